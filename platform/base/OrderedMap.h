@@ -141,6 +141,15 @@ public:
         return keys;
     }
 
+    /// The address of every value. They hold until the map next changes.
+    std::vector<const Mapped*> Pointers() const {
+        std::vector<const Mapped*> values;
+        values.reserve(this->size());
+        for (const value_type& entry : *this)
+            values.push_back(&entry.second);
+        return values;
+    }
+
 private:
     static std::string KeyText(const Key& key) {
         if constexpr (!std::is_pointer_v<Key> && fmt::is_formattable<Key>::value)
