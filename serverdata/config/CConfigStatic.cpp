@@ -2,7 +2,7 @@
 
 // TODO(config): a section joins the set when its line here is uncommented. The blank lines keep merges clean.
 // clang-format off
-// #include "serverdata/config/game/CConfigStaticGame.h"
+#include "serverdata/config/game/CConfigStaticGame.h"
 
 // #include "serverdata/config/contracts/CConfigStaticCustomers.h"
 
@@ -10,9 +10,9 @@
 
 // #include "serverdata/config/rewards/CConfigStaticRewards.h"
 
-// #include "serverdata/config/game/CConfigStaticProfile.h"
+#include "serverdata/config/game/CConfigStaticProfile.h"
 
-// #include "serverdata/config/city/CConfigStaticCity.h"
+#include "serverdata/config/city/CConfigStaticCity.h"
 
 // #include "serverdata/config/city/CConfigStaticCityHall.h"
 
@@ -28,7 +28,7 @@
 
 // #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 
-// #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 
 // #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
 
@@ -40,7 +40,7 @@
 
 // #include "serverdata/config/production/CConfigStaticFactories.h"
 
-// #include "serverdata/config/game/CConfigStaticDispatchers.h"
+#include "serverdata/config/game/CConfigStaticDispatchers.h"
 
 // #include "serverdata/config/rewards/CConfigStaticAds.h"
 
@@ -78,7 +78,7 @@
 
 #include "serverdata/config/game/CConfigStaticValidation.h"
 
-// #include "serverdata/config/world/CConfigStaticContinent.h"
+#include "serverdata/config/world/CConfigStaticContinent.h"
 
 // #include "serverdata/config/game/CConfigStaticHeadquarters.h"
 
@@ -94,7 +94,7 @@
 
 // #include "serverdata/config/contracts/CConfigStaticLeagueContract.h"
 
-// #include "serverdata/config/events/CConfigStaticBoosters.h"
+#include "serverdata/config/events/CConfigStaticBoosters.h"
 
 // clang-format on
 

@@ -34,6 +34,18 @@ TEST(Ids, SetsOfBitsHoldTheirMembers) {
     EXPECT_TRUE(HasFlag(EObtainingDifficultyMaterial::All, EObtainingDifficultyMaterial::VeryHard));
 }
 
+TEST(Values, RangeLeavesOutItsMaximum) {
+    std::set<int> drawn;
+    for (int i = 0; i < 500; ++i)
+        drawn.insert(SMinMax(3, 7).Value());
+    EXPECT_THAT(drawn, testing::ElementsAre(3, 4, 5, 6));
+    EXPECT_EQ(SMinMax(3, 7).ValueMax(), 6);
+
+    EXPECT_EQ(SMinMax(5).Value(), 5);
+    EXPECT_EQ(SMinMax(5).ValueMax(), 5);
+    EXPECT_FALSE(SMinMax(5).Contains(5));
+}
+
 TEST(Values, RectangleExtendsTowardsTheNegative) {
     const CRectangle area{10, 10, 4, 2};
     EXPECT_EQ(area.EndCornerVector(), (SFloat2{6, 8}));
