@@ -112,6 +112,12 @@ public:
     }
     Mapped* Find(const Key& key) { return const_cast<Mapped*>(std::as_const(*this).Find(key)); }
 
+    /// A copy of the value, or `fallback` when the key is absent.
+    Mapped ValueOr(const Key& key, Mapped fallback = Mapped()) const {
+        const Mapped* found = Find(key);
+        return found ? *found : fallback;
+    }
+
     /// Throws `std::out_of_range` when the key is absent.
     const Mapped& At(const Key& key) const {
         if (const Mapped* found = Find(key))
