@@ -24,21 +24,21 @@
 
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 
-// #include "serverdata/config/production/CConfigStaticMaterials.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
 
 // #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 
 #include "serverdata/config/world/CConfigStaticRegions.h"
 
-// #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
 
-// #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 
 // #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 
 // #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 
-// #include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/production/CConfigStaticFactories.h"
 
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 
@@ -64,7 +64,7 @@
 
 // #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 
-// #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
 
 // #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 
@@ -84,9 +84,9 @@
 
 // #include "serverdata/config/city/CConfigStaticCityPollution.h"
 
-// #include "serverdata/config/vehicles/CConfigStaticMerging.h"
+#include "serverdata/config/vehicles/CConfigStaticMerging.h"
 
-// #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 
 // #include "serverdata/config/events/CConfigStaticLeagues.h"
 
