@@ -1,0 +1,92 @@
+#include "platform/base/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace Platform::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen())
+            close(number);
+    }
+
+    bool IsOpen() const { return number >= 0; }
+
+    const int number;
+};
+
+[[noreturn]] void Fail(std::string_view verb, const fs::path& path, int error) {
+    throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", verb, path.string()));
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        if (const ssize_t written = write(file.number, bytes.data(), bytes.size()); written >= 0)
+            bytes.remove_prefix(written);
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+/// Makes a rename outlast a power cut, on the file systems that can.
+void SyncFolder(const fs::path& path) {
+    if (const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder.IsOpen())
+        fsync(folder.number);
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        Fail("read", path, errno);
+    }
+
+    std::string bytes;
+    if (struct stat status; fstat(file.number, &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(status.st_size);
+    char chunk[1 << 16];
+    while (const ssize_t count = read(file.number, chunk, sizeof chunk)) {
+        if (count > 0)
+            bytes.append(chunk, count);
+        else if (errno != EINTR)
+            Fail("read", path, errno);
+    }
+    return bytes;
+}
+
+void Write(const fs::path& path, std::string_view bytes, fs::perms mode) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    fs::create_directories(folder);
+
+    // Only its owner can open the temporary file, so a secret is never readable on its way.
+    std::string temporary = path.string() + ".XXXXXX";
+    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file.IsOpen())
+        Fail("write", path, errno);
+    const bool complete =
+        WriteAll(file, bytes) && fchmod(file.number, static_cast<mode_t>(mode)) == 0 && fsync(file.number) == 0;
+    if (!complete || rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        Fail("write", path, error);
+    }
+    SyncFolder(folder);
+}
+
+}  // namespace Platform::Files
