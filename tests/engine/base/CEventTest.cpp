@@ -1,0 +1,116 @@
+#include "engine/base/CEvent.h"
+
+#include <gtest/gtest.h>
+
+namespace OrvelEngine {
+namespace {
+
+struct CHearer : Tracked {
+    void Hear(int amount) { total += amount; }
+    int total = 0;
+};
+
+class CEventTest : public testing::Test {
+protected:
+    /// Notes its name, then does `more`.
+    Action Named(char name, std::function<void()> more = [] {}) {
+        return Unowned([this, name, more] {
+            calls += name;
+            more();
+        });
+    }
+
+    std::string Raise() {
+        event->Invoke();
+        return std::exchange(calls, {});
+    }
+
+    std::unique_ptr<CEvent<>> event = std::make_unique<CEvent<>>();
+    std::string calls;
+    Action a = Named('A'), b = Named('B'), c = Named('C'), d = Named('D');
+};
+
+TEST_F(CEventTest, CallsFromTheLastPlaceAndReusesFreedOnes) {
+    for (const Action& listener : {a, b, c, a})
+        event->AddListener(listener);
+    EXPECT_EQ(Raise(), "CBA");
+
+    *event -= b;
+    *event += d;
+    EXPECT_EQ(Raise(), "CDA");
+
+    for (const Action& listener : {a, d, c})
+        event->RemoveListener(listener);
+    for (const Action& listener : {a, Action(), b})
+        event->AddListener(listener);
+    EXPECT_EQ(Raise(), "BA");
+}
+
+TEST_F(CEventTest, APassKeepsToTheListenersItBeganWith) {
+    *event += a;
+    *event += Named('X', [&] {
+        *event -= a;
+        *event += b;
+    });
+    EXPECT_EQ(Raise(), "XA");
+    EXPECT_EQ(Raise(), "XB");
+}
+
+TEST_F(CEventTest, AListenerMayRaiseOrDestroyTheEvent) {
+    *event += a;
+    *event += Named('X', [&] { calls.size() == 1 ? event->Invoke() : event.reset(); });
+    EXPECT_EQ(Raise(), "XXAA");
+}
+
+TEST_F(CEventTest, AnExceptionEndsThePassOnly) {
+    const Action thrower = Named('X', [] { throw std::runtime_error("failed"); });
+    *event += a;
+    *event += thrower;
+    EXPECT_THROW(event->Invoke(), std::runtime_error);
+    *event -= thrower;
+    EXPECT_EQ(Raise(), "XA");
+}
+
+TEST_F(CEventTest, OnlyTheFirstDisposeEmptiesIt) {
+    *event += a;
+    event->Dispose();
+    *event += b;
+    event->Dispose();
+    EXPECT_EQ(Raise(), "B");
+}
+
+TEST_F(CEventTest, AnOwnerThatDiesInMidPassIsNotCalled) {
+    auto owner = std::make_unique<CHearer>();
+    event->AddListener(owner.get(), [this] { calls += '!'; });
+    *event += Named('X', [&] { owner.reset(); });
+    EXPECT_EQ(Raise(), "X");
+}
+
+TEST_F(CEventTest, DeadListenersDoNotPileUp) {
+    const auto captured = std::make_shared<int>();
+    for (int i = 0; i < 100; ++i) {
+        CHearer passing;
+        event->AddListener(&passing, [captured] {});
+    }
+    EXPECT_EQ(captured.use_count(), 2);
+    Raise();
+    EXPECT_EQ(captured.use_count(), 1);
+}
+
+TEST(CEvent, KnowsAMethodAgainAmongMany) {
+    CEvent<int> event(10);
+    std::vector<CHearer> hearers(100);
+    for (CHearer& hearer : hearers)
+        event.AddListener(&hearer, &CHearer::Hear);
+    for (size_t i = 0; i < hearers.size(); i += 4) {
+        event.RemoveListener(&hearers[i], &CHearer::Hear);
+        event.AddListener(&hearers[i + 1], &CHearer::Hear);
+        event.RemoveListenersOf(hearers[i + 2]);
+    }
+    event.Invoke(5);
+    for (size_t i = 0; i < hearers.size(); ++i)
+        EXPECT_EQ(hearers[i].total, i % 2 ? 5 : 0) << i;
+}
+
+}  // namespace
+}  // namespace OrvelEngine
