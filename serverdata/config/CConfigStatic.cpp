@@ -18,15 +18,15 @@
 
 // #include "serverdata/config/events/CConfigStaticTransportPass.h"
 
-// #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
+#include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 
-// #include "serverdata/config/city/CConfigStaticLandForSale.h"
+#include "serverdata/config/city/CConfigStaticLandForSale.h"
 
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 
-// #include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
 
 #include "serverdata/config/world/CConfigStaticRegions.h"
 
@@ -72,7 +72,7 @@
 
 // #include "serverdata/config/shop/CConfigStaticMenuTriggers.h"
 
-// #include "serverdata/config/city/CConfigStaticDailyBuildings.h"
+#include "serverdata/config/city/CConfigStaticDailyBuildings.h"
 
 // #include "serverdata/config/world/CConfigStaticHyperloop.h"
 
@@ -82,7 +82,7 @@
 
 // #include "serverdata/config/game/CConfigStaticHeadquarters.h"
 
-// #include "serverdata/config/city/CConfigStaticCityPollution.h"
+#include "serverdata/config/city/CConfigStaticCityPollution.h"
 
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 
