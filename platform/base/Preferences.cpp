@@ -93,8 +93,12 @@ public:
 private:
     Entries& Loaded() { return entries ? *entries : entries.emplace(Load(file)); }
 
-    void SaveOrWarn() try { Save(); } catch (const std::exception& error) {
-        Log::Warning("{}", error.what());
+    void SaveOrWarn() {
+        try {
+            Save();
+        } catch (const std::exception& error) {
+            Log::Warning("{}", error.what());
+        }
     }
 
     void WakeWriter() {
