@@ -6,9 +6,9 @@
 
 // #include "serverdata/config/contracts/CConfigStaticCustomers.h"
 
-// #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 
-// #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 
 #include "serverdata/config/game/CConfigStaticProfile.h"
 
@@ -16,7 +16,7 @@
 
 // #include "serverdata/config/city/CConfigStaticCityHall.h"
 
-// #include "serverdata/config/events/CConfigStaticTransportPass.h"
+#include "serverdata/config/events/CConfigStaticTransportPass.h"
 
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 
@@ -42,27 +42,27 @@
 
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 
-// #include "serverdata/config/rewards/CConfigStaticAds.h"
+#include "serverdata/config/rewards/CConfigStaticAds.h"
 
 // #include "serverdata/config/contracts/CConfigStaticChallenges.h"
 
-// #include "serverdata/config/shop/CConfigStaticScrew.h"
+#include "serverdata/config/shop/CConfigStaticScrew.h"
 
-// #include "serverdata/config/shop/CConfigStaticSpecialItem.h"
+#include "serverdata/config/shop/CConfigStaticSpecialItem.h"
 
-// #include "serverdata/config/shop/CConfigStaticDailyDeals.h"
+#include "serverdata/config/shop/CConfigStaticDailyDeals.h"
 
 // #include "serverdata/config/contracts/CConfigStaticCasualContract.h"
 
-// #include "serverdata/config/rewards/CConfigStaticDailyRewards.h"
+#include "serverdata/config/rewards/CConfigStaticDailyRewards.h"
 
-// #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
+#include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 
 // #include "serverdata/config/contracts/CConfigStaticVipContract.h"
 
 // #include "serverdata/config/world/CConfigStaticWasteDump.h"
 
-// #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
+#include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
 
@@ -70,7 +70,7 @@
 
 // #include "serverdata/config/world/CConfigStaticWasteContainer.h"
 
-// #include "serverdata/config/shop/CConfigStaticMenuTriggers.h"
+#include "serverdata/config/shop/CConfigStaticMenuTriggers.h"
 
 #include "serverdata/config/city/CConfigStaticDailyBuildings.h"
 
@@ -88,9 +88,9 @@
 
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 
-// #include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
 
-// #include "serverdata/config/events/CConfigStaticLiveEvents.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
 
 // #include "serverdata/config/contracts/CConfigStaticLeagueContract.h"
 
