@@ -14,7 +14,7 @@
 
 #include "serverdata/config/city/CConfigStaticCity.h"
 
-// #include "serverdata/config/city/CConfigStaticCityHall.h"
+#include "serverdata/config/city/CConfigStaticCityHall.h"
 
 #include "serverdata/config/events/CConfigStaticTransportPass.h"
 
@@ -80,7 +80,7 @@
 
 #include "serverdata/config/world/CConfigStaticContinent.h"
 
-// #include "serverdata/config/game/CConfigStaticHeadquarters.h"
+#include "serverdata/config/game/CConfigStaticHeadquarters.h"
 
 #include "serverdata/config/city/CConfigStaticCityPollution.h"
 

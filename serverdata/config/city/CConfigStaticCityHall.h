@@ -1,0 +1,27 @@
+/// The income of the city hall.
+#pragma once
+
+#include "serverdata/config/ids/Leagues.h"
+
+namespace ServerData {
+
+class CConfigStaticCityHallBase {
+public:
+    /// The soft currency of a full day. The tax rate and every bonus are percentages of the population.
+    int ComputeCityHallReward(int taxRate, int population, int level, int vehicleCount, bool transportPass,
+                              double pollution, ELeague playerLeague) const;
+};
+
+class CConfigStaticCityHall : public CConfigStaticCityHallBase {
+public:
+    static constexpr float ShowCityHallArrowWhenRewardIdOverCapacity = 0.4f;
+    static constexpr double AdSeenBonus = 0.5;
+    static constexpr double BonusPerRegion = 3;
+    static constexpr double BonusPerVehicle = 0.2;
+    static constexpr double BonusPerActiveTransportPass = 20;
+    static constexpr int DailyIncomeTime = 86400;
+    static constexpr int64_t AdRefresh = 14400;
+    static constexpr int64_t SeriesTime = 10;
+};
+
+}  // namespace ServerData
