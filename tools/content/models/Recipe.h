@@ -1,0 +1,41 @@
+/// Turns the recipe of a model into faces. docs/content.md describes the language.
+#pragma once
+
+#include "platform/base/OrderedMap.h"
+#include "platform/base/Value.h"
+#include "tools/content/models/Solids.h"
+
+#include <string>
+#include <vector>
+
+namespace Tools {
+
+/// What all recipes can use.
+struct PartsLibrary {
+    /// Takes a map from names to colours and to parts. Throws `DataError`.
+    void Add(const Value& definitions);
+
+    OrderedMap<std::string, Color> colors;
+    OrderedMap<std::string, Value> parts;
+};
+
+struct Model {
+    /// What can move by itself, such as a rotor, or marks a place, such as where smoke leaves a funnel.
+    struct Piece {
+        std::string name;
+        Vec3 pivot{};
+        /// Around the pivot.
+        Solid faces;
+    };
+
+    /// The body and the pieces together.
+    Solid AllFaces() const;
+
+    Solid body;
+    std::vector<Piece> pieces;
+};
+
+/// `recipe` is one shape or a list of them. Throws `DataError`.
+Model BuildModel(const Value& recipe, const PartsLibrary& library);
+
+}  // namespace Tools
