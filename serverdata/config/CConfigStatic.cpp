@@ -4,7 +4,7 @@
 // clang-format off
 #include "serverdata/config/game/CConfigStaticGame.h"
 
-// #include "serverdata/config/contracts/CConfigStaticCustomers.h"
+#include "serverdata/config/contracts/CConfigStaticCustomers.h"
 
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 
@@ -34,9 +34,9 @@
 
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 
-// #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 
-// #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 
 #include "serverdata/config/production/CConfigStaticFactories.h"
 
@@ -44,7 +44,7 @@
 
 #include "serverdata/config/rewards/CConfigStaticAds.h"
 
-// #include "serverdata/config/contracts/CConfigStaticChallenges.h"
+#include "serverdata/config/contracts/CConfigStaticChallenges.h"
 
 #include "serverdata/config/shop/CConfigStaticScrew.h"
 
@@ -52,29 +52,29 @@
 
 #include "serverdata/config/shop/CConfigStaticDailyDeals.h"
 
-// #include "serverdata/config/contracts/CConfigStaticCasualContract.h"
+#include "serverdata/config/contracts/CConfigStaticCasualContract.h"
 
 #include "serverdata/config/rewards/CConfigStaticDailyRewards.h"
 
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 
-// #include "serverdata/config/contracts/CConfigStaticVipContract.h"
+#include "serverdata/config/contracts/CConfigStaticVipContract.h"
 
-// #include "serverdata/config/world/CConfigStaticWasteDump.h"
+#include "serverdata/config/world/CConfigStaticWasteDump.h"
 
 #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
 
-// #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
+#include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 
-// #include "serverdata/config/world/CConfigStaticWasteContainer.h"
+#include "serverdata/config/world/CConfigStaticWasteContainer.h"
 
 #include "serverdata/config/shop/CConfigStaticMenuTriggers.h"
 
 #include "serverdata/config/city/CConfigStaticDailyBuildings.h"
 
-// #include "serverdata/config/world/CConfigStaticHyperloop.h"
+#include "serverdata/config/world/CConfigStaticHyperloop.h"
 
 #include "serverdata/config/game/CConfigStaticValidation.h"
 
@@ -92,7 +92,7 @@
 
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
 
-// #include "serverdata/config/contracts/CConfigStaticLeagueContract.h"
+#include "serverdata/config/contracts/CConfigStaticLeagueContract.h"
 
 #include "serverdata/config/events/CConfigStaticBoosters.h"
 

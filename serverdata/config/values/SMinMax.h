@@ -22,6 +22,8 @@ struct SMinMax {
     /// The most that `Value` can give.
     constexpr int ValueMax() const { return min == max ? min : max - 1; }
     constexpr bool Contains(int value) const { return min <= value && value < max; }
+    /// The same, but a negative `max` stands for no upper end.
+    constexpr bool ContainsOpenEnded(int value) const { return min <= value && (value < max || max < 0); }
 
     std::string ToString() const;
     bool operator==(const SMinMax&) const = default;

@@ -2,6 +2,7 @@
 
 #include "engine/base/CDebug.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 
@@ -49,7 +50,14 @@ EMaterialId CConfigStaticMergingBase::GetEvolutionItemOneTierHigher(EMaterialId 
     return EMaterialId::None;
 }
 
-// TODO(config): GetMergingSpeedMultiplier, once the city buildings have their section.
+float CConfigStaticMergingBase::GetMergingSpeedMultiplier(int workshopBuildingLevel) {
+    const CConfigStaticCityBuildingItem* workshop =
+        CConfigStatic::CityBuildings().GetBuilding(ECityBuildingId::Workshop);
+    const CConfigStaticCityBuildingUpgradeItem* level = workshop->GetUpgradeConfigForLevel(workshopBuildingLevel);
+    if (!level)
+        throw std::out_of_range(fmt::format("The workshop has no level {}", workshopBuildingLevel));
+    return float(level->GetReward(EBuildingReward::EvolutionProductionSpeed).TotalValueOnLevel) / 100;
+}
 
 void CConfigStaticMergingBase::AddSoftCurrencyUpgradePrice(int stars, int softCurrencyPrice) {
     softCurrencyUpgradePrice.Add(stars, softCurrencyPrice);

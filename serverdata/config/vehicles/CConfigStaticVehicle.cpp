@@ -3,6 +3,7 @@
 #include "engine/base/CDebug.h"
 #include "engine/base/CMath.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 
@@ -102,8 +103,8 @@ std::vector<EVehicleId> CConfigStaticVehicleBase::GetVehicles(ERarity rarity, ER
     if (liveEvent == ELiveEvent::None) {
         ids = GetVehicles(region, allowPremiumVehicles);
     } else {
-        // TODO(config): take them from the event's crate, once the rewards have their section.
-        ids = GetVehicles(liveEvent);
+        const auto& inCrate = CConfigStatic::Rewards().GetLiveEventVehicles(liveEvent);
+        ids.assign(inCrate.begin(), inCrate.end());
     }
     std::erase_if(ids, [&](EVehicleId id) {
         const Item& vehicle = allVehicles.At(id);

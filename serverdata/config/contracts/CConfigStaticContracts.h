@@ -1,0 +1,20 @@
+/// The constants and prices that hold for contracts of every kind.
+#pragma once
+
+#include "serverdata/Namespace.h"
+
+namespace ServerData {
+
+class CConfigStaticContracts {
+public:
+    static constexpr float ContractProgressBarSpeed = 1;
+    static constexpr float TimeForPlayerToSeeNewContractIndicator = 0.5f;
+    static constexpr int UnlockLevelCasualContracts = 8;
+    static constexpr int DiscardContractPrice = 40;
+
+    /// The hard currency that skips the wait for a slot's next contract.
+    static int SpeedupPrice(int seconds);
+    static int DiscardPrice(int seconds);
+};
+
+}  // namespace ServerData
