@@ -1,6 +1,7 @@
 #include "serverdata/config/world/CConfigStaticContinent.h"
 
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 
 namespace ServerData {
@@ -20,7 +21,10 @@ EContinent CConfigStaticContinent::GetContinent(ERegion region) {
     }
 }
 
-// TODO(config): the overload for contract positions, once they have their section.
+EContinent CConfigStaticContinent::GetContinent(EContractPosition position) {
+    const auto* row = CConfigStatic::ContractsPositions().GetContractPosition(position);
+    return row ? GetContinent(row->Region) : EContinent::None;
+}
 
 EContinent CConfigStaticContinent::GetContinent(EMaterialId material) {
     const auto* building = CConfigStatic::WorldBuildings().GetBuildingByMaterial(material);
