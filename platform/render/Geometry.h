@@ -1,0 +1,79 @@
+/// Triangles that can be drawn, with vertices of any layout. A triangle (a, b, c) faces the way of
+/// `cross(b - a, c - a)`: seen from the front, its corners run clockwise.
+#pragma once
+
+#include "platform/base/Math.h"
+#include "platform/render/gl/GlObject.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace Platform {
+
+/// Shaders read these as `aPosition`, `aNormal`, `aColor`, `aUv` and `aExtra0` to `aExtra3`. A colour that the layout
+/// lacks is white.
+enum class Attribute { Position, Normal, Color, Uv, Extra0, Extra1, Extra2, Extra3 };
+
+/// `Color` is what `Color::Packed` gives.
+enum class AttributeType { Float, Vec2, Vec3, Vec4, Color };
+
+struct VertexField {
+    Attribute attribute;
+    AttributeType type;
+    size_t offset;
+};
+
+/// The vertex of meshes. Any other plain struct with a `Layout` like this one's will do for a `Geometry`.
+struct Vertex {
+    Vec3 position{};
+    Vec3 normal{0, 1, 0};
+    uint32_t color = 0xFFFFFFFF;
+    Vec2 uv{};
+
+    static std::span<const VertexField> Layout() {
+        static constexpr VertexField fields[] = {
+            {Attribute::Position, AttributeType::Vec3, offsetof(Vertex, position)},
+            {Attribute::Normal, AttributeType::Vec3, offsetof(Vertex, normal)},
+            {Attribute::Color, AttributeType::Color, offsetof(Vertex, color)},
+            {Attribute::Uv, AttributeType::Vec2, offsetof(Vertex, uv)},
+        };
+        return fields;
+    }
+};
+
+class Geometry {
+public:
+    /// Copies both, into memory that is reused, and sends them to the GPU at the next draw. Three indices make a
+    /// triangle. Throws `std::out_of_range` for an index without a vertex.
+    template <class Vertices>
+    void Set(const Vertices& vertices, std::span<const uint32_t> triangles) {
+        using V = std::remove_cvref_t<decltype(*std::data(vertices))>;
+        Set(std::as_bytes(std::span(vertices)), sizeof(V), V::Layout(), triangles);
+    }
+
+    /// `V` is the type that was set.
+    template <class V>
+    std::span<const V> Vertices() const {
+        return {reinterpret_cast<const V*>(bytes.data()), bytes.size() / sizeof(V)};
+    }
+    std::span<const uint32_t> Indices() const { return indices; }
+
+private:
+    friend class GlDevice;
+
+    void Set(std::span<const std::byte> vertices, size_t vertexSize, std::span<const VertexField> fields,
+             std::span<const uint32_t> triangles);
+
+    std::vector<std::byte> bytes;
+    std::vector<uint32_t> indices;
+    std::span<const VertexField> layout;
+    size_t stride = 0;
+    mutable GlObject vertexArray{GlObject::Kind::VertexArray};
+    mutable GlObject vertexBuffer{GlObject::Kind::Buffer};
+    mutable GlObject indexBuffer{GlObject::Kind::Buffer};
+    mutable bool uploaded = false;
+};
+
+}  // namespace Platform

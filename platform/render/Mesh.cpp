@@ -1,0 +1,79 @@
+#include "platform/render/Mesh.h"
+
+#include "platform/render/StoredBytes.h"
+#include "platform/scene/AssetKind.h"
+
+#include <atomic>
+
+namespace Platform {
+namespace {
+
+std::atomic<uint64_t> lastRevision = 0;
+
+Vec3 NormalizeOrUp(Vec3 vector) {
+    const float length = glm::length(vector);
+    return length > 0 ? vector / length : Vec3(0, 1, 0);
+}
+
+void AddFan(MeshData& data, std::initializer_list<Vec3> corners, Vec3 facing, Color color) {
+    const auto first = static_cast<uint32_t>(data.vertices.size());
+    for (const Vec3 corner : corners)
+        data.vertices.push_back({corner, NormalizeOrUp(facing), color.Packed()});
+    for (uint32_t i = 2; i < corners.size(); ++i)
+        data.indices.insert(data.indices.end(), {first, first + i - 1, first + i});
+}
+
+}  // namespace
+
+void MeshData::AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
+    AddFan(*this, {a, b, c}, glm::cross(b - a, c - a), color);
+}
+
+void MeshData::AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
+    AddFan(*this, {a, b, c, d}, glm::cross(c - a, d - b), color);
+}
+
+void MeshData::Append(std::span<const Vertex> moreVertices, std::span<const uint32_t> moreIndices,
+                      const Mat4& transform) {
+    const glm::mat3 axes(transform);
+    const bool mirrors = glm::determinant(axes) < 0;
+    // The cofactors turn normals as the inverse transpose does, but also exist for a scale of 0.
+    const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
+
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (Vertex vertex : moreVertices) {
+        vertex.position = transform * Vec4(vertex.position, 1);
+        vertex.normal = NormalizeOrUp(cofactors * (mirrors ? -vertex.normal : vertex.normal));
+        vertices.push_back(vertex);
+    }
+    for (size_t i = 0; i + 2 < moreIndices.size(); i += 3)
+        for (const size_t corner : {i, mirrors ? i + 2 : i + 1, mirrors ? i + 1 : i + 2})
+            indices.push_back(first + moreIndices[corner]);
+}
+
+DEFINE_ASSET_KIND(Mesh)
+
+Value Mesh::Store(const MeshData& data) {
+    Value stored;
+    stored["vertices"] = StoreBytes(data.vertices);
+    stored["indices"] = StoreBytes(data.indices);
+    return stored;
+}
+
+std::shared_ptr<Mesh> Mesh::Load(std::string_view, const Value& stored, AssetSource&) {
+    const MeshData data{LoadBytes<Vertex>(stored.At("vertices")), LoadBytes<uint32_t>(stored.At("indices"))};
+    if (data.indices.size() % 3 != 0 ||
+        std::ranges::any_of(data.indices, [&](uint32_t index) { return index >= data.vertices.size(); }))
+        stored.Fail("the mesh's triangles do not fit its vertices");
+    return std::make_shared<Mesh>(data);
+}
+
+void Mesh::Set(const MeshData& data) {
+    geometry.Set(data.vertices, data.indices);
+    bounds = {};
+    for (const Vertex& vertex : data.vertices)
+        bounds.Encapsulate(vertex.position);
+    revision = ++lastRevision;
+}
+
+}  // namespace Platform

@@ -1,0 +1,53 @@
+/// The shape of a model, with its colours in its vertices.
+#pragma once
+
+#include "platform/render/Geometry.h"
+#include "platform/scene/Asset.h"
+
+#include <memory>
+
+namespace Platform {
+
+/// A mesh while it is being put together. Corners are given clockwise as seen from the front.
+struct MeshData {
+    /// A flat face of one colour.
+    void AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color);
+    void AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color);
+    /// Faces stay turned outwards under a transformation that mirrors.
+    void Append(std::span<const Vertex> moreVertices, std::span<const uint32_t> moreIndices, const Mat4& transform);
+    void Append(const MeshData& other, const Mat4& transform) { Append(other.vertices, other.indices, transform); }
+
+    std::vector<Vertex> vertices;
+    /// Three to a triangle.
+    std::vector<uint32_t> indices;
+};
+
+class Mesh : public Asset {
+public:
+    static constexpr std::string_view kind = "mesh";
+
+    /// What an importer stores for `Load`.
+    static Value Store(const MeshData& data);
+    static std::shared_ptr<Mesh> Load(std::string_view name, const Value& stored, AssetSource& assets);
+
+    Mesh() = default;
+    explicit Mesh(const MeshData& data) { Set(data); }
+
+    /// Reuses its memory, so it may be called every frame.
+    void Set(const MeshData& data);
+
+    std::span<const Vertex> Vertices() const { return geometry.Vertices<Vertex>(); }
+    std::span<const uint32_t> Indices() const { return geometry.Indices(); }
+    int TriangleCount() const { return static_cast<int>(Indices().size() / 3); }
+    const Bounds& GetBounds() const { return bounds; }
+    const Geometry& GetGeometry() const { return geometry; }
+    /// No other mesh has the same, and it changes with every `Set`.
+    uint64_t Revision() const { return revision; }
+
+private:
+    Geometry geometry;
+    Bounds bounds;
+    uint64_t revision = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,60 @@
+/// The meshes and drawables of one pass: collected, sorted, and drawn in as few calls as their order allows. It keeps
+/// its memory from frame to frame.
+#pragma once
+
+#include "platform/render/View.h"
+
+#include <span>
+#include <vector>
+
+namespace Platform {
+
+class Material;
+class Mesh;
+class MeshRenderer;
+class ShaderValues;
+struct Quality;
+
+class MeshQueue {
+public:
+    /// `view` also chooses between near and far meshes, so a shadow has the shape of what is seen.
+    void Begin(const View& view, const Quality& quality);
+    void Add(const MeshRenderer& renderer, const Material& material, const ShaderValues* values);
+    void Add(IDrawable& drawable, DrawOrder order);
+    void Draw();
+
+    bool IsEmpty() const { return items.empty(); }
+
+private:
+    struct Item {
+        bool transparent = true;
+        int order = 0;
+        float distance = 0;
+        size_t sequence = 0;
+        IDrawable* drawable = nullptr;
+        const Material* material = nullptr;
+        const ShaderValues* values = nullptr;
+        /// The renderer's own mesh, or its batch.
+        const Mesh* mesh = nullptr;
+        /// Null in a batch, which lies in world space.
+        const Mat4* transform = nullptr;
+        bool mirrored = false;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+
+        /// Neighbours for which this is the same share a call.
+        auto CallKey() const { return std::tuple(drawable, material, values, mesh, mirrored); }
+    };
+
+    static bool GoesBefore(const Item& a, const Item& b);
+    float DistanceAhead(Vec3 point) const;
+    void DrawTogether(std::span<const Item> run);
+
+    const View* view = nullptr;
+    const Quality* quality = nullptr;
+    std::vector<Item> items;
+    std::vector<Mat4> transforms;
+    std::vector<uint32_t> indices;
+};
+
+}  // namespace Platform

@@ -1,0 +1,39 @@
+#include "platform/render/Texture.h"
+
+#include "platform/base/MathCodec.h"
+#include "platform/render/StoredBytes.h"
+#include "platform/scene/AssetKind.h"
+
+namespace Platform {
+
+DEFINE_ASSET_KIND(Texture)
+
+Value Texture::Store(const Pixels& pixels, Sampling sampling) {
+    Value stored;
+    stored["size"] = ToValue(pixels.size);
+    stored["format"] = ToValue(pixels.format);
+    stored["filter"] = ToValue(sampling.filter);
+    stored["wrap"] = ToValue(sampling.wrap);
+    stored["pixels"] = StoreBytes(pixels.bytes);
+    return stored;
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view, const Value& stored, AssetSource&) {
+    Pixels pixels;
+    ReadValue(pixels.size, stored.At("size"));
+    ReadValue(pixels.format, stored.At("format"));
+    pixels.bytes = LoadBytes<uint8_t>(stored.At("pixels"));
+    if (pixels.size.x < 1 || pixels.size.y < 1 || pixels.bytes.size() != pixels.BytesPerRow() * pixels.size.y)
+        stored.Fail("the pixels do not fit the texture's size");
+    const Sampling sampling{FromValue<TextureFilter>(stored.At("filter")), FromValue<TextureWrap>(stored.At("wrap"))};
+    return std::make_shared<Texture>(std::move(pixels), sampling);
+}
+
+Texture::Texture(Pixels pixels, Sampling sampling) : sampling(sampling), pixels(std::move(pixels)) {}
+
+Pixels& Texture::Edit() {
+    uploadedWith.reset();
+    return pixels;
+}
+
+}  // namespace Platform

@@ -1,0 +1,51 @@
+/// A picture that shaders read. The uv (0, 0) is its bottom left corner.
+#pragma once
+
+#include "platform/render/Pixels.h"
+#include "platform/render/gl/GlObject.h"
+#include "platform/scene/Asset.h"
+
+namespace Platform {
+
+/// `Mipmaps` also stays smooth when it is drawn much smaller than it is.
+ENUM(TextureFilter, Nearest = 0, Linear = 1, Mipmaps = 2);
+ENUM(TextureWrap, Clamp = 0, Repeat = 1);
+
+struct Sampling {
+    TextureFilter filter = TextureFilter::Linear;
+    TextureWrap wrap = TextureWrap::Clamp;
+
+    bool operator==(const Sampling&) const = default;
+};
+
+class Texture : public Asset {
+public:
+    static constexpr std::string_view kind = "texture";
+
+    /// What an importer stores for `Load`.
+    static Value Store(const Pixels& pixels, Sampling sampling = {});
+    static std::shared_ptr<Texture> Load(std::string_view name, const Value& stored, AssetSource& assets);
+
+    explicit Texture(Pixels pixels, Sampling sampling = {});
+
+    Int2 Size() const { return pixels.size; }
+    /// Without bytes for a `RenderTexture`.
+    const Pixels& GetPixels() const { return pixels; }
+    /// The change shows from the next draw on. Do not keep the reference.
+    Pixels& Edit();
+
+    Sampling sampling;
+
+protected:
+    /// Without pixels in memory.
+    explicit Texture(Int2 size) { pixels.size = size; }
+
+private:
+    friend class GlTextures;
+
+    Pixels pixels;
+    mutable GlObject object{GlObject::Kind::Texture};
+    mutable std::optional<Sampling> uploadedWith;
+};
+
+}  // namespace Platform

@@ -1,0 +1,25 @@
+/// Draws what one camera sees, or the overlay. There must be a GL context.
+#pragma once
+
+#include "platform/base/Lifetime.h"
+#include "platform/render/ShadowMap.h"
+
+namespace Platform {
+
+class ViewPainter {
+public:
+    void Paint(const Camera& camera, std::span<const Ref<IDrawable>> drawables);
+    void PaintOverlay(std::span<const Ref<IDrawable>> drawables);
+
+private:
+    /// Returns the box around them.
+    Bounds CollectMeshes(const View& view);
+    void CollectDrawables(const View& view, std::span<const Ref<IDrawable>> drawables);
+    void DrawInto(RenderTexture& target, const Rect& viewport, const Camera& camera);
+
+    MeshQueue queue;
+    ShadowMap shadowMap;
+    std::shared_ptr<Material> defaultMaterial;
+};
+
+}  // namespace Platform

@@ -1,0 +1,182 @@
+#include "platform/render/gl/GlDevice.h"
+
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlTextures.h"
+
+#include <GLES3/gl3.h>
+
+namespace Platform {
+namespace {
+
+GlDevice* current = nullptr;
+uint32_t lastSerial = 0;
+
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void Switch(GLenum capability, bool state) {
+    (state ? glEnable : glDisable)(capability);
+}
+
+template <class T>
+void Fill(GLenum binding, GlObject& buffer, std::span<const T> items, GLenum usage) {
+    glBindBuffer(binding, buffer.Id());
+    glBufferData(binding, items.size_bytes(), items.data(), usage);
+}
+
+void SetBlend(Blend blend) {
+    Switch(GL_BLEND, blend != Blend::Opaque);
+    switch (blend) {
+    case Blend::Opaque: return;
+    case Blend::Alpha: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Premultiplied: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Additive: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    case Blend::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+    }
+}
+
+void SetStencil(Stencil stencil) {
+    using enum Stencil::Mode;
+    Switch(GL_STENCIL_TEST, stencil.mode != Off);
+    glStencilFunc(GL_EQUAL, stencil.level, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, stencil.mode == Push ? GL_INCR : stencil.mode == Pop ? GL_DECR : GL_KEEP);
+}
+
+void SetScissor(const std::optional<Rect>& area) {
+    Switch(GL_SCISSOR_TEST, area.has_value());
+    if (!area)
+        return;
+    const auto nearest = [](float edge) { return Truncate(std::round(std::clamp(edge, 0.f, 1e6f))); };
+    const Int2 min(nearest(area->Min().x), nearest(area->Min().y));
+    const Int2 size = glm::max(Int2(nearest(area->Max().x), nearest(area->Max().y)) - min, 0);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+void SetWrites(bool color, bool depth) {
+    glColorMask(color, color, color, color);
+    glDepthMask(depth);
+}
+
+void Describe(const VertexField& field, size_t stride) {
+    const auto location = static_cast<GLuint>(field.attribute);
+    const bool packed = field.type == AttributeType::Color;
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, packed ? 4 : static_cast<int>(field.type) + 1, packed ? GL_UNSIGNED_BYTE : GL_FLOAT,
+                          packed, stride, Offset(field.offset));
+}
+
+}  // namespace
+
+GlDevice* GlDevice::Current() {
+    return current;
+}
+
+GlDevice::GlDevice() : serial(++lastSerial) {
+    current = this;
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    glVertexAttrib4f(static_cast<GLuint>(Attribute::Color), 1, 1, 1, 1);
+}
+
+GlDevice::~GlDevice() {
+    current = nullptr;
+}
+
+void GlDevice::SetTarget(const RenderTexture& target, std::optional<Rect> area, bool mirroredView) {
+    const Rect whole{{}, target.Size()};
+    const Rect used = area.value_or(whole);
+    viewport = used == whole ? std::nullopt : area;
+    mirrored = mirroredView;
+    GlTextures::BindAsTarget(target);
+    glViewport(Truncate(used.position.x), Truncate(used.position.y), Truncate(used.size.x), Truncate(used.size.y));
+}
+
+void GlDevice::Clear(std::optional<Color> color, bool depth, bool stencil) {
+    if (color)
+        glClearColor(color->r, color->g, color->b, color->a);
+    SetScissor(viewport);
+    SetWrites(true, true);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0) |
+            (stencil ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
+void GlDevice::Draw(const DrawCall& call) {
+    const size_t available = call.geometry.indices.size();
+    const size_t count = std::min(call.indexCount, available - std::min(call.firstIndex, available));
+    if (count == 0 || !Prepare(call, call.transform))
+        return;
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(call.firstIndex * sizeof(uint32_t)));
+    Count(count);
+}
+
+void GlDevice::DrawInstances(const DrawCall& call, std::span<const Mat4> transforms) {
+    if (!Prepare(call, transforms.front()))
+        return;
+    Fill(GL_ARRAY_BUFFER, instanceBuffer, transforms, GL_STREAM_DRAW);
+    for (int column = 0; column < 4; ++column) {
+        const GLuint location = GlProgram::modelLocation + column;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), Offset(column * sizeof(Vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, call.geometry.indices.size(), GL_UNSIGNED_INT, nullptr, transforms.size());
+    Count(call.geometry.indices.size() * transforms.size());
+}
+
+void GlDevice::DrawIndices(const DrawCall& call, std::span<const uint32_t> indices) {
+    if (!Prepare(call, call.transform))
+        return;
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
+    Count(indices.size());
+}
+
+void GlDevice::Finish() {
+    glFinish();
+}
+
+bool GlDevice::Prepare(const DrawCall& call, const Mat4& transform) {
+    const ShaderPass pass = call.material.Pass(call.pass);
+    if (!GlProgram::Use(call))
+        return false;
+
+    const DepthMode depth = call.depth.value_or(pass.depth);
+    Switch(GL_DEPTH_TEST, depth != DepthMode::Off);
+    Switch(GL_CULL_FACE, pass.cull == Cull::Back);
+    glFrontFace(Mirrors(transform) != mirrored ? GL_CCW : GL_CW);
+    SetWrites(call.writeColor, depth == DepthMode::Write);
+    SetBlend(call.blend.value_or(pass.blend));
+    SetStencil(call.stencil);
+    SetScissor(call.scissor);
+
+    Bind(call.geometry);
+    for (int column = 0; column < 4; ++column) {
+        glDisableVertexAttribArray(GlProgram::modelLocation + column);
+        glVertexAttrib4fv(GlProgram::modelLocation + column, &transform[column].x);
+    }
+    return true;
+}
+
+void GlDevice::Bind(const Geometry& geometry) {
+    const bool existed = geometry.vertexArray.Exists();
+    glBindVertexArray(geometry.vertexArray.Id());
+    if (existed && geometry.uploaded)
+        return glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer.Id());
+
+    const GLenum usage = existed ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    Fill(GL_ARRAY_BUFFER, geometry.vertexBuffer, std::span(geometry.bytes), usage);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer, std::span(geometry.indices), usage);
+    for (GLuint location = 0; location < GlProgram::modelLocation; ++location)
+        glDisableVertexAttribArray(location);
+    for (const VertexField& field : geometry.layout)
+        Describe(field, geometry.stride);
+    geometry.uploaded = true;
+}
+
+void GlDevice::Count(size_t indices) {
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int64_t>(indices / 3);
+}
+
+}  // namespace Platform

@@ -1,0 +1,56 @@
+/// Turns draw calls into GL calls. Each sets all the state that it depends on, so none can disturb the next.
+#pragma once
+
+#include "platform/render/Graphics.h"
+#include "platform/render/Rendering.h"
+
+namespace Platform {
+
+/// Whether the transformation turns faces inside out.
+inline bool Mirrors(const Mat4& transform) {
+    return glm::determinant(glm::mat3(transform)) < 0;
+}
+
+class GlDevice {
+public:
+    /// Null while there is no context.
+    static GlDevice* Current();
+
+    /// For the context that has just been made current.
+    GlDevice();
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+    ~GlDevice();
+
+    /// Differs for every context of the process, and is never 0.
+    uint32_t Serial() const { return serial; }
+
+    void SetTarget(const RenderTexture& target, std::optional<Rect> area = std::nullopt, bool mirroredView = false);
+    /// Only the area that was set.
+    void Clear(std::optional<Color> color, bool depth, bool stencil);
+
+    void Draw(const DrawCall& call);
+    /// The whole geometry, once for each transformation. Either all of them mirror or none.
+    void DrawInstances(const DrawCall& call, std::span<const Mat4> transforms);
+    /// The geometry's vertices, with these indices in place of its own.
+    void DrawIndices(const DrawCall& call, std::span<const uint32_t> indices);
+
+    void Finish();
+
+    DrawStats stats;
+
+private:
+    /// Returns false when there is nothing to draw with.
+    bool Prepare(const DrawCall& call, const Mat4& transform);
+    static void Bind(const Geometry& geometry);
+    void Count(size_t indices);
+
+    uint32_t serial;
+    /// Unset while it is the whole target, which is cleared faster.
+    std::optional<Rect> viewport;
+    bool mirrored = false;
+    GlObject instanceBuffer{GlObject::Kind::Buffer};
+    GlObject indexBuffer{GlObject::Kind::Buffer};
+};
+
+}  // namespace Platform

@@ -1,0 +1,45 @@
+/// One compiled variant of a shader: a pass, with some of its keywords on.
+#pragma once
+
+#include "platform/render/Graphics.h"
+
+namespace Platform {
+
+class GlProgram {
+public:
+    /// The first of the four attribute locations that `aModel` takes.
+    static constexpr int modelLocation = 8;
+
+    /// Switches to the variant that the call asks for, and gives it its values. Returns false if it does not compile,
+    /// which is logged once.
+    static bool Use(const DrawCall& call);
+
+    /// Bit n of `keywords` stands for the shader's keyword n.
+    GlProgram(int pass, uint32_t keywords) : pass(pass), keywords(keywords) {}
+
+    /// Returns the compiler's first complaint, or nothing.
+    std::string Build(const Shader& shader);
+
+private:
+    struct Uniform {
+        ShaderName name;
+        int location;
+        uint32_t type;
+    };
+
+    /// The places where a value or a keyword may be set, the strongest first.
+    using Sources = std::array<const ShaderValues*, 4>;
+
+    static GlProgram& Choose(const Shader& shader, int pass, const Sources& sources);
+    std::string Defines(const Shader& shader) const;
+    void ListUniforms();
+    void SetUniforms(const Sources& sources, const Texture* mainTexture) const;
+
+    int pass;
+    uint32_t keywords;
+    GlObject object{GlObject::Kind::Program};
+    std::vector<Uniform> uniforms;
+    bool linked = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,138 @@
+#include "platform/render/gl/GlTextures.h"
+
+#include <GLES3/gl3.h>
+
+namespace Platform {
+namespace {
+
+GLint Query(GLenum what) {
+    GLint answer = 0;
+    glGetIntegerv(what, &answer);
+    return answer;
+}
+
+/// Puts the target back when it goes.
+class TargetKeeper {
+public:
+    ~TargetKeeper() { glBindFramebuffer(GL_FRAMEBUFFER, target); }
+
+private:
+    GLint target = Query(GL_DRAW_FRAMEBUFFER_BINDING);
+};
+
+void Transfer(GLuint source, Int2 sourceSize, GLuint target, Int2 place, Int2 size) {
+    const TargetKeeper keeper;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, sourceSize.x, sourceSize.y, place.x, place.y, place.x + size.x, place.y + size.y,
+                      GL_COLOR_BUFFER_BIT, size == sourceSize ? GL_NEAREST : GL_LINEAR);
+}
+
+void AttachBuffer(GlObject& buffer, GLenum attachment, GLenum storage, const TargetFormat& format) {
+    const int samples = format.samples > 1 ? std::min(format.samples, Query(GL_MAX_SAMPLES)) : 0;
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, format.size.x, format.size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+void ApplySampling(Sampling sampling, bool hasMipmaps) {
+    const GLint filter = sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = sampling.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+void GlTextures::Bind(const Texture& texture) {
+    if (const auto* const target = dynamic_cast<const RenderTexture*>(&texture)) {
+        Resolve(*target);
+        glBindTexture(GL_TEXTURE_2D, texture.object.Id());
+        ApplySampling(texture.sampling, false);
+        return;
+    }
+    const bool current = texture.object.Exists() && texture.uploadedWith == texture.sampling;
+    glBindTexture(GL_TEXTURE_2D, texture.object.Id());
+    if (!current)
+        Upload(texture);
+}
+
+void GlTextures::BindAsTarget(const RenderTexture& target) {
+    Allocate(target);
+    target.unresolved = target.format.samples > 1;
+    glBindFramebuffer(GL_FRAMEBUFFER, (target.unresolved ? target.sampledFramebuffer : target.framebuffer).Id());
+}
+
+Pixels GlTextures::Read(const RenderTexture& source) {
+    Pixels pixels(source.Size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Resolve(source));
+    glReadPixels(0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    return pixels;
+}
+
+void GlTextures::Copy(const RenderTexture& source, const RenderTexture& target, Int2 place) {
+    // Samples can be resolved straight into another texture, but only onto the same pixels.
+    const GLuint from = source.unresolved && place == Int2(0) ? source.sampledFramebuffer.Id() : Resolve(source);
+    Transfer(from, source.Size(), Resolve(target), place, source.Size());
+}
+
+void GlTextures::CopyToWindow(const RenderTexture& source, Int2 windowSize) {
+    Transfer(Resolve(source), source.Size(), 0, Int2(0), windowSize);
+}
+
+void GlTextures::Upload(const Texture& texture) {
+    const Pixels& pixels = texture.pixels;
+    const bool alpha = pixels.format == PixelFormat::Alpha;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, pixels.size.x, pixels.size.y, 0, alpha ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.bytes.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alpha ? GL_ONE : GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_ONE : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
+
+    const bool mipmaps = texture.sampling.filter == TextureFilter::Mipmaps;
+    if (mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    ApplySampling(texture.sampling, mipmaps);
+    texture.uploadedWith = texture.sampling;
+}
+
+void GlTextures::Allocate(const RenderTexture& target) {
+    if (target.framebuffer.Exists())
+        return;
+    const TargetKeeper keeper;
+    const TargetFormat& format = target.format;
+    glBindTexture(GL_TEXTURE_2D, target.object.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, format.shadowMap ? GL_DEPTH_COMPONENT16 : GL_RGBA8, format.size.x, format.size.y);
+    if (format.shadowMap)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, format.shadowMap ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           target.object.Id(), 0);
+
+    if (format.samples > 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target.sampledFramebuffer.Id());
+        AttachBuffer(target.sampledColors, GL_COLOR_ATTACHMENT0, GL_RGBA8, format);
+    }
+    if (format.depth)
+        AttachBuffer(target.depthBuffer, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, format);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error(fmt::format("Cannot draw into a texture of {} x {}", format.size.x, format.size.y));
+}
+
+uint32_t GlTextures::Resolve(const RenderTexture& source) {
+    Allocate(source);
+    if (source.unresolved) {
+        const GLuint sampled = source.sampledFramebuffer.Id();
+        Transfer(sampled, source.Size(), source.framebuffer.Id(), Int2(0), source.Size());
+        // While it is the target, more may be drawn into it.
+        source.unresolved = static_cast<GLuint>(Query(GL_DRAW_FRAMEBUFFER_BINDING)) == sampled;
+    }
+    return source.framebuffer.Id();
+}
+
+}  // namespace Platform

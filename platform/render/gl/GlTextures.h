@@ -1,0 +1,26 @@
+/// The GL side of textures and render textures. There must be a context.
+#pragma once
+
+#include "platform/render/RenderTexture.h"
+
+namespace Platform {
+
+class GlTextures {
+public:
+    /// Brings the texture up to date and binds it to the active unit.
+    static void Bind(const Texture& texture);
+    static void BindAsTarget(const RenderTexture& target);
+
+    // These leave the target as it is.
+    static Pixels Read(const RenderTexture& source);
+    static void Copy(const RenderTexture& source, const RenderTexture& target, Int2 place);
+    static void CopyToWindow(const RenderTexture& source, Int2 windowSize);
+
+private:
+    static void Upload(const Texture& texture);
+    static void Allocate(const RenderTexture& target);
+    /// Returns the framebuffer that holds the finished picture.
+    static uint32_t Resolve(const RenderTexture& source);
+};
+
+}  // namespace Platform

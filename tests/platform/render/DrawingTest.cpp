@@ -1,0 +1,180 @@
+#include "platform/render/Graphics.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderTexture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/render/RenderTest.h"
+
+namespace Platform {
+namespace {
+
+using Testing::IsColor;
+
+/// Draws into the overlay whatever a test says.
+class Painter final : public Tracked, public IDrawable {
+public:
+    Painter(int order, std::function<void()> paint) : order(order), paint(std::move(paint)) {
+        Rendering::Current().Add(this);
+    }
+
+    std::optional<DrawOrder> OrderIn(const View& view) const override {
+        return view.camera ? std::nullopt : std::optional(DrawOrder{order});
+    }
+    void Draw(const View&) override { paint(); }
+
+private:
+    int order;
+    std::function<void()> paint;
+};
+
+void Fill(Rect area, Color color, const std::function<void(DrawCall&)>& adjust = [](DrawCall&) {}) {
+    ShaderValues values;
+    values.SetColor("_Color", color);
+    DrawCall call{.geometry = Graphics::FullscreenQuad(),
+                  .material = *Material::Plain(),
+                  .transform = Compose(Vec3(area.Center(), 0), noRotation, Vec3(area.size / 2.f, 1)),
+                  .values = &values};
+    adjust(call);
+    Graphics::Draw(call);
+}
+
+Material BlitMaterial(std::string_view head, std::string_view fragment) {
+    return Material(std::make_shared<Shader>(fmt::format(R"({}
+        #ifdef VERTEX
+        void main() {{ gl_Position = vec4(aPosition, 1.0); }}
+        #else
+        void main() {{ {} }}
+        #endif)",
+                                                         head, fragment)));
+}
+
+class DrawingTest : public Testing::RenderTest {
+protected:
+    Color Blitted(const Material& material, int pass = 0) {
+        Graphics::Blit(source, &target, material, pass);
+        return target.Read().At({0, 0});
+    }
+
+    const Rect screen{{0, 0}, {64, 64}};
+    Texture source{Pixels(Int2(1))};
+    RenderTexture target{{.size = Int2(2)}};
+};
+
+TEST_F(DrawingTest, TheOverlayIsInPixelsFromTheBottomLeftAndBlendsInOrder) {
+    const Painter above(1, [] { Fill({{0, 0}, {16, 8}}, blue.WithAlpha(0.5f)); });
+    std::optional<Painter> below(std::in_place, 0, [] { Fill({{0, 0}, {8, 16}}, red); });
+
+    const Pixels shot = Shot();
+    EXPECT_THAT(shot.At({7, 15}), IsColor(red));
+    EXPECT_THAT(shot.At({7, 7}), IsColor({0.5f, 0, 0.5f}));
+    EXPECT_THAT(shot.At({8, 8}), IsColor(Color::black));
+
+    below.reset();
+    const DrawStats stats = rendering.DrawFrame();
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.triangles, 2);
+}
+
+TEST_F(DrawingTest, ScissorsAndNestedStencilsClip) {
+    const auto mask = [](Rect area, Stencil stencil) {
+        Fill(area, blue, [&](DrawCall& call) { call.stencil = stencil, call.writeColor = false; });
+    };
+    const Painter painter(0, [&] {
+        mask({{0, 0}, {32, 64}}, {Stencil::Mode::Push, 0});
+        mask({{0, 0}, {64, 32}}, {Stencil::Mode::Push, 1});
+        Fill(screen, red, [](DrawCall& call) { call.stencil = {Stencil::Mode::Test, 2}; });
+        mask({{0, 0}, {64, 32}}, {Stencil::Mode::Pop, 2});
+        Fill(screen, green, [](DrawCall& call) {
+            call.stencil = {Stencil::Mode::Test, 1};
+            call.scissor = Rect{{-10, 24}, {100, 16}};
+        });
+    });
+
+    Shot();  // what one frame leaves in the stencil buffer must not reach the next
+    const Pixels shot = Shot();
+    EXPECT_THAT(shot.At({10, 23}), IsColor(red));
+    EXPECT_THAT(shot.At({10, 24}), IsColor(green));
+    EXPECT_THAT(shot.At({10, 39}), IsColor(green));
+    EXPECT_THAT(shot.At({10, 40}), IsColor(Color::black));
+    EXPECT_THAT(shot.At({40, 30}), IsColor(Color::black));
+}
+
+TEST_F(DrawingTest, ATextureShowsItsEditsAndOutlivesTheContext) {
+    Texture coverage(Pixels({1, 2}, PixelFormat::Alpha), {.filter = TextureFilter::Nearest});
+    const Painter painter(0, [&] { Fill(screen, green, [&](DrawCall& call) { call.texture = &coverage; }); });
+    EXPECT_THAT(Shot().At({5, 60}), IsColor(Color::black));
+
+    coverage.Edit().Set({0, 1}, Color::white);
+    EXPECT_THAT(Shot().At({5, 60}), IsColor(green));
+
+    gl.reset();
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, 0);
+    gl.emplace();
+    EXPECT_THAT(Shot().At({5, 60}), IsColor(green));
+    EXPECT_THAT(Shot().At({5, 5}), IsColor(Color::black));
+}
+
+TEST_F(DrawingTest, AValueComesFromTheMaterialThenTheGlobalsThenTheShader) {
+    Material material = BlitMaterial("uniform vec4 _Paint = #FF0000;", "fragColor = _Paint;");
+    EXPECT_THAT(Blitted(material), IsColor(red));
+    Graphics::Globals().SetColor("_Paint", green);
+    EXPECT_THAT(Blitted(material), IsColor(green));
+
+    const std::shared_ptr<Material> copy = material.Copy();
+    copy->SetColor("_Paint", blue);
+    EXPECT_THAT(Blitted(*copy), IsColor(blue));
+    EXPECT_THAT(Blitted(material), IsColor(green));
+}
+
+TEST_F(DrawingTest, KeywordsAndPassesChooseTheVariant) {
+    Material material = BlitMaterial("#pragma pass cull=None\n#pragma pass blend=Additive\n#pragma keywords R G", R"(
+        fragColor = vec4(0, 0, PASS, 1);
+        #ifdef R
+        fragColor.r = 1.0;
+        #endif
+        #ifdef G
+        fragColor.g = 1.0;
+        #endif
+    )");
+    material.SetKeyword("R", true);
+    Graphics::Globals().SetKeyword("G", true);
+    EXPECT_THAT(Blitted(material), IsColor({1, 1, 0}));
+    material.SetKeyword("R", false);
+    EXPECT_THAT(Blitted(material), IsColor(green));
+    Graphics::Globals().SetKeyword("G", false);
+    EXPECT_THAT(Blitted(material, 1), IsColor({0, 1, 1}));
+}
+
+TEST_F(DrawingTest, AShaderThatDoesNotCompileIsReportedOnceAndDrawsNothing) {
+    const Material material = BlitMaterial("", "fragColor = nonsense;");
+    EXPECT_THAT(material.GetShader().Check(), testing::ContainsRegex("0:5.*nonsense"));
+
+    int errors = 0;
+    const Testing::LogCapture log;
+    const Log::Listener counter([&](Log::Severity, std::string_view) { ++errors; });
+    Graphics::SetTarget(&target);
+    Graphics::Clear(red, false);
+    Blitted(material);
+    EXPECT_THAT(Blitted(material), IsColor(red));
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(DrawingTest, TemporariesAreReusedOnceGivenBackAndFreedWhenIdle) {
+    const TargetFormat format{.size = {8, 4}, .samples = 4};
+    std::shared_ptr<RenderTexture> first = RenderTexture::GetTemporary(format);
+    std::shared_ptr<RenderTexture> second = RenderTexture::GetTemporary(format);
+    const std::shared_ptr<RenderTexture> heldByMaterial = first;
+    EXPECT_NE(first, second);
+
+    RenderTexture::ReleaseTemporary(first);
+    EXPECT_NE(RenderTexture::GetTemporary({.size = {8, 4}}), heldByMaterial);
+    first = RenderTexture::GetTemporary(format);
+    EXPECT_EQ(first, heldByMaterial);
+
+    second = nullptr;
+    for (int frame = 0; frame < 200; ++frame)
+        rendering.DrawFrame();
+    EXPECT_EQ(stage.Get<RenderTexturePool>().Count(), 1);
+}
+
+}  // namespace
+}  // namespace Platform
