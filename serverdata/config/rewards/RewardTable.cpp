@@ -125,7 +125,7 @@ void CConfigStaticRewards::InitCurrencyBundles() {
     };
 
     // clang-format off
-    static const Row packs[] = {
+    static constexpr Row packs[] = {
         {R::RegionPack1,                   {{HardCurrency, 100}, {SoftCurrency, 4000}}},
         {R::RegionPack2,                   {{HardCurrency, 400}, {SoftCurrency, 8000}}},
         {R::RegionPack3,                   {{HardCurrency, 1000}, {SoftCurrency, 10000}}},
@@ -136,7 +136,7 @@ void CConfigStaticRewards::InitCurrencyBundles() {
         {R::WelcomeBackPack1,              {{SoftCurrency, 2000}, {HardCurrency, 20}}},
         {R::WelcomeBackPack2,              {{SoftCurrency, 3000}, {CommonScrew, 300}, {LegendaryScrew, 40}}},
     };
-    static const Row screwOffers[] = {
+    static constexpr Row screwOffers[] = {
         {R::SpecialOffer_Screw1,     {{SoftCurrency, 3000}, {LegendaryScrew, 30}, {EpicScrew, 50}, {UncommonScrew, 400}}},
         {R::SpecialOffer_Screw2,     {{SoftCurrency, 6000}, {LegendaryScrew, 60}, {EpicScrew, 100}, {UncommonScrew, 800}}},
         {R::SpecialOffer_Screw3,     {{SoftCurrency, 12000}, {LegendaryScrew, 120}, {EpicScrew, 200}, {UncommonScrew, 1600}}},
@@ -162,7 +162,7 @@ void CConfigStaticRewards::InitDispatchers() {
     };
 
     // clang-format off
-    static const Row rows[] = {
+    static constexpr Row rows[] = {
         // reward                     dispatcher and minutes
         {R::DispatcherJacob,          {{D::Jacob, 60}}},
         {R::DispatcherCaroline24h,    {{D::Caroline, 1440}}},
