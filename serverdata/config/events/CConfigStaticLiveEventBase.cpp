@@ -3,6 +3,7 @@
 #include "engine/base/CDebug.h"
 #include "engine/base/CPrimeNumbers.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticChallenges.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -48,7 +49,25 @@ void CConfigStaticLiveEventChallenge::AddEventChallenge(SMinMax completedChallen
                                    .TargetProgressPoints = targetProgressPoints});
 }
 
-// TODO(config): GetChallengeForPlayer, once the challenges have their section.
+auto CConfigStaticLiveEventChallenge::GetChallengeForPlayer(int lastChallengeIndex, int completedEventChallenges,
+                                                            int playerLevel,
+                                                            std::span<const EChallengeId> bannedChallenges) const
+    -> SChallengePick {
+    const auto isAllowed = [&](EChallengeId id) {
+        return CConfigStatic::Challenges().IsChallengeValidForLevel(id, playerLevel) &&
+               std::ranges::find(bannedChallenges, id) == bannedChallenges.end();
+    };
+    for (auto category = eventChallengesPool.rbegin(); category != eventChallengesPool.rend(); ++category) {
+        if (!category->AppliesTo(completedEventChallenges))
+            continue;
+        for (int attempt = 0; attempt < category->ChallengesCount(); ++attempt) {
+            const int index = lastChallengeIndex + attempt;
+            if (const CEventChallengeData& challenge = category->GetNext(index); isAllowed(challenge.ChallengeId))
+                return {&challenge, index + 1, category->GetCategoryHash()};
+        }
+    }
+    return {.nextIndex = completedEventChallenges};
+}
 
 CLiveEventChallengesCategory& CConfigStaticLiveEventChallenge::GetCategory(SMinMax completedChallengesRange) {
     for (CLiveEventChallengesCategory& category : eventChallengesPool)

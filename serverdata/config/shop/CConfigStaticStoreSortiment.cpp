@@ -35,7 +35,7 @@ int CConfigStaticStoreSortimentBase::GetProductHardCurrencyPrice(EProductId prod
 }
 
 SCurrency CConfigStaticStoreSortimentBase::GetPriceOfProductWithReward(ERewardId rewardId) const {
-    // The shop does not sell these three crates, so they are valued by their nearest relatives.
+    // The shop has no price for these three crates, so they are valued by their nearest relatives.
     if (rewardId == ERewardId::ScrewBox) {
         const SCurrency advanced = GetProduct<CProductInternalStore>(EProductId::AdvancedScrewBox)->price;
         return {advanced.Id, advanced.Value / 2};

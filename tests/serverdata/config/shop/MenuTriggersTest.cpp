@@ -1,4 +1,5 @@
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/shop/CConfigStaticMenuTriggers.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ TEST(MenuTriggers, FollowContractsOfTheStory) {
     for (const auto& [trigger, expected] : cases) {
         int count = 0;
         for (const Story contract : EnumValues<Story>())
-            count += CConfigStatic::MenuTriggers().IsReadyToTriggerABVariant(contract, trigger, 2);
+            if (CConfigStatic::StoryContracts().GetStoryContract(contract))
+                count += CConfigStatic::MenuTriggers().IsReadyToTriggerABVariant(contract, trigger, 2);
         EXPECT_EQ(count, expected) << EnumName(trigger);
     }
 }
