@@ -20,13 +20,13 @@ TEST(MenuTriggers, OnlyTheRatingPromptHasVariants) {
 }
 
 TEST(MenuTriggers, FollowContractsOfTheStory) {
+    // One more prompt to save names the tidal power station, which the story does not have.
     const std::pair<EMenuTriggers, int> cases[] = {
-        {RateUs, 27}, {NativeRateUs, 12}, {SaveProgress, 15}, {PermitNotifications, 4}};
+        {RateUs, 27}, {NativeRateUs, 12}, {SaveProgress, 14}, {PermitNotifications, 4}};
     for (const auto& [trigger, expected] : cases) {
         int count = 0;
-        for (const Story contract : EnumValues<Story>())
-            if (CConfigStatic::StoryContracts().GetStoryContract(contract))
-                count += CConfigStatic::MenuTriggers().IsReadyToTriggerABVariant(contract, trigger, 2);
+        for (const auto* row : CConfigStatic::StoryContracts().GetAllStoryContracts())
+            count += CConfigStatic::MenuTriggers().IsReadyToTriggerABVariant(row->StoryContract, trigger, 2);
         EXPECT_EQ(count, expected) << EnumName(trigger);
     }
 }
