@@ -23,6 +23,16 @@ void KeepLibrariesLoaded() {
         dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+bool StartVideo(bool visible) {
+    // SDL turns an interrupt into an event, and without a window nobody reads those.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, visible ? "0" : "1");
+    if (!visible)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return started;
+}
+
 }  // namespace
 
 GlContext::GlContext() {
@@ -48,8 +58,8 @@ void GlContext::Open(const std::string& title, Int2 size, bool visible) {
     if (GlDevice::Current())
         throw std::logic_error("There is a GL context already");
 
-    if (SDL_VideoInit(visible ? nullptr : "offscreen") != 0)
-        Fail("There is no display");
+    if (!StartVideo(visible))
+        throw GraphicsError(fmt::format("There is no display ({})", SDL_GetError()));
     // SDL falls back on drivers that show nothing, which is right only for one who has asked for them.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (visible && (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
@@ -80,7 +90,7 @@ void GlContext::Close() {
         SDL_GL_DeleteContext(context);
     if (window)
         SDL_DestroyWindow(window);
-    SDL_VideoQuit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GlContext::Fail(std::string_view problem) {
