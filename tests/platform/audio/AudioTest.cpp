@@ -1,0 +1,156 @@
+#include "platform/audio/Audio.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Sound.h"
+#include "tests/support/scene/InlineAssets.h"
+#include "tests/support/scene/StageTest.h"
+
+#include <numbers>
+
+namespace Platform {
+namespace {
+
+class AudioTest : public Testing::StageTest {
+protected:
+    /// With a tone that peaks at 0.5.
+    AudioSource& MakeSource(float seconds) {
+        std::vector<int16_t> samples(static_cast<size_t>(seconds * Sound::sampleRate));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<int16_t>(16384 * std::sin(i * 2 * std::numbers::pi / 100));
+        auto& source = Make<AudioSource>();
+        source.sound = std::make_shared<Sound>(std::move(samples));
+        return source;
+    }
+
+    /// Lets changes settle, and then listens to one of `channels` for a frame.
+    float Peak(size_t channel = 0, size_t channels = 1) {
+        RunFrames(3);
+        const size_t start = audio.Recording().size();
+        RunFrames();
+        float peak = 0;
+        for (size_t i = start + channel; i < audio.Recording().size(); i += channels)
+            peak = std::max(peak, std::abs(audio.Recording()[i]));
+        return peak;
+    }
+
+    Audio& audio = Audio::Current();
+};
+
+TEST_F(AudioTest, KeepsTimeWithoutADeviceWhateverTheTimeScale) {
+    Time::SetScale(0);
+    AudioSource& once = MakeSource(1);
+    AudioSource& looped = MakeSource(0.4f);
+    once.pitch = 2;
+    looped.loop = true;
+    once.Play();
+    looped.Play();
+
+    RunFrames(27);
+    EXPECT_NEAR(once.Position(), 0.9f, 0.001f);
+    EXPECT_NEAR(looped.Position(), 0.05f, 0.001f);
+    RunFrames(4);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(looped.IsPlaying());
+
+    looped.SetEnabled(false);
+    EXPECT_FALSE(looped.IsPlaying());
+    looped.Play();
+    EXPECT_FALSE(looped.IsPlaying());
+}
+
+TEST_F(AudioTest, APauseIsSilentAndLosesNothing) {
+    audio.StartRecording();
+    AudioSource& source = MakeSource(1);
+    source.Play();
+    RunFrames(30);
+
+    audio.SetPaused(true);
+    EXPECT_EQ(Peak(), 0);
+    RunSeconds(2);
+    EXPECT_NEAR(source.Position(), 0.5f, 0.001f);
+
+    audio.SetPaused(false);
+    EXPECT_NEAR(Peak(), 0.5f, 0.01f);
+    RunFrames(27);
+    EXPECT_EQ(Peak(), 0);
+}
+
+TEST_F(AudioTest, GroupsScaleWhatIsPlaying) {
+    auto& assets = Testing::InlineAssets::Install();
+    assets.Add<DataAsset>("master", R"({"type": "MixerGroup", "parameter": "Master"})");
+    assets.Add<DataAsset>("music", R"({"type": "MixerGroup", "parameter": "Music", "parent": "master"})");
+    assets.Add<DataAsset>("mixer", R"({"type": "AudioMixer", "groups": ["master", "music"]})");
+    const auto mixer = assets.Find<AudioMixer>("mixer");
+    audio.StartRecording();
+    AudioSource& source = MakeSource(2);
+    source.group = assets.Find<MixerGroup>("music");
+    source.volume = 0.8f;
+    source.Play();
+    EXPECT_NEAR(Peak(), 0.4f, 0.005f);
+
+    mixer->SetDecibels("Master", -6.0206f);
+    mixer->SetDecibels("Music", -20);
+    EXPECT_NEAR(Peak(), 0.02f, 0.0005f);
+    mixer->SetDecibels("Master", MixerGroup::silence);
+    EXPECT_EQ(Peak(), 0);
+
+    EXPECT_EQ(mixer->Decibels("Music"), -20);
+    EXPECT_EQ(mixer->Decibels("Voices"), std::nullopt);
+    EXPECT_FALSE(mixer->SetDecibels("Voices", 0));
+}
+
+TEST_F(AudioTest, ASpatialSourceFadesWithItsDistanceFromTheLatestListener) {
+    audio.StartRecording();
+    Make<AudioListener>();
+    auto& listener = Make<AudioListener>();
+    AudioSource& source = MakeSource(1);
+    source.loop = source.spatial = true;
+    source.minDistance = 10;
+    source.maxDistance = 50;
+    source.Play();
+
+    const std::tuple<Rolloff, float, float> cases[] = {
+        {Rolloff::Logarithmic, 5, 1}, {Rolloff::Logarithmic, 20, 0.5f}, {Rolloff::Logarithmic, 900, 0.2f},
+        {Rolloff::Linear, 20, 0.75f}, {Rolloff::Linear, 60, 0},
+    };
+    for (const auto& [rolloff, distance, gain] : cases) {
+        source.rolloff = rolloff;
+        listener.Owner().SetPosition({0, 0, -distance});
+        EXPECT_NEAR(Peak(), 0.5f * gain, 0.005f) << distance;
+    }
+    listener.SetEnabled(false);
+    EXPECT_NEAR(Peak(), 0.5f, 0.005f);
+}
+
+TEST_F(AudioTest, ASpatialSourceIsHeardOnItsSide) {
+    audio.StartRecording(2);
+    Node& ears = Make<AudioListener>().Owner();
+    AudioSource& source = MakeSource(1);
+    source.spatial = true;
+    source.Owner().SetPosition({0, 0, 1});
+    source.Play();
+
+    ears.SetEuler({0, -90, 0});
+    EXPECT_GT(Peak(1, 2), 4 * Peak(0, 2));
+    ears.SetEuler({0, 90, 0});
+    EXPECT_GT(Peak(0, 2), 4 * Peak(1, 2));
+}
+
+TEST_F(AudioTest, VoicesComeBackHoweverTheirSoundsEnd) {
+    audio.StartRecording();
+    for (int round = 0; round < 150; ++round) {
+        AudioSource& source = MakeSource(0.04f);
+        source.loop = round % 2 == 0;
+        source.Play();
+        RunFrames(3);
+        source.Owner().Destroy();
+    }
+    EXPECT_EQ(Peak(), 0);
+    MakeSource(1).Play();
+    EXPECT_NEAR(Peak(), 0.5f, 0.005f);
+}
+
+}  // namespace
+}  // namespace Platform
