@@ -4,6 +4,8 @@ find_package(PkgConfig REQUIRED)
 
 # Stands for every library of platform/, engine/, serverdata/ and game/.
 add_library(brinmoor_client INTERFACE)
+# Stands for every library of tools/content/, so that an importer in any of them is part of the builder.
+add_library(brinmoor_builder INTERFACE)
 
 # Headers that nearly every file needs and that never change.
 set(BRINMOOR_PRECOMPILED
@@ -66,6 +68,8 @@ function(brinmoor_library)
 
     if(folder MATCHES "^(platform|engine|serverdata|game)/")
         target_link_libraries(brinmoor_client INTERFACE ${name})
+    elseif(folder MATCHES "^tools/content")
+        target_link_libraries(brinmoor_builder INTERFACE ${name})
     endif()
     if(BRINMOOR_TESTS)
         brinmoor_tests(${name}_tests "${PROJECT_SOURCE_DIR}/tests/${folder}" ${name} ${arg_TESTS_USE})

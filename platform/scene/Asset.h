@@ -59,6 +59,9 @@ public:
 
     /// Null when there is none. May throw `DataError` for one that is damaged.
     virtual std::shared_ptr<Asset> FindAsset(std::string_view kind, std::string_view name) = 0;
+    /// For a name that is only noted now and looked up later. Only the content builder, which sees all there is, says
+    /// no.
+    virtual bool Knows([[maybe_unused]] std::string_view kind, [[maybe_unused]] std::string_view name) { return true; }
 
     /// Null when there is none, or it is of another class.
     template <class T>

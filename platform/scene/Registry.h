@@ -18,6 +18,9 @@ public:
         return found ? *found : nullptr;
     }
 
+    /// In no order that can be relied on.
+    static const OrderedMap<std::string_view, const Type*>& Entries() { return All(); }
+
 private:
     static OrderedMap<std::string_view, const Type*>& All() {
         static OrderedMap<std::string_view, const Type*> all;

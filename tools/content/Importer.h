@@ -48,6 +48,8 @@ public:
     const SourceFile& Source() const { return *Sources().front(); }
     /// Every file of the content that has the importer's `library` ending, in the order of their paths.
     virtual std::span<const SourceFile* const> Library() const = 0;
+    /// The map from the names of `$tokens` to their values, for sources that are not YAML.
+    virtual const Value& Theme() const = 0;
     /// The bundle that the assets go into.
     virtual const std::string& BundleName() const = 0;
 
