@@ -9,8 +9,8 @@ namespace Platform {
 /// Sunlight along its node's z axis. Of several, the one that was enabled last shines.
 class Light : public Component {
 public:
-    Color color{1, 0.94f, 0.82f};
-    float intensity = 0.55f;
+    Color color{1, 0.84f, 0.52f};
+    float intensity = 0.5f;
     /// How much of it a shadow takes away. With 0 it casts none.
     float shadowStrength = 1;
 
@@ -23,8 +23,8 @@ private:
 
 /// The light on faces that look up, and on those that look down. It is all there is in a shadow.
 struct Ambient {
-    Color sky{0.6f, 0.66f, 0.78f};
-    Color ground{0.5f, 0.5f, 0.54f};
+    Color sky{0.62f, 0.7f, 0.86f};
+    Color ground{0.66f, 0.64f, 0.64f};
     FIELDS(sky, ground)
 };
 

@@ -1,0 +1,178 @@
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTexture.h"
+#include "tests/support/render/RenderTest.h"
+
+namespace Platform {
+namespace {
+
+using Testing::IsColor;
+
+/// A square of side 2 that faces a camera which looks along z.
+std::shared_ptr<Mesh> Card(Color color) {
+    MeshData data;
+    data.AddQuad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, color);
+    return std::make_shared<Mesh>(data);
+}
+
+class RenderingTest : public Testing::RenderTest {
+protected:
+    RenderingTest() { camera.fieldOfView = 90; }
+
+    MeshRenderer& Place(std::shared_ptr<Mesh> mesh, Vec3 position) {
+        auto& renderer = Make<MeshRenderer>(&world);
+        renderer.mesh = std::move(mesh);
+        renderer.material = solid;
+        renderer.Owner().SetPosition(position);
+        return renderer;
+    }
+
+    Color SeenAt(Vec3 point) { return Shot().At(camera.WorldToScreen(point)); }
+
+    const std::shared_ptr<Material> solid = std::make_shared<Material>(std::make_shared<Shader>(R"(
+        uniform vec4 _Color = vec4(1);
+        varying vec4 paint;
+        #ifdef VERTEX
+        void main() { paint = aColor * _Color; gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+        #else
+        void main() { fragColor = paint; }
+        #endif)"));
+    const std::shared_ptr<Mesh> redCard = Card(red), greenCard = Card(green);
+    Node& world = Node::Create("World");
+    Camera& camera = Make<Camera>();
+};
+
+TEST_F(RenderingTest, OnlyFrontsAreDrawnEvenWhenMirrored) {
+    Place(redCard, {-4, 4, 10});
+    Place(redCard, {4, 4, 10}).Owner().SetLocalScale({-1, 1, 1});
+    Place(redCard, {0, -4, 10}).Owner().SetEuler({0, 180, 0});
+    for (int batched = 0; batched < 2; ++batched, CombineStatic(world)) {
+        EXPECT_THAT(Shot().At({19, 45}), IsColor(red));
+        EXPECT_THAT(SeenAt({4, 4, 10}), IsColor(red));
+        EXPECT_THAT(SeenAt({0, -4, 10}), IsColor(Color::black));
+    }
+}
+
+TEST_F(RenderingTest, TransparentThingsGoFromFarToNearAndHideBehindOpaqueOnes) {
+    const std::shared_ptr<Material> glass = solid->Copy();
+    glass->blend = Blend::Alpha;
+    Place(Card(blue.WithAlpha(0.5f)), {0, 0, 4}).material = glass;
+    Place(Card(green.WithAlpha(0.5f)), {0, 0, 5}).material = glass;
+    Place(redCard, {0, 0, 6});
+    Place(Card(Color::white), {0, 0, 7}).material = glass;
+    EXPECT_THAT(SeenAt({0, 0, 1}), IsColor({0.25f, 0.25f, 0.5f}));
+}
+
+TEST_F(RenderingTest, MasksDistancesAndFarMeshesChooseWhatIsDrawn) {
+    MeshRenderer& card = Place(redCard, {0, 0, 10});
+    card.Owner().layer = 4;
+    card.farMesh = greenCard;
+    card.farDistance = 15;
+    CombineStatic(world);
+    const auto seen = [&] { return SeenAt({0, 0, 1}); };
+    EXPECT_THAT(seen(), IsColor(red));
+    rendering.quality.lodBias = 0.5f;
+    EXPECT_THAT(seen(), IsColor(green));
+    camera.layerCullDistances[4] = 9;
+    EXPECT_THAT(seen(), IsColor(Color::black));
+    camera.layerCullDistances = {};
+    camera.cullingMask = ~(1 << 4);
+    EXPECT_THAT(seen(), IsColor(Color::black));
+}
+
+TEST_F(RenderingTest, EqualMeshesShareACallUnlessTheyHaveValuesOfTheirOwn) {
+    const std::shared_ptr<Mesh> white = Card(Color::white);
+    Place(white, {-4, 0, 10});
+    MeshRenderer& tinted = Place(white, {0, 0, 10});
+    MeshRenderer& copied = Place(white, {4, 0, 10});
+    Place(white, {0, 0, -10});
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, 1);
+    EXPECT_EQ(rendering.DrawFrame().triangles, 6);
+
+    tinted.values.SetColor("_Color", blue);
+    copied.OwnMaterial().SetColor("_Color", green);
+    EXPECT_EQ(&copied.OwnMaterial(), &copied.OwnMaterial());
+    EXPECT_THAT((std::array{SeenAt({-4, 0, 10}), SeenAt({0, 0, 10}), SeenAt({4, 0, 10})}),
+                testing::ElementsAre(IsColor(Color::white), IsColor(blue), IsColor(green)));
+}
+
+TEST_F(RenderingTest, AStaticBatchIsOneCallWhoseMembersStillLiveTheirOwnLives) {
+    MeshRenderer& switched = Place(Card(red), {-4, 0, 10});
+    MeshRenderer& moved = Place(Card(green), {0, 0, 10});
+    MeshRenderer& reshaped = Place(Card(blue), {4, 0, 10});
+    Place(Card(blue), {0, 0, -10});
+    switched.Owner().SetActive(false);
+    CombineStatic(world);
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, 1);
+    EXPECT_EQ(rendering.DrawFrame().triangles, 4);
+
+    switched.Owner().SetActive(true);
+    moved.Owner().SetPosition({0, 4, 10});
+    reshaped.mesh = redCard;
+    EXPECT_THAT((std::array{SeenAt({-4, 0, 10}), SeenAt({0, 0, 10}), SeenAt({0, 4, 10}), SeenAt({4, 0, 10})}),
+                testing::ElementsAre(IsColor(red), IsColor(Color::black), IsColor(green), IsColor(red)));
+}
+
+TEST_F(RenderingTest, CamerasDrawInTheirOrderAndWithinTheirViewports) {
+    auto& inset = Make<Camera>();
+    inset.viewport = {{0.5f, 0.5f}, {0.5f, 0.5f}};
+    inset.background = blue;
+    inset.order = -1;
+    camera.order = -2;
+    camera.background = green;
+    Place(redCard, {0, 0, 10});
+    for (const int samples : {1, 4}) {
+        rendering.quality.samples = samples;
+        const Pixels shot = Shot();
+        EXPECT_THAT((std::array{shot.At({30, 60}), shot.At({33, 60}), shot.At({48, 48}), shot.At({30, 30})}),
+                    testing::ElementsAre(IsColor(green), IsColor(blue), IsColor(red), IsColor(red)));
+    }
+}
+
+TEST_F(RenderingTest, EdgesAreSmoothedAtHighQuality) {
+    Place(redCard, {0, 0, 3}).Owner().SetEuler({0, 0, 20});
+    const auto blendedPixels = [&](int level) {
+        rendering.quality = Quality::Level(level);
+        return std::ranges::count_if(Shot().bytes, [](uint8_t byte) { return byte > 20 && byte < 235; });
+    };
+    EXPECT_EQ(blendedPixels(0), 0);
+    EXPECT_GT(blendedPixels(3), 40);
+}
+
+TEST_F(RenderingTest, HooksCanRedirectACameraAndComposeItsPicture) {
+    Place(redCard, {0, 5, 10});
+    camera.BeforeRender.Add(
+        Unowned([&] { camera.target = RenderTexture::GetTemporary({.size = Int2(32), .depth = true, .samples = 4}); }));
+    camera.AfterRender.Add(Unowned([&] {
+        EXPECT_EQ(rendering.CurrentCamera(), &camera);
+        Graphics::Blit(*camera.target, nullptr);
+        RenderTexture::ReleaseTemporary(camera.target);
+    }));
+
+    EXPECT_THAT(SeenAt({0, 5, 10}), IsColor(red));
+    EXPECT_THAT(SeenAt({0, -5, 10}), IsColor(Color::black));
+    EXPECT_EQ(stage.Get<RenderTexturePool>().Count(), 1);
+}
+
+TEST_F(RenderingTest, AMirrorCameraShowsFrontsAndNothingBelowItsPlane) {
+    camera.Owner().SetPosition({0, 2, 0});
+    Place(redCard, {-3, 3, 10});
+    Place(greenCard, {3, -3, 10});
+
+    auto& mirror = Make<Camera>();
+    mirror.SetEnabled(false);
+    mirror.CopyFrom(camera);
+    mirror.target = RenderTexture::GetTemporary({.size = Int2(64), .depth = true});
+    mirror.customView = camera.ViewMatrix() * Compose({}, noRotation, {1, -1, 1});
+    mirror.customProjection = camera.ObliqueProjection(Vec4(0, 1, 0, 0) * glm::inverse(*mirror.customView));
+    mirror.Render();
+
+    const Pixels reflection = mirror.target->Read();
+    EXPECT_THAT(reflection.At(camera.WorldToScreen({-3, -3, 10})), IsColor(red));
+    EXPECT_THAT(reflection.At(camera.WorldToScreen({3, 3, 10})), IsColor(Color::black));
+}
+
+}  // namespace
+}  // namespace Platform
