@@ -11,6 +11,8 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 
+#include <glm/gtc/packing.hpp>
+
 namespace Platform {
 
 DEFINE_COMPONENT(Canvas)
@@ -195,13 +197,12 @@ void Canvas::AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, boo
     const Mat4 toCanvas = walk.toCanvas * graphic.Owner().WorldMatrix();
     const auto first = static_cast<uint32_t>(vertices.size());
     Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    const Color fade = graphic.Tint() * Color{1, 1, 1, walk.alpha};
     for (UiVertex vertex : scratch.vertices) {
         vertex.position = toCanvas * Vec4(vertex.position, 1);
         vertex.clip = walk.clip;
-        if (walk.alpha < 1) {
-            const auto faded = static_cast<uint32_t>(static_cast<float>(vertex.color >> 24) * walk.alpha + 0.5f);
-            vertex.color = (vertex.color & 0x00FFFFFFu) | faded << 24;
-        }
+        if (fade != Color::white)
+            vertex.color = (Color::FromVector(glm::unpackUnorm4x8(vertex.color)) * fade).Packed();
         min = glm::min(min, Vec2(vertex.position));
         max = glm::max(max, Vec2(vertex.position));
         vertices.push_back(vertex);

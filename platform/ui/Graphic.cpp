@@ -18,6 +18,11 @@ void Graphic::SetColor(Color value) {
     SetVerticesDirty();
 }
 
+void Graphic::SetTint(Color value) {
+    if (std::exchange(tint, value) != value)
+        SetVerticesDirty();
+}
+
 void Graphic::SetMaterial(std::shared_ptr<Material> value) {
     material = std::move(value);
     SetVerticesDirty();

@@ -30,6 +30,10 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float value) { SetColor(color.WithAlpha(value)); }
 
+    /// Multiplies the colour without changing it, as a button does to show that it is pressed.
+    Color Tint() const { return tint; }
+    void SetTint(Color value);
+
     /// Null stands for the default UI material.
     const std::shared_ptr<Material>& GetMaterial() const { return material; }
     void SetMaterial(std::shared_ptr<Material> value);
@@ -65,6 +69,8 @@ protected:
     Color color = Color::white;
     std::shared_ptr<Material> material;
     COMPONENT(Graphic, Component, raycastTarget, raycastPadding, color, material)
+
+    Color tint = Color::white;
 };
 
 /// Made for a subclass to draw what it likes, with the mesh that it sets.

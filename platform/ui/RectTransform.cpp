@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Platform {
@@ -131,6 +132,17 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
     const Node& node = Owner();
     return {node.ToWorld(Vec3(rect.Min(), 0)), node.ToWorld(Vec3(rect.Min().x, rect.Max().y, 0)),
             node.ToWorld(Vec3(rect.Max(), 0)), node.ToWorld(Vec3(rect.Max().x, rect.Min().y, 0))};
+}
+
+std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint, const Camera* camera) const {
+    const Ray ray = camera ? camera->ScreenRay(screenPoint) : Ray{Vec3(screenPoint, -1), Vec3(0, 0, 1)};
+    const Node& node = Owner();
+    const Vec3 normal = node.Forward();
+    const float along = glm::dot(ray.direction, normal);
+    if (std::abs(along) < 1e-6f)
+        return std::nullopt;
+    const Vec3 hit = ray.At(glm::dot(node.Position() - ray.origin, normal) / along);
+    return Vec2(node.ToLocal(hit));
 }
 
 RectTransform* RectTransform::ParentTransform() const {

@@ -13,6 +13,8 @@
 
 namespace Platform {
 
+class Camera;
+
 /// The common placements of `RectTransform::anchor`, which set both anchors and the pivot.
 ENUM(Anchor, Custom = 0, Center = 1, Left = 2, Right = 3, Top = 4, Bottom = 5, TopLeft = 6, TopRight = 7,
      BottomLeft = 8, BottomRight = 9, Stretch = 10, StretchTop = 11, StretchBottom = 12, StretchLeft = 13,
@@ -54,6 +56,9 @@ public:
     /// Bottom left, top left, top right, bottom right, in the world.
     std::array<Vec3, 4> WorldCorners() const;
     bool Contains(Vec2 localPoint) const { return GetRect().Contains(localPoint); }
+    /// Where a screen point falls in the node's own space, seen through `camera`, or straight on for the overlay,
+    /// whose world is the screen. Empty when the view runs along the node's plane.
+    std::optional<Vec2> ScreenToLocal(Vec2 screenPoint, const Camera* camera) const;
 
     /// The parent's rectangle, or an empty one at the origin for a node whose parent has none.
     Rect ParentRect() const;

@@ -2,6 +2,7 @@
 /// canvas unit is two thirds of a pixel.
 #pragma once
 
+#include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -37,6 +38,30 @@ protected:
         return image;
     }
 
+    /// The mouse goes down and up at a point given in canvas units, a frame each.
+    void Tap(Platform::Vec2 units) {
+        Press(units);
+        Release();
+    }
+    void Press(Platform::Vec2 units) {
+        input.FeedPointer(units * canvas.ScaleFactor());
+        input.FeedKey(Platform::Key::LeftMouse, true);
+        RunFrames();
+    }
+    /// Moves the pressed mouse in steps, a frame each.
+    void DragBy(Platform::Vec2 units, int steps = 4) {
+        const Platform::Vec2 from = input.PointerPosition();
+        for (int step = 1; step <= steps; ++step) {
+            input.FeedPointer(from +
+                              units * canvas.ScaleFactor() * (static_cast<float>(step) / static_cast<float>(steps)));
+            RunFrames();
+        }
+    }
+    void Release() {
+        input.FeedKey(Platform::Key::LeftMouse, false);
+        RunFrames();
+    }
+
     /// Where a point of a node's own space is on the screen, in pixels.
     static Platform::Vec2 OnScreen(const Platform::Node& node, Platform::Vec2 local) {
         return Platform::Vec2(node.ToWorld(Platform::Vec3(local, 0)));
@@ -46,6 +71,7 @@ protected:
         return shot.At(Platform::Int2(place));
     }
 
+    Platform::Input& input = Platform::Input::Current();
     Platform::Node& canvasNode = Platform::Node::Create("Canvas");
     Platform::Canvas& canvas = canvasNode.Add<Platform::Canvas>();
 };
