@@ -2,7 +2,7 @@
 // parts and colours of the .parts.yaml files. It yields
 //
 //     mesh `name`                 the body, flat-shaded and coloured in its vertices
-//     mesh `name.Piece`           each piece around its pivot, such as a rotor
+//     mesh `name.Piece`           each piece around its pivot, such as a rotor; `Piece2` and on for its copies
 //     prefab `name.model`         the body with a child node at each pivot that shows its piece
 //     sprite `name`               a picture at the three-quarter angle of all menus, on a texture `name.picture`
 //
@@ -59,15 +59,26 @@ Pixels ToTexture(const std::vector<uint8_t>& premultiplied, Int2 size) {
     return pixels;
 }
 
-Value PrefabOf(const std::string& name, const Model& model) {
+/// A piece that is repeated or mirrored occurs more than once.
+std::vector<std::string> NamesOfPieces(const Model& model) {
+    std::map<std::string, int> seen;
+    std::vector<std::string> names;
+    for (const Model::Piece& piece : model.pieces) {
+        const int count = ++seen[piece.name];
+        names.push_back(count == 1 ? piece.name : fmt::format("{}{}", piece.name, count));
+    }
+    return names;
+}
+
+Value PrefabOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames) {
     Value root;
     root["MeshRenderer"] = Value::Map{{"mesh", name}, {"material", material}};
     Value children = Value::Map();
-    for (const Model::Piece& piece : model.pieces) {
+    for (size_t i = 0; i < model.pieces.size(); ++i) {
         Value child;
-        child["position"] = ToValue(piece.pivot);
-        child["MeshRenderer"] = Value::Map{{"mesh", fmt::format("{}.{}", name, piece.name)}, {"material", material}};
-        children[piece.name] = std::move(child);
+        child["position"] = ToValue(model.pieces[i].pivot);
+        child["MeshRenderer"] = Value::Map{{"mesh", fmt::format("{}.{}", name, pieceNames[i])}, {"material", material}};
+        children[pieceNames[i]] = std::move(child);
     }
     if (!model.pieces.empty())
         root["children"] = std::move(children);
@@ -85,10 +96,12 @@ void ImportModels(Import& import) {
         const Model model = BuildModel(recipe, library);
         const uint32_t origin = description.origin;
 
+        const std::vector<std::string> pieceNames = NamesOfPieces(model);
         import.Add(Mesh::kind, name, Mesh::Store(MeshOf(model.body)), origin);
-        for (const Model::Piece& piece : model.pieces)
-            import.Add(Mesh::kind, fmt::format("{}.{}", name, piece.name), Mesh::Store(MeshOf(piece.faces)), origin);
-        import.Add(Prefab::kind, name + ".model", PrefabOf(name, model), origin);
+        for (size_t i = 0; i < model.pieces.size(); ++i)
+            import.Add(Mesh::kind, fmt::format("{}.{}", name, pieceNames[i]),
+                       Mesh::Store(MeshOf(model.pieces[i].faces)), origin);
+        import.Add(Prefab::kind, name + ".model", PrefabOf(name, model, pieceNames), origin);
         if (picture) {
             const std::string texture = name + ".picture";
             import.Add(Texture::kind, texture,

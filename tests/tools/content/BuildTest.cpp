@@ -129,5 +129,20 @@ TEST_F(BuildTest, TheOutputIsTheSameEveryTimeAndOnlyWhatChangedIsMadeAgain) {
     EXPECT_EQ(changed.bundlesWritten, 1u);
 }
 
+TEST_F(BuildTest, TheVersionOfCodeFollowsItsFileWhereverTheCompilerNamesItFrom) {
+    const auto versions = [&] {
+        BuildCache cache(folder / "cache", folder.Path());
+        return std::pair(cache.VersionOfCode("tools/Sounds.cpp"), cache.VersionOfCode("../../tools/Sounds.cpp"));
+    };
+    fs::create_directories(folder / "tools");
+    Files::Write(folder / "tools/Sounds.cpp", "// one");
+    const auto [first, firstClimbing] = versions();
+    Files::Write(folder / "tools/Sounds.cpp", "// two");
+    const auto [second, secondClimbing] = versions();
+    EXPECT_EQ(first, firstClimbing);
+    EXPECT_EQ(second, secondClimbing);
+    EXPECT_NE(first, second);
+}
+
 }  // namespace
 }  // namespace Tools

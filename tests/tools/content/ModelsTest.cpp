@@ -54,7 +54,7 @@ mast:
   color: paint
   group:
     - {part: post, h: 3}
-    - {piece: Flag, at: [0, 3, 0], box: [0.1, 1, 2]}
+    - {piece: Flag, at: [0, 3, 0], box: [0.1, 1, 2], repeat: 2, step: [1, 0, 0]}
   picture: [64, 48]
 stump: {color: paint, part: post, picture: false}
 )");
@@ -74,8 +74,10 @@ stump: {color: paint, part: post, picture: false}
     EXPECT_EQ(flag->GetBounds().Center(), Vec3(0, 0.5f, 0)) << "around its pivot";
     Node& placed = Instantiate(assets.Find<Prefab>("mast.model")->Root());
     EXPECT_EQ(placed.Get<MeshRenderer>()->mesh, mast);
-    EXPECT_EQ(placed.Find("Flag")->LocalPosition(), Vec3(0, 3, 0));
+    EXPECT_EQ(placed.Find("Flag")->LocalPosition(), Vec3(-0.5f, 3, 0));
     EXPECT_EQ(placed.Find("Flag")->Get<MeshRenderer>()->mesh, flag);
+    EXPECT_EQ(placed.Find("Flag2")->LocalPosition(), Vec3(0.5f, 3, 0));
+    EXPECT_EQ(placed.Find("Flag2")->Get<MeshRenderer>()->mesh, assets.Find<Mesh>("mast.Flag2"));
 
     const auto picture = assets.Find<Sprite>("mast");
     ASSERT_TRUE(picture);
