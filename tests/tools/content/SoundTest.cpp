@@ -3,6 +3,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "tests/support/content/ContentTest.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 #include "tests/tools/content/ImportRun.h"
@@ -48,6 +49,22 @@ TEST_F(SoundTest, ASoundRenderedToMemoryHasTheLengthAndLevelThatItsRecipeAndTheM
     for (const float sample : heard)
         peak = std::max(peak, std::abs(sample));
     EXPECT_NEAR(20 * std::log10(peak), -3 - 6 - 4 - 6.0206f, 0.1f);
+}
+
+class GameSoundTest : public Testing::ContentTest {};
+
+TEST_F(GameSoundTest, AGameSoundPlaysAtItsLevelThroughTheMixer) {
+    Load<AudioMixer>("mixer")->SetDecibels("MasterVolume", -3);
+    auto& source = Make<AudioSource>();
+    source.sound = Load<Sound>("coin");
+    source.group = Load<MixerGroup>("effectsGroup");
+    Audio::Current().StartRecording();
+    source.Play();
+    RunSeconds(1);
+    float peak = 0;
+    for (const float sample : Audio::Current().Recording())
+        peak = std::max(peak, std::abs(sample));
+    EXPECT_NEAR(20 * std::log10(peak), -9 - 3, 0.1f) << "the coin's recipe asks for -9";
 }
 
 /// How often the samples cross zero upwards.
