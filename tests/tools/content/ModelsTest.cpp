@@ -54,7 +54,7 @@ mast:
   color: paint
   group:
     - {part: post, h: 3}
-    - {piece: Flag, at: [0, 3, 0], box: [0.1, 1, 2], repeat: 2, step: [1, 0, 0]}
+    - {piece: Flag, at: [0, 3, 0], repeat: 2, step: [1, 0, 0], group: [{box: [0.1, 1, 2]}, {piece: Tip, at: [0, 1, 0]}]}
   picture: [64, 48]
 stump: {color: paint, part: post, picture: false}
 )");
@@ -78,6 +78,8 @@ stump: {color: paint, part: post, picture: false}
     EXPECT_EQ(placed.Find("Flag")->Get<MeshRenderer>()->mesh, flag);
     EXPECT_EQ(placed.Find("Flag2")->LocalPosition(), Vec3(0.5f, 3, 0));
     EXPECT_EQ(placed.Find("Flag2")->Get<MeshRenderer>()->mesh, assets.Find<Mesh>("mast.Flag2"));
+    EXPECT_EQ(placed.Find("Flag2/Tip2")->LocalPosition(), Vec3(0, 1, 0)) << "it turns with its flag";
+    EXPECT_FALSE(placed.Find("Flag2/Tip2")->Get<MeshRenderer>()) << "it only marks a place";
 
     const auto picture = assets.Find<Sprite>("mast");
     ASSERT_TRUE(picture);
