@@ -93,9 +93,9 @@ TEST(CCompetitionPlayerDto, AnUnknownEmblemReadsAsTheFirstDefault) {
     EXPECT_EQ(rival.CompanyIcon, headquarters.GetDefaultIcons().front());
     EXPECT_EQ(rival.CompanyIconFrame, headquarters.GetDefaultFrames().front());
 
-    const auto known = FromJson<CCompetitionPlayerDto>(R"({"CompanyIcon": 3, "CompanyIconFrame": 2})");
-    EXPECT_EQ(known.CompanyIcon, ECompanyIcon::Base_Icon2);
-    EXPECT_EQ(known.CompanyIconFrame, ECompanyIconFrame::Base_Frame1);
+    const auto known = FromJson<CCompetitionPlayerDto>(R"({"CompanyIcon": 100, "CompanyIconFrame": 3})");
+    EXPECT_EQ(known.CompanyIcon, ECompanyIcon::AC60CW);
+    EXPECT_EQ(known.CompanyIconFrame, ECompanyIconFrame::Base_Frame2);
 }
 
 TEST(CTransportUserInfoComplement, FillsNothingUnderTheSnapshotsNames) {
