@@ -38,10 +38,8 @@ TEST(CCompetitionPlayerDto, RanksByPointsThenTheEarlierChangeThenTheId) {
 }
 
 TEST(CLeagueDto, ComparesStandingsAndEntriesButNotWhenEntriesChanged) {
-    const CLeagueDto earlier{.LeaguePoints = 5,
-                             .LeagueGuid = "g-1",
-                             .LeagueLockTime = 1,
-                             .Players = {Player("a", 10, 1), Player("b", 7, 1)}};
+    const CLeagueDto earlier{{.LeaguePoints = 5, .LeagueGuid = "g-1", .LeagueLockTime = 1},
+                             {Player("a", 10, 1), Player("b", 7, 1)}};
     CLeagueDto later = earlier;
     later.LeagueGuid = "g-2";
     later.LeagueLockTime = 2;
@@ -57,7 +55,7 @@ TEST(CLeagueDto, ComparesStandingsAndEntriesButNotWhenEntriesChanged) {
     for (const CCompetitionPlayerDto& player : later.GetModifiedPlayers(&earlier))
         modified.push_back(player.PublicUid);
     EXPECT_THAT(modified, ElementsAre("b", "c"));
-    EXPECT_TRUE(earlier.IsEqual(CLeagueDto{.LeaguePoints = 5})) << "entries only here do not count";
+    EXPECT_TRUE(earlier.IsEqual(CLeagueDto{{.LeaguePoints = 5}, {}})) << "entries only here do not count";
 }
 
 TEST(CMessagesData, CountsWhatIsNotClaimedAndFindsItemsByGuid) {
