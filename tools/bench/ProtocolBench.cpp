@@ -165,5 +165,16 @@ void FillSnapshot(benchmark::State& state) {
 }
 BENCHMARK(FillSnapshot)->Unit(benchmark::kMillisecond);
 
+/// What filling adds to parsing: the records made from the parsed text.
+void ReadParsedSnapshot(benchmark::State& state) {
+    const Value parsed = ParseJson(SnapshotText());
+    Measure(state, [&] {
+        CHitConnectResponse response;
+        ReadValue(response, parsed);
+        benchmark::DoNotOptimize(response);
+    });
+}
+BENCHMARK(ReadParsedSnapshot)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace Tools
