@@ -1,5 +1,9 @@
 // Text: glyphs drawn from distance fields, with an outline. The edge is smoothed over one screen pixel, whatever the
 // scale. With _BITMAP the texture holds colour glyphs, such as emoji, which are drawn as they are.
+//
+// The outline has a pass of its own, drawn for all the glyphs of a text before the glyphs themselves, so that the
+// outline of one glyph never covers its neighbour.
+#pragma pass blend=Alpha depth=Off cull=None
 #pragma pass blend=Alpha depth=Off cull=None
 #pragma keywords _BITMAP
 
@@ -26,13 +30,13 @@ void main() {
 #else
     float field = texel.a;
     float smoothing = max(fwidth(field) * 0.5, 0.001);
-    float fill = smoothstep(0.5 - smoothing, 0.5 + smoothing, field);
+#if PASS == 0
     float edge = 0.5 - _OutlineWidth;
-    float shape = smoothstep(edge - smoothing, edge + smoothing, field);
-    // Without an outline the soft rim keeps the glyph's own colour.
-    vec4 outline = _OutlineWidth > 0.0 ? vec4(_OutlineColor.rgb, _OutlineColor.a * paint.a) : paint;
-    vec4 color = mix(outline, paint, fill);
-    fragColor = vec4(color.rgb, color.a * shape);
+    float outline = _OutlineWidth > 0.0 ? smoothstep(edge - smoothing, edge + smoothing, field) : 0.0;
+    fragColor = vec4(_OutlineColor.rgb, _OutlineColor.a * paint.a * outline);
+#else
+    fragColor = vec4(paint.rgb, paint.a * smoothstep(0.5 - smoothing, 0.5 + smoothing, field));
+#endif
 #endif
 }
 #endif

@@ -46,4 +46,8 @@ void SetTextValues(ShaderValues& values, const TextStyle& style, const TextLayou
     values.SetKeyword(bitmapKeyword, batch.bitmap);
 }
 
+bool HasOutlinePass(const TextStyle& style, const TextBatch& batch) {
+    return style.outlineWidth > 0 && style.outlineColor.a > 0 && !batch.bitmap;
+}
+
 }  // namespace Platform

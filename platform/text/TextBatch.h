@@ -23,4 +23,8 @@ std::vector<TextBatch> BatchText(const TextLayout& layout, Vec2 offset = {});
 /// What text.glsl needs for a batch beyond its texture: the outline, and the keyword for colour glyphs.
 void SetTextValues(ShaderValues& values, const TextStyle& style, const TextLayout& layout, const TextBatch& batch);
 
+/// The passes of text.glsl: draw the outline pass of every batch that has one, then the glyph pass of every batch.
+inline constexpr int outlinePass = 0, glyphPass = 1;
+bool HasOutlinePass(const TextStyle& style, const TextBatch& batch);
+
 }  // namespace Platform
