@@ -39,6 +39,9 @@ struct ShapedGlyph {
     Vec2 offset{};
 };
 
+/// A distance field of what an anti-aliased `Alpha` picture covers, reaching `spread` pixels beyond it on every side.
+Pixels DistanceField(const Pixels& coverage, int spread);
+
 class FontFace {
 public:
     /// The size of the distance fields, and how far they reach beyond the outline, in pixels.
