@@ -17,6 +17,8 @@ namespace {
 /// What `EscapeTags` writes for '<': a character of the private use area that no font draws, shown as '<'.
 constexpr char32_t literalLess = U'\uE03C';
 constexpr float unlimited = std::numeric_limits<float>::infinity();
+/// Longer ones are text: it keeps a text full of '<' from being searched again and again to its end.
+constexpr size_t longestTag = 32;
 /// For widths that are equal but for rounding.
 constexpr float slack = 1e-3f;
 
@@ -55,7 +57,7 @@ public:
 
     /// Takes the tag that `text` starts with, or returns false when it is none.
     bool Take(std::u32string_view& text) {
-        const size_t end = text.find(U'>');
+        const size_t end = text.substr(0, longestTag).find(U'>');
         if (end == std::u32string_view::npos || end < 2)
             return false;
         const std::string tag = Unicode::Encode(text.substr(1, end - 1));
@@ -301,7 +303,12 @@ private:
             return false;
         if (IsSpace(here.code))
             return !IsSpace(next.code);
-        return (IsIdeographic(here.code) || IsIdeographic(next.code)) && !JoinsPrevious(next.code);
+        if (IsSpace(next.code) || JoinsPrevious(next.code))
+            return false;
+        const bool dash =
+            here.code == U'-' || here.code == U'\u2010' || here.code == U'\u2013' || here.code == U'\u2014';
+        return (dash && index > 0 && !IsSpace(text.characters[index - 1].code)) || IsIdeographic(here.code) ||
+               IsIdeographic(next.code);
     }
 
     /// The last character of the line that starts at `start`.

@@ -60,6 +60,10 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndBreaksAWordOnlyWhenItIsWiderThanTheBo
     for (const TextLine& line : broken.lines)
         EXPECT_LE(line.width, 60);
 
+    const std::string dashed = "Long-distance trains";
+    const TextLayout atDash = Lay(dashed, {Lay(dashed).characters[8].right, 400});
+    EXPECT_THAT(LineTexts(dashed, atDash), ElementsAre("Long-", "distance ", "trains"));
+
     style.wrap = false;
     EXPECT_EQ(Lay(text, {width * 0.6f, 400}).lines.size(), 1);
 }
@@ -210,7 +214,10 @@ TEST_F(TextLayoutTest, UnderlinesWithAQuadUnderTheCharacters) {
 }
 
 TEST_F(TextLayoutTest, ShowsUnknownAndMalformedTagsAsText) {
-    for (const std::string_view text : {"<i>Coal</i>", "<color=#12>Coal", "<size=big>Coal", "a < b > c", "<b", "</>"}) {
+    const std::string longTag = "<color=#FF0000" + std::string(40, ' ') + ">Coal";
+    for (const std::string& text :
+         {std::string("<i>Coal</i>"), std::string("<color=#12>Coal"), std::string("<size=big>Coal"),
+          std::string("a < b > c"), std::string("<b"), std::string("</>"), longTag}) {
         const TextLayout layout = Lay(text);
         EXPECT_EQ(layout.characters.size(), Unicode::Decode(text).size()) << text;
     }
