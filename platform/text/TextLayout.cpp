@@ -92,11 +92,11 @@ private:
         std::string_view value = Trim(tag.substr(equals + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        if (name == "color") {
+        if (EqualsIgnoringCase(name, "color")) {
             const std::optional<Color> color = Color::Parse(value);
             return color && (colors.push_back(*color), true);
         }
-        if (name == "size") {
+        if (EqualsIgnoringCase(name, "size")) {
             const bool percent = value.ends_with('%');
             const std::optional<float> number = ParseNumber<float>(percent ? value.substr(0, value.size() - 1) : value);
             if (!number || !(*number >= 0))
@@ -104,7 +104,7 @@ private:
             sizes.push_back(percent ? Current().size * *number / 100 : *number);
             return true;
         }
-        if (name == "voffset") {
+        if (EqualsIgnoringCase(name, "voffset")) {
             const std::optional<float> number = ParseNumber<float>(value.starts_with('+') ? value.substr(1) : value);
             return number && std::isfinite(*number) && (raises.push_back(*number), true);
         }
@@ -113,17 +113,20 @@ private:
 
     /// A known closing tag is taken even when nothing is open.
     bool Close(std::string_view name) {
-        if (name == "color")
+        if (EqualsIgnoringCase(name, "color"))
             return Pop(colors);
-        if (name == "size")
+        if (EqualsIgnoringCase(name, "size"))
             return Pop(sizes);
-        if (name == "voffset")
+        if (EqualsIgnoringCase(name, "voffset"))
             return Pop(raises);
         return Count(name, -1);
     }
 
     bool Count(std::string_view name, int step) {
-        int* const depth = name == "b" ? &bold : name == "u" ? &underline : name == "nobr" ? &noBreak : nullptr;
+        int* const depth = EqualsIgnoringCase(name, "b")      ? &bold
+                           : EqualsIgnoringCase(name, "u")    ? &underline
+                           : EqualsIgnoringCase(name, "nobr") ? &noBreak
+                                                              : nullptr;
         if (depth)
             *depth = std::max(0, *depth + step);
         return depth != nullptr;
@@ -219,7 +222,8 @@ Shaped Read(std::string_view text, const TextStyle& style, float size) {
     for (std::u32string_view rest = decoded; !rest.empty();) {
         if (style.richText && rest.front() == U'<' && tags.Take(rest))
             continue;
-        shaped.codes.push_back(rest.front() == literalLess ? U'<' : rest.front());
+        const char32_t code = rest.front() == literalLess ? U'<' : rest.front();
+        shaped.codes.push_back(style.upperCase ? Unicode::ToUpper(code) : code);
         styles.push_back(tags.Current());
         rest.remove_prefix(1);
     }

@@ -7,8 +7,8 @@
 ///
 /// Tags, when `richText` is on: `<color=#RRGGBB>` or `#RRGGBBAA`, `<size=N>` (units) or `<size=N%>`, `<b>` (the
 /// font's bold face), `<u>`, `<nobr>` (no line break inside), `<voffset=N>` (raised by N units); each ends with
-/// `</color>` and so on. Sizes and offsets in tags are at the style's size and shrink with it under auto-size. A tag
-/// that is not one of these, or is malformed, shows as text.
+/// `</color>` and so on; their names have no case. Sizes and offsets in tags are at the style's size and shrink with it
+/// under auto-size. A tag that is not one of these, or is malformed, shows as text.
 #pragma once
 
 #include "platform/base/Enum.h"
@@ -49,9 +49,11 @@ struct TextStyle {
     Color outlineColor = Color::black;
     /// Off for what a player wrote, such as a name, which must never be read as tags.
     bool richText = true;
+    /// Shows every character in upper case; tags are read as they stand.
+    bool upperCase = false;
 
     FIELDS(font, size, color, horizontal, vertical, wrap, autoSize, minSize, maxSize, lineSpacing, outlineWidth,
-           outlineColor, richText)
+           outlineColor, richText, upperCase)
 };
 
 /// One glyph or underline to draw.

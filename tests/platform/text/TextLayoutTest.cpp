@@ -199,6 +199,19 @@ TEST_F(TextLayoutTest, ReadsTags) {
     EXPECT_EQ(QuadsOf(bold, 1).at(0).texture, fonts.bold->Atlas().Pages().at(0).get());
 }
 
+TEST_F(TextLayoutTest, ShowsTextInUpperCaseWithItsTags) {
+    const TextLayout upper = Lay("IRON ÖRE");
+    style.upperCase = true;
+    for (const std::string_view text :
+         {"iron öre", "<color=#FF0000>iron</color> öre", "<COLOR=#FF0000>iron</COLOR> öre"}) {
+        const TextLayout shown = Lay(text);
+        ASSERT_EQ(shown.quads.size(), upper.quads.size()) << text;
+        for (size_t i = 0; i < shown.quads.size(); ++i)
+            EXPECT_EQ(shown.quads[i].uv, upper.quads[i].uv) << text;
+        EXPECT_EQ(shown.quads[0].color, text.starts_with("<") ? Color(1, 0, 0) : Color::white) << text;
+    }
+}
+
 TEST_F(TextLayoutTest, UnderlinesWithAQuadUnderTheCharacters) {
     const TextLayout layout = Lay("Go <u>to the</u> port");
     const std::vector<GlyphQuad> underline = QuadsOf(layout, 3);
