@@ -69,8 +69,9 @@ Pixels CopyRows(const FT_Bitmap& bitmap, PixelFormat format) {
     return pixels;
 }
 
-/// The squared distances of `grid`, a row or column of `count` cells `stride` apart, to the nearest cell with a
-/// distance of 0: the lower envelope of the parabolas rooted at each cell (Felzenszwalb and Huttenlocher).
+/// Gives each of `count` cells, `stride` apart, the least of every cell's squared distance plus the square of the way
+/// to that cell: the lower envelope of the parabolas rooted at the cells (Felzenszwalb and Huttenlocher). Run over the
+/// rows and then the columns, it turns squared distances to seeds into squared distances to the nearest seed.
 void Transform(float* grid, int count, int stride, std::vector<float>& values, std::vector<int>& roots,
                std::vector<float>& bounds) {
     values.resize(count);
