@@ -15,11 +15,13 @@ uniform vec4 _OutlineColor = #000000;
 
 varying vec4 paint;
 varying vec2 uv;
+varying float edge;  // the field's value at the glyph's edge: 0.5, less for a thickened glyph
 
 #ifdef VERTEX
 void main() {
     paint = aColor * _Color;
     uv = aUv;
+    edge = 0.5 - aExtra0.x;
     gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
 }
 #else
@@ -31,11 +33,11 @@ void main() {
     float field = texel.a;
     float smoothing = max(fwidth(field) * 0.5, 0.001);
 #if PASS == 0
-    float edge = 0.5 - _OutlineWidth;
-    float outline = _OutlineWidth > 0.0 ? smoothstep(edge - smoothing, edge + smoothing, field) : 0.0;
+    float rim = edge - _OutlineWidth;
+    float outline = _OutlineWidth > 0.0 ? smoothstep(rim - smoothing, rim + smoothing, field) : 0.0;
     fragColor = vec4(_OutlineColor.rgb, _OutlineColor.a * paint.a * outline);
 #else
-    fragColor = vec4(paint.rgb, paint.a * smoothstep(0.5 - smoothing, 0.5 + smoothing, field));
+    fragColor = vec4(paint.rgb, paint.a * smoothstep(edge - smoothing, edge + smoothing, field));
 #endif
 #endif
 }

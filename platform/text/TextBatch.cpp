@@ -15,11 +15,10 @@ void AddQuad(TextBatch& batch, const GlyphQuad& quad, Vec2 offset) {
     const Vec2 min = quad.rect.Min() + offset, max = quad.rect.Max() + offset;
     const Vec2 uvMin = quad.uv.Min(), uvMax = quad.uv.Max();
     const uint32_t color = quad.color.Packed();
-    const Vec3 normal{0, 0, -1};
-    batch.vertices.push_back({{min.x, min.y, 0}, normal, color, uvMin});
-    batch.vertices.push_back({{min.x, max.y, 0}, normal, color, {uvMin.x, uvMax.y}});
-    batch.vertices.push_back({{max.x, max.y, 0}, normal, color, uvMax});
-    batch.vertices.push_back({{max.x, min.y, 0}, normal, color, {uvMax.x, uvMin.y}});
+    batch.vertices.push_back({{min.x, min.y, 0}, color, uvMin, quad.thicken});
+    batch.vertices.push_back({{min.x, max.y, 0}, color, {uvMin.x, uvMax.y}, quad.thicken});
+    batch.vertices.push_back({{max.x, max.y, 0}, color, uvMax, quad.thicken});
+    batch.vertices.push_back({{max.x, min.y, 0}, color, {uvMax.x, uvMin.y}, quad.thicken});
     for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
         batch.indices.push_back(index + corner);
 }

@@ -8,11 +8,29 @@ namespace Platform {
 
 class ShaderValues;
 
+/// A corner of a glyph's quad. text.glsl reads `thicken` as `aExtra0`.
+struct TextVertex {
+    Vec3 position{};
+    uint32_t color = 0xFFFFFFFF;
+    Vec2 uv{};
+    float thicken = 0;
+
+    static std::span<const VertexField> Layout() {
+        static constexpr VertexField fields[] = {
+            {Attribute::Position, AttributeType::Vec3, offsetof(TextVertex, position)},
+            {Attribute::Color, AttributeType::Color, offsetof(TextVertex, color)},
+            {Attribute::Uv, AttributeType::Vec2, offsetof(TextVertex, uv)},
+            {Attribute::Extra0, AttributeType::Float, offsetof(TextVertex, thicken)},
+        };
+        return fields;
+    }
+};
+
 struct TextBatch {
     /// Owned by a font of the style.
     Texture* texture = nullptr;
     bool bitmap = false;
-    std::vector<Vertex> vertices;
+    std::vector<TextVertex> vertices;
     /// Three to a triangle.
     std::vector<uint32_t> indices;
 };

@@ -19,6 +19,8 @@ constexpr char32_t literalLess = U'\uE03C';
 constexpr float unlimited = std::numeric_limits<float>::infinity();
 /// Longer ones are text: it keeps a text full of '<' from being searched again and again to its end.
 constexpr size_t longestTag = 32;
+/// How much `<b>` thickens a font that has no bolder face, on each side, in ems.
+constexpr float syntheticBold = 0.02f;
 /// For widths that are equal but for rounding.
 constexpr float slack = 1e-3f;
 
@@ -30,6 +32,8 @@ struct CharacterStyle {
     bool bold = false;
     bool underline = false;
     bool noBreak = false;
+    /// Bold without a bolder face.
+    bool thickened = false;
 };
 
 struct Character {
@@ -234,6 +238,7 @@ Shaped Read(std::string_view text, const TextStyle& style, float size) {
         Character& character = shaped.characters[i];
         character.code = shaped.codes[i];
         character.style = styles[i];
+        character.style.thickened = styles[i].bold && &style.font->Bold() == style.font.get();
         character.font =
             itemizer.Choose(shaped.codes, i, styles[i].bold, i > 0 ? shaped.characters[i - 1].font : nullptr);
     }
@@ -257,7 +262,8 @@ void Shape(Shaped& text) {
             ++character.glyphCount;
             text.glyphs.push_back({glyph, font, character.advance});
             if (!IsControl(character.code))
-                character.advance += glyph.advance * character.style.size;
+                character.advance +=
+                    (glyph.advance + (character.style.thickened ? 2 * syntheticBold : 0)) * character.style.size;
         }
         first = end;
     }
@@ -433,14 +439,18 @@ private:
         if (!glyph.texture)
             return;
         const float size = character.style.size * scale;
-        const Vec2 at = origin + Vec2(placed.pen * scale, character.style.raise * scale) + placed.shaped.offset * size;
         const bool bitmap = placed.font->Face().IsColor();
+        const bool thickened = character.style.thickened && !bitmap;
+        const Vec2 at =
+            origin + Vec2(placed.pen * scale + (thickened ? syntheticBold * size : 0), character.style.raise * scale) +
+            placed.shaped.offset * size;
         layout.quads.push_back(
             {.rect = {at + glyph.box.position * size, glyph.box.size * size},
              .uv = glyph.uv,
              .texture = glyph.texture,
              .bitmap = bitmap,
              .color = bitmap ? Color::white.WithAlpha(character.style.color.a) : character.style.color,
+             .thicken = thickened ? FieldDistance(syntheticBold) : 0,
              .character = index});
     }
 

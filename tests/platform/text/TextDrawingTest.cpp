@@ -118,6 +118,19 @@ TEST_F(TextDrawingTest, DrawsAnOutlineAroundTheGlyphs) {
         EXPECT_LE(plain.At({x, middle}).r - plain.At({x, middle}).g, 0.01f) << "no red without an outline";
 }
 
+TEST_F(TextDrawingTest, ThickensBoldGlyphsOfAFontWithoutABolderFace) {
+    const auto stemWidth = [&](std::string text) {
+        texts.clear();
+        Show(text, Style(60, "lato-black"), {{10, 10}, {300, 150}});
+        const Pixels shot = Shot();
+        int lit = 0;
+        for (int x = 0; x < 320; ++x)
+            lit += shot.At({x, 130}).g > 0.5f;
+        return lit;
+    };
+    EXPECT_GE(stemWidth("<b>I</b>"), stemWidth("I") + 2);
+}
+
 TEST_F(TextDrawingTest, DrawsEmojiInColourAndUnderlines) {
     Show("<u>Go</u> \U0001F600", Style(60), {{10, 10}, {300, 150}});
     const TextLayout layout = LayOutText("<u>Go</u> \U0001F600", Style(60), {300, 150});
@@ -173,6 +186,7 @@ TEST_F(TextShotTest, ShowsLinesAtSeveralSizes) {
     Show("<b>Level 12</b> <size=75%>Iron ore</size> <u>12 500</u> ₽ 😀🇬🇧", style(36), {{16, 270}, {608, 48}});
     Show("Contracts", outlined, {{16, 180}, {608, 88}});
     Show("A long line that wraps, centred in its box.", centred, {{120, 16}, {400, 150}});
+    Show("Lato Black, and <b>thickened as bold</b>", style(30, "lato-black"), {{16, 16}, {608, 40}});
     const Pixels shot = Shot();
 
     // The paper behind the text stays paper where no line is.

@@ -196,7 +196,14 @@ TEST_F(TextLayoutTest, ReadsTags) {
 
     const TextLayout bold = Lay("<b>C</b>o");
     EXPECT_EQ(QuadsOf(bold, 0).at(0).texture, fonts.black->Atlas().Pages().at(0).get());
+    EXPECT_EQ(QuadsOf(bold, 0).at(0).thicken, 0);
     EXPECT_EQ(QuadsOf(bold, 1).at(0).texture, fonts.bold->Atlas().Pages().at(0).get());
+
+    style.font = fonts.black;
+    const TextLayout black = Lay("Co"), thickened = Lay("<b>C</b>o");
+    EXPECT_GT(QuadsOf(thickened, 0).at(0).thicken, 0) << "a font without a bolder face";
+    EXPECT_EQ(QuadsOf(thickened, 1).at(0).thicken, 0);
+    EXPECT_GT(thickened.characters[0].right, black.characters[0].right) << "and takes more room";
 }
 
 TEST_F(TextLayoutTest, ShowsTextInUpperCaseWithItsTags) {
