@@ -43,16 +43,21 @@ protected:
             Graphics::Clear(background, false);
         for (const Placed& placed : texts) {
             const TextLayout layout = LayOutText(placed.text, placed.style, placed.box.size);
-            const std::vector<TextBatch> batches = BatchText(layout, placed.box.position);
+            std::vector<TextBatch> batches = BatchText(layout, placed.box.position);
+            for (TextBatch& batch : batches)
+                for (TextVertex& vertex : batch.vertices)
+                    vertex.clip = clip;
             std::vector<Geometry> geometries(batches.size());
             std::vector<ShaderValues> values(batches.size());
             for (size_t i = 0; i < batches.size(); ++i) {
                 geometries[i].Set(batches[i].vertices, batches[i].indices);
                 SetTextValues(values[i], placed.style, layout, batches[i]);
             }
-            for (const int pass : {outlinePass, glyphPass})
+            const std::vector<int> passes =
+                separateOutlines ? std::vector{outlinePass, glyphPass} : std::vector{glyphWithOutlinePass};
+            for (const int pass : passes)
                 for (size_t i = 0; i < batches.size(); ++i)
-                    if (pass == glyphPass || HasOutlinePass(placed.style, batches[i]))
+                    if (pass != outlinePass || HasOutline(placed.style, batches[i]))
                         Graphics::Draw({.geometry = geometries[i],
                                         .material = *material,
                                         .pass = pass,
@@ -74,6 +79,8 @@ protected:
     std::shared_ptr<Material> material;
     std::vector<Placed> texts;
     std::optional<Color> background;
+    bool separateOutlines = false;
+    Vec4 clip = TextVertex().clip;
 };
 
 TEST_F(TextDrawingTest, DrawsCrispEdgesAtEverySize) {
@@ -91,7 +98,7 @@ TEST_F(TextDrawingTest, DrawsCrispEdgesAtEverySize) {
     }
 }
 
-TEST_F(TextDrawingTest, DrawsAnOutlineAroundTheGlyphs) {
+TEST_F(TextDrawingTest, DrawsAnOutlineAroundTheGlyphsInOnePassOrTwo) {
     TextStyle style = Style(60);
     style.outlineWidth = 4;
     style.outlineColor = Color(1, 0, 0);
@@ -99,23 +106,59 @@ TEST_F(TextDrawingTest, DrawsAnOutlineAroundTheGlyphs) {
     const TextLayout layout = LayOutText("I", style, {300, 150});
     const int middle = 10 + static_cast<int>(layout.lines[0].baseline + 20);
     const auto [left, right] = std::pair(layout.characters[0].left + 10, layout.characters[0].right + 10);
-    const Pixels shot = Shot();
 
-    int red = 0, white = 0;
-    for (int x = static_cast<int>(left) - 10; x < right + 10; ++x) {
-        const Color color = shot.At({x, middle});
-        red += color.r > 0.9f && color.g < 0.1f;
-        white += color.r > 0.9f && color.g > 0.9f;
+    for (const bool separate : {false, true}) {
+        separateOutlines = separate;
+        const Pixels shot = Shot();
+        int red = 0, white = 0;
+        for (int x = static_cast<int>(left) - 10; x < right + 10; ++x) {
+            const Color color = shot.At({x, middle});
+            red += color.r > 0.9f && color.g < 0.1f;
+            white += color.r > 0.9f && color.g > 0.9f;
+        }
+        EXPECT_GE(red, 2 * 3) << "four units on either side";
+        EXPECT_LE(red, 2 * 5);
+        EXPECT_GE(white, 8) << "the stem";
     }
-    EXPECT_GE(red, 2 * 3) << "four units on either side";
-    EXPECT_LE(red, 2 * 5);
-    EXPECT_GE(white, 8) << "the stem";
 
     texts.clear();
     Show("I", Style(60), {{10, 10}, {300, 150}});
     const Pixels plain = Shot();
     for (int x = 0; x < 320; ++x)
         EXPECT_LE(plain.At({x, middle}).r - plain.At({x, middle}).g, 0.01f) << "no red without an outline";
+}
+
+TEST_F(TextDrawingTest, KeepsOutlinesUnderTheNeighboursWhenDrawnApart) {
+    TextStyle style = Style(60, "lato-black");
+    style.outlineWidth = 9;
+    style.outlineColor = Color(1, 0, 0);
+    Show("llll", style, {{10, 10}, {300, 150}});
+    const auto white = [&](const Pixels& shot) {
+        int count = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 320; ++x)
+                count += shot.At({x, y}).g > 0.9f;
+        return count;
+    };
+    const int covered = white(Shot());
+    separateOutlines = true;
+    EXPECT_GT(white(Shot()), covered + 20) << "no outline covers the stem before it";
+}
+
+TEST_F(TextDrawingTest, ShowsNothingOutsideTheVerticesClip) {
+    Show("IIIIIIII", Style(60), {{10, 10}, {300, 150}});
+    const auto lit = [&](int from, int to) {
+        const Pixels shot = Shot();
+        int count = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = from; x < to; ++x)
+                count += shot.At({x, y}).g > 0.5f;
+        return count;
+    };
+    EXPECT_GT(lit(60, 320), 0);
+    clip = {0, 0, 60, 160};
+    EXPECT_EQ(lit(60, 320), 0);
+    EXPECT_GT(lit(0, 60), 0);
 }
 
 TEST_F(TextDrawingTest, ThickensBoldGlyphsOfAFontWithoutABolderFace) {
