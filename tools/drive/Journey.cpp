@@ -150,7 +150,7 @@ JourneyStep ReadStep(std::string_view text, int line) {
         throw JourneyError(line,
                            fmt::format("'{}' takes {} argument{}, not {}", step.verb,
                                        least == most ? fmt::format("{}", most) : fmt::format("{} or {}", least, most),
-                                       most == 1 ? "" : "s", words.size()));
+                                       least == 1 && most == 1 ? "" : "s", words.size()));
     step.words = std::move(words);
     for (size_t i = 0; i < step.words.size(); ++i)
         Check(step, form->arguments[i], i);
