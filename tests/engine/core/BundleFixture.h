@@ -22,7 +22,8 @@ protected:
         EBundleType delivery = EBundleType::Local;
     };
 
-    /// Writes each bundle with one data asset, "NAME.marker", and registers it with the manager.
+    /// Writes each bundle with a data asset, "NAME.marker", and a template, "NAME.model", and registers it with the
+    /// manager.
     void MakeBundles(const std::vector<SBundleSource>& sources);
     std::string BytesOf(std::string_view bundle) const;
     std::shared_ptr<CAssetBundle> Record(std::string_view bundle) const;
