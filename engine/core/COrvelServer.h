@@ -23,7 +23,7 @@ struct SServerIpConfig {
 
 class COrvelServer {
 public:
-    ENUM(EServerStatusResponse, None = 0, UnknownError = 1, ServerOffline = 2, ServerOk = 3);
+    NESTED_ENUM(EServerStatusResponse, None = 0, UnknownError = 1, ServerOffline = 2, ServerOk = 3);
 
     /// How long a read of the database may take.
     static constexpr float fetchTimeoutSeconds = 5;
