@@ -33,7 +33,8 @@ void BundleFixture::MakeBundles(const std::vector<SBundleSource>& sources) {
         const std::string marker = Encoded(fmt::format(R"({{"type": "CConfigVersion", "version": "{}"}})", source.id));
         const std::string markerName = source.name + ".marker";
         const std::string modelName = source.name + ".model";
-        const std::string model = Encoded(R"({"children": {"Wheel": {}}})");
+        const auto custom = models.find(source.name);
+        const std::string model = Encoded(custom != models.end() ? custom->second : R"({"children": {"Wheel": {}}})");
         const std::vector<BundleFile::Entry> entries{{"data", markerName, marker}, {"prefab", modelName, model}};
         BundleFile::Write(packaged / source.name, entries);
         const std::string bytes = *Files::Read(packaged / source.name);

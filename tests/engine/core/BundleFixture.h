@@ -32,6 +32,8 @@ protected:
     /// Downloads, then opens. Returns the request.
     std::shared_ptr<CBundleRequest> LoadAndUnpack(std::vector<int> ids);
 
+    /// The description of "NAME.model" by the bundle's name, where it differs from a node with a child "Wheel".
+    std::map<std::string, std::string> models;
     Testing::TemporaryFolder folder;
     DataFolder data{folder / "data"};
     CBundleManagerBase* manager = nullptr;
