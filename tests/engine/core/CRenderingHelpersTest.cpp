@@ -1,9 +1,11 @@
 #include "engine/core/rendering/CAnimEvent.h"
+#include "engine/core/rendering/CAnimationPlayRandom.h"
 #include "engine/core/rendering/CCullingGroupApi.h"
 #include "engine/core/rendering/CLightMapSettings.h"
 #include "engine/core/rendering/CStaticBatcher.h"
 #include "platform/render/Camera.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
 namespace OrvelEngine {
@@ -91,6 +93,21 @@ TEST_F(CRenderingHelpersTest, ASceneStartsItsBatchersInOrderAndNamesAMissingOne)
     events.actionEvent.AddListener(Unowned([&](CAnimEvent* sender) { heard = sender->CurretnEventId; }));
     events.anim_OnEvent(4);
     EXPECT_EQ(heard, 4);
+}
+
+TEST_F(CRenderingHelpersTest, AStateDrawsItsVariantWhenEnteredAndLeft) {
+    auto& assets = Testing::InlineAssets::Install();
+    assets.Add<StateMachine>("Idle", R"({"parameters": {"Variant": 0}, "triggers": ["Go"], "layers": [
+        {"states": {"Rest": {}, "Walk": {}}, "transitions": [{"from": "Rest", "to": "Walk", "when": "Go"}]}]})");
+    Node& node = Instantiate(assets.AddPrefab("Walker", R"({"Animator": {"machine": "Idle"},
+        "CAnimationPlayRandomBlend": {"parameter": "Variant", "ids": [7], "state": "Walk", "animator": "."}})"));
+    Animator& animator = node.Require<Animator>();
+    RunFrames();
+    EXPECT_EQ(animator.GetFloat("Variant"), 0);
+    animator.SetTrigger("Go");
+    RunFrames(2);
+    EXPECT_EQ(animator.CurrentState(), "Walk");
+    EXPECT_EQ(animator.GetFloat("Variant"), 7);
 }
 
 }  // namespace
