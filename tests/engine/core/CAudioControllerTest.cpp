@@ -155,6 +155,26 @@ TEST_F(CAudioControllerTest, ThePoolSearchesAfterTheLastSourceAndGrowsByFive) {
     EXPECT_EQ(&pool.GetAudioSource(), pool.At(4));
 }
 
+TEST_F(CAudioControllerTest, A3DSoundIsHeardFromItsParentAndComesBackPlain) {
+    Node& truck = Node::Create("Truck");
+    auto& engine = dynamic_cast<CAudioSourceWrapper&>(controller.PlayClip3D(ETestSound::Theme, truck, true));
+    EXPECT_EQ(engine.Owner().Parent(), &truck);
+    EXPECT_EQ(engine.Owner().name, "Truck:2");
+    EXPECT_TRUE(engine.Source->spatial);
+    engine.SetMinDistance(5).SetMaxDistance(50).SetRolloff(Rolloff::Linear);
+    EXPECT_EQ(engine.Source->maxDistance, 50);
+    int stopped = 0;
+    engine.OnStoppedPlaying().AddListener(Unowned([&](IAudioSourceHandler*) { ++stopped; }));
+    engine.StopPlaying();
+    engine.StopPlaying();  // free by now
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(engine.Owner().Parent(), controller.poolHolder.Get());
+    EXPECT_EQ(engine.Owner().name, "AudioSourcePooledObject");
+    EXPECT_FALSE(engine.Source->spatial);
+    EXPECT_EQ(engine.Source->maxDistance, 500);
+    EXPECT_EQ(engine.Source->rolloff, Rolloff::Logarithmic);
+}
+
 TEST_F(CAudioControllerTest, FadesEndExactlyAtTheirTarget) {
     auto& music = dynamic_cast<CAudioSourceWrapper&>(controller.PlayClip(ETestSound::Theme, true));
     music.Source->volume = 0.6f;
