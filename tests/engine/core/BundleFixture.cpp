@@ -48,7 +48,7 @@ void BundleFixture::MakeBundles(const std::vector<SBundleSource>& sources) {
     Assets::Install(packaged);
     switches = CConfigOrvel::Instance();
 
-    manager = &Make<CBundleManagerBase>();
+    manager = &MakeManager();
     for (const SBundleSource& source : sources) {
         auto record = std::make_shared<CAssetBundle>();
         record->bundleId = source.id;

@@ -27,6 +27,8 @@ protected:
     void MakeBundles(const std::vector<SBundleSource>& sources);
     std::string BytesOf(std::string_view bundle) const;
     std::shared_ptr<CAssetBundle> Record(std::string_view bundle) const;
+    /// The manager that `MakeBundles` registers the bundles with.
+    virtual CBundleManagerBase& MakeManager() { return Make<CBundleManagerBase>(); }
     /// Runs frames until the condition holds, for at most five seconds of real time; returns whether it held.
     bool RunUntil(const std::function<bool()>& condition);
     /// Downloads, then opens. Returns the request.
