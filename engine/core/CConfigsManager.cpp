@@ -31,10 +31,9 @@ const SConfigKind* CConfigsManager::KindOf(const DataAsset& asset, const std::ve
     for (const SConfigKind& kind : kinds)
         if (kind.includes(asset))
             return &kind;
-    CEngineDebug::LogError(
-        fmt::format("Pouziva sa HashCode nedefinovaneho configu. {} neni pridany v poli configTypes v "
-                    "triede ConfigComparator",
-                    asset.Type().name));
+    // clang-format off
+    CEngineDebug::LogError(fmt::format("Pouziva sa HashCode nedefinovaneho configu. {0} neni pridany v poli configTypes v triede ConfigComparator", asset.Type().name));
+    // clang-format on
     return nullptr;
 }
 

@@ -160,7 +160,7 @@ T* CResourcesPool::Get(bool setActive) {
         copy->Owner().SetActive(true);
     T* const component = copy->Owner().Get<T>();
     if (!component)
-        CDebug::LogError(fmt::format("Požadovaný obejkt {} nemá komponentu {}", copy->Owner().name, TypeName<T>()));
+        CDebug::LogError(fmt::format("Požadovaný obejkt {0} nemá komponentu {1}", copy->Owner().name, TypeName<T>()));
     copy->SetIsActive(true);
     return component;
 }
@@ -169,7 +169,7 @@ template <class T>
 T* CPoolControllerBase::Get(int poolId, bool setActive) {
     CResourcesPool* const pool = Find(poolId);
     if (!pool) {
-        CDebug::LogError(fmt::format("Identifikátor '{}' ve seznamu poolů pro {} neexisuje, nebo je ve prázdný!",
+        CDebug::LogError(fmt::format("Identifikátor '{0}' ve seznamu poolů pro {1} neexisuje, nebo je ve prázdný!",
                                      poolId, poolHolder ? poolHolder->name : ""));
         return nullptr;
     }

@@ -59,13 +59,13 @@ void CStaticBatcherScene::Init() {
         if (batcher)
             batcher->Init();
         else
-            CDebug::LogError(fmt::format("Na {} je null batcher", Owner().name));
+            CDebug::LogError(fmt::format("Na {0} je null batcher", Owner().name));
 }
 
 void CStaticBatcherScene::Validate() const {
     for (const OptionalRef<CStaticBatcherBase>& batcher : staticBatchers)
         if (!batcher)
-            CDebug::LogError(fmt::format("Na {} je null batcher", Owner().name));
+            CDebug::LogError(fmt::format("Na {0} je null batcher", Owner().name));
 }
 
 DEFINE_COMPONENT(CStaticBatcher)
