@@ -114,6 +114,7 @@ void CAsyncAsset::OnDestroy() {
 }
 
 DEFINE_COMPONENT(CAsyncAsset)
+DEFINE_COMPONENT(CAssetPlaceholder)
 DEFINE_COMPONENT(CAsyncAssetPlaceholder)
 
 }  // namespace OrvelEngine

@@ -17,6 +17,25 @@ public:
     virtual CBundleManagerBase& BundleManager() = 0;
 };
 
+/// Whatever names the bundle links that it needs, so that lists of them can be gathered.
+class IIHaveBundleLinks {
+public:
+    virtual ~IIHaveBundleLinks() = default;
+    virtual std::vector<SBundleLink> GetBundleLinks() const = 0;
+};
+
+/// Shows a placeholder while the model of its link loads.
+class IWantPlaceholderGraphics {
+public:
+    virtual ~IWantPlaceholderGraphics() = default;
+    virtual const SBundleLink& BundleLink() const = 0;
+};
+
+/// Marks what stands in for a model.
+class CAssetPlaceholder : public Component {
+    COMPONENT(CAssetPlaceholder, Component)
+};
+
 /// Spare copies of one model, and the model they are made from.
 class CAssetPoolResource {
 public:
@@ -70,7 +89,7 @@ private:
     RoutineHandle hiding;
 };
 
-class CAsyncAsset : public Component {
+class CAsyncAsset : public Component, public IWantPlaceholderGraphics, public IIHaveBundleLinks {
 public:
     void Construct(IBundleManagerSource& game) { bundleManagerSource = &game; }
     void Init(CAssetsPool& assetsPool);
@@ -81,8 +100,8 @@ public:
     void CancelLoad() { onCompleteLoadAction = nullptr; }
     void SetActivePlaceholderGraphics(bool state);
 
-    const SBundleLink& BundleLink() const { return bundleLink; }
-    std::vector<SBundleLink> GetBundleLinks() const { return {bundleLink}; }
+    const SBundleLink& BundleLink() const override { return bundleLink; }
+    std::vector<SBundleLink> GetBundleLinks() const override { return {bundleLink}; }
     const std::string& AssetPath() const { return bundleLink.Object.FileName(); }
     Node* CurrentObject() const { return currentObject.Get(); }
 
