@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/AssetType.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Image.h"
 
 namespace OrvelEngine {
 
@@ -78,6 +79,26 @@ void CPoseTween::KillAnimation() {
 }
 
 // The concrete tweens
+
+void CColorTween::Init(CTweener& owner) {
+    SimpleTween::Init(owner);
+    tweenerImage = owner.Owner().Get<Image>();
+}
+
+void CColorTween::Tween(Action completed) {
+    SimpleTween::Tween(std::move(completed));
+    if (!tweenerImage)
+        return;
+    originalColor = tweenerImage->GetColor();
+    tweenerImage->SetColor(startColor);
+    Begin(Tweens::Of(*tweenerImage, &Image::GetColor, &Image::SetColor, endColor, TimeSeconds()), ease, repeatCount,
+          pingPong);
+}
+
+void CColorTween::Reset() {
+    if (tweenerImage)
+        tweenerImage->SetColor(originalColor);
+}
 
 void CMaterialColorTween::Init(CTweener& owner) {
     SimpleTween::Init(owner);
@@ -206,6 +227,7 @@ void CTweener::OnDestroy() {
         actualTween->Destroy();
 }
 
+DEFINE_ASSET(CColorTween)
 DEFINE_ASSET(CMaterialColorTween)
 DEFINE_ASSET(CMoveTween)
 DEFINE_ASSET(CRotateTween)

@@ -11,6 +11,7 @@
 #include <optional>
 
 namespace Platform {
+class Image;
 class Material;
 class Node;
 }  // namespace Platform
@@ -66,6 +67,26 @@ protected:
     virtual void KillAnimation() { tweenerAnimation.Kill(); }
 
     Platform::Tween tweenerAnimation;
+};
+
+/// The colour of the object's UI image.
+class CColorTween : public SimpleTween {
+public:
+    void Init(CTweener& owner) override;
+    void Tween(Action completed) override;
+    void Reset() override;
+    bool ResetOnEnd() const override { return resetOnEnd; }
+
+    Color startColor = Color::white;
+    Color endColor = Color::white;
+    Ease ease = Ease::Linear;
+    int repeatCount = -1;
+    bool pingPong = false;
+    bool resetOnEnd = true;
+    /// Found by `Init`.
+    Platform::Image* tweenerImage = nullptr;
+    Color originalColor;
+    DATA_ASSET(CColorTween, SimpleTween, startColor, endColor, ease, repeatCount, pingPong, resetOnEnd)
 };
 
 /// The colour "_TintColor" of the object's own material.

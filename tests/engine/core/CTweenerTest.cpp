@@ -2,6 +2,7 @@
 
 #include "platform/motion/Tweens.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
 #include "tests/support/scene/StageTest.h"
 
 namespace OrvelEngine {
@@ -40,6 +41,25 @@ TEST_F(CTweenerTest, APingPongMakesTwoPassesPerRepeatThenResetsAndCallsBackOnce)
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(tweener.IsTweening());
     EXPECT_EQ(Target().LocalPosition(), Vec3(0, 5, 0));
+}
+
+TEST_F(CTweenerTest, AColourPingPongOfTwoRepeatsMakesFourPasses) {
+    Image& image = Target().Add<Image>();
+    image.SetColor(Color::black);
+    auto blink = std::make_shared<CColorTween>();
+    blink->startColor = Color::white;
+    blink->endColor = Color(1, 0, 0, 1);
+    blink->timeSeconds = 0.5f;
+    blink->pingPong = true;
+    blink->repeatCount = 2;
+    int completions = 0;
+    tweener.Tween(blink, Unowned([&] { ++completions; }));
+    EXPECT_EQ(image.GetColor(), Color::white);
+    RunSeconds(1.9f);
+    EXPECT_EQ(completions, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(image.GetColor(), Color::black);
 }
 
 TEST_F(CTweenerTest, StoppingResetsOnlyWhenAsked) {
