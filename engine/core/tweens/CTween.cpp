@@ -80,24 +80,34 @@ void CPoseTween::KillAnimation() {
 
 // The concrete tweens
 
+void CColorTweenBase::Tween(Action completed) {
+    SimpleTween::Tween(std::move(completed));
+    if (!HasColor())
+        return;
+    originalColor = GetColor();
+    SetColor(startColor);
+    Begin(
+        Tweens::To(
+            *tweener, [this] { return GetColor(); }, [this](Color color) { SetColor(color); }, endColor, TimeSeconds()),
+        ease, repeatCount, pingPong);
+}
+
+void CColorTweenBase::Reset() {
+    if (HasColor())
+        SetColor(originalColor);
+}
+
 void CColorTween::Init(CTweener& owner) {
     SimpleTween::Init(owner);
     tweenerImage = owner.Owner().Get<Image>();
 }
 
-void CColorTween::Tween(Action completed) {
-    SimpleTween::Tween(std::move(completed));
-    if (!tweenerImage)
-        return;
-    originalColor = tweenerImage->GetColor();
-    tweenerImage->SetColor(startColor);
-    Begin(Tweens::Of(*tweenerImage, &Image::GetColor, &Image::SetColor, endColor, TimeSeconds()), ease, repeatCount,
-          pingPong);
+Color CColorTween::GetColor() const {
+    return tweenerImage->GetColor();
 }
 
-void CColorTween::Reset() {
-    if (tweenerImage)
-        tweenerImage->SetColor(originalColor);
+void CColorTween::SetColor(Color color) {
+    tweenerImage->SetColor(color);
 }
 
 void CMaterialColorTween::Init(CTweener& owner) {
@@ -106,22 +116,12 @@ void CMaterialColorTween::Init(CTweener& owner) {
     material = renderer ? &renderer->OwnMaterial() : nullptr;
 }
 
-void CMaterialColorTween::Tween(Action completed) {
-    SimpleTween::Tween(std::move(completed));
-    if (!material)
-        return;
-    originalColor = material->GetColor(TintColor);
-    material->SetColor(TintColor, startColor);
-    Material* const target = material;
-    Begin(Tweens::To(
-              *tweener, [target] { return target->GetColor(TintColor); },
-              [target](Color color) { target->SetColor(TintColor, color); }, endColor, TimeSeconds()),
-          ease, repeatCount, pingPong);
+Color CMaterialColorTween::GetColor() const {
+    return material->GetColor(TintColor);
 }
 
-void CMaterialColorTween::Reset() {
-    if (material)
-        material->SetColor(TintColor, originalColor);
+void CMaterialColorTween::SetColor(Color color) {
+    material->SetColor(TintColor, color);
 }
 
 void CMoveTween::Tween(Action completed) {

@@ -69,10 +69,9 @@ protected:
     Platform::Tween tweenerAnimation;
 };
 
-/// The colour of the object's UI image.
-class CColorTween : public SimpleTween {
+/// A colour of the object, from `startColor` to `endColor`.
+class CColorTweenBase : public SimpleTween {
 public:
-    void Init(CTweener& owner) override;
     void Tween(Action completed) override;
     void Reset() override;
     bool ResetOnEnd() const override { return resetOnEnd; }
@@ -83,32 +82,45 @@ public:
     int repeatCount = -1;
     bool pingPong = false;
     bool resetOnEnd = true;
-    /// Found by `Init`.
-    Platform::Image* tweenerImage = nullptr;
     Color originalColor;
-    DATA_ASSET(CColorTween, SimpleTween, startColor, endColor, ease, repeatCount, pingPong, resetOnEnd)
+    DERIVED_FIELDS(CColorTweenBase, SimpleTween, startColor, endColor, ease, repeatCount, pingPong, resetOnEnd)
+
+protected:
+    /// Whether `Init` found what has the colour.
+    virtual bool HasColor() const = 0;
+    virtual Color GetColor() const = 0;
+    virtual void SetColor(Color color) = 0;
+};
+
+/// The colour of the object's UI image.
+class CColorTween : public CColorTweenBase {
+public:
+    void Init(CTweener& owner) override;
+
+    Platform::Image* tweenerImage = nullptr;
+    DATA_ASSET(CColorTween, CColorTweenBase)
+
+protected:
+    bool HasColor() const override { return tweenerImage != nullptr; }
+    Color GetColor() const override;
+    void SetColor(Color color) override;
 };
 
 /// The colour "_TintColor" of the object's own material.
-class CMaterialColorTween : public SimpleTween {
+class CMaterialColorTween : public CColorTweenBase {
 public:
     static constexpr std::string_view TintColor = "_TintColor";
 
     void Init(CTweener& owner) override;
-    void Tween(Action completed) override;
-    void Reset() override;
-    bool ResetOnEnd() const override { return resetOnEnd; }
 
-    Color startColor = Color::white;
-    Color endColor = Color::white;
-    Ease ease = Ease::Linear;
-    int repeatCount = -1;
-    bool pingPong = false;
-    bool resetOnEnd = true;
-    /// The renderer's own copy, found by `Init`.
+    /// The renderer's own copy.
     Platform::Material* material = nullptr;
-    Color originalColor;
-    DATA_ASSET(CMaterialColorTween, SimpleTween, startColor, endColor, ease, repeatCount, pingPong, resetOnEnd)
+    DATA_ASSET(CMaterialColorTween, CColorTweenBase)
+
+protected:
+    bool HasColor() const override { return material != nullptr; }
+    Color GetColor() const override;
+    void SetColor(Color color) override;
 };
 
 /// Tweens of the pose, which stop by killing every tween of the node.
