@@ -48,6 +48,24 @@ TEST_F(CRenderingHelpersTest, CullingSpheresStayPackedAndFollowTheirOwners) {
     EXPECT_EQ(culling.Count(), CCullingGroupApi::MAX_SPHERES_COUNT);
 }
 
+TEST_F(CRenderingHelpersTest, OwnersHearWhenTheyComeIntoViewAndLeaveIt) {
+    Camera& camera = Make<Camera>();
+    CCullingGroupApi& culling = Make<CCullingGroupApi>();
+    culling.Init(camera);
+    COwner first, moving;
+    first.position = moving.position = camera.Owner().Position() + camera.Owner().Forward() * 10.0f;
+    culling.RegisterCullingGroup(first);
+    culling.RegisterCullingGroup(moving);
+    culling.UnregisterCullingGroup(first);  // the moving one takes the freed place
+    RunFrames(2);
+    EXPECT_TRUE(moving.visible);
+    EXPECT_TRUE(culling.IsVisible(moving));
+    moving.position = camera.Owner().Position() - camera.Owner().Forward() * 10.0f;
+    RunFrames(2);
+    EXPECT_FALSE(moving.visible);
+    EXPECT_FALSE(first.visible);
+}
+
 TEST_F(CRenderingHelpersTest, LightBakingMarkersPutObjectsInPlaceAndBack) {
     CLightMapSettings& settings = Make<CLightMapSettings>();
     Node& node = settings.Owner();
