@@ -13,6 +13,10 @@ class CTweener : public Component {
 public:
     void Tween(Action completed = nullptr) { Tween(tween, std::move(completed)); }
     void Tween(const std::shared_ptr<CTween>& definition, Action completed);
+    /// A tweener animates its own node only, so `target` is not used.
+    void Tween([[maybe_unused]] Node& target, const std::shared_ptr<CTween>& definition, Action completed) {
+        Tween(definition, std::move(completed));
+    }
     /// Also a paused tween.
     void Stop();
     void SetPause(bool state);
