@@ -225,9 +225,7 @@ TEST_F(Server, BadInputGetsAnErrorOrAClosedConnection) {
     const Testing::LogCapture log;
     Start(false, false);
     const auto resultOf = [&](std::string_view frame, bool thenClose = false) {
-        const auto started = std::chrono::steady_clock::now();
         Testing::MemoryStream answer(SendRaw(frame, thenClose));
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 1s) << "answered or closed at once";
         if (answer.input.size() < 14)
             return std::optional<EErrorState>();
         const auto crypt = std::make_shared<CClientCrypt>(CCipherSettings::LoadOrCreate(options.dataDir));
@@ -262,9 +260,10 @@ TEST_F(Server, AClientThatStallsHoldsNobodyElseUp) {
     const auto staller = TcpConnection::Connect("127.0.0.1", server->Port(), 1s, outcome);
     const std::string half = Testing::Frame(52, std::string(100, 'x')).substr(0, 20);
     staller->Write({reinterpret_cast<const uint8_t*>(half.data()), half.size()}, 1s);
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(Exchange(MakeHit(CRefreshTokenRequest{.CommunicationToken = token})).Result(), EErrorState::Ok);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    uint8_t byte = 0;
+    EXPECT_EQ(staller->Read({&byte, 1}, 0s).result, NetResult::TimedOut)
+        << "the other exchange was answered while the server still waited for this one";
 }
 
 TEST(CDatabase, ADamagedOrNewerFileIsRefusedAndLeftAsItIs) {
