@@ -3,6 +3,7 @@
 #include "platform/net/Gzip.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CCipherSettings.h"
+#include "serverdata/protocol/CConfigIncomingDataPreparer.h"
 #include "serverdata/protocol/CSettings.h"
 #include "serverdata/protocol/messages/Account.h"
 #include "tests/serverdata/protocol/MemoryStream.h"
@@ -212,6 +213,25 @@ TEST(CClientSocket, AfterAResetTheRunningExchangeEndsOnTheWireButReachesNobody) 
     server.Join();
     EXPECT_EQ(calls, 0) << "neither the running exchange nor the waiting one reported";
     EXPECT_EQ(server.acknowledgement, std::string(1, '\0'));
+}
+
+TEST(CClientSocket, CompressesATextOfMoreThan4096Bytes) {
+    const std::string bare = CConfigIncomingDataPreparer::Serialize(*MakeHit(CHitCreatePresetRequest()));
+    for (const size_t length : {4096u, 4097u}) {
+        std::pair<bool, size_t> seen;
+        const auto request = MakeHit(CHitCreatePresetRequest{.PresetId = std::string(length - bare.size(), 'p')});
+        const Outcome outcome = Exchange(
+            [&](TcpConnection& connection, ScriptedServer& server) {
+                CInPacket packet(&connection, server.peer.BufferManager(), 0s);
+                ASSERT_EQ(server.peer.ReadClientInput(connection, packet), EErrorState::Ok);
+                seen = {packet.IsCompressed(), static_cast<size_t>(packet.GetDataLenght() - 13)};
+                server.Answer(connection, *MakeHit(CHitCreatePresetResponse()), false);
+            },
+            request, false);
+        EXPECT_EQ(outcome.Result(), EErrorState::Ok);
+        EXPECT_EQ(seen.first, length > 4096) << length;
+        EXPECT_EQ(seen.second == length, length <= 4096) << length;
+    }
 }
 
 TEST(CPeerBase, APayloadOfTwoBlocksCrossesARealConnectionIntact) {
