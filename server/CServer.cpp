@@ -126,23 +126,29 @@ void CServer::Exchange(ByteStream& stream) {
         answer = Bare(decoded.error == EErrorState::BadGameVersion ? EErrorState::ParseUnkownHitName : decoded.error);
     else
         answer = Answer(*decoded.hit);
-    COutPacket outPacket(&stream, peer.BufferManager(), peer.TimeoutTime());
-    EErrorState prepared = EErrorState::Ok;
-    try {
-        prepared = outDataPreparer.PrepareOutgoingData(*answer, outPacket, options.doCrypt, false, false);
-    } catch (const std::exception& error) {
-        CDebug::LogError(fmt::format("The answer {} cannot be written: {}", answer->Id(), error.what()));
-        outPacket.Dispose();
-        outPacket.GetNewBuffer(peer.TimeoutTime());
-        prepared = outDataPreparer.PrepareOutgoingData(*Bare(EErrorState::InternalServerError), outPacket,
-                                                       options.doCrypt, false, false);
+    auto outPacket = std::make_unique<COutPacket>(&stream, peer.BufferManager(), peer.TimeoutTime());
+    if (!PrepareAnswer(*answer, *outPacket)) {
+        outPacket = std::make_unique<COutPacket>(&stream, peer.BufferManager(), peer.TimeoutTime());
+        if (!PrepareAnswer(*Bare(EErrorState::InternalServerError), *outPacket))
+            return;
     }
-    if (prepared != EErrorState::Ok || peer.Write(stream, outPacket) != EErrorState::Ok)
+    if (peer.Write(stream, *outPacket) != EErrorState::Ok)
         return;
-    outPacket.Dispose();
+    outPacket.reset();
     uint8_t acknowledgement = 0;
     // Whether it comes changes nothing: the answer's work is committed already.
     peer.Read(stream, &acknowledgement, 1);
+}
+
+bool CServer::PrepareAnswer(const CAnyHit& answer, COutPacket& outPacket) {
+    try {
+        if (outDataPreparer.PrepareOutgoingData(answer, outPacket, options.doCrypt, false, false) == EErrorState::Ok)
+            return true;
+        CDebug::LogError(fmt::format("The answer {} is too long to send", answer.Id()));
+    } catch (const std::exception& error) {
+        CDebug::LogError(fmt::format("The answer {} cannot be written: {}", answer.Id(), error.what()));
+    }
+    return false;
 }
 
 std::shared_ptr<CAnyHit> CServer::Answer(const CAnyHit& request) {

@@ -52,6 +52,8 @@ private:
     void Serve(Connection& connection);
     /// Reads one frame and writes its answer, unless the frame was too broken to answer.
     void Exchange(ByteStream& stream);
+    /// Logs why when it cannot.
+    bool PrepareAnswer(const CAnyHit& answer, COutPacket& outPacket);
     void ForgetFinished();
 
     const SServerOptions options;
