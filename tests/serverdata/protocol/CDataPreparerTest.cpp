@@ -121,7 +121,7 @@ TEST_F(Codec, AnUndecodablePayloadGivesItsResult) {
         {53, R"({"CommunicationToken": "s3cr3t")", 0, false, EErrorState::InternalHitError},
         {53, R"({"CommunicationToken": [1]})", 0, false, EErrorState::InternalHitError},
         {53, nested, 0, false, EErrorState::InternalHitError},
-        {54, "{}", 0, false, EErrorState::BadGameVersion},
+        {56, "{}", 0, false, EErrorState::BadGameVersion},
         {2000, tripleDes("{}"), 0, true, EErrorState::BadGameVersion},
         {53, "not gzip", 1, false, EErrorState::ConnectionRejected},
         {53, Gzip(std::string(CSettings::MAX_UNZIPPED_LENGTH + 1, ' ')), 2, false, EErrorState::TooLongData},

@@ -1,0 +1,337 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Rendering.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+
+#include <glm/gtc/packing.hpp>
+
+namespace Platform {
+
+DEFINE_COMPONENT(Canvas)
+
+namespace {
+
+constexpr Vec4 noClip{-1e30f, -1e30f, 1e30f, 1e30f};
+
+Rect Encapsulate(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+bool Touches(const Rect& a, const Rect& b) {
+    return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+}
+
+const Graphic* DrawnGraphicOf(const Node& node) {
+    const Graphic* const graphic = node.Get<Graphic>();
+    return graphic && graphic->IsEnabled() ? graphic : nullptr;
+}
+
+template <class T>
+bool HasEnabled(const Node& node) {
+    const T* const found = node.Get<T>();
+    return found && found->IsEnabled();
+}
+
+}  // namespace
+
+struct Canvas::Walk {
+    Mat4 toCanvas;
+    float alpha = 1;
+    Vec4 clip = noClip;
+    int stencil = 0;
+};
+
+Canvas& Canvas::Root() {
+    Canvas* root = this;
+    for (Node* node = Owner().Parent(); node; node = node->Parent())
+        if (Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
+            root = canvas;
+    return *root;
+}
+
+bool Canvas::IsRoot() const {
+    for (const Node* node = Owner().Parent(); node; node = node->Parent())
+        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
+            return false;
+    return true;
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    scaleFactor = std::max(factor, 1e-3f);
+}
+
+Camera* Canvas::EventCamera() const {
+    const Canvas* root = this;
+    for (const Node* node = Owner().Parent(); node; node = node->Parent())
+        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
+            root = canvas;
+    if (root->renderMode == RenderMode::Overlay)
+        return nullptr;
+    if (root->renderMode == RenderMode::Camera && root->camera)
+        return root->camera.Get();
+    return root->renderMode == RenderMode::World ? Camera::Main() : nullptr;
+}
+
+void Canvas::OnEnable() {
+    Stage::Current().Get<UiSystem>().Add(*this);
+    Rendering::Current().Add(this);
+    Owner().MarkChanged();
+}
+
+void Canvas::OnDisable() {
+    Stage::Current().Get<UiSystem>().Remove(*this);
+    Rendering::Current().Remove(*this);
+    built = false;
+}
+
+void Canvas::PlaceRoot() {
+    if (!IsRoot() || renderMode == RenderMode::World)
+        return;
+    Camera* const shownBy = renderMode == RenderMode::Camera ? camera.Get() : nullptr;
+    const Vec2 pixels = shownBy ? shownBy->PixelRect().size : Vec2(Screen::Current().Size());
+    if (const CanvasScaler* const scaler = Owner().Get<CanvasScaler>(); scaler && scaler->IsEnabled())
+        SetScaleFactor(scaler->ScaleFor(pixels));
+
+    Node& node = Owner();
+    RectTransform& rect = RectTransform::Of(node);
+    rect.SetPivot(Vec2(0.5f));
+    rect.SetSize(pixels / scaleFactor);
+    if (!shownBy) {
+        node.SetLocalRotation(noRotation);
+        node.SetLocalScale(Vec3(scaleFactor, scaleFactor, 1));
+        node.SetPosition(Vec3(pixels / 2.f, 0));
+        return;
+    }
+    const float height = shownBy->orthographic ? 2 * shownBy->orthographicSize
+                                               : 2 * planeDistance * std::tan(glm::radians(shownBy->fieldOfView) / 2);
+    const float unit = height / pixels.y * scaleFactor;
+    const Node& eye = shownBy->Owner();
+    node.SetRotation(eye.Rotation());
+    node.SetLocalScale(Vec3(unit, unit, unit));
+    node.SetPosition(eye.Position() + eye.Forward() * planeDistance);
+}
+
+void Canvas::Refresh() {
+    PlaceRoot();
+    if (built && Owner().TreeRevision() == builtRevision)
+        return;
+    Layout::Run(Owner());
+    ++layouts;
+    Rebuild();
+    builtRevision = Owner().TreeRevision();
+    built = true;
+}
+
+void Canvas::ForceRebuild() {
+    built = false;
+    Refresh();
+}
+
+void Canvas::Rebuild() {
+    ++rebuilds;
+    graphics.clear();
+    nested.clear();
+    vertices.clear();
+    pieceIndices.clear();
+    pieces.clear();
+    Walk walk{.toCanvas = glm::inverse(Owner().WorldMatrix())};
+    Visit(Owner(), walk);
+    MergeBatches();
+    if (!indices.empty())
+        geometry.Set(vertices, indices);
+}
+
+void Canvas::Visit(Node& node, Walk& walk) {
+    if (&node != &Owner())
+        if (Canvas* const inner = node.Get<Canvas>(); inner && inner->IsEnabled() && inner->overrideSorting)
+            return nested.push_back(inner);
+
+    const Walk outer = walk;
+    if (const CanvasGroup* const group = node.Get<CanvasGroup>(); group && group->IsEnabled())
+        walk.alpha = (group->ignoreParentGroups ? 1 : walk.alpha) * group->Alpha();
+
+    const Graphic* const graphic = DrawnGraphicOf(node);
+    const Mask* const mask = graphic && HasEnabled<Mask>(node) ? node.Get<Mask>() : nullptr;
+    if (graphic) {
+        graphics.push_back(const_cast<Graphic*>(graphic));
+        if (mask)
+            AddGraphic(*graphic, walk, {Stencil::Mode::Push, walk.stencil}, mask->showMaskGraphic, true);
+        else
+            AddGraphic(*graphic, walk, {walk.stencil ? Stencil::Mode::Test : Stencil::Mode::Off, walk.stencil}, true,
+                       false);
+    }
+    if (HasEnabled<RectMask>(node)) {
+        const Rect area = RectTransform::Of(node).GetRect();
+        const Mat4 toCanvas = walk.toCanvas * node.WorldMatrix();
+        const Vec2 a = toCanvas * Vec4(area.Min(), 0, 1);
+        const Vec2 b = toCanvas * Vec4(area.Max(), 0, 1);
+        walk.clip =
+            Vec4(glm::max(Vec2(walk.clip), glm::min(a, b)), glm::min(Vec2(walk.clip.z, walk.clip.w), glm::max(a, b)));
+    }
+    if (mask)
+        ++walk.stencil;
+
+    for (const std::unique_ptr<Node>& child : node.Children())
+        if (child->IsActive())
+            Visit(*child, walk);
+
+    if (mask)
+        AddGraphic(*graphic, walk, {Stencil::Mode::Pop, walk.stencil}, false, true);
+    walk = outer;
+}
+
+void Canvas::AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, bool writeColor, bool barrier) {
+    scratch.Clear();
+    graphic.Fill(scratch);
+    if (scratch.indices.empty())
+        return;
+    const Rect clip = Rect::FromCorners({walk.clip.x, walk.clip.y}, {walk.clip.z, walk.clip.w});
+    const Mat4 toCanvas = walk.toCanvas * graphic.Owner().WorldMatrix();
+    const auto first = static_cast<uint32_t>(vertices.size());
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    const Color fade = graphic.Tint() * Color{1, 1, 1, walk.alpha};
+    for (UiVertex vertex : scratch.vertices) {
+        vertex.position = toCanvas * Vec4(vertex.position, 1);
+        vertex.clip = walk.clip;
+        if (fade != Color::white)
+            vertex.color = (Color::FromVector(glm::unpackUnorm4x8(vertex.color)) * fade).Packed();
+        min = glm::min(min, Vec2(vertex.position));
+        max = glm::max(max, Vec2(vertex.position));
+        vertices.push_back(vertex);
+    }
+    const Rect bounds = Rect::FromCorners(min, max);
+    // What a rectangle mask hides entirely costs nothing; a mask's own steps must stay, to keep the stencil even.
+    if (!barrier && !Touches(bounds, clip)) {
+        vertices.resize(first);
+        return;
+    }
+    const auto firstIndex = static_cast<uint32_t>(pieceIndices.size());
+    for (const uint32_t index : scratch.indices)
+        pieceIndices.push_back(first + index);
+    pieces.push_back({.style = {&graphic.DrawnMaterial(), graphic.MainTexture(), stencil, writeColor},
+                      .barrier = barrier,
+                      .bounds = bounds,
+                      .firstIndex = firstIndex,
+                      .indexCount = static_cast<uint32_t>(scratch.indices.size())});
+}
+
+void Canvas::MergeBatches() {
+    // A piece joins the latest batch that draws as it does, unless a piece of a batch between them overlaps it, since
+    // that must stay in front of the batch and behind the piece. A batch's bounds reject most pieces at once.
+    constexpr size_t farthestBack = 64;
+    batchesInUse = 0;
+    for (uint32_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        Batch* joined = nullptr;
+        for (size_t b = batchesInUse; !piece.barrier && b-- > 0 && batchesInUse - b <= farthestBack;) {
+            Batch& batch = batches[b];
+            if (batch.first.barrier)
+                break;
+            if (batch.first.style == piece.style) {
+                joined = &batch;
+                break;
+            }
+            if (Touches(batch.bounds, piece.bounds) && std::ranges::any_of(batch.members, [&](uint32_t member) {
+                    return Touches(pieces[member].bounds, piece.bounds);
+                }))
+                break;
+        }
+        if (joined) {
+            joined->bounds = Encapsulate(joined->bounds, piece.bounds);
+        } else {
+            if (batchesInUse == batches.size())
+                batches.emplace_back();
+            joined = &batches[batchesInUse++];
+            joined->first = piece;
+            joined->bounds = piece.bounds;
+            joined->members.clear();
+        }
+        joined->members.push_back(i);
+    }
+
+    indices.clear();
+    for (size_t b = 0; b < batchesInUse; ++b) {
+        Batch& batch = batches[b];
+        batch.firstIndex = static_cast<uint32_t>(indices.size());
+        for (const uint32_t member : batch.members) {
+            const Piece& piece = pieces[member];
+            indices.insert(indices.end(), pieceIndices.begin() + piece.firstIndex,
+                           pieceIndices.begin() + piece.firstIndex + piece.indexCount);
+        }
+        batch.indexCount = static_cast<uint32_t>(indices.size()) - batch.firstIndex;
+    }
+}
+
+std::optional<DrawOrder> Canvas::OrderIn(const View& view) const {
+    if (!built || batchesInUse == 0 || !IsActiveAndEnabled() || !IsDrawnAlone())
+        return std::nullopt;
+    const Canvas* root = this;
+    for (const Node* node = Owner().Parent(); node; node = node->Parent())
+        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
+            root = canvas;
+    switch (root->renderMode) {
+    case RenderMode::Overlay:
+        if (view.camera)
+            return std::nullopt;
+        break;
+    case RenderMode::Camera:
+        if (view.camera != root->camera.Get() || !root->camera)
+            return std::nullopt;
+        break;
+    case RenderMode::World:
+        if (!view.camera || !HasLayer(view.camera->cullingMask, Owner().layer))
+            return std::nullopt;
+        break;
+    }
+    return DrawOrder{.order = sortingOrder, .position = Owner().Position()};
+}
+
+void Canvas::Draw(const View& view) {
+    const Mat4& transform = Owner().WorldMatrix();
+    for (size_t b = 0; b < batchesInUse; ++b) {
+        const Batch& batch = batches[b];
+        const Style& style = batch.first.style;
+        Graphics::Draw({.geometry = geometry,
+                        .material = *style.material,
+                        .transform = transform,
+                        .firstIndex = batch.firstIndex,
+                        .indexCount = batch.indexCount,
+                        .texture = style.texture,
+                        .depth = view.camera ? DepthMode::Test : DepthMode::Off,
+                        .stencil = style.stencil,
+                        .writeColor = style.writeColor});
+    }
+}
+
+UiSystem::UiSystem() {
+    Stage::Current().During(Phase::Layout).Add(this, &UiSystem::RefreshAll);
+}
+
+void UiSystem::Add(Canvas& canvas) {
+    if (std::ranges::find(canvases, &canvas) == canvases.end())
+        canvases.push_back(&canvas);
+}
+
+void UiSystem::Remove(Canvas& canvas) {
+    std::erase(canvases, &canvas);
+}
+
+void UiSystem::RefreshAll() {
+    // Roots first: their layout sizes what the nested ones lay out.
+    for (size_t i = 0; i < canvases.size(); ++i)
+        if (canvases[i]->IsRoot())
+            Log::Guard([&] { canvases[i]->Refresh(); });
+    for (size_t i = 0; i < canvases.size(); ++i)
+        if (!canvases[i]->IsRoot() && canvases[i]->overrideSorting)
+            Log::Guard([&] { canvases[i]->Refresh(); });
+}
+
+}  // namespace Platform

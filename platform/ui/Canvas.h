@@ -1,0 +1,143 @@
+/// The root of a piece of UI, which lays out and draws all below it. In the overlay it covers the screen and its units
+/// are pixels divided by its scale factor; on a camera it stands in front of that camera, filling its view; in the
+/// world it is where its node is. Below it, sibling order is draw order: a later sibling covers an earlier one.
+///
+/// A canvas gathers its graphics into draw calls only after something below it has changed (moved, switched, added,
+/// removed, or a graphic marked dirty), and lays out its layout groups at the same time. A nested canvas is part of
+/// its parent's drawing, unless it sorts itself with `overrideSorting`.
+#pragma once
+
+#include "platform/base/Enum.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/View.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/UiMesh.h"
+
+#include <vector>
+
+namespace Platform {
+
+class Camera;
+class Graphic;
+
+ENUM(RenderMode, Overlay = 0, Camera = 1, World = 2);
+
+class Canvas : public Component, public IDrawable {
+public:
+    /// The canvas that draws this one, or itself.
+    Canvas& Root();
+    bool IsRoot() const;
+    /// Whether it is drawn on its own: a root, or a nested canvas that sorts itself.
+    bool IsDrawnAlone() const { return IsRoot() || overrideSorting; }
+
+    float ScaleFactor() const { return scaleFactor; }
+    /// For the overlay and a camera's canvas, where a scaler does not set it.
+    void SetScaleFactor(float factor);
+
+    /// The camera that shows it, for turning screen points into its space: null for the overlay.
+    Camera* EventCamera() const;
+    /// Lays out and gathers now whatever has changed below it. It happens by itself once a frame.
+    void Refresh();
+    /// Gathers again even what has not changed.
+    void ForceRebuild();
+
+    /// Its graphics in draw order, from the last gathering. Those of nested canvases that draw alone are theirs.
+    std::span<Graphic* const> Graphics() const { return graphics; }
+    /// How many draw calls it makes, as of the last gathering.
+    int BatchCount() const { return static_cast<int>(batchesInUse); }
+    /// How often it has gathered or laid out, for tests and benchmarks.
+    int RebuildCount() const { return rebuilds; }
+    int LayoutCount() const { return layouts; }
+
+    std::optional<DrawOrder> OrderIn(const View& view) const override;
+    void Draw(const View& view) override;
+
+    RenderMode renderMode = RenderMode::Overlay;
+    /// For `RenderMode::Camera`.
+    OptionalRef<Camera> camera;
+    /// How far in front of its camera it stands.
+    float planeDistance = 100;
+    /// Among the canvases of one view, a higher one is drawn later, and so on top.
+    int sortingOrder = 0;
+    /// For a nested canvas: drawn alone, in its own `sortingOrder`.
+    bool overrideSorting = false;
+
+private:
+    friend class UiSystem;
+
+    /// How a piece or a batch is drawn: pieces that agree on it can share a call.
+    struct Style {
+        const Material* material;
+        const Texture* texture;
+        Stencil stencil;
+        bool writeColor;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    /// What the canvas draws at one place in its order: the shape of one graphic, or a step of a mask.
+    struct Piece {
+        Style style;
+        /// A mask's steps keep their place; nothing moves across them.
+        bool barrier;
+        /// In the canvas's space.
+        Rect bounds;
+        uint32_t firstIndex;
+        uint32_t indexCount;
+    };
+
+    struct Batch {
+        Piece first;
+        Rect bounds;
+        /// Pieces of `pieces`, which this batch draws in order.
+        std::vector<uint32_t> members;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    struct Walk;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void PlaceRoot();
+    void Rebuild();
+    void Visit(Node& node, Walk& walk);
+    void AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, bool writeColor, bool barrier);
+    void MergeBatches();
+
+    float scaleFactor = 1;
+    COMPONENT(Canvas, Component, renderMode, camera, planeDistance, sortingOrder, overrideSorting)
+
+    std::vector<Graphic*> graphics;
+    std::vector<Canvas*> nested;
+    UiMesh scratch;
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> pieceIndices;
+    std::vector<uint32_t> indices;
+    std::vector<Piece> pieces;
+    std::vector<Batch> batches;
+    size_t batchesInUse = 0;
+    Geometry geometry;
+    uint32_t builtRevision = 0;
+    bool built = false;
+    int rebuilds = 0;
+    int layouts = 0;
+};
+
+/// Keeps the canvases up to date, in the layout phase of every frame.
+class UiSystem : public Tracked {
+public:
+    UiSystem();
+
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas);
+    std::span<Canvas* const> Canvases() const { return canvases; }
+    void RefreshAll();
+
+private:
+    std::vector<Canvas*> canvases;
+};
+
+}  // namespace Platform

@@ -1,0 +1,39 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/scene/ComponentType.h"
+
+namespace Platform {
+
+DEFINE_COMPONENT(CanvasGroup)
+
+void CanvasGroup::SetAlpha(float value) {
+    value = std::clamp(value, 0.f, 1.f);
+    if (std::exchange(alpha, value) != value)
+        Owner().MarkChanged();
+}
+
+void CanvasGroup::SetInteractable(bool state) {
+    if (std::exchange(interactable, state) != state)
+        Owner().MarkChanged();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool state) {
+    blocksRaycasts = state;
+}
+
+CanvasGroup::Effect CanvasGroup::At(const Node& node) {
+    Effect effect;
+    for (const Node* place = &node; place; place = place->Parent()) {
+        const CanvasGroup* const group = place->Get<CanvasGroup>();
+        if (!group || !group->IsEnabled())
+            continue;
+        effect.alpha *= group->alpha;
+        effect.interactable = effect.interactable && group->interactable;
+        effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
+        if (group->ignoreParentGroups)
+            break;
+    }
+    return effect;
+}
+
+}  // namespace Platform

@@ -1,0 +1,81 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiMaterials.h"
+
+#include <glm/gtc/packing.hpp>
+
+namespace Platform {
+
+DEFINE_COMPONENT(MeshGraphic)
+
+void Graphic::SetColor(Color value) {
+    if (value == color)
+        return;
+    color = value;
+    SetVerticesDirty();
+}
+
+void Graphic::SetTint(Color value) {
+    if (std::exchange(tint, value) != value)
+        SetVerticesDirty();
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> value) {
+    material = std::move(value);
+    SetVerticesDirty();
+}
+
+const Material& Graphic::DrawnMaterial() const {
+    return material ? *material : UiMaterials::Default();
+}
+
+RectTransform& Graphic::Rect() const {
+    return RectTransform::Of(Owner());
+}
+
+Canvas* Graphic::GetCanvas() const {
+    return Owner().GetInParents<Canvas>();
+}
+
+void Graphic::SetVerticesDirty() {
+    if (!IsDestroyed())
+        Owner().MarkChanged();
+}
+
+bool Graphic::IsHitAt(Vec2 localPoint) const {
+    const Platform::Rect area = Rect().GetRect();
+    const Vec2 min = area.Min() - Vec2(raycastPadding.x, raycastPadding.y);
+    const Vec2 max = area.Max() + Vec2(raycastPadding.z, raycastPadding.w);
+    if (localPoint.x < min.x || localPoint.y < min.y || localPoint.x > max.x || localPoint.y > max.y)
+        return false;
+    for (const std::unique_ptr<Component>& component : Owner().Components())
+        if (const auto* const filter = dynamic_cast<const IRaycastFilter*>(component.get()))
+            if (component->IsEnabled() && !filter->IsRaycastLocationValid(localPoint))
+                return false;
+    return true;
+}
+
+void Graphic::Fill(UiMesh& mesh) const {
+    const Platform::Rect area = Rect().GetRect();
+    mesh.AddRect(area, {{0, 0}, {1, 1}}, color, area);
+}
+
+void MeshGraphic::SetMesh(UiMesh value) {
+    shape = std::move(value);
+    SetVerticesDirty();
+}
+
+void MeshGraphic::Fill(UiMesh& mesh) const {
+    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    for (UiVertex vertex : shape.vertices) {
+        vertex.color = (Color::FromVector(glm::unpackUnorm4x8(vertex.color)) * color).Packed();
+        mesh.vertices.push_back(vertex);
+    }
+    for (const uint32_t index : shape.indices)
+        mesh.indices.push_back(first + index);
+}
+
+}  // namespace Platform

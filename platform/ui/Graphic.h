@@ -1,0 +1,88 @@
+/// What a canvas draws: a coloured shape within a node's rectangle. A subclass says what it looks like in `Fill`; the
+/// canvas gathers the shapes of all its graphics into as few draw calls as it can, and gathers them again only after
+/// something in it has changed.
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/UiMesh.h"
+
+#include <memory>
+
+namespace Platform {
+
+class Canvas;
+class Camera;
+class RectTransform;
+
+/// Lets a component on a graphic's node refuse some of the taps that land in its rectangle.
+class IRaycastFilter {
+public:
+    virtual ~IRaycastFilter() = default;
+    /// `localPoint` is in the node's own space.
+    virtual bool IsRaycastLocationValid(Vec2 localPoint) const = 0;
+};
+
+class Graphic : public Component {
+public:
+    Color GetColor() const { return color; }
+    void SetColor(Color value);
+    float Alpha() const { return color.a; }
+    void SetAlpha(float value) { SetColor(color.WithAlpha(value)); }
+
+    /// Multiplies the colour without changing it, as a button does to show that it is pressed.
+    Color Tint() const { return tint; }
+    void SetTint(Color value);
+
+    /// Null stands for the default UI material.
+    const std::shared_ptr<Material>& GetMaterial() const { return material; }
+    void SetMaterial(std::shared_ptr<Material> value);
+    /// What it is drawn with.
+    const Material& DrawnMaterial() const;
+    /// The `_MainTex` that it is drawn with; null is white.
+    virtual const Texture* MainTexture() const { return nullptr; }
+
+    RectTransform& Rect() const;
+    /// The canvas that draws it, once it has been drawn; null before.
+    Canvas* GetCanvas() const;
+
+    /// Tells the canvas that `Fill` would now give another shape. The setters here do so by themselves.
+    void SetVerticesDirty();
+
+    /// Whether a tap at that point of the node's own space would hit it, raycast filters included.
+    bool IsHitAt(Vec2 localPoint) const;
+
+    /// Gives its shape in the node's own space, and in its own colour, which the canvas's groups then fade.
+    virtual void Fill(UiMesh& mesh) const;
+    /// The size it would have if left to itself, for layouts; negative for none.
+    virtual Vec2 PreferredSize() const { return Vec2(-1); }
+
+    /// Whether taps stop at it.
+    bool raycastTarget = true;
+    /// Taps this far outside the rectangle still hit it; negative values shrink it. Left, bottom, right, top.
+    Vec4 raycastPadding{};
+
+protected:
+    void OnEnable() override { SetVerticesDirty(); }
+    void OnDisable() override { SetVerticesDirty(); }
+
+    Color color = Color::white;
+    std::shared_ptr<Material> material;
+    COMPONENT(Graphic, Component, raycastTarget, raycastPadding, color, material)
+
+    Color tint = Color::white;
+};
+
+/// Made for a subclass to draw what it likes, with the mesh that it sets.
+class MeshGraphic : public Graphic {
+public:
+    /// The mesh is in the node's own space; its vertex colours are multiplied by the graphic's colour.
+    void SetMesh(UiMesh value);
+    void Fill(UiMesh& mesh) const override;
+
+private:
+    UiMesh shape;
+    COMPONENT(MeshGraphic, Graphic)
+};
+
+}  // namespace Platform

@@ -1,0 +1,198 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/render/Camera.h"
+#include "platform/scene/ComponentType.h"
+
+namespace Platform {
+
+DEFINE_COMPONENT(RectTransform)
+
+namespace {
+
+struct Placement {
+    Vec2 anchorMin, anchorMax, pivot;
+};
+
+Placement PlacementOf(Anchor anchor) {
+    switch (anchor) {
+    case Anchor::Custom:
+    case Anchor::Center: return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+    case Anchor::Left: return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
+    case Anchor::Right: return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
+    case Anchor::Top: return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}};
+    case Anchor::Bottom: return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
+    case Anchor::TopLeft: return {{0, 1}, {0, 1}, {0, 1}};
+    case Anchor::TopRight: return {{1, 1}, {1, 1}, {1, 1}};
+    case Anchor::BottomLeft: return {{0, 0}, {0, 0}, {0, 0}};
+    case Anchor::BottomRight: return {{1, 0}, {1, 0}, {1, 0}};
+    case Anchor::Stretch: return {{0, 0}, {1, 1}, {0.5f, 0.5f}};
+    case Anchor::StretchTop: return {{0, 1}, {1, 1}, {0.5f, 1}};
+    case Anchor::StretchBottom: return {{0, 0}, {1, 0}, {0.5f, 0}};
+    case Anchor::StretchLeft: return {{0, 0}, {0, 1}, {0, 0.5f}};
+    case Anchor::StretchRight: return {{1, 0}, {1, 1}, {1, 0.5f}};
+    }
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+}
+
+}  // namespace
+
+Vec2 RectTransform::AnchoredPosition() const {
+    if (!written)
+        return at;
+    return Vec2(Owner().LocalPosition()) - ReferencePoint();
+}
+
+void RectTransform::SetAnchorMin(Vec2 value) {
+    SetAnchors(value, anchorMax);
+}
+
+void RectTransform::SetAnchorMax(Vec2 value) {
+    SetAnchors(anchorMin, value);
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == anchorMin && max == anchorMax)
+        return;
+    AdoptPosition();
+    anchorMin = min;
+    anchorMax = max;
+    Apply();
+}
+
+void RectTransform::SetPivot(Vec2 value) {
+    if (value == pivot)
+        return;
+    AdoptPosition();
+    pivot = value;
+    Apply();
+}
+
+void RectTransform::SetAnchor(Anchor placement) {
+    if (placement == Anchor::Custom)
+        return;
+    AdoptPosition();
+    const Placement chosen = PlacementOf(placement);
+    anchorMin = chosen.anchorMin;
+    anchorMax = chosen.anchorMax;
+    pivot = chosen.pivot;
+    Apply();
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 value) {
+    if (value == AnchoredPosition())
+        return;
+    at = value;
+    written.reset();  // the new value wins over where the node stands
+    Apply();
+}
+
+void RectTransform::SetSizeDelta(Vec2 value) {
+    if (value == size)
+        return;
+    AdoptPosition();
+    size = value;
+    Apply();
+}
+
+void RectTransform::SetOffsetMin(Vec2 value) {
+    const Vec2 change = value - OffsetMin();
+    AdoptPosition();
+    size -= change;
+    at += change * (Vec2(1) - pivot);
+    written.reset();
+    Apply();
+}
+
+void RectTransform::SetOffsetMax(Vec2 value) {
+    const Vec2 change = value - OffsetMax();
+    AdoptPosition();
+    size += change;
+    at += change * pivot;
+    written.reset();
+    Apply();
+}
+
+void RectTransform::SetSize(int axis, float length) {
+    Vec2 delta = size;
+    delta[axis] = length - ParentRect().size[axis] * (anchorMax[axis] - anchorMin[axis]);
+    SetSizeDelta(delta);
+}
+
+void RectTransform::SetSize(Vec2 lengths) {
+    SetSizeDelta(lengths - ParentRect().size * (anchorMax - anchorMin));
+}
+
+Rect RectTransform::GetRect() const {
+    const Vec2 extent = ParentRect().size * (anchorMax - anchorMin) + size;
+    return {-pivot * extent, extent};
+}
+
+std::array<Vec3, 4> RectTransform::WorldCorners() const {
+    const Rect rect = GetRect();
+    const Node& node = Owner();
+    return {node.ToWorld(Vec3(rect.Min(), 0)), node.ToWorld(Vec3(rect.Min().x, rect.Max().y, 0)),
+            node.ToWorld(Vec3(rect.Max(), 0)), node.ToWorld(Vec3(rect.Max().x, rect.Min().y, 0))};
+}
+
+std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint, const Camera* camera) const {
+    const Ray ray = camera ? camera->ScreenRay(screenPoint) : Ray{Vec3(screenPoint, -1), Vec3(0, 0, 1)};
+    const Node& node = Owner();
+    const Vec3 normal = node.Forward();
+    const float along = glm::dot(ray.direction, normal);
+    if (std::abs(along) < 1e-6f)
+        return std::nullopt;
+    const Vec3 hit = ray.At(glm::dot(node.Position() - ray.origin, normal) / along);
+    return Vec2(node.ToLocal(hit));
+}
+
+RectTransform* RectTransform::ParentTransform() const {
+    Node* const parent = Owner().Parent();
+    return parent ? parent->Get<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+    const RectTransform* const parent = ParentTransform();
+    return parent ? parent->GetRect() : Rect();
+}
+
+Vec2 RectTransform::ReferencePoint() const {
+    const Rect parent = ParentRect();
+    const Vec2 anchorPoint = glm::mix(anchorMin, anchorMax, pivot);
+    return parent.position + parent.size * anchorPoint;
+}
+
+void RectTransform::AdoptPosition() {
+    if (written && Vec2(Owner().LocalPosition()) != *written)
+        at = Vec2(Owner().LocalPosition()) - (*written - at);
+}
+
+void RectTransform::Apply() {
+    if (!placed)
+        return;
+    AdoptPosition();
+    Node& node = Owner();
+    const Vec2 place = ReferencePoint() + at;
+    const Vec3 local = node.LocalPosition();
+    if (Vec2(local) != place)
+        node.SetLocalPosition({place, local.z});
+    written = place;
+    node.MarkChanged();
+    ApplyToChildren();
+}
+
+void RectTransform::ApplyToChildren() {
+    for (const std::unique_ptr<Node>& child : Owner().Children())
+        if (RectTransform* const rect = child->Get<RectTransform>())
+            rect->Apply();
+}
+
+void RectTransform::AfterRead() {
+    if (anchor == Anchor::Custom)
+        return;
+    const Placement chosen = PlacementOf(anchor);
+    anchorMin = chosen.anchorMin;
+    anchorMax = chosen.anchorMax;
+    pivot = chosen.pivot;
+}
+
+}  // namespace Platform

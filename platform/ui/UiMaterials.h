@@ -1,0 +1,18 @@
+/// The materials of the UI, which need no content. Their shader clips to the rectangle masks that each vertex carries,
+/// and has three effects, each a keyword: `GREY` (a picture without colour, as for what is locked), `DISSOLVE` (the
+/// picture breaks up as `_Dissolve` goes from 0 to 1, with a glowing `_DissolveEdge`) and `SHINE` (a bright band that
+/// sweeps across the picture as `_Shine` goes from 0 to 1, `_ShineWidth` wide, in `_ShineColor`).
+#pragma once
+
+#include "platform/render/Material.h"
+
+namespace Platform::UiMaterials {
+
+const Shader& UiShader();
+const Material& Default();
+/// Each a new copy, so that its values are the caller's own.
+std::shared_ptr<Material> Grey();
+std::shared_ptr<Material> Dissolve(float amount = 0);
+std::shared_ptr<Material> Shine(float position = 0);
+
+}  // namespace Platform::UiMaterials

@@ -1,0 +1,205 @@
+#include "platform/render/Texture.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/UiMaterials.h"
+#include "tests/platform/ui/UiTest.h"
+
+namespace Platform {
+namespace {
+
+using Testing::IsColor;
+
+class CanvasTest : public Testing::UiTest {};
+
+TEST_F(CanvasTest, AnchorsHoldAtEveryScreenSize) {
+    RectTransform& topLeft = Box("TopLeft", Anchor::TopLeft, {24, -24}, {200, 100});
+    RectTransform& bottomRight = Box("BottomRight", Anchor::BottomRight, {-24, 24}, {200, 100});
+    RectTransform& bar = Box("Bar", Anchor::StretchTop, {0, 0}, {-48, 80});
+    RectTransform& centre = Box("Centre", Anchor::Center, {0, 0}, {1600, 900});
+
+    struct Case {
+        Int2 screen;
+        float scale;
+    };
+    for (const Case& each :
+         {Case{{1920, 1080}, 1}, Case{{1280, 720}, 2 / 3.f}, Case{{2400, 1080}, 1}, Case{{1024, 768}, 1024 / 1920.f}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", each.screen.x, each.screen.y));
+        Screen::Current().SetSize(each.screen);
+        RunFrames();
+        const Vec2 screen(each.screen);
+        EXPECT_NEAR(canvas.ScaleFactor(), each.scale, 1e-4f);
+
+        const std::array<Vec3, 4> corners = topLeft.WorldCorners();
+        EXPECT_NEAR(corners[1].x, 24 * each.scale, 0.01f);
+        EXPECT_NEAR(corners[1].y, screen.y - 24 * each.scale, 0.01f);
+        EXPECT_NEAR(corners[3].x, 224 * each.scale, 0.01f);
+
+        const std::array<Vec3, 4> low = bottomRight.WorldCorners();
+        EXPECT_NEAR(low[3].x, screen.x - 24 * each.scale, 0.01f);
+        EXPECT_NEAR(low[3].y, 24 * each.scale, 0.01f);
+
+        const std::array<Vec3, 4> top = bar.WorldCorners();
+        EXPECT_NEAR(top[1].x, 24 * each.scale, 0.01f);
+        EXPECT_NEAR(top[2].x, screen.x - 24 * each.scale, 0.01f);
+        EXPECT_NEAR(top[2].y, screen.y, 0.01f);
+        EXPECT_NEAR(top[0].y, screen.y - 80 * each.scale, 0.01f);
+
+        // What is laid out for the reference size fits on every screen.
+        const std::array<Vec3, 4> middle = centre.WorldCorners();
+        EXPECT_GE(middle[0].x, 0);
+        EXPECT_GE(middle[0].y, 0);
+        EXPECT_LE(middle[2].x, screen.x);
+        EXPECT_LE(middle[2].y, screen.y);
+    }
+}
+
+TEST_F(CanvasTest, OffsetsPivotsAndSizesAgree) {
+    RectTransform& panel = Box("Panel", Anchor::Stretch, {0, 0}, {0, 0});
+    panel.SetOffsetMin({10, 20});
+    panel.SetOffsetMax({-30, -40});
+    EXPECT_EQ(panel.Size(), Vec2(1920 - 40, 1080 - 60));
+    EXPECT_EQ(panel.OffsetMin(), Vec2(10, 20));
+    EXPECT_EQ(panel.OffsetMax(), Vec2(-30, -40));
+
+    RectTransform& child = Box("Child", Anchor::Center, {5, 5}, {100, 50}, &panel.Owner());
+    child.SetPivot({0, 0});
+    EXPECT_EQ(child.AnchoredPosition(), Vec2(5, 5));
+    EXPECT_EQ(child.GetRect(), (Rect{{0, 0}, {100, 50}}));
+
+    // A child stretched across its parent follows it, and one moved by other means keeps its new place.
+    RectTransform& fill = Box("Fill", Anchor::Stretch, {0, 0}, {-20, -20}, &panel.Owner());
+    fill.Owner().SetLocalPosition({7, 0, 0});
+    panel.SetSizeDelta(panel.SizeDelta() - Vec2(100, 0));
+    EXPECT_EQ(fill.Size().x, 1920 - 40 - 100 - 20);
+    EXPECT_EQ(fill.AnchoredPosition(), Vec2(7, 0));
+}
+
+TEST_F(CanvasTest, LaterSiblingsCoverEarlierOnesAndGroupsFade) {
+    Solid("Back", red, Anchor::Center, {0, 0}, {600, 600});
+    Image& front = Solid("Front", blue, Anchor::Center, {150, 0}, {400, 300});
+    RunFrames();
+    Pixels shot = Shot();
+    const Vec2 centre(640, 360);
+    EXPECT_THAT(PixelAt(shot, centre + Vec2(100 * 2 / 3.f, 0)), IsColor(blue));
+    EXPECT_THAT(PixelAt(shot, centre - Vec2(150 * 2 / 3.f, 0)), IsColor(red));
+
+    front.Owner().SetAsFirstSibling();
+    canvasNode.Add<CanvasGroup>().SetAlpha(0.5f);
+    RunFrames();
+    shot = Shot();
+    EXPECT_THAT(PixelAt(shot, centre + Vec2(100 * 2 / 3.f, 0)), IsColor({0.5f, 0, 0.25f}, 0.03f));
+    EXPECT_THAT(PixelAt(shot, centre + Vec2(330 * 2 / 3.f, 0)), IsColor({0, 0, 0.5f}, 0.03f));
+}
+
+/// Textures of one colour, standing for two atlases.
+class BatchingTest : public CanvasTest {
+protected:
+    std::shared_ptr<Sprite> SpriteOf(Color color) {
+        Pixels pixels(Int2(4));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                pixels.Set({x, y}, color);
+        return std::make_shared<Sprite>(std::make_shared<Texture>(pixels));
+    }
+
+    Image& Picture(std::shared_ptr<Sprite> sprite, Vec2 at, Vec2 size, Node* parent = nullptr) {
+        Image& image = Solid("Picture", Color::white, Anchor::BottomLeft, at, size, parent);
+        image.SetSprite(std::move(sprite));
+        return image;
+    }
+
+    const std::shared_ptr<Sprite> cards = SpriteOf(green);
+    const std::shared_ptr<Sprite> icons = SpriteOf(blue);
+};
+
+TEST_F(BatchingTest, FiveHundredWidgetsOfTwoAtlasesTakeTwoCalls) {
+    for (int i = 0; i < 500; ++i) {
+        const Vec2 at(static_cast<float>(i % 25) * 76 + 10, static_cast<float>(i / 25) * 52 + 10);
+        Image& card = Picture(cards, at, {72, 48});
+        Picture(icons, {4, 4}, {40, 40}, &card.Owner());
+    }
+    RunFrames();
+    EXPECT_EQ(canvas.BatchCount(), 2);
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, 2);
+    const Pixels shot = Shot();
+    EXPECT_THAT(PixelAt(shot, Vec2(10 + 60, 10 + 10) * (2 / 3.f)), IsColor(green));
+    EXPECT_THAT(PixelAt(shot, Vec2(10 + 20, 10 + 20) * (2 / 3.f)), IsColor(blue));
+}
+
+TEST_F(BatchingTest, OverlapsKeepTheirOrderAcrossBatches) {
+    Picture(cards, {100, 100}, {300, 300});
+    Picture(icons, {200, 200}, {300, 300});
+    Picture(cards, {300, 300}, {300, 300});
+    Picture(cards, {1000, 100}, {100, 100});  // touches nothing, so joins the first batch
+    RunFrames();
+    EXPECT_EQ(canvas.BatchCount(), 3);
+    const Pixels shot = Shot();
+    EXPECT_THAT(PixelAt(shot, Vec2(350, 350) * (2 / 3.f)), IsColor(green));
+    EXPECT_THAT(PixelAt(shot, Vec2(250, 250) * (2 / 3.f)), IsColor(blue));
+    EXPECT_THAT(PixelAt(shot, Vec2(1050, 150) * (2 / 3.f)), IsColor(green));
+}
+
+TEST_F(BatchingTest, NothingIsGatheredAgainUntilSomethingChanges) {
+    for (int i = 0; i < 20; ++i)
+        Picture(cards, {static_cast<float>(i) * 50, 0}, {40, 40});
+    RunFrames();
+    const int rebuilds = canvas.RebuildCount();
+    const int layouts = canvas.LayoutCount();
+    RunFrames(10);
+    rendering.DrawFrame();
+    EXPECT_EQ(canvas.RebuildCount(), rebuilds);
+    EXPECT_EQ(canvas.LayoutCount(), layouts);
+
+    const Color half{0.5f, 0.5f, 0.5f};
+    canvasNode.Child(3).Require<Image>().SetColor(half);
+    canvasNode.Child(3).Require<Image>().SetColor(half);
+    RunFrames(3);
+    EXPECT_EQ(canvas.RebuildCount(), rebuilds + 1);
+    EXPECT_THAT(PixelAt(Shot(), Vec2(170, 20) * (2 / 3.f)), IsColor({0, 0.5f, 0}));
+}
+
+TEST_F(CanvasTest, MasksClipInPixels) {
+    Image& window = Solid("Window", red, Anchor::BottomLeft, {150, 150}, {300, 300});
+    window.Owner().Add<RectMask>();
+    Solid("Inside", green, Anchor::Center, {0, 0}, {600, 150}, &window.Owner());
+
+    Image& round = Solid("Round", red, Anchor::BottomLeft, {900, 150}, {300, 300});
+    round.SetType(ImageType::Filled);
+    round.fillMethod = FillMethod::Radial;
+    round.SetFillAmount(0.5f);  // the right half
+    round.Owner().Add<Mask>().showMaskGraphic = false;
+    Solid("Masked", blue, Anchor::Center, {0, 0}, {600, 600}, &round.Owner());
+    Solid("After", Color::white, Anchor::BottomLeft, {0, 0}, {60, 60});
+    RunFrames();
+
+    const Pixels shot = Shot();
+    const auto at = [&](Vec2 units) { return PixelAt(shot, units * (2 / 3.f)); };
+    EXPECT_THAT(at({300, 300}), IsColor(green));
+    EXPECT_THAT(at({160, 300}), IsColor(green));
+    EXPECT_THAT(at({140, 300}), IsColor(Color::black));  // the rectangle mask's edge
+    EXPECT_THAT(at({300, 200}), IsColor(red));
+    EXPECT_THAT(at({1100, 300}), IsColor(blue));
+    EXPECT_THAT(at({1000, 300}), IsColor(Color::black));  // the left half of the round mask
+    EXPECT_THAT(at({1100, 470}), IsColor(Color::black));  // above it
+    EXPECT_THAT(at({30, 30}), IsColor(Color::white));     // the stencil is even again
+}
+
+TEST_F(CanvasTest, EffectsChangeHowAPictureLooks) {
+    Image& grey = Solid("Grey", red, Anchor::BottomLeft, {0, 0}, {300, 300});
+    grey.SetMaterial(UiMaterials::Grey());
+    Image& gone = Solid("Gone", red, Anchor::BottomLeft, {300, 0}, {300, 300});
+    gone.SetMaterial(UiMaterials::Dissolve(1));
+    Image& shine = Solid("Shine", red, Anchor::BottomLeft, {600, 0}, {300, 300});
+    shine.SetMaterial(UiMaterials::Shine(0.5f));
+    RunFrames();
+
+    const Pixels shot = Shot();
+    const auto at = [&](Vec2 units) { return PixelAt(shot, units * (2 / 3.f)); };
+    EXPECT_THAT(at({150, 150}), IsColor({0.3f, 0.3f, 0.3f}, 0.02f));
+    EXPECT_THAT(at({450, 150}), IsColor(Color::black));
+    EXPECT_GT(at({750, 150}).g, 0.5f);  // the band crosses the middle
+    EXPECT_THAT(at({610, 10}), IsColor(red));
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,167 @@
+#include "platform/render/Camera.h"
+#include "platform/render/Collider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Mask.h"
+#include "tests/platform/ui/UiTest.h"
+
+namespace Platform {
+namespace {
+
+/// Writes down what reaches it.
+class Listener : public Component,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IPointerExitHandler,
+                 public IDragHandler {
+public:
+    void OnPointerDown(PointerEvent&) override { heard.push_back("down"); }
+    void OnPointerUp(PointerEvent&) override { heard.push_back("up"); }
+    void OnPointerClick(PointerEvent&) override { heard.push_back("click"); }
+    void OnPointerExit(PointerEvent&) override { heard.push_back("exit"); }
+    void OnBeginDrag(PointerEvent&) override { heard.push_back("begin drag"); }
+    void OnDrag(PointerEvent& event) override { dragged += event.delta; }
+    void OnEndDrag(PointerEvent&) override { heard.push_back("end drag"); }
+
+    std::vector<std::string> heard;
+    Vec2 dragged{};
+};
+
+class EventTest : public Testing::UiTest {
+protected:
+    EventTest() { canvasNode.Add<GraphicRaycaster>(); }
+
+    Button& MakeButton(Vec2 at, int* clicks) {
+        Image& face = Solid("Button", Color::white, Anchor::BottomLeft, at, {200, 100});
+        Button& button = face.Owner().Add<Button>();
+        button.Clicked.Add(&button, [clicks] { ++*clicks; });
+        return button;
+    }
+
+    EventSystem& events = EventSystem::Current();
+};
+
+TEST_F(EventTest, ATapClicksAButtonButNotOneThatIsCovered) {
+    int clicks = 0, coveredClicks = 0;
+    MakeButton({100, 100}, &clicks);
+    MakeButton({500, 100}, &coveredClicks);
+    Solid("Cover", red.WithAlpha(0.5f), Anchor::BottomLeft, {450, 50}, {400, 300});
+    RunFrames();
+
+    Tap({200, 150});
+    Tap({600, 150});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(coveredClicks, 0);
+
+    // Nor does it when the cover only catches taps, or when the button is a raycast target no more.
+    canvasNode.Find("Cover")->Require<Image>().SetColor(Color::clear);
+    RunFrames();
+    Tap({600, 150});
+    EXPECT_EQ(coveredClicks, 0);
+    canvasNode.Find("Cover")->Require<Image>().raycastTarget = false;
+    RunFrames();
+    Tap({600, 150});
+    EXPECT_EQ(coveredClicks, 1);
+}
+
+TEST_F(EventTest, GroupsAndTheRaycasterSwitchDecideWhatIsReached) {
+    int clicks = 0;
+    Button& button = MakeButton({100, 100}, &clicks);
+    CanvasGroup& group = button.Owner().Add<CanvasGroup>();
+    RunFrames();
+
+    group.SetInteractable(false);
+    Tap({200, 150});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(events.IsPointerOverUi());
+
+    group.SetInteractable(true);
+    group.SetBlocksRaycasts(false);
+    Tap({200, 150});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(events.IsPointerOverUi());
+
+    group.SetBlocksRaycasts(true);
+    canvasNode.Require<GraphicRaycaster>().SetEnabled(false);
+    Tap({200, 150});
+    EXPECT_EQ(clicks, 0);
+    canvasNode.Require<GraphicRaycaster>().SetEnabled(true);
+    Tap({200, 150});
+    EXPECT_EQ(clicks, 1);
+    button.SetInteractable(false);
+    Tap({200, 150});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventTest, ADragIsNoClickAndGoesToWhoeverDrags) {
+    Image& area = Solid("Area", Color::white, Anchor::BottomLeft, {0, 0}, {800, 800});
+    Listener& dragger = area.Owner().Add<Listener>();
+    int clicks = 0;
+    Button& inside = MakeButton({100, 100}, &clicks);
+    inside.Owner().SetParent(&area.Owner());
+    RunFrames();
+
+    Press({200, 150});
+    EXPECT_TRUE(inside.IsPressed());
+    EXPECT_EQ(inside.targetGraphic->Rect().AnchoredPosition().y, 100 - inside.sinkDepth);
+    DragBy({0, 60});
+    EXPECT_FALSE(inside.IsPressed());  // the drag took over, and the button rose again
+    EXPECT_EQ(inside.targetGraphic->Rect().AnchoredPosition().y, 100);
+    Release();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_THAT(dragger.heard, testing::ElementsAre("begin drag", "end drag", "exit"));
+    EXPECT_NEAR(dragger.dragged.y, 60 * canvas.ScaleFactor(), 0.01f);
+}
+
+TEST_F(EventTest, AFingerThatSlidesOffReleasesWithoutAClick) {
+    Image& target = Solid("Target", Color::white, Anchor::BottomLeft, {0, 0}, {100, 100});
+    Listener& listener = target.Owner().Add<Listener>();
+    Solid("Elsewhere", Color::white, Anchor::BottomLeft, {400, 0}, {100, 100});
+    RunFrames();
+    Press({50, 50});
+    input.FeedPointer(Vec2(450, 50) * canvas.ScaleFactor());
+    RunFrames();
+    Release();
+    EXPECT_THAT(listener.heard, testing::ElementsAre("down", "exit", "begin drag", "up", "end drag"));
+}
+
+TEST_F(EventTest, MasksStopTapsOutsideThem) {
+    Image& window = Solid("Window", Color::white, Anchor::BottomLeft, {0, 0}, {200, 200});
+    window.raycastTarget = false;
+    window.Owner().Add<RectMask>();
+    Image& wide = Solid("Wide", Color::white, Anchor::BottomLeft, {0, 0}, {600, 200}, &window.Owner());
+    Listener& listener = wide.Owner().Add<Listener>();
+    RunFrames();
+    Tap({100, 100});
+    Tap({400, 100});
+    EXPECT_THAT(listener.heard, testing::ElementsAre("down", "up", "click", "exit"));
+}
+
+TEST_F(EventTest, CollidersHearTapsThatNoGraphicTakes) {
+    Node& eye = Node::Create("Camera");
+    Camera& camera = eye.Add<Camera>();
+    eye.Add<PhysicsRaycaster>();
+    Node& thing = Node::Create("Thing");
+    thing.SetPosition({0, 0, 10});
+    thing.Add<BoxCollider>().size = Vec3(4);
+    Listener& listener = thing.Add<Listener>();
+    Solid("Panel", Color::white, Anchor::BottomLeft, {0, 0}, {300, 300});
+    RunFrames();
+
+    const Vec2 middle = Vec2(camera.WorldToScreen(thing.Position())) / canvas.ScaleFactor();
+    Tap(middle);
+    EXPECT_THAT(listener.heard, testing::ElementsAre("down", "up", "click", "exit"));
+    EXPECT_FALSE(events.IsPointerOverUi());
+
+    // The overlay lies over the world.
+    thing.SetPosition(camera.ScreenToWorld({100, 100, 10}));
+    listener.heard.clear();
+    Tap(Vec2(100, 100) / canvas.ScaleFactor());
+    EXPECT_THAT(listener.heard, testing::IsEmpty());
+    EXPECT_TRUE(events.IsPointerOverUi());
+}
+
+}  // namespace
+}  // namespace Platform
