@@ -20,14 +20,16 @@ std::string NewToken() {
 
 std::optional<SPlayer> CAccounts::FindBy(std::string_view condition, std::string_view value, bool hashed) {
     CStatement find(
-        database, fmt::format("SELECT id, public_uid, device_id, deletion_time FROM players WHERE {} = ?1", condition));
+        database,
+        fmt::format("SELECT id, public_uid, device_id, deletion_time, created FROM players WHERE {} = ?1", condition));
     if (hashed)
         find.BindBytes(1, Sha256(value));
     else
         find.Bind(1, value);
     if (!find.Step())
         return std::nullopt;
-    SPlayer player{.id = find.Int(0), .publicUid = find.Text(1), .deletionTime = find.OptionalInt(3)};
+    SPlayer player{
+        .id = find.Int(0), .publicUid = find.Text(1), .created = find.Int(4), .deletionTime = find.OptionalInt(3)};
     if (const std::string device = find.Text(2); !device.empty())
         player.deviceId = device;
     return player;
@@ -46,7 +48,7 @@ std::optional<SPlayer> CAccounts::FindByPublicUid(std::string_view publicUid) {
 }
 
 SPlayer CAccounts::Create(std::string_view deviceId, int64_t now) {
-    SPlayer player{.publicUid = CServerData::GetUid(), .deviceId = std::string(deviceId)};
+    SPlayer player{.publicUid = CServerData::GetUid(), .deviceId = std::string(deviceId), .created = now};
     CStatement(database, "INSERT INTO players (public_uid, device_id, created) VALUES (?1, ?2, ?3)")
         .Bind(1, player.publicUid)
         .Bind(2, deviceId)

@@ -11,6 +11,8 @@ struct SPlayer {
     int64_t id = 0;
     std::string publicUid;
     std::optional<std::string> deviceId;
+    /// Unix seconds.
+    int64_t created = 0;
     /// When the player is to be deleted, if that is scheduled.
     std::optional<int64_t> deletionTime;
 };

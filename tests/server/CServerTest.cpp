@@ -5,6 +5,7 @@
 #include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/CClientSocket.h"
 #include "serverdata/protocol/CConfigIncomingDataPreparer.h"
+#include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Account.h"
 #include "tests/serverdata/protocol/MemoryStream.h"
 #include "tests/serverdata/protocol/SendAndWait.h"
@@ -109,6 +110,10 @@ TEST_F(Server, ADeviceKeepsItsPlayerAndGetsFreshTokens) {
     ASSERT_TRUE(first.AuthTokenService);
     const CHitConnectResponse again = Connect("phone");
     EXPECT_NE(again.CommunicationToken, first.CommunicationToken);
+    ASSERT_TRUE(first.UserInfo && again.UserInfo);
+    EXPECT_EQ(again.UserInfo->Profile->PublicUid, first.UserInfo->Profile->PublicUid);
+    EXPECT_EQ(again.UserInfo->Profile->GlobalSeed, first.UserInfo->Profile->GlobalSeed);
+    EXPECT_NE(Connect("tablet").UserInfo->Profile->PublicUid, first.UserInfo->Profile->PublicUid);
     EXPECT_EQ(AnswerOf(CHitConnectRequest{.AuthToken = again.AuthTokenService->AuthToken}).Error, EErrorState::Ok)
         << "the login token signs the same player in without the device";
     EXPECT_EQ(AnswerOf(CHitConnectRequest{.AuthToken = "made up"}).Error, EErrorState::InvalidServiceValidation);
@@ -119,7 +124,15 @@ TEST_F(Server, ADeviceKeepsItsPlayerAndGetsFreshTokens) {
 TEST_F(Server, AnswersOverTheWireWithTheCipherOnAndOff) {
     for (const bool doCrypt : {true, false}) {
         Start(false, doCrypt);
-        const std::string token = Connect("phone").CommunicationToken;
+        const Testing::SentHit connected =
+            Exchange(MakeHit(CHitConnectRequest{.ConnectionData = {.DeviceId = "phone", .ClientTimeZoneOffset = 3600}}),
+                     doCrypt);
+        ASSERT_EQ(connected.Result(), EErrorState::Ok);
+        const CHitConnectResponse& response = *connected.response->As<CHitConnectResponse>();
+        ASSERT_TRUE(response.UserInfo && response.UserInfo->Profile && response.UserInfo->Progress);
+        EXPECT_EQ(response.UserInfo->Profile->TimeZoneOffset, 3600);
+        EXPECT_EQ(response.UserInfo->Progress->Level, 1);
+        const std::string token = response.CommunicationToken;
         const Testing::SentHit refreshed =
             Exchange(MakeHit(CRefreshTokenRequest{.CommunicationToken = token}), doCrypt);
         ASSERT_EQ(refreshed.Result(), EErrorState::Ok);
@@ -180,7 +193,7 @@ TEST_F(Server, ADeletedAccountGivesNoticeUntilTheDeletionIsCancelledOrDone) {
     const CHitConnectResponse notice = Connect("phone");
     EXPECT_EQ(notice.TimeToDeleteAccount, CAccounts::deletionDelaySeconds - 3600);
     EXPECT_TRUE(notice.CommunicationToken.empty());
-    EXPECT_FALSE(notice.AuthTokenService);
+    EXPECT_FALSE(notice.AuthTokenService || notice.UserInfo);
 
     EXPECT_FALSE(Connect("phone", "", true).CommunicationToken.empty()) << "cancelled";
     EXPECT_EQ(Connect("phone").TimeToDeleteAccount, 0);
@@ -191,10 +204,12 @@ TEST_F(Server, DebugSwitchesAreHonouredOnlyWhenDeveloping) {
     ASSERT_EQ(Connect("phone").Error, EErrorState::Ok);
     EXPECT_EQ(AnswerOf(CHitPlayerDeleteRequest{.DeviceId = "phone"}).Error, EErrorState::InvalidServiceValidation);
     EXPECT_EQ(AnswerOf(CHitValidateDbRequest()).Error, EErrorState::InvalidServiceValidation);
-    EXPECT_EQ(Connect("intruder", "some uid").Error, EErrorState::Ok) << "the switch is passed over";
+    const std::string uid = Connect("phone").UserInfo->Profile->PublicUid;
+    EXPECT_NE(Connect("intruder", uid).UserInfo->Profile->PublicUid, uid) << "the switch is passed over";
     Stop();
 
     Start(true);
+    EXPECT_EQ(Connect("intruder", uid).UserInfo->Profile->PublicUid, uid);
     EXPECT_EQ(Connect("intruder", "no such uid").Error, EErrorState::InvalidServiceValidation);
     EXPECT_TRUE(AnswerOf(CHitValidateDbRequest()).IsSuccess);
     EXPECT_EQ(AnswerOf(CHitPlayerDeleteRequest{.DeviceId = "phone"}).Error, EErrorState::Ok);
