@@ -95,8 +95,8 @@ TEST(CCompetitionPlayerDto, AnUnknownEmblemReadsAsTheFirstDefault) {
     EXPECT_EQ(rival.CompanyIcon, headquarters.GetDefaultIcons().front());
     EXPECT_EQ(rival.CompanyIconFrame, headquarters.GetDefaultFrames().front());
 
-    const auto known = FromJson<CCompetitionPlayerDto>(R"({"CompanyIcon": 3, "CompanyIconFrame": 2})");
-    EXPECT_EQ(known.CompanyIcon, ECompanyIcon::Base_Icon2);
+    const auto known = FromJson<CCompetitionPlayerDto>(R"({"CompanyIcon": 105, "CompanyIconFrame": 2})");
+    EXPECT_EQ(known.CompanyIcon, ECompanyIcon::Calypso);
     EXPECT_EQ(known.CompanyIconFrame, ECompanyIconFrame::Base_Frame1);
 }
 
