@@ -95,9 +95,9 @@ TEST(CCompetitionPlayerDto, AnUnknownEmblemReadsAsTheFirstDefault) {
     EXPECT_EQ(rival.CompanyIcon, headquarters.GetDefaultIcons().front());
     EXPECT_EQ(rival.CompanyIconFrame, headquarters.GetDefaultFrames().front());
 
-    const auto known = FromJson<CCompetitionPlayerDto>(R"({"CompanyIcon": 105, "CompanyIconFrame": 2})");
-    EXPECT_EQ(known.CompanyIcon, ECompanyIcon::Calypso);
-    EXPECT_EQ(known.CompanyIconFrame, ECompanyIconFrame::Base_Frame1);
+    const auto known = FromJson<CCompetitionPlayerDto>(R"({"CompanyIcon": 100, "CompanyIconFrame": 3})");
+    EXPECT_EQ(known.CompanyIcon, ECompanyIcon::AC60CW);
+    EXPECT_EQ(known.CompanyIconFrame, ECompanyIconFrame::Base_Frame2);
 }
 
 TEST(CTransportUserInfoComplement, FillsNothingUnderTheSnapshotsNames) {
