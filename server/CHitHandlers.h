@@ -1,13 +1,12 @@
 /// The table from a request's id to the code that answers it. Each feature adds its own from its .cpp file:
 ///
-///     void AddVehicleHandlers(CHitHandlers& handlers) {
-///         handlers.Add<CHitVehicleUpgradeRequest>([](CRequestContext& context, const CHitVehicleUpgradeRequest&
-///         request) {
-///             CHitVehicleUpgradeResponse response;
-///             ...
-///             return response;
-///         });
+///     CHitVehicleUpgradeResponse Upgrade(CRequestContext& context, const CHitVehicleUpgradeRequest& request) {
+///         CHitVehicleUpgradeResponse response;
+///         ...
+///         return response;
 ///     }
+///
+///     void AddVehicleHandlers(CHitHandlers& handlers) { handlers.Add<CHitVehicleUpgradeRequest>(Upgrade); }
 ///     REGISTER_HANDLERS(AddVehicleHandlers);
 ///
 /// A request that carries a token reaches its handler only with a valid one, and `context.player` is then its player.
