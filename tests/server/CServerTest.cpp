@@ -281,6 +281,24 @@ TEST_F(Server, AClientThatStallsHoldsNobodyElseUp) {
         << "the other exchange was answered while the server still waited for this one";
 }
 
+TEST_F(Server, ServesManyClientsAtOnce) {
+    Start();
+    std::vector<std::future<std::string>> uids;
+    for (int client = 0; client < 16; ++client)
+        uids.push_back(std::async(std::launch::async, [this, client] {
+            const Testing::SentHit connected = Exchange(
+                MakeHit(CHitConnectRequest{.ConnectionData = {.DeviceId = fmt::format("device {}", client % 8)}}));
+            return connected.Result() == EErrorState::Ok
+                       ? connected.response->As<CHitConnectResponse>()->UserInfo->Profile->PublicUid
+                       : std::string();
+        }));
+    std::set<std::string> distinct;
+    for (auto& uid : uids)
+        distinct.insert(uid.get());
+    EXPECT_EQ(distinct.size(), 8u) << "each device has one player, however its connects interleave";
+    EXPECT_FALSE(distinct.contains(""));
+}
+
 TEST(CDatabase, ADamagedOrNewerFileIsRefusedAndLeftAsItIs) {
     const Testing::TemporaryFolder folder;
     const std::filesystem::path path = folder / "server.db";
