@@ -63,6 +63,9 @@ class LayoutGroup : public Component {
 public:
     /// What it asks for itself, as of its last layout.
     const LayoutSize& SizeAlong(int axis) const { return sizes[axis]; }
+    /// Lays it out again at the end of the frame, as after a change of its fields. Changes of its children, and of
+    /// their sizes, it sees by itself.
+    void SetDirty() { Owner().MarkChanged(); }
 
     Padding padding;
     Alignment childAlignment = Alignment::UpperLeft;
