@@ -63,6 +63,7 @@ public:
     Vec4 raycastPadding{};
 
 protected:
+    void OnCreate() override { Rect(); }
     void OnEnable() override { SetVerticesDirty(); }
     void OnDisable() override { SetVerticesDirty(); }
 

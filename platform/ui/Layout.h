@@ -81,7 +81,7 @@ protected:
     void OnEnable() override { Owner().MarkChanged(); }
     void OnDisable() override { Owner().MarkChanged(); }
 
-    /// The children that it lays out: active, with a rectangle, not ignoring layout.
+    /// The children that it lays out: those that are active and do not ignore layout. Each gets a rectangle.
     const std::vector<RectTransform*>& Children();
     float PaddingAlong(int axis) const;
     /// Where a block of that length starts, from the left or the top, to be aligned as `childAlignment` says.
