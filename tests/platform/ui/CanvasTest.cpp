@@ -1,4 +1,7 @@
+#include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/UiMaterials.h"
@@ -199,6 +202,77 @@ TEST_F(CanvasTest, EffectsChangeHowAPictureLooks) {
     EXPECT_THAT(at({450, 150}), IsColor(Color::black));
     EXPECT_GT(at({750, 150}).g, 0.5f);  // the band crosses the middle
     EXPECT_THAT(at({610, 10}), IsColor(red));
+}
+
+TEST_F(CanvasTest, ACameraCanvasFillsItsCameraAndTakesTaps) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.background = Color::black;
+    canvas.renderMode = RenderMode::Camera;
+    canvas.camera = &camera;
+    canvas.planeDistance = 10;
+    canvasNode.Add<GraphicRaycaster>();
+    Solid("Corner", green, Anchor::TopRight, {0, 0}, {200, 200});
+    Image& middle = Solid("Middle", red, Anchor::Center, {0, 0}, {200, 200});
+    int clicks = 0;
+    middle.Owner().Add<Button>().Clicked.Add(&middle, [&] { ++clicks; });
+    RunFrames();
+
+    const Pixels shot = Shot();
+    EXPECT_THAT(shot.At({640, 360}), IsColor(red));
+    EXPECT_THAT(shot.At({1280 - 60, 720 - 60}), IsColor(green));
+    EXPECT_THAT(shot.At({1280 - 60, 720 - 200}), IsColor(Color::black));
+    Tap({960, 540});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CanvasTest, ANestedCanvasThatSortsItselfDrawsInItsOwnOrder) {
+    Image& popup = Solid("Popup", blue, Anchor::Center, {0, 0}, {400, 400});
+    Canvas& own = popup.Owner().Add<Canvas>();
+    Solid("Later", red, Anchor::Center, {0, 0}, {200, 200});
+    RunFrames();
+    const Vec2 centre(640, 360);
+    EXPECT_THAT(PixelAt(Shot(), centre), IsColor(red));  // drawn in place, below its later sibling
+
+    own.overrideSorting = true;
+    own.sortingOrder = 1;
+    RunFrames();
+    EXPECT_THAT(PixelAt(Shot(), centre), IsColor(blue));
+    EXPECT_EQ(canvas.BatchCount(), 1);
+    EXPECT_EQ(own.BatchCount(), 1);
+}
+
+TEST_F(CanvasTest, ImagesSliceFillAndKeepTheirAspect) {
+    // A sprite of 8 x 8 pixels whose rim of 2 is red and whose middle is green.
+    Pixels pixels(Int2(8));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels.Set({x, y}, x < 2 || y < 2 || x >= 6 || y >= 6 ? red : green);
+    const auto texture = std::make_shared<Texture>(pixels, Sampling{.filter = TextureFilter::Nearest});
+    const auto framed = std::make_shared<Sprite>(texture, SpriteRegion{.border = Vec4(2), .pixelsPerUnit = 0.1f});
+
+    Image& sliced = Solid("Sliced", Color::white, Anchor::BottomLeft, {0, 0}, {600, 300});
+    sliced.SetSprite(framed);
+    sliced.SetType(ImageType::Sliced);
+    Image& kept = Solid("Kept", Color::white, Anchor::BottomLeft, {700, 0}, {600, 300});
+    kept.SetSprite(framed);
+    kept.preserveAspect = true;
+    Image& bar = Solid("Bar", blue, Anchor::BottomLeft, {0, 600}, {1000, 100});
+    bar.SetType(ImageType::Filled);
+    bar.SetFillAmount(0.25f);
+    RunFrames();
+
+    const Pixels shot = Shot();
+    const auto at = [&](Vec2 units) { return PixelAt(shot, units * (2 / 3.f)); };
+    EXPECT_THAT(at({10, 150}), IsColor(red));     // the rim keeps its 20 units
+    EXPECT_THAT(at({30, 150}), IsColor(green));   // and the middle stretches
+    EXPECT_THAT(at({580, 290}), IsColor(red));
+    EXPECT_THAT(at({750, 150}), IsColor(Color::black));  // a square in the middle of the wide rectangle
+    EXPECT_THAT(at({1000, 150}), IsColor(green));
+    EXPECT_THAT(at({240, 650}), IsColor(blue));
+    EXPECT_THAT(at({260, 650}), IsColor(Color::black));
+
+    sliced.SetNativeSize();
+    EXPECT_EQ(sliced.Rect().Size(), Vec2(80, 80));
 }
 
 }  // namespace
