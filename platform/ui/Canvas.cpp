@@ -197,6 +197,7 @@ void Canvas::AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, boo
     const Mat4 toCanvas = walk.toCanvas * graphic.Owner().WorldMatrix();
     const auto first = static_cast<uint32_t>(vertices.size());
     Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    bool visible = false;
     const Color fade = graphic.Tint() * Color{1, 1, 1, walk.alpha};
     for (UiVertex vertex : scratch.vertices) {
         vertex.position = toCanvas * Vec4(vertex.position, 1);
@@ -205,11 +206,13 @@ void Canvas::AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, boo
             vertex.color = (Color::FromVector(glm::unpackUnorm4x8(vertex.color)) * fade).Packed();
         min = glm::min(min, Vec2(vertex.position));
         max = glm::max(max, Vec2(vertex.position));
+        visible = visible || (vertex.color >> 24) != 0;
         vertices.push_back(vertex);
     }
     const Rect bounds = Rect::FromCorners(min, max);
-    // What a rectangle mask hides entirely costs nothing; a mask's own steps must stay, to keep the stencil even.
-    if (!barrier && !Touches(bounds, clip)) {
+    // What is clear, or what a rectangle mask hides entirely, costs nothing; a mask's own steps must stay, to keep the
+    // stencil even.
+    if (!barrier && (!visible || !Touches(bounds, clip))) {
         vertices.resize(first);
         return;
     }

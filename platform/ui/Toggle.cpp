@@ -34,6 +34,7 @@ void Toggle::OnCreate() {
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
+    ShowGraphic();
     if (ToggleGroup* const joined = group.Get()) {
         joined->Register(*this);
         if (isOn)

@@ -26,6 +26,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Fields set after it was added have taken effect by now.
+    void OnStart() override { ShowGraphic(); }
     void OnEnable() override;
     void OnDisable() override;
     void Set(bool state, bool notify);

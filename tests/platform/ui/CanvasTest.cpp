@@ -1,8 +1,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/UiMaterials.h"
 #include "tests/platform/ui/UiTest.h"
@@ -263,8 +263,8 @@ TEST_F(CanvasTest, ImagesSliceFillAndKeepTheirAspect) {
 
     const Pixels shot = Shot();
     const auto at = [&](Vec2 units) { return PixelAt(shot, units * (2 / 3.f)); };
-    EXPECT_THAT(at({10, 150}), IsColor(red));     // the rim keeps its 20 units
-    EXPECT_THAT(at({30, 150}), IsColor(green));   // and the middle stretches
+    EXPECT_THAT(at({10, 150}), IsColor(red));    // the rim keeps its 20 units
+    EXPECT_THAT(at({30, 150}), IsColor(green));  // and the middle stretches
     EXPECT_THAT(at({580, 290}), IsColor(red));
     EXPECT_THAT(at({750, 150}), IsColor(Color::black));  // a square in the middle of the wide rectangle
     EXPECT_THAT(at({1000, 150}), IsColor(green));
