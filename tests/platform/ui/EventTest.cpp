@@ -5,6 +5,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Mask.h"
 #include "tests/platform/ui/UiTest.h"
+#include "tests/support/scene/InlineAssets.h"
 
 namespace Platform {
 namespace {
@@ -161,6 +162,26 @@ TEST_F(EventTest, CollidersHearTapsThatNoGraphicTakes) {
     Tap(Vec2(100, 100) / canvas.ScaleFactor());
     EXPECT_THAT(listener.heard, testing::IsEmpty());
     EXPECT_TRUE(events.IsPointerOverUi());
+}
+
+TEST_F(EventTest, AButtonFromContentIsPlacedAndClicks) {
+    Testing::InlineAssets& assets = Testing::InlineAssets::Install();
+    const Node& prefab = assets.AddPrefab("Confirm", R"({
+        "RectTransform": {"anchor": "TopRight", "at": [-24, -24], "size": [200, 100]},
+        "Image": {"color": "#2E9149"},
+        "Button": {"targetGraphic": "Face", "sinkDepth": 8},
+        "children": {"Face": {"RectTransform": {"anchor": "Stretch", "size": [0, 0]}, "Image": {"raycastTarget": false}}}})");
+    Button& button = Instantiate(prefab.Require<Button>(), &canvasNode);
+    int clicks = 0;
+    button.Clicked.Add(&button, [&] { ++clicks; });
+    RunFrames();
+
+    const std::array<Vec3, 4> corners = RectTransform::Of(button.Owner()).WorldCorners();
+    EXPECT_NEAR(corners[2].x, 1280 - 24 * canvas.ScaleFactor(), 0.01f);
+    EXPECT_NEAR(corners[2].y, 720 - 24 * canvas.ScaleFactor(), 0.01f);
+    EXPECT_EQ(button.targetGraphic.Get(), button.Owner().Find("Face")->Get<Graphic>());
+    Tap({1920 - 124, 1080 - 74});
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
