@@ -57,6 +57,13 @@ Canvas& Canvas::Root() {
     return *root;
 }
 
+Canvas& Canvas::Drawing() {
+    for (Node* node = &Owner(); node; node = node->Parent())
+        if (Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled() && canvas->IsDrawnAlone())
+            return *canvas;
+    return *this;
+}
+
 bool Canvas::IsRoot() const {
     for (const Node* node = Owner().Parent(); node; node = node->Parent())
         if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
@@ -90,6 +97,8 @@ void Canvas::OnDisable() {
     Stage::Current().Get<UiSystem>().Remove(*this);
     Rendering::Current().Remove(*this);
     built = false;
+    graphics.clear();  // what dies while the canvas is off must not be reached through it
+    nested.clear();
 }
 
 void Canvas::PlaceRoot() {

@@ -30,6 +30,8 @@ public:
     bool IsRoot() const;
     /// Whether it is drawn on its own: a root, or a nested canvas that sorts itself.
     bool IsDrawnAlone() const { return IsRoot() || overrideSorting; }
+    /// The nearest at or above it that is drawn alone, and so draws it.
+    Canvas& Drawing();
 
     float ScaleFactor() const { return scaleFactor; }
     /// For the overlay and a camera's canvas, where a scaler does not set it.

@@ -164,6 +164,21 @@ TEST_F(EventTest, CollidersHearTapsThatNoGraphicTakes) {
     EXPECT_TRUE(events.IsPointerOverUi());
 }
 
+TEST_F(EventTest, ANestedCanvasThatSortsItselfTakesTapsInItsOwnOrder) {
+    Image& popup = Solid("Popup", blue, Anchor::BottomLeft, {0, 0}, {400, 400});
+    Canvas& own = popup.Owner().Add<Canvas>();
+    own.overrideSorting = true;
+    own.sortingOrder = 1;
+    popup.Owner().Add<GraphicRaycaster>();
+    Listener& onTop = popup.Owner().Add<Listener>();
+    int clicks = 0;
+    MakeButton({100, 100}, &clicks);  // later in the tree, but below the popup
+    RunFrames();
+    Tap({150, 150});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_THAT(onTop.heard, testing::Contains("click"));
+}
+
 TEST_F(EventTest, AButtonFromContentIsPlacedAndClicks) {
     Testing::InlineAssets& assets = Testing::InlineAssets::Install();
     const Node& prefab = assets.AddPrefab("Confirm", R"({
