@@ -12,4 +12,8 @@ void CEngineDebug::LogError(std::string_view message, std::string_view context) 
     CVaunaLoggerBase::Write(message, ELogLevel::Error, {}, context);
 }
 
+void CEngineDebug::LogWarning(std::string_view message, std::string_view context) {
+    CVaunaLoggerBase::Write(message, ELogLevel::Warning, {}, context);
+}
+
 }  // namespace OrvelEngine

@@ -67,6 +67,7 @@ class CBqVaunaLogger final : public CVaunaLogger<ELogCategory> {};
 class CEngineDebug {
 public:
     static void LogError(std::string_view message, std::string_view context = {});
+    static void LogWarning(std::string_view message, std::string_view context = {});
 };
 
 }  // namespace OrvelEngine

@@ -6,6 +6,8 @@
 
 namespace OrvelEngine::CExtension {
 
+// TODO(ui): SetEnableCanvas, GetRootCanvas, GetRootCanvasScaler and GetRootCanvasScalerFactor, once canvases exist.
+
 /// Leaves the node untouched when its own flag is in that state already.
 inline void SetActiveObject(Node& node, bool state) {
     if (node.IsActiveSelf() != state)

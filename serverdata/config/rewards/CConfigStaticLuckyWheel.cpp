@@ -10,6 +10,7 @@
 #include "serverdata/config/world/CConfigStaticRegions.h"
 
 #include <limits>
+#include <ranges>
 
 namespace ServerData {
 
@@ -77,19 +78,21 @@ private:
 /// the end starts again at the second slot.
 const Reward* Land(Slots slots, float chance, float shareSum, bool skipBoosts) {
     SharedSort::Array(slots, CConfigStaticLuckyWheelBase::ComparerRarity);
+    const auto mayLand = [skipBoosts](const Reward* reward) { return !skipBoosts || !IsBoost(*reward); };
     float running = 0;
     for (size_t first = 0;; first = 1) {
         const float before = running;
-        for (const Reward* reward : std::span(slots).subspan(first)) {
-            if (skipBoosts && IsBoost(*reward))
-                continue;
+        for (const Reward* reward : std::span(slots).subspan(first) | std::views::filter(mayLand)) {
             running += reward->GetRarityDropChance() / shareSum;
             if (chance < running)
                 return reward;
         }
-        // After a round that added nothing, no later one would.
-        if (!(running > before))
-            return slots.front();
+        // After a round that added nothing, no later one would, so the walk would never end. No slot can be won
+        // then; the spin takes the least valuable one that it may land on, so that the last is not spent on a boost.
+        if (!(running > before)) {
+            const auto allowed = std::ranges::find_if(slots, mayLand);
+            return allowed == slots.end() ? slots.front() : *allowed;
+        }
     }
 }
 

@@ -1,11 +1,9 @@
 #include "serverdata/protocol/dto/SignIn.h"
 
+#include "serverdata/protocol/dto/Secrets.h"
+
 namespace ServerData {
 namespace {
-
-std::string_view Presence(std::string_view secret) {
-    return secret.empty() ? "absent" : "present";
-}
 
 template <class Credentials>
 std::string Describe(const std::optional<Credentials>& credentials) {

@@ -1,4 +1,7 @@
 /// Connecting, keeping the connection, linking and deleting the account, and the debug requests that go with them.
+///
+/// The debug requests (deleting a player without a token, fake XP, presets, forcing an error) and the debug switches
+/// of the connection data, `OverrideUid` among them, are honoured by the server only when it runs with `--develop`.
 #pragma once
 
 #include "serverdata/protocol/CHitBase.h"

@@ -102,6 +102,23 @@ TEST(LuckyWheel, ASpinEndsEvenWhenNoSlotCanBeWon) {
     EXPECT_EQ(blocked.GenerateWheel({.Seed = 0, .MaxDailySpins = 8}).GetReward(0).reward.Value, 1);
 }
 
+TEST(LuckyWheel, ALastSpinThatCannotBeWonStillPassesOverTheBoost) {
+    struct BoostedBlockedWheel : CConfigStaticLuckyWheelBase {
+        BoostedBlockedWheel() {
+            AddReward(std::make_unique<CConfigLuckyWheelRewardBoost>(2, 500));
+            AddReward(std::make_unique<Money>(HardCurrency, 50, 100, true));
+            ProcessRewards();
+        }
+    } const blocked;
+    int showingTheBoost = 0;
+    for (int seed = 0; seed < 20; ++seed) {
+        const CConfigLuckyWheelPreset day = blocked.GenerateWheel({.Seed = seed, .MaxDailySpins = 1});
+        showingTheBoost += std::ranges::count(Amounts(day.GetItems()), SCurrency{None, 2});
+        EXPECT_EQ(day.GetReward(0).reward.Type, ELuckyWheelRewardType::Currency) << seed;
+    }
+    EXPECT_GT(showingTheBoost, 0);
+}
+
 TEST(LuckyWheel, TheDesignToolFindsADayWithTheTripleBoost) {
     const CConfigLuckyWheelPreset day = Wheel().GenerateWheel({Wheel().FindBoostedWheel(8, 5), 8, 5});
     std::vector<const Reward*> won;

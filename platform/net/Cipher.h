@@ -1,0 +1,41 @@
+/// The symmetric ciphers that the game's messages are wrapped in, Base64, a hash and a secure random source. Keys and
+/// data are byte strings. Any thread may call these.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// A key or an initialisation vector of the wrong size, or data that does not decipher.
+class CipherError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+namespace Cipher {
+
+/// AES in CBC mode, with a key of 16, 24 or 32 bytes and a vector of 16. The text is padded with zero bytes to whole
+/// blocks; one that fills its last block has no padding.
+std::string AesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
+/// Drops the zero bytes at the end, which the padding added.
+std::string AesCbcDecrypt(std::string_view encrypted, std::string_view key, std::string_view iv);
+
+/// Triple DES in ECB mode with PKCS #7 padding; a key of 16 bytes is the two-key form, one of 24 the three-key form.
+std::string TripleDesEcbEncrypt(std::string_view plain, std::string_view key);
+std::string TripleDesEcbDecrypt(std::string_view encrypted, std::string_view key);
+
+}  // namespace Cipher
+
+/// The standard alphabet, with padding.
+std::string Base64Encode(std::string_view bytes);
+/// Throws `CipherError` for anything but whole, padded groups of the standard alphabet.
+std::string Base64Decode(std::string_view text);
+
+/// From the system's entropy: for keys and tokens.
+std::string SecureRandomBytes(size_t count);
+/// The 32 bytes of SHA-256.
+std::string Sha256(std::string_view bytes);
+
+}  // namespace Platform

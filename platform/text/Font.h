@@ -1,0 +1,60 @@
+/// A typeface for text: its file, the atlas of the glyphs drawn from it so far, the face that `<b>` switches to, and
+/// the fonts that stand in for characters that it lacks. The content builder draws the common glyphs in advance, as a
+/// distance field costs about a millisecond and a half; others are drawn on first use.
+#pragma once
+
+#include "platform/scene/Asset.h"
+#include "platform/text/FontFace.h"
+#include "platform/text/GlyphAtlas.h"
+
+#include <span>
+#include <unordered_map>
+
+namespace Platform {
+
+/// A glyph in its atlas.
+struct AtlasGlyph {
+    /// Null for a glyph that shows nothing. Owned by the font.
+    Texture* texture = nullptr;
+    Rect uv;
+    /// From the glyph's origin on the baseline, y up, in ems.
+    Rect box;
+};
+
+class Font : public Asset {
+public:
+    static constexpr std::string_view kind = "font";
+
+    /// What an importer stores for `Load`, with the glyphs of `bake` drawn. Throws `std::runtime_error` for a file
+    /// that is no font.
+    static Value Store(std::string file, std::span<const std::string> fallbackNames, std::string_view boldName,
+                       std::u32string_view bake);
+    static std::shared_ptr<Font> Load(std::string_view name, const Value& stored, AssetSource& assets);
+
+    /// Throws `std::runtime_error` for a file that is no font.
+    explicit Font(std::string file, std::vector<std::shared_ptr<Font>> fallbacks = {}, std::shared_ptr<Font> bold = {});
+
+    const FontFace& Face() const { return face; }
+    /// In the order in which they are tried.
+    std::span<const std::shared_ptr<Font>> Fallbacks() const { return fallbacks; }
+    /// Itself when it has no bolder face.
+    Font& Bold() { return bold ? *bold : *this; }
+
+    /// Draws the glyph when it is not yet in the atlas.
+    const AtlasGlyph& Glyph(uint32_t glyph);
+    const GlyphAtlas& Atlas() const { return atlas; }
+    /// How many glyphs were drawn since the font was made or loaded.
+    int GlyphsDrawn() const { return glyphsDrawn; }
+
+private:
+    const AtlasGlyph& Place(uint32_t glyph, const DrawnGlyph& drawn);
+
+    FontFace face;
+    std::vector<std::shared_ptr<Font>> fallbacks;
+    std::shared_ptr<Font> bold;
+    GlyphAtlas atlas;
+    std::unordered_map<uint32_t, AtlasGlyph> glyphs;
+    int glyphsDrawn = 0;
+};
+
+}  // namespace Platform
