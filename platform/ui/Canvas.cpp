@@ -198,8 +198,15 @@ void Canvas::Visit(Node& node, Walk& walk) {
 }
 
 void Canvas::AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, bool writeColor, bool barrier) {
+    // A mask's shape is its first part.
+    const int parts = barrier ? 1 : graphic.PartCount();
+    for (int part = 0; part < parts; ++part)
+        AddPart(graphic, part, walk, stencil, writeColor, barrier);
+}
+
+void Canvas::AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stencil, bool writeColor, bool barrier) {
     scratch.Clear();
-    graphic.Fill(scratch);
+    graphic.FillPart(part, scratch);
     if (scratch.indices.empty())
         return;
     const Rect clip = Rect::FromCorners({walk.clip.x, walk.clip.y}, {walk.clip.z, walk.clip.w});
@@ -228,7 +235,7 @@ void Canvas::AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, boo
     const auto firstIndex = static_cast<uint32_t>(pieceIndices.size());
     for (const uint32_t index : scratch.indices)
         pieceIndices.push_back(first + index);
-    pieces.push_back({.style = {&graphic.DrawnMaterial(), graphic.MainTexture(), stencil, writeColor},
+    pieces.push_back({.style = {&graphic.PartMaterial(part), graphic.PartTexture(part), stencil, writeColor},
                       .barrier = barrier,
                       .bounds = bounds,
                       .firstIndex = firstIndex,

@@ -107,6 +107,7 @@ private:
     void Rebuild();
     void Visit(Node& node, Walk& walk);
     void AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, bool writeColor, bool barrier);
+    void AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stencil, bool writeColor, bool barrier);
     void MergeBatches();
 
     float scaleFactor = 1;

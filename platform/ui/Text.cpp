@@ -1,0 +1,113 @@
+#include "platform/ui/Text.h"
+
+#include "platform/render/ShaderValues.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/text/Font.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiMaterials.h"
+
+namespace Platform {
+
+DEFINE_COMPONENT(Text)
+
+namespace {
+
+bool SameStyle(const TextStyle& a, const TextStyle& b) {
+    const auto fields = [](const TextStyle& style) {
+        return std::tie(style.font, style.size, style.color, style.horizontal, style.vertical, style.wrap,
+                        style.autoSize, style.minSize, style.maxSize, style.lineSpacing, style.outlineWidth,
+                        style.outlineColor, style.richText);
+    };
+    return fields(a) == fields(b);
+}
+
+}  // namespace
+
+void Text::SetText(std::string_view value) {
+    if (value == text)
+        return;
+    text = value;
+    SetVerticesDirty();
+}
+
+TextStyle Text::Style() const {
+    return {.font = font,
+            .size = fontSize,
+            .color = color,
+            .horizontal = horizontal,
+            .vertical = vertical,
+            .wrap = wrap,
+            .autoSize = autoSize,
+            .minSize = minSize,
+            .maxSize = maxSize,
+            .lineSpacing = lineSpacing,
+            .outlineWidth = outlineWidth,
+            .outlineColor = outlineColor,
+            .richText = richText};
+}
+
+void Text::Refresh() const {
+    const TextStyle style = Style();
+    const Platform::Rect box = Rect().GetRect();
+    if (laidOutStyle && SameStyle(style, *laidOutStyle) && laidOutText == text && laidOutBox == box.size)
+        return;
+    laidOutStyle = style;
+    laidOutText = text;
+    laidOutBox = box.size;
+    if (!font) {
+        layout = {};
+        batches.clear();
+        materials.clear();
+        return;
+    }
+    layout = LayOutText(text, style, box.size);
+    batches = BatchText(layout, box.position);
+    materials.clear();
+    for (const TextBatch& batch : batches) {
+        ShaderValues values;
+        SetTextValues(values, style, layout, batch);
+        materials.push_back(&UiMaterials::Text(values.GetFloat("_OutlineWidth"), style.outlineColor, batch.bitmap));
+    }
+}
+
+const TextLayout& Text::Layout() const {
+    Refresh();
+    return layout;
+}
+
+Vec2 Text::PreferredSize() const {
+    return font ? Layout().preferredSize : Vec2(-1);
+}
+
+int Text::PartCount() const {
+    Refresh();
+    return static_cast<int>(batches.size());
+}
+
+void Text::FillPart(int part, UiMesh& mesh) const {
+    Refresh();
+    const TextBatch& batch = batches.at(part);
+    const Platform::Rect box = Rect().GetRect();
+    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    for (const Vertex& vertex : batch.vertices) {
+        const Vec2 place(vertex.position);
+        mesh.vertices.push_back({.position = vertex.position,
+                                 .color = vertex.color,
+                                 .uv = vertex.uv,
+                                 .share = box.IsEmpty() ? Vec2(0) : (place - box.position) / box.size});
+    }
+    for (const uint32_t index : batch.indices)
+        mesh.indices.push_back(first + index);
+}
+
+const Texture* Text::PartTexture(int part) const {
+    Refresh();
+    return batches.at(part).texture;
+}
+
+const Material& Text::PartMaterial(int part) const {
+    Refresh();
+    return material ? *material : *materials.at(part);
+}
+
+}  // namespace Platform

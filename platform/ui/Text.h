@@ -1,0 +1,60 @@
+/// Words in a rectangle, drawn from distance fields: wrapped, aligned, sized to fit, outlined, with rich-text tags.
+/// The engine's translations fill in the text of its `key`; a player's name goes in with `richText` off, so that it is
+/// never read as tags.
+#pragma once
+
+#include "platform/scene/TextKey.h"
+#include "platform/text/TextBatch.h"
+#include "platform/text/TextLayout.h"
+#include "platform/ui/Graphic.h"
+
+namespace Platform {
+
+class Text : public Graphic {
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string_view value);
+
+    /// The lines, glyphs and character places for the rectangle as it is now, laid out at once if need be.
+    const TextLayout& Layout() const;
+    /// The width that it needs on one line, and the height that it needs when wrapped to its width.
+    Vec2 PreferredSize() const override;
+
+    int PartCount() const override;
+    void FillPart(int part, UiMesh& mesh) const override;
+    const Texture* PartTexture(int part) const override;
+    const Material& PartMaterial(int part) const override;
+
+    TextKey key;
+    std::shared_ptr<Font> font;
+    float fontSize = 36;
+    HorizontalAlignment horizontal = HorizontalAlignment::Left;
+    VerticalAlignment vertical = VerticalAlignment::Top;
+    bool wrap = true;
+    bool autoSize = false;
+    float minSize = 26;
+    float maxSize = 72;
+    float lineSpacing = 0;
+    float outlineWidth = 0;
+    Color outlineColor = Color::black;
+    bool richText = true;
+
+private:
+    TextStyle Style() const;
+    /// Lays out again when the text, its style or its rectangle has changed since the last time.
+    void Refresh() const;
+
+    std::string text;
+    COMPONENT(Text, Graphic, key, text, font, fontSize, horizontal, vertical, wrap, autoSize, minSize, maxSize,
+              lineSpacing, outlineWidth, outlineColor, richText)
+
+    mutable TextLayout layout;
+    mutable std::vector<TextBatch> batches;
+    mutable std::vector<const Material*> materials;
+    /// What the layout was made from.
+    mutable std::string laidOutText;
+    mutable std::optional<TextStyle> laidOutStyle;
+    mutable Vec2 laidOutBox{-1};
+};
+
+}  // namespace Platform
