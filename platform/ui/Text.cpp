@@ -31,42 +31,32 @@ void Text::SetText(std::string_view value) {
 }
 
 TextStyle Text::Style() const {
-    return {.font = font,
-            .size = fontSize,
-            .color = color,
-            .horizontal = horizontal,
-            .vertical = vertical,
-            .wrap = wrap,
-            .autoSize = autoSize,
-            .minSize = minSize,
-            .maxSize = maxSize,
-            .lineSpacing = lineSpacing,
-            .outlineWidth = outlineWidth,
-            .outlineColor = outlineColor,
-            .richText = richText};
+    TextStyle used = style;
+    used.color = color;
+    return used;
 }
 
 void Text::Refresh() const {
-    const TextStyle style = Style();
+    const TextStyle used = Style();
     const Platform::Rect box = Rect().GetRect();
-    if (laidOutStyle && SameStyle(style, *laidOutStyle) && laidOutText == text && laidOutBox == box.size)
+    if (laidOutStyle && SameStyle(used, *laidOutStyle) && laidOutText == text && laidOutBox == box.size)
         return;
-    laidOutStyle = style;
+    laidOutStyle = used;
     laidOutText = text;
     laidOutBox = box.size;
-    if (!font) {
+    if (!used.font) {
         layout = {};
         batches.clear();
         materials.clear();
         return;
     }
-    layout = LayOutText(text, style, box.size);
+    layout = LayOutText(text, used, box.size);
     batches = BatchText(layout, box.position);
     materials.clear();
     for (const TextBatch& batch : batches) {
         ShaderValues values;
-        SetTextValues(values, style, layout, batch);
-        materials.push_back(&UiMaterials::Text(values.GetFloat("_OutlineWidth"), style.outlineColor, batch.bitmap));
+        SetTextValues(values, used, layout, batch);
+        materials.push_back(&UiMaterials::Text(values.GetFloat("_OutlineWidth"), used.outlineColor, batch.bitmap));
     }
 }
 
@@ -76,7 +66,7 @@ const TextLayout& Text::Layout() const {
 }
 
 Vec2 Text::PreferredSize() const {
-    return font ? Layout().preferredSize : Vec2(-1);
+    return style.font ? Layout().preferredSize : Vec2(-1);
 }
 
 int Text::PartCount() const {

@@ -26,27 +26,17 @@ public:
     const Material& PartMaterial(int part) const override;
 
     TextKey key;
-    std::shared_ptr<Font> font;
-    float fontSize = 36;
-    HorizontalAlignment horizontal = HorizontalAlignment::Left;
-    VerticalAlignment vertical = VerticalAlignment::Top;
-    bool wrap = true;
-    bool autoSize = false;
-    float minSize = 26;
-    float maxSize = 72;
-    float lineSpacing = 0;
-    float outlineWidth = 0;
-    Color outlineColor = Color::black;
-    bool richText = true;
+    /// Its colour is the graphic's. After a change, `SetVerticesDirty`.
+    TextStyle style;
 
 private:
+    /// The style with the graphic's colour.
     TextStyle Style() const;
     /// Lays out again when the text, its style or its rectangle has changed since the last time.
     void Refresh() const;
 
     std::string text;
-    COMPONENT(Text, Graphic, key, text, font, fontSize, horizontal, vertical, wrap, autoSize, minSize, maxSize,
-              lineSpacing, outlineWidth, outlineColor, richText)
+    COMPONENT(Text, Graphic, key, text, style)
 
     mutable TextLayout layout;
     mutable std::vector<TextBatch> batches;

@@ -20,8 +20,8 @@ protected:
 
     Text& Label(std::string words, Vec2 at, Vec2 size, Node* parent = nullptr) {
         Text& label = Box("Label", Anchor::BottomLeft, at, size, parent).Owner().Add<Text>();
-        label.font = assets.Find<Font>("lato-bold");
-        label.fontSize = 48;
+        label.style.font = assets.Find<Font>("lato-bold");
+        label.style.size = 48;
         label.SetText(words);
         return label;
     }
@@ -63,7 +63,7 @@ TEST_F(TextTest, TextReportsItsLinesAndSizesItsLayout) {
     row.Add<HorizontalLayout>().childForceExpandWidth = false;
     row.Add<ContentSizeFitter>().horizontalFit = FitMode::PreferredSize;
     Text& name = Label("Tom<b>", {0, 0}, {10, 10}, &row);
-    name.richText = false;  // a player's name is never read as tags
+    name.style.richText = false;  // a player's name is never read as tags
     name.SetVerticesDirty();
     RunFrames();
     EXPECT_EQ(name.Layout().characters.size(), 6);
@@ -79,8 +79,8 @@ TEST_F(TextTest, FiveHundredLabelledWidgetsTakeTwoCalls) {
         Image& icon = Solid("Icon", Color::white, Anchor::BottomLeft, {2, 2}, {32, 36}, &card.Owner());
         icon.SetSprite(atlas);
         Text& amount = Label(std::to_string(i), {36, 0}, {44, 40}, &card.Owner());
-        amount.fontSize = 26;
-        amount.wrap = false;
+        amount.style.size = 26;
+        amount.style.wrap = false;
     }
     RunFrames();
     EXPECT_EQ(canvas.BatchCount(), 2);
