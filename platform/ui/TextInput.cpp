@@ -4,7 +4,8 @@
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Platform {
 
@@ -15,8 +16,9 @@ void TextInput::Focus() {
         return;
     focused = true;
     caret = Unicode::Decode(text).size();
+    typedAt = Time::UnscaledNow();
     EventSystem::Current().SetSelected(this);
-    // TODO(text): show the text and a blinking caret through the Text component
+    Show();
 }
 
 void TextInput::EndTyping() {
@@ -24,6 +26,7 @@ void TextInput::EndTyping() {
         return;
     if (EventSystem::Current().Selected() == this)
         EventSystem::Current().SetSelected(nullptr);
+    Show();
     Ended.Raise(text);
 }
 
@@ -49,6 +52,7 @@ void TextInput::Set(std::string_view value, bool notify) {
         return;
     text = std::move(wanted);
     caret = std::min(caret, characters.size());
+    Show();
     if (notify)
         Changed.Raise(text);
 }
@@ -56,6 +60,9 @@ void TextInput::Set(std::string_view value, bool notify) {
 void TextInput::OnUpdate() {
     if (!focused)
         return;
+    if (!Input::Current().Keystrokes().empty())
+        typedAt = Time::UnscaledNow();
+    ShowCaret();
     for (const Keystroke& stroke : Input::Current().Keystrokes()) {
         std::u32string characters = Unicode::Decode(text);
         switch (stroke.key) {
@@ -105,9 +112,42 @@ void TextInput::Edit(std::u32string characters, size_t newCaret) {
     std::string edited = Unicode::Encode(characters);
     caret = newCaret;
     if (edited == text)
-        return;
+        return ShowCaret();
     text = std::move(edited);
+    Show();
     Changed.Raise(text);
+}
+
+void TextInput::Show() {
+    if (Platform::Text* const view = textView.Get()) {
+        view->style.richText = false;  // what a player types is never read as tags
+        view->SetText(text);
+    }
+    if (Graphic* const hint = placeholder.Get())
+        hint->SetEnabled(text.empty() && !focused);
+    ShowCaret();
+}
+
+void TextInput::ShowCaret() {
+    Graphic* const mark = caretGraphic.Get();
+    if (!mark)
+        return;
+    // Steady while typing goes on, then on and off twice a second.
+    const bool shown = focused && std::fmod(Time::UnscaledNow() - typedAt, 1.f) < 0.5f;
+    mark->SetEnabled(shown);
+    Platform::Text* const view = textView.Get();
+    if (!shown || !view)
+        return;
+    const TextLayout& layout = view->Layout();
+    const std::vector<CharacterPlace>& places = layout.characters;
+    const float x = places.empty() ? 0 : caret < places.size() ? places[caret].left : places.back().right;
+    // From the text's rectangle into the caret's parent's space.
+    const Platform::Rect box = view->Rect().GetRect();
+    const Vec3 world = view->Owner().ToWorld(Vec3(box.Min().x + x, box.Center().y, 0));
+    RectTransform& rect = mark->Rect();
+    const Node* const parent = mark->Owner().Parent();
+    const Vec3 local = parent ? parent->ToLocal(world) : world;
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(local.x - mark->Owner().LocalPosition().x, 0));
 }
 
 char32_t TextInput::IntegerFilter(std::u32string_view text, size_t index, char32_t added) {

@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+class Text;
+
 class TextInput : public Selectable, public IPointerClickHandler, public IDeselectHandler {
 public:
     /// Returns the character to add at `index` (counted in characters) of `text`, or 0 to refuse it.
@@ -43,6 +45,12 @@ public:
     Filter filter;
     /// 0 for no limit; in characters.
     int characterLimit = 0;
+    /// Shows what has been typed.
+    OptionalRef<Platform::Text> textView;
+    /// Stands where the next character goes, and blinks while typing goes on.
+    OptionalRef<Graphic> caretGraphic;
+    /// Shown instead while nothing has been typed.
+    OptionalRef<Graphic> placeholder;
 
 private:
     void OnUpdate() override;
@@ -50,12 +58,15 @@ private:
     void Set(std::string_view value, bool notify);
     void Type(std::string_view typed);
     void Edit(std::u32string characters, size_t newCaret);
+    void Show();
+    void ShowCaret();
 
     std::string text;
-    COMPONENT(TextInput, Selectable, text, characterLimit)
+    COMPONENT(TextInput, Selectable, text, characterLimit, textView, caretGraphic, placeholder)
 
     size_t caret = 0;
     bool focused = false;
+    float typedAt = 0;
 };
 
 }  // namespace Platform

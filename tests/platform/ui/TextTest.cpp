@@ -3,8 +3,10 @@
 #include "platform/assets/Assets.h"
 #include "platform/scene/BackgroundWork.h"
 #include "platform/text/Font.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/TextInput.h"
 #include "tests/platform/ui/UiTest.h"
 
 namespace Platform {
@@ -85,6 +87,34 @@ TEST_F(TextTest, FiveHundredLabelledWidgetsTakeTwoCalls) {
     RunFrames();
     EXPECT_EQ(canvas.BatchCount(), 2);
     EXPECT_LE(rendering.DrawFrame().drawCalls, 10);
+}
+
+TEST_F(TextTest, ATextInputShowsWhatIsTypedAndWhereTheNextCharacterGoes) {
+    canvasNode.Add<GraphicRaycaster>();
+    Image& field = Solid("Field", Color::black, Anchor::BottomLeft, {100, 100}, {600, 100});
+    TextInput& typing = field.Owner().Add<TextInput>();
+    Text& view = Label("", {0, 0}, {600, 100}, &field.Owner());
+    Text& hint = Label("Your name", {0, 0}, {600, 100}, &field.Owner());
+    Image& caret = Solid("Caret", Color::white, Anchor::Left, {0, 0}, {4, 60}, &field.Owner());
+    typing.textView = &view;
+    typing.placeholder = &hint;
+    typing.caretGraphic = &caret;
+    RunFrames();
+
+    Tap({300, 150});
+    EXPECT_FALSE(hint.IsEnabled());
+    input.FeedText("Tom<b>");
+    RunFrames();
+    EXPECT_EQ(view.GetText(), "Tom<b>");
+    EXPECT_EQ(view.Layout().characters.size(), 6);  // shown as typed, not read as a tag
+    EXPECT_TRUE(caret.IsEnabled());
+    EXPECT_NEAR(caret.Owner().LocalPosition().x - RectTransform::Of(field.Owner()).GetRect().Min().x,
+                view.Layout().characters.back().right, 0.5f);
+
+    typing.SetText("");
+    typing.EndTyping();
+    EXPECT_TRUE(hint.IsEnabled());
+    EXPECT_FALSE(caret.IsEnabled());
 }
 
 }  // namespace
