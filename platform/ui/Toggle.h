@@ -22,6 +22,7 @@ public:
     void OnPointerClick(PointerEvent& event) override;
 
     Signal<bool> Changed;
+    /// Its node, with all below it, is active only while the toggle is on.
     OptionalRef<Graphic> graphic;
 
 private:

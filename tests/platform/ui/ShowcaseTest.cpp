@@ -1,10 +1,14 @@
+#include "platform/assets/Assets.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/BackgroundWork.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "tests/platform/ui/UiTest.h"
 
@@ -33,7 +37,25 @@ Color Hex(std::string_view text) {
 /// A menu made of the look's pieces, to be judged from its picture.
 class ShowcaseTest : public Testing::UiTest {
 protected:
-    ShowcaseTest() { canvasNode.Add<GraphicRaycaster>(); }
+    ShowcaseTest() {
+        canvasNode.Add<GraphicRaycaster>();
+        stage.Get<BackgroundWork>().awaited = true;
+        assets.Open("resources");
+    }
+
+    Text& Label(std::string words, std::string_view font, float size, Color color, Anchor anchor, Vec2 at, Vec2 box,
+                Node* parent, HorizontalAlignment horizontal = HorizontalAlignment::Left) {
+        Text& label = Box("Label", anchor, at, box, parent).Owner().Add<Text>();
+        label.style = {.font = assets.Find<Font>(font),
+                       .size = size,
+                       .horizontal = horizontal,
+                       .vertical = VerticalAlignment::Middle,
+                       .wrap = false};
+        label.SetColor(color);
+        label.SetText(words);
+        label.raycastTarget = false;
+        return label;
+    }
 
     Image& Panel(std::string name, std::shared_ptr<Sprite> sprite, Color color, Anchor anchor, Vec2 at, Vec2 size,
                  Node* parent) {
@@ -58,6 +80,15 @@ protected:
         return button;
     }
 
+    Button& LabelledButton(std::string words, Color color, Vec2 at, Vec2 size, Node* parent) {
+        Button& button = MakeButton("Button", color, at, size, parent);
+        Label(std::move(words), "lato-black", 40, Color::white, Anchor::Stretch, {0, 0}, {0, 0},
+              &button.targetGraphic->Owner(), HorizontalAlignment::Center);
+        return button;
+    }
+
+    Assets& assets = Assets::Install();
+
     const std::shared_ptr<Sprite> window = Rounded(24);
     const std::shared_ptr<Sprite> card = Rounded(16);
 };
@@ -66,7 +97,9 @@ TEST_F(ShowcaseTest, AWindowOfCardsButtonsTabsAndAList) {
     Solid("World", Hex("#7FA36B"), Anchor::Stretch, {0, 0}, {0, 0});
     Image& dim = Solid("Dim", Color::black.WithAlpha(0.45f), Anchor::Stretch, {0, 0}, {0, 0});
     Node& frame = Panel("Window", window, Hex("#F6F1E7"), Anchor::Center, {0, 0}, {1400, 860}, &dim.Owner()).Owner();
-    Panel("Title", window, Hex("#1F3A56"), Anchor::StretchTop, {0, 0}, {0, 112}, &frame);
+    Image& title = Panel("Title", window, Hex("#1F3A56"), Anchor::StretchTop, {0, 0}, {0, 112}, &frame);
+    Label("Contracts", "lato-black", 56, Color::white, Anchor::Stretch, {0, 0}, {0, 0}, &title.Owner(),
+          HorizontalAlignment::Center);
     Button& close = MakeButton("Close", Hex("#D2493F"), {0, 0}, {88, 88}, &frame);
     RectTransform::Of(close.Owner()).SetAnchor(Anchor::TopRight);
     RectTransform::Of(close.Owner()).SetAnchoredPosition({-12, -12});
@@ -77,10 +110,15 @@ TEST_F(ShowcaseTest, AWindowOfCardsButtonsTabsAndAList) {
     column.spacing = 16;
     column.childForceExpandHeight = false;
     ToggleGroup& group = tabs.Add<ToggleGroup>();
+    const std::array tabNames{"Story", "Regular", "Weekend"};
     for (int i = 0; i < 3; ++i) {
         Image& tab = Panel("Tab", card, Hex("#FFFFFF"), Anchor::Center, {0, 0}, {260, 96}, &tabs);
         tab.Owner().Add<LayoutElement>().preferredHeight = 96;
+        Label(tabNames[i], "lato-black", 36, Hex("#1F3A56"), Anchor::Stretch, {0, 0}, {0, 0}, &tab.Owner(),
+              HorizontalAlignment::Center);
         Image& on = Panel("On", card, Hex("#2A7FC9"), Anchor::Stretch, {0, 0}, {0, 0}, &tab.Owner());
+        Label(tabNames[i], "lato-black", 36, Color::white, Anchor::Stretch, {0, 0}, {0, 0}, &on.Owner(),
+              HorizontalAlignment::Center);
         Toggle& toggle = tab.Owner().Add<Toggle>();
         toggle.graphic = &on;
         toggle.SetGroup(&group);
@@ -102,12 +140,17 @@ TEST_F(ShowcaseTest, AWindowOfCardsButtonsTabsAndAList) {
         Image& row = Panel("Row", card, Color::white, Anchor::Center, {0, 0}, {100, 144}, &content.Owner());
         row.Owner().Add<LayoutElement>().preferredHeight = 144;
         Panel("Rarity", card, rarities[i % rarities.size()], Anchor::Left, {16, 0}, {112, 112}, &row.Owner());
+        const std::array goods{"Iron ore", "Coal", "Timber", "Grain", "Fish", "Steel"};
+        Label(goods[i], "lato-black", 40, Hex("#1F3A56"), Anchor::Left, {152, 28}, {480, 48}, &row.Owner());
+        Label(fmt::format("{} / 40", 6 * (i + 1)), "lato-bold", 30, Hex("#5B6B7C"), Anchor::Left, {652, -24}, {160, 40},
+              &row.Owner());
         Image& progress = Panel("Track", card, Hex("#DDD3C0"), Anchor::Left, {152, -24}, {480, 32}, &row.Owner());
         Image& fill = Panel("Fill", card, Hex("#2A7FC9"), Anchor::Stretch, {0, 0}, {0, 0}, &progress.Owner());
         Slider& slider = progress.Owner().Add<Slider>();
         slider.fillRect = &fill.Rect();
         slider.SetValueWithoutNotify(0.15f * static_cast<float>(i + 1));
-        Button& claim = MakeButton("Claim", Hex(i == 0 ? "#2E9149" : "#2A7FC9"), {0, 0}, {180, 96}, &row.Owner());
+        Button& claim = LabelledButton(i == 0 ? "Claim" : "Go to", Hex(i == 0 ? "#2E9149" : "#2A7FC9"), {0, 0},
+                                       {180, 96}, &row.Owner());
         RectTransform::Of(claim.Owner()).SetAnchor(Anchor::Right);
         RectTransform::Of(claim.Owner()).SetAnchoredPosition({-24, 0});
     }
@@ -116,12 +159,12 @@ TEST_F(ShowcaseTest, AWindowOfCardsButtonsTabsAndAList) {
     scroll.horizontal = false;
 
     // The one main action, along the bottom.
-    Button& go = MakeButton("Go", Hex("#2E9149"), {0, 40}, {360, 104}, &frame);
+    Button& go = LabelledButton("Dispatch", Hex("#2E9149"), {0, 40}, {360, 104}, &frame);
     RectTransform::Of(go.Owner()).SetAnchor(Anchor::Bottom);
     RectTransform::Of(go.Owner()).SetAnchoredPosition({0, 40});
     RunFrames(2);
 
-    const Vec2 goFace(960, 540 - 430 + 40 + 101);
+    const Vec2 goFace(960 - 150, 540 - 430 + 40 + 101);
     const Color before = PixelAt(Shot(), goFace * canvas.ScaleFactor());
     Press({960, 540 - 430 + 40 + 60});
     EXPECT_TRUE(go.IsPressed());
