@@ -49,10 +49,10 @@ struct Canvas::Walk {
     int stencil = 0;
 };
 
-Canvas& Canvas::Root() {
-    Canvas* root = this;
-    for (Node* node = Owner().Parent(); node; node = node->Parent())
-        if (Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
+const Canvas& Canvas::Root() const {
+    const Canvas* root = this;
+    for (const Node* node = Owner().Parent(); node; node = node->Parent())
+        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
             root = canvas;
     return *root;
 }
@@ -76,15 +76,10 @@ void Canvas::SetScaleFactor(float factor) {
 }
 
 Camera* Canvas::EventCamera() const {
-    const Canvas* root = this;
-    for (const Node* node = Owner().Parent(); node; node = node->Parent())
-        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
-            root = canvas;
-    if (root->renderMode == RenderMode::Overlay)
-        return nullptr;
-    if (root->renderMode == RenderMode::Camera && root->camera)
-        return root->camera.Get();
-    return root->renderMode == RenderMode::World ? Camera::Main() : nullptr;
+    const Canvas& root = Root();
+    if (root.renderMode == RenderMode::Camera)
+        return root.camera.Get();
+    return root.renderMode == RenderMode::World ? Camera::Main() : nullptr;
 }
 
 void Canvas::OnEnable() {
@@ -292,17 +287,14 @@ void Canvas::MergeBatches() {
 std::optional<DrawOrder> Canvas::OrderIn(const View& view) const {
     if (!built || batchesInUse == 0 || !IsActiveAndEnabled() || !IsDrawnAlone())
         return std::nullopt;
-    const Canvas* root = this;
-    for (const Node* node = Owner().Parent(); node; node = node->Parent())
-        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
-            root = canvas;
-    switch (root->renderMode) {
+    const Canvas& root = Root();
+    switch (root.renderMode) {
     case RenderMode::Overlay:
         if (view.camera)
             return std::nullopt;
         break;
     case RenderMode::Camera:
-        if (view.camera != root->camera.Get() || !root->camera)
+        if (!root.camera || view.camera != root.camera.Get())
             return std::nullopt;
         break;
     case RenderMode::World:

@@ -25,8 +25,8 @@ ENUM(RenderMode, Overlay = 0, Camera = 1, World = 2);
 
 class Canvas : public Component, public IDrawable {
 public:
-    /// The canvas that draws this one, or itself.
-    Canvas& Root();
+    /// The outermost canvas around this one, or itself.
+    const Canvas& Root() const;
     bool IsRoot() const;
     /// Whether it is drawn on its own: a root, or a nested canvas that sorts itself.
     bool IsDrawnAlone() const { return IsRoot() || overrideSorting; }
