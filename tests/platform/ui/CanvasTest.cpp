@@ -1,4 +1,5 @@
 #include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -223,6 +224,17 @@ TEST_F(CanvasTest, ACameraCanvasFillsItsCameraAndTakesTaps) {
     EXPECT_THAT(shot.At({1280 - 60, 720 - 200}), IsColor(Color::black));
     Tap({960, 540});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CanvasTest, AnImageShowsWhatACameraDrewIntoItsTarget) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.background = green;
+    camera.target = std::make_shared<RenderTexture>(TargetFormat{.size = Int2(32), .depth = true});
+    Image& picture = Solid("Picture", Color::white, Anchor::Center, {0, 0}, {300, 300});
+    picture.SetTexture(camera.target);
+    RunFrames();
+    EXPECT_THAT(PixelAt(Shot(), {640, 360}), IsColor(green));
+    EXPECT_EQ(picture.PreferredSize(), Vec2(32));
 }
 
 TEST_F(CanvasTest, ANestedCanvasThatSortsItselfDrawsInItsOwnOrder) {

@@ -74,11 +74,13 @@ TEST_F(EventTest, GroupsAndTheRaycasterSwitchDecideWhatIsReached) {
     RunFrames();
 
     group.SetInteractable(false);
+    EXPECT_EQ(button.targetGraphic->Tint(), button.disabledTint);
     Tap({200, 150});
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(events.IsPointerOverUi());
 
     group.SetInteractable(true);
+    EXPECT_EQ(button.targetGraphic->Tint(), button.normalTint);
     group.SetBlocksRaycasts(false);
     Tap({200, 150});
     EXPECT_EQ(clicks, 0);
