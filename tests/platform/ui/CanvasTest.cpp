@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/UiMaterials.h"
 #include "tests/platform/ui/UiTest.h"
 
@@ -55,6 +56,45 @@ TEST_F(CanvasTest, AnchorsHoldAtEveryScreenSize) {
         EXPECT_LE(middle[2].x, screen.x);
         EXPECT_LE(middle[2].y, screen.y);
     }
+}
+
+TEST_F(CanvasTest, TheScalerFitsTheReferenceSizeAsItsModeSays) {
+    CanvasScaler scaler;
+    struct Case {
+        ScreenMatch match;
+        float weight;
+        Vec2 screen;
+        float scale;
+    };
+    for (const Case& each :
+         {Case{ScreenMatch::Expand, 0, {2400, 1080}, 1}, Case{ScreenMatch::Shrink, 0, {2400, 1080}, 1.25f},
+          Case{ScreenMatch::MatchWidthOrHeight, 0, {960, 1080}, 0.5f},
+          Case{ScreenMatch::MatchWidthOrHeight, 1, {960, 1080}, 1},
+          Case{ScreenMatch::MatchWidthOrHeight, 0.5f, {960, 2160}, 1}}) {
+        scaler.screenMatch = each.match;
+        scaler.match = each.weight;
+        EXPECT_NEAR(scaler.ScaleFor(each.screen), each.scale, 1e-5f) << each.screen.x << "x" << each.screen.y;
+    }
+    scaler.scaleMode = ScaleMode::ConstantPixelSize;
+    scaler.scaleFactor = 2;
+    EXPECT_EQ(scaler.ScaleFor({100, 100}), 2);
+}
+
+TEST_F(CanvasTest, TheSafeAreaKeepsClearOfWhatTheScreenHides) {
+    RectTransform& safe = Box("Safe", Anchor::Center, {0, 0}, {10, 10});
+    safe.Owner().Add<SafeArea>();
+    RectTransform& corner = Box("Corner", Anchor::TopLeft, {0, 0}, {100, 100}, &safe.Owner());
+    Screen::Current().SetHiddenEdges({80, 0}, {40, 20});
+    RunFrames();
+    const std::array<Vec3, 4> corners = safe.WorldCorners();
+    EXPECT_NEAR(corners[0].x, 80, 0.01f);
+    EXPECT_NEAR(corners[2].x, 1280 - 40, 0.01f);
+    EXPECT_NEAR(corners[2].y, 720 - 20, 0.01f);
+    EXPECT_NEAR(corner.WorldCorners()[1].x, 80, 0.01f);
+
+    Screen::Current().SetSize({2400, 1080});
+    RunFrames();
+    EXPECT_NEAR(safe.WorldCorners()[2].x, 2400 - 40, 0.01f);
 }
 
 TEST_F(CanvasTest, OffsetsPivotsAndSizesAgree) {
