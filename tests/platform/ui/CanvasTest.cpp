@@ -266,6 +266,29 @@ TEST_F(CanvasTest, ACameraCanvasFillsItsCameraAndTakesTaps) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(CanvasTest, AWorldCanvasStandsWhereItsNodeIsAndTakesTaps) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.Owner().tag = "MainCamera";
+    camera.fieldOfView = 90;
+    Node& sign = Node::Create("Sign");
+    sign.SetPosition({0, 0, 10});
+    sign.SetLocalScale(Vec3(0.01f));
+    Canvas& inWorld = sign.Add<Canvas>();
+    inWorld.renderMode = RenderMode::World;
+    sign.Add<GraphicRaycaster>();
+    RectTransform::Of(sign).SetSizeDelta({400, 400});
+    Image& board = Solid("Board", blue, Anchor::Stretch, {0, 0}, {0, 0}, &sign);
+    int clicks = 0;
+    board.Owner().Add<Button>().Clicked.Add(&board, [&] { ++clicks; });
+    RunFrames();
+
+    const Vec2 middle(camera.WorldToScreen(sign.Position()));
+    EXPECT_THAT(PixelAt(Shot(), middle), IsColor(blue));
+    EXPECT_THAT(PixelAt(Shot(), middle + Vec2(0, 200)), IsColor(Color::black));  // 2 units wide, 10 away
+    Tap(middle / canvas.ScaleFactor());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(CanvasTest, AnImageShowsWhatACameraDrewIntoItsTarget) {
     Camera& camera = Node::Create("Camera").Add<Camera>();
     camera.background = green;
