@@ -1,4 +1,5 @@
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
@@ -348,6 +349,18 @@ TEST_F(CanvasTest, ImagesSliceFillAndKeepTheirAspect) {
 
     sliced.SetNativeSize();
     EXPECT_EQ(sliced.Rect().Size(), Vec2(80, 80));
+
+    // A custom mesh is stretched over the rectangle, whatever its own size.
+    MeshData triangle;
+    triangle.AddTriangle({0, 0, 0}, {5, 10, 0}, {10, 0, 0}, Color::white);
+    bar.customMesh = std::make_shared<Mesh>(triangle);
+    bar.SetVerticesDirty();
+    RunFrames();
+    const Pixels after = Shot();
+    const auto now = [&](Vec2 units) { return PixelAt(after, units * (2 / 3.f)); };
+    EXPECT_THAT(now({500, 610}), IsColor(blue));
+    EXPECT_THAT(now({900, 690}), IsColor(Color::black));
+    EXPECT_THAT(now({900, 605}), IsColor(blue));
 }
 
 }  // namespace

@@ -130,6 +130,28 @@ TEST_F(EventTest, AFingerThatSlidesOffReleasesWithoutAClick) {
     EXPECT_THAT(listener.heard, testing::ElementsAre("down", "exit", "begin drag", "up", "end drag"));
 }
 
+/// Takes taps only on the right half of its rectangle.
+class RightHalf : public Component, public IRaycastFilter {
+public:
+    bool IsRaycastLocationValid(Vec2 localPoint) const override {
+        return localPoint.x > RectTransform::Of(Owner()).GetRect().Center().x;
+    }
+};
+
+TEST_F(EventTest, ARaycastFilterRefusesPartOfItsGraphic) {
+    int clicks = 0;
+    Button& button = MakeButton({100, 100}, &clicks);
+    RightHalf& filter = button.Owner().Add<RightHalf>();
+    RunFrames();
+    Tap({150, 150});
+    EXPECT_EQ(clicks, 0);
+    Tap({250, 150});
+    EXPECT_EQ(clicks, 1);
+    filter.SetEnabled(false);
+    Tap({150, 150});
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(EventTest, MasksStopTapsOutsideThem) {
     Image& window = Solid("Window", Color::white, Anchor::BottomLeft, {0, 0}, {200, 200});
     window.raycastTarget = false;

@@ -55,6 +55,28 @@ TEST_F(TextTest, ALabelIsDrawnInItsRectangleAndClippedByItsMask) {
     EXPECT_EQ(LitIn(shot, {{255, 400}, {400, 100}}), 0);  // what the mask hides
 }
 
+TEST_F(TextTest, AnOutlineRimsTheGlyphs) {
+    Text& plain = Label("I", {100, 100}, {200, 200});
+    plain.style.size = 160;
+    Text& rimmed = Label("I", {400, 100}, {200, 200});
+    rimmed.style.size = 160;
+    rimmed.style.outlineWidth = 8;
+    rimmed.style.outlineColor = blue;
+    RunFrames();
+    const Pixels shot = Shot();
+    const auto blueIn = [&](Rect units) {
+        int count = 0;
+        const Int2 min(units.Min() * canvas.ScaleFactor()), max(units.Max() * canvas.ScaleFactor());
+        for (int y = min.y; y < max.y; ++y)
+            for (int x = min.x; x < max.x; ++x)
+                count += shot.At({x, y}).b > 0.5f && shot.At({x, y}).r < 0.3f;
+        return count;
+    };
+    EXPECT_EQ(blueIn({{100, 100}, {200, 200}}), 0);
+    EXPECT_GT(blueIn({{400, 100}, {200, 200}}), 100);
+    EXPECT_GT(LitIn(shot, {{400, 100}, {200, 200}}), 300);  // and the glyph itself stays white
+}
+
 TEST_F(TextTest, TextReportsItsLinesAndSizesItsLayout) {
     Text& label = Label("Iron ore and coal", {0, 0}, {220, 300});
     RunFrames();
