@@ -230,11 +230,12 @@ void Canvas::AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stenc
     const auto firstIndex = static_cast<uint32_t>(pieceIndices.size());
     for (const uint32_t index : scratch.indices)
         pieceIndices.push_back(first + index);
-    pieces.push_back({.style = {&graphic.PartMaterial(part), graphic.PartTexture(part), stencil, writeColor},
-                      .barrier = barrier,
-                      .bounds = bounds,
-                      .firstIndex = firstIndex,
-                      .indexCount = static_cast<uint32_t>(scratch.indices.size())});
+    pieces.push_back(
+        {.style = {&graphic.PartMaterial(part), graphic.PartPass(part), graphic.PartTexture(part), stencil, writeColor},
+         .barrier = barrier,
+         .bounds = bounds,
+         .firstIndex = firstIndex,
+         .indexCount = static_cast<uint32_t>(scratch.indices.size())});
 }
 
 void Canvas::MergeBatches() {
@@ -312,6 +313,7 @@ void Canvas::Draw(const View& view) {
         const Style& style = batch.first.style;
         Graphics::Draw({.geometry = geometry,
                         .material = *style.material,
+                        .pass = style.pass,
                         .transform = transform,
                         .firstIndex = batch.firstIndex,
                         .indexCount = batch.indexCount,

@@ -27,6 +27,7 @@ class Canvas : public Component, public IDrawable {
 public:
     /// The outermost canvas around this one, or itself.
     const Canvas& Root() const;
+    Canvas& Root() { return const_cast<Canvas&>(std::as_const(*this).Root()); }
     bool IsRoot() const;
     /// Whether it is drawn on its own: a root, or a nested canvas that sorts itself.
     bool IsDrawnAlone() const { return IsRoot() || overrideSorting; }
@@ -71,6 +72,7 @@ private:
     /// How a piece or a batch is drawn: pieces that agree on it can share a call.
     struct Style {
         const Material* material;
+        int pass;
         const Texture* texture;
         Stencil stencil;
         bool writeColor;

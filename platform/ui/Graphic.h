@@ -61,6 +61,7 @@ public:
     virtual void FillPart([[maybe_unused]] int part, UiMesh& mesh) const { Fill(mesh); }
     virtual const Texture* PartTexture([[maybe_unused]] int part) const { return MainTexture(); }
     virtual const Material& PartMaterial([[maybe_unused]] int part) const { return DrawnMaterial(); }
+    virtual int PartPass([[maybe_unused]] int part) const { return 0; }
     /// The size it would have if left to itself, for layouts; negative for none.
     virtual Vec2 PreferredSize() const { return Vec2(-1); }
 

@@ -1,16 +1,12 @@
 #include "platform/ui/UiMaterials.h"
 
-#include <map>
-
 namespace Platform::UiMaterials {
 namespace {
 
 constexpr std::string_view uiShader = R"(
     #pragma pass blend=Alpha depth=Off cull=None
-    #pragma keywords GREY DISSOLVE SHINE TEXT _BITMAP
+    #pragma keywords GREY DISSOLVE SHINE
     uniform sampler2D _MainTex;
-    uniform float _OutlineWidth = 0;
-    uniform vec4 _OutlineColor = vec4(0, 0, 0, 1);
     uniform float _Dissolve = 0;
     uniform vec4 _DissolveEdge = vec4(1, 0.8, 0.3, 1);
     uniform float _Shine = 0;
@@ -37,20 +33,7 @@ constexpr std::string_view uiShader = R"(
     void main() {
         if (place.x < clip.x || place.y < clip.y || place.x >= clip.z || place.y >= clip.w)
             discard;
-        vec4 texel = texture(_MainTex, uv);
-    #if defined(TEXT) && defined(_BITMAP)
-        vec4 color = texel * vec4(1.0, 1.0, 1.0, tint.a);
-    #elif defined(TEXT)
-        // A distance field: 0.5 on the glyph's edge, smoothed over a screen pixel; the outline lies outside it.
-        float smoothing = max(fwidth(texel.a) * 0.5, 0.001);
-        float fill = smoothstep(0.5 - smoothing, 0.5 + smoothing, texel.a);
-        float edge = 0.5 - _OutlineWidth;
-        vec4 outline = _OutlineWidth > 0.0 ? vec4(_OutlineColor.rgb, _OutlineColor.a * tint.a) : tint;
-        vec4 color = mix(outline, tint, fill);
-        color.a *= smoothstep(edge - smoothing, edge + smoothing, texel.a);
-    #else
-        vec4 color = texel * tint;
-    #endif
+        vec4 color = texture(_MainTex, uv) * tint;
     #ifdef GREY
         color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
     #endif
@@ -85,20 +68,6 @@ const Shader& UiShader() {
 const Material& Default() {
     static const Material material(std::shared_ptr<const Shader>(&UiShader(), [](const Shader*) {}));
     return material;
-}
-
-const Material& Text(float outlineWidth, Color outlineColor, bool bitmap) {
-    // Texts of one outline share a material, so that they can share draw calls.
-    static std::map<std::tuple<float, uint32_t, bool>, std::unique_ptr<Material>> made;
-    std::unique_ptr<Material>& material = made[{outlineWidth, outlineColor.Packed(), bitmap}];
-    if (!material) {
-        material = std::make_unique<Material>(Default());
-        material->SetKeyword("TEXT", true);
-        material->SetKeyword("_BITMAP", bitmap);
-        material->SetFloat("_OutlineWidth", outlineWidth);
-        material->SetColor("_OutlineColor", outlineColor);
-    }
-    return *material;
 }
 
 std::shared_ptr<Material> Grey() {
