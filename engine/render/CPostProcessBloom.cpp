@@ -1,5 +1,6 @@
 #include "engine/render/CPostProcessBloom.h"
 
+#include "engine/base/CMath.h"
 #include "engine/render/CGraphics.h"
 #include "engine/render/CRenderQuality.h"
 #include "engine/render/CRenderTexture.h"
@@ -14,10 +15,6 @@ const ShaderName filterId = "_Filter", bloomIntensityId = "_BloomIntensity", blo
 
 DEFINE_ASSET(CPostProcessBloom)
 DEFINE_ASSET(CPostProcessBloomQuenta)
-
-float CPostProcessBloom::GammaToLinearSpace(float value) {
-    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
-}
 
 void CPostProcessBloom::Init(CPostProcessStack* owner) {
     CPostProcessBase::Init(owner);
@@ -47,7 +44,7 @@ void CPostProcessBloom::Apply(const InputTexture& inputTexture, InputTexture& ne
     blur->Apply(extract, unchanged);
     CRenderTexture::ReleaseTemporary(extract);
 
-    composeData[0] = {bloomIntensityId, GammaToLinearSpace(bloomIntensity)};
+    composeData[0] = {bloomIntensityId, CMath::GammaToLinearSpace(bloomIntensity)};
     composeData[1] = {bloomTexId, blur->BlurredTexture()};
 }
 

@@ -21,9 +21,6 @@ public:
         FIELDS(useSoftKnee, threshold, softThreshold)
     };
 
-    /// From gamma to linear, as the compose shader adds light.
-    static float GammaToLinearSpace(float value);
-
     std::string_view ComposeKeyword() const override { return composeKeyword; }
     std::span<const SComposeData> ComposeData() const override { return composeData; }
     /// Only when this frame has a blurred glow to add.

@@ -1,6 +1,7 @@
 #include "engine/render/CPostProcessFlare.h"
 
 #include "engine/base/CDebug.h"
+#include "engine/base/CMath.h"
 #include "engine/render/CGraphics.h"
 #include "platform/render/Collider.h"
 #include "platform/render/Graphics.h"
@@ -12,18 +13,6 @@
 #include <numbers>
 
 namespace OrvelEngine {
-namespace {
-
-float Clamp01(float value) {
-    return std::clamp(value, 0.f, 1.f);
-}
-
-float MoveTowards(float from, float to, float factor) {
-    return from + (to - from) * Clamp01(factor);
-}
-
-}  // namespace
-
 DEFINE_ASSET(CPostProcessFlareSetup)
 DEFINE_ASSET(CPostProcessFlareAtlas)
 DEFINE_ASSET(CPostProcessFlare)
@@ -129,12 +118,12 @@ void CPostProcessFlare::Apply(const InputTexture& inputTexture, InputTexture& ne
     UpdateCollision(sun, *camera);
     const float delta = Time::Delta();
     targetAlpha = onScreen * collisionAlpha;
-    currentAlpha = MoveTowards(currentAlpha, targetAlpha, delta * setup->fadeUpdateSpeed);
-    const float edgeFade = Clamp01(3 - d);
-    const float sphericalAlpha = Clamp01(10 * d - 0.02f);
+    currentAlpha = CMath::Lerp(currentAlpha, targetAlpha, delta * setup->fadeUpdateSpeed);
+    const float edgeFade = CMath::Clamp01(3 - d);
+    const float sphericalAlpha = CMath::Clamp01(10 * d - 0.02f);
     const float u = 1 - 2 * fromCentre;
     targetScale = setup->edgeScaleMultiplier * 8 / (64 * u * u + 8) + 1;
-    currentScale = MoveTowards(currentScale, targetScale, delta * 10);
+    currentScale = CMath::Lerp(currentScale, targetScale, delta * 10);
 
     const Node& eye = camera->Owner();
     const float near = camera->nearClip + 0.1f;
