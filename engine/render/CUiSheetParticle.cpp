@@ -150,8 +150,8 @@ void CUiSheetParticle::MarkMeshDirty() {
 void CUiSheetParticle::UpdateUvs(float time) {
     std::array<Vec2, 4> uvs;
     if (useAtlas) {
-        const Rect area = image && image->GetSprite() ? image->GetSprite()->Uv() : Rect{{0, 0}, {1, 1}};
-        uvs = {area.Min(), Vec2(area.Max().x, area.Min().y), Vec2(area.Min().x, area.Max().y), area.Max()};
+        // The image maps these onto its sprite's own part of the atlas.
+        uvs = {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)};
     } else {
         const int frame = static_cast<int>(std::ceil((time - std::trunc(time)) * fps)) + randomOffset;
         const int column = frame % std::max(columns, 1);
