@@ -1,6 +1,7 @@
 /// A typeface for text: its file, the atlas of the glyphs drawn from it so far, the face that `<b>` switches to, and
-/// the fonts that stand in for characters that it lacks. The content builder draws the common glyphs in advance, as a
-/// distance field costs about a millisecond and a half; others are drawn on first use.
+/// the fonts that stand in for characters that it lacks. The content builder draws the glyphs of the common characters
+/// in advance, so that the game seldom draws one while it runs; others are drawn on first use. A font is used from one
+/// thread at a time.
 #pragma once
 
 #include "platform/scene/Asset.h"

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include <hb-ot.h>
 #include <hb.h>
 
@@ -33,6 +32,9 @@ struct FontFace::Libraries {
 };
 
 namespace {
+
+/// Stands for a distance beyond any glyph, and keeps the sums finite.
+constexpr float far = 1e20f;
 
 void Check(FT_Error error, std::string_view doing) {
     if (error)
@@ -67,7 +69,74 @@ Pixels CopyRows(const FT_Bitmap& bitmap, PixelFormat format) {
     return pixels;
 }
 
+/// Gives each of `count` cells, `stride` apart, the least of every cell's squared distance plus the square of the way
+/// to that cell: the lower envelope of the parabolas rooted at the cells (Felzenszwalb and Huttenlocher). Run over the
+/// rows and then the columns, it turns squared distances to seeds into squared distances to the nearest seed.
+void Transform(float* grid, int count, int stride, std::vector<float>& values, std::vector<int>& roots,
+               std::vector<float>& bounds) {
+    values.resize(count);
+    roots.resize(count);
+    bounds.resize(count + 1);
+    for (int i = 0; i < count; ++i)
+        values[i] = grid[i * stride];
+    const auto meeting = [&](int q, int r) {
+        return ((values[q] + float(q * q)) - (values[r] + float(r * r))) / float(2 * (q - r));
+    };
+    int k = 0;
+    roots[0] = 0;
+    bounds[0] = -far;
+    bounds[1] = far;
+    for (int q = 1; q < count; ++q) {
+        float s = meeting(q, roots[k]);
+        while (k > 0 && s <= bounds[k])
+            s = meeting(q, roots[--k]);
+        roots[++k] = q;
+        bounds[k] = s;
+        bounds[k + 1] = far;
+    }
+    k = 0;
+    for (int q = 0; q < count; ++q) {
+        while (bounds[k + 1] < float(q))
+            ++k;
+        const float offset = float(q - roots[k]);
+        grid[q * stride] = offset * offset + values[roots[k]];
+    }
+}
+
+void Transform(std::vector<float>& grid, Int2 size) {
+    std::vector<float> values, bounds;
+    std::vector<int> roots;
+    for (int x = 0; x < size.x; ++x)
+        Transform(grid.data() + x, size.y, size.x, values, roots, bounds);
+    for (int y = 0; y < size.y; ++y)
+        Transform(grid.data() + y * size.x, size.x, 1, values, roots, bounds);
+}
+
 }  // namespace
+
+Pixels DistanceField(const Pixels& coverage, int spread) {
+    // Each pixel's coverage places the edge within it, so the field is as fine as the anti-aliasing.
+    const Int2 size = coverage.size + 2 * spread;
+    std::vector<float> toGlyph(size.x * size.y, far), toSpace(size.x * size.y, 0.0f);
+    for (int y = 0; y < coverage.size.y; ++y)
+        for (int x = 0; x < coverage.size.x; ++x) {
+            const float covered = coverage.Row(y)[x] / 255.0f;
+            const size_t index = (y + spread) * size.x + x + spread;
+            const float beyond = 0.5f - covered;  // how far the edge lies inside this pixel
+            toGlyph[index] = covered >= 1 ? 0 : covered > 0 ? std::max(beyond, 0.0f) * std::max(beyond, 0.0f) : far;
+            toSpace[index] = covered >= 1 ? far : std::min(beyond, 0.0f) * std::min(beyond, 0.0f);
+        }
+    Transform(toGlyph, size);
+    Transform(toSpace, size);
+
+    Pixels field(size, PixelFormat::Alpha);
+    for (size_t i = 0; i < field.bytes.size(); ++i) {
+        const float distance = std::sqrt(toGlyph[i]) - std::sqrt(toSpace[i]);  // positive outside
+        const float value = std::clamp(0.5f - distance / (2.0f * spread), 0.0f, 1.0f);
+        field.bytes[i] = static_cast<uint8_t>(std::lround(value * 255));
+    }
+    return field;
+}
 
 FontFace::FontFace(std::string fileBytes) : bytes(std::move(fileBytes)), libraries(std::make_unique<Libraries>()) {
     Libraries& l = *libraries;
@@ -81,8 +150,6 @@ FontFace::FontFace(std::string fileBytes) : bytes(std::move(fileBytes)), librari
         Check(FT_Select_Size(l.face, 0), "choose the bitmap size");
         bitmapPixelsPerEm = static_cast<float>(l.face->available_sizes[0].y_ppem) / 64;
     } else {
-        const FT_Int spread = fieldSpread;
-        Check(FT_Property_Set(l.freetype, "sdf", "spread", &spread), "set the distance field's spread");
         Check(FT_Set_Pixel_Sizes(l.face, 0, fieldPixelsPerEm), "set the size");
     }
 
@@ -165,14 +232,16 @@ DrawnGlyph FontFace::DrawField(uint32_t glyph) const {
     Check(FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), "load a glyph");
     if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || face->glyph->outline.n_contours == 0)
         return {};
-    Check(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF), "draw a distance field");
+    Check(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL), "draw a glyph");
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     if (bitmap.width == 0 || bitmap.rows == 0)
         return {};
     constexpr float perPixel = 1.0f / fieldPixelsPerEm;
-    const Vec2 size(bitmap.width, bitmap.rows);
-    const Vec2 corner(face->glyph->bitmap_left, face->glyph->bitmap_top - static_cast<int>(bitmap.rows));
-    return {CopyRows(bitmap, PixelFormat::Alpha), {corner * perPixel, size * perPixel}};
+    Pixels field = DistanceField(CopyRows(bitmap, PixelFormat::Alpha), fieldSpread);
+    const Vec2 corner(face->glyph->bitmap_left - fieldSpread,
+                      face->glyph->bitmap_top - static_cast<int>(bitmap.rows) - fieldSpread);
+    const Vec2 size(field.size);
+    return {std::move(field), {corner * perPixel, size * perPixel}};
 }
 
 DrawnGlyph FontFace::DrawBitmap(uint32_t glyph) const {

@@ -39,6 +39,12 @@ struct ShapedGlyph {
     Vec2 offset{};
 };
 
+/// A distance in ems as a distance field measures it, where 0.5 lies between the edge and the field's reach.
+inline float FieldDistance(float ems);
+
+/// A distance field of what an anti-aliased `Alpha` picture covers, reaching `spread` pixels beyond it on every side.
+Pixels DistanceField(const Pixels& coverage, int spread);
+
 class FontFace {
 public:
     /// The size of the distance fields, and how far they reach beyond the outline, in pixels.
@@ -77,5 +83,9 @@ private:
     FontMetrics metrics;
     float bitmapPixelsPerEm = 0;
 };
+
+inline float FieldDistance(float ems) {
+    return ems * FontFace::fieldPixelsPerEm / (2.0f * FontFace::fieldSpread);
+}
 
 }  // namespace Platform

@@ -14,12 +14,12 @@ void AddQuad(TextBatch& batch, const GlyphQuad& quad, Vec2 offset) {
     const auto index = static_cast<uint32_t>(batch.vertices.size());
     const Vec2 min = quad.rect.Min() + offset, max = quad.rect.Max() + offset;
     const Vec2 uvMin = quad.uv.Min(), uvMax = quad.uv.Max();
-    const uint32_t color = quad.color.Packed();
-    const Vec3 normal{0, 0, -1};
-    batch.vertices.push_back({{min.x, min.y, 0}, normal, color, uvMin});
-    batch.vertices.push_back({{min.x, max.y, 0}, normal, color, {uvMin.x, uvMax.y}});
-    batch.vertices.push_back({{max.x, max.y, 0}, normal, color, uvMax});
-    batch.vertices.push_back({{max.x, min.y, 0}, normal, color, {uvMax.x, uvMin.y}});
+    TextVertex vertex{.color = quad.color.Packed(), .thicken = quad.thicken};
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        vertex.position = Vec3(glm::mix(min, max, corner), 0);
+        vertex.uv = glm::mix(uvMin, uvMax, corner);
+        batch.vertices.push_back(vertex);
+    }
     for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
         batch.indices.push_back(index + corner);
 }
@@ -44,6 +44,10 @@ void SetTextValues(ShaderValues& values, const TextStyle& style, const TextLayou
     values.SetFloat(outlineWidth, std::clamp(fieldPixels / (2 * FontFace::fieldSpread), 0.0f, 0.5f));
     values.SetColor(outlineColor, style.outlineColor);
     values.SetKeyword(bitmapKeyword, batch.bitmap);
+}
+
+bool HasOutline(const TextStyle& style, const TextBatch& batch) {
+    return style.outlineWidth > 0 && style.outlineColor.a > 0 && !batch.bitmap;
 }
 
 }  // namespace Platform

@@ -17,6 +17,10 @@ namespace {
 /// What `EscapeTags` writes for '<': a character of the private use area that no font draws, shown as '<'.
 constexpr char32_t literalLess = U'\uE03C';
 constexpr float unlimited = std::numeric_limits<float>::infinity();
+/// Longer ones are text: it keeps a text full of '<' from being searched again and again to its end.
+constexpr size_t longestTag = 32;
+/// How much `<b>` thickens a font that has no bolder face, on each side, in ems.
+constexpr float syntheticBold = 0.02f;
 /// For widths that are equal but for rounding.
 constexpr float slack = 1e-3f;
 
@@ -28,6 +32,8 @@ struct CharacterStyle {
     bool bold = false;
     bool underline = false;
     bool noBreak = false;
+    /// Bold without a bolder face.
+    bool thickened = false;
 };
 
 struct Character {
@@ -55,7 +61,7 @@ public:
 
     /// Takes the tag that `text` starts with, or returns false when it is none.
     bool Take(std::u32string_view& text) {
-        const size_t end = text.find(U'>');
+        const size_t end = text.substr(0, longestTag).find(U'>');
         if (end == std::u32string_view::npos || end < 2)
             return false;
         const std::string tag = Unicode::Encode(text.substr(1, end - 1));
@@ -90,11 +96,11 @@ private:
         std::string_view value = Trim(tag.substr(equals + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        if (name == "color") {
+        if (EqualsIgnoringCase(name, "color")) {
             const std::optional<Color> color = Color::Parse(value);
             return color && (colors.push_back(*color), true);
         }
-        if (name == "size") {
+        if (EqualsIgnoringCase(name, "size")) {
             const bool percent = value.ends_with('%');
             const std::optional<float> number = ParseNumber<float>(percent ? value.substr(0, value.size() - 1) : value);
             if (!number || !(*number >= 0))
@@ -102,7 +108,7 @@ private:
             sizes.push_back(percent ? Current().size * *number / 100 : *number);
             return true;
         }
-        if (name == "voffset") {
+        if (EqualsIgnoringCase(name, "voffset")) {
             const std::optional<float> number = ParseNumber<float>(value.starts_with('+') ? value.substr(1) : value);
             return number && std::isfinite(*number) && (raises.push_back(*number), true);
         }
@@ -111,17 +117,20 @@ private:
 
     /// A known closing tag is taken even when nothing is open.
     bool Close(std::string_view name) {
-        if (name == "color")
+        if (EqualsIgnoringCase(name, "color"))
             return Pop(colors);
-        if (name == "size")
+        if (EqualsIgnoringCase(name, "size"))
             return Pop(sizes);
-        if (name == "voffset")
+        if (EqualsIgnoringCase(name, "voffset"))
             return Pop(raises);
         return Count(name, -1);
     }
 
     bool Count(std::string_view name, int step) {
-        int* const depth = name == "b" ? &bold : name == "u" ? &underline : name == "nobr" ? &noBreak : nullptr;
+        int* const depth = EqualsIgnoringCase(name, "b")      ? &bold
+                           : EqualsIgnoringCase(name, "u")    ? &underline
+                           : EqualsIgnoringCase(name, "nobr") ? &noBreak
+                                                              : nullptr;
         if (depth)
             *depth = std::max(0, *depth + step);
         return depth != nullptr;
@@ -217,7 +226,8 @@ Shaped Read(std::string_view text, const TextStyle& style, float size) {
     for (std::u32string_view rest = decoded; !rest.empty();) {
         if (style.richText && rest.front() == U'<' && tags.Take(rest))
             continue;
-        shaped.codes.push_back(rest.front() == literalLess ? U'<' : rest.front());
+        const char32_t code = rest.front() == literalLess ? U'<' : rest.front();
+        shaped.codes.push_back(style.upperCase ? Unicode::ToUpper(code) : code);
         styles.push_back(tags.Current());
         rest.remove_prefix(1);
     }
@@ -228,6 +238,7 @@ Shaped Read(std::string_view text, const TextStyle& style, float size) {
         Character& character = shaped.characters[i];
         character.code = shaped.codes[i];
         character.style = styles[i];
+        character.style.thickened = styles[i].bold && &style.font->Bold() == style.font.get();
         character.font =
             itemizer.Choose(shaped.codes, i, styles[i].bold, i > 0 ? shaped.characters[i - 1].font : nullptr);
     }
@@ -251,7 +262,8 @@ void Shape(Shaped& text) {
             ++character.glyphCount;
             text.glyphs.push_back({glyph, font, character.advance});
             if (!IsControl(character.code))
-                character.advance += glyph.advance * character.style.size;
+                character.advance +=
+                    (glyph.advance + (character.style.thickened ? 2 * syntheticBold : 0)) * character.style.size;
         }
         first = end;
     }
@@ -301,7 +313,12 @@ private:
             return false;
         if (IsSpace(here.code))
             return !IsSpace(next.code);
-        return (IsIdeographic(here.code) || IsIdeographic(next.code)) && !JoinsPrevious(next.code);
+        if (IsSpace(next.code) || JoinsPrevious(next.code))
+            return false;
+        const bool dash =
+            here.code == U'-' || here.code == U'\u2010' || here.code == U'\u2013' || here.code == U'\u2014';
+        return (dash && index > 0 && !IsSpace(text.characters[index - 1].code)) || IsIdeographic(here.code) ||
+               IsIdeographic(next.code);
     }
 
     /// The last character of the line that starts at `start`.
@@ -422,14 +439,18 @@ private:
         if (!glyph.texture)
             return;
         const float size = character.style.size * scale;
-        const Vec2 at = origin + Vec2(placed.pen * scale, character.style.raise * scale) + placed.shaped.offset * size;
         const bool bitmap = placed.font->Face().IsColor();
+        const bool thickened = character.style.thickened && !bitmap;
+        const Vec2 at =
+            origin + Vec2(placed.pen * scale + (thickened ? syntheticBold * size : 0), character.style.raise * scale) +
+            placed.shaped.offset * size;
         layout.quads.push_back(
             {.rect = {at + glyph.box.position * size, glyph.box.size * size},
              .uv = glyph.uv,
              .texture = glyph.texture,
              .bitmap = bitmap,
              .color = bitmap ? Color::white.WithAlpha(character.style.color.a) : character.style.color,
+             .thicken = thickened ? FieldDistance(syntheticBold) : 0,
              .character = index});
     }
 

@@ -6,9 +6,10 @@
 /// rich text, that is the code points of the text itself.
 ///
 /// Tags, when `richText` is on: `<color=#RRGGBB>` or `#RRGGBBAA`, `<size=N>` (units) or `<size=N%>`, `<b>` (the
-/// font's bold face), `<u>`, `<nobr>` (no line break inside), `<voffset=N>` (raised by N units); each ends with
-/// `</color>` and so on. Sizes and offsets in tags are at the style's size and shrink with it under auto-size. A tag
-/// that is not one of these, or is malformed, shows as text.
+/// font's bold face, or its glyphs thickened when it has none), `<u>`, `<nobr>` (no line break inside) and
+/// `<voffset=N>` (raised by N units), each ended by `</color>` and so on; their names have no case. Sizes and offsets
+/// in tags are at the style's size and shrink with it under auto-size. A tag that is not one of these, or is
+/// malformed, shows as text.
 #pragma once
 
 #include "platform/base/Enum.h"
@@ -49,9 +50,11 @@ struct TextStyle {
     Color outlineColor = Color::black;
     /// Off for what a player wrote, such as a name, which must never be read as tags.
     bool richText = true;
+    /// Shows every character in upper case; tags are read as they stand.
+    bool upperCase = false;
 
     FIELDS(font, size, color, horizontal, vertical, wrap, autoSize, minSize, maxSize, lineSpacing, outlineWidth,
-           outlineColor, richText)
+           outlineColor, richText, upperCase)
 };
 
 /// One glyph or underline to draw.
@@ -64,6 +67,9 @@ struct GlyphQuad {
     /// The texture holds colour pictures, such as emoji, and not distance fields.
     bool bitmap = false;
     Color color;
+    /// How far the edge moves out, in the field's units: for `<b>` in a font without a bolder face.
+    float thicken = 0;
+    /// The character that it came from; an underline's first.
     int character = 0;
 };
 

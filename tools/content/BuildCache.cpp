@@ -11,6 +11,16 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view entryEnding = ".cached";
 
+/// The compiler names a source file from the build folder when the compiler cache asks it to, as
+/// "../../tools/content/Models.cpp"; the steps up lead to the top of the repository.
+fs::path FromTop(const fs::path& path) {
+    fs::path inside;
+    for (const fs::path& part : path.lexically_normal())
+        if (part != ".." || !inside.empty())
+            inside /= part;
+    return inside;
+}
+
 }  // namespace
 
 BuildCache::BuildCache(fs::path folder, fs::path repository)
@@ -41,7 +51,7 @@ std::string BuildCache::VersionOfCode(const fs::path& path) {
     const std::lock_guard lock(mutex);
     std::string& version = codeVersions[path];
     if (version.empty()) {
-        const fs::path place = repository / path;
+        const fs::path place = repository / FromTop(path);
         std::string code;
         for (const fs::path& file : fs::is_directory(place) ? FilesBelow(place) : std::vector{place})
             code += Files::Read(file).value_or("");

@@ -23,7 +23,8 @@ public:
     /// Deletes what this build has neither found nor stored.
     void DropUnused();
 
-    /// For a key: changes with a source file of the repository, or with any file below a folder of it.
+    /// For a key: changes with a source file of the repository, or with any file below a folder of it. A path that
+    /// starts with steps up, as `std::source_location` may give it, is taken from the top of the repository.
     std::string VersionOfCode(const std::filesystem::path& path);
 
 private:

@@ -2,8 +2,10 @@
 // parts and colours of the .parts.yaml files. It yields
 //
 //     mesh `name`                 the body, flat-shaded and coloured in its vertices
-//     mesh `name.Piece`           each piece around its pivot, such as a rotor
-//     prefab `name.model`         the body with a child node at each pivot that shows its piece
+//     mesh `name.Piece`           each piece around its pivot, such as a rotor; `Piece2` and on for its copies.
+//                                 A piece without shapes only marks a place, such as where smoke leaves a funnel
+//     prefab `name.model`         the body with a node at each pivot that shows its piece, inside the piece that
+//                                 carries it
 //     sprite `name`               a picture at the three-quarter angle of all menus, on a texture `name.picture`
 //
 // Beside its shapes a recipe may say `picture: [width, height]` (256 by 256 unless given) or `picture: false`.
@@ -59,17 +61,41 @@ Pixels ToTexture(const std::vector<uint8_t>& premultiplied, Int2 size) {
     return pixels;
 }
 
-Value PrefabOf(const std::string& name, const Model& model) {
+/// A piece that is repeated or mirrored occurs more than once.
+std::vector<std::string> NamesOfPieces(const Model& model) {
+    std::map<std::string, int> seen;
+    std::vector<std::string> names;
+    for (const Model::Piece& piece : model.pieces) {
+        const int count = ++seen[piece.name];
+        names.push_back(count == 1 ? piece.name : fmt::format("{}{}", piece.name, count));
+    }
+    return names;
+}
+
+/// The nodes of the pieces that `within` carries, each where its pivot is.
+Value PiecesWithin(const std::string& name, const Model& model, std::span<const std::string> pieceNames,
+                   std::optional<size_t> within) {
+    const Vec3 origin = within ? model.pieces[*within].pivot : Vec3(0);
+    Value children = Value::Map();
+    for (size_t i = 0; i < model.pieces.size(); ++i) {
+        if (model.pieces[i].within != within)
+            continue;
+        Value child;
+        child["position"] = ToValue(model.pieces[i].pivot - origin);
+        if (!model.pieces[i].faces.empty())
+            child["MeshRenderer"] =
+                Value::Map{{"mesh", fmt::format("{}.{}", name, pieceNames[i])}, {"material", material}};
+        if (Value inner = PiecesWithin(name, model, pieceNames, i); !inner.AsMap().empty())
+            child["children"] = std::move(inner);
+        children[pieceNames[i]] = std::move(child);
+    }
+    return children;
+}
+
+Value PrefabOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames) {
     Value root;
     root["MeshRenderer"] = Value::Map{{"mesh", name}, {"material", material}};
-    Value children = Value::Map();
-    for (const Model::Piece& piece : model.pieces) {
-        Value child;
-        child["position"] = ToValue(piece.pivot);
-        child["MeshRenderer"] = Value::Map{{"mesh", fmt::format("{}.{}", name, piece.name)}, {"material", material}};
-        children[piece.name] = std::move(child);
-    }
-    if (!model.pieces.empty())
+    if (Value children = PiecesWithin(name, model, pieceNames, std::nullopt); !children.AsMap().empty())
         root["children"] = std::move(children);
     return root;
 }
@@ -85,10 +111,13 @@ void ImportModels(Import& import) {
         const Model model = BuildModel(recipe, library);
         const uint32_t origin = description.origin;
 
+        const std::vector<std::string> pieceNames = NamesOfPieces(model);
         import.Add(Mesh::kind, name, Mesh::Store(MeshOf(model.body)), origin);
-        for (const Model::Piece& piece : model.pieces)
-            import.Add(Mesh::kind, fmt::format("{}.{}", name, piece.name), Mesh::Store(MeshOf(piece.faces)), origin);
-        import.Add(Prefab::kind, name + ".model", PrefabOf(name, model), origin);
+        for (size_t i = 0; i < model.pieces.size(); ++i)
+            if (!model.pieces[i].faces.empty())
+                import.Add(Mesh::kind, fmt::format("{}.{}", name, pieceNames[i]),
+                           Mesh::Store(MeshOf(model.pieces[i].faces)), origin);
+        import.Add(Prefab::kind, name + ".model", PrefabOf(name, model, pieceNames), origin);
         if (picture) {
             const std::string texture = name + ".picture";
             import.Add(Texture::kind, texture,

@@ -54,13 +54,8 @@ struct CCompetitionPlayerDetailDto {
            DispatchersCount, FirstPlacesInLeague)
 };
 
-struct CLeagueDto {
-    /// Those of `Players` that `earlier` lacks or holds otherwise; all of them without an earlier state.
-    std::vector<CCompetitionPlayerDto> GetModifiedPlayers(const CLeagueDto* earlier) const;
-    /// Whether the standing is the same and every entry of `other` is here alike. The group, the lock time and entries
-    /// only here do not count.
-    bool IsEqual(const CLeagueDto& other) const;
-
+/// What the player's league and its changes share.
+struct CLeagueStandingDto {
     ELeague CurrentLeague{};
     ELeague HighestAchievedLeague{};
     /// In the current period.
@@ -70,22 +65,26 @@ struct CLeagueDto {
     int64_t LeagueEndTime = 0;
     /// From when league contracts can no longer be claimed.
     int64_t LeagueLockTime = 0;
+    FIELDS(CurrentLeague, HighestAchievedLeague, LeaguePoints, LeagueGuid, LeagueEndTime, LeagueLockTime)
+};
+
+struct CLeagueDto : CLeagueStandingDto {
+    /// Those of `Players` that `earlier` lacks or holds otherwise; all of them without an earlier state.
+    std::vector<CCompetitionPlayerDto> GetModifiedPlayers(const CLeagueDto* earlier) const;
+    /// Whether the standing is the same and every entry of `other` is here alike. The group, the lock time and entries
+    /// only here do not count.
+    bool IsEqual(const CLeagueDto& other) const;
+
     /// The player's own row included.
     std::vector<CCompetitionPlayerDto> Players;
-    FIELDS(CurrentLeague, HighestAchievedLeague, LeaguePoints, LeagueGuid, LeagueEndTime, LeagueLockTime, Players)
+    DERIVED_FIELDS(CLeagueDto, CLeagueStandingDto, Players)
 };
 
 /// The league's changes in modified data.
-struct CLeagueComplementDto {
-    ELeague CurrentLeague{};
-    ELeague HighestAchievedLeague{};
-    int LeaguePoints = 0;
-    std::string LeagueGuid;
-    int64_t LeagueEndTime = 0;
-    int64_t LeagueLockTime = 0;
+struct CLeagueComplementDto : CLeagueStandingDto {
+    /// The entries of the group that changed.
     std::vector<CCompetitionPlayerDto> ModifiedPlayers;
-    FIELDS(CurrentLeague, HighestAchievedLeague, LeaguePoints, LeagueGuid, LeagueEndTime, LeagueLockTime,
-           ModifiedPlayers)
+    DERIVED_FIELDS(CLeagueComplementDto, CLeagueStandingDto, ModifiedPlayers)
 };
 
 struct CPlayerDataLeagueShopItemDto {

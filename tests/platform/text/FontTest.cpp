@@ -1,4 +1,6 @@
 #include "platform/base/Files.h"
+#include "platform/base/Json.h"
+#include "platform/scene/SceneCodec.h"
 #include "platform/text/TextLayout.h"
 #include "tests/platform/text/SystemFonts.h"
 #include "tests/support/scene/InlineAssets.h"
@@ -65,6 +67,40 @@ TEST_F(FontTest, RefusesWhatItCannotUse) {
     stored["file"] = "no font";
     EXPECT_THAT([&] { Font::Load("lato", stored, assets); }, failsWith("FreeType could not read the font"));
     EXPECT_THROW(Font::Store("no font", {}, "", U""), std::runtime_error);
+}
+
+TEST_F(FontTest, AStyleIsReadFromContent) {
+    TextStyle style;
+    ContentContext context(assets);
+    ReadValue(style, ParseJson(R"({"font": "black", "size": 48, "color": "#1F3A56", "horizontal": "Center",
+                                   "autoSize": true, "outlineWidth": 2, "richText": false})"),
+              context);
+    EXPECT_EQ(style.font, fonts.black);
+    EXPECT_EQ(style.size, 48);
+    EXPECT_EQ(style.color, Color::Parse("#1F3A56"));
+    EXPECT_EQ(style.horizontal, HorizontalAlignment::Center);
+    EXPECT_TRUE(style.autoSize);
+    EXPECT_FALSE(style.richText);
+    EXPECT_THROW(ReadValue(style, ParseJson(R"({"font": "nobody"})"), context), DataError);
+}
+
+TEST(DistanceFieldTest, MeasuresFromTheEdgeThatTheCoverageShows) {
+    // A square of 8 pixels, whose left column is half covered: its edge runs through the middle of that column.
+    Pixels coverage({8, 8}, PixelFormat::Alpha);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            coverage.Row(y)[x] = x == 0 ? 128 : 255;
+    const Pixels field = DistanceField(coverage, 4);
+    ASSERT_EQ(field.size, Int2(16));
+    const auto at = [&](int x, int y) { return field.Row(y)[x] / 255.0f; };
+    struct Case {
+        int x;
+        float distance;  // from the edge, in pixels, positive inside
+    };
+    for (const Case& test : {Case{4, 0}, Case{5, 1}, Case{7, 3}, Case{3, -1}, Case{1, -3}})
+        EXPECT_NEAR(at(test.x, 8), 0.5f + test.distance / 8, 0.02f) << test.x;
+    EXPECT_EQ(at(0, 0), 0) << "beyond the spread";
+    EXPECT_GT(at(8, 8), at(7, 8)) << "deeper inside";
 }
 
 TEST(GlyphAtlasTest, PacksGlyphsApartAndStartsANewPageWhenOneIsFull) {

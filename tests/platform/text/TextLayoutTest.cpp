@@ -60,6 +60,10 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndBreaksAWordOnlyWhenItIsWiderThanTheBo
     for (const TextLine& line : broken.lines)
         EXPECT_LE(line.width, 60);
 
+    const std::string dashed = "Long-distance trains";
+    const TextLayout atDash = Lay(dashed, {Lay(dashed).characters[8].right, 400});
+    EXPECT_THAT(LineTexts(dashed, atDash), ElementsAre("Long-", "distance ", "trains"));
+
     style.wrap = false;
     EXPECT_EQ(Lay(text, {width * 0.6f, 400}).lines.size(), 1);
 }
@@ -192,7 +196,27 @@ TEST_F(TextLayoutTest, ReadsTags) {
 
     const TextLayout bold = Lay("<b>C</b>o");
     EXPECT_EQ(QuadsOf(bold, 0).at(0).texture, fonts.black->Atlas().Pages().at(0).get());
+    EXPECT_EQ(QuadsOf(bold, 0).at(0).thicken, 0);
     EXPECT_EQ(QuadsOf(bold, 1).at(0).texture, fonts.bold->Atlas().Pages().at(0).get());
+
+    style.font = fonts.black;
+    const TextLayout black = Lay("Co"), thickened = Lay("<b>C</b>o");
+    EXPECT_GT(QuadsOf(thickened, 0).at(0).thicken, 0) << "a font without a bolder face";
+    EXPECT_EQ(QuadsOf(thickened, 1).at(0).thicken, 0);
+    EXPECT_GT(thickened.characters[0].right, black.characters[0].right) << "and takes more room";
+}
+
+TEST_F(TextLayoutTest, ShowsTextInUpperCaseWithItsTags) {
+    const TextLayout upper = Lay("IRON ÖRE");
+    style.upperCase = true;
+    for (const std::string_view text :
+         {"iron öre", "<color=#FF0000>iron</color> öre", "<COLOR=#FF0000>iron</COLOR> öre"}) {
+        const TextLayout shown = Lay(text);
+        ASSERT_EQ(shown.quads.size(), upper.quads.size()) << text;
+        for (size_t i = 0; i < shown.quads.size(); ++i)
+            EXPECT_EQ(shown.quads[i].uv, upper.quads[i].uv) << text;
+        EXPECT_EQ(shown.quads[0].color, text.starts_with("<") ? Color(1, 0, 0) : Color::white) << text;
+    }
 }
 
 TEST_F(TextLayoutTest, UnderlinesWithAQuadUnderTheCharacters) {
@@ -210,7 +234,10 @@ TEST_F(TextLayoutTest, UnderlinesWithAQuadUnderTheCharacters) {
 }
 
 TEST_F(TextLayoutTest, ShowsUnknownAndMalformedTagsAsText) {
-    for (const std::string_view text : {"<i>Coal</i>", "<color=#12>Coal", "<size=big>Coal", "a < b > c", "<b", "</>"}) {
+    const std::string longTag = "<color=#FF0000" + std::string(40, ' ') + ">Coal";
+    for (const std::string& text :
+         {std::string("<i>Coal</i>"), std::string("<color=#12>Coal"), std::string("<size=big>Coal"),
+          std::string("a < b > c"), std::string("<b"), std::string("</>"), longTag}) {
         const TextLayout layout = Lay(text);
         EXPECT_EQ(layout.characters.size(), Unicode::Decode(text).size()) << text;
     }

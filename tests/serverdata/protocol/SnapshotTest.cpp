@@ -32,7 +32,8 @@ TEST(CTransportUserInfoDto, ArrivesWholeWithTheConnectResponse) {
     const std::string json =
         fmt::format(R"({{"Hit": 5, "Error": 1, "UserInfo": {}, "TimeToDeleteAccount": 0, "CommunicationToken": "t"}})",
                     Fixtures::snapshot);
-    const CHitConnectResponse& response = *Read(EHit::ServiceConnectResponse, json)->As<CHitConnectResponse>();
+    const std::shared_ptr<CAnyHit> hit = Read(EHit::ServiceConnectResponse, json);
+    const CHitConnectResponse& response = *hit->As<CHitConnectResponse>();
     ASSERT_TRUE(response.UserInfo);
     const CTransportUserInfoDto& user = *response.UserInfo;
 
@@ -79,7 +80,8 @@ TEST(CTransportUserInfoDto, ArrivesWholeWithTheConnectResponse) {
 TEST(CTransportUserInfoDto, ASectionThatIsNotSentStaysNull) {
     const auto user = FromJson<CTransportUserInfoDto>(Fixtures::snapshot);
     std::vector<std::string> nulls;
-    for (const auto& [key, section] : ToValue(user).AsMap())
+    const Value written = ToValue(user);
+    for (const auto& [key, section] : written.AsMap())
         if (section.IsNull())
             nulls.push_back(key);
     EXPECT_THAT(nulls, ElementsAre("WeekendMiniEvent"));
@@ -93,9 +95,9 @@ TEST(CCompetitionPlayerDto, AnUnknownEmblemReadsAsTheFirstDefault) {
     EXPECT_EQ(rival.CompanyIcon, headquarters.GetDefaultIcons().front());
     EXPECT_EQ(rival.CompanyIconFrame, headquarters.GetDefaultFrames().front());
 
-    const auto known = FromJson<CCompetitionPlayerDto>(R"({"CompanyIcon": 3, "CompanyIconFrame": 2})");
-    EXPECT_EQ(known.CompanyIcon, ECompanyIcon::Base_Icon2);
-    EXPECT_EQ(known.CompanyIconFrame, ECompanyIconFrame::Base_Frame1);
+    const auto known = FromJson<CCompetitionPlayerDto>(R"({"CompanyIcon": 100, "CompanyIconFrame": 3})");
+    EXPECT_EQ(known.CompanyIcon, ECompanyIcon::AC60CW);
+    EXPECT_EQ(known.CompanyIconFrame, ECompanyIconFrame::Base_Frame2);
 }
 
 TEST(CTransportUserInfoComplement, FillsNothingUnderTheSnapshotsNames) {

@@ -237,11 +237,14 @@ private:
     }
 
     void FillPiece(const std::string& name, Shape& shape, const Scope& scope, Mat4 matrix) {
-        Model::Piece piece{name, std::exchange(matrix[3], Vec4(0, 0, 0, 1)), {}};
+        Model::Piece piece{.name = name, .pivot = std::exchange(matrix[3], Vec4(0, 0, 0, 1))};
         const size_t firstInner = pieces.size();
         Fill(shape, scope, matrix, piece.faces);
-        for (size_t i = firstInner; i < pieces.size(); ++i)
+        for (size_t i = firstInner; i < pieces.size(); ++i) {
             pieces[i].pivot += piece.pivot;
+            if (!pieces[i].within)
+                pieces[i].within = pieces.size();
+        }
         pieces.push_back(std::move(piece));
     }
 

@@ -5,6 +5,7 @@
 #include "platform/base/Value.h"
 #include "tools/content/models/Solids.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Model {
         Vec3 pivot{};
         /// Around the pivot.
         Solid faces;
+        /// The index of the piece that carries this one, which comes later among the pieces.
+        std::optional<size_t> within;
     };
 
     /// The body and the pieces together.

@@ -56,10 +56,11 @@ public:
         return number;
     }
 
+    /// One that is missing is reported by `RefuseUnreadKeys`, after a misspelt one, which may be the cause.
     float Require(std::string_view key, float least, float most) {
         if (!source.Find(key))
-            source.Fail(fmt::format("'{}' is missing", key));
-        return Get(key, 0, least, most);
+            missing.push_back(key);
+        return Get(key, least, least, most);
     }
 
     /// One of `words`, or the first when there is none.
@@ -77,13 +78,15 @@ public:
         for (const auto& [key, value] : source.AsMap())
             if (std::ranges::find(read, key) == read.end())
                 value.Fail(fmt::format("a sound has no '{}' here", key));
+        if (!missing.empty())
+            source.Fail(fmt::format("'{}' is missing", missing.front()));
     }
 
     const Value& source;
     const OrderedMap<std::string, float>& parameters;
 
 private:
-    std::vector<std::string_view> read;
+    std::vector<std::string_view> read, missing;
 };
 
 /// The same noise on every machine.

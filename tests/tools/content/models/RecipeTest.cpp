@@ -79,6 +79,8 @@ TEST(Recipe, PiecesKeepTheirPivots) {
     ASSERT_EQ(model.pieces.size(), 2u);
     EXPECT_EQ(model.pieces[0].pivot, Vec3(1, 5, 3));
     EXPECT_EQ(model.pieces[1].pivot, Vec3(1, 5, 0));
+    EXPECT_EQ(model.pieces[0].within, 1u) << "the tip turns with the rotor";
+    EXPECT_EQ(model.pieces[1].within, std::nullopt);
     EXPECT_EQ(BoundsOf(model.pieces[1].faces).Center(), Vec3(0, 1, 0));
     EXPECT_EQ(BoundsOf(model.AllFaces()).Center(), Vec3(1, 6, 0));
 }
