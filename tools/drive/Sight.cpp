@@ -10,6 +10,9 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <regex>
 
 namespace Tools {
 
@@ -62,10 +65,15 @@ bool TakesTaps(const Node& node) {
             HasHandlerAbove<IDragHandler>(&node));
 }
 
-/// The text that the node shows.
-std::string ShownText([[maybe_unused]] const Node& node) {
-    // TODO(ui): read the node's Text once platform/ui has one
-    return {};
+/// The words that the node shows, without the tags that style them.
+std::string ShownText(const Node& node) {
+    const auto* const text = node.Get<Text>();
+    if (!text || !text->IsActiveAndEnabled())
+        return {};
+    if (!text->style.richText)
+        return text->GetText();
+    static const std::regex tags(R"(</?(color|size|b|u|nobr|voffset)(=[^>]*)?>)");
+    return std::regex_replace(text->GetText(), tags, "");
 }
 
 class Survey {

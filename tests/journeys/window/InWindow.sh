@@ -43,14 +43,14 @@ awaitLine() {
     return 1
 }
 
-box=$(awaitLine 1 'Toggles/Music \[') || fail "the gallery did not show the music box"
+box=$(awaitLine 1 'Kit/Music \[') || fail "the gallery did not show the music box"
 window=$(timeout 20 xdotool search --sync --name '^Brinmoor$' | head -n 1)
 [ -n "$window" ] || fail "there is no window"
 
 # The box's middle, from "path [x,y wxh] taps".
 set -- $(echo "$box" | sed 's/.*\[\([0-9]*\),\([0-9]*\) \([0-9]*\)x\([0-9]*\)\].*/\1 \2 \3 \4/')
 xdotool mousemove --window "$window" $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
-awaitLine 1 'Toggles/Music/Check' >/dev/null || fail "the click did not tick the music box"
+awaitLine 1 'Kit/Music/Check' >/dev/null || fail "the click did not tick the music box"
 
 xdotool windowsize "$window" 1024 768
 wait $driverPid

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "tests/support/render/RenderTest.h"
 
 namespace Tools {
@@ -117,6 +118,23 @@ TEST_F(SightTest, KnowsWhatTakesTapsAndWhatIsInFront) {
     EXPECT_EQ(NodeAt({20, 20}), &face.Owner());
     EXPECT_EQ(NodeAt({60, 20})->name, "Cover");
     EXPECT_EQ(NodeAt({320, 20}), nullptr);
+}
+
+TEST_F(SightTest, ReadsTheWordsOfATextWithoutTheTagsThatStyleThem) {
+    Text& text = Box("Label", {0, 0}, {300, 50}).Add<Text>();
+    text.SetText("<b>Buy</b> <color=#FF0000>now</color> <3");
+    RunFrames();
+    const std::optional<Sighting> found = Sight::Now().Find(Target::Parse("Buy now <3", true));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->path, "Ui/Label");
+    EXPECT_NE(Sight::Now().Describe().find("Ui/Label [0,310 300x50] \"Buy now <3\"\n"), std::string::npos);
+
+    // A player's name is never read as tags, so it is seen as it stands.
+    text.style.richText = false;
+    text.SetVerticesDirty();
+    RunFrames();
+    EXPECT_FALSE(Sight::Now().Find(Target::Parse("Buy now <3", true)));
+    EXPECT_TRUE(Sight::Now().Find(Target::Parse("<b>Buy</b> <color=#FF0000>now</color> <3", true)));
 }
 
 }  // namespace
