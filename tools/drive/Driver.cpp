@@ -7,6 +7,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Rendering.h"
+#include "platform/scene/BackgroundWork.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Canvas.h"
@@ -93,6 +94,8 @@ Driver::Driver(DriveOptions given)
     if (options.window) {
         window = std::make_unique<Window>("Brinmoor", options.size);
     } else {
+        // So that what is done on other threads comes back in the same frame on every machine.
+        stage->Get<BackgroundWork>().awaited = true;
         gl = std::make_unique<GlContext>();
         Screen::Current().SetSize(options.size);
     }
