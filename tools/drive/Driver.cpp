@@ -88,6 +88,15 @@ Driver::Driver(DriveOptions given)
         clock = std::make_unique<ManualClock>(UtcTime(std::chrono::seconds(options.startUnixSeconds)));
     if (options.dataFolder.empty())
         options.dataFolder = temporaryFolder = MakeTemporaryFolder();
+    try {
+        Open();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void Driver::Open() {
     dataFolder = std::make_unique<DataFolder>(options.dataFolder);
     stage = std::make_unique<Stage>();
     VisualRandom::Seed(options.seed);
@@ -103,7 +112,9 @@ Driver::Driver(DriveOptions given)
     EventSystem::Current();
 }
 
-Driver::~Driver() {
+/// The stage goes while its GL context is still there, and the data folder, which saves on closing, before its
+/// temporary folder is removed.
+void Driver::Close() {
     stage.reset();
     window.reset();
     gl.reset();
@@ -112,6 +123,10 @@ Driver::~Driver() {
         std::error_code ignored;
         std::filesystem::remove_all(temporaryFolder, ignored);
     }
+}
+
+Driver::~Driver() {
+    Close();
 }
 
 bool Driver::Play(std::span<const JourneyStep> steps) {

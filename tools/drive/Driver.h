@@ -53,6 +53,8 @@ private:
     using StepMethod = void (Driver::*)(const JourneyStep&);
     static StepMethod MethodOf(std::string_view verb);
 
+    void Open();
+    void Close();
     void Fail(const JourneyStep& step, std::string_view reason);
 
     // The steps.
