@@ -2,6 +2,8 @@
 
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Collider.h"
+#include "platform/render/Rendering.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Canvas.h"
@@ -23,8 +25,40 @@ namespace {
 /// Less than this and a graphic is as good as clear.
 constexpr float leastAlpha = 0.01f;
 
-/// Where the node's rectangle lies on the screen, or empty for a node that is not UI.
+/// The camera that draws the node's layer last, or null.
+const Camera* CameraFor(const Node& node) {
+    const Camera* chosen = nullptr;
+    for (const Camera* camera : Rendering::Current().Cameras())
+        if (!camera->target && HasLayer(camera->cullingMask, node.layer) && (!chosen || camera->order > chosen->order))
+            chosen = camera;
+    return chosen;
+}
+
+/// Where the box around a collider in the world lies on the screen, or empty when no camera shows all of it ahead.
+std::optional<Rect> ColliderArea(const Node& node) {
+    const auto* const collider = node.Get<Collider>();
+    const Camera* const camera = collider && collider->IsActiveAndEnabled() ? CameraFor(node) : nullptr;
+    if (!camera)
+        return std::nullopt;
+    const Bounds bounds = collider->WorldBounds();
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                         (corner & 4) ? bounds.max.z : bounds.min.z);
+        const Vec3 place = camera->WorldToScreen(point);
+        if (place.z <= 0)
+            return std::nullopt;
+        min = glm::min(min, Vec2(place));
+        max = glm::max(max, Vec2(place));
+    }
+    return Rect::FromCorners(min, max).Intersection(camera->PixelRect());
+}
+
+/// Where the node's rectangle, or its collider in the world, lies on the screen; empty for anything else.
 std::optional<Rect> ScreenArea(const Node& node) {
+    if (const std::optional<Rect> area = ColliderArea(node))
+        return area;
     const auto* const rect = node.Get<RectTransform>();
     Canvas* const canvas = node.GetInParents<Canvas>();
     if (!rect || !canvas)
@@ -50,6 +84,8 @@ bool HasHandlerAbove(const Node* node) {
 }
 
 bool Shows(const Node& node) {
+    if (const auto* const collider = node.Get<Collider>(); collider && collider->IsActiveAndEnabled())
+        return true;
     const CanvasGroup::Effect group = CanvasGroup::At(node);
     for (const Graphic* graphic : node.GetAll<Graphic>())
         if (graphic->IsActiveAndEnabled() && graphic->GetColor().a * graphic->Tint().a * group.alpha >= leastAlpha)
@@ -60,9 +96,11 @@ bool Shows(const Node& node) {
 bool TakesTaps(const Node& node) {
     const CanvasGroup::Effect group = CanvasGroup::At(node);
     const auto* const graphic = node.Get<Graphic>();
-    return graphic && graphic->IsActiveAndEnabled() && graphic->raycastTarget && group.blocksRaycasts &&
-           (HasHandlerAbove<IPointerClickHandler>(&node) || HasHandlerAbove<IPointerDownHandler>(&node) ||
-            HasHandlerAbove<IDragHandler>(&node));
+    const auto* const collider = node.Get<Collider>();
+    const bool target = (graphic && graphic->IsActiveAndEnabled() && graphic->raycastTarget && group.blocksRaycasts) ||
+                        (collider && collider->IsActiveAndEnabled());
+    return target && (HasHandlerAbove<IPointerClickHandler>(&node) || HasHandlerAbove<IPointerDownHandler>(&node) ||
+                      HasHandlerAbove<IDragHandler>(&node));
 }
 
 /// The words that the node shows, without the tags that style them.

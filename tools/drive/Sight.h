@@ -1,5 +1,6 @@
-/// What a player would see of the UI now: the nodes that show something on screen, where, and whether a tap there
-/// would reach them. The driver finds its targets with it and prints it as the `tree`.
+/// What a player would see now: the nodes of the UI that show something on the screen and the colliders of the world
+/// in view, where they are, and whether a tap there would reach them. The driver finds its targets with it and prints
+/// it as the `tree`.
 #pragma once
 
 #include "platform/base/Lifetime.h"
@@ -34,7 +35,8 @@ public:
     /// Looks at all loaded scenes.
     static Sight Now();
 
-    /// The visible nodes in tree order: those with a graphic that shows, and those above them with a rectangle.
+    /// The visible nodes in tree order: those with a graphic that shows or a collider in view, and those above them
+    /// with a rectangle.
     const std::vector<Sighting>& Visible() const { return visible; }
     /// The match of a text or a path, or empty. A point on the screen is a sighting without a node.
     std::optional<Sighting> Find(const Target& target) const;

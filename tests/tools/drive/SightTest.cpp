@@ -1,6 +1,8 @@
 #include "tools/drive/Sight.h"
 
 #include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -118,6 +120,28 @@ TEST_F(SightTest, KnowsWhatTakesTapsAndWhatIsInFront) {
     EXPECT_EQ(NodeAt({20, 20}), &face.Owner());
     EXPECT_EQ(NodeAt({60, 20})->name, "Cover");
     EXPECT_EQ(NodeAt({320, 20}), nullptr);
+}
+
+TEST_F(SightTest, SeesCollidersInTheWorldThatACameraShowsAhead) {
+    Node& eye = Node::Create("Eye");
+    eye.Add<Camera>();
+    eye.Add<PhysicsRaycaster>();
+    Node& ahead = Node::Create("Ahead");
+    ahead.SetLocalPosition({0, 0, 10});
+    ahead.Add<BoxCollider>().size = Vec3(2);
+    ahead.Add<Button>();
+    Node& behind = Node::Create("Behind");
+    behind.SetLocalPosition({0, 0, -10});
+    behind.Add<BoxCollider>();
+    RunFrames();
+
+    const std::optional<Sighting> found = Sight::Now().Find(Target::Parse("Ahead", false));
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->takesTaps);
+    EXPECT_NEAR(found->Middle().x, 320, 1);
+    EXPECT_NEAR(found->Middle().y, 180, 1);
+    EXPECT_EQ(NodeAt(found->Middle()), &ahead);
+    EXPECT_FALSE(Sight::Now().Find(Target::Parse("Behind", false)));
 }
 
 TEST_F(SightTest, ReadsTheWordsOfATextWithoutTheTagsThatStyleThem) {
