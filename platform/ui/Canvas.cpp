@@ -6,6 +6,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ExactComponent.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
@@ -34,12 +35,6 @@ const Graphic* DrawnGraphicOf(const Node& node) {
     return graphic && graphic->IsEnabled() ? graphic : nullptr;
 }
 
-template <class T>
-bool HasEnabled(const Node& node) {
-    const T* const found = node.Get<T>();
-    return found && found->IsEnabled();
-}
-
 }  // namespace
 
 struct Canvas::Walk {
@@ -52,21 +47,21 @@ struct Canvas::Walk {
 const Canvas& Canvas::Root() const {
     const Canvas* root = this;
     for (const Node* node = Owner().Parent(); node; node = node->Parent())
-        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
+        if (const Canvas* const canvas = EnabledExactOn<Canvas>(*node))
             root = canvas;
     return *root;
 }
 
 Canvas& Canvas::Drawing() {
     for (Node* node = &Owner(); node; node = node->Parent())
-        if (Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled() && canvas->IsDrawnAlone())
+        if (Canvas* const canvas = EnabledExactOn<Canvas>(*node); canvas && canvas->IsDrawnAlone())
             return *canvas;
     return *this;
 }
 
 bool Canvas::IsRoot() const {
     for (const Node* node = Owner().Parent(); node; node = node->Parent())
-        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
+        if (EnabledExactOn<Canvas>(*node))
             return false;
     return true;
 }
@@ -155,15 +150,15 @@ void Canvas::Rebuild() {
 
 void Canvas::Visit(Node& node, Walk& walk) {
     if (&node != &Owner())
-        if (Canvas* const inner = node.Get<Canvas>(); inner && inner->IsEnabled() && inner->overrideSorting)
+        if (Canvas* const inner = EnabledExactOn<Canvas>(node); inner && inner->overrideSorting)
             return nested.push_back(inner);
 
     const Walk outer = walk;
-    if (const CanvasGroup* const group = node.Get<CanvasGroup>(); group && group->IsEnabled())
+    if (const CanvasGroup* const group = EnabledExactOn<CanvasGroup>(node))
         walk.alpha = (group->ignoreParentGroups ? 1 : walk.alpha) * group->Alpha();
 
     const Graphic* const graphic = DrawnGraphicOf(node);
-    const Mask* const mask = graphic && HasEnabled<Mask>(node) ? node.Get<Mask>() : nullptr;
+    const Mask* const mask = graphic ? EnabledExactOn<Mask>(node) : nullptr;
     if (graphic) {
         graphics.push_back(const_cast<Graphic*>(graphic));
         if (mask)
@@ -172,7 +167,7 @@ void Canvas::Visit(Node& node, Walk& walk) {
             AddGraphic(*graphic, walk, {walk.stencil ? Stencil::Mode::Test : Stencil::Mode::Off, walk.stencil}, true,
                        false);
     }
-    if (HasEnabled<RectMask>(node)) {
+    if (EnabledExactOn<RectMask>(node)) {
         const Rect area = RectTransform::Of(node).GetRect();
         const Mat4 toCanvas = walk.toCanvas * node.WorldMatrix();
         const Vec2 a = toCanvas * Vec4(area.Min(), 0, 1);

@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/ExactComponent.h"
 #include "platform/ui/Selectable.h"
 
 namespace Platform {
@@ -28,7 +29,7 @@ void CanvasGroup::SetBlocksRaycasts(bool state) {
 CanvasGroup::Effect CanvasGroup::At(const Node& node) {
     Effect effect;
     for (const Node* place = &node; place; place = place->Parent()) {
-        const CanvasGroup* const group = place->Get<CanvasGroup>();
+        const CanvasGroup* const group = ExactOn<CanvasGroup>(*place);
         if (!group || !group->IsEnabled())
             continue;
         effect.alpha *= group->alpha;
