@@ -82,16 +82,4 @@ protected:
     Color tint = Color::white;
 };
 
-/// Made for a subclass to draw what it likes, with the mesh that it sets.
-class MeshGraphic : public Graphic {
-public:
-    /// The mesh is in the node's own space; its vertex colours are multiplied by the graphic's colour.
-    void SetMesh(UiMesh value);
-    void Fill(UiMesh& mesh) const override;
-
-private:
-    UiMesh shape;
-    COMPONENT(MeshGraphic, Graphic)
-};
-
 }  // namespace Platform
