@@ -87,8 +87,7 @@ void Canvas::OnDisable() {
     Stage::Current().Get<UiSystem>().Remove(*this);
     Rendering::Current().Remove(*this);
     built = false;
-    graphics.clear();  // what dies while the canvas is off must not be reached through it
-    nested.clear();
+    graphics.clear();
 }
 
 void Canvas::PlaceRoot() {
@@ -137,7 +136,6 @@ void Canvas::ForceRebuild() {
 void Canvas::Rebuild() {
     ++rebuilds;
     graphics.clear();
-    nested.clear();
     vertices.clear();
     pieceIndices.clear();
     pieces.clear();
@@ -151,7 +149,7 @@ void Canvas::Rebuild() {
 void Canvas::Visit(Node& node, Walk& walk) {
     if (&node != &Owner())
         if (Canvas* const inner = EnabledExactOn<Canvas>(node); inner && inner->overrideSorting)
-            return nested.push_back(inner);
+            return;  // it gathers its own
 
     const Walk outer = walk;
     if (const CanvasGroup* const group = EnabledExactOn<CanvasGroup>(node))
@@ -160,7 +158,7 @@ void Canvas::Visit(Node& node, Walk& walk) {
     const Graphic* const graphic = DrawnGraphicOf(node);
     const Mask* const mask = graphic ? EnabledExactOn<Mask>(node) : nullptr;
     if (graphic) {
-        graphics.push_back(const_cast<Graphic*>(graphic));
+        graphics.emplace_back(const_cast<Graphic*>(graphic));
         if (mask)
             AddGraphic(*graphic, walk, {Stencil::Mode::Push, walk.stencil}, mask->showMaskGraphic, true);
         else

@@ -45,8 +45,9 @@ public:
     /// Gathers again even what has not changed.
     void ForceRebuild();
 
-    /// Its graphics in draw order, from the last gathering. Those of nested canvases that draw alone are theirs.
-    std::span<Graphic* const> Graphics() const { return graphics; }
+    /// Its graphics in draw order, from the last gathering; one that has died since reads as null. Those of nested
+    /// canvases that draw alone are theirs.
+    std::span<const Ref<Graphic>> Graphics() const { return graphics; }
     /// How many draw calls it makes, as of the last gathering.
     int BatchCount() const { return static_cast<int>(batchesInUse); }
     /// How often it has gathered or laid out, for tests and benchmarks.
@@ -115,8 +116,7 @@ private:
     float scaleFactor = 1;
     COMPONENT(Canvas, Component, renderMode, camera, planeDistance, sortingOrder, overrideSorting)
 
-    std::vector<Graphic*> graphics;
-    std::vector<Canvas*> nested;
+    std::vector<Ref<Graphic>> graphics;
     UiMesh scratch;
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> pieceIndices;

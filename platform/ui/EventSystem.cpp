@@ -67,8 +67,10 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) 
     if (camera && !camera->PixelRect().Contains(screenPoint))
         return;
     Canvas& drawing = canvas->Drawing();
-    const std::span<Graphic* const> graphics = drawing.Graphics();
+    const std::span<const Ref<Graphic>> graphics = drawing.Graphics();
     for (size_t i = graphics.size(); i-- > 0;) {
+        if (!graphics[i])
+            continue;
         Graphic& graphic = *graphics[i];
         Node& node = graphic.Owner();
         if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled() || !node.IsAtOrBelow(Owner()))
