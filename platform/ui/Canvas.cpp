@@ -119,13 +119,30 @@ void Canvas::PlaceRoot() {
 
 void Canvas::Refresh() {
     PlaceRoot();
-    if (built && Owner().TreeRevision() == builtRevision)
+    const bool moved = !built || Owner().TreeRevision() != builtRevision;
+    if (!moved && !repaint)
         return;
-    Layout::Run(Owner());
-    ++layouts;
+    if (moved) {
+        Layout::Run(Owner());
+        ++layouts;
+    }
     Rebuild();
     builtRevision = Owner().TreeRevision();
     built = true;
+    repaint = false;
+}
+
+void Canvas::Repaint(Node& node, bool below) {
+    for (Node* place = &node; place; place = place->Parent())
+        if (Canvas* const canvas = EnabledExactOn<Canvas>(*place); canvas && canvas->IsDrawnAlone()) {
+            canvas->repaint = true;
+            break;
+        }
+    if (below)
+        node.VisitTree(Search::ActiveOnly, [](const Node& each) {
+            if (Canvas* const canvas = EnabledExactOn<Canvas>(each); canvas && canvas->overrideSorting)
+                canvas->repaint = true;
+        });
 }
 
 void Canvas::ForceRebuild() {
@@ -139,7 +156,9 @@ void Canvas::Rebuild() {
     vertices.clear();
     pieceIndices.clear();
     pieces.clear();
-    Walk walk{.toCanvas = glm::inverse(Owner().WorldMatrix())};
+    // Groups above a nested canvas fade it too.
+    const Node* const parent = Owner().Parent();
+    Walk walk{.toCanvas = glm::inverse(Owner().WorldMatrix()), .alpha = parent ? CanvasGroup::At(*parent).alpha : 1};
     Visit(Owner(), walk);
     MergeBatches();
     if (!indices.empty())

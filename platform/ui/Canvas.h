@@ -44,6 +44,10 @@ public:
     void Refresh();
     /// Gathers again even what has not changed.
     void ForceRebuild();
+    /// Has the canvas that draws the node gather again at the end of the frame, without laying out, for a change that
+    /// leaves every size as it is, such as a colour's. With `below`, so do the nested canvases below it that draw
+    /// alone.
+    static void Repaint(Node& node, bool below = false);
 
     /// Its graphics in draw order, from the last gathering; one that has died since reads as null. Those of nested
     /// canvases that draw alone are theirs.
@@ -127,6 +131,7 @@ private:
     Geometry geometry;
     uint32_t builtRevision = 0;
     bool built = false;
+    bool repaint = false;
     int rebuilds = 0;
     int layouts = 0;
 };

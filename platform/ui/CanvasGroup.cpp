@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ExactComponent.h"
 #include "platform/ui/Selectable.h"
 
@@ -10,14 +11,13 @@ DEFINE_COMPONENT(CanvasGroup)
 
 void CanvasGroup::SetAlpha(float value) {
     value = std::clamp(value, 0.f, 1.f);
-    if (std::exchange(alpha, value) != value)
-        Owner().MarkChanged();
+    if (std::exchange(alpha, value) != value && IsActiveAndEnabled())
+        Canvas::Repaint(Owner(), true);
 }
 
 void CanvasGroup::SetInteractable(bool state) {
     if (std::exchange(interactable, state) == state)
         return;
-    Owner().MarkChanged();
     for (Selectable* const selectable : Owner().GetAllInChildren<Selectable>(Search::IncludeInactive))
         selectable->ShowState();
 }

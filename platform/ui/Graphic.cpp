@@ -11,17 +11,17 @@ void Graphic::SetColor(Color value) {
     if (value == color)
         return;
     color = value;
-    SetVerticesDirty();
+    SetColorsDirty();
 }
 
 void Graphic::SetTint(Color value) {
     if (std::exchange(tint, value) != value)
-        SetVerticesDirty();
+        SetColorsDirty();
 }
 
 void Graphic::SetMaterial(std::shared_ptr<Material> value) {
     material = std::move(value);
-    SetVerticesDirty();
+    SetColorsDirty();
 }
 
 const Material& Graphic::DrawnMaterial() const {
@@ -39,6 +39,11 @@ Canvas* Graphic::GetCanvas() const {
 void Graphic::SetVerticesDirty() {
     if (!IsDestroyed())
         Owner().MarkChanged();
+}
+
+void Graphic::SetColorsDirty() {
+    if (!IsDestroyed() && IsActiveAndEnabled())
+        Canvas::Repaint(Owner());
 }
 
 bool Graphic::IsHitAt(Vec2 localPoint) const {

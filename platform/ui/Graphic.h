@@ -46,8 +46,11 @@ public:
     /// The canvas that draws it, once it has been drawn; null before.
     Canvas* GetCanvas() const;
 
-    /// Tells the canvas that `Fill` would now give another shape. The setters here do so by themselves.
+    /// Tells the canvas that `Fill` would now give another shape, or that the graphic asks another size of layouts. The
+    /// setters here do so by themselves.
     void SetVerticesDirty();
+    /// Tells the canvas that `Fill` would give the same shape in other colours or uvs.
+    void SetColorsDirty();
 
     /// Whether a tap at that point of the node's own space would hit it, raycast filters included.
     bool IsHitAt(Vec2 localPoint) const;
