@@ -2,9 +2,11 @@
 /// are pixels divided by its scale factor; on a camera it stands in front of that camera, filling its view; in the
 /// world it is where its node is. Below it, sibling order is draw order: a later sibling covers an earlier one.
 ///
-/// A canvas gathers its graphics into draw calls only after something below it has changed (moved, switched, added,
-/// removed, or a graphic marked dirty), and lays out its layout groups at the same time. A nested canvas is part of
-/// its parent's drawing, unless it sorts itself with `overrideSorting`.
+/// A canvas gathers its graphics into draw calls only after something below it has changed: after a node was moved,
+/// switched, added or removed, or a graphic's shape changed, it lays out its layout groups and gathers again; after
+/// only colours changed, it only gathers. Graphics that draw alike share a call, unless one that draws otherwise lies
+/// between them and overlaps. A nested canvas is part of its parent's drawing, unless it sorts itself with
+/// `overrideSorting`.
 #pragma once
 
 #include "platform/base/Enum.h"
