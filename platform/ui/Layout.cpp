@@ -30,6 +30,11 @@ void LayoutElement::SetIgnoreLayout(bool state) {
 
 // Layout groups
 
+void LayoutGroup::SetPadding(Padding value) {
+    if (std::exchange(padding, value) != value)
+        SetDirty();
+}
+
 const std::vector<RectTransform*>& LayoutGroup::Children() {
     children.clear();
     for (const std::unique_ptr<Node>& child : Owner().Children()) {
@@ -162,6 +167,11 @@ void LinearLayout::SetChildrenAlong(int axis) {
 }
 
 // Grids
+
+void GridLayout::SetCellSize(Vec2 value) {
+    if (std::exchange(cellSize, value) != value)
+        SetDirty();
+}
 
 Int2 GridLayout::CellCounts() {
     const auto count = static_cast<int>(Children().size());
