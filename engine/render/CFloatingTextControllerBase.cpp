@@ -21,14 +21,14 @@ void CFloatingTextPartBase::Init(CFloatingTextControllerBase& owner) {
     currentAnimData.force = animSetup.animForce.Value();
 }
 
-void CFloatingTextPartBase::Invoke(std::string value, Vec3 position, float now) {
+void CFloatingTextPartBase::Invoke(std::string label, Vec3 position, float now) {
     Owner().SetAsLastSibling();
     targetPos = position;
-    label = std::move(value);
-    // TODO(text): show `label` in the text element once the UI has one.
+    if (text)
+        text->SetText(label);
     startTime = now;
+    SetActive(true);  // first, since a rectangle that becomes active takes its place again
     CustomLateUpdate(now);
-    SetActive(true);
 }
 
 void CFloatingTextPartBase::CustomLateUpdate(float now) {

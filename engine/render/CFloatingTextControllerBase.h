@@ -6,7 +6,7 @@
 #include "platform/base/Curve.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 
 #include <map>
 #include <string>
@@ -48,14 +48,13 @@ public:
     void SetActive(bool state) { Owner().SetActive(state); }
     void CustomLateUpdate(float now);
 
-    const std::string& Label() const { return label; }
     const SAnimData& AnimData() const { return currentAnimData; }
     float StartTime() const { return startTime; }
 
     /// Alpha over the share of the part's life.
     Curve alphaAnimCurve = Curve::Constant(1);
-    /// The label's graphic, which fades.
-    Ref<Graphic> text;
+    /// The label, which fades.
+    Ref<Text> text;
     CAnimDataSetup animSetup;
 
 private:
@@ -63,7 +62,6 @@ private:
     Vec3 targetPos{};
     SAnimData currentAnimData;
     float startTime = 0;
-    std::string label;
 
     COMPONENT(CFloatingTextPartBase, Component, alphaAnimCurve, text, animSetup)
 };

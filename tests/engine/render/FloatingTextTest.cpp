@@ -1,7 +1,7 @@
 #include "engine/render/CFloatingTextControllerBase.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/ComponentType.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/support/scene/StageTest.h"
 
 namespace OrvelEngine {
@@ -22,7 +22,7 @@ protected:
         controller.cam = &Make<Platform::Camera>();
         Node& part = Node::Create("Damage", &controller.Owner());
         auto& text = part.Add<CTestFloatingText>();
-        text.text = &part.Add<Image>();
+        text.text = &part.Add<Text>();
         text.alphaAnimCurve = Curve::Linear(0, 1, 1, 0);
         controller.partTemplates = {&text};
         controller.Init();
@@ -34,7 +34,7 @@ protected:
 TEST_F(FloatingTextTest, ATextRisesFallsAndFadesAtItsWorldPoint) {
     EXPECT_EQ(controller.FreeCount(3), 10);
     CFloatingTextPartBase& part = controller.AddText(3, "-25", {0, 0, 10});
-    EXPECT_EQ(part.Label(), "-25");
+    EXPECT_EQ(part.text->GetText(), "-25");
     EXPECT_EQ(controller.RunningCount(3), 1);
     EXPECT_EQ(controller.FreeCount(3), 9);
     EXPECT_TRUE(part.Owner().IsActive());
