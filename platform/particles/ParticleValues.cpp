@@ -34,6 +34,13 @@ Vec3 ParticleRandom::InsideUnitSphere() {
     return OnUnitSphere() * std::cbrt(Value());
 }
 
+Color RandomColor::Draw(ParticleRandom& random) const {
+    if (!oneOf.empty())
+        return oneOf[std::min(oneOf.size() - 1,
+                              static_cast<size_t>(random.Value() * static_cast<float>(oneOf.size())))];
+    return min == max ? min : Mix(min, max, random.Value());
+}
+
 Gradient::Gradient(std::vector<ColorKey> keys) : keys(std::move(keys)) {
     std::ranges::stable_sort(this->keys, {}, &ColorKey::time);
 }
@@ -67,8 +74,11 @@ Value Codec<RandomRange>::Write(const RandomRange& source) {
 }
 
 void Codec<RandomColor>::Read(RandomColor& target, const Value& source, ReadContext& context) {
+    target = {};
     // A list of three or four numbers is one colour; a list of two is a pair.
-    if (source.IsList() && source.AsList().size() == 2) {
+    if (source.IsMap()) {
+        ReadValue(target.oneOf, source.At("oneOf"), context);
+    } else if (source.IsList() && source.AsList().size() == 2) {
         ReadValue(target.min, source.AsList()[0], context);
         ReadValue(target.max, source.AsList()[1], context);
     } else {
@@ -78,6 +88,11 @@ void Codec<RandomColor>::Read(RandomColor& target, const Value& source, ReadCont
 }
 
 Value Codec<RandomColor>::Write(const RandomColor& source) {
+    if (!source.oneOf.empty()) {
+        Value written;
+        written["oneOf"] = ToValue(source.oneOf);
+        return written;
+    }
     if (source.min == source.max)
         return ToValue(source.min);
     return Value::List{ToValue(source.min), ToValue(source.max)};

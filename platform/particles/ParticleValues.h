@@ -42,12 +42,18 @@ struct RandomRange {
     bool operator==(const RandomRange&) const = default;
 };
 
-/// Content spells a constant as `"#FFFFFF"` and a mix of two as `["#FFFFFF", "#FFCC00"]`.
+/// Content spells a constant as `"#FFFFFF"`, a mix of two as `["#FFFFFF", "#FFCC00"]`, and one of a few, as for
+/// confetti, as `{oneOf: ["#F2A72E", "#3A8DE0", "#4CAF62"]}`.
 struct RandomColor {
     Color min = Color::white;
     Color max = Color::white;
+    /// When there are any, `min` and `max` do not count.
+    std::vector<Color> oneOf;
 
-    Color Draw(ParticleRandom& random) const { return min == max ? min : Mix(min, max, random.Value()); }
+    static RandomColor Constant(Color color) { return {color, color, {}}; }
+    static RandomColor Between(Color min, Color max) { return {min, max, {}}; }
+
+    Color Draw(ParticleRandom& random) const;
     bool operator==(const RandomColor&) const = default;
 };
 

@@ -130,7 +130,7 @@ TEST_F(ParticleSystemTest, ColourAndSizeFollowTheLife) {
     ParticleSystem& system = System([](ParticleSystem& s) {
         s.startLifetime = RandomRange::Constant(2);
         s.startSize = RandomRange::Constant(0.5f);
-        s.startColor = {Color{1, 1, 0.5f}, Color{1, 1, 0.5f}};
+        s.startColor = RandomColor::Constant({1, 1, 0.5f});
         s.colorOverLifetime = Gradient({{0, Color::white}, {1, Color{1, 0, 0, 0}}});
         s.sizeOverLifetime = Curve::Linear(0, 1, 1, 3);
         s.emission.bursts = {{.count = 1}};
@@ -271,7 +271,7 @@ TEST_F(ParticleSystemTest, ContentDescribesASystem) {
     const ParticleSystem& read = smoke.Require<ParticleSystem>();
     EXPECT_EQ(read.startLifetime, (RandomRange{1, 2}));
     EXPECT_EQ(read.startSize, RandomRange::Constant(0.5f));
-    EXPECT_EQ(read.startColor, (RandomColor{Color{1, 0, 0}, Color{0, 1, 0}}));
+    EXPECT_EQ(read.startColor, RandomColor::Between({1, 0, 0}, {0, 1, 0}));
     EXPECT_EQ(read.space, SimulationSpace::World);
     EXPECT_EQ(read.emission.rateOverDistance, 2);
     ASSERT_EQ(read.emission.bursts.size(), 1u);
@@ -281,6 +281,8 @@ TEST_F(ParticleSystemTest, ContentDescribesASystem) {
     EXPECT_FLOAT_EQ(read.sizeOverLifetime.Evaluate(1), 2);
     EXPECT_EQ(read.sheet.FrameCount(), 4);
     EXPECT_EQ(read.blend, Blend::Additive);
+    EXPECT_EQ(FromValue<RandomColor>(ParseJson(R"({"oneOf": ["#FF0000", [0, 0, 1]]})")).oneOf,
+              (std::vector<Color>{{1, 0, 0}, {0, 0, 1}}));
 
     EXPECT_THAT([&] { assets.AddPrefab("Faulty", R"({"ParticleSystem": {"colorOverLifetime": [[0]]}})"); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("[time, colour]")));
