@@ -10,6 +10,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 
+#include <bit>
 #include <numbers>
 
 namespace Platform {
@@ -300,23 +301,28 @@ std::optional<DrawOrder> ParticleSystem::OrderIn(const View& view) const {
 }
 
 void ParticleSystem::Draw(const View& view) {
+    // The quads are sent in rooms of a power of two, whose memory is kept, so that a count that wavers costs no memory
+    // from frame to frame; those beyond the count are not drawn.
+    const size_t count = particles.size();
+    const size_t room = std::bit_ceil(std::max<size_t>(count, 16));
     const float scale = Owner().WorldScale().x;
-    vertices.clear();
-    for (const Particle& particle : particles) {
+    vertices.resize(room * 4);
+    for (size_t i = 0; i < count; ++i) {
+        const Particle& particle = particles[i];
         const auto corners =
             QuadCorners(WorldPositionOf(particle), view.right, view.up, SizeOf(particle) * scale, particle.rotation);
         const auto uvs = QuadUvs(UvOf(particle));
         const uint32_t color = ColorOf(particle).Packed();
         for (size_t corner = 0; corner < 4; ++corner)
-            vertices.push_back({corners[corner], -view.forward, color, uvs[corner]});
+            vertices[i * 4 + corner] = {corners[corner], -view.forward, color, uvs[corner]};
     }
-    // The indices only ever grow, by whole quads of two triangles each.
-    for (auto quad = static_cast<uint32_t>(indices.size() / 6); quad < particles.size(); ++quad)
+    for (auto quad = static_cast<uint32_t>(indices.size() / 6); quad < room; ++quad)
         for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
             indices.push_back(quad * 4 + corner);
-    geometry.Set(vertices, std::span(indices).first(particles.size() * 6));
+    geometry.Set(vertices, std::span(indices).first(room * 6));
     Graphics::Draw({.geometry = geometry,
                     .material = material ? *material : *Material::Plain(),
+                    .indexCount = count * 6,
                     .texture = DrawnTexture(),
                     .blend = blend});
 }
