@@ -56,12 +56,8 @@ void Simulate1000Particles(benchmark::State& state) {
 }
 BENCHMARK(Simulate1000Particles)->Unit(benchmark::kMicrosecond);
 
-void SimulateAndDraw1000Particles(benchmark::State& state) {
-    Frames frames;
-    GlContext gl;
-    Screen::Current().SetSize({640, 360});
-    Node::Create("Camera").Add<Camera>();
-    const ParticleSystem& system = Thousand();
+/// Runs and draws frames until the GPU has finished each.
+void MeasureDrawing(benchmark::State& state, Frames& frames, const ParticleSystem& system) {
     Rendering& rendering = Rendering::Current();
     Measure(state, [&] {
         frames.Run();
@@ -69,6 +65,14 @@ void SimulateAndDraw1000Particles(benchmark::State& state) {
         rendering.Finish();
     });
     state.counters["particles"] = system.ParticleCount();
+}
+
+void SimulateAndDraw1000Particles(benchmark::State& state) {
+    Frames frames;
+    GlContext gl;
+    Screen::Current().SetSize({640, 360});
+    Node::Create("Camera").Add<Camera>();
+    MeasureDrawing(state, frames, Thousand());
 }
 BENCHMARK(SimulateAndDraw1000Particles)->Unit(benchmark::kMicrosecond);
 
@@ -82,13 +86,7 @@ void SimulateAndDraw1000ParticlesInACanvas(benchmark::State& state) {
     system.Owner().Add<UiParticles>();
     system.startSpeed = {100, 300};
     system.startSize = {10, 30};
-    Rendering& rendering = Rendering::Current();
-    Measure(state, [&] {
-        frames.Run();
-        rendering.DrawFrame();
-        rendering.Finish();
-    });
-    state.counters["particles"] = system.ParticleCount();
+    MeasureDrawing(state, frames, system);
 }
 BENCHMARK(SimulateAndDraw1000ParticlesInACanvas)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #include "platform/particles/ParticleSystem.h"
 
 #include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -239,6 +240,22 @@ TEST_F(ParticleSystemTest, StopPauseAndClear) {
     EXPECT_TRUE(system.IsStopped());
     system.Owner().SetActive(true);
     EXPECT_TRUE(system.IsPlaying()) << "it plays again on being enabled";
+}
+
+TEST_F(ParticleSystemTest, UnscaledSystemsGoOnWhileTimeStands) {
+    const auto rate = [](bool unscaled) {
+        return [unscaled](ParticleSystem& s) {
+            s.unscaledTime = unscaled;
+            s.emission.rateOverTime = 10;
+        };
+    };
+    ParticleSystem& scaled = System(rate(false));
+    ParticleSystem& unscaled = System(rate(true));
+    Time::SetScale(0);
+    RunSeconds(1);
+    EXPECT_EQ(scaled.ParticleCount(), 0);
+    EXPECT_EQ(unscaled.ParticleCount(), 10);
+    Time::SetScale(1);
 }
 
 TEST_F(ParticleSystemTest, TheSheetGoesRoundItsFramesOverALife) {
