@@ -178,8 +178,8 @@ void ParticleSystem::EmitOver(float seconds) {
     time += seconds;
     if (emission.enabled) {
         count += DueBursts(time);
-        timeDue += emission.rateOverTime * seconds;
-        distanceDue += emission.rateOverDistance * glm::distance(from, lastPosition);
+        timeDue += std::max(0.0f, emission.rateOverTime) * seconds;
+        distanceDue += std::max(0.0f, emission.rateOverDistance) * glm::distance(from, lastPosition);
         count += TakeWhole(timeDue) + TakeWhole(distanceDue);
     }
     if (time >= duration) {

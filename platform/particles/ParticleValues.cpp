@@ -77,6 +77,8 @@ void Codec<RandomColor>::Read(RandomColor& target, const Value& source, ReadCont
     target = {};
     // A list of three or four numbers is one colour; a list of two is a pair.
     if (source.IsMap()) {
+        if (source.AsMap().size() != 1)
+            source.Fail("a choice of colours is {oneOf: [...]}");
         ReadValue(target.oneOf, source.At("oneOf"), context);
     } else if (source.IsList() && source.AsList().size() == 2) {
         ReadValue(target.min, source.AsList()[0], context);
