@@ -25,6 +25,7 @@
 #include "platform/scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -188,9 +189,10 @@ public:
     ParticleSheet sheet;
     /// The picture of each particle; none is a plain square.
     std::shared_ptr<Sprite> sprite;
-    /// Null stands for the plain unlit one.
+    /// Null stands for the plain unlit one, which blends by alpha.
     std::shared_ptr<Material> material;
-    Blend blend = Blend::Alpha;
+    /// Replaces the material's.
+    std::optional<Blend> blend;
 
 private:
     friend class UiParticles;

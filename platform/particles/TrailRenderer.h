@@ -13,6 +13,7 @@
 #include "platform/scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,9 +50,10 @@ public:
     float minVertexDistance = 0.1f;
     /// Off drops no new points; those there are fade as before.
     bool emitting = true;
-    /// Null stands for the plain unlit one. Its texture runs along the ribbon from head to tail.
+    /// Null stands for the plain unlit one, which blends by alpha. Its texture runs along the ribbon from head to tail.
     std::shared_ptr<Material> material;
-    Blend blend = Blend::Alpha;
+    /// Replaces the material's.
+    std::optional<Blend> blend;
 
 private:
     void OnEnable() override;

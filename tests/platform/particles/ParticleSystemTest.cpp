@@ -92,6 +92,47 @@ TEST_F(ParticleSystemTest, EmitsByDistanceAlongTheWayTheNodeWent) {
         EXPECT_THAT(system.Particles()[i].position.x, FloatNear(0.5f * static_cast<float>(i + 1), 0.11f));
 }
 
+TEST_F(ParticleSystemTest, ShapesSayWhereParticlesStartAndWhichWayTheyGo) {
+    struct Case {
+        ParticleShape shape;
+        std::function<bool(Vec3 position, Vec3 direction)> holds;
+    };
+    const float cosineOf20 = std::cos(glm::radians(20.f));
+    const Case cases[] = {
+        {{.shape = EmitterShape::Point}, [](Vec3 p, Vec3) { return p == Vec3(0); }},
+        {{.shape = EmitterShape::Sphere, .radius = 2},
+         [](Vec3 p, Vec3 d) { return glm::length(p) <= 2.001f && glm::dot(glm::normalize(p), d) > 0.999f; }},
+        {{.shape = EmitterShape::Cone, .radius = 0, .angle = 20},
+         [&](Vec3 p, Vec3 d) { return p == Vec3(0) && d.z >= cosineOf20 - 1e-4f; }},
+        {{.shape = EmitterShape::Cone, .radius = 1, .angle = 20},
+         [&](Vec3 p, Vec3 d) {
+             // The farther out, the more it leans outwards.
+             return p.z == 0 && glm::length(Vec2(p)) <= 1.001f && d.z >= cosineOf20 - 1e-4f &&
+                    glm::dot(Vec2(p), Vec2(d)) >= 0;
+         }},
+        {{.shape = EmitterShape::Box, .size = {2, 4, 6}},
+         [](Vec3 p, Vec3 d) { return glm::all(glm::lessThanEqual(glm::abs(p), Vec3(1, 2, 3))) && d == Vec3(0, 0, 1); }},
+        {{.shape = EmitterShape::Edge, .radius = 3},
+         [](Vec3 p, Vec3 d) { return std::abs(p.x) <= 3 && p.y == 0 && p.z == 0 && d == Vec3(0, 1, 0); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(EnumName(test.shape.shape));
+        ParticleSystem& system = System([&](ParticleSystem& s) { s.shape = test.shape; });
+        system.Emit(200);
+        Vec3 reach{};
+        for (const Particle& particle : system.Particles()) {
+            const Vec3 direction = glm::normalize(particle.velocity);
+            EXPECT_TRUE(test.holds(particle.position, direction))
+                << fmt::format("from {} {} {} along {} {} {}", particle.position.x, particle.position.y,
+                               particle.position.z, direction.x, direction.y, direction.z);
+            reach = glm::max(reach, glm::abs(particle.position));
+        }
+        if (test.shape.shape == EmitterShape::Box)
+            EXPECT_TRUE(glm::all(glm::greaterThan(reach / test.shape.size, Vec3(0.4f)))) << "it fills the box";
+        system.Owner().Destroy();
+    }
+}
+
 TEST_F(ParticleSystemTest, LocalParticlesMoveWithTheNodeAndWorldOnesStay) {
     const auto still = [](SimulationSpace space) {
         return [space](ParticleSystem& s) {
