@@ -1,6 +1,5 @@
 #include "platform/particles/UiParticles.h"
 
-#include "platform/particles/ParticleSystem.h"
 #include "platform/particles/Quads.h"
 #include "platform/scene/ComponentType.h"
 
@@ -10,6 +9,16 @@ DEFINE_COMPONENT(UiParticles)
 
 ParticleSystem* UiParticles::System() const {
     return Owner().Get<ParticleSystem>();
+}
+
+void UiParticles::Play() {
+    if (ParticleSystem* const system = System())
+        system->Play();
+}
+
+void UiParticles::Stop(StopBehavior behavior) {
+    if (ParticleSystem* const system = System())
+        system->Stop(behavior);
 }
 
 void UiParticles::OnEnable() {

@@ -7,11 +7,10 @@
 ///       12}]}} UiParticles: {}
 #pragma once
 
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Graphic.h"
 
 namespace Platform {
-
-class ParticleSystem;
 
 class UiParticles : public Graphic {
 public:
@@ -19,6 +18,9 @@ public:
 
     /// Null when the node has none.
     ParticleSystem* System() const;
+    /// Those of the system, which do nothing without one.
+    void Play();
+    void Stop(StopBehavior behavior = StopBehavior::StopEmitting);
 
     const Texture* MainTexture() const override;
     void Fill(UiMesh& mesh) const override;
