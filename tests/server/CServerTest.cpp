@@ -168,9 +168,12 @@ TEST_F(Server, ATokenExpiresAfterTwentyIdleMinutesAndARefreshedOneSoonAfter) {
     EXPECT_FALSE(refresh(idle));
 }
 
-TEST_F(Server, StoresNoTokenInTheClear) {
+TEST_F(Server, StoresNoTokenInTheClearAndOnlyForItsOwnerToRead) {
     Start();
     const CHitConnectResponse connected = Connect("phone");
+    for (const auto& entry : std::filesystem::directory_iterator(options.dataDir))
+        EXPECT_EQ(entry.status().permissions() & std::filesystem::perms::mask, Files::ownerOnly) << entry.path();
+    EXPECT_TRUE(std::filesystem::exists(options.dataDir / "server.db-wal")) << "its journal too";
     Stop();
     std::string stored;
     for (const auto& entry : std::filesystem::directory_iterator(options.dataDir))
