@@ -2,6 +2,8 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
+#include "platform/net/Cipher.h"
+#include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/CClientSocket.h"
 #include "serverdata/protocol/CConfigIncomingDataPreparer.h"
@@ -33,6 +35,13 @@ void AddTestHandlers(CHitHandlers& handlers) {
             response.Error = EErrorState::PlayerLocked;
         return response;
     });
+    // Stores a player, and answers with more than a frame can hold: random text, which does not compress.
+    handlers.Add<CHitServiceMigrationRequest>([](CRequestContext& context, const CHitServiceMigrationRequest& request) {
+        context.accounts.Create(request.DeviceId, context.now);
+        CHitServiceMigrationResponse response;
+        response.Services.AuthToken = Base64Encode(SecureRandomBytes(8 << 20));
+        return response;
+    });
 }
 REGISTER_HANDLERS(AddTestHandlers);
 
@@ -40,8 +49,12 @@ class Server : public testing::Test {
 protected:
     ~Server() override { Stop(); }
 
-    void Start(bool develop = false, bool doCrypt = true) {
-        options = {.dataDir = folder / "data", .develop = develop, .doCrypt = doCrypt, .timeoutInSecs = 2};
+    void Start(bool develop = false, bool doCrypt = true, int maxConnections = 32) {
+        options = {.dataDir = folder / "data",
+                   .develop = develop,
+                   .doCrypt = doCrypt,
+                   .timeoutInSecs = timeoutInSecs,
+                   .maxConnections = maxConnections};
         server = std::make_unique<CServer>(options);
         running = std::async(std::launch::async, [this] { return server->Run(); });
     }
@@ -56,7 +69,8 @@ protected:
 
     Testing::SentHit Exchange(std::shared_ptr<CAnyHit> request, bool doCrypt = true) {
         CClientSocket socket({.DoCrypt = doCrypt, .Port = server->Port()}, 1,
-                             std::make_shared<CClientCrypt>(CCipherSettings::LoadOrCreate(options.dataDir)), 2);
+                             std::make_shared<CClientCrypt>(CCipherSettings::LoadOrCreate(options.dataDir)),
+                             timeoutInSecs);
         return Testing::SendAndWait(socket, std::move(request));
     }
 
@@ -96,6 +110,8 @@ protected:
     }
 
     Testing::TemporaryFolder folder;
+    /// Of both sides.
+    int timeoutInSecs = 2;
     SServerOptions options;
     std::unique_ptr<CServer> server;
     std::future<bool> running;
@@ -237,6 +253,21 @@ TEST_F(Server, ARefusedOrFailedRequestChangesNothing) {
     EXPECT_EQ(create("kept"), EErrorState::Ok);
     EXPECT_EQ(create("kept"), EErrorState::InternalServerError);
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("UNIQUE")));
+}
+
+TEST_F(Server, AnAnswerTooLongToSendChangesNothing) {
+    const Testing::LogCapture log;
+    timeoutInSecs = 60;  // for the server to find out, the slow way, that the answer is too long
+    Start(false, true, 1);
+    const std::string token = Connect("phone").CommunicationToken;
+    CBaseRequestData::SetToken(token);
+    const Testing::SentHit sent = Exchange(MakeHit(CHitServiceMigrationRequest{.DeviceId = "huge"}));
+    CBaseRequestData::SetToken("");
+    EXPECT_EQ(sent.Result(), EErrorState::InternalServerError);
+    EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("too long to send")));
+    CHitCreatePresetRequest again{.PresetId = "huge"};
+    again.CommunicationToken = token;
+    EXPECT_EQ(AnswerOf(again).Error, EErrorState::Ok) << "the player that the first request stored is gone";
 }
 
 TEST_F(Server, BadInputGetsAnErrorOrAClosedConnection) {
