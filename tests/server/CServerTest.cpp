@@ -28,6 +28,8 @@ using testing::HasSubstr;
 void AddTestHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitCreatePresetRequest>([](CRequestContext& context, const CHitCreatePresetRequest& request) {
         context.accounts.Create(request.PresetId, context.now);
+        if (request.PresetId == "damaged")
+            throw CDatabaseError("server.db is damaged; it was left as it is", true);
         if (request.PresetId.starts_with("throw"))
             throw std::runtime_error("Broken on purpose");
         CHitCreatePresetResponse response;
@@ -253,6 +255,18 @@ TEST_F(Server, ARefusedOrFailedRequestChangesNothing) {
     EXPECT_EQ(create("kept"), EErrorState::Ok);
     EXPECT_EQ(create("kept"), EErrorState::InternalServerError);
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("UNIQUE")));
+}
+
+TEST_F(Server, DamageFoundWhileServingStopsTheServer) {
+    const Testing::LogCapture log;
+    Start();
+    CHitCreatePresetRequest request{.PresetId = "damaged"};
+    request.CommunicationToken = Connect("phone").CommunicationToken;
+    EXPECT_EQ(AnswerOf(request).Error, EErrorState::InternalServerError);
+    ASSERT_EQ(running.wait_for(5s), std::future_status::ready) << "it goes on serving";
+    EXPECT_FALSE(running.get()) << "it says that the storage failed";
+    server.reset();
+    EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("is damaged")));
 }
 
 TEST_F(Server, AnAnswerTooLongToSendChangesNothing) {
