@@ -2,8 +2,10 @@
 
 #include "platform/base/Log.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace LocalServer {
 namespace {
@@ -88,6 +90,10 @@ std::string CStatement::Text(int column) const {
 }
 
 CDatabase::CDatabase(const std::filesystem::path& path) : path(path) {
+    // A device id is enough to sign its player in, so only the owner may read the file. SQLite gives its journals
+    // the file's own mode, and takes an empty file for an empty database.
+    if (const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); file >= 0)
+        close(file);
     if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         const std::string problem = handle ? sqlite3_errmsg(handle) : "out of memory";

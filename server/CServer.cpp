@@ -121,17 +121,21 @@ void CServer::Exchange(ByteStream& stream) {
             return;
         decoded = inDataPreparer.DecodeIncomingHit(inPacket, options.doCrypt, false, false);
     }
-    std::shared_ptr<CAnyHit> answer;
-    if (decoded.error != EErrorState::Ok)
-        answer = Bare(decoded.error == EErrorState::BadGameVersion ? EErrorState::ParseUnkownHitName : decoded.error);
-    else
-        answer = Answer(*decoded.hit);
-    auto outPacket = std::make_unique<COutPacket>(&stream, peer.BufferManager(), peer.TimeoutTime());
-    if (!PrepareAnswer(*answer, *outPacket)) {
+    std::unique_ptr<COutPacket> outPacket;
+    std::shared_ptr<CAnyHit> prepared;
+    const auto prepare = [&](const std::shared_ptr<CAnyHit>& answer) {
+        outPacket.reset();
         outPacket = std::make_unique<COutPacket>(&stream, peer.BufferManager(), peer.TimeoutTime());
-        if (!PrepareAnswer(*Bare(EErrorState::InternalServerError), *outPacket))
-            return;
-    }
+        prepared = PrepareAnswer(*answer, *outPacket) ? answer : nullptr;
+        return prepared != nullptr;
+    };
+    const std::shared_ptr<CAnyHit> answer =
+        decoded.error == EErrorState::Ok
+            ? Answer(*decoded.hit, prepare)
+            : Bare(decoded.error == EErrorState::BadGameVersion ? EErrorState::ParseUnkownHitName : decoded.error);
+    // A refusal, or the failure that stands in for an answer, is made ready here.
+    if (prepared != answer && !prepare(answer) && !prepare(Bare(EErrorState::InternalServerError)))
+        return;
     if (peer.Write(stream, *outPacket) != EErrorState::Ok)
         return;
     outPacket.reset();
@@ -152,6 +156,10 @@ bool CServer::PrepareAnswer(const CAnyHit& answer, COutPacket& outPacket) {
 }
 
 std::shared_ptr<CAnyHit> CServer::Answer(const CAnyHit& request) {
+    return Answer(request, [](const std::shared_ptr<CAnyHit>&) { return true; });
+}
+
+std::shared_ptr<CAnyHit> CServer::Answer(const CAnyHit& request, const Preparer& prepare) {
     if (!handlers.Has(request.Id()))
         return Bare(EErrorState::ParseUnkownHitName);
     const std::lock_guard lock(storageMutex);
@@ -160,6 +168,9 @@ std::shared_ptr<CAnyHit> CServer::Answer(const CAnyHit& request) {
         CRequestContext context{
             .database = database, .accounts = accounts, .options = options, .now = CServerData::UnixTimestamp()};
         std::shared_ptr<CAnyHit> answer = handlers.Handle(context, request);
+        // The player would never learn of work whose answer cannot reach him, so it is not kept.
+        if (!prepare(answer))
+            return handlers.Failure(request.Id(), EErrorState::InternalServerError);
         if (answer->As<CHitResponseBase>()->Error == EErrorState::Ok)
             transaction.Commit();
         return answer;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -48,6 +49,11 @@ public:
 
 private:
     struct Connection;
+    /// Makes the answer ready to send, or says that it cannot be.
+    using Preparer = std::function<bool(const std::shared_ptr<CAnyHit>& answer)>;
+
+    /// `prepare` gets the handler's answer before its work is committed; an answer that cannot be sent undoes it.
+    std::shared_ptr<CAnyHit> Answer(const CAnyHit& request, const Preparer& prepare);
 
     void Serve(Connection& connection);
     /// Reads one frame and writes its answer, unless the frame was too broken to answer.

@@ -87,7 +87,7 @@ void CModelRotator::Reset(EControlAxis axis) {
         const SAxisRotationInfo& info = controlledAxes[i];
         if (axis != EControlAxis::None && info.DetectionAxis != axis)
             continue;
-        axisAutoSpeed[i] = info.AutoRotationSpeed;
+        axisAutoSpeed.at(i) = info.AutoRotationSpeed;
         if (info.DetectionAxis == EControlAxis::None)
             continue;
         DragValue(info.DetectionAxis) = info.EnableAutorotation ? info.AutoRotationSpeed : 0;
@@ -106,6 +106,8 @@ float CModelRotator::GetAxisValueDelta(EControlAxis axis) const {
 }
 
 void CModelRotator::ProcessRotationStep() {
+    if (axisAutoSpeed.size() != controlledAxes.size())
+        OnCreate();  // the axes were changed in code after the component was made
     for (auto& [id, event] : pointers) {
         ApplyDrag(event);
         event.delta = {};  // applied; a finger that rests drags no further
@@ -177,7 +179,7 @@ void CModelRotator::EndDrag(PointerEvent& event) {
             // Automatic rotation goes on in the direction of the last drag.
             const float direction =
                 axis.DetectionAxis == EControlAxis::X ? lastNotNullDeltaDragVector.x : lastNotNullDeltaDragVector.y;
-            axisAutoSpeed[i] = std::abs(axisAutoSpeed[i]) * (direction < 0 ? -1.f : 1.f);
+            axisAutoSpeed.at(i) = std::abs(axisAutoSpeed.at(i)) * (direction < 0 ? -1.f : 1.f);
             float& value = DragValue(axis.DetectionAxis);
             value = std::clamp(value, -axis.MaxRotationSpeed, axis.MaxRotationSpeed);
         }

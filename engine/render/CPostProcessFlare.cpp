@@ -90,8 +90,6 @@ void CPostProcessFlareMesh::UpdateMesh(const SPostProcessFlareProjection& projec
     mesh.Set(vertices, indices);
 }
 
-CPostProcessFlare::CPostProcessFlare() = default;
-
 void CPostProcessFlare::Init(CPostProcessStack* owner) {
     CPostProcessBase::Init(owner);
     if (!material)
@@ -105,8 +103,8 @@ void CPostProcessFlare::Init(CPostProcessStack* owner) {
 
 void CPostProcessFlare::Apply(const InputTexture& inputTexture, InputTexture& newInputTexture) {
     newInputTexture = nullptr;
-    const Vec3 sun = provider->GetSunPosition();
-    const Platform::Camera* const camera = provider->GetRenderingCamera();
+    const Vec3 sun = Provider().GetSunPosition();
+    const Platform::Camera* const camera = Provider().GetRenderingCamera();
     if (!camera)
         return;
     const Vec3 viewport = camera->WorldToViewport(sun);

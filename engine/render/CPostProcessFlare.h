@@ -131,8 +131,6 @@ class CPostProcessFlare : public CPostProcessBase {
 public:
     static constexpr std::string_view shaderName = "post_flare";
 
-    CPostProcessFlare();
-
     void Init(CPostProcessStack* owner) override;
     /// Draws into the input itself.
     void Apply(const InputTexture& inputTexture, InputTexture& newInputTexture) override;
@@ -152,8 +150,11 @@ private:
     /// Whether the sun can be seen from the camera, tested on every second frame.
     void UpdateCollision(Vec3 sun, const Platform::Camera& camera);
 
+    IPostProcessFlareProvider& Provider() { return provider ? *provider : defaultProvider; }
+
     CPostProcessFlareProvider defaultProvider;
-    IPostProcessFlareProvider* provider = &defaultProvider;
+    /// Null for the default one.
+    IPostProcessFlareProvider* provider = nullptr;
     std::vector<std::unique_ptr<CPostProcessFlareMesh>> meshes;
     std::shared_ptr<Material> material;
     float targetAlpha = 0;

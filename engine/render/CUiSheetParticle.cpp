@@ -42,6 +42,9 @@ void CUiSheetParticle::Refresh(float now, Vec3 from, Ref<Node> target, float sca
     startTime = now;
     start = {from.x, from.y, worldSpaceZ};
     forcedBlendOutTimeDuration = -1;
+    currentAlpha = -1;  // so that the next alpha is written
+    SetAlpha(0);
+    Owner().SetActive(true);  // before it moves, since a rectangle that becomes active takes its place again
     MoveTo(start);
     targetObject = std::move(target);
     if (targetObject)
@@ -71,9 +74,6 @@ void CUiSheetParticle::Refresh(float now, Vec3 from, Ref<Node> target, float sca
     if (image)
         image->Owner().SetRotation(noRotation);
     randomOffset = VisualRandom::Range(0, std::max(columns, 1));
-    currentAlpha = -1;  // so that the next alpha is written
-    SetAlpha(0);
-    Owner().SetActive(true);
 }
 
 bool CUiSheetParticle::UpdateParticle(float now, float deltaTime) {

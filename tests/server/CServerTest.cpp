@@ -2,6 +2,8 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
+#include "platform/net/Cipher.h"
+#include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/CClientSocket.h"
 #include "serverdata/protocol/CConfigIncomingDataPreparer.h"
@@ -26,11 +28,20 @@ using testing::HasSubstr;
 void AddTestHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitCreatePresetRequest>([](CRequestContext& context, const CHitCreatePresetRequest& request) {
         context.accounts.Create(request.PresetId, context.now);
+        if (request.PresetId == "damaged")
+            throw CDatabaseError("server.db is damaged; it was left as it is", true);
         if (request.PresetId.starts_with("throw"))
             throw std::runtime_error("Broken on purpose");
         CHitCreatePresetResponse response;
         if (request.PresetId.starts_with("refuse"))
             response.Error = EErrorState::PlayerLocked;
+        return response;
+    });
+    // Stores a player, and answers with more than a frame can hold: random text, which does not compress.
+    handlers.Add<CHitServiceMigrationRequest>([](CRequestContext& context, const CHitServiceMigrationRequest& request) {
+        context.accounts.Create(request.DeviceId, context.now);
+        CHitServiceMigrationResponse response;
+        response.Services.AuthToken = Base64Encode(SecureRandomBytes(8 << 20));
         return response;
     });
 }
@@ -40,8 +51,12 @@ class Server : public testing::Test {
 protected:
     ~Server() override { Stop(); }
 
-    void Start(bool develop = false, bool doCrypt = true) {
-        options = {.dataDir = folder / "data", .develop = develop, .doCrypt = doCrypt, .timeoutInSecs = 2};
+    void Start(bool develop = false, bool doCrypt = true, int maxConnections = 32) {
+        options = {.dataDir = folder / "data",
+                   .develop = develop,
+                   .doCrypt = doCrypt,
+                   .timeoutInSecs = timeoutInSecs,
+                   .maxConnections = maxConnections};
         server = std::make_unique<CServer>(options);
         running = std::async(std::launch::async, [this] { return server->Run(); });
     }
@@ -56,7 +71,8 @@ protected:
 
     Testing::SentHit Exchange(std::shared_ptr<CAnyHit> request, bool doCrypt = true) {
         CClientSocket socket({.DoCrypt = doCrypt, .Port = server->Port()}, 1,
-                             std::make_shared<CClientCrypt>(CCipherSettings::LoadOrCreate(options.dataDir)), 2);
+                             std::make_shared<CClientCrypt>(CCipherSettings::LoadOrCreate(options.dataDir)),
+                             timeoutInSecs);
         return Testing::SendAndWait(socket, std::move(request));
     }
 
@@ -96,6 +112,8 @@ protected:
     }
 
     Testing::TemporaryFolder folder;
+    /// Of both sides.
+    int timeoutInSecs = 2;
     SServerOptions options;
     std::unique_ptr<CServer> server;
     std::future<bool> running;
@@ -168,9 +186,12 @@ TEST_F(Server, ATokenExpiresAfterTwentyIdleMinutesAndARefreshedOneSoonAfter) {
     EXPECT_FALSE(refresh(idle));
 }
 
-TEST_F(Server, StoresNoTokenInTheClear) {
+TEST_F(Server, StoresNoTokenInTheClearAndOnlyForItsOwnerToRead) {
     Start();
     const CHitConnectResponse connected = Connect("phone");
+    for (const auto& entry : std::filesystem::directory_iterator(options.dataDir))
+        EXPECT_EQ(entry.status().permissions() & std::filesystem::perms::mask, Files::ownerOnly) << entry.path();
+    EXPECT_TRUE(std::filesystem::exists(options.dataDir / "server.db-wal")) << "its journal too";
     Stop();
     std::string stored;
     for (const auto& entry : std::filesystem::directory_iterator(options.dataDir))
@@ -234,6 +255,33 @@ TEST_F(Server, ARefusedOrFailedRequestChangesNothing) {
     EXPECT_EQ(create("kept"), EErrorState::Ok);
     EXPECT_EQ(create("kept"), EErrorState::InternalServerError);
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("UNIQUE")));
+}
+
+TEST_F(Server, DamageFoundWhileServingStopsTheServer) {
+    const Testing::LogCapture log;
+    Start();
+    CHitCreatePresetRequest request{.PresetId = "damaged"};
+    request.CommunicationToken = Connect("phone").CommunicationToken;
+    EXPECT_EQ(AnswerOf(request).Error, EErrorState::InternalServerError);
+    ASSERT_EQ(running.wait_for(5s), std::future_status::ready) << "it goes on serving";
+    EXPECT_FALSE(running.get()) << "it says that the storage failed";
+    server.reset();
+    EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("is damaged")));
+}
+
+TEST_F(Server, AnAnswerTooLongToSendChangesNothing) {
+    const Testing::LogCapture log;
+    timeoutInSecs = 60;  // for the server to find out, the slow way, that the answer is too long
+    Start(false, true, 1);
+    const std::string token = Connect("phone").CommunicationToken;
+    CBaseRequestData::SetToken(token);
+    const Testing::SentHit sent = Exchange(MakeHit(CHitServiceMigrationRequest{.DeviceId = "huge"}));
+    CBaseRequestData::SetToken("");
+    EXPECT_EQ(sent.Result(), EErrorState::InternalServerError);
+    EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("too long to send")));
+    CHitCreatePresetRequest again{.PresetId = "huge"};
+    again.CommunicationToken = token;
+    EXPECT_EQ(AnswerOf(again).Error, EErrorState::Ok) << "the player that the first request stored is gone";
 }
 
 TEST_F(Server, BadInputGetsAnErrorOrAClosedConnection) {

@@ -42,12 +42,17 @@ protected:
 };
 
 TEST_F(PostProcessStackTest, AnEmptyStackShowsTheCamerasPicture) {
+    Card(green, {-6, 6, 10}, 2);  // up and to the left, so that a flip would show
     const Pixels direct = ShotWith("Direct");
     Use({});
     const Pixels composed = ShotWith("Composed");
     EXPECT_THAT(composed.At({48, 48}), IsColor(red));
     EXPECT_THAT(composed.At({2, 2}), IsColor(grey));
-    EXPECT_THAT(composed.At({48, 48}), IsColor(direct.At({48, 48})));
+    EXPECT_THAT(composed.At({19, 77}), IsColor(green));
+    int differing = 0;  // the render input smooths the cards' edges, and nothing else differs
+    for (size_t byte = 0; byte < direct.bytes.size(); ++byte)
+        differing += std::abs(direct.bytes[byte] - composed.bytes[byte]) > 8;
+    EXPECT_LT(differing, 96 * 4 * 3);
     EXPECT_EQ(TakenTextures(), 0);
 }
 

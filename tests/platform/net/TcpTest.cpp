@@ -1,6 +1,9 @@
 #include "platform/net/Tcp.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 
 #include <cerrno>
 #include <system_error>
@@ -67,6 +70,36 @@ TEST(TcpListener, TakesAFreePortAndRefusesOneInUse) {
     EXPECT_THROW(TcpListener{70000}, std::system_error);
     TcpListener idle(0);
     EXPECT_FALSE(idle.Accept(10ms)) << "nobody came";
+}
+
+/// This machine's IPv4 addresses other than loopback.
+std::vector<std::string> OtherAddresses() {
+    std::vector<std::string> addresses;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return addresses;
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET)
+            continue;
+        const in_addr address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr;
+        char text[INET_ADDRSTRLEN] = {};
+        if (ntohl(address.s_addr) >> 24 != 127 && inet_ntop(AF_INET, &address, text, sizeof text))
+            addresses.emplace_back(text);
+    }
+    freeifaddrs(list);
+    return addresses;
+}
+
+TEST(TcpListener, CanBeReachedFromThisMachineOnly) {
+    const TcpListener listener(0);
+    const std::vector<std::string> others = OtherAddresses();
+    if (others.empty())
+        GTEST_SKIP() << "this machine has no address but loopback";
+    for (const std::string& address : others) {
+        NetTransfer outcome;
+        EXPECT_FALSE(TcpConnection::Connect(address, listener.Port(), 1s, outcome)) << address;
+        EXPECT_EQ(outcome.code, ECONNREFUSED) << address;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 #include <thread>
@@ -188,6 +191,31 @@ TEST(CClientSocket, NobodyListeningIsARejection) {
     CClientSocket socket({.Port = port}, 1, std::make_shared<CClientCrypt>(settings), 1);
     EXPECT_EQ(Testing::SendAndWait(socket, Refresh()).error, EErrorState::ConnectionRejected);
     EXPECT_THAT(log.Warnings(), testing::Contains(HasSubstr("refused")));
+}
+
+TEST(CClientSocket, AConnectThatGetsNoAnswerEndsAtTheTimeLimit) {
+    const Testing::LogCapture log;
+    // A listener that never accepts, with a queue of one that a first connection fills: the system then answers no
+    // further connection, which waits as a server that is unreachable would make it wait.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const int port = ntohs(address.sin_port);
+    NetTransfer outcome;
+    const std::unique_ptr<TcpConnection> filler = TcpConnection::Connect("127.0.0.1", port, 1s, outcome);
+    ASSERT_TRUE(filler) << outcome.Describe();
+
+    CClientSocket socket({.Port = port}, 1, std::make_shared<CClientCrypt>(settings), 1);
+    std::future<Testing::SentHit> sent =
+        std::async(std::launch::async, [&] { return Testing::SendAndWait(socket, Refresh()); });
+    // Two attempts of a second each; without a limit of its own a connect waits for minutes.
+    ASSERT_EQ(sent.wait_for(15s), std::future_status::ready);
+    EXPECT_EQ(sent.get().error, EErrorState::ConnectionTimeout);
+    EXPECT_THAT(log.Warnings(), testing::Contains(HasSubstr("Exception error code: 110")));
+    close(listener);
 }
 
 TEST(CClientSocket, AfterAResetTheRunningExchangeEndsOnTheWireButReachesNobody) {
