@@ -374,7 +374,7 @@ Sighting Driver::Reach(const Target& target, bool touch) {
             const Node* const wanted = found->node.Get();
             if (!top || !wanted || top->IsAtOrBelow(*wanted) || wanted->IsAtOrBelow(*top))
                 return *found;
-            problem = fmt::format("{} is in front of it and would take the touch", top->Path());
+            problem = fmt::format("a touch at its middle would go to {}", top->Path());
         }
         if (frame >= patienceSeconds * framesPerSecond)
             throw JourneyError(0, fmt::format("{}: {} after {} s", target.Describe(), problem, patienceSeconds));

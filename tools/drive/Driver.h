@@ -82,7 +82,7 @@ private:
     /// Runs frames until the input fed so far has taken effect.
     void Settle();
     /// Waits up to the patience for the target to be visible and, with `touch`, for a press at its middle to reach
-    /// it rather than something in front of it. Throws `JourneyError` when it does not come.
+    /// it rather than something else. Throws `JourneyError` when it does not come.
     Sighting Reach(const Target& target, bool touch);
     void Press(Platform::Vec2 place);
     void Release();
