@@ -1,5 +1,5 @@
 # Plays a journey that must fail, and checks that it fails for the reason that its first line gives.
-execute_process(COMMAND "${DRIVER}" "${JOURNEY}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+execute_process(COMMAND "${DRIVER}" --size "${SIZE}" "${JOURNEY}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(result EQUAL 0)
     message(FATAL_ERROR "The journey went through, but it should have failed with: ${REASON}")
 endif()
