@@ -3,7 +3,7 @@
 /// TODO(ui): the platform's distance-field text component implements this once it exists.
 #pragma once
 
-#include "engine/Namespace.h"
+#include "engine/base/CEvent.h"
 #include "platform/base/Math.h"
 
 #include <string>
@@ -27,6 +27,9 @@ public:
     /// A text with the flag skips its checks of scale each frame; the menus clear it only while they animate.
     virtual bool IsStaticScale() const = 0;
     virtual void SetStaticScale(bool state) = 0;
+
+    /// Raised by every text whose text has changed, on the current stage.
+    static CEvent<ITextElement&>& TextChanged();
 };
 
 }  // namespace OrvelEngine
