@@ -277,3 +277,49 @@ TEST_F(CMenuManagerTest, ADuplicateInSceneMenuStopsTheSetUp) {
 
 }  // namespace
 }  // namespace OrvelEngine
+
+namespace OrvelEngine {
+namespace {
+
+class CPopupQueueTest : public CMenuFixture {};
+
+TEST_F(CPopupQueueTest, PopupsOpenOneAtATimeHighestPriorityFirst) {
+    Testing::LogCapture log;
+    for (const auto& [name, id, priority, refuses] : std::vector<std::tuple<std::string, int, int, bool>>{
+             {"Low", 1, 1, false}, {"High", 5, 5, false}, {"Middle", 3, 3, false}, {"Refusing", 9, 9, true}})
+        assets.AddPrefab("Popups/" + name,
+                         fmt::format(R"({{"CanvasGroup": {{}}, "CTestPopup": {{"menuId": {}, "priority": {}, )"
+                                     R"("refuses": {}}}}})",
+                                     id, priority, refuses));
+    assets.AddPrefab("Menus/NotAPopup", R"({"CTestMenu": {"menuId": 4}})");
+    Node& managerTemplate = assets.AddPrefab("MenuManager", R"({"CTestMenuManager": {"popupTemplates": [
+        {"Menu": "@Popups/Low"}, {"Menu": "@Popups/High"}, {"Menu": "@Popups/Middle"}, {"Menu": "@Popups/Refusing"},
+        {"Menu": "@Menus/NotAPopup"}]}})");
+    CTestMenuManager& manager = Platform::Instantiate(managerTemplate).Require<CTestMenuManager>();
+    manager.Init();
+    EXPECT_THAT(log.Errors(), ElementsAre("Menu s id 4 není popup! [MenuManager/NotAPopup]"));
+
+    std::vector<std::string> shown;
+    manager.OnMenuOpenEndCallback.AddListener(&manager, [&](CMenuBase& menu) { shown.push_back(menu.Owner().name); });
+    int firsts = 0;
+    int alls = 0;
+    manager.OnFirstPopupsOpen.AddListener(&manager, [&] { ++firsts; });
+    manager.OnAllPopupsClosed.AddListener(&manager, [&] { ++alls; });
+    manager.OpenPopup(1);
+    manager.OpenPopup(9);
+    manager.OpenPopup(5);
+    manager.OpenPopup(3);
+    manager.OpenPopup(42);
+    EXPECT_TRUE(manager.IsPopupActive());
+    EXPECT_FALSE(manager.TryEscapeCurrentMenu());  // the back key leaves pop-ups alone
+    while (manager.CloseCurrentPopup()) {
+    }
+    EXPECT_THAT(shown, ElementsAre("Low", "High", "Middle"));
+    EXPECT_FALSE(manager.IsPopupActive());
+    EXPECT_EQ(alls, 1);
+    EXPECT_GE(firsts, 1);
+    EXPECT_THAT(log.Errors(), testing::Contains("Popup s id 42 nebyl nalezen v databázi [MenuManager]"));
+}
+
+}  // namespace
+}  // namespace OrvelEngine
