@@ -1,5 +1,6 @@
 #include "engine/ui/CButtons.h"
 
+#include "engine/ui/CTextChanges.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Image.h"
@@ -17,8 +18,9 @@ void CButton::OnStart() {
     for (Platform::Image* const image : Owner().GetAllInChildren<Platform::Image>())
         if (image->IsEnabled())
             imageDatas.push_back({image, image->GetColor(), image->GetMaterial()});
-    for (ITextElement* const text : Owner().GetAllInChildren<ITextElement>())
-        textDatas.push_back({text, text->GetColor()});
+    for (Platform::Text* const text : Owner().GetAllInChildren<Platform::Text>())
+        if (text->IsEnabled())
+            textDatas.push_back({text, text->GetColor(), text->GetMaterial()});
     SetEnabled(IsEnabled());
     SetInteractable(interactable);
 }
@@ -32,8 +34,8 @@ void CButton::SetEnabled(bool value) {
         if (data.Image)
             data.Image->SetEnabled(value);
     for (const STextData& data : textDatas)
-        if (auto* const component = data.Text.As<Component>())
-            component->SetEnabled(value);
+        if (data.Text)
+            data.Text->SetEnabled(value);
     Component::SetEnabled(value);
     OnSetEnabled(value);
 }
@@ -45,9 +47,12 @@ void CButton::SetInteractable(bool value) {
         data.Image->SetColor(value ? data.DefaultColor : disabledTint);
         data.Image->SetMaterial(value ? data.DefaultMaterial : disabledMaterial);
     }
-    for (const STextData& data : textDatas)
-        if (auto* const component = data.Text.As<Component>(); component && !Ignores(*component))
-            data.Text->SetColor(value ? data.DefaultColor : disabledTint);
+    for (const STextData& data : textDatas) {
+        if (!data.Text || Ignores(*data.Text))
+            continue;
+        data.Text->SetColor(value ? data.DefaultColor : disabledTint);
+        data.Text->SetMaterial(value ? data.DefaultMaterial : disabledMaterial);
+    }
     Button::SetInteractable(value);
     OnSetInteractable(value);
 }
@@ -122,7 +127,7 @@ void CSwitchButtonBase::RefreshComponentText(CTranslation& translation) {
     if (!currentComponentText || componentTextKeys.empty())
         return;
     const TextKey& key = componentTextKeys.at(std::min<size_t>(currentComponentIndex, componentTextKeys.size() - 1));
-    currentComponentText->SetText(translation.GetText(key.name).value_or(""));
+    CTextChanges::Write(*currentComponentText, translation.GetText(key.name).value_or(""));
 }
 
 void CSwitchButtonImage::OnCreate() {

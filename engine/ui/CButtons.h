@@ -5,9 +5,9 @@
 
 #include "engine/base/CEvent.h"
 #include "engine/ui/CTranslation.h"
-#include "engine/ui/ITextElement.h"
 #include "platform/scene/TextKey.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace Platform {
 class Graphic;
@@ -25,10 +25,11 @@ struct SImageData {
     std::shared_ptr<Material> DefaultMaterial;
 };
 
-/// A text's look when it was recorded. TODO(ui): the text's material too, once texts have one.
+/// A text's look when it was recorded.
 struct STextData {
-    Ref<ITextElement> Text;
+    Ref<Platform::Text> Text;
     Color DefaultColor;
+    std::shared_ptr<Material> DefaultMaterial;
 };
 
 class CButton : public Button {
@@ -100,7 +101,7 @@ protected:
 
     Ref<Button> previousButton;
     Ref<Button> nextButton;
-    OptionalRef<ITextElement> currentComponentText;
+    OptionalRef<Platform::Text> currentComponentText;
     std::vector<TextKey> componentTextKeys;
     COMPONENT(CSwitchButtonBase, Component, previousButton, nextButton, currentComponentText, componentTextKeys)
 

@@ -37,7 +37,6 @@ void CMenuBase::OnDestroy() {
     OnMenuOpenEnd.RemoveAllListeners();
     OnMenuCloseStart.RemoveAllListeners();
     OnMenuCloseEnd.RemoveAllListeners();
-    staticScaleTexts.clear();
 }
 
 CMenuBase& CMenuBase::Init(CMenuManagerBase& owner) {
@@ -59,7 +58,6 @@ void CMenuBase::BaseInit() {
     canvasGroup = Owner().Get<CanvasGroup>();
     graphicRaycaster = Owner().Get<GraphicRaycaster>();
     AddMenuParts(Owner().GetAllInChildren<IMenuPart>(Search::IncludeInactive));
-    AddStaticScaleTexts(Owner().GetAllInChildren<ITextElement>(Search::IncludeInactive));
     AddButtons(Owner().GetAllInChildren<Button>(Search::IncludeInactive));
     for (const std::shared_ptr<CMenuStrategyBase>& strategy : strategies)
         if (strategy)
@@ -115,19 +113,6 @@ void CMenuBase::AddButtons(std::span<Button* const> found) {
         if (!button->Owner().Get<CUiSubmenuSkipAutoInteractableButtonBehaviour>() &&
             std::ranges::find(buttons, button) == buttons.end())
             buttons.emplace_back(button);
-}
-
-void CMenuBase::AddStaticScaleTexts(std::span<ITextElement* const> texts) {
-    for (ITextElement* const text : texts)
-        AddStaticScaleText(*text);
-}
-
-void CMenuBase::AddStaticScaleText(ITextElement& text) {
-    const auto* const component = dynamic_cast<const Component*>(&text);
-    if (component && component->Owner().Get<CUiSubmenuSkipAutoStaticScaleTextBehaviour>())
-        return;
-    if (std::ranges::find(staticScaleTexts, &text) == staticScaleTexts.end())
-        staticScaleTexts.emplace_back(&text);
 }
 
 void CMenuBase::EnableMenu(std::optional<int> strategyId) {
@@ -224,14 +209,12 @@ void CMenuBase::MenuOpenStart() {
             SetAutoEnabled(**part, true);
     }
     SetButtonsInteractable(false);
-    SetTextIsStaticScale(false);
     OnMenuOpenStart.Invoke(*this);
 }
 
 void CMenuBase::MenuOpenEnd() {
     CallEach<IMenuPartOpenEnd>(std::vector(menuParts), &IMenuPartOpenEnd::OnMenuOpenEnd);
     SetButtonsInteractable(true);
-    SetTextIsStaticScale(true);
     if (manager)
         manager->OnMenuOpenEnd(*this);
     OnMenuOpenEnd.Invoke(*this);
@@ -255,7 +238,6 @@ void CMenuBase::MenuCloseEnd() {
             SetAutoEnabled(*part, false);
     }
     SetButtonsInteractable(true);
-    SetTextIsStaticScale(true);
     if (manager)
         manager->OnMenuClosed(*this);
     OnMenuCloseEnd.Invoke(*this);
@@ -265,12 +247,6 @@ void CMenuBase::SetButtonsInteractable(bool state) {
     for (const Ref<Button>& button : buttons)
         if (button)
             button->SetInteractable(state);
-}
-
-void CMenuBase::SetTextIsStaticScale(bool state) {
-    for (const Ref<ITextElement>& text : staticScaleTexts)
-        if (text && text->HasLayout() && text->IsStaticScale() != state)
-            text->SetStaticScale(state);
 }
 
 void CMenuBase::SetMenuActive(bool state) {
@@ -309,6 +285,5 @@ std::string CMenuBase::GetValidMessage() const {
 }
 
 DEFINE_COMPONENT(CUiSubmenuSkipAutoInteractableButtonBehaviour)
-DEFINE_COMPONENT(CUiSubmenuSkipAutoStaticScaleTextBehaviour)
 
 }  // namespace OrvelEngine

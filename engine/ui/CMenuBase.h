@@ -1,6 +1,6 @@
 /// The base of every menu and pop-up: a component on the menu's own node that a menu manager registers under its id
 /// and opens and closes on request, one request at a time. It runs the chosen strategy once a frame until it is done,
-/// and tells its parts, buttons and texts when opening and closing start and end.
+/// and tells its parts and buttons when opening and closing start and end.
 ///
 ///     class CShopMenu : public CMenuBase {
 ///     public:
@@ -21,7 +21,6 @@
 #include "engine/base/CEvent.h"
 #include "engine/ui/CMenuStrategyBase.h"
 #include "engine/ui/IMenuPart.h"
-#include "engine/ui/ITextElement.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/RectTransform.h"
@@ -53,8 +52,6 @@ public:
     void AddMenuParts(std::span<IMenuPart* const> parts);
     void RemoveMenuParts(std::span<IMenuPart* const> parts);
     virtual void AddButtons(std::span<Button* const> found);
-    void AddStaticScaleTexts(std::span<ITextElement* const> texts);
-    void AddStaticScaleText(ITextElement& text);
 
     virtual bool CanBeClosedByEscape() const { return true; }
     virtual bool CanBeClosed() const { return IsActive(); }
@@ -75,7 +72,6 @@ public:
     void QueuCloseThisMenu();
 
     void SetButtonsInteractable(bool state);
-    void SetTextIsStaticScale(bool state);
     void SetMenuActive(bool state);
     void SetCanvasActive(bool state);
 
@@ -132,7 +128,6 @@ private:
     std::vector<std::shared_ptr<CMenuStrategyBase>> strategiesInstances;
     /// In the order they were added.
     std::vector<Ref<IMenuPart>> menuParts;
-    std::vector<Ref<ITextElement>> staticScaleTexts;
     Ref<Canvas> canvas;
     Ref<CanvasGroup> canvasGroup;
     Ref<GraphicRaycaster> graphicRaycaster;
@@ -144,11 +139,6 @@ private:
 /// On a button's node: the menu leaves its interactable flag alone.
 class CUiSubmenuSkipAutoInteractableButtonBehaviour : public Component {
     COMPONENT(CUiSubmenuSkipAutoInteractableButtonBehaviour, Component)
-};
-
-/// On a text's node: the menu leaves its static-scale flag alone.
-class CUiSubmenuSkipAutoStaticScaleTextBehaviour : public Component {
-    COMPONENT(CUiSubmenuSkipAutoStaticScaleTextBehaviour, Component)
 };
 
 /// A menu template for a manager, and where its copy goes.

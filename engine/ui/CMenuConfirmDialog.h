@@ -9,11 +9,13 @@
 #pragma once
 
 #include "engine/ui/CMenuBase.h"
+#include "engine/ui/CTextChanges.h"
 #include "engine/ui/CTranslation.h"
 #include "platform/base/Unicode.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace OrvelEngine {
 
@@ -30,7 +32,7 @@ public:
         Ref<Node> gameObject;
         Action Action;
         std::shared_ptr<Sprite> DefaultSprite;
-        Ref<ITextElement> Text;
+        Ref<Platform::Text> Text;
     };
 
     CMenuBase& Init(CMenuManagerBase& owner) override {
@@ -38,7 +40,7 @@ public:
             entry.gameObject = entry.Button->Owner();
             if (const Image* const image = entry.Button->Owner().template Get<Image>())
                 entry.DefaultSprite = image->GetSprite();
-            entry.Text = entry.Button->Owner().template GetInChildren<ITextElement>(Search::IncludeInactive);
+            entry.Text = entry.Button->Owner().template GetInChildren<Platform::Text>(Search::IncludeInactive);
             entry.Button->Clicked.Add(this, [this, &entry] { OnButtonPress(entry); });
         }
         return CMenuBase::Init(owner);
@@ -72,16 +74,16 @@ public:
     T& SetHeaderText(std::string_view langKey, bool capitalize) {
         if (header) {
             const std::string text = langKey.empty() ? "" : Translate(langKey, {});
-            header->SetText(capitalize ? Unicode::ToUpper(text) : text);
+            CTextChanges::Write(*header, capitalize ? Unicode::ToUpper(text) : text);
         }
         return AsDialog();
     }
     T& SetTextContent(std::string_view langKey, std::span<const FormatArgument> args = {}) {
-        content->SetText(Translate(langKey, args));
+        CTextChanges::Write(*content, Translate(langKey, args));
         return AsDialog();
     }
     T& SetTextContentRaw(std::string_view text) {
-        content->SetText(text);
+        CTextChanges::Write(*content, text);
         return AsDialog();
     }
     T& SetAction(EConfirmDialogButtonId id, Action action) {
@@ -97,7 +99,7 @@ public:
     }
     T& SetButtonText(EConfirmDialogButtonId id, std::string_view langKey) {
         if (CButton* const entry = GetButton(id); entry && entry->Text)
-            entry->Text->SetText(Translate(langKey, {}));
+            CTextChanges::Write(*entry->Text, Translate(langKey, {}));
         return AsDialog();
     }
     T& SetCanBeCloseByEscape(bool state) {
@@ -159,8 +161,8 @@ protected:
     }
 
     std::vector<CButton> buttons;
-    Ref<ITextElement> content;
-    OptionalRef<ITextElement> header;
+    Ref<Platform::Text> content;
+    OptionalRef<Platform::Text> header;
     COMPONENT(CMenuConfirmDialog, CMenuBase, buttons, content, header)
 
     Action finalAction;

@@ -1,5 +1,6 @@
 #include "engine/ui/CMenuParts.h"
 
+#include "engine/ui/CTextChanges.h"
 #include "platform/motion/Animator.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace OrvelEngine {
 
@@ -55,7 +57,7 @@ void CUiResizableTextBg::OnUpdate() {
 void CUiResizableTextBg::Fit() {
     if (!targetText || !rectTrans)
         return;
-    const Vec2 text = targetText->GetPreferredValues(targetText->GetText());
+    const Vec2 text = targetText->PreferredSize();
     const auto clampAxis = [&](int axis) {
         const float low = useMinSize ? minSize[axis] : 0;
         const float high = useMaxSize ? maxSize[axis] : text[axis];
@@ -74,12 +76,12 @@ void CUiResizableTextBg::Listen(bool state) {
         return;
     textChangeEventRegistered = state;
     if (state)
-        ITextElement::TextChanged().AddListener(this, &CUiResizableTextBg::OnTextChanged);
+        CTextChanges::OnTextChanged().AddListener(this, &CUiResizableTextBg::OnTextChanged);
     else
-        ITextElement::TextChanged().RemoveListener(this, &CUiResizableTextBg::OnTextChanged);
+        CTextChanges::OnTextChanged().RemoveListener(this, &CUiResizableTextBg::OnTextChanged);
 }
 
-void CUiResizableTextBg::OnTextChanged(ITextElement& text) {
+void CUiResizableTextBg::OnTextChanged(Text& text) {
     if (targetText == &text)
         Resize();
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "engine/ui/IMenuPart.h"
-#include "engine/ui/ITextElement.h"
 #include "platform/base/Callback.h"
 #include "platform/scene/Node.h"
 
@@ -18,6 +17,7 @@ class LayoutGroup;
 class Mask;
 class RectMask;
 class RectTransform;
+class Text;
 }  // namespace Platform
 
 namespace OrvelEngine {
@@ -115,10 +115,11 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void Listen(bool state);
-    void OnTextChanged(ITextElement& text);
+    void OnTextChanged(Text& text);
     void Fit();
 
-    Ref<ITextElement> targetText;
+public:
+    Ref<Text> targetText;
     Vec2 padding{0};
     bool useMinSize = false;
     Vec2 minSize{0};

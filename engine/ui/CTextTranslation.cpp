@@ -1,6 +1,7 @@
 #include "engine/ui/CTextTranslation.h"
 
 #include "engine/base/CDebug.h"
+#include "engine/ui/CTextChanges.h"
 #include "platform/base/Unicode.h"
 #include "platform/scene/ComponentType.h"
 
@@ -38,17 +39,17 @@ void CTextMeshTranslationBase::OnLanguageChanged(CTranslation& trans) {
     SetText(*text);
 }
 
-ITextElement* CTextTranslation::GetTextElement() {
+Text* CTextTranslation::GetTextElement() {
     if (!std::exchange(lookedUp, true))
-        textElement = Owner().Get<ITextElement>();
+        textElement = Owner().Get<Text>();
     return textElement.Get();
 }
 
 void CTextTranslation::SetText(std::string_view text) {
     if (text.empty())
         return;
-    if (ITextElement* const element = GetTextElement())
-        element->SetText(capitalize ? Unicode::ToUpper(text) : std::string(text));
+    if (Text* const element = GetTextElement())
+        CTextChanges::Write(*element, capitalize ? Unicode::ToUpper(text) : std::string(text));
 }
 
 DEFINE_COMPONENT(CTextTranslation)

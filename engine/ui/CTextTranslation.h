@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/ui/CTranslation.h"
-#include "engine/ui/ITextElement.h"
 #include "platform/scene/TextKey.h"
+#include "platform/ui/Text.h"
 
 namespace OrvelEngine {
 
@@ -36,7 +36,7 @@ protected:
 /// Writes into the text component on its own node.
 class CTextTranslation : public CTextMeshTranslationBase {
 public:
-    virtual ITextElement* GetTextElement();
+    virtual Text* GetTextElement();
 
 protected:
     void SetText(std::string_view text) override;
@@ -44,7 +44,7 @@ protected:
 private:
     COMPONENT(CTextTranslation, CTextMeshTranslationBase)
 
-    Ref<ITextElement> textElement;
+    Ref<Text> textElement;
     bool lookedUp = false;
 };
 

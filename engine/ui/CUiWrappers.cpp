@@ -2,10 +2,12 @@
 
 #include "engine/base/CDebug.h"
 #include "engine/base/CNumbers.h"
+#include "engine/ui/CTextChanges.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace OrvelEngine {
 namespace {
@@ -45,7 +47,7 @@ RectTransform* CUiGraphicBase::GetRectTransform() const {
 }
 
 void CUiText::Init() {
-    BaseInit(dynamic_cast<Component&>(*text).Owner());
+    BaseInit(text->Owner());
     shownText = text->GetText();
     defaultColor = currentColor = text->GetColor();
     // A value read from the component has no number, so that the first number is always written.
@@ -83,21 +85,18 @@ void CUiText::SetValue(const SOrvelTimeSpan& span) {
 
 void CUiText::SetText(std::string_view newText) {
     shownText = newText;
-    text->SetText(newText);
+    CTextChanges::Write(*text, newText);
 }
 
 void CUiText::Clear() {
     if (!value)
         return;
     value.reset();
-    text->SetText("");
+    CTextChanges::Write(*text, "");
 }
 
 void CUiText::SetActive(bool state) {
-    if (!state)
-        text->SetText("");
-    else if (text->GetText() != shownText)
-        text->SetText(shownText);
+    CTextChanges::Write(*text, state ? shownText : "");
 }
 
 void CUiText::SetColor(Color color) {
@@ -111,7 +110,7 @@ void CUiText::SetColor(Color color, bool pSetAlpha) {
 }
 
 Vec2 CUiText::GetTextSize() const {
-    return text->GetPreferredValues(shownText);
+    return text->PreferredSize();
 }
 
 void CUiImage::Init(Platform::Image* imageComponent) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "engine/base/SOrvelTimeSpan.h"
-#include "engine/ui/ITextElement.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Node.h"
 
@@ -20,6 +19,7 @@ class Image;
 class Material;
 class RectTransform;
 class Sprite;
+class Text;
 }  // namespace Platform
 
 namespace OrvelEngine {
@@ -59,12 +59,12 @@ public:
     void ResetColor() { SetColor(defaultColor); }
     Vec2 GetTextSize() const;
 
-    ITextElement* TextElement() const { return text.Get(); }
+    Platform::Text* TextElement() const { return text.Get(); }
     const std::string& Text() const { return shownText; }
     Color GetColor() const { return currentColor; }
     Color DefaultColor() const { return defaultColor; }
 
-    Ref<ITextElement> text;
+    Ref<Platform::Text> text;
     FIELDS(text)
 
 private:

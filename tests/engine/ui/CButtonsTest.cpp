@@ -12,15 +12,15 @@ class CButtonsTest : public CMenuFixture {};
 TEST_F(CButtonsTest, ADisabledButtonGreysOutAllButWhatItIgnores) {
     Node& button = assets.AddPrefab("Button", R"({"Image": {"color": "#336699"}, "CButton": {
         "ignoreObjOnDisable": ["Label"], "disabledTint": "#808080"}, "children": {
-        "Icon": {"Image": {"color": "#FF0000"}}, "Label": {"CTestText": {"color": "#00FF00"}}}})");
+        "Icon": {"Image": {"color": "#FF0000"}}, "Label": {"Text": {"color": "#00FF00"}}}})");
     Node& copy = Platform::Instantiate(button);
     RunFrames(1);
     CButton& cbutton = copy.Require<CButton>();
     const Platform::Image& icon = copy.Find("Icon")->Require<Platform::Image>();
-    const CTestText& label = copy.Find("Label")->Require<CTestText>();
+    const Platform::Text& label = copy.Find("Label")->Require<Platform::Text>();
     cbutton.SetInteractable(false);
     EXPECT_EQ(icon.GetColor().Packed(), Color::Parse("#808080")->Packed());
-    EXPECT_EQ(label.color.Packed(), Color::Parse("#00FF00")->Packed());
+    EXPECT_EQ(label.GetColor().Packed(), Color::Parse("#00FF00")->Packed());
     EXPECT_FALSE(cbutton.IsInteractable());
     copy.Find("Icon")->Require<Platform::Image>().SetColor(Color::black);
     cbutton.SetInteractable(true);
@@ -90,12 +90,12 @@ TEST_F(CButtonsTest, ASwitchWrapsAroundItsOptions) {
     AddLanguage("de", {{"Option.C", "Dritte"}});
     Node& node = Platform::Instantiate(assets.AddPrefab("Switch", R"({"CTestSwitch": {"previousButton": "Previous",
         "nextButton": "Next", "currentComponentText": "Name", "componentTextKeys": ["Option.A", "Option.B", "Option.C"]},
-        "children": {"Previous": {"Button": {}}, "Next": {"Button": {}}, "Name": {"CTestText": {}}}})"));
+        "children": {"Previous": {"Button": {}}, "Next": {"Button": {}}, "Name": {"Text": {}}}})"));
     CTestSwitch& choice = node.Require<CTestSwitch>();
-    const CTestText& name = node.Find("Name")->Require<CTestText>();
+    const Platform::Text& name = node.Find("Name")->Require<Platform::Text>();
     node.Find("Previous")->Require<Button>().Clicked.Raise();
     EXPECT_EQ(choice.CurrentIndex(), 2);
-    EXPECT_EQ(name.text, "Third");
+    EXPECT_EQ(name.GetText(), "Third");
     choice.button_NextOption();
     choice.button_NextOption();
     EXPECT_EQ(choice.CurrentIndex(), 1);
@@ -103,7 +103,7 @@ TEST_F(CButtonsTest, ASwitchWrapsAroundItsOptions) {
     EXPECT_EQ(choice.CurrentIndex(), 2);
     EXPECT_EQ(choice.refreshes, 4);
     CTranslation::Instance()->SetLanguage("de");
-    EXPECT_EQ(name.text, "Dritte");
+    EXPECT_EQ(name.GetText(), "Dritte");
 }
 
 TEST_F(CButtonsTest, ACheckboxAlwaysReportsItsState) {

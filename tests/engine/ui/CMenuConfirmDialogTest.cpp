@@ -28,10 +28,10 @@ protected:
         assets.AddPrefab("Menus/Dialog", R"({"CanvasGroup": {}, "CTestDialog": {"content": "Content",
             "header": "Header", "buttons": [{"Id": "Positive", "Button": "Yes"}, {"Id": "Negative", "Button": "No"},
                                             {"Id": "Confirm", "Button": "Ok"}]},
-            "children": {"Content": {"CTestText": {}}, "Header": {"CTestText": {}},
-                         "Yes": {"Button": {}, "children": {"Label": {"CTestText": {}}}},
-                         "No": {"Button": {}, "children": {"Label": {"CTestText": {}}}},
-                         "Ok": {"Button": {}, "children": {"Label": {"CTestText": {}}}}}})");
+            "children": {"Content": {"Text": {}}, "Header": {"Text": {}},
+                         "Yes": {"Button": {}, "children": {"Label": {"Text": {}}}},
+                         "No": {"Button": {}, "children": {"Label": {"Text": {}}}},
+                         "Ok": {"Button": {}, "children": {"Label": {"Text": {}}}}}})");
         Node& managerTemplate =
             assets.AddPrefab("MenuManager", R"({"CTestMenuManager": {"menuTemplates": [{"Menu": "@Menus/Dialog"}]}})");
         manager = &Platform::Instantiate(managerTemplate).Require<CTestMenuManager>();
@@ -39,7 +39,7 @@ protected:
         dialog = manager->GetMenu<CTestDialog>(9);
     }
 
-    std::string Shown(std::string_view path) const { return dialog->Owner().Find(path)->Require<CTestText>().text; }
+    std::string Shown(std::string_view path) const { return dialog->Owner().Find(path)->Require<Text>().GetText(); }
     void Press(std::string_view path) const { dialog->Owner().Find(path)->Require<Button>().Clicked.Raise(); }
 
     CTestMenuManager* manager = nullptr;

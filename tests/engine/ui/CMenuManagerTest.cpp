@@ -16,8 +16,7 @@ protected:
     CMenuManagerTest() {
         hookLog.clear();
         assets.AddPrefab("Menus/Plain", R"({"CanvasGroup": {}, "CTestMenu": {"menuId": 1},
-            "children": {"Body": {"CTestPart": {}}, "Close": {"Button": {}},
-                         "Title": {"CTestText": {"text": "Title"}}}})");
+            "children": {"Body": {"CTestPart": {}}, "Close": {"Button": {}}}})");
         assets.AddPrefab("Menus/Faded", R"({"CanvasGroup": {},
             "CTestMenu": {"menuId": 2, "strategies": [{"type": "CMenuStrategyBlend", "speed": 2}]}})");
         assets.AddPrefab("Menus/Lazy", R"({"CTestMenu": {"menuId": 3, "lazyInitialization": true,
@@ -62,7 +61,6 @@ TEST_F(CMenuManagerTest, AMenuWithoutStrategiesOpensAndClosesWithinTheCall) {
     EXPECT_THAT(OpenedIds(), ElementsAre(Plain));
     EXPECT_TRUE(plain.Owner().Find("Body")->Require<CTestPart>().IsEnabled());
     EXPECT_TRUE(plain.Owner().Find("Close")->Require<Button>().IsInteractable());
-    EXPECT_TRUE(plain.Owner().Find("Title")->Require<CTestText>().staticScale);
 
     hookLog.clear();
     plain.QueuCloseThisMenu();

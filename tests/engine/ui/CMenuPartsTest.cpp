@@ -1,11 +1,17 @@
 #include "engine/ui/CMenuParts.h"
 
+#include "engine/ui/CTextChanges.h"
+#include "platform/assets/Assets.h"
+#include "platform/scene/BackgroundWork.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "tests/engine/ui/MenuFixture.h"
 #include "tests/engine/ui/TestMenus.h"
+#include "tests/support/render/RenderTest.h"
 
 namespace OrvelEngine {
 namespace {
@@ -17,9 +23,7 @@ protected:
             "strategies": [{"type": "CMenuStrategyBlend", "speed": 4}]}, "children": {
             "List": {"VerticalLayout": {}, "CUiSubmenuLayout": {}},
             "Buy": {"Button": {}, "CMenuAutoDisableButton": {}, "CUiSubmenuSkipAutoInteractableButtonBehaviour": {}},
-            "Badge": {"CUiMenuAutoDisableObject": {}},
-            "Label": {"CTestText": {"text": "Hi"}, "CUiResizableTextBg": {"targetText": ".", "padding": [8, 4],
-                      "useMaxSize": true, "maxSize": [300, 100]}}}})");
+            "Badge": {"CUiMenuAutoDisableObject": {}}}})");
         Node& managerTemplate =
             assets.AddPrefab("MenuManager", R"({"CTestMenuManager": {"menuTemplates": [{"Menu": "@Menus/Parts"}]}})");
         manager = &Platform::Instantiate(managerTemplate).Require<CTestMenuManager>();
@@ -56,23 +60,44 @@ TEST_F(CMenuPartsTest, PartsFollowTheMenuFromOpenStartToCloseEnd) {
     EXPECT_TRUE(buy.IsInteractable());
 }
 
-TEST_F(CMenuPartsTest, ABackgroundFitsItsTextOncePerFrame) {
-    Node& label = *MakeMenu().Owner().Find("Label");
-    CUiResizableTextBg& background = label.Require<CUiResizableTextBg>();
-    CTestText& text = label.Require<CTestText>();
+/// Texts lay themselves out with the game's fonts and shaders.
+class CUiResizableTextBgTest : public Testing::RenderTest {
+protected:
+    CUiResizableTextBgTest() {
+        stage.Get<BackgroundWork>().awaited = true;
+        assets.Open("resources");
+    }
+
+    Assets& assets = Assets::Install();
+};
+
+TEST_F(CUiResizableTextBgTest, ABackgroundFitsItsTextOncePerFrame) {
+    Node& label = Node::Create("Label");
+    Text& text = label.Add<Text>();
+    text.style.font = assets.Find<Font>("lato-bold");
+    text.style.size = 32;
+    text.SetText("Hi");
+    CUiResizableTextBg& background = label.Add<CUiResizableTextBg>();
+    background.targetText = text;
+    background.padding = {8, 4};
+    background.useMaxSize = true;
+    background.maxSize = {300, 100};
+    background.InitMenuPart();
     const RectTransform& rect = label.Require<RectTransform>();
     RunFrames(1);
-    EXPECT_EQ(rect.SizeDelta(), Vec2(20 + 8, 20 + 4));
+    const Vec2 fitted = text.PreferredSize();
+    EXPECT_GT(fitted.x, 10);
+    EXPECT_EQ(rect.SizeDelta(), fitted + Vec2(8, 4));
     EXPECT_FALSE(background.IsEnabled());
 
-    manager->OpenMenu(1);
-    text.SetText("A much longer text than fits in the box");
-    ITextElement::TextChanged().Invoke(text);
-    ITextElement::TextChanged().Invoke(text);
+    background.OnMenuOpenStart();  // listens from now on
+    RunFrames(1);
+    CTextChanges::Write(text, "A much longer text than fits in the box");
+    CTextChanges::Write(text, "A much longer text than fits in the box, and more");
     background.Resize();
     EXPECT_TRUE(background.IsEnabled());
     RunFrames(1);
-    EXPECT_EQ(rect.SizeDelta(), Vec2(300 + 8, 20 + 4));
+    EXPECT_EQ(rect.SizeDelta(), Vec2(300 + 8, 100 + 4));  // wrapped, the text would be taller still
     EXPECT_FALSE(background.IsEnabled());
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/CTextChanges.h"
 #include "engine/ui/CTextTranslation.h"
 #include "engine/ui/CTextValidation.h"
 #include "engine/ui/CUiWrappers.h"
@@ -22,16 +23,16 @@ protected:
 
 TEST_F(CUiTextsTest, SwitchingTheLanguageChangesTheTextsOfAMenu) {
     assets.AddPrefab("Menus/Texts", R"({"CanvasGroup": {}, "CTestMenu": {"menuId": 1}, "children": {
-        "Title": {"CTestText": {}, "CTextTranslation": {"key": "Menu.Title"}},
-        "Close": {"CTestText": {}, "CTextTranslation": {"key": "Menu.Close", "capitalize": true}},
-        "Hidden": {"active": false, "CTestText": {}, "CTextTranslation": {"key": "Menu.Title"}}}})");
+        "Title": {"Text": {}, "CTextTranslation": {"key": "Menu.Title"}},
+        "Close": {"Text": {}, "CTextTranslation": {"key": "Menu.Close", "capitalize": true}},
+        "Hidden": {"active": false, "Text": {}, "CTextTranslation": {"key": "Menu.Title"}}}})");
     Node& managerTemplate =
         assets.AddPrefab("MenuManager", R"({"CTestMenuManager": {"menuTemplates": [{"Menu": "@Menus/Texts"}]}})");
     CTestMenuManager& manager = Platform::Instantiate(managerTemplate).Require<CTestMenuManager>();
     manager.Init();
     manager.OpenMenu(1);
     Node& menu = manager.GetMenu<CMenuBase>(1)->Owner();
-    const auto shown = [&](std::string_view path) { return menu.Find(path)->Require<CTestText>().text; };
+    const auto shown = [&](std::string_view path) { return menu.Find(path)->Require<Text>().GetText(); };
     RunFrames(1);
     EXPECT_EQ(shown("Title"), "Title");
     EXPECT_EQ(shown("Close"), "CLOSE");
@@ -50,22 +51,24 @@ TEST_F(CUiTextsTest, SwitchingTheLanguageChangesTheTextsOfAMenu) {
 TEST_F(CUiTextsTest, AnEmptyOrUnknownKeyIsLoggedAndLeavesTheText) {
     Testing::LogCapture log;
     Node& node = Node::Create("Label");
-    node.Add<CTestText>().text = "before";
+    node.Add<Text>().SetText("before");
     node.Add<CTextTranslation>();
     RunFrames(1);
     Node& unknown = Node::Create("Unknown");
-    unknown.Add<CTestText>().text = "kept";
+    unknown.Add<Text>().SetText("kept");
     unknown.Add<CTextTranslation>().SetKey("No.Such");
     RunFrames(1);
-    EXPECT_EQ(node.Require<CTestText>().text, "before");
-    EXPECT_EQ(unknown.Require<CTestText>().text, "kept");
+    EXPECT_EQ(node.Require<Text>().GetText(), "before");
+    EXPECT_EQ(unknown.Require<Text>().GetText(), "kept");
     EXPECT_THAT(log.Errors(), testing::Contains("Object Label has empty localization key !! [Label]"));
     EXPECT_THAT(log.Errors(), testing::Contains("There is no translation of 'No.Such'"));
 }
 
 TEST_F(CUiTextsTest, ATextWrapperWritesOnlyWhatChanged) {
-    CTestText& label = Make<CTestText>();
-    label.text = "0";
+    Text& label = Make<Text>();
+    label.SetText("0");
+    int writes = 0;
+    CTextChanges::OnTextChanged().AddListener(&label, [&] { ++writes; });
     CUiText text;
     text.text = label;
     text.Init();
@@ -73,36 +76,36 @@ TEST_F(CUiTextsTest, ATextWrapperWritesOnlyWhatChanged) {
     EXPECT_FALSE(text.SetValue(0));
     EXPECT_TRUE(text.SetValue(5));
     EXPECT_FALSE(text.SetValue(5));
-    EXPECT_EQ(label.writes, 2);
+    EXPECT_EQ(writes, 1);  // the first 0 was there already
 
     EXPECT_TRUE(text.SetValue("Sold out"));
     EXPECT_FALSE(text.SetValue("Sold out"));
     EXPECT_TRUE(text.SetValue(0));  // after a text, a 0 shows
-    EXPECT_EQ(label.text, "0");
+    EXPECT_EQ(label.GetText(), "0");
 
     text.SetValue(SOrvelTimeSpan(90));
-    const std::string ninety = label.text;
+    const std::string ninety = label.GetText();
     EXPECT_NE(ninety, "0");
-    const int writes = label.writes;
+    const int written = writes;
     text.SetValue(SOrvelTimeSpan(90));
-    EXPECT_EQ(label.writes, writes);
+    EXPECT_EQ(writes, written);
 
     text.SetActive(false);
-    EXPECT_EQ(label.text, "");
+    EXPECT_EQ(label.GetText(), "");
     text.SetActive(true);
-    EXPECT_EQ(label.text, ninety);
+    EXPECT_EQ(label.GetText(), ninety);
     text.Clear();
-    EXPECT_EQ(label.text, "");
+    EXPECT_EQ(label.GetText(), "");
     EXPECT_EQ(text.Text(), ninety);
 
     text.SetColor(Color{1, 0, 0, 0.5f}, false);
-    EXPECT_EQ(label.color.a, 1);  // alpha kept
+    EXPECT_EQ(label.GetColor().a, 1);  // alpha kept
     text.SetColor(Color{1, 0, 0, 0.2f}, false);
-    EXPECT_EQ(label.color.a, 1);  // only the alpha differs: nothing
+    EXPECT_EQ(label.GetColor().a, 1);  // only the alpha differs: nothing
     text.SetColor(Color{1, 0, 0, 0.2f}, true);
-    EXPECT_FLOAT_EQ(label.color.a, 0.2f);
+    EXPECT_FLOAT_EQ(label.GetColor().a, 0.2f);
     text.ResetColor();
-    EXPECT_EQ(label.color.g, 1);
+    EXPECT_EQ(label.GetColor().g, 1);
 }
 
 TEST_F(CUiTextsTest, AnImageWrapperSnapsTinyValuesToZero) {

@@ -32,7 +32,6 @@ void CTestMenu::OnOtherMenuClosed(CMenuBase& closedMenu) {
     Note(fmt::format("OtherClosed({})", closedMenu.Owner().name));
 }
 
-DEFINE_COMPONENT(CTestText)
 DEFINE_COMPONENT(CTestMenu)
 DEFINE_COMPONENT(CTestPopup)
 DEFINE_COMPONENT(CTestPart)

@@ -3,36 +3,11 @@
 
 #include "engine/ui/CMenuManagerBase.h"
 #include "engine/ui/CPopupBase.h"
-#include "engine/ui/ITextElement.h"
 
 #include <string>
 #include <vector>
 
 namespace OrvelEngine {
-
-/// What a distance-field text would do, without drawing.
-class CTestText : public Component, public ITextElement {
-public:
-    const std::string& GetText() const override { return text; }
-    void SetText(std::string_view value) override {
-        text = value;
-        ++writes;
-    }
-    Color GetColor() const override { return color; }
-    void SetColor(Color value) override { color = value; }
-    Vec2 GetPreferredValues(std::string_view value) const override {
-        return {static_cast<float>(value.size()) * 10, 20};
-    }
-    bool HasLayout() const override { return true; }
-    bool IsStaticScale() const override { return staticScale; }
-    void SetStaticScale(bool state) override { staticScale = state; }
-
-    std::string text;
-    Color color = Color::white;
-    bool staticScale = false;
-    int writes = 0;
-    COMPONENT(CTestText, Component, text, color)
-};
 
 /// A log that menus and parts share, so that a test sees the order of their hooks.
 using CHookLog = std::vector<std::string>;
