@@ -8,7 +8,11 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
 
 namespace OrvelEngine {
 
@@ -103,6 +107,10 @@ DEFINE_COMPONENT(CUiSubmenuAnimator)
 DEFINE_COMPONENT(CUiSubmenuLayout)
 DEFINE_COMPONENT(CUiSubmenuMask)
 DEFINE_COMPONENT(CUiSubmenuRect2dMask)
+DEFINE_COMPONENT(CUiSubmenuInputField)
+DEFINE_COMPONENT(CUiSubmenuScroll)
+DEFINE_COMPONENT(CUiSubmenuScrollBar)
+DEFINE_COMPONENT(CUiSubmenuSlider)
 DEFINE_COMPONENT(CMenuAutoDisableButton)
 DEFINE_COMPONENT(CUiMenuAutoDisableObject)
 DEFINE_COMPONENT(CUiResizableTextBg)

@@ -17,7 +17,11 @@ class LayoutGroup;
 class Mask;
 class RectMask;
 class RectTransform;
+class ScrollView;
+class Scrollbar;
+class Slider;
 class Text;
+class TextInput;
 }  // namespace Platform
 
 namespace OrvelEngine {
@@ -42,7 +46,6 @@ private:
     Ref<T> component;
 };
 
-// TODO(ui): the same for scroll views, scrollbars, sliders and text inputs once the toolkit has them.
 class CUiSubmenuAnimator : public CUiSubmenuItemBase<Animator> {
     COMPONENT(CUiSubmenuAnimator, CUiSubmenuItemBase<Animator>)
 };
@@ -57,6 +60,22 @@ class CUiSubmenuMask : public CUiSubmenuItemBase<Mask> {
 
 class CUiSubmenuRect2dMask : public CUiSubmenuItemBase<RectMask> {
     COMPONENT(CUiSubmenuRect2dMask, CUiSubmenuItemBase<RectMask>)
+};
+
+class CUiSubmenuInputField : public CUiSubmenuItemBase<TextInput> {
+    COMPONENT(CUiSubmenuInputField, CUiSubmenuItemBase<TextInput>)
+};
+
+class CUiSubmenuScroll : public CUiSubmenuItemBase<ScrollView> {
+    COMPONENT(CUiSubmenuScroll, CUiSubmenuItemBase<ScrollView>)
+};
+
+class CUiSubmenuScrollBar : public CUiSubmenuItemBase<Scrollbar> {
+    COMPONENT(CUiSubmenuScrollBar, CUiSubmenuItemBase<Scrollbar>)
+};
+
+class CUiSubmenuSlider : public CUiSubmenuItemBase<Slider> {
+    COMPONENT(CUiSubmenuSlider, CUiSubmenuItemBase<Slider>)
 };
 
 /// Blocks the button on its node while its menu opens and while it closes.

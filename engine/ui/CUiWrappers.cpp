@@ -7,6 +7,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace OrvelEngine {
@@ -157,6 +158,18 @@ void CUiImage::SetFill(float fill) {
 void CUiImage::SetActive(bool state) {
     if (image->IsEnabled() != state)
         image->SetEnabled(state);
+}
+
+void CUiSlider::Init() {
+    BaseInit(slider->Owner());
+    value = slider->Value();
+}
+
+void CUiSlider::SetValue(float newValue) {
+    if (SameFloat(newValue, value))
+        return;
+    value = newValue;
+    slider->SetValue(newValue);
 }
 
 void CUiMultiTint::Init() {

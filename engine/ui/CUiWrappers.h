@@ -18,6 +18,7 @@ class Graphic;
 class Image;
 class Material;
 class RectTransform;
+class Slider;
 class Sprite;
 class Text;
 }  // namespace Platform
@@ -104,6 +105,22 @@ private:
     Color currentColor;
     std::shared_ptr<Sprite> currentSprite;
     float fillAmount = 1;
+};
+
+/// Writes a slider's value only when it differs; the slider then tells its listeners.
+class CUiSlider : public CUiGraphicBase {
+public:
+    void Init();
+    void SetValue(float newValue);
+
+    Platform::Slider* Slider() const { return slider.Get(); }
+    float Value() const { return value; }
+
+    Ref<Platform::Slider> slider;
+    FIELDS(slider)
+
+private:
+    float value = 0;
 };
 
 /// Fades every graphic in and below a node together, each from its own colour.

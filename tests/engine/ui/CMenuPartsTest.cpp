@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "tests/engine/ui/MenuFixture.h"
 #include "tests/engine/ui/TestMenus.h"
@@ -21,7 +22,7 @@ protected:
     CMenuBase& MakeMenu() {
         assets.AddPrefab("Menus/Parts", R"({"CanvasGroup": {}, "CTestMenu": {"menuId": 1,
             "strategies": [{"type": "CMenuStrategyBlend", "speed": 4}]}, "children": {
-            "List": {"VerticalLayout": {}, "CUiSubmenuLayout": {}},
+            "List": {"VerticalLayout": {}, "CUiSubmenuLayout": {}, "children": {"Scroll": {"ScrollView": {"content": "Rows"}, "CUiSubmenuScroll": {}, "children": {"Rows": {"RectTransform": {}}}}}},
             "Buy": {"Button": {}, "CMenuAutoDisableButton": {}, "CUiSubmenuSkipAutoInteractableButtonBehaviour": {}},
             "Badge": {"CUiMenuAutoDisableObject": {}}}})");
         Node& managerTemplate =
@@ -37,13 +38,16 @@ protected:
 TEST_F(CMenuPartsTest, PartsFollowTheMenuFromOpenStartToCloseEnd) {
     Node& menu = MakeMenu().Owner();
     const LayoutGroup& layout = menu.Find("List")->Require<LayoutGroup>();
+    const ScrollView& scroll = menu.Find("List/Scroll")->Require<ScrollView>();
     const Button& buy = menu.Find("Buy")->Require<Button>();
     Node& badge = *menu.Find("Badge");
     EXPECT_FALSE(layout.IsEnabled());
+    EXPECT_FALSE(scroll.IsEnabled());
     EXPECT_FALSE(badge.IsActiveSelf());
 
     manager->OpenMenu(1);
     EXPECT_TRUE(layout.IsEnabled());  // before the strategy runs
+    EXPECT_TRUE(scroll.IsEnabled());
     EXPECT_TRUE(badge.IsActiveSelf());
     EXPECT_FALSE(buy.IsInteractable());
     RunSeconds(0.3f);
@@ -56,6 +60,7 @@ TEST_F(CMenuPartsTest, PartsFollowTheMenuFromOpenStartToCloseEnd) {
     EXPECT_TRUE(badge.IsActiveSelf());
     RunSeconds(0.3f);
     EXPECT_FALSE(layout.IsEnabled());
+    EXPECT_FALSE(scroll.IsEnabled());
     EXPECT_FALSE(badge.IsActiveSelf());
     EXPECT_TRUE(buy.IsInteractable());
 }

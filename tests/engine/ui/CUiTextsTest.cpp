@@ -5,6 +5,7 @@
 #include "platform/base/Files.h"
 #include "platform/text/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "tests/engine/ui/MenuFixture.h"
 #include "tests/engine/ui/TestMenus.h"
 
@@ -118,6 +119,20 @@ TEST_F(CUiTextsTest, AnImageWrapperSnapsTinyValuesToZero) {
     EXPECT_EQ(component.FillAmount(), 0.5f);
     image.SetActive(false);
     EXPECT_FALSE(component.IsEnabled());
+}
+
+TEST_F(CUiTextsTest, ASliderWrapperNotifiesOnlyOnChange) {
+    Platform::Slider& component = Make<Platform::Slider>();
+    int changes = 0;
+    component.Changed.Add(&component, [&] { ++changes; });
+    CUiSlider slider;
+    slider.slider = component;
+    slider.Init();
+    slider.SetValue(0);
+    slider.SetValue(0.5f);
+    slider.SetValue(0.5f);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(component.Value(), 0.5f);
 }
 
 TEST_F(CUiTextsTest, AMultiTintFadesFromEachDefault) {
