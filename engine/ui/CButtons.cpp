@@ -1,6 +1,7 @@
 #include "engine/ui/CButtons.h"
 
 #include "engine/ui/CTextChanges.h"
+#include "engine/ui/CUiWrappers.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Image.h"
@@ -70,6 +71,22 @@ void CButton::OnPointerUp(PointerEvent& event) {
     Button::OnPointerUp(event);
     if (event.pointerId == primaryPointer)
         isPointerDown = false;
+}
+
+void CMultiGraphicButton::OnStart() {
+    if (Graphic* const target = targetGraphic.Get())
+        for (Graphic* const graphic : target->Owner().GetAllInChildren<Graphic>())
+            graphicTargets.emplace_back(graphic);
+}
+
+void CMultiGraphicButton::OnLateUpdate() {
+    const Color tint = !IsInteractable() ? disabledTint : IsPressed() ? pressedTint : normalTint;
+    if (shownTint && SameColor(*shownTint, tint) && shownTint->a == tint.a)
+        return;
+    shownTint = tint;
+    for (const Ref<Graphic>& graphic : graphicTargets)
+        if (graphic)
+            graphic->SetTint(tint);
 }
 
 void CUiButtonInteractable::TryInit() {
@@ -153,6 +170,7 @@ void CUiCheckbox::SetState(bool state) {
 }
 
 DEFINE_COMPONENT(CButton)
+DEFINE_COMPONENT(CMultiGraphicButton)
 DEFINE_COMPONENT(CUiButtonInteractable)
 DEFINE_COMPONENT(CSwitchButtonImage)
 DEFINE_COMPONENT(CUiCheckbox)

@@ -64,6 +64,20 @@ private:
     std::vector<STextData> textDatas;
 };
 
+/// A button whose tint for its state falls on every graphic in and below its target graphic, not on the target alone.
+/// The toolkit's transition is instant, and so is this one.
+class CMultiGraphicButton : public Button {
+protected:
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+private:
+    COMPONENT(CMultiGraphicButton, Button)
+
+    std::vector<Ref<Graphic>> graphicTargets;
+    std::optional<Color> shownTint;
+};
+
 /// Dims a button's graphics while it cannot be pressed, and brings them back.
 class CUiButtonInteractable : public Component {
 public:

@@ -40,6 +40,22 @@ TEST_F(CButtonsTest, ADisabledButtonGreysOutAllButWhatItIgnores) {
     EXPECT_FALSE(cbutton.IsPointerDown());
 }
 
+TEST_F(CButtonsTest, AMultiGraphicButtonTintsEverythingBelowItsTarget) {
+    Node& node = Platform::Instantiate(assets.AddPrefab("Multi", R"({"CMultiGraphicButton": {"targetGraphic": "Face",
+        "disabledTint": "#808080"}, "children": {"Face": {"Image": {}, "children": {"Icon": {"Image": {}},
+        "Label": {"Text": {}}}}, "Beside": {"Image": {}}}})"));
+    RunFrames(1);
+    node.Require<CMultiGraphicButton>().SetInteractable(false);
+    RunFrames(1);
+    const Color grey = *Color::Parse("#808080");
+    EXPECT_EQ(node.Find("Face/Icon")->Require<Platform::Image>().Tint().Packed(), grey.Packed());
+    EXPECT_EQ(node.Find("Face/Label")->Require<Platform::Text>().Tint().Packed(), grey.Packed());
+    EXPECT_EQ(node.Find("Beside")->Require<Platform::Image>().Tint().Packed(), Color::white.Packed());
+    node.Require<CMultiGraphicButton>().SetInteractable(true);
+    RunFrames(1);
+    EXPECT_EQ(node.Find("Face/Icon")->Require<Platform::Image>().Tint().Packed(), Color::white.Packed());
+}
+
 TEST_F(CButtonsTest, DimmingAndBrighteningUndoEachOther) {
     struct SCase {
         float modifier;
