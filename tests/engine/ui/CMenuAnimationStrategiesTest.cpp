@@ -61,6 +61,15 @@ TEST_F(CMenuAnimationStrategiesTest, EachAnimationPlaysForwardsToOpenAndBackward
         EXPECT_NEAR(PanelY(menu), -50, 10);
         RunSeconds(0.35f);
         EXPECT_EQ(menu.MenuState(), EMenuState::Closed);
+
+        // Opened again and killed halfway, it stays closed however long its animation would have run.
+        manager->OpenMenu(1);
+        manager->OpenMenu(1);  // queued behind the opening: a close, then an opening
+        RunSeconds(0.2f);
+        manager->KillAllMenus();
+        RunSeconds(1.5f);
+        EXPECT_EQ(menu.MenuState(), EMenuState::Closed);
+        EXPECT_TRUE(manager->OpenedMenus.empty());
         manager->Owner().Destroy();
     }
 }
