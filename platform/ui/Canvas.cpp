@@ -6,6 +6,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ExactComponent.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
@@ -34,12 +35,6 @@ const Graphic* DrawnGraphicOf(const Node& node) {
     return graphic && graphic->IsEnabled() ? graphic : nullptr;
 }
 
-template <class T>
-bool HasEnabled(const Node& node) {
-    const T* const found = node.Get<T>();
-    return found && found->IsEnabled();
-}
-
 }  // namespace
 
 struct Canvas::Walk {
@@ -52,21 +47,21 @@ struct Canvas::Walk {
 const Canvas& Canvas::Root() const {
     const Canvas* root = this;
     for (const Node* node = Owner().Parent(); node; node = node->Parent())
-        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
+        if (const Canvas* const canvas = EnabledExactOn<Canvas>(*node))
             root = canvas;
     return *root;
 }
 
 Canvas& Canvas::Drawing() {
     for (Node* node = &Owner(); node; node = node->Parent())
-        if (Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled() && canvas->IsDrawnAlone())
+        if (Canvas* const canvas = EnabledExactOn<Canvas>(*node); canvas && canvas->IsDrawnAlone())
             return *canvas;
     return *this;
 }
 
 bool Canvas::IsRoot() const {
     for (const Node* node = Owner().Parent(); node; node = node->Parent())
-        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
+        if (EnabledExactOn<Canvas>(*node))
             return false;
     return true;
 }
@@ -92,8 +87,7 @@ void Canvas::OnDisable() {
     Stage::Current().Get<UiSystem>().Remove(*this);
     Rendering::Current().Remove(*this);
     built = false;
-    graphics.clear();  // what dies while the canvas is off must not be reached through it
-    nested.clear();
+    graphics.clear();
 }
 
 void Canvas::PlaceRoot() {
@@ -125,13 +119,30 @@ void Canvas::PlaceRoot() {
 
 void Canvas::Refresh() {
     PlaceRoot();
-    if (built && Owner().TreeRevision() == builtRevision)
+    const bool moved = !built || Owner().TreeRevision() != builtRevision;
+    if (!moved && !repaint)
         return;
-    Layout::Run(Owner());
-    ++layouts;
+    if (moved) {
+        Layout::Run(Owner());
+        ++layouts;
+    }
     Rebuild();
     builtRevision = Owner().TreeRevision();
     built = true;
+    repaint = false;
+}
+
+void Canvas::Repaint(Node& node, bool below) {
+    for (Node* place = &node; place; place = place->Parent())
+        if (Canvas* const canvas = EnabledExactOn<Canvas>(*place); canvas && canvas->IsDrawnAlone()) {
+            canvas->repaint = true;
+            break;
+        }
+    if (below)
+        node.VisitTree(Search::ActiveOnly, [](const Node& each) {
+            if (Canvas* const canvas = EnabledExactOn<Canvas>(each); canvas && canvas->overrideSorting)
+                canvas->repaint = true;
+        });
 }
 
 void Canvas::ForceRebuild() {
@@ -142,11 +153,12 @@ void Canvas::ForceRebuild() {
 void Canvas::Rebuild() {
     ++rebuilds;
     graphics.clear();
-    nested.clear();
     vertices.clear();
     pieceIndices.clear();
     pieces.clear();
-    Walk walk{.toCanvas = glm::inverse(Owner().WorldMatrix())};
+    // Groups above a nested canvas fade it too.
+    const Node* const parent = Owner().Parent();
+    Walk walk{.toCanvas = glm::inverse(Owner().WorldMatrix()), .alpha = parent ? CanvasGroup::At(*parent).alpha : 1};
     Visit(Owner(), walk);
     MergeBatches();
     if (!indices.empty())
@@ -155,24 +167,24 @@ void Canvas::Rebuild() {
 
 void Canvas::Visit(Node& node, Walk& walk) {
     if (&node != &Owner())
-        if (Canvas* const inner = node.Get<Canvas>(); inner && inner->IsEnabled() && inner->overrideSorting)
-            return nested.push_back(inner);
+        if (Canvas* const inner = EnabledExactOn<Canvas>(node); inner && inner->overrideSorting)
+            return;  // it gathers its own
 
     const Walk outer = walk;
-    if (const CanvasGroup* const group = node.Get<CanvasGroup>(); group && group->IsEnabled())
+    if (const CanvasGroup* const group = EnabledExactOn<CanvasGroup>(node))
         walk.alpha = (group->ignoreParentGroups ? 1 : walk.alpha) * group->Alpha();
 
     const Graphic* const graphic = DrawnGraphicOf(node);
-    const Mask* const mask = graphic && HasEnabled<Mask>(node) ? node.Get<Mask>() : nullptr;
+    const Mask* const mask = graphic ? EnabledExactOn<Mask>(node) : nullptr;
     if (graphic) {
-        graphics.push_back(const_cast<Graphic*>(graphic));
+        graphics.emplace_back(const_cast<Graphic*>(graphic));
         if (mask)
             AddGraphic(*graphic, walk, {Stencil::Mode::Push, walk.stencil}, mask->showMaskGraphic, true);
         else
             AddGraphic(*graphic, walk, {walk.stencil ? Stencil::Mode::Test : Stencil::Mode::Off, walk.stencil}, true,
                        false);
     }
-    if (HasEnabled<RectMask>(node)) {
+    if (EnabledExactOn<RectMask>(node)) {
         const Rect area = RectTransform::Of(node).GetRect();
         const Mat4 toCanvas = walk.toCanvas * node.WorldMatrix();
         const Vec2 a = toCanvas * Vec4(area.Min(), 0, 1);

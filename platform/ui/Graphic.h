@@ -46,8 +46,11 @@ public:
     /// The canvas that draws it, once it has been drawn; null before.
     Canvas* GetCanvas() const;
 
-    /// Tells the canvas that `Fill` would now give another shape. The setters here do so by themselves.
+    /// Tells the canvas that `Fill` would now give another shape, or that the graphic asks another size of layouts. The
+    /// setters here do so by themselves.
     void SetVerticesDirty();
+    /// Tells the canvas that `Fill` would give the same shape in other colours or uvs.
+    void SetColorsDirty();
 
     /// Whether a tap at that point of the node's own space would hit it, raycast filters included.
     bool IsHitAt(Vec2 localPoint) const;
@@ -80,18 +83,6 @@ protected:
     COMPONENT(Graphic, Component, raycastTarget, raycastPadding, color, material)
 
     Color tint = Color::white;
-};
-
-/// Made for a subclass to draw what it likes, with the mesh that it sets.
-class MeshGraphic : public Graphic {
-public:
-    /// The mesh is in the node's own space; its vertex colours are multiplied by the graphic's colour.
-    void SetMesh(UiMesh value);
-    void Fill(UiMesh& mesh) const override;
-
-private:
-    UiMesh shape;
-    COMPONENT(MeshGraphic, Graphic)
 };
 
 }  // namespace Platform

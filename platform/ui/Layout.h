@@ -66,6 +66,7 @@ public:
     /// Lays it out again at the end of the frame, as after a change of its fields. Changes of its children, and of
     /// their sizes, it sees by itself.
     void SetDirty() { Owner().MarkChanged(); }
+    void SetPadding(Padding value);
 
     Padding padding;
     Alignment childAlignment = Alignment::UpperLeft;
@@ -148,6 +149,7 @@ class GridLayout : public LayoutGroup {
 public:
     /// How many columns and rows it uses for its present children.
     Int2 CellCounts();
+    void SetCellSize(Vec2 value);
 
     Vec2 cellSize{100};
     Vec2 spacing{};

@@ -200,7 +200,12 @@ TEST_F(BatchingTest, NothingIsGatheredAgainUntilSomethingChanges) {
     canvasNode.Child(3).Require<Image>().SetColor(half);
     RunFrames(3);
     EXPECT_EQ(canvas.RebuildCount(), rebuilds + 1);
+    EXPECT_EQ(canvas.LayoutCount(), layouts);  // a colour changes no size
     EXPECT_THAT(PixelAt(Shot(), Vec2(170, 20) * (2 / 3.f)), IsColor({0, 0.5f, 0}));
+
+    canvasNode.Child(3).Require<Image>().SetSprite(icons);  // which may ask another size
+    RunFrames();
+    EXPECT_EQ(canvas.LayoutCount(), layouts + 1);
 }
 
 TEST_F(CanvasTest, MasksClipInPixels) {
@@ -315,6 +320,13 @@ TEST_F(CanvasTest, ANestedCanvasThatSortsItselfDrawsInItsOwnOrder) {
     EXPECT_THAT(PixelAt(Shot(), centre), IsColor(blue));
     EXPECT_EQ(canvas.BatchCount(), 1);
     EXPECT_EQ(own.BatchCount(), 1);
+
+    // A group around it fades it all the same.
+    CanvasGroup& group = canvasNode.Add<CanvasGroup>();
+    RunFrames();
+    group.SetAlpha(0.5f);
+    RunFrames();
+    EXPECT_THAT(PixelAt(Shot(), centre), IsColor({0.25f, 0, 0.5f}, 0.03f));
 }
 
 TEST_F(CanvasTest, ImagesSliceFillAndKeepTheirAspect) {

@@ -96,6 +96,11 @@ TEST_F(LayoutTest, AGridFillsFromItsCorner) {
     grid.SetDirty();
     RunFrames();
     EXPECT_EQ(FromTopLeft(*cells[1]).position, Vec2(5 + 2 * 110, 77));
+
+    grid.SetPadding({.left = 5, .top = 107});
+    grid.SetCellSize({90, 50});
+    RunFrames();
+    EXPECT_EQ(FromTopLeft(*cells[1]), (Rect{{5 + 2 * 100, 177}, {90, 50}}));
 }
 
 TEST_F(LayoutTest, AFitterSizesToTheLayoutAndIgnoredChildrenAndSwitchedOffLayoutsStay) {
