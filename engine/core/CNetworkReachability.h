@@ -21,6 +21,8 @@ public:
     static constexpr float probeTimeoutSeconds = 5;
 
     bool Status() const { return status; }
+    /// Whether a probe is under way.
+    bool IsProbing() const { return currentRequestRoutine.IsRunning(); }
 
     /// The page that confirms connectivity. Without one the platform's answer is final.
     std::string NetworkAuthorityUrl;

@@ -49,12 +49,19 @@ struct Canvas::Walk {
     int stencil = 0;
 };
 
-Canvas& Canvas::Root() {
-    Canvas* root = this;
-    for (Node* node = Owner().Parent(); node; node = node->Parent())
-        if (Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
+const Canvas& Canvas::Root() const {
+    const Canvas* root = this;
+    for (const Node* node = Owner().Parent(); node; node = node->Parent())
+        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
             root = canvas;
     return *root;
+}
+
+Canvas& Canvas::Drawing() {
+    for (Node* node = &Owner(); node; node = node->Parent())
+        if (Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled() && canvas->IsDrawnAlone())
+            return *canvas;
+    return *this;
 }
 
 bool Canvas::IsRoot() const {
@@ -69,15 +76,10 @@ void Canvas::SetScaleFactor(float factor) {
 }
 
 Camera* Canvas::EventCamera() const {
-    const Canvas* root = this;
-    for (const Node* node = Owner().Parent(); node; node = node->Parent())
-        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
-            root = canvas;
-    if (root->renderMode == RenderMode::Overlay)
-        return nullptr;
-    if (root->renderMode == RenderMode::Camera && root->camera)
-        return root->camera.Get();
-    return root->renderMode == RenderMode::World ? Camera::Main() : nullptr;
+    const Canvas& root = Root();
+    if (root.renderMode == RenderMode::Camera)
+        return root.camera.Get();
+    return root.renderMode == RenderMode::World ? Camera::Main() : nullptr;
 }
 
 void Canvas::OnEnable() {
@@ -90,6 +92,8 @@ void Canvas::OnDisable() {
     Stage::Current().Get<UiSystem>().Remove(*this);
     Rendering::Current().Remove(*this);
     built = false;
+    graphics.clear();  // what dies while the canvas is off must not be reached through it
+    nested.clear();
 }
 
 void Canvas::PlaceRoot() {
@@ -189,14 +193,22 @@ void Canvas::Visit(Node& node, Walk& walk) {
 }
 
 void Canvas::AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, bool writeColor, bool barrier) {
+    // A mask's shape is its first part.
+    const int parts = barrier ? 1 : graphic.PartCount();
+    for (int part = 0; part < parts; ++part)
+        AddPart(graphic, part, walk, stencil, writeColor, barrier);
+}
+
+void Canvas::AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stencil, bool writeColor, bool barrier) {
     scratch.Clear();
-    graphic.Fill(scratch);
+    graphic.FillPart(part, scratch);
     if (scratch.indices.empty())
         return;
     const Rect clip = Rect::FromCorners({walk.clip.x, walk.clip.y}, {walk.clip.z, walk.clip.w});
     const Mat4 toCanvas = walk.toCanvas * graphic.Owner().WorldMatrix();
     const auto first = static_cast<uint32_t>(vertices.size());
     Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    bool visible = false;
     const Color fade = graphic.Tint() * Color{1, 1, 1, walk.alpha};
     for (UiVertex vertex : scratch.vertices) {
         vertex.position = toCanvas * Vec4(vertex.position, 1);
@@ -205,22 +217,25 @@ void Canvas::AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, boo
             vertex.color = (Color::FromVector(glm::unpackUnorm4x8(vertex.color)) * fade).Packed();
         min = glm::min(min, Vec2(vertex.position));
         max = glm::max(max, Vec2(vertex.position));
+        visible = visible || (vertex.color >> 24) != 0;
         vertices.push_back(vertex);
     }
     const Rect bounds = Rect::FromCorners(min, max);
-    // What a rectangle mask hides entirely costs nothing; a mask's own steps must stay, to keep the stencil even.
-    if (!barrier && !Touches(bounds, clip)) {
+    // What is clear, or what a rectangle mask hides entirely, costs nothing; a mask's own steps must stay, to keep the
+    // stencil even.
+    if (!barrier && (!visible || !Touches(bounds, clip))) {
         vertices.resize(first);
         return;
     }
     const auto firstIndex = static_cast<uint32_t>(pieceIndices.size());
     for (const uint32_t index : scratch.indices)
         pieceIndices.push_back(first + index);
-    pieces.push_back({.style = {&graphic.DrawnMaterial(), graphic.MainTexture(), stencil, writeColor},
-                      .barrier = barrier,
-                      .bounds = bounds,
-                      .firstIndex = firstIndex,
-                      .indexCount = static_cast<uint32_t>(scratch.indices.size())});
+    pieces.push_back(
+        {.style = {&graphic.PartMaterial(part), graphic.PartPass(part), graphic.PartTexture(part), stencil, writeColor},
+         .barrier = barrier,
+         .bounds = bounds,
+         .firstIndex = firstIndex,
+         .indexCount = static_cast<uint32_t>(scratch.indices.size())});
 }
 
 void Canvas::MergeBatches() {
@@ -273,17 +288,14 @@ void Canvas::MergeBatches() {
 std::optional<DrawOrder> Canvas::OrderIn(const View& view) const {
     if (!built || batchesInUse == 0 || !IsActiveAndEnabled() || !IsDrawnAlone())
         return std::nullopt;
-    const Canvas* root = this;
-    for (const Node* node = Owner().Parent(); node; node = node->Parent())
-        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
-            root = canvas;
-    switch (root->renderMode) {
+    const Canvas& root = Root();
+    switch (root.renderMode) {
     case RenderMode::Overlay:
         if (view.camera)
             return std::nullopt;
         break;
     case RenderMode::Camera:
-        if (view.camera != root->camera.Get() || !root->camera)
+        if (!root.camera || view.camera != root.camera.Get())
             return std::nullopt;
         break;
     case RenderMode::World:
@@ -301,6 +313,7 @@ void Canvas::Draw(const View& view) {
         const Style& style = batch.first.style;
         Graphics::Draw({.geometry = geometry,
                         .material = *style.material,
+                        .pass = style.pass,
                         .transform = transform,
                         .firstIndex = batch.firstIndex,
                         .indexCount = batch.indexCount,

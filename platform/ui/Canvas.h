@@ -25,11 +25,14 @@ ENUM(RenderMode, Overlay = 0, Camera = 1, World = 2);
 
 class Canvas : public Component, public IDrawable {
 public:
-    /// The canvas that draws this one, or itself.
-    Canvas& Root();
+    /// The outermost canvas around this one, or itself.
+    const Canvas& Root() const;
+    Canvas& Root() { return const_cast<Canvas&>(std::as_const(*this).Root()); }
     bool IsRoot() const;
     /// Whether it is drawn on its own: a root, or a nested canvas that sorts itself.
     bool IsDrawnAlone() const { return IsRoot() || overrideSorting; }
+    /// The nearest at or above it that is drawn alone, and so draws it.
+    Canvas& Drawing();
 
     float ScaleFactor() const { return scaleFactor; }
     /// For the overlay and a camera's canvas, where a scaler does not set it.
@@ -69,6 +72,7 @@ private:
     /// How a piece or a batch is drawn: pieces that agree on it can share a call.
     struct Style {
         const Material* material;
+        int pass;
         const Texture* texture;
         Stencil stencil;
         bool writeColor;
@@ -105,6 +109,7 @@ private:
     void Rebuild();
     void Visit(Node& node, Walk& walk);
     void AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, bool writeColor, bool barrier);
+    void AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stencil, bool writeColor, bool barrier);
     void MergeBatches();
 
     float scaleFactor = 1;

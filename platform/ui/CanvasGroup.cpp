@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Selectable.h"
 
 namespace Platform {
 
@@ -13,8 +14,11 @@ void CanvasGroup::SetAlpha(float value) {
 }
 
 void CanvasGroup::SetInteractable(bool state) {
-    if (std::exchange(interactable, state) != state)
-        Owner().MarkChanged();
+    if (std::exchange(interactable, state) == state)
+        return;
+    Owner().MarkChanged();
+    for (Selectable* const selectable : Owner().GetAllInChildren<Selectable>(Search::IncludeInactive))
+        selectable->ShowState();
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool state) {

@@ -67,8 +67,8 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) 
     Camera* const camera = canvas->EventCamera();
     if (camera && !camera->PixelRect().Contains(screenPoint))
         return;
-    Canvas& root = canvas->Root();
-    const std::span<Graphic* const> graphics = root.Graphics();
+    Canvas& drawing = canvas->Drawing();
+    const std::span<Graphic* const> graphics = drawing.Graphics();
     for (size_t i = graphics.size(); i-- > 0;) {
         Graphic& graphic = *graphics[i];
         Node& node = graphic.Owner();
@@ -84,7 +84,7 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) 
                         .graphic = &graphic,
                         .camera = camera,
                         .worldPosition = world,
-                        .rank = {camera ? 0 : 1, camera ? camera->order : 0, root.sortingOrder, -distance}});
+                        .rank = {camera ? 0 : 1, camera ? camera->order : 0, drawing.sortingOrder, -distance}});
         return;
     }
 }

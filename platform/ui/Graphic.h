@@ -54,6 +54,14 @@ public:
 
     /// Gives its shape in the node's own space, and in its own colour, which the canvas's groups then fade.
     virtual void Fill(UiMesh& mesh) const;
+
+    // What it draws with one material and one texture is a part. Most graphics have one; a text has one for each
+    // texture that its glyphs come from.
+    virtual int PartCount() const { return 1; }
+    virtual void FillPart([[maybe_unused]] int part, UiMesh& mesh) const { Fill(mesh); }
+    virtual const Texture* PartTexture([[maybe_unused]] int part) const { return MainTexture(); }
+    virtual const Material& PartMaterial([[maybe_unused]] int part) const { return DrawnMaterial(); }
+    virtual int PartPass([[maybe_unused]] int part) const { return 0; }
     /// The size it would have if left to itself, for layouts; negative for none.
     virtual Vec2 PreferredSize() const { return Vec2(-1); }
 
@@ -63,6 +71,7 @@ public:
     Vec4 raycastPadding{};
 
 protected:
+    void OnCreate() override { Rect(); }
     void OnEnable() override { SetVerticesDirty(); }
     void OnDisable() override { SetVerticesDirty(); }
 

@@ -34,10 +34,9 @@ const std::vector<RectTransform*>& LayoutGroup::Children() {
     for (const std::unique_ptr<Node>& child : Owner().Children()) {
         if (!child->IsActive())
             continue;
-        RectTransform* const rect = child->Get<RectTransform>();
         const LayoutElement* const element = EnabledOn<LayoutElement>(*child);
-        if (rect && !(element && element->IgnoresLayout()))
-            children.push_back(rect);
+        if (!(element && element->IgnoresLayout()))
+            children.push_back(&RectTransform::Of(*child));
     }
     return children;
 }

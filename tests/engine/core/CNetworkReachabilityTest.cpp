@@ -18,12 +18,16 @@ protected:
         reachability.OnStatusChanged.AddListener(Unowned([this](bool state) { changes.push_back(state); }));
     }
 
-    /// Runs frames, giving the probe's transfer time to finish.
-    void RunProbing(float seconds) {
+    /// Runs frames. When the page answers, a probe that starts is given the real time that its transfer takes, however
+    /// busy the machine, before the clock moves on; a stalled page gets none, so that the probe's time limit is tried.
+    void RunProbing(float seconds, bool pageAnswers = true) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             RunFrames();
-            if (frame % 30 == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (pageAnswers && reachability.IsProbing() && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                stage.RunFrame();
+            }
         }
     }
 
@@ -60,9 +64,9 @@ TEST_F(CNetworkReachabilityTest, AFailedProbeIsOffline) {
 
 TEST_F(CNetworkReachabilityTest, AProbeThatRunsOutOfTimeIsOffline) {
     reachability.NetworkAuthorityUrl = server.Serve("/stalled", {.body = "okay", .stallAfter = 1});
-    RunProbing(10.5f);
+    RunProbing(10.5f, false);
     EXPECT_TRUE(changes.empty());
-    RunProbing(CNetworkReachability::probeTimeoutSeconds);
+    RunProbing(CNetworkReachability::probeTimeoutSeconds, false);
     EXPECT_THAT(changes, ElementsAre(false));
 }
 
