@@ -44,8 +44,20 @@ void CPlayerStates::Save(int64_t player, const CTransportUserInfoDto& state) {
         .Run();
 }
 
+namespace {
+
+/// The widest offsets of the world's clocks, behind and ahead of UTC.
+constexpr int64_t earliestTimeZone = -12 * 3600;
+constexpr int64_t latestTimeZone = 14 * 3600;
+
+}  // namespace
+
 std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& context, const SPlayer& player,
                                                             const CConnectionDataDto& data) {
+    if (data.ClientTimeZoneOffset < earliestTimeZone || data.ClientTimeZoneOffset > latestTimeZone) {
+        Log::Warning("A connect gave a time zone that no clock has");
+        return nullptr;
+    }
     CPlayerStates states(context.database);
     std::shared_ptr<CTransportUserInfoDto> state = states.Find(player.id);
     if (!state) {

@@ -29,7 +29,8 @@ private:
 };
 
 /// What a connect answers with: the stored state, or else a new player's, which is stored. With `develop`, a preset
-/// that the connection data names makes the new state. Null for a preset that does not exist.
+/// that the connection data names makes the new state. Null, with a warning, for a preset that does not exist and
+/// for a time zone that none is.
 std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& context, const SPlayer& player,
                                                             const CConnectionDataDto& data);
 

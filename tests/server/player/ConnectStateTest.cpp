@@ -36,10 +36,12 @@ protected:
         server.reset();
     }
 
-    CHitConnectResponse Connect(std::string deviceId, std::string preset = "") {
+    CHitConnectResponse Connect(std::string deviceId, std::string preset = "", int64_t timeZoneOffset = 0) {
         CClientSocket socket({.DoCrypt = true, .Port = server->Port()}, 1,
                              std::make_shared<CClientCrypt>(CCipherSettings::LoadOrCreate(options.dataDir)), 2);
-        CConnectionDataDto data{.DeviceId = std::move(deviceId), .ManualPlayerPreset = std::move(preset)};
+        CConnectionDataDto data{.DeviceId = std::move(deviceId),
+                                .ClientTimeZoneOffset = timeZoneOffset,
+                                .ManualPlayerPreset = std::move(preset)};
         const Testing::SentHit sent =
             Testing::SendAndWait(socket, MakeHit(CHitConnectRequest{.ConnectionData = std::move(data)}));
         if (const auto* response = sent.response ? sent.response->As<CHitConnectResponse>() : nullptr)
@@ -81,6 +83,15 @@ TEST_F(ConnectState, AConnectAnswersWithTheWholeStateThatTheServerKeeps) {
     EXPECT_EQ(again.UserInfo->Progress->Xp, 42);
     EXPECT_EQ(again.UserInfo->Contracts->Contracts.at(0).Id, contract);
     EXPECT_EQ(again.UserInfo->Profile->PublicUid, first.UserInfo->Profile->PublicUid);
+}
+
+TEST_F(ConnectState, AClockThatNoTimeZoneHasIsRefused) {
+    Start(false);
+    Testing::LogCapture log;
+    for (const int64_t offset : {std::numeric_limits<int64_t>::min(), int64_t{-13 * 3600}, int64_t{15 * 3600}})
+        EXPECT_EQ(Connect("phone", "", offset).Error, EErrorState::InvalidServiceValidation) << offset;
+    for (const int64_t offset : {int64_t{-12 * 3600}, int64_t{14 * 3600}})
+        EXPECT_EQ(Connect("phone", "", offset).Error, EErrorState::Ok) << offset;
 }
 
 TEST_F(ConnectState, APresetIsHonouredOnlyForANewPlayerOfADevelopingServer) {
