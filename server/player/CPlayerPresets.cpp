@@ -150,43 +150,58 @@ private:
             state->Factories->push_back(CNewPlayer::Factory(id));
     }
 
-    /// Each building that the levels allow and the coins pay for, on the free ground nearest the highway that a road
-    /// joins to it, or else in the stash.
+    /// Each building that the levels allow and the coins pay for.
     void Build() {
-        CPlayerDataCityDto& city = *state->City;
+        CCityGround ground = Ground();
+        for (int reached = CNewPlayer::FirstLevel; reached <= level; ++reached)
+            for (const auto& [id, count] : CConfigStatic::CityBuildingsLevel().GetAllBuildingsOnLevel(reached, false))
+                for (int i = 0; i < count; ++i)
+                    Build(*CConfigStatic::CityBuildings().GetBuilding(id), ground);
+    }
+
+    /// The city's ground with what stands on it, and the tutorial's cells kept free.
+    CCityGround Ground() const {
+        const CPlayerDataCityDto& city = *state->City;
         CCityGround ground(*state->OwnedLandForSale, ReadRoads(city.RoadsString));
         for (const CPlayerDataBuildingDto& building : city.Buildings)
             ground.Occupy(building.Position2D,
                           CConfigStatic::CityBuildings().GetBuilding(building.CityBuildingId)->Size);
-        const SInt2 tutorialRoad = CNewPlayer::TutorialRoadTo - CNewPlayer::TutorialRoadFrom + SInt2{1, 1};
-        ground.Occupy(CNewPlayer::TutorialRoadFrom, tutorialRoad);
+        ground.Occupy(CNewPlayer::TutorialRoadFrom,
+                      CNewPlayer::TutorialRoadTo - CNewPlayer::TutorialRoadFrom + SInt2{1, 1});
         ground.Occupy(CNewPlayer::TutorialPlot, {1, 1});
+        return ground;
+    }
 
-        std::vector<SInt2> sizesThatFailed;
-        for (int reached = CNewPlayer::FirstLevel; reached <= level; ++reached)
-            for (const auto& [id, count] : CConfigStatic::CityBuildingsLevel().GetAllBuildingsOnLevel(reached, false))
-                for (int i = 0; i < count; ++i) {
-                    const CConfigStaticCityBuildingItem& kind = *CConfigStatic::CityBuildings().GetBuilding(id);
-                    if (kind.Size.x < 1 || kind.Size.y < 1)
-                        continue;
-                    const bool tooLarge = std::ranges::any_of(
-                        sizesThatFailed, [&](SInt2 size) { return kind.Size.x >= size.x && kind.Size.y >= size.y; });
-                    std::optional<SInt2> place;
-                    if (!tooLarge)
-                        place = ground.FindPlace(kind.Size, CConfigStaticCity::HighwayPosition, true);
-                    if (!place)
-                        sizesThatFailed.push_back(kind.Size);
-                    if ((!place && !kind.CanBeInStash) || !Pay(kind.Price))
-                        continue;
-                    CPlayerDataBuildingDto building = CNewPlayer::Building(
-                        id, place.value_or(SInt2{}), place.has_value(), state->Profile->GlobalSeed + buildingSeed++);
-                    building.IsInStash = !place;
-                    if (place)
-                        ground.Occupy(*place, kind.Size);
-                    city.Buildings.push_back(std::move(building));
-                    if (!Has(city.SeenBuildings, id))
-                        city.SeenBuildings.push_back(id);
-                }
+    /// On the free ground nearest the highway: where a road joins it to the highway while there is such ground, then
+    /// anywhere, and else in the stash.
+    void Build(const CConfigStaticCityBuildingItem& kind, CCityGround& ground) {
+        if (kind.Size.x < 1 || kind.Size.y < 1)
+            return;
+        const std::optional<SInt2> place = Place(kind.Size, ground);
+        if ((!place && !kind.CanBeInStash) || !Pay(kind.Price))
+            return;
+        CPlayerDataBuildingDto building = CNewPlayer::Building(kind.Id, place.value_or(SInt2{}),
+                                                               place && ground.IsConnectedToHighway(*place, kind.Size),
+                                                               state->Profile->GlobalSeed + buildingSeed++);
+        building.IsInStash = !place;
+        if (place)
+            ground.Occupy(*place, kind.Size);
+        state->City->Buildings.push_back(std::move(building));
+        if (!Has(state->City->SeenBuildings, kind.Id))
+            state->City->SeenBuildings.push_back(kind.Id);
+    }
+
+    std::optional<SInt2> Place(SInt2 size, const CCityGround& ground) {
+        // Once the ground has no room for a size, it has none for a larger one either.
+        if (std::ranges::any_of(sizesThatFailed,
+                                [&](SInt2 failed) { return size.x >= failed.x && size.y >= failed.y; }))
+            return std::nullopt;
+        std::optional<SInt2> place = ground.FindPlace(size, CConfigStaticCity::HighwayPosition, true);
+        if (!place)
+            place = ground.FindPlace(size, CConfigStaticCity::HighwayPosition, false);
+        if (!place)
+            sizesThatFailed.push_back(size);
+        return place;
     }
 
     std::vector<CVehicleItemDto>& Fleet() { return state->Vehicles->Vehicles; }
@@ -223,6 +238,8 @@ private:
     int level;
     std::shared_ptr<CTransportUserInfoDto> state;
     std::unordered_set<EStoryContract> finished;
+    /// Footprints for which the ground had no room.
+    std::vector<SInt2> sizesThatFailed;
     /// Apart from the seeds of the first buildings.
     int buildingSeed = 1000;
 };
