@@ -29,7 +29,7 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerStates::Find(int64_t player) {
     try {
         return std::make_shared<CTransportUserInfoDto>(FromJson<CTransportUserInfoDto>(select.Text(1)));
     } catch (const DataError& error) {
-        throw CDatabaseError(fmt::format("The state of player {} cannot be read: {}", player, error.what()), true);
+        throw CDatabaseError(fmt::format("The state of player {} cannot be read: {}", player, error.what()));
     }
 }
 

@@ -19,7 +19,8 @@ public:
     /// Makes the table when the database lacks it.
     explicit CPlayerStates(CDatabase& database);
 
-    /// Null when the player has none yet. Throws `CDatabaseError` for a row that cannot be read.
+    /// Null when the player has none yet. Throws `CDatabaseError` for a row that cannot be read, which is left as it
+    /// is; that player cannot connect, while the others play on.
     std::shared_ptr<CTransportUserInfoDto> Find(int64_t player);
     /// Without the two clock fields, which each answer sets anew.
     void Save(int64_t player, const CTransportUserInfoDto& state);

@@ -85,6 +85,24 @@ TEST_F(ConnectState, AConnectAnswersWithTheWholeStateThatTheServerKeeps) {
     EXPECT_EQ(again.UserInfo->Profile->PublicUid, first.UserInfo->Profile->PublicUid);
 }
 
+TEST_F(ConnectState, AStateThatCannotBeReadLocksOutItsPlayerAlone) {
+    Start(false);
+    const std::string player = Connect("phone").UserInfo->Profile->PlayerId;
+    Stop();
+    {
+        CDatabase database(options.dataDir / CServer::databaseName);
+        CStatement(database, "UPDATE player_states SET state = '{\"Progress\": 5}' WHERE player_id = ?")
+            .Bind(1, std::stoll(player))
+            .Run();
+    }
+    Start(false);
+    Testing::LogCapture log;
+    EXPECT_EQ(Connect("phone").Error, EErrorState::InternalServerError);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("cannot be read")));
+    EXPECT_EQ(Connect("phone").Error, EErrorState::InternalServerError) << "the row is not replaced by a new player";
+    EXPECT_EQ(Connect("tablet").Error, EErrorState::Ok);
+}
+
 TEST_F(ConnectState, AClockThatNoTimeZoneHasIsRefused) {
     Start(false);
     Testing::LogCapture log;
