@@ -21,8 +21,6 @@ namespace {
 constexpr int64_t noUpgrade = -1;
 /// A dispatcher who never leaves.
 constexpr int64_t neverExpires = -1;
-/// A factory's queue before its first upgrade.
-constexpr int newFactoryQueueSlots = 1;
 /// The times of a factory that makes nothing.
 constexpr int64_t idle = -1;
 /// The reliability of a vehicle that is new.
@@ -101,7 +99,7 @@ CDispatcherItemDto CNewPlayer::Dispatcher(EDispatcher id) {
 }
 
 CFactoryItemDto CNewPlayer::Factory(EFactoryBuildingId id) {
-    return {.Factory = id, .QueueSlots = newFactoryQueueSlots, .StartTime = idle, .CompletionTime = idle};
+    return {.Factory = id, .QueueSlots = CConfigStaticFactories::FactoryBaseQueueSlotCount, .StartTime = idle, .CompletionTime = idle};
 }
 
 CPlayerDataBuildingDto CNewPlayer::Building(ECityBuildingId id, SInt2 position, bool isConnectedToHighway,
