@@ -48,7 +48,7 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     for (const EVehicleId id : StartingVehicles())
         state->Vehicles->Vehicles.push_back(Vehicle(id));
     state->Dispatchers.emplace();
-    for (const EDispatcher id : StartingDispatchers())
+    for (const EDispatcher id : FreeDispatchers(FirstLevel))
         state->Dispatchers->push_back(Dispatcher(id));
 
     const CConfigStaticStoryContractItem* first = CConfigStatic::StoryContracts().GetAllStoryContracts().front();
@@ -66,11 +66,11 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     return state;
 }
 
-std::vector<EDispatcher> CNewPlayer::StartingDispatchers() {
+std::vector<EDispatcher> CNewPlayer::FreeDispatchers(int level) {
     const auto& leagueDispatchers = CConfigStatic::Leagues().GetAllLeagueRewardDispatchers();
     std::vector<EDispatcher> dispatchers;
     for (const CConfigStaticDispatcher* dispatcher : CConfigStatic::Dispatchers().GetAllDispatchers()) {
-        if (dispatcher->type == EDispatcherType::Permanent && dispatcher->unlockLevel == 0 &&
+        if (dispatcher->type == EDispatcherType::Permanent && dispatcher->unlockLevel <= level &&
             dispatcher->basePrice.Value == 0 && dispatcher->requiredDispatchers.empty() &&
             !leagueDispatchers.Contains(dispatcher->id))
             dispatchers.push_back(dispatcher->id);
@@ -99,7 +99,10 @@ CDispatcherItemDto CNewPlayer::Dispatcher(EDispatcher id) {
 }
 
 CFactoryItemDto CNewPlayer::Factory(EFactoryBuildingId id) {
-    return {.Factory = id, .QueueSlots = CConfigStaticFactories::FactoryBaseQueueSlotCount, .StartTime = idle, .CompletionTime = idle};
+    return {.Factory = id,
+            .QueueSlots = CConfigStaticFactories::FactoryBaseQueueSlotCount,
+            .StartTime = idle,
+            .CompletionTime = idle};
 }
 
 CPlayerDataBuildingDto CNewPlayer::Building(ECityBuildingId id, SInt2 position, bool isConnectedToHighway,

@@ -39,8 +39,9 @@ public:
     /// The state of `player`, whose clock is `timeZoneOffset` seconds off UTC, as of `now` in Unix seconds.
     static std::shared_ptr<CTransportUserInfoDto> Make(const SPlayer& player, int64_t timeZoneOffset, int64_t now);
 
-    /// The permanent dispatchers that are had for nothing from the first level on.
-    static std::vector<EDispatcher> StartingDispatchers();
+    /// The permanent dispatchers that are had for nothing by this level, which waits for nobody else and is not a
+    /// league's prize.
+    static std::vector<EDispatcher> FreeDispatchers(int level);
     /// Those of the table, and the one of the first crate.
     static std::vector<EVehicleId> StartingVehicles();
     /// A new vehicle as the player gets it.

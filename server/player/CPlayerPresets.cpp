@@ -6,8 +6,6 @@
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
-#include "serverdata/config/events/CConfigStaticLeagues.h"
-#include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -120,12 +118,15 @@ private:
             progress.RegionData.push_back({.Region = region.Region});
     }
 
-    /// One vehicle of each transport type in each region reached, the cheapest kind that is sold for coins.
+    /// One vehicle of each transport type in each region reached: the first of the table that is neither premium nor
+    /// an event's.
     void BuyVehicles() {
+        const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
         for (const CPlayerRegionDataDto& region : state->Progress->RegionData)
             for (const ETransportType type : fleetTypes) {
-                const std::vector<EVehicleId> models =
-                    CConfigStatic::Vehicles().GetVehicles(region.Region, type, false);
+                std::vector<EVehicleId> models = vehicles.GetVehicles(region.Region, type, false);
+                std::erase_if(models,
+                              [&](EVehicleId id) { return vehicles.GetVehicle(id)->LiveEvent != ELiveEvent::None; });
                 const bool owned =
                     std::ranges::any_of(models, [&](EVehicleId id) { return Has(Fleet(), id, &CVehicleItemDto::Id); });
                 if (!models.empty() && !owned)
@@ -134,14 +135,9 @@ private:
     }
 
     void HireDispatchers() {
-        const auto& leagueDispatchers = CConfigStatic::Leagues().GetAllLeagueRewardDispatchers();
-        for (const CConfigStaticDispatcher* dispatcher : CConfigStatic::Dispatchers().GetAllDispatchers()) {
-            const bool owned = Has(*state->Dispatchers, dispatcher->id, &CDispatcherItemDto::Id);
-            if (!owned && dispatcher->type == EDispatcherType::Permanent && dispatcher->unlockLevel > 0 &&
-                dispatcher->unlockLevel <= level && dispatcher->requiredDispatchers.empty() &&
-                !leagueDispatchers.Contains(dispatcher->id))
-                state->Dispatchers->push_back(CNewPlayer::Dispatcher(dispatcher->id));
-        }
+        for (const EDispatcher id : CNewPlayer::FreeDispatchers(level))
+            if (!Has(*state->Dispatchers, id, &CDispatcherItemDto::Id))
+                state->Dispatchers->push_back(CNewPlayer::Dispatcher(id));
     }
 
     void OpenFactories() {

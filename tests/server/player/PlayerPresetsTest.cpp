@@ -43,8 +43,11 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     EXPECT_EQ(state->Progress->HighestUnlockedRegion, region);
     EXPECT_EQ(state->Progress->RegionData.size(), static_cast<size_t>(region));
 
-    for (const CVehicleItemDto& vehicle : state->Vehicles->Vehicles)
+    for (const CVehicleItemDto& vehicle : state->Vehicles->Vehicles) {
         EXPECT_LE(CConfigStatic::Vehicles().GetVehicle(vehicle.Id)->Region, region) << EnumName(vehicle.Id);
+        EXPECT_EQ(CConfigStatic::Vehicles().GetVehicle(vehicle.Id)->LiveEvent, ELiveEvent::None)
+            << EnumName(vehicle.Id);
+    }
     std::set<ETransportType> types;
     for (const CVehicleItemDto& vehicle : state->Vehicles->Vehicles)
         if (CConfigStatic::Vehicles().GetVehicle(vehicle.Id)->Region == region)
@@ -52,7 +55,9 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     EXPECT_FALSE(types.empty()) << "some vehicle of the last region reached";
 
     for (const CDispatcherItemDto& dispatcher : *state->Dispatchers)
-        EXPECT_LE((*CConfigStatic::Dispatchers()[dispatcher.Id]).unlockLevel, level) << EnumName(dispatcher.Id);
+        EXPECT_LE(CConfigStatic::Dispatchers()[dispatcher.Id]->unlockLevel, level) << EnumName(dispatcher.Id);
+    EXPECT_EQ(std::ranges::count(*state->Dispatchers, EDispatcher::Kiara, &CDispatcherItemDto::Id),
+              level >= CConfigStaticDispatchers::KiaraUnlockLevel ? 1 : 0);
     std::vector<EFactoryBuildingId> factories;
     for (const CFactoryItemDto& factory : *state->Factories)
         factories.push_back(factory.Factory);
