@@ -26,12 +26,11 @@ constexpr int64_t idle = -1;
 /// The reliability of a vehicle that is new.
 constexpr double asNew = 1;
 
-/// Seeds of the draws that give a new player's ids, one apart for each id.
+/// Seeds of the draws that give a new player's ids, apart from the player's own seed and from each other.
 enum class ESeedOf : int32_t { FirstContract = 1, Buildings = 100 };
 
-int32_t SeedOf(int32_t globalSeed, ESeedOf what, int index = 0) {
-    return static_cast<int32_t>(static_cast<uint32_t>(globalSeed) + static_cast<uint32_t>(what) +
-                                static_cast<uint32_t>(index));
+int32_t SeedOf(int32_t globalSeed, ESeedOf what) {
+    return static_cast<int32_t>(static_cast<uint32_t>(globalSeed) + static_cast<uint32_t>(what));
 }
 
 }  // namespace
@@ -42,24 +41,8 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     const int32_t seed = state->Profile->GlobalSeed;
     state->Progress = Progress();
     state->Currencies = Currencies();
-    state->Materials = {{{EMaterialId::ExcavatorBucket, CConfigStaticStoryContract::FirstContractExcavatorBucket}}};
-
-    state->Vehicles = std::make_shared<CVehiclesDto>();
-    for (const EVehicleId id : StartingVehicles())
-        state->Vehicles->Vehicles.push_back(Vehicle(id));
-    state->Dispatchers.emplace();
-    for (const EDispatcher id : FreeDispatchers(FirstLevel))
-        state->Dispatchers->push_back(Dispatcher(id));
-
-    const CConfigStaticStoryContractItem* first = CConfigStatic::StoryContracts().GetAllStoryContracts().front();
-    state->Contracts = std::make_shared<CContractsDto>();
-    state->Contracts->Contracts.push_back(StoryContract(first->StoryContract, SeedOf(seed, ESeedOf::FirstContract)));
-    state->StoryContracts = std::make_shared<CPlayerDataStoryContractsDto>();
-
-    state->Factories.emplace();
-    for (const EFactoryBuildingId id : CConfigStatic::Factories().GetFactoriesUpToLevel(FirstLevel))
-        state->Factories->push_back(Factory(id));
-
+    AddFirstContract(*state, SeedOf(seed, ESeedOf::FirstContract));
+    AddFleet(*state);
     state->City = City(SeedOf(seed, ESeedOf::Buildings), now);
     state->Headquarters = Headquarters();
     AddEmptySections(*state);
@@ -122,6 +105,27 @@ CContractItemDto CNewPlayer::StoryContract(EStoryContract story, int32_t seed) {
     const CConfigStaticStoryContractItem& item = *stories.GetStoryContract(story);
     return CContractItemDto::FromStoryTemplate(
         stories.GenerateStoryContract(CServerData::GetUidShort(seed), item, item.GetFirstTask()));
+}
+
+void CNewPlayer::AddFirstContract(CTransportUserInfoDto& state, int32_t seed) {
+    const CConfigStaticStoryContractItem* first = CConfigStatic::StoryContracts().GetAllStoryContracts().front();
+    const CContractItemDto contract = StoryContract(first->StoryContract, seed);
+    state.Contracts = std::make_shared<CContractsDto>(CContractsDto{.Contracts = {contract}});
+    state.StoryContracts = std::make_shared<CPlayerDataStoryContractsDto>();
+    // What the first task asks for is in the warehouse already.
+    state.Materials = {{{contract.MaterialToTransport, contract.InitialMaterialAmount}}};
+}
+
+void CNewPlayer::AddFleet(CTransportUserInfoDto& state) {
+    state.Vehicles = std::make_shared<CVehiclesDto>();
+    for (const EVehicleId id : StartingVehicles())
+        state.Vehicles->Vehicles.push_back(Vehicle(id));
+    state.Dispatchers.emplace();
+    for (const EDispatcher id : FreeDispatchers(FirstLevel))
+        state.Dispatchers->push_back(Dispatcher(id));
+    state.Factories.emplace();
+    for (const EFactoryBuildingId id : CConfigStatic::Factories().GetFactoriesUpToLevel(FirstLevel))
+        state.Factories->push_back(Factory(id));
 }
 
 std::shared_ptr<CPlayerDataProfileDto> CNewPlayer::Profile(const SPlayer& player, int64_t timeZoneOffset) {

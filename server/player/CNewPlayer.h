@@ -58,6 +58,10 @@ private:
     static std::shared_ptr<CPlayerDataProfileDto> Profile(const SPlayer& player, int64_t timeZoneOffset);
     static std::shared_ptr<CPlayerDataProgressDto> Progress();
     static std::vector<SCurrency> Currencies();
+    /// The story's first contract, and the material that it asks for.
+    static void AddFirstContract(CTransportUserInfoDto& state, int32_t seed);
+    /// Vehicles, dispatchers and factories.
+    static void AddFleet(CTransportUserInfoDto& state);
     static std::shared_ptr<CPlayerDataCityDto> City(int32_t seed, int64_t now);
     static std::shared_ptr<CHeadquartersDto> Headquarters();
     /// The sections that other features fill as they come.
