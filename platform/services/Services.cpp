@@ -1,0 +1,202 @@
+#include "platform/services/Services.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Guid.h"
+#include "platform/base/Log.h"
+#include "platform/base/Preferences.h"
+#include "platform/services/EventLog.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace Platform {
+namespace {
+
+Value Stamped(std::string_view service, std::string_view kind) {
+    Value record{Value::Map()};
+    record["time"] = Clock::UnixMilliseconds();
+    record["service"] = service;
+    record["kind"] = kind;
+    return record;
+}
+
+class DesktopAnalytics final : public AnalyticsService {
+public:
+    DesktopAnalytics(std::string service, std::shared_ptr<EventLog> log)
+        : service(std::move(service)), log(std::move(log)) {}
+
+    void LogEvent(std::string_view name, const Value::Map& parameters) override {
+        if (!enabled)
+            return;
+        Value record = Stamped(service, "event");
+        record["name"] = name;
+        record["parameters"] = Value(parameters);
+        log->Write(record);
+    }
+
+    void SetUserId(std::string_view userId) override {
+        Value record = Stamped(service, "userId");
+        record["value"] = userId;
+        log->Write(record);
+    }
+
+    void SetUserProperty(std::string_view key, std::string_view value) override {
+        Value record = Stamped(service, "userProperty");
+        record["key"] = key;
+        record["value"] = value;
+        log->Write(record);
+    }
+
+    void SetCollectionEnabled(bool on) override { enabled = on; }
+
+private:
+    std::string service;
+    std::shared_ptr<EventLog> log;
+    bool enabled = true;
+};
+
+class DesktopAttribution final : public AttributionService {
+public:
+    explicit DesktopAttribution(std::shared_ptr<EventLog> log) : log(std::move(log)) {}
+
+    void Start(std::string_view customerId) override {
+        Value record = Stamped("attribution", "start");
+        record["customerId"] = customerId;
+        log->Write(record);
+    }
+
+    void LogEvent(std::string_view name, const std::map<std::string, std::string>& parameters) override {
+        Value record = Stamped("attribution", "event");
+        record["name"] = name;
+        Value values{Value::Map()};
+        for (const auto& [key, value] : parameters)
+            values[key] = value;
+        record["parameters"] = std::move(values);
+        log->Write(record);
+    }
+
+private:
+    std::shared_ptr<EventLog> log;
+};
+
+class DesktopCrashReporter final : public CrashReporter {
+public:
+    explicit DesktopCrashReporter(std::shared_ptr<EventLog> log) : log(std::move(log)) {}
+
+    void Breadcrumb(std::string_view text) override { Write("breadcrumb", "text", text); }
+    void SetCustomKey(std::string_view key, std::string_view value) override {
+        Value record = Stamped("crashReporter", "customKey");
+        record["key"] = key;
+        record["value"] = value;
+        log->Write(record);
+    }
+    void SetUserId(std::string_view userId) override { Write("userId", "value", userId); }
+    void Report(std::string_view text) override { Write("report", "text", text); }
+
+private:
+    void Write(std::string_view kind, std::string_view key, std::string_view text) {
+        Value record = Stamped("crashReporter", kind);
+        record[key] = text;
+        log->Write(record);
+    }
+
+    std::shared_ptr<EventLog> log;
+};
+
+/// Made once per data folder and kept in its preferences, as a phone keeps its id across starts.
+std::string DeviceIdOf(Preferences& preferences) {
+    constexpr std::string_view key = "platform.deviceId";
+    std::string id = preferences.GetString(key);
+    if (id.empty()) {
+        id = fmt::format("{}", Guid::New());
+        preferences.SetString(key, id);
+    }
+    return id;
+}
+
+std::string SystemLanguage() {
+    std::string language = "en";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) {
+            language = locales[0].language;
+            if (language == "pt" && locales[0].country && std::string_view(locales[0].country) == "BR")
+                language = "pt-br";
+        }
+        SDL_free(locales);
+    }
+    return language;
+}
+
+DeviceInfo DesktopDevice() {
+    DeviceInfo device;
+    device.deviceId = DeviceIdOf(DataFolder::Current().GetPreferences());
+    device.systemLanguage = SystemLanguage();
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        device.memoryMegabytes = static_cast<int>(static_cast<int64_t>(pages) * pageSize / (1024 * 1024));
+    utsname name{};
+    if (uname(&name) == 0)
+        device.operatingSystem = fmt::format("{} {}", name.sysname, name.release);
+    return device;
+}
+
+Services MakeDesktop() {
+    Services services;
+    services.device = DesktopDevice();
+    auto analytics = std::make_shared<EventLog>("analytics.jsonl");
+    services.appAnalytics = std::make_shared<DesktopAnalytics>("app", analytics);
+    services.engineAnalytics = std::make_shared<DesktopAnalytics>("engine", analytics);
+    services.attribution = std::make_shared<DesktopAttribution>(std::make_shared<EventLog>("attribution.jsonl"));
+    services.crashReporter = std::make_shared<DesktopCrashReporter>(std::make_shared<EventLog>("crashes.jsonl"));
+    return services;
+}
+
+}  // namespace
+
+Services& Services::Current() {
+    static Services services = MakeDesktop();
+    return services;
+}
+
+void Services::ResetToDesktop() {
+    Current() = MakeDesktop();
+}
+
+bool IsBrowsable(std::string_view address) {
+    const auto scheme = address.find("://");
+    if (scheme == std::string_view::npos || scheme + 3 >= address.size())
+        return false;
+    std::string name(address.substr(0, scheme));
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name != "http" && name != "https")
+        return false;
+    return std::ranges::none_of(address, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+bool OpenUrl(std::string_view address) {
+    if (!IsBrowsable(address)) {
+        Log::Warning("Only http and https addresses are opened");
+        return false;
+    }
+    return SDL_OpenURL(std::string(address).c_str()) == 0;
+}
+
+void SetClipboardText(std::string_view text) {
+    if (SDL_SetClipboardText(std::string(text).c_str()) != 0)
+        Log::Warning("The clipboard could not be set: {0}", SDL_GetError());
+}
+
+std::string GetClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+}  // namespace Platform

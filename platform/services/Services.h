@@ -1,0 +1,91 @@
+/// The services of a phone that the game uses, as the desktop gives them: nothing leaves the machine and nothing costs
+/// money. Each is an interface; `Services::Current()` holds the desktop's, and a test may put its own in their place.
+#pragma once
+
+#include "platform/base/Value.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+class EventLog;
+
+enum class DevicePlatform { Android, Ios };
+
+/// What the game asks of the device.
+struct DeviceInfo {
+    /// The desktop counts as an Android phone installed from the store, so that the shipping paths run.
+    DevicePlatform platform = DevicePlatform::Android;
+    std::string deviceId;
+    std::string installerName = "com.android.vending";
+    /// A code such as "en" or "pt-br".
+    std::string systemLanguage = "en";
+    int memoryMegabytes = 0;
+    std::string operatingSystem;
+};
+
+/// An analytics back end: events with named parameters, a user id, user properties, a collection switch.
+class AnalyticsService {
+public:
+    virtual ~AnalyticsService() = default;
+    virtual void LogEvent(std::string_view name, const Value::Map& parameters) = 0;
+    virtual void SetUserId(std::string_view userId) = 0;
+    virtual void SetUserProperty(std::string_view key, std::string_view value) = 0;
+    virtual void SetCollectionEnabled(bool enabled) = 0;
+};
+
+/// Install attribution: plain events and purchase reports.
+class AttributionService {
+public:
+    virtual ~AttributionService() = default;
+    virtual void Start(std::string_view customerId) = 0;
+    virtual void LogEvent(std::string_view name, const std::map<std::string, std::string>& parameters) = 0;
+};
+
+/// Crash reports; any thread.
+class CrashReporter {
+public:
+    virtual ~CrashReporter() = default;
+    virtual void Breadcrumb(std::string_view text) = 0;
+    virtual void SetCustomKey(std::string_view key, std::string_view value) = 0;
+    virtual void SetUserId(std::string_view userId) = 0;
+    virtual void Report(std::string_view text) = 0;
+};
+
+/// The plain answers of the store's update, review, asset-delivery and tracking-consent services, which a test can
+/// change.
+struct StoreAnswers {
+    bool updateAvailable = false;
+    /// The review sheet was shown and the player dismissed it.
+    bool reviewDismissed = true;
+    bool assetDeliveryAvailable = false;
+    bool trackingAuthorised = false;
+};
+
+/// The one set of services of the process. Make, change and read it on the main thread.
+struct Services {
+    static Services& Current();
+    /// Puts the desktop's services back, over the current data folder.
+    static void ResetToDesktop();
+
+    DeviceInfo device;
+    StoreAnswers store;
+    std::shared_ptr<AnalyticsService> appAnalytics;
+    std::shared_ptr<AnalyticsService> engineAnalytics;
+    std::shared_ptr<AttributionService> attribution;
+    std::shared_ptr<CrashReporter> crashReporter;
+};
+
+/// Opens an address in the browser; only http and https. Returns whether it was handed over.
+bool OpenUrl(std::string_view address);
+/// Whether `OpenUrl` would take the address.
+bool IsBrowsable(std::string_view address);
+void SetClipboardText(std::string_view text);
+std::string GetClipboardText();
+
+}  // namespace Platform
