@@ -1,8 +1,10 @@
 #include "game/core/model/CServerHits.h"
+#include "platform/base/DataFolder.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Vehicles.h"
 #include "tests/game/core/model/CTestGameServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -56,7 +58,10 @@ protected:
                    .crypt = std::make_shared<CClientCrypt>(CTestGameServer::Cipher())},
                   "1.0.0");
     }
-    void TearDown() override { CBaseRequestData::SetToken({}); }
+    void TearDown() override {
+        CBaseRequestData::SetToken({});
+        Platform::Services::ResetToDesktop();
+    }
 
     /// Runs frames until the condition holds, for at most a few seconds of real time.
     bool PumpUntil(const std::function<bool()>& condition) {
@@ -91,6 +96,8 @@ protected:
         item.Go();
     }
 
+    ::Testing::TemporaryFolder folder;
+    Platform::DataFolder dataFolder{folder.Path()};
     Platform::ManualClock clock;
     FakeScreens screens;
     std::function<std::shared_ptr<CAnyHit>(const CAnyHit&)> answer = [](const CAnyHit& request) {
