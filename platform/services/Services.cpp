@@ -107,6 +107,35 @@ private:
     std::shared_ptr<EventLog> log;
 };
 
+class DesktopNotifications final : public NotificationService {
+public:
+    bool Permitted() const override { return true; }
+    bool RequestPermission() override { return true; }
+
+    void Schedule(Notification notification) override {
+        Cancel(notification.id);
+        scheduled.push_back(std::move(notification));
+    }
+    void Cancel(int id) override {
+        std::erase_if(scheduled, [id](const Notification& notification) { return notification.id == id; });
+    }
+    void CancelAll() override { scheduled.clear(); }
+    std::vector<Notification> Scheduled() const override { return scheduled; }
+
+    void Update() override {
+        const int64_t now = Clock::UnixMilliseconds() / 1000;
+        std::erase_if(scheduled, [now](const Notification& notification) {
+            if (notification.fireTime > now)
+                return false;
+            Log::Info("Notification {0}: {1} - {2}", notification.id, notification.title, notification.body);
+            return true;
+        });
+    }
+
+private:
+    std::vector<Notification> scheduled;
+};
+
 /// Made once per data folder and kept in its preferences, as a phone keeps its id across starts.
 std::string DeviceIdOf(Preferences& preferences) {
     constexpr std::string_view key = "platform.deviceId";
@@ -153,6 +182,7 @@ Services MakeDesktop() {
     services.engineAnalytics = std::make_shared<DesktopAnalytics>("engine", analytics);
     services.attribution = std::make_shared<DesktopAttribution>(std::make_shared<EventLog>("attribution.jsonl"));
     services.crashReporter = std::make_shared<DesktopCrashReporter>(std::make_shared<EventLog>("crashes.jsonl"));
+    services.notifications = std::make_shared<DesktopNotifications>();
     return services;
 }
 

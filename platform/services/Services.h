@@ -57,6 +57,33 @@ public:
     virtual void Report(std::string_view text) = 0;
 };
 
+/// Local notifications of the operating system. The desktop keeps what is scheduled and writes each to the log when it
+/// falls due; `Update` is called once a frame.
+class NotificationService {
+public:
+    struct Notification {
+        int id = 0;
+        std::string title;
+        std::string body;
+        std::string smallIcon;
+        std::string largeIcon;
+        std::string channel;
+        /// Unix seconds.
+        int64_t fireTime = 0;
+    };
+
+    virtual ~NotificationService() = default;
+    virtual bool Permitted() const = 0;
+    /// True once the player has answered.
+    virtual bool RequestPermission() = 0;
+    /// Replaces one with the same id.
+    virtual void Schedule(Notification notification) = 0;
+    virtual void Cancel(int id) = 0;
+    virtual void CancelAll() = 0;
+    virtual std::vector<Notification> Scheduled() const = 0;
+    virtual void Update() {}
+};
+
 /// The plain answers of the store's update, review, asset-delivery and tracking-consent services, which a test can
 /// change.
 struct StoreAnswers {
@@ -79,6 +106,7 @@ struct Services {
     std::shared_ptr<AnalyticsService> engineAnalytics;
     std::shared_ptr<AttributionService> attribution;
     std::shared_ptr<CrashReporter> crashReporter;
+    std::shared_ptr<NotificationService> notifications;
 };
 
 /// Opens an address in the browser; only http and https. Returns whether it was handed over.
