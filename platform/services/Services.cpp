@@ -136,6 +136,66 @@ private:
     std::vector<Notification> scheduled;
 };
 
+class DesktopAdverts final : public AdvertService {
+public:
+    void Init(std::string_view, std::string_view, Events handlers) override {
+        events = std::move(handlers);
+        if (events.initialised)
+            events.initialised();
+        for (const Kind kind : {Kind::Rewarded, Kind::Interstitial})
+            if (events.ready)
+                events.ready(kind);
+    }
+    void Shutdown() override { events = {}; }
+    bool IsReady(Kind) const override { return true; }
+
+    void Show(Kind kind) override {
+        if (showing) {
+            if (events.showFailed)
+                events.showFailed("Another advert is showing");
+            return;
+        }
+        showing = kind;
+        endsAt = Clock::Monotonic() + testDuration;
+        if (events.opened)
+            events.opened(kind);
+        if (events.impression)
+            events.impression({.network = "test",
+                               .unit = kind == Kind::Rewarded ? "rewarded_video" : "interstitial",
+                               .instance = std::string(testLabel),
+                               .precision = "exact",
+                               .revenue = 0.0});
+    }
+
+    std::optional<Kind> Showing() const override { return showing; }
+    void CloseEarly() override { End(false); }
+    void Click() override {
+        if (showing && events.clicked)
+            events.clicked(*showing);
+    }
+    void Update() override {
+        if (showing && Clock::Monotonic() >= endsAt)
+            End(true);
+    }
+
+private:
+    void End(bool watched) {
+        if (!showing)
+            return;
+        const Kind kind = *std::exchange(showing, std::nullopt);
+        if (watched && kind == Kind::Rewarded && events.rewarded)
+            events.rewarded();
+        if (events.closed)
+            events.closed(kind);
+        if (events.ready)
+            events.ready(kind);
+    }
+
+    Events events;
+    std::optional<Kind> showing;
+    Duration endsAt{};
+};
+
 /// Made once per data folder and kept in its preferences, as a phone keeps its id across starts.
 std::string DeviceIdOf(Preferences& preferences) {
     constexpr std::string_view key = "platform.deviceId";
@@ -183,6 +243,7 @@ Services MakeDesktop() {
     services.attribution = std::make_shared<DesktopAttribution>(std::make_shared<EventLog>("attribution.jsonl"));
     services.crashReporter = std::make_shared<DesktopCrashReporter>(std::make_shared<EventLog>("crashes.jsonl"));
     services.notifications = std::make_shared<DesktopNotifications>();
+    services.adverts = std::make_shared<DesktopAdverts>();
     return services;
 }
 
@@ -215,6 +276,10 @@ bool OpenUrl(std::string_view address) {
         return false;
     }
     return SDL_OpenURL(std::string(address).c_str()) == 0;
+}
+
+void SetScreenAlwaysOn(bool alwaysOn) {
+    alwaysOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 void SetClipboardText(std::string_view text) {

@@ -4,9 +4,11 @@
 
 #include "platform/base/Value.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +86,53 @@ public:
     virtual void Update() {}
 };
 
+/// Adverts through the ad-mediation service. On the desktop every advert is a card marked as a test advert that stays
+/// for three seconds and can be closed early; it costs nothing and earns nothing. Events may come on any thread.
+class AdvertService {
+public:
+    enum class Kind { Rewarded, Interstitial };
+
+    struct Impression {
+        std::string network;
+        std::string unit;
+        std::string instance;
+        std::string precision;
+        std::optional<double> revenue;
+    };
+
+    struct Events {
+        std::function<void()> initialised;
+        std::function<void(Kind)> opened;
+        std::function<void(Kind)> ready;
+        /// A rewarded advert was watched to its end.
+        std::function<void()> rewarded;
+        std::function<void(Kind)> closed;
+        std::function<void(std::string)> showFailed;
+        std::function<void(Kind)> clicked;
+        std::function<void(Impression)> impression;
+    };
+
+    static constexpr std::string_view testLabel = "Test advert";
+    static constexpr auto testDuration = std::chrono::seconds(3);
+
+    virtual ~AdvertService() = default;
+    virtual void Init(std::string_view appKey, std::string_view userId, Events events) = 0;
+    /// Drops the events.
+    virtual void Shutdown() = 0;
+    virtual bool IsReady(Kind kind) const = 0;
+    virtual void Show(Kind kind) = 0;
+    /// The card that is up, if any: its label and kind.
+    virtual std::optional<Kind> Showing() const = 0;
+    /// The player closes the card before its time.
+    virtual void CloseEarly() = 0;
+    virtual void Click() = 0;
+    /// Once a frame: ends a card whose time is up.
+    virtual void Update() = 0;
+};
+
+/// Keeps the display on while an advert is processed, or gives the choice back to the system.
+void SetScreenAlwaysOn(bool alwaysOn);
+
 /// The plain answers of the store's update, review, asset-delivery and tracking-consent services, which a test can
 /// change.
 struct StoreAnswers {
@@ -107,6 +156,7 @@ struct Services {
     std::shared_ptr<AttributionService> attribution;
     std::shared_ptr<CrashReporter> crashReporter;
     std::shared_ptr<NotificationService> notifications;
+    std::shared_ptr<AdvertService> adverts;
 };
 
 /// Opens an address in the browser; only http and https. Returns whether it was handed over.
