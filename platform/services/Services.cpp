@@ -2,7 +2,9 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/DataFolder.h"
+#include "platform/base/Files.h"
 #include "platform/base/Guid.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Preferences.h"
 #include "platform/services/EventLog.h"
@@ -196,6 +198,97 @@ private:
     Duration endsAt{};
 };
 
+class DesktopBackEnd final : public ProviderBackEnd {
+public:
+    explicit DesktopBackEnd(const std::filesystem::path& file) {
+        try {
+            if (const std::optional<std::string> text = Files::Read(file))
+                content = ParseJson(*text);
+        } catch (const std::exception& failure) {
+            Log::Warning("{0} is ignored: {1}", file.filename().string(), failure.what());
+        }
+        if (!content.IsMap())
+            content = Value(Value::Map());
+        if (!content.Find("database"))
+            content["database"] = Value(Value::Map());
+    }
+
+    std::optional<std::string> ReadDatabase(const std::vector<std::string>& path) const override {
+        const Value* node = content.Find("database");
+        for (const std::string& name : path) {
+            node = node && node->IsMap() ? node->Find(name) : nullptr;
+            if (!node)
+                return std::nullopt;
+        }
+        return WriteJson(*node);
+    }
+
+    void WriteDatabase(const std::vector<std::string>& path, const Value& value) override {
+        Value* node = &content["database"];
+        for (const std::string& name : path) {
+            if (!node->IsMap())
+                *node = Value(Value::Map());
+            node = &(*node)[name];
+        }
+        *node = value;
+    }
+
+    void SetRemoteDefaults(std::vector<std::pair<std::string, std::string>> values) override {
+        defaults = std::move(values);
+    }
+
+    FetchStatus FetchRemoteConfig() override {
+        fetched.clear();
+        if (const Value* remote = content.Find("remoteConfig"); remote && remote->IsMap())
+            for (const Value::Member& member : remote->AsMap())
+                fetched.emplace_back(member.key,
+                                     member.value.IsText() ? member.value.AsText() : WriteJson(member.value));
+        fetchTime = Clock::UtcNow();
+        return FetchStatus::Success;
+    }
+
+    bool ActivateRemoteConfig() override {
+        const bool changed = active != fetched;
+        active = fetched;
+        return changed;
+    }
+
+    std::vector<std::string> RemoteKeys() const override {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : defaults)
+            keys.push_back(key);
+        for (const auto& [key, value] : active)
+            if (std::ranges::find(keys, key) == keys.end())
+                keys.push_back(key);
+        return keys;
+    }
+
+    std::string RemoteValue(std::string_view key) const override {
+        for (const auto& [name, value] : active)
+            if (name == key)
+                return value;
+        for (const auto& [name, value] : defaults)
+            if (name == key)
+                return value;
+        return {};
+    }
+
+    UtcTime RemoteFetchTime() const override { return fetchTime; }
+
+    std::optional<std::string> Country() const override {
+        const Value* country = content.Find("country");
+        return country && country->IsText() && !country->AsText().empty() ? std::optional(country->AsText())
+                                                                          : std::nullopt;
+    }
+
+private:
+    Value content;
+    std::vector<std::pair<std::string, std::string>> defaults;
+    std::vector<std::pair<std::string, std::string>> fetched;
+    std::vector<std::pair<std::string, std::string>> active;
+    UtcTime fetchTime{};
+};
+
 /// Made once per data folder and kept in its preferences, as a phone keeps its id across starts.
 std::string DeviceIdOf(Preferences& preferences) {
     constexpr std::string_view key = "platform.deviceId";
@@ -244,6 +337,7 @@ Services MakeDesktop() {
     services.crashReporter = std::make_shared<DesktopCrashReporter>(std::make_shared<EventLog>("crashes.jsonl"));
     services.notifications = std::make_shared<DesktopNotifications>();
     services.adverts = std::make_shared<DesktopAdverts>();
+    services.backEnd = std::make_shared<DesktopBackEnd>(DataFolder::Current().Path() / "services.json");
     return services;
 }
 

@@ -2,6 +2,7 @@
 /// money. Each is an interface; `Services::Current()` holds the desktop's, and a test may put its own in their place.
 #pragma once
 
+#include "platform/base/Clock.h"
 #include "platform/base/Value.h"
 
 #include <chrono>
@@ -130,6 +131,31 @@ public:
     virtual void Update() = 0;
 };
 
+/// The values that a phone would read from its service provider's back end: the realtime database, the remote
+/// configuration and the country of the device's address. The desktop reads them from the optional file
+/// "services.json" of the data folder, `{"database": {...}, "remoteConfig": {"name": "text"}, "country": "CZ"}`, and
+/// the running game adds the local server's record to the database.
+class ProviderBackEnd {
+public:
+    enum class FetchStatus { Success = 0, Failure = 1, Pending = 2 };
+
+    virtual ~ProviderBackEnd() = default;
+
+    /// The value at `path` as JSON text, or empty when there is none.
+    virtual std::optional<std::string> ReadDatabase(const std::vector<std::string>& path) const = 0;
+    virtual void WriteDatabase(const std::vector<std::string>& path, const Value& value) = 0;
+
+    virtual void SetRemoteDefaults(std::vector<std::pair<std::string, std::string>> defaults) = 0;
+    virtual FetchStatus FetchRemoteConfig() = 0;
+    /// Whether the values differ from the last activated ones.
+    virtual bool ActivateRemoteConfig() = 0;
+    virtual std::vector<std::string> RemoteKeys() const = 0;
+    virtual std::string RemoteValue(std::string_view key) const = 0;
+    virtual UtcTime RemoteFetchTime() const = 0;
+
+    virtual std::optional<std::string> Country() const = 0;
+};
+
 /// Keeps the display on while an advert is processed, or gives the choice back to the system.
 void SetScreenAlwaysOn(bool alwaysOn);
 
@@ -157,6 +183,7 @@ struct Services {
     std::shared_ptr<CrashReporter> crashReporter;
     std::shared_ptr<NotificationService> notifications;
     std::shared_ptr<AdvertService> adverts;
+    std::shared_ptr<ProviderBackEnd> backEnd;
 };
 
 /// Opens an address in the browser; only http and https. Returns whether it was handed over.
