@@ -1,6 +1,7 @@
 #include "game/core/model/CAuthToken.h"
 
 #include "engine/base/CDebug.h"
+#include "engine/base/CPlayerPrefsX.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Json.h"
 #include "platform/base/Preferences.h"
@@ -158,6 +159,14 @@ void CAuthToken::ClearAuthToken() {
     Store().DeleteKey(legacyServiceKey);
     LoginTokens().Clear();
     Store().DeleteKey(loginTokensKey);
+}
+
+std::string CUserId::LastKnownUserId() {
+    return OrvelEngine::CPlayerPrefsX::GetString(key);
+}
+
+void CUserId::SetLastKnownUserId(std::string_view userId) {
+    OrvelEngine::CPlayerPrefsX::SetString(key, userId);
 }
 
 }  // namespace Brinmoor

@@ -82,4 +82,12 @@ public:
     std::string GetServiceShortName() const override;
 };
 
+/// The last player id the server gave, for display and crash reports.
+struct CUserId {
+    static constexpr std::string_view key = "p_lnui";
+
+    static std::string LastKnownUserId();
+    static void SetLastKnownUserId(std::string_view userId);
+};
+
 }  // namespace Brinmoor

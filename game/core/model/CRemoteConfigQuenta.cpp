@@ -79,6 +79,11 @@ std::optional<CRemoteConfigValue> CConfigRemoteConfig::GetValue(ERemoteConfigKey
     return std::nullopt;
 }
 
+CRemoteConfigQuenta::~CRemoteConfigQuenta() {
+    if (isInited)
+        CAnalytics::SetSamplingChanceSource(nullptr);
+}
+
 void CRemoteConfigQuenta::Init() {
     if (!isInited) {
         for (const CDefaultRemoteConfigKey& key : DefaultKeys())

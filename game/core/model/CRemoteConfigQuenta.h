@@ -32,6 +32,7 @@ public:
     static const std::vector<ERemoteConfigKey>& RemoteConfigKeys();
 
     explicit CRemoteConfigQuenta(CConfigRemoteConfig config = {}) : config(std::move(config)) {}
+    ~CRemoteConfigQuenta() override;
 
     /// Registers the defaults the first time, and gives analytics its sampling chance.
     void Init() override;

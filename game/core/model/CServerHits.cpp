@@ -1,5 +1,12 @@
 #include "game/core/model/CServerHits.h"
 
+#include "engine/base/CPlayerPrefsX.h"
+#include "game/services/model/CAnalytics.h"
+#include "game/services/model/CFirebase.h"
+#include "serverdata/protocol/dto/Profile.h"
+
+#include <ctime>
+
 namespace Brinmoor {
 
 using ServerData::CBaseRequestData;
@@ -35,7 +42,7 @@ bool CServerHits::Init(const CServerClient::SSettings& settings, std::string gam
 
 void CServerHits::RefreshTokenHit(Platform::Action callback) {
     ServerData::CRefreshTokenRequest request;
-    request.AuthToken = authTokenSource ? authTokenSource() : std::nullopt;
+    request.AuthToken = GetAuthToken();
     request.DeviceId = Platform::Services::Current().device.deviceId;
     request.CommunicationToken = CBaseRequestData::Token();
     CBaseRequestData::Stamp(request);
@@ -55,6 +62,87 @@ void CServerHits::RefreshTokenHit(Platform::Action callback) {
                                  callback();
                              })),
                          true);
+}
+
+std::optional<std::string> CServerHits::GetAuthToken() const {
+    if (authService && authService->Type() == ELoginService::AuthToken && authService->IsValid())
+        return CAuthToken::SavedToken();
+    return std::nullopt;
+}
+
+IAuthorizationService& CServerHits::InitAuthService() {
+    if (CAuthToken::SavedToken().empty())
+        authService = std::make_unique<CDeviceId>();
+    else if (!authService || authService->Type() != ELoginService::AuthToken || !authService->IsValid())
+        authService = std::make_unique<CAuthToken>();
+    return *authService;
+}
+
+void CServerHits::ConnectHit(Platform::Callback<const ServerData::CHitConnectResponse&> callback, FailCallback onError,
+                             bool restoreAccount) {
+    if (deletePlayer && !playerDeleted) {
+        DeletePlayer(InitAuthService().UserId(), Platform::Unowned([this, callback, onError, restoreAccount] {
+                         ConnectHit(callback, onError, restoreAccount);
+                     }));
+        return;
+    }
+    ServerData::CHitConnectRequest request;
+    request.ConnectionData = connectionData ? connectionData() : ServerData::CConnectionDataDto();
+    request.ConnectionData.DeviceId = Platform::Services::Current().device.deviceId;
+    request.ConnectionData.Country = CGeoLocationHandler::GeoLocation();
+    tzset();
+    request.ConnectionData.ClientTimeZoneOffset = -timezone;  // the standard offset, without daylight saving
+    request.InstallerName = Platform::Services::Current().device.installerName;
+    request.AuthToken = GetAuthToken();
+    request.CancelAccountDeletion = restoreAccount;
+    const auto onConnected = [this, callback, onError](const ServerData::CHitConnectResponse& response) {
+        if (response.TimeToDeleteAccount >= 1) {
+            if (bindings.dialogs)
+                bindings.dialogs->ShowAccountDeletionDialog(
+                    response.TimeToDeleteAccount,
+                    Platform::Unowned([this, callback, onError] { ConnectHit(callback, onError, true); }));
+            return;
+        }
+        const std::shared_ptr<ServerData::CTransportUserInfoDto> user = response.UserInfo;
+        const std::string publicUid = user && user->Profile ? user->Profile->PublicUid : std::string();
+        CAnalytics::SetUserId(publicUid);
+        if (user)
+            serverTime.OnTimestampReceived(user->ServerTimeInMs);
+        EnqueueOnMainThread([this, callback, response, user, publicUid] {
+            CBaseRequestData::SetToken(response.CommunicationToken);
+            if (user) {
+                serverTime.DayRefreshTime = user->DayRefreshTime;
+                if (user->Profile && user->Profile->IsTestPlayer)
+                    CAnalytics::MarkPlayerAsTester();
+                if (user->Profile)
+                    CAnalytics::SetClientRandom(user->Profile->GlobalSeed);
+            }
+            if (startAttribution)
+                startAttribution(publicUid);
+            if (user)
+                OnUserInfoReceived.Invoke(*user);
+            callback(response);
+        });
+    };
+    AddHitBase(std::move(request),
+               Platform::Callback<const ServerData::CHitConnectResponse&>(Platform::Unowned(onConnected)),
+               onError ? std::vector<FailCallback>{onError} : std::vector<FailCallback>{}, false);
+}
+
+void CServerHits::DeletePlayer(std::string userId, Platform::Action callback) {
+    ServerData::CHitPlayerDeleteRequest request;
+    request.DeviceId = std::move(userId);
+    AddHitBase(std::move(request),
+               Platform::Callback<const ServerData::CHitPlayerDeleteResponse&>(
+                   Platform::Unowned([this, callback](const ServerData::CHitPlayerDeleteResponse&) {
+                       playerDeleted = true;
+                       OrvelEngine::CPlayerPrefsX::DeleteAll();
+                       CAuthToken::ClearAuthToken();
+                       CBaseRequestData::SetToken({});
+                       InitAuthService();
+                       callback();
+                   })),
+               {}, false);
 }
 
 void CServerHits::TryExecuteMultiHit() {

@@ -8,11 +8,14 @@
 /// more than 19 minutes old; nothing is renewed before the first one of the process.
 #pragma once
 
+#include "engine/base/CEvent.h"
+#include "game/core/model/CAuthToken.h"
 #include "game/core/model/CServerClient.h"
 #include "game/core/model/CServerErrorProvider.h"
 #include "game/core/model/CServerTime.h"
 #include "platform/services/Services.h"
 #include "serverdata/protocol/CBaseRequestData.h"
+#include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Account.h"
 
 #include <deque>
@@ -78,6 +81,17 @@ public:
 
     /// Sends a token refresh; `callback` runs once the new token is in place.
     void RefreshTokenHit(Platform::Action callback);
+    /// Signs in with the whole player state in the answer. An account that is about to be deleted asks the player
+    /// first; restoring connects again with `restoreAccount`.
+    void ConnectHit(Platform::Callback<const ServerData::CHitConnectResponse&> callback, FailCallback onError,
+                    bool restoreAccount = false);
+    /// Deletes the player on the server and, when that succeeds, everything this device knows of it.
+    void DeletePlayer(std::string userId, Platform::Action callback);
+    /// The device's identity while no auth token is stored, the auth token once one is.
+    IAuthorizationService& InitAuthService();
+    IAuthorizationService* AuthService() const { return authService.get(); }
+    /// The stored auth token while the current service is a valid `CAuthToken`.
+    std::optional<std::string> GetAuthToken() const;
     /// Sends the pending batch now, for an action that must not wait for it.
     void TryExecuteMultiHit();
 
@@ -95,8 +109,12 @@ public:
     CServerTime& ServerTime() { return serverTime; }
     std::optional<Platform::UtcTime> LastCommunicationTime() const { return lastCommunicationTime; }
 
-    /// The device's identifier and the stored auth token, which the refresh carries.
-    std::function<std::optional<std::string>()> authTokenSource;
+    /// What the installer binds: the connect request's settings record, which already carries the remote values;
+    /// the start of attribution with the player's public id; the development switch that deletes the player first.
+    std::function<ServerData::CConnectionDataDto()> connectionData;
+    std::function<void(const std::string& publicUid)> startAttribution;
+    bool deletePlayer = false;
+    OrvelEngine::CEvent<const ServerData::CTransportUserInfoDto&> OnUserInfoReceived;
 
 private:
     template <class TRequest>
@@ -111,6 +129,8 @@ private:
     std::optional<Platform::UtcTime> lastCommunicationTime;
     std::mutex actionsLock;
     std::deque<std::function<void()>> actionsOnMainThread;
+    std::unique_ptr<IAuthorizationService> authService;
+    bool playerDeleted = false;
     bool isInited = false;
 };
 

@@ -1,5 +1,7 @@
 #include "game/core/model/CServerHits.h"
 #include "platform/base/DataFolder.h"
+#include "serverdata/protocol/dto/Profile.h"
+#include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Vehicles.h"
 #include "tests/game/core/model/CTestGameServer.h"
@@ -25,10 +27,15 @@ struct FakeScreens final : IWaitingScreen, IServerErrorDialogs {
     void ShowBanDialog() override {}
     void ShowBadGameVersionDialog(int64_t, int64_t) override {}
     void ShowAwaitingValidationPurchaseDialog() override {}
-    void ShowAccountDeletionDialog(int64_t, Platform::Action) override {}
+    void ShowAccountDeletionDialog(int64_t seconds, Platform::Action onRestore) override {
+        deletionSeconds = seconds;
+        restore = onRestore;
+    }
 
     std::atomic<bool> waiting = false;
     std::vector<EErrorState> errors;
+    int64_t deletionSeconds = 0;
+    Platform::Action restore;
 };
 
 /// Answers every request of the tests with its own response, Ok unless the test says otherwise.
@@ -255,6 +262,45 @@ TEST_F(ServerClientTest, FiveWaitingRequestsRaiseTheWaitingScreenUntilTheQueueIs
     release.set_value();
     ASSERT_TRUE(PumpUntil([&] { return answered == 6; }));
     EXPECT_FALSE(screens.waiting);
+}
+
+TEST_F(ServerClientTest, AConnectSignsInWithTheWholePlayerStateAndCanRestoreAnAccountAboutToBeDeleted) {
+    answer = [this](const CAnyHit& request) {
+        CHitConnectResponse response;
+        if (server.Requests().size() == 1) {
+            response.TimeToDeleteAccount = 3600;
+            return MakeHit(std::move(response));
+        }
+        response.CommunicationToken = "signed in";
+        response.UserInfo = std::make_shared<CTransportUserInfoDto>();
+        response.UserInfo->Profile = std::make_shared<CPlayerDataProfileDto>();
+        response.UserInfo->Profile->PublicUid = "P-1";
+        response.UserInfo->ServerTimeInMs = 1'700'000'000'000;
+        response.UserInfo->DayRefreshTime = 1'700'050'000;
+        EXPECT_TRUE(request.As<CHitConnectRequest>()->CancelAccountDeletion);
+        return MakeHit(std::move(response));
+    };
+    hits.connectionData = [] { return CConnectionDataDto{.OverrideUid = "kept"}; };
+    hits.InitAuthService();
+    std::string received;
+    hits.OnUserInfoReceived.AddListener(
+        Platform::Unowned([&](const CTransportUserInfoDto& user) { received = user.Profile->PublicUid; }));
+    bool connected = false;
+    hits.ConnectHit(Platform::Unowned([&](const CHitConnectResponse&) { connected = true; }), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return screens.deletionSeconds == 3600; }));
+    EXPECT_FALSE(connected);
+    const auto* first = server.Requests()[0]->As<CHitConnectRequest>();
+    EXPECT_EQ(first->ConnectionData.OverrideUid, "kept");
+    EXPECT_EQ(first->ConnectionData.DeviceId, Platform::Services::Current().device.deviceId);
+    EXPECT_FALSE(first->CancelAccountDeletion);
+
+    screens.restore();
+    ASSERT_TRUE(PumpUntil([&] { return connected; }));
+    EXPECT_EQ(received, "P-1");
+    EXPECT_EQ(CBaseRequestData::Token(), "signed in");
+    EXPECT_EQ(hits.ServerTime().EpochTime, 1'700'000'000);
+    EXPECT_EQ(hits.ServerTime().DayRefreshTime, 1'700'050'000);
+    EXPECT_EQ(hits.AuthService()->GetServiceShortName(), "_di");
 }
 
 TEST(CServerTime, CountsWholeSecondsFromTheLastTimestampWithoutWrapping) {

@@ -1,6 +1,7 @@
 #include "game/core/model/CSettingsData.h"
 
 #include "game/core/model/CAuthToken.h"
+#include "game/core/model/CMiscLocalSave.h"
 #include "game/core/model/CSaveHandler.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
@@ -166,6 +167,27 @@ TEST_F(SettingsTest, OnlyKnownLoginTokensAreKeptWhenTheyAreChecked) {
                               .AuthToken = "t"},
                              true);
     EXPECT_THAT(CAuthToken::LoginTokens().GetAllServiceIds(), ElementsAre(ELoginService::FaceBook));
+}
+
+}  // namespace
+}  // namespace Brinmoor
+
+namespace Brinmoor {
+namespace {
+
+TEST_F(SettingsTest, TheLocalMomentsAreWrittenWhenALoadingScreenBegins) {
+    OrvelEngine::CEvent<> loadingStarted;
+    CMiscLocalSave save;
+    save.Init(loadingStarted);
+    save.LastOpenStoryProgressionTime = int64_t(1) << 40;
+    loadingStarted.Invoke();
+    save.Dispose();
+    Restart();
+    CMiscLocalSave restarted;
+    restarted.Load();
+    EXPECT_EQ(restarted.LastOpenStoryProgressionTime, int64_t(1) << 40);
+    CUserId::SetLastKnownUserId("P-7");
+    EXPECT_EQ(CUserId::LastKnownUserId(), "P-7");
 }
 
 }  // namespace
