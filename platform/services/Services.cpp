@@ -7,6 +7,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Preferences.h"
+#include "platform/net/Cipher.h"
 #include "platform/services/EventLog.h"
 
 #include <SDL.h>
@@ -289,6 +290,36 @@ private:
     UtcTime fetchTime{};
 };
 
+class DesktopSignIn final : public SignInService {
+public:
+    DesktopSignIn(std::string service, std::string deviceId)
+        : service(std::move(service)), deviceId(std::move(deviceId)) {}
+
+    void Login(std::function<void(std::optional<Account>)> done) override {
+        if (!account) {
+            const std::string userId = fmt::format("test-{}-{}", service, deviceId.substr(0, 8));
+            std::string secret;
+            try {
+                const std::optional<std::string> text = Files::Read(DataFolder::Current().Path() / "cipher.json");
+                const Value settings = text ? ParseJson(*text) : Value();
+                if (const Value* r4 = settings.IsMap() ? settings.Find("r4") : nullptr; r4 && r4->IsText())
+                    secret = r4->AsText();
+            } catch (const std::exception& failure) {
+                Log::Warning("The test account cannot be signed: {0}", failure.what());
+            }
+            account = Account{userId, "Test player", TestAccountToken(secret, service, userId)};
+        }
+        done(account);
+    }
+    void Logout() override { account.reset(); }
+    std::optional<Account> Current() const override { return account; }
+
+private:
+    std::string service;
+    std::string deviceId;
+    std::optional<Account> account;
+};
+
 /// Made once per data folder and kept in its preferences, as a phone keeps its id across starts.
 std::string DeviceIdOf(Preferences& preferences) {
     constexpr std::string_view key = "platform.deviceId";
@@ -338,6 +369,8 @@ Services MakeDesktop() {
     services.notifications = std::make_shared<DesktopNotifications>();
     services.adverts = std::make_shared<DesktopAdverts>();
     services.backEnd = std::make_shared<DesktopBackEnd>(DataFolder::Current().Path() / "services.json");
+    services.gamesSignIn = std::make_shared<DesktopSignIn>("gp", services.device.deviceId);
+    services.socialSignIn = std::make_shared<DesktopSignIn>("fb", services.device.deviceId);
     return services;
 }
 
@@ -350,6 +383,13 @@ Services& Services::Current() {
 
 void Services::ResetToDesktop() {
     Current() = MakeDesktop();
+}
+
+std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId) {
+    std::string hex;
+    for (const char byte : Sha256(fmt::format("{}:{}:{}", secret, service, userId)))
+        hex += fmt::format("{:02x}", static_cast<uint8_t>(byte));
+    return hex;
 }
 
 bool IsBrowsable(std::string_view address) {

@@ -30,6 +30,8 @@ struct DeviceInfo {
     std::string systemLanguage = "en";
     int memoryMegabytes = 0;
     std::string operatingSystem;
+    /// The Android API level; the desktop counts as a current phone.
+    int apiLevel = 34;
 };
 
 /// An analytics back end: events with named parameters, a user id, user properties, a collection switch.
@@ -156,6 +158,27 @@ public:
     virtual std::optional<std::string> Country() const = 0;
 };
 
+/// A platform sign-in: the store's games service or the social network. The desktop signs in local test accounts,
+/// one per service and data folder, whose tokens the local server can check: a token is the hexadecimal SHA-256 of
+/// "r4:SERVICE:USER" with the fourth cipher string of the data folder (see CCipherSettings.h).
+class SignInService {
+public:
+    struct Account {
+        std::string userId;
+        std::string displayName;
+        std::string token;
+    };
+
+    virtual ~SignInService() = default;
+    /// Calls back once, perhaps at once, with the account or empty when the player declined.
+    virtual void Login(std::function<void(std::optional<Account>)> done) = 0;
+    virtual void Logout() = 0;
+    virtual std::optional<Account> Current() const = 0;
+};
+
+/// The token of a desktop test account, as the local server computes it too.
+std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId);
+
 /// Keeps the display on while an advert is processed, or gives the choice back to the system.
 void SetScreenAlwaysOn(bool alwaysOn);
 
@@ -184,6 +207,8 @@ struct Services {
     std::shared_ptr<NotificationService> notifications;
     std::shared_ptr<AdvertService> adverts;
     std::shared_ptr<ProviderBackEnd> backEnd;
+    std::shared_ptr<SignInService> gamesSignIn;
+    std::shared_ptr<SignInService> socialSignIn;
 };
 
 /// Opens an address in the browser; only http and https. Returns whether it was handed over.

@@ -29,22 +29,11 @@ std::unique_ptr<CAuthToken::CLoginTokens>& Loaded() {
 
 }  // namespace
 
-std::string GetServiceShortName(ELoginService service) {
-    switch (service) {
-    case ELoginService::DeviceId: return "_di";
-    case ELoginService::GooglePlay: return "_gp";
-    case ELoginService::AppleLogin: return "_ap";
-    case ELoginService::AuthToken: return "_at";
-    case ELoginService::FaceBook: return "_fb";
-    }
-    throw std::out_of_range("service");
-}
-
-std::string CDeviceId::UserId() const {
+std::optional<std::string> CDeviceId::UserId() const {
     return Platform::Services::Current().device.deviceId;
 }
 
-std::string CAuthToken::UserId() const {
+std::optional<std::string> CAuthToken::UserId() const {
     return Platform::Services::Current().device.deviceId;
 }
 

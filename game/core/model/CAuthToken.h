@@ -3,7 +3,7 @@
 /// and are never written to logs.
 #pragma once
 
-#include "serverdata/config/ids/Services.h"
+#include "game/services/model/CServiceBase.h"
 #include "serverdata/protocol/dto/SignIn.h"
 
 #include <set>
@@ -13,28 +13,12 @@
 
 namespace Brinmoor {
 
-using ServerData::ELoginService;
-
-class IAuthorizationService {
-public:
-    virtual ~IAuthorizationService() = default;
-    virtual ELoginService Type() const = 0;
-    virtual bool IsValid() const = 0;
-    virtual bool IsAuthorizedByAnyService() const = 0;
-    virtual std::string UserId() const = 0;
-    virtual void CustomUpdate() {}
-    virtual std::string GetServiceShortName() const = 0;
-};
-
-/// "_di", "_gp", "_ap", "_at" or "_fb".
-std::string GetServiceShortName(ELoginService service);
-
 class CDeviceId final : public IAuthorizationService {
 public:
     ELoginService Type() const override { return ELoginService::DeviceId; }
     bool IsValid() const override { return true; }
     bool IsAuthorizedByAnyService() const override { return false; }
-    std::string UserId() const override;
+    std::optional<std::string> UserId() const override;
     std::string GetServiceShortName() const override { return "_di"; }
 };
 
@@ -78,7 +62,7 @@ public:
     ELoginService Type() const override { return ELoginService::AuthToken; }
     bool IsValid() const override { return !SavedToken().empty(); }
     bool IsAuthorizedByAnyService() const override { return LoginTokens().IsAuthorizedByAnyService(); }
-    std::string UserId() const override;
+    std::optional<std::string> UserId() const override;
     std::string GetServiceShortName() const override;
 };
 

@@ -81,9 +81,9 @@ IAuthorizationService& CServerHits::InitAuthService() {
 void CServerHits::ConnectHit(Platform::Callback<const ServerData::CHitConnectResponse&> callback, FailCallback onError,
                              bool restoreAccount) {
     if (deletePlayer && !playerDeleted) {
-        DeletePlayer(InitAuthService().UserId(), Platform::Unowned([this, callback, onError, restoreAccount] {
-                         ConnectHit(callback, onError, restoreAccount);
-                     }));
+        DeletePlayer(InitAuthService().UserId().value_or(""),
+                     Platform::Unowned(
+                         [this, callback, onError, restoreAccount] { ConnectHit(callback, onError, restoreAccount); }));
         return;
     }
     ServerData::CHitConnectRequest request;
