@@ -371,6 +371,22 @@ void CAnalytics::SendATTrackingStatus(std::string_view status) {
     OrvelEngine::CPlayerPrefsX::SetString(attStatusKey, status);
 }
 
+void CAnalytics::AppsFlyerConversion(std::string_view status, std::string_view campaign, std::string_view campaignIid,
+                                     std::string_view trafficAdset, std::string_view trafficAdsetId,
+                                     std::string_view installTime, std::string_view channel,
+                                     std::string_view mediaSource) {
+    Begin();
+    Add("Status", status);
+    Add("Campaign", campaign);
+    Add("CampaignIid", campaignIid);
+    Add("TrafficAdset", trafficAdset);
+    Add("TrafficAdsetId", trafficAdsetId);
+    Add("InstallTime", installTime);
+    Add("Channel", channel);
+    Add("MediaSource", mediaSource);
+    SendAll("AppsFlyerConversion");
+}
+
 void CAnalytics::AppsFlyerConversionFail(std::string_view error) {
     Begin();
     Add(std::string(infoValueKey), error);

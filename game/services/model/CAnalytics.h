@@ -67,6 +67,10 @@ public:
     // Services
     static void OpenThruNotification(std::string_view notificationId);
     static void SendATTrackingStatus(std::string_view status);
+    static void AppsFlyerConversion(std::string_view status, std::string_view campaign, std::string_view campaignIid,
+                                    std::string_view trafficAdset, std::string_view trafficAdsetId,
+                                    std::string_view installTime, std::string_view channel,
+                                    std::string_view mediaSource);
     static void AppsFlyerConversionFail(std::string_view error);
     static void AppsFlyerAttribution(std::string_view attributionData);
     static void AppsFlyerAttributionFail(std::string_view error);
