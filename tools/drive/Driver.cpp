@@ -10,7 +10,6 @@
 #include "platform/scene/BackgroundWork.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/window/Window.h"
 #include "tools/metrics/Allocations.h"
