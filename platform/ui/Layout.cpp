@@ -133,7 +133,8 @@ void LinearLayout::SetChildrenAlong(int axis) {
         const float inner = length - PaddingAlong(axis);
         each([&](RectTransform& child) {
             const LayoutSize size = ChildSize(child, axis);
-            const float room = std::clamp(inner, size.min, size.flexible > 0 ? length : size.preferred);
+            // A child never gets less than its minimum, even where that is more than the room there is.
+            const float room = std::max(size.min, std::min(inner, size.flexible > 0 ? length : size.preferred));
             const float start = StartOffset(axis, room);
             if (control)
                 SetChildAlong(child, axis, start, room);

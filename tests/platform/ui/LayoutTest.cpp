@@ -74,6 +74,17 @@ TEST_F(LayoutTest, AColumnAlignsWhatItDoesNotStretch) {
     EXPECT_EQ(FromTopLeft(b).position.y, 400 - 88);
 }
 
+TEST_F(LayoutTest, AChildWiderThanItsColumnKeepsItsMinimum) {
+    VerticalLayout& column = panel.Owner().Add<VerticalLayout>();
+    column.childControlWidth = true;
+    RectTransform& wide = Item(panel.Owner());
+    LayoutElement& element = Element(wide);
+    element.minWidth = 800;
+    element.preferredWidth = 700;
+    RunFrames();
+    EXPECT_EQ(FromTopLeft(wide).size.x, 800);
+}
+
 TEST_F(LayoutTest, AGridFillsFromItsCorner) {
     GridLayout& grid = panel.Owner().Add<GridLayout>();
     grid.cellSize = {100, 50};
