@@ -90,7 +90,7 @@ TEST(CTransportUserInfoDto, ASectionThatIsNotSentStaysNull) {
 
 TEST(CCompetitionPlayerDto, AnUnknownEmblemReadsAsTheFirstDefault) {
     const auto user = FromJson<CTransportUserInfoDto>(Fixtures::snapshot);
-    const CCompetitionPlayerDto& rival = user.League->Players.at(0);
+    const CCompetitionPlayerDto& rival = user.League->Players->at(0);
     const CConfigStaticHeadquarters& headquarters = CConfigStatic::Headquarters();
     EXPECT_EQ(rival.CompanyIcon, headquarters.GetDefaultIcons().front());
     EXPECT_EQ(rival.CompanyIconFrame, headquarters.GetDefaultFrames().front());
