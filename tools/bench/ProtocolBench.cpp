@@ -135,6 +135,11 @@ std::shared_ptr<CTransportUserInfoDto> LatePlayer() {
     user->LeagueShop = std::make_shared<CPlayerDataLeagueShopDto>();
     user->LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
     user->LiveEvents->TransportPassData = std::make_shared<CTransportPassDataDto>(pass);
+    user->LiveEvents->NextLiveEvent = std::make_shared<CPlayerDataNextLiveEventDto>();
+    user->LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
+    user->LiveEvents->Leaderboard->Players = *user->League->Players;
+    user->WeekendMiniEvent = std::make_shared<CWeekendMiniEventDto>(CWeekendMiniEventDto{
+        .UnlockTime = 1700000000, .ActiveBonuses = {EWeekendEventBonus(1), EWeekendEventBonus(2)}});
     user->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>();
     user->ServerTimeInMs = 1700000123456;
     user->DayRefreshTime = 1700035200;
