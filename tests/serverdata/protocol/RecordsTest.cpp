@@ -4,6 +4,8 @@
 #include "serverdata/protocol/dto/Contracts.h"
 #include "serverdata/protocol/dto/Inbox.h"
 #include "serverdata/protocol/dto/League.h"
+#include "serverdata/protocol/dto/Pass.h"
+#include "serverdata/protocol/dto/Vehicles.h"
 
 #include <gmock/gmock.h>
 
@@ -108,6 +110,25 @@ TEST(CContractItemDto, AStoryTaskStartsWithAllOfItToSend) {
     EXPECT_EQ(contract.ContractStoryContext.ActualTask, 2);
     EXPECT_FALSE(contract.DebugInfo || contract.SeenContract || contract.SeenContractIntro);
     EXPECT_EQ(contract.UnlockTime, 0);
+}
+
+/// What a record writes, read back and written again.
+template <class Record>
+Value Again(const Record& record) {
+    return ToValue(FromJson<Record>(ToJson(record)));
+}
+
+TEST(Records, ThoseThatNoMessageCarriesReadBackWhatTheyWrite) {
+    CPlayerDataVehiclesDto vehicles;
+    vehicles.VehicleItems["v-2"] = {.Id = EVehicleId(2), .CurrentCapacity = 5, .Reliability = 0.5};
+    vehicles.VehicleItems["v-1"] = {.Id = EVehicleId(1)};
+    const STransportPassRewardDto reward{.Index = 3, .Count = 2};
+    const CStoryProgressionComplementDto tasks{.ModifiedTasks = {{EStoryProgressionTaskId(4), 7}}};
+
+    EXPECT_EQ(Again(vehicles), ToValue(vehicles));
+    EXPECT_EQ(ToJson(vehicles).find("v-2"), ToJson(vehicles).find("v-")) << "in the order of insertion";
+    EXPECT_EQ(Again(reward), ToValue(reward));
+    EXPECT_EQ(Again(tasks), ToValue(tasks));
 }
 
 }  // namespace
