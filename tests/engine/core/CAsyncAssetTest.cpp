@@ -68,6 +68,16 @@ TEST_F(CAsyncAssetTest, AMissingModelRegistersNothingAndKeepsThePlaceholder) {
     }
 }
 
+TEST_F(CAsyncAssetTest, ASlotDestroyedBeforeItsModelArrivesPoolsNothing) {
+    CAsyncAsset& slot = Slot();
+    bool called = false;
+    slot.DoLoad(Unowned([&](Node*) { called = true; }));
+    slot.Owner().Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(pool.Get("trucks.model"), nullptr);
+}
+
 TEST_F(CAsyncAssetTest, APlaceholderLetsItsParticlesPlayOutBeforeItHides) {
     CAsyncAsset& slot = Slot("nothing");
     CAsyncAssetPlaceholder& placeholder = *slot.placeholderGraphics;
