@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "server/CHitHandlers.h"
 #include "server/CServer.h"
+#include "server/player/CPlayerStates.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Account.h"
@@ -22,28 +23,6 @@ std::optional<SPlayer> FindPlayer(CRequestContext& context, const CHitConnectReq
     if (std::optional<SPlayer> player = context.accounts.FindByDevice(data.DeviceId))
         return player;
     return context.accounts.Create(data.DeviceId, context.now);
-}
-
-/// What a player who has not played yet has.
-std::shared_ptr<CTransportUserInfoDto> NewPlayerState(const SPlayer& player, const CConnectionDataDto& data) {
-    auto state = std::make_shared<CTransportUserInfoDto>();
-    state->Profile = std::make_shared<CPlayerDataProfileDto>(CPlayerDataProfileDto{
-        .PlayerId = std::to_string(player.id),
-        .PublicUid = player.publicUid,
-        .TimeZoneOffset = data.ClientTimeZoneOffset,
-        .FirstEntryTime = player.created,
-        .WarehouseLevel = 1,
-        // Fixed by the uid, so that it stays the same for the player's whole life.
-        .GlobalSeed = CServerData::GetDeterministicHashCode(player.publicUid),
-    });
-    state->Progress = std::make_shared<CPlayerDataProgressDto>();
-    state->Progress->Level = 1;
-    state->Progress->LastSeenLevel = 1;
-    state->Progress->HighestUnlockedRegion = ERegion::Region1;
-    state->Progress->LastRegionSeen = ERegion::Region1;
-    state->ServerTimeInMs = CServerData::UnixTimestampInMs();
-    state->DayRefreshTime = CServerData::GetTimeToMidnight(data.ClientTimeZoneOffset);
-    return state;
 }
 
 CHitConnectResponse Connect(CRequestContext& context, const CHitConnectRequest& request) {
@@ -66,9 +45,11 @@ CHitConnectResponse Connect(CRequestContext& context, const CHitConnectRequest& 
         response.TimeToDeleteAccount = *player->deletionTime - context.now;
         return response;
     }
-    // TODO(presets): with --develop, a new player from request.ConnectionData.GetPreset().
-    // TODO(core): the player's stored state in place of a new player's.
-    response.UserInfo = NewPlayerState(*player, request.ConnectionData);
+    response.UserInfo = PlayerStateOnConnect(context, *player, request.ConnectionData);
+    if (!response.UserInfo) {
+        response.Error = EErrorState::InvalidServiceValidation;
+        return response;
+    }
     response.CommunicationToken = context.accounts.IssueCommunicationToken(player->id, context.now);
     response.AuthTokenService = CLoggedServicesDto{.AuthToken = context.accounts.IssueLoginToken(player->id)};
     return response;

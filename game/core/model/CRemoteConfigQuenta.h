@@ -1,0 +1,51 @@
+/// The game's remote configuration: the 27 keys with their local defaults, local overrides from the build, the
+/// analytics user property of the values that differ from their defaults, and the five values that the connect
+/// request carries.
+#pragma once
+
+#include "game/services/model/CFirebaseRemoteConfigBase.h"
+#include "serverdata/protocol/dto/Connection.h"
+
+namespace Brinmoor {
+
+using ServerData::ERemoteConfigKey;
+
+/// Local values that win over the service's, for testing a build.
+struct CConfigRemoteConfig {
+    struct CRemoteConfigOverride {
+        std::string firebaseKey;
+        ERemoteConfigKey key = ERemoteConfigKey::None;
+        std::string value;
+    };
+
+    /// Empty when overrides are off; an error when they are on and the key has none.
+    std::optional<CRemoteConfigValue> GetValue(ERemoteConfigKey key) const;
+
+    bool isEnabled = false;
+    std::vector<CRemoteConfigOverride> overrides;
+};
+
+class CRemoteConfigQuenta final : public CFirebaseRemoteConfigBase<ERemoteConfigKey> {
+public:
+    static const std::vector<CDefaultRemoteConfigKey>& DefaultKeys();
+    static const std::vector<ERemoteConfigKey>& KeysToSendToServer();
+    static const std::vector<ERemoteConfigKey>& RemoteConfigKeys();
+
+    explicit CRemoteConfigQuenta(CConfigRemoteConfig config = {}) : config(std::move(config)) {}
+    ~CRemoteConfigQuenta() override;
+
+    /// Registers the defaults the first time, and gives analytics its sampling chance.
+    void Init() override;
+    std::optional<CRemoteConfigValue> GetValue(ERemoteConfigKey key) const override;
+    void ActivateFetchedData() override;
+    void CallOnFetchComplete() override;
+    ServerData::CRemoteConfigDto GetRemoteConfigDto() const;
+
+private:
+    void ProcessRemoteConfig();
+
+    CConfigRemoteConfig config;
+    bool isInited = false;
+};
+
+}  // namespace Brinmoor

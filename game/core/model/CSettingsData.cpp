@@ -1,0 +1,166 @@
+#include "game/core/model/CSettingsData.h"
+
+#include "engine/base/CDebug.h"
+#include "game/core/model/CSaveHandler.h"
+
+#include <array>
+
+namespace Brinmoor {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, ELanguage>, 15> languagesDb = {{
+    {"cs", ELanguage::Cs},
+    {"en", ELanguage::En},
+    {"jp", ELanguage::Jp},
+    {"de", ELanguage::De},
+    {"es", ELanguage::Es},
+    {"fr", ELanguage::Fr},
+    {"it", ELanguage::It},
+    {"pl", ELanguage::Pl},
+    {"pt-br", ELanguage::Pt_Br},
+    {"se", ELanguage::Se},
+    {"ru", ELanguage::Ru},
+    {"tr", ELanguage::Tr},
+    {"ko", ELanguage::Ko},
+    {"nl", ELanguage::Nl},
+    {"id", ELanguage::Id},
+}};
+
+}  // namespace
+
+void CSettingsDataAudio::Apply(ISettingsTarget& target) const {
+    target.SetMusicMuted(volumeMusic == 0);
+    target.SetMusicVolume(volumeMusic);
+    target.SetEffectsVolume(volume);
+}
+
+void CSettingsDataAudio::SetVolumeMusic(float value, ISettingsTarget& target) {
+    volumeMusic = value;
+    target.SetMusicMuted(value == 0);
+    target.SetMusicVolume(value);
+}
+
+void CSettingsDataAudio::SetVolume(float value, ISettingsTarget& target) {
+    volume = value;
+    target.SetEffectsVolume(value);
+}
+
+EQualitySettings CSettingsDataVideo::GetDefaultQuality(int memoryMegabytes) {
+    if (memoryMegabytes > 5500)
+        return EQualitySettings::VeryHigh;
+    if (memoryMegabytes >= MinimumRamForUnlimitedQuality)
+        return EQualitySettings::High;
+    if (memoryMegabytes > MinimumRamForMediumQuality)
+        return EQualitySettings::Medium;
+    return EQualitySettings::Low;
+}
+
+bool CSettingsDataVideo::IsValid() const {
+    const auto inRange = [](EQualitySettings q) {
+        return q >= EQualitySettings::Low && q <= EQualitySettings::VeryHigh;
+    };
+    return inRange(quality) && inRange(qualityOldValue) && Platform::IsDefined(fps) && Platform::IsDefined(fpsOldValue);
+}
+
+void CSettingsDataVideo::EnableShaderQuality(EQualitySettings value, ISettingsTarget& target) {
+    if (value < EQualitySettings::Low || value > EQualitySettings::VeryHigh)
+        throw std::out_of_range("pQuality");
+    target.SetShaderKeyword("_QUALITY_HIGH", value >= EQualitySettings::High);
+    target.SetShaderKeyword("_QUALITY_MEDIUM", value == EQualitySettings::Medium);
+    target.SetShaderKeyword("_QUALITY_LOW", value == EQualitySettings::Low);
+}
+
+void CSettingsDataVideo::SetQuality(EQualitySettings value, ISettingsTarget& target) {
+    quality = value;
+    EnableShaderQuality(value, target);
+    target.SetQualityLevel(static_cast<int>(value) - 1);
+    OnQualityChange.Invoke(value);
+}
+
+void CSettingsDataVideo::SetFrameRate(EFpsSettings value, ISettingsTarget& target) {
+    if (!Platform::IsDefined(value))
+        value = EFpsSettings::FPS60;
+    fps = value;
+    target.SetTargetFrameRate(static_cast<int>(value));
+}
+
+void CSettingsDataVideo::Apply(ISettingsTarget& target) {
+    SetFrameRate(fps, target);
+    SetQuality(quality, target);
+}
+
+void CSettingsDataVideo::LoadDefaults(ISettingsTarget& target) {
+    SetQuality(GetDefaultQuality(target.SystemMemoryMegabytes()), target);
+    SetFrameRate(EFpsSettings::FPS60, target);
+    qualityOldValue = quality;
+    fpsOldValue = fps;
+}
+
+void CSettingsDataOther::Apply(ISettingsTarget& target) const {
+    if (target.IsFontReady(language))
+        target.SetLanguage(CSettingsData::StringFromLanguage(language));
+}
+
+void CSettingsDataOther::LoadDefaults(ISettingsTarget& target) {
+    *this = {};
+    const ELanguage system = CSettingsData::LanguageFromString(target.SystemLanguageCode());
+    language = target.IsFontReady(system) ? system : ELanguage::En;
+}
+
+ELanguage CSettingsData::LanguageFromString(std::string_view code) {
+    for (const auto& [known, language] : languagesDb)
+        if (known == code)
+            return language;
+    OrvelEngine::CDebug::LogWarning(fmt::format("Undefined language: {0}", code));
+    return ELanguage::En;
+}
+
+std::string CSettingsData::StringFromLanguage(ELanguage language) {
+    for (const auto& [code, known] : languagesDb)
+        if (known == language)
+            return std::string(code);
+    OrvelEngine::CDebug::LogWarning(fmt::format("Undefined language: {0}", language));
+    return "en";
+}
+
+template <class T>
+void CSettingsData::LoadData(T& section) {
+    std::optional<T> loaded = CSaveHandler::TryLoad<T>(T::Filepath, T::Version);
+    if constexpr (requires { loaded->IsValid(); })
+        if (loaded && !loaded->IsValid()) {
+            // Replaced here, or the value would throw at every start.
+            OrvelEngine::CDebug::LogWarning(fmt::format("{0} holds a value out of its range", T::Filepath));
+            loaded.reset();
+        }
+    if (!loaded)
+        section.LoadDefaults(*target);
+    else if constexpr (std::is_copy_assignable_v<T>)
+        section = *loaded;
+    else
+        section.TakeStored(*loaded);
+    section.Apply(*target);
+}
+
+void CSettingsData::Init() {
+    LoadData(Audio);
+    LoadData(Others);
+    LoadData(Video);
+    LoadData(Notifications);
+}
+
+void CSettingsData::Save() {
+    if (hasDiskSpace && !hasDiskSpace())
+        return;
+    CSaveHandler::Save(Audio, CSettingsDataAudio::Filepath, CSettingsDataAudio::Version);
+    CSaveHandler::Save(Video, CSettingsDataVideo::Filepath, CSettingsDataVideo::Version);
+    CSaveHandler::Save(Others, CSettingsDataOther::Filepath, CSettingsDataOther::Version);
+    CSaveHandler::Save(Notifications, CSettingsDataNotifications::Filepath, CSettingsDataNotifications::Version);
+}
+
+void CSettingsData::DeleteSave() {
+    for (const std::string_view file : {CSettingsDataAudio::Filepath, CSettingsDataVideo::Filepath,
+                                        CSettingsDataOther::Filepath, CSettingsDataNotifications::Filepath})
+        CSaveHandler::Delete(file);
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,138 @@
+/// Plays at most one advert at a time through an ordered list of providers. Providers report from any thread; every
+/// report becomes an action for the main thread, delivered in a frame in which no advert is running. When the game
+/// comes back to the foreground while an advert is still marked as running and its provider stays silent for two
+/// seconds, the request ends as `NoCallbackFired`.
+#pragma once
+
+#include "engine/base/CEvent.h"
+#include "engine/base/CMainThreadActions.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Enum.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brinmoor {
+
+ENUM(EAdUnit, None = 0, Rewarded = 1, Interstitial = 2);
+ENUM(EAdPlayResult, None = 0, Success = 1, Closed = 2, Failed = 3, NoCallbackFired = 4, NotReady = 5);
+
+/// The caller's data, handed back unchanged with every report of its request.
+class ICustomAdData {
+public:
+    virtual ~ICustomAdData() = default;
+};
+
+struct SAdFinishInfo {
+    EAdPlayResult Result = EAdPlayResult::None;
+    std::optional<std::string> Info;
+};
+
+struct SAdFinishData {
+    SAdFinishInfo Result;
+    EAdUnit Unit = EAdUnit::None;
+    std::shared_ptr<ICustomAdData> CustomData;
+};
+
+struct SAdReadyData {
+    EAdUnit Unit = EAdUnit::None;
+    int32_t ElapsedSeconds = 0;
+};
+
+struct SAdClickData {
+    EAdUnit Unit = EAdUnit::None;
+    /// -1 when the provider has no figure.
+    double Revenue = -1;
+};
+
+/// The provider's reports; each may be called on any thread.
+struct SAdProviderCallbacks {
+    std::function<void(SAdFinishInfo)> onAdFinished;
+    std::function<void(EAdUnit)> onAdReady;
+    std::function<void(SAdClickData)> onAdClicked;
+    std::function<void()> onAdOpened;
+    std::function<void()> onAdClosed;
+};
+
+class IAdProvider {
+public:
+    virtual ~IAdProvider() = default;
+    virtual void Init(SAdProviderCallbacks callbacks, const std::optional<std::string>& userId) = 0;
+    virtual bool IsAdReady(EAdUnit unit) = 0;
+    virtual void Show(EAdUnit unit) = 0;
+    virtual void OnApplicationPause(bool pauseStatus) = 0;
+    virtual void Dispose() = 0;
+};
+
+/// The full-screen overlay shown while an advert is processed.
+class IAdProcessingOverlay {
+public:
+    virtual ~IAdProcessingOverlay() = default;
+    virtual bool IsActive() const = 0;
+    virtual void SetActive(bool active) = 0;
+};
+
+struct CPlayAdCommand {
+    std::function<void(std::shared_ptr<ICustomAdData>)> OnSuccessfullyFinished;
+    std::function<void(SAdFinishInfo, std::shared_ptr<ICustomAdData>)> OnFailed;
+    std::shared_ptr<ICustomAdData> CustomData;
+    EAdUnit Unit = EAdUnit::None;
+    Platform::UtcTime StartTime;
+};
+
+class CAdsManagerBase {
+public:
+    static constexpr auto brokenAdTimeout = std::chrono::seconds(2);
+
+    explicit CAdsManagerBase(IAdProcessingOverlay* overlay = nullptr) : adProcessingOverlay(overlay) {}
+    virtual ~CAdsManagerBase();
+
+    /// Once; later calls do nothing. `editorProvider` is wired as well, but plays only when it is in the list.
+    virtual void Initialize(IAdProvider* editorProvider = nullptr);
+    void InitializeAdProviders(const std::optional<std::string>& userId,
+                               std::vector<std::shared_ptr<IAdProvider>> providers);
+
+    virtual bool CanPlayInterstitial() { return true; }
+    bool IsAdReady(EAdUnit unit);
+    bool IsAdShowing();
+    bool IsAdProcessingOverlayActive() const { return adProcessingOverlay && adProcessingOverlay->IsActive(); }
+    virtual void TryPlayAd(EAdUnit unit, std::function<void(std::shared_ptr<ICustomAdData>)> onSuccessfullyFinished,
+                           std::function<void(SAdFinishInfo, std::shared_ptr<ICustomAdData>)> onFailed,
+                           std::shared_ptr<ICustomAdData> customAdData);
+    virtual void SetActiveAdProcessing(bool state);
+
+    /// Once a frame.
+    void Update();
+    void OnApplicationPause(bool pauseStatus);
+    void OnApplicationQuit() { isQuitting = true; }
+
+    OrvelEngine::CEvent<> OnAdOpened;
+    OrvelEngine::CEvent<> OnAdClosed;
+    OrvelEngine::CEvent<SAdReadyData> OnAdReady;
+    OrvelEngine::CEvent<SAdFinishData> OnAdFinish;
+    OrvelEngine::CEvent<std::shared_ptr<ICustomAdData>, SAdClickData> OnAdClicked;
+
+private:
+    SAdProviderCallbacks Callbacks();
+    void OnFinished(SAdFinishInfo result);
+    void Finish(const CPlayAdCommand& command, const SAdFinishInfo& result);
+
+    IAdProcessingOverlay* adProcessingOverlay;
+    /// Shared with the providers' threads, and so kept alive by what they hold.
+    std::shared_ptr<OrvelEngine::CMainThreadActions> mainThreadActions =
+        std::make_shared<OrvelEngine::CMainThreadActions>();
+    std::mutex lockObject;
+    std::optional<CPlayAdCommand> activeCommand;
+    std::optional<Platform::Duration> brokenAdDeadline;
+    std::vector<std::shared_ptr<IAdProvider>> adProviders;
+    Platform::UtcTime lastAdStartTime;
+    bool baseInitialized = false;
+    bool providersInitialized = false;
+    bool isQuitting = false;
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,140 @@
+/// The remote configuration: every key is registered with its name on the service and a local default; fetched
+/// values, once activated, win over the defaults. A value reads one text four ways: as text, as an integer, as a flag
+/// (the integer is 1) and as a float (the integer in hundredths).
+#pragma once
+
+#include "engine/base/CDebug.h"
+#include "engine/base/CEvent.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/services/Services.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brinmoor {
+
+struct CRemoteConfigValue {
+    CRemoteConfigValue& Init(std::string pKey, std::optional<std::string> pStringVal);
+
+    float FloatValue = 0;
+    int32_t IntValue = 0;
+    bool BoolValue = false;
+    std::optional<std::string> StringValue;
+    std::string StringKey;
+};
+
+struct CRemoteConfigValueShort {
+    std::string Key;
+    std::string Value;
+};
+
+struct CRemoteConfigValuesCollection {
+    std::vector<CRemoteConfigValueShort> Records;
+};
+
+using EFetchStatus = Platform::ProviderBackEnd::FetchStatus;
+
+template <class TKey>
+class CFirebaseRemoteConfigBase {
+public:
+    struct CDefaultRemoteConfigKey {
+        TKey Id;
+        std::string Key;
+        std::string DefaultValue;
+    };
+
+    virtual ~CFirebaseRemoteConfigBase() = default;
+
+    void AddKey(const CDefaultRemoteConfigKey& key) {
+        if (!defaultKeysDb.Contains(key.Id))
+            defaultKeysDb.Add(key.Id, CRemoteConfigValue().Init(key.Key, key.DefaultValue));
+    }
+
+    /// Hands the defaults to the service.
+    virtual void Init() { InitDefaultConfig(); }
+
+    /// The fetched value, else the default, else empty.
+    virtual std::optional<CRemoteConfigValue> GetValue(TKey key) const {
+        if (const CRemoteConfigValue* fetched = fetchedKeysDb.Find(key))
+            return *fetched;
+        if (const CRemoteConfigValue* fallback = defaultKeysDb.Find(key))
+            return *fallback;
+        return std::nullopt;
+    }
+
+    /// Fetches and, when that succeeds, activates. The desktop's service answers at once, well inside the second
+    /// that the start-up would wait.
+    void TryFetch() {
+        if (Fetch() == EFetchStatus::Success)
+            ActivateFetchedData();
+    }
+
+    EFetchStatus Fetch() {
+        Platform::ProviderBackEnd* service = Service();
+        const EFetchStatus status = service ? service->FetchRemoteConfig() : EFetchStatus::Failure;
+        LastFetchStatusDone = status;
+        if (status == EFetchStatus::Success)
+            CallOnFetchComplete();
+        else if (status == EFetchStatus::Failure)
+            OrvelEngine::CDebug::LogConsole("Firebase remote config fail: the service cannot be reached");
+        return status;
+    }
+
+    virtual void ActivateFetchedData() {
+        Platform::ProviderBackEnd* service = Service();
+        if (!service)
+            return;
+        try {
+            const bool newData = service->ActivateRemoteConfig();
+            LastDataActivationTime = service->RemoteFetchTime();
+            const std::vector<std::string> names = service->RemoteKeys();
+            for (auto name = names.rbegin(); name != names.rend(); ++name)
+                for (const auto& [id, fallback] : defaultKeysDb)
+                    if (fallback.StringKey == *name) {
+                        fetchedKeysDb[id].Init(*name, service->RemoteValue(*name));
+                        break;
+                    }
+            OnDataActivated.Invoke();
+            if (newData)
+                OnNewDataActivated.Invoke();
+        } catch (const std::exception& failure) {
+            OrvelEngine::CDebug::LogError(failure.what());
+        }
+    }
+
+    virtual void CallOnFetchComplete() { OnFetchComplete.Invoke(); }
+
+    CRemoteConfigValuesCollection GetKeysThatDiffersDefaults(const std::vector<TKey>& keysToProcess) const {
+        CRemoteConfigValuesCollection collection;
+        for (const TKey key : keysToProcess) {
+            const CRemoteConfigValue* fetched = fetchedKeysDb.Find(key);
+            const CRemoteConfigValue* fallback = defaultKeysDb.Find(key);
+            if (fetched && fallback && fetched->StringValue != fallback->StringValue)
+                collection.Records.push_back({fetched->StringKey, fetched->StringValue.value_or("")});
+        }
+        return collection;
+    }
+
+    std::optional<EFetchStatus> LastFetchStatusDone;
+    std::optional<Platform::UtcTime> LastDataActivationTime;
+    OrvelEngine::CEvent<> OnFetchComplete;
+    OrvelEngine::CEvent<> OnNewDataActivated;
+    OrvelEngine::CEvent<> OnDataActivated;
+
+protected:
+    void InitDefaultConfig() {
+        std::vector<std::pair<std::string, std::string>> defaults;
+        for (const auto& [id, value] : defaultKeysDb)
+            defaults.emplace_back(value.StringKey, value.StringValue.value_or(""));
+        if (Platform::ProviderBackEnd* service = Service())
+            service->SetRemoteDefaults(std::move(defaults));
+    }
+
+    static Platform::ProviderBackEnd* Service() { return Platform::Services::Current().backEnd.get(); }
+
+    Platform::OrderedMap<TKey, CRemoteConfigValue> defaultKeysDb;
+    Platform::OrderedMap<TKey, CRemoteConfigValue> fetchedKeysDb;
+};
+
+}  // namespace Brinmoor

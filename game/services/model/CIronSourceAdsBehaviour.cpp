@@ -1,0 +1,112 @@
+#include "game/services/model/CIronSourceAdsBehaviour.h"
+
+#include "game/services/model/CAnalytics.h"
+
+namespace Brinmoor {
+
+using Kind = Platform::AdvertService::Kind;
+
+namespace {
+
+Platform::AdvertService* Service() {
+    return Platform::Services::Current().adverts.get();
+}
+
+EAdUnit UnitOf(Kind kind) {
+    return kind == Kind::Rewarded ? EAdUnit::Rewarded : EAdUnit::Interstitial;
+}
+
+}  // namespace
+
+std::string CIronSourceAdsBehaviour::AppKey() const {
+    return Platform::Services::Current().device.platform == Platform::DevicePlatform::Android ? googleId : iosId;
+}
+
+void CIronSourceAdsBehaviour::Init(SAdProviderCallbacks handlers, const std::optional<std::string>& userId) {
+    callbacks = std::move(handlers);
+    if (!Service())
+        return;
+    Service()->Init(AppKey(), userId.value_or(""),
+                    {
+                        .initialised = [this] { isInitialized = true; },
+                        .opened =
+                            [this](Kind) {
+                                {
+                                    const std::lock_guard lock(mutex);
+                                    lastImpressionData.reset();
+                                }
+                                if (callbacks.onAdOpened)
+                                    callbacks.onAdOpened();
+                            },
+                        .ready =
+                            [this](Kind kind) {
+                                if (callbacks.onAdReady)
+                                    callbacks.onAdReady(UnitOf(kind));
+                            },
+                        .rewarded =
+                            [this] {
+                                if (callbacks.onAdFinished)
+                                    callbacks.onAdFinished({EAdPlayResult::Success, std::nullopt});
+                            },
+                        .closed =
+                            [this](Kind kind) {
+                                if (kind == Kind::Rewarded && callbacks.onAdFinished)
+                                    callbacks.onAdFinished({EAdPlayResult::Closed, std::nullopt});
+                                if (kind == Kind::Interstitial && callbacks.onAdFinished)
+                                    callbacks.onAdFinished({EAdPlayResult::Success, std::nullopt});
+                                if (callbacks.onAdClosed)
+                                    callbacks.onAdClosed();
+                            },
+                        .showFailed =
+                            [this](std::string error) {
+                                if (callbacks.onAdFinished)
+                                    callbacks.onAdFinished({EAdPlayResult::Failed, std::move(error)});
+                            },
+                        .clicked =
+                            [this](Kind kind) {
+                                if (callbacks.onAdClicked)
+                                    callbacks.onAdClicked({UnitOf(kind), GetLastAdRevenue()});
+                            },
+                        .impression =
+                            [this](Platform::AdvertService::Impression impression) {
+                                {
+                                    const std::lock_guard lock(mutex);
+                                    lastImpressionData = impression;
+                                }
+                                ImpressionDataReadyEvent(impression);
+                            },
+                    });
+}
+
+bool CIronSourceAdsBehaviour::IsAdReady(EAdUnit unit) {
+    if (!isInitialized || !Service())
+        return false;
+    if (unit == EAdUnit::Rewarded)
+        return Service()->IsReady(Kind::Rewarded);
+    if (unit == EAdUnit::Interstitial)
+        return Service()->IsReady(Kind::Interstitial);
+    return false;
+}
+
+void CIronSourceAdsBehaviour::Show(EAdUnit unit) {
+    if (unit != EAdUnit::Rewarded && unit != EAdUnit::Interstitial)
+        throw std::out_of_range("unit");
+    Service()->Show(unit == EAdUnit::Rewarded ? Kind::Rewarded : Kind::Interstitial);
+}
+
+void CIronSourceAdsBehaviour::Dispose() {
+    callbacks = {};
+    if (Service())
+        Service()->Shutdown();
+}
+
+double CIronSourceAdsBehaviour::GetLastAdRevenue() {
+    const std::lock_guard lock(mutex);
+    return lastImpressionData && lastImpressionData->revenue ? *lastImpressionData->revenue : -1;
+}
+
+void CIronSourceAdsBehaviour::ImpressionDataReadyEvent(const Platform::AdvertService::Impression&) {
+    // TODO(services): report the impression's revenue to analytics and attribution on the main thread.
+}
+
+}  // namespace Brinmoor

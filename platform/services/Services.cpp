@@ -1,0 +1,431 @@
+#include "platform/services/Services.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Files.h"
+#include "platform/base/Guid.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/base/Preferences.h"
+#include "platform/net/Cipher.h"
+#include "platform/services/EventLog.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace Platform {
+namespace {
+
+Value Stamped(std::string_view service, std::string_view kind) {
+    Value record{Value::Map()};
+    record["time"] = Clock::UnixMilliseconds();
+    record["service"] = service;
+    record["kind"] = kind;
+    return record;
+}
+
+class DesktopAnalytics final : public AnalyticsService {
+public:
+    DesktopAnalytics(std::string service, std::shared_ptr<EventLog> log)
+        : service(std::move(service)), log(std::move(log)) {}
+
+    void LogEvent(std::string_view name, const Value::Map& parameters) override {
+        if (!enabled)
+            return;
+        Value record = Stamped(service, "event");
+        record["name"] = name;
+        record["parameters"] = Value(parameters);
+        log->Write(record);
+    }
+
+    void SetUserId(std::string_view userId) override {
+        Value record = Stamped(service, "userId");
+        record["value"] = userId;
+        log->Write(record);
+    }
+
+    void SetUserProperty(std::string_view key, std::string_view value) override {
+        Value record = Stamped(service, "userProperty");
+        record["key"] = key;
+        record["value"] = value;
+        log->Write(record);
+    }
+
+    void SetCollectionEnabled(bool on) override { enabled = on; }
+
+private:
+    std::string service;
+    std::shared_ptr<EventLog> log;
+    bool enabled = true;
+};
+
+class DesktopAttribution final : public AttributionService {
+public:
+    explicit DesktopAttribution(std::shared_ptr<EventLog> log) : log(std::move(log)) {}
+
+    void Start(std::string_view customerId) override {
+        Value record = Stamped("attribution", "start");
+        record["customerId"] = customerId;
+        log->Write(record);
+    }
+
+    void LogEvent(std::string_view name, const std::map<std::string, std::string>& parameters) override {
+        Value record = Stamped("attribution", "event");
+        record["name"] = name;
+        Value values{Value::Map()};
+        for (const auto& [key, value] : parameters)
+            values[key] = value;
+        record["parameters"] = std::move(values);
+        log->Write(record);
+    }
+
+private:
+    std::shared_ptr<EventLog> log;
+};
+
+class DesktopCrashReporter final : public CrashReporter {
+public:
+    explicit DesktopCrashReporter(std::shared_ptr<EventLog> log) : log(std::move(log)) {}
+
+    void Breadcrumb(std::string_view text) override { Write("breadcrumb", "text", text); }
+    void SetCustomKey(std::string_view key, std::string_view value) override {
+        Value record = Stamped("crashReporter", "customKey");
+        record["key"] = key;
+        record["value"] = value;
+        log->Write(record);
+    }
+    void SetUserId(std::string_view userId) override { Write("userId", "value", userId); }
+    void Report(std::string_view text) override { Write("report", "text", text); }
+
+private:
+    void Write(std::string_view kind, std::string_view key, std::string_view text) {
+        Value record = Stamped("crashReporter", kind);
+        record[key] = text;
+        log->Write(record);
+    }
+
+    std::shared_ptr<EventLog> log;
+};
+
+class DesktopNotifications final : public NotificationService {
+public:
+    bool Permitted() const override { return true; }
+    bool RequestPermission() override { return true; }
+
+    void Schedule(Notification notification) override {
+        Cancel(notification.id);
+        scheduled.push_back(std::move(notification));
+    }
+    void Cancel(int id) override {
+        std::erase_if(scheduled, [id](const Notification& notification) { return notification.id == id; });
+    }
+    void CancelAll() override { scheduled.clear(); }
+    std::vector<Notification> Scheduled() const override { return scheduled; }
+
+    void Update() override {
+        const int64_t now = Clock::UnixMilliseconds() / 1000;
+        std::erase_if(scheduled, [now](const Notification& notification) {
+            if (notification.fireTime > now)
+                return false;
+            Log::Info("Notification {0}: {1} - {2}", notification.id, notification.title, notification.body);
+            return true;
+        });
+    }
+
+private:
+    std::vector<Notification> scheduled;
+};
+
+class DesktopAdverts final : public AdvertService {
+public:
+    void Init(std::string_view, std::string_view, Events handlers) override {
+        events = std::move(handlers);
+        if (events.initialised)
+            events.initialised();
+        for (const Kind kind : {Kind::Rewarded, Kind::Interstitial})
+            if (events.ready)
+                events.ready(kind);
+    }
+    void Shutdown() override { events = {}; }
+    bool IsReady(Kind) const override { return true; }
+
+    void Show(Kind kind) override {
+        if (showing) {
+            if (events.showFailed)
+                events.showFailed("Another advert is showing");
+            return;
+        }
+        showing = kind;
+        endsAt = Clock::Monotonic() + testDuration;
+        if (events.opened)
+            events.opened(kind);
+        if (events.impression)
+            events.impression({.network = "test",
+                               .unit = kind == Kind::Rewarded ? "rewarded_video" : "interstitial",
+                               .instance = std::string(testLabel),
+                               .precision = "exact",
+                               .revenue = 0.0});
+    }
+
+    std::optional<Kind> Showing() const override { return showing; }
+    void CloseEarly() override { End(false); }
+    void Click() override {
+        if (showing && events.clicked)
+            events.clicked(*showing);
+    }
+    void Update() override {
+        if (showing && Clock::Monotonic() >= endsAt)
+            End(true);
+    }
+
+private:
+    void End(bool watched) {
+        if (!showing)
+            return;
+        const Kind kind = *std::exchange(showing, std::nullopt);
+        if (watched && kind == Kind::Rewarded && events.rewarded)
+            events.rewarded();
+        if (events.closed)
+            events.closed(kind);
+        if (events.ready)
+            events.ready(kind);
+    }
+
+    Events events;
+    std::optional<Kind> showing;
+    Duration endsAt{};
+};
+
+class DesktopBackEnd final : public ProviderBackEnd {
+public:
+    explicit DesktopBackEnd(const std::filesystem::path& file) {
+        try {
+            if (const std::optional<std::string> text = Files::Read(file))
+                content = ParseJson(*text);
+        } catch (const std::exception& failure) {
+            Log::Warning("{0} is ignored: {1}", file.filename().string(), failure.what());
+        }
+        if (!content.IsMap())
+            content = Value(Value::Map());
+        if (!content.Find("database"))
+            content["database"] = Value(Value::Map());
+    }
+
+    std::optional<std::string> ReadDatabase(const std::vector<std::string>& path) const override {
+        const Value* node = content.Find("database");
+        for (const std::string& name : path) {
+            node = node && node->IsMap() ? node->Find(name) : nullptr;
+            if (!node)
+                return std::nullopt;
+        }
+        return WriteJson(*node);
+    }
+
+    void WriteDatabase(const std::vector<std::string>& path, const Value& value) override {
+        Value* node = &content["database"];
+        for (const std::string& name : path) {
+            if (!node->IsMap())
+                *node = Value(Value::Map());
+            node = &(*node)[name];
+        }
+        *node = value;
+    }
+
+    void SetRemoteDefaults(std::vector<std::pair<std::string, std::string>> values) override {
+        defaults = std::move(values);
+    }
+
+    FetchStatus FetchRemoteConfig() override {
+        fetched.clear();
+        if (const Value* remote = content.Find("remoteConfig"); remote && remote->IsMap())
+            for (const Value::Member& member : remote->AsMap())
+                fetched.emplace_back(member.key,
+                                     member.value.IsText() ? member.value.AsText() : WriteJson(member.value));
+        fetchTime = Clock::UtcNow();
+        return FetchStatus::Success;
+    }
+
+    bool ActivateRemoteConfig() override {
+        const bool changed = active != fetched;
+        active = fetched;
+        return changed;
+    }
+
+    std::vector<std::string> RemoteKeys() const override {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : defaults)
+            keys.push_back(key);
+        for (const auto& [key, value] : active)
+            if (std::ranges::find(keys, key) == keys.end())
+                keys.push_back(key);
+        return keys;
+    }
+
+    std::string RemoteValue(std::string_view key) const override {
+        for (const auto& [name, value] : active)
+            if (name == key)
+                return value;
+        for (const auto& [name, value] : defaults)
+            if (name == key)
+                return value;
+        return {};
+    }
+
+    UtcTime RemoteFetchTime() const override { return fetchTime; }
+
+    std::optional<std::string> Country() const override {
+        const Value* country = content.Find("country");
+        return country && country->IsText() && !country->AsText().empty() ? std::optional(country->AsText())
+                                                                          : std::nullopt;
+    }
+
+private:
+    Value content;
+    std::vector<std::pair<std::string, std::string>> defaults;
+    std::vector<std::pair<std::string, std::string>> fetched;
+    std::vector<std::pair<std::string, std::string>> active;
+    UtcTime fetchTime{};
+};
+
+class DesktopSignIn final : public SignInService {
+public:
+    DesktopSignIn(std::string service, std::string deviceId)
+        : service(std::move(service)), deviceId(std::move(deviceId)) {}
+
+    void Login(std::function<void(std::optional<Account>)> done) override {
+        if (!account) {
+            const std::string userId = fmt::format("test-{}-{}", service, deviceId.substr(0, 8));
+            std::string secret;
+            try {
+                const std::optional<std::string> text = Files::Read(DataFolder::Current().Path() / "cipher.json");
+                const Value settings = text ? ParseJson(*text) : Value();
+                if (const Value* r4 = settings.IsMap() ? settings.Find("r4") : nullptr; r4 && r4->IsText())
+                    secret = r4->AsText();
+            } catch (const std::exception& failure) {
+                Log::Warning("The test account cannot be signed: {0}", failure.what());
+            }
+            account = Account{userId, "Test player", TestAccountToken(secret, service, userId)};
+        }
+        done(account);
+    }
+    void Logout() override { account.reset(); }
+    std::optional<Account> Current() const override { return account; }
+
+private:
+    std::string service;
+    std::string deviceId;
+    std::optional<Account> account;
+};
+
+/// Made once per data folder and kept in its preferences, as a phone keeps its id across starts.
+std::string DeviceIdOf(Preferences& preferences) {
+    constexpr std::string_view key = "platform.deviceId";
+    std::string id = preferences.GetString(key);
+    if (id.empty()) {
+        id = fmt::format("{}", Guid::New());
+        preferences.SetString(key, id);
+    }
+    return id;
+}
+
+std::string SystemLanguage() {
+    std::string language = "en";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) {
+            language = locales[0].language;
+            if (language == "pt" && locales[0].country && std::string_view(locales[0].country) == "BR")
+                language = "pt-br";
+        }
+        SDL_free(locales);
+    }
+    return language;
+}
+
+DeviceInfo DesktopDevice() {
+    DeviceInfo device;
+    device.deviceId = DeviceIdOf(DataFolder::Current().GetPreferences());
+    device.systemLanguage = SystemLanguage();
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        device.memoryMegabytes = static_cast<int>(static_cast<int64_t>(pages) * pageSize / (1024 * 1024));
+    utsname name{};
+    if (uname(&name) == 0)
+        device.operatingSystem = fmt::format("{} {}", name.sysname, name.release);
+    return device;
+}
+
+Services MakeDesktop() {
+    Services services;
+    services.device = DesktopDevice();
+    auto analytics = std::make_shared<EventLog>("analytics.jsonl");
+    services.appAnalytics = std::make_shared<DesktopAnalytics>("app", analytics);
+    services.engineAnalytics = std::make_shared<DesktopAnalytics>("engine", analytics);
+    services.attribution = std::make_shared<DesktopAttribution>(std::make_shared<EventLog>("attribution.jsonl"));
+    services.crashReporter = std::make_shared<DesktopCrashReporter>(std::make_shared<EventLog>("crashes.jsonl"));
+    services.notifications = std::make_shared<DesktopNotifications>();
+    services.adverts = std::make_shared<DesktopAdverts>();
+    services.backEnd = std::make_shared<DesktopBackEnd>(DataFolder::Current().Path() / "services.json");
+    services.gamesSignIn = std::make_shared<DesktopSignIn>("gp", services.device.deviceId);
+    services.socialSignIn = std::make_shared<DesktopSignIn>("fb", services.device.deviceId);
+    return services;
+}
+
+}  // namespace
+
+Services& Services::Current() {
+    static Services services = MakeDesktop();
+    return services;
+}
+
+void Services::ResetToDesktop() {
+    Current() = MakeDesktop();
+}
+
+std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId) {
+    std::string hex;
+    for (const char byte : Sha256(fmt::format("{}:{}:{}", secret, service, userId)))
+        hex += fmt::format("{:02x}", static_cast<uint8_t>(byte));
+    return hex;
+}
+
+bool IsBrowsable(std::string_view address) {
+    const auto scheme = address.find("://");
+    if (scheme == std::string_view::npos || scheme + 3 >= address.size())
+        return false;
+    std::string name(address.substr(0, scheme));
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name != "http" && name != "https")
+        return false;
+    return std::ranges::none_of(address, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+bool OpenUrl(std::string_view address) {
+    if (!IsBrowsable(address)) {
+        Log::Warning("Only http and https addresses are opened");
+        return false;
+    }
+    return SDL_OpenURL(std::string(address).c_str()) == 0;
+}
+
+void SetScreenAlwaysOn(bool alwaysOn) {
+    alwaysOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void SetClipboardText(std::string_view text) {
+    if (SDL_SetClipboardText(std::string(text).c_str()) != 0)
+        Log::Warning("The clipboard could not be set: {0}", SDL_GetError());
+}
+
+std::string GetClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+}  // namespace Platform

@@ -1,0 +1,221 @@
+/// The services of a phone that the game uses, as the desktop gives them: nothing leaves the machine and nothing costs
+/// money. Each is an interface; `Services::Current()` holds the desktop's, and a test may put its own in their place.
+#pragma once
+
+#include "platform/base/Clock.h"
+#include "platform/base/Value.h"
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+class EventLog;
+
+enum class DevicePlatform { Android, Ios };
+
+/// What the game asks of the device.
+struct DeviceInfo {
+    /// The desktop counts as an Android phone installed from the store, so that the shipping paths run.
+    DevicePlatform platform = DevicePlatform::Android;
+    std::string deviceId;
+    std::string installerName = "com.android.vending";
+    /// A code such as "en" or "pt-br".
+    std::string systemLanguage = "en";
+    int memoryMegabytes = 0;
+    std::string operatingSystem;
+    /// The Android API level; the desktop counts as a current phone.
+    int apiLevel = 34;
+};
+
+/// An analytics back end: events with named parameters, a user id, user properties, a collection switch.
+class AnalyticsService {
+public:
+    virtual ~AnalyticsService() = default;
+    virtual void LogEvent(std::string_view name, const Value::Map& parameters) = 0;
+    virtual void SetUserId(std::string_view userId) = 0;
+    virtual void SetUserProperty(std::string_view key, std::string_view value) = 0;
+    virtual void SetCollectionEnabled(bool enabled) = 0;
+};
+
+/// Install attribution: plain events and purchase reports.
+class AttributionService {
+public:
+    virtual ~AttributionService() = default;
+    virtual void Start(std::string_view customerId) = 0;
+    virtual void LogEvent(std::string_view name, const std::map<std::string, std::string>& parameters) = 0;
+};
+
+/// Crash reports; any thread.
+class CrashReporter {
+public:
+    virtual ~CrashReporter() = default;
+    virtual void Breadcrumb(std::string_view text) = 0;
+    virtual void SetCustomKey(std::string_view key, std::string_view value) = 0;
+    virtual void SetUserId(std::string_view userId) = 0;
+    virtual void Report(std::string_view text) = 0;
+};
+
+/// Local notifications of the operating system. The desktop keeps what is scheduled and writes each to the log when it
+/// falls due; `Update` is called once a frame.
+class NotificationService {
+public:
+    struct Notification {
+        int id = 0;
+        std::string title;
+        std::string body;
+        std::string smallIcon;
+        std::string largeIcon;
+        std::string channel;
+        /// Unix seconds.
+        int64_t fireTime = 0;
+    };
+
+    virtual ~NotificationService() = default;
+    virtual bool Permitted() const = 0;
+    /// True once the player has answered.
+    virtual bool RequestPermission() = 0;
+    /// Replaces one with the same id.
+    virtual void Schedule(Notification notification) = 0;
+    virtual void Cancel(int id) = 0;
+    virtual void CancelAll() = 0;
+    virtual std::vector<Notification> Scheduled() const = 0;
+    virtual void Update() {}
+};
+
+/// Adverts through the ad-mediation service. On the desktop every advert is a card marked as a test advert that stays
+/// for three seconds and can be closed early; it costs nothing and earns nothing. Events may come on any thread.
+class AdvertService {
+public:
+    enum class Kind { Rewarded, Interstitial };
+
+    struct Impression {
+        std::string network;
+        std::string unit;
+        std::string instance;
+        std::string precision;
+        std::optional<double> revenue;
+    };
+
+    struct Events {
+        std::function<void()> initialised;
+        std::function<void(Kind)> opened;
+        std::function<void(Kind)> ready;
+        /// A rewarded advert was watched to its end.
+        std::function<void()> rewarded;
+        std::function<void(Kind)> closed;
+        std::function<void(std::string)> showFailed;
+        std::function<void(Kind)> clicked;
+        std::function<void(Impression)> impression;
+    };
+
+    static constexpr std::string_view testLabel = "Test advert";
+    static constexpr auto testDuration = std::chrono::seconds(3);
+
+    virtual ~AdvertService() = default;
+    virtual void Init(std::string_view appKey, std::string_view userId, Events events) = 0;
+    /// Drops the events.
+    virtual void Shutdown() = 0;
+    virtual bool IsReady(Kind kind) const = 0;
+    virtual void Show(Kind kind) = 0;
+    /// The card that is up, if any: its label and kind.
+    virtual std::optional<Kind> Showing() const = 0;
+    /// The player closes the card before its time.
+    virtual void CloseEarly() = 0;
+    virtual void Click() = 0;
+    /// Once a frame: ends a card whose time is up.
+    virtual void Update() = 0;
+};
+
+/// The values that a phone would read from its service provider's back end: the realtime database, the remote
+/// configuration and the country of the device's address. The desktop reads them from the optional file
+/// "services.json" of the data folder, `{"database": {...}, "remoteConfig": {"name": "text"}, "country": "CZ"}`, and
+/// the running game adds the local server's record to the database.
+class ProviderBackEnd {
+public:
+    enum class FetchStatus { Success = 0, Failure = 1, Pending = 2 };
+
+    virtual ~ProviderBackEnd() = default;
+
+    /// The value at `path` as JSON text, or empty when there is none.
+    virtual std::optional<std::string> ReadDatabase(const std::vector<std::string>& path) const = 0;
+    virtual void WriteDatabase(const std::vector<std::string>& path, const Value& value) = 0;
+
+    virtual void SetRemoteDefaults(std::vector<std::pair<std::string, std::string>> defaults) = 0;
+    virtual FetchStatus FetchRemoteConfig() = 0;
+    /// Whether the values differ from the last activated ones.
+    virtual bool ActivateRemoteConfig() = 0;
+    virtual std::vector<std::string> RemoteKeys() const = 0;
+    virtual std::string RemoteValue(std::string_view key) const = 0;
+    virtual UtcTime RemoteFetchTime() const = 0;
+
+    virtual std::optional<std::string> Country() const = 0;
+};
+
+/// A platform sign-in: the store's games service or the social network. The desktop signs in local test accounts,
+/// one per service and data folder, whose tokens the local server can check: a token is the hexadecimal SHA-256 of
+/// "r4:SERVICE:USER" with the fourth cipher string of the data folder (see CCipherSettings.h).
+class SignInService {
+public:
+    struct Account {
+        std::string userId;
+        std::string displayName;
+        std::string token;
+    };
+
+    virtual ~SignInService() = default;
+    /// Calls back once, perhaps at once, with the account or empty when the player declined.
+    virtual void Login(std::function<void(std::optional<Account>)> done) = 0;
+    virtual void Logout() = 0;
+    virtual std::optional<Account> Current() const = 0;
+};
+
+/// The token of a desktop test account, as the local server computes it too.
+std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId);
+
+/// Keeps the display on while an advert is processed, or gives the choice back to the system.
+void SetScreenAlwaysOn(bool alwaysOn);
+
+/// The plain answers of the store's update, review, asset-delivery and tracking-consent services, which a test can
+/// change.
+struct StoreAnswers {
+    bool updateAvailable = false;
+    /// The review sheet was shown and the player dismissed it.
+    bool reviewDismissed = true;
+    bool assetDeliveryAvailable = false;
+    bool trackingAuthorised = false;
+};
+
+/// The one set of services of the process. Make, change and read it on the main thread.
+struct Services {
+    static Services& Current();
+    /// Puts the desktop's services back, over the current data folder.
+    static void ResetToDesktop();
+
+    DeviceInfo device;
+    StoreAnswers store;
+    std::shared_ptr<AnalyticsService> appAnalytics;
+    std::shared_ptr<AnalyticsService> engineAnalytics;
+    std::shared_ptr<AttributionService> attribution;
+    std::shared_ptr<CrashReporter> crashReporter;
+    std::shared_ptr<NotificationService> notifications;
+    std::shared_ptr<AdvertService> adverts;
+    std::shared_ptr<ProviderBackEnd> backEnd;
+    std::shared_ptr<SignInService> gamesSignIn;
+    std::shared_ptr<SignInService> socialSignIn;
+};
+
+/// Opens an address in the browser; only http and https. Returns whether it was handed over.
+bool OpenUrl(std::string_view address);
+/// Whether `OpenUrl` would take the address.
+bool IsBrowsable(std::string_view address);
+void SetClipboardText(std::string_view text);
+std::string GetClipboardText();
+
+}  // namespace Platform

@@ -1,0 +1,322 @@
+#include "game/core/model/CServerHits.h"
+#include "platform/base/DataFolder.h"
+#include "serverdata/protocol/dto/Profile.h"
+#include "serverdata/protocol/dto/UserInfo.h"
+#include "serverdata/protocol/messages/Production.h"
+#include "serverdata/protocol/messages/Vehicles.h"
+#include "tests/game/core/model/CTestGameServer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace Brinmoor {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace ServerData;
+using Testing::CTestGameServer;
+using testing::ElementsAre;
+
+struct FakeScreens final : IWaitingScreen, IServerErrorDialogs {
+    void Show() override { waiting = true; }
+    void Hide() override { waiting = false; }
+    void ShowError(EErrorState error) override { errors.push_back(error); }
+    void ShowBanDialog() override {}
+    void ShowBadGameVersionDialog(int64_t, int64_t) override {}
+    void ShowAwaitingValidationPurchaseDialog() override {}
+    void ShowAccountDeletionDialog(int64_t seconds, Platform::Action onRestore) override {
+        deletionSeconds = seconds;
+        restore = onRestore;
+    }
+
+    std::atomic<bool> waiting = false;
+    std::vector<EErrorState> errors;
+    int64_t deletionSeconds = 0;
+    Platform::Action restore;
+};
+
+/// Answers every request of the tests with its own response, Ok unless the test says otherwise.
+std::shared_ptr<CAnyHit> Answer(const CAnyHit& request, EErrorState error = EErrorState::Ok) {
+    switch (request.Id()) {
+    case EHit::RefreshTokenRequest: return MakeHit(CRefreshTokenResponse{.CommunicationToken = "fresh"});
+    case EHit::VehicleUpgradeRequest: {
+        CHitVehicleUpgradeResponse response;
+        response.Records = request.As<CHitVehicleUpgradeRequest>()->Records;
+        return MakeHit(std::move(response));
+    }
+    case EHit::BuyMaterialRequest: return MakeHit(CHitBuyMaterialResponse());
+    default: {
+        CHitRepairVehicleResponse response;
+        response.Error = error;
+        return MakeHit(std::move(response));
+    }
+    }
+}
+
+class ServerClientTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CBaseRequestData::SetToken("first");
+        hits.Init({.doCrypt = true,
+                   .port = server.Port(),
+                   .crypt = std::make_shared<CClientCrypt>(CTestGameServer::Cipher())},
+                  "1.0.0");
+    }
+    void TearDown() override {
+        CBaseRequestData::SetToken({});
+        Platform::Services::ResetToDesktop();
+    }
+
+    /// Runs frames until the condition holds, for at most a few seconds of real time.
+    bool PumpUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 2000; ++frame) {
+            hits.Update();
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+    void Pump(std::chrono::milliseconds time) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        while (std::chrono::steady_clock::now() < end) {
+            hits.Update();
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+    bool AwaitServer(const std::function<bool()>& condition) {
+        for (int i = 0; i < 2000 && !condition(); ++i)
+            std::this_thread::sleep_for(2ms);
+        return condition();
+    }
+
+    void Repair(std::function<void()> onSuccess = {}, std::function<void(EErrorState)> onError = {},
+                bool lockScreen = false) {
+        auto item = hits.Hit(CHitRepairVehicleRequest(), lockScreen);
+        if (onSuccess)
+            item.SuccessCallback(Platform::Unowned([onSuccess](const CHitRepairVehicleResponse&) { onSuccess(); }));
+        if (onError)
+            item.ErrorCallback(Platform::Unowned(onError));
+        item.Go();
+    }
+
+    ::Testing::TemporaryFolder folder;
+    Platform::DataFolder dataFolder{folder.Path()};
+    Platform::ManualClock clock;
+    FakeScreens screens;
+    std::function<std::shared_ptr<CAnyHit>(const CAnyHit&)> answer = [](const CAnyHit& request) {
+        return Answer(request);
+    };
+    CTestGameServer server{[this](const CAnyHit& request) { return answer(request); }};
+    CServerHits hits{{.waitingScreen = &screens, .dialogs = &screens}};
+};
+
+TEST_F(ServerClientTest, UpgradesWithinTheDelayLeaveAsOneRequestThatAnswersTheLastCaller) {
+    std::vector<int> successes(3);
+    for (int i = 0; i < 3; ++i) {
+        hits.Hit(CHitVehicleUpgradeRequest{.Records = {{.VehicleId = EVehicleId(i + 1), .UpgradeCounts = 1}}}, false)
+            .SuccessCallback(Platform::Unowned([&successes, i](const CHitVehicleUpgradeResponse&) { ++successes[i]; }))
+            .Go();
+        hits.Update();
+        clock.Advance(600ms);
+    }
+    Pump(50ms);
+    EXPECT_TRUE(server.Requests().empty()) << "the batch waits for its delay";
+
+    clock.Advance(200ms);  // two seconds after the first
+    ASSERT_TRUE(PumpUntil([&] { return successes[2] == 1; }));
+    ASSERT_THAT(server.RequestIds(), ElementsAre(EHit::VehicleUpgradeRequest));
+    EXPECT_EQ(server.Requests()[0]->As<CHitVehicleUpgradeRequest>()->Records.size(), 3u);
+    EXPECT_THAT(successes, ElementsAre(0, 0, 1));
+}
+
+TEST_F(ServerClientTest, TwoPurchasesOfOneMaterialLeaveAsOneRecord) {
+    for (const int amount : {5, 3})
+        hits.Hit(CHitBuyMaterialRequest{.Records = {{.Material = EMaterialId(3), .BuyAmount = amount}}}, false).Go();
+    hits.TryExecuteMultiHit();
+    ASSERT_TRUE(PumpUntil([&] { return server.Requests().size() == 1; }));
+    const auto& records = server.Requests()[0]->As<CHitBuyMaterialRequest>()->Records;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].BuyAmount, 8);
+}
+
+TEST_F(ServerClientTest, ARequestOfAnotherKindSendsTheBatchFirst) {
+    hits.Hit(CHitBuyMaterialRequest{.Records = {{.Material = EMaterialId(3), .BuyAmount = 1}}}, false).Go();
+    Repair();
+    ASSERT_TRUE(PumpUntil([&] { return server.Requests().size() == 2; }));
+    EXPECT_THAT(server.RequestIds(), ElementsAre(EHit::BuyMaterialRequest, EHit::RepairVehicleRequest));
+}
+
+TEST_F(ServerClientTest, TheTokenIsRenewedOnlyMoreThanNineteenMinutesAfterTheLastExchange) {
+    int answered = 0;
+    const auto count = [&] { ++answered; };
+    clock.Advance(std::chrono::hours(5));
+    Repair(count);  // the first of the process: nothing to renew however long the game has run
+    ASSERT_TRUE(PumpUntil([&] { return answered == 1; }));
+
+    clock.Advance(19min);
+    Repair(count);
+    ASSERT_TRUE(PumpUntil([&] { return answered == 2; }));
+    EXPECT_THAT(server.RequestIds(), ElementsAre(EHit::RepairVehicleRequest, EHit::RepairVehicleRequest));
+
+    clock.Advance(19min + 1s);
+    Repair(count);
+    ASSERT_TRUE(PumpUntil([&] { return answered == 3; }));
+    const auto requests = server.Requests();
+    EXPECT_THAT(server.RequestIds(), ElementsAre(EHit::RepairVehicleRequest, EHit::RepairVehicleRequest,
+                                                 EHit::RefreshTokenRequest, EHit::RepairVehicleRequest));
+    EXPECT_EQ(requests[3]->As<CHitRepairVehicleRequest>()->CommunicationToken, "fresh");
+    EXPECT_EQ(CBaseRequestData::Token(), "fresh");
+}
+
+TEST_F(ServerClientTest, AServerErrorOnTheSecondOfThreeRequestsMeansTheThirdIsNeverSent) {
+    answer = [this](const CAnyHit& request) {
+        return Answer(request, server.Requests().size() == 2 ? EErrorState::InternalServerError : EErrorState::Ok);
+    };
+    std::vector<std::string> events;
+    for (int i = 0; i < 3; ++i)
+        Repair([&events, i] { events.push_back(fmt::format("ok {}", i)); },
+               [&events, i](EErrorState error) { events.push_back(fmt::format("{} {}", error, i)); }, true);
+    ASSERT_TRUE(PumpUntil([&] { return events.size() == 2; }));
+    Pump(100ms);
+    EXPECT_THAT(events, ElementsAre("ok 0", "InternalServerError 1"));
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(hits.ServerClient()->QueueSize(), 0);
+    EXPECT_FALSE(screens.waiting) << "the dropped request's waiting screen is hidden";
+}
+
+TEST_F(ServerClientTest, AResetWithAnExchangeInFlightCallsNobodyAfterwards) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    answer = [released](const CAnyHit& request) {
+        released.wait();
+        return Answer(request);
+    };
+    int called = 0;
+    Repair([&] { ++called; }, [&](EErrorState) { ++called; }, true);
+    ASSERT_TRUE(AwaitServer([&] { return server.Requests().size() == 1; }));
+    EXPECT_TRUE(screens.waiting);
+
+    hits.ServerClient()->Reset();
+    release.set_value();
+    ASSERT_TRUE(AwaitServer([&] { return server.Acknowledged() == 1; }));
+    Pump(100ms);
+    EXPECT_EQ(called, 0);
+    EXPECT_FALSE(screens.waiting);
+    EXPECT_EQ(hits.ServerClient()->ProcessingHits(), 0);
+}
+
+TEST_F(ServerClientTest, ACallbackThatResetsTheClientEndsTheFrameOfResults) {
+    std::vector<int> called;
+    Repair([&] {
+        called.push_back(0);
+        hits.ServerClient()->Reset();
+    });
+    Repair([&] { called.push_back(1); });
+    // Both results wait for the same frame.
+    ASSERT_TRUE(AwaitServer([&] { return server.Acknowledged() == 2; }));
+    std::this_thread::sleep_for(20ms);
+    Pump(50ms);
+    EXPECT_THAT(called, ElementsAre(0));
+}
+
+TEST_F(ServerClientTest, AThrowingCallbackEndsOnlyItselfAndNothingRunsTwice) {
+    ::Testing::LogCapture log;
+    std::vector<int> called;
+    Repair([&] {
+        called.push_back(0);
+        throw std::runtime_error("broken listener");
+    });
+    Repair([&] { called.push_back(1); });
+    ASSERT_TRUE(AwaitServer([&] { return server.Acknowledged() == 2; }));
+    std::this_thread::sleep_for(20ms);
+    Pump(50ms);
+    EXPECT_THAT(called, ElementsAre(0, 1));
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("broken listener")));
+}
+
+TEST_F(ServerClientTest, QuittingSendsThePendingBatchAndTheQueue) {
+    hits.Hit(CHitVehicleUpgradeRequest{.Records = {{.VehicleId = EVehicleId(1), .UpgradeCounts = 1}}}, false).Go();
+    Repair();
+    Repair();
+    hits.OnApplicationQuit();
+    EXPECT_THAT(server.RequestIds(),
+                ElementsAre(EHit::VehicleUpgradeRequest, EHit::RepairVehicleRequest, EHit::RepairVehicleRequest));
+}
+
+TEST_F(ServerClientTest, FiveWaitingRequestsRaiseTheWaitingScreenUntilTheQueueIsShortAgain) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    answer = [released](const CAnyHit& request) {
+        released.wait();
+        return Answer(request);
+    };
+    int answered = 0;
+    for (int i = 0; i < 6; ++i)
+        Repair([&] { ++answered; });
+    hits.Update();
+    EXPECT_TRUE(screens.waiting);
+    release.set_value();
+    ASSERT_TRUE(PumpUntil([&] { return answered == 6; }));
+    EXPECT_FALSE(screens.waiting);
+}
+
+TEST_F(ServerClientTest, AConnectSignsInWithTheWholePlayerStateAndCanRestoreAnAccountAboutToBeDeleted) {
+    answer = [this](const CAnyHit& request) {
+        CHitConnectResponse response;
+        if (server.Requests().size() == 1) {
+            response.TimeToDeleteAccount = 3600;
+            return MakeHit(std::move(response));
+        }
+        response.CommunicationToken = "signed in";
+        response.UserInfo = std::make_shared<CTransportUserInfoDto>();
+        response.UserInfo->Profile = std::make_shared<CPlayerDataProfileDto>();
+        response.UserInfo->Profile->PublicUid = "P-1";
+        response.UserInfo->ServerTimeInMs = 1'700'000'000'000;
+        response.UserInfo->DayRefreshTime = 1'700'050'000;
+        EXPECT_TRUE(request.As<CHitConnectRequest>()->CancelAccountDeletion);
+        return MakeHit(std::move(response));
+    };
+    hits.connectionData = [] { return CConnectionDataDto{.OverrideUid = "kept"}; };
+    hits.InitAuthService();
+    std::string received;
+    hits.OnUserInfoReceived.AddListener(
+        Platform::Unowned([&](const CTransportUserInfoDto& user) { received = user.Profile->PublicUid; }));
+    bool connected = false;
+    hits.ConnectHit(Platform::Unowned([&](const CHitConnectResponse&) { connected = true; }), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return screens.deletionSeconds == 3600; }));
+    EXPECT_FALSE(connected);
+    const auto* first = server.Requests()[0]->As<CHitConnectRequest>();
+    EXPECT_EQ(first->ConnectionData.OverrideUid, "kept");
+    EXPECT_EQ(first->ConnectionData.DeviceId, Platform::Services::Current().device.deviceId);
+    EXPECT_FALSE(first->CancelAccountDeletion);
+
+    screens.restore();
+    ASSERT_TRUE(PumpUntil([&] { return connected; }));
+    EXPECT_EQ(received, "P-1");
+    EXPECT_EQ(CBaseRequestData::Token(), "signed in");
+    EXPECT_EQ(hits.ServerTime().EpochTime, 1'700'000'000);
+    EXPECT_EQ(hits.ServerTime().DayRefreshTime, 1'700'050'000);
+    EXPECT_EQ(hits.AuthService()->GetServiceShortName(), "_di");
+}
+
+TEST(CServerTime, CountsWholeSecondsFromTheLastTimestampWithoutWrapping) {
+    Platform::ManualClock clock;
+    CServerTime time;
+    time.Init();
+    time.OnTimestampReceived(1'700'000'000'500);
+    clock.Advance(1200ms);
+    time.Update();
+    EXPECT_EQ(time.EpochTime, 1'700'000'001);
+
+    clock.Advance(std::chrono::days(30));  // past 2^31 milliseconds
+    time.Update();
+    EXPECT_EQ(time.EpochTime, 1'700'000'001 + 30 * 86400);
+    EXPECT_GT(time.RealtimeSinceStartupInMs(), int64_t(1) << 31);
+}
+
+}  // namespace
+}  // namespace Brinmoor

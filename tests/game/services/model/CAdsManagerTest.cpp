@@ -1,0 +1,133 @@
+#include "game/services/model/CAdsManagerBase.h"
+#include "game/services/model/CIronSourceAdsBehaviour.h"
+#include "platform/base/DataFolder.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Brinmoor {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+struct Overlay final : IAdProcessingOverlay {
+    bool IsActive() const override { return active; }
+    void SetActive(bool state) override { active = state; }
+    bool active = true;
+};
+
+/// Reports its finish from inside `Show`, as some services do.
+struct ImmediateProvider final : IAdProvider {
+    void Init(SAdProviderCallbacks handlers, const std::optional<std::string>&) override { callbacks = handlers; }
+    bool IsAdReady(EAdUnit) override { return true; }
+    void Show(EAdUnit) override { callbacks.onAdFinished({EAdPlayResult::Success, std::nullopt}); }
+    void OnApplicationPause(bool) override {}
+    void Dispose() override {}
+    SAdProviderCallbacks callbacks;
+};
+
+class AdsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Platform::Services::ResetToDesktop();
+        manager.Initialize();
+        manager.OnAdFinish.AddListener(Platform::Unowned(
+            [this](SAdFinishData data) { finishes.push_back(fmt::format("{}", data.Result.Result)); }));
+    }
+    void TearDown() override { Platform::Services::ResetToDesktop(); }
+
+    void Play(EAdUnit unit = EAdUnit::Rewarded) {
+        manager.TryPlayAd(
+            unit, [this](std::shared_ptr<ICustomAdData>) { results.push_back("success"); },
+            [this](SAdFinishInfo info, std::shared_ptr<ICustomAdData>) {
+                results.push_back(fmt::format("failed {}", info.Result));
+            },
+            nullptr);
+    }
+    void Frame() {
+        Platform::Services::Current().adverts->Update();
+        manager.Update();
+    }
+
+    ::Testing::TemporaryFolder folder;
+    Platform::DataFolder dataFolder{folder.Path()};
+    Platform::ManualClock clock;
+    Overlay overlay;
+    CAdsManagerBase manager{&overlay};
+    std::vector<std::string> results;
+    std::vector<std::string> finishes;
+};
+
+TEST_F(AdsTest, NoAdvertIsReadyBeforeTheProvidersStart) {
+    Play();
+    EXPECT_THAT(results, ElementsAre("failed NotReady"));
+    EXPECT_THAT(finishes, ElementsAre("NotReady"));
+    EXPECT_FALSE(overlay.active);
+}
+
+TEST_F(AdsTest, ATestAdvertWatchedForThreeSecondsPaysOnceAndLetsTheGameGoOn) {
+    manager.InitializeAdProviders("player", {std::make_shared<CIronSourceAdsBehaviour>("a", "b")});
+    Play();
+    EXPECT_EQ(Platform::Services::Current().adverts->Showing(), Platform::AdvertService::Kind::Rewarded);
+    EXPECT_TRUE(overlay.active);
+    Play();
+    EXPECT_THAT(results, ElementsAre("failed Failed")) << "a second request fails at once; the first goes on";
+
+    clock.Advance(2900ms);
+    Frame();
+    EXPECT_THAT(finishes, ElementsAre("Failed"));
+    clock.Advance(100ms);
+    Frame();
+    EXPECT_THAT(results, ElementsAre("failed Failed", "success")) << "the close after the reward is dropped";
+    EXPECT_THAT(finishes, ElementsAre("Failed", "Success"));
+    EXPECT_FALSE(overlay.active);
+}
+
+TEST_F(AdsTest, ClosingTheCardEarlyEndsAsClosed) {
+    manager.InitializeAdProviders("player", {std::make_shared<CIronSourceAdsBehaviour>("a", "b")});
+    Play();
+    Platform::Services::Current().adverts->CloseEarly();
+    Frame();
+    EXPECT_THAT(results, ElementsAre("failed Closed"));
+}
+
+TEST_F(AdsTest, AProviderSilentAfterAReturnToTheForegroundEndsTheRequestAfterTwoSeconds) {
+    manager.InitializeAdProviders("player", {std::make_shared<CIronSourceAdsBehaviour>("a", "b")});
+    Play();
+    manager.OnApplicationPause(true);
+    manager.OnApplicationPause(false);
+    clock.Advance(1900ms);
+    manager.Update();
+    EXPECT_TRUE(results.empty());
+    clock.Advance(100ms);
+    manager.Update();
+    manager.Update();
+    EXPECT_THAT(results, ElementsAre("failed NoCallbackFired"));
+    clock.Advance(1s);
+    Frame();  // the card's own end comes too late
+    EXPECT_THAT(results, ElementsAre("failed NoCallbackFired"));
+}
+
+TEST_F(AdsTest, AFinishReportedFromInsideShowIsKept) {
+    manager.InitializeAdProviders("player", {std::make_shared<ImmediateProvider>()});
+    Play();
+    manager.Update();
+    EXPECT_THAT(results, ElementsAre("success"));
+    EXPECT_FALSE(overlay.active);
+    EXPECT_FALSE(manager.IsAdShowing());
+}
+
+TEST_F(AdsTest, InterstitialsCanBeForbidden) {
+    struct NoInterstitials final : CAdsManagerBase {
+        using CAdsManagerBase::CAdsManagerBase;
+        bool CanPlayInterstitial() override { return false; }
+    } strict;
+    strict.Initialize();
+    strict.InitializeAdProviders("player", {std::make_shared<ImmediateProvider>()});
+    EXPECT_FALSE(strict.IsAdReady(EAdUnit::Interstitial));
+    EXPECT_TRUE(strict.IsAdReady(EAdUnit::Rewarded));
+}
+
+}  // namespace
+}  // namespace Brinmoor

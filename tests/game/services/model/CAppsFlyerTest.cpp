@@ -1,0 +1,107 @@
+#include "game/services/model/CAnalytics.h"
+#include "game/services/model/CAppsFlyerBase.h"
+#include "platform/base/DataFolder.h"
+#include "platform/services/Services.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Brinmoor {
+namespace {
+
+using testing::ElementsAre;
+
+struct RecordingAttribution final : Platform::AttributionService {
+    void Start(std::string_view customerId) override { starts.emplace_back(customerId); }
+    void LogEvent(std::string_view name, const std::map<std::string, std::string>& parameters) override {
+        std::string text(name);
+        for (const auto& [key, value] : parameters)
+            text += fmt::format(" {}={}", key, value);
+        events.push_back(text);
+    }
+    std::vector<std::string> starts;
+    std::vector<std::string> events;
+};
+
+struct RecordingAnalytics final : Platform::AnalyticsService {
+    void LogEvent(std::string_view name, const Platform::Value::Map& parameters) override {
+        std::string text(name);
+        for (const auto& member : parameters)
+            text += fmt::format(" {}={}", member.key, ParameterText(member.value));
+        events.push_back(text);
+    }
+    void SetUserId(std::string_view) override {}
+    void SetUserProperty(std::string_view, std::string_view) override {}
+    void SetCollectionEnabled(bool) override {}
+    std::vector<std::string> events;
+};
+
+class AttributionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Platform::Services::ResetToDesktop();
+        CAnalytics::ResetForTests();
+        Platform::Services::Current().attribution = service;
+        Platform::Services::Current().appAnalytics = analytics;
+    }
+    void TearDown() override {
+        CAnalytics::ResetForTests();
+        Platform::Services::ResetToDesktop();
+    }
+    void Start() { attribution.Init(mainThread, "key", "id", "public key", "P-1", 60); }
+
+    ::Testing::TemporaryFolder folder;
+    Platform::DataFolder dataFolder{folder.Path()};
+    std::shared_ptr<RecordingAttribution> service = std::make_shared<RecordingAttribution>();
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<OrvelEngine::CMainThreadActions> mainThread = std::make_shared<OrvelEngine::CMainThreadActions>();
+    CAppsFlyerBQ attribution;
+};
+
+TEST_F(AttributionTest, NothingIsSentBeforeTheStartWhichHappensOnce) {
+    const SStoreProductMetadata price{"EUR", 0.99};
+    attribution.LogIapAndroid("pack", "{}", "signature", price);
+    EXPECT_TRUE(service->events.empty());
+    Start();
+    Start();
+    EXPECT_THAT(service->starts, ElementsAre("P-1"));
+    attribution.LogIapAndroid("pack", "{}", "signature", price);
+    attribution.LogIapAndroid("pack", "{}", "signature", std::nullopt);
+    attribution.LogAipRefund(price);
+    EXPECT_THAT(service->events, ElementsAre("af_purchase af_content_id=pack af_currency=EUR af_revenue=0.99",
+                                             "cancel_purchase af_currency=EUR af_quantity=1 af_revenue=-0.99"));
+    Platform::Services::Current().device.platform = Platform::DevicePlatform::Ios;
+    attribution.LogAipRefund(price);
+    EXPECT_EQ(service->events.size(), 2u) << "refunds are Android's only";
+}
+
+TEST_F(AttributionTest, ConversionDataReachesAnalyticsOnTheMainThread) {
+    Start();
+    std::thread([this] {
+        attribution.ConversionDataReceived(R"({"af_status": "Organic", "media_source": null})");
+    }).join();
+    EXPECT_TRUE(analytics->events.empty());
+    mainThread->Run();
+    EXPECT_THAT(analytics->events,
+                ElementsAre("AppsFlyerConversion Status=Organic Campaign= CampaignIid= TrafficAdset= TrafficAdsetId= "
+                            "InstallTime= Channel= MediaSource="));
+    ::Testing::LogCapture log;
+    attribution.AppOpenAttribution("not json");
+    mainThread->Run();
+    EXPECT_EQ(log.Errors().size(), 1u) << "a bad payload is logged and goes no further";
+    EXPECT_EQ(analytics->events.size(), 1u);
+}
+
+TEST_F(AttributionTest, APurchaseRecordDescribesTheInstall) {
+    Start();
+    CAppsflyerPurchaseDataProvider provider(attribution, "1.2.3");
+    const ServerData::CAppsFlyerPurchaseData data = provider.GetAppsFlyerPurchaseData("pack", {"USD", 4.99});
+    EXPECT_EQ(data.CustomerUserId, "P-1");
+    EXPECT_EQ(data.AppVersionName, "1.2.3");
+    EXPECT_EQ(data.Revenue, "4.99");
+    EXPECT_EQ(data.EventCurrency, "USD");
+}
+
+}  // namespace
+}  // namespace Brinmoor
