@@ -13,6 +13,9 @@ namespace {
 using Platform::Value;
 using testing::ElementsAre;
 
+/// Stands for the dispatch feature's own enum.
+ENUM(EDispatcherPaymentType, HardCurrency = 1);
+
 /// What one analytics back end received, as "name {key=value, ...}" with numbers bare and texts quoted.
 struct RecordingAnalytics final : Platform::AnalyticsService {
     void LogEvent(std::string_view name, const Value::Map& parameters) override {
@@ -111,6 +114,45 @@ TEST_F(AnalyticsTest, EachCallWritesItsEventWithItsParameters) {
         if (test.engine > 0)
             EXPECT_THAT(engine->events[0], testing::StartsWith(test.app[0].substr(0, test.app[0].find(' '))));
     }
+}
+
+TEST_F(AnalyticsTest, SeasonalShopAndCityEventsCarryTheirParametersInOrder) {
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> cases = {
+        {[] { CAnalytics::BuyEventPass(ELiveEvent(1), 3, 4.99f, "EUR", true); },
+         {fmt::format("BuyTransportPass {{Tier=\"3\", Event=\"{}\", ProductPrice=\"4.99 EUR\", Type=\"Extra\"}}",
+                      ELiveEvent(1))}},
+        {[] {
+             const std::vector<CAnalytics::SAmount<ECurrency>> compensation = {{ECurrency(1), 5}, {ECurrency(2), 7}};
+             CAnalytics::LeagueShopPurchase(30, nullptr, nullptr, nullptr, &compensation);
+         },
+         {fmt::format("LeagueShopPurchase {{ProductPrice=30, CrateCompensation=\"{} 5, {} 7, \"}}", ECurrency(1),
+                      ECurrency(2))}},
+        {[] { CAnalytics::LeagueShopPurchase(30, nullptr, nullptr, nullptr, nullptr); },
+         {"LeagueShopPurchase {ProductPrice=30}"}},
+        {[] { CAnalytics::SpeedUpContract(EContractType(0), 12, 90); },
+         {"SpeedUpContract {Type=\"Material\", SpeedupPrice=\"12\", TimeLeft=\"90\"}"}},
+        {[] { CAnalytics::ClaimCityHallReward(false); }, {"ClaimCityHallReward {InfoValue=\" ClaimCityHallNormal\"}"}},
+        {[] { CAnalytics::LuckyWheelSpin(2); }, {"LuckyWheelSpin {Spin=\"Spin2\"}"}},
+        {[] {
+             CAnalytics::LogDisplayBrightness(0.44f);
+             CAnalytics::LogDisplayBrightness(0.41f);
+         },
+         {"DisplayBrightness {State2=4, Data_BrightnessRaw=\"0.44\"}"}},
+    };
+    for (const auto& [call, expected] : cases) {
+        app->events.clear();
+        call();
+        EXPECT_EQ(app->events, expected);
+    }
+}
+
+TEST_F(AnalyticsTest, ADispatcherBoughtAtTheFunnelsStepFollowsItUp) {
+    CAnalytics::FirstTimeGameProgress(EFirstTimeGameProgress::ClickCollectIronOreMineFixContract);
+    app->events.clear();
+    CAnalytics::BuyDispatcher(EDispatcher(1), EDispatcherType(0), 3600, EDispatcherPaymentType::HardCurrency, 50);
+    ASSERT_EQ(app->events.size(), 2u);
+    EXPECT_THAT(app->events[0], testing::HasSubstr("PaymentType=\"HardCurrency\", HCPrice=\"50\""));
+    EXPECT_EQ(app->events[1], "FTGP_ClickCollectIronOreMineFixContract {Value=\"GetDispatcherJacob\"}");
 }
 
 TEST_F(AnalyticsTest, TheEngineServiceGetsTextParametersAndEveryUserProperty) {
