@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/CScriptableSingleton.h"
+#include "platform/base/Version.h"
 
 namespace OrvelEngine {
 
@@ -19,12 +20,18 @@ public:
 
     /// The application's identifier.
     std::string bundleId;
-    /// Dotted.
+    /// Dotted. Left out, it is the version that the build was made as.
     std::string version;
     int32_t buildNumber = 0;
     int32_t androidBundleVersion = 0;
     int32_t iOsBundleVersion = 0;
     DATA_ASSET(CConfigVersion, DataAsset, bundleId, version, buildNumber, androidBundleVersion, iOsBundleVersion)
+
+public:
+    void AfterRead() {
+        if (version.empty())
+            version = GameVersion();
+    }
 };
 
 }  // namespace OrvelEngine

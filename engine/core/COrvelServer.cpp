@@ -1,8 +1,16 @@
 #include "engine/core/COrvelServer.h"
 
+#include "engine/base/CDebug.h"
+#include "platform/base/Codec.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
+#include "platform/base/Version.h"
+#include "platform/net/Http.h"
+#include "platform/scene/BackgroundWork.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/Time.h"
+
+#include <netdb.h>
 
 #include <limits>
 
@@ -118,6 +126,122 @@ Routine COrvelServer::AskStatus(Callback<EServerStatusResponse> onResponse, IRea
 Routine COrvelServer::AwaitFetch(std::shared_ptr<CRealtimeDatabaseFetch> fetch) {
     const float deadline = Time::RealNow() + fetchTimeoutSeconds;
     co_await Until([&] { return fetch->IsDone() || Time::RealNow() > deadline; });
+}
+
+// From the content server
+
+const COrvelServer::CVersionServerConfig*
+COrvelServer::SVersionServerConfigWrapper::GetConfigForVersion(std::string_view version) const {
+    const std::optional<VersionNumber> wanted = ParseVersion(version);
+    if (!wanted)
+        return nullptr;
+    for (const CVersionServerConfig& row : data)
+        if (const std::optional<VersionNumber> newest = ParseVersion(row.MinVersion); newest && *newest >= *wanted)
+            return &row;
+    return nullptr;
+}
+
+void COrvelServer::Init(std::string pVersion, EServerType pServerType, bool pLocalServer,
+                        std::string pDevelopHostNameOrAddress, int32_t pDevelopPort,
+                        std::string pMasterHostNameOrAddress, int32_t pMasterPort, int32_t pMasterApprovalPort,
+                        std::string pCdnUrl) {
+    version = std::move(pVersion);
+    serverType = pServerType;
+    localServer = pLocalServer;
+    developHostNameOrAddress = std::move(pDevelopHostNameOrAddress);
+    developPort = pDevelopPort;
+    masterHostNameOrAddress = std::move(pMasterHostNameOrAddress);
+    masterPort = pMasterPort;
+    masterApprovalPort = pMasterApprovalPort;
+    cdnUrl = std::move(pCdnUrl);
+}
+
+Routine COrvelServer::Resolve(std::string host, std::shared_ptr<std::optional<SIpAddress>> address) {
+    if ((*address = SIpAddress::Parse(host)))
+        co_return;
+    auto found = std::make_shared<std::optional<SIpAddress>>();
+    const auto done = std::make_shared<bool>(false);  // outlives this routine, should it be stopped
+    Stage::Current().Get<BackgroundWork>().Start(
+        [host, found](std::stop_token) {
+            addrinfo* results = nullptr;
+            if (getaddrinfo(host.c_str(), nullptr, nullptr, &results) != 0 || !results)
+                return;
+            char text[NI_MAXHOST];
+            if (getnameinfo(results->ai_addr, results->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
+                *found = SIpAddress::Parse(text);
+            freeaddrinfo(results);
+        },
+        [done] { *done = true; });
+    co_await Until([&] { return *done; });
+    *address = *found;
+}
+
+Routine COrvelServer::GetServerConfig(Callback<EErrorState, std::shared_ptr<const CServerConfig>> onComplete) {
+    if (serverType == EServerType::None)
+        throw std::out_of_range("serverType: Nastav si typ serveru v CConfigServer");
+    const bool master = serverType == EServerType::Master;
+    if (localServer) {
+        // The local server listens on loopback only.
+        onComplete(EErrorState::Ok, std::make_shared<const CServerConfig>(
+                                        SIpAddress::Loopback(), master ? masterPort : developPort,
+                                        master ? EServerDb::Master : EServerDb::Develop, EServerSubType::Main));
+        co_return;
+    }
+    std::string host = developHostNameOrAddress;
+    int32_t port = developPort;
+    EServerDb db = EServerDb::Develop;
+    EServerSubType subType = EServerSubType::Main;
+    if (master) {
+        const std::shared_ptr<HttpRequest> request = HttpRequest::Get(cdnUrl + "/Data/VersionServerConfig.json");
+        co_await request;
+        if (request->Response().result != HttpResult::Success) {
+            CDebug::LogError(request->Response().error);
+            CDebug::LogError("Server IP sync failed");
+            onComplete(EErrorState::IpRequestFailed, nullptr);
+            co_return;
+        }
+        std::optional<CVersionServerConfig> row;
+        try {
+            const auto list = FromJson<SVersionServerConfigWrapper>(request->Response().body);
+            if (const CVersionServerConfig* const found = list.GetConfigForVersion(version))
+                row = *found;
+        } catch (const DataError& error) {
+            CDebug::LogError(error.what());
+        }
+        if (!row) {
+            onComplete(EErrorState::IpRequestFailed, nullptr);
+            co_return;
+        }
+        host = row->Approval ? developHostNameOrAddress : masterHostNameOrAddress;
+        port = row->Approval ? masterApprovalPort : masterPort;
+        db = row->Approval ? EServerDb::MasterApproval : EServerDb::Master;
+        subType = row->Approval ? EServerSubType::Approval : EServerSubType::Main;
+    }
+    const auto address = std::make_shared<std::optional<SIpAddress>>();
+    co_await Resolve(host, address);
+    if (!*address) {
+        onComplete(EErrorState::CantResolveHost, nullptr);
+        co_return;
+    }
+    onComplete(EErrorState::Ok, std::make_shared<const CServerConfig>(**address, port, db, subType));
+}
+
+Routine COrvelServer::GetServerStatus(Callback<bool, bool> onComplete) {
+    const std::shared_ptr<HttpRequest> request = HttpRequest::Get(cdnUrl + "/Data/ServerStatus.json");
+    co_await request;
+    const HttpResponse& response = request->Response();
+    if (response.result != HttpResult::Success) {
+        if (response.result == HttpResult::ConnectionError)
+            CDebug::LogError("Server status request failed");
+        onComplete(false, false);
+        co_return;
+    }
+    try {
+        onComplete(true, FromJson<SServerStatusData>(response.body).status);
+    } catch (const DataError& error) {
+        CDebug::LogError(error.what());
+        onComplete(false, false);
+    }
 }
 
 }  // namespace OrvelEngine

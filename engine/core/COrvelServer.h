@@ -23,7 +23,28 @@ struct SServerIpConfig {
 
 class COrvelServer {
 public:
-    ENUM(EServerStatusResponse, None = 0, UnknownError = 1, ServerOffline = 2, ServerOk = 3);
+    NESTED_ENUM(EServerStatusResponse, None = 0, UnknownError = 1, ServerOffline = 2, ServerOk = 3);
+    NESTED_ENUM(EErrorState, None = 0, Ok = 1, CantResolveHost = 2, IpRequestFailed = 3);
+
+    /// A row of the content server's list: the endpoint of the versions up to `MinVersion`.
+    struct CVersionServerConfig {
+        std::string MinVersion;
+        bool Approval = false;
+        FIELDS(MinVersion, Approval)
+    };
+
+    struct SVersionServerConfigWrapper {
+        /// The first row whose version is at least `version`; null when none is, or `version` is no version.
+        const CVersionServerConfig* GetConfigForVersion(std::string_view version) const;
+
+        std::vector<CVersionServerConfig> data;
+        FIELDS(data)
+    };
+
+    struct SServerStatusData {
+        bool status = false;
+        FIELDS(status)
+    };
 
     /// How long a read of the database may take.
     static constexpr float fetchTimeoutSeconds = 5;
@@ -63,6 +84,16 @@ public:
         bool done = false;
     };
 
+    // Discovery from the content server, which the game does not use. The object must outlive the routines.
+
+    void Init(std::string pVersion, EServerType pServerType, bool pLocalServer, std::string pDevelopHostNameOrAddress,
+              int32_t pDevelopPort, std::string pMasterHostNameOrAddress, int32_t pMasterPort,
+              int32_t pMasterApprovalPort, std::string pCdnUrl);
+    /// Reports once, with the endpoint on `Ok`. Throws `std::out_of_range` for the server type `None`.
+    Routine GetServerConfig(Callback<EErrorState, std::shared_ptr<const CServerConfig>> onComplete);
+    /// Reports whether the request succeeded, and whether the server is up.
+    Routine GetServerStatus(Callback<bool, bool> onComplete);
+
     /// "ServerConfig" and the version with underscores for dots.
     static std::vector<std::string> ConfigPathOf(std::string_view gameVersion);
     /// Calls back once, unless `onResponse` is empty.
@@ -73,6 +104,18 @@ private:
     static Routine AskStatus(Callback<EServerStatusResponse> onResponse, IRealtimeDatabase* database);
     /// Waits for the read, at most `fetchTimeoutSeconds` of real time. False when it is not done by then.
     static Routine AwaitFetch(std::shared_ptr<CRealtimeDatabaseFetch> fetch);
+    /// The first address of a name or a literal, found off the main thread; empty when there is none.
+    static Routine Resolve(std::string host, std::shared_ptr<std::optional<SIpAddress>> address);
+
+    std::string version;
+    EServerType serverType = EServerType::None;
+    bool localServer = false;
+    std::string developHostNameOrAddress;
+    int32_t developPort = 0;
+    std::string masterHostNameOrAddress;
+    int32_t masterPort = 0;
+    int32_t masterApprovalPort = 0;
+    std::string cdnUrl;
 };
 
 }  // namespace OrvelEngine

@@ -5,6 +5,7 @@
 #include "engine/core/IObjectInstatiator.h"
 #include "platform/base/Callback.h"
 #include "platform/base/VisualRandom.h"
+#include "platform/ui/Button.h"
 
 #include <deque>
 #include <memory>
@@ -97,6 +98,8 @@ public:
                 parts.push_back(part);
         return parts;
     }
+
+    std::vector<Button*> GetAllButtons() const { return GetAllInFreeRows<Button>(); }
 
     size_t FreeCount() const { return freeItems.size(); }
     const std::vector<T*>& UsedItems() const { return usedItems; }

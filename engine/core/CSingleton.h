@@ -130,7 +130,7 @@ Node* CSingleton<T>::MakeNode(const std::optional<CSingletonAttribute>& attribut
     if (attribute->bundledName.empty()) {
         const std::shared_ptr<Prefab> prefab = Stage::Current().Get<AssetSource>().Find<Prefab>(attribute->name);
         if (!prefab) {
-            CEngineDebug::LogError(fmt::format("Na cestě {} není žádný prefab", attribute->name));
+            CEngineDebug::LogError(fmt::format("Na cestě {0} není žádný prefab", attribute->name));
             return nullptr;
         }
         original = &prefab->Root();
@@ -155,7 +155,7 @@ template <class T>
 void CSingleton<T>::OnCreate() {
     const SState& state = State();
     if (state.instance && &state.instance->Owner() != &Owner()) {
-        CEngineDebug::LogError(fmt::format("Nalezen duplicitní singleton {} - mažu se!", TypeName<T>()));
+        CEngineDebug::LogError(fmt::format("Nalezen duplicitní singleton {0} - mažu se!", TypeName<T>()));
         Owner().Destroy();
     }
 }

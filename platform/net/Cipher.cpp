@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/provider.h>
 #include <openssl/rand.h>
 
 #include <array>
@@ -27,6 +28,17 @@ const EVP_CIPHER* TripleDesOfKey(std::string_view key) {
     case 24: return EVP_des_ede3_ecb();
     default: throw CipherError(fmt::format("A Triple DES key has 16 or 24 bytes, not {}", key.size()));
     }
+}
+
+/// The legacy provider replaces none of the default one's ciphers, so both are loaded, once for the process.
+const EVP_CIPHER* Des(std::string_view key, std::string_view iv) {
+    static const bool loaded = OSSL_PROVIDER_load(nullptr, "legacy") && OSSL_PROVIDER_load(nullptr, "default");
+    static EVP_CIPHER* const cipher = loaded ? EVP_CIPHER_fetch(nullptr, "DES-CBC", nullptr) : nullptr;
+    if (!cipher)
+        throw CipherError("This OpenSSL has no DES");
+    if (key.size() != 8 || iv.size() != 8)
+        throw CipherError(fmt::format("DES takes a key and a vector of 8 bytes, not {} and {}", key.size(), iv.size()));
+    return cipher;
 }
 
 const unsigned char* Bytes(std::string_view text) {
@@ -92,6 +104,14 @@ std::string TripleDesEcbEncrypt(std::string_view plain, std::string_view key) {
 
 std::string TripleDesEcbDecrypt(std::string_view encrypted, std::string_view key) {
     return Transform(TripleDesOfKey(key), key, {}, encrypted, false, true);
+}
+
+std::string DesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
+    return Transform(Des(key, iv), key, iv, plain, true, true);
+}
+
+std::string DesCbcDecrypt(std::string_view encrypted, std::string_view key, std::string_view iv) {
+    return Transform(Des(key, iv), key, iv, encrypted, false, true);
 }
 
 }  // namespace Cipher

@@ -26,6 +26,11 @@ std::string AesCbcDecrypt(std::string_view encrypted, std::string_view key, std:
 std::string TripleDesEcbEncrypt(std::string_view plain, std::string_view key);
 std::string TripleDesEcbDecrypt(std::string_view encrypted, std::string_view key);
 
+/// Single DES in CBC mode with PKCS #7 padding, a key and a vector of 8 bytes each. It is weak, and kept only for data
+/// that was written with it; OpenSSL keeps it in its legacy provider, which the first call loads.
+std::string DesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
+std::string DesCbcDecrypt(std::string_view encrypted, std::string_view key, std::string_view iv);
+
 }  // namespace Cipher
 
 /// The standard alphabet, with padding.

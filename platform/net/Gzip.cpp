@@ -21,7 +21,8 @@ std::string Gzip(std::string_view bytes) {
     if (bytes.size() > UINT_MAX)
         throw GzipError("The data is too large to pack in one step", true);
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    // The fastest level: packing takes most of the time of a large exchange, and a smaller packet saves far less.
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, gzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw GzipError("The packer cannot start", false);
     std::string packed(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
     stream.next_in = Input(bytes);

@@ -6,6 +6,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ExactComponent.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
@@ -34,12 +35,6 @@ const Graphic* DrawnGraphicOf(const Node& node) {
     return graphic && graphic->IsEnabled() ? graphic : nullptr;
 }
 
-template <class T>
-bool HasEnabled(const Node& node) {
-    const T* const found = node.Get<T>();
-    return found && found->IsEnabled();
-}
-
 }  // namespace
 
 struct Canvas::Walk {
@@ -49,17 +44,24 @@ struct Canvas::Walk {
     int stencil = 0;
 };
 
-Canvas& Canvas::Root() {
-    Canvas* root = this;
-    for (Node* node = Owner().Parent(); node; node = node->Parent())
-        if (Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
+const Canvas& Canvas::Root() const {
+    const Canvas* root = this;
+    for (const Node* node = Owner().Parent(); node; node = node->Parent())
+        if (const Canvas* const canvas = EnabledExactOn<Canvas>(*node))
             root = canvas;
     return *root;
 }
 
+Canvas& Canvas::Drawing() {
+    for (Node* node = &Owner(); node; node = node->Parent())
+        if (Canvas* const canvas = EnabledExactOn<Canvas>(*node); canvas && canvas->IsDrawnAlone())
+            return *canvas;
+    return *this;
+}
+
 bool Canvas::IsRoot() const {
     for (const Node* node = Owner().Parent(); node; node = node->Parent())
-        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
+        if (EnabledExactOn<Canvas>(*node))
             return false;
     return true;
 }
@@ -69,15 +71,10 @@ void Canvas::SetScaleFactor(float factor) {
 }
 
 Camera* Canvas::EventCamera() const {
-    const Canvas* root = this;
-    for (const Node* node = Owner().Parent(); node; node = node->Parent())
-        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
-            root = canvas;
-    if (root->renderMode == RenderMode::Overlay)
-        return nullptr;
-    if (root->renderMode == RenderMode::Camera && root->camera)
-        return root->camera.Get();
-    return root->renderMode == RenderMode::World ? Camera::Main() : nullptr;
+    const Canvas& root = Root();
+    if (root.renderMode == RenderMode::Camera)
+        return root.camera.Get();
+    return root.renderMode == RenderMode::World ? Camera::Main() : nullptr;
 }
 
 void Canvas::OnEnable() {
@@ -90,6 +87,7 @@ void Canvas::OnDisable() {
     Stage::Current().Get<UiSystem>().Remove(*this);
     Rendering::Current().Remove(*this);
     built = false;
+    graphics.clear();
 }
 
 void Canvas::PlaceRoot() {
@@ -121,13 +119,30 @@ void Canvas::PlaceRoot() {
 
 void Canvas::Refresh() {
     PlaceRoot();
-    if (built && Owner().TreeRevision() == builtRevision)
+    const bool moved = !built || Owner().TreeRevision() != builtRevision;
+    if (!moved && !repaint)
         return;
-    Layout::Run(Owner());
-    ++layouts;
+    if (moved) {
+        Layout::Run(Owner());
+        ++layouts;
+    }
     Rebuild();
     builtRevision = Owner().TreeRevision();
     built = true;
+    repaint = false;
+}
+
+void Canvas::Repaint(Node& node, bool below) {
+    for (Node* place = &node; place; place = place->Parent())
+        if (Canvas* const canvas = EnabledExactOn<Canvas>(*place); canvas && canvas->IsDrawnAlone()) {
+            canvas->repaint = true;
+            break;
+        }
+    if (below)
+        node.VisitTree(Search::ActiveOnly, [](const Node& each) {
+            if (Canvas* const canvas = EnabledExactOn<Canvas>(each); canvas && canvas->overrideSorting)
+                canvas->repaint = true;
+        });
 }
 
 void Canvas::ForceRebuild() {
@@ -138,11 +153,12 @@ void Canvas::ForceRebuild() {
 void Canvas::Rebuild() {
     ++rebuilds;
     graphics.clear();
-    nested.clear();
     vertices.clear();
     pieceIndices.clear();
     pieces.clear();
-    Walk walk{.toCanvas = glm::inverse(Owner().WorldMatrix())};
+    // Groups above a nested canvas fade it too.
+    const Node* const parent = Owner().Parent();
+    Walk walk{.toCanvas = glm::inverse(Owner().WorldMatrix()), .alpha = parent ? CanvasGroup::At(*parent).alpha : 1};
     Visit(Owner(), walk);
     MergeBatches();
     if (!indices.empty())
@@ -151,24 +167,24 @@ void Canvas::Rebuild() {
 
 void Canvas::Visit(Node& node, Walk& walk) {
     if (&node != &Owner())
-        if (Canvas* const inner = node.Get<Canvas>(); inner && inner->IsEnabled() && inner->overrideSorting)
-            return nested.push_back(inner);
+        if (Canvas* const inner = EnabledExactOn<Canvas>(node); inner && inner->overrideSorting)
+            return;  // it gathers its own
 
     const Walk outer = walk;
-    if (const CanvasGroup* const group = node.Get<CanvasGroup>(); group && group->IsEnabled())
+    if (const CanvasGroup* const group = EnabledExactOn<CanvasGroup>(node))
         walk.alpha = (group->ignoreParentGroups ? 1 : walk.alpha) * group->Alpha();
 
     const Graphic* const graphic = DrawnGraphicOf(node);
-    const Mask* const mask = graphic && HasEnabled<Mask>(node) ? node.Get<Mask>() : nullptr;
+    const Mask* const mask = graphic ? EnabledExactOn<Mask>(node) : nullptr;
     if (graphic) {
-        graphics.push_back(const_cast<Graphic*>(graphic));
+        graphics.emplace_back(const_cast<Graphic*>(graphic));
         if (mask)
             AddGraphic(*graphic, walk, {Stencil::Mode::Push, walk.stencil}, mask->showMaskGraphic, true);
         else
             AddGraphic(*graphic, walk, {walk.stencil ? Stencil::Mode::Test : Stencil::Mode::Off, walk.stencil}, true,
                        false);
     }
-    if (HasEnabled<RectMask>(node)) {
+    if (EnabledExactOn<RectMask>(node)) {
         const Rect area = RectTransform::Of(node).GetRect();
         const Mat4 toCanvas = walk.toCanvas * node.WorldMatrix();
         const Vec2 a = toCanvas * Vec4(area.Min(), 0, 1);
@@ -189,14 +205,22 @@ void Canvas::Visit(Node& node, Walk& walk) {
 }
 
 void Canvas::AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, bool writeColor, bool barrier) {
+    // A mask's shape is its first part.
+    const int parts = barrier ? 1 : graphic.PartCount();
+    for (int part = 0; part < parts; ++part)
+        AddPart(graphic, part, walk, stencil, writeColor, barrier);
+}
+
+void Canvas::AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stencil, bool writeColor, bool barrier) {
     scratch.Clear();
-    graphic.Fill(scratch);
+    graphic.FillPart(part, scratch);
     if (scratch.indices.empty())
         return;
     const Rect clip = Rect::FromCorners({walk.clip.x, walk.clip.y}, {walk.clip.z, walk.clip.w});
     const Mat4 toCanvas = walk.toCanvas * graphic.Owner().WorldMatrix();
     const auto first = static_cast<uint32_t>(vertices.size());
     Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    bool visible = false;
     const Color fade = graphic.Tint() * Color{1, 1, 1, walk.alpha};
     for (UiVertex vertex : scratch.vertices) {
         vertex.position = toCanvas * Vec4(vertex.position, 1);
@@ -205,22 +229,25 @@ void Canvas::AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, boo
             vertex.color = (Color::FromVector(glm::unpackUnorm4x8(vertex.color)) * fade).Packed();
         min = glm::min(min, Vec2(vertex.position));
         max = glm::max(max, Vec2(vertex.position));
+        visible = visible || (vertex.color >> 24) != 0;
         vertices.push_back(vertex);
     }
     const Rect bounds = Rect::FromCorners(min, max);
-    // What a rectangle mask hides entirely costs nothing; a mask's own steps must stay, to keep the stencil even.
-    if (!barrier && !Touches(bounds, clip)) {
+    // What is clear, or what a rectangle mask hides entirely, costs nothing; a mask's own steps must stay, to keep the
+    // stencil even.
+    if (!barrier && (!visible || !Touches(bounds, clip))) {
         vertices.resize(first);
         return;
     }
     const auto firstIndex = static_cast<uint32_t>(pieceIndices.size());
     for (const uint32_t index : scratch.indices)
         pieceIndices.push_back(first + index);
-    pieces.push_back({.style = {&graphic.DrawnMaterial(), graphic.MainTexture(), stencil, writeColor},
-                      .barrier = barrier,
-                      .bounds = bounds,
-                      .firstIndex = firstIndex,
-                      .indexCount = static_cast<uint32_t>(scratch.indices.size())});
+    pieces.push_back(
+        {.style = {&graphic.PartMaterial(part), graphic.PartPass(part), graphic.PartTexture(part), stencil, writeColor},
+         .barrier = barrier,
+         .bounds = bounds,
+         .firstIndex = firstIndex,
+         .indexCount = static_cast<uint32_t>(scratch.indices.size())});
 }
 
 void Canvas::MergeBatches() {
@@ -273,17 +300,14 @@ void Canvas::MergeBatches() {
 std::optional<DrawOrder> Canvas::OrderIn(const View& view) const {
     if (!built || batchesInUse == 0 || !IsActiveAndEnabled() || !IsDrawnAlone())
         return std::nullopt;
-    const Canvas* root = this;
-    for (const Node* node = Owner().Parent(); node; node = node->Parent())
-        if (const Canvas* const canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled())
-            root = canvas;
-    switch (root->renderMode) {
+    const Canvas& root = Root();
+    switch (root.renderMode) {
     case RenderMode::Overlay:
         if (view.camera)
             return std::nullopt;
         break;
     case RenderMode::Camera:
-        if (view.camera != root->camera.Get() || !root->camera)
+        if (!root.camera || view.camera != root.camera.Get())
             return std::nullopt;
         break;
     case RenderMode::World:
@@ -301,6 +325,7 @@ void Canvas::Draw(const View& view) {
         const Style& style = batch.first.style;
         Graphics::Draw({.geometry = geometry,
                         .material = *style.material,
+                        .pass = style.pass,
                         .transform = transform,
                         .firstIndex = batch.firstIndex,
                         .indexCount = batch.indexCount,

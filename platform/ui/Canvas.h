@@ -2,9 +2,11 @@
 /// are pixels divided by its scale factor; on a camera it stands in front of that camera, filling its view; in the
 /// world it is where its node is. Below it, sibling order is draw order: a later sibling covers an earlier one.
 ///
-/// A canvas gathers its graphics into draw calls only after something below it has changed (moved, switched, added,
-/// removed, or a graphic marked dirty), and lays out its layout groups at the same time. A nested canvas is part of
-/// its parent's drawing, unless it sorts itself with `overrideSorting`.
+/// A canvas gathers its graphics into draw calls only after something below it has changed: after a node was moved,
+/// switched, added or removed, or a graphic's shape changed, it lays out its layout groups and gathers again; after
+/// only colours changed, it only gathers. Graphics that draw alike share a call, unless one that draws otherwise lies
+/// between them and overlaps. A nested canvas is part of its parent's drawing, unless it sorts itself with
+/// `overrideSorting`.
 #pragma once
 
 #include "platform/base/Enum.h"
@@ -25,11 +27,14 @@ ENUM(RenderMode, Overlay = 0, Camera = 1, World = 2);
 
 class Canvas : public Component, public IDrawable {
 public:
-    /// The canvas that draws this one, or itself.
-    Canvas& Root();
+    /// The outermost canvas around this one, or itself.
+    const Canvas& Root() const;
+    Canvas& Root() { return const_cast<Canvas&>(std::as_const(*this).Root()); }
     bool IsRoot() const;
     /// Whether it is drawn on its own: a root, or a nested canvas that sorts itself.
     bool IsDrawnAlone() const { return IsRoot() || overrideSorting; }
+    /// The nearest at or above it that is drawn alone, and so draws it.
+    Canvas& Drawing();
 
     float ScaleFactor() const { return scaleFactor; }
     /// For the overlay and a camera's canvas, where a scaler does not set it.
@@ -41,9 +46,14 @@ public:
     void Refresh();
     /// Gathers again even what has not changed.
     void ForceRebuild();
+    /// Has the canvas that draws the node gather again at the end of the frame, without laying out, for a change that
+    /// leaves every size as it is, such as a colour's. With `below`, so do the nested canvases below it that draw
+    /// alone.
+    static void Repaint(Node& node, bool below = false);
 
-    /// Its graphics in draw order, from the last gathering. Those of nested canvases that draw alone are theirs.
-    std::span<Graphic* const> Graphics() const { return graphics; }
+    /// Its graphics in draw order, from the last gathering; one that has died since reads as null. Those of nested
+    /// canvases that draw alone are theirs.
+    std::span<const Ref<Graphic>> Graphics() const { return graphics; }
     /// How many draw calls it makes, as of the last gathering.
     int BatchCount() const { return static_cast<int>(batchesInUse); }
     /// How often it has gathered or laid out, for tests and benchmarks.
@@ -69,6 +79,7 @@ private:
     /// How a piece or a batch is drawn: pieces that agree on it can share a call.
     struct Style {
         const Material* material;
+        int pass;
         const Texture* texture;
         Stencil stencil;
         bool writeColor;
@@ -105,13 +116,13 @@ private:
     void Rebuild();
     void Visit(Node& node, Walk& walk);
     void AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, bool writeColor, bool barrier);
+    void AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stencil, bool writeColor, bool barrier);
     void MergeBatches();
 
     float scaleFactor = 1;
     COMPONENT(Canvas, Component, renderMode, camera, planeDistance, sortingOrder, overrideSorting)
 
-    std::vector<Graphic*> graphics;
-    std::vector<Canvas*> nested;
+    std::vector<Ref<Graphic>> graphics;
     UiMesh scratch;
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> pieceIndices;
@@ -122,6 +133,7 @@ private:
     Geometry geometry;
     uint32_t builtRevision = 0;
     bool built = false;
+    bool repaint = false;
     int rebuilds = 0;
     int layouts = 0;
 };

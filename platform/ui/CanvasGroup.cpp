@@ -1,6 +1,9 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ExactComponent.h"
+#include "platform/ui/Selectable.h"
 
 namespace Platform {
 
@@ -8,13 +11,15 @@ DEFINE_COMPONENT(CanvasGroup)
 
 void CanvasGroup::SetAlpha(float value) {
     value = std::clamp(value, 0.f, 1.f);
-    if (std::exchange(alpha, value) != value)
-        Owner().MarkChanged();
+    if (std::exchange(alpha, value) != value && IsActiveAndEnabled())
+        Canvas::Repaint(Owner(), true);
 }
 
 void CanvasGroup::SetInteractable(bool state) {
-    if (std::exchange(interactable, state) != state)
-        Owner().MarkChanged();
+    if (std::exchange(interactable, state) == state)
+        return;
+    for (Selectable* const selectable : Owner().GetAllInChildren<Selectable>(Search::IncludeInactive))
+        selectable->ShowState();
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool state) {
@@ -24,7 +29,7 @@ void CanvasGroup::SetBlocksRaycasts(bool state) {
 CanvasGroup::Effect CanvasGroup::At(const Node& node) {
     Effect effect;
     for (const Node* place = &node; place; place = place->Parent()) {
-        const CanvasGroup* const group = place->Get<CanvasGroup>();
+        const CanvasGroup* const group = ExactOn<CanvasGroup>(*place);
         if (!group || !group->IsEnabled())
             continue;
         effect.alpha *= group->alpha;

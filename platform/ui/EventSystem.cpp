@@ -6,6 +6,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ExactComponent.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
@@ -36,11 +37,9 @@ void Send(const Ref<Component>& target, void (T::*handler)(Args...), PointerEven
 /// Whether the masks between the graphic and its canvas let the point through.
 bool WithinMasks(const Node& node, const Node& canvas, Vec2 screenPoint, const Camera* camera) {
     for (const Node* place = &node; place && place != canvas.Parent(); place = place->Parent()) {
-        const auto* const rectMask = place->Get<RectMask>();
-        const auto* const mask = place->Get<Mask>();
-        if (!(rectMask && rectMask->IsEnabled()) && !(mask && mask->IsEnabled()))
+        if (!EnabledExactOn<RectMask>(*place) && !EnabledExactOn<Mask>(*place))
             continue;
-        const RectTransform* const rect = place->Get<RectTransform>();
+        const RectTransform* const rect = ExactOn<RectTransform>(*place);
         const std::optional<Vec2> local = rect ? rect->ScreenToLocal(screenPoint, camera) : std::nullopt;
         if (!local || !rect->Contains(*local))
             return false;
@@ -67,9 +66,11 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) 
     Camera* const camera = canvas->EventCamera();
     if (camera && !camera->PixelRect().Contains(screenPoint))
         return;
-    Canvas& root = canvas->Root();
-    const std::span<Graphic* const> graphics = root.Graphics();
+    Canvas& drawing = canvas->Drawing();
+    const std::span<const Ref<Graphic>> graphics = drawing.Graphics();
     for (size_t i = graphics.size(); i-- > 0;) {
+        if (!graphics[i])
+            continue;
         Graphic& graphic = *graphics[i];
         Node& node = graphic.Owner();
         if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled() || !node.IsAtOrBelow(Owner()))
@@ -84,7 +85,7 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) 
                         .graphic = &graphic,
                         .camera = camera,
                         .worldPosition = world,
-                        .rank = {camera ? 0 : 1, camera ? camera->order : 0, root.sortingOrder, -distance}});
+                        .rank = {camera ? 0 : 1, camera ? camera->order : 0, drawing.sortingOrder, -distance}});
         return;
     }
 }

@@ -5,27 +5,23 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiMaterials.h"
 
-#include <glm/gtc/packing.hpp>
-
 namespace Platform {
-
-DEFINE_COMPONENT(MeshGraphic)
 
 void Graphic::SetColor(Color value) {
     if (value == color)
         return;
     color = value;
-    SetVerticesDirty();
+    SetColorsDirty();
 }
 
 void Graphic::SetTint(Color value) {
     if (std::exchange(tint, value) != value)
-        SetVerticesDirty();
+        SetColorsDirty();
 }
 
 void Graphic::SetMaterial(std::shared_ptr<Material> value) {
     material = std::move(value);
-    SetVerticesDirty();
+    SetColorsDirty();
 }
 
 const Material& Graphic::DrawnMaterial() const {
@@ -45,6 +41,11 @@ void Graphic::SetVerticesDirty() {
         Owner().MarkChanged();
 }
 
+void Graphic::SetColorsDirty() {
+    if (!IsDestroyed() && IsActiveAndEnabled())
+        Canvas::Repaint(Owner());
+}
+
 bool Graphic::IsHitAt(Vec2 localPoint) const {
     const Platform::Rect area = Rect().GetRect();
     const Vec2 min = area.Min() - Vec2(raycastPadding.x, raycastPadding.y);
@@ -61,21 +62,6 @@ bool Graphic::IsHitAt(Vec2 localPoint) const {
 void Graphic::Fill(UiMesh& mesh) const {
     const Platform::Rect area = Rect().GetRect();
     mesh.AddRect(area, {{0, 0}, {1, 1}}, color, area);
-}
-
-void MeshGraphic::SetMesh(UiMesh value) {
-    shape = std::move(value);
-    SetVerticesDirty();
-}
-
-void MeshGraphic::Fill(UiMesh& mesh) const {
-    const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    for (UiVertex vertex : shape.vertices) {
-        vertex.color = (Color::FromVector(glm::unpackUnorm4x8(vertex.color)) * color).Packed();
-        mesh.vertices.push_back(vertex);
-    }
-    for (const uint32_t index : shape.indices)
-        mesh.indices.push_back(first + index);
 }
 
 }  // namespace Platform

@@ -46,14 +46,25 @@ public:
     /// The canvas that draws it, once it has been drawn; null before.
     Canvas* GetCanvas() const;
 
-    /// Tells the canvas that `Fill` would now give another shape. The setters here do so by themselves.
+    /// Tells the canvas that `Fill` would now give another shape, or that the graphic asks another size of layouts. The
+    /// setters here do so by themselves.
     void SetVerticesDirty();
+    /// Tells the canvas that `Fill` would give the same shape in other colours or uvs.
+    void SetColorsDirty();
 
     /// Whether a tap at that point of the node's own space would hit it, raycast filters included.
     bool IsHitAt(Vec2 localPoint) const;
 
     /// Gives its shape in the node's own space, and in its own colour, which the canvas's groups then fade.
     virtual void Fill(UiMesh& mesh) const;
+
+    // What it draws with one material and one texture is a part. Most graphics have one; a text has one for each
+    // texture that its glyphs come from.
+    virtual int PartCount() const { return 1; }
+    virtual void FillPart([[maybe_unused]] int part, UiMesh& mesh) const { Fill(mesh); }
+    virtual const Texture* PartTexture([[maybe_unused]] int part) const { return MainTexture(); }
+    virtual const Material& PartMaterial([[maybe_unused]] int part) const { return DrawnMaterial(); }
+    virtual int PartPass([[maybe_unused]] int part) const { return 0; }
     /// The size it would have if left to itself, for layouts; negative for none.
     virtual Vec2 PreferredSize() const { return Vec2(-1); }
 
@@ -63,6 +74,7 @@ public:
     Vec4 raycastPadding{};
 
 protected:
+    void OnCreate() override { Rect(); }
     void OnEnable() override { SetVerticesDirty(); }
     void OnDisable() override { SetVerticesDirty(); }
 
@@ -71,18 +83,6 @@ protected:
     COMPONENT(Graphic, Component, raycastTarget, raycastPadding, color, material)
 
     Color tint = Color::white;
-};
-
-/// Made for a subclass to draw what it likes, with the mesh that it sets.
-class MeshGraphic : public Graphic {
-public:
-    /// The mesh is in the node's own space; its vertex colours are multiplied by the graphic's colour.
-    void SetMesh(UiMesh value);
-    void Fill(UiMesh& mesh) const override;
-
-private:
-    UiMesh shape;
-    COMPONENT(MeshGraphic, Graphic)
 };
 
 }  // namespace Platform

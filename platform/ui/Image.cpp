@@ -40,12 +40,12 @@ void Image::SetTexture(std::shared_ptr<Texture> value, Platform::Rect uv) {
 void Image::SetFillAmount(float value) {
     value = std::clamp(value, 0.f, 1.f);
     if (std::exchange(fillAmount, value) != value)
-        SetVerticesDirty();
+        SetColorsDirty();
 }
 
 void Image::SetType(ImageType value) {
     if (std::exchange(type, value) != value)
-        SetVerticesDirty();
+        SetColorsDirty();
 }
 
 Vec2 Image::PreferredSize() const {

@@ -1,6 +1,7 @@
 #include "platform/ui/Layout.h"
 
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/ExactComponent.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -29,15 +30,19 @@ void LayoutElement::SetIgnoreLayout(bool state) {
 
 // Layout groups
 
+void LayoutGroup::SetPadding(Padding value) {
+    if (std::exchange(padding, value) != value)
+        SetDirty();
+}
+
 const std::vector<RectTransform*>& LayoutGroup::Children() {
     children.clear();
     for (const std::unique_ptr<Node>& child : Owner().Children()) {
         if (!child->IsActive())
             continue;
-        RectTransform* const rect = child->Get<RectTransform>();
-        const LayoutElement* const element = EnabledOn<LayoutElement>(*child);
-        if (rect && !(element && element->IgnoresLayout()))
-            children.push_back(rect);
+        const LayoutElement* const element = EnabledExactOn<LayoutElement>(*child);
+        if (!(element && element->IgnoresLayout()))
+            children.push_back(&RectTransform::Of(*child));
     }
     return children;
 }
@@ -163,6 +168,11 @@ void LinearLayout::SetChildrenAlong(int axis) {
 
 // Grids
 
+void GridLayout::SetCellSize(Vec2 value) {
+    if (std::exchange(cellSize, value) != value)
+        SetDirty();
+}
+
 Int2 GridLayout::CellCounts() {
     const auto count = static_cast<int>(Children().size());
     Int2 cells(1);
@@ -247,7 +257,7 @@ void GridLayout::SetChildrenAlong(int axis) {
 
 struct LayoutRun {
     static void Collect(Node& node, std::vector<Node*>& found) {
-        if (EnabledOn<LayoutGroup>(node) || EnabledOn<ContentSizeFitter>(node))
+        if (EnabledOn<LayoutGroup>(node) || EnabledExactOn<ContentSizeFitter>(node))
             found.push_back(&node);
         for (const std::unique_ptr<Node>& child : node.Children())
             if (child->IsActive())
@@ -255,7 +265,7 @@ struct LayoutRun {
     }
 
     static void Fit(Node& node, int axis) {
-        const ContentSizeFitter* const fitter = EnabledOn<ContentSizeFitter>(node);
+        const ContentSizeFitter* const fitter = EnabledExactOn<ContentSizeFitter>(node);
         const FitMode mode =
             fitter ? (axis == 0 ? fitter->horizontalFit : fitter->verticalFit) : FitMode::Unconstrained;
         if (mode == FitMode::Unconstrained)
@@ -300,7 +310,7 @@ LayoutSize SizeOf(const Node& node, int axis) {
     } else if (const Graphic* const graphic = EnabledOn<Graphic>(node)) {
         size.preferred = std::max(graphic->PreferredSize()[axis], 0.f);
     }
-    if (const LayoutElement* const element = EnabledOn<LayoutElement>(node)) {
+    if (const LayoutElement* const element = EnabledExactOn<LayoutElement>(node)) {
         const float min = axis == 0 ? element->minWidth : element->minHeight;
         const float preferred = axis == 0 ? element->preferredWidth : element->preferredHeight;
         const float flexible = axis == 0 ? element->flexibleWidth : element->flexibleHeight;

@@ -63,6 +63,10 @@ class LayoutGroup : public Component {
 public:
     /// What it asks for itself, as of its last layout.
     const LayoutSize& SizeAlong(int axis) const { return sizes[axis]; }
+    /// Lays it out again at the end of the frame, as after a change of its fields. Changes of its children, and of
+    /// their sizes, it sees by itself.
+    void SetDirty() { Owner().MarkChanged(); }
+    void SetPadding(Padding value);
 
     Padding padding;
     Alignment childAlignment = Alignment::UpperLeft;
@@ -78,7 +82,7 @@ protected:
     void OnEnable() override { Owner().MarkChanged(); }
     void OnDisable() override { Owner().MarkChanged(); }
 
-    /// The children that it lays out: active, with a rectangle, not ignoring layout.
+    /// The children that it lays out: those that are active and do not ignore layout. Each gets a rectangle.
     const std::vector<RectTransform*>& Children();
     float PaddingAlong(int axis) const;
     /// Where a block of that length starts, from the left or the top, to be aligned as `childAlignment` says.
@@ -145,6 +149,7 @@ class GridLayout : public LayoutGroup {
 public:
     /// How many columns and rows it uses for its present children.
     Int2 CellCounts();
+    void SetCellSize(Vec2 value);
 
     Vec2 cellSize{100};
     Vec2 spacing{};

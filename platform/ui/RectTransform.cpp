@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/ExactComponent.h"
 
 namespace Platform {
 
@@ -35,6 +36,11 @@ Placement PlacementOf(Anchor anchor) {
 }
 
 }  // namespace
+
+RectTransform& RectTransform::Of(Node& node) {
+    RectTransform* const found = ExactOn<RectTransform>(node);
+    return found ? *found : node.Add<RectTransform>();
+}
 
 Vec2 RectTransform::AnchoredPosition() const {
     if (!written)
@@ -147,7 +153,7 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint, const Camera*
 
 RectTransform* RectTransform::ParentTransform() const {
     Node* const parent = Owner().Parent();
-    return parent ? parent->Get<RectTransform>() : nullptr;
+    return parent ? ExactOn<RectTransform>(*parent) : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -182,7 +188,7 @@ void RectTransform::Apply() {
 
 void RectTransform::ApplyToChildren() {
     for (const std::unique_ptr<Node>& child : Owner().Children())
-        if (RectTransform* const rect = child->Get<RectTransform>())
+        if (RectTransform* const rect = ExactOn<RectTransform>(*child))
             rect->Apply();
 }
 

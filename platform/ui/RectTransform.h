@@ -23,7 +23,7 @@ ENUM(Anchor, Custom = 0, Center = 1, Left = 2, Right = 3, Top = 4, Bottom = 5, T
 class RectTransform : public Component {
 public:
     /// Nearly every UI call needs it, so it may be added to a bare node.
-    static RectTransform& Of(Node& node) { return node.GetOrAdd<RectTransform>(); }
+    static RectTransform& Of(Node& node);
 
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }

@@ -20,6 +20,9 @@ public:
     void SetInteractable(bool state);
     bool IsPressed() const { return pressed && inside; }
 
+    /// Tints and sinks the target as the state now is. Setters, and canvas groups above, call it.
+    void ShowState();
+
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;
     void OnPointerEnter(PointerEvent& event) override;
@@ -36,8 +39,6 @@ protected:
     void OnCreate() override;
     void OnEnable() override { ShowState(); }
     void OnDisable() override;
-    /// Tints and sinks the target as the state now is.
-    void ShowState();
 
     bool interactable = true;
     COMPONENT(Selectable, Component, interactable, targetGraphic, normalTint, pressedTint, disabledTint, sinkDepth)

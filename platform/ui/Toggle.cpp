@@ -34,6 +34,7 @@ void Toggle::OnCreate() {
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
+    ShowGraphic();
     if (ToggleGroup* const joined = group.Get()) {
         joined->Register(*this);
         if (isOn)
@@ -59,8 +60,14 @@ void Toggle::Set(bool state, bool notify) {
 }
 
 void Toggle::ShowGraphic() {
-    if (Graphic* const shown = graphic.Get())
+    Graphic* const shown = graphic.Get();
+    if (!shown)
+        return;
+    // The graphic shows with what is below it, such as a label; on the toggle's own node only it can switch.
+    if (Owner().IsAtOrBelow(shown->Owner()))
         shown->SetEnabled(isOn);
+    else
+        shown->Owner().SetActive(isOn);
 }
 
 Toggle* ToggleGroup::ActiveToggle() const {

@@ -22,10 +22,13 @@ public:
     void OnPointerClick(PointerEvent& event) override;
 
     Signal<bool> Changed;
+    /// Its node, with all below it, is active only while the toggle is on.
     OptionalRef<Graphic> graphic;
 
 private:
     void OnCreate() override;
+    /// Fields set after it was added have taken effect by now.
+    void OnStart() override { ShowGraphic(); }
     void OnEnable() override;
     void OnDisable() override;
     void Set(bool state, bool notify);

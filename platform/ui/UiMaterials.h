@@ -1,7 +1,8 @@
 /// The materials of the UI, which need no content. Their shader clips to the rectangle masks that each vertex carries,
-/// and has three effects, each a keyword: `GREY` (a picture without colour, as for what is locked), `DISSOLVE` (the
-/// picture breaks up as `_Dissolve` goes from 0 to 1, with a glowing `_DissolveEdge`) and `SHINE` (a bright band that
-/// sweeps across the picture as `_Shine` goes from 0 to 1, `_ShineWidth` wide, in `_ShineColor`).
+/// and has three effects, each a keyword: `GREY` (a picture
+/// without colour, as for what is locked), `DISSOLVE` (the picture breaks up as `_Dissolve` goes from 0 to 1, with a
+/// glowing `_DissolveEdge`) and `SHINE` (a bright band that sweeps across the picture as `_Shine` goes from 0 to 1,
+/// `_ShineWidth` wide, in `_ShineColor`).
 #pragma once
 
 #include "platform/render/Material.h"

@@ -16,6 +16,8 @@ struct UiVertex {
     Vec2 share{};
     /// The rectangle, in the canvas's space, outside which nothing of this vertex's triangles is shown.
     Vec4 clip{-1e30f, -1e30f, 1e30f, 1e30f};
+    /// For glyphs: how far a thickened glyph's edge moves out, in its distance field's units.
+    float thicken = 0;
 
     static std::span<const VertexField> Layout() {
         static constexpr VertexField fields[] = {
@@ -24,6 +26,7 @@ struct UiVertex {
             {Attribute::Uv, AttributeType::Vec2, offsetof(UiVertex, uv)},
             {Attribute::Extra0, AttributeType::Vec4, offsetof(UiVertex, clip)},
             {Attribute::Extra1, AttributeType::Vec2, offsetof(UiVertex, share)},
+            {Attribute::Extra2, AttributeType::Float, offsetof(UiVertex, thicken)},
         };
         return fields;
     }

@@ -34,7 +34,7 @@ EErrorState COutgoingDataPreparer::PrepareOutgoingData(const CAnyHit& hit, COutP
             throw;
         }
     }
-    const bool compress = static_cast<int>(text.size()) > CSettings::MIN_SIZE_TO_USE_ZIP && !noCompression;
+    const bool compress = text.size() > static_cast<size_t>(CSettings::MIN_SIZE_TO_USE_ZIP) && !noCompression;
     if (compress)
         text = CZip::Zip(text);
     return packet.WriteToOutPacket(BytesOf(text), compress, hit.As<CHitBase>()->Hit);

@@ -87,8 +87,7 @@ bool CInPacket::IsInputValid() {
     return ReadedBytes >= PREFIX_BYTES_LENGHT + 1 && ReadedBytes >= GetDataLenght();
 }
 
-std::vector<uint8_t> CInPacket::GetMergedData() {
-    const int total = GetDataLenght();
+std::vector<uint8_t> CPacketBase::MergeBlocks(int total) {
     std::vector<uint8_t> merged(static_cast<size_t>(std::max(total, 0)));
     for (int i = 0; i < static_cast<int>(BufferIndexes.size()) && i * blockSize < total; ++i)
         std::memcpy(merged.data() + static_cast<size_t>(i) * blockSize, Block(i).data(),

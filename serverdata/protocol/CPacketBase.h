@@ -37,6 +37,9 @@ public:
     /// The bytes of frame block `index`.
     std::span<uint8_t> Block(int index);
 
+    /// The first `total` bytes of the frame in one array.
+    std::vector<uint8_t> MergeBlocks(int total);
+
     static void WriteInt(uint8_t* target, int offset, int32_t value);
     static int32_t GetInt(const uint8_t* source, int offset);
 
@@ -56,6 +59,8 @@ public:
 
     /// `TooLongData` when the frame needs more blocks than the pool can give.
     EErrorState WriteToOutPacket(std::span<const uint8_t> data, bool useCompression, EHit hit);
+    /// The whole frame in one array.
+    std::vector<uint8_t> GetMergedData() { return MergeBlocks(DataToWriteLenght); }
 
     int32_t DataToWriteLenght = 0;
 };
@@ -71,8 +76,8 @@ public:
     int ReadedBytesInBufferBlock() const;
     bool LenghtReaded() const { return ReadedBytes > 3; }
     bool IsInputValid();
-    /// The whole frame in one array.
-    std::vector<uint8_t> GetMergedData();
+    /// The whole frame in one array, as long as it was announced.
+    std::vector<uint8_t> GetMergedData() { return MergeBlocks(GetDataLenght()); }
 
     int32_t ReadedBytes = 0;
 };

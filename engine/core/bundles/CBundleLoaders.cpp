@@ -31,7 +31,7 @@ void CLoadingBundleBase::SetResult(EBundleLoadResult state, std::string_view exc
         return;
     failed = true;
     CDebug::LogWarning(
-        fmt::format("Bundle {} load ended with {} {}", OrvelBundle()->Id(), EnumName(Result()), exception));
+        fmt::format("Bundle {0} load ended with {1} {2}", OrvelBundle()->Id(), EnumName(Result()), exception));
 }
 
 void CLoadingBundleBase::FinishOpen(BundleRequest& request, EBundleLoadResult failure) {
@@ -127,7 +127,7 @@ Routine CLoadingBundleWeb::UpdateDownload() {
     const HttpResult result = webRequest->Result();
     if (result == HttpResult::ConnectionError || result == HttpResult::ProtocolError) {
         SetResult(EBundleLoadResult::NetworkError);
-        CDebug::LogError(fmt::format("Error when loading bundle from {} e:'{} | {} | {}'", downloadUrl,
+        CDebug::LogError(fmt::format("Error when loading bundle from {0} e:'{1} | {2} | {3}'", downloadUrl,
                                      result == HttpResult::ConnectionError, result == HttpResult::ProtocolError,
                                      webRequest->Error()));
     } else {
@@ -267,7 +267,7 @@ Routine CLoadingBundlePad::UnpackBundle() {
     }
     loadRequest = downloadRequest->LoadAssetBundleAsync(OrvelBundle()->Filename(), OrvelBundle()->Crc());
     if (!loadRequest) {
-        CDebug::LogError(fmt::format("Load request is null {} {} {} {}", downloadRequest->Error(),
+        CDebug::LogError(fmt::format("Load request is null {0} {1} {2} {3}", downloadRequest->Error(),
                                      EnumName(downloadRequest->Status()), downloadRequest->IsDone(),
                                      downloadRequest->DownloadProgress()));
         SetResult(EBundleLoadResult::UnpackFailed);

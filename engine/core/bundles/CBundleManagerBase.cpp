@@ -20,7 +20,9 @@ const CConfigOrvel& Switches() {
 // Registration and queries
 
 void CBundleManagerBase::DoInit() {
-    const BundleCatalog* const catalog = Stage::Current().Find<AssetSource>() ? &Assets::Current().Catalog() : nullptr;
+    // Without the build's bundles (as in a test with assets of its own) nothing is open and nothing is completed.
+    Assets* const assets = dynamic_cast<Assets*>(Stage::Current().Find<AssetSource>());
+    const BundleCatalog* const catalog = assets ? &assets->Catalog() : nullptr;
     const auto add = [&](std::map<int, CBundleInfo>& db, const std::shared_ptr<CAssetBundleBase>& record) {
         if (catalog)
             if (const BundleRecord* const built = catalog->Find(record->filename); built && record->crc == 0) {
@@ -30,7 +32,7 @@ void CBundleManagerBase::DoInit() {
             }
         CBundleInfo& info = db[record->Id()];
         info.OrvelBundle = record;
-        info.SetBundle(catalog ? Assets::Current().FindBundle(record->filename) : nullptr);
+        info.SetBundle(assets ? assets->FindBundle(record->filename) : nullptr);
     };
     for (const std::shared_ptr<CAssetBundleBase>& record : bundles) {
         if (std::dynamic_pointer_cast<CSceneAssetBundleBase>(record))
@@ -170,8 +172,8 @@ void CBundleManagerBase::ClearOldBundles() {
 
 // Requests
 
-std::shared_ptr<CBundleManagerBase::CBundleRequest> CBundleManagerBase::LoadBundles(std::vector<int> ids,
-                                                                                    bool oneAtATime) {
+std::shared_ptr<CBundleManagerBase::CBundleRequest> CBundleManagerBase::DoLoadBundles(std::vector<int> ids,
+                                                                                      bool oneAtATime) {
     ClearOldBundles();
     auto request = std::make_shared<CBundleRequest>(*this);
     if (!UsesBundles())
@@ -181,18 +183,24 @@ std::shared_ptr<CBundleManagerBase::CBundleRequest> CBundleManagerBase::LoadBund
     const std::vector<int> wanted(all.begin(), all.end());
     if (AreBundlesLoaded(wanted))
         return request;
-
-    request->BundlesToLoad.emplace();
-    request->BundlesToDownload.emplace();
-    for (const int id : wanted) {
-        const std::shared_ptr<CLoadingBundleBase> loader = MakeLoader(*GetBundleInfo(id));
-        if (!IsBundleLoaded(id))
-            request->BundlesToLoad->push_back(loader);
-        if (!IsBundleCached(id))
-            request->BundlesToDownload->push_back(loader);
-    }
+    auto [load, download] = GetBundleRequests(wanted);
+    request->BundlesToLoad = std::move(load);
+    request->BundlesToDownload = std::move(download);
     Start(LoadRoutine(request, oneAtATime));
     return request;
+}
+
+std::pair<CBundleManagerBase::Loaders, CBundleManagerBase::Loaders>
+CBundleManagerBase::GetBundleRequests(std::span<const int> ids) {
+    std::pair<Loaders, Loaders> lists;
+    for (const int id : ids) {
+        const std::shared_ptr<CLoadingBundleBase> loader = MakeLoader(*GetBundleInfo(id));
+        if (!IsBundleLoaded(id))
+            lists.first.push_back(loader);
+        if (!IsBundleCached(id))
+            lists.second.push_back(loader);
+    }
+    return lists;
 }
 
 std::shared_ptr<CBundleManagerBase::CLoadingBundleBase> CBundleManagerBase::MakeLoader(CBundleInfo& info) {
@@ -361,8 +369,12 @@ Platform::Bundle* CBundleManagerBase::FindLoadedBundle(const SBundleLink& link, 
 }
 
 void CBundleManagerBase::LogMissing(const SBundleLink& link, std::string_view typeName, bool async) const {
-    CDebug::LogError(fmt::format("{} {} typu {} nebyl nalezen v bundu {}", async ? "object" : "Object",
-                                 link.Object.FileName(), typeName, GetBundleName(link.BundleId)));
+    if (async)
+        CDebug::LogError(fmt::format("object {0} typu {1} nebyl nalezen v bundu {2}", link.Object.FileName(), typeName,
+                                     GetBundleName(link.BundleId)));
+    else
+        CDebug::LogError(fmt::format("Object {0} typu {1} nebyl nalezen v bundu {2}", link.Object.FileName(), typeName,
+                                     GetBundleName(link.BundleId)));
 }
 
 std::span<const CBundleManagerBase::SCachedObject> CBundleManagerBase::CachedObjects(const SBundleLink& link,

@@ -65,7 +65,9 @@ public:
     IAssetPackDelivery* AssetDelivery() const { return assetDelivery; }
 
     /// With `oneAtATime` each bundle is fetched after the one before; otherwise all together.
-    std::shared_ptr<CBundleRequest> LoadBundles(std::vector<int> ids, bool oneAtATime = false);
+    std::shared_ptr<CBundleRequest> LoadBundles(std::vector<int> ids, bool oneAtATime = false) {
+        return DoLoadBundles(std::move(ids), oneAtATime);
+    }
     /// Whether it needs no download from the app store.
     bool IsBundleCached(int id) { return DoIsBundleCached(id); }
     bool AreBundlesCached(std::span<const int> ids);
@@ -118,6 +120,7 @@ public:
 
 protected:
     virtual void DoInit();
+    std::shared_ptr<CBundleRequest> DoLoadBundles(std::vector<int> ids, bool oneAtATime);
     bool DoIsBundleCached(int id);
     bool DoIsBundleLoaded(int id);
 
@@ -139,6 +142,9 @@ private:
     using ObjectCache = std::map<int, std::map<std::string, std::vector<SCachedObject>, std::less<>>>;
 
     OrderedSet<int> GetAllBundlesWithDependencies(std::span<const int> ids);
+    using Loaders = std::vector<std::shared_ptr<CLoadingBundleBase>>;
+    /// One loader a bundle: those to load and those to download, in the order of the ids.
+    std::pair<Loaders, Loaders> GetBundleRequests(std::span<const int> ids);
     std::shared_ptr<CLoadingBundleBase> MakeLoader(CBundleInfo& info);
     Routine GetBundleLoadHandle(std::shared_ptr<CLoadingBundleBase> loader);
     Routine DownloadOrPrepareBundleAsync(std::shared_ptr<CLoadingBundleBase> loader);

@@ -32,7 +32,10 @@ void BundleFixture::MakeBundles(const std::vector<SBundleSource>& sources) {
     for (const SBundleSource& source : sources) {
         const std::string marker = Encoded(fmt::format(R"({{"type": "CConfigVersion", "version": "{}"}})", source.id));
         const std::string markerName = source.name + ".marker";
-        const std::vector<BundleFile::Entry> entries{{"data", markerName, marker}};
+        const std::string modelName = source.name + ".model";
+        const auto custom = models.find(source.name);
+        const std::string model = Encoded(custom != models.end() ? custom->second : R"({"children": {"Wheel": {}}})");
+        const std::vector<BundleFile::Entry> entries{{"data", markerName, marker}, {"prefab", modelName, model}};
         BundleFile::Write(packaged / source.name, entries);
         const std::string bytes = *Files::Read(packaged / source.name);
         catalog.bundles.push_back({.name = source.name,
@@ -45,7 +48,7 @@ void BundleFixture::MakeBundles(const std::vector<SBundleSource>& sources) {
     Assets::Install(packaged);
     switches = CConfigOrvel::Instance();
 
-    manager = &Make<CBundleManagerBase>();
+    manager = &MakeManager();
     for (const SBundleSource& source : sources) {
         auto record = std::make_shared<CAssetBundle>();
         record->bundleId = source.id;

@@ -22,15 +22,20 @@ protected:
         EBundleType delivery = EBundleType::Local;
     };
 
-    /// Writes each bundle with one data asset, "NAME.marker", and registers it with the manager.
+    /// Writes each bundle with a data asset, "NAME.marker", and a template, "NAME.model", and registers it with the
+    /// manager.
     void MakeBundles(const std::vector<SBundleSource>& sources);
     std::string BytesOf(std::string_view bundle) const;
     std::shared_ptr<CAssetBundle> Record(std::string_view bundle) const;
+    /// The manager that `MakeBundles` registers the bundles with.
+    virtual CBundleManagerBase& MakeManager() { return Make<CBundleManagerBase>(); }
     /// Runs frames until the condition holds, for at most five seconds of real time; returns whether it held.
     bool RunUntil(const std::function<bool()>& condition);
     /// Downloads, then opens. Returns the request.
     std::shared_ptr<CBundleRequest> LoadAndUnpack(std::vector<int> ids);
 
+    /// The description of "NAME.model" by the bundle's name, where it differs from a node with a child "Wheel".
+    std::map<std::string, std::string> models;
     Testing::TemporaryFolder folder;
     DataFolder data{folder / "data"};
     CBundleManagerBase* manager = nullptr;

@@ -19,6 +19,7 @@ TEST_F(CBuildConfigTest, TheBuildCarriesItsSwitchesAndTheBundleManager) {
     EXPECT_TRUE(switches->UseBundles);
     EXPECT_TRUE(switches->BundleOfflineMode);
     EXPECT_TRUE(CConfigVersion::Exists());
+    EXPECT_EQ(CConfigVersion::Instance()->Version(), GameVersion());
     EXPECT_EQ(CConfigVersion::fullVaunaPath(), "Resources/Configs/ConfigVersion.asset");
 
     Node& holder = Spawn("Singletons/_BundleManager");
@@ -35,6 +36,13 @@ TEST(CScriptableSingletonTest, FileNamesDropOnlyAPrefix) {
     EXPECT_EQ(JoinAssetPath("Configs/GameDesign/", "ConfigGameDesignCrateOpening"),
               "Configs/GameDesign/ConfigGameDesignCrateOpening");
     EXPECT_EQ(JoinAssetPath("", "KLC"), "KLC");
+}
+
+TEST(CConfigVersionTest, TheFullVersionNamesTheStoreBuild) {
+    CConfigVersion version;
+    version.version = "2.4.0";
+    version.androidBundleVersion = 130;
+    EXPECT_EQ(version.FullVersion(), "2.4.0 (130)");
 }
 
 TEST(KLCTest, TheStringsAreMadeOnceAndKeptFromTheOwner) {

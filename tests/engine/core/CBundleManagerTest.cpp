@@ -151,6 +151,17 @@ TEST_F(CBundleManagerTest, SizesCountWhatIsStillToFetch) {
     EXPECT_EQ(manager->GetBundleSizeExceptLoadedInMb(std::vector{city}), 0);  // they come with the build
     EXPECT_THAT(manager->GetAllBundleIds(), ElementsAre(city, roads, trees));
 
+    EXPECT_EQ(Record("city")->DownloadPath(),
+              fmt::format("{}/1.10.2/Android/city", CAssetBundle::BUNDLE_SERVER_CDN_URL));
+    Record("roads")->downloadPath = "https://elsewhere.invalid/roads";
+    EXPECT_EQ(Record("roads")->DownloadPath(), "https://elsewhere.invalid/roads");
+    CAssetBundleScene scenes;
+    scenes.containingScenes = {"City", "CityNight"};
+    EXPECT_TRUE(scenes.ContainsScene("CityNight"));
+    EXPECT_FALSE(scenes.ContainsScene("city"));
+    EXPECT_EQ(scenes.RootSceneName(), "City");
+    EXPECT_FALSE(SBundleObject{}.IsAssigned());
+
     const Testing::LogCapture log;
     EXPECT_FALSE(manager->IsBundleLoaded(99));
     EXPECT_THAT(log.Errors(), ElementsAre("Bundle 99 není v databázi"));

@@ -1,9 +1,13 @@
 #include "engine/core/COrvelServer.h"
 
 #include "engine/core/CTimer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/net/LoopbackHttpServer.h"
 #include "tests/support/scene/StageTest.h"
 
 #include <fmt/ranges.h>
+
+#include <thread>
 
 namespace OrvelEngine {
 namespace {
@@ -115,6 +119,66 @@ TEST_F(COrvelServerTest, TheStatusIsUpOnlyForOne) {
         EXPECT_THAT(heard, ElementsAre(expected));
     }
     EXPECT_EQ(database.paths.back(), "ServerStatus");
+}
+
+/// Discovery from the content server: the list of versions over HTTP, then the host by name.
+class CContentServerDiscoveryTest : public Testing::StageTest {
+protected:
+    std::string Discover(std::string version, EServerType type, bool local = false) {
+        COrvelServer server;
+        server.Init(std::move(version), type, local, "127.0.0.1", 1102, "localhost", 1100, 1101, http.AddressOf(""));
+        std::string result;
+        requester.Start(server.GetServerConfig(Unowned([&](COrvelServer::EErrorState state,
+                                                           std::shared_ptr<const CServerConfig> config) {
+            result = config ? fmt::format("{} {}:{} {}", state, config->Port(), config->ServerDb(), config->SubType())
+                            : fmt::format("{}", state);
+        })));
+        for (int frame = 0; frame < 5000 && result.empty(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RunFrames();
+        }
+        return result;
+    }
+
+    Testing::LoopbackHttpServer http;
+    Component& requester = Make<CTimer>();
+};
+
+TEST_F(CContentServerDiscoveryTest, TheFirstRowThatTakesTheVersionChoosesTheServer) {
+    http.Serve(
+        "/Data/VersionServerConfig.json",
+        {.body = R"({"data": [{"MinVersion": "1.2", "Approval": false}, {"MinVersion": "1.9.0", "Approval": true},
+                                     {"MinVersion": "bad"}]})"});
+    EXPECT_EQ(Discover("1.1.5", EServerType::Master), "Ok 1100:Master Main");
+    EXPECT_EQ(Discover("1.5.0", EServerType::Master), "Ok 1101:MasterApproval Approval");
+    EXPECT_EQ(Discover("2.0.0", EServerType::Master), "IpRequestFailed");
+    EXPECT_EQ(Discover("1.0.0", EServerType::Develop), "Ok 1102:Develop Main");
+    EXPECT_EQ(Discover("1.0.0", EServerType::Master, true), "Ok 1100:Master Main");
+
+    const Testing::LogCapture log;
+    http.Serve("/Data/VersionServerConfig.json", {.status = 404});
+    EXPECT_EQ(Discover("1.1.5", EServerType::Master), "IpRequestFailed");
+    EXPECT_THAT(log.Errors(), testing::Contains("Server IP sync failed"));
+}
+
+TEST_F(CContentServerDiscoveryTest, TheStatusFileSaysWhetherTheServerIsUp) {
+    COrvelServer server;
+    server.Init("1.0.0", EServerType::Master, false, "127.0.0.1", 1102, "localhost", 1100, 1101, http.AddressOf(""));
+    std::vector<std::pair<bool, bool>> heard;
+    const auto ask = [&] {
+        const size_t before = heard.size();
+        requester.Start(server.GetServerStatus(Unowned([&](bool ok, bool up) { heard.emplace_back(ok, up); })));
+        for (int frame = 0; frame < 5000 && heard.size() == before; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RunFrames();
+        }
+    };
+    http.Serve("/Data/ServerStatus.json", {.body = R"({"status": true})"});
+    ask();
+    http.Serve("/Data/ServerStatus.json", {.body = "{"});
+    const Testing::LogCapture log;
+    ask();
+    EXPECT_THAT(heard, ElementsAre(std::pair(true, true), std::pair(false, false)));
 }
 
 TEST(CBuildSettingsTest, ListsItsSettings) {

@@ -25,6 +25,12 @@ TEST(Cipher, TripleDesMatchesTheOpensslCommandBothWays) {
     }
 }
 
+TEST(Cipher, SingleDesMatchesTheOpensslCommandBothWays) {
+    EXPECT_EQ(Base64Encode(Cipher::DesCbcEncrypt(Vectors::text, Vectors::desKey, Vectors::desIv)), Vectors::desOfText);
+    EXPECT_EQ(Cipher::DesCbcDecrypt(Base64Decode(Vectors::desOfText), Vectors::desKey, Vectors::desIv), Vectors::text);
+    EXPECT_THROW(Cipher::DesCbcEncrypt("x", Vectors::tripleDesKey, Vectors::desIv), CipherError);
+}
+
 TEST(Cipher, KeysOfTheWrongSizeAndDamagedDataAreRefused) {
     EXPECT_THROW(Cipher::AesCbcEncrypt("x", "short", Vectors::aesIv), CipherError);
     EXPECT_THROW(Cipher::AesCbcEncrypt("x", Vectors::aesKey, "short"), CipherError);

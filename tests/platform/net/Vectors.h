@@ -18,6 +18,9 @@ inline constexpr std::string_view aesOfText = "gKXp69oKfQcDTrW2j9LvkibkJOYrlcjU5
 inline constexpr std::string_view aesOfBlockText = "drhQA4wj/ZIGNtADvVPJ1YlCR7ummMfrHvazJPPHr8Q=";
 inline constexpr std::string_view tripleDesOfText = "ft/gR6wmuNfm+HEPOg7Vm2HLNRIM/vVEt71gGNShCeVW7kD0/cqBqnQOUBTORkwRHJKKD/x92+c=";
 inline constexpr std::string_view twoKeyTripleDesOfText = "wPTrNkWhrEdtjJ9c9TTcSQre9d8jZyrXGY7DUuDPt+ZHefe3wTAb9nW+PBynVWdG5VtNtBoO2Ug=";
+inline constexpr std::string_view desKey = "Pz5Lq8Wn";
+inline constexpr std::string_view desIv = "iv7Rt2Yk";
+inline constexpr std::string_view desOfText = "zyabRsoRh54zJDxg37AxSwjbquBmSvhCAO8NobkomusW7UnWwN+9zTQv0GDxjfO2GuL0UpqzcFo=";
 /// Triple DES of nothing is one block of padding.
 inline constexpr std::string_view tripleDesOfNothing = "OQH9NKNPCpA=";
 

@@ -1,6 +1,12 @@
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/UiMaterials.h"
 #include "tests/platform/ui/UiTest.h"
 
@@ -51,6 +57,45 @@ TEST_F(CanvasTest, AnchorsHoldAtEveryScreenSize) {
         EXPECT_LE(middle[2].x, screen.x);
         EXPECT_LE(middle[2].y, screen.y);
     }
+}
+
+TEST_F(CanvasTest, TheScalerFitsTheReferenceSizeAsItsModeSays) {
+    CanvasScaler scaler;
+    struct Case {
+        ScreenMatch match;
+        float weight;
+        Vec2 screen;
+        float scale;
+    };
+    for (const Case& each :
+         {Case{ScreenMatch::Expand, 0, {2400, 1080}, 1}, Case{ScreenMatch::Shrink, 0, {2400, 1080}, 1.25f},
+          Case{ScreenMatch::MatchWidthOrHeight, 0, {960, 1080}, 0.5f},
+          Case{ScreenMatch::MatchWidthOrHeight, 1, {960, 1080}, 1},
+          Case{ScreenMatch::MatchWidthOrHeight, 0.5f, {960, 2160}, 1}}) {
+        scaler.screenMatch = each.match;
+        scaler.match = each.weight;
+        EXPECT_NEAR(scaler.ScaleFor(each.screen), each.scale, 1e-5f) << each.screen.x << "x" << each.screen.y;
+    }
+    scaler.scaleMode = ScaleMode::ConstantPixelSize;
+    scaler.scaleFactor = 2;
+    EXPECT_EQ(scaler.ScaleFor({100, 100}), 2);
+}
+
+TEST_F(CanvasTest, TheSafeAreaKeepsClearOfWhatTheScreenHides) {
+    RectTransform& safe = Box("Safe", Anchor::Center, {0, 0}, {10, 10});
+    safe.Owner().Add<SafeArea>();
+    RectTransform& corner = Box("Corner", Anchor::TopLeft, {0, 0}, {100, 100}, &safe.Owner());
+    Screen::Current().SetHiddenEdges({80, 0}, {40, 20});
+    RunFrames();
+    const std::array<Vec3, 4> corners = safe.WorldCorners();
+    EXPECT_NEAR(corners[0].x, 80, 0.01f);
+    EXPECT_NEAR(corners[2].x, 1280 - 40, 0.01f);
+    EXPECT_NEAR(corners[2].y, 720 - 20, 0.01f);
+    EXPECT_NEAR(corner.WorldCorners()[1].x, 80, 0.01f);
+
+    Screen::Current().SetSize({2400, 1080});
+    RunFrames();
+    EXPECT_NEAR(safe.WorldCorners()[2].x, 2400 - 40, 0.01f);
 }
 
 TEST_F(CanvasTest, OffsetsPivotsAndSizesAgree) {
@@ -155,7 +200,12 @@ TEST_F(BatchingTest, NothingIsGatheredAgainUntilSomethingChanges) {
     canvasNode.Child(3).Require<Image>().SetColor(half);
     RunFrames(3);
     EXPECT_EQ(canvas.RebuildCount(), rebuilds + 1);
+    EXPECT_EQ(canvas.LayoutCount(), layouts);  // a colour changes no size
     EXPECT_THAT(PixelAt(Shot(), Vec2(170, 20) * (2 / 3.f)), IsColor({0, 0.5f, 0}));
+
+    canvasNode.Child(3).Require<Image>().SetSprite(icons);  // which may ask another size
+    RunFrames();
+    EXPECT_EQ(canvas.LayoutCount(), layouts + 1);
 }
 
 TEST_F(CanvasTest, MasksClipInPixels) {
@@ -199,6 +249,130 @@ TEST_F(CanvasTest, EffectsChangeHowAPictureLooks) {
     EXPECT_THAT(at({450, 150}), IsColor(Color::black));
     EXPECT_GT(at({750, 150}).g, 0.5f);  // the band crosses the middle
     EXPECT_THAT(at({610, 10}), IsColor(red));
+}
+
+TEST_F(CanvasTest, ACameraCanvasFillsItsCameraAndTakesTaps) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.background = Color::black;
+    canvas.renderMode = RenderMode::Camera;
+    canvas.camera = &camera;
+    canvas.planeDistance = 10;
+    canvasNode.Add<GraphicRaycaster>();
+    Solid("Corner", green, Anchor::TopRight, {0, 0}, {200, 200});
+    Image& middle = Solid("Middle", red, Anchor::Center, {0, 0}, {200, 200});
+    int clicks = 0;
+    middle.Owner().Add<Button>().Clicked.Add(&middle, [&] { ++clicks; });
+    RunFrames();
+
+    const Pixels shot = Shot();
+    EXPECT_THAT(shot.At({640, 360}), IsColor(red));
+    EXPECT_THAT(shot.At({1280 - 60, 720 - 60}), IsColor(green));
+    EXPECT_THAT(shot.At({1280 - 60, 720 - 200}), IsColor(Color::black));
+    Tap({960, 540});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CanvasTest, AWorldCanvasStandsWhereItsNodeIsAndTakesTaps) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.Owner().tag = "MainCamera";
+    camera.fieldOfView = 90;
+    Node& sign = Node::Create("Sign");
+    sign.SetPosition({0, 0, 10});
+    sign.SetLocalScale(Vec3(0.01f));
+    Canvas& inWorld = sign.Add<Canvas>();
+    inWorld.renderMode = RenderMode::World;
+    sign.Add<GraphicRaycaster>();
+    RectTransform::Of(sign).SetSizeDelta({400, 400});
+    Image& board = Solid("Board", blue, Anchor::Stretch, {0, 0}, {0, 0}, &sign);
+    int clicks = 0;
+    board.Owner().Add<Button>().Clicked.Add(&board, [&] { ++clicks; });
+    RunFrames();
+
+    const Vec2 middle(camera.WorldToScreen(sign.Position()));
+    EXPECT_THAT(PixelAt(Shot(), middle), IsColor(blue));
+    EXPECT_THAT(PixelAt(Shot(), middle + Vec2(0, 200)), IsColor(Color::black));  // 2 units wide, 10 away
+    Tap(middle / canvas.ScaleFactor());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CanvasTest, AnImageShowsWhatACameraDrewIntoItsTarget) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.background = green;
+    camera.target = std::make_shared<RenderTexture>(TargetFormat{.size = Int2(32), .depth = true});
+    Image& picture = Solid("Picture", Color::white, Anchor::Center, {0, 0}, {300, 300});
+    picture.SetTexture(camera.target);
+    RunFrames();
+    EXPECT_THAT(PixelAt(Shot(), {640, 360}), IsColor(green));
+    EXPECT_EQ(picture.PreferredSize(), Vec2(32));
+}
+
+TEST_F(CanvasTest, ANestedCanvasThatSortsItselfDrawsInItsOwnOrder) {
+    Image& popup = Solid("Popup", blue, Anchor::Center, {0, 0}, {400, 400});
+    Canvas& own = popup.Owner().Add<Canvas>();
+    Solid("Later", red, Anchor::Center, {0, 0}, {200, 200});
+    RunFrames();
+    const Vec2 centre(640, 360);
+    EXPECT_THAT(PixelAt(Shot(), centre), IsColor(red));  // drawn in place, below its later sibling
+
+    own.overrideSorting = true;
+    own.sortingOrder = 1;
+    RunFrames();
+    EXPECT_THAT(PixelAt(Shot(), centre), IsColor(blue));
+    EXPECT_EQ(canvas.BatchCount(), 1);
+    EXPECT_EQ(own.BatchCount(), 1);
+
+    // A group around it fades it all the same.
+    CanvasGroup& group = canvasNode.Add<CanvasGroup>();
+    RunFrames();
+    group.SetAlpha(0.5f);
+    RunFrames();
+    EXPECT_THAT(PixelAt(Shot(), centre), IsColor({0.25f, 0, 0.5f}, 0.03f));
+}
+
+TEST_F(CanvasTest, ImagesSliceFillAndKeepTheirAspect) {
+    // A sprite of 8 x 8 pixels whose rim of 2 is red and whose middle is green.
+    Pixels pixels(Int2(8));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels.Set({x, y}, x < 2 || y < 2 || x >= 6 || y >= 6 ? red : green);
+    const auto texture = std::make_shared<Texture>(pixels, Sampling{.filter = TextureFilter::Nearest});
+    const auto framed = std::make_shared<Sprite>(texture, SpriteRegion{.border = Vec4(2), .pixelsPerUnit = 0.1f});
+
+    Image& sliced = Solid("Sliced", Color::white, Anchor::BottomLeft, {0, 0}, {600, 300});
+    sliced.SetSprite(framed);
+    sliced.SetType(ImageType::Sliced);
+    Image& kept = Solid("Kept", Color::white, Anchor::BottomLeft, {700, 0}, {600, 300});
+    kept.SetSprite(framed);
+    kept.preserveAspect = true;
+    Image& bar = Solid("Bar", blue, Anchor::BottomLeft, {0, 600}, {1000, 100});
+    bar.SetType(ImageType::Filled);
+    bar.SetFillAmount(0.25f);
+    RunFrames();
+
+    const Pixels shot = Shot();
+    const auto at = [&](Vec2 units) { return PixelAt(shot, units * (2 / 3.f)); };
+    EXPECT_THAT(at({10, 150}), IsColor(red));    // the rim keeps its 20 units
+    EXPECT_THAT(at({30, 150}), IsColor(green));  // and the middle stretches
+    EXPECT_THAT(at({580, 290}), IsColor(red));
+    EXPECT_THAT(at({750, 150}), IsColor(Color::black));  // a square in the middle of the wide rectangle
+    EXPECT_THAT(at({1000, 150}), IsColor(green));
+    EXPECT_THAT(at({240, 650}), IsColor(blue));
+    EXPECT_THAT(at({260, 650}), IsColor(Color::black));
+
+    sliced.SetNativeSize();
+    EXPECT_EQ(sliced.Rect().Size(), Vec2(80, 80));
+
+    // A custom mesh is stretched over the rectangle, whatever its own size.
+    MeshData triangle;
+    triangle.AddTriangle({0, 0, 0}, {5, 10, 0}, {10, 0, 0}, Color::white);
+    bar.customMesh = std::make_shared<Mesh>(triangle);
+    bar.SetVerticesDirty();
+    RunFrames();
+    const Pixels after = Shot();
+    const auto now = [&](Vec2 units) { return PixelAt(after, units * (2 / 3.f)); };
+    EXPECT_THAT(now({500, 610}), IsColor(blue));
+    EXPECT_THAT(now({900, 690}), IsColor(Color::black));
+    EXPECT_THAT(now({900, 605}), IsColor(blue));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Mask.h"
 #include "tests/platform/ui/UiTest.h"
+#include "tests/support/scene/InlineAssets.h"
 
 namespace Platform {
 namespace {
@@ -73,11 +74,13 @@ TEST_F(EventTest, GroupsAndTheRaycasterSwitchDecideWhatIsReached) {
     RunFrames();
 
     group.SetInteractable(false);
+    EXPECT_EQ(button.targetGraphic->Tint(), button.disabledTint);
     Tap({200, 150});
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(events.IsPointerOverUi());
 
     group.SetInteractable(true);
+    EXPECT_EQ(button.targetGraphic->Tint(), button.normalTint);
     group.SetBlocksRaycasts(false);
     Tap({200, 150});
     EXPECT_EQ(clicks, 0);
@@ -127,6 +130,28 @@ TEST_F(EventTest, AFingerThatSlidesOffReleasesWithoutAClick) {
     EXPECT_THAT(listener.heard, testing::ElementsAre("down", "exit", "begin drag", "up", "end drag"));
 }
 
+/// Takes taps only on the right half of its rectangle.
+class RightHalf : public Component, public IRaycastFilter {
+public:
+    bool IsRaycastLocationValid(Vec2 localPoint) const override {
+        return localPoint.x > RectTransform::Of(Owner()).GetRect().Center().x;
+    }
+};
+
+TEST_F(EventTest, ARaycastFilterRefusesPartOfItsGraphic) {
+    int clicks = 0;
+    Button& button = MakeButton({100, 100}, &clicks);
+    RightHalf& filter = button.Owner().Add<RightHalf>();
+    RunFrames();
+    Tap({150, 150});
+    EXPECT_EQ(clicks, 0);
+    Tap({250, 150});
+    EXPECT_EQ(clicks, 1);
+    filter.SetEnabled(false);
+    Tap({150, 150});
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(EventTest, MasksStopTapsOutsideThem) {
     Image& window = Solid("Window", Color::white, Anchor::BottomLeft, {0, 0}, {200, 200});
     window.raycastTarget = false;
@@ -161,6 +186,41 @@ TEST_F(EventTest, CollidersHearTapsThatNoGraphicTakes) {
     Tap(Vec2(100, 100) / canvas.ScaleFactor());
     EXPECT_THAT(listener.heard, testing::IsEmpty());
     EXPECT_TRUE(events.IsPointerOverUi());
+}
+
+TEST_F(EventTest, ANestedCanvasThatSortsItselfTakesTapsInItsOwnOrder) {
+    Image& popup = Solid("Popup", blue, Anchor::BottomLeft, {0, 0}, {400, 400});
+    Canvas& own = popup.Owner().Add<Canvas>();
+    own.overrideSorting = true;
+    own.sortingOrder = 1;
+    popup.Owner().Add<GraphicRaycaster>();
+    Listener& onTop = popup.Owner().Add<Listener>();
+    int clicks = 0;
+    MakeButton({100, 100}, &clicks);  // later in the tree, but below the popup
+    RunFrames();
+    Tap({150, 150});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_THAT(onTop.heard, testing::Contains("click"));
+}
+
+TEST_F(EventTest, AButtonFromContentIsPlacedAndClicks) {
+    Testing::InlineAssets& assets = Testing::InlineAssets::Install();
+    const Node& prefab = assets.AddPrefab("Confirm", R"({
+        "RectTransform": {"anchor": "TopRight", "at": [-24, -24], "size": [200, 100]},
+        "Image": {"color": "#2E9149"},
+        "Button": {"targetGraphic": "Face", "sinkDepth": 8},
+        "children": {"Face": {"RectTransform": {"anchor": "Stretch", "size": [0, 0]}, "Image": {"raycastTarget": false}}}})");
+    Button& button = Instantiate(prefab.Require<Button>(), &canvasNode);
+    int clicks = 0;
+    button.Clicked.Add(&button, [&] { ++clicks; });
+    RunFrames();
+
+    const std::array<Vec3, 4> corners = RectTransform::Of(button.Owner()).WorldCorners();
+    EXPECT_NEAR(corners[2].x, 1280 - 24 * canvas.ScaleFactor(), 0.01f);
+    EXPECT_NEAR(corners[2].y, 720 - 24 * canvas.ScaleFactor(), 0.01f);
+    EXPECT_EQ(button.targetGraphic.Get(), button.Owner().Find("Face")->Get<Graphic>());
+    Tap({1920 - 124, 1080 - 74});
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

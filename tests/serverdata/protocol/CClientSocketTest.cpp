@@ -3,12 +3,17 @@
 #include "platform/net/Gzip.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CCipherSettings.h"
+#include "serverdata/protocol/CConfigIncomingDataPreparer.h"
 #include "serverdata/protocol/CSettings.h"
 #include "serverdata/protocol/messages/Account.h"
 #include "tests/serverdata/protocol/MemoryStream.h"
+#include "tests/serverdata/protocol/SendAndWait.h"
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 #include <thread>
@@ -74,28 +79,11 @@ private:
     std::thread thread;
 };
 
-struct Outcome {
-    std::optional<EErrorState> error;
-    std::shared_ptr<CAnyHit> response;
+struct Outcome : Testing::SentHit {
     /// As the server received it.
     std::shared_ptr<CAnyHit> request;
     std::string acknowledgement;
 };
-
-void Await(CClientSocket& socket, std::shared_ptr<CAnyHit> request, Outcome& outcome) {
-    std::promise<void> ended;
-    socket.SendData(std::make_shared<COutgoingPacket>(
-        std::move(request),
-        [&](std::shared_ptr<CAnyHit> response) {
-            outcome.response = std::move(response);
-            ended.set_value();
-        },
-        [&](EErrorState error) {
-            outcome.error = error;
-            ended.set_value();
-        }));
-    ended.get_future().get();
-}
 
 /// One exchange of a client with a server that follows the script.
 Outcome Exchange(ScriptedServer::Script script, std::shared_ptr<CAnyHit> request, bool doCrypt = true) {
@@ -104,7 +92,7 @@ Outcome Exchange(ScriptedServer::Script script, std::shared_ptr<CAnyHit> request
     {
         CClientSocket socket({.DoCrypt = doCrypt, .Port = server.Port()}, 1, std::make_shared<CClientCrypt>(settings),
                              1);
-        Await(socket, std::move(request), outcome);
+        static_cast<Testing::SentHit&>(outcome) = Testing::SendAndWait(socket, std::move(request));
     }
     server.Join();
     outcome.request = server.request;
@@ -201,10 +189,33 @@ TEST(CClientSocket, NobodyListeningIsARejection) {
         port = closed.Port();
     }
     CClientSocket socket({.Port = port}, 1, std::make_shared<CClientCrypt>(settings), 1);
-    Outcome outcome;
-    Await(socket, Refresh(), outcome);
-    EXPECT_EQ(outcome.error, EErrorState::ConnectionRejected);
+    EXPECT_EQ(Testing::SendAndWait(socket, Refresh()).error, EErrorState::ConnectionRejected);
     EXPECT_THAT(log.Warnings(), testing::Contains(HasSubstr("refused")));
+}
+
+TEST(CClientSocket, AConnectThatGetsNoAnswerEndsAtTheTimeLimit) {
+    const Testing::LogCapture log;
+    // A listener that never accepts, with a queue of one that a first connection fills: the system then answers no
+    // further connection, which waits as a server that is unreachable would make it wait.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const int port = ntohs(address.sin_port);
+    NetTransfer outcome;
+    const std::unique_ptr<TcpConnection> filler = TcpConnection::Connect("127.0.0.1", port, 1s, outcome);
+    ASSERT_TRUE(filler) << outcome.Describe();
+
+    CClientSocket socket({.Port = port}, 1, std::make_shared<CClientCrypt>(settings), 1);
+    std::future<Testing::SentHit> sent =
+        std::async(std::launch::async, [&] { return Testing::SendAndWait(socket, Refresh()); });
+    // Two attempts of a second each; without a limit of its own a connect waits for minutes.
+    ASSERT_EQ(sent.wait_for(15s), std::future_status::ready);
+    EXPECT_EQ(sent.get().error, EErrorState::ConnectionTimeout);
+    EXPECT_THAT(log.Warnings(), testing::Contains(HasSubstr("Exception error code: 110")));
+    close(listener);
 }
 
 TEST(CClientSocket, AfterAResetTheRunningExchangeEndsOnTheWireButReachesNobody) {
@@ -230,6 +241,25 @@ TEST(CClientSocket, AfterAResetTheRunningExchangeEndsOnTheWireButReachesNobody) 
     server.Join();
     EXPECT_EQ(calls, 0) << "neither the running exchange nor the waiting one reported";
     EXPECT_EQ(server.acknowledgement, std::string(1, '\0'));
+}
+
+TEST(CClientSocket, CompressesATextOfMoreThan4096Bytes) {
+    const std::string bare = CConfigIncomingDataPreparer::Serialize(*MakeHit(CHitCreatePresetRequest()));
+    for (const size_t length : {4096u, 4097u}) {
+        std::pair<bool, size_t> seen;
+        const auto request = MakeHit(CHitCreatePresetRequest{.PresetId = std::string(length - bare.size(), 'p')});
+        const Outcome outcome = Exchange(
+            [&](TcpConnection& connection, ScriptedServer& server) {
+                CInPacket packet(&connection, server.peer.BufferManager(), 0s);
+                ASSERT_EQ(server.peer.ReadClientInput(connection, packet), EErrorState::Ok);
+                seen = {packet.IsCompressed(), static_cast<size_t>(packet.GetDataLenght() - 13)};
+                server.Answer(connection, *MakeHit(CHitCreatePresetResponse()), false);
+            },
+            request, false);
+        EXPECT_EQ(outcome.Result(), EErrorState::Ok);
+        EXPECT_EQ(seen.first, length > 4096) << length;
+        EXPECT_EQ(seen.second == length, length <= 4096) << length;
+    }
 }
 
 TEST(CPeerBase, APayloadOfTwoBlocksCrossesARealConnectionIntact) {

@@ -31,11 +31,8 @@ struct Side {
     std::string Encode(const CAnyHit& hit, bool doCrypt) {
         COutPacket packet(nullptr, peer.BufferManager(), 0s);
         EXPECT_EQ(out.PrepareOutgoingData(hit, packet, doCrypt, false, false), EErrorState::Ok);
-        std::string frame;
-        for (int block = 0; block < static_cast<int>(packet.BufferIndexes.size()); ++block)
-            frame.append(reinterpret_cast<const char*>(packet.Block(block).data()), packet.Block(block).size());
-        frame.resize(static_cast<size_t>(packet.DataToWriteLenght));
-        return frame;
+        const std::vector<uint8_t> frame = packet.GetMergedData();
+        return {frame.begin(), frame.end()};
     }
 
     SHitWrapper Decode(std::string frame, bool doCrypt) {

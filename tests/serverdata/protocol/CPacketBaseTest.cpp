@@ -107,5 +107,36 @@ TEST_F(Reader, JudgesTheAnnouncedLengthBeforeTheBody) {
                 HasSubstr("Invalid input - prefix lenght:13, readed:10, total data lenght 10, data: 10000100050"));
 }
 
+/// Fails every write as it is told.
+struct FailingStream final : ByteStream {
+    NetTransfer Read(std::span<uint8_t>, Duration) override { return {.result = NetResult::Closed}; }
+    NetTransfer Write(std::span<const uint8_t>, Duration) override { return failure; }
+
+    NetTransfer failure;
+};
+
+TEST(CPeerBase, AFailedWriteIsReportedAndLoggedByItsCode) {
+    const Testing::LogCapture log;
+    const std::tuple<NetTransfer, EErrorState, std::string, bool> cases[] = {
+        {{.result = NetResult::TimedOut}, EErrorState::ConnectionTimeout, "", false},
+        {{.result = NetResult::Failed, .code = ETIMEDOUT}, EErrorState::ConnectionTimeout, "timed out", false},
+        {{.result = NetResult::Failed, .code = 10054}, EErrorState::ConnectionResetByPeer, "", false},
+        {{.result = NetResult::Failed, .code = 10035}, EErrorState::UnableToReadDatFromTransportConnection, "", false},
+        {{.result = NetResult::Failed, .code = ECONNRESET}, EErrorState::DataTransferError, "| 104", false},
+        {{.result = NetResult::Failed, .code = EPIPE}, EErrorState::DataTransferError, "| 32", false},
+        {{.result = NetResult::Failed, .code = ENOSPC}, EErrorState::DataTransferError, "No space", true},
+    };
+    CPeerBase peer(1, nullptr, 1);
+    FailingStream stream;
+    const uint8_t byte = 0;
+    for (const auto& [failure, result, logged, isError] : cases) {
+        stream.failure = failure;
+        EXPECT_EQ(peer.Write(stream, &byte, 1), result) << failure.code;
+        if (!logged.empty())
+            EXPECT_THAT(isError ? log.Errors() : log.Warnings(), testing::Contains(HasSubstr(logged))) << logged;
+    }
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
 }  // namespace
 }  // namespace ServerData

@@ -1,0 +1,10 @@
+#include "engine/render/CPostProcessBase.h"
+
+namespace OrvelEngine {
+
+void CPostProcessBase::Init(CPostProcessStack* owner) {
+    stack = owner;
+    IsInitialized = true;
+}
+
+}  // namespace OrvelEngine

@@ -1,0 +1,36 @@
+/// The video quality that the rendering effects follow, and the size at which the 3D view is drawn. The game's video
+/// settings set both; until they do, the quality is `High` and the view has the screen's own size.
+#pragma once
+
+#include "engine/Namespace.h"
+#include "engine/base/CEvent.h"
+#include "platform/base/Enum.h"
+#include "platform/base/Math.h"
+
+namespace OrvelEngine {
+
+ENUM(EQualitySettings, None = 0, Low = 1, Medium = 2, High = 3, VeryHigh = 4);
+
+class CRenderQuality {
+public:
+    /// The stage's one.
+    static CRenderQuality& Current();
+
+    EQualitySettings Quality() const { return quality; }
+    /// Raises `OnQualityChange` when the quality is new.
+    void SetQuality(EQualitySettings value);
+
+    /// The share of the screen's size at which the 3D view is drawn, from 0 to 1.
+    float ScreenDownsample() const { return downsample; }
+    void SetScreenDownsample(float value);
+    /// The screen's size times the downsample, each side rounded up.
+    Int2 RawScreenSize() const;
+
+    CEvent<EQualitySettings> OnQualityChange;
+
+private:
+    EQualitySettings quality = EQualitySettings::High;
+    float downsample = 1;
+};
+
+}  // namespace OrvelEngine

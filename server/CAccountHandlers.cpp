@@ -1,0 +1,103 @@
+// Connecting, keeping the communication token fresh, and deleting the account.
+
+#include "platform/base/Log.h"
+#include "server/CHitHandlers.h"
+#include "server/CServer.h"
+#include "server/player/CPlayerStates.h"
+#include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/dto/UserInfo.h"
+#include "serverdata/protocol/messages/Account.h"
+
+namespace LocalServer {
+namespace {
+
+/// The player that a connect names: by the player's uid when developing, else by login token, else by device.
+std::optional<SPlayer> FindPlayer(CRequestContext& context, const CHitConnectRequest& request) {
+    const CConnectionDataDto& data = request.ConnectionData;
+    if (!data.OverrideUid.empty() && context.options.develop)
+        return context.accounts.FindByPublicUid(data.OverrideUid);
+    if (request.AuthToken && !request.AuthToken->empty())
+        return context.accounts.FindByLoginToken(*request.AuthToken);
+    if (data.DeviceId.empty())
+        return std::nullopt;
+    if (std::optional<SPlayer> player = context.accounts.FindByDevice(data.DeviceId))
+        return player;
+    return context.accounts.Create(data.DeviceId, context.now);
+}
+
+CHitConnectResponse Connect(CRequestContext& context, const CHitConnectRequest& request) {
+    CHitConnectResponse response;
+    std::optional<SPlayer> player = FindPlayer(context, request);
+    if (!player) {
+        response.Error = EErrorState::InvalidServiceValidation;
+        return response;
+    }
+    if (player->deletionTime && *player->deletionTime <= context.now) {
+        context.accounts.Delete(player->id);
+        if (!player->deviceId) {
+            response.Error = EErrorState::InvalidServiceValidation;
+            return response;
+        }
+        player = context.accounts.Create(*player->deviceId, context.now);
+    } else if (player->deletionTime && request.CancelAccountDeletion) {
+        context.accounts.CancelDeletion(player->id);
+    } else if (player->deletionTime) {
+        response.TimeToDeleteAccount = *player->deletionTime - context.now;
+        return response;
+    }
+    response.UserInfo = PlayerStateOnConnect(context, *player, request.ConnectionData);
+    if (!response.UserInfo) {
+        response.Error = EErrorState::InvalidServiceValidation;
+        return response;
+    }
+    response.CommunicationToken = context.accounts.IssueCommunicationToken(player->id, context.now);
+    response.AuthTokenService = CLoggedServicesDto{.AuthToken = context.accounts.IssueLoginToken(player->id)};
+    return response;
+}
+
+CRefreshTokenResponse Refresh(CRequestContext& context, const CRefreshTokenRequest& request) {
+    CRefreshTokenResponse response;
+    if (std::optional<std::string> token =
+            context.accounts.RefreshCommunicationToken(request.CommunicationToken, context.now))
+        response.CommunicationToken = std::move(*token);
+    else
+        response.Error = EErrorState::InvalidCommunicationToken;
+    return response;
+}
+
+CHitDeleteAccountResponse DeleteAccount(CRequestContext& context, const CHitDeleteAccountRequest&) {
+    context.accounts.ScheduleDeletion(context.player, context.now);
+    return {};
+}
+
+CHitPlayerDeleteResponse DeletePlayer(CRequestContext& context, const CHitPlayerDeleteRequest& request) {
+    CHitPlayerDeleteResponse response;
+    if (const std::optional<SPlayer> player = context.accounts.FindByDevice(request.DeviceId))
+        context.accounts.Delete(player->id);
+    else
+        response.Error = EErrorState::PlayerNotFound;
+    return response;
+}
+
+CHitValidateDbResponse ValidateDb(CRequestContext& context, const CHitValidateDbRequest&) {
+    return {.IsSuccess = context.database.IsSound()};
+}
+
+CHitResponseBase FailOnPurpose(CRequestContext&, const CHitInternalErrorRequest&) {
+    return CHitResponseBase(EErrorState::InternalServerError);
+}
+
+void AddAccountHandlers(CHitHandlers& handlers) {
+    handlers.Add<CHitConnectRequest>(Connect);
+    handlers.Add<CRefreshTokenRequest>(Refresh);
+    handlers.Add<CHitDeleteAccountRequest>(DeleteAccount);
+    handlers.Add<CHitInternalErrorRequest>(FailOnPurpose);
+    handlers.AddForDevelopment<CHitPlayerDeleteRequest>(DeletePlayer);
+    handlers.AddForDevelopment<CHitValidateDbRequest>(ValidateDb);
+}
+
+}  // namespace
+
+REGISTER_HANDLERS(AddAccountHandlers);
+
+}  // namespace LocalServer

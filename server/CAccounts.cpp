@@ -1,0 +1,124 @@
+#include "server/CAccounts.h"
+
+#include "platform/net/Cipher.h"
+#include "serverdata/protocol/CServerData.h"
+
+namespace LocalServer {
+namespace {
+
+constexpr int64_t idleSeconds = CServerData::PlayerTimeoutTimeMinutes * 60;
+
+/// 32 bytes from the secure source, as text that needs no escaping.
+std::string NewToken() {
+    std::string token = Base64Encode(SecureRandomBytes(32));
+    std::ranges::replace(token, '+', '-');
+    std::ranges::replace(token, '/', '_');
+    return token;
+}
+
+}  // namespace
+
+std::optional<SPlayer> CAccounts::FindBy(std::string_view condition, std::string_view value, bool hashed) {
+    CStatement find(
+        database,
+        fmt::format("SELECT id, public_uid, device_id, deletion_time, created FROM players WHERE {} = ?1", condition));
+    if (hashed)
+        find.BindBytes(1, Sha256(value));
+    else
+        find.Bind(1, value);
+    if (!find.Step())
+        return std::nullopt;
+    SPlayer player{
+        .id = find.Int(0), .publicUid = find.Text(1), .created = find.Int(4), .deletionTime = find.OptionalInt(3)};
+    if (const std::string device = find.Text(2); !device.empty())
+        player.deviceId = device;
+    return player;
+}
+
+std::optional<SPlayer> CAccounts::FindByDevice(std::string_view deviceId) {
+    return FindBy("device_id", deviceId, false);
+}
+
+std::optional<SPlayer> CAccounts::FindByLoginToken(std::string_view loginToken) {
+    return FindBy("login_token_hash", loginToken, true);
+}
+
+std::optional<SPlayer> CAccounts::FindByPublicUid(std::string_view publicUid) {
+    return FindBy("public_uid", publicUid, false);
+}
+
+SPlayer CAccounts::Create(std::string_view deviceId, int64_t now) {
+    SPlayer player{.publicUid = CServerData::GetUid(), .deviceId = std::string(deviceId), .created = now};
+    CStatement(database, "INSERT INTO players (public_uid, device_id, created) VALUES (?1, ?2, ?3)")
+        .Bind(1, player.publicUid)
+        .Bind(2, deviceId)
+        .Bind(3, now)
+        .Run();
+    player.id = database.LastInsertId();
+    return player;
+}
+
+void CAccounts::Delete(int64_t player) {
+    CStatement(database, "DELETE FROM players WHERE id = ?1").Bind(1, player).Run();
+}
+
+std::string CAccounts::IssueLoginToken(int64_t player) {
+    std::string token = NewToken();
+    CStatement(database, "UPDATE players SET login_token_hash = ?1 WHERE id = ?2")
+        .BindBytes(1, Sha256(token))
+        .Bind(2, player)
+        .Run();
+    return token;
+}
+
+std::string CAccounts::IssueCommunicationToken(int64_t player, int64_t now) {
+    // Tokens that nobody can use any more go with each new one, so the table stays small.
+    CStatement(database, "DELETE FROM tokens WHERE last_used <= ?1 OR replaced_until <= ?2")
+        .Bind(1, now - idleSeconds)
+        .Bind(2, now)
+        .Run();
+    std::string token = NewToken();
+    CStatement(database, "INSERT INTO tokens (hash, player_id, last_used) VALUES (?1, ?2, ?3)")
+        .BindBytes(1, Sha256(token))
+        .Bind(2, player)
+        .Bind(3, now)
+        .Run();
+    return token;
+}
+
+std::optional<int64_t> CAccounts::UseCommunicationToken(std::string_view token, int64_t now) {
+    const std::string hash = Sha256(token);
+    CStatement find(database, "SELECT player_id FROM tokens WHERE hash = ?1 AND last_used > ?2 AND "
+                              "(replaced_until IS NULL OR replaced_until > ?3)");
+    find.BindBytes(1, hash).Bind(2, now - idleSeconds).Bind(3, now);
+    if (!find.Step())
+        return std::nullopt;
+    const int64_t player = find.Int(0);
+    CStatement(database, "UPDATE tokens SET last_used = ?1 WHERE hash = ?2").Bind(1, now).BindBytes(2, hash).Run();
+    return player;
+}
+
+std::optional<std::string> CAccounts::RefreshCommunicationToken(std::string_view token, int64_t now) {
+    const std::optional<int64_t> player = UseCommunicationToken(token, now);
+    if (!player)
+        return std::nullopt;
+    CStatement(database, "UPDATE tokens SET replaced_until = MIN(COALESCE(replaced_until, ?1), ?1) WHERE hash = ?2")
+        .Bind(1, now + replacedTokenSeconds)
+        .BindBytes(2, Sha256(token))
+        .Run();
+    return IssueCommunicationToken(*player, now);
+}
+
+void CAccounts::ScheduleDeletion(int64_t player, int64_t now) {
+    CStatement(database, "UPDATE players SET deletion_time = ?1 WHERE id = ?2")
+        .Bind(1, now + deletionDelaySeconds)
+        .Bind(2, player)
+        .Run();
+    CStatement(database, "DELETE FROM tokens WHERE player_id = ?1").Bind(1, player).Run();
+}
+
+void CAccounts::CancelDeletion(int64_t player) {
+    CStatement(database, "UPDATE players SET deletion_time = NULL WHERE id = ?1").Bind(1, player).Run();
+}
+
+}  // namespace LocalServer

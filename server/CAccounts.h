@@ -1,0 +1,54 @@
+/// Players and the secrets that name them: the device id, a login token that a connect hands out, and communication
+/// tokens that expire after `CServerData::PlayerTimeoutTimeMinutes` idle minutes. Only hashes of tokens are stored.
+/// Every call works inside the caller's transaction. Times are Unix seconds.
+#pragma once
+
+#include "server/CDatabase.h"
+
+namespace LocalServer {
+
+struct SPlayer {
+    int64_t id = 0;
+    std::string publicUid;
+    std::optional<std::string> deviceId;
+    /// Unix seconds.
+    int64_t created = 0;
+    /// When the player is to be deleted, if that is scheduled.
+    std::optional<int64_t> deletionTime;
+};
+
+class CAccounts {
+public:
+    /// How long a replaced communication token is still taken: the next exchange may start before the client has
+    /// stored the new one.
+    static constexpr int64_t replacedTokenSeconds = 60;
+    /// How long after the request an account is deleted.
+    static constexpr int64_t deletionDelaySeconds = 14 * 86400;
+
+    explicit CAccounts(CDatabase& database) : database(database) {}
+
+    std::optional<SPlayer> FindByDevice(std::string_view deviceId);
+    std::optional<SPlayer> FindByLoginToken(std::string_view loginToken);
+    std::optional<SPlayer> FindByPublicUid(std::string_view publicUid);
+    SPlayer Create(std::string_view deviceId, int64_t now);
+    void Delete(int64_t player);
+
+    /// A new login token, in place of the player's last one.
+    std::string IssueLoginToken(int64_t player);
+    std::string IssueCommunicationToken(int64_t player, int64_t now);
+    /// The player whose token it is, if it has not expired; using it keeps it alive.
+    std::optional<int64_t> UseCommunicationToken(std::string_view token, int64_t now);
+    /// A new token for the player of a valid one, which is then taken only for a little while longer.
+    std::optional<std::string> RefreshCommunicationToken(std::string_view token, int64_t now);
+
+    /// Also ends every communication token of the player.
+    void ScheduleDeletion(int64_t player, int64_t now);
+    void CancelDeletion(int64_t player);
+
+private:
+    std::optional<SPlayer> FindBy(std::string_view condition, std::string_view value, bool hashed);
+
+    CDatabase& database;
+};
+
+}  // namespace LocalServer

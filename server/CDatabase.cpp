@@ -1,0 +1,181 @@
+#include "server/CDatabase.h"
+
+#include "platform/base/Log.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace LocalServer {
+namespace {
+
+/// Each step takes the schema from one version to the next.
+constexpr std::string_view migrations[] = {
+    R"(CREATE TABLE players (
+           id INTEGER PRIMARY KEY,
+           public_uid TEXT NOT NULL UNIQUE,
+           device_id TEXT UNIQUE,
+           login_token_hash BLOB UNIQUE,
+           created INTEGER NOT NULL,
+           deletion_time INTEGER);
+       CREATE TABLE tokens (
+           hash BLOB PRIMARY KEY,
+           player_id INTEGER NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+           last_used INTEGER NOT NULL,
+           replaced_until INTEGER);
+       CREATE INDEX tokens_of_player ON tokens(player_id);)",
+};
+static_assert(std::size(migrations) == CDatabase::schemaVersion);
+
+}  // namespace
+
+CStatement::CStatement(CDatabase& database, std::string_view sql) : database(database) {
+    if (sqlite3_prepare_v2(database.Handle(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr) !=
+        SQLITE_OK)
+        database.Fail("cannot prepare a statement");
+}
+
+CStatement::~CStatement() {
+    sqlite3_finalize(statement);
+}
+
+CStatement& CStatement::Bind(int index, int64_t value) {
+    sqlite3_bind_int64(statement, index, value);
+    return *this;
+}
+
+CStatement& CStatement::Bind(int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+CStatement& CStatement::BindBytes(int index, std::string_view bytes) {
+    sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+CStatement& CStatement::BindNull(int index) {
+    sqlite3_bind_null(statement, index);
+    return *this;
+}
+
+bool CStatement::Step() {
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result != SQLITE_DONE)
+        database.Fail("a statement failed");
+    return false;
+}
+
+void CStatement::Run() {
+    while (Step()) {
+    }
+}
+
+int64_t CStatement::Int(int column) const {
+    return sqlite3_column_int64(statement, column);
+}
+
+std::optional<int64_t> CStatement::OptionalInt(int column) const {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+        return std::nullopt;
+    return Int(column);
+}
+
+std::string CStatement::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+CDatabase::CDatabase(const std::filesystem::path& path) : path(path) {
+    // A device id is enough to sign its player in, so only the owner may read the file. SQLite gives its journals
+    // the file's own mode, and takes an empty file for an empty database.
+    if (const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); file >= 0)
+        close(file);
+    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        const std::string problem = handle ? sqlite3_errmsg(handle) : "out of memory";
+        sqlite3_close(handle);
+        throw CDatabaseError(fmt::format("Cannot open {}: {}", path.string(), problem));
+    }
+    sqlite3_busy_timeout(handle, 5000);
+    sqlite3_extended_result_codes(handle, 1);
+    try {
+        // Read before anything is written: a damaged file must stay as it is.
+        const int version = [&] {
+            CStatement versionOf(*this, "PRAGMA user_version");
+            versionOf.Step();
+            return static_cast<int>(versionOf.Int(0));
+        }();
+        if (version > schemaVersion)
+            throw CDatabaseError(fmt::format("{} was made by a newer server (schema {}, this one knows {})",
+                                             path.string(), version, schemaVersion));
+        if (!IsSound())
+            throw CDatabaseError(fmt::format("{} is damaged; it was left as it is", path.string()), true);
+        Execute("PRAGMA journal_mode = WAL");
+        Execute("PRAGMA synchronous = NORMAL");
+        Execute("PRAGMA foreign_keys = ON");
+        Migrate(version);
+    } catch (...) {
+        sqlite3_close(handle);
+        handle = nullptr;
+        throw;
+    }
+}
+
+CDatabase::~CDatabase() {
+    sqlite3_close(handle);
+}
+
+void CDatabase::Fail(std::string_view what) const {
+    const int code = sqlite3_extended_errcode(handle);
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw CDatabaseError(
+            fmt::format("{} is damaged; it was left as it is ({})", path.string(), sqlite3_errmsg(handle)), true);
+    throw CDatabaseError(fmt::format("{}: {} ({})", path.string(), what, sqlite3_errmsg(handle)));
+}
+
+void CDatabase::Execute(std::string_view sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(handle, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        sqlite3_free(error);
+        Fail("a statement failed");
+    }
+}
+
+bool CDatabase::IsSound() {
+    CStatement check(*this, "PRAGMA quick_check");
+    return check.Step() && check.Text(0) == "ok";
+}
+
+int64_t CDatabase::LastInsertId() const {
+    return sqlite3_last_insert_rowid(handle);
+}
+
+void CDatabase::Migrate(int version) {
+    for (; version < schemaVersion; ++version) {
+        CTransaction transaction(*this);
+        Execute(migrations[version]);
+        Execute(fmt::format("PRAGMA user_version = {}", version + 1));
+        transaction.Commit();
+    }
+}
+
+CTransaction::CTransaction(CDatabase& database) : database(database) {
+    database.Execute("BEGIN IMMEDIATE");
+}
+
+CTransaction::~CTransaction() {
+    if (open)
+        Log::Guard([&] { database.Execute("ROLLBACK"); });
+}
+
+void CTransaction::Commit() {
+    database.Execute("COMMIT");
+    open = false;
+}
+
+}  // namespace LocalServer

@@ -1,0 +1,189 @@
+#include "server/CServer.h"
+
+#include "engine/base/CDebug.h"
+#include "platform/base/Log.h"
+#include "serverdata/protocol/CCipherSettings.h"
+#include "serverdata/protocol/CServerData.h"
+
+namespace LocalServer {
+namespace {
+
+using std::chrono::steady_clock;
+
+/// Holds every step of one exchange to what is left of the exchange's time, so that a client that trickles its bytes
+/// cannot keep a connection for longer than that.
+class DeadlineStream final : public ByteStream {
+public:
+    DeadlineStream(ByteStream& inner, Duration limit) : inner(inner), deadline(steady_clock::now() + limit) {}
+
+    NetTransfer Read(std::span<uint8_t> into, Duration limit) override {
+        const Duration left = Left(limit);
+        return left > Duration::zero() ? inner.Read(into, left) : NetTransfer{.result = NetResult::TimedOut};
+    }
+
+    NetTransfer Write(std::span<const uint8_t> bytes, Duration limit) override {
+        const Duration left = Left(limit);
+        return left > Duration::zero() ? inner.Write(bytes, left) : NetTransfer{.result = NetResult::TimedOut};
+    }
+
+private:
+    Duration Left(Duration limit) const {
+        return std::min(limit, std::chrono::duration_cast<Duration>(deadline - steady_clock::now()));
+    }
+
+    ByteStream& inner;
+    steady_clock::time_point deadline;
+};
+
+/// Makes the data folder, if need be.
+std::shared_ptr<const ICrypt> CryptOf(const SServerOptions& options) {
+    std::filesystem::create_directories(options.dataDir);
+    return std::make_shared<CServerCrypt>(CCipherSettings::LoadOrCreate(options.dataDir));
+}
+
+std::shared_ptr<CAnyHit> Bare(EErrorState error) {
+    return MakeHit(CHitResponseBase(error));
+}
+
+}  // namespace
+
+struct CServer::Connection {
+    std::unique_ptr<TcpConnection> socket;
+    std::thread thread;
+    std::atomic<bool> finished = false;
+};
+
+CServer::CServer(SServerOptions givenOptions)
+    : options(std::move(givenOptions)),
+      crypt(CryptOf(options)),
+      database(options.dataDir / databaseName),
+      peer(options.maxConnections, crypt, options.timeoutInSecs),
+      listener(options.port),
+      inDataPreparer(crypt),
+      outDataPreparer(crypt) {}
+
+CServer::~CServer() {
+    Stop();
+    const std::lock_guard lock(connectionsMutex);
+    for (Connection& connection : connections)
+        if (connection.thread.joinable())
+            connection.thread.join();
+}
+
+void CServer::Stop() {
+    stopping = true;
+}
+
+bool CServer::Run() {
+    while (!stopping) {
+        ForgetFinished();
+        std::unique_ptr<TcpConnection> socket = listener.Accept(std::chrono::milliseconds(100));
+        if (!socket)
+            continue;
+        const std::lock_guard lock(connectionsMutex);
+        // Beyond the limit a client is turned away at once, and may try again.
+        if (static_cast<int>(connections.size()) >= options.maxConnections)
+            continue;
+        Connection& connection = connections.emplace_back();
+        connection.socket = std::move(socket);
+        connection.thread = std::thread([this, &connection] { Serve(connection); });
+    }
+    const std::lock_guard lock(connectionsMutex);
+    for (Connection& connection : connections)
+        connection.thread.join();
+    connections.clear();
+    return !storageFailed;
+}
+
+void CServer::ForgetFinished() {
+    const std::lock_guard lock(connectionsMutex);
+    std::erase_if(connections, [](Connection& connection) {
+        if (!connection.finished)
+            return false;
+        connection.thread.join();
+        return true;
+    });
+}
+
+void CServer::Serve(Connection& connection) {
+    DeadlineStream stream(*connection.socket, std::chrono::seconds(options.timeoutInSecs));
+    Log::Guard([&] { Exchange(stream); });
+    connection.socket->Shutdown();
+    connection.finished = true;
+}
+
+void CServer::Exchange(ByteStream& stream) {
+    SHitWrapper decoded;
+    {
+        CInPacket inPacket(&stream, peer.BufferManager(), peer.TimeoutTime());
+        // A frame that cannot be read whole gets no answer: the connection just closes.
+        if (peer.ReadClientInput(stream, inPacket) != EErrorState::Ok)
+            return;
+        decoded = inDataPreparer.DecodeIncomingHit(inPacket, options.doCrypt, false, false);
+    }
+    std::unique_ptr<COutPacket> outPacket;
+    std::shared_ptr<CAnyHit> prepared;
+    const auto prepare = [&](const std::shared_ptr<CAnyHit>& answer) {
+        outPacket.reset();
+        outPacket = std::make_unique<COutPacket>(&stream, peer.BufferManager(), peer.TimeoutTime());
+        prepared = PrepareAnswer(*answer, *outPacket) ? answer : nullptr;
+        return prepared != nullptr;
+    };
+    const std::shared_ptr<CAnyHit> answer =
+        decoded.error == EErrorState::Ok
+            ? Answer(*decoded.hit, prepare)
+            : Bare(decoded.error == EErrorState::BadGameVersion ? EErrorState::ParseUnkownHitName : decoded.error);
+    // A refusal, or the failure that stands in for an answer, is made ready here.
+    if (prepared != answer && !prepare(answer) && !prepare(Bare(EErrorState::InternalServerError)))
+        return;
+    if (peer.Write(stream, *outPacket) != EErrorState::Ok)
+        return;
+    outPacket.reset();
+    uint8_t acknowledgement = 0;
+    // Whether it comes changes nothing: the answer's work is committed already.
+    peer.Read(stream, &acknowledgement, 1);
+}
+
+bool CServer::PrepareAnswer(const CAnyHit& answer, COutPacket& outPacket) {
+    try {
+        if (outDataPreparer.PrepareOutgoingData(answer, outPacket, options.doCrypt, false, false) == EErrorState::Ok)
+            return true;
+        CDebug::LogError(fmt::format("The answer {} is too long to send", answer.Id()));
+    } catch (const std::exception& error) {
+        CDebug::LogError(fmt::format("The answer {} cannot be written: {}", answer.Id(), error.what()));
+    }
+    return false;
+}
+
+std::shared_ptr<CAnyHit> CServer::Answer(const CAnyHit& request) {
+    return Answer(request, [](const std::shared_ptr<CAnyHit>&) { return true; });
+}
+
+std::shared_ptr<CAnyHit> CServer::Answer(const CAnyHit& request, const Preparer& prepare) {
+    if (!handlers.Has(request.Id()))
+        return Bare(EErrorState::ParseUnkownHitName);
+    const std::lock_guard lock(storageMutex);
+    try {
+        CTransaction transaction(database);
+        CRequestContext context{
+            .database = database, .accounts = accounts, .options = options, .now = CServerData::UnixTimestamp()};
+        std::shared_ptr<CAnyHit> answer = handlers.Handle(context, request);
+        // The player would never learn of work whose answer cannot reach him, so it is not kept.
+        if (!prepare(answer))
+            return handlers.Failure(request.Id(), EErrorState::InternalServerError);
+        if (answer->As<CHitResponseBase>()->Error == EErrorState::Ok)
+            transaction.Commit();
+        return answer;
+    } catch (const CDatabaseError& error) {
+        CDebug::LogError(error.what());
+        if (error.damaged) {
+            storageFailed = true;
+            Stop();
+        }
+    } catch (...) {
+        CDebug::LogError(fmt::format("{} failed: {}", request.Id(), Log::CurrentExceptionText()));
+    }
+    return handlers.Failure(request.Id(), EErrorState::InternalServerError);
+}
+
+}  // namespace LocalServer

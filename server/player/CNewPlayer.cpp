@@ -1,0 +1,229 @@
+#include "server/player/CNewPlayer.h"
+
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCity.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/game/CConfigStaticDispatchers.h"
+#include "serverdata/config/game/CConfigStaticGame.h"
+#include "serverdata/config/game/CConfigStaticHeadquarters.h"
+#include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/CServerData.h"
+#include "serverdata/rules/CCityGround.h"
+
+namespace LocalServer {
+namespace {
+
+/// A building's upgrade that has not been started.
+constexpr int64_t noUpgrade = -1;
+/// A dispatcher who never leaves.
+constexpr int64_t neverExpires = -1;
+/// The times of a factory that makes nothing.
+constexpr int64_t idle = -1;
+/// The reliability of a vehicle that is new.
+constexpr double asNew = 1;
+
+/// Seeds of the draws that give a new player's ids, apart from the player's own seed and from each other.
+enum class ESeedOf : int32_t { FirstContract = 1, Buildings = 100 };
+
+int32_t SeedOf(int32_t globalSeed, ESeedOf what) {
+    return static_cast<int32_t>(static_cast<uint32_t>(globalSeed) + static_cast<uint32_t>(what));
+}
+
+}  // namespace
+
+std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, int64_t timeZoneOffset, int64_t now) {
+    auto state = std::make_shared<CTransportUserInfoDto>();
+    state->Profile = Profile(player, timeZoneOffset);
+    const int32_t seed = state->Profile->GlobalSeed;
+    state->Progress = Progress();
+    state->Currencies = Currencies();
+    AddFirstContract(*state, SeedOf(seed, ESeedOf::FirstContract));
+    AddFleet(*state);
+    state->City = City(SeedOf(seed, ESeedOf::Buildings), now);
+    state->Headquarters = Headquarters();
+    AddEmptySections(*state);
+    return state;
+}
+
+std::vector<EDispatcher> CNewPlayer::FreeDispatchers(int level) {
+    const auto& leagueDispatchers = CConfigStatic::Leagues().GetAllLeagueRewardDispatchers();
+    std::vector<EDispatcher> dispatchers;
+    for (const CConfigStaticDispatcher* dispatcher : CConfigStatic::Dispatchers().GetAllDispatchers()) {
+        if (dispatcher->type == EDispatcherType::Permanent && dispatcher->unlockLevel <= level &&
+            dispatcher->basePrice.Value == 0 && dispatcher->requiredDispatchers.empty() &&
+            !leagueDispatchers.Contains(dispatcher->id))
+            dispatchers.push_back(dispatcher->id);
+    }
+    return dispatchers;
+}
+
+std::vector<EVehicleId> CNewPlayer::StartingVehicles() {
+    std::vector<EVehicleId> vehicles;
+    for (const CInitialPlayerVehiclesData& vehicle : CConfigStaticVehicle::InitialPlayerVehicles)
+        vehicles.push_back(vehicle.Vehicleid);
+    // TODO(tutorial): the first crate's vehicle comes from the crate that the tutorial opens.
+    vehicles.push_back(CConfigStaticGame::FirstCrateReward);
+    return vehicles;
+}
+
+CVehicleItemDto CNewPlayer::Vehicle(EVehicleId id, int capacity) {
+    const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
+    if (capacity < 0)
+        capacity = vehicles.GetInitialCapacity(vehicles.GetVehicle(id)->Rarity);
+    return {.Id = id, .CurrentCapacity = capacity, .IsOwned = true, .Reliability = asNew};
+}
+
+CDispatcherItemDto CNewPlayer::Dispatcher(EDispatcher id) {
+    return {.Id = id, .Status = EDispatcherStatus::Free, .ExpirationTime = neverExpires};
+}
+
+CFactoryItemDto CNewPlayer::Factory(EFactoryBuildingId id) {
+    return {.Factory = id,
+            .QueueSlots = CConfigStaticFactories::FactoryBaseQueueSlotCount,
+            .StartTime = idle,
+            .CompletionTime = idle};
+}
+
+CPlayerDataBuildingDto CNewPlayer::Building(ECityBuildingId id, SInt2 position, bool isConnectedToHighway,
+                                            int32_t seed) {
+    return {.Position2D = position,
+            .CityBuildingId = id,
+            .CityBuildingVariantId = ECityBuildingVariant::A,
+            .BuildingId = CServerData::GetNewGuidInt(seed),
+            .Level = FirstLevel,
+            .PlayerLevelWhileBuildingUpgradeBecomesAvailable = FirstLevel,
+            .UpgradeCompleteTime = noUpgrade,
+            .IsConnectedToHighway = isConnectedToHighway};
+}
+
+CContractItemDto CNewPlayer::StoryContract(EStoryContract story, int32_t seed) {
+    const CConfigStaticStoryContract& stories = CConfigStatic::StoryContracts();
+    const CConfigStaticStoryContractItem& item = *stories.GetStoryContract(story);
+    return CContractItemDto::FromStoryTemplate(
+        stories.GenerateStoryContract(CServerData::GetUidShort(seed), item, item.GetFirstTask()));
+}
+
+void CNewPlayer::AddFirstContract(CTransportUserInfoDto& state, int32_t seed) {
+    const CConfigStaticStoryContractItem* first = CConfigStatic::StoryContracts().GetAllStoryContracts().front();
+    const CContractItemDto contract = StoryContract(first->StoryContract, seed);
+    state.Contracts = std::make_shared<CContractsDto>(CContractsDto{.Contracts = {contract}});
+    state.StoryContracts = std::make_shared<CPlayerDataStoryContractsDto>();
+    // What the first task asks for is in the warehouse already.
+    state.Materials = {{{contract.MaterialToTransport, contract.InitialMaterialAmount}}};
+}
+
+void CNewPlayer::AddFleet(CTransportUserInfoDto& state) {
+    state.Vehicles = std::make_shared<CVehiclesDto>();
+    for (const EVehicleId id : StartingVehicles())
+        state.Vehicles->Vehicles.push_back(Vehicle(id));
+    state.Dispatchers.emplace();
+    for (const EDispatcher id : FreeDispatchers(FirstLevel))
+        state.Dispatchers->push_back(Dispatcher(id));
+    state.Factories.emplace();
+    for (const EFactoryBuildingId id : CConfigStatic::Factories().GetFactoriesUpToLevel(FirstLevel))
+        state.Factories->push_back(Factory(id));
+}
+
+std::shared_ptr<CPlayerDataProfileDto> CNewPlayer::Profile(const SPlayer& player, int64_t timeZoneOffset) {
+    return std::make_shared<CPlayerDataProfileDto>(CPlayerDataProfileDto{
+        .PlayerId = std::to_string(player.id),
+        .PublicUid = player.publicUid,
+        .TimeZoneOffset = timeZoneOffset,
+        .FirstEntryTime = player.created,
+        .WarehouseLevel = FirstLevel,
+        // Fixed by the uid, so that it stays the same for the player's whole life.
+        .GlobalSeed = CServerData::GetDeterministicHashCode(player.publicUid),
+    });
+}
+
+std::shared_ptr<CPlayerDataProgressDto> CNewPlayer::Progress() {
+    auto progress = std::make_shared<CPlayerDataProgressDto>();
+    progress->Level = FirstLevel;
+    progress->LastSeenLevel = FirstLevel;
+    progress->HighestUnlockedRegion = CConfigStatic::Regions().GetMaxRegion(FirstLevel);
+    progress->LastRegionSeen = progress->HighestUnlockedRegion;
+    progress->RegionData.push_back({.Region = progress->HighestUnlockedRegion});
+    // TODO(tutorial): a new player starts each tutorial at its first step.
+    progress->TutorialStates = {ETutorialState::Done, ETutorialStateVehicleUpgrade::Done,
+                                ETutorialStateTransportPass::Done, ETutorialStateCityBuilding::Done,
+                                ETutorialStateLeagues::Done};
+    return progress;
+}
+
+std::vector<SCurrency> CNewPlayer::Currencies() {
+    std::vector<SCurrency> currencies;
+    for (const ECurrency id : EnumValues<ECurrency>())
+        if (id != ECurrency::None)
+            currencies.push_back({id, 0});
+    return currencies;
+}
+
+std::shared_ptr<CPlayerDataCityDto> CNewPlayer::City(int32_t seed, int64_t now) {
+    const std::vector<SInt2>& roads = CConfigStatic::City().GetRoads();
+    const CCityGround ground({}, roads);
+    auto city = std::make_shared<CPlayerDataCityDto>();
+    city->CityHall = std::make_shared<CCityHallDto>(CCityHallDto{.LastClaimTime = now, .LastChangeTime = now});
+    city->RoadsString = WriteRoads(roads);
+    for (const SStartingBuilding& building : StartingBuildings) {
+        const SInt2 size = CConfigStatic::CityBuildings().GetBuilding(building.id)->Size;
+        city->Buildings.push_back(Building(building.id, building.position,
+                                           ground.IsConnectedToHighway(building.position, size),
+                                           seed + static_cast<int32_t>(city->Buildings.size())));
+    }
+    // A vehicle building stands at its own place and counts as joined to the highway.
+    for (const ECityBuildingId id : CConfigStaticCityBuildings::VehicleBuildings)
+        city->Buildings.push_back(Building(id, CConfigStaticCityBuildings::GetVehicleBuildingPosition(id), true,
+                                           seed + static_cast<int32_t>(city->Buildings.size())));
+    return city;
+}
+
+std::shared_ptr<CHeadquartersDto> CNewPlayer::Headquarters() {
+    const CConfigStaticHeadquarters& headquarters = CConfigStatic::Headquarters();
+    auto owned = std::make_shared<CHeadquartersDto>();
+    for (const ECompanyIcon icon : headquarters.GetDefaultIcons())
+        owned->Icons.push_back({icon, true});
+    for (const ECompanyIconFrame frame : headquarters.GetDefaultFrames())
+        owned->Frames.push_back({frame, true});
+    return owned;
+}
+
+void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
+    state.CustomPlayerData.emplace();
+    state.OwnedLandForSale.emplace();
+    state.StoryProgression = std::make_shared<CStoryProgressionDto>();
+    state.EvolutionMerge = std::make_shared<CPlayerDataEvolutionMergeDto>();
+    state.QueuedReward = std::make_shared<CPlayerQueuedRewardsDto>();
+    state.PurchasedOffers = std::make_shared<CPurchasesDto>();
+    state.PurchasesInfo = std::make_shared<CPlayerPurchasesInfoDto>();
+    state.MessagesData = std::make_shared<CMessagesData>();
+    // TODO(events): the weekend mini event while one is scheduled, and the live events of the day.
+    state.LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
+    // TODO(pass): the season of the transport pass, the daily rewards and the lucky wheel of the day.
+    state.TransportPass = std::make_shared<CTransportPassDto>();
+    state.DailyRewards = std::make_shared<CDailyRewardsDto>();
+    state.LuckyWheel = std::make_shared<CLuckyWheelDataDto>();
+    // TODO(shop): the store's sortiment, daily deals, offers and in-app products of the player.
+    state.StoreSortiment = std::make_shared<CPlayerDataShopSortimentDto>();
+    state.DailyDeals = std::make_shared<CDailyDealsDto>();
+    state.OfferWall = std::make_shared<COfferWallDto>();
+    state.PityGacha = std::make_shared<CPityGachaDto>();
+    state.InAppProducts = std::make_shared<CInAppProductsDto>();
+    state.DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>();
+    // TODO(world): the day's waste dumps and containers and the hyperloop's task.
+    state.WasteDumps = std::make_shared<CWasteDumpsDto>();
+    state.WasteContainers = std::make_shared<CWasteContainersDto>();
+    state.Hyperloop = std::make_shared<CHyperloopDto>();
+    // TODO(city): the day's building offers.
+    state.DailyBuildings = std::make_shared<CDailyBuildingsDto>();
+    // TODO(events): the challenges, the league and its shop.
+    state.Challenges = std::make_shared<CChallengesDto>();
+    state.League = std::make_shared<CLeagueDto>();
+    state.LeagueShop = std::make_shared<CPlayerDataLeagueShopDto>();
+    state.RemainingAds.emplace();
+}
+
+}  // namespace LocalServer

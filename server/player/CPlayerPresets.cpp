@@ -1,0 +1,260 @@
+#include "server/player/CPlayerPresets.h"
+
+#include "server/player/CNewPlayer.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCity.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/game/CConfigStaticProfile.h"
+#include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/rules/CCityGround.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace LocalServer {
+namespace {
+
+using StoryItem = CConfigStaticStoryContractItem;
+
+/// The transport types that a region's fleet covers, one vehicle each.
+constexpr ETransportType fleetTypes[] = {ETransportType::Road, ETransportType::Rail, ETransportType::Sea,
+                                         ETransportType::Air};
+
+template <class Range, class Value, class Projection = std::identity>
+bool Has(const Range& range, const Value& value, Projection projection = {}) {
+    return std::ranges::find(range, value, projection) != std::ranges::end(range);
+}
+
+/// The least level at which a story contract can be open: its own, its region's, and that of what it waits for.
+int EarliestLevel(const StoryItem& story) {
+    const int own = std::max(story.OpenLevel, CConfigStatic::Regions().GetRegion(story.Region).RequiredPlayerLevel);
+    if (story.DependsOnContract == EStoryContract::None)
+        return own;
+    return std::max(own, EarliestLevel(*CConfigStatic::StoryContracts().GetStoryContract(story.DependsOnContract)));
+}
+
+/// Plays a new player's state forward to a level, one kind of progress after the other.
+class CPresetPlayer {
+public:
+    CPresetPlayer(int level, const SPlayer& player, int64_t timeZoneOffset, int64_t now)
+        : level(level), state(CNewPlayer::Make(player, timeZoneOffset, now)) {}
+
+    std::shared_ptr<CTransportUserInfoDto> Play() {
+        PlayStory();
+        OpenStory();
+        ClaimLevels();
+        BuyVehicles();
+        HireDispatchers();
+        OpenFactories();
+        Build();
+        return state;
+    }
+
+private:
+    /// Everything that opens below the level was finished before the level was reached.
+    void PlayStory() {
+        for (const StoryItem* story : CConfigStatic::StoryContracts().GetAllStoryContracts())
+            if (EarliestLevel(*story) < level)
+                Finish(*story);
+        state->Contracts->CompletedContractsCount = static_cast<int>(finished.size());
+    }
+
+    void Finish(const StoryItem& story) {
+        if (Has(state->StoryContracts->CompletedContracts, story.StoryContract))
+            return;
+        if (story.DependsOnContract != EStoryContract::None)
+            Finish(*CConfigStatic::StoryContracts().GetStoryContract(story.DependsOnContract));
+        for (const CConfigStaticStoryContractTaskItem& task : story.Tasks) {
+            for (const SCurrency& currency : task.Reward.Rewards)
+                Add(currency.Id, currency.Value);
+            for (const SMaterial& material : task.Reward.Materials)
+                Add(material.Id, material.Value);
+        }
+        if (story.FinalReward && story.FinalReward->VehicleId != EVehicleId::None)
+            Own(story.FinalReward->VehicleId);
+        state->StoryContracts->CompletedContracts.push_back(story.StoryContract);
+        finished.insert(story.StoryContract);
+    }
+
+    /// What waits for nothing unfinished and opens by this level is on offer, at its first task.
+    void OpenStory() {
+        std::vector<CContractItemDto>& open = state->Contracts->Contracts;
+        open.clear();
+        for (const StoryItem* story : CConfigStatic::StoryContracts().GetAllStoryContracts()) {
+            const bool waits =
+                story->DependsOnContract != EStoryContract::None && !finished.contains(story->DependsOnContract);
+            if (!finished.contains(story->StoryContract) && !waits && EarliestLevel(*story) <= level)
+                open.push_back(CNewPlayer::StoryContract(story->StoryContract,
+                                                         state->Profile->GlobalSeed + static_cast<int>(open.size())));
+        }
+        // Its buckets were spent on the road if the first contract is done.
+        if (finished.contains(CConfigStatic::StoryContracts().GetAllStoryContracts().front()->StoryContract))
+            Add(EMaterialId::ExcavatorBucket, -CConfigStaticStoryContract::FirstContractExcavatorBucket);
+    }
+
+    void ClaimLevels() {
+        const CConfigStaticProfile& profile = CConfigStatic::Profile();
+        for (int claimed = CNewPlayer::FirstLevel + 1; claimed <= level; ++claimed) {
+            const CConfigStaticLevelReward& reward = profile.GetLevelReward(claimed);
+            Add(ECurrency::SoftCurrency, reward.SoftCurrency);
+            Add(ECurrency::HardCurrency, reward.HardCurrency);
+            Add(ECurrency::SoftKey, reward.NormalKeys);
+            Add(ECurrency::HardKey, reward.GoldenKeys);
+            for (const CMaterialLevelReward& material : reward.Materials)
+                Add(material.Id, material.Amount);
+        }
+        CPlayerDataProgressDto& progress = *state->Progress;
+        progress.Level = level;
+        progress.LastSeenLevel = level;
+        progress.HighestUnlockedRegion = CConfigStatic::Regions().GetMaxRegion(level);
+        progress.LastRegionSeen = progress.HighestUnlockedRegion;
+        progress.RegionData.clear();
+        for (const CConfigStaticRegionItem& region :
+             CConfigStatic::Regions().GetRegionUpToRegion(progress.HighestUnlockedRegion))
+            progress.RegionData.push_back({.Region = region.Region});
+    }
+
+    /// One vehicle of each transport type in each region reached: the first of the table that is neither premium nor
+    /// an event's.
+    void BuyVehicles() {
+        const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
+        for (const CPlayerRegionDataDto& region : state->Progress->RegionData)
+            for (const ETransportType type : fleetTypes) {
+                std::vector<EVehicleId> models = vehicles.GetVehicles(region.Region, type, false);
+                std::erase_if(models,
+                              [&](EVehicleId id) { return vehicles.GetVehicle(id)->LiveEvent != ELiveEvent::None; });
+                const bool owned =
+                    std::ranges::any_of(models, [&](EVehicleId id) { return Has(Fleet(), id, &CVehicleItemDto::Id); });
+                if (!models.empty() && !owned)
+                    Own(models.front());
+            }
+    }
+
+    void HireDispatchers() {
+        for (const EDispatcher id : CNewPlayer::FreeDispatchers(level))
+            if (!Has(*state->Dispatchers, id, &CDispatcherItemDto::Id))
+                state->Dispatchers->push_back(CNewPlayer::Dispatcher(id));
+    }
+
+    void OpenFactories() {
+        state->Factories->clear();
+        for (const EFactoryBuildingId id : CConfigStatic::Factories().GetFactoriesUpToLevel(level))
+            state->Factories->push_back(CNewPlayer::Factory(id));
+    }
+
+    /// Each building that the levels allow and the coins pay for.
+    void Build() {
+        CCityGround ground = Ground();
+        for (int reached = CNewPlayer::FirstLevel; reached <= level; ++reached)
+            for (const auto& [id, count] : CConfigStatic::CityBuildingsLevel().GetAllBuildingsOnLevel(reached, false))
+                for (int i = 0; i < count; ++i)
+                    Build(*CConfigStatic::CityBuildings().GetBuilding(id), ground);
+    }
+
+    /// The city's ground with what stands on it, and the tutorial's cells kept free.
+    CCityGround Ground() const {
+        const CPlayerDataCityDto& city = *state->City;
+        CCityGround ground(*state->OwnedLandForSale, ReadRoads(city.RoadsString));
+        for (const CPlayerDataBuildingDto& building : city.Buildings)
+            ground.Occupy(building.Position2D,
+                          CConfigStatic::CityBuildings().GetBuilding(building.CityBuildingId)->Size);
+        ground.Occupy(CNewPlayer::TutorialRoadFrom,
+                      CNewPlayer::TutorialRoadTo - CNewPlayer::TutorialRoadFrom + SInt2{1, 1});
+        ground.Occupy(CNewPlayer::TutorialPlot, {1, 1});
+        return ground;
+    }
+
+    /// On the free ground nearest the highway: where a road joins it to the highway while there is such ground, then
+    /// anywhere, and else in the stash.
+    void Build(const CConfigStaticCityBuildingItem& kind, CCityGround& ground) {
+        if (kind.Size.x < 1 || kind.Size.y < 1)
+            return;
+        const std::optional<SInt2> place = Place(kind.Size, ground);
+        if ((!place && !kind.CanBeInStash) || !Pay(kind.Price))
+            return;
+        CPlayerDataBuildingDto building = CNewPlayer::Building(kind.Id, place.value_or(SInt2{}),
+                                                               place && ground.IsConnectedToHighway(*place, kind.Size),
+                                                               state->Profile->GlobalSeed + buildingSeed++);
+        building.IsInStash = !place;
+        if (place)
+            ground.Occupy(*place, kind.Size);
+        state->City->Buildings.push_back(std::move(building));
+        if (!Has(state->City->SeenBuildings, kind.Id))
+            state->City->SeenBuildings.push_back(kind.Id);
+    }
+
+    std::optional<SInt2> Place(SInt2 size, const CCityGround& ground) {
+        // Once the ground has no room for a size, it has none for a larger one either.
+        if (std::ranges::any_of(sizesThatFailed,
+                                [&](SInt2 failed) { return size.x >= failed.x && size.y >= failed.y; }))
+            return std::nullopt;
+        std::optional<SInt2> place = ground.FindPlace(size, CConfigStaticCity::HighwayPosition, true);
+        if (!place)
+            place = ground.FindPlace(size, CConfigStaticCity::HighwayPosition, false);
+        if (!place)
+            sizesThatFailed.push_back(size);
+        return place;
+    }
+
+    std::vector<CVehicleItemDto>& Fleet() { return state->Vehicles->Vehicles; }
+
+    void Own(EVehicleId id) {
+        if (!Has(Fleet(), id, &CVehicleItemDto::Id))
+            Fleet().push_back(CNewPlayer::Vehicle(id));
+    }
+
+    void Add(ECurrency id, int amount) {
+        auto& currencies = *state->Currencies;
+        std::ranges::find(currencies, id, &SCurrency::Id)->Value += amount;
+    }
+
+    void Add(EMaterialId id, int amount) {
+        auto& materials = *state->Materials;
+        auto material = std::ranges::find(materials, id, &CMaterialItemDto::Id);
+        if (material == materials.end())
+            material = materials.insert(materials.end(), {id, 0});
+        material->Amount += amount;
+    }
+
+    int Balance(ECurrency id) { return std::ranges::find(*state->Currencies, id, &SCurrency::Id)->Value; }
+
+    bool Pay(const SPrice& price) {
+        if (Balance(ECurrency::SoftCurrency) < price.SoftCurrency ||
+            Balance(ECurrency::HardCurrency) < price.HardCurrency)
+            return false;
+        Add(ECurrency::SoftCurrency, -price.SoftCurrency);
+        Add(ECurrency::HardCurrency, -price.HardCurrency);
+        return true;
+    }
+
+    int level;
+    std::shared_ptr<CTransportUserInfoDto> state;
+    std::unordered_set<EStoryContract> finished;
+    /// Footprints for which the ground had no room.
+    std::vector<SInt2> sizesThatFailed;
+    /// Apart from the seeds of the first buildings.
+    int buildingSeed = 1000;
+};
+
+}  // namespace
+
+std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Make(std::string_view name, const SPlayer& player,
+                                                            int64_t timeZoneOffset, int64_t now) {
+    const auto* preset = std::ranges::find(Presets, name, &SPlayerPreset::name);
+    if (preset == std::end(Presets))
+        return nullptr;
+    return AtLevel(preset->level, player, timeZoneOffset, now);
+}
+
+std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::AtLevel(int level, const SPlayer& player, int64_t timeZoneOffset,
+                                                               int64_t now) {
+    if (level <= CNewPlayer::FirstLevel)
+        return CNewPlayer::Make(player, timeZoneOffset, now);
+    return CPresetPlayer(level, player, timeZoneOffset, now).Play();
+}
+
+}  // namespace LocalServer

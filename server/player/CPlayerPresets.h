@@ -1,0 +1,33 @@
+/// Prepared players for development, which the server makes for an unknown device that asks for one by name. Each
+/// has played as far as its level: the tutorials done, the story contracts that open below the level finished in the
+/// order that they depend on each other, each level claimed with its reward, the vehicles of the regions reached,
+/// the dispatchers and factories of the level, and the buildings that the level allows on free ground.
+#pragma once
+
+#include "server/CAccounts.h"
+#include "serverdata/protocol/dto/UserInfo.h"
+
+#include <memory>
+#include <string_view>
+
+namespace LocalServer {
+
+struct SPlayerPreset {
+    std::string_view name;
+    int level = 0;
+};
+
+class CPlayerPresets {
+public:
+    static constexpr SPlayerPreset Presets[] = {{"new", 1},      {"level5", 5},     {"level12", 12},
+                                                {"level30", 30}, {"level100", 100}, {"level350", 350}};
+
+    /// Null for a name that no preset has.
+    static std::shared_ptr<CTransportUserInfoDto> Make(std::string_view name, const SPlayer& player,
+                                                       int64_t timeZoneOffset, int64_t now);
+    /// A player who has played up to `level`; at the first level, a new player.
+    static std::shared_ptr<CTransportUserInfoDto> AtLevel(int level, const SPlayer& player, int64_t timeZoneOffset,
+                                                          int64_t now);
+};
+
+}  // namespace LocalServer

@@ -1,0 +1,80 @@
+#include "server/player/CPlayerStates.h"
+
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "server/CServer.h"
+#include "server/player/CNewPlayer.h"
+#include "server/player/CPlayerPresets.h"
+#include "serverdata/protocol/CServerData.h"
+
+#include <fmt/format.h>
+
+namespace LocalServer {
+
+CPlayerStates::CPlayerStates(CDatabase& database) : database(database) {
+    database.Execute(R"(CREATE TABLE IF NOT EXISTS player_states (
+                            player_id INTEGER PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE,
+                            version INTEGER NOT NULL,
+                            state TEXT NOT NULL))");
+}
+
+std::shared_ptr<CTransportUserInfoDto> CPlayerStates::Find(int64_t player) {
+    CStatement select(database, "SELECT version, state FROM player_states WHERE player_id = ?");
+    if (!select.Bind(1, player).Step())
+        return nullptr;
+    const int64_t version = select.Int(0);
+    if (version > stateVersion)
+        throw CDatabaseError(
+            fmt::format("The state of player {} was written by a newer server (version {})", player, version));
+    try {
+        return std::make_shared<CTransportUserInfoDto>(FromJson<CTransportUserInfoDto>(select.Text(1)));
+    } catch (const DataError& error) {
+        throw CDatabaseError(fmt::format("The state of player {} cannot be read: {}", player, error.what()));
+    }
+}
+
+void CPlayerStates::Save(int64_t player, const CTransportUserInfoDto& state) {
+    CTransportUserInfoDto stored = state;
+    stored.ServerTimeInMs = 0;
+    stored.DayRefreshTime = 0;
+    CStatement(database, "INSERT OR REPLACE INTO player_states (player_id, version, state) VALUES (?, ?, ?)")
+        .Bind(1, player)
+        .Bind(2, int64_t{stateVersion})
+        .Bind(3, ToJson(stored))
+        .Run();
+}
+
+namespace {
+
+/// The widest offsets of the world's clocks, behind and ahead of UTC.
+constexpr int64_t earliestTimeZone = -12 * 3600;
+constexpr int64_t latestTimeZone = 14 * 3600;
+
+}  // namespace
+
+std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& context, const SPlayer& player,
+                                                            const CConnectionDataDto& data) {
+    if (data.ClientTimeZoneOffset < earliestTimeZone || data.ClientTimeZoneOffset > latestTimeZone) {
+        Log::Warning("A connect gave a time zone that no clock has");
+        return nullptr;
+    }
+    CPlayerStates states(context.database);
+    std::shared_ptr<CTransportUserInfoDto> state = states.Find(player.id);
+    if (!state) {
+        const std::optional<std::string> preset = data.GetPreset();
+        if (preset && !preset->empty() && context.options.develop)
+            state = CPlayerPresets::Make(*preset, player, data.ClientTimeZoneOffset, context.now);
+        else
+            state = CNewPlayer::Make(player, data.ClientTimeZoneOffset, context.now);
+        if (!state) {
+            Log::Warning("A connect asked for a player preset that does not exist");
+            return nullptr;
+        }
+        states.Save(player.id, *state);
+    }
+    state->ServerTimeInMs = CServerData::UnixTimestampInMs();
+    state->DayRefreshTime = CServerData::GetTimeToMidnight(data.ClientTimeZoneOffset);
+    return state;
+}
+
+}  // namespace LocalServer

@@ -1,0 +1,10 @@
+# Plays a journey that must fail, and checks that it fails for the reason that its first line gives.
+execute_process(COMMAND "${DRIVER}" "${JOURNEY}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(result EQUAL 0)
+    message(FATAL_ERROR "The journey went through, but it should have failed with: ${REASON}")
+endif()
+string(FIND "${errors}" "${REASON}" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "The journey failed, but without '${REASON}':\n${errors}")
+endif()
+message(STATUS "The journey failed as it should:\n${errors}")

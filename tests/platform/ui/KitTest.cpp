@@ -1,0 +1,68 @@
+#include "platform/assets/Assets.h"
+#include "platform/input/Input.h"
+#include "platform/scene/BackgroundWork.h"
+#include "platform/scene/Prefab.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "tests/support/render/RenderTest.h"
+
+namespace Platform {
+namespace {
+
+using Testing::IsColor;
+
+/// The kit's sample, as the build has made it, on a screen of 1280 x 720.
+class KitTest : public Testing::RenderTest {
+protected:
+    KitTest() : RenderTest({1280, 720}) {
+        stage.Get<BackgroundWork>().awaited = true;
+        assets.Open("resources");
+    }
+
+    Node& Spawn() { return Instantiate(assets.Find<Prefab>("KitSample")->Root()); }
+
+    static void Say(Node& root, std::string_view path, std::string words) {
+        root.Find(path)->GetInChildren<Text>()->SetText(std::move(words));
+    }
+
+    Assets& assets = Assets::Install();
+};
+
+TEST_F(KitTest, TheSampleHoldsTogetherAndWorks) {
+    Node& sample = Spawn();
+    Say(sample, "Window/Title", "Contracts");
+    Say(sample, "Window/Tabs/Story", "Story");
+    Say(sample, "Window/Tabs/Regular", "Regular");
+    Say(sample, "Window/List/First/Name", "Iron ore");
+    Say(sample, "Window/List/Second/Name", "Steel");
+    Say(sample, "Window/List/First/Claim", "Claim");
+    Say(sample, "Window/List/Second/Buy", "Buy");
+    Say(sample, "Window/Go", "Dispatch");
+    Say(sample, "Window/Go/Alert", "3");
+    Say(sample, "Coins", "1,250");
+    sample.Find("Window/List/First/Progress")->Require<Slider>().SetValueWithoutNotify(0.4f);
+    sample.Find("Window/List/Second/Progress")->Require<Slider>().SetValueWithoutNotify(0.8f);
+    RunFrames(2);
+
+    const Pixels shot = Shot();
+    EXPECT_THAT(shot.At({640, 700 - 60}), IsColor(*Color::Parse("#1F3A56"), 0.1f));  // the title bar
+    EXPECT_THAT(shot.At({250, 200}), IsColor(*Color::Parse("#F6F1E7"), 0.05f));      // the paper
+    auto& tabs = sample.Find("Window/Tabs")->Require<ToggleGroup>();
+    EXPECT_EQ(tabs.ActiveToggle(), &sample.Find("Window/Tabs/Story")->Require<Toggle>());
+
+    int clicks = 0;
+    Button& go = sample.Find("Window/Go")->Require<Button>();
+    go.Clicked.Add(&go, [&] { ++clicks; });
+    const Vec3 middle = go.Owner().Position();
+    Input::Current().FeedPointer(Vec2(middle));
+    Input::Current().FeedKey(Key::LeftMouse, true);
+    Input::Current().FeedKey(Key::LeftMouse, false);
+    RunFrames(3);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,77 @@
+#include "tools/drive/Journey.h"
+
+#include <gtest/gtest.h>
+
+namespace Tools {
+namespace {
+
+TEST(ReadJourney, TakesStepsWithQuotesAndComments) {
+    const std::vector<JourneyStep> steps = ReadJourney("# a journey\n"
+                                                       "scene gallery\n"
+                                                       "\n"
+                                                       "  tap \"Buy # now\"   # the button\r\n"
+                                                       "type \"say \\\"hi\\\" \\\\ there\"\n"
+                                                       "expect /Progress/Level {\"a\": [1, 2]}\n"
+                                                       "wait 0.5");
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].line, 2);
+    EXPECT_EQ(steps[0].Text(0), "gallery");
+    EXPECT_EQ(steps[1].line, 4);
+    EXPECT_EQ(steps[1].verb, "tap");
+    EXPECT_EQ(steps[1].TargetAt(0).kind, Target::Kind::Text);
+    EXPECT_EQ(steps[1].Text(0), "Buy # now");
+    EXPECT_EQ(steps[2].Text(0), "say \"hi\" \\ there");
+    EXPECT_EQ(steps[3].Text(0), "/Progress/Level");
+    EXPECT_EQ(steps[3].rest, "{\"a\": [1, 2]}");
+    EXPECT_EQ(steps[4].Number(0, 0), 0.5);
+}
+
+TEST(ReadJourney, NamesTheLineOfAMistake) {
+    // clang-format off
+    const struct { const char* text; int line; const char* problem; } cases[] = {
+        {"wait 1\ntapp Close",         2, "there is no step 'tapp'"},
+        {"\"tap\" Close",              1, "there is no step 'tap'"},
+        {"tap",                        1, "'tap' takes 1 argument, not 0"},
+        {"drag A",                     1, "'drag' takes 2 arguments, not 1"},
+        {"start level5 again",         1, "'start' takes 0 or 1 arguments, not 2"},
+        {"wait soon",                  1, "'soon' is not a number"},
+        {"wait -1",                    1, "'-1' is less than 0"},
+        {"monkey 2.5",                 1, "'2.5' is not a whole number"},
+        {"type Brinmoor",              1, "'type' takes a text in double quotes"},
+        {"scene \"gallery\"",          1, "'scene' takes a plain word here"},
+        {"tap \"Close",                1, "a quoted text has no closing quote"},
+        {"\n\ntap Menu[x]",            3, "'Menu[x]' is no target"},
+        {"see /Menu",                  1, "'/Menu' is no target"},
+    };
+    // clang-format on
+    for (const auto& [text, line, problem] : cases) {
+        try {
+            ReadJourney(text);
+            ADD_FAILURE() << text;
+        } catch (const JourneyError& error) {
+            EXPECT_EQ(error.line, line) << text;
+            EXPECT_NE(std::string(error.what()).find(problem), std::string::npos) << text << ": " << error.what();
+        }
+    }
+}
+
+TEST(Target, ReadsTextsPathsAndPoints) {
+    const Target text = Target::Parse("Close", true);
+    EXPECT_EQ(text.kind, Target::Kind::Text);
+    EXPECT_EQ(text.Describe(), "\"Close\"");
+
+    const Target path = Target::Parse("ContractsMenu/Card[1]", false);
+    EXPECT_EQ(path.kind, Target::Kind::Path);
+    EXPECT_EQ(path.text, "ContractsMenu/Card");
+    EXPECT_EQ(path.index, 1);
+    EXPECT_EQ(path.Describe(), "ContractsMenu/Card[1]");
+
+    const Target point = Target::Parse("1279,0", false);
+    EXPECT_EQ(point.kind, Target::Kind::Point);
+    EXPECT_EQ(point.point, Platform::Int2(1279, 0));
+    // Quoted, it is a text like any other.
+    EXPECT_EQ(Target::Parse("1,2", true).kind, Target::Kind::Text);
+}
+
+}  // namespace
+}  // namespace Tools

@@ -1,0 +1,396 @@
+#include "tools/drive/Driver.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/VisualRandom.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/Rendering.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/window/Window.h"
+#include "tools/metrics/Allocations.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+namespace Tools {
+
+using namespace Platform;
+using std::chrono::steady_clock;
+
+namespace {
+
+constexpr int framesPerSecond = 60;
+constexpr Duration frameLength{16'667};
+/// How long a step waits for what it needs.
+constexpr double patienceSeconds = 10;
+/// How long the monkey lets the screen offer nothing to tap.
+constexpr double lockedSeconds = 30;
+/// How many frames a drag takes to travel.
+constexpr int dragFrames = 12;
+/// Fed input that has still not taken effect after this many frames means the input is stuck.
+constexpr int settleFrames = 120;
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brinmoor-drive-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary data folder");
+    return pattern;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const auto rank = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+    return values[std::min(rank, values.size() - 1)];
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double MillisecondsSince(steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+Driver::Driver(DriveOptions given)
+    : options(std::move(given)),
+      listener([this](Log::Severity severity, std::string_view text) {
+          if (severity != Log::Severity::Error)
+              return;
+          const std::lock_guard lock(logLock);
+          loggedErrors.emplace_back(text);
+      }),
+      chance(static_cast<uint64_t>(options.seed)) {
+    if (!options.window)
+        clock = std::make_unique<ManualClock>(UtcTime(std::chrono::seconds(options.startUnixSeconds)));
+    if (options.dataFolder.empty())
+        options.dataFolder = temporaryFolder = MakeTemporaryFolder();
+    dataFolder = std::make_unique<DataFolder>(options.dataFolder);
+    stage = std::make_unique<Stage>();
+    VisualRandom::Seed(options.seed);
+    if (options.window) {
+        window = std::make_unique<Window>("Brinmoor", options.size);
+    } else {
+        gl = std::make_unique<GlContext>();
+        Screen::Current().SetSize(options.size);
+    }
+    Assets::Install();
+    EventSystem::Current();
+}
+
+Driver::~Driver() {
+    stage.reset();
+    window.reset();
+    gl.reset();
+    dataFolder.reset();
+    if (!temporaryFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temporaryFolder, ignored);
+    }
+}
+
+bool Driver::Play(std::span<const JourneyStep> steps) {
+    for (const JourneyStep& step : steps) {
+        try {
+            CheckLog();
+            (this->*MethodOf(step.verb))(step);
+            CheckLog();
+        } catch (...) {
+            Fail(step, Log::CurrentExceptionText());
+            return false;
+        }
+    }
+    return true;
+}
+
+Driver::StepMethod Driver::MethodOf(std::string_view verb) {
+    static const std::vector<std::pair<std::string_view, StepMethod>> methods{
+        {"start", &Driver::NeedsGame},  {"quit", &Driver::NeedsGame},  {"state", &Driver::NeedsGame},
+        {"expect", &Driver::NeedsGame}, {"scene", &Driver::LoadScene}, {"tap", &Driver::Tap},
+        {"hold", &Driver::Hold},        {"drag", &Driver::Drag},       {"wheel", &Driver::Wheel},
+        {"type", &Driver::Type},        {"back", &Driver::Back},       {"wait", &Driver::Wait},
+        {"away", &Driver::Away},        {"see", &Driver::See},         {"gone", &Driver::Gone},
+        {"tree", &Driver::Tree},        {"shot", &Driver::Shot},       {"stats", &Driver::Stats},
+        {"monkey", &Driver::Monkey},    {"allow", &Driver::Allow},
+    };
+    const auto found = std::ranges::find(methods, verb, &std::pair<std::string_view, StepMethod>::first);
+    if (found == methods.end())
+        throw std::logic_error(fmt::format("the driver cannot do '{}'", verb));
+    return found->second;
+}
+
+void Driver::Fail(const JourneyStep& step, std::string_view reason) {
+    fmt::print(stderr, "{}:{}: {}: {}\n", options.journeyName, step.line, step.verb, reason);
+    fmt::print(stderr, "What is visible:\n{}", Sight::Now().Describe());
+    const std::string shot = fmt::format("{}.failure.png", std::filesystem::path(options.journeyName).stem().string());
+    try {
+        Rendering::Current().Screenshot().SavePng(shot);
+        fmt::print(stderr, "The screen is in {}\n", std::filesystem::absolute(shot).string());
+    } catch (...) {
+        fmt::print(stderr, "No screenshot: {}\n", Log::CurrentExceptionText());
+    }
+}
+
+// The steps.
+
+void Driver::LoadScene(const JourneyStep& step) {
+    const std::string& name = step.Text(0);
+    Assets::Current().OpenForScene(name);
+    const std::shared_ptr<SceneOperation> operation = stage->Get<Scenes>().Load(name);
+    while (!operation->IsDone())
+        RunFrame();
+    if (!operation->GetScene())
+        throw JourneyError(step.line, operation->Error());
+    RunFrame();  // so that what started with the scene has had its first update
+}
+
+void Driver::Tap(const JourneyStep& step) {
+    TapAt(Reach(step.TargetAt(0), true));
+}
+
+void Driver::TapAt(const Sighting& sighting) {
+    Press(sighting.Middle());
+    Release();
+}
+
+void Driver::Hold(const JourneyStep& step) {
+    Press(Reach(step.TargetAt(0), true).Middle());
+    RunSeconds(step.Number(1, 0));
+    Release();
+}
+
+void Driver::Drag(const JourneyStep& step) {
+    const Sighting from = Reach(step.TargetAt(0), true);
+    const Sighting to = Reach(step.TargetAt(1), false);
+    Press(from.Middle());
+    MoveTo(from.Middle(), to.Middle());
+    Release();
+}
+
+void Driver::Wheel(const JourneyStep& step) {
+    Input::Current().FeedWheel(static_cast<float>(step.Number(0, -1000)));
+    Settle();
+}
+
+void Driver::Type(const JourneyStep& step) {
+    Input::Current().FeedText(step.Text(0));
+    Settle();
+}
+
+void Driver::Back([[maybe_unused]] const JourneyStep& step) {
+    Input::Current().FeedKey(Key::Back, true);
+    Settle();
+    Input::Current().FeedKey(Key::Back, false);
+    Settle();
+}
+
+void Driver::Wait(const JourneyStep& step) {
+    RunSeconds(step.Number(0, 0));
+}
+
+void Driver::Away(const JourneyStep& step) {
+    const double seconds = step.Number(0, 0);
+    stage->SetFocused(false);
+    stage->SetPaused(true);
+    if (clock)
+        clock->Advance(std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds)));
+    else
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    // A game resumes before it gets the focus back, as on a phone.
+    stage->SetPaused(false);
+    stage->SetFocused(true);
+    RunFrame();
+}
+
+void Driver::See(const JourneyStep& step) {
+    Reach(step.TargetAt(0), false);
+}
+
+void Driver::Gone(const JourneyStep& step) {
+    const Target target = step.TargetAt(0);
+    for (int frame = 0; Sight::Now().Find(target); ++frame) {
+        if (frame >= patienceSeconds * framesPerSecond)
+            throw JourneyError(step.line,
+                               fmt::format("{} is still visible after {} s", target.Describe(), patienceSeconds));
+        RunFrame();
+    }
+}
+
+void Driver::Tree([[maybe_unused]] const JourneyStep& step) {
+    fmt::print("{}", Sight::Now().Describe());
+    std::fflush(stdout);
+}
+
+void Driver::Shot(const JourneyStep& step) {
+    const std::filesystem::path file = step.Text(0);
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    Rendering::Current().Screenshot().SavePng(file);
+}
+
+void Driver::Stats([[maybe_unused]] const JourneyStep& step) {
+    Rendering& rendering = Rendering::Current();
+    const steady_clock::time_point start = steady_clock::now();
+    const DrawStats drawn = rendering.DrawFrame();
+    rendering.Finish();
+    const double drawMilliseconds = MillisecondsSince(start);
+    std::vector<double> allocations(frameAllocations.begin(), frameAllocations.end());
+    fmt::print("{{\"draw_calls\": {}, \"triangles\": {}, \"draw_ms\": {:.3f}, \"logic_ms_median\": {:.3f}, "
+               "\"logic_ms_p99\": {:.3f}, \"allocations_median\": {}, \"rss_mb\": {:.1f}}}\n",
+               drawn.drawCalls, drawn.triangles, drawMilliseconds, Median(logicMilliseconds),
+               Percentile(logicMilliseconds, 0.99), Median(allocations), ResidentMegabytes());
+    std::fflush(stdout);
+    logicMilliseconds.clear();
+    frameAllocations.clear();
+}
+
+void Driver::Monkey(const JourneyStep& step) {
+    const auto steps = static_cast<int>(step.Number(0, 1));
+    const auto pick = [&](size_t count) { return static_cast<size_t>(chance() % count); };
+    double lockedFor = 0;
+    for (int done = 0; done < steps; ++done) {
+        const Sight sight = Sight::Now();
+        std::vector<const Sighting*> tappable;
+        for (const Sighting& sighting : sight.Visible())
+            if (sighting.takesTaps)
+                tappable.push_back(&sighting);
+        if (tappable.empty()) {
+            if (lockedFor >= lockedSeconds)
+                throw JourneyError(step.line, fmt::format("the input stayed locked for {} s", lockedSeconds));
+            lockedFor += 0.5;
+            RunSeconds(0.5);
+            continue;
+        }
+        lockedFor = 0;
+        const Sighting& chosen = *tappable[pick(tappable.size())];
+        switch (pick(10)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: TapAt(chosen); break;
+        case 6:
+        case 7: {
+            const Vec2 size(Screen::Current().Size());
+            const Vec2 end(static_cast<float>(pick(static_cast<size_t>(size.x))) + 0.5f,
+                           static_cast<float>(pick(static_cast<size_t>(size.y))) + 0.5f);
+            Press(chosen.Middle());
+            MoveTo(chosen.Middle(), end);
+            Release();
+            break;
+        }
+        case 8: Back(step); break;
+        default: RunSeconds(static_cast<double>(1 + pick(10)) / 10); break;
+        }
+    }
+    // TODO(game): let NotBuiltYet pass here, and start the game again if the monkey quit it
+}
+
+void Driver::Allow(const JourneyStep& step) {
+    allowed.push_back(step.Text(0));
+}
+
+void Driver::NeedsGame(const JourneyStep& step) {
+    throw JourneyError(step.line,
+                       fmt::format("the step '{}' is not available yet: there is no game to drive", step.verb));
+}
+
+// What the steps are made of.
+
+void Driver::RunFrame() {
+    const uint64_t allocationsBefore = AllocationCount();
+    const steady_clock::time_point start = steady_clock::now();
+    if (window) {
+        window->Step();
+    } else {
+        clock->Advance(frameLength);
+        stage->RunFrame();
+    }
+    logicMilliseconds.push_back(MillisecondsSince(start));
+    frameAllocations.push_back(AllocationCount() - allocationsBefore);
+    CheckLog();
+}
+
+void Driver::RunSeconds(double seconds) {
+    const auto frames = std::lround(seconds * framesPerSecond);
+    for (long frame = 0; frame < frames; ++frame)
+        RunFrame();
+}
+
+void Driver::Settle() {
+    for (int frame = 0; frame == 0 || !Input::Current().IsSettled(); ++frame) {
+        if (frame >= settleFrames)
+            throw std::runtime_error(fmt::format("the input has not taken effect after {} frames", settleFrames));
+        RunFrame();
+    }
+}
+
+Sighting Driver::Reach(const Target& target, bool touch) {
+    for (int frame = 0;; ++frame) {
+        std::string problem = "it is not visible";
+        if (const std::optional<Sighting> found = Sight::Now().Find(target)) {
+            const Node* const top = touch ? NodeAt(found->Middle()) : nullptr;
+            const Node* const wanted = found->node.Get();
+            if (!top || !wanted || top->IsAtOrBelow(*wanted) || wanted->IsAtOrBelow(*top))
+                return *found;
+            problem = fmt::format("{} is in front of it and would take the touch", top->Path());
+        }
+        if (frame >= patienceSeconds * framesPerSecond)
+            throw JourneyError(0, fmt::format("{}: {} after {} s", target.Describe(), problem, patienceSeconds));
+        RunFrame();
+    }
+}
+
+void Driver::Press(Vec2 place) {
+    Input::Current().FeedPointer(place);
+    Input::Current().FeedKey(Key::LeftMouse, true);
+    Settle();
+}
+
+void Driver::Release() {
+    Input::Current().FeedKey(Key::LeftMouse, false);
+    Settle();
+}
+
+void Driver::MoveTo(Vec2 from, Vec2 to) {
+    for (int frame = 1; frame <= dragFrames; ++frame) {
+        Input::Current().FeedPointer(glm::mix(from, to, static_cast<float>(frame) / dragFrames));
+        Settle();
+    }
+}
+
+void Driver::CheckLog() {
+    std::vector<std::string> errors;
+    {
+        const std::lock_guard lock(logLock);
+        errors.swap(loggedErrors);
+    }
+    for (const std::string& error : errors)
+        if (std::ranges::none_of(allowed, [&](const std::string& text) { return error.find(text) != error.npos; }))
+            throw std::runtime_error(fmt::format("an error was logged: {}", error));
+}
+
+}  // namespace Tools

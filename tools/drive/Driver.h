@@ -1,0 +1,111 @@
+/// Plays journeys against the client with no window, in virtual time: a frame is a sixtieth of a second that runs as
+/// fast as it can, and a frame is drawn only when a step asks for it. The same journey, seed and start time give the
+/// same run. With `window`, it plays in a real window in real time instead, as a player's machine would.
+#pragma once
+
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "tools/drive/Journey.h"
+#include "tools/drive/Sight.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Platform {
+class DataFolder;
+class GlContext;
+class ManualClock;
+class Stage;
+class Window;
+}  // namespace Platform
+
+namespace Tools {
+
+struct DriveOptions {
+    /// Empty for a fresh temporary folder, which goes again at the end.
+    std::filesystem::path dataFolder;
+    Platform::Int2 size{1280, 720};
+    int64_t seed = 1;
+    /// 2 June 2025, so that a journey that names no time still meets the same calendar each run.
+    int64_t startUnixSeconds = 1'748'822'400;
+    /// What a failure's screenshot is named after.
+    std::string journeyName = "journey";
+    bool window = false;
+};
+
+class Driver {
+public:
+    explicit Driver(DriveOptions options);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    ~Driver();
+
+    /// Plays the steps in order. At the first that cannot be done, or after an error that no `allow` lets pass, it
+    /// prints the line, the reason, the tree and where the screenshot went on stderr, and returns false.
+    bool Play(std::span<const JourneyStep> steps);
+
+private:
+    using StepMethod = void (Driver::*)(const JourneyStep&);
+    static StepMethod MethodOf(std::string_view verb);
+
+    void Fail(const JourneyStep& step, std::string_view reason);
+
+    // The steps.
+    void LoadScene(const JourneyStep& step);
+    void Tap(const JourneyStep& step);
+    void Hold(const JourneyStep& step);
+    void Drag(const JourneyStep& step);
+    void Wheel(const JourneyStep& step);
+    void Type(const JourneyStep& step);
+    void Back(const JourneyStep& step);
+    void Wait(const JourneyStep& step);
+    void Away(const JourneyStep& step);
+    void See(const JourneyStep& step);
+    void Gone(const JourneyStep& step);
+    void Tree(const JourneyStep& step);
+    void Shot(const JourneyStep& step);
+    void Stats(const JourneyStep& step);
+    void Monkey(const JourneyStep& step);
+    void Allow(const JourneyStep& step);
+    void NeedsGame(const JourneyStep& step);
+
+    // What the steps are made of.
+    void RunFrame();
+    void RunSeconds(double seconds);
+    /// Runs frames until the input fed so far has taken effect.
+    void Settle();
+    /// Waits up to the patience for the target to be visible and, with `touch`, for a press at its middle to reach
+    /// it rather than something in front of it. Throws `JourneyError` when it does not come.
+    Sighting Reach(const Target& target, bool touch);
+    void Press(Platform::Vec2 place);
+    void Release();
+    void MoveTo(Platform::Vec2 from, Platform::Vec2 to);
+    /// Throws at an error that was logged since the last look and that no `allow` covers.
+    void CheckLog();
+    void TapAt(const Sighting& sighting);
+
+    DriveOptions options;
+    std::filesystem::path temporaryFolder;
+    std::unique_ptr<Platform::ManualClock> clock;
+    std::unique_ptr<Platform::DataFolder> dataFolder;
+    std::unique_ptr<Platform::Stage> stage;
+    std::unique_ptr<Platform::GlContext> gl;
+    std::unique_ptr<Platform::Window> window;
+
+    std::mutex logLock;
+    std::vector<std::string> loggedErrors;
+    Platform::Log::Listener listener;
+    std::vector<std::string> allowed;
+
+    std::mt19937_64 chance;
+    /// Since the last `stats`.
+    std::vector<double> logicMilliseconds;
+    std::vector<uint64_t> frameAllocations;
+};
+
+}  // namespace Tools

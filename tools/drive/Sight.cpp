@@ -1,0 +1,157 @@
+#include "tools/drive/Sight.h"
+
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Tools {
+
+using namespace Platform;
+
+namespace {
+
+/// Less than this and a graphic is as good as clear.
+constexpr float leastAlpha = 0.01f;
+
+/// Where the node's rectangle lies on the screen, or empty for a node that is not UI.
+std::optional<Rect> ScreenArea(const Node& node) {
+    const auto* const rect = node.Get<RectTransform>();
+    Canvas* const canvas = node.GetInParents<Canvas>();
+    if (!rect || !canvas)
+        return std::nullopt;
+    const Camera* const camera = canvas->Root().EventCamera();
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : rect->WorldCorners()) {
+        const Vec2 place = camera ? Vec2(camera->WorldToScreen(corner)) : Vec2(corner);
+        min = glm::min(min, place);
+        max = glm::max(max, place);
+    }
+    return Rect::FromCorners(min, max);
+}
+
+template <class T>
+bool HasHandlerAbove(const Node* node) {
+    for (; node; node = node->Parent())
+        for (const std::unique_ptr<Component>& component : node->Components())
+            if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get()))
+                return true;
+    return false;
+}
+
+bool Shows(const Node& node) {
+    const CanvasGroup::Effect group = CanvasGroup::At(node);
+    for (const Graphic* graphic : node.GetAll<Graphic>())
+        if (graphic->IsActiveAndEnabled() && graphic->GetColor().a * graphic->Tint().a * group.alpha >= leastAlpha)
+            return true;
+    return false;
+}
+
+bool TakesTaps(const Node& node) {
+    const CanvasGroup::Effect group = CanvasGroup::At(node);
+    const auto* const graphic = node.Get<Graphic>();
+    return graphic && graphic->IsActiveAndEnabled() && graphic->raycastTarget && group.blocksRaycasts &&
+           (HasHandlerAbove<IPointerClickHandler>(&node) || HasHandlerAbove<IPointerDownHandler>(&node) ||
+            HasHandlerAbove<IDragHandler>(&node));
+}
+
+/// The text that the node shows.
+std::string ShownText([[maybe_unused]] const Node& node) {
+    // TODO(ui): read the node's Text once platform/ui has one
+    return {};
+}
+
+class Survey {
+public:
+    explicit Survey(std::vector<Sighting>& found) : found(found) {}
+
+    /// Returns whether anything at or below the node is visible.
+    bool Visit(Node& node, Rect clip) {
+        const std::optional<Rect> area = ScreenArea(node);
+        const Rect shown = area ? area->Intersection(clip) : Rect{};
+        if (area && (node.Get<RectMask>() || node.Get<Mask>()))
+            clip = shown;
+        const size_t place = found.size();
+        bool anything = false;
+        for (const std::unique_ptr<Node>& child : node.Children())
+            if (child->IsActive())
+                anything = Visit(*child, clip) || anything;
+        const bool itself = area && !shown.IsEmpty() && Shows(node);
+        if (area && !shown.IsEmpty() && (itself || anything)) {
+            const auto at = found.begin() + static_cast<std::ptrdiff_t>(place);
+            found.insert(at, {node, node.Path(), shown, ShownText(node), TakesTaps(node)});
+        }
+        return itself || anything;
+    }
+
+private:
+    std::vector<Sighting>& found;
+};
+
+bool Matches(const Sighting& sighting, const Target& target) {
+    if (target.kind == Target::Kind::Text)
+        return sighting.text == target.text;
+    const std::string& path = sighting.path;
+    return path == target.text || (path.ends_with(target.text) && path[path.size() - target.text.size() - 1] == '/');
+}
+
+}  // namespace
+
+Sight Sight::Now() {
+    Sight sight;
+    Survey survey(sight.visible);
+    for (const std::unique_ptr<Scene>& scene : Stage::Current().Get<Scenes>().All())
+        if (scene->Top().IsActive())
+            for (const std::unique_ptr<Node>& root : scene->Top().Children())
+                if (root->IsActive())
+                    survey.Visit(*root, Screen::Current().Area());
+    return sight;
+}
+
+std::optional<Sighting> Sight::Find(const Target& target) const {
+    if (target.kind == Target::Kind::Point) {
+        const Vec2 place = FromTopLeft(target.point);
+        if (!Screen::Current().Area().Contains(place))
+            return std::nullopt;
+        return Sighting{.path = target.Describe(), .area = {place - Vec2(0.5f), Vec2(1)}};
+    }
+    int skipped = 0;
+    for (const Sighting& sighting : visible)
+        if (Matches(sighting, target) && skipped++ == target.index)
+            return sighting;
+    return std::nullopt;
+}
+
+std::string Sight::Describe() const {
+    std::string lines;
+    const float height = static_cast<float>(Screen::Current().Height());
+    for (const Sighting& sighting : visible) {
+        const Int2 topLeft{std::lround(sighting.area.Min().x), std::lround(height - sighting.area.Max().y)};
+        const Int2 size = glm::round(sighting.area.size);
+        lines += fmt::format("{} [{},{} {}x{}]", sighting.path, topLeft.x, topLeft.y, size.x, size.y);
+        if (!sighting.text.empty())
+            lines += fmt::format(" \"{}\"", sighting.text);
+        if (sighting.takesTaps)
+            lines += " taps";
+        lines += '\n';
+    }
+    return lines;
+}
+
+Vec2 FromTopLeft(Int2 point) {
+    return {static_cast<float>(point.x) + 0.5f, static_cast<float>(Screen::Current().Height() - point.y) - 0.5f};
+}
+
+Node* NodeAt(Vec2 screenPoint) {
+    const std::span<const PointerHit> hits = EventSystem::Current().RaycastAll(screenPoint);
+    return hits.empty() ? nullptr : hits.front().node;
+}
+
+}  // namespace Tools

@@ -1,0 +1,53 @@
+/// What a player would see of the UI now: the nodes that show something on screen, where, and whether a tap there
+/// would reach them. The driver finds its targets with it and prints it as the `tree`.
+#pragma once
+
+#include "platform/base/Lifetime.h"
+#include "platform/base/Math.h"
+#include "tools/drive/Journey.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+class Node;
+}
+
+namespace Tools {
+
+struct Sighting {
+    Platform::Ref<Platform::Node> node;
+    std::string path;
+    /// In pixels from the bottom left, clipped to the screen and to the masks above.
+    Platform::Rect area;
+    /// Empty for a node that shows no text.
+    std::string text;
+    bool takesTaps = false;
+
+    /// Where a finger would press it, in pixels from the bottom left.
+    Platform::Vec2 Middle() const { return area.Center(); }
+};
+
+class Sight {
+public:
+    /// Looks at all loaded scenes.
+    static Sight Now();
+
+    /// The visible nodes in tree order: those with a graphic that shows, and those above them with a rectangle.
+    const std::vector<Sighting>& Visible() const { return visible; }
+    /// The match of a text or a path, or empty. A point on the screen is a sighting without a node.
+    std::optional<Sighting> Find(const Target& target) const;
+    /// Lines of path, rectangle from the top left, text and "taps".
+    std::string Describe() const;
+
+private:
+    std::vector<Sighting> visible;
+};
+
+/// Pixels from the top left, as journeys count them, to pixels from the bottom left, at the middle of that pixel.
+Platform::Vec2 FromTopLeft(Platform::Int2 point);
+/// What took or would take a press at the point, if anything: the node that a ray hits first.
+Platform::Node* NodeAt(Platform::Vec2 screenPoint);
+
+}  // namespace Tools
