@@ -84,6 +84,30 @@ TEST_F(AdsTest, ATestAdvertWatchedForThreeSecondsPaysOnceAndLetsTheGameGoOn) {
     EXPECT_FALSE(overlay.active);
 }
 
+TEST_F(AdsTest, EachImpressionIsReportedAndAClickCarriesItsRevenue) {
+    struct Recording final : Platform::AnalyticsService {
+        void LogEvent(std::string_view name, const Platform::Value::Map&) override { events.emplace_back(name); }
+        void SetUserId(std::string_view) override {}
+        void SetUserProperty(std::string_view, std::string_view) override {}
+        void SetCollectionEnabled(bool) override {}
+        std::vector<std::string> events;
+    };
+    const auto analytics = std::make_shared<Recording>();
+    Platform::Services::Current().appAnalytics = analytics;
+    Platform::Services::Current().device.installerName = "com.android.vending";
+    std::vector<double> revenues;
+    manager.OnAdClicked.AddListener(Platform::Unowned(
+        [&](std::shared_ptr<ICustomAdData>, SAdClickData click) { revenues.push_back(click.Revenue); }));
+    manager.InitializeAdProviders("player", {std::make_shared<CIronSourceAdsBehaviourBQ>("a", "b")});
+    Play();
+    Platform::Services::Current().adverts->Click();
+    clock.Advance(3s);
+    Frame();
+    EXPECT_THAT(revenues, ElementsAre(0.0));
+    EXPECT_THAT(analytics->events, testing::IsSupersetOf({"ad_impression", "custom_ad_impression",
+                                                          "custom_ad_impression_ag1", "custom_ad_impression_ag2"}));
+}
+
 TEST_F(AdsTest, ClosingTheCardEarlyEndsAsClosed) {
     manager.InitializeAdProviders("player", {std::make_shared<CIronSourceAdsBehaviour>("a", "b")});
     Play();
