@@ -1,6 +1,7 @@
 #include "game/services/model/CAdsManagerBase.h"
 #include "game/services/model/CIronSourceAdsBehaviour.h"
 #include "platform/base/DataFolder.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -85,14 +86,7 @@ TEST_F(AdsTest, ATestAdvertWatchedForThreeSecondsPaysOnceAndLetsTheGameGoOn) {
 }
 
 TEST_F(AdsTest, EachImpressionIsReportedAndAClickCarriesItsRevenue) {
-    struct Recording final : Platform::AnalyticsService {
-        void LogEvent(std::string_view name, const Platform::Value::Map&) override { events.emplace_back(name); }
-        void SetUserId(std::string_view) override {}
-        void SetUserProperty(std::string_view, std::string_view) override {}
-        void SetCollectionEnabled(bool) override {}
-        std::vector<std::string> events;
-    };
-    const auto analytics = std::make_shared<Recording>();
+    const auto analytics = std::make_shared<Testing::RecordingAnalytics>();
     Platform::Services::Current().appAnalytics = analytics;
     Platform::Services::Current().device.installerName = "com.android.vending";
     std::vector<double> revenues;
@@ -104,8 +98,11 @@ TEST_F(AdsTest, EachImpressionIsReportedAndAClickCarriesItsRevenue) {
     clock.Advance(3s);
     Frame();
     EXPECT_THAT(revenues, ElementsAre(0.0));
-    EXPECT_THAT(analytics->events, testing::IsSupersetOf({"ad_impression", "custom_ad_impression",
-                                                          "custom_ad_impression_ag1", "custom_ad_impression_ag2"}));
+    std::vector<std::string> names;
+    for (const std::string& event : analytics->events)
+        names.push_back(event.substr(0, event.find(' ')));
+    EXPECT_THAT(names, testing::IsSupersetOf({"ad_impression", "custom_ad_impression", "custom_ad_impression_ag1",
+                                              "custom_ad_impression_ag2", "AdImpression"}));
 }
 
 TEST_F(AdsTest, ClosingTheCardEarlyEndsAsClosed) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/DataFolder.h"
 #include "platform/services/Services.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -12,40 +13,11 @@ namespace {
 
 using Platform::Value;
 using testing::ElementsAre;
+using Testing::RecordingAnalytics;
+using Testing::RecordingAttribution;
 
 /// Stands for the dispatch feature's own enum.
 ENUM(EDispatcherPaymentType, HardCurrency = 1);
-
-/// What one analytics back end received, as "name {key=value, ...}" with numbers bare and texts quoted.
-struct RecordingAnalytics final : Platform::AnalyticsService {
-    void LogEvent(std::string_view name, const Value::Map& parameters) override {
-        std::string text(name);
-        text += " {";
-        for (size_t i = 0; i < parameters.size(); ++i) {
-            const Value& value = parameters[i].value;
-            text += fmt::format("{}{}={}", i ? ", " : "", parameters[i].key,
-                                value.IsText() ? fmt::format("\"{}\"", value.AsText()) : ParameterText(value));
-        }
-        events.push_back(text + "}");
-    }
-    void SetUserId(std::string_view id) override { userId = id; }
-    void SetUserProperty(std::string_view key, std::string_view value) override {
-        properties.push_back(fmt::format("{}={}", key, value));
-    }
-    void SetCollectionEnabled(bool) override {}
-
-    std::vector<std::string> events;
-    std::vector<std::string> properties;
-    std::string userId;
-};
-
-struct RecordingAttribution final : Platform::AttributionService {
-    void Start(std::string_view) override {}
-    void LogEvent(std::string_view name, const std::map<std::string, std::string>&) override {
-        events.emplace_back(name);
-    }
-    std::vector<std::string> events;
-};
 
 class AnalyticsTest : public testing::Test {
 protected:

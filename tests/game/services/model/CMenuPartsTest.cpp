@@ -4,6 +4,7 @@
 #include "game/services/model/CStoreServices.h"
 #include "platform/base/DataFolder.h"
 #include "platform/services/Services.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -12,16 +13,7 @@ namespace Brinmoor {
 namespace {
 
 using testing::ElementsAre;
-
-struct RecordingAnalytics final : Platform::AnalyticsService {
-    void LogEvent(std::string_view name, const Platform::Value::Map& parameters) override {
-        events.push_back(fmt::format("{} {}", name, ParameterText(parameters[0].value)));
-    }
-    void SetUserId(std::string_view) override {}
-    void SetUserProperty(std::string_view, std::string_view) override {}
-    void SetCollectionEnabled(bool) override {}
-    std::vector<std::string> events;
-};
+using Testing::RecordingAnalytics;
 
 class MenuPartsTest : public testing::Test {
 protected:
@@ -46,7 +38,8 @@ TEST_F(MenuPartsTest, AnOfferViewIsReportedAtEachDurationPassedStrictly) {
     tracker.OnMenuOpenStart(100);
     for (const double time : {105.0, 105.5, 115.5, 116.0, 120.0})
         tracker.Update(time);
-    EXPECT_THAT(analytics->events, ElementsAre("F_ViewOffer 5", "F_ViewOffer 15"));
+    EXPECT_THAT(analytics->events, ElementsAre("F_ViewOffer {ViewTime=5, InfoValue=\"Shop\"}",
+                                               "F_ViewOffer {ViewTime=15, InfoValue=\"Shop\"}"));
     tracker.OnMenuCloseStart();
     tracker.Update(200);
     tracker.OnMenuOpenStart(300);
