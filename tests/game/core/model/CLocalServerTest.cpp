@@ -19,9 +19,13 @@ using namespace ServerData;
 
 /// A feature that only this test adds to the server, so that it can count what reaches it.
 std::atomic<int> repairsServed = 0;
+/// While it is set, a repair waits to be answered, so that a test can queue requests behind it.
+std::atomic<bool> holdRepairs = false;
 
 void AddRepairCounter(LocalServer::CHitHandlers& handlers) {
     handlers.Add<CHitRepairVehicleRequest>([](LocalServer::CRequestContext&, const CHitRepairVehicleRequest&) {
+        while (holdRepairs)
+            std::this_thread::sleep_for(1ms);
         ++repairsServed;
         return CHitRepairVehicleResponse();
     });
@@ -102,9 +106,11 @@ TEST_F(LocalServerTest, TheTokenIsRenewedFirstOnlyPastNineteenMinutes) {
 
 TEST_F(LocalServerTest, AServerErrorOnTheSecondOfThreeRequestsMeansTheThirdIsNeverSent) {
     std::vector<std::string> events;
+    holdRepairs = true;  // all three are queued before the first is answered, however busy the machine
     Repair(events, "first");
     FailOnPurpose(events, "second");
     Repair(events, "third");
+    holdRepairs = false;
     ASSERT_TRUE(PumpUntil([&] { return events.size() == 2; }));
     std::this_thread::sleep_for(100ms);
     hits.Update();
