@@ -33,10 +33,9 @@ void CPostProcessColorGradeBase::OnAfterRenderCompleted() {
 
 void CPostProcessColorGradeBase::Grade(const InputTexture& inputTexture, InputTexture& newInputTexture) {
     CRenderTexture::ReleaseTemporary(tempRenderTexture);
-    // A quad over the whole frame has no edge to smooth and tests no depth, so the copy takes neither: several
-    // samples and a depth buffer would only cost a resolve and a clear.
-    const Int2 size = inputTexture->Format().size;
-    tempRenderTexture = CRenderTexture::GetTemporary(size.x, size.y);
+    const TargetFormat& format = inputTexture->Format();
+    tempRenderTexture =
+        CRenderTexture::GetTemporary(format.size.x, format.size.y, format.depth ? 24 : 0, format.samples);
     CGraphics::Blit(*inputTexture, tempRenderTexture.get(), *material, 0, true);
     newInputTexture = tempRenderTexture;
 }

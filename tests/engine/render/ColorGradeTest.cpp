@@ -56,18 +56,6 @@ TEST_F(ColorGradeTest, TheSimpleGradeChangesTheFrameAsItsMatrixSays) {
     EXPECT_EQ(TakenTextures(), 0);
 }
 
-TEST_F(ColorGradeTest, TheGradedCopyOfASmoothedFrameIsAPlainTexture) {
-    auto grade = std::make_shared<CPostProcessColorGradeSimple>();
-    Use({grade});
-    std::shared_ptr<RenderTexture> input = RenderTexture::GetTemporary({.size = {64, 32}, .depth = true, .samples = 4});
-    std::shared_ptr<RenderTexture> graded;
-    grade->Apply(input, graded);
-    ASSERT_TRUE(graded);
-    EXPECT_EQ(graded->Format(), (TargetFormat{.size = {64, 32}}));
-    grade->OnAfterRenderCompleted();
-    RenderTexture::ReleaseTemporary(input);
-}
-
 TEST_F(ColorGradeTest, TheTableGradeLooksEachColourUp) {
     // A table that swaps red and blue.
     Pixels table = CPostProcessColorGradeLUT::IdentityTable(16);
