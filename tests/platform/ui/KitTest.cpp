@@ -4,6 +4,7 @@
 #include "platform/scene/Prefab.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -57,6 +58,12 @@ TEST_P(KitTest, TheSampleHoldsTogetherAndWorks) {
     const Pixels shot = Shot();
     EXPECT_THAT(At(shot, *sample.Find("Window/Title"), {0.1f, 0.5f}), IsColor(*Color::Parse("#1F3A56"), 0.1f));
     EXPECT_THAT(At(shot, *sample.Find("Window"), {0.02f, 0.05f}), IsColor(*Color::Parse("#F6F1E7"), 0.05f));
+    // An amount stands beside its icon, and a row's picture is no empty frame.
+    for (const std::string_view path :
+         {"Coins/Icon", "Window/List/First/Icon/Picture", "Window/List/Second/Icon/Picture"}) {
+        const Image& icon = sample.Find(path)->Require<Image>();
+        EXPECT_TRUE(icon.IsActiveAndEnabled() && icon.GetSprite()) << path;
+    }
     auto& tabs = sample.Find("Window/Tabs")->Require<ToggleGroup>();
     EXPECT_EQ(tabs.ActiveToggle(), &sample.Find("Window/Tabs/Story")->Require<Toggle>());
 
