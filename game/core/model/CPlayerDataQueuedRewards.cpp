@@ -286,6 +286,8 @@ EOpenCrateSource CPlayerDataQueuedRewardsManager::GetCrateSource(const ServerDat
 }
 
 ServerData::ERegion CPlayerDataQueuedRewardsManager::GetRewardRegion(const CPlayerQueuedReward& reward) {
+    if (reward.SourceProduct == ServerData::EProductId::None)
+        return reward.Region;
     const auto* product =
         ServerData::CConfigStatic::StoreSortiment().GetProduct<ServerData::CProductStore>(reward.SourceProduct);
     if (product && product->overrideRegion != ServerData::ERegion::None)
