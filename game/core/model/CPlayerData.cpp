@@ -3,6 +3,7 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataMessages.h"
+#include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "platform/base/Value.h"
@@ -34,6 +35,8 @@ const Section& Required(const std::optional<Section>& section, std::string_view 
 CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto> userInfo)
     : originalUserInfo(std::move(userInfo)) {
     const ServerData::CTransportUserInfoDto& snapshot = Required(originalUserInfo, "content");
+    profile = std::make_unique<CPlayerDataProfile>(Required(snapshot.Profile, "Profile"),
+                                                   Required(snapshot.Headquarters, "Headquarters"));
     progress = std::make_unique<CPlayerDataProgress>(Required(snapshot.Progress, "Progress"));
     customData = std::make_unique<CPlayerDataCustomFlags>(Required(snapshot.CustomPlayerData, "CustomPlayerData"));
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));

@@ -16,6 +16,7 @@ namespace Brinmoor {
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
 struct CPlayerDataMessages;
+struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
 
@@ -28,6 +29,7 @@ public:
     CPlayerData& operator=(const CPlayerData&) = delete;
 
     CPlayerDataProgress& Progress() const { return *progress; }
+    CPlayerDataProfile& Profile() const { return *profile; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
@@ -40,7 +42,7 @@ public:
 
 private:
     std::shared_ptr<const ServerData::CTransportUserInfoDto> originalUserInfo;
-    // TODO(profile): the profile and headquarters part, once the company visuals are in.
+    std::unique_ptr<CPlayerDataProfile> profile;
     std::unique_ptr<CPlayerDataProgress> progress;
     // TODO(contracts): contracts, story contracts and story progression; likewise every other feature's part.
     std::unique_ptr<CPlayerDataCustomFlags> customData;
