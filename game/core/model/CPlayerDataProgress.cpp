@@ -1,12 +1,16 @@
 #include "game/core/model/CPlayerDataProgress.h"
 
+#include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CServerHits.h"
 #include "game/services/model/CAnalytics.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Challenges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -69,9 +73,15 @@ void CPlayerDataProgress::UpdateProgress(const ServerData::CPlayerDataProgressDt
     UpdateWhenDifferent(RateUsSeen, dto.RateUsSeen, type);
 }
 
-void CPlayerDataProgressManager::Construct(CServerHits& serverHits, IXpBar* bar) {
+void CPlayerDataProgressManager::Construct(CServerHits& serverHits, CPlayerDataCurrencyManager& currencyManager,
+                                           CModifiedDataHandler& handler, IProgressScreens* progressScreens,
+                                           IChallengesProgress* challengesProgress, IMaterialsGains* materialsGains) {
     hits = &serverHits;
-    xpBar = bar;
+    currencies = &currencyManager;
+    modifiedDataHandler = &handler;
+    screens = progressScreens;
+    challenges = challengesProgress;
+    materials = materialsGains;
 }
 
 void CPlayerDataProgressManager::AddXp(int pAmount, CParticleSource pParticleSource) {
@@ -95,8 +105,8 @@ void CPlayerDataProgressManager::AddXp(int pAmount, CParticleSource pParticleSou
     } else {
         xp.LocalValue = 0;
     }
-    if (xpBar && gain != 0)
-        xpBar->AddExp(gain, pParticleSource);
+    if (screens && gain != 0)
+        screens->AddExp(gain, pParticleSource);
 }
 
 void CPlayerDataProgressManager::FakeAddXp() {
@@ -120,6 +130,86 @@ void CPlayerDataProgressManager::RequestRateUs() {
                               data->RateUsSeen.UpdateValue(response.RateUsSeen, EPlayerDataType::Remote);
                           }})
         .Go();
+}
+
+void CPlayerDataProgressManager::RequestClaimLevel(
+    ServerData::ERegion pMaxRegion, int pCurrentLevel,
+    const std::map<ServerData::ECurrency, CParticleSource>& currencyParticleSource,
+    std::span<const CLevelUpParticleSource> materialParticleSources) {
+    CDataInt& seenLevel = data->LastSeenLevel;
+    ++seenLevel.LocalValue;
+    CAnalytics::SetUserPropertyLevel(seenLevel.LocalValue);
+    const bool isNewRegionOpening =
+        ServerData::CConfigStatic::Regions().GetMaxRegion(seenLevel.LocalValue) != HighestUnlockedRegion();
+    CAnalytics::PlayerLevelUp(seenLevel.LocalValue);
+    // TODO(dispatch): the level-up KPI event, which asks whether the player has hired Kiara.
+    hits->Hit(ServerData::CHitClaimLevelRequest{.DoCheckDataConsistencyBeforeResponseArrived = !isNewRegionOpening},
+              isNewRegionOpening)
+        .SuccessCallback({this,
+                          [this, isNewRegionOpening](const ServerData::CHitClaimLevelResponse& response) {
+                              OnClaimLevelResponse(response, isNewRegionOpening);
+                          }})
+        .Go();
+    GrantLevelReward(pCurrentLevel, currencyParticleSource, materialParticleSources);
+    CAnalytics::SetUserProperty("region", Platform::EnumName(HighestUnlockedRegion()));
+    data->HighestUnlockedRegion.UpdateValue(pMaxRegion, EPlayerDataType::Local);
+    if (challenges)
+        challenges->AddChallengeProgress(ServerData::EChallengeId::ClaimNewLevel, 1);
+    // TODO(league): the league manager waits for the data that the claim's answer brings.
+    if (!isNewRegionOpening) {
+        OnSeenLevelChanged.Invoke(seenLevel.LocalValue);
+        NotifyOnLevelUp(seenLevel.LocalValue);
+    }
+}
+
+void CPlayerDataProgressManager::GrantLevelReward(
+    int level, const std::map<ServerData::ECurrency, CParticleSource>& currencyParticleSource,
+    std::span<const CLevelUpParticleSource> materialParticleSources) {
+    using ServerData::ECurrency;
+    using ServerData::ESpecialItemType;
+    const ServerData::CConfigStaticLevelReward& reward = ServerData::CConfigStatic::Profile().GetLevelReward(level);
+    const auto sourceOf = [&currencyParticleSource](ECurrency currency) {
+        const auto source = currencyParticleSource.find(currency);
+        return source == currencyParticleSource.end() ? CParticleSource() : source->second;
+    };
+    for (const auto [currency, amount] :
+         {std::pair{ECurrency::SoftCurrency, reward.SoftCurrency},
+          std::pair{ECurrency::HardCurrency, reward.HardCurrency}, std::pair{ECurrency::SoftKey, reward.NormalKeys},
+          std::pair{ECurrency::HardKey, reward.GoldenKeys}}) {
+        if (amount <= 0)
+            continue;
+        if (screens && (currency == ECurrency::SoftCurrency || currency == ECurrency::HardCurrency))
+            screens->PlayLevelRewardSound(currency);
+        currencies->AddCurrencyAmount(currency, amount, sourceOf(currency));
+    }
+    for (const ServerData::CMaterialLevelReward& material : reward.Materials) {
+        const auto* config = ServerData::CConfigStatic::Materials().GetMaterial(material.Id);
+        const ESpecialItemType special = config ? config->SpecialItemType : ESpecialItemType::None;
+        const auto matches = [&](const CLevelUpParticleSource& source) {
+            if (special == ESpecialItemType::Evolution)
+                return source.SpecialType == ESpecialItemType::Evolution;
+            if (special != ESpecialItemType::None)
+                return source.SpecialType != ESpecialItemType::None &&
+                       source.SpecialType != ESpecialItemType::Evolution;
+            return source.MaterialId == material.Id;
+        };
+        const auto source = std::ranges::find_if(materialParticleSources, matches);
+        if (materials)
+            materials->AddMaterial(material.Id, material.Amount,
+                                   source == materialParticleSources.end() ? CParticleSource() : source->Source);
+    }
+}
+
+void CPlayerDataProgressManager::OnClaimLevelResponse(const ServerData::CHitClaimLevelResponse& response,
+                                                      bool unlockNewRegion) {
+    data->UpdateProgress(response.PlayerProgress, EPlayerDataType::Remote);
+    // TODO(contracts): the claim's new contracts; TODO(world): its hyperloop; TODO(shop): its special and dynamic
+    // offers.
+    // TODO(league): the league and its shop from the claim.
+    if (!modifiedDataHandler->SyncData(response.Currencies))
+        return;
+    if (unlockNewRegion && screens)
+        screens->LoadNewRegion();
 }
 
 int CPlayerDataProgressManager::GetRemainingXpForNextLevel() const {

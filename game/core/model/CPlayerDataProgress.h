@@ -7,13 +7,17 @@
 #include "game/core/model/CData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
+#include "serverdata/config/ids/Materials.h"
 #include "serverdata/protocol/dto/Profile.h"
+#include "serverdata/protocol/messages/Profile.h"
 
 #include <map>
 #include <set>
+#include <span>
 
 namespace Brinmoor {
 
+class CModifiedDataHandler;
 class CServerHits;
 
 /// What one region keeps for the player. A region without snapshot data starts at 0 repairs.
@@ -65,24 +69,49 @@ public:
     virtual void OnLevelUp(int newLevel) = 0;
 };
 
-/// The experience bar, which animates a gain.
-class IXpBar {
+/// What progress asks of the screens above the model.
+class IProgressScreens {
 public:
-    virtual ~IXpBar() = default;
+    virtual ~IProgressScreens() = default;
+    /// The experience bar animates the gain.
     virtual void AddExp(int gain, CParticleSource source) = 0;
+    /// The coins of soft currency, the bucks of hard currency.
+    virtual void PlayLevelRewardSound(ServerData::ECurrency currency) = 0;
+    /// A frame later, the connection screen: a new region loads with fresh player data.
+    virtual void LoadNewRegion() = 0;
+};
+
+/// Materials gained, from the warehouse's manager.
+class IMaterialsGains {
+public:
+    virtual ~IMaterialsGains() = default;
+    virtual void AddMaterial(ServerData::EMaterialId material, int amount, CParticleSource source) = 0;
+};
+
+/// Where the particles of one material reward of a level fly from.
+struct CLevelUpParticleSource {
+    ServerData::ESpecialItemType SpecialType{};
+    ServerData::EMaterialId MaterialId{};
+    CParticleSource Source;
 };
 
 class CPlayerDataProgressManager final : public CPlayerDataManagerBase<CPlayerDataProgress> {
 public:
     explicit CPlayerDataProgressManager(CPlayerDataProgress& data) : CPlayerDataManagerBase(data) {}
 
-    void Construct(CServerHits& hits, IXpBar* xpBar);
+    void Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies, CModifiedDataHandler& modifiedDataHandler,
+                   IProgressScreens* screens, IChallengesProgress* challenges, IMaterialsGains* materials);
 
     /// Local only; at most one level per call, and the bar of the last level never fills.
     void AddXp(int pAmount, CParticleSource pParticleSource = {});
     /// Debug: half a level's experience, here and on the server.
     void FakeAddXp();
     void RequestRateUs();
+    /// Claims the level `pCurrentLevel`, whose reward is granted at once; `pMaxRegion` is the highest region open
+    /// after it. A claim that opens a region reloads the game once the server has answered.
+    void RequestClaimLevel(ServerData::ERegion pMaxRegion, int pCurrentLevel,
+                           const std::map<ServerData::ECurrency, CParticleSource>& currencyParticleSource = {},
+                           std::span<const CLevelUpParticleSource> materialParticleSources = {});
     void UpdatePlayerProgress(const ServerData::CPlayerDataProgressDto& dto, EPlayerDataType type) {
         data->UpdateProgress(dto, type);
     }
@@ -161,8 +190,16 @@ public:
     OrvelEngine::CEvent<int> OnSeenLevelChanged;
 
 private:
+    void GrantLevelReward(int level, const std::map<ServerData::ECurrency, CParticleSource>& currencyParticleSource,
+                          std::span<const CLevelUpParticleSource> materialParticleSources);
+    void OnClaimLevelResponse(const ServerData::CHitClaimLevelResponse& response, bool unlockNewRegion);
+
     CServerHits* hits = nullptr;
-    IXpBar* xpBar = nullptr;
+    CPlayerDataCurrencyManager* currencies = nullptr;
+    CModifiedDataHandler* modifiedDataHandler = nullptr;
+    IProgressScreens* screens = nullptr;
+    IChallengesProgress* challenges = nullptr;
+    IMaterialsGains* materials = nullptr;
     std::set<ILevelUpObserver*> levelUpObservers;
 };
 

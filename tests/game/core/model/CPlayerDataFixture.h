@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <map>
 
 namespace Brinmoor::Testing {
@@ -33,12 +34,13 @@ struct CRecordingPeers final : IChallengesProgress, IStoryProgress, IServerError
     void ShowBadGameVersionDialog(int64_t, int64_t) override {}
     void ShowAwaitingValidationPurchaseDialog() override {}
     void ShowAccountDeletionDialog(int64_t, Platform::Action) override {}
-    void Show() override {}
+    void Show() override { ++waitingShown; }
     void Hide() override {}
 
     std::map<ServerData::EChallengeId, int> challengePoints;
     std::map<ServerData::EStoryProgressionRequirement, int> storyProgress;
     std::vector<ServerData::EErrorState> errors;
+    std::atomic<int> waitingShown = 0;
 };
 
 struct CFakeRewardScreens final : IQueuedRewardsScreens, IPlayerDataTimer {

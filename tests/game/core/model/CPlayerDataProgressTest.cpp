@@ -1,5 +1,6 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "tests/game/core/model/CPlayerDataFixture.h"
 
@@ -9,15 +10,30 @@ namespace {
 using namespace ServerData;
 using testing::ElementsAre;
 
-struct CRecordingXpBar final : IXpBar {
+struct CRecordingScreens final : IProgressScreens, IMaterialsGains {
     void AddExp(int gain, CParticleSource) override { gains.push_back(gain); }
+    void PlayLevelRewardSound(ECurrency currency) override { sounds.push_back(currency); }
+    void LoadNewRegion() override { ++reloads; }
+    void AddMaterial(EMaterialId material, int amount, CParticleSource) override { materials[material] += amount; }
     std::vector<int> gains;
+    std::vector<ECurrency> sounds;
+    std::map<EMaterialId, int> materials;
+    int reloads = 0;
 };
 
 class Progress : public Testing::PlayerDataTest {
 protected:
     Progress() {
-        progress.Construct(hits, &xpBar);
+        progress.Construct(hits, currencies, modifiedData, &xpBar, &peers, &xpBar);
+        answer = [](const CAnyHit& request) -> std::shared_ptr<CAnyHit> {
+            if (request.As<CHitClaimLevelRequest>()) {
+                CHitClaimLevelResponse response;
+                response.Currencies = Testing::EmptyDelta();
+                response.PlayerProgress.Level = 2;
+                return MakeHit(std::move(response));
+            }
+            return MakeHit(CHitResponseBase());
+        };
         progress.OnLevelChanged.AddListener(Platform::Unowned([this](int level) { levels.push_back(level); }));
     }
     ~Progress() override { Settle(); }
@@ -28,7 +44,7 @@ protected:
     }
     static int Needed(int level) { return CConfigStatic::Profile().GetXpNeededForNextLevel(level); }
 
-    CRecordingXpBar xpBar;
+    CRecordingScreens xpBar;
     std::vector<int> levels;
 };
 
@@ -113,6 +129,44 @@ TEST_F(Progress, ObserversThatLeaveDuringALevelUpStillHearIt) {
     progress.NotifyOnLevelUp(4);
     EXPECT_THAT(first.heard, ElementsAre(4));
     EXPECT_THAT(second.heard, ElementsAre(4));
+}
+
+TEST_F(Progress, ClaimingALevelGrantsItsRewardAtOnceAndTellsTheObserversUnlessARegionOpens) {
+    struct CObserver final : ILevelUpObserver {
+        void OnLevelUp(int level) override { heard.push_back(level); }
+        std::vector<int> heard;
+    } observer;
+    progress.SubscribeForLevelUp(observer);
+    const auto& reward = CConfigStatic::Profile().GetLevelReward(2);
+    const int soft = currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local);
+
+    progress.RequestClaimLevel(ERegion::Region1, 2);
+
+    EXPECT_EQ(progress.LastSeenLevel(), 2);
+    EXPECT_THAT(observer.heard, ElementsAre(2));
+    EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local),
+              soft + reward.SoftCurrency);
+    EXPECT_EQ(xpBar.sounds.empty(), reward.SoftCurrency == 0 && reward.HardCurrency == 0);
+    EXPECT_EQ(peers.challengePoints[EChallengeId::ClaimNewLevel], 1);
+    ASSERT_TRUE(PumpUntil([&] { return playerData.Progress().Level.ServerValue == 2; }));
+    EXPECT_EQ(xpBar.reloads, 0);
+    EXPECT_EQ(peers.waitingShown, 0);
+}
+
+TEST_F(Progress, AClaimThatOpensARegionReloadsOnceTheServerHasAnswered) {
+    int level = 1;
+    while (CConfigStatic::Regions().GetMaxRegion(level + 1) == ERegion::Region1)
+        ++level;
+    playerData.Progress().LastSeenLevel = CDataInt(level);
+    std::vector<int> seen;
+    progress.OnSeenLevelChanged.AddListener(Platform::Unowned([&](int value) { seen.push_back(value); }));
+
+    progress.RequestClaimLevel(ERegion::Region2, level + 1);
+
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(progress.HighestUnlockedRegion(), ERegion::Region2);
+    ASSERT_TRUE(PumpUntil([&] { return xpBar.reloads == 1; }));
+    EXPECT_GT(peers.waitingShown, 0);  // the reload follows: nothing may be done meanwhile
 }
 
 class CustomFlags : public Testing::PlayerDataTest {
