@@ -1,9 +1,11 @@
 #include "game/core/model/CPlayerDataProfile.h"
 
 #include "engine/base/CPlayerPrefsX.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/protocol/messages/Profile.h"
 
@@ -116,10 +118,13 @@ void CPlayerDataProfileManager::BuildDecorators(
 }
 
 void CPlayerDataProfileManager::Construct(CServerHits& serverHits, CPlayerDataProgressManager& progressManager,
-                                          ICompanyVisualUnlocks* visualUnlocks) {
+                                          CPlayerDataCurrencyManager& currencyManager,
+                                          ICompanyVisualUnlocks* visualUnlocks, IWarehouseStock* warehouseStock) {
     hits = &serverHits;
     progress = &progressManager;
+    currencies = &currencyManager;
     unlocks = visualUnlocks;
+    warehouse = warehouseStock;
 }
 
 ECompanyIcon CPlayerDataProfileManager::GetDefaultIcon() const {
@@ -283,6 +288,17 @@ void CPlayerDataProfileManager::SetWarehouseUpgradeSeen() {
 bool CPlayerDataProfileManager::WarehouseUpgradeSeenToday() const {
     const int64_t seen = OrvelEngine::CPlayerPrefsX::GetLong(warehouseUpgradeSeenKey, 0);
     return seen / ticksPerDay == Ticks(hits->ServerTime().UtcTime()) / ticksPerDay;
+}
+
+bool CPlayerDataProfileManager::WarehouseCanUpgrade() const {
+    const auto* next = ServerData::CConfigStatic::Profile().GetWarehouseLevelInfo(WarehouseLevel() + 1);
+    if (!next || !warehouse || warehouse->Population() < next->PopulationNeeded ||
+        currencies->GetCurrencyAmount(ServerData::ECurrency::SoftCurrency, EPlayerDataType::Local) < next->Price)
+        return false;
+    return std::ranges::all_of(next->MaterialsNeeded, [this](const ServerData::SMaterial& needed) {
+        const std::optional<int> owned = warehouse->OwnedMaterial(needed.Id);
+        return owned && *owned >= needed.Value;
+    });
 }
 
 bool CPlayerDataProfileManager::IsLockedByRule(const ServerData::CConfigStaticIconBase& config,

@@ -13,12 +13,22 @@
 #include "serverdata/protocol/dto/Profile.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace Brinmoor {
 
+class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
 class CServerHits;
+
+/// A part's record that takes the server's values of one record of the wire.
+template <class TDto>
+class IPlayerDataUpdate {
+public:
+    virtual ~IPlayerDataUpdate() = default;
+    virtual void UpdateData(const TDto& dto, EPlayerDataType type) = 0;
+};
 
 struct CPlayerDataCompanyVisualBase : IPlayerData {
     explicit CPlayerDataCompanyVisualBase(bool isSeen) : IsSeen(isSeen) {}
@@ -27,12 +37,12 @@ struct CPlayerDataCompanyVisualBase : IPlayerData {
 
 /// An owned icon or frame, by its id.
 template <class Id, class TDto, class TConfig>
-struct CPlayerDataCompanyVisual : CPlayerDataCompanyVisualBase {
+struct CPlayerDataCompanyVisual : CPlayerDataCompanyVisualBase, IPlayerDataUpdate<TDto> {
     using Dto = TDto;
     using Config = TConfig;
     CPlayerDataCompanyVisual(Id id, bool isSeen) : CPlayerDataCompanyVisualBase(isSeen), Icon(id) {}
     /// The id of the record is not compared.
-    void UpdateData(const Dto& dto, EPlayerDataType type) { IsSeen.UpdateValue(dto.IsSeen, type); }
+    void UpdateData(const Dto& dto, EPlayerDataType type) override { IsSeen.UpdateValue(dto.IsSeen, type); }
     const Id Icon;
 };
 
@@ -73,6 +83,15 @@ struct CPlayerDataProfile : IPlayerData {
     CDataEnum<ServerData::ECompanyIconFrame> CompanyIconFrame;
     std::vector<std::shared_ptr<CPlayerDataCompanyFrame>> Frames;
     std::vector<std::shared_ptr<CPlayerDataCompanyIcon>> Icons;
+};
+
+/// What the warehouse's upgrade needs from the city and the warehouse.
+class IWarehouseStock {
+public:
+    virtual ~IWarehouseStock() = default;
+    virtual int Population() const = 0;
+    /// Absent for a material the player does not own.
+    virtual std::optional<int> OwnedMaterial(ServerData::EMaterialId material) const = 0;
 };
 
 /// What the unlock rules of company visuals read from other features.
@@ -117,7 +136,8 @@ class CPlayerDataProfileManager final : public CPlayerDataManagerBase<CPlayerDat
 public:
     explicit CPlayerDataProfileManager(CPlayerDataProfile& data);
 
-    void Construct(CServerHits& hits, CPlayerDataProgressManager& progress, ICompanyVisualUnlocks* unlocks);
+    void Construct(CServerHits& hits, CPlayerDataProgressManager& progress, CPlayerDataCurrencyManager& currencies,
+                   ICompanyVisualUnlocks* unlocks, IWarehouseStock* warehouse);
 
     ServerData::ECompanyIcon GetDefaultIcon() const;
     ServerData::ECompanyIconFrame GetDefaultFrame() const;
@@ -158,6 +178,8 @@ public:
     void SetWarehouseLevel(int level, bool pLocalValue);
     void SetWarehouseUpgradeSeen();
     bool WarehouseUpgradeSeenToday() const;
+    /// The next level exists and the population, the soft currency and the materials it needs are there.
+    bool WarehouseCanUpgrade() const;
 
     /// Whether a visual of this configuration is locked now.
     bool IsLockedByRule(const ServerData::CConfigStaticIconBase& config, ServerData::ERegion region) const;
@@ -175,7 +197,9 @@ private:
 
     CServerHits* hits = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
+    CPlayerDataCurrencyManager* currencies = nullptr;
     ICompanyVisualUnlocks* unlocks = nullptr;
+    IWarehouseStock* warehouse = nullptr;
     std::vector<std::shared_ptr<CIconDecorator>> iconDecorators;
     std::vector<std::shared_ptr<CFrameDecorator>> frameDecorators;
     int32_t iconOrFrameChanged = 0;

@@ -75,13 +75,15 @@ void CPlayerDataProgress::UpdateProgress(const ServerData::CPlayerDataProgressDt
 
 void CPlayerDataProgressManager::Construct(CServerHits& serverHits, CPlayerDataCurrencyManager& currencyManager,
                                            CModifiedDataHandler& handler, IProgressScreens* progressScreens,
-                                           IChallengesProgress* challengesProgress, IMaterialsGains* materialsGains) {
+                                           IChallengesProgress* challengesProgress, IMaterialsGains* materialsGains,
+                                           ITutorialContext* tutorialContext) {
     hits = &serverHits;
     currencies = &currencyManager;
     modifiedDataHandler = &handler;
     screens = progressScreens;
     challenges = challengesProgress;
     materials = materialsGains;
+    tutorial = tutorialContext;
 }
 
 void CPlayerDataProgressManager::AddXp(int pAmount, CParticleSource pParticleSource) {
@@ -210,6 +212,31 @@ void CPlayerDataProgressManager::OnClaimLevelResponse(const ServerData::CHitClai
         return;
     if (unlockNewRegion && screens)
         screens->LoadNewRegion();
+}
+
+bool CPlayerDataProgressManager::IsInTutorial() const {
+    using State = ITutorialContext::EStoryContractState;
+    const auto underWay = [](auto state) {
+        const int step = static_cast<int>(state);
+        return step >= 1 && step < 1000000;
+    };
+    if (TutorialState() != ServerData::ETutorialState::Done || underWay(data->TutorialStateCityBuilding) ||
+        underWay(data->TutorialStateTransportPass) || underWay(data->TutorialStateVehicle))
+        return true;
+    if (!tutorial)
+        return false;
+    if (tutorial->IsCommentatorShown() || tutorial->IsHighlightActive())
+        return true;
+    return tutorial->StoryContractState(ServerData::EStoryContract::Region1_ChcemicalAccident) == State::Unseen;
+}
+
+bool CPlayerDataProgressManager::CanOpenCoalMineMenuInTutorial() const {
+    using ServerData::ETutorialState;
+    const ETutorialState state = TutorialState();
+    if (state == ETutorialState::Done || state < ETutorialState::MaterialClaimed)
+        return true;
+    return tutorial && tutorial->StoryContractState(ServerData::EStoryContract::Region1_CoalForWaterPurifier) ==
+                           ITutorialContext::EStoryContractState::Finished;
 }
 
 int CPlayerDataProgressManager::GetRemainingXpForNextLevel() const {

@@ -8,6 +8,7 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
 #include "serverdata/config/ids/Materials.h"
+#include "serverdata/config/ids/StoryContracts.h"
 #include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/messages/Profile.h"
 
@@ -88,6 +89,18 @@ public:
     virtual void AddMaterial(ServerData::EMaterialId material, int amount, CParticleSource source) = 0;
 };
 
+/// What the tutorial tests read from the menus and from the story.
+class ITutorialContext {
+public:
+    enum class EStoryContractState { Absent, Unseen, Seen, Finished };
+
+    virtual ~ITutorialContext() = default;
+    /// The commentator's menu is open or waits in the queue.
+    virtual bool IsCommentatorShown() const = 0;
+    virtual bool IsHighlightActive() const = 0;
+    virtual EStoryContractState StoryContractState(ServerData::EStoryContract contract) const = 0;
+};
+
 /// Where the particles of one material reward of a level fly from.
 struct CLevelUpParticleSource {
     ServerData::ESpecialItemType SpecialType{};
@@ -100,7 +113,8 @@ public:
     explicit CPlayerDataProgressManager(CPlayerDataProgress& data) : CPlayerDataManagerBase(data) {}
 
     void Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies, CModifiedDataHandler& modifiedDataHandler,
-                   IProgressScreens* screens, IChallengesProgress* challenges, IMaterialsGains* materials);
+                   IProgressScreens* screens, IChallengesProgress* challenges, IMaterialsGains* materials,
+                   ITutorialContext* tutorial);
 
     /// Local only; at most one level per call, and the bar of the last level never fills.
     void AddXp(int pAmount, CParticleSource pParticleSource = {});
@@ -137,6 +151,9 @@ public:
     void IncrementFirstPlaceLeaguePlacements() { ++data->FirstPlaceLeaguePlacementsCount; }
 
     int GetRemainingXpForNextLevel() const;
+    /// Any tutorial under way, or the first region's story not yet past its chemical accident.
+    bool IsInTutorial() const;
+    bool CanOpenCoalMineMenuInTutorial() const;
     /// Creates the entry of a region that has none.
     CPlayerRegionData& GetRegionData(ServerData::ERegion region);
 
@@ -200,6 +217,7 @@ private:
     IProgressScreens* screens = nullptr;
     IChallengesProgress* challenges = nullptr;
     IMaterialsGains* materials = nullptr;
+    ITutorialContext* tutorial = nullptr;
     std::set<ILevelUpObserver*> levelUpObservers;
 };
 

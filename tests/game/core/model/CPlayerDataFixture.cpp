@@ -48,7 +48,7 @@ PlayerDataTest::PlayerDataTest() {
                .port = server.Port(),
                .crypt = std::make_shared<ServerData::CClientCrypt>(CTestGameServer::Cipher())},
               "1.0.0");
-    progress.Construct(hits, currencies, modifiedData, nullptr, &peers, nullptr);
+    progress.Construct(hits, currencies, modifiedData, nullptr, &peers, nullptr, nullptr);
     currencies.Construct(hits, modifiedData, progress, &peers, &peers);
     customFlags.Construct(hits);
     queuedRewards.Construct({.hits = hits,

@@ -1,5 +1,7 @@
 #include "game/core/model/CPlayerDataProfile.h"
 
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "tests/game/core/model/CPlayerDataFixture.h"
 
@@ -17,6 +19,16 @@ struct CFakeUnlocks final : ICompanyVisualUnlocks {
     ELeague highest = ELeague::None;
 };
 
+struct CFakeStock final : IWarehouseStock {
+    int Population() const override { return population; }
+    std::optional<int> OwnedMaterial(EMaterialId material) const override {
+        const auto owned = materials.find(material);
+        return owned == materials.end() ? std::nullopt : std::optional(owned->second);
+    }
+    int population = 0;
+    std::map<EMaterialId, int> materials;
+};
+
 class Profile : public Testing::PlayerDataTest {
 protected:
     Profile() {
@@ -26,11 +38,12 @@ protected:
                     CHitChangeCompanyIconResponse{.NewIcon = change->NewIcon, .NewFrame = change->NewIconFrame});
             return MakeHit(CHitResponseBase());
         };
-        profile->Construct(hits, progress, &unlocks);
+        profile->Construct(hits, progress, currencies, &unlocks, &stock);
     }
     ~Profile() override { Settle(); }
 
     CFakeUnlocks unlocks;
+    CFakeStock stock;
     std::unique_ptr<CPlayerDataProfileManager> profile =
         std::make_unique<CPlayerDataProfileManager>(playerData.Profile());
 };
@@ -97,6 +110,31 @@ TEST_F(Profile, GrantedFramesAreNewAndADecoratorOutlivesItsManager) {
     profile.reset();
     EXPECT_FALSE(granted->IsLocked());
     EXPECT_TRUE(locked->IsLocked());  // its rule can no longer be read
+}
+
+TEST_F(Profile, TheWarehouseCanGrowOnlyWithAllThatItsNextLevelNeeds) {
+    const auto* next = CConfigStatic::Profile().GetWarehouseLevelInfo(2);
+    ASSERT_TRUE(next);
+    const auto meetAll = [&] {
+        stock.population = next->PopulationNeeded;
+        currencies.ForceCurrencyAmount(ECurrency::SoftCurrency, next->Price, EPlayerDataType::All);
+        for (const SMaterial& material : next->MaterialsNeeded)
+            stock.materials[material.Id] = material.Value;
+    };
+    meetAll();
+    EXPECT_TRUE(profile->WarehouseCanUpgrade());
+    stock.population = next->PopulationNeeded - 1;
+    EXPECT_EQ(profile->WarehouseCanUpgrade(), next->PopulationNeeded <= 0);
+    meetAll();
+    currencies.ForceCurrencyAmount(ECurrency::SoftCurrency, next->Price - 1, EPlayerDataType::All);
+    EXPECT_EQ(profile->WarehouseCanUpgrade(), next->Price <= 0);
+    meetAll();
+    if (!next->MaterialsNeeded.empty()) {
+        stock.materials.erase(next->MaterialsNeeded.front().Id);
+        EXPECT_FALSE(profile->WarehouseCanUpgrade());
+    }
+    profile->SetWarehouseLevel(CConfigStatic::Profile().WarehouseLevels() + 1, true);
+    EXPECT_FALSE(profile->WarehouseCanUpgrade());  // no level beyond the last
 }
 
 }  // namespace

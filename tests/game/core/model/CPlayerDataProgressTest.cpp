@@ -21,10 +21,21 @@ struct CRecordingScreens final : IProgressScreens, IMaterialsGains {
     int reloads = 0;
 };
 
+struct CFakeTutorial final : ITutorialContext {
+    bool IsCommentatorShown() const override { return commentator; }
+    bool IsHighlightActive() const override { return false; }
+    EStoryContractState StoryContractState(EStoryContract contract) const override {
+        const auto state = story.find(contract);
+        return state == story.end() ? EStoryContractState::Absent : state->second;
+    }
+    bool commentator = false;
+    std::map<EStoryContract, EStoryContractState> story;
+};
+
 class Progress : public Testing::PlayerDataTest {
 protected:
     Progress() {
-        progress.Construct(hits, currencies, modifiedData, &xpBar, &peers, &xpBar);
+        progress.Construct(hits, currencies, modifiedData, &xpBar, &peers, &xpBar, &tutorial);
         answer = [](const CAnyHit& request) -> std::shared_ptr<CAnyHit> {
             if (request.As<CHitClaimLevelRequest>()) {
                 CHitClaimLevelResponse response;
@@ -45,6 +56,7 @@ protected:
     static int Needed(int level) { return CConfigStatic::Profile().GetXpNeededForNextLevel(level); }
 
     CRecordingScreens xpBar;
+    CFakeTutorial tutorial;
     std::vector<int> levels;
 };
 
@@ -167,6 +179,28 @@ TEST_F(Progress, AClaimThatOpensARegionReloadsOnceTheServerHasAnswered) {
     EXPECT_EQ(progress.HighestUnlockedRegion(), ERegion::Region2);
     ASSERT_TRUE(PumpUntil([&] { return xpBar.reloads == 1; }));
     EXPECT_GT(peers.waitingShown, 0);  // the reload follows: nothing may be done meanwhile
+}
+
+TEST_F(Progress, TheTutorialLastsUntilTheFirstRegionsChemicalAccidentIsSeen) {
+    using State = ITutorialContext::EStoryContractState;
+    EXPECT_TRUE(progress.IsInTutorial());
+    EXPECT_TRUE(progress.CanOpenCoalMineMenuInTutorial());  // before the first material is claimed
+    progress.SetTutorialState(ETutorialState::MaterialClaimed);
+    EXPECT_FALSE(progress.CanOpenCoalMineMenuInTutorial());
+    tutorial.story[EStoryContract::Region1_CoalForWaterPurifier] = State::Finished;
+    EXPECT_TRUE(progress.CanOpenCoalMineMenuInTutorial());
+
+    progress.SetTutorialState(ETutorialState::Done);
+    EXPECT_FALSE(progress.IsInTutorial());
+    progress.SetTutorialStateCityBuilding(ETutorialStateCityBuilding::RoadBuilded);
+    EXPECT_TRUE(progress.IsInTutorial());
+    progress.SetTutorialStateCityBuilding(ETutorialStateCityBuilding::Done);
+    tutorial.story[EStoryContract::Region1_ChcemicalAccident] = State::Unseen;
+    EXPECT_TRUE(progress.IsInTutorial());
+    tutorial.story[EStoryContract::Region1_ChcemicalAccident] = State::Finished;
+    EXPECT_FALSE(progress.IsInTutorial());
+    tutorial.commentator = true;
+    EXPECT_TRUE(progress.IsInTutorial());
 }
 
 class CustomFlags : public Testing::PlayerDataTest {
