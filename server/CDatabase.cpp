@@ -25,6 +25,11 @@ constexpr std::string_view migrations[] = {
            last_used INTEGER NOT NULL,
            replaced_until INTEGER);
        CREATE INDEX tokens_of_player ON tokens(player_id);)",
+    // The player's whole state, as the snapshot's JSON; `version` is that of the state's own form.
+    R"(CREATE TABLE player_states (
+           player_id INTEGER PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE,
+           version INTEGER NOT NULL,
+           state TEXT NOT NULL);)",
 };
 static_assert(std::size(migrations) == CDatabase::schemaVersion);
 

@@ -48,12 +48,21 @@ void CAssetsPool::TryClearOldAssets() {
 
 void CAsyncAssetPlaceholder::SetActive(bool state) {
     hiding.Stop();
-    if (state)
+    if (state) {
         Owner().SetActive(true);
-    else if (disableDelay > 0 && Owner().IsActive())
+        PlayParticles(true);
+    } else if (disableDelay > 0 && Owner().IsActive()) {
+        PlayParticles(false);
         hiding = Start(HideLater(disableDelay));
-    else
+    } else {
         Owner().SetActive(false);
+    }
+}
+
+void CAsyncAssetPlaceholder::PlayParticles(bool play) {
+    for (const OptionalRef<ParticleSystem>& system : particles)
+        if (system)
+            play ? system->Play() : system->Stop(StopBehavior::StopEmitting);
 }
 
 Routine CAsyncAssetPlaceholder::HideLater(float seconds) {

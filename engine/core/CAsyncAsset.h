@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/bundles/CBundleManagerBase.h"
+#include "platform/particles/ParticleSystem.h"
 
 #include <deque>
 #include <map>
@@ -76,15 +77,18 @@ private:
 class CAsyncAssetPlaceholder : public Component {
 public:
     void Init() { Owner().SetActive(false); }
-    /// Hiding waits `disableDelay` seconds first.
+    /// Showing plays `particles`; hiding stops them and waits `disableDelay` seconds, so that those already out play
+    /// on.
     void SetActive(bool state);
 
+    std::vector<OptionalRef<ParticleSystem>> particles;
     float disableDelay = 0;
 
 private:
     Routine HideLater(float seconds);
+    void PlayParticles(bool play);
 
-    COMPONENT(CAsyncAssetPlaceholder, Component, disableDelay)
+    COMPONENT(CAsyncAssetPlaceholder, Component, particles, disableDelay)
 
     RoutineHandle hiding;
 };

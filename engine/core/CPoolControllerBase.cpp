@@ -1,6 +1,7 @@
 #include "engine/core/CPoolControllerBase.h"
 
 #include "engine/core/CConfigOrvel.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 
@@ -215,6 +216,16 @@ void CReturnToPoolAfterTime::Init() {
 void CReturnToPoolAfterTime::OnUpdate() {
     if (destroyTime < Time::SinceSceneLoad())
         DestroyObject();
+}
+
+void CReturnToPoolAfterTime::RefreshDuration() {
+    const std::vector<ParticleSystem*> systems = Owner().GetAllInChildren<ParticleSystem>(Search::IncludeInactive);
+    if (systems.empty())
+        return;
+    float longest = 0;
+    for (const ParticleSystem* system : systems)
+        longest = std::max(longest, system->duration);
+    destroyDelay = longest;
 }
 
 void CReturnToPoolAfterTime::DestroyObject() {

@@ -137,6 +137,9 @@ public:
 
     void Init();
     void SetDeatroyDelay(float seconds) { destroyDelay = seconds; }
+    /// For content: the delay becomes the longest duration among the particle systems here and below, inactive ones
+    /// included. Without any it stays.
+    void RefreshDuration();
     using Component::SetEnabled;
 
     float destroyDelay = 3;

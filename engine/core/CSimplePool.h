@@ -2,6 +2,7 @@
 /// queued instead of destroyed.
 #pragma once
 
+#include "engine/core/IMenuPart.h"
 #include "engine/core/IObjectInstatiator.h"
 #include "platform/base/Callback.h"
 #include "platform/base/VisualRandom.h"
@@ -99,6 +100,7 @@ public:
         return parts;
     }
 
+    std::vector<IMenuPart*> GetAllMenuParts() const { return GetAllInFreeRows<IMenuPart>(); }
     std::vector<Button*> GetAllButtons() const { return GetAllInFreeRows<Button>(); }
 
     size_t FreeCount() const { return freeItems.size(); }

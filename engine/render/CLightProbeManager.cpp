@@ -36,13 +36,15 @@ void CLightProbeManager::UpdateLight() {
     float sum = 0;
     for (int i = 0; i < bufferIndex; ++i)
         sum += lightProbeBuffer[i].Distance;
-    if (std::abs(sum) < std::numeric_limits<float>::denorm_min())
-        sum = 1;
-    // Each colour weighs as much as the distance of its mirror entry, so the nearest gets the largest share.
+    // Each colour weighs as much as the distance of its mirror entry, so the nearest gets the largest share. With no
+    // distance at all, every kept probe stands on the rig, and they share the light equally: weighing them by their
+    // distances would turn the light black there.
+    const bool onTheRig = std::abs(sum) < std::numeric_limits<float>::denorm_min();
     Vec4 target(0, 0, 0, 1);
     for (int i = 0; i < bufferIndex; ++i)
-        target += lightProbeBuffer[i].LightProbe->LightColor().ToVector() *
-                  (lightProbeBuffer[bufferIndex - 1 - i].Distance / sum);
+        target +=
+            lightProbeBuffer[i].LightProbe->LightColor().ToVector() *
+            (onTheRig ? 1 / static_cast<float>(bufferIndex) : lightProbeBuffer[bufferIndex - 1 - i].Distance / sum);
     targetColor = Color::FromVector(target);
     if (worldLight)
         worldLight->color = Mix(worldLight->color, targetColor, std::clamp(2 * Time::Delta(), 0.f, 1.f));

@@ -37,7 +37,7 @@ public:
     /// Switches every recorded image and text, and the button itself.
     void SetEnabled(bool value);
     /// Greys the recorded graphics out, except those on `ignoreObjOnDisable`, or gives them back their look.
-    void SetInteractable(bool value);
+    void SetInteractable(bool value) override;
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;

@@ -19,8 +19,8 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "engine/core/IMenuPart.h"
 #include "engine/ui/CMenuStrategyBase.h"
-#include "engine/ui/IMenuPart.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/RectTransform.h"

@@ -4,7 +4,7 @@
 /// text.
 #pragma once
 
-#include "engine/ui/IMenuPart.h"
+#include "engine/core/IMenuPart.h"
 #include "platform/base/Callback.h"
 #include "platform/scene/Node.h"
 

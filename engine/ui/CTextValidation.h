@@ -3,8 +3,8 @@
 /// are forbidden from the start.
 #pragma once
 
+#include "engine/core/IMenuPart.h"
 #include "engine/ui/CTranslation.h"
-#include "engine/ui/IMenuPart.h"
 
 #include <memory>
 #include <unordered_set>

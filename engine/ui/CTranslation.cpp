@@ -3,6 +3,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Text.h"
 
 namespace OrvelEngine {
 namespace {
@@ -62,10 +63,14 @@ void CTranslation::Init() {
     defaultTranslationData = std::make_unique<CTranslationData>();
     defaultTranslationData->Load(englishCode, true);
     OnLanguageChanged = CEvent<CTranslation&>(languageChangeEventSizeToPreallocate);
+    Stage::Current().Get<TextTranslations>().SetTranslator(
+        [this](std::string_view key) { return KeyExists(key) ? GetText(key) : std::nullopt; });
 }
 
 void CTranslation::OnDestroy() {
     OnLanguageChanged.RemoveAllListeners();
+    if (TextTranslations* const texts = Stage::Exists() ? Stage::Current().Find<TextTranslations>() : nullptr)
+        texts->SetTranslator(nullptr);
     defaultTranslationData = nullptr;
     translationData = nullptr;
     CSingleton::OnDestroy();
@@ -99,6 +104,7 @@ void CTranslation::SetLanguage(std::optional<std::string> code) {
     currentLanguage = code ? std::move(*code) : systemLanguage;
     translationData = std::make_unique<CTranslationData>();
     translationData->Load(currentLanguage, true);
+    Stage::Current().Get<TextTranslations>().LanguageChanged();
     OnLanguageChanged.Invoke(*this);
 }
 
@@ -107,6 +113,7 @@ void CTranslation::ChangeLanguage(std::string code) {
     if (!translationData)
         translationData = std::make_unique<CTranslationData>();
     translationData->Load(currentLanguage, true);
+    Stage::Current().Get<TextTranslations>().LanguageChanged();
     OnLanguageChanged.Invoke(*this);
 }
 

@@ -9,9 +9,10 @@
 namespace Platform {
 namespace {
 
+/// Never destroyed, since a folder that a static holds may be destroyed after it.
 std::vector<DataFolder*>& OpenFolders() {
-    static std::vector<DataFolder*> folders;
-    return folders;
+    static auto* const folders = new std::vector<DataFolder*>;
+    return *folders;
 }
 
 /// The convention is to pass over a relative path.

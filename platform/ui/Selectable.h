@@ -17,7 +17,8 @@ class Selectable : public Component,
 public:
     /// Its own flag, and that of every canvas group above it.
     bool IsInteractable() const;
-    void SetInteractable(bool state);
+    /// A subclass may show the change in its own way, and calls this.
+    virtual void SetInteractable(bool state);
     bool IsPressed() const { return pressed && inside; }
 
     /// Tints and sinks the target as the state now is. Setters, and canvas groups above, call it.

@@ -6,6 +6,7 @@
 #include "platform/text/Font.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Platform {
@@ -43,11 +44,66 @@ bool SameStyle(const TextStyle& a, const TextStyle& b) {
 
 }  // namespace
 
+void TextTranslations::SetTranslator(Translator function) {
+    translator = std::move(function);
+    LanguageChanged();
+}
+
+std::optional<std::string> TextTranslations::Translate(std::string_view key) const {
+    return translator ? translator(key) : std::nullopt;
+}
+
+void TextTranslations::LanguageChanged() {
+    // A listener of a text's change may enable or disable other texts.
+    for (Text* const text : std::vector<Text*>(keyed))
+        if (std::ranges::find(keyed, text) != keyed.end())
+            text->Translate();
+}
+
 void Text::SetText(std::string_view value) {
     if (value == text)
         return;
     text = value;
     SetVerticesDirty();
+    Changed.Raise(text);
+}
+
+void Text::SetKey(std::string name) {
+    key.name = std::move(name);
+    if (IsActiveAndEnabled())
+        Listen();
+}
+
+void Text::Translate() {
+    if (key.IsEmpty())
+        return;
+    if (const TextTranslations* const translations = Stage::Current().Find<TextTranslations>())
+        if (const std::optional<std::string> translated = translations->Translate(key.name))
+            SetText(*translated);
+}
+
+void Text::OnEnable() {
+    Graphic::OnEnable();
+    Listen();
+}
+
+void Text::Listen() {
+    if (key.IsEmpty())
+        return;
+    std::vector<Text*>& keyed = Stage::Current().Get<TextTranslations>().keyed;
+    if (std::ranges::find(keyed, this) == keyed.end())
+        keyed.push_back(this);
+    Translate();
+}
+
+void Text::OnDisable() {
+    Graphic::OnDisable();
+    StopListening();
+}
+
+void Text::StopListening() {
+    if (TextTranslations* const translations = Stage::Exists() ? Stage::Current().Find<TextTranslations>() : nullptr)
+        std::erase(translations->keyed, this);
 }
 
 TextStyle Text::Style() const {

@@ -202,6 +202,7 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.MessagesData = std::make_shared<CMessagesData>();
     // TODO(events): the weekend mini event while one is scheduled, and the live events of the day.
     state.LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
+    state.LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
     // TODO(pass): the season of the transport pass, the daily rewards and the lucky wheel of the day.
     state.TransportPass = std::make_shared<CTransportPassDto>();
     state.DailyRewards = std::make_shared<CDailyRewardsDto>();

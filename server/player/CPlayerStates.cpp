@@ -11,13 +11,6 @@
 
 namespace LocalServer {
 
-CPlayerStates::CPlayerStates(CDatabase& database) : database(database) {
-    database.Execute(R"(CREATE TABLE IF NOT EXISTS player_states (
-                            player_id INTEGER PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE,
-                            version INTEGER NOT NULL,
-                            state TEXT NOT NULL))");
-}
-
 std::shared_ptr<CTransportUserInfoDto> CPlayerStates::Find(int64_t player) {
     CStatement select(database, "SELECT version, state FROM player_states WHERE player_id = ?");
     if (!select.Bind(1, player).Step())

@@ -17,7 +17,7 @@ public:
     static constexpr int stateVersion = 1;
 
     /// Makes the table when the database lacks it.
-    explicit CPlayerStates(CDatabase& database);
+    explicit CPlayerStates(CDatabase& database) : database(database) {}
 
     /// Null when the player has none yet. Throws `CDatabaseError` for a row that cannot be read, which is left as it
     /// is; that player cannot connect, while the others play on.

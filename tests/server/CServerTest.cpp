@@ -9,6 +9,7 @@
 #include "serverdata/protocol/CConfigIncomingDataPreparer.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Account.h"
+#include "tests/server/CServerOnThread.h"
 #include "tests/serverdata/protocol/MemoryStream.h"
 #include "tests/serverdata/protocol/SendAndWait.h"
 #include "tests/support/LogCapture.h"
@@ -49,25 +50,16 @@ REGISTER_HANDLERS(AddTestHandlers);
 
 class Server : public testing::Test {
 protected:
-    ~Server() override { Stop(); }
-
     void Start(bool develop = false, bool doCrypt = true, int maxConnections = 32) {
         options = {.dataDir = folder / "data",
                    .develop = develop,
                    .doCrypt = doCrypt,
                    .timeoutInSecs = timeoutInSecs,
                    .maxConnections = maxConnections};
-        server = std::make_unique<CServer>(options);
-        running = std::async(std::launch::async, [this] { return server->Run(); });
+        server.Start(options);
     }
 
-    void Stop() {
-        if (!server)
-            return;
-        server->Stop();
-        running.wait();
-        server.reset();
-    }
+    void Stop() { server.Stop(); }
 
     Testing::SentHit Exchange(std::shared_ptr<CAnyHit> request, bool doCrypt = true) {
         CClientSocket socket({.DoCrypt = doCrypt, .Port = server->Port()}, 1,
@@ -115,8 +107,7 @@ protected:
     /// Of both sides.
     int timeoutInSecs = 2;
     SServerOptions options;
-    std::unique_ptr<CServer> server;
-    std::future<bool> running;
+    CServerOnThread server;
 };
 
 TEST_F(Server, ADeviceKeepsItsPlayerAndGetsFreshTokens) {
@@ -263,9 +254,9 @@ TEST_F(Server, DamageFoundWhileServingStopsTheServer) {
     CHitCreatePresetRequest request{.PresetId = "damaged"};
     request.CommunicationToken = Connect("phone").CommunicationToken;
     EXPECT_EQ(AnswerOf(request).Error, EErrorState::InternalServerError);
-    ASSERT_EQ(running.wait_for(5s), std::future_status::ready) << "it goes on serving";
-    EXPECT_FALSE(running.get()) << "it says that the storage failed";
-    server.reset();
+    ASSERT_EQ(server.Running().wait_for(5s), std::future_status::ready) << "it goes on serving";
+    EXPECT_FALSE(server.Running().get()) << "it says that the storage failed";
+    server.Stop();
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("is damaged")));
 }
 

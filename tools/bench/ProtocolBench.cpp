@@ -124,16 +124,22 @@ std::shared_ptr<CTransportUserInfoDto> LatePlayer() {
     user->PurchasesInfo = std::make_shared<CPlayerPurchasesInfoDto>();
     user->PityGacha = std::make_shared<CPityGachaDto>();
     user->League = std::make_shared<CLeagueDto>();
+    user->League->Players.emplace();
     for (int i = 0; i < 30; ++i)
-        user->League->Players.push_back({.Name = fmt::format("Company {}", i),
-                                         .Points = 10 * i,
-                                         .PublicUid = fmt::format("pub-{:04}", i),
-                                         .CompanyIcon = ECompanyIcon::AC60CW,
-                                         .CompanyIconFrame = ECompanyIconFrame::Base_Frame1});
+        user->League->Players->push_back({.Name = fmt::format("Company {}", i),
+                                          .Points = 10 * i,
+                                          .PublicUid = fmt::format("pub-{:04}", i),
+                                          .CompanyIcon = ECompanyIcon::AC60CW,
+                                          .CompanyIconFrame = ECompanyIconFrame::Base_Frame1});
     user->InAppProducts = std::make_shared<CInAppProductsDto>();
     user->LeagueShop = std::make_shared<CPlayerDataLeagueShopDto>();
     user->LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
     user->LiveEvents->TransportPassData = std::make_shared<CTransportPassDataDto>(pass);
+    user->LiveEvents->NextLiveEvent = std::make_shared<CPlayerDataNextLiveEventDto>();
+    user->LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
+    user->LiveEvents->Leaderboard->Players = *user->League->Players;
+    user->WeekendMiniEvent = std::make_shared<CWeekendMiniEventDto>(CWeekendMiniEventDto{
+        .UnlockTime = 1700000000, .ActiveBonuses = {EWeekendEventBonus(1), EWeekendEventBonus(2)}});
     user->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>();
     user->ServerTimeInMs = 1700000123456;
     user->DayRefreshTime = 1700035200;

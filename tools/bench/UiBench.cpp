@@ -62,8 +62,12 @@ struct Widgets {
 
 void UiFrameOf500UnchangedWidgets(benchmark::State& state) {
     Widgets widgets;
+    const int layouts = widgets.canvas->LayoutCount(), rebuilds = widgets.canvas->RebuildCount();
     Measure(state, [&] { widgets.stage.RunFrame(); });
     state.counters["batches"] = widgets.canvas->BatchCount();
+    // Both must stay 0 while nothing changes.
+    state.counters["layouts"] = widgets.canvas->LayoutCount() - layouts;
+    state.counters["rebuilds"] = widgets.canvas->RebuildCount() - rebuilds;
 }
 BENCHMARK(UiFrameOf500UnchangedWidgets)->Unit(benchmark::kMicrosecond);
 

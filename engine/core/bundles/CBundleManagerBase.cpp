@@ -358,13 +358,15 @@ Platform::Bundle* CBundleManagerBase::FindLoadedBundle(const SBundleLink& link, 
         return nullptr;
     if (info && info->IsLoaded())
         return info->Bundle.Get();
-    // The log asks for a stack trace where it can give one.
+    // The messages end with the stack trace, which the platform does not keep.
+    constexpr std::string_view stackTrace;
     if (forAsync)
-        CDebug::LogError(
-            fmt::format("Nepodařilo se najít bundle {} pro {}", GetBundleName(link.BundleId), link.Object.FileName()));
+        CDebug::LogError(fmt::format("Nepodařilo se najít bundle {} pro {} {}", GetBundleName(link.BundleId),
+                                     link.Object.FileName(), stackTrace));
     else
-        CDebug::LogError(fmt::format("Object {0} typu {1} Nepodařilo se najít bundle {2} pro {0}",
-                                     link.Object.FileName(), typeName, GetBundleName(link.BundleId)));
+        CDebug::LogError(fmt::format("Object {0} typu {1} Nepodařilo se najít bundle {2} pro {3} {4}",
+                                     link.Object.FileName(), typeName, GetBundleName(link.BundleId),
+                                     link.Object.FileName(), stackTrace));
     return nullptr;
 }
 

@@ -1,7 +1,8 @@
 /// Plays a tween definition on its own node: by itself when it is created and enabled, or when game code asks. It
-/// keeps one copy of each definition it has played; the menu framework pauses it while its menu is closed.
+/// keeps one copy of each definition it has played; the menu it is part of pauses it while closed.
 #pragma once
 
+#include "engine/core/IMenuPart.h"
 #include "engine/core/tweens/CTween.h"
 #include "platform/scene/Component.h"
 
@@ -9,7 +10,7 @@
 
 namespace OrvelEngine {
 
-class CTweener : public Component {
+class CTweener : public Component, public IMenuPartOpenStart, public IMenuPartCloseEnd {
 public:
     void Tween(Action completed = nullptr) { Tween(tween, std::move(completed)); }
     void Tween(const std::shared_ptr<CTween>& definition, Action completed);
@@ -23,8 +24,8 @@ public:
     bool IsTweening() const { return actualTween && actualTween->IsTweening; }
     std::shared_ptr<CTween> GetTweenInstance(const std::shared_ptr<CTween>& definition);
 
-    virtual void OnMenuOpenStart();
-    virtual void OnMenuCloseEnd();
+    void OnMenuOpenStart() override;
+    void OnMenuCloseEnd() override;
 
     std::shared_ptr<CTween> tween;
     bool autoActive = true;

@@ -3,6 +3,7 @@
 /// request carries.
 #pragma once
 
+#include "game/services/model/CFirebase.h"
 #include "game/services/model/CFirebaseRemoteConfigBase.h"
 #include "serverdata/protocol/dto/Connection.h"
 
@@ -46,6 +47,12 @@ private:
 
     CConfigRemoteConfig config;
     bool isInited = false;
+};
+
+/// The game's service-provider object, over its remote configuration.
+class CFirebaseQuenta final : public CFirebase<CRemoteConfigQuenta> {
+public:
+    using CFirebase::CFirebase;
 };
 
 }  // namespace Brinmoor

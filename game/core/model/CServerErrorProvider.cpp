@@ -65,6 +65,16 @@ std::optional<ServerData::CErrorMessages> CServerErrorProvider::GetErrors() {
     return messages;
 }
 
+std::vector<ServerData::CErrorMessage> CServerErrorProvider::GetNewestErrors(size_t count) {
+    const std::lock_guard lock(mutex);
+    return TakeNewest(ordererErrors, count);
+}
+
+std::vector<ServerData::CErrorMessage> CServerErrorProvider::GetNewestWarnings(size_t count) {
+    const std::lock_guard lock(mutex);
+    return TakeNewest(ordererWarnings, count);
+}
+
 std::vector<ServerData::CErrorMessage> CServerErrorProvider::TakeNewest(std::vector<CErrorRecord>& list, size_t count) {
     const size_t taken = std::min(count, list.size());
     std::vector<ServerData::CErrorMessage> messages;

@@ -34,8 +34,13 @@ public:
     /// Any thread. Info entries are ignored.
     void Record(Platform::Log::Severity severity, std::string_view text, std::string_view stackTrace = {});
 
+    /// Up to `count` of the oldest unsent records, which are then sent.
+    std::vector<ServerData::CErrorMessage> GetNewestErrors(size_t count);
+    std::vector<ServerData::CErrorMessage> GetNewestWarnings(size_t count);
+
 private:
-    std::vector<ServerData::CErrorMessage> TakeNewest(std::vector<CErrorRecord>& list, size_t count);
+    /// Under the lock.
+    static std::vector<ServerData::CErrorMessage> TakeNewest(std::vector<CErrorRecord>& list, size_t count);
 
     static constexpr size_t perRequest = 3;
 

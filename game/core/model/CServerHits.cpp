@@ -43,7 +43,7 @@ bool CServerHits::Init(const CServerClient::SSettings& settings, std::string gam
 void CServerHits::RefreshTokenHit(Platform::Action callback) {
     ServerData::CRefreshTokenRequest request;
     request.AuthToken = GetAuthToken();
-    request.DeviceId = Platform::Services::Current().device.deviceId;
+    request.DeviceId = GetDeviceId();
     request.CommunicationToken = CBaseRequestData::Token();
     CBaseRequestData::Stamp(request);
     IServerErrorDialogs* dialogs = bindings.dialogs;
@@ -88,7 +88,7 @@ void CServerHits::ConnectHit(Platform::Callback<const ServerData::CHitConnectRes
     }
     ServerData::CHitConnectRequest request;
     request.ConnectionData = connectionData ? connectionData() : ServerData::CConnectionDataDto();
-    request.ConnectionData.DeviceId = Platform::Services::Current().device.deviceId;
+    request.ConnectionData.DeviceId = GetDeviceId();
     request.ConnectionData.Country = CGeoLocationHandler::GeoLocation();
     tzset();
     request.ConnectionData.ClientTimeZoneOffset = -timezone;  // the standard offset, without daylight saving

@@ -105,6 +105,10 @@ public:
     void EnqueueOnMainThread(std::function<void()> action);
 
     bool IsConnected() const { return !ServerData::CBaseRequestData::Token().empty(); }
+    bool IsAnyHitProcessing() const { return serverClient && serverClient->ProcessingHits() > 0; }
+    int HitsInQueue() const { return serverClient ? serverClient->QueueSize() : 0; }
+    int ProcessingHits() const { return serverClient ? serverClient->ProcessingHits() : 0; }
+    static std::string GetDeviceId() { return Platform::Services::Current().device.deviceId; }
     CServerClient* ServerClient() { return serverClient.get(); }
     CServerTime& ServerTime() { return serverTime; }
     std::optional<Platform::UtcTime> LastCommunicationTime() const { return lastCommunicationTime; }

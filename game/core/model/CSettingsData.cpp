@@ -62,12 +62,52 @@ bool CSettingsDataVideo::IsValid() const {
     return inRange(quality) && inRange(qualityOldValue) && Platform::IsDefined(fps) && Platform::IsDefined(fpsOldValue);
 }
 
+void CSettingsDataVideo::SetActiveKeyword(std::string_view keyword, bool state, ISettingsTarget& target) {
+    if (target.IsShaderKeywordEnabled(keyword) != state)
+        target.SetShaderKeyword(keyword, state);
+}
+
 void CSettingsDataVideo::EnableShaderQuality(EQualitySettings value, ISettingsTarget& target) {
     if (value < EQualitySettings::Low || value > EQualitySettings::VeryHigh)
         throw std::out_of_range("pQuality");
-    target.SetShaderKeyword("_QUALITY_HIGH", value >= EQualitySettings::High);
-    target.SetShaderKeyword("_QUALITY_MEDIUM", value == EQualitySettings::Medium);
-    target.SetShaderKeyword("_QUALITY_LOW", value == EQualitySettings::Low);
+    SetActiveKeyword("_QUALITY_HIGH", value >= EQualitySettings::High, target);
+    SetActiveKeyword("_QUALITY_MEDIUM", value == EQualitySettings::Medium, target);
+    SetActiveKeyword("_QUALITY_LOW", value == EQualitySettings::Low, target);
+}
+
+void CSettingsDataVideo::SetQualityOldValue(EQualitySettings value, bool batterySaver) {
+    if (!batterySaver)
+        qualityOldValue = value;
+}
+
+void CSettingsDataVideo::SetFpsOldValue(EFpsSettings value, bool batterySaver) {
+    if (!batterySaver)
+        fpsOldValue = value;
+}
+
+void CSettingsDataVideo::RestoreOldValues(ISettingsTarget& target) {
+    SetQuality(qualityOldValue, target);
+    SetFrameRate(fpsOldValue, target);
+}
+
+float CSettingsDataVideo::ScreenDownsample(ISettingsTarget& target) const {
+    int targetHeight = 0;
+    switch (quality) {
+    case EQualitySettings::Low: targetHeight = 720; break;
+    case EQualitySettings::Medium: targetHeight = 820; break;
+    case EQualitySettings::High: targetHeight = 920; break;
+    case EQualitySettings::VeryHigh: return 1;
+    default: throw std::out_of_range("quality");
+    }
+    const int height = target.ScreenSize().second;
+    return height <= 0 ? 1 : static_cast<float>(std::min(targetHeight, height)) / static_cast<float>(height);
+}
+
+std::pair<int, int> CSettingsDataVideo::RawScreenSize(ISettingsTarget& target) const {
+    const float downsample = ScreenDownsample(target);
+    const auto [width, height] = target.ScreenSize();
+    return {static_cast<int>(std::ceil(downsample * static_cast<float>(width))),
+            static_cast<int>(std::ceil(downsample * static_cast<float>(height)))};
 }
 
 void CSettingsDataVideo::SetQuality(EQualitySettings value, ISettingsTarget& target) {
@@ -81,7 +121,10 @@ void CSettingsDataVideo::SetFrameRate(EFpsSettings value, ISettingsTarget& targe
     if (!Platform::IsDefined(value))
         value = EFpsSettings::FPS60;
     fps = value;
-    target.SetTargetFrameRate(static_cast<int>(value));
+    if (value == EFpsSettings::FPSMax)
+        target.SetTargetFrameRate(target.IsEditor() ? 1000 : target.DisplayRefreshRate());
+    else
+        target.SetTargetFrameRate(static_cast<int>(value));
 }
 
 void CSettingsDataVideo::Apply(ISettingsTarget& target) {
@@ -97,12 +140,36 @@ void CSettingsDataVideo::LoadDefaults(ISettingsTarget& target) {
 }
 
 void CSettingsDataOther::Apply(ISettingsTarget& target) const {
-    if (target.IsFontReady(language))
+    if (target.IsFontReady(language))  // otherwise the start-up applies it once the font's bundle is loaded
         target.SetLanguage(CSettingsData::StringFromLanguage(language));
 }
 
+void CSettingsDataOther::SetLanguage(ELanguage value, ISettingsTarget& target) {
+    language = value;
+    target.SetLanguage(CSettingsData::StringFromLanguage(value));
+}
+
+void CSettingsDataOther::SetShowFPS(bool value) {
+    showFPS = value;
+    OnShowFpsChanged.Invoke(value);
+}
+
+void CSettingsDataOther::SetBatterySaver(bool value, CSettingsDataVideo& video, ISettingsTarget& target) {
+    batterySaver = value;
+    if (!value)
+        video.RestoreOldValues(target);
+    OnBatterySaverChanged.Invoke(value);
+}
+
+void CSettingsDataNotifications::SetNotificationsEnabled(bool value, ISettingsTarget& target) {
+    if (value)
+        target.RequestNotificationPermission();
+    notificationsEnabled = value;
+    OnNotificationsChanged.Invoke(value);
+}
+
 void CSettingsDataOther::LoadDefaults(ISettingsTarget& target) {
-    *this = {};
+    TakeStored({});
     const ELanguage system = CSettingsData::LanguageFromString(target.SystemLanguageCode());
     language = target.IsFontReady(system) ? system : ELanguage::En;
 }
@@ -155,6 +222,13 @@ void CSettingsData::Save() {
     CSaveHandler::Save(Video, CSettingsDataVideo::Filepath, CSettingsDataVideo::Version);
     CSaveHandler::Save(Others, CSettingsDataOther::Filepath, CSettingsDataOther::Version);
     CSaveHandler::Save(Notifications, CSettingsDataNotifications::Filepath, CSettingsDataNotifications::Version);
+}
+
+void CSettingsData::Dispose() {
+    Video.OnQualityChange.RemoveAllListeners();
+    Others.OnShowFpsChanged.RemoveAllListeners();
+    Others.OnBatterySaverChanged.RemoveAllListeners();
+    Notifications.OnNotificationsChanged.RemoveAllListeners();
 }
 
 void CSettingsData::DeleteSave() {

@@ -27,6 +27,7 @@ public:
     virtual void SetEffectsVolume(float volume) = 0;
     /// 0 to 3.
     virtual void SetQualityLevel(int level) = 0;
+    virtual bool IsShaderKeywordEnabled(std::string_view keyword) = 0;
     virtual void SetShaderKeyword(std::string_view keyword, bool enabled) = 0;
     virtual void SetTargetFrameRate(int fps) = 0;
     virtual void SetLanguage(std::string_view code) = 0;
@@ -34,6 +35,13 @@ public:
     virtual bool IsFontReady(ELanguage language) = 0;
     virtual std::string SystemLanguageCode() = 0;
     virtual int SystemMemoryMegabytes() = 0;
+    /// In pixels.
+    virtual std::pair<int, int> ScreenSize() = 0;
+    /// Of the display, for the unlimited frame rate.
+    virtual int DisplayRefreshRate() = 0;
+    virtual bool IsEditor() { return false; }
+    /// Asks the platform to let the game post notifications.
+    virtual void RequestNotificationPermission() {}
 };
 
 struct CSettingsDataAudio {
@@ -61,7 +69,16 @@ struct CSettingsDataVideo {
     void Apply(ISettingsTarget& target);
     void LoadDefaults(ISettingsTarget& target);
     void SetQuality(EQualitySettings value, ISettingsTarget& target);
+    void SetFps(EFpsSettings value, ISettingsTarget& target) { SetFrameRate(value, target); }
     void SetFrameRate(EFpsSettings value, ISettingsTarget& target);
+    /// Kept only while the battery saver is off.
+    void SetQualityOldValue(EQualitySettings value, bool batterySaver);
+    void SetFpsOldValue(EFpsSettings value, bool batterySaver);
+    void RestoreOldValues(ISettingsTarget& target);
+    /// The part of the screen's height that the game renders at; throws `std::out_of_range` for no quality.
+    float ScreenDownsample(ISettingsTarget& target) const;
+    std::pair<int, int> RawScreenSize(ISettingsTarget& target) const;
+    static int GetSystemMemorySize(ISettingsTarget& target) { return target.SystemMemoryMegabytes(); }
     /// A value that a file holds but that is none of the known ones counts as invalid.
     bool IsValid() const;
     /// The stored fields of a loaded copy; the events stay.
@@ -82,6 +99,7 @@ struct CSettingsDataVideo {
 
 private:
     void EnableShaderQuality(EQualitySettings value, ISettingsTarget& target);
+    static void SetActiveKeyword(std::string_view keyword, bool state, ISettingsTarget& target);
 };
 
 struct CSettingsDataOther {
@@ -90,6 +108,18 @@ struct CSettingsDataOther {
 
     void Apply(ISettingsTarget& target) const;
     void LoadDefaults(ISettingsTarget& target);
+    void TakeStored(const CSettingsDataOther& loaded) {
+        language = loaded.language;
+        showFPS = loaded.showFPS;
+        batterySaver = loaded.batterySaver;
+    }
+    void SetLanguage(ELanguage value, ISettingsTarget& target);
+    void SetShowFPS(bool value);
+    /// Turning it off puts back the video settings from before it was turned on.
+    void SetBatterySaver(bool value, CSettingsDataVideo& video, ISettingsTarget& target);
+
+    OrvelEngine::CEvent<bool> OnShowFpsChanged;
+    OrvelEngine::CEvent<bool> OnBatterySaverChanged;
 
     ELanguage language = ELanguage::En;
     bool showFPS = false;
@@ -102,7 +132,17 @@ struct CSettingsDataNotifications {
     static constexpr int Version = 1;
 
     void Apply(ISettingsTarget&) const {}
-    void LoadDefaults(ISettingsTarget&) { *this = {}; }
+    void LoadDefaults(ISettingsTarget&) { TakeStored({}); }
+    /// Turning them on asks for the platform's permission first.
+    void SetNotificationsEnabled(bool value, ISettingsTarget& target);
+    void TakeStored(const CSettingsDataNotifications& loaded) {
+        notificationsEnabled = loaded.notificationsEnabled;
+        giftsAndBonuses = loaded.giftsAndBonuses;
+        dispatcherIsAvailable = loaded.dispatcherIsAvailable;
+        productionCompleted = loaded.productionCompleted;
+    }
+
+    OrvelEngine::CEvent<bool> OnNotificationsChanged;
 
     bool notificationsEnabled = true;
     bool giftsAndBonuses = true;
@@ -120,6 +160,8 @@ public:
     /// Writes all four, when `hasDiskSpace` (5 MB) allows.
     void Save();
     void DeleteSave();
+    /// Removes the listeners of every section's events.
+    void Dispose();
 
     static ELanguage LanguageFromString(std::string_view code);
     static std::string StringFromLanguage(ELanguage language);

@@ -9,6 +9,11 @@ void CFirebaseCrashlytics::SetUserId(std::string_view userId) const {
         reporter->SetUserId(userId);
 }
 
+void CCloudDiagnostics::SetUserMetadata(EUserCloudMetadata type, std::string_view value) {
+    if (const auto& reporter = Platform::Services::Current().crashReporter)
+        reporter->SetCustomKey(Platform::EnumName(type), value);
+}
+
 std::shared_ptr<OrvelEngine::CRealtimeDatabaseFetch> CFirebaseRealtimeDatabase::Fetch(std::vector<std::string> path) {
     auto fetch = std::make_shared<OrvelEngine::CRealtimeDatabaseFetch>();
     // The desktop's database answers at once, so the read never needs its five seconds.

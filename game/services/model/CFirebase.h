@@ -16,6 +16,14 @@ public:
     void SetUserId(std::string_view userId) const;
 };
 
+ENUM(EUserCloudMetadata, None = 0, PlayerUid = 1);
+
+/// The engine's own crash reporter.
+class CCloudDiagnostics {
+public:
+    static void SetUserMetadata(EUserCloudMetadata type, std::string_view value);
+};
+
 template <class TRemoteConfig>
 class CFirebase {
 public:

@@ -105,8 +105,33 @@ double CIronSourceAdsBehaviour::GetLastAdRevenue() {
     return lastImpressionData && lastImpressionData->revenue ? *lastImpressionData->revenue : -1;
 }
 
-void CIronSourceAdsBehaviour::ImpressionDataReadyEvent(const Platform::AdvertService::Impression&) {
-    // TODO(services): report the impression's revenue to analytics and attribution on the main thread.
+void CIronSourceAdsBehaviour::ImpressionDataReadyEvent(const Platform::AdvertService::Impression& impression) {
+    const Platform::Value::Map parameters = {
+        {"ad_platform", Platform::Value("ironSource")},
+        {"ad_source", Platform::Value(impression.network)},
+        {"ad_unit_name", Platform::Value(impression.unit)},
+        {"ad_format", Platform::Value(impression.instance)},
+        {"currency", Platform::Value("USD")},
+        {"precision", Platform::Value(impression.precision)},
+        {"ab", Platform::Value("")},
+        {"value", Platform::Value(impression.revenue.value_or(0))},
+    };
+    if (const auto& analytics = Platform::Services::Current().appAnalytics)
+        for (const std::string_view name :
+             {"ad_impression", "custom_ad_impression", "custom_ad_impression_ag1", "custom_ad_impression_ag2"})
+            analytics->LogEvent(name, parameters);
+}
+
+void CIronSourceAdsBehaviourBQ::ImpressionDataReadyEvent(const Platform::AdvertService::Impression& impression) {
+    CIronSourceAdsBehaviour::ImpressionDataReadyEvent(impression);
+    const std::string revenue = fmt::format("{}", impression.revenue.value_or(0));
+    if (const auto& attribution = Platform::Services::Current().attribution)
+        attribution->LogEvent("ad_revenue", {{"monetization_network", "ironSource"},
+                                             {"mediation_network", "IronSource"},
+                                             {"revenue", revenue},
+                                             {"currency", "USD"},
+                                             {"af_quantity", "1"}});
+    CAnalytics::AdImpression("ironSource", impression.network, impression.unit, impression.instance, "USD", revenue);
 }
 
 }  // namespace Brinmoor

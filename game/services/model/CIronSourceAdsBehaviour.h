@@ -23,7 +23,7 @@ public:
     void Dispose() override;
     double GetLastAdRevenue();
 
-    /// Reports every impression's revenue to analytics and attribution.
+    /// Logs the impression to the app-analytics service under its four names.
     virtual void ImpressionDataReadyEvent(const Platform::AdvertService::Impression& impression);
 
 private:
@@ -33,6 +33,14 @@ private:
     std::mutex mutex;
     std::optional<Platform::AdvertService::Impression> lastImpressionData;
     std::atomic<bool> isInitialized = false;
+};
+
+/// The game's provider, which also reports each impression's revenue to attribution and to the analytics facade.
+class CIronSourceAdsBehaviourBQ final : public CIronSourceAdsBehaviour {
+public:
+    using CIronSourceAdsBehaviour::CIronSourceAdsBehaviour;
+
+    void ImpressionDataReadyEvent(const Platform::AdvertService::Impression& impression) override;
 };
 
 }  // namespace Brinmoor

@@ -8,9 +8,16 @@
 namespace ServerData {
 namespace {
 
-const CCompetitionPlayerDto* FindPlayer(const std::vector<CCompetitionPlayerDto>& players, std::string_view publicUid) {
-    const auto found = std::ranges::find(players, publicUid, &CCompetitionPlayerDto::PublicUid);
-    return found != players.end() ? &*found : nullptr;
+const CCompetitionPlayerDto* FindPlayer(const std::optional<std::vector<CCompetitionPlayerDto>>& players,
+                                        std::string_view publicUid) {
+    if (!players)
+        return nullptr;
+    const auto found = std::ranges::find(*players, publicUid, &CCompetitionPlayerDto::PublicUid);
+    return found != players->end() ? &*found : nullptr;
+}
+
+std::span<const CCompetitionPlayerDto> EntriesOf(const std::optional<std::vector<CCompetitionPlayerDto>>& players) {
+    return players ? std::span<const CCompetitionPlayerDto>(*players) : std::span<const CCompetitionPlayerDto>();
 }
 
 }  // namespace
@@ -42,9 +49,9 @@ void SortCompetitors(std::span<CCompetitionPlayerDto> players) {
 
 std::vector<CCompetitionPlayerDto> CLeagueDto::GetModifiedPlayers(const CLeagueDto* earlier) const {
     if (!earlier)
-        return Players;
+        return Players.value_or(std::vector<CCompetitionPlayerDto>());
     std::vector<CCompetitionPlayerDto> modified;
-    for (const CCompetitionPlayerDto& player : Players) {
+    for (const CCompetitionPlayerDto& player : EntriesOf(Players)) {
         const CCompetitionPlayerDto* before = FindPlayer(earlier->Players, player.PublicUid);
         if (!before || !before->IsEqual(player))
             modified.push_back(player);
@@ -56,7 +63,9 @@ bool CLeagueDto::IsEqual(const CLeagueDto& other) const {
     if (LeaguePoints != other.LeaguePoints || LeagueEndTime != other.LeagueEndTime ||
         CurrentLeague != other.CurrentLeague || HighestAchievedLeague != other.HighestAchievedLeague)
         return false;
-    return std::ranges::all_of(other.Players, [&](const CCompetitionPlayerDto& theirs) {
+    if (!Players)
+        return true;
+    return std::ranges::all_of(EntriesOf(other.Players), [&](const CCompetitionPlayerDto& theirs) {
         const CCompetitionPlayerDto* ours = FindPlayer(Players, theirs.PublicUid);
         return ours && ours->IsEqual(theirs);
     });

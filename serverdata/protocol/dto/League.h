@@ -9,6 +9,7 @@
 #include "serverdata/config/values/Amounts.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -72,11 +73,11 @@ struct CLeagueDto : CLeagueStandingDto {
     /// Those of `Players` that `earlier` lacks or holds otherwise; all of them without an earlier state.
     std::vector<CCompetitionPlayerDto> GetModifiedPlayers(const CLeagueDto* earlier) const;
     /// Whether the standing is the same and every entry of `other` is here alike. The group, the lock time and entries
-    /// only here do not count.
+    /// only here do not count, and nor do the entries at all when this league has none to compare, as null.
     bool IsEqual(const CLeagueDto& other) const;
 
-    /// The player's own row included.
-    std::vector<CCompetitionPlayerDto> Players;
+    /// The player's own row included. Null is kept apart from an empty group, which `IsEqual` tells apart.
+    std::optional<std::vector<CCompetitionPlayerDto>> Players;
     DERIVED_FIELDS(CLeagueDto, CLeagueStandingDto, Players)
 };
 

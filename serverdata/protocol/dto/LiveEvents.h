@@ -40,6 +40,12 @@ struct CEventLeaderboardsComplementDto {
 
 /// The event runs from `EventUnlockTime` to `EventLockTime`, and shows as ended from then to `EventEndTime`.
 struct CPlayerDataLiveEventsDto {
+    /// A leaderboard that is not sent is an enabled, empty one whose reward is not claimed.
+    void AfterRead() {
+        if (!Leaderboard)
+            Leaderboard = std::make_shared<CEventLeaderboardDto>();
+    }
+
     std::shared_ptr<CPlayerDataNextLiveEventDto> NextLiveEvent;
     /// `None` while no event is active.
     ELiveEvent LiveEventId{};
@@ -48,7 +54,7 @@ struct CPlayerDataLiveEventsDto {
     int64_t EventLockTime = 0;
     int64_t NextAvailableChallengeDiscardTime = 0;
     std::shared_ptr<CTransportPassDataDto> TransportPassData;
-    /// Null reads as enabled, empty and not claimed.
+    /// Never null once read.
     std::shared_ptr<CEventLeaderboardDto> Leaderboard;
     FIELDS(NextLiveEvent, LiveEventId, EventUnlockTime, EventEndTime, EventLockTime, NextAvailableChallengeDiscardTime,
            TransportPassData, Leaderboard)

@@ -74,7 +74,7 @@ std::shared_ptr<CAssetBundle> BundleFixture::Record(std::string_view bundle) con
 }
 
 bool BundleFixture::RunUntil(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
             return false;

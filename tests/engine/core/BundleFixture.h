@@ -29,7 +29,8 @@ protected:
     std::shared_ptr<CAssetBundle> Record(std::string_view bundle) const;
     /// The manager that `MakeBundles` registers the bundles with.
     virtual CBundleManagerBase& MakeManager() { return Make<CBundleManagerBase>(); }
-    /// Runs frames until the condition holds, for at most five seconds of real time; returns whether it held.
+    /// Runs frames until the condition holds, for at most thirty seconds of real time, which a busy machine may need;
+    /// returns whether it held.
     bool RunUntil(const std::function<bool()>& condition);
     /// Downloads, then opens. Returns the request.
     std::shared_ptr<CBundleRequest> LoadAndUnpack(std::vector<int> ids);

@@ -1,5 +1,6 @@
 #include "engine/core/CAsyncAsset.h"
 
+#include "platform/particles/ParticleSystem.h"
 #include "tests/engine/core/BundleFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -65,6 +66,44 @@ TEST_F(CAsyncAssetTest, AMissingModelRegistersNothingAndKeepsThePlaceholder) {
         EXPECT_TRUE(slot.placeholderGraphics->Owner().IsActiveSelf());
         EXPECT_EQ(log.Errors().size(), 1u);
     }
+}
+
+TEST_F(CAsyncAssetTest, ASlotDestroyedBeforeItsModelArrivesPoolsNothing) {
+    CAsyncAsset& slot = Slot();
+    bool called = false;
+    slot.DoLoad(Unowned([&](Node*) { called = true; }));
+    slot.Owner().Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(pool.Get("trucks.model"), nullptr);
+}
+
+TEST_F(CAsyncAssetTest, APlaceholderLetsItsParticlesPlayOutBeforeItHides) {
+    CAsyncAsset& slot = Slot("nothing");
+    CAsyncAssetPlaceholder& placeholder = *slot.placeholderGraphics;
+    ParticleSystem& dust = placeholder.Owner().Add<ParticleSystem>();
+    dust.playOnAwake = false;
+    dust.startLifetime = RandomRange::Constant(2);
+    dust.emission.rateOverTime = 20;
+    placeholder.particles = {&dust};
+    placeholder.disableDelay = 0.5f;
+
+    slot.SetActivePlaceholderGraphics(true);
+    EXPECT_TRUE(dust.IsPlaying());
+    RunSeconds(0.5f);
+    const int emitted = dust.ParticleCount();
+    ASSERT_GT(emitted, 0);
+
+    slot.SetActivePlaceholderGraphics(false);
+    EXPECT_FALSE(dust.IsEmitting());
+    RunSeconds(0.4f);
+    EXPECT_TRUE(placeholder.Owner().IsActiveSelf());
+    EXPECT_EQ(dust.ParticleCount(), emitted);  // those already out go on, and no more come
+    RunSeconds(0.2f);
+    EXPECT_FALSE(placeholder.Owner().IsActiveSelf());
+
+    slot.SetActivePlaceholderGraphics(true);
+    EXPECT_TRUE(dust.IsPlaying());
 }
 
 TEST_F(CAsyncAssetTest, SparesUnusedForFiveMinutesAreForgotten) {

@@ -189,6 +189,8 @@ TEST_F(CBundleManagerHttpTest, FetchesIntoTheCacheWithProgress) {
     EXPECT_EQ(request->SizeToDownloadInMb(), 40);
     EXPECT_LT(request->DownloadProgress(), 1);
     const std::shared_ptr<CBundleRequest> done = LoadAndUnpack({city});
+    // Each request fetches on its own, so the first may still be under way when the second is done.
+    EXPECT_TRUE(RunUntil([&] { return !request->IsProcessing(); }));
     EXPECT_EQ(request->DownloadProgress(), 1);
     EXPECT_EQ(done->Error(), EBundleLoadResult::None);
     EXPECT_EQ(MarkerOf(roads, "roads"), std::to_string(roads));

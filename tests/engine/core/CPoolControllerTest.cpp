@@ -1,6 +1,7 @@
 #include "engine/core/CConfigOrvel.h"
 #include "engine/core/CPoolHolder.h"
 #include "engine/core/CTimer.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/ComponentType.h"
 #include "tests/engine/core/BundleFixture.h"
 #include "tests/support/LogCapture.h"
@@ -133,6 +134,25 @@ TEST_F(CPoolControllerTest, AnObjectCanGiveItselfBackAfterADelay) {
     RunSeconds(0.2f);
     EXPECT_EQ(controller.Find(5)->FreeCount(), 1u);
     EXPECT_EQ(taken->returns, 1);
+}
+
+TEST_F(CPoolControllerTest, TheDelayOfAnEffectIsItsLongestParticleSystem) {
+    Node& effect = Node::Create("Sparks");
+    CReturnToPoolAfterTime& timer = effect.Add<CReturnToPoolAfterTime>();
+    timer.RefreshDuration();
+    EXPECT_EQ(timer.destroyDelay, 3);  // nothing to measure
+
+    effect.Add<ParticleSystem>().duration = 1.5f;
+    Node& smoke = Node::Create("Smoke", &effect);
+    smoke.Add<ParticleSystem>().duration = 4;
+    smoke.SetActive(false);
+    timer.RefreshDuration();
+    EXPECT_EQ(timer.destroyDelay, 4);  // an inactive child counts
+
+    timer.destroyDelay = 10;
+    smoke.Get<ParticleSystem>()->duration = 0.5f;
+    timer.RefreshDuration();
+    EXPECT_EQ(timer.destroyDelay, 1.5f);  // measured afresh, not kept when longer
 }
 
 /// The city's pools, filled from the templates of two bundles.

@@ -2,7 +2,9 @@
 #include "engine/core/rendering/CAnimationPlayRandom.h"
 #include "engine/core/rendering/CCullingGroupApi.h"
 #include "engine/core/rendering/CLightMapSettings.h"
+#include "engine/core/rendering/CParticleSystem.h"
 #include "engine/core/rendering/CStaticBatcher.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/scene/InlineAssets.h"
@@ -126,6 +128,36 @@ TEST_F(CRenderingHelpersTest, AStateDrawsItsVariantWhenEnteredAndLeft) {
     RunFrames(2);
     EXPECT_EQ(animator.CurrentState(), "Walk");
     EXPECT_EQ(animator.GetFloat("Variant"), 7);
+}
+
+TEST_F(CRenderingHelpersTest, AnEffectPlaysAndStopsItsActiveSystemsTogether) {
+    CParticleSystem& effect = Make<CParticleSystem>();
+    const auto system = [](Node& node) -> ParticleSystem& {
+        ParticleSystem& made = node.Add<ParticleSystem>();
+        made.playOnAwake = false;
+        return made;
+    };
+    ParticleSystem& own = system(effect.Owner());
+    Node& sparks = Node::Create("Sparks", &effect.Owner());
+    ParticleSystem& spark = system(sparks);
+    ParticleSystem& ember = system(Node::Create("Ember", &sparks));
+    Node& smoke = Node::Create("Smoke", &effect.Owner());
+    ParticleSystem& hidden = system(smoke);
+    smoke.SetActive(false);
+
+    effect.Init();
+    EXPECT_THAT(effect.particleSystems, ElementsAre(&own, &spark, &ember));
+    effect.Play();
+    EXPECT_TRUE(own.IsPlaying() && spark.IsPlaying() && ember.IsPlaying());
+    effect.Stop();
+    EXPECT_FALSE(own.IsEmitting() || spark.IsEmitting() || ember.IsEmitting());
+
+    // Each plays alone: a child that was not gathered stays as it is.
+    effect.particleSystems = {&spark};
+    effect.Play();
+    EXPECT_TRUE(spark.IsPlaying());
+    EXPECT_FALSE(ember.IsPlaying());
+    EXPECT_FALSE(hidden.IsPlaying());
 }
 
 }  // namespace

@@ -120,5 +120,23 @@ TEST_F(BloomTest, OnLowTheBloomCostsNothingAndItsKeywordIsOff) {
     EXPECT_TRUE(stack->Composer()->material->HasKeyword("_BLOOM_ENABLED"));
 }
 
+TEST_F(BloomTest, TheShippedStackBloomsAndWarmsThePicture) {
+    camera.background = grey;
+    const Pixels plain = ShotWith("Plain");
+    const std::shared_ptr<CPostProcessStack> shipped = assets.Find<CPostProcessStack>("effectsStack");
+    ASSERT_TRUE(shipped);
+    controller.defaultPostProcessStack = shipped;
+    controller.Init();
+    const Pixels shown = ShotWith("Shipped");
+
+    const Int2 beside(48 + 12, 48), corner(2, 2);
+    EXPECT_THAT(plain.At(corner), IsColor(grey));
+    EXPECT_GT(shown.At(corner).r, shown.At(corner).b + 0.04f);  // the grade warms the picture
+    EXPECT_GT(shown.At(beside).g, shown.At(corner).g + 0.05f);  // and the card glows
+    EXPECT_TRUE(shipped->Composer()->material->HasKeyword("_BLOOM_ENABLED"));
+    EXPECT_TRUE(shipped->Composer()->material->HasKeyword("_SIMPLE_COLOR_GRADE"));
+    EXPECT_EQ(TakenTextures(), 0);
+}
+
 }  // namespace
 }  // namespace OrvelEngine

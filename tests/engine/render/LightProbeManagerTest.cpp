@@ -61,10 +61,21 @@ TEST_F(LightProbeManagerTest, OnlyTheFiveNearestCountAndATieReplacesTheFifth) {
     EXPECT_EQ(manager.NearestProbes()[4].LightProbe->lightColor.r, -0.5f);
 }
 
-TEST_F(LightProbeManagerTest, OneProbeOnTheRigGivesItsColourWeightNothing) {
-    Register({0});
+TEST_F(LightProbeManagerTest, ProbesOnTheRigShareTheLight) {
+    CLightProbe& red = Make<CLightProbe>();
+    red.lightColor = {0.6f, 0, 0, 0};
+    CLightProbe& green = Make<CLightProbe>();
+    green.lightColor = {0, 0.4f, 0, 0};
+    manager.RegisterProbes(1, {&red});
     manager.UpdateLight();
-    EXPECT_THAT(manager.TargetColor(), IsColor({0, 0, 0, 1}));
+    EXPECT_THAT(manager.TargetColor(), IsColor({0.6f, 0, 0, 1}));
+    manager.RegisterProbes(1, {&red, &green});
+    manager.UpdateLight();
+    EXPECT_THAT(manager.TargetColor(), IsColor({0.3f, 0.2f, 0, 1}));
+    green.Owner().SetPosition({2, 0, 0});  // beside one on the rig, a probe away from it counts for nothing
+    green.Init();
+    manager.UpdateLight();
+    EXPECT_THAT(manager.TargetColor(), IsColor({0.6f, 0, 0, 1}));
     Register({4});
     manager.UpdateLight();
     EXPECT_THAT(manager.TargetColor(), IsColor({0.4f, 0, 0, 1}));

@@ -60,6 +60,17 @@ TEST_F(AudioTest, KeepsTimeWithoutADeviceWhateverTheTimeScale) {
     EXPECT_FALSE(looped.IsPlaying());
 }
 
+TEST_F(AudioTest, PlaysTheSameOnTheDefaultDeviceWhetherThereIsOneOrNot) {
+    // Run with ALSOFT_DRIVERS=null for a device that hears nothing, and with a driver that does not exist for none.
+    audio.OpenDevice();
+    AudioSource& tone = MakeSource(0.5f);
+    tone.Play();
+    RunFrames(15);
+    EXPECT_NEAR(tone.Position(), 0.25f, 0.02f);
+    RunFrames(20);
+    EXPECT_FALSE(tone.IsPlaying());
+}
+
 TEST_F(AudioTest, APauseIsSilentAndLosesNothing) {
     audio.StartRecording();
     AudioSource& source = MakeSource(1);

@@ -1,5 +1,7 @@
+#include "platform/assets/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Lighting.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTexture.h"
@@ -172,6 +174,36 @@ TEST_F(RenderingTest, AMirrorCameraShowsFrontsAndNothingBelowItsPlane) {
     const Pixels reflection = mirror.target->Read();
     EXPECT_THAT(reflection.At(camera.WorldToScreen({-3, -3, 10})), IsColor(red));
     EXPECT_THAT(reflection.At(camera.WorldToScreen({3, 3, 10})), IsColor(Color::black));
+}
+
+TEST_F(RenderingTest, TheSunCastsShadowsAndFogVeilsTheDistance) {
+    Assets::Install();
+    // A lit floor seen from above and behind, with a roof hanging over its middle, and the sun straight above.
+    const auto flat = [](float half, float height) {
+        MeshData data;
+        data.AddQuad({-half, height, -half}, {-half, height, half}, {half, height, half}, {half, height, -half},
+                     Color::white);
+        data.AddQuad({half, height, -half}, {half, height, half}, {-half, height, half}, {-half, height, -half},
+                     Color::white);
+        return std::make_shared<Mesh>(data);
+    };
+    for (const auto& [half, height] : {std::pair(40.f, 0.f), std::pair(1.5f, 2.f)})
+        Make<MeshRenderer>(&world).mesh = flat(half, height);
+    camera.Owner().SetPosition({0, 6, -8});
+    camera.Owner().LookAt({0, 0, 0});
+    Make<Light>().Owner().SetEuler({90, 0, 0});
+    const auto brightness = [&](Vec3 point) {
+        const Color seen = SeenAt(point);
+        return seen.r + seen.g + seen.b;
+    };
+    EXPECT_LT(brightness({0, 0, 0}), brightness({4, 0, 0}) - 0.3f) << "under the roof";
+    rendering.quality.shadowMapSize = 0;
+    EXPECT_NEAR(brightness({0, 0, 0}), brightness({4, 0, 0}), 0.05f) << "without shadows";
+
+    const Color fog{1, 0, 1};
+    rendering.fog = {.enabled = true, .color = fog, .start = 12, .end = 30};
+    EXPECT_THAT(SeenAt({0, 0, 30}), IsColor(fog, 0.05f));
+    EXPECT_THAT(SeenAt({4, 0, 0}), testing::Not(IsColor(fog, 0.3f)));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/ui/TextInput.h"
 #include "tests/platform/ui/UiTest.h"
 
+#include <map>
+
 namespace Platform {
 namespace {
 
@@ -137,6 +139,48 @@ TEST_F(TextTest, ATextInputShowsWhatIsTypedAndWhereTheNextCharacterGoes) {
     typing.EndTyping();
     EXPECT_TRUE(hint.IsEnabled());
     EXPECT_FALSE(caret.IsEnabled());
+}
+
+TEST_F(TextTest, AKeyShowsItsTranslationAndFollowsTheLanguage) {
+    std::map<std::string, std::string> words{{"Shop.Title", "Shop"}};
+    Text& title = Label("", {100, 100}, {600, 100});
+    title.SetKey("Shop.Title");
+    Text& hidden = Label("", {100, 300}, {600, 100});
+    hidden.SetKey("Shop.Title");
+    hidden.Owner().SetActive(false);
+    Text& unknown = Label("kept", {100, 500}, {600, 100});
+    unknown.SetKey("Shop.None");
+    std::vector<std::string> changes;
+    title.Changed.Add(&title, [&](const std::string& text) { changes.push_back(text); });
+    EXPECT_EQ(title.GetText(), "");  // nothing fills it in before a translator is set
+
+    TextTranslations& translations = stage.Get<TextTranslations>();
+    const auto translate = [&](std::string_view key) -> std::optional<std::string> {
+        const auto found = words.find(std::string(key));
+        return found == words.end() ? std::nullopt : std::optional(found->second);
+    };
+    translations.SetTranslator(translate);
+    EXPECT_EQ(title.GetText(), "Shop");
+    EXPECT_EQ(hidden.GetText(), "");
+    EXPECT_EQ(unknown.GetText(), "kept");
+
+    words["Shop.Title"] = "Laden";
+    translations.LanguageChanged();
+    EXPECT_EQ(title.GetText(), "Laden");
+    EXPECT_EQ(hidden.GetText(), "");  // a disabled one catches up when it is enabled
+    hidden.Owner().SetActive(true);
+    EXPECT_EQ(hidden.GetText(), "Laden");
+    EXPECT_EQ(changes, (std::vector<std::string>{"Shop", "Laden"}));
+    RunFrames();
+    EXPECT_GT(LitIn(Shot(), {{100, 100}, {600, 100}}), 200);
+
+    // A text made later takes its translation as it is enabled; a destroyed one is forgotten.
+    Text& later = Label("", {100, 700}, {600, 100});
+    later.SetKey("Shop.Title");
+    EXPECT_EQ(later.GetText(), "Laden");
+    title.Owner().Destroy();
+    RunFrames();
+    translations.LanguageChanged();
 }
 
 }  // namespace

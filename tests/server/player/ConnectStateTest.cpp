@@ -5,6 +5,7 @@
 #include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/CClientSocket.h"
 #include "serverdata/protocol/messages/Account.h"
+#include "tests/server/CServerOnThread.h"
 #include "tests/serverdata/protocol/SendAndWait.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
@@ -20,21 +21,12 @@ namespace {
 /// A server on a loopback port, and connects to it over the socket.
 class ConnectState : public testing::Test {
 protected:
-    ~ConnectState() override { Stop(); }
-
     void Start(bool develop) {
         options = {.dataDir = folder / "data", .develop = develop, .timeoutInSecs = 2};
-        server = std::make_unique<CServer>(options);
-        running = std::async(std::launch::async, [this] { return server->Run(); });
+        server.Start(options);
     }
 
-    void Stop() {
-        if (!server)
-            return;
-        server->Stop();
-        running.wait();
-        server.reset();
-    }
+    void Stop() { server.Stop(); }
 
     CHitConnectResponse Connect(std::string deviceId, std::string preset = "", int64_t timeZoneOffset = 0) {
         CClientSocket socket({.DoCrypt = true, .Port = server->Port()}, 1,
@@ -53,8 +45,7 @@ protected:
 
     Testing::TemporaryFolder folder;
     SServerOptions options;
-    std::unique_ptr<CServer> server;
-    std::future<bool> running;
+    CServerOnThread server;
 };
 
 TEST_F(ConnectState, AConnectAnswersWithTheWholeStateThatTheServerKeeps) {

@@ -4,6 +4,8 @@
 #include "serverdata/protocol/dto/Contracts.h"
 #include "serverdata/protocol/dto/Inbox.h"
 #include "serverdata/protocol/dto/League.h"
+#include "serverdata/protocol/dto/Pass.h"
+#include "serverdata/protocol/dto/Vehicles.h"
 
 #include <gmock/gmock.h>
 
@@ -39,23 +41,45 @@ TEST(CCompetitionPlayerDto, RanksByPointsThenTheEarlierChangeThenTheId) {
 
 TEST(CLeagueDto, ComparesStandingsAndEntriesButNotWhenEntriesChanged) {
     const CLeagueDto earlier{{.LeaguePoints = 5, .LeagueGuid = "g-1", .LeagueLockTime = 1},
-                             {Player("a", 10, 1), Player("b", 7, 1)}};
+                             std::vector{Player("a", 10, 1), Player("b", 7, 1)}};
     CLeagueDto later = earlier;
     later.LeagueGuid = "g-2";
     later.LeagueLockTime = 2;
-    later.Players[0].PointsChangeTime = 99;
+    later.Players->at(0).PointsChangeTime = 99;
     EXPECT_TRUE(later.IsEqual(earlier)) << "the group, the lock time and change times do not count";
     EXPECT_TRUE(later.GetModifiedPlayers(&earlier).empty());
     EXPECT_EQ(later.GetModifiedPlayers(nullptr).size(), 2u);
 
-    later.Players[1].Points = 8;
-    later.Players.push_back(Player("c", 1, 1));
+    later.Players->at(1).Points = 8;
+    later.Players->push_back(Player("c", 1, 1));
     EXPECT_FALSE(later.IsEqual(earlier));
     std::vector<std::string> modified;
     for (const CCompetitionPlayerDto& player : later.GetModifiedPlayers(&earlier))
         modified.push_back(player.PublicUid);
     EXPECT_THAT(modified, ElementsAre("b", "c"));
     EXPECT_TRUE(earlier.IsEqual(CLeagueDto{{.LeaguePoints = 5}, {}})) << "entries only here do not count";
+}
+
+TEST(CLeagueDto, ALeagueWithoutEntriesComparesOnlyItsStanding) {
+    using Entries = std::optional<std::vector<CCompetitionPlayerDto>>;
+    const CLeagueDto grouped{{.LeaguePoints = 5}, std::vector{Player("a", 10, 1)}};
+    struct Case {
+        const char* name;
+        CLeagueDto league;
+        bool equal;
+    } cases[] = {
+        {"null entries", {{.LeaguePoints = 5}, Entries()}, true},
+        {"no entries", {{.LeaguePoints = 5}, Entries(std::in_place)}, false},
+        {"null entries, other points", {{.LeaguePoints = 6}, Entries()}, false},
+    };
+    for (const Case& row : cases)
+        EXPECT_EQ(row.league.IsEqual(grouped), row.equal) << row.name;
+
+    const auto read = FromJson<CLeagueDto>(R"({"LeaguePoints": 5, "Players": null})");
+    EXPECT_FALSE(read.Players) << "null is read as null";
+    EXPECT_TRUE(read.IsEqual(grouped));
+    EXPECT_EQ(grouped.GetModifiedPlayers(&read).size(), 1u) << "an earlier league without entries lacks them all";
+    EXPECT_TRUE(read.GetModifiedPlayers(nullptr).empty());
 }
 
 TEST(CMessagesData, CountsWhatIsNotClaimedAndFindsItemsByGuid) {
@@ -86,6 +110,25 @@ TEST(CContractItemDto, AStoryTaskStartsWithAllOfItToSend) {
     EXPECT_EQ(contract.ContractStoryContext.ActualTask, 2);
     EXPECT_FALSE(contract.DebugInfo || contract.SeenContract || contract.SeenContractIntro);
     EXPECT_EQ(contract.UnlockTime, 0);
+}
+
+/// What a record writes, read back and written again.
+template <class Record>
+Value Again(const Record& record) {
+    return ToValue(FromJson<Record>(ToJson(record)));
+}
+
+TEST(Records, ThoseThatNoMessageCarriesReadBackWhatTheyWrite) {
+    CPlayerDataVehiclesDto vehicles;
+    vehicles.VehicleItems["v-2"] = {.Id = EVehicleId(2), .CurrentCapacity = 5, .Reliability = 0.5};
+    vehicles.VehicleItems["v-1"] = {.Id = EVehicleId(1)};
+    const STransportPassRewardDto reward{.Index = 3, .Count = 2};
+    const CStoryProgressionComplementDto tasks{.ModifiedTasks = {{EStoryProgressionTaskId(4), 7}}};
+
+    EXPECT_EQ(Again(vehicles), ToValue(vehicles));
+    EXPECT_EQ(ToJson(vehicles).find("v-2"), ToJson(vehicles).find("v-")) << "in the order of insertion";
+    EXPECT_EQ(Again(reward), ToValue(reward));
+    EXPECT_EQ(Again(tasks), ToValue(tasks));
 }
 
 }  // namespace

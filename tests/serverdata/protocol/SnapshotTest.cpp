@@ -88,9 +88,21 @@ TEST(CTransportUserInfoDto, ASectionThatIsNotSentStaysNull) {
     EXPECT_FALSE(FromJson<CTransportUserInfoDto>("{}").Currencies) << "an absent list is not an empty one";
 }
 
+TEST(CPlayerDataLiveEventsDto, ALeaderboardThatIsNotSentReadsAsEnabledEmptyAndUnclaimed) {
+    for (const char* json : {R"({"LiveEventId": 1, "Leaderboard": null})", R"({"LiveEventId": 1})"}) {
+        const auto events = FromJson<CPlayerDataLiveEventsDto>(json);
+        ASSERT_TRUE(events.Leaderboard) << json;
+        EXPECT_TRUE(events.Leaderboard->LeaderboardEnabled) << json;
+        EXPECT_TRUE(events.Leaderboard->Players.empty()) << json;
+        EXPECT_FALSE(events.Leaderboard->RewardClaimed) << json;
+    }
+    const auto disabled = FromJson<CPlayerDataLiveEventsDto>(R"({"Leaderboard": {"LeaderboardEnabled": false}})");
+    EXPECT_FALSE(disabled.Leaderboard->LeaderboardEnabled);
+}
+
 TEST(CCompetitionPlayerDto, AnUnknownEmblemReadsAsTheFirstDefault) {
     const auto user = FromJson<CTransportUserInfoDto>(Fixtures::snapshot);
-    const CCompetitionPlayerDto& rival = user.League->Players.at(0);
+    const CCompetitionPlayerDto& rival = user.League->Players->at(0);
     const CConfigStaticHeadquarters& headquarters = CConfigStatic::Headquarters();
     EXPECT_EQ(rival.CompanyIcon, headquarters.GetDefaultIcons().front());
     EXPECT_EQ(rival.CompanyIconFrame, headquarters.GetDefaultFrames().front());

@@ -28,8 +28,11 @@ RenderTest::RenderTest(Int2 screenSize) {
 
 Pixels RenderTest::Shot() {
     Pixels pixels = rendering.Screenshot();
-    if (const char* const folder = std::getenv("BRINMOOR_SHOTS"))
-        pixels.SavePng(fmt::format("{}/{}.png", folder, testing::UnitTest::GetInstance()->current_test_info()->name()));
+    if (const char* const folder = std::getenv("BRINMOOR_SHOTS")) {
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(name, '/', '-');  // that of a test with a parameter
+        pixels.SavePng(fmt::format("{}/{}.png", folder, name));
+    }
     return pixels;
 }
 

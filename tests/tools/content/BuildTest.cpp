@@ -124,6 +124,15 @@ TEST_F(BuildTest, ANodeMayUseThePrefabThatAModelMakes) {
                                       "content/models/crate.model.yaml:1")));
 }
 
+TEST_F(BuildTest, AClipEventThatNothingOnItsNodeReceivesStopsTheBuild) {
+    Write("shop/pulse.clip.yaml", "Pulse:\n  tracks: {scale: [[0, 1], [0.4, 1.1]]}\n  events:\n"
+                                  "    - {time: 0.2, call: anim_Nobody}\n");
+    Write("shop/sign.prefab.yaml", "Sign:\n  children:\n    Board: {ClipPlayer: {clips: [Pulse]}}\n");
+    EXPECT_THAT(Build().problems,
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("content/shop/sign.prefab.yaml:3:"),
+                                                    testing::HasSubstr("calls anim_Nobody"))));
+}
+
 TEST_F(BuildTest, TheOutputIsTheSameEveryTimeAndOnlyWhatChangedIsMadeAgain) {
     const BuildReport first = Build("one");
     ASSERT_THAT(first.problems, testing::IsEmpty());

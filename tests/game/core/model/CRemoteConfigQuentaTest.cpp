@@ -5,6 +5,7 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -13,15 +14,7 @@
 namespace Brinmoor {
 namespace {
 
-struct RecordingAnalytics final : Platform::AnalyticsService {
-    void LogEvent(std::string_view, const Platform::Value::Map&) override {}
-    void SetUserId(std::string_view) override {}
-    void SetUserProperty(std::string_view key, std::string_view value) override {
-        properties.push_back(fmt::format("{}={}", key, value));
-    }
-    void SetCollectionEnabled(bool) override {}
-    std::vector<std::string> properties;
-};
+using Testing::RecordingAnalytics;
 
 class RemoteConfigTest : public testing::Test {
 protected:

@@ -173,13 +173,18 @@ TEST_F(ServerClientTest, TheTokenIsRenewedOnlyMoreThanNineteenMinutesAfterTheLas
 }
 
 TEST_F(ServerClientTest, AServerErrorOnTheSecondOfThreeRequestsMeansTheThirdIsNeverSent) {
-    answer = [this](const CAnyHit& request) {
+    // All three are queued before the first is answered, however busy the machine.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    answer = [this, released](const CAnyHit& request) {
+        released.wait();
         return Answer(request, server.Requests().size() == 2 ? EErrorState::InternalServerError : EErrorState::Ok);
     };
     std::vector<std::string> events;
     for (int i = 0; i < 3; ++i)
         Repair([&events, i] { events.push_back(fmt::format("ok {}", i)); },
                [&events, i](EErrorState error) { events.push_back(fmt::format("{} {}", error, i)); }, true);
+    release.set_value();
     ASSERT_TRUE(PumpUntil([&] { return events.size() == 2; }));
     Pump(100ms);
     EXPECT_THAT(events, ElementsAre("ok 0", "InternalServerError 1"));

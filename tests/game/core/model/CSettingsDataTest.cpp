@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Brinmoor {
 namespace {
 
@@ -20,12 +22,24 @@ struct FakeTarget final : ISettingsTarget {
     void SetMusicVolume(float) override {}
     void SetEffectsVolume(float) override {}
     void SetQualityLevel(int level) override { qualityLevel = level; }
-    void SetShaderKeyword(std::string_view, bool) override {}
+    bool IsShaderKeywordEnabled(std::string_view keyword) override { return keywords.contains(std::string(keyword)); }
+    void SetShaderKeyword(std::string_view keyword, bool enabled) override {
+        enabled ? (void)keywords.insert(std::string(keyword)) : (void)keywords.erase(std::string(keyword));
+        ++keywordSwitches;
+    }
     void SetTargetFrameRate(int fps) override { frameRate = fps; }
     void SetLanguage(std::string_view code) override { language = code; }
     bool IsFontReady(ELanguage) override { return true; }
     std::string SystemLanguageCode() override { return "de"; }
     int SystemMemoryMegabytes() override { return 4000; }
+    std::pair<int, int> ScreenSize() override { return screen; }
+    int DisplayRefreshRate() override { return 90; }
+    void RequestNotificationPermission() override { ++permissionRequests; }
+
+    std::set<std::string> keywords;
+    int keywordSwitches = 0;
+    std::pair<int, int> screen{1920, 1080};
+    int permissionRequests = 0;
 
     bool musicMuted = false;
     int qualityLevel = -1;
@@ -137,6 +151,39 @@ TEST_F(SettingsTest, DefaultsFollowTheDevice) {
     ::Testing::LogCapture log;
     EXPECT_EQ(CSettingsData::LanguageFromString("pt-BR"), ELanguage::En);
     EXPECT_EQ(CSettingsData::StringFromLanguage(ELanguage::None), "en");
+}
+
+TEST_F(SettingsTest, VideoSettingsFollowTheScreenAndTheBatterySaver) {
+    CSettingsData settings(target);
+    settings.Init();
+    settings.Video.SetQuality(EQualitySettings::Medium, target);
+    EXPECT_NEAR(settings.Video.ScreenDownsample(target), 820.0f / 1080.0f, 1e-6);
+    EXPECT_EQ(settings.Video.RawScreenSize(target), (std::pair<int, int>{1458, 820}));
+    target.screen = {1000, 700};
+    EXPECT_EQ(settings.Video.ScreenDownsample(target), 1.0f);
+
+    const int switches = target.keywordSwitches;
+    settings.Video.SetQuality(EQualitySettings::Medium, target);
+    EXPECT_EQ(target.keywordSwitches, switches) << "a keyword is switched only when it changes";
+    EXPECT_EQ(target.keywords, (std::set<std::string>{"_QUALITY_MEDIUM"}));
+
+    settings.Video.SetFps(EFpsSettings::FPSMax, target);
+    EXPECT_EQ(target.frameRate, 90);
+    settings.Video.SetFps(EFpsSettings(50), target);
+    EXPECT_EQ(settings.Video.fps, EFpsSettings::FPS60);
+
+    settings.Video.SetQualityOldValue(EQualitySettings::VeryHigh, false);
+    settings.Video.SetFpsOldValue(EFpsSettings::FPS45, false);
+    settings.Others.SetBatterySaver(true, settings.Video, target);
+    settings.Video.SetQuality(EQualitySettings::Low, target);
+    settings.Video.SetQualityOldValue(EQualitySettings::Low, true);
+    settings.Others.SetBatterySaver(false, settings.Video, target);
+    EXPECT_EQ(settings.Video.quality, EQualitySettings::VeryHigh);
+    EXPECT_EQ(settings.Video.fps, EFpsSettings::FPS45);
+
+    settings.Notifications.SetNotificationsEnabled(false, target);
+    settings.Notifications.SetNotificationsEnabled(true, target);
+    EXPECT_EQ(target.permissionRequests, 1);
 }
 
 TEST_F(SettingsTest, LoginTokensSurviveARestart) {

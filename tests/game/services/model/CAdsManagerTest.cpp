@@ -1,6 +1,7 @@
 #include "game/services/model/CAdsManagerBase.h"
 #include "game/services/model/CIronSourceAdsBehaviour.h"
 #include "platform/base/DataFolder.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -82,6 +83,26 @@ TEST_F(AdsTest, ATestAdvertWatchedForThreeSecondsPaysOnceAndLetsTheGameGoOn) {
     EXPECT_THAT(results, ElementsAre("failed Failed", "success")) << "the close after the reward is dropped";
     EXPECT_THAT(finishes, ElementsAre("Failed", "Success"));
     EXPECT_FALSE(overlay.active);
+}
+
+TEST_F(AdsTest, EachImpressionIsReportedAndAClickCarriesItsRevenue) {
+    const auto analytics = std::make_shared<Testing::RecordingAnalytics>();
+    Platform::Services::Current().appAnalytics = analytics;
+    Platform::Services::Current().device.installerName = "com.android.vending";
+    std::vector<double> revenues;
+    manager.OnAdClicked.AddListener(Platform::Unowned(
+        [&](std::shared_ptr<ICustomAdData>, SAdClickData click) { revenues.push_back(click.Revenue); }));
+    manager.InitializeAdProviders("player", {std::make_shared<CIronSourceAdsBehaviourBQ>("a", "b")});
+    Play();
+    Platform::Services::Current().adverts->Click();
+    clock.Advance(3s);
+    Frame();
+    EXPECT_THAT(revenues, ElementsAre(0.0));
+    std::vector<std::string> names;
+    for (const std::string& event : analytics->events)
+        names.push_back(event.substr(0, event.find(' ')));
+    EXPECT_THAT(names, testing::IsSupersetOf({"ad_impression", "custom_ad_impression", "custom_ad_impression_ag1",
+                                              "custom_ad_impression_ag2", "AdImpression"}));
 }
 
 TEST_F(AdsTest, ClosingTheCardEarlyEndsAsClosed) {

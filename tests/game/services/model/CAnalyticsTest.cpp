@@ -2,6 +2,7 @@
 
 #include "platform/base/DataFolder.h"
 #include "platform/services/Services.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -12,37 +13,11 @@ namespace {
 
 using Platform::Value;
 using testing::ElementsAre;
+using Testing::RecordingAnalytics;
+using Testing::RecordingAttribution;
 
-/// What one analytics back end received, as "name {key=value, ...}" with numbers bare and texts quoted.
-struct RecordingAnalytics final : Platform::AnalyticsService {
-    void LogEvent(std::string_view name, const Value::Map& parameters) override {
-        std::string text(name);
-        text += " {";
-        for (size_t i = 0; i < parameters.size(); ++i) {
-            const Value& value = parameters[i].value;
-            text += fmt::format("{}{}={}", i ? ", " : "", parameters[i].key,
-                                value.IsText() ? fmt::format("\"{}\"", value.AsText()) : ParameterText(value));
-        }
-        events.push_back(text + "}");
-    }
-    void SetUserId(std::string_view id) override { userId = id; }
-    void SetUserProperty(std::string_view key, std::string_view value) override {
-        properties.push_back(fmt::format("{}={}", key, value));
-    }
-    void SetCollectionEnabled(bool) override {}
-
-    std::vector<std::string> events;
-    std::vector<std::string> properties;
-    std::string userId;
-};
-
-struct RecordingAttribution final : Platform::AttributionService {
-    void Start(std::string_view) override {}
-    void LogEvent(std::string_view name, const std::map<std::string, std::string>&) override {
-        events.emplace_back(name);
-    }
-    std::vector<std::string> events;
-};
+/// Stands for the dispatch feature's own enum.
+ENUM(EDispatcherPaymentType, HardCurrency = 1);
 
 class AnalyticsTest : public testing::Test {
 protected:
@@ -111,6 +86,45 @@ TEST_F(AnalyticsTest, EachCallWritesItsEventWithItsParameters) {
         if (test.engine > 0)
             EXPECT_THAT(engine->events[0], testing::StartsWith(test.app[0].substr(0, test.app[0].find(' '))));
     }
+}
+
+TEST_F(AnalyticsTest, SeasonalShopAndCityEventsCarryTheirParametersInOrder) {
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> cases = {
+        {[] { CAnalytics::BuyEventPass(ELiveEvent(1), 3, 4.99f, "EUR", true); },
+         {fmt::format("BuyTransportPass {{Tier=\"3\", Event=\"{}\", ProductPrice=\"4.99 EUR\", Type=\"Extra\"}}",
+                      ELiveEvent(1))}},
+        {[] {
+             const std::vector<CAnalytics::SAmount<ECurrency>> compensation = {{ECurrency(1), 5}, {ECurrency(2), 7}};
+             CAnalytics::LeagueShopPurchase(30, nullptr, nullptr, nullptr, &compensation);
+         },
+         {fmt::format("LeagueShopPurchase {{ProductPrice=30, CrateCompensation=\"{} 5, {} 7, \"}}", ECurrency(1),
+                      ECurrency(2))}},
+        {[] { CAnalytics::LeagueShopPurchase(30, nullptr, nullptr, nullptr, nullptr); },
+         {"LeagueShopPurchase {ProductPrice=30}"}},
+        {[] { CAnalytics::SpeedUpContract(EContractType(0), 12, 90); },
+         {"SpeedUpContract {Type=\"Material\", SpeedupPrice=\"12\", TimeLeft=\"90\"}"}},
+        {[] { CAnalytics::ClaimCityHallReward(false); }, {"ClaimCityHallReward {InfoValue=\" ClaimCityHallNormal\"}"}},
+        {[] { CAnalytics::LuckyWheelSpin(2); }, {"LuckyWheelSpin {Spin=\"Spin2\"}"}},
+        {[] {
+             CAnalytics::LogDisplayBrightness(0.44f);
+             CAnalytics::LogDisplayBrightness(0.41f);
+         },
+         {"DisplayBrightness {State2=4, Data_BrightnessRaw=\"0.44\"}"}},
+    };
+    for (const auto& [call, expected] : cases) {
+        app->events.clear();
+        call();
+        EXPECT_EQ(app->events, expected);
+    }
+}
+
+TEST_F(AnalyticsTest, ADispatcherBoughtAtTheFunnelsStepFollowsItUp) {
+    CAnalytics::FirstTimeGameProgress(EFirstTimeGameProgress::ClickCollectIronOreMineFixContract);
+    app->events.clear();
+    CAnalytics::BuyDispatcher(EDispatcher(1), EDispatcherType(0), 3600, EDispatcherPaymentType::HardCurrency, 50);
+    ASSERT_EQ(app->events.size(), 2u);
+    EXPECT_THAT(app->events[0], testing::HasSubstr("PaymentType=\"HardCurrency\", HCPrice=\"50\""));
+    EXPECT_EQ(app->events[1], "FTGP_ClickCollectIronOreMineFixContract {Value=\"GetDispatcherJacob\"}");
 }
 
 TEST_F(AnalyticsTest, TheEngineServiceGetsTextParametersAndEveryUserProperty) {

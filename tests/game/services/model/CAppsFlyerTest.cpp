@@ -2,6 +2,7 @@
 #include "game/services/model/CAppsFlyerBase.h"
 #include "platform/base/DataFolder.h"
 #include "platform/services/Services.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -11,31 +12,8 @@ namespace Brinmoor {
 namespace {
 
 using testing::ElementsAre;
-
-struct RecordingAttribution final : Platform::AttributionService {
-    void Start(std::string_view customerId) override { starts.emplace_back(customerId); }
-    void LogEvent(std::string_view name, const std::map<std::string, std::string>& parameters) override {
-        std::string text(name);
-        for (const auto& [key, value] : parameters)
-            text += fmt::format(" {}={}", key, value);
-        events.push_back(text);
-    }
-    std::vector<std::string> starts;
-    std::vector<std::string> events;
-};
-
-struct RecordingAnalytics final : Platform::AnalyticsService {
-    void LogEvent(std::string_view name, const Platform::Value::Map& parameters) override {
-        std::string text(name);
-        for (const auto& member : parameters)
-            text += fmt::format(" {}={}", member.key, ParameterText(member.value));
-        events.push_back(text);
-    }
-    void SetUserId(std::string_view) override {}
-    void SetUserProperty(std::string_view, std::string_view) override {}
-    void SetCollectionEnabled(bool) override {}
-    std::vector<std::string> events;
-};
+using Testing::RecordingAnalytics;
+using Testing::RecordingAttribution;
 
 class AttributionTest : public testing::Test {
 protected:
@@ -83,9 +61,10 @@ TEST_F(AttributionTest, ConversionDataReachesAnalyticsOnTheMainThread) {
     }).join();
     EXPECT_TRUE(analytics->events.empty());
     mainThread->Run();
-    EXPECT_THAT(analytics->events,
-                ElementsAre("AppsFlyerConversion Status=Organic Campaign= CampaignIid= TrafficAdset= TrafficAdsetId= "
-                            "InstallTime= Channel= MediaSource="));
+    EXPECT_THAT(
+        analytics->events,
+        ElementsAre("AppsFlyerConversion {Status=\"Organic\", Campaign=\"\", CampaignIid=\"\", "
+                    "TrafficAdset=\"\", TrafficAdsetId=\"\", InstallTime=\"\", Channel=\"\", MediaSource=\"\"}"));
     ::Testing::LogCapture log;
     attribution.AppOpenAttribution("not json");
     mainThread->Run();

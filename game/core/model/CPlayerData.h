@@ -1,0 +1,54 @@
+/// The client's whole copy of the player state, built once from the snapshot that arrives with the connect response.
+/// It holds one part per game area and nothing else: every later change happens inside the parts, through the
+/// manager that wraps each. Parts live exactly as long as the root; managers and menus hold references to them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ServerData {
+struct CTransportUserInfoDto;
+}
+
+namespace Brinmoor {
+
+struct CPlayerDataCurrencies;
+struct CPlayerDataCustomFlags;
+struct CPlayerDataMessages;
+struct CPlayerDataProfile;
+struct CPlayerDataProgress;
+struct CPlayerDataQueuedRewards;
+
+class CPlayerData {
+public:
+    /// Throws `Platform::DataError` for a snapshot without a section that a part needs.
+    explicit CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto> userInfo);
+    ~CPlayerData();
+    CPlayerData(const CPlayerData&) = delete;
+    CPlayerData& operator=(const CPlayerData&) = delete;
+
+    CPlayerDataProgress& Progress() const { return *progress; }
+    CPlayerDataProfile& Profile() const { return *profile; }
+    CPlayerDataCurrencies& Currencies() const { return *currencies; }
+    CPlayerDataCustomFlags& CustomData() const { return *customData; }
+    CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
+    CPlayerDataMessages& Messages() const { return *messages; }
+    /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
+    const ServerData::CTransportUserInfoDto& OriginalUserInfo() const { return *originalUserInfo; }
+
+    /// The store id of every in-app product of the snapshot, in its order, duplicates kept.
+    std::vector<std::string> GetAllStoreProductIdsForPlayer() const;
+
+private:
+    std::shared_ptr<const ServerData::CTransportUserInfoDto> originalUserInfo;
+    std::unique_ptr<CPlayerDataProfile> profile;
+    std::unique_ptr<CPlayerDataProgress> progress;
+    // TODO(contracts): contracts, story contracts and story progression; likewise every other feature's part.
+    std::unique_ptr<CPlayerDataCustomFlags> customData;
+    std::unique_ptr<CPlayerDataCurrencies> currencies;
+    std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
+    std::unique_ptr<CPlayerDataMessages> messages;
+};
+
+}  // namespace Brinmoor

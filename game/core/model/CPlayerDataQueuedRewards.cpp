@@ -1,0 +1,303 @@
+#include "game/core/model/CPlayerDataQueuedRewards.h"
+
+#include "game/core/model/CModifiedDataHandler.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CServerHits.h"
+#include "platform/base/Log.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
+#include "serverdata/config/shop/CProductBase.h"
+
+#include <algorithm>
+
+namespace Brinmoor {
+
+using ServerData::EHit;
+using ServerData::ERewardVisualId;
+
+namespace {
+
+std::vector<ServerData::CSpecialItem> SpecialItemsOf(const ServerData::CPlayerQueuedRewardDto& dto) {
+    std::vector<ServerData::CSpecialItem> items;
+    for (const ServerData::CPlayerSpecialItemRewardDto& item : dto.SpecialItems) {
+        ServerData::CSpecialItem& special = items.emplace_back();
+        special.Size = item.Size;
+        for (const ServerData::CPlayerSpecialItemMaterialDto& material : item.Materials)
+            special.Materials.push_back({.MaterialId = material.MaterialId, .Count = material.Count});
+    }
+    return items;
+}
+
+}  // namespace
+
+CPlayerQueuedReward::CPlayerQueuedReward(const ServerData::CPlayerQueuedRewardDto& dto)
+    : CurrencyRewards(dto.CurrencyRewards),
+      DispatchersRewards(dto.DispatchersRewards),
+      CurrencyCompensation(dto.CurrencyCompensation),
+      Vehicle(dto.Vehicle),
+      RewardVisual(dto.RewardVisual),
+      Region(dto.Region),
+      ScrewSize(dto.ScrewSize),
+      SourceReward(dto.SourceReward),
+      SourceProduct(dto.SourceProduct),
+      SpecialItems(SpecialItemsOf(dto)),
+      Guid(dto.Guid) {}
+
+CPlayerDataQueuedRewards::CPlayerDataQueuedRewards(const ServerData::CPlayerQueuedRewardsDto& dto) {
+    if (dto.QueuedReward)
+        QueuedReward = std::make_shared<CPlayerQueuedReward>(*dto.QueuedReward);
+    RewardsInQueue = dto.RewardsInQueue;
+    Sync(dto.DynamicRewardsInQueue);
+}
+
+void CPlayerDataQueuedRewards::Sync(std::span<const ServerData::CPlayerQueuedRewardDynamicDto> dynamicRewards) {
+    DynamicRewards.clear();
+    for (const ServerData::CPlayerQueuedRewardDynamicDto& reward : dynamicRewards)
+        DynamicRewards.push_back(std::make_shared<CPlayerDataQueuedDynamicReward>(reward));
+}
+
+void CPlayerDataQueuedRewards::SyncQueue(const ServerData::CPlayerQueuedRewardsDto& dto) {
+    if (dto.QueuedReward)
+        QueuedReward = std::make_shared<CPlayerQueuedReward>(*dto.QueuedReward);
+    RewardsInQueue = dto.RewardsInQueue;
+    Sync(dto.DynamicRewardsInQueue);
+}
+
+void CPlayerDataQueuedRewards::Sync(const ServerData::CHitPurchaseResponseBase* response) {
+    if (response && response->QueuedRewards)
+        SyncQueue(*response->QueuedRewards);
+}
+
+void CPlayerDataQueuedRewards::Sync(const ServerData::CRewardSeenResponse& response) {
+    QueuedReward.reset();
+    if (response.QueuedRewards) {
+        RewardsInQueue = response.QueuedRewards->RewardsInQueue;
+        Sync(response.QueuedRewards->DynamicRewardsInQueue);
+    }
+}
+
+void CPlayerDataQueuedRewards::Sync(const ServerData::CClaimQueuedRewardResponse& response) {
+    if (response.QueuedRewards)
+        SyncQueue(*response.QueuedRewards);
+}
+
+void CPlayerDataQueuedRewardsManager::Construct(SCollaborators with) {
+    hits = &with.hits;
+    currencies = &with.currencies;
+    modifiedDataHandler = &with.modifiedDataHandler;
+    progress = &with.progress;
+    screens = &with.screens;
+    timer = &with.timer;
+    challenges = with.challenges;
+    storyProgression = with.storyProgression;
+}
+
+void CPlayerDataQueuedRewardsManager::Initialize() {
+    screens->LoadingDone().AddListener(this, &CPlayerDataQueuedRewardsManager::OnLoadingDone);
+}
+
+void CPlayerDataQueuedRewardsManager::OnLoadingDone() {
+    if (const Platform::Action retry = std::exchange(afterLoading, {}); retry) {
+        retry();
+        return;
+    }
+    if (std::exchange(started, true))
+        return;
+    // TODO(shop): listen for validated and unresolved purchases, and unlock the resolving of pending ones.
+    ProcessNext();
+}
+
+void CPlayerDataQueuedRewardsManager::LockInputIfNeeded() {
+    if (data->RewardsInQueue.size() > 1 || delayEnd > timer->Now())
+        screens->AddInputLock(inputLockId);
+}
+
+void CPlayerDataQueuedRewardsManager::Stop(std::string_view why) {
+    Platform::Log::Error("The reward queue stops: {0}", why);
+    screens->RemoveInputLock(inputLockId);
+}
+
+void CPlayerDataQueuedRewardsManager::ProcessNext() {
+    if (data->QueuedReward) {
+        LockInputIfNeeded();
+        ClaimReward(data->QueuedReward);
+    } else if (!data->DynamicRewards.empty()) {
+        LockInputIfNeeded();
+        ClaimDynamicReward(data->DynamicRewards.front());
+    } else if (data->RewardsInQueue.empty()) {
+        screens->RemoveInputLock(inputLockId);
+    } else {
+        LockInputIfNeeded();
+        hits->Hit(ServerData::CClaimQueuedRewardRequest{.DoCheckDataConsistencyBeforeResponseArrived = false}, false)
+            .SuccessCallback({this, &CPlayerDataQueuedRewardsManager::OnClaimQueuedResponse})
+            .Go();
+    }
+}
+
+void CPlayerDataQueuedRewardsManager::OnClaimQueuedResponse(const ServerData::CClaimQueuedRewardResponse& response) {
+    data->Sync(response);
+    if (data->QueuedReward)
+        ClaimReward(data->QueuedReward);
+    else if (!data->DynamicRewards.empty() || data->RewardsInQueue.empty())
+        ProcessNext();
+    else
+        Stop("the server revealed nothing of a queue that is not empty");  // asking again would loop for ever
+}
+
+bool CPlayerDataQueuedRewardsManager::MustWait(Platform::Action retry) {
+    const float now = timer->Now();
+    if (delayEnd > now) {
+        timer->AddTimer(std::move(retry), delayEnd - now, false);
+        return true;
+    }
+    if (screens->IsLoading()) {
+        afterLoading = std::move(retry);  // a crate opening would be dropped in the middle of a switch
+        return true;
+    }
+    delayEnd = 0;
+    return false;
+}
+
+void CPlayerDataQueuedRewardsManager::ClaimReward(std::shared_ptr<CPlayerQueuedReward> reward,
+                                                  CParticleSource sourceTransform) {
+    if (!reward || reward->IsConfirmed)
+        return;
+    if (MustWait({this, [this, reward, sourceTransform] { ClaimReward(reward, sourceTransform); }}))
+        return;
+    switch (reward->RewardVisual) {
+    case ERewardVisualId::Crate:
+        if (screens->IsCrateOpeningActive())
+            screens->SignalQueuedReward(reward);
+        else
+            screens->LoadCrateOpening(reward, GetRewardRegion(*reward));
+        return;
+    case ERewardVisualId::CurrencyGain:
+        AddCurrency(*reward, sourceTransform ? sourceTransform : lastSourceTransform);
+        ConfirmReward(reward);
+        return;
+    default: Stop(fmt::format("reward {0} has no way to be shown ({1})", reward->Guid, reward->RewardVisual));
+    }
+}
+
+void CPlayerDataQueuedRewardsManager::ClaimDynamicReward(std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) {
+    if (MustWait({this, [this, reward] { ClaimDynamicReward(reward); }}))
+        return;
+    if (screens->IsCrateOpeningActive())
+        screens->SignalQueuedDynamicReward(reward);
+    else
+        screens->LoadCrateOpening(reward);
+}
+
+void CPlayerDataQueuedRewardsManager::AddCurrency(const CPlayerQueuedReward& reward, CParticleSource source) {
+    std::vector<ServerData::SCurrency> sums;
+    for (const auto* list : {&reward.CurrencyRewards, &reward.CurrencyCompensation})
+        for (const ServerData::SCurrency& currency : *list) {
+            const auto sum = std::ranges::find(sums, currency.Id, &ServerData::SCurrency::Id);
+            if (sum == sums.end())
+                sums.push_back(currency);
+            else
+                sum->Value += currency.Value;
+        }
+    for (const ServerData::SCurrency& sum : sums)
+        currencies->AddCurrencyAmount(sum, source);
+}
+
+void CPlayerDataQueuedRewardsManager::ConfirmReward(std::shared_ptr<CPlayerQueuedReward> reward) {
+    using ServerData::EChallengeId;
+    using ServerData::EStoryProgressionRequirement;
+    const auto& rewards = ServerData::CConfigStatic::Rewards();
+    const auto challenge = [this](EChallengeId id) {
+        if (challenges)
+            challenges->AddChallengeProgress(id, 1);
+    };
+    const auto story = [this](EStoryProgressionRequirement requirement) {
+        if (storyProgression)
+            storyProgression->AddRequirementProgress(requirement, 1);
+    };
+    if (rewards.VehicleBoxes.Contains(reward->SourceReward)) {
+        challenge(EChallengeId::OpenVehicleCrate);
+        if (reward->RewardVisual == ERewardVisualId::Crate && reward->Region != progress->HighestUnlockedRegion())
+            story(EStoryProgressionRequirement::OpenCrateFromPreviousRegion);
+    }
+    if (rewards.BasicVehicleBoxes.Contains(reward->SourceReward)) {
+        challenge(EChallengeId::OpenBasicVehicleBox);
+        story(EStoryProgressionRequirement::OpenVehicleBox);
+    }
+    if (rewards.ScrewBoxes.Contains(reward->SourceReward))
+        challenge(EChallengeId::OpenAnyBoxOfScrews);
+    if (reward->SourceReward == ServerData::ERewardId::SpecialItemBox)
+        story(EStoryProgressionRequirement::OpenSpecialItemBox);
+    reward->IsConfirmed = true;
+    hits->Hit(ServerData::CRewardSeenRequest{.RewardGuid = reward->Guid}, false)
+        .SuccessCallback({this, &CPlayerDataQueuedRewardsManager::OnServerRewardSeenResponse})
+        .Go();
+    if (data->RewardsInQueue.size() == 1 && data->DynamicRewards.empty() && screens->IsCrateOpeningActive())
+        screens->SignalRewardsQueueEmpty();
+}
+
+void CPlayerDataQueuedRewardsManager::OnServerRewardSeenResponse(const ServerData::CRewardSeenResponse& response) {
+    data->Sync(response);
+    if (!modifiedDataHandler->SyncData(response.ModifiedDataDto)) {
+        Stop("the reward's modified data was refused");
+        return;
+    }
+    // TODO(vehicles): each vehicle of the delta again with both copies, so that a vehicle won from a crate is exact.
+    ProcessNext();
+}
+
+void CPlayerDataQueuedRewardsManager::HandlePurchase(const ServerData::CHitPurchaseResponseBase& pResponse,
+                                                     bool pProcessNext) {
+    data->Sync(&pResponse);
+    // TODO(shop): an in-app purchase's totals, the passes' premium flags and the real-money analytics event.
+    // TODO(crates): the pity counters of the response.
+    if (pResponse.ModifiedData && !modifiedDataHandler->SyncData(pResponse.ModifiedData)) {
+        Stop("the purchase's modified data was refused");
+        return;
+    }
+    // TODO(services): the crate-open analytics event when GetCrateSource names a source and a crate was revealed.
+    if (pProcessNext)
+        ProcessNext();
+    else
+        lastSourceTransform = {};
+}
+
+void CPlayerDataQueuedRewardsManager::InsertDelay(float pSeconds) {
+    delayEnd = timer->Now() + pSeconds;
+}
+
+void CPlayerDataQueuedRewardsManager::SetLastSource(CParticleSource pPositions) {
+    lastSourceTransform = pPositions;
+}
+
+EOpenCrateSource CPlayerDataQueuedRewardsManager::GetCrateSource(const ServerData::CHitPurchaseResponseBase* response) {
+    if (!response)
+        return EOpenCrateSource::None;
+    switch (response->Hit) {
+    case EHit::ValidatePurchaseResponse: return EOpenCrateSource::ShopVehicles;
+    case EHit::ClaimDailyDealResponse: return EOpenCrateSource::ShopDailyDeals;
+    case EHit::ClaimStoryProgressionTaskResponse: return EOpenCrateSource::StoryProgression;
+    case EHit::ClaimTransportPassRewardResponse: return EOpenCrateSource::TransportPass;
+    case EHit::BuyFromLeagueShopResponse: return EOpenCrateSource::LeagueShop;
+    case EHit::ClaimEventTransportPassResponse: return EOpenCrateSource::EventPass;
+    // TODO(shop): SpecialOffer when the store knows a special offer for the revealed reward's product.
+    default: return EOpenCrateSource::None;
+    }
+}
+
+ServerData::ERegion CPlayerDataQueuedRewardsManager::GetRewardRegion(const CPlayerQueuedReward& reward) {
+    if (reward.SourceProduct == ServerData::EProductId::None)
+        return reward.Region;
+    const auto* product =
+        ServerData::CConfigStatic::StoreSortiment().GetProduct<ServerData::CProductStore>(reward.SourceProduct);
+    if (product && product->overrideRegion != ServerData::ERegion::None)
+        return product->overrideRegion;
+    return reward.Region;
+}
+
+void CPlayerDataQueuedRewardsManager::Dispose() {
+    screens->LoadingDone().RemoveListenersOf(*this);
+    afterLoading = {};
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,123 @@
+/// The server client against the local game server, in this process: the real accounts, tokens and answers.
+#include "game/core/model/CServerHits.h"
+#include "platform/base/DataFolder.h"
+#include "server/CServer.h"
+#include "serverdata/protocol/CCipherSettings.h"
+#include "serverdata/protocol/messages/Vehicles.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace Brinmoor {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace ServerData;
+
+/// A feature that only this test adds to the server, so that it can count what reaches it.
+std::atomic<int> repairsServed = 0;
+/// While it is set, a repair waits to be answered, so that a test can queue requests behind it.
+std::atomic<bool> holdRepairs = false;
+
+void AddRepairCounter(LocalServer::CHitHandlers& handlers) {
+    handlers.Add<CHitRepairVehicleRequest>([](LocalServer::CRequestContext&, const CHitRepairVehicleRequest&) {
+        while (holdRepairs)
+            std::this_thread::sleep_for(1ms);
+        ++repairsServed;
+        return CHitRepairVehicleResponse();
+    });
+}
+REGISTER_HANDLERS(AddRepairCounter);
+
+class LocalServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        repairsServed = 0;
+        server = std::make_unique<LocalServer::CServer>(LocalServer::SServerOptions{.dataDir = folder / "server"});
+        running = std::async(std::launch::async, [this] { return server->Run(); });
+        hits.Init({.doCrypt = true,
+                   .port = server->Port(),
+                   .crypt = std::make_shared<CClientCrypt>(CCipherSettings::LoadOrCreate(folder / "server"))},
+                  "1.0.0");
+        hits.InitAuthService();
+        hits.ConnectHit(Platform::Unowned([this](const CHitConnectResponse&) { connected = true; }),
+                        Platform::Unowned([](EErrorState error) { FAIL() << fmt::format("{}", error); }));
+        ASSERT_TRUE(PumpUntil([&] { return connected; }));
+    }
+    void TearDown() override {
+        hits.OnApplicationQuit();
+        server->Stop();
+        running.wait();
+        CBaseRequestData::SetToken({});
+        Platform::Services::ResetToDesktop();
+    }
+
+    bool PumpUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 2500 && !condition(); ++frame) {
+            hits.Update();
+            std::this_thread::sleep_for(2ms);
+        }
+        return condition();
+    }
+
+    /// Answered by the server with an error, on purpose.
+    void FailOnPurpose(std::vector<std::string>& events, std::string name) {
+        hits.Hit(CHitInternalErrorRequest(), false)
+            .ErrorCallback(Platform::Unowned(
+                [&events, name](EErrorState error) { events.push_back(fmt::format("{} {}", name, error)); }))
+            .Go();
+    }
+    void Repair(std::vector<std::string>& events, std::string name) {
+        hits.Hit(CHitRepairVehicleRequest(), false)
+            .SuccessCallback(Platform::Unowned(
+                [&events, name](const CHitRepairVehicleResponse&) { events.push_back(name + " ok"); }))
+            .ErrorCallback(Platform::Unowned(
+                [&events, name](EErrorState error) { events.push_back(fmt::format("{} {}", name, error)); }))
+            .Go();
+    }
+
+    ::Testing::TemporaryFolder folder;
+    Platform::DataFolder dataFolder{folder / "client"};
+    Platform::ManualClock clock;
+    std::unique_ptr<LocalServer::CServer> server;
+    std::future<bool> running;
+    CServerHits hits{{}};
+    bool connected = false;
+};
+
+TEST_F(LocalServerTest, TheTokenIsRenewedFirstOnlyPastNineteenMinutes) {
+    const std::string signedIn = CBaseRequestData::Token();
+    ASSERT_FALSE(signedIn.empty());
+    std::vector<std::string> events;
+    clock.Advance(19min);
+    FailOnPurpose(events, "at 19:00");
+    ASSERT_TRUE(PumpUntil([&] { return events.size() == 1; }));
+    EXPECT_EQ(CBaseRequestData::Token(), signedIn) << "no refresh at exactly nineteen minutes";
+
+    clock.Advance(1s);  // a failed exchange does not move the clock of the last one
+    FailOnPurpose(events, "at 19:01");
+    ASSERT_TRUE(PumpUntil([&] { return events.size() == 2; }));
+    EXPECT_NE(CBaseRequestData::Token(), signedIn) << "the server issued a new token first";
+    EXPECT_THAT(events, testing::ElementsAre("at 19:00 InternalServerError", "at 19:01 InternalServerError"));
+}
+
+TEST_F(LocalServerTest, AServerErrorOnTheSecondOfThreeRequestsMeansTheThirdIsNeverSent) {
+    std::vector<std::string> events;
+    holdRepairs = true;  // all three are queued before the first is answered, however busy the machine
+    Repair(events, "first");
+    FailOnPurpose(events, "second");
+    Repair(events, "third");
+    holdRepairs = false;
+    ASSERT_TRUE(PumpUntil([&] { return events.size() == 2; }));
+    std::this_thread::sleep_for(100ms);
+    hits.Update();
+    EXPECT_THAT(events, testing::ElementsAre("first ok", "second InternalServerError"));
+    EXPECT_EQ(repairsServed, 1);
+    EXPECT_EQ(hits.ServerClient()->QueueSize(), 0);
+}
+
+}  // namespace
+}  // namespace Brinmoor

@@ -1,0 +1,109 @@
+/// A new player's data, its core managers wired to one another, and a game server inside the test that answers their
+/// requests with what the test says. The peers of features that are not part of the core record what they are asked.
+#pragma once
+
+#include "game/core/model/CModifiedDataHandler.h"
+#include "game/core/model/CPlayerData.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataCustomFlags.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/core/model/CPlayerDataToRequestManager.h"
+#include "game/core/model/CServerHits.h"
+#include "tests/game/core/model/CTestGameServer.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <map>
+
+namespace Brinmoor::Testing {
+
+/// A new player as the server makes one: level 1 in the first region, the starting wallet, nothing queued.
+std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot();
+
+struct CRecordingPeers final : IChallengesProgress, IStoryProgress, IServerErrorDialogs, IWaitingScreen {
+    void AddChallengeProgress(ServerData::EChallengeId challenge, int points) override {
+        challengePoints[challenge] += points;
+    }
+    void AddRequirementProgress(ServerData::EStoryProgressionRequirement requirement, int amount) override {
+        storyProgress[requirement] += amount;
+    }
+    void ShowError(ServerData::EErrorState error) override { errors.push_back(error); }
+    void ShowBanDialog() override {}
+    void ShowBadGameVersionDialog(int64_t, int64_t) override {}
+    void ShowAwaitingValidationPurchaseDialog() override {}
+    void ShowAccountDeletionDialog(int64_t, Platform::Action) override {}
+    void Show() override { ++waitingShown; }
+    void Hide() override {}
+
+    std::map<ServerData::EChallengeId, int> challengePoints;
+    std::map<ServerData::EStoryProgressionRequirement, int> storyProgress;
+    std::vector<ServerData::EErrorState> errors;
+    std::atomic<int> waitingShown = 0;
+};
+
+struct CFakeRewardScreens final : IQueuedRewardsScreens, IPlayerDataTimer {
+    bool IsCrateOpeningActive() const override { return crateOpeningActive; }
+    bool IsLoading() const override { return loading; }
+    OrvelEngine::CEvent<>& LoadingDone() override { return loadingDone; }
+    void LoadCrateOpening(std::shared_ptr<CPlayerQueuedReward> reward, ServerData::ERegion) override {
+        shown.push_back(reward->Guid);
+    }
+    void LoadCrateOpening(std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) override {
+        shown.push_back(reward->Guid);
+    }
+    void SignalQueuedReward(std::shared_ptr<CPlayerQueuedReward> reward) override { shown.push_back(reward->Guid); }
+    void SignalQueuedDynamicReward(std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) override {
+        shown.push_back(reward->Guid);
+    }
+    void SignalRewardsQueueEmpty() override { ++queueEmptySignals; }
+    void AddInputLock(std::string_view) override { inputLocked = true; }
+    void RemoveInputLock(std::string_view) override { inputLocked = false; }
+
+    void AddTimer(Platform::Action action, float delaySeconds, bool) override {
+        timers.emplace_back(now + delaySeconds, std::move(action));
+    }
+    float Now() const override { return now; }
+    /// Moves the clock on and calls what has come due.
+    void Advance(float seconds);
+
+    bool crateOpeningActive = false;
+    bool loading = false;
+    bool inputLocked = false;
+    int queueEmptySignals = 0;
+    std::vector<std::string> shown;
+    OrvelEngine::CEvent<> loadingDone;
+    float now = 100;
+    std::vector<std::pair<float, Platform::Action>> timers;
+};
+
+class PlayerDataTest : public testing::Test {
+protected:
+    PlayerDataTest();
+    ~PlayerDataTest() override;
+
+    /// Runs frames until the condition holds, for at most a few seconds.
+    bool PumpUntil(const std::function<bool()>& condition);
+    /// Lets the requests in flight be answered.
+    void Settle();
+
+    std::function<std::shared_ptr<ServerData::CAnyHit>(const ServerData::CAnyHit&)> answer;
+    CTestGameServer server{[this](const ServerData::CAnyHit& request) { return answer(request); }};
+    CRecordingPeers peers;
+    CFakeRewardScreens screens;
+    CServerHits hits{{.waitingScreen = &peers, .dialogs = &peers}};
+
+    CPlayerData playerData{NewPlayerSnapshot()};
+    CPlayerDataProgressManager progress{playerData.Progress()};
+    CPlayerDataCurrencyManager currencies{playerData.Currencies()};
+    CPlayerDataCustomFlagsManager customFlags{playerData.CustomData()};
+    CPlayerDataQueuedRewardsManager queuedRewards{playerData.QueuedRewards()};
+    CPlayerDataToRequestManager toRequest;
+    CModifiedDataHandler modifiedData;
+};
+
+/// A delta that changes nothing, with every section that each delta carries.
+std::shared_ptr<ServerData::CModifiedDataDto> EmptyDelta();
+
+}  // namespace Brinmoor::Testing

@@ -1,0 +1,145 @@
+#include "serverdata/protocol/messages/Rewards.h"
+#include "tests/game/core/model/CPlayerDataFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace Brinmoor {
+namespace {
+
+using namespace ServerData;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+CPlayerQueuedRewardDto Reward(std::string guid, ERewardVisualId visual) {
+    CPlayerQueuedRewardDto reward;
+    reward.Guid = std::move(guid);
+    reward.RewardVisual = visual;
+    reward.Region = ERegion::Region1;
+    return reward;
+}
+
+class QueuedRewards : public Testing::PlayerDataTest {
+protected:
+    QueuedRewards() {
+        answer = [this](const CAnyHit& request) -> std::shared_ptr<CAnyHit> {
+            if (request.Id() == EHit::ClaimQueuedRewardRequest) {
+                CClaimQueuedRewardResponse response;
+                response.QueuedRewards = std::make_shared<CPlayerQueuedRewardsDto>(claimAnswer);
+                return MakeHit(std::move(response));
+            }
+            if (request.Id() == EHit::RewardSeenRequest) {
+                seen.push_back(request.As<CRewardSeenRequest>()->RewardGuid);
+                CRewardSeenResponse response;
+                response.ModifiedDataDto = Testing::EmptyDelta();
+                response.QueuedRewards = std::make_shared<CPlayerQueuedRewardsDto>();
+                response.QueuedRewards->RewardsInQueue = afterSeen;
+                return MakeHit(std::move(response));
+            }
+            return MakeHit(CHitResponseBase());
+        };
+    }
+
+    /// The server's thread reads this object's members: nothing may be in flight once they are gone.
+    ~QueuedRewards() override { Settle(); }
+
+    void Reveal(const CPlayerQueuedRewardDto& reward, std::vector<std::string> queue) {
+        CPlayerQueuedRewardsDto dto{.QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(reward),
+                                    .RewardsInQueue = std::move(queue)};
+        CHitPurchaseResponseBase purchase;
+        purchase.QueuedRewards = std::make_shared<CPlayerQueuedRewardsDto>(std::move(dto));
+        queuedRewards.HandlePurchase(purchase, true);
+    }
+    int Requests(EHit id) const { return static_cast<int>(std::ranges::count(server.RequestIds(), id)); }
+
+    CPlayerDataQueuedRewards& part = playerData.QueuedRewards();
+    CPlayerQueuedRewardsDto claimAnswer;
+    std::vector<std::string> afterSeen;
+    std::vector<std::string> seen;
+};
+
+TEST_F(QueuedRewards, ACurrencyRewardIsGrantedSummedPerCurrencyThenConfirmedAndRemoved) {
+    std::vector<std::string> order;
+    for (const ECurrency currency : {ECurrency::SoftCurrency, ECurrency::HardCurrency})
+        currencies.OnChangeSpecificOf(currency).AddListener(
+            Platform::Unowned([&order, currency](int change, CParticleSource) {
+                order.push_back(fmt::format("{0} {1}", currency, change));
+            }));
+    auto reward = Reward("a", ERewardVisualId::CurrencyGain);
+    reward.CurrencyRewards = {{ECurrency::SoftCurrency, 100}};
+    reward.CurrencyCompensation = {{ECurrency::SoftCurrency, 50}, {ECurrency::HardCurrency, 2}};
+
+    Reveal(reward, {"a", "b"});
+    EXPECT_TRUE(screens.inputLocked);
+    EXPECT_THAT(part.RewardsInQueue, ElementsAre("a", "b"));  // until the server has processed the confirmation
+    ASSERT_TRUE(PumpUntil([&] { return !part.QueuedReward; }));
+    Settle();
+
+    EXPECT_THAT(order, ElementsAre("SoftCurrency 150", "HardCurrency 2"));
+    EXPECT_THAT(seen, ElementsAre("a"));
+    EXPECT_TRUE(part.RewardsInQueue.empty());
+    EXPECT_FALSE(screens.inputLocked);
+}
+
+TEST_F(QueuedRewards, ACrateRevealedDuringAModeSwitchOpensOnceTheLoadingIsDone) {
+    screens.loading = true;
+    Reveal(Reward("crate", ERewardVisualId::Crate), {"crate", "next"});
+    EXPECT_THAT(screens.shown, IsEmpty());
+
+    screens.loading = false;
+    screens.loadingDone.Invoke();
+    EXPECT_THAT(screens.shown, ElementsAre("crate"));
+
+    screens.crateOpeningActive = true;
+    part.RewardsInQueue = {"crate"};
+    queuedRewards.ConfirmReward(part.QueuedReward);
+    EXPECT_EQ(screens.queueEmptySignals, 1);
+    queuedRewards.ClaimReward(part.QueuedReward);  // confirmed: never shown again
+    EXPECT_THAT(screens.shown, ElementsAre("crate"));
+}
+
+TEST_F(QueuedRewards, ARewardThatCannotBeShownStopsTheQueueAndFreesTheInput) {
+    ::Testing::LogCapture log;
+    Reveal(Reward("odd", ERewardVisualId::None), {"odd", "next"});
+    Settle();
+    EXPECT_FALSE(screens.inputLocked);
+    EXPECT_THAT(screens.shown, IsEmpty());
+    EXPECT_THAT(seen, IsEmpty());
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(QueuedRewards, AReplyThatRevealsNothingOfAFullQueueIsNotAskedAgain) {
+    ::Testing::LogCapture log;
+    part.RewardsInQueue = {"a", "b"};
+    claimAnswer.RewardsInQueue = {"a", "b"};
+    screens.loadingDone.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return Requests(EHit::ClaimQueuedRewardRequest) == 1 && !screens.inputLocked; }));
+    Settle();
+    EXPECT_EQ(Requests(EHit::ClaimQueuedRewardRequest), 1);
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(QueuedRewards, AClaimWaitsForTheDelayThatAMenuInserted) {
+    part.RewardsInQueue = {"crate"};
+    claimAnswer = {.QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(Reward("crate", ERewardVisualId::Crate)),
+                   .RewardsInQueue = {"crate"}};
+    queuedRewards.InsertDelay(1.2f);
+    screens.loadingDone.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return part.QueuedReward != nullptr; }));
+    EXPECT_TRUE(screens.inputLocked);
+    EXPECT_THAT(screens.shown, IsEmpty());
+
+    screens.Advance(1.0f);
+    EXPECT_THAT(screens.shown, IsEmpty());
+    screens.Advance(0.3f);
+    EXPECT_THAT(screens.shown, ElementsAre("crate"));
+}
+
+TEST_F(QueuedRewards, AnEmptyQueueAtLoadingDoneSendsNothing) {
+    screens.inputLocked = true;
+    screens.loadingDone.Invoke();
+    Settle();
+    EXPECT_FALSE(screens.inputLocked);
+    EXPECT_THAT(server.RequestIds(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Brinmoor
