@@ -18,13 +18,16 @@ BuildReport BuildContent(const BuildFolders& folders) {
     SourceTree tree(folders.sources);
     BundlePlan plan;
     BuiltAssets assets;
+    Expansion expansion(tree);
 
     // A step reports all that it finds, but the next would only report what follows from that.
     const std::function<void()> steps[] = {
         [&] { tree.ParseDocuments(cache); },
         [&] { plan = BundlePlan::Read(tree); },
-        [&] { ExpandDocuments(tree); },
+        [&] { expansion.ExpandDocuments(); },
         [&] { report.importsRun = ImportSources(tree, plan, cache, assets); },
+        [&] { expansion.ExpandNodes(assets); },
+        [&] { PassSourcesThrough(tree, plan, assets); },
         [&] { AddTranslations(tree, plan, assets); },
         [&] { report.checksRun = CheckAssets(tree, cache, assets); },
         [&] { plan.FindDependencies(tree, assets); },

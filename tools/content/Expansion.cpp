@@ -1,9 +1,13 @@
 #include "tools/content/Expansion.h"
 
+#include "platform/assets/ValueBytes.h"
+#include "platform/scene/Prefab.h"
+#include "tools/content/BuiltAssets.h"
 #include "tools/content/Merging.h"
 #include "tools/content/NodeShorthands.h"
 #include "tools/content/SourceTree.h"
 
+#include <deque>
 #include <map>
 
 namespace Tools {
@@ -47,6 +51,12 @@ void ExpandTokens(Value& document, const Value& theme) {
     });
 }
 
+bool IsExpandable(const SourceFile& file) {
+    return file.document.IsMap() && file.path != bundlesFile && file.path != themeFile && EndingOf(file) != textsEnding;
+}
+
+}  // namespace
+
 /// Expands every named description once, after those that it uses.
 class Inheritance {
 public:
@@ -59,9 +69,22 @@ public:
                                                         tree.Place(first->second.description->origin)));
     }
 
-    void ExpandAll() {
+    /// A prefab that an importer made, which is expanded already.
+    void AddImported(const BuiltAsset& prefab) {
+        Value& description = imported.emplace_back(prefab.stored ? *prefab.stored : DecodeValue(prefab.bytes));
+        VisitValues(description, [&](Value& value) { value.origin = prefab.origin; });
+        const auto [first, isNew] =
+            definitions.try_emplace({prefabEnding, prefab.id.second}, &description, prefabEnding, State::Expanded);
+        if (!isNew)
+            tree.Report(first->second.description->origin,
+                        fmt::format("'{}' is already defined at {}", prefab.id.second, tree.Place(prefab.origin)));
+    }
+
+    /// Those that `which` picks by their ending.
+    void ExpandAll(const std::function<bool(std::string_view ending)>& which) {
         for (auto& [name, definition] : definitions)
-            Expand(definition);
+            if (which(definition.ending))
+                Expand(definition);
     }
 
 private:
@@ -128,24 +151,34 @@ private:
     }
 
     SourceTree& tree;
+    std::deque<Value> imported;
     /// By ending and name.
     std::map<std::pair<std::string_view, std::string_view>, Definition> definitions;
 };
 
-}  // namespace
+Expansion::Expansion(SourceTree& tree) : tree(tree), inheritance(std::make_unique<Inheritance>(tree)) {}
 
-void ExpandDocuments(SourceTree& tree) {
-    Inheritance inheritance(tree);
+Expansion::~Expansion() = default;
+
+void Expansion::ExpandDocuments() {
     for (SourceFile& file : tree.Files()) {
         if (!file.document.IsMap() || file.path == bundlesFile || file.path == themeFile)
             continue;
         tree.Attempt(file.origin, [&] { ExpandTokens(file.document, tree.Theme()); });
-        if (EndingOf(file) != textsEnding)
+        if (IsExpandable(file))
             for (Value::Member& named : file.document.AsMap())
-                inheritance.Add(EndingOf(file), named);
+                inheritance->Add(EndingOf(file), named);
     }
     if (tree.Problems().empty())
-        inheritance.ExpandAll();
+        inheritance->ExpandAll([](std::string_view ending) { return !HoldsNodes(ending); });
+}
+
+void Expansion::ExpandNodes(const BuiltAssets& imported) {
+    for (const auto& [id, asset] : imported.All())
+        if (id.first == Prefab::kind)
+            inheritance->AddImported(asset);
+    if (tree.Problems().empty())
+        inheritance->ExpandAll([](std::string_view) { return true; });
 }
 
 }  // namespace Tools

@@ -144,12 +144,9 @@ size_t ImportSources(SourceTree& tree, const BundlePlan& plan, BuildCache& cache
     for (const SourceFile& file : tree.Files()) {
         if (YieldsNoAssets(file))
             continue;
-        tree.Attempt(file.origin, [&] {
-            if (const Importer* const importer = Registry<Importer>::Find(EndingOf(file)))
-                RunFor(runs, *importer, plan.BundleOf(file), tree).sources.push_back(&file);
-            else
-                PassThrough(file, plan.BundleOf(file), tree, assets);
-        });
+        if (const Importer* const importer = Registry<Importer>::Find(EndingOf(file)))
+            tree.Attempt(file.origin,
+                         [&] { RunFor(runs, *importer, plan.BundleOf(file), tree).sources.push_back(&file); });
     }
 
     std::atomic<size_t> performed = 0;
@@ -162,6 +159,12 @@ size_t ImportSources(SourceTree& tree, const BundlePlan& plan, BuildCache& cache
         }
     }
     return performed;
+}
+
+void PassSourcesThrough(SourceTree& tree, const BundlePlan& plan, BuiltAssets& assets) {
+    for (const SourceFile& file : tree.Files())
+        if (!YieldsNoAssets(file) && !Registry<Importer>::Find(EndingOf(file)))
+            tree.Attempt(file.origin, [&] { PassThrough(file, plan.BundleOf(file), tree, assets); });
 }
 
 }  // namespace Tools

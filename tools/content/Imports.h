@@ -11,7 +11,9 @@ class BuiltAssets;
 class BundlePlan;
 class SourceTree;
 
-/// Returns how many runs of importers the cache could not spare.
+/// The files that an importer takes. Returns how many runs of importers the cache could not spare.
 size_t ImportSources(SourceTree& tree, const BundlePlan& plan, BuildCache& cache, BuiltAssets& assets);
+/// The others, once they are expanded.
+void PassSourcesThrough(SourceTree& tree, const BundlePlan& plan, BuiltAssets& assets);
 
 }  // namespace Tools

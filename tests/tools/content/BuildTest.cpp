@@ -107,6 +107,23 @@ TEST_F(BuildTest, ASpriteModelOrSoundThatContentNamesMustBeThere) {
                     testing::StartsWith("content/shop/tent.prefab.yaml:3: mesh: there is no mesh 'roof'")));
 }
 
+TEST_F(BuildTest, ANodeMayUseThePrefabThatAModelMakes) {
+    Write("shop/yard.scene.yaml", "yard:\n  children:\n    Crate: {use: crate.model, position: [1, 0, 0]}\n");
+    // What the user says is laid over the model's prefab: the mesh here replaces the model's own.
+    Write("shop/stack.prefab.yaml", "Stack:\n  use: crate.model\n  children:\n"
+                                    "    Top: {use: crate.model, MeshRenderer: {mesh: crates}}\n");
+    EXPECT_THAT(Build().problems, testing::ElementsAre(testing::StartsWith(
+                                      "content/shop/stack.prefab.yaml:4: mesh: there is no mesh 'crates'")));
+
+    Write("shop/stack.prefab.yaml", "Stack:\n  use: crate.model\n  children:\n    Top: {use: crate.model}\n");
+    EXPECT_THAT(Build().problems, testing::IsEmpty());
+
+    Write("shop/stack.prefab.yaml", "crate.model:\n  MeshRenderer: {mesh: crate}\n");
+    EXPECT_THAT(Build().problems, testing::ElementsAre(testing::StartsWith(
+                                      "content/shop/stack.prefab.yaml:1: 'crate.model' is already defined at "
+                                      "content/models/crate.model.yaml:1")));
+}
+
 TEST_F(BuildTest, AClipEventThatNothingOnItsNodeReceivesStopsTheBuild) {
     Write("shop/pulse.clip.yaml", "Pulse:\n  tracks: {scale: [[0, 1], [0.4, 1.1]]}\n  events:\n"
                                   "    - {time: 0.2, call: anim_Nobody}\n");
