@@ -20,7 +20,7 @@ using namespace ServerData;
 using Testing::CTestGameServer;
 using testing::ElementsAre;
 
-struct FakeScreens final : IWaitingScreen, IServerErrorDialogs {
+struct FakeScreens final : IWaitingScreen, IServerErrorDialogs, IPlayerValidator {
     void Show() override { waiting = true; }
     void Hide() override { waiting = false; }
     void ShowError(EErrorState error) override { errors.push_back(error); }
@@ -32,7 +32,10 @@ struct FakeScreens final : IWaitingScreen, IServerErrorDialogs {
         restore = onRestore;
     }
 
+    void ValidatePlayer() override { ++validations; }
+
     std::atomic<bool> waiting = false;
+    int validations = 0;
     std::vector<EErrorState> errors;
     int64_t deletionSeconds = 0;
     Platform::Action restore;
@@ -87,6 +90,10 @@ protected:
             std::this_thread::sleep_for(2ms);
         }
     }
+    /// Both exchanges are answered and both results wait for the next frame.
+    bool AwaitTwoResults() {
+        return AwaitServer([&] { return server.Acknowledged() == 2 && hits.ServerClient()->ProcessingHits() == 0; });
+    }
     bool AwaitServer(const std::function<bool()>& condition) {
         for (int i = 0; i < 2000 && !condition(); ++i)
             std::this_thread::sleep_for(2ms);
@@ -111,7 +118,7 @@ protected:
         return Answer(request);
     };
     CTestGameServer server{[this](const CAnyHit& request) { return answer(request); }};
-    CServerHits hits{{.waitingScreen = &screens, .dialogs = &screens}};
+    CServerHits hits{{.waitingScreen = &screens, .dialogs = &screens, .validator = &screens}};
 };
 
 TEST_F(ServerClientTest, UpgradesWithinTheDelayLeaveAsOneRequestThatAnswersTheLastCaller) {
@@ -221,11 +228,10 @@ TEST_F(ServerClientTest, ACallbackThatResetsTheClientEndsTheFrameOfResults) {
         hits.ServerClient()->Reset();
     });
     Repair([&] { called.push_back(1); });
-    // Both results wait for the same frame.
-    ASSERT_TRUE(AwaitServer([&] { return server.Acknowledged() == 2; }));
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(AwaitTwoResults());
     Pump(50ms);
     EXPECT_THAT(called, ElementsAre(0));
+    EXPECT_EQ(screens.validations, 0) << "the player data of the ended conversation is not checked";
 }
 
 TEST_F(ServerClientTest, AThrowingCallbackEndsOnlyItselfAndNothingRunsTwice) {
@@ -236,8 +242,7 @@ TEST_F(ServerClientTest, AThrowingCallbackEndsOnlyItselfAndNothingRunsTwice) {
         throw std::runtime_error("broken listener");
     });
     Repair([&] { called.push_back(1); });
-    ASSERT_TRUE(AwaitServer([&] { return server.Acknowledged() == 2; }));
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(AwaitTwoResults());
     Pump(50ms);
     EXPECT_THAT(called, ElementsAre(0, 1));
     EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("broken listener")));
