@@ -188,9 +188,11 @@ TEST_F(ServerClientTest, AServerErrorOnTheSecondOfThreeRequestsMeansTheThirdIsNe
         return Answer(request, server.Requests().size() == 2 ? EErrorState::InternalServerError : EErrorState::Ok);
     };
     std::vector<std::string> events;
+    // Only the third locks the screen, so nothing but the dropping of the queue can take its waiting screen down.
     for (int i = 0; i < 3; ++i)
         Repair([&events, i] { events.push_back(fmt::format("ok {}", i)); },
-               [&events, i](EErrorState error) { events.push_back(fmt::format("{} {}", error, i)); }, true);
+               [&events, i](EErrorState error) { events.push_back(fmt::format("{} {}", error, i)); }, i == 2);
+    EXPECT_TRUE(screens.waiting);
     release.set_value();
     ASSERT_TRUE(PumpUntil([&] { return events.size() == 2; }));
     Pump(100ms);
