@@ -220,9 +220,12 @@ void CServerClient::HandleResult(const std::shared_ptr<IRequest>& request, CAnyH
         return;
     }
     if (base->Error != EErrorState::Ok) {
+        // Dropped before the caller hears of it, with their waiting screen: what the caller sends then is kept.
+        if (requestsQueue.Clear())
+            HideWaitingScreen();
+        ApplyWaitingScreen();
         AddValidationBlock(&errorStatusLock);  // stays until the restart
         TryPreprocessError(base->Error, *request);
-        requestsQueue.Clear();
         return;
     }
     if (auto* badVersion = response.As<ServerData::CHitBadGameVersionResponse>()) {

@@ -202,6 +202,29 @@ TEST_F(ServerClientTest, AServerErrorOnTheSecondOfThreeRequestsMeansTheThirdIsNe
     EXPECT_FALSE(screens.waiting) << "the dropped request's waiting screen is hidden";
 }
 
+TEST_F(ServerClientTest, WhatAnErrorCallbackSendsIsNotDroppedWithTheQueue) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    answer = [this, released](const CAnyHit& request) {
+        released.wait();
+        return Answer(request, server.Requests().size() == 1 ? EErrorState::InternalServerError : EErrorState::Ok);
+    };
+    std::vector<std::string> events;
+    Repair({}, [&](EErrorState) {
+        events.emplace_back("first failed");
+        Repair([&] { events.emplace_back("retry ok"); });
+        Repair([&] { events.emplace_back("locking retry ok"); }, {}, true);
+    });
+    Repair([&] { events.emplace_back("dropped ok"); }, {}, true);
+    release.set_value();
+    ASSERT_TRUE(PumpUntil([&] { return !events.empty(); }));
+    EXPECT_TRUE(screens.waiting) << "the locking retry waits";
+    ASSERT_TRUE(PumpUntil([&] { return events.size() == 3; }));
+    EXPECT_THAT(events, ElementsAre("first failed", "retry ok", "locking retry ok"));
+    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_FALSE(screens.waiting);
+}
+
 TEST_F(ServerClientTest, AResetWithAnExchangeInFlightCallsNobodyAfterwards) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
