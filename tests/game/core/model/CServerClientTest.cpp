@@ -69,6 +69,8 @@ protected:
                   "1.0.0");
     }
     void TearDown() override {
+        if (released.wait_for(0s) != std::future_status::ready)
+            release.set_value();  // a test that stopped early must not leave the server waiting
         CBaseRequestData::SetToken({});
         Platform::Services::ResetToDesktop();
     }
@@ -100,6 +102,16 @@ protected:
         return condition();
     }
 
+    /// Nothing is answered before `release` is set; the request that arrives `failing`-th (from 1) gets a server
+    /// error.
+    void HoldAnswers(size_t failing = 0) {
+        answer = [this, failing, held = released](const CAnyHit& request) {
+            held.wait();
+            return Answer(request,
+                          server.Requests().size() == failing ? EErrorState::InternalServerError : EErrorState::Ok);
+        };
+    }
+
     void Repair(std::function<void()> onSuccess = {}, std::function<void(EErrorState)> onError = {},
                 bool lockScreen = false) {
         auto item = hits.Hit(CHitRepairVehicleRequest(), lockScreen);
@@ -114,6 +126,8 @@ protected:
     Platform::DataFolder dataFolder{folder.Path()};
     Platform::ManualClock clock;
     FakeScreens screens;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
     std::function<std::shared_ptr<CAnyHit>(const CAnyHit&)> answer = [](const CAnyHit& request) {
         return Answer(request);
     };
@@ -181,12 +195,7 @@ TEST_F(ServerClientTest, TheTokenIsRenewedOnlyMoreThanNineteenMinutesAfterTheLas
 
 TEST_F(ServerClientTest, AServerErrorOnTheSecondOfThreeRequestsMeansTheThirdIsNeverSent) {
     // All three are queued before the first is answered, however busy the machine.
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    answer = [this, released](const CAnyHit& request) {
-        released.wait();
-        return Answer(request, server.Requests().size() == 2 ? EErrorState::InternalServerError : EErrorState::Ok);
-    };
+    HoldAnswers(2);
     std::vector<std::string> events;
     // Only the third locks the screen, so nothing but the dropping of the queue can take its waiting screen down.
     for (int i = 0; i < 3; ++i)
@@ -203,12 +212,7 @@ TEST_F(ServerClientTest, AServerErrorOnTheSecondOfThreeRequestsMeansTheThirdIsNe
 }
 
 TEST_F(ServerClientTest, WhatAnErrorCallbackSendsIsNotDroppedWithTheQueue) {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    answer = [this, released](const CAnyHit& request) {
-        released.wait();
-        return Answer(request, server.Requests().size() == 1 ? EErrorState::InternalServerError : EErrorState::Ok);
-    };
+    HoldAnswers(1);
     std::vector<std::string> events;
     Repair({}, [&](EErrorState) {
         events.emplace_back("first failed");
@@ -226,12 +230,7 @@ TEST_F(ServerClientTest, WhatAnErrorCallbackSendsIsNotDroppedWithTheQueue) {
 }
 
 TEST_F(ServerClientTest, AResetWithAnExchangeInFlightCallsNobodyAfterwards) {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    answer = [released](const CAnyHit& request) {
-        released.wait();
-        return Answer(request);
-    };
+    HoldAnswers();
     int called = 0;
     Repair([&] { ++called; }, [&](EErrorState) { ++called; }, true);
     ASSERT_TRUE(AwaitServer([&] { return server.Requests().size() == 1; }));
@@ -283,12 +282,7 @@ TEST_F(ServerClientTest, QuittingSendsThePendingBatchAndTheQueue) {
 }
 
 TEST_F(ServerClientTest, FiveWaitingRequestsRaiseTheWaitingScreenUntilTheQueueIsShortAgain) {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    answer = [released](const CAnyHit& request) {
-        released.wait();
-        return Answer(request);
-    };
+    HoldAnswers();
     int answered = 0;
     for (int i = 0; i < 6; ++i)
         Repair([&] { ++answered; });
