@@ -74,6 +74,10 @@ bool CAuthToken::CLoginTokens::IsLogged(ELoginService service) const {
     return std::ranges::any_of(tokens, [&](const SToken& entry) { return entry.ServiceId == service; });
 }
 
+void CAuthToken::CLoginTokens::DeleteToken(ELoginService service) {
+    std::erase_if(tokens, [&](const SToken& entry) { return entry.ServiceId == service; });
+}
+
 bool CAuthToken::CLoginTokens::IsAuthorizedByAnyService() const {
     return std::ranges::any_of(tokens, [](const SToken& entry) {
         return entry.ServiceId != ELoginService::DeviceId && entry.ServiceId != ELoginService::AuthToken;

@@ -40,6 +40,7 @@ public:
         void Load();
         void AddToken(ELoginService service, std::string token);
         bool IsLogged(ELoginService service) const;
+        void DeleteToken(ELoginService service);
         bool IsAuthorizedByAnyService() const;
         std::vector<ELoginService> GetAllServiceIds() const;
         bool IsValidToken(ELoginService service, std::string_view token) const;

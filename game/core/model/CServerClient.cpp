@@ -201,7 +201,10 @@ void CServerClient::OnHitFail(const std::shared_ptr<IRequest>& request, uint64_t
     const std::lock_guard complete(completeHitLock);
     if (exchange != generation)
         return;
-    SampleLatency(*request, sent);
+    {
+        const std::lock_guard processing(processingHitLock);  // the sample reads the count
+        SampleLatency(*request, sent);
+    }
     actionsOnMainThread.emplace_back([this, request, error, exchange] {
         if (exchange == generation)
             HandleFailure(request, error);
@@ -217,9 +220,12 @@ void CServerClient::HandleResult(const std::shared_ptr<IRequest>& request, CAnyH
         return;
     }
     if (base->Error != EErrorState::Ok) {
+        // Dropped before the caller hears of it, with their waiting screen: what the caller sends then is kept.
+        if (requestsQueue.Clear())
+            HideWaitingScreen();
+        ApplyWaitingScreen();
         AddValidationBlock(&errorStatusLock);  // stays until the restart
         TryPreprocessError(base->Error, *request);
-        requestsQueue.Clear();
         return;
     }
     if (auto* badVersion = response.As<ServerData::CHitBadGameVersionResponse>()) {
@@ -232,8 +238,10 @@ void CServerClient::HandleResult(const std::shared_ptr<IRequest>& request, CAnyH
             bindings.dialogs->ShowBanDialog();
         return;
     }
+    const uint64_t exchange = generation;
     request->OnCommunicationSuccess(response);
-    ValidatePlayer();
+    if (exchange == generation)  // a callback that reset the client ended this conversation, validation with it
+        ValidatePlayer();
 }
 
 void CServerClient::HandleFailure(const std::shared_ptr<IRequest>& request, EErrorState error) {
@@ -307,7 +315,7 @@ void CServerClient::Update() {
         const std::lock_guard lock(completeHitLock);
         actionsLeftInRun = 0;
     }
-    if (!actions.empty())
+    if (!actions.empty() && started == generation)
         ValidatePlayer();
     if (activeMultiHit && activeMultiHit->TimeToSend <= Platform::Clock::Monotonic())
         ExecuteMultiHit();

@@ -121,7 +121,7 @@ private:
                        std::shared_ptr<ServerData::CAnyHit> response);
     void OnHitFail(const std::shared_ptr<IRequest>& request, uint64_t generation, Platform::UtcTime sent,
                    EErrorState error);
-    /// Under `completeHitLock`.
+    /// Under `completeHitLock` and `processingHitLock`.
     void SampleLatency(const IRequest& request, Platform::UtcTime sent);
     void HandleResult(const std::shared_ptr<IRequest>& request, ServerData::CAnyHit& response);
     void HandleFailure(const std::shared_ptr<IRequest>& request, EErrorState error);

@@ -1,6 +1,10 @@
 /// The server client against the local game server, in this process: the real accounts, tokens and answers.
+#include "engine/core/COrvelServer.h"
+#include "engine/core/CTimer.h"
 #include "game/core/model/CServerHits.h"
 #include "platform/base/DataFolder.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Stage.h"
 #include "server/CServer.h"
 #include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/messages/Vehicles.h"
@@ -32,16 +36,48 @@ void AddRepairCounter(LocalServer::CHitHandlers& handlers) {
 }
 REGISTER_HANDLERS(AddRepairCounter);
 
+/// The realtime database of the discovery, holding the record of the server that the test runs.
+class CDiscoveryRecord final : public OrvelEngine::IRealtimeDatabase {
+public:
+    explicit CDiscoveryRecord(int port) : port(port) {}
+
+    std::shared_ptr<OrvelEngine::CRealtimeDatabaseFetch> Fetch(std::vector<std::string> path) override {
+        auto fetch = std::make_shared<OrvelEngine::CRealtimeDatabaseFetch>();
+        if (path == OrvelEngine::COrvelServer::ConfigPathOf(gameVersion))
+            fetch->Finish(true, fmt::format(R"({{"Ip": "127-0-0-1", "Port": {}, "IsApproval": false}})", port));
+        else
+            fetch->Finish(false, "");
+        return fetch;
+    }
+
+    static constexpr std::string_view gameVersion = "1.0.0";
+
+private:
+    int port;
+};
+
 class LocalServerTest : public testing::Test {
 protected:
     void SetUp() override {
         repairsServed = 0;
         server = std::make_unique<LocalServer::CServer>(LocalServer::SServerOptions{.dataDir = folder / "server"});
         running = std::async(std::launch::async, [this] { return server->Run(); });
+        // The address comes from the discovery record, as the game finds its server.
+        CDiscoveryRecord database(server->Port());
+        const OrvelEngine::COrvelServer::CDesiredServerConfig desired(
+            0, 0, "127.0.0.1", std::string(CDiscoveryRecord::gameVersion), false, OrvelEngine::EServerType::Master);
+        auto& requester = Platform::Node::Create("discovery").Add<OrvelEngine::CTimer>();
+        const auto discovery = OrvelEngine::COrvelServer::CServerIpConfigFetch::Begin(desired, requester, database);
+        for (int frame = 0; frame < 400 && !discovery->IsDone(); ++frame) {
+            clock.Advance(16ms);
+            stage.RunFrame();
+        }
+        ASSERT_TRUE(discovery->IsSuccess());
         hits.Init({.doCrypt = true,
-                   .port = server->Port(),
+                   .ip = discovery->ServerConfig()->Host(),
+                   .port = discovery->ServerConfig()->Port(),
                    .crypt = std::make_shared<CClientCrypt>(CCipherSettings::LoadOrCreate(folder / "server"))},
-                  "1.0.0");
+                  std::string(CDiscoveryRecord::gameVersion));
         hits.InitAuthService();
         hits.ConnectHit(Platform::Unowned([this](const CHitConnectResponse&) { connected = true; }),
                         Platform::Unowned([](EErrorState error) { FAIL() << fmt::format("{}", error); }));
@@ -82,6 +118,7 @@ protected:
     ::Testing::TemporaryFolder folder;
     Platform::DataFolder dataFolder{folder / "client"};
     Platform::ManualClock clock;
+    Platform::Stage stage;
     std::unique_ptr<LocalServer::CServer> server;
     std::future<bool> running;
     CServerHits hits{{}};

@@ -20,7 +20,7 @@ using namespace ServerData;
 using Testing::CTestGameServer;
 using testing::ElementsAre;
 
-struct FakeScreens final : IWaitingScreen, IServerErrorDialogs {
+struct FakeScreens final : IWaitingScreen, IServerErrorDialogs, IPlayerValidator {
     void Show() override { waiting = true; }
     void Hide() override { waiting = false; }
     void ShowError(EErrorState error) override { errors.push_back(error); }
@@ -32,7 +32,10 @@ struct FakeScreens final : IWaitingScreen, IServerErrorDialogs {
         restore = onRestore;
     }
 
+    void ValidatePlayer() override { ++validations; }
+
     std::atomic<bool> waiting = false;
+    int validations = 0;
     std::vector<EErrorState> errors;
     int64_t deletionSeconds = 0;
     Platform::Action restore;
@@ -66,6 +69,8 @@ protected:
                   "1.0.0");
     }
     void TearDown() override {
+        if (released.wait_for(0s) != std::future_status::ready)
+            release.set_value();  // a test that stopped early must not leave the server waiting
         CBaseRequestData::SetToken({});
         Platform::Services::ResetToDesktop();
     }
@@ -87,10 +92,24 @@ protected:
             std::this_thread::sleep_for(2ms);
         }
     }
+    /// Both exchanges are answered and both results wait for the next frame.
+    bool AwaitTwoResults() {
+        return AwaitServer([&] { return server.Acknowledged() == 2 && hits.ServerClient()->ProcessingHits() == 0; });
+    }
     bool AwaitServer(const std::function<bool()>& condition) {
         for (int i = 0; i < 2000 && !condition(); ++i)
             std::this_thread::sleep_for(2ms);
         return condition();
+    }
+
+    /// Nothing is answered before `release` is set; the request that arrives `failing`-th (from 1) gets a server
+    /// error.
+    void HoldAnswers(size_t failing = 0) {
+        answer = [this, failing, held = released](const CAnyHit& request) {
+            held.wait();
+            return Answer(request,
+                          server.Requests().size() == failing ? EErrorState::InternalServerError : EErrorState::Ok);
+        };
     }
 
     void Repair(std::function<void()> onSuccess = {}, std::function<void(EErrorState)> onError = {},
@@ -107,11 +126,13 @@ protected:
     Platform::DataFolder dataFolder{folder.Path()};
     Platform::ManualClock clock;
     FakeScreens screens;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
     std::function<std::shared_ptr<CAnyHit>(const CAnyHit&)> answer = [](const CAnyHit& request) {
         return Answer(request);
     };
     CTestGameServer server{[this](const CAnyHit& request) { return answer(request); }};
-    CServerHits hits{{.waitingScreen = &screens, .dialogs = &screens}};
+    CServerHits hits{{.waitingScreen = &screens, .dialogs = &screens, .validator = &screens}};
 };
 
 TEST_F(ServerClientTest, UpgradesWithinTheDelayLeaveAsOneRequestThatAnswersTheLastCaller) {
@@ -174,16 +195,13 @@ TEST_F(ServerClientTest, TheTokenIsRenewedOnlyMoreThanNineteenMinutesAfterTheLas
 
 TEST_F(ServerClientTest, AServerErrorOnTheSecondOfThreeRequestsMeansTheThirdIsNeverSent) {
     // All three are queued before the first is answered, however busy the machine.
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    answer = [this, released](const CAnyHit& request) {
-        released.wait();
-        return Answer(request, server.Requests().size() == 2 ? EErrorState::InternalServerError : EErrorState::Ok);
-    };
+    HoldAnswers(2);
     std::vector<std::string> events;
+    // Only the third locks the screen, so nothing but the dropping of the queue can take its waiting screen down.
     for (int i = 0; i < 3; ++i)
         Repair([&events, i] { events.push_back(fmt::format("ok {}", i)); },
-               [&events, i](EErrorState error) { events.push_back(fmt::format("{} {}", error, i)); }, true);
+               [&events, i](EErrorState error) { events.push_back(fmt::format("{} {}", error, i)); }, i == 2);
+    EXPECT_TRUE(screens.waiting);
     release.set_value();
     ASSERT_TRUE(PumpUntil([&] { return events.size() == 2; }));
     Pump(100ms);
@@ -193,13 +211,26 @@ TEST_F(ServerClientTest, AServerErrorOnTheSecondOfThreeRequestsMeansTheThirdIsNe
     EXPECT_FALSE(screens.waiting) << "the dropped request's waiting screen is hidden";
 }
 
+TEST_F(ServerClientTest, WhatAnErrorCallbackSendsIsNotDroppedWithTheQueue) {
+    HoldAnswers(1);
+    std::vector<std::string> events;
+    Repair({}, [&](EErrorState) {
+        events.emplace_back("first failed");
+        Repair([&] { events.emplace_back("retry ok"); });
+        Repair([&] { events.emplace_back("locking retry ok"); }, {}, true);
+    });
+    Repair([&] { events.emplace_back("dropped ok"); }, {}, true);
+    release.set_value();
+    ASSERT_TRUE(PumpUntil([&] { return !events.empty(); }));
+    EXPECT_TRUE(screens.waiting) << "the locking retry waits";
+    ASSERT_TRUE(PumpUntil([&] { return events.size() == 3; }));
+    EXPECT_THAT(events, ElementsAre("first failed", "retry ok", "locking retry ok"));
+    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_FALSE(screens.waiting);
+}
+
 TEST_F(ServerClientTest, AResetWithAnExchangeInFlightCallsNobodyAfterwards) {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    answer = [released](const CAnyHit& request) {
-        released.wait();
-        return Answer(request);
-    };
+    HoldAnswers();
     int called = 0;
     Repair([&] { ++called; }, [&](EErrorState) { ++called; }, true);
     ASSERT_TRUE(AwaitServer([&] { return server.Requests().size() == 1; }));
@@ -221,11 +252,10 @@ TEST_F(ServerClientTest, ACallbackThatResetsTheClientEndsTheFrameOfResults) {
         hits.ServerClient()->Reset();
     });
     Repair([&] { called.push_back(1); });
-    // Both results wait for the same frame.
-    ASSERT_TRUE(AwaitServer([&] { return server.Acknowledged() == 2; }));
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(AwaitTwoResults());
     Pump(50ms);
     EXPECT_THAT(called, ElementsAre(0));
+    EXPECT_EQ(screens.validations, 0) << "the player data of the ended conversation is not checked";
 }
 
 TEST_F(ServerClientTest, AThrowingCallbackEndsOnlyItselfAndNothingRunsTwice) {
@@ -236,8 +266,7 @@ TEST_F(ServerClientTest, AThrowingCallbackEndsOnlyItselfAndNothingRunsTwice) {
         throw std::runtime_error("broken listener");
     });
     Repair([&] { called.push_back(1); });
-    ASSERT_TRUE(AwaitServer([&] { return server.Acknowledged() == 2; }));
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(AwaitTwoResults());
     Pump(50ms);
     EXPECT_THAT(called, ElementsAre(0, 1));
     EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("broken listener")));
@@ -253,12 +282,7 @@ TEST_F(ServerClientTest, QuittingSendsThePendingBatchAndTheQueue) {
 }
 
 TEST_F(ServerClientTest, FiveWaitingRequestsRaiseTheWaitingScreenUntilTheQueueIsShortAgain) {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    answer = [released](const CAnyHit& request) {
-        released.wait();
-        return Answer(request);
-    };
+    HoldAnswers();
     int answered = 0;
     for (int i = 0; i < 6; ++i)
         Repair([&] { ++answered; });

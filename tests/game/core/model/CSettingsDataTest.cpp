@@ -202,6 +202,12 @@ TEST_F(SettingsTest, LoginTokensSurviveARestart) {
               Platform::Files::ownerOnly);
     EXPECT_EQ(Platform::Files::Read(File("preferences.json")).value_or("").find("server token"), std::string::npos);
 
+    CAuthToken::LoginTokens().DeleteToken(ELoginService::FaceBook);
+    CAuthToken::LoginTokens().Save();
+    Restart();
+    EXPECT_THAT(CAuthToken::LoginTokens().GetAllServiceIds(), ElementsAre(ELoginService::GooglePlay));
+    EXPECT_TRUE(CAuthToken::LoginTokens().IsLogged(ELoginService::GooglePlay));
+
     CAuthToken::ClearAuthToken();
     Restart();
     EXPECT_EQ(CAuthToken::SavedToken(), "");
