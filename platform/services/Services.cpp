@@ -115,8 +115,19 @@ public:
     bool Permitted() const override { return true; }
     bool RequestPermission() override { return true; }
 
+    void RegisterChannel(Channel channel) override {
+        std::erase_if(channels, [&channel](const Channel& known) { return known.id == channel.id; });
+        channels.push_back(std::move(channel));
+    }
+    std::vector<Channel> Channels() const override { return channels; }
+
     void Schedule(Notification notification) override {
         Cancel(notification.id);
+        if (std::ranges::none_of(channels, [&](const Channel& known) { return known.id == notification.channel; })) {
+            Log::Warning("Notification {0} is not shown: its channel \"{1}\" is not registered", notification.id,
+                         notification.channel);
+            return;
+        }
         scheduled.push_back(std::move(notification));
     }
     void Cancel(int id) override {
@@ -136,6 +147,7 @@ public:
     }
 
 private:
+    std::vector<Channel> channels;
     std::vector<Notification> scheduled;
 };
 
