@@ -155,21 +155,28 @@ class DesktopAdverts final : public AdvertService {
 public:
     void Init(std::string_view, std::string_view, Events handlers) override {
         events = std::move(handlers);
+        started = true;
         if (events.initialised)
             events.initialised();
-        for (const Kind kind : {Kind::Rewarded, Kind::Interstitial})
-            if (events.ready)
-                events.ready(kind);
+        if (events.ready)
+            events.ready(Kind::Rewarded);
     }
     void Shutdown() override { events = {}; }
-    bool IsReady(Kind) const override { return true; }
+    bool IsReady(Kind kind) const override { return started && (kind == Kind::Rewarded || interstitialLoaded); }
+    void LoadInterstitial() override {
+        interstitialLoaded = true;
+        if (events.ready)
+            events.ready(Kind::Interstitial);
+    }
 
     void Show(Kind kind) override {
-        if (showing) {
+        if (showing || !IsReady(kind)) {
             if (events.showFailed)
-                events.showFailed("Another advert is showing");
+                events.showFailed(showing ? "Another advert is showing" : "No advert is loaded");
             return;
         }
+        if (kind == Kind::Interstitial)
+            interstitialLoaded = false;
         showing = kind;
         endsAt = Clock::Monotonic() + testDuration;
         if (events.opened)
@@ -202,11 +209,13 @@ private:
             events.rewarded();
         if (events.closed)
             events.closed(kind);
-        if (events.ready)
+        if (kind == Kind::Rewarded && events.ready)
             events.ready(kind);
     }
 
     Events events;
+    bool started = false;
+    bool interstitialLoaded = false;
     std::optional<Kind> showing;
     Duration endsAt{};
 };

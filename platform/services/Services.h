@@ -117,6 +117,7 @@ public:
         std::string unit;
         std::string instance;
         std::string precision;
+        std::string abGroup;
         std::optional<double> revenue;
     };
 
@@ -139,7 +140,10 @@ public:
     virtual void Init(std::string_view appKey, std::string_view userId, Events events) = 0;
     /// Drops the events.
     virtual void Shutdown() = 0;
+    /// A rewarded advert is ready once the service has started; an interstitial once it is loaded, until it is shown.
     virtual bool IsReady(Kind kind) const = 0;
+    /// Loads the next interstitial; `ready` follows.
+    virtual void LoadInterstitial() = 0;
     virtual void Show(Kind kind) = 0;
     /// The card that is up, if any: its label and kind.
     virtual std::optional<Kind> Showing() const = 0;
