@@ -296,6 +296,8 @@ public:
     }
 
     UtcTime RemoteFetchTime() const override { return fetchTime; }
+    /// The file is read when the services are made; a fetch cannot fail.
+    std::string RemoteFailureReason() const override { return "none"; }
 
     std::optional<std::string> Country() const override {
         const Value* country = content.Find("country");

@@ -175,6 +175,8 @@ public:
     virtual std::vector<std::string> RemoteKeys() const = 0;
     virtual std::string RemoteValue(std::string_view key) const = 0;
     virtual UtcTime RemoteFetchTime() const = 0;
+    /// Why the last fetch failed, in the service's words.
+    virtual std::string RemoteFailureReason() const = 0;
 
     virtual std::optional<std::string> Country() const = 0;
 };
