@@ -115,8 +115,19 @@ public:
     bool Permitted() const override { return true; }
     bool RequestPermission() override { return true; }
 
+    void RegisterChannel(Channel channel) override {
+        std::erase_if(channels, [&channel](const Channel& known) { return known.id == channel.id; });
+        channels.push_back(std::move(channel));
+    }
+    std::vector<Channel> Channels() const override { return channels; }
+
     void Schedule(Notification notification) override {
         Cancel(notification.id);
+        if (std::ranges::none_of(channels, [&](const Channel& known) { return known.id == notification.channel; })) {
+            Log::Warning("Notification {0} is not shown: its channel \"{1}\" is not registered", notification.id,
+                         notification.channel);
+            return;
+        }
         scheduled.push_back(std::move(notification));
     }
     void Cancel(int id) override {
@@ -136,6 +147,7 @@ public:
     }
 
 private:
+    std::vector<Channel> channels;
     std::vector<Notification> scheduled;
 };
 
@@ -143,21 +155,28 @@ class DesktopAdverts final : public AdvertService {
 public:
     void Init(std::string_view, std::string_view, Events handlers) override {
         events = std::move(handlers);
+        started = true;
         if (events.initialised)
             events.initialised();
-        for (const Kind kind : {Kind::Rewarded, Kind::Interstitial})
-            if (events.ready)
-                events.ready(kind);
+        if (events.ready)
+            events.ready(Kind::Rewarded);
     }
     void Shutdown() override { events = {}; }
-    bool IsReady(Kind) const override { return true; }
+    bool IsReady(Kind kind) const override { return started && (kind == Kind::Rewarded || interstitialLoaded); }
+    void LoadInterstitial() override {
+        interstitialLoaded = true;
+        if (events.ready)
+            events.ready(Kind::Interstitial);
+    }
 
     void Show(Kind kind) override {
-        if (showing) {
+        if (showing || !IsReady(kind)) {
             if (events.showFailed)
-                events.showFailed("Another advert is showing");
+                events.showFailed(showing ? "Another advert is showing" : "No advert is loaded");
             return;
         }
+        if (kind == Kind::Interstitial)
+            interstitialLoaded = false;
         showing = kind;
         endsAt = Clock::Monotonic() + testDuration;
         if (events.opened)
@@ -190,11 +209,13 @@ private:
             events.rewarded();
         if (events.closed)
             events.closed(kind);
-        if (events.ready)
+        if (kind == Kind::Rewarded && events.ready)
             events.ready(kind);
     }
 
     Events events;
+    bool started = false;
+    bool interstitialLoaded = false;
     std::optional<Kind> showing;
     Duration endsAt{};
 };
@@ -275,6 +296,8 @@ public:
     }
 
     UtcTime RemoteFetchTime() const override { return fetchTime; }
+    /// The file is read when the services are made; a fetch cannot fail.
+    std::string RemoteFailureReason() const override { return "none"; }
 
     std::optional<std::string> Country() const override {
         const Value* country = content.Find("country");

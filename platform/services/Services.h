@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Clock.h"
+#include "platform/base/Math.h"
 #include "platform/base/Value.h"
 
 #include <chrono>
@@ -63,9 +64,21 @@ public:
 };
 
 /// Local notifications of the operating system. The desktop keeps what is scheduled and writes each to the log when it
-/// falls due; `Update` is called once a frame.
+/// falls due; `Update` is called once a frame. As on a phone, a notification shows only on a registered channel.
 class NotificationService {
 public:
+    struct Channel {
+        std::string id;
+        std::string name;
+        std::string description;
+        /// As the device counts it; 3 is the default.
+        int importance = 3;
+        bool showBadge = true;
+        bool vibration = true;
+        bool lights = false;
+        bool bypassDoNotDisturb = false;
+    };
+
     struct Notification {
         int id = 0;
         std::string title;
@@ -73,6 +86,7 @@ public:
         std::string smallIcon;
         std::string largeIcon;
         std::string channel;
+        Color color;
         /// Unix seconds.
         int64_t fireTime = 0;
     };
@@ -82,6 +96,9 @@ public:
     /// True once the player has answered.
     virtual bool RequestPermission() = 0;
     /// Replaces one with the same id.
+    virtual void RegisterChannel(Channel channel) = 0;
+    virtual std::vector<Channel> Channels() const = 0;
+    /// Replaces one with the same id; one on a channel that is not registered is not shown.
     virtual void Schedule(Notification notification) = 0;
     virtual void Cancel(int id) = 0;
     virtual void CancelAll() = 0;
@@ -100,6 +117,7 @@ public:
         std::string unit;
         std::string instance;
         std::string precision;
+        std::string abGroup;
         std::optional<double> revenue;
     };
 
@@ -122,7 +140,10 @@ public:
     virtual void Init(std::string_view appKey, std::string_view userId, Events events) = 0;
     /// Drops the events.
     virtual void Shutdown() = 0;
+    /// A rewarded advert is ready once the service has started; an interstitial once it is loaded, until it is shown.
     virtual bool IsReady(Kind kind) const = 0;
+    /// Loads the next interstitial; `ready` follows.
+    virtual void LoadInterstitial() = 0;
     virtual void Show(Kind kind) = 0;
     /// The card that is up, if any: its label and kind.
     virtual std::optional<Kind> Showing() const = 0;
@@ -154,6 +175,8 @@ public:
     virtual std::vector<std::string> RemoteKeys() const = 0;
     virtual std::string RemoteValue(std::string_view key) const = 0;
     virtual UtcTime RemoteFetchTime() const = 0;
+    /// Why the last fetch failed, in the service's words.
+    virtual std::string RemoteFailureReason() const = 0;
 
     virtual std::optional<std::string> Country() const = 0;
 };

@@ -4,10 +4,98 @@
 
 namespace Brinmoor {
 
+// The providers
+
+void CAdProviders::Init(const SAdProviderCallbacks& callbacks, const std::optional<std::string>& userId) {
+    for (const std::shared_ptr<IAdProvider>& provider : providers)
+        provider->Init(callbacks, userId);
+}
+
+bool CAdProviders::IsAdReady(EAdUnit unit) const {
+    return std::ranges::any_of(providers, [unit](const auto& provider) { return provider->IsAdReady(unit); });
+}
+
+bool CAdProviders::TryShow(const CPlayAdCommand& command) {
+    for (const std::shared_ptr<IAdProvider>& provider : providers)
+        if (provider->IsAdReady(command.Unit)) {
+            provider->Show(command.Unit);
+            return true;
+        }
+    return false;
+}
+
+void CAdProviders::OnApplicationPause(bool pauseStatus) {
+    for (const std::shared_ptr<IAdProvider>& provider : providers)
+        provider->OnApplicationPause(pauseStatus);
+}
+
+void CAdProviders::Dispose() {
+    for (const std::shared_ptr<IAdProvider>& provider : providers)
+        provider->Dispose();
+}
+
+// The running command
+
+std::optional<CPlayAdCommand> CPlayAdCommandWrapper::GetCurrentCommand() {
+    const std::lock_guard lock(lockObject);
+    return activeCommand;
+}
+
+bool CPlayAdCommandWrapper::IsRunning() {
+    const std::lock_guard lock(lockObject);
+    return activeCommand.has_value();
+}
+
+bool CPlayAdCommandWrapper::SetCommand(CPlayAdCommand command) {
+    const std::lock_guard lock(lockObject);
+    if (activeCommand)
+        return false;
+    activeCommand = std::move(command);
+    return true;
+}
+
+void CPlayAdCommandWrapper::ClearCommand() {
+    const std::lock_guard lock(lockObject);
+    activeCommand.reset();
+}
+
+void CPlayAdCommandWrapper::FinalizeCommand(SAdFinishInfo result,
+                                            std::function<void(const CPlayAdCommand&)> postProcess) {
+    std::optional<CPlayAdCommand> command;
+    {
+        const std::lock_guard lock(lockObject);
+        command = std::exchange(activeCommand, std::nullopt);
+    }
+    if (!command)
+        return;  // a later report of a request that has ended
+    // Queued once the lock is free: the queue has a lock of its own.
+    runOnMainThread->AddAction(Platform::Unowned(
+        [command = std::move(*command), result = std::move(result), postProcess = std::move(postProcess)] {
+            if (result.Result == EAdPlayResult::Success) {
+                if (command.OnSuccessfullyFinished)
+                    command.OnSuccessfullyFinished(command.CustomData);
+            } else if (command.OnFailed) {
+                command.OnFailed(result, command.CustomData);
+            }
+            postProcess(command);
+        }));
+}
+
+// The missing report
+
+void CBrokenAdHandler::Update() {
+    if (runningTimer && Platform::Clock::Monotonic() >= *runningTimer) {
+        runningTimer.reset();
+        callback({EAdPlayResult::NoCallbackFired, std::nullopt});
+    }
+}
+
+// The manager
+
 CAdsManagerBase::~CAdsManagerBase() {
     mainThreadActions->Close();
-    for (const std::shared_ptr<IAdProvider>& provider : adProviders)
-        provider->Dispose();
+    if (adProviders)
+        adProviders->Dispose();
 }
 
 SAdProviderCallbacks CAdsManagerBase::Callbacks() {
@@ -24,14 +112,11 @@ SAdProviderCallbacks CAdsManagerBase::Callbacks() {
             },
         .onAdClicked =
             [this, actions](SAdClickData click) {
-                std::shared_ptr<ICustomAdData> data;
-                {
-                    const std::lock_guard lock(lockObject);
-                    if (!activeCommand)
-                        return;  // nothing runs: the report is dropped
-                    data = activeCommand->CustomData;
-                }
-                actions->AddAction(Platform::Unowned([this, data, click] { OnAdClicked.Invoke(data, click); }));
+                const std::optional<CPlayAdCommand> command = playAdCommandWrapper.GetCurrentCommand();
+                if (!command)
+                    return;  // nothing runs: the report is dropped
+                actions->AddAction(
+                    Platform::Unowned([this, data = command->CustomData, click] { OnAdClicked.Invoke(data, click); }));
             },
         .onAdOpened = [this, actions] { actions->AddAction(Platform::Unowned([this] { OnAdOpened.Invoke(); })); },
         .onAdClosed = [this, actions] { actions->AddAction(Platform::Unowned([this] { OnAdClosed.Invoke(); })); },
@@ -41,8 +126,9 @@ SAdProviderCallbacks CAdsManagerBase::Callbacks() {
 void CAdsManagerBase::Initialize(IAdProvider* editorProvider) {
     if (baseInitialized)
         return;
-    if (editorProvider)
-        editorProvider->Init(Callbacks(), std::nullopt);
+    editorAdsBehaviour = editorProvider;
+    if (editorAdsBehaviour)
+        editorAdsBehaviour->Init(Callbacks(), std::nullopt);
     SetActiveAdProcessing(false);
     baseInitialized = true;
 }
@@ -51,9 +137,8 @@ void CAdsManagerBase::InitializeAdProviders(const std::optional<std::string>& us
                                             std::vector<std::shared_ptr<IAdProvider>> providers) {
     if (providersInitialized)
         return;
-    adProviders = std::move(providers);
-    for (const std::shared_ptr<IAdProvider>& provider : adProviders)
-        provider->Init(Callbacks(), userId);
+    adProviders.emplace(std::move(providers));
+    adProviders->Init(Callbacks(), userId);
     lastAdStartTime = Platform::Clock::UtcNow();
     providersInitialized = true;
 }
@@ -61,12 +146,7 @@ void CAdsManagerBase::InitializeAdProviders(const std::optional<std::string>& us
 bool CAdsManagerBase::IsAdReady(EAdUnit unit) {
     if (unit == EAdUnit::Interstitial && !CanPlayInterstitial())
         return false;
-    return std::ranges::any_of(adProviders, [unit](const auto& provider) { return provider->IsAdReady(unit); });
-}
-
-bool CAdsManagerBase::IsAdShowing() {
-    const std::lock_guard lock(lockObject);
-    return activeCommand.has_value();
+    return adProviders && adProviders->IsAdReady(unit);
 }
 
 void CAdsManagerBase::TryPlayAd(EAdUnit unit,
@@ -77,28 +157,15 @@ void CAdsManagerBase::TryPlayAd(EAdUnit unit,
     if (IsAdReady(unit)) {
         CPlayAdCommand command{std::move(onSuccessfullyFinished), onFailed, customAdData, unit,
                                Platform::Clock::UtcNow()};
-        {
-            const std::lock_guard lock(lockObject);
-            if (activeCommand) {
-                result = {EAdPlayResult::Failed, std::nullopt};
-            } else {
-                // Stored before the provider is asked: a provider may report its finish from inside `Show`.
-                activeCommand = std::move(command);
-            }
-        }
-        if (result.Result != EAdPlayResult::Failed) {
+        // Held before the provider is asked: a provider may report its finish from inside `Show`.
+        if (!playAdCommandWrapper.SetCommand(command)) {
+            result = {EAdPlayResult::Failed, std::nullopt};
+        } else {
             SetActiveAdProcessing(true);
-            for (const std::shared_ptr<IAdProvider>& provider : adProviders)
-                if (provider->IsAdReady(unit)) {
-                    provider->Show(unit);
-                    return;
-                }
-            {
-                const std::lock_guard lock(lockObject);
-                activeCommand.reset();
-            }
+            if (adProviders->TryShow(command))
+                return;
+            playAdCommandWrapper.ClearCommand();
             SetActiveAdProcessing(false);
-            result = {EAdPlayResult::NotReady, std::nullopt};
         }
     }
     if (onFailed)
@@ -107,25 +174,14 @@ void CAdsManagerBase::TryPlayAd(EAdUnit unit,
 }
 
 void CAdsManagerBase::OnFinished(SAdFinishInfo result) {
-    std::optional<CPlayAdCommand> command;
-    {
-        const std::lock_guard lock(lockObject);
-        command = std::exchange(activeCommand, std::nullopt);
-    }
-    if (!command)
-        return;  // a later report of a request that has ended
-    mainThreadActions->AddAction(Platform::Unowned(
-        [this, command = std::move(*command), result = std::move(result)] { Finish(command, result); }));
+    const SAdFinishInfo finish = result;
+    // The action runs only while the manager lives: it closes the queue when it goes.
+    playAdCommandWrapper.FinalizeCommand(
+        std::move(result), [this, finish](const CPlayAdCommand& command) { PostProcess(command, finish); });
 }
 
-void CAdsManagerBase::Finish(const CPlayAdCommand& command, const SAdFinishInfo& result) {
-    if (result.Result == EAdPlayResult::Success) {
-        if (command.OnSuccessfullyFinished)
-            command.OnSuccessfullyFinished(command.CustomData);
-    } else if (command.OnFailed) {
-        command.OnFailed(result, command.CustomData);
-    }
-    brokenAdDeadline.reset();
+void CAdsManagerBase::PostProcess(const CPlayAdCommand& command, const SAdFinishInfo& result) {
+    brokenAdHandler.Stop();
     SetActiveAdProcessing(false);
     OnAdFinish.Invoke({result, command.Unit, command.CustomData});
 }
@@ -139,24 +195,18 @@ void CAdsManagerBase::SetActiveAdProcessing(bool state) {
 }
 
 void CAdsManagerBase::Update() {
-    if (!baseInitialized || IsAdShowing()) {
-        if (brokenAdDeadline && Platform::Clock::Monotonic() >= *brokenAdDeadline) {
-            brokenAdDeadline.reset();
-            OnFinished({EAdPlayResult::NoCallbackFired, std::nullopt});
-        }
-        if (!baseInitialized || IsAdShowing())
-            return;
-    }
-    mainThreadActions->Run();
+    brokenAdHandler.Update();
+    if (baseInitialized && !IsAdShowing())
+        mainThreadActions->Run();
 }
 
 void CAdsManagerBase::OnApplicationPause(bool pauseStatus) {
     if (!baseInitialized || isQuitting)
         return;
     if (!pauseStatus && IsAdShowing())
-        brokenAdDeadline = Platform::Clock::Monotonic() + brokenAdTimeout;  // restarts a running one
-    for (const std::shared_ptr<IAdProvider>& provider : adProviders)
-        provider->OnApplicationPause(pauseStatus);
+        brokenAdHandler.Start();
+    if (adProviders)
+        adProviders->OnApplicationPause(pauseStatus);
 }
 
 }  // namespace Brinmoor

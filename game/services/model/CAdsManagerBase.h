@@ -84,10 +84,64 @@ struct CPlayAdCommand {
     Platform::UtcTime StartTime;
 };
 
+/// The providers in priority order, fixed when made.
+class CAdProviders {
+public:
+    explicit CAdProviders(std::vector<std::shared_ptr<IAdProvider>> providers) : providers(std::move(providers)) {}
+
+    void Init(const SAdProviderCallbacks& callbacks, const std::optional<std::string>& userId);
+    bool IsAdReady(EAdUnit unit) const;
+    /// Shows the command's unit on the first provider that has it ready; false when none has.
+    bool TryShow(const CPlayAdCommand& command);
+    void OnApplicationPause(bool pauseStatus);
+    void Dispose();
+
+private:
+    std::vector<std::shared_ptr<IAdProvider>> providers;
+};
+
+/// The running command, read and written only under its lock; reports of any thread settle it here.
+class CPlayAdCommandWrapper {
+public:
+    explicit CPlayAdCommandWrapper(std::shared_ptr<OrvelEngine::CMainThreadActions> runOnMainThread)
+        : runOnMainThread(std::move(runOnMainThread)) {}
+
+    std::optional<CPlayAdCommand> GetCurrentCommand();
+    bool IsRunning();
+    /// Holds the command unless one runs already; returns whether it does.
+    bool SetCommand(CPlayAdCommand command);
+    /// Drops the running command without an outcome, for a request that no provider took.
+    void ClearCommand();
+    /// Takes the running command, if any, and queues for the main thread its callback and then `postProcess`. Later
+    /// reports of the same request find nothing and are dropped.
+    void FinalizeCommand(SAdFinishInfo result, std::function<void(const CPlayAdCommand&)> postProcess);
+
+private:
+    std::shared_ptr<OrvelEngine::CMainThreadActions> runOnMainThread;
+    std::mutex lockObject;
+    std::optional<CPlayAdCommand> activeCommand;
+};
+
+/// Ends a request whose provider stays silent after the game came back to the foreground. The timer runs on real
+/// time, stepped by the manager's frame.
+class CBrokenAdHandler {
+public:
+    static constexpr auto timeout = std::chrono::seconds(2);
+
+    explicit CBrokenAdHandler(std::function<void(SAdFinishInfo)> callback) : callback(std::move(callback)) {}
+
+    /// Stops a running timer and starts a new one.
+    void Start() { runningTimer = Platform::Clock::Monotonic() + timeout; }
+    void Stop() { runningTimer.reset(); }
+    void Update();
+
+private:
+    std::function<void(SAdFinishInfo)> callback;
+    std::optional<Platform::Duration> runningTimer;
+};
+
 class CAdsManagerBase {
 public:
-    static constexpr auto brokenAdTimeout = std::chrono::seconds(2);
-
     explicit CAdsManagerBase(IAdProcessingOverlay* overlay = nullptr) : adProcessingOverlay(overlay) {}
     virtual ~CAdsManagerBase();
 
@@ -98,7 +152,7 @@ public:
 
     virtual bool CanPlayInterstitial() { return true; }
     bool IsAdReady(EAdUnit unit);
-    bool IsAdShowing();
+    bool IsAdShowing() { return playAdCommandWrapper.IsRunning(); }
     bool IsAdProcessingOverlayActive() const { return adProcessingOverlay && adProcessingOverlay->IsActive(); }
     virtual void TryPlayAd(EAdUnit unit, std::function<void(std::shared_ptr<ICustomAdData>)> onSuccessfullyFinished,
                            std::function<void(SAdFinishInfo, std::shared_ptr<ICustomAdData>)> onFailed,
@@ -119,16 +173,16 @@ public:
 private:
     SAdProviderCallbacks Callbacks();
     void OnFinished(SAdFinishInfo result);
-    void Finish(const CPlayAdCommand& command, const SAdFinishInfo& result);
+    void PostProcess(const CPlayAdCommand& command, const SAdFinishInfo& result);
 
+    IAdProvider* editorAdsBehaviour = nullptr;
     IAdProcessingOverlay* adProcessingOverlay;
     /// Shared with the providers' threads, and so kept alive by what they hold.
     std::shared_ptr<OrvelEngine::CMainThreadActions> mainThreadActions =
         std::make_shared<OrvelEngine::CMainThreadActions>();
-    std::mutex lockObject;
-    std::optional<CPlayAdCommand> activeCommand;
-    std::optional<Platform::Duration> brokenAdDeadline;
-    std::vector<std::shared_ptr<IAdProvider>> adProviders;
+    CPlayAdCommandWrapper playAdCommandWrapper{mainThreadActions};
+    CBrokenAdHandler brokenAdHandler{[this](SAdFinishInfo result) { OnFinished(std::move(result)); }};
+    std::optional<CAdProviders> adProviders;
     Platform::UtcTime lastAdStartTime;
     bool baseInitialized = false;
     bool providersInitialized = false;

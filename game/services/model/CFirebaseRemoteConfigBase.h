@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Brinmoor {
@@ -35,11 +36,11 @@ struct CRemoteConfigValuesCollection {
 
 using EFetchStatus = Platform::ProviderBackEnd::FetchStatus;
 
-template <class TKey>
+template <class TRemoteConfigKey>
 class CFirebaseRemoteConfigBase {
 public:
     struct CDefaultRemoteConfigKey {
-        TKey Id;
+        TRemoteConfigKey Id;
         std::string Key;
         std::string DefaultValue;
     };
@@ -55,7 +56,7 @@ public:
     virtual void Init() { InitDefaultConfig(); }
 
     /// The fetched value, else the default, else empty.
-    virtual std::optional<CRemoteConfigValue> GetValue(TKey key) const {
+    virtual std::optional<CRemoteConfigValue> GetValue(TRemoteConfigKey key) const {
         if (const CRemoteConfigValue* fetched = fetchedKeysDb.Find(key))
             return *fetched;
         if (const CRemoteConfigValue* fallback = defaultKeysDb.Find(key))
@@ -70,14 +71,24 @@ public:
             ActivateFetchedData();
     }
 
+    /// A service that throws counts as a failed fetch.
     EFetchStatus Fetch() {
         Platform::ProviderBackEnd* service = Service();
-        const EFetchStatus status = service ? service->FetchRemoteConfig() : EFetchStatus::Failure;
+        EFetchStatus status = EFetchStatus::Failure;
+        try {
+            if (service)
+                status = service->FetchRemoteConfig();
+        } catch (const std::exception& failure) {
+            LogFetchException(*service, failure);
+            LastFetchStatusDone = EFetchStatus::Failure;
+            return EFetchStatus::Failure;
+        }
         LastFetchStatusDone = status;
         if (status == EFetchStatus::Success)
             CallOnFetchComplete();
         else if (status == EFetchStatus::Failure)
-            OrvelEngine::CDebug::LogConsole("Firebase remote config fail: the service cannot be reached");
+            OrvelEngine::CDebug::LogConsole(fmt::format("Firebase remote config fail: {0}",
+                                                        service ? service->RemoteFailureReason() : "no service"));
         return status;
     }
 
@@ -105,9 +116,9 @@ public:
 
     virtual void CallOnFetchComplete() { OnFetchComplete.Invoke(); }
 
-    CRemoteConfigValuesCollection GetKeysThatDiffersDefaults(const std::vector<TKey>& keysToProcess) const {
+    CRemoteConfigValuesCollection GetKeysThatDiffersDefaults(const std::vector<TRemoteConfigKey>& keysToProcess) const {
         CRemoteConfigValuesCollection collection;
-        for (const TKey key : keysToProcess) {
+        for (const TRemoteConfigKey key : keysToProcess) {
             const CRemoteConfigValue* fetched = fetchedKeysDb.Find(key);
             const CRemoteConfigValue* fallback = defaultKeysDb.Find(key);
             if (fetched && fallback && fetched->StringValue != fallback->StringValue)
@@ -133,8 +144,19 @@ protected:
 
     static Platform::ProviderBackEnd* Service() { return Platform::Services::Current().backEnd.get(); }
 
-    Platform::OrderedMap<TKey, CRemoteConfigValue> defaultKeysDb;
-    Platform::OrderedMap<TKey, CRemoteConfigValue> fetchedKeysDb;
+    static void LogFetchException(const Platform::ProviderBackEnd& service, const std::exception& failure) {
+        try {
+            OrvelEngine::CDebug::LogError(fmt::format("Custom handled exception - {0} - {1} | {2}",
+                                                      service.RemoteFailureReason(), failure.what(),
+                                                      typeid(failure).name()));
+        } catch (const std::exception& inner) {
+            OrvelEngine::CDebug::LogError(
+                fmt::format("Custom inner exception {0} | {1}", typeid(inner).name(), inner.what()));
+        }
+    }
+
+    Platform::OrderedMap<TRemoteConfigKey, CRemoteConfigValue> defaultKeysDb;
+    Platform::OrderedMap<TRemoteConfigKey, CRemoteConfigValue> fetchedKeysDb;
 };
 
 }  // namespace Brinmoor

@@ -28,7 +28,11 @@ void CIronSourceAdsBehaviour::Init(SAdProviderCallbacks handlers, const std::opt
         return;
     Service()->Init(AppKey(), userId.value_or(""),
                     {
-                        .initialised = [this] { isInitialized = true; },
+                        .initialised =
+                            [this] {
+                                isInitialized = true;
+                                Service()->LoadInterstitial();
+                            },
                         .opened =
                             [this](Kind) {
                                 {
@@ -52,8 +56,11 @@ void CIronSourceAdsBehaviour::Init(SAdProviderCallbacks handlers, const std::opt
                             [this](Kind kind) {
                                 if (kind == Kind::Rewarded && callbacks.onAdFinished)
                                     callbacks.onAdFinished({EAdPlayResult::Closed, std::nullopt});
-                                if (kind == Kind::Interstitial && callbacks.onAdFinished)
-                                    callbacks.onAdFinished({EAdPlayResult::Success, std::nullopt});
+                                if (kind == Kind::Interstitial) {
+                                    Service()->LoadInterstitial();  // a failed show loads none
+                                    if (callbacks.onAdFinished)
+                                        callbacks.onAdFinished({EAdPlayResult::Success, std::nullopt});
+                                }
                                 if (callbacks.onAdClosed)
                                     callbacks.onAdClosed();
                             },
@@ -113,7 +120,7 @@ void CIronSourceAdsBehaviour::ImpressionDataReadyEvent(const Platform::AdvertSer
         {"ad_format", Platform::Value(impression.instance)},
         {"currency", Platform::Value("USD")},
         {"precision", Platform::Value(impression.precision)},
-        {"ab", Platform::Value("")},
+        {"ab", Platform::Value(impression.abGroup)},
         {"value", Platform::Value(impression.revenue.value_or(0))},
     };
     if (const auto& analytics = Platform::Services::Current().appAnalytics)

@@ -112,6 +112,20 @@ std::optional<std::vector<CDetailedNotificationDataVauna>> CVaunaNotificationSer
 
 // The device
 
+CAndroidVaunaNotificationDispatcher::CAndroidVaunaNotificationDispatcher(Platform::Color notificationColor)
+    : notificationColor(notificationColor),
+      notificationChannel{.id = std::string(channelId),
+                          .name = "Default Channel",
+                          .description = "Generic notifications",
+                          .importance = 3,
+                          .showBadge = true,
+                          .vibration = true,
+                          .lights = false,
+                          .bypassDoNotDisturb = false} {
+    if (Device())
+        Device()->RegisterChannel(notificationChannel);
+}
+
 bool CAndroidVaunaNotificationDispatcher::NotificationsPermitted() const {
     return Device() && Device()->Permitted();
 }
@@ -125,7 +139,8 @@ void CAndroidVaunaNotificationDispatcher::Dispatch(const CDetailedNotificationDa
          .body = data.Body,
          .smallIcon = data.SmallIconName,
          .largeIcon = data.LargeIconName,
-         .channel = std::string(channelId),
+         .channel = notificationChannel.id,
+         .color = notificationColor,
          .fireTime = Platform::Clock::UnixMilliseconds() / 1000 + (data.TriggerEpochTime - currentTime)});
 }
 
@@ -147,10 +162,15 @@ void CAndroidVaunaNotificationDispatcher::CancelAllNotifications() {
 
 // The provider
 
-CNotificationProviderVauna::CNotificationProviderVauna(bool isEditor,
+CNotificationProviderVauna::CNotificationProviderVauna(Platform::Color notificationColor, bool isEditor,
                                                        std::unique_ptr<IVaunaNotificationDispatcher> dispatcher)
     : isEditor(isEditor),
-      dispatcher(dispatcher ? std::move(dispatcher) : std::make_unique<CAndroidVaunaNotificationDispatcher>()) {
+      dispatcher(dispatcher ? std::move(dispatcher)
+                            : std::make_unique<CAndroidVaunaNotificationDispatcher>(notificationColor)) {
+    LoadSerializedNotifications();
+}
+
+void CNotificationProviderVauna::LoadSerializedNotifications() {
     if (std::optional<std::vector<CDetailedNotificationDataVauna>> saved = serializedData.Deserialize())
         for (CDetailedNotificationDataVauna& entry : *saved)
             pendingNotifications.Add(std::move(entry));

@@ -82,10 +82,12 @@ public:
     virtual void CancelAllNotifications() = 0;
 };
 
-/// Posts on the channel "channel_id" of the device's notification service.
+/// Posts on the channel "channel_id" of the device's notification service, which it registers when it is made.
 class CAndroidVaunaNotificationDispatcher final : public IVaunaNotificationDispatcher {
 public:
     static constexpr std::string_view channelId = "channel_id";
+
+    explicit CAndroidVaunaNotificationDispatcher(Platform::Color notificationColor);
 
     bool NotificationsPermitted() const override;
     void Dispatch(const CDetailedNotificationDataVauna& data, int64_t currentTime) override;
@@ -93,12 +95,17 @@ public:
     bool RequestAuthorization() override;
     void CancelNotificationWithId(int id) override;
     void CancelAllNotifications() override;
+
+private:
+    Platform::Color notificationColor;
+    Platform::NotificationService::Channel notificationChannel;
 };
 
 class CNotificationProviderVauna final : public CNotificationProvider {
 public:
     /// Loads the saved list. Inside the editor focus changes do nothing.
-    explicit CNotificationProviderVauna(bool isEditor = false,
+    explicit CNotificationProviderVauna(Platform::Color notificationColor = Platform::Color::white,
+                                        bool isEditor = false,
                                         std::unique_ptr<IVaunaNotificationDispatcher> dispatcher = nullptr);
 
     static int64_t CurrentEpochTime();
@@ -114,6 +121,8 @@ public:
     const CPendingVaunaNotifications& Pending() const { return pendingNotifications; }
 
 private:
+    void LoadSerializedNotifications();
+
     bool isEditor;
     CPendingVaunaNotifications pendingNotifications;
     CVaunaNotificationSerializer serializedData;

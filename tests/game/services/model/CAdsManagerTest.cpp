@@ -105,6 +105,32 @@ TEST_F(AdsTest, EachImpressionIsReportedAndAClickCarriesItsRevenue) {
                                               "custom_ad_impression_ag2", "AdImpression"}));
 }
 
+TEST_F(AdsTest, AnInterstitialIsLoadedAtTheStartAndAfterEachCloseAndCarriesItsGroup) {
+    const auto analytics = std::make_shared<Testing::RecordingAnalytics>();
+    Platform::Services::Current().appAnalytics = analytics;
+    const auto provider = std::make_shared<CIronSourceAdsBehaviour>("a", "b");
+    std::vector<EAdUnit> readies;
+    manager.OnAdReady.AddListener(Platform::Unowned([&](SAdReadyData ready) { readies.push_back(ready.Unit); }));
+    manager.InitializeAdProviders("player", {provider});
+    EXPECT_TRUE(provider->IsAdReady(EAdUnit::Interstitial));
+    Play(EAdUnit::Interstitial);
+    EXPECT_FALSE(provider->IsAdReady(EAdUnit::Interstitial)) << "the one loaded is being shown";
+    EXPECT_TRUE(provider->IsAdReady(EAdUnit::Rewarded));
+    Platform::Services::Current().adverts->CloseEarly();
+    Frame();
+    EXPECT_THAT(results, ElementsAre("success")) << "an interstitial closed has been seen";
+    EXPECT_TRUE(provider->IsAdReady(EAdUnit::Interstitial)) << "the next one is loaded";
+    EXPECT_THAT(readies, ElementsAre(EAdUnit::Interstitial, EAdUnit::Rewarded, EAdUnit::Interstitial));
+
+    analytics->events.clear();
+    provider->ImpressionDataReadyEvent(
+        {.network = "net", .unit = "u", .instance = "i", .precision = "exact", .abGroup = "B", .revenue = 0.5});
+    ASSERT_EQ(analytics->events.size(), 4u);
+    EXPECT_EQ(analytics->events[0], "ad_impression {ad_platform=\"ironSource\", ad_source=\"net\", "
+                                    "ad_unit_name=\"u\", ad_format=\"i\", currency=\"USD\", precision=\"exact\", "
+                                    "ab=\"B\", value=0.5}");
+}
+
 TEST_F(AdsTest, ClosingTheCardEarlyEndsAsClosed) {
     manager.InitializeAdProviders("player", {std::make_shared<CIronSourceAdsBehaviour>("a", "b")});
     Play();

@@ -84,6 +84,31 @@ TEST_F(NotificationsTest, TheDeviceLogsANotificationWhenItFallsDue) {
     EXPECT_THAT(log.Infos(), ElementsAre("Notification 3: Production - Done"));
 }
 
+TEST_F(NotificationsTest, TheDispatcherRegistersItsChannelAndPostsOnItInItsColour) {
+    Platform::NotificationService& device = *Platform::Services::Current().notifications;
+    device.Schedule({.id = 1, .title = "Nowhere", .channel = "channel_id", .fireTime = 1});
+    EXPECT_TRUE(device.Scheduled().empty()) << "a phone shows nothing on a channel that is not registered";
+
+    const Platform::Color accent{0.97f, 0.3f, 0.19f, 1};
+    CNotificationProviderVauna provider(accent);
+    const std::vector<Platform::NotificationService::Channel> channels = device.Channels();
+    ASSERT_EQ(channels.size(), 1u);
+    const Platform::NotificationService::Channel& channel = channels[0];
+    EXPECT_EQ(channel.id, "channel_id");
+    EXPECT_EQ(channel.name, "Default Channel");
+    EXPECT_EQ(channel.description, "Generic notifications");
+    EXPECT_EQ(channel.importance, 3);
+    EXPECT_TRUE(channel.showBadge && channel.vibration);
+    EXPECT_FALSE(channel.lights || channel.bypassDoNotDisturb);
+
+    provider.SetNotification({.Id = 4, .Title = "Crate"}, 30);
+    provider.OnFocusChanged(false);
+    ASSERT_EQ(device.Scheduled().size(), 1u);
+    EXPECT_EQ(device.Scheduled()[0].channel, "channel_id");
+    EXPECT_EQ(device.Scheduled()[0].color.r, accent.r);
+    EXPECT_EQ(device.Scheduled()[0].color.b, accent.b);
+}
+
 TEST_F(NotificationsTest, AFileWithoutAListLoadsNothing) {
     Platform::Files::Write(folder / "notifications_data.txt", "{\"notifications\":null}");
     ::Testing::LogCapture log;
