@@ -1,6 +1,7 @@
 // Connecting, keeping the communication token fresh, and deleting the account.
 
 #include "platform/base/Log.h"
+#include "server/CDebugHandlers.h"
 #include "server/CHitHandlers.h"
 #include "server/CServer.h"
 #include "server/player/CPlayerStates.h"
@@ -27,7 +28,8 @@ std::optional<SPlayer> FindPlayer(CRequestContext& context, const CHitConnectReq
 
 CHitConnectResponse Connect(CRequestContext& context, const CHitConnectRequest& request) {
     CHitConnectResponse response;
-    std::optional<SPlayer> player = FindPlayer(context, request);
+    std::optional<SPlayer> player =
+        CDebugSwitches::AreAllowed(context, request.ConnectionData) ? FindPlayer(context, request) : std::nullopt;
     if (!player) {
         response.Error = EErrorState::InvalidServiceValidation;
         return response;
@@ -45,11 +47,13 @@ CHitConnectResponse Connect(CRequestContext& context, const CHitConnectRequest& 
         response.TimeToDeleteAccount = *player->deletionTime - context.now;
         return response;
     }
+    const bool isNew = !CPlayerStates(context.database).Find(player->id);
     response.UserInfo = PlayerStateOnConnect(context, *player, request.ConnectionData);
     if (!response.UserInfo) {
         response.Error = EErrorState::InvalidServiceValidation;
         return response;
     }
+    CDebugSwitches::Apply(context, player->id, *response.UserInfo, request.ConnectionData, isNew);
     response.CommunicationToken = context.accounts.IssueCommunicationToken(player->id, context.now);
     response.AuthTokenService = CLoggedServicesDto{.AuthToken = context.accounts.IssueLoginToken(player->id)};
     return response;

@@ -16,6 +16,7 @@
 #include "server/CAccounts.h"
 #include "serverdata/protocol/CAnyHit.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -34,6 +35,8 @@ struct CRequestContext {
     int64_t now = 0;
     /// Of the token that came with the request; 0 for requests without one.
     int64_t player = 0;
+    /// How long the server waits, with the storage free for others, before it sends the answer.
+    std::chrono::milliseconds answerDelay{};
 };
 
 class CHitHandlers {

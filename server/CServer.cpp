@@ -162,6 +162,15 @@ std::shared_ptr<CAnyHit> CServer::Answer(const CAnyHit& request) {
 std::shared_ptr<CAnyHit> CServer::Answer(const CAnyHit& request, const Preparer& prepare) {
     if (!handlers.Has(request.Id()))
         return Bare(EErrorState::ParseUnkownHitName);
+    std::chrono::milliseconds delay{};
+    std::shared_ptr<CAnyHit> answer = AnswerWithStorage(request, prepare, delay);
+    // A wait that a developer asked for holds up nobody else.
+    std::this_thread::sleep_for(delay);
+    return answer;
+}
+
+std::shared_ptr<CAnyHit> CServer::AnswerWithStorage(const CAnyHit& request, const Preparer& prepare,
+                                                    std::chrono::milliseconds& delay) {
     const std::lock_guard lock(storageMutex);
     try {
         CTransaction transaction(database);
@@ -171,8 +180,10 @@ std::shared_ptr<CAnyHit> CServer::Answer(const CAnyHit& request, const Preparer&
         // The player would never learn of work whose answer cannot reach him, so it is not kept.
         if (!prepare(answer))
             return handlers.Failure(request.Id(), EErrorState::InternalServerError);
-        if (answer->As<CHitResponseBase>()->Error == EErrorState::Ok)
+        if (answer->As<CHitResponseBase>()->Error == EErrorState::Ok) {
             transaction.Commit();
+            delay = context.answerDelay;
+        }
         return answer;
     } catch (const CDatabaseError& error) {
         CDebug::LogError(error.what());

@@ -54,6 +54,9 @@ private:
 
     /// `prepare` gets the handler's answer before its work is committed; an answer that cannot be sent undoes it.
     std::shared_ptr<CAnyHit> Answer(const CAnyHit& request, const Preparer& prepare);
+    /// Under the storage lock; `delay` is the wait that the answer asks for before it goes.
+    std::shared_ptr<CAnyHit> AnswerWithStorage(const CAnyHit& request, const Preparer& prepare,
+                                               std::chrono::milliseconds& delay);
 
     void Serve(Connection& connection);
     /// Reads one frame and writes its answer, unless the frame was too broken to answer.

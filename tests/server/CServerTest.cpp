@@ -9,6 +9,7 @@
 #include "serverdata/protocol/CConfigIncomingDataPreparer.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Account.h"
+#include "serverdata/protocol/messages/Profile.h"
 #include "tests/server/CServerOnThread.h"
 #include "tests/serverdata/protocol/MemoryStream.h"
 #include "tests/serverdata/protocol/SendAndWait.h"
@@ -25,19 +26,20 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-// A feature for the tests alone: it stores a player named by the preset, then fails as the name says.
+// A feature for the tests alone: it stores a player named by the new company name, then fails as the name says.
 void AddTestHandlers(CHitHandlers& handlers) {
-    handlers.Add<CHitCreatePresetRequest>([](CRequestContext& context, const CHitCreatePresetRequest& request) {
-        context.accounts.Create(request.PresetId, context.now);
-        if (request.PresetId == "damaged")
-            throw CDatabaseError("server.db is damaged; it was left as it is", true);
-        if (request.PresetId.starts_with("throw"))
-            throw std::runtime_error("Broken on purpose");
-        CHitCreatePresetResponse response;
-        if (request.PresetId.starts_with("refuse"))
-            response.Error = EErrorState::PlayerLocked;
-        return response;
-    });
+    handlers.Add<CHitChangeCompanyNameRequest>(
+        [](CRequestContext& context, const CHitChangeCompanyNameRequest& request) {
+            context.accounts.Create(request.NewName, context.now);
+            if (request.NewName == "damaged")
+                throw CDatabaseError("server.db is damaged; it was left as it is", true);
+            if (request.NewName.starts_with("throw"))
+                throw std::runtime_error("Broken on purpose");
+            CHitChangeCompanyNameResponse response;
+            if (request.NewName.starts_with("refuse"))
+                response.Error = EErrorState::PlayerLocked;
+            return response;
+        });
     // Stores a player, and answers with more than a frame can hold: random text, which does not compress.
     handlers.Add<CHitServiceMigrationRequest>([](CRequestContext& context, const CHitServiceMigrationRequest& request) {
         context.accounts.Create(request.DeviceId, context.now);
@@ -233,7 +235,7 @@ TEST_F(Server, ARefusedOrFailedRequestChangesNothing) {
     Start();
     const std::string token = Connect("phone").CommunicationToken;
     const auto create = [&](std::string name) {
-        CHitCreatePresetRequest request{.PresetId = std::move(name)};
+        CHitChangeCompanyNameRequest request{.NewName = std::move(name)};
         request.CommunicationToken = token;
         return AnswerOf(request).Error;
     };
@@ -251,7 +253,7 @@ TEST_F(Server, ARefusedOrFailedRequestChangesNothing) {
 TEST_F(Server, DamageFoundWhileServingStopsTheServer) {
     const Testing::LogCapture log;
     Start();
-    CHitCreatePresetRequest request{.PresetId = "damaged"};
+    CHitChangeCompanyNameRequest request{.NewName = "damaged"};
     request.CommunicationToken = Connect("phone").CommunicationToken;
     EXPECT_EQ(AnswerOf(request).Error, EErrorState::InternalServerError);
     ASSERT_EQ(server.Running().wait_for(5s), std::future_status::ready) << "it goes on serving";
@@ -270,7 +272,7 @@ TEST_F(Server, AnAnswerTooLongToSendChangesNothing) {
     CBaseRequestData::SetToken("");
     EXPECT_EQ(sent.Result(), EErrorState::InternalServerError);
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("too long to send")));
-    CHitCreatePresetRequest again{.PresetId = "huge"};
+    CHitChangeCompanyNameRequest again{.NewName = "huge"};
     again.CommunicationToken = token;
     EXPECT_EQ(AnswerOf(again).Error, EErrorState::Ok) << "the player that the first request stored is gone";
 }
@@ -301,7 +303,7 @@ TEST_F(Server, BadInputGetsAnErrorOrAClosedConnection) {
     EXPECT_EQ(resultOf(Testing::Frame(52, "\x1f\x8b garbage", 1)), EErrorState::ConnectionRejected);
     EXPECT_EQ(resultOf(Testing::Frame(1234, "{}")), EErrorState::ParseUnkownHitName) << "unknown id";
     EXPECT_EQ(resultOf(Testing::Frame(53, "{}")), EErrorState::ParseUnkownHitName) << "a response for a request";
-    EXPECT_EQ(resultOf(Testing::Frame(42, "{}")), EErrorState::ParseUnkownHitName) << "a request that has no handler";
+    EXPECT_EQ(resultOf(Testing::Frame(130, "{}")), EErrorState::ParseUnkownHitName) << "a request that has no handler";
     Stop();
     Start(false, true);
     EXPECT_EQ(resultOf(Testing::Frame(52, "{}")), EErrorState::InvalidCrypting) << "plain to an enciphering server";
