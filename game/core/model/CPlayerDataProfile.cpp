@@ -6,6 +6,7 @@
 #include "game/core/model/CServerHits.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
+#include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/protocol/messages/Profile.h"
 
@@ -119,12 +120,14 @@ void CPlayerDataProfileManager::BuildDecorators(
 
 void CPlayerDataProfileManager::Construct(CServerHits& serverHits, CPlayerDataProgressManager& progressManager,
                                           CPlayerDataCurrencyManager& currencyManager,
-                                          ICompanyVisualUnlocks* visualUnlocks, IWarehouseStock* warehouseStock) {
+                                          ICompanyVisualUnlocks* visualUnlocks, IWarehouseStock* warehouseStock,
+                                          IContractsProgress* contractsProgress) {
     hits = &serverHits;
     progress = &progressManager;
     currencies = &currencyManager;
     unlocks = visualUnlocks;
     warehouse = warehouseStock;
+    contracts = contractsProgress;
 }
 
 ECompanyIcon CPlayerDataProfileManager::GetDefaultIcon() const {
@@ -263,6 +266,18 @@ void CPlayerDataProfileManager::SyncData(std::span<const ServerData::SCompanyFra
         else
             *locked = std::move(decorator);
     }
+}
+
+void CPlayerDataProfileManager::RequestSetSaveProgressSeenAt() {
+    if (contracts)
+        data->SaveProgressSeenAt.UpdateValue(contracts->FinishedContractsCount(), EPlayerDataType::Local);
+    hits->Hit(ServerData::CHitSignInRewardSeenAtRequest(), false)
+        .SuccessCallback({this,
+                          [this](const ServerData::CHitSignInRewardSeenAtResponse& response) {
+                              data->SaveProgressSeenAt.UpdateValue(response.SaveProgressSeenAt,
+                                                                   EPlayerDataType::Remote);
+                          }})
+        .Go();
 }
 
 void CPlayerDataProfileManager::IncreaseWarehouseLevel(int level, bool pLocalValue) {

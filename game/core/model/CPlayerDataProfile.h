@@ -137,7 +137,7 @@ public:
     explicit CPlayerDataProfileManager(CPlayerDataProfile& data);
 
     void Construct(CServerHits& hits, CPlayerDataProgressManager& progress, CPlayerDataCurrencyManager& currencies,
-                   ICompanyVisualUnlocks* unlocks, IWarehouseStock* warehouse);
+                   ICompanyVisualUnlocks* unlocks, IWarehouseStock* warehouse, IContractsProgress* contracts);
 
     ServerData::ECompanyIcon GetDefaultIcon() const;
     ServerData::ECompanyIconFrame GetDefaultFrame() const;
@@ -173,6 +173,9 @@ public:
     void SyncData(std::span<const ServerData::SCompanyFrameDto> frames);
     void SyncModifiedData(const ServerData::CModifiedDataDto& delta) override { SyncData(delta.ModifiedFrames); }
 
+    /// The save-progress prompt was shown at the number of contracts finished now.
+    void RequestSetSaveProgressSeenAt();
+
     /// With `pLocalValue` a prediction; otherwise the server's level.
     void IncreaseWarehouseLevel(int level, bool pLocalValue);
     void SetWarehouseLevel(int level, bool pLocalValue);
@@ -200,6 +203,7 @@ private:
     CPlayerDataCurrencyManager* currencies = nullptr;
     ICompanyVisualUnlocks* unlocks = nullptr;
     IWarehouseStock* warehouse = nullptr;
+    IContractsProgress* contracts = nullptr;
     std::vector<std::shared_ptr<CIconDecorator>> iconDecorators;
     std::vector<std::shared_ptr<CFrameDecorator>> frameDecorators;
     int32_t iconOrFrameChanged = 0;

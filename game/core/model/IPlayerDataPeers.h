@@ -27,6 +27,13 @@ public:
     virtual void AddRequirementProgress(ServerData::EStoryProgressionRequirement requirement, int amount) = 0;
 };
 
+/// The player's contracts as a whole.
+class IContractsProgress {
+public:
+    virtual ~IContractsProgress() = default;
+    virtual int FinishedContractsCount() const = 0;
+};
+
 /// Hands back purchases that the store refunded; calls exactly one of the two continuations.
 class IIapRefunds {
 public:

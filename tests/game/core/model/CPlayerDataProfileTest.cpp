@@ -2,6 +2,7 @@
 
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
+#include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "tests/game/core/model/CPlayerDataFixture.h"
 
@@ -19,6 +20,10 @@ struct CFakeUnlocks final : ICompanyVisualUnlocks {
     ELeague highest = ELeague::None;
 };
 
+struct CFakeContracts final : IContractsProgress {
+    int FinishedContractsCount() const override { return 12; }
+};
+
 struct CFakeStock final : IWarehouseStock {
     int Population() const override { return population; }
     std::optional<int> OwnedMaterial(EMaterialId material) const override {
@@ -33,17 +38,20 @@ class Profile : public Testing::PlayerDataTest {
 protected:
     Profile() {
         answer = [](const CAnyHit& request) -> std::shared_ptr<CAnyHit> {
+            if (request.As<CHitSignInRewardSeenAtRequest>())
+                return MakeHit(CHitSignInRewardSeenAtResponse{.SaveProgressSeenAt = 12});
             if (const auto* change = request.As<CHitChangeCompanyIconRequest>())
                 return MakeHit(
                     CHitChangeCompanyIconResponse{.NewIcon = change->NewIcon, .NewFrame = change->NewIconFrame});
             return MakeHit(CHitResponseBase());
         };
-        profile->Construct(hits, progress, currencies, &unlocks, &stock);
+        profile->Construct(hits, progress, currencies, &unlocks, &stock, &contracts);
     }
     ~Profile() override { Settle(); }
 
     CFakeUnlocks unlocks;
     CFakeStock stock;
+    CFakeContracts contracts;
     std::unique_ptr<CPlayerDataProfileManager> profile =
         std::make_unique<CPlayerDataProfileManager>(playerData.Profile());
 };
@@ -110,6 +118,13 @@ TEST_F(Profile, GrantedFramesAreNewAndADecoratorOutlivesItsManager) {
     profile.reset();
     EXPECT_FALSE(granted->IsLocked());
     EXPECT_TRUE(locked->IsLocked());  // its rule can no longer be read
+}
+
+TEST_F(Profile, TheSaveProgressPromptIsMarkedAtTheContractsFinishedNow) {
+    profile->RequestSetSaveProgressSeenAt();
+    const CDataInt& seenAt = playerData.Profile().SaveProgressSeenAt;
+    EXPECT_EQ(seenAt.LocalValue, 12);
+    ASSERT_TRUE(PumpUntil([&] { return seenAt.ServerValue == 12; }));
 }
 
 TEST_F(Profile, TheWarehouseCanGrowOnlyWithAllThatItsNextLevelNeeds) {
