@@ -1,5 +1,6 @@
 #include "tools/drive/Driver.h"
 
+#include "engine/ui/CTranslation.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/VisualRandom.h"
@@ -180,6 +181,8 @@ void Driver::LoadScene(const JourneyStep& step) {
         RunFrame();
     if (!operation->GetScene())
         throw JourneyError(step.line, operation->Error());
+    // Without the game nothing else starts the translations, which fill in the keys of the scene's texts.
+    OrvelEngine::CTranslation::Instance();
     RunFrame();  // so that what started with the scene has had its first update
 }
 
