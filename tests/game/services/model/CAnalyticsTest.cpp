@@ -76,6 +76,21 @@ TEST_F(AnalyticsTest, EachCallWritesItsEventWithItsParameters) {
         {[] { CAnalytics::LogFinalVolume(50, 80, 40); },
          {"LogFinalVolume {Value=40, Data_SystemVolume=50, Data_GameVolume=80, Data_FinalVolume=40}"},
          0},
+        {[] { CAnalytics::LogLowMemory(); }, {"LowMemory {}"}, 0},
+        {[] { CAnalytics::NewInstallation(); }, {"NewInstallation {InstallerName=\"com.android.vending\"}"}, 1},
+        {[] { CAnalytics::AuthTokenCleared(ServerData::EErrorState::PlannedMaintenance); },
+         {"AuthTokenCleared {InfoValue=\"PlannedMaintenance\"}"},
+         1},
+        {[] { CAnalytics::ChurnActivate(7); }, {"ChurnActivate {PlayerLevel=7}"}, 1},
+        {[] { CAnalytics::WarehouseUpgrade(3); }, {"WarehouseUpgrade {Level=\"3\"}"}, 1},
+        {[] { CAnalytics::HeadquartersCompanyNameChange("Acme"); }, {"CompanyNameChange {InfoValue=\"Acme\"}"}, 1},
+        {[] { CAnalytics::UseRedeemCode("SPRING"); }, {"UseRedeemCode {InfoValue=\"SPRING\"}"}, 1},
+        {[] { CAnalytics::OpenThruNotification("n7"); }, {"OpenThruNotification {InfoValue=\"n7\"}"}, 1},
+        {[] { CAnalytics::ShowRateUs("Level"); }, {"ShowRateUs {Value=\"Level\"}"}, 1},
+        {[] { CAnalytics::ReachLeague(ELeague::Bronze1); }, {"ReachLeague {League=\"Bronze1\"}"}, 1},
+        {[] { CAnalytics::ServiceLogin(ServerData::ELoginService::GooglePlay, true, 2); },
+         {"ServiceLogin {Data_Service=\"GooglePlay\", Data_Status=\"True\", Data_PreviousAttempsCount=2}"},
+         1},
     };
     for (const Case& test : cases) {
         app->events.clear();
