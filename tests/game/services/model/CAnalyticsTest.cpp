@@ -76,6 +76,45 @@ TEST_F(AnalyticsTest, EachCallWritesItsEventWithItsParameters) {
         {[] { CAnalytics::LogFinalVolume(50, 80, 40); },
          {"LogFinalVolume {Value=40, Data_SystemVolume=50, Data_GameVolume=80, Data_FinalVolume=40}"},
          0},
+        {[] { CAnalytics::LogLowMemory(); }, {"LowMemory {}"}, 0},
+        {[] { CAnalytics::NewInstallation(); }, {"NewInstallation {InstallerName=\"com.android.vending\"}"}, 1},
+        {[] { CAnalytics::AuthTokenCleared(ServerData::EErrorState::PlannedMaintenance); },
+         {"AuthTokenCleared {InfoValue=\"PlannedMaintenance\"}"},
+         1},
+        {[] { CAnalytics::ChurnActivate(7); }, {"ChurnActivate {PlayerLevel=7}"}, 1},
+        {[] { CAnalytics::WarehouseUpgrade(3); }, {"WarehouseUpgrade {Level=\"3\"}"}, 1},
+        {[] { CAnalytics::HeadquartersCompanyNameChange("Acme"); }, {"CompanyNameChange {InfoValue=\"Acme\"}"}, 1},
+        {[] { CAnalytics::UseRedeemCode("SPRING"); }, {"UseRedeemCode {InfoValue=\"SPRING\"}"}, 1},
+        {[] { CAnalytics::OpenThruNotification("n7"); }, {"OpenThruNotification {InfoValue=\"n7\"}"}, 1},
+        {[] { CAnalytics::ShowRateUs("Level"); }, {"ShowRateUs {Value=\"Level\"}"}, 1},
+        {[] { CAnalytics::ReachLeague(ELeague::Bronze1); }, {"ReachLeague {League=\"Bronze1\"}"}, 1},
+        {[] { CAnalytics::ServiceLogin(ServerData::ELoginService::GooglePlay, true, 2); },
+         {"ServiceLogin {Data_Service=\"GooglePlay\", Data_Status=\"True\", Data_PreviousAttempsCount=2}"},
+         1},
+        {[] { CAnalytics::AdClicked(ERegion::Region2, 0.25); },
+         {"AdClicked {InfoValue=\"Region2\", InfoValue2=\"0.25\"}"},
+         1},
+        {[] { CAnalytics::AdsFailInfo("Ads.Closed", ERegion::Region1, "gone"); },
+         {"AdsFailInfo {InfoValue=\"Ads.Closed\", InfoValue2=\"Region1\", ErrorData=\"gone\"}"},
+         1},
+        {[] { CAnalytics::VehicleUpgrade(EVehicleId::Calypso, ERegion::Region3); },
+         {"VehicleUpgrade {Vehicle=\"Calypso\", Region=\"Region3\"}"},
+         1},
+        {[] {
+             CAnalytics::CurrencyChanged(ECurrency::SoftCurrency, 500, -20, ESpendCurrencySource::ShopVehicles,
+                                         ERewardId::None);
+         },
+         {"CurrencyChanged {Currency=\"SoftCurrency\", ValueChange=-20, TotalValue=500, Source=\"ShopVehicles\", "
+          "SourceReward=\"None\"}"},
+         1},
+        {[] {
+             CAnalytics::LogPurchase("EUR", 4.99f, "com.pack", EProductId::SmallSilverPack, 10.5f,
+                                     EProductCategory::Event);
+         },
+         {"InAppPurchase {PurchaseCurrencyCode=\"EUR\", ProductPrice=\"4.99\", PurchaseProductId=\"com.pack\", "
+          "PurchaseInternalProductId=\"SmallSilverPack\", PurchaseTotalUserSpend=\"10.5\", "
+          "PurchaseProductCategory=\"Event\"}"},
+         1},
     };
     for (const Case& test : cases) {
         app->events.clear();
