@@ -2,6 +2,8 @@
 
 #include "game/services/model/CAnalytics.h"
 #include "platform/base/Json.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Node.h"
 #include "serverdata/protocol/CServerData.h"
 
 namespace Brinmoor {
@@ -139,6 +141,13 @@ ServerData::CRemoteConfigDto CRemoteConfigQuenta::GetRemoteConfigDto() const {
             ? std::chrono::duration_cast<std::chrono::seconds>(LastDataActivationTime->time_since_epoch()).count()
             : -1;
     return dto;
+}
+
+DEFINE_COMPONENT(CRemoteConfigValueBasedDisabler)
+
+void CRemoteConfigValueBasedDisabler::OnStart() {
+    const std::optional<CRemoteConfigValue> current = remoteConfig->GetValue(key);
+    Owner().SetActive(current && current->StringValue == value);
 }
 
 }  // namespace Brinmoor

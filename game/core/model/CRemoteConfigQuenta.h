@@ -5,6 +5,7 @@
 
 #include "game/services/model/CFirebase.h"
 #include "game/services/model/CFirebaseRemoteConfigBase.h"
+#include "platform/scene/Component.h"
 #include "serverdata/protocol/dto/Connection.h"
 
 namespace Brinmoor {
@@ -47,6 +48,20 @@ private:
 
     CConfigRemoteConfig config;
     bool isInited = false;
+};
+
+/// Keeps its node active exactly while a remote value is the one that content names; a key without a value differs.
+class CRemoteConfigValueBasedDisabler final : public Platform::Component {
+public:
+    void Construct(CRemoteConfigQuenta& remote) { remoteConfig = &remote; }
+
+private:
+    void OnStart() override;
+
+    CRemoteConfigQuenta* remoteConfig = nullptr;
+    ERemoteConfigKey key = ERemoteConfigKey::None;
+    std::string value;
+    COMPONENT(CRemoteConfigValueBasedDisabler, Component, key, value)
 };
 
 /// The game's service-provider object, over its remote configuration.

@@ -5,9 +5,13 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
+#include "platform/scene/Container.h"
+#include "platform/scene/Node.h"
 #include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/scene/InlineAssets.h"
+#include "tests/support/scene/StageTest.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +101,38 @@ TEST_F(RemoteConfigTest, TheDesktopDatabaseAnswersByPath) {
 
     CGeoLocationHandler::TryRefresh();
     EXPECT_EQ(CGeoLocationHandler::GeoLocation(), "CZ");
+}
+
+class RemoteValueDisablerTest : public ::Testing::StageTest {
+protected:
+    ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
+    ::Testing::TemporaryFolder folder;
+    Platform::DataFolder dataFolder{folder.Path()};
+};
+
+TEST_F(RemoteValueDisablerTest, KeepsItsNodeActiveOnlyWhileTheValueMatches) {
+    Platform::Services::ResetToDesktop();
+    CRemoteConfigQuenta remote;
+    CFirebase<CRemoteConfigQuenta> firebase(remote);
+    ASSERT_TRUE(firebase.Init());
+    Platform::Container container;
+    container.Bind<CRemoteConfigQuenta>(remote);
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {R"({"key": "DispatcherSpeedUpPrice", "value": "15"})", true},  // its default
+        {R"({"key": "DispatcherSpeedUpPrice", "value": "16"})", false},
+        {R"({"key": "DispatcherSpeedUpPrice", "value": "15 "})", false},
+        {R"({"key": "DynamicPopUpOffer", "value": ""})", false},  // a key without a value
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& [fields, active] = cases[i];
+        const Platform::Node& original = assets.AddPrefab(
+            fmt::format("Background{}", i), fmt::format(R"({{"CRemoteConfigValueBasedDisabler": {}}})", fields));
+        Platform::Node& node = Platform::Instantiate(original, nullptr, &container);
+        RunFrames();
+        EXPECT_EQ(node.IsActiveSelf(), active) << fields;
+    }
+    CAnalytics::ResetForTests();
+    Platform::Services::ResetToDesktop();
 }
 
 }  // namespace
