@@ -106,11 +106,12 @@ void SkipTutorial(CTutorialStatesDto& tutorials, ESkipTutorial skip) {
 }  // namespace
 
 bool CDebugSwitches::AreAllowed(const CRequestContext& context, const CConnectionDataDto& data) {
-    const bool asks = data.LikeABoss || data.LikeABossAllVehicles || data.FakeDelayTimeInMs != 0 ||
+    // A delay below 0 is how a build says that it wants none.
+    const bool asks = data.LikeABoss || data.LikeABossAllVehicles || data.FakeDelayTimeInMs > 0 ||
                       data.SkipTutorial != ESkipTutorial::None;
     if (!asks)
         return true;
-    return context.options.develop && data.FakeDelayTimeInMs >= 0 && data.FakeDelayTimeInMs <= longestDelay.count();
+    return context.options.develop && data.FakeDelayTimeInMs <= longestDelay.count();
 }
 
 void CDebugSwitches::Apply(CRequestContext& context, int64_t player, CTransportUserInfoDto& state,

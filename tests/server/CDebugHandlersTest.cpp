@@ -12,7 +12,6 @@
 #include "serverdata/protocol/messages/Account.h"
 #include "tests/server/CServerOnThread.h"
 #include "tests/serverdata/protocol/SendAndWait.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -123,11 +122,16 @@ TEST_F(DebugSwitches, WithoutThemAConnectIsNotChanged) {
 TEST_F(DebugSwitches, ADelayOutOfBoundsIsRefusedEvenWhenDeveloping) {
     Start(true);
     for (const int delay :
-         {-1, static_cast<int>(CDebugSwitches::longestDelay.count()) + 1, std::numeric_limits<int>::max()})
+         {static_cast<int>(CDebugSwitches::longestDelay.count()) + 1, std::numeric_limits<int>::max()})
         EXPECT_EQ(Connect({.DeviceId = "phone", .FakeDelayTimeInMs = delay}).Error,
                   EErrorState::InvalidServiceValidation)
             << delay;
     EXPECT_EQ(Stored(), "") << "no player was made";
+}
+
+TEST_F(DebugSwitches, ADelayBelowZeroAsksForNone) {
+    Start(false);
+    EXPECT_EQ(Connect({.DeviceId = "phone", .FakeDelayTimeInMs = -1}).Error, EErrorState::Ok);
 }
 
 TEST_F(DebugSwitches, ADelayedAnswerHoldsUpNobodyElse) {
