@@ -87,6 +87,10 @@ Driver::Driver(DriveOptions given)
         clock = std::make_unique<ManualClock>(UtcTime(std::chrono::seconds(options.startUnixSeconds)));
     if (options.dataFolder.empty())
         options.dataFolder = temporaryFolder = MakeTemporaryFolder();
+    // Made now, so that a folder that cannot be made is told before the journey rather than at its first save.
+    if (std::error_code error; !std::filesystem::create_directories(options.dataFolder, error) && error)
+        throw std::runtime_error(
+            fmt::format("cannot make the data folder '{}': {}", options.dataFolder.string(), error.message()));
     try {
         Open();
     } catch (...) {
