@@ -291,7 +291,8 @@ void Driver::Monkey(const JourneyStep& step) {
     const auto steps = static_cast<int>(step.Number(0, 1));
     const auto pick = [&](size_t count) { return static_cast<size_t>(chance() % count); };
     double lockedFor = 0;
-    for (int done = 0; done < steps; ++done) {
+    // Waiting for the input to come free is no step of the monkey's, or a short monkey would never see it locked.
+    for (int done = 0; done < steps;) {
         const Sight sight = Sight::Now();
         std::vector<const Sighting*> tappable;
         for (const Sighting& sighting : sight.Visible())
@@ -305,6 +306,7 @@ void Driver::Monkey(const JourneyStep& step) {
             continue;
         }
         lockedFor = 0;
+        ++done;
         const Sighting& chosen = *tappable[pick(tappable.size())];
         switch (pick(10)) {
         case 0:
