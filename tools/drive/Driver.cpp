@@ -88,6 +88,10 @@ Driver::Driver(DriveOptions given)
         clock = std::make_unique<ManualClock>(UtcTime(std::chrono::seconds(options.startUnixSeconds)));
     if (options.dataFolder.empty())
         options.dataFolder = temporaryFolder = MakeTemporaryFolder();
+    // Made now, so that a folder that cannot be made is told before the journey rather than at its first save.
+    if (std::error_code error; !std::filesystem::create_directories(options.dataFolder, error) && error)
+        throw std::runtime_error(
+            fmt::format("cannot make the data folder '{}': {}", options.dataFolder.string(), error.message()));
     try {
         Open();
     } catch (...) {
@@ -290,7 +294,8 @@ void Driver::Monkey(const JourneyStep& step) {
     const auto steps = static_cast<int>(step.Number(0, 1));
     const auto pick = [&](size_t count) { return static_cast<size_t>(chance() % count); };
     double lockedFor = 0;
-    for (int done = 0; done < steps; ++done) {
+    // Waiting for the input to come free is no step of the monkey's, or a short monkey would never see it locked.
+    for (int done = 0; done < steps;) {
         const Sight sight = Sight::Now();
         std::vector<const Sighting*> tappable;
         for (const Sighting& sighting : sight.Visible())
@@ -304,6 +309,7 @@ void Driver::Monkey(const JourneyStep& step) {
             continue;
         }
         lockedFor = 0;
+        ++done;
         const Sighting& chosen = *tappable[pick(tappable.size())];
         switch (pick(10)) {
         case 0:

@@ -3,7 +3,11 @@
 #include "platform/base/Strings.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <regex>
+#include <sstream>
 
 namespace Tools {
 namespace {
@@ -221,6 +225,21 @@ std::vector<JourneyStep> ReadJourney(std::string_view text) {
         }
     }
     return steps;
+}
+
+std::string ReadJourneyFile(const std::string& file) {
+    std::ostringstream text;
+    if (file == "-") {
+        text << std::cin.rdbuf();
+        return text.str();
+    }
+    // A folder opens as a stream that reads as empty, which would pass for a journey without steps.
+    std::error_code ignored;
+    std::ifstream in(file, std::ios::binary);
+    if (!in || std::filesystem::is_directory(file, ignored))
+        throw std::runtime_error(fmt::format("cannot read '{}'", file));
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace Tools

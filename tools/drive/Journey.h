@@ -62,4 +62,8 @@ struct JourneyStep {
 /// Throws `JourneyError` at the first line that is no step or has the wrong arguments.
 std::vector<JourneyStep> ReadJourney(std::string_view text);
 
+/// The text of a journey file, or of standard input for `-`. Throws `std::runtime_error` for a file that cannot be
+/// read, a folder among them.
+std::string ReadJourneyFile(const std::string& file);
+
 }  // namespace Tools

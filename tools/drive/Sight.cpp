@@ -83,12 +83,18 @@ bool HasHandlerAbove(const Node* node) {
     return false;
 }
 
+/// A graphic under a canvas that is switched off is neither drawn nor pressed.
+bool IsDrawn(const Graphic& graphic) {
+    const Canvas* const canvas = graphic.GetCanvas();
+    return graphic.IsActiveAndEnabled() && canvas && canvas->IsActiveAndEnabled();
+}
+
 bool Shows(const Node& node) {
     if (const auto* const collider = node.Get<Collider>(); collider && collider->IsActiveAndEnabled())
         return true;
     const CanvasGroup::Effect group = CanvasGroup::At(node);
     for (const Graphic* graphic : node.GetAll<Graphic>())
-        if (graphic->IsActiveAndEnabled() && graphic->GetColor().a * graphic->Tint().a * group.alpha >= leastAlpha)
+        if (IsDrawn(*graphic) && graphic->GetColor().a * graphic->Tint().a * group.alpha >= leastAlpha)
             return true;
     return false;
 }
@@ -97,7 +103,7 @@ bool TakesTaps(const Node& node) {
     const CanvasGroup::Effect group = CanvasGroup::At(node);
     const auto* const graphic = node.Get<Graphic>();
     const auto* const collider = node.Get<Collider>();
-    const bool target = (graphic && graphic->IsActiveAndEnabled() && graphic->raycastTarget && group.blocksRaycasts) ||
+    const bool target = (graphic && IsDrawn(*graphic) && graphic->raycastTarget && group.blocksRaycasts) ||
                         (collider && collider->IsActiveAndEnabled());
     return target && (HasHandlerAbove<IPointerClickHandler>(&node) || HasHandlerAbove<IPointerDownHandler>(&node) ||
                       HasHandlerAbove<IDragHandler>(&node));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace Tools {
 namespace {
 
@@ -71,6 +74,17 @@ TEST(Target, ReadsTextsPathsAndPoints) {
     EXPECT_EQ(point.point, Platform::Int2(1279, 0));
     // Quoted, it is a text like any other.
     EXPECT_EQ(Target::Parse("1,2", true).kind, Target::Kind::Text);
+}
+
+TEST(ReadJourneyFile, ReadsAFileAndRefusesWhatIsNone) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ReadJourneyFile";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "short.journey";
+    std::ofstream(file) << "wait 1\n";
+    EXPECT_EQ(ReadJourneyFile(file.string()), "wait 1\n");
+    for (const std::filesystem::path& none : {folder, folder / "missing.journey"})
+        EXPECT_THROW(ReadJourneyFile(none.string()), std::runtime_error) << none;
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

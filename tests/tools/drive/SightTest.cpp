@@ -77,6 +77,20 @@ TEST_F(SightTest, SeesWhatShowsOnTheScreenWithinItsMasks) {
     EXPECT_NE(Sight::Now().Describe().find("Ui/List/Inside [410,260 50x90]\n"), std::string::npos);
 }
 
+TEST_F(SightTest, SeesNothingOfACanvasThatIsSwitchedOff) {
+    Node& menu = Box("Menu", {0, 0}, {300, 200});
+    Canvas& menuCanvas = menu.Add<Canvas>();
+    Picture("Card", {10, 10}, {50, 50}, &menu);
+    Picture("Backdrop", {400, 10}, {50, 50});
+    ASSERT_EQ(VisiblePaths(), (std::vector<std::string>{"Ui", "Ui/Menu", "Ui/Menu/Card", "Ui/Backdrop"}));
+
+    // A menu is hidden by switching its canvas off: it is then neither drawn nor pressed.
+    menuCanvas.SetEnabled(false);
+    EXPECT_EQ(VisiblePaths(), (std::vector<std::string>{"Ui", "Ui/Backdrop"}));
+    canvas.SetEnabled(false);
+    EXPECT_EQ(VisiblePaths(), std::vector<std::string>{});
+}
+
 TEST_F(SightTest, FindsByTheEndOfAPathByIndexAndByPoint) {
     Node& first = Box("Card", {0, 0}, {100, 100});
     Picture("Close", {0, 0}, {20, 20}, &first);

@@ -2,28 +2,6 @@
 #include "platform/input/Screen.h"
 #include "tools/drive/Driver.h"
 
-#include <fstream>
-#include <iostream>
-#include <sstream>
-
-namespace {
-
-std::string ReadAll(const std::string& file) {
-    if (file == "-") {
-        std::ostringstream text;
-        text << std::cin.rdbuf();
-        return text.str();
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(fmt::format("cannot read '{}'", file));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     std::string file;
     std::string dataFolder;
@@ -47,7 +25,7 @@ int main(int argc, char** argv) {
             throw std::runtime_error(fmt::format("'{}' is no screen size; give it as 1280x720", size));
         const std::vector<Tools::JourneyStep> steps = [&] {
             try {
-                return Tools::ReadJourney(ReadAll(file));
+                return Tools::ReadJourney(Tools::ReadJourneyFile(file));
             } catch (const Tools::JourneyError& error) {
                 throw std::runtime_error(
                     fmt::format("{}:{}: {}", file == "-" ? "journey" : file, error.line, error.what()));
