@@ -95,7 +95,7 @@ void AddAccountHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitConnectRequest>(Connect);
     handlers.Add<CRefreshTokenRequest>(Refresh);
     handlers.Add<CHitDeleteAccountRequest>(DeleteAccount);
-    handlers.Add<CHitInternalErrorRequest>(FailOnPurpose);
+    handlers.AddForDevelopment<CHitInternalErrorRequest>(FailOnPurpose);
     handlers.AddForDevelopment<CHitPlayerDeleteRequest>(DeletePlayer);
     handlers.AddForDevelopment<CHitValidateDbRequest>(ValidateDb);
 }

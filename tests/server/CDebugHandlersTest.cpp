@@ -168,6 +168,7 @@ TEST_F(DebugRequests, AreRefusedWithoutDevelopingAndChangeNothing) {
     const std::string before = Stored();
     EXPECT_EQ(AnswerOf(CHitFakeAddXpRequest{.Amount = 100}).Error, EErrorState::InvalidServiceValidation);
     EXPECT_EQ(AnswerOf(CHitCreatePresetRequest{.PresetId = "level30"}).Error, EErrorState::InvalidServiceValidation);
+    EXPECT_EQ(AnswerOf(CHitInternalErrorRequest{}).Error, EErrorState::InvalidServiceValidation);
     EXPECT_EQ(Stored(), before);
 }
 

@@ -60,7 +60,8 @@ class LocalServerTest : public testing::Test {
 protected:
     void SetUp() override {
         repairsServed = 0;
-        server = std::make_unique<LocalServer::CServer>(LocalServer::SServerOptions{.dataDir = folder / "server"});
+        server = std::make_unique<LocalServer::CServer>(
+            LocalServer::SServerOptions{.dataDir = folder / "server", .develop = true});
         running = std::async(std::launch::async, [this] { return server->Run(); });
         // The address comes from the discovery record, as the game finds its server.
         CDiscoveryRecord database(server->Port());
