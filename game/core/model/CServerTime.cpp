@@ -1,5 +1,8 @@
 #include "game/core/model/CServerTime.h"
 
+#include "engine/base/CDebug.h"
+#include "platform/scene/ComponentType.h"
+
 namespace Brinmoor {
 
 void CServerTime::Init() {
@@ -24,6 +27,12 @@ Platform::UtcTime CServerTime::UtcTime() const {
 
 void CServerTime::Recompute() {
     EpochTime = (lastServerTimestampInMs + RealtimeSinceStartupInMs()) / 1000;
+}
+
+DEFINE_COMPONENT(CServerTest)
+
+void CServerTest::OnStart() {
+    OrvelEngine::CDebug::LogConsole("Server start");
 }
 
 }  // namespace Brinmoor

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Clock.h"
+#include "platform/scene/Component.h"
 #include "serverdata/protocol/ITimeProvider.h"
 
 #include <cstdint>
@@ -31,6 +32,12 @@ private:
 
     Platform::UtcTime appStartupTime = Platform::Clock::UtcNow();
     int64_t lastServerTimestampInMs = 0;
+};
+
+/// Says in the log that the scene holding the server objects has started.
+class CServerTest final : public Platform::Component {
+    void OnStart() override;
+    COMPONENT(CServerTest, Component)
 };
 
 }  // namespace Brinmoor

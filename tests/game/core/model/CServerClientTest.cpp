@@ -7,6 +7,7 @@
 #include "tests/game/core/model/CTestGameServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/scene/StageTest.h"
 
 #include <gmock/gmock.h>
 
@@ -345,6 +346,16 @@ TEST(CServerTime, CountsWholeSecondsFromTheLastTimestampWithoutWrapping) {
     time.Update();
     EXPECT_EQ(time.EpochTime, 1'700'000'001 + 30 * 86400);
     EXPECT_GT(time.RealtimeSinceStartupInMs(), int64_t(1) << 31);
+}
+
+using ServerSceneTest = ::Testing::StageTest;
+
+TEST_F(ServerSceneTest, TheServerSceneSaysWhenItStarts) {
+    ::Testing::LogCapture log;
+    Make<CServerTest>();
+    EXPECT_THAT(log.Infos(), testing::Not(testing::Contains("Server start")));
+    RunFrames();
+    EXPECT_THAT(log.Infos(), ElementsAre("Server start"));
 }
 
 }  // namespace
