@@ -43,8 +43,9 @@ EDailyRewardState CPlayerDataDailyRewardsManager::ClaimReward(CParticleSource pa
     const ERewardId rewardId = NextReward();
     const auto* reward = CConfigStatic::Rewards().Get<CRewardConstant>(rewardId);
     static constinit OrvelEngine::CSharedRandom random("welcome reward seed");
+    const int rewardGuidSeed = random->Next(2147483647);
     CClaimDailyRewardRequest request;
-    request.RewardGuidSeed = random->Next(2147483647);
+    request.RewardGuidSeed = rewardGuidSeed;
     CBaseRequestData::Stamp(request);
 
     EDailyRewardState result = EDailyRewardState::RewardClaimed;
@@ -84,7 +85,7 @@ EDailyRewardState CPlayerDataDailyRewardsManager::ClaimReward(CParticleSource pa
                 result = EDailyRewardState::RewardAlreadyObtained;
                 break;
             }
-            bindings->city.AddBuilding(building.buildingId, request.RewardGuidSeed, particleSource, -1);
+            bindings->city.AddBuilding(building.buildingId, rewardGuidSeed, particleSource, -1);
         }
     }
     Record(rewardId, std::move(request));

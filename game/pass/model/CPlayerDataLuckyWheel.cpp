@@ -4,6 +4,7 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
 #include "game/services/model/CAnalytics.h"
+#include "platform/base/Log.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 
@@ -58,6 +59,10 @@ void CPlayerDataLuckyWheelManager::ProcessAd() {
 }
 
 void CPlayerDataLuckyWheelManager::ClaimReward(int startSpin, int spinCount, CParticleSource source) {
+    if (!wheel) {
+        Platform::Log::Error("The lucky wheel is claimed before it was generated");
+        return;
+    }
     for (const SCurrency& reward :
          CConfigStatic::LuckyWheel().ComputeRewards(*wheel, startSpin, spinCount, progress->HighestUnlockedRegion())) {
         if (sounds && reward.Id == ECurrency::HardCurrency)
