@@ -52,19 +52,22 @@ protected:
             }
             return MakeHit(CHitResponseBase());
         };
-        manager.Construct({.hits = hits,
-                           .modifiedDataHandler = modifiedData,
-                           .currencies = currencies,
-                           .queuedRewards = queuedRewards,
-                           .profile = profile,
-                           .progress = progress,
-                           .screens = welcome,
-                           .vehicles = welcome,
-                           .city = welcome,
-                           .peers = welcome});
+        manager.Construct(Bindings(profile));
     }
     ~DailyRewards() override { Settle(); }
 
+    CPlayerDataDailyRewardsManager::SBindings Bindings(CPlayerDataProfileManager& profileManager) {
+        return {.hits = hits,
+                .modifiedDataHandler = modifiedData,
+                .currencies = currencies,
+                .queuedRewards = queuedRewards,
+                .profile = profileManager,
+                .progress = progress,
+                .screens = welcome,
+                .vehicles = welcome,
+                .city = welcome,
+                .peers = welcome};
+    }
     void StartAt(int claimedDay) { part.ClaimedDay.UpdateValue(claimedDay, EPlayerDataType::All); }
     int Wallet(ECurrency currency) const { return currencies.GetCurrencyAmount(currency, EPlayerDataType::Local); }
     int Sent() const {
@@ -157,12 +160,23 @@ TEST_F(DailyRewards, AnOwnedBuildingIsReportedAndTheDayStillCounts) {
     ASSERT_TRUE(PumpUntil([&] { return Sent() == 1; }));
 }
 
-TEST_F(DailyRewards, TheReminderComesAtTheNextMidnightAndOnlyAfterTheFirstDay) {
-    const int64_t elevenAtNight = 20000LL * 86400 + 23 * 3600;
-    manager.UpdateNotifications(ERewardId::DailyRewardsDay2, elevenAtNight);
+TEST_F(DailyRewards, TheReminderComesAtTheNextLocalMidnightPlusTheOffsetAndOnlyAfterTheFirstDay) {
+    manager.UpdateNotifications(ERewardId::DailyRewardsDay2, 20000LL * 86400);
     EXPECT_THAT(welcome.reminders, IsEmpty());
-    manager.UpdateNotifications(ERewardId::DailyRewardsDay1, elevenAtNight);
-    EXPECT_THAT(welcome.reminders, ElementsAre(3600));
+
+    const auto snapshot = Testing::NewPlayerSnapshot();
+    for (const auto& [offset, delay] : {std::pair<int64_t, int64_t>{0, 3600}, {3600, 7200}}) {
+        ServerData::CPlayerDataProfileDto dto = *snapshot->Profile;
+        dto.TimeZoneOffset = offset;
+        CPlayerDataProfile zone{dto, *snapshot->Headquarters};
+        CPlayerDataProfileManager zoneProfile{zone};
+        CPlayerDataDailyRewardsManager zoned{part};
+        zoned.Construct(Bindings(zoneProfile));
+        welcome.reminders.clear();
+        // 23:00 on the player's clock.
+        zoned.UpdateNotifications(ERewardId::DailyRewardsDay1, 20000LL * 86400 + 23 * 3600 - offset);
+        EXPECT_THAT(welcome.reminders, ElementsAre(delay)) << offset;
+    }
 }
 
 }  // namespace
