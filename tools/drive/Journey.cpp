@@ -172,11 +172,14 @@ Target Target::Parse(std::string_view word, bool quoted) {
     }
     static const std::regex point(R"((\d+),(\d+))");
     static const std::regex path(R"(([^\[\]]+)(?:\[(\d+)\])?)");
+    // Meant as a point, though it is none: no node is named so, and waiting for one would only hide the mistake.
+    static const std::regex notPoint(R"([-+\d.,]*,[-+\d.,]*)");
     std::cmatch match;
     if (std::regex_match(word.begin(), word.end(), match, point)) {
         target.kind = Kind::Point;
         target.point = {std::stoi(match[1]), std::stoi(match[2])};
-    } else if (std::regex_match(word.begin(), word.end(), match, path) && !word.starts_with('/') &&
+    } else if (!std::regex_match(word.begin(), word.end(), notPoint) &&
+               std::regex_match(word.begin(), word.end(), match, path) && !word.starts_with('/') &&
                !word.ends_with('/')) {
         target.kind = Kind::Path;
         target.text = match[1];

@@ -45,6 +45,9 @@ TEST(ReadJourney, NamesTheLineOfAMistake) {
         {"tap \"Close",                1, "a quoted text has no closing quote"},
         {"\n\ntap Menu[x]",            3, "'Menu[x]' is no target"},
         {"see /Menu",                  1, "'/Menu' is no target"},
+        {"tap -5,10",                  1, "'-5,10' is no target"},
+        {"tap 1,2,3",                  1, "'1,2,3' is no target"},
+        {"drag 1.5,2 Menu",            1, "'1.5,2' is no target"},
     };
     // clang-format on
     for (const auto& [text, line, problem] : cases) {

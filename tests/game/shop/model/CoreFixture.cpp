@@ -1,0 +1,3 @@
+// The core player-data fixture, built into this test program too.
+#include "tests/game/core/model/CPlayerDataFixture.cpp"
+#include "tests/game/core/model/CTestGameServer.cpp"
