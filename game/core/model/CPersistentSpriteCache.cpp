@@ -134,7 +134,7 @@ void CSpriteDownloader::LoadTexture(std::string url, std::string offerAnalyticsI
                 url, {.time = std::chrono::seconds(30), .bytes = Platform::Pictures::maxBytes}, progress, {});
             std::string error = response.error;
             if (response.result == Platform::HttpResult::Success) {
-                if (std::optional<Platform::Pixels> pixels = Platform::Pictures::DecodePng(response.body, error)) {
+                if (std::optional<Platform::Pixels> pixels = Platform::Pictures::Decode(response.body, error)) {
                     sprite = CSprite{name, std::move(*pixels)};
                     break;
                 }

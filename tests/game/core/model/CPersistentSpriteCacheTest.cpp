@@ -19,6 +19,16 @@ std::string PngOf(Platform::Int2 size, const std::filesystem::path& scratch) {
     return Platform::Files::Read(scratch).value();
 }
 
+/// A grey JPEG of 4 by 2 pixels.
+const std::string_view
+    greyJpeg("\xFF\xD8\xFF\xDB\x00\x43\x00\x10\x0B\x0C\x0E\x0C\x0A\x10\x0E\x0D\x0E\x12\x11\x10\x13\x18\x28\x1A"
+             "\x18\x16\x16\x18\x31\x23\x25\x1D\x28\x3A\x33\x3D\x3C\x39\x33\x38\x37\x40\x48\x5C\x4E\x40\x44\x57"
+             "\x45\x37\x38\x50\x6D\x51\x57\x5F\x62\x67\x68\x67\x3E\x4D\x71\x79\x70\x64\x78\x5C\x65\x67\x63\xFF"
+             "\xC0\x00\x0B\x08\x00\x02\x00\x04\x01\x01\x11\x00\xFF\xC4\x00\x14\x00\x01\x00\x00\x00\x00\x00\x00"
+             "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xC4\x00\x14\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00"
+             "\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x3F\xFF\xD9",
+             141);
+
 class SpriteCacheTest : public testing::Test {
 protected:
     bool PumpUntil(const std::function<bool()>& condition) {
@@ -67,6 +77,22 @@ TEST_F(SpriteCacheTest, ADownloadedPictureIsKeptAndReadAgainAtTheNextStart) {
     restarted.ClearAllExpectFiles({});
     EXPECT_FALSE(restarted.GetSprite("winter"));
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "ImageCache" / "winter.png"));
+}
+
+TEST_F(SpriteCacheTest, AJpegIsKeptAsAPngOfItsAddresssBaseName) {
+    downloader.Init(cache);
+    const std::string url = web.Serve("/offers/spring.jpeg", {.body = std::string(greyJpeg)});
+    downloader.LoadTexture(url, "SpringOffer");
+    ASSERT_TRUE(PumpUntil([&] { return cache.GetSprite("spring") != nullptr; }));
+    EXPECT_FALSE(cache.IsUrlBad(url));
+    const std::filesystem::path file = folder / "data" / "ImageCache" / "spring.png";
+    EXPECT_THAT(Platform::Files::Read(file).value_or(""), testing::StartsWith("\x89PNG"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "ImageCache" / "spring.jpeg"));
+
+    CPersistentSpriteCache restarted;
+    ASSERT_TRUE(restarted.GetSprite("spring"));
+    EXPECT_EQ(restarted.GetSprite("spring")->pixels.size, (Platform::Int2{4, 2}));
+    EXPECT_NEAR(restarted.GetSprite("spring")->pixels.At({3, 1}).r, 0.5f, 0.05f);
 }
 
 TEST_F(SpriteCacheTest, RefusedAddressesAndOversizedPicturesMarkTheAddressBad) {
