@@ -50,9 +50,8 @@ void LoadACachedAsset(benchmark::State& state) {
     CBundleManagerBase& manager = holder.Require<CBundleManagerBase>();
     manager.Init();
     const SBundleLink link{2, {"Configs/ConfigVersion"}};
-    Tools::Measure(state, [&] {
-        benchmark::DoNotOptimize(manager.LoadItem<CConfigVersion>(link, EBundleCacheType::Persistent));
-    });
+    Tools::Measure(
+        state, [&] { benchmark::DoNotOptimize(manager.LoadItem<CConfigVersion>(link, EBundleCacheType::Persistent)); });
 }
 BENCHMARK(LoadACachedAsset)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,8 @@
 /// Made by make-vectors.sh with the openssl and gzip commands.
 #pragma once
 
+// clang-format off: the vectors stay one line each, as the script writes them
+
 #include <string_view>
 
 namespace Vectors {

@@ -23,6 +23,8 @@ cat > Vectors.h <<END
 /// Made by make-vectors.sh with the openssl and gzip commands.
 #pragma once
 
+// clang-format off: the vectors stay one line each, as the script writes them
+
 #include <string_view>
 
 namespace Vectors {
