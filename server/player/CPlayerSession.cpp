@@ -1,0 +1,161 @@
+#include "server/player/CPlayerSession.h"
+
+#include "server/CDatabase.h"
+#include "server/player/CPlayerStates.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace LocalServer {
+namespace {
+
+/// `value + change` when an int holds it.
+std::optional<int> Sum(int value, int change) {
+    const int64_t sum = int64_t{value} + change;
+    if (sum < std::numeric_limits<int>::min() || sum > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(sum);
+}
+
+template <class Item, class Id>
+Item* FindById(std::vector<Item>& items, Id id) {
+    const auto found = std::ranges::find(items, id, &Item::Id);
+    return found != items.end() ? &*found : nullptr;
+}
+
+/// The items of `all` whose ids were changed, with the size of `all`.
+template <class Collection, class Item, class Id>
+Collection Changed(const std::vector<Item>& all, const std::set<Id>& ids) {
+    Collection collection;
+    collection.TotalCollectionLenght = static_cast<int>(all.size());
+    for (const Item& item : all)
+        if (ids.contains(item.Id))
+            collection.Collection.push_back(item);
+    return collection;
+}
+
+}  // namespace
+
+CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
+    state = CPlayerStates(context.database).Find(context.player);
+    if (!state)
+        throw CDatabaseError(fmt::format("Player {} has a token but no state", context.player));
+    if (!state->Currencies)
+        state->Currencies.emplace();
+    if (!state->Materials)
+        state->Materials.emplace();
+    if (!state->Dispatchers)
+        state->Dispatchers.emplace();
+    if (!state->Vehicles)
+        state->Vehicles = std::make_shared<CVehiclesDto>();
+    if (!state->City)
+        state->City = std::make_shared<CPlayerDataCityDto>();
+}
+
+bool CPlayerSession::IsPlausibleClientTime(int64_t clientTimeMs) const {
+    return std::llabs(clientTimeMs - NowMs()) <= ClientTimeToleranceSeconds * 1000;
+}
+
+int CPlayerSession::Balance(ECurrency currency) const {
+    for (const SCurrency& held : *state->Currencies)
+        if (held.Id == currency)
+            return held.Value;
+    return 0;
+}
+
+bool CPlayerSession::Spend(SCurrency cost, ESpendCurrencySource source) {
+    return Spend(std::vector{cost}, source);
+}
+
+bool CPlayerSession::Spend(const std::vector<SCurrency>& costs, ESpendCurrencySource source) {
+    std::map<ECurrency, int64_t> totals;
+    for (const SCurrency& cost : costs) {
+        if (cost.Value < 0)
+            return false;
+        totals[cost.Id] += cost.Value;
+    }
+    for (const auto& [currency, total] : totals)
+        if (total > Balance(currency))
+            return false;
+    for (const SCurrency& cost : costs) {
+        if (cost.Value == 0)
+            continue;
+        FindById(*state->Currencies, cost.Id)->Value -= cost.Value;
+        currencies.insert(cost.Id);
+        delta->AnalyticsCurrencyData.push_back({.CurrencyDiff = {cost.Id, -cost.Value}, .ModificationSource = source});
+    }
+    return true;
+}
+
+bool CPlayerSession::Credit(SCurrency amount, ESpendCurrencySource source, ERewardId reward) {
+    if (amount.Value < 0 || !Sum(Balance(amount.Id), amount.Value))
+        return false;
+    if (amount.Value == 0)
+        return true;
+    SCurrency* held = FindById(*state->Currencies, amount.Id);
+    if (!held)
+        held = &state->Currencies->emplace_back(SCurrency{amount.Id, 0});
+    held->Value += amount.Value;
+    currencies.insert(amount.Id);
+    delta->AnalyticsCurrencyData.push_back(
+        {.CurrencyDiff = amount, .ModificationSource = source, .SourceReward = reward});
+    return true;
+}
+
+int CPlayerSession::Stock(EMaterialId material) const {
+    for (const CMaterialItemDto& held : *state->Materials)
+        if (held.Id == material)
+            return held.Amount;
+    return 0;
+}
+
+bool CPlayerSession::TakeMaterial(SMaterial amount, ESpendMaterialSource source) {
+    if (amount.Value < 0 || amount.Value > Stock(amount.Id))
+        return false;
+    if (amount.Value == 0)
+        return true;
+    FindById(*state->Materials, amount.Id)->Amount -= amount.Value;
+    materials.insert(amount.Id);
+    delta->AnalyticsMaterialsData.push_back(
+        {.MaterialDiff = {amount.Id, -amount.Value}, .ModificationSource = source});
+    return true;
+}
+
+bool CPlayerSession::AddMaterial(SMaterial amount, ESpendMaterialSource source) {
+    if (amount.Value < 0 || !Sum(Stock(amount.Id), amount.Value))
+        return false;
+    if (amount.Value == 0)
+        return true;
+    CMaterialItemDto* held = FindById(*state->Materials, amount.Id);
+    if (!held)
+        held = &state->Materials->emplace_back(CMaterialItemDto{.Id = amount.Id});
+    held->Amount += amount.Value;
+    materials.insert(amount.Id);
+    delta->AnalyticsMaterialsData.push_back({.MaterialDiff = amount, .ModificationSource = source});
+    return true;
+}
+
+std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
+    delta->NewCurrencyVal.clear();
+    for (const ECurrency currency : currencies)
+        delta->NewCurrencyVal.push_back({currency, Balance(currency)});
+    delta->Dispatchers = Changed<CModifiedDispatchers>(*state->Dispatchers, dispatchers);
+    delta->Vehicles = Changed<CModifiedVehicles>(state->Vehicles->Vehicles, vehicles);
+    delta->Materials = Changed<CModifiedMaterials>(*state->Materials, materials);
+    delta->Buildings.clear();
+    const int buildingCount = static_cast<int>(state->City->Buildings.size());
+    for (const CPlayerDataBuildingDto& building : state->City->Buildings)
+        if (buildings.contains(building.BuildingId))
+            delta->Buildings.push_back({.TotalCollectionLenght = buildingCount, .Item = building});
+    Save();
+    return delta;
+}
+
+void CPlayerSession::Save() {
+    CPlayerStates(context.database).Save(context.player, *state);
+}
+
+}  // namespace LocalServer

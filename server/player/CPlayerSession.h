@@ -1,0 +1,101 @@
+/// One request's hold on its player's state. A handler loads the state, checks the request against it, changes it
+/// through the session, and finishes with the delta that the client applies. The session records what changed, so
+/// the delta carries every section with the true totals of the server; a handler only names what it touched.
+///
+///     CHitRepairVehicleResponse Repair(CRequestContext& context, const CHitRepairVehicleRequest& request) {
+///         CPlayerSession session(context);
+///         CVehicleItemDto* vehicle = FindVehicle(session.State(), request.VehicleId);
+///         if (!vehicle)
+///             return session.Refuse<CHitRepairVehicleResponse>(EErrorState::InternalHitError);
+///         if (!session.Spend({ECurrency::SoftCurrency, price}, ESpendCurrencySource::None))
+///             return session.Refuse<CHitRepairVehicleResponse>(EErrorState::InternalHitError);
+///         vehicle->Wear = 0;
+///         session.ChangedVehicle(vehicle->Id);
+///         CHitRepairVehicleResponse response;
+///         response.ModifiedData = session.Finish();
+///         return response;
+///     }
+///
+/// A refusal changes nothing: the session is not saved, and the server's transaction is rolled back as well.
+#pragma once
+
+#include "server/CHitHandlers.h"
+#include "serverdata/protocol/dto/UserInfo.h"
+
+#include <memory>
+#include <set>
+
+namespace LocalServer {
+
+/// How far a time that the client reports may lie from the server's clock, either way.
+constexpr int64_t ClientTimeToleranceSeconds = 40;
+
+class CPlayerSession {
+public:
+    /// Loads the state of `context.player`. Throws `CDatabaseError` when the player has none, since a token is only
+    /// issued once a state exists.
+    explicit CPlayerSession(CRequestContext& context);
+
+    CTransportUserInfoDto& State() { return *state; }
+    const CTransportUserInfoDto& State() const { return *state; }
+    /// Unix seconds, by the server's clock.
+    int64_t Now() const { return context.now; }
+    int64_t NowMs() const { return context.now * 1000; }
+    int64_t Player() const { return context.player; }
+    CRequestContext& Context() { return context; }
+
+    /// Whether a time that the client reports, in Unix milliseconds, lies within the tolerance of the server's clock.
+    bool IsPlausibleClientTime(int64_t clientTimeMs) const;
+
+    /// 0 for a currency the player has never had.
+    int Balance(ECurrency currency) const;
+    /// False, changing nothing, for an amount below 0 or above the balance.
+    [[nodiscard]] bool Spend(SCurrency cost, ESpendCurrencySource source);
+    /// False, changing nothing, when all of them cannot be paid.
+    [[nodiscard]] bool Spend(const std::vector<SCurrency>& costs, ESpendCurrencySource source);
+    /// False, changing nothing, for an amount below 0 or one that the balance cannot hold.
+    [[nodiscard]] bool Credit(SCurrency amount, ESpendCurrencySource source, ERewardId reward = {});
+
+    /// 0 for a material the warehouse has never held.
+    int Stock(EMaterialId material) const;
+    /// False, changing nothing, for an amount below 0 or above the stock.
+    [[nodiscard]] bool TakeMaterial(SMaterial amount, ESpendMaterialSource source);
+    /// Adds to the stock without asking about room; the warehouse's rules are the caller's. False, changing nothing,
+    /// for an amount below 0 or one that overflows.
+    [[nodiscard]] bool AddMaterial(SMaterial amount, ESpendMaterialSource source);
+
+    /// The items that a handler changed in place, which the delta then carries as they are when it finishes. An
+    /// item that is gone by then is left out of the delta, and the total tells the client so.
+    void ChangedDispatcher(EDispatcher id) { dispatchers.insert(id); }
+    void ChangedVehicle(EVehicleId id) { vehicles.insert(id); }
+    void ChangedMaterial(EMaterialId id) { materials.insert(id); }
+    void ChangedBuilding(int uid) { buildings.insert(uid); }
+
+    /// The delta so far, for the sections that have no helper here: tasks, frames, shards, messages and the rest.
+    CModifiedDataDto& Delta() { return *delta; }
+
+    /// Stores the state and returns the delta, with every section that each delta carries.
+    std::shared_ptr<CModifiedDataDto> Finish();
+    /// Stores the state when the handler answers without a delta.
+    void Save();
+
+    /// A response that says `error` and holds nothing else. The state is not stored.
+    template <class Response>
+    Response Refuse(EErrorState error) {
+        Response response;
+        response.Error = error;
+        return response;
+    }
+
+private:
+    CRequestContext& context;
+    std::shared_ptr<CTransportUserInfoDto> state;
+    std::shared_ptr<CModifiedDataDto> delta = std::make_shared<CModifiedDataDto>();
+    std::set<ECurrency> currencies;
+    std::set<EDispatcher> dispatchers;
+    std::set<EVehicleId> vehicles;
+    std::set<EMaterialId> materials;
+    std::set<int> buildings;
+};
+
+}  // namespace LocalServer
