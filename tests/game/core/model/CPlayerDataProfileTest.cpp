@@ -4,7 +4,7 @@
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/Profile.h"
-#include "tests/game/core/model/CPlayerDataFixture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
 namespace {

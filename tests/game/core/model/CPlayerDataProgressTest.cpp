@@ -2,7 +2,7 @@
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Profile.h"
-#include "tests/game/core/model/CPlayerDataFixture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
 namespace {

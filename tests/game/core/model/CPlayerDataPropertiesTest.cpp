@@ -1,6 +1,6 @@
 #include "game/core/model/CPlayerDataProperties.h"
 
-#include "tests/game/core/model/CPlayerDataFixture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace Brinmoor {

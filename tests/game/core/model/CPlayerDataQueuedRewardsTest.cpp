@@ -1,5 +1,5 @@
 #include "serverdata/protocol/messages/Rewards.h"
-#include "tests/game/core/model/CPlayerDataFixture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace Brinmoor {

@@ -1,6 +1,6 @@
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
 
-#include "tests/game/core/model/CPlayerDataFixture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/base/Value.h"
 #include "serverdata/protocol/dto/UserInfo.h"
-#include "tests/game/core/model/CPlayerDataFixture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace Brinmoor {

@@ -4,7 +4,7 @@
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Vehicles.h"
-#include "tests/game/core/model/CTestGameServer.h"
+#include "tests/support/game/CTestGameServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/scene/StageTest.h"

@@ -2,7 +2,7 @@
 
 #include "game/core/model/CPlayerDataProfile.h"
 #include "serverdata/protocol/CServerData.h"
-#include "tests/game/core/model/CPlayerDataFixture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace Brinmoor {

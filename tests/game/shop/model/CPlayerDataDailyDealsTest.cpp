@@ -2,7 +2,7 @@
 
 #include "game/core/model/CPlayerDataProgress.h"
 #include "platform/base/Json.h"
-#include "tests/game/core/model/CPlayerDataFixture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace Brinmoor {

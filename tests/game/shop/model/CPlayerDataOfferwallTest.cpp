@@ -3,7 +3,7 @@
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "platform/base/Json.h"
 #include "platform/services/Services.h"
-#include "tests/game/core/model/CPlayerDataFixture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
 #include "game/core/model/CServerHits.h"
-#include "tests/game/core/model/CTestGameServer.h"
+#include "tests/support/game/CTestGameServer.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "tests/game/core/model/CTestGameServer.h"
+#include "tests/support/game/CTestGameServer.h"
 
 #include "serverdata/protocol/CDataPreparer.h"
 

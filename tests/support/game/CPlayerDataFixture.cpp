@@ -1,4 +1,4 @@
-#include "tests/game/core/model/CPlayerDataFixture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 
 #include "platform/base/Json.h"
 #include "platform/services/Services.h"

@@ -1,0 +1,99 @@
+#include "tests/support/game/CLocalGame.h"
+
+#include "platform/base/Log.h"
+#include "platform/services/Services.h"
+#include "serverdata/protocol/CBaseRequestData.h"
+#include "serverdata/protocol/CCipherSettings.h"
+#include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/messages/Account.h"
+
+#include <fmt/format.h>
+
+#include <thread>
+
+namespace Brinmoor::Testing {
+
+using namespace std::chrono_literals;
+using namespace ServerData;
+
+CLocalGame::CLocalGame(std::string preset) : preset(std::move(preset)) {
+    server = std::make_unique<LocalServer::CServer>(
+        LocalServer::SServerOptions{.dataDir = folder / "server", .develop = true});
+    running = std::async(std::launch::async, [this] { return server->Run(); });
+    Connect();
+}
+
+CLocalGame::~CLocalGame() {
+    if (hits)
+        hits->OnApplicationQuit();
+    hits.reset();
+    retired.clear();
+    server->Stop();
+    running.wait();
+    CServerData::SetTimeOffsetInSecs(-timePassed);
+    CBaseRequestData::SetToken({});
+    Platform::Services::ResetToDesktop();
+}
+
+bool CLocalGame::Connect() {
+    snapshot = nullptr;
+    if (hits)
+        retired.push_back(std::move(hits));
+    hits = std::make_unique<CServerHits>(SServerClientBindings{});
+    hits->connectionData = [this] {
+        CConnectionDataDto data;
+        data.DeviceId = CServerHits::GetDeviceId();
+        if (!preset.empty())
+            data.ManualPlayerPreset = preset;
+        return data;
+    };
+    hits->Init({.doCrypt = true,
+                .ip = "127.0.0.1",
+                .port = server->Port(),
+                .crypt = std::make_shared<CClientCrypt>(CCipherSettings::LoadOrCreate(folder / "server"))},
+               "1.0.0");
+    hits->InitAuthService();
+    bool answered = false;
+    std::optional<EErrorState> failure;
+    hits->ConnectHit(Platform::Unowned([this, &answered](const CHitConnectResponse& response) {
+                         snapshot = response.UserInfo;
+                         answered = true;
+                     }),
+                     Platform::Unowned([&answered, &failure](EErrorState error) {
+                         failure = error;
+                         answered = true;
+                     }));
+    PumpUntil([&] { return answered; });
+    if (failure)
+        Log::Error("The local game could not connect: {}", *failure);
+    return snapshot != nullptr;
+}
+
+std::shared_ptr<CTransportUserInfoDto> CLocalGame::Reconnect() {
+    Settle();
+    hits->OnApplicationQuit();
+    CBaseRequestData::SetToken({});
+    Connect();
+    return snapshot;
+}
+
+void CLocalGame::PassTime(int64_t seconds) {
+    timePassed += seconds;
+    CServerData::SetTimeOffsetInSecs(seconds);
+}
+
+bool CLocalGame::PumpUntil(const std::function<bool()>& condition) {
+    for (int step = 0; step < 2500; ++step) {
+        hits->Update();
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(2ms);
+    }
+    return condition();
+}
+
+bool CLocalGame::Settle() {
+    return PumpUntil([this] { return hits->HitsInQueue() == 0 && hits->ProcessingHits() == 0; });
+}
+
+}  // namespace Brinmoor::Testing

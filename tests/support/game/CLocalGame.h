@@ -1,0 +1,59 @@
+/// The game's server of this machine, on a thread of its own, and a client that has connected to it as one player:
+/// the real accounts, handlers, tables and storage. A feature's test builds its managers on `Snapshot()`, plays
+/// through `Hits()`, and ends with `Reconnect()` to see that the server kept what the client shows.
+#pragma once
+
+#include "game/core/model/CServerHits.h"
+#include "server/CServer.h"
+#include "serverdata/protocol/dto/UserInfo.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+
+namespace Brinmoor::Testing {
+
+class CLocalGame {
+public:
+    /// A new player, or with `preset` one of the development presets ("level30" and the others).
+    explicit CLocalGame(std::string preset = {});
+    ~CLocalGame();
+    CLocalGame(const CLocalGame&) = delete;
+    CLocalGame& operator=(const CLocalGame&) = delete;
+
+    /// False, with the reason logged, when the connect failed.
+    bool IsConnected() const { return snapshot != nullptr; }
+    CServerHits& Hits() { return *hits; }
+    /// The state that the last connect answered with.
+    std::shared_ptr<ServerData::CTransportUserInfoDto> Snapshot() const { return snapshot; }
+
+    /// Ends the client as the game does when it quits, and connects again as the same player; null when that
+    /// failed. The client of the old connection lives on, quiet, for the managers that still refer to it.
+    std::shared_ptr<ServerData::CTransportUserInfoDto> Reconnect();
+    /// Moves the clocks of server and client on, as if the game had been closed for that long. Undone at the end.
+    void PassTime(int64_t seconds);
+
+    /// Runs the client's step until the condition holds, for at most about five seconds.
+    bool PumpUntil(const std::function<bool()>& condition);
+    /// Until no request is queued or in flight.
+    bool Settle();
+
+    /// A request answered by the server directly, as if it had come over the wire, without the client's queue.
+    std::shared_ptr<ServerData::CAnyHit> Answer(const ServerData::CAnyHit& request) { return server->Answer(request); }
+
+private:
+    bool Connect();
+
+    ::Testing::TemporaryFolder folder;
+    std::string preset;
+    std::unique_ptr<LocalServer::CServer> server;
+    std::future<bool> running;
+    std::unique_ptr<CServerHits> hits;
+    std::vector<std::unique_ptr<CServerHits>> retired;
+    std::shared_ptr<ServerData::CTransportUserInfoDto> snapshot;
+    int64_t timePassed = 0;
+};
+
+}  // namespace Brinmoor::Testing
