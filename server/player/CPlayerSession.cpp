@@ -55,8 +55,8 @@ CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
         state->City = std::make_shared<CPlayerDataCityDto>();
 }
 
-bool CPlayerSession::IsPlausibleClientTime(int64_t clientTimeMs) const {
-    return std::llabs(clientTimeMs - NowMs()) <= ClientTimeToleranceSeconds * 1000;
+bool CPlayerSession::IsPlausibleClientTime(const CHitRequestBase& request) const {
+    return std::llabs(request.ClientTime - Now()) <= ClientTimeToleranceSeconds;
 }
 
 int CPlayerSession::Balance(ECurrency currency) const {

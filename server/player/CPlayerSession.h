@@ -44,8 +44,9 @@ public:
     int64_t Player() const { return context.player; }
     CRequestContext& Context() { return context; }
 
-    /// Whether a time that the client reports, in Unix milliseconds, lies within the tolerance of the server's clock.
-    bool IsPlausibleClientTime(int64_t clientTimeMs) const;
+    /// Whether the time at which the client made the request (its `ClientTime`, the server's clock as the client
+    /// counts it, in Unix seconds) lies within the tolerance of the server's clock.
+    bool IsPlausibleClientTime(const CHitRequestBase& request) const;
 
     /// 0 for a currency the player has never had.
     int Balance(ECurrency currency) const;

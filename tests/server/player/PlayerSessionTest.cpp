@@ -86,9 +86,11 @@ TEST_F(PlayerSession, FinishesWithTheTotalsOfWhatChangedAndStoresThem) {
 TEST_F(PlayerSession, AcceptsClientTimesWithinFortySeconds) {
     CRequestContext context = Context();
     const CPlayerSession session(context);
-    for (const auto& [offset, plausible] : {std::pair{0, true}, {40'000, true}, {-40'000, true}, {40'001, false},
-                                            {-40'001, false}})
-        EXPECT_EQ(session.IsPlausibleClientTime(now * 1000 + offset), plausible) << offset;
+    for (const auto& [offset, plausible] : {std::pair{0, true}, {40, true}, {-40, true}, {41, false}, {-41, false}}) {
+        CHitRequestBase request(EHit::None);
+        request.ClientTime = now + offset;
+        EXPECT_EQ(session.IsPlausibleClientTime(request), plausible) << offset;
+    }
 }
 
 }  // namespace
