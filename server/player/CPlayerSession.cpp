@@ -40,9 +40,11 @@ Collection Changed(const std::vector<Item>& all, const std::set<Id>& ids) {
 }  // namespace
 
 CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
-    state = CPlayerStates(context.database).Find(context.player);
+    CPlayerStates states(context.database);
+    state = states.Find(context.player);
     if (!state)
         throw CDatabaseError(fmt::format("Player {} has a token but no state", context.player));
+    draws.emplace(states.NextSeed(context.player));
     if (!state->Currencies)
         state->Currencies.emplace();
     if (!state->Materials)
@@ -119,8 +121,7 @@ bool CPlayerSession::TakeMaterial(SMaterial amount, ESpendMaterialSource source)
         return true;
     FindById(*state->Materials, amount.Id)->Amount -= amount.Value;
     materials.insert(amount.Id);
-    delta->AnalyticsMaterialsData.push_back(
-        {.MaterialDiff = {amount.Id, -amount.Value}, .ModificationSource = source});
+    delta->AnalyticsMaterialsData.push_back({.MaterialDiff = {amount.Id, -amount.Value}, .ModificationSource = source});
     return true;
 }
 
