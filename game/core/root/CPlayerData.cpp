@@ -1,4 +1,4 @@
-#include "game/core/model/CPlayerData.h"
+#include "game/core/root/CPlayerData.h"
 
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"

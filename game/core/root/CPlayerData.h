@@ -1,6 +1,8 @@
 /// The client's whole copy of the player state, built once from the snapshot that arrives with the connect response.
 /// It holds one part per game area and nothing else: every later change happens inside the parts, through the
 /// manager that wraps each. Parts live exactly as long as the root; managers and menus hold references to them.
+/// The root knows every feature's part, so it stands above all their models; a manager is given its part, never the
+/// root.
 #pragma once
 
 #include <memory>

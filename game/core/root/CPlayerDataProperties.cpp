@@ -1,0 +1,17 @@
+#include "game/core/root/CPlayerDataProperties.h"
+
+#include "game/core/model/CPlayerDataWalk.h"
+#include "game/core/root/CPlayerData.h"
+
+namespace Brinmoor {
+
+bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool debug, bool logErrors) {
+    const CWalk walk(debug, logErrors);
+    // In the root's order; the reward queue is the server's alone and is not walked, and messages hold no cells.
+    // Each feature's part is walked by the `Walk` beside it; the root's order is that of its table.
+    // TODO(contracts): the parts of the other features, in the root's order, as they are added to it.
+    return Walk(walk, targetObject.Progress()) && Walk(walk, targetObject.Profile()) &&
+           Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData());
+}
+
+}  // namespace Brinmoor
