@@ -1,6 +1,7 @@
 #include "server/player/CPlayerPresets.h"
 
 #include "server/player/CNewPlayer.h"
+#include "server/world/CHyperloop.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -51,6 +52,7 @@ public:
         HireDispatchers();
         OpenFactories();
         Build();
+        CHyperloop::EnsureTasks(*state);
         return state;
     }
 

@@ -6,6 +6,7 @@
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/world/model/CPlayerDataHyperloop.h"
 #include "platform/base/Value.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
@@ -42,6 +43,7 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());
+    hyperloop = std::make_unique<CPlayerDataHyperloop>(snapshot.Hyperloop.get());
 }
 
 CPlayerData::~CPlayerData() = default;

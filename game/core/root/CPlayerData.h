@@ -17,6 +17,7 @@ namespace Brinmoor {
 
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
+struct CPlayerDataHyperloop;
 struct CPlayerDataMessages;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
@@ -36,6 +37,7 @@ public:
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataMessages& Messages() const { return *messages; }
+    CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
     const ServerData::CTransportUserInfoDto& OriginalUserInfo() const { return *originalUserInfo; }
 
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataMessages> messages;
+    std::unique_ptr<CPlayerDataHyperloop> hyperloop;
 };
 
 }  // namespace Brinmoor

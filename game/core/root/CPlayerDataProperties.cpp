@@ -2,6 +2,7 @@
 
 #include "game/core/model/CPlayerDataWalk.h"
 #include "game/core/root/CPlayerData.h"
+#include "game/world/model/CPlayerDataHyperloop.h"
 
 namespace Brinmoor {
 
@@ -11,7 +12,8 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
     // Each feature's part is walked by the `Walk` beside it; the root's order is that of its table.
     // TODO(contracts): the parts of the other features, in the root's order, as they are added to it.
     return Walk(walk, targetObject.Progress()) && Walk(walk, targetObject.Profile()) &&
-           Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData());
+           Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData()) &&
+           Walk(walk, targetObject.Hyperloop());
 }
 
 }  // namespace Brinmoor
