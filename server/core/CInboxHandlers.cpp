@@ -1,0 +1,59 @@
+// Claiming an inbox message's reward, and the news that the player has opened.
+
+#include "server/CHitHandlers.h"
+#include "server/player/CPlayerSession.h"
+#include "serverdata/protocol/messages/Challenges.h"
+
+#include <algorithm>
+
+namespace LocalServer {
+namespace {
+
+CHitClaimMessagesResponse ClaimMessage(CRequestContext& context, const CHitClaimMessagesRequest& request) {
+    CPlayerSession session(context);
+    CMessagesData* inbox = session.State().MessagesData.get();
+    CMessageDto* message = nullptr;
+    if (inbox)
+        if (const auto found = std::ranges::find(inbox->Messages, request.MessageId, &CMessageDto::Guid);
+            found != inbox->Messages.end())
+            message = &*found;
+    if (!message || message->IsClaimed)
+        return session.Refuse<CHitClaimMessagesResponse>(EErrorState::InternalHitError);
+    message->IsClaimed = true;
+    if (message->Reward)
+        for (const SCurrency& reward : message->Reward->Rewards)
+            if (!session.Credit(reward, ESpendCurrencySource::None))
+                return session.Refuse<CHitClaimMessagesResponse>(EErrorState::InternalHitError);
+    CHitClaimMessagesResponse response;
+    response.ReadedMessages.push_back(message->Guid);
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+CHitClaimCommunityNewsResponse ClaimNews(CRequestContext& context, const CHitClaimCommunityNewsRequest& request) {
+    CPlayerSession session(context);
+    CMessagesData* inbox = session.State().MessagesData.get();
+    CCommunityNewsDto* news = nullptr;
+    if (inbox)
+        if (const auto found = std::ranges::find(inbox->News, request.ArticleId, &CCommunityNewsDto::Guid);
+            found != inbox->News.end())
+            news = &*found;
+    if (!news)
+        return session.Refuse<CHitClaimCommunityNewsResponse>(EErrorState::InternalHitError);
+    news->IsClaimed = true;  // opening an article again is harmless
+    session.Save();
+    CHitClaimCommunityNewsResponse response;
+    response.RedNews.push_back(news->Guid);
+    return response;
+}
+
+void AddInboxHandlers(CHitHandlers& handlers) {
+    handlers.Add<CHitClaimMessagesRequest>(ClaimMessage);
+    handlers.Add<CHitClaimCommunityNewsRequest>(ClaimNews);
+}
+
+}  // namespace
+
+REGISTER_HANDLERS(AddInboxHandlers);
+
+}  // namespace LocalServer
