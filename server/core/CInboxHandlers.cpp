@@ -9,14 +9,19 @@
 namespace LocalServer {
 namespace {
 
+/// The item of `items` with that guid, or null.
+template <class Item>
+Item* FindByGuid(std::vector<Item>* items, std::string_view guid) {
+    if (!items)
+        return nullptr;
+    const auto found = std::ranges::find(*items, guid, &Item::Guid);
+    return found != items->end() ? &*found : nullptr;
+}
+
 CHitClaimMessagesResponse ClaimMessage(CRequestContext& context, const CHitClaimMessagesRequest& request) {
     CPlayerSession session(context);
     CMessagesData* inbox = session.State().MessagesData.get();
-    CMessageDto* message = nullptr;
-    if (inbox)
-        if (const auto found = std::ranges::find(inbox->Messages, request.MessageId, &CMessageDto::Guid);
-            found != inbox->Messages.end())
-            message = &*found;
+    CMessageDto* message = FindByGuid(inbox ? &inbox->Messages : nullptr, request.MessageId);
     if (!message || message->IsClaimed)
         return session.Refuse<CHitClaimMessagesResponse>(EErrorState::InternalHitError);
     message->IsClaimed = true;
@@ -33,11 +38,7 @@ CHitClaimMessagesResponse ClaimMessage(CRequestContext& context, const CHitClaim
 CHitClaimCommunityNewsResponse ClaimNews(CRequestContext& context, const CHitClaimCommunityNewsRequest& request) {
     CPlayerSession session(context);
     CMessagesData* inbox = session.State().MessagesData.get();
-    CCommunityNewsDto* news = nullptr;
-    if (inbox)
-        if (const auto found = std::ranges::find(inbox->News, request.ArticleId, &CCommunityNewsDto::Guid);
-            found != inbox->News.end())
-            news = &*found;
+    CCommunityNewsDto* news = FindByGuid(inbox ? &inbox->News : nullptr, request.ArticleId);
     if (!news)
         return session.Refuse<CHitClaimCommunityNewsResponse>(EErrorState::InternalHitError);
     news->IsClaimed = true;  // opening an article again is harmless

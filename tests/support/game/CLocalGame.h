@@ -5,6 +5,7 @@
 
 #include "game/core/model/CServerHits.h"
 #include "server/CServer.h"
+#include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -45,6 +46,17 @@ public:
 
     /// A request answered by the server directly, as if it had come over the wire, without the client's queue.
     std::shared_ptr<ServerData::CAnyHit> Answer(const ServerData::CAnyHit& request) { return server->Answer(request); }
+    /// Sends `request` as the client would make it now, its clock `clockOffset` seconds off, and says whether the
+    /// server accepted it: for the refusals that the client's own checks never let through.
+    template <class Request>
+    bool Accepts(Request request, int64_t clockOffset = 0) {
+        ServerData::CBaseRequestData::Stamp(request);
+        request.ClientTime += clockOffset;
+        request.CommunicationToken = ServerData::CBaseRequestData::Token();
+        const auto answer = Answer(*ServerData::MakeHit(request));
+        const auto* response = answer->template As<typename Request::Response>();
+        return response && response->Error == ServerData::EErrorState::Ok;
+    }
 
 private:
     bool Connect();

@@ -71,16 +71,6 @@ TEST(LocalCore, TheCompanyNameAndTheCustomFlagsOutliveARestart) {
     EXPECT_EQ(restarted.customFlags.GetValueInt(ECustomPlayerData::UnseenStashedBuildings), 3);
 }
 
-/// Sends a request as the client would, and says whether the server accepted it.
-template <class Request>
-bool Accepted(CLocalGame& game, Request request) {
-    CBaseRequestData::Stamp(request);
-    request.CommunicationToken = CBaseRequestData::Token();
-    const auto answer = game.Answer(*MakeHit(request));
-    const auto* response = answer->template As<typename Request::Response>();
-    return response && response->Error == EErrorState::Ok;
-}
-
 TEST(LocalCore, TheServerRefusesWhatThePlayerCannotDoAndKeepsNothingOfIt) {
     CLocalGame game;
     ASSERT_TRUE(game.IsConnected());
@@ -93,17 +83,17 @@ TEST(LocalCore, TheServerRefusesWhatThePlayerCannotDoAndKeepsNothingOfIt) {
     const auto before = game.Reconnect();
     const int hardCurrency = Wallet(*before->Currencies)[ECurrency::HardCurrency];
 
-    EXPECT_FALSE(Accepted(game, CHitClaimLevelRequest())) << "no level is waiting";
-    EXPECT_FALSE(Accepted(game, CHitChangeCompanyNameRequest{.NewName = ""}));
-    EXPECT_FALSE(Accepted(game, CHitChangeCompanyNameRequest{.NewName = "<script>"}));
-    EXPECT_FALSE(Accepted(game, CHitChangeCompanyNameRequest{.NewName = std::string(36, 'a')}));
-    EXPECT_FALSE(Accepted(game, CHitChangeCompanyIconRequest{.NewIcon = ECompanyIcon(999999)})) << "not owned";
-    EXPECT_FALSE(Accepted(game, CHitSetCustomPlayerDataRequest{.Id = ECustomPlayerData(12345)}));
-    EXPECT_FALSE(Accepted(game, CHitCurrencyExchangeRequest{.Amount = -10}));
-    EXPECT_FALSE(Accepted(game, CHitCurrencyExchangeRequest{.Amount = 1'000'000'000})) << "beyond the wallet";
-    EXPECT_FALSE(Accepted(game, CHitClaimMessagesRequest{.MessageId = "nobody's"}));
-    EXPECT_TRUE(Accepted(game, CHitClaimMessagesRequest{.MessageId = "gift"}));
-    EXPECT_FALSE(Accepted(game, CHitClaimMessagesRequest{.MessageId = "gift"})) << "claimed already";
+    EXPECT_FALSE(game.Accepts(CHitClaimLevelRequest())) << "no level is waiting";
+    EXPECT_FALSE(game.Accepts(CHitChangeCompanyNameRequest{.NewName = ""}));
+    EXPECT_FALSE(game.Accepts(CHitChangeCompanyNameRequest{.NewName = "<script>"}));
+    EXPECT_FALSE(game.Accepts(CHitChangeCompanyNameRequest{.NewName = std::string(36, 'a')}));
+    EXPECT_FALSE(game.Accepts(CHitChangeCompanyIconRequest{.NewIcon = ECompanyIcon(999999)})) << "not owned";
+    EXPECT_FALSE(game.Accepts(CHitSetCustomPlayerDataRequest{.Id = ECustomPlayerData(12345)}));
+    EXPECT_FALSE(game.Accepts(CHitCurrencyExchangeRequest{.Amount = -10}));
+    EXPECT_FALSE(game.Accepts(CHitCurrencyExchangeRequest{.Amount = 1'000'000'000})) << "beyond the wallet";
+    EXPECT_FALSE(game.Accepts(CHitClaimMessagesRequest{.MessageId = "nobody's"}));
+    EXPECT_TRUE(game.Accepts(CHitClaimMessagesRequest{.MessageId = "gift"}));
+    EXPECT_FALSE(game.Accepts(CHitClaimMessagesRequest{.MessageId = "gift"})) << "claimed already";
 
     const auto after = game.Reconnect();
     EXPECT_EQ(after->Profile->Name, before->Profile->Name);
