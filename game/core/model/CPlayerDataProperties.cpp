@@ -1,5 +1,7 @@
 #include "game/core/model/CPlayerDataProperties.h"
 
+#include "game/contracts/model/CPlayerDataContracts.h"
+#include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CPlayerData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
@@ -88,6 +90,30 @@ bool Walk(const CWalk& walk, const CPlayerDataProfile& part) {
            walk.Cell("CompanyIconFrame", part.CompanyIconFrame, owner);
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataContracts& part) {
+    constexpr std::string_view owner = "CPlayerDataContracts";
+    for (const auto& [id, item] : part.AllContracts.Collection) {
+        const std::string entry = fmt::format("[{0}, CContractItem]", id);
+        if (!walk.Cell("SeenContract", item->SeenContract, entry) || !walk.Cell("SeenIntro", item->SeenIntro, entry) ||
+            !walk.Cell("RemainingMaterialAmount", item->RemainingMaterialAmount, entry))
+            return false;
+    }
+    return walk.Cell("AllContracts", part.AllContracts, owner) &&
+           walk.Cell("FinishedStoryContracts", part.FinishedStoryContracts, owner) &&
+           walk.Cell("TotalFinishedContractsCount", part.TotalFinishedContractsCount, owner) &&
+           walk.Cell("NextFreeDiscardTime", part.NextFreeDiscardTime, owner);
+}
+
+bool Walk(const CWalk& walk, const CPlayerDataStoryProgression& part) {
+    constexpr std::string_view owner = "CPlayerDataStoryProgression";
+    if (!walk.Cell("HighestCompletedStoryProgressionTaskId", part.HighestCompletedStoryProgressionTaskId, owner))
+        return false;
+    for (const auto& [id, task] : part.ActiveTasks.Collection)
+        if (!walk.Cell("Progress", task->Progress, fmt::format("[{0}, CStoryProgressionTask]", id)))
+            return false;
+    return true;
+}
+
 bool Walk(const CWalk& walk, const CPlayerDataCurrencies& part) {
     return walk.Entries(
         "CurrencyItems", part.CurrencyItems, "CPlayerDataCurrencies",
@@ -107,9 +133,10 @@ bool Walk(const CWalk& walk, const CPlayerDataCustomFlags& part) {
 bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool debug, bool logErrors) {
     const CWalk walk(debug, logErrors);
     // In the root's order; the reward queue is the server's alone and is not walked, and messages hold no cells.
-    // TODO(contracts): the parts of the other features, in the root's order, as they are added to it.
+    // TODO(vehicles): the parts of the other features, in the root's order, as they are added to it.
     return Walk(walk, targetObject.Progress()) && Walk(walk, targetObject.Profile()) &&
-           Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData());
+           Walk(walk, targetObject.Contracts()) && Walk(walk, targetObject.Currencies()) &&
+           Walk(walk, targetObject.CustomData()) && Walk(walk, targetObject.StoryProgression());
 }
 
 }  // namespace Brinmoor
