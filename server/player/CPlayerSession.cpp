@@ -119,8 +119,7 @@ bool CPlayerSession::TakeMaterial(SMaterial amount, ESpendMaterialSource source)
         return true;
     FindById(*state->Materials, amount.Id)->Amount -= amount.Value;
     materials.insert(amount.Id);
-    delta->AnalyticsMaterialsData.push_back(
-        {.MaterialDiff = {amount.Id, -amount.Value}, .ModificationSource = source});
+    delta->AnalyticsMaterialsData.push_back({.MaterialDiff = {amount.Id, -amount.Value}, .ModificationSource = source});
     return true;
 }
 
@@ -145,6 +144,9 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     delta->Dispatchers = Changed<CModifiedDispatchers>(*state->Dispatchers, dispatchers);
     delta->Vehicles = Changed<CModifiedVehicles>(state->Vehicles->Vehicles, vehicles);
     delta->Materials = Changed<CModifiedMaterials>(*state->Materials, materials);
+    // The client refuses a delta without the city hall, so each carries it as it stands.
+    if (!delta->CityHall)
+        delta->CityHall = state->City->CityHall ? state->City->CityHall : std::make_shared<CCityHallDto>();
     delta->Buildings.clear();
     const int buildingCount = static_cast<int>(state->City->Buildings.size());
     for (const CPlayerDataBuildingDto& building : state->City->Buildings)

@@ -2,6 +2,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/services/Services.h"
+#include "server/CDatabase.h"
+#include "server/player/CPlayerStates.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/CServerData.h"
@@ -80,6 +82,16 @@ std::shared_ptr<CTransportUserInfoDto> CLocalGame::Reconnect() {
 void CLocalGame::PassTime(int64_t seconds) {
     timePassed += seconds;
     CServerData::SetTimeOffsetInSecs(seconds);
+}
+
+void CLocalGame::ChangeStoredState(const std::function<void(CTransportUserInfoDto& state)>& change) {
+    Settle();
+    LocalServer::CDatabase database(folder / "server" / LocalServer::CServer::databaseName);
+    LocalServer::CPlayerStates states(database);
+    const int64_t player = std::stoll(snapshot->Profile->PlayerId);
+    const std::shared_ptr<CTransportUserInfoDto> state = states.Find(player);
+    change(*state);
+    states.Save(player, *state);
 }
 
 bool CLocalGame::PumpUntil(const std::function<bool()>& condition) {

@@ -40,6 +40,10 @@ public:
     /// Until no request is queued or in flight.
     bool Settle();
 
+    /// Changes the player's stored state as the server's own handlers would, for what a test needs and no request of
+    /// its feature can do yet. Waits for the requests in flight first.
+    void ChangeStoredState(const std::function<void(ServerData::CTransportUserInfoDto& state)>& change);
+
     /// A request answered by the server directly, as if it had come over the wire, without the client's queue.
     std::shared_ptr<ServerData::CAnyHit> Answer(const ServerData::CAnyHit& request) { return server->Answer(request); }
 
