@@ -133,8 +133,9 @@ CHitDiscardContractResponse Discard(CRequestContext& context, const CHitDiscardC
     if (!state.Contracts || (request.UseAd && request.UseHardCurrency))
         return session.Refuse<CHitDiscardContractResponse>(refused);
     const CContractItemDto* found = FindContract(state, request.ContractId);
-    // A contract that is being delivered, or whose delivery is complete, is collected rather than discarded.
-    if (!found || found->RemainingMaterialAmount == 0 || IsBeingDelivered(session, found->Id))
+    // A story task is never skipped, and a contract that is being delivered or is complete is collected instead.
+    if (!found || found->Type == EContractType::Story || found->RemainingMaterialAmount == 0 ||
+        IsBeingDelivered(session, found->Id))
         return session.Refuse<CHitDiscardContractResponse>(refused);
     if (request.UseHardCurrency) {
         if (!session.Spend({ECurrency::HardCurrency, CConfigStaticContracts::DiscardContractPrice},

@@ -5,6 +5,7 @@
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerData.h"
 #include "game/core/model/CPlayerDataProperties.h"
+#include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -56,15 +57,25 @@ public:
         toRequest.Construct(hits, peers, nullptr);
         modifiedData.Construct(currencies, toRequest,
                                {.materials = &worldBuildings, .storyProgression = &storyProgression});
-        storyProgression.Construct({.hits = hits, .progress = progress, .currencies = currencies});
+        queuedRewards.Construct({.hits = hits,
+                                 .currencies = currencies,
+                                 .modifiedDataHandler = modifiedData,
+                                 .progress = progress,
+                                 .screens = timer,
+                                 .timer = timer,
+                                 .storyProgression = &storyProgression});
+        storyProgression.Construct(
+            {.hits = hits, .progress = progress, .currencies = currencies, .queuedRewards = &queuedRewards});
         contracts.Construct({.hits = hits,
                              .progress = progress,
                              .currencies = currencies,
                              .modifiedData = modifiedData,
                              .storyProgression = storyProgression,
                              .timer = timer,
+                             .queuedRewards = &queuedRewards,
                              .worldBuildings = &worldBuildings});
         progress.Initialize();
+        queuedRewards.Initialize();
         storyProgression.Initialize();
         contracts.Initialize();
         contracts.SubscribeForContractsChange(challenges);
@@ -85,6 +96,7 @@ public:
     CPlayerDataCurrencyManager currencies{playerData.Currencies()};
     CPlayerDataToRequestManager toRequest;
     CModifiedDataHandler modifiedData;
+    CPlayerDataQueuedRewardsManager queuedRewards{playerData.QueuedRewards()};
     CPlayerDataStoryProgressionManager storyProgression{playerData.StoryProgression()};
     CPlayerDataContractsManager contracts{playerData.Contracts()};
     CStoryCountingChallenges challenges{storyProgression};
@@ -160,11 +172,38 @@ TEST(ContractsOnServer, RefusesWhatTheStoredPlayerDoesNotAllowAndChangesNothing)
     EXPECT_TRUE(refused(CHitCollectContractRequest{.ContractId = id}));  // nothing delivered yet
     EXPECT_TRUE(refused(CHitCollectContractRequest{.ContractId = "unknown"}));
     EXPECT_TRUE(refused(CHitDiscardContractRequest{.ContractId = "unknown"}));
+    EXPECT_TRUE(refused(CHitDiscardContractRequest{.ContractId = id}));  // a story task
+    EXPECT_TRUE(refused(CHitCollectContractRequest{.ContractId = id, .NewContractId = "0123456789"}));
     EXPECT_TRUE(refused(CHitDiscardContractRequest{.ContractId = id, .UseAd = true, .UseHardCurrency = true}));
     EXPECT_TRUE(refused(CHitClaimStoryProgressionTaskRequest{.TaskId = EStoryProgressionTaskId::None}));
     const auto after = game.Reconnect();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(Platform::ToJson(*after->Contracts), Platform::ToJson(*game.Snapshot()->Contracts));
+}
+
+TEST(ContractsOnServer, AStoryGoalIsPaidOnceByBothSides) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    game.ChangeStoredState([](CTransportUserInfoDto& state) {
+        state.StoryProgression->ActiveTasks = {{EStoryProgressionTaskId::Region1_3, 1}};
+    });
+    const auto snapshot = game.Reconnect();
+    ASSERT_NE(snapshot, nullptr);
+    const int coins = Currency(*snapshot, ECurrency::SoftCurrency);
+    CContractsOnServer client(game);
+    ASSERT_TRUE(client.storyProgression.ClaimTask(EStoryProgressionTaskId::Region1_3));
+    ASSERT_TRUE(client.IsConsistent());
+    const int paid = client.currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local);
+    EXPECT_GT(paid, coins);
+
+    CHitClaimStoryProgressionTaskRequest again;
+    again.TaskId = EStoryProgressionTaskId::Region1_3;
+    again.LoadToken();
+    EXPECT_EQ(game.Answer(*MakeHit(again))->As<CHitResponseBase>()->Error, EErrorState::InternalHitError);
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(Currency(*after, ECurrency::SoftCurrency), paid);
+    EXPECT_EQ(after->StoryProgression->HighestCompletedStoryProgressionTaskId, EStoryProgressionTaskId::Region1_3);
 }
 
 }  // namespace
