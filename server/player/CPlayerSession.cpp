@@ -146,10 +146,9 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     delta->Dispatchers = Changed<CModifiedDispatchers>(*state->Dispatchers, dispatchers);
     delta->Vehicles = Changed<CModifiedVehicles>(state->Vehicles->Vehicles, vehicles);
     delta->Materials = Changed<CModifiedMaterials>(*state->Materials, materials);
-    // The client applies the city hall of every delta, so each carries the stored one.
-    if (!state->City->CityHall)
-        state->City->CityHall = std::make_shared<CCityHallDto>();
-    delta->CityHall = state->City->CityHall;
+    // The client refuses a delta without the city hall, so each carries it as it stands.
+    if (!delta->CityHall)
+        delta->CityHall = state->City->CityHall ? state->City->CityHall : std::make_shared<CCityHallDto>();
     delta->Buildings.clear();
     const int buildingCount = static_cast<int>(state->City->Buildings.size());
     for (const CPlayerDataBuildingDto& building : state->City->Buildings)

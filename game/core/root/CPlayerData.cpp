@@ -1,5 +1,8 @@
 #include "game/core/root/CPlayerData.h"
 
+// The features' parts build inline, so the root makes them without linking their features.
+#include "game/contracts/model/CPlayerDataContracts.h"
+#include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataMessages.h"
@@ -39,9 +42,13 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     profile = std::make_unique<CPlayerDataProfile>(Required(snapshot.Profile, "Profile"),
                                                    Required(snapshot.Headquarters, "Headquarters"));
     progress = std::make_unique<CPlayerDataProgress>(Required(snapshot.Progress, "Progress"));
+    contracts = std::make_unique<CPlayerDataContracts>(Required(snapshot.Contracts, "Contracts"),
+                                                       snapshot.StoryContracts.get());
     customData = std::make_unique<CPlayerDataCustomFlags>(Required(snapshot.CustomPlayerData, "CustomPlayerData"));
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
+    storyProgression =
+        std::make_unique<CPlayerDataStoryProgression>(Required(snapshot.StoryProgression, "StoryProgression"));
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());
     hyperloop = std::make_unique<CPlayerDataHyperloop>(snapshot.Hyperloop.get());
 }

@@ -15,6 +15,7 @@ struct CTransportUserInfoDto;
 
 namespace Brinmoor {
 
+struct CPlayerDataContracts;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
 struct CPlayerDataHyperloop;
@@ -22,6 +23,7 @@ struct CPlayerDataMessages;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
+struct CPlayerDataStoryProgression;
 
 class CPlayerData {
 public:
@@ -33,9 +35,11 @@ public:
 
     CPlayerDataProgress& Progress() const { return *progress; }
     CPlayerDataProfile& Profile() const { return *profile; }
+    CPlayerDataContracts& Contracts() const { return *contracts; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
+    CPlayerDataStoryProgression& StoryProgression() const { return *storyProgression; }
     CPlayerDataMessages& Messages() const { return *messages; }
     CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
@@ -48,10 +52,12 @@ private:
     std::shared_ptr<const ServerData::CTransportUserInfoDto> originalUserInfo;
     std::unique_ptr<CPlayerDataProfile> profile;
     std::unique_ptr<CPlayerDataProgress> progress;
-    // TODO(contracts): contracts, story contracts and story progression; likewise every other feature's part.
+    // TODO(vehicles): every other feature's part, in the order of the base list.
+    std::unique_ptr<CPlayerDataContracts> contracts;
     std::unique_ptr<CPlayerDataCustomFlags> customData;
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
+    std::unique_ptr<CPlayerDataStoryProgression> storyProgression;
     std::unique_ptr<CPlayerDataMessages> messages;
     std::unique_ptr<CPlayerDataHyperloop> hyperloop;
 };

@@ -1,5 +1,7 @@
 #include "game/core/root/CPlayerDataProperties.h"
 
+#include "game/contracts/model/CPlayerDataContracts.h"
+#include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CPlayerDataWalk.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
@@ -10,9 +12,10 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
     const CWalk walk(debug, logErrors);
     // In the root's order; the reward queue is the server's alone and is not walked, and messages hold no cells.
     // Each feature's part is walked by the `Walk` beside it; the root's order is that of its table.
-    // TODO(contracts): the parts of the other features, in the root's order, as they are added to it.
+    // TODO(vehicles): the parts of the other features, in the root's order, as they are added to it.
     return Walk(walk, targetObject.Progress()) && Walk(walk, targetObject.Profile()) &&
-           Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData()) &&
+           Walk(walk, targetObject.Contracts()) && Walk(walk, targetObject.Currencies()) &&
+           Walk(walk, targetObject.CustomData()) && Walk(walk, targetObject.StoryProgression()) &&
            Walk(walk, targetObject.Hyperloop());
 }
 
