@@ -153,8 +153,12 @@ bool CPlayerDataTransportPassManager::ClaimTierReward(int index, bool isFree, bo
 
 bool CPlayerDataTransportPassManager::ClaimExtraReward(ERegion region) {
     const int reached = GetCurrentTierIndex(false) - (Tiers() - 1);
-    if (ClaimedExtraRewards() >= std::min(reached, extraRewardsCount))
+    const int claimed = ClaimedExtraRewards();
+    if (claimed >= std::min({reached, extraRewardsCount, static_cast<int>(data->ExtraRewards.size())}))
         return false;
+    if (const std::optional<SCurrency> pay =
+            PassTiers::CurrencyOfTier(data->ExtraRewards[claimed], progress->HighestUnlockedRegion(), false))
+        currencies->AddCurrencyAmount(*pay);
     AddClaimedExtra();
     ClaimReward(std::nullopt, false, false, true, true, region, -1, {this, [this] { SyncClaimedExtra(); }});
     return true;
