@@ -13,12 +13,14 @@ struct CTransportUserInfoDto;
 
 namespace Brinmoor {
 
+struct CPlayerDataChallenges;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
 struct CPlayerDataMessages;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
+struct CPlayerDataTransportPass;
 
 class CPlayerData {
 public:
@@ -32,6 +34,8 @@ public:
     CPlayerDataProfile& Profile() const { return *profile; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
+    CPlayerDataChallenges& Challenges() const { return *challenges; }
+    CPlayerDataTransportPass& TransportPass() const { return *transportPass; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataMessages& Messages() const { return *messages; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
@@ -46,6 +50,9 @@ private:
     std::unique_ptr<CPlayerDataProgress> progress;
     // TODO(contracts): contracts, story contracts and story progression; likewise every other feature's part.
     std::unique_ptr<CPlayerDataCustomFlags> customData;
+    std::unique_ptr<CPlayerDataChallenges> challenges;
+    std::unique_ptr<CPlayerDataTransportPass> transportPass;
+    // TODO(events): the weekend mini event after the contracts, the live events and the league.
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataMessages> messages;

@@ -6,6 +6,8 @@
 #include "game/core/model/CPlayerDataMessages.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/events/model/CPlayerDataChallenges.h"
+#include "game/pass/model/CPlayerDataTransportPass.h"
 #include "platform/base/Log.h"
 
 namespace Brinmoor {
@@ -102,6 +104,24 @@ bool Walk(const CWalk& walk, const CPlayerDataCustomFlags& part) {
         });
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataChallenges& part) {
+    for (const auto& [guid, challenge] : part.ActiveChallenges.Collection) {
+        const std::string owner = fmt::format("CChallengeData {0}", guid);
+        if (!walk.Cell("ProgressPoints", challenge->ProgressPoints, owner) ||
+            !walk.Cell("IsClaimed", challenge->IsClaimed, owner))
+            return false;
+    }
+    return true;
+}
+
+bool Walk(const CWalk& walk, const CPlayerDataTransportPass& part) {
+    constexpr std::string_view owner = "CPlayerDataTransportPass";
+    return walk.Cell("SeasonId", part.SeasonId, owner) && walk.Cell("PremiumEnabled", part.PremiumEnabled, owner) &&
+           walk.Cell("SeasonEndTime", part.SeasonEndTime, owner) && walk.Cell("FreeRewards", part.FreeRewards, owner) &&
+           walk.Cell("PremiumRewards", part.PremiumRewards, owner) &&
+           walk.Cell("ClaimedExtraRewardsCount", part.ClaimedExtraRewardsCount, owner);
+}
+
 }  // namespace
 
 bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool debug, bool logErrors) {
@@ -109,7 +129,8 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
     // In the root's order; the reward queue is the server's alone and is not walked, and messages hold no cells.
     // TODO(contracts): the parts of the other features, in the root's order, as they are added to it.
     return Walk(walk, targetObject.Progress()) && Walk(walk, targetObject.Profile()) &&
-           Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData());
+           Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData()) &&
+           Walk(walk, targetObject.Challenges()) && Walk(walk, targetObject.TransportPass());
 }
 
 }  // namespace Brinmoor

@@ -16,19 +16,6 @@ namespace Brinmoor {
 
 using namespace ServerData;
 
-CChallengeData::CChallengeData(const CChallengeDto& dto)
-    : Id(dto.Id),
-      Type(dto.Type),
-      IsPremiumChallenge(dto.IsPremiumOnly),
-      Guid(dto.Guid),
-      ProgressPoints(dto.ProgressPoints),
-      TargetProgressPoints(dto.TargetProgressPoints),
-      UnlockTime(dto.UnlockTime),
-      IsClaimed(dto.IsClaimed),
-      CanBeDoubledForAd(dto.CanBeDoubledForAd),
-      Rewards(dto.Rewards),
-      Difficulty(dto.Difficulty) {}
-
 int CChallengeData::GetRewardValue(ECurrency currency) const {
     const auto found = std::ranges::find(Rewards, currency, &SCurrency::Id);
     return found == Rewards.end() ? 0 : found->Value;
@@ -54,23 +41,6 @@ std::string CChallengeData::ToString() const {
                        ProgressPoints.ToString(), "TargetProgressPoints", TargetProgressPoints, "UnlockTime",
                        UnlockTime, "IsClaimed", IsClaimed.ToString(), "CanBeDoubledForAd", CanBeDoubledForAd, "Rewards",
                        rewards);
-}
-
-CPlayerDataChallenges::CPlayerDataChallenges(const CChallengesDto& dto) : InitialChallengesDesignInfo(dto.DesignInfo) {
-    Rebuild(dto);
-}
-
-void CPlayerDataChallenges::Rebuild(const CChallengesDto& dto) {
-    ActiveChallenges.Collection.Clear();
-    for (const CChallengeDto& challenge : dto.ActiveChallenges)
-        if (!Add(challenge))
-            Platform::Log::Error("The challenge {0} is listed twice", challenge.Guid);
-}
-
-std::shared_ptr<CChallengeData> CPlayerDataChallenges::Add(const CChallengeDto& dto) {
-    if (ActiveChallenges.Collection.Contains(dto.Guid))
-        return nullptr;
-    return ActiveChallenges.Collection.Add(dto.Guid, std::make_shared<CChallengeData>(dto));
 }
 
 bool CChallengeDataDecorator::IsChallengeSeen() const {

@@ -11,6 +11,7 @@
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/core/model/IPlayerDataPeers.h"
 #include "game/events/model/CChallengesUnlockSeenCache.h"
+#include "platform/base/Log.h"
 #include "platform/base/OrderedMap.h"
 #include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Regions.h"
@@ -65,8 +66,20 @@ struct SFinishedContract {
     int StoryTask = 0;
 };
 
+/// The records of the challenges' part are defined here, as the player data's root builds them.
 struct CChallengeData : IPlayerIsConsistent {
-    explicit CChallengeData(const ServerData::CChallengeDto& dto);
+    explicit CChallengeData(const ServerData::CChallengeDto& dto)
+        : Id(dto.Id),
+          Type(dto.Type),
+          IsPremiumChallenge(dto.IsPremiumOnly),
+          Guid(dto.Guid),
+          ProgressPoints(dto.ProgressPoints),
+          TargetProgressPoints(dto.TargetProgressPoints),
+          UnlockTime(dto.UnlockTime),
+          IsClaimed(dto.IsClaimed),
+          CanBeDoubledForAd(dto.CanBeDoubledForAd),
+          Rewards(dto.Rewards),
+          Difficulty(dto.Difficulty) {}
     bool IsConsistent(bool, bool) const override { return ProgressPoints.IsConsistent() && IsClaimed.IsConsistent(); }
 
     bool ReadyToClaim() const { return ProgressPoints.LocalValue >= TargetProgressPoints && !IsClaimed.LocalValue; }
@@ -92,8 +105,16 @@ struct CChallengeData : IPlayerIsConsistent {
 };
 
 struct CPlayerDataChallenges : IPlayerData {
-    explicit CPlayerDataChallenges(const ServerData::CChallengesDto& dto);
-    void Rebuild(const ServerData::CChallengesDto& dto);
+    explicit CPlayerDataChallenges(const ServerData::CChallengesDto& dto)
+        : InitialChallengesDesignInfo(dto.DesignInfo) {
+        Rebuild(dto);
+    }
+    void Rebuild(const ServerData::CChallengesDto& dto) {
+        ActiveChallenges.Collection.Clear();
+        for (const ServerData::CChallengeDto& challenge : dto.ActiveChallenges)
+            if (!Add(challenge))
+                Platform::Log::Error("The challenge {0} is listed twice", challenge.Guid);
+    }
 
     /// By guid, in the order of the server's list.
     CDataCollection<Platform::OrderedMap<std::string, std::shared_ptr<CChallengeData>>> ActiveChallenges;
@@ -102,7 +123,11 @@ struct CPlayerDataChallenges : IPlayerData {
     std::set<std::string> completedChallengesInCurrentSession;
 
     /// The new challenge, or null for one that is there already.
-    std::shared_ptr<CChallengeData> Add(const ServerData::CChallengeDto& dto);
+    std::shared_ptr<CChallengeData> Add(const ServerData::CChallengeDto& dto) {
+        if (ActiveChallenges.Collection.Contains(dto.Guid))
+            return nullptr;
+        return ActiveChallenges.Collection.Add(dto.Guid, std::make_shared<CChallengeData>(dto));
+    }
 };
 
 /// What the menus hold of one challenge.

@@ -16,36 +16,6 @@ namespace Brinmoor {
 
 using namespace ServerData;
 
-void CTransportPassItem::Replace(const CTransportPassItemDto& dto) {
-    Guid = dto.Guid;
-    CanBeDoubled = dto.CanBeDoubled;
-    IsClaimedFree = dto.IsFreeRewardClaimed;
-    IsClaimedAd = dto.IsDoubleRewardClaimed;
-    IsSpecial = dto.IsSpecialReward;
-    ShowInCarousel = dto.ShowInCarousel;
-    Rewards = dto.Rewards;
-}
-
-namespace {
-
-std::vector<CTransportPassItem> Items(const std::vector<CTransportPassItemDto>& dtos) {
-    return {dtos.begin(), dtos.end()};
-}
-
-}  // namespace
-
-void CPlayerDataTransportPass::Replace(const CTransportPassDto& dto) {
-    SeasonId = CDataInt(dto.SeasonId);
-    PremiumEnabled = CDataBool(dto.Data.PremiumEnabled);
-    SeasonEndTime = CDataLong(dto.SeasonEndTime);
-    PassPreset = dto.PassPreset;
-    FirstPremiumReward = dto.FirstPremiumReward;
-    FreeRewards = {static_cast<int>(dto.Data.FreeItems.size()), Items(dto.Data.FreeItems)};
-    PremiumRewards = {static_cast<int>(dto.Data.PremiumItems.size()), Items(dto.Data.PremiumItems)};
-    ExtraRewards = dto.Data.ExtraRewards;
-    ClaimedExtraRewardsCount = CDataInt(dto.Data.ClaimedExtraRewardsCount);
-}
-
 CPlayerDataTransportPassManager::~CPlayerDataTransportPassManager() {
     if (currencies)
         currencies->OnChangeSpecificOf(ECurrency::TransportToken).RemoveListenersOf(*this);

@@ -36,10 +36,25 @@ public:
     virtual void Sync(const ServerData::CPityGachaDto& pity) = 0;
 };
 
+/// Defined here, as the player data's root builds it.
 struct CPlayerDataTransportPass : IPlayerData {
     explicit CPlayerDataTransportPass(const ServerData::CTransportPassDto& dto) { Replace(dto); }
     /// Everything anew from the season's record.
-    void Replace(const ServerData::CTransportPassDto& dto);
+    void Replace(const ServerData::CTransportPassDto& dto) {
+        const auto items = [](const std::vector<ServerData::CTransportPassItemDto>& dtos) {
+            return CDataCollectionCounted<std::vector<CTransportPassItem>>(static_cast<int>(dtos.size()),
+                                                                           {dtos.begin(), dtos.end()});
+        };
+        SeasonId = CDataInt(dto.SeasonId);
+        PremiumEnabled = CDataBool(dto.Data.PremiumEnabled);
+        SeasonEndTime = CDataLong(dto.SeasonEndTime);
+        PassPreset = dto.PassPreset;
+        FirstPremiumReward = dto.FirstPremiumReward;
+        FreeRewards = items(dto.Data.FreeItems);
+        PremiumRewards = items(dto.Data.PremiumItems);
+        ExtraRewards = dto.Data.ExtraRewards;
+        ClaimedExtraRewardsCount = CDataInt(dto.Data.ClaimedExtraRewardsCount);
+    }
 
     CDataInt SeasonId;
     CDataBool PremiumEnabled;

@@ -21,7 +21,15 @@ namespace Brinmoor {
 /// One tier of one track.
 struct CTransportPassItem {
     explicit CTransportPassItem(const ServerData::CTransportPassItemDto& dto) { Replace(dto); }
-    void Replace(const ServerData::CTransportPassItemDto& dto);
+    void Replace(const ServerData::CTransportPassItemDto& dto) {
+        Guid = dto.Guid;
+        CanBeDoubled = dto.CanBeDoubled;
+        IsClaimedFree = dto.IsFreeRewardClaimed;
+        IsClaimedAd = dto.IsDoubleRewardClaimed;
+        IsSpecial = dto.IsSpecialReward;
+        ShowInCarousel = dto.ShowInCarousel;
+        Rewards = dto.Rewards;
+    }
     /// It has no copies of its own: the server's item replaces it whole.
     bool IsConsistent(bool, bool) const { return true; }
 
