@@ -3,6 +3,7 @@
 #include "server/events/CServerChallenges.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CNewPlayer.h"
+#include "server/world/CHyperloop.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -53,6 +54,7 @@ public:
         HireDispatchers();
         OpenFactories();
         Build();
+        CHyperloop::EnsureTasks(*state);
         return state;
     }
 

@@ -43,6 +43,16 @@ std::string CChallengeData::ToString() const {
                        rewards);
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataChallenges& part) {
+    for (const auto& [guid, challenge] : part.ActiveChallenges.Collection) {
+        const std::string owner = challenge->ToString();
+        if (!walk.Cell("ProgressPoints", challenge->ProgressPoints, owner) ||
+            !walk.Cell("IsClaimed", challenge->IsClaimed, owner))
+            return false;
+    }
+    return true;
+}
+
 bool CChallengeDataDecorator::IsChallengeSeen() const {
     return (cache && cache->IsChallengeUnlockSeen(Data->Guid)) || Data->IsClaimed.LocalValue;
 }

@@ -9,6 +9,7 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "game/core/model/IPlayerDataPeers.h"
 #include "game/events/model/CChallengesUnlockSeenCache.h"
 #include "platform/base/Log.h"
@@ -129,6 +130,8 @@ struct CPlayerDataChallenges : IPlayerData {
         return ActiveChallenges.Collection.Add(dto.Guid, std::make_shared<CChallengeData>(dto));
     }
 };
+
+bool Walk(const CWalk& walk, const CPlayerDataChallenges& part);
 
 /// What the menus hold of one challenge.
 class CChallengeDataDecorator {

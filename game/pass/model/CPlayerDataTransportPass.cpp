@@ -16,6 +16,14 @@ namespace Brinmoor {
 
 using namespace ServerData;
 
+bool Walk(const CWalk& walk, const CPlayerDataTransportPass& part) {
+    constexpr std::string_view owner = "CPlayerDataTransportPass";
+    return walk.Cell("SeasonId", part.SeasonId, owner) && walk.Cell("PremiumEnabled", part.PremiumEnabled, owner) &&
+           walk.Cell("SeasonEndTime", part.SeasonEndTime, owner) && walk.Cell("FreeRewards", part.FreeRewards, owner) &&
+           walk.Cell("PremiumRewards", part.PremiumRewards, owner) &&
+           walk.Cell("ClaimedExtraRewardsCount", part.ClaimedExtraRewardsCount, owner);
+}
+
 CPlayerDataTransportPassManager::~CPlayerDataTransportPassManager() {
     if (currencies)
         currencies->OnChangeSpecificOf(ECurrency::TransportToken).RemoveListenersOf(*this);

@@ -7,6 +7,7 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "game/core/model/IPlayerDataPeers.h"
 #include "game/pass/model/ITransportPassRewardsAdapter.h"
 #include "serverdata/config/events/CConfigStaticTransportPass.h"
@@ -67,6 +68,8 @@ struct CPlayerDataTransportPass : IPlayerData {
     std::vector<ServerData::ERewardId> ExtraRewards;
     CDataInt ClaimedExtraRewardsCount;
 };
+
+bool Walk(const CWalk& walk, const CPlayerDataTransportPass& part);
 
 class CPlayerDataTransportPassManager final : public CPlayerDataManagerBase<CPlayerDataTransportPass>,
                                               public ITransportPassRewardsAdapter,

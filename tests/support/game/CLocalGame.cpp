@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/services/Services.h"
+#include "server/player/CPlayerStates.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/CServerData.h"
@@ -80,6 +81,19 @@ std::shared_ptr<CTransportUserInfoDto> CLocalGame::Reconnect() {
 void CLocalGame::PassTime(int64_t seconds) {
     timePassed += seconds;
     CServerData::SetTimeOffsetInSecs(seconds);
+}
+
+void CLocalGame::EditState(const std::function<void(CTransportUserInfoDto& state)>& edit) {
+    Settle();
+    LocalServer::CDatabase database(folder / "server" / LocalServer::CServer::databaseName);
+    LocalServer::CStatement select(database, "SELECT player_id FROM player_states");
+    if (!select.Step())
+        throw std::logic_error("The local game has no player yet");
+    const int64_t player = select.Int(0);
+    LocalServer::CPlayerStates states(database);
+    const std::shared_ptr<CTransportUserInfoDto> state = states.Find(player);
+    edit(*state);
+    states.Save(player, *state);
 }
 
 bool CLocalGame::PumpUntil(const std::function<bool()>& condition) {

@@ -40,6 +40,9 @@ public:
     /// Until no request is queued or in flight.
     bool Settle();
 
+    /// Changes the player's state as the server stores it, as a test's set-up; the client sees it after `Reconnect()`.
+    void EditState(const std::function<void(ServerData::CTransportUserInfoDto& state)>& edit);
+
     /// A request answered by the server directly, as if it had come over the wire, without the client's queue.
     std::shared_ptr<ServerData::CAnyHit> Answer(const ServerData::CAnyHit& request) { return server->Answer(request); }
 

@@ -1,4 +1,4 @@
-#include "game/core/model/CPlayerData.h"
+#include "game/core/root/CPlayerData.h"
 
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
@@ -8,6 +8,7 @@
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/world/model/CPlayerDataHyperloop.h"
 #include "platform/base/Value.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
@@ -46,6 +47,7 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());
+    hyperloop = std::make_unique<CPlayerDataHyperloop>(snapshot.Hyperloop.get());
 }
 
 CPlayerData::~CPlayerData() = default;

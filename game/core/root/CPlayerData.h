@@ -1,6 +1,8 @@
 /// The client's whole copy of the player state, built once from the snapshot that arrives with the connect response.
 /// It holds one part per game area and nothing else: every later change happens inside the parts, through the
 /// manager that wraps each. Parts live exactly as long as the root; managers and menus hold references to them.
+/// The root knows every feature's part, so it stands above all their models; a manager is given its part, never the
+/// root.
 #pragma once
 
 #include <memory>
@@ -16,6 +18,7 @@ namespace Brinmoor {
 struct CPlayerDataChallenges;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
+struct CPlayerDataHyperloop;
 struct CPlayerDataMessages;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
@@ -38,6 +41,7 @@ public:
     CPlayerDataTransportPass& TransportPass() const { return *transportPass; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataMessages& Messages() const { return *messages; }
+    CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
     const ServerData::CTransportUserInfoDto& OriginalUserInfo() const { return *originalUserInfo; }
 
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataMessages> messages;
+    std::unique_ptr<CPlayerDataHyperloop> hyperloop;
 };
 
 }  // namespace Brinmoor
