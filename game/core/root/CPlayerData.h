@@ -15,6 +15,7 @@ struct CTransportUserInfoDto;
 
 namespace Brinmoor {
 
+struct CPlayerDataChallenges;
 struct CPlayerDataContracts;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
@@ -24,6 +25,7 @@ struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
 struct CPlayerDataStoryProgression;
+struct CPlayerDataTransportPass;
 
 class CPlayerData {
 public:
@@ -38,6 +40,8 @@ public:
     CPlayerDataContracts& Contracts() const { return *contracts; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
+    CPlayerDataChallenges& Challenges() const { return *challenges; }
+    CPlayerDataTransportPass& TransportPass() const { return *transportPass; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataStoryProgression& StoryProgression() const { return *storyProgression; }
     CPlayerDataMessages& Messages() const { return *messages; }
@@ -55,6 +59,9 @@ private:
     // TODO(vehicles): every other feature's part, in the order of the base list.
     std::unique_ptr<CPlayerDataContracts> contracts;
     std::unique_ptr<CPlayerDataCustomFlags> customData;
+    std::unique_ptr<CPlayerDataChallenges> challenges;
+    std::unique_ptr<CPlayerDataTransportPass> transportPass;
+    // TODO(events): the weekend mini event after the contracts, the live events and the league.
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataStoryProgression> storyProgression;

@@ -4,6 +4,8 @@
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CPlayerDataWalk.h"
 #include "game/core/root/CPlayerData.h"
+#include "game/events/model/CPlayerDataChallenges.h"
+#include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
 
 namespace Brinmoor {
@@ -15,7 +17,8 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
     // TODO(vehicles): the parts of the other features, in the root's order, as they are added to it.
     return Walk(walk, targetObject.Progress()) && Walk(walk, targetObject.Profile()) &&
            Walk(walk, targetObject.Contracts()) && Walk(walk, targetObject.Currencies()) &&
-           Walk(walk, targetObject.CustomData()) && Walk(walk, targetObject.StoryProgression()) &&
+           Walk(walk, targetObject.CustomData()) && Walk(walk, targetObject.Challenges()) &&
+           Walk(walk, targetObject.TransportPass()) && Walk(walk, targetObject.StoryProgression()) &&
            Walk(walk, targetObject.Hyperloop());
 }
 
