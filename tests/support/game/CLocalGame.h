@@ -37,7 +37,7 @@ public:
 
     /// Runs the client's step until the condition holds, for at most about five seconds.
     bool PumpUntil(const std::function<bool()>& condition);
-    /// Until no request is queued or in flight.
+    /// Until no request is queued or in flight; a batch that waits for more is sent at once.
     bool Settle();
 
     /// A request answered by the server directly, as if it had come over the wire, without the client's queue.
