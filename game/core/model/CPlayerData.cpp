@@ -1,5 +1,7 @@
 #include "game/core/model/CPlayerData.h"
 
+#include "game/city/model/CPlayerDataCity.h"
+#include "game/city/model/CPlayerDataOwnedLandForSale.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataMessages.h"
@@ -39,6 +41,9 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
                                                    Required(snapshot.Headquarters, "Headquarters"));
     progress = std::make_unique<CPlayerDataProgress>(Required(snapshot.Progress, "Progress"));
     customData = std::make_unique<CPlayerDataCustomFlags>(Required(snapshot.CustomPlayerData, "CustomPlayerData"));
+    ownedLandForSale = std::make_unique<CPlayerDataOwnedLandForSale>(
+        snapshot.OwnedLandForSale ? &*snapshot.OwnedLandForSale : nullptr);
+    city = std::make_unique<CPlayerDataCity>(Required(snapshot.City, "City"), snapshot.DailyBuildings.get());
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());

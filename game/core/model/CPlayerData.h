@@ -13,9 +13,11 @@ struct CTransportUserInfoDto;
 
 namespace Brinmoor {
 
+struct CPlayerDataCity;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
 struct CPlayerDataMessages;
+struct CPlayerDataOwnedLandForSale;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
@@ -32,6 +34,8 @@ public:
     CPlayerDataProfile& Profile() const { return *profile; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
+    CPlayerDataOwnedLandForSale& OwnedLandForSale() const { return *ownedLandForSale; }
+    CPlayerDataCity& City() const { return *city; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataMessages& Messages() const { return *messages; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
@@ -46,6 +50,8 @@ private:
     std::unique_ptr<CPlayerDataProgress> progress;
     // TODO(contracts): contracts, story contracts and story progression; likewise every other feature's part.
     std::unique_ptr<CPlayerDataCustomFlags> customData;
+    std::unique_ptr<CPlayerDataOwnedLandForSale> ownedLandForSale;
+    std::unique_ptr<CPlayerDataCity> city;
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataMessages> messages;

@@ -1,5 +1,7 @@
 #include "game/core/model/CPlayerDataProperties.h"
 
+#include "game/city/model/CPlayerDataCity.h"
+#include "game/city/model/CPlayerDataOwnedLandForSale.h"
 #include "game/core/model/CPlayerData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
@@ -20,7 +22,8 @@ public:
     template <class T>
     bool Cell(std::string_view member, const T& cell, std::string_view owner) const {
         Debug(member, cell.ToString());
-        if (cell.IsConsistent(debug, logErrors))
+        // Through the base: a cell kind with its own comparison hides the walk's overload.
+        if (static_cast<const IPlayerIsConsistent&>(cell).IsConsistent(debug, logErrors))
             return true;
         Inconsistent(member, cell.ToString(), owner);
         return false;
@@ -102,6 +105,47 @@ bool Walk(const CWalk& walk, const CPlayerDataCustomFlags& part) {
         });
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataOwnedLandForSale& part) {
+    return walk.Cell("Lands", part.Lands, "CPlayerDataOwnedLandForSale");
+}
+
+bool Walk(const CWalk& walk, const CBuildingBonus& bonus) {
+    const std::string owner = bonus.ToString();
+    return walk.Cell("LastChangeTime", bonus.LastChangeTime, owner) &&
+           walk.Cell("CurrentRewardValue", bonus.CurrentRewardValue, owner) &&
+           walk.Cell("EffectStrength", bonus.EffectStrength, owner) &&
+           walk.Cell("LastClaimTime", bonus.LastClaimTime, owner);
+}
+
+bool Walk(const CWalk& walk, const CPlayerDataBuilding& building) {
+    const std::string owner = fmt::format("CPlayerDataBuilding {0} {1}", building.BuildingId, building.CityBuildingId);
+    return walk.Cell("PlayerLevelWhileBuildingUpgradeBecomesAvailable",
+                     building.PlayerLevelWhileBuildingUpgradeBecomesAvailable, owner) &&
+           walk.Cell("Position2D", building.Position2D, owner) && walk.Cell("RotationY", building.RotationY, owner) &&
+           walk.Cell("Level", building.Level, owner) && walk.Cell("IsInStash", building.IsInStash, owner) &&
+           walk.Cell("IsConnectedToHighway", building.IsConnectedToHighway, owner) &&
+           walk.Cell("UpgradeCompleteTime", building.UpgradeCompleteTime, owner) &&
+           std::ranges::all_of(building.Bonuses.Collection,
+                               [&walk](const CBuildingBonus& bonus) { return Walk(walk, bonus); }) &&
+           walk.Cell("Bonuses", building.Bonuses, owner);
+}
+
+bool Walk(const CWalk& walk, const CPlayerDataCity& part) {
+    constexpr std::string_view owner = "CPlayerDataCity";
+    constexpr std::string_view hallOwner = "CPlayerDataCityHall";
+    const CPlayerDataCityHall& hall = part.CityHall;
+    return walk.Cell("LastClaimTime", hall.LastClaimTime, hallOwner) &&
+           walk.Cell("LastChangeTime", hall.LastChangeTime, hallOwner) &&
+           walk.Cell("LastReward", hall.LastReward, hallOwner) &&
+           walk.Cell("CurrentReward", hall.CurrentReward, hallOwner) &&
+           walk.Cell("SeriesAd", hall.SeriesAd, hallOwner) &&
+           std::ranges::all_of(part.Buildings.Collection,
+                               [&walk](const auto& building) { return Walk(walk, *building); }) &&
+           walk.Cell("Buildings", part.Buildings, owner) && walk.Cell("Roads", part.Roads, owner) &&
+           walk.Cell("SeenBuildings", part.SeenBuildings, owner) &&
+           walk.Cell("DailyBuildings", part.DailyBuildings, owner);
+}
+
 }  // namespace
 
 bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool debug, bool logErrors) {
@@ -109,7 +153,8 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
     // In the root's order; the reward queue is the server's alone and is not walked, and messages hold no cells.
     // TODO(contracts): the parts of the other features, in the root's order, as they are added to it.
     return Walk(walk, targetObject.Progress()) && Walk(walk, targetObject.Profile()) &&
-           Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData());
+           Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData()) &&
+           Walk(walk, targetObject.OwnedLandForSale()) && Walk(walk, targetObject.City());
 }
 
 }  // namespace Brinmoor

@@ -20,6 +20,7 @@ std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot() {
         "QueuedReward": {"RewardsInQueue": []},
         "Profile": {"PlayerId": "p1", "PublicUid": "u1", "Name": "Brinmoor Freight", "WarehouseLevel": 1},
         "Headquarters": {"Icons": [], "Frames": []},
+        "City": {"CityHall": {"LastClaimTime": 0, "LastChangeTime": 0}, "Buildings": [], "RoadsString": ""},
         "InAppProducts": {"Products": [{"Id": 1, "StoreId": "bucks.small"}, {"Id": 2, "StoreId": "bucks.large"}]}
     })";
     return std::make_shared<ServerData::CTransportUserInfoDto>(

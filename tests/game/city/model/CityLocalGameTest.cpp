@@ -56,8 +56,8 @@ public:
         : game(game),
           snapshot(game.Snapshot()),
           playerData(snapshot),
-          cityData(*snapshot->City, snapshot->DailyBuildings.get()),
-          landData(snapshot->OwnedLandForSale ? &*snapshot->OwnedLandForSale : nullptr),
+          cityData(playerData.City()),
+          landData(playerData.OwnedLandForSale()),
           income(*snapshot) {
         for (const CMaterialItemDto& material : *snapshot->Materials)
             stock.stock[material.Id] = material.Amount;
@@ -123,8 +123,8 @@ public:
     CLocalGame& game;
     std::shared_ptr<CTransportUserInfoDto> snapshot;
     CPlayerData playerData;
-    CPlayerDataCity cityData;
-    CPlayerDataOwnedLandForSale landData;
+    CPlayerDataCity& cityData;
+    CPlayerDataOwnedLandForSale& landData;
     CRecordingPeers peers;
     CFakeRewardScreens screens;
     CFakeStock stock;
