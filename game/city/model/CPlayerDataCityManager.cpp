@@ -264,6 +264,37 @@ CPlayerDataCityManager::GetBuildingForUpgrade(std::span<const ECityBuildingType>
     return stashed;
 }
 
+CPlayerDataBuildingDecorator* CPlayerDataCityManager::GetBuildingNotInStash(ECityBuildingType type,
+                                                                            bool onlyReadyForUpgrade) const {
+    CPlayerDataBuildingDecorator* waiting = nullptr;
+    for (const auto& decorator : buildingsList) {
+        if (decorator->Building->Type() != type || decorator->IsInStash() || decorator->IsUpgradeRunning() ||
+            decorator->IsReadyForLevelUp())
+            continue;
+        if (CanUpgradeBuilding(decorator->Building->BuildingId, false))
+            return decorator.get();
+        if (!waiting)
+            waiting = decorator.get();
+    }
+    return onlyReadyForUpgrade ? nullptr : waiting;
+}
+
+CPlayerDataBuildingDecorator*
+CPlayerDataCityManager::TryGetBuildingNotInStash(ECityBuildingId kind, bool shouldBeConnectedToHighway,
+                                                 bool shouldNotBypassUpgradeProcess) const {
+    CPlayerDataBuildingDecorator* any = nullptr;
+    for (const auto& decorator : buildingsList) {
+        if (decorator->Building->CityBuildingId != kind)
+            continue;
+        if (!any)
+            any = decorator.get();
+        if (!decorator->IsInStash() && (!shouldBeConnectedToHighway || decorator->IsConnectedToHighway()) &&
+            (!shouldNotBypassUpgradeProcess || !decorator->IsUpgradeRunning()))
+            return decorator.get();
+    }
+    return any;
+}
+
 bool CPlayerDataCityManager::IsAllowedCandidate(const CPlayerDataBuildingDecorator& current,
                                                 const CPlayerDataBuildingDecorator& candidate) const {
     const CPlayerDataBuilding& building = *candidate.Building;
@@ -975,6 +1006,33 @@ int CPlayerDataCityManager::GetTotalMailGeneratedPerDay() const {
     for (const auto& decorator : buildingsList)
         buildings.push_back(decorator->Building->Local());
     return CCityEconomy(buildings).TotalMailPerDay(Now());
+}
+
+void CPlayerDataCityManager::DebugCityPopulation() const {
+    Platform::Log::Warning("Debug City Population");
+    std::vector<const CPlayerDataBuilding*> placed;
+    for (const auto& decorator : buildingsList)
+        if (!decorator->IsInStash())
+            placed.push_back(decorator->Building.get());
+    std::ranges::sort(placed, {}, &CPlayerDataBuilding::BuildingId);
+    int sum = 0;
+    for (const CPlayerDataBuilding* building : placed) {
+        const CPlayerDataBuildingDto local = building->Local();
+        const int base = CCityBuildingRules::Reward(local, EBuildingReward::Population);
+        const auto record =
+            std::ranges::find(building->Bonuses.Collection, EBuildingReward::Population, &CBuildingBonus::BoostId);
+        const double strength = record == building->Bonuses.Collection.end() ? 1 : record->EffectStrength.LocalValue;
+        const int population = CMath::FloorToInt(strength * base);
+        std::string records;
+        for (const CBuildingBonus& bonus : building->Bonuses.Collection)
+            records += (records.empty() ? "" : " + ") + bonus.ToString();
+        // TODO(city): attach each line to the building's scene object once the city scene exists.
+        Platform::Log::Info("{0} | {1} | Level:{2} | BasePopulation:{3} | {4} | FinalPopulation:{5}",
+                            building->BuildingId, building->CityBuildingId, building->Level.LocalValue, base, records,
+                            population);
+        sum += population;
+    }
+    Platform::Log::Info("Debug population {0} = {1}", placed.size(), sum);
 }
 
 void CPlayerDataCityManager::Sync(const CModifiedDataDto& dto, EPlayerDataType type) {

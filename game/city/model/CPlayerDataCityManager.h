@@ -117,6 +117,10 @@ public:
     int64_t Now() const;
 
     CPlayerDataBuildingDecorator* GetBuilding(int uid) const;
+    bool TryGetBuilding(int uid, CPlayerDataBuildingDecorator*& decorator) const {
+        decorator = GetBuilding(uid);
+        return decorator != nullptr;
+    }
     /// The one nearest the end of the list.
     CPlayerDataBuildingDecorator* GetBuilding(ServerData::ECityBuildingId kind) const;
     std::vector<CPlayerDataBuildingDecorator*> GetBuildingsById(ServerData::ECityBuildingId kind) const;
@@ -131,6 +135,14 @@ public:
     GetAnyBuildingReadyToClaimLevelUp(std::span<const ServerData::ECityBuildingType> allowedTypes) const;
     CPlayerDataBuildingDecorator* GetBuildingForUpgrade(std::span<const ServerData::ECityBuildingType> allowedTypes,
                                                         bool preferableNotInStash) const;
+    /// A placed building of the type that is free to upgrade now; else, unless `onlyReadyForUpgrade`, one that only
+    /// lacks what the upgrade asks for.
+    CPlayerDataBuildingDecorator* GetBuildingNotInStash(ServerData::ECityBuildingType type,
+                                                        bool onlyReadyForUpgrade) const;
+    /// A placed building of the kind, joined to the highway and not upgrading when asked; else any of the kind.
+    CPlayerDataBuildingDecorator* TryGetBuildingNotInStash(ServerData::ECityBuildingId kind,
+                                                           bool shouldBeConnectedToHighway,
+                                                           bool shouldNotBypassUpgradeProcess) const;
     CPlayerDataBuildingDecorator* GetNextBuilding(int uid) const;
     CPlayerDataBuildingDecorator* GetPreviousBuilding(int uid) const;
     const std::vector<std::unique_ptr<CPlayerDataBuildingDecorator>>& BuildingsList() const { return buildingsList; }
@@ -211,6 +223,8 @@ public:
     void ClaimPackage(int uid, int materialCount, CParticleSource source = {});
     void ClaimPackages(std::span<const int> uids, std::span<const int> materialCounts, CParticleSource source = {});
     int GetTotalMailGeneratedPerDay() const;
+    /// Logs every placed building's share of the population.
+    void DebugCityPopulation() const;
     double Pollution() const { return pollution; }
     bool CityHallCoinState() const { return cityHallCoinState; }
     bool IsCityLoaded() const { return isCityLoaded; }

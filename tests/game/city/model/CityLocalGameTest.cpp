@@ -235,5 +235,31 @@ TEST(CityAgainstTheServer, UpgradeTheHeadquartersAndClaimItOnceItIsDone) {
     player.ExpectSameAfterReconnect();
 }
 
+TEST(CityAgainstTheServer, ARoadIsLaidAndTakenUpAgain) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    CityAgainstTheServer player(game);
+    const CCityGround ground = player.Ground();
+    std::optional<SInt2> free;
+    for (const SInt2 road : player.city.Roads())
+        for (const SInt2 step : {SInt2{1, 0}, SInt2{-1, 0}, SInt2{0, 1}, SInt2{0, -1}})
+            if (!free && ground.IsFree(road + step))
+                free = road + step;
+    ASSERT_TRUE(free);
+    const size_t roads = player.city.Roads().size();
+    const std::string cell = WriteRoads(std::vector<SInt2>{*free});
+
+    player.city.UpdateLocalRoads(cell, "");
+    EXPECT_EQ(player.city.Roads().size(), roads + 1);
+    player.ExpectConsistent();
+    player.ExpectSameAfterReconnect();
+
+    CityAgainstTheServer again(game);
+    again.city.UpdateLocalRoads("", cell);
+    EXPECT_EQ(again.city.Roads().size(), roads);
+    again.ExpectConsistent();
+    again.ExpectSameAfterReconnect();
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing
