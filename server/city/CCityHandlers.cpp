@@ -4,6 +4,7 @@
 
 #include "platform/base/Json.h"
 #include "server/CHitHandlers.h"
+#include "server/city/CCitySession.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -23,86 +24,6 @@ namespace {
 using Rules = CCityBuildingRules;
 
 constexpr int64_t noUpgrade = -1;
-
-bool IsRotation(EBuildingRotation rotation) {
-    return Platform::IsDefined(rotation);
-}
-
-/// One request's view of the player's city: the rules over the stored buildings, and the buildings that changed.
-class CCitySession {
-public:
-    explicit CCitySession(CPlayerSession& session) : session(session), city(*session.State().City) {
-        if (!city.CityHall)
-            city.CityHall = std::make_shared<CCityHallDto>();
-        for (const CPlayerDataBuildingDto& building : city.Buildings)
-            before.emplace(building.BuildingId, Platform::ToJson(building));
-    }
-
-    CPlayerDataCityDto& City() { return city; }
-    CCityEconomy Economy() { return CCityEconomy(city.Buildings); }
-    CPlayerDataBuildingDto* Find(int uid) { return Economy().Find(uid); }
-
-    /// The ground with every placed building on it but `except`.
-    CCityGround Ground(int except = 0) const {
-        const CTransportUserInfoDto& state = session.State();
-        const std::vector<ELandForSale> noLand;
-        CCityGround ground(state.OwnedLandForSale ? *state.OwnedLandForSale : noLand, ReadRoads(city.RoadsString));
-        for (const CPlayerDataBuildingDto& building : city.Buildings)
-            if (!building.IsInStash && building.BuildingId != except)
-                ground.Occupy(building.Position2D, Rules::Size(building));
-        return ground;
-    }
-
-    /// Whether the footprint lies on free, open ground. Vehicle buildings have fixed places and never move.
-    bool CanStand(const CPlayerDataBuildingDto& building, SInt2 position, EBuildingRotation rotation) const {
-        const SInt2 size = Rules::Size(building, rotation);
-        return IsRotation(rotation) && size.x >= 1 && size.y >= 1 &&
-               Rules::Type(building) != ECityBuildingType::Vehicle &&
-               Ground(building.BuildingId).IsFree(position, size);
-    }
-
-    int DailyIncome(int64_t now) {
-        const SCityStatistics statistics = Economy().Statistics(now);
-        return CCityHallIncome::DailyIncome(Economy().TaxRate(), statistics, Inputs());
-    }
-
-    /// Pays the time up to `now` at the rate before the change.
-    void BookCityHall(int64_t now) { CCityHallIncome::Refresh(*city.CityHall, now, DailyIncome(now)); }
-
-    /// Population and pollution after a change of `building`, whose footprint lay at the given place before.
-    void Recount(CPlayerDataBuildingDto* building, SInt2 previousPosition, EBuildingRotation previousRotation,
-                 int64_t now) {
-        if (building)
-            Economy().ProcessBuilding(*building, previousPosition, previousRotation, now);
-        session.Delta().Population = Economy().Statistics(now).Population;
-    }
-
-    std::shared_ptr<CModifiedDataDto> Finish() {
-        for (const CPlayerDataBuildingDto& building : city.Buildings) {
-            const auto held = before.find(building.BuildingId);
-            if (held == before.end() || held->second != Platform::ToJson(building))
-                session.ChangedBuilding(building.BuildingId);
-        }
-        session.Delta().CityHall = std::make_shared<CCityHallDto>(*city.CityHall);
-        return session.Finish();
-    }
-
-private:
-    SCityHallIncomeInputs Inputs() const {
-        const CTransportUserInfoDto& state = session.State();
-        SCityHallIncomeInputs inputs{.PlayerLevel = state.Progress ? state.Progress->Level : 1};
-        if (state.Vehicles)
-            inputs.VehicleCount = static_cast<int>(
-                std::ranges::count_if(state.Vehicles->Vehicles, [](const auto& vehicle) { return vehicle.IsOwned; }));
-        inputs.PremiumTransportPass = state.TransportPass && state.TransportPass->Data.PremiumEnabled;
-        inputs.League = state.League ? state.League->CurrentLeague : ELeague::None;
-        return inputs;
-    }
-
-    CPlayerSession& session;
-    CPlayerDataCityDto& city;
-    std::map<int, std::string> before;
-};
 
 /// The time of the request, which the client's prediction used; none when it lies too far from the server's clock.
 std::optional<int64_t> TimeOf(const CPlayerSession& session, const CHitRequestBase& request) {
