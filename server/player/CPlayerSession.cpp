@@ -154,6 +154,10 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     for (const CPlayerDataBuildingDto& building : state->City->Buildings)
         if (buildings.contains(building.BuildingId))
             delta->Buildings.push_back({.TotalCollectionLenght = buildingCount, .Item = building});
+    // Every delta carries the city hall, as it stands.
+    if (!delta->CityHall)
+        delta->CityHall =
+            std::make_shared<CCityHallDto>(state->City->CityHall ? *state->City->CityHall : CCityHallDto());
     Save();
     return delta;
 }

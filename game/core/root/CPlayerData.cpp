@@ -1,6 +1,7 @@
 #include "game/core/root/CPlayerData.h"
 
-// The features' parts build inline, so the root makes them without linking their features.
+#include "game/city/model/CPlayerDataCity.h"
+#include "game/city/model/CPlayerDataOwnedLandForSale.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
@@ -49,6 +50,9 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     customData = std::make_unique<CPlayerDataCustomFlags>(Required(snapshot.CustomPlayerData, "CustomPlayerData"));
     challenges = std::make_unique<CPlayerDataChallenges>(Required(snapshot.Challenges, "Challenges"));
     transportPass = std::make_unique<CPlayerDataTransportPass>(Required(snapshot.TransportPass, "TransportPass"));
+    ownedLandForSale = std::make_unique<CPlayerDataOwnedLandForSale>(
+        snapshot.OwnedLandForSale ? &*snapshot.OwnedLandForSale : nullptr);
+    city = std::make_unique<CPlayerDataCity>(Required(snapshot.City, "City"), snapshot.DailyBuildings.get());
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
     storyProgression =

@@ -17,10 +17,12 @@ namespace Brinmoor {
 
 struct CPlayerDataChallenges;
 struct CPlayerDataContracts;
+struct CPlayerDataCity;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
 struct CPlayerDataHyperloop;
 struct CPlayerDataMessages;
+struct CPlayerDataOwnedLandForSale;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
@@ -42,6 +44,8 @@ public:
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
     CPlayerDataChallenges& Challenges() const { return *challenges; }
     CPlayerDataTransportPass& TransportPass() const { return *transportPass; }
+    CPlayerDataOwnedLandForSale& OwnedLandForSale() const { return *ownedLandForSale; }
+    CPlayerDataCity& City() const { return *city; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataStoryProgression& StoryProgression() const { return *storyProgression; }
     CPlayerDataMessages& Messages() const { return *messages; }
@@ -62,6 +66,8 @@ private:
     std::unique_ptr<CPlayerDataChallenges> challenges;
     std::unique_ptr<CPlayerDataTransportPass> transportPass;
     // TODO(events): the weekend mini event after the contracts, the live events and the league.
+    std::unique_ptr<CPlayerDataOwnedLandForSale> ownedLandForSale;
+    std::unique_ptr<CPlayerDataCity> city;
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataStoryProgression> storyProgression;

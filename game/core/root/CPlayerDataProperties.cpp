@@ -1,5 +1,7 @@
 #include "game/core/root/CPlayerDataProperties.h"
 
+#include "game/city/model/CPlayerDataCity.h"
+#include "game/city/model/CPlayerDataOwnedLandForSale.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CPlayerDataWalk.h"
@@ -17,7 +19,8 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
     // TODO(vehicles): the parts of the other features, in the root's order, as they are added to it.
     return Walk(walk, targetObject.Progress()) && Walk(walk, targetObject.Profile()) &&
            Walk(walk, targetObject.Contracts()) && Walk(walk, targetObject.Currencies()) &&
-           Walk(walk, targetObject.CustomData()) && Walk(walk, targetObject.Challenges()) &&
+           Walk(walk, targetObject.CustomData()) && Walk(walk, targetObject.OwnedLandForSale()) &&
+           Walk(walk, targetObject.City()) && Walk(walk, targetObject.Challenges()) &&
            Walk(walk, targetObject.TransportPass()) && Walk(walk, targetObject.StoryProgression()) &&
            Walk(walk, targetObject.Hyperloop());
 }

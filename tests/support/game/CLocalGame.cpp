@@ -81,6 +81,8 @@ std::shared_ptr<CTransportUserInfoDto> CLocalGame::Reconnect() {
 void CLocalGame::PassTime(int64_t seconds) {
     timePassed += seconds;
     CServerData::SetTimeOffsetInSecs(seconds);
+    // The client learns the server's time as a game that comes back does, from the server.
+    hits->ServerTime().OnTimestampReceived(CServerData::UnixTimestampInMs());
 }
 
 void CLocalGame::EditState(const std::function<void(CTransportUserInfoDto& state)>& edit) {
@@ -107,6 +109,9 @@ bool CLocalGame::PumpUntil(const std::function<bool()>& condition) {
 }
 
 bool CLocalGame::Settle() {
+    // A batch that waits for more requests of its kind goes out now.
+    if (CServerClient* client = hits->ServerClient())
+        client->ExecuteMultiHit();
     return PumpUntil([this] { return hits->HitsInQueue() == 0 && hits->ProcessingHits() == 0; });
 }
 

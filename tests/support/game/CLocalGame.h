@@ -38,7 +38,7 @@ public:
 
     /// Runs the client's step until the condition holds, for at most about five seconds.
     bool PumpUntil(const std::function<bool()>& condition);
-    /// Until no request is queued or in flight.
+    /// Until no request is queued or in flight; a batch that waits for more is sent at once.
     bool Settle();
 
     /// Changes the player's state as the server stores it, as a test's set-up; the client sees it after `Reconnect()`.

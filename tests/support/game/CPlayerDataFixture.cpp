@@ -25,7 +25,8 @@ std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot() {
         "Headquarters": {"Icons": [], "Frames": []},
         "InAppProducts": {"Products": [{"Id": 1, "StoreId": "bucks.small"}, {"Id": 2, "StoreId": "bucks.large"}]},
         "Challenges": {"ActiveChallenges": []},
-        "TransportPass": {"SeasonId": 1}
+        "TransportPass": {"SeasonId": 1},
+        "City": {"CityHall": {"LastClaimTime": 0, "LastChangeTime": 0}, "Buildings": [], "RoadsString": ""}
     })";
     return std::make_shared<ServerData::CTransportUserInfoDto>(
         Platform::FromJson<ServerData::CTransportUserInfoDto>(json));
