@@ -20,7 +20,8 @@ DEFINE_COMPONENT(CGalleryFloatingText)
 DEFINE_COMPONENT(CGalleryFloatingTextButton)
 
 void CGalleryPostProcessToggle::OnCreate() {
-    controller->Init();
+    if (!controller->GetCamera())  // another toggle of the same camera has started it
+        controller->Init();
     toggle->Changed.Add(this, &CGalleryPostProcessToggle::Switch);
     Switch(toggle->IsOn());
 }
