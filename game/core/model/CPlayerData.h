@@ -15,10 +15,12 @@ namespace Brinmoor {
 
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
+struct CPlayerDataEvolution;
 struct CPlayerDataMessages;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
+struct CPlayerDataVehicles;
 
 class CPlayerData {
 public:
@@ -32,8 +34,10 @@ public:
     CPlayerDataProfile& Profile() const { return *profile; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
+    CPlayerDataVehicles& Vehicles() const { return *vehicles; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataMessages& Messages() const { return *messages; }
+    CPlayerDataEvolution& Evolution() const { return *evolution; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
     const ServerData::CTransportUserInfoDto& OriginalUserInfo() const { return *originalUserInfo; }
 
@@ -46,9 +50,11 @@ private:
     std::unique_ptr<CPlayerDataProgress> progress;
     // TODO(contracts): contracts, story contracts and story progression; likewise every other feature's part.
     std::unique_ptr<CPlayerDataCustomFlags> customData;
+    std::unique_ptr<CPlayerDataVehicles> vehicles;
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataMessages> messages;
+    std::unique_ptr<CPlayerDataEvolution> evolution;
 };
 
 }  // namespace Brinmoor
