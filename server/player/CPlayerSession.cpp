@@ -151,6 +151,10 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     for (const CPlayerDataBuildingDto& building : state->City->Buildings)
         if (buildings.contains(building.BuildingId))
             delta->Buildings.push_back({.TotalCollectionLenght = buildingCount, .Item = building});
+    // A section that every delta carries, booked or not.
+    if (!delta->CityHall)
+        delta->CityHall =
+            std::make_shared<CCityHallDto>(state->City->CityHall ? *state->City->CityHall : CCityHallDto());
     Save();
     return delta;
 }
