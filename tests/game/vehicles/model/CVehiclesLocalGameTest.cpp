@@ -7,12 +7,15 @@
 #include "game/core/model/CPlayerDataToRequestManager.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
+#include "serverdata/protocol/CBaseRequestData.h"
+#include "serverdata/protocol/CServerData.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -234,6 +237,76 @@ TEST_F(VehiclesOnTheLocalServer, UpgradeEvolveRepairAndMergeAreStoredAsTheClient
         EXPECT_EQ(fleet.currencies.GetCurrencyAmount(currency.Id, EPlayerDataType::Local), currency.Value)
             << fmt::format("{}", currency.Id);
     EXPECT_THAT(restarted->EvolutionMerge->RunningMerges, testing::IsEmpty());
+}
+
+/// What the requests of vehicles and the workshop may change, as the server stores it.
+std::string Stored(const CTransportUserInfoDto& state) {
+    return Platform::ToJson(*state.Vehicles) + Platform::ToJson(*state.Currencies) +
+           Platform::ToJson(*state.Materials) + Platform::ToJson(*state.Progress) +
+           Platform::ToJson(*state.EvolutionMerge);
+}
+
+TEST_F(VehiclesOnTheLocalServer, RequestsThatCheatAreRefusedWithThePlayerUnchanged) {
+    const EMaterialId wheel = CConfigStaticVehicleEvolutionBase::GetRequiredMaterial(ETransportType::Road, 1);
+    const int maxCapacity = CConfigStatic::Vehicles().GetMaxCapacity(truck);
+    int stashedWorkshop = 0;
+    ASSERT_NE(game.Arrange([&](CTransportUserInfoDto& state) {
+        for (const CPlayerDataBuildingDto& building : state.City->Buildings)
+            if (building.CityBuildingId == ECityBuildingId::Workshop && building.IsInStash && stashedWorkshop == 0)
+                stashedWorkshop = building.BuildingId;
+        state.EvolutionMerge->RunningMerges.push_back(
+            {.CompletionTime = CServerData::UnixTimestamp() + 3600, .WorkshopGuid = workshop, .MaterialId = wheel});
+        Stock(state, CConfigStaticMergingBase::GetEvolutionItemOneTierHigher(wheel)) = 3;
+    }),
+              nullptr);
+    ASSERT_NE(stashedWorkshop, 0);
+    const auto upgrade = [](EVehicleId vehicle, int count) {
+        CHitVehicleUpgradeRequest request;
+        request.Records = {{vehicle, count}};
+        return MakeHit(request);
+    };
+    const auto merge = [](int workshopUid, EMaterialId made) {
+        return MakeHit(CHitStartEvolutionItemMergeRequest{.BuildingId = workshopUid, .MaterialToMerge = made});
+    };
+    const EMaterialId secondTier = CConfigStaticMergingBase::GetEvolutionItemOneTierHigher(wheel);
+    const EMaterialId thirdTier = CConfigStaticMergingBase::GetEvolutionItemOneTierHigher(secondTier);
+    const struct {
+        std::string_view cheat;
+        std::shared_ptr<CAnyHit> request;
+    } cheats[] = {
+        {"upgrade a vehicle that is not owned", upgrade(EVehicleId::Titanic, 1)},
+        {"upgrade by no step", upgrade(truck, 0)},
+        {"upgrade by a negative count", upgrade(truck, -1)},
+        {"upgrade past the maximum", upgrade(truck, maxCapacity)},
+        {"a batch whose last record is refused",
+         [&] {
+             CHitVehicleUpgradeRequest request;
+             request.Records = {{truck, 1}, {EVehicleId::Titanic, 1}};
+             return MakeHit(request);
+         }()},
+        {"evolve below the maximum capacity", MakeHit(CHitEvolveVehicleRequest{.VehicleId = truck})},
+        {"evolve a vehicle that is not owned", MakeHit(CHitEvolveVehicleRequest{.VehicleId = EVehicleId::Titanic})},
+        {"repair a vehicle that is not owned", MakeHit(CHitRepairVehicleRequest{.Id = EVehicleId::Titanic})},
+        {"merge in a workshop that does not exist", merge(12345, thirdTier)},
+        {"merge in a workshop in the stash", merge(stashedWorkshop, thirdTier)},
+        {"merge in a busy workshop", merge(workshop, thirdTier)},
+        {"merge into a first tier", merge(stashedWorkshop, wheel)},
+        {"claim an unfinished merge", MakeHit(CHitClaimEvolutionItemMergeRequest{.BuildingId = workshop})},
+        {"claim where nothing merges",
+         MakeHit(CHitClaimEvolutionItemMergeRequest{.BuildingId = stashedWorkshop, .IsSpeedup = true})},
+    };
+    const auto errorOf = [&](CAnyHit& request) {
+        dynamic_cast<CHitRequestTokenBased&>(request).CommunicationToken = CBaseRequestData::Token();
+        const std::shared_ptr<CAnyHit> answer = game.Answer(request);
+        return answer ? dynamic_cast<const CHitResponseBase&>(*answer).Error : EErrorState::InternalServerError;
+    };
+    ASSERT_EQ(errorOf(*upgrade(truck, 1)), EErrorState::Ok) << "the same request, honest, passes";
+    const std::string before = Stored(*game.Reconnect());
+    for (const auto& [cheat, request] : cheats)
+        EXPECT_NE(errorOf(*request), EErrorState::Ok) << cheat;
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(Stored(*after), before);
 }
 
 }  // namespace
