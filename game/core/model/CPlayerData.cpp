@@ -6,6 +6,7 @@
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/crates/model/CPlayerDataPityGatcha.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "platform/base/Value.h"
@@ -46,6 +47,7 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());
     evolution = std::make_unique<CPlayerDataEvolution>(snapshot.EvolutionMerge.get());
+    pityGatcha = std::make_unique<CPlayerDataPityGatcha>(snapshot.PityGacha.get());
 }
 
 CPlayerData::~CPlayerData() = default;

@@ -17,6 +17,7 @@ struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
 struct CPlayerDataEvolution;
 struct CPlayerDataMessages;
+struct CPlayerDataPityGatcha;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
@@ -38,6 +39,7 @@ public:
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataMessages& Messages() const { return *messages; }
     CPlayerDataEvolution& Evolution() const { return *evolution; }
+    CPlayerDataPityGatcha& PityGatcha() const { return *pityGatcha; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
     const ServerData::CTransportUserInfoDto& OriginalUserInfo() const { return *originalUserInfo; }
 
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataMessages> messages;
     std::unique_ptr<CPlayerDataEvolution> evolution;
+    std::unique_ptr<CPlayerDataPityGatcha> pityGatcha;
 };
 
 }  // namespace Brinmoor
