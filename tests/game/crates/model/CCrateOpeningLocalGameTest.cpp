@@ -13,7 +13,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/messages/Rewards.h"
-#include "tests/support/game/CLocalGame.h"
+#include "tests/support/game/CLocalCoreManagers.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 #include <gmock/gmock.h>
@@ -24,27 +24,21 @@ namespace {
 using namespace ServerData;
 
 /// The managers of one connection that a crate opening touches.
-struct CCrateOpening {
+struct CCrateOpening : CLocalCoreManagers {
     explicit CCrateOpening(CLocalGame& game)
-        : playerData(game.Snapshot()),
-          progress(playerData.Progress()),
-          currencies(playerData.Currencies()),
-          profile(playerData.Profile()),
+        : CLocalCoreManagers(game),
           vehicles(playerData.Vehicles()),
           queuedRewards(playerData.QueuedRewards()),
           pityGatcha(playerData.PityGatcha()) {
-        progress.Construct(game.Hits(), currencies, modifiedData, nullptr, nullptr, nullptr, nullptr);
-        currencies.Construct(game.Hits(), modifiedData, progress, &peers, &peers);
-        toRequest.Construct(game.Hits(), peers, nullptr);
-        modifiedData.Construct(currencies, toRequest, {.vehicles = &vehicles});
-        vehicles.Construct({.hits = game.Hits(),
+        Wire({.vehicles = &vehicles});
+        vehicles.Construct({.hits = hits,
                             .currencies = currencies,
                             .progress = progress,
                             .profile = profile,
                             .modifiedDataHandler = modifiedData,
                             .challenges = &peers,
                             .storyProgression = &peers});
-        queuedRewards.Construct({.hits = game.Hits(),
+        queuedRewards.Construct({.hits = hits,
                                  .currencies = currencies,
                                  .modifiedDataHandler = modifiedData,
                                  .progress = progress,
@@ -52,7 +46,7 @@ struct CCrateOpening {
                                  .timer = screens,
                                  .challenges = &peers,
                                  .storyProgression = &peers});
-        rewards.Construct({.hits = game.Hits(),
+        rewards.Construct({.hits = hits,
                            .currencies = currencies,
                            .vehicles = vehicles,
                            .queuedRewards = queuedRewards,
@@ -61,14 +55,6 @@ struct CCrateOpening {
         screens.crateOpeningActive = true;
     }
 
-    CRecordingPeers peers;
-    CFakeRewardScreens screens;
-    CPlayerData playerData;
-    CPlayerDataProgressManager progress;
-    CPlayerDataCurrencyManager currencies;
-    CPlayerDataProfileManager profile;
-    CPlayerDataToRequestManager toRequest;
-    CModifiedDataHandler modifiedData;
     CPlayerDataVehiclesManager vehicles;
     CPlayerDataQueuedRewardsManager queuedRewards;
     CPlayerDataPityGatchaManager pityGatcha;

@@ -16,7 +16,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CServerData.h"
-#include "tests/support/game/CLocalGame.h"
+#include "tests/support/game/CLocalCoreManagers.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 #include <gmock/gmock.h>
@@ -65,20 +65,14 @@ struct CFakeWarehouse final : IVehicleMaterials, IVehicleCity, IModifiedDataSect
 };
 
 /// The managers of one connection, built on its snapshot.
-struct CFleet {
+struct CFleet : CLocalCoreManagers {
     explicit CFleet(CLocalGame& game)
-        : playerData(game.Snapshot()),
-          progress(playerData.Progress()),
-          currencies(playerData.Currencies()),
-          profile(playerData.Profile()),
+        : CLocalCoreManagers(game),
           warehouse(*game.Snapshot()),
           vehicles(playerData.Vehicles()),
           evolution(playerData.Evolution()) {
-        progress.Construct(game.Hits(), currencies, modifiedData, nullptr, nullptr, nullptr, nullptr);
-        currencies.Construct(game.Hits(), modifiedData, progress, &peers, &peers);
-        toRequest.Construct(game.Hits(), peers, nullptr);
-        modifiedData.Construct(currencies, toRequest, {.vehicles = &vehicles, .materials = &warehouse});
-        vehicles.Construct({.hits = game.Hits(),
+        Wire({.vehicles = &vehicles, .materials = &warehouse});
+        vehicles.Construct({.hits = hits,
                             .currencies = currencies,
                             .progress = progress,
                             .profile = profile,
@@ -87,7 +81,7 @@ struct CFleet {
                             .city = &warehouse,
                             .challenges = &peers,
                             .storyProgression = &peers});
-        evolution.Construct({.hits = game.Hits(),
+        evolution.Construct({.hits = hits,
                              .currencies = currencies,
                              .modifiedDataHandler = modifiedData,
                              .globalTimer = screens,
@@ -100,14 +94,6 @@ struct CFleet {
         evolution.Initialize();
     }
 
-    CRecordingPeers peers;
-    CFakeRewardScreens screens;
-    CPlayerData playerData;
-    CPlayerDataProgressManager progress;
-    CPlayerDataCurrencyManager currencies;
-    CPlayerDataProfileManager profile;
-    CPlayerDataToRequestManager toRequest;
-    CModifiedDataHandler modifiedData;
     CFakeWarehouse warehouse;
     CPlayerDataVehiclesManager vehicles;
     CPlayerDataEvolutionManager evolution;
