@@ -10,6 +10,7 @@
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/messages/Rewards.h"
@@ -114,6 +115,39 @@ TEST(CratesOnTheLocalServer, ACrateIsDrawnByTheServerAndGivenOnTheClaim) {
               opening.pityGatcha.GetSpinsToLegendary(ERewardId::VehicleBox));
     EXPECT_THAT(restarted->QueuedReward->RewardsInQueue, testing::IsEmpty());
     EXPECT_EQ(restarted->QueuedReward->QueuedReward, nullptr);
+}
+
+TEST(CratesOnTheLocalServer, TheLastShardOfACrateThatPaysInShardsObtainsTheVehicle) {
+    CLocalGame game("level12");
+    ASSERT_TRUE(game.IsConnected());
+    const auto& crate = *CConfigStatic::Rewards().Get<CRewardGeneratedVehicle>(ERewardId::WinterBox);
+    ASSERT_TRUE(CConfigStatic::Rewards().IsRewardUsingShardSystem(crate.rewardId));
+    ASSERT_NE(game.Arrange([&](CTransportUserInfoDto& state) {
+        // Three shards of every vehicle that the crate may give, so that any draw is the last one needed.
+        for (const EVehicleId vehicle : CConfigStatic::Vehicles().GetVehicles(crate.EventId))
+            state.Vehicles->VehicleShards.push_back({vehicle, 3});
+        state.QueuedReward->DynamicRewardsInQueue.push_back({.SourceReward = crate.rewardId, .Guid = "winter"});
+    }),
+              nullptr);
+    CCrateOpening opening(game);
+    opening.rewards.ClaimDynamicReward(*opening.playerData.QueuedRewards().DynamicRewards.front(), ERegion::Region1);
+    ASSERT_TRUE(game.PumpUntil([&] { return opening.playerData.QueuedRewards().QueuedReward != nullptr; }));
+    const std::shared_ptr<CPlayerQueuedReward> reward = opening.playerData.QueuedRewards().QueuedReward;
+    EXPECT_EQ(opening.rewards.GetVehicleGlassState(reward->Vehicle, crate.rewardId), EVehicleGlassState::OneQuarter);
+    opening.rewards.ClaimQueuedReward(ECrateOpeningType::Vehicle, crate.rewardId, reward);
+    EXPECT_TRUE(opening.vehicles.ContainsVehicle(reward->Vehicle));
+    EXPECT_EQ(opening.rewards.GetVehicleGlassState(reward->Vehicle, crate.rewardId), EVehicleGlassState::None);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_TRUE(opening.playerData.Vehicles().Shards.IsConsistent(false, true));
+    EXPECT_TRUE(opening.playerData.Vehicles().AllVehicles.IsConsistent(false, true));
+
+    const std::shared_ptr<CTransportUserInfoDto> restarted = game.Reconnect();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_EQ(std::ranges::count(restarted->Vehicles->Vehicles, reward->Vehicle, &CVehicleItemDto::Id), 1);
+    const auto shard =
+        std::ranges::find(restarted->Vehicles->VehicleShards, reward->Vehicle, &CVehicleShardDataDto::VehicleId);
+    ASSERT_NE(shard, restarted->Vehicles->VehicleShards.end());
+    EXPECT_EQ(shard->ShardsCount, 4);
 }
 
 TEST(CratesOnTheLocalServer, ADynamicRewardIsDrawnOnceAndOnlyForARegionThePlayerHasReached) {
