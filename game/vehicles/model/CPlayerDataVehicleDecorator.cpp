@@ -8,6 +8,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
+#include "serverdata/rules/CVehicleRules.h"
 
 #include <algorithm>
 
