@@ -8,10 +8,12 @@
 #include "platform/base/Log.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
+#include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "serverdata/protocol/dto/Profile.h"
 
 #include <algorithm>
@@ -200,6 +202,10 @@ void CPlayerDataVehiclesManager::OnVehicleChange(EVehicleId id) {
     Notify(id, &IVehicleChangeObserver::OnVehicleChanged);
 }
 
+void CPlayerDataVehiclesManager::OnVehicleAdd(EVehicleId id) {
+    Notify(id, &IVehicleAddObserver::OnVehicleAdded);
+}
+
 CPlayerDataVehicleDecorator* CPlayerDataVehiclesManager::GetVehicle(EVehicleId id) const {
     const auto found = allVehicles.find(id);
     return found == allVehicles.end() ? nullptr : found->second.get();
@@ -260,6 +266,27 @@ bool CPlayerDataVehiclesManager::IsAnyVehicleInState(EVehicleState vehicleState,
     });
 }
 
+int CPlayerDataVehiclesManager::CountUsable(ERegion region, ETransportType acceptedTransport, ERarity rarity,
+                                            bool includeBusyVehicles) const {
+    return int(std::ranges::count_if(allVehicles, [&](const auto& entry) {
+        const CPlayerDataVehicleDecorator& vehicle = *entry.second;
+        return (includeBusyVehicles || vehicle.State == EVehicleState::Free) &&
+               IsUsableVehicle(vehicle, region, acceptedTransport, rarity == ERarity::None, rarity);
+    }));
+}
+
+int CPlayerDataVehiclesManager::GetUsableVehiclesFor(EContractPosition position, ERarity rarity,
+                                                     bool includeBusyVehicles) const {
+    const CConfigStaticContractPositionItem* place = CConfigStatic::ContractsPositions().GetContractPosition(position);
+    return place ? CountUsable(place->Region, place->AcceptedTransport, rarity, includeBusyVehicles) : 0;
+}
+
+int CPlayerDataVehiclesManager::GetUsableVehiclesFor(EWorldBuildingId worldBuildingId, bool includeBusyVehicles) const {
+    const CConfigStaticWorldBuildingItem* building = CConfigStatic::WorldBuildings().GetBuilding(worldBuildingId);
+    return building ? CountUsable(building->Region, building->AcceptedTransport, building->Rarity, includeBusyVehicles)
+                    : 0;
+}
+
 bool CPlayerDataVehiclesManager::IsUsableVehicle(const CPlayerDataVehicleDecorator& vehicle, ERegion targetRegion,
                                                  ETransportType acceptedTransport, bool ignoreRarity,
                                                  ERarity targetRarity) const {
@@ -293,7 +320,7 @@ void CPlayerDataVehiclesManager::AddVehicle(EVehicleId vehicleId, ERegion overri
         progress->SetTutorialState(ETutorialState::TrainClaimed);
     decorator.TrySetReadyToEvolve(progress->Level());
     OnVehicleChange(vehicleId);
-    Notify(vehicleId, &IVehicleAddObserver::OnVehicleAdded);
+    OnVehicleAdd(vehicleId);
     if (challenges)
         challenges->AddChallengeProgress(EChallengeId::ClaimNewVehicle, 1);
 }

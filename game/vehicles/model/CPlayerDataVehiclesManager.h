@@ -8,6 +8,7 @@
 #include "game/core/model/IPlayerDataPeers.h"
 #include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
 #include "game/vehicles/model/IVehiclePeers.h"
+#include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/values/VehicleValues.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
 #include "serverdata/protocol/messages/Vehicles.h"
@@ -67,6 +68,7 @@ public:
     void SubscribeForVehiclesChange(IVehicleObserver& observer);
     void UnsubscribeFromVehiclesChange(IVehicleObserver& observer);
     void OnVehicleChange(ServerData::EVehicleId id);
+    void OnVehicleAdd(ServerData::EVehicleId id);
 
     // Queries.
     int GetVehicleCount() const { return int(allVehicles.size()); }
@@ -83,6 +85,11 @@ public:
     std::vector<const ServerData::CConfigStaticVehicleItem*> GetVehiclesFromRegion(ServerData::ERegion region) const;
     bool IsAnyVehicleInState(EVehicleState vehicleState, ServerData::ERegion region, ServerData::ETransportType type,
                              ServerData::ERarity rarity) const;
+    /// Owned vehicles at home (or any, with `includeBusyVehicles`) that may serve a contract at that position and of
+    /// that rarity; `None` accepts every rarity.
+    int GetUsableVehiclesFor(ServerData::EContractPosition position, ServerData::ERarity rarity,
+                             bool includeBusyVehicles) const;
+    int GetUsableVehiclesFor(ServerData::EWorldBuildingId worldBuildingId, bool includeBusyVehicles) const;
     bool IsUsableVehicle(const CPlayerDataVehicleDecorator& vehicle, ServerData::ERegion targetRegion,
                          ServerData::ETransportType acceptedTransport, bool ignoreRarity,
                          ServerData::ERarity targetRarity) const;
@@ -139,6 +146,8 @@ private:
     void Notify(ServerData::EVehicleId id, void (Observer::*method)(ServerData::EVehicleId));
     CPlayerDataVehicleDecorator& AddDecorator(CVehicleItem& record);
     void UpdateSentVehicle(const CPlayerDataVehicleDecorator& decorator, ServerData::ETransportType type);
+    int CountUsable(ServerData::ERegion region, ServerData::ETransportType acceptedTransport,
+                    ServerData::ERarity rarity, bool includeBusyVehicles) const;
     void SubscribeToLevelUp();
     void UnsubscribeFromLevelUp();
     void OnUpgradeResponse(const ServerData::CHitVehicleUpgradeResponse& response);

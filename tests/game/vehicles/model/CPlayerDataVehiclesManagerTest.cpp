@@ -9,6 +9,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
+#include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "serverdata/protocol/messages/Vehicles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
@@ -150,6 +151,25 @@ TEST_F(VehiclesManager, VehiclesOutUpToTheTransportBuildingsLimitStopTheOthersOf
     vehicles.OnVehicleArrived(trucks[0], true);
     EXPECT_TRUE(vehicles.GetVehicle(trucks.back())->CanBeDispatched);
     EXPECT_EQ(vehicles.GetVehicle(trucks[0])->AssignedDispatcher, EDispatcher::None);
+}
+
+TEST_F(VehiclesManager, VehiclesAtHomeOfTheRightTransportAndRegionCanServeASite) {
+    const EVehicleId id = CConfigStaticGame::FirstCrateReward;
+    const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(id);
+    EWorldBuildingId site = EWorldBuildingId::None;
+    for (const EWorldBuildingId candidate : EnumValues<EWorldBuildingId>()) {
+        const CConfigStaticWorldBuildingItem* building = CConfigStatic::WorldBuildings().GetBuilding(candidate);
+        if (building && building->Region == item.Region && (int(building->AcceptedTransport) & int(item.Type)) != 0 &&
+            building->Rarity == ERarity::None && site == EWorldBuildingId::None)
+            site = candidate;
+    }
+    ASSERT_NE(site, EWorldBuildingId::None);
+    EXPECT_EQ(vehicles.GetUsableVehiclesFor(site, false), 1);
+    EXPECT_TRUE(vehicles.IsAnyVehicleInState(EVehicleState::Any, item.Region, ETransportType::All, ERarity::None));
+    vehicles.OnVehicleSent(id, EDispatcher::Peter);
+    EXPECT_EQ(vehicles.GetUsableVehiclesFor(site, false), 0) << "out on a trip";
+    EXPECT_EQ(vehicles.GetUsableVehiclesFor(site, true), 1);
+    EXPECT_FALSE(vehicles.IsAnyVehicleInState(EVehicleState::Free, item.Region, ETransportType::All, ERarity::None));
 }
 
 TEST_F(VehiclesManager, UpgradesArePaidLevelByLevelUntilAnyCurrencyRunsShort) {
