@@ -21,6 +21,7 @@ std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot() {
         "Contracts": {"Contracts": [], "CompletedContractsCount": 0, "NextDiscardTime": 0},
         "StoryContracts": {"CompletedContracts": []},
         "StoryProgression": {"HighestCompletedStoryProgressionTaskId": 0, "ActiveTasks": []},
+        "Vehicles": {"Vehicles": [{"Id": 3, "CurrentCapacity": 4, "Reliability": 1}], "VehicleShards": []},
         "Profile": {"PlayerId": "p1", "PublicUid": "u1", "Name": "Brinmoor Freight", "WarehouseLevel": 1},
         "Headquarters": {"Icons": [], "Frames": []},
         "InAppProducts": {"Products": [{"Id": 1, "StoreId": "bucks.small"}, {"Id": 2, "StoreId": "bucks.large"}]},
