@@ -119,8 +119,7 @@ bool CPlayerSession::TakeMaterial(SMaterial amount, ESpendMaterialSource source)
         return true;
     FindById(*state->Materials, amount.Id)->Amount -= amount.Value;
     materials.insert(amount.Id);
-    delta->AnalyticsMaterialsData.push_back(
-        {.MaterialDiff = {amount.Id, -amount.Value}, .ModificationSource = source});
+    delta->AnalyticsMaterialsData.push_back({.MaterialDiff = {amount.Id, -amount.Value}, .ModificationSource = source});
     return true;
 }
 
@@ -150,6 +149,9 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     for (const CPlayerDataBuildingDto& building : state->City->Buildings)
         if (buildings.contains(building.BuildingId))
             delta->Buildings.push_back({.TotalCollectionLenght = buildingCount, .Item = building});
+    // The city hall travels with every delta, as it stands when no handler has changed it.
+    if (!delta->CityHall)
+        delta->CityHall = state->City->CityHall ? state->City->CityHall : std::make_shared<CCityHallDto>();
     Save();
     return delta;
 }

@@ -6,6 +6,9 @@
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/dispatch/model/data/CPlayerDataDispatchers.h"
+#include "game/production/model/data/CPlayerDataFactories.h"
+#include "game/production/model/data/CPlayerDataMaterials.h"
 #include "platform/base/Value.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
@@ -39,7 +42,10 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
                                                    Required(snapshot.Headquarters, "Headquarters"));
     progress = std::make_unique<CPlayerDataProgress>(Required(snapshot.Progress, "Progress"));
     customData = std::make_unique<CPlayerDataCustomFlags>(Required(snapshot.CustomPlayerData, "CustomPlayerData"));
+    dispatchers = std::make_unique<CPlayerDataDispatchers>(Required(snapshot.Dispatchers, "Dispatchers"));
+    factories = std::make_unique<CPlayerDataFactories>(Required(snapshot.Factories, "Factories"));
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
+    materials = std::make_unique<CPlayerDataMaterials>(Required(snapshot.Materials, "Materials"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());
 }

@@ -15,6 +15,9 @@ namespace Brinmoor {
 
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
+struct CPlayerDataDispatchers;
+struct CPlayerDataFactories;
+struct CPlayerDataMaterials;
 struct CPlayerDataMessages;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
@@ -30,7 +33,10 @@ public:
 
     CPlayerDataProgress& Progress() const { return *progress; }
     CPlayerDataProfile& Profile() const { return *profile; }
+    CPlayerDataDispatchers& Dispatchers() const { return *dispatchers; }
+    CPlayerDataFactories& Factories() const { return *factories; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
+    CPlayerDataMaterials& Materials() const { return *materials; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataMessages& Messages() const { return *messages; }
@@ -46,7 +52,10 @@ private:
     std::unique_ptr<CPlayerDataProgress> progress;
     // TODO(contracts): contracts, story contracts and story progression; likewise every other feature's part.
     std::unique_ptr<CPlayerDataCustomFlags> customData;
+    std::unique_ptr<CPlayerDataDispatchers> dispatchers;
+    std::unique_ptr<CPlayerDataFactories> factories;
     std::unique_ptr<CPlayerDataCurrencies> currencies;
+    std::unique_ptr<CPlayerDataMaterials> materials;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataMessages> messages;
 };
