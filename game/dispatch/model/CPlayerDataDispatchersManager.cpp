@@ -2,6 +2,7 @@
 
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CServerHits.h"
 #include "game/dispatch/model/CDispatcherProducts.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
@@ -9,6 +10,9 @@
 #include "platform/base/Log.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
+#include "serverdata/config/rewards/CConfigStaticAds.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "serverdata/rules/CDispatchTrips.h"
@@ -98,14 +102,12 @@ CPlayerDataDispatchersManager::~CPlayerDataDispatchersManager() {
         timer->StopTimer(updateTimer);
 }
 
-void CPlayerDataDispatchersManager::Construct(CServerHits& serverHits, CPlayerDataMaterialsManager& materialsManager,
-                                              CPlayerDataCurrencyManager& currencyManager,
-                                              CPlayerDataProgressManager& progressManager,
-                                              CModifiedDataHandler& handler, IPlayerDataTimers& timers,
-                                              IDispatchVehicles& vehiclesPeer, IDispatchContracts& contractsPeer,
-                                              IChallengesProgress* challengesProgress,
-                                              IDispatcherStoryTasks* dispatcherTasks, IAdsAllowance* adsAllowance,
-                                              ILocalNotifications* notify, ENotificationsSettings setting) {
+void CPlayerDataDispatchersManager::Construct(
+    CServerHits& serverHits, CPlayerDataMaterialsManager& materialsManager, CPlayerDataCurrencyManager& currencyManager,
+    CPlayerDataProgressManager& progressManager, CModifiedDataHandler& handler, IPlayerDataTimers& timers,
+    IDispatchVehicles& vehiclesPeer, IDispatchContracts& contractsPeer, IChallengesProgress* challengesProgress,
+    IDispatcherStoryTasks* dispatcherTasks, IAdsAllowance* adsAllowance, ILocalNotifications* notify,
+    ENotificationsSettings setting, CPlayerDataQueuedRewardsManager* rewards) {
     hits = &serverHits;
     materials = &materialsManager;
     currencies = &currencyManager;
@@ -119,6 +121,7 @@ void CPlayerDataDispatchersManager::Construct(CServerHits& serverHits, CPlayerDa
     ads = adsAllowance;
     notifications = notify;
     notificationsSetting = setting;
+    queuedRewards = rewards;
 }
 
 void CPlayerDataDispatchersManager::Initialize() {
@@ -179,7 +182,7 @@ CPlayerDataDispatchersManager::DispatchVehicleForMaterial(EVehicleId vehicle, EM
         AssignFreeDispatcher(EDispatcherStatus::GoForMaterial, vehicle, material, start, before, std::nullopt);
     if (!dispatcher)
         return EDispatcherErrorState::NotEnoughDispatchers;
-    vehicles->CountTrip(vehicle, true, EContractType::None);
+    UpdateVehicleUseCountAndReliability(*dispatcher, true, EContractType::None);
     CHitGoForMaterialRequest request;
     request.GoForMaterialRecords.push_back(
         {.VehicleId = vehicle, .TargetBuilding = building->Id, .Dispatcher = dispatcher->Data().Id, .SendTime = start});
@@ -214,7 +217,7 @@ CPlayerDataDispatchersManager::DispatchVehicleWithMaterial(EVehicleId vehicle, E
     contracts->AddMaterialBeingTransportedForContract(contractId, amount);
     materials->AddMaterial(material, -amount);
     const std::optional<SDispatchContract> contract = contracts->FindContract(contractId);
-    vehicles->CountTrip(vehicle, false, contract ? contract->Type : EContractType::None);
+    UpdateVehicleUseCountAndReliability(*dispatcher, false, contract ? contract->Type : EContractType::None);
     CHitGoForContractRequest request;
     request.GoForContractRecords.push_back(
         {.ContractId = contractId, .VehicleId = vehicle, .Dispatcher = dispatcher->Data().Id, .SendTime = start});
@@ -222,6 +225,11 @@ CPlayerDataDispatchersManager::DispatchVehicleWithMaterial(EVehicleId vehicle, E
         .SuccessCallback({this, &CPlayerDataDispatchersManager::OnGoForContractResponse})
         .Go();
     return Departed(*dispatcher, before, assignedDispatcher);
+}
+
+void CPlayerDataDispatchersManager::UpdateVehicleUseCountAndReliability(
+    const CPlayerDataDispatcherDecorator& dispatcher, bool isGoingForMaterial, EContractType contractType) {
+    vehicles->CountTrip(dispatcher.AssignedVehicle(), isGoingForMaterial, contractType);
 }
 
 EDispatcherErrorState CPlayerDataDispatchersManager::Departed(CPlayerDataDispatcherDecorator& dispatcher,
@@ -478,11 +486,12 @@ std::vector<EDispatcher> CPlayerDataDispatchersManager::GetTemporaryDispatchers(
     return temporary;
 }
 
-EDispatcher CPlayerDataDispatchersManager::NextDispatcherForSale(EDispatcherType type) const {
+EDispatcher CPlayerDataDispatchersManager::NextDispatcherForSale(EDispatcherType dispatcherType) const {
     std::vector<const CConfigStaticDispatcher*> all = CConfigStatic::Dispatchers().GetAllDispatchers();
+    // By unlock level; equal levels keep the configuration's order.
     std::ranges::stable_sort(all, {}, &CConfigStaticDispatcher::unlockLevel);
     for (const CConfigStaticDispatcher* dispatcher : all)
-        if (dispatcher->type == type && !OwnsDispatcher(dispatcher->id) &&
+        if (dispatcher->type == dispatcherType && !OwnsDispatcher(dispatcher->id) &&
             !CDispatcherProducts::DispatcherToProduct(dispatcher->id).empty())
             return dispatcher->id;
     return EDispatcher::None;
@@ -513,6 +522,115 @@ std::vector<EDispatcher> CPlayerDataDispatchersManager::GetNextDispatchers() con
     }
     next.push_back(offered);
     return next;
+}
+
+namespace {
+
+/// The hard-currency offers of a dispatcher, in the store's order.
+std::vector<const CProductInternalStore*> InternalProducts(EDispatcher id) {
+    std::vector<const CProductInternalStore*> products;
+    for (const CProductBase* product : CDispatcherProducts::DispatcherToProduct(id))
+        if (const auto* internal = dynamic_cast<const CProductInternalStore*>(product))
+            products.push_back(internal);
+    return products;
+}
+
+}  // namespace
+
+EDispatcherErrorState CPlayerDataDispatchersManager::BuyPermanentDispatcherForHc(CParticleSource spendMoneySource) {
+    const EDispatcher id = NextDispatcherForSale(EDispatcherType::Permanent);
+    const CConfigStaticDispatcher* config = CConfigStatic::Dispatchers()[id];
+    const std::vector<const CProductInternalStore*> products = InternalProducts(id);
+    if (!config || products.empty() || progress->Level() < config->unlockLevel)
+        return EDispatcherErrorState::None;
+    const CProductInternalStore& product = *products.back();
+    if (!currencies->HaveCurrency(product.price))
+        return EDispatcherErrorState::NotEnoughHc;
+    currencies->SpendCurrency(product.price.Id, product.price.Value, spendMoneySource);
+    AddBoughtDispatcherPermanent(id, EDispatcherPaymentType::HardCurrency, product.price.Value);
+    ReportPurchase(product.id);
+    return EDispatcherErrorState::EverythingOk;
+}
+
+EDispatcher CPlayerDataDispatchersManager::GetRequired(EDispatcher id) const {
+    std::vector<EDispatcher> needed;
+    if (id == EDispatcher::Maurice)
+        needed = {EDispatcher::Caroline};
+    else if (id == EDispatcher::Oliver)
+        needed = {EDispatcher::Caroline, EDispatcher::Maurice};
+    for (const EDispatcher dispatcher : needed)
+        if (!OwnsDispatcher(dispatcher))
+            return dispatcher;
+    return EDispatcher::None;
+}
+
+EDispatcherErrorState CPlayerDataDispatchersManager::BuyTemporaryDispatcherForHc(EDispatcher id, bool longOffer,
+                                                                                 CParticleSource spendMoneySource) {
+    std::vector<const CProductInternalStore*> products = InternalProducts(id);
+    if (products.size() < 2 || GetRequired(id) != EDispatcher::None)
+        return EDispatcherErrorState::None;
+    // The cheaper of the first two is the short offer; with equal prices the first.
+    if (products[1]->price.Value < products[0]->price.Value)
+        std::swap(products[0], products[1]);
+    const CProductInternalStore& product = *products[longOffer ? 1 : 0];
+    if (!currencies->HaveCurrency(product.price))
+        return EDispatcherErrorState::NotEnoughHc;
+    currencies->SpendCurrency(product.price.Id, product.price.Value, spendMoneySource);
+    AddBoughtDispatcherTemporary(id, int64_t{CDispatcherProducts::DurationInMinutes(product)} * 60,
+                                 EDispatcherPaymentType::HardCurrency, product.price.Value);
+    ReportPurchase(product.id);
+    return EDispatcherErrorState::EverythingOk;
+}
+
+EDispatcherErrorState CPlayerDataDispatchersManager::AddDispatcherForAd() {
+    const CRewardConstant* reward = CConfigStatic::Rewards().Get<CRewardConstant>(ERewardId::DispatcherJacob);
+    if (!reward || reward->dispatchers.empty() || !IsFreeDispatcherAvailable())
+        return EDispatcherErrorState::None;
+    ads->MarkAdUsed(EAdType::DispatcherJacob);
+    AddBoughtDispatcherTemporary(EDispatcher::Jacob, int64_t{reward->dispatchers.front().durationInMinutes} * 60,
+                                 EDispatcherPaymentType::Ad, 0);
+    ReportPurchase(EProductId::DispatcherJacob);
+    return EDispatcherErrorState::EverythingOk;
+}
+
+void CPlayerDataDispatchersManager::OnDispatcherPackBought(EProductId product,
+                                                           const CHitPurchaseResponseBase& response) {
+    const CProductBase* bought = CConfigStatic::StoreSortiment().GetProduct(product);
+    const CRewardConstant* reward = bought && !bought->rewards.empty()
+                                        ? CConfigStatic::Rewards().Get<CRewardConstant>(bought->rewards.front())
+                                        : nullptr;
+    if (!reward || reward->dispatchers.empty())
+        return;
+    if (reward->dispatchers.front().durationInMinutes == CDispatcherReward::permanent) {
+        AddBoughtDispatcherPermanent(reward->dispatchers.front().dispatcherId, EDispatcherPaymentType::RealMoney, 0);
+        if (!reward->reward.empty()) {
+            const SCurrencyReward& currency = reward->reward.front();
+            currencies->AddCurrencyAmount(currency.currency,
+                                          currency.GetCurrency(progress->HighestUnlockedRegion(), false).Value());
+        }
+        return;
+    }
+    if (!response.ModifiedData)
+        return;
+    const auto& booked = response.ModifiedData->Dispatchers.Collection;
+    for (size_t index = 0; index < std::min<size_t>(booked.size(), 3); ++index)
+        AddBoughtDispatcherAbsoluteTime(booked[index].Id, booked[index].ExpirationTime,
+                                        EDispatcherPaymentType::RealMoney, 0);
+}
+
+void CPlayerDataDispatchersManager::ReportPurchase(EProductId product) {
+    CValidatePurchaseRequest request;
+    request.RewardGenerationSeed = -1;
+    request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(
+        CAppSpecificPurchaseDataDto{.ProductId = product, .InternalProductId = product});
+    hits->Hit(std::move(request), false)
+        .SuccessCallback({this, &CPlayerDataDispatchersManager::OnPurchaseReported})
+        .Go();
+}
+
+void CPlayerDataDispatchersManager::OnPurchaseReported(const CValidatePurchaseResponse& response) {
+    if (queuedRewards)
+        queuedRewards->HandlePurchase(response, true);
 }
 
 int CPlayerDataDispatchersManager::TotalDispatchersCount() const {

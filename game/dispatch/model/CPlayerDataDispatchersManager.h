@@ -17,6 +17,7 @@
 #include "platform/base/Lifetime.h"
 #include "serverdata/protocol/dto/Dispatch.h"
 #include "serverdata/protocol/messages/Dispatch.h"
+#include "serverdata/protocol/messages/Purchases.h"
 
 #include <memory>
 #include <span>
@@ -28,6 +29,7 @@ class CModifiedDataHandler;
 class CPlayerDataDispatchersManager;
 class CPlayerDataMaterialsManager;
 class CPlayerDataProgressManager;
+class CPlayerDataQueuedRewardsManager;
 class CServerHits;
 
 // clang-format off
@@ -85,7 +87,8 @@ public:
                    CPlayerDataProgressManager& progress, CModifiedDataHandler& modifiedDataHandler,
                    IPlayerDataTimers& timer, IDispatchVehicles& vehicles, IDispatchContracts& contracts,
                    IChallengesProgress* challenges, IDispatcherStoryTasks* storyTasks, IAdsAllowance* ads,
-                   ILocalNotifications* notifications, ENotificationsSettings notificationsSetting);
+                   ILocalNotifications* notifications, ENotificationsSettings notificationsSetting,
+                   CPlayerDataQueuedRewardsManager* queuedRewards = nullptr);
     /// Settles the trips that ended while the game was closed and arms the timer.
     void Initialize() override;
     void Dispose();
@@ -102,6 +105,9 @@ public:
                                                          ServerData::EMaterialId material, int64_t startTime,
                                                          SDispatcherItemPrototype& prototype,
                                                          std::optional<std::string> contractId);
+    /// One more use of the vehicle and its wear, from the level at which vehicles wear.
+    void UpdateVehicleUseCountAndReliability(const CPlayerDataDispatcherDecorator& dispatcher, bool isGoingForMaterial,
+                                             ServerData::EContractType contractType);
     /// Settles every trip that has ended.
     void SetBusyDispatchers();
     /// Settles, then aims the one timer at the nearest event.
@@ -133,10 +139,24 @@ public:
     /// Owned and not gone.
     bool OwnsDispatcher(ServerData::EDispatcher id) const;
     std::vector<ServerData::EDispatcher> GetTemporaryDispatchers() const;
-    ServerData::EDispatcher NextDispatcherForSale(ServerData::EDispatcherType type) const;
+    ServerData::EDispatcher NextDispatcherForSale(ServerData::EDispatcherType dispatcherType) const;
     /// Jacob is not owned and his advert is ready; an advert without a record is not available.
     bool IsFreeDispatcherAvailable() const;
     std::vector<ServerData::EDispatcher> GetNextDispatchers() const;
+
+    // The shop's cards. A hard-currency or advert purchase is reported to the server, which grants the dispatcher
+    // again in its answer; `None` means that nothing is for sale or the purchase is locked, with nothing changed.
+    EDispatcherErrorState BuyPermanentDispatcherForHc(CParticleSource spendMoneySource = {});
+    /// The short or the long offer of a time-limited dispatcher, once the dispatchers that it needs are owned.
+    EDispatcherErrorState BuyTemporaryDispatcherForHc(ServerData::EDispatcher id, bool longOffer,
+                                                      CParticleSource spendMoneySource = {});
+    /// Jacob, for one rewarded advert that the caller has shown.
+    EDispatcherErrorState AddDispatcherForAd();
+    /// A validated store purchase of a pack: the permanent one with its currency, or the three time-limited ones as
+    /// long as the server booked them.
+    void OnDispatcherPackBought(ServerData::EProductId product, const ServerData::CHitPurchaseResponseBase& response);
+    /// The first of Caroline and Maurice that a time-limited dispatcher needs and the player lacks; `None` when none.
+    ServerData::EDispatcher GetRequired(ServerData::EDispatcher id) const;
 
     // Queries.
     int BusyDispatchersCount() const { return static_cast<int>(busyDispatchers.size()); }
@@ -194,6 +214,8 @@ private:
     void OnGoForContractResponse(const ServerData::CHitGoForContractResponse& response);
     void OnDispatcherCollectResponse(const ServerData::CHitDispatcherCollectMaterialResponse& response);
     void OnSpeedUpResponse(const ServerData::CHitDispatcherSpeedupResponse& response);
+    void ReportPurchase(ServerData::EProductId product);
+    void OnPurchaseReported(const ServerData::CValidatePurchaseResponse& response);
 
     /// In the order they were added.
     std::vector<std::unique_ptr<CPlayerDataDispatcherDecorator>> dispatchers;
@@ -213,6 +235,7 @@ private:
     IDispatcherStoryTasks* storyTasks = nullptr;
     IAdsAllowance* ads = nullptr;
     ILocalNotifications* notifications = nullptr;
+    CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
     ENotificationsSettings notificationsSetting = ENotificationsSettings::Unset;
 };
 

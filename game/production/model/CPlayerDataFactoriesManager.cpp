@@ -212,10 +212,7 @@ CPlayerDataFactoryDecorator& CPlayerDataFactoriesManager::AddFactoryToDb(std::sh
     const EFactoryBuildingId id = item->Building;
     auto& decorator = factories[id];
     decorator = std::make_unique<CPlayerDataFactoryDecorator>(std::move(item), *timer, notifications, *this);
-    decorator->OnFactoryChanged.AddListener(
-        this, [this](CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before) {
-            OnFactoryStateChange.Invoke(factory, before);
-        });
+    decorator->OnFactoryChanged.AddListener(this, &CPlayerDataFactoriesManager::InvokeFactoryChanged);
     return *decorator;
 }
 
@@ -261,7 +258,7 @@ EFactoryErrorState CPlayerDataFactoriesManager::RequestFactoryMakeMaterial(CPlay
                                            .MaterialGuid = ticket->Guid.LocalValue.value_or(std::string()),
                                            .StartTime = Now()});
     hits->Hit(std::move(request), false)
-        .SuccessCallback({this, &CPlayerDataFactoriesManager::OnFactoryResponse<CHitFactoryMakeMaterialResponse>})
+        .SuccessCallback({this, &CPlayerDataFactoriesManager::OnFactoryMakeMaterialResponse})
         .Go();
     hits->TryExecuteMultiHit();
     return EFactoryErrorState::EverythingOk;
@@ -331,7 +328,7 @@ EFactoryErrorState CPlayerDataFactoriesManager::RequestFactoryCollect(EFactoryBu
     CHitFactoryCollectRequest request;
     request.CollectMaterialRecords.push_back({.Factory = factoryId, .ProcessGuid = materialGuid, .ClickTime = Now()});
     hits->Hit(std::move(request), false)
-        .SuccessCallback({this, &CPlayerDataFactoriesManager::OnFactoryResponse<CHitFactoryCollectResponse>})
+        .SuccessCallback({this, &CPlayerDataFactoriesManager::OnFactoryCollectMaterialResponse})
         .Go();
     return EFactoryErrorState::EverythingOk;
 }
@@ -350,7 +347,7 @@ EDispatcherErrorState CPlayerDataFactoriesManager::RequestFactoryUpgrade(CPlayer
     request.FactoryUpgradeRecords.push_back(
         {.Factory = factory.BuildingId(), .NumberOfUpgrades = 1, .ClickTime = Now()});
     hits->Hit(std::move(request), false)
-        .SuccessCallback({this, &CPlayerDataFactoriesManager::OnFactoryResponse<CHitFactoryUpgradeResponse>})
+        .SuccessCallback({this, &CPlayerDataFactoriesManager::OnFactoryUpgradeResponse})
         .Go();
     return EDispatcherErrorState::EverythingOk;
 }
@@ -386,7 +383,7 @@ int64_t CPlayerDataFactoriesManager::Now() const {
 
 void CPlayerDataFactoriesManager::UpdateFactoriesServerData(std::span<const CFactoryItemDto> dtos) {
     for (const CFactoryItemDto& dto : dtos)
-        GetFactory(dto.Factory).UpdateServerData(dto);
+        UpdateFactoryServerData(dto);
 }
 
 void CPlayerDataFactoriesManager::CallOnFactorySpawned(EFactoryBuildingId factory, glm::vec3 worldPosition) {

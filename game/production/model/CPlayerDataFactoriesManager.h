@@ -53,6 +53,7 @@ public:
 
     std::shared_ptr<CFactoryPlayerMaterial> MaterialInProcess() const;
     bool IsMaterialInProcess() const;
+    int MaterialInProcessToInt() const { return IsMaterialInProcess() ? 1 : 0; }
     std::shared_ptr<CFactoryPlayerMaterial> LastMaterialInQueue() const;
     bool IsQueueFull() const;
     bool IsEnoughSpaceForFinishedMaterials() const;
@@ -149,6 +150,10 @@ public:
     int64_t Now() const;
 
     void UpdateFactoriesServerData(std::span<const ServerData::CFactoryItemDto> dtos);
+    /// An unknown factory is added first.
+    void UpdateFactoryServerData(const ServerData::CFactoryItemDto& dto) {
+        GetFactory(dto.Factory).UpdateServerData(dto);
+    }
     /// A factory's building was placed in the city, with its name tag at `worldPosition`.
     void CallOnFactorySpawned(ServerData::EFactoryBuildingId factory, glm::vec3 worldPosition);
 
@@ -157,9 +162,21 @@ public:
 
 private:
     CPlayerDataFactoryDecorator& AddFactoryToDb(std::shared_ptr<CFactoryItem> item);
+    void InvokeFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before) {
+        OnFactoryStateChange.Invoke(factory, before);
+    }
     void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before);
     template <class Response>
     void OnFactoryResponse(const Response& response);
+    void OnFactoryMakeMaterialResponse(const ServerData::CHitFactoryMakeMaterialResponse& response) {
+        OnFactoryResponse(response);
+    }
+    void OnFactoryCollectMaterialResponse(const ServerData::CHitFactoryCollectResponse& response) {
+        OnFactoryResponse(response);
+    }
+    void OnFactoryUpgradeResponse(const ServerData::CHitFactoryUpgradeResponse& response) {
+        OnFactoryResponse(response);
+    }
     void OnFactorySpeedUpResponse(const ServerData::CHitFactorySpeedupResponse& response);
 
     std::map<ServerData::EFactoryBuildingId, std::unique_ptr<CPlayerDataFactoryDecorator>> factories;

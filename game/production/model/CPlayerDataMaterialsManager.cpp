@@ -33,6 +33,10 @@ void CPlayerDataMaterialsManager::Construct(CServerHits& serverHits, CPlayerData
 }
 
 void CPlayerDataMaterialsManager::Initialize() {
+    InitLockedWorldBuildings();
+}
+
+void CPlayerDataMaterialsManager::InitLockedWorldBuildings() {
     for (const CConfigStaticStoryContractFinalReward* reward : CConfigStatic::StoryContracts().GetAllFinalRewards()) {
         if (reward->WorldBuilding == EWorldBuildingId::None)
             continue;
@@ -149,8 +153,9 @@ void CPlayerDataMaterialsManager::NotifyUpgradeWarehouse() {
 }
 
 EMaterialsErrorState CPlayerDataMaterialsManager::RequestBuyMaterialForHc(EMaterialId material, int amount,
-                                                                          CParticleSource materialSource, bool forAd,
-                                                                          CParticleSource spendMoneySource) {
+                                                                          CParticleSource materialSourceTransform,
+                                                                          bool forAd,
+                                                                          CParticleSource spendMoneyTransform) {
     const CConfigStaticMaterials& materials = CConfigStatic::Materials();
     EAdType adType = EAdType::None;
     if (forAd) {
@@ -168,9 +173,9 @@ EMaterialsErrorState CPlayerDataMaterialsManager::RequestBuyMaterialForHc(EMater
             Platform::Log::Error("Not enough hard currency");
             return EMaterialsErrorState::NotEnoughCurrency;
         }
-        currencies->SpendCurrency(ECurrency::HardCurrency, price, spendMoneySource);
+        currencies->SpendCurrency(ECurrency::HardCurrency, price, spendMoneyTransform);
     }
-    AddMaterial(material, amount, materialSource);
+    AddMaterial(material, amount, materialSourceTransform);
     CHitBuyMaterialRequest request;
     request.Records.push_back({material, amount, adType});
     hits->Hit(std::move(request), false)

@@ -101,8 +101,8 @@ public:
     /// With hard currency at the configured price, or for an advert; `None`, with nothing changed, for an advert that
     /// has no record.
     EMaterialsErrorState RequestBuyMaterialForHc(ServerData::EMaterialId material, int amount,
-                                                 CParticleSource materialSource, bool forAd,
-                                                 CParticleSource spendMoneySource);
+                                                 CParticleSource materialSourceTransform, bool forAd,
+                                                 CParticleSource spendMoneyTransform);
     /// False, with nothing changed, for an advert that has no record.
     bool TryBuySpecialItemForAd(ServerData::EMaterialId material, ServerData::EAdType adType, CParticleSource source);
     /// The next warehouse level, paid with its soft currency and materials, predicted and sent.
@@ -121,6 +121,7 @@ public:
     OrvelEngine::CEvent<ServerData::EWorldBuildingId> OnWorldBuildingUnlocked;
 
 private:
+    void InitLockedWorldBuildings();
     void OnBuyMaterialResponse(const ServerData::CHitBuyMaterialResponse& response);
     void OnBuySpecialItemResponse(const ServerData::CHitBuySpecialItemForAdResponse& response);
     void OnWarehouseUpgradeResponse(const ServerData::CHitWarehouseUpgradeResponse& response);

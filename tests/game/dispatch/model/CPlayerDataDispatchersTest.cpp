@@ -150,5 +150,33 @@ TEST_F(DispatchTrips, BoughtTimeAddsToWhatATimeLimitedDispatcherStillHas) {
     EXPECT_TRUE(dispatchers.IsFreeDispatcherAvailable());
 }
 
+TEST_F(DispatchTrips, TheShopsCardsPayAndAddTheDispatcherOnlyWhenAllowed) {
+    // Maurice needs Caroline first; with her, the short offer is the cheaper one.
+    currencies.ForceCurrencyAmount(ECurrency::HardCurrency, 10'000, EPlayerDataType::All);
+    EXPECT_EQ(dispatchers.GetRequired(EDispatcher::Oliver), EDispatcher::Caroline);
+    EXPECT_EQ(dispatchers.BuyTemporaryDispatcherForHc(EDispatcher::Maurice, false), EDispatcherErrorState::None);
+    EXPECT_EQ(dispatchers.GetDispatcher(EDispatcher::Maurice), nullptr);
+    ASSERT_EQ(dispatchers.BuyTemporaryDispatcherForHc(EDispatcher::Caroline, false),
+              EDispatcherErrorState::EverythingOk);
+    EXPECT_EQ(dispatchers.GetDispatcher(EDispatcher::Caroline)->Data().ExpirationTime.LocalValue, now + 86400);
+    ASSERT_EQ(dispatchers.BuyTemporaryDispatcherForHc(EDispatcher::Maurice, true), EDispatcherErrorState::EverythingOk);
+    EXPECT_EQ(dispatchers.GetDispatcher(EDispatcher::Maurice)->Data().ExpirationTime.LocalValue, now + 7 * 86400);
+    EXPECT_EQ(dispatchers.GetRequired(EDispatcher::Oliver), EDispatcher::None);
+    EXPECT_LT(currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local), 10'000);
+
+    // Jacob comes for an advert only when one is ready.
+    EXPECT_EQ(dispatchers.AddDispatcherForAd(), EDispatcherErrorState::None);
+    ads.nextUse[EAdType::DispatcherJacob] = now;
+    ASSERT_EQ(dispatchers.AddDispatcherForAd(), EDispatcherErrorState::EverythingOk);
+    EXPECT_EQ(dispatchers.GetDispatcher(EDispatcher::Jacob)->Data().ExpirationTime.LocalValue, now + 3600);
+    EXPECT_THAT(ads.used, ElementsAre(EAdType::DispatcherJacob));
+
+    // Without the money nothing changes.
+    currencies.ForceCurrencyAmount(ECurrency::HardCurrency, 0, EPlayerDataType::All);
+    const size_t owned = playerData.Dispatchers().Dispatchers.Collection.size();
+    EXPECT_EQ(dispatchers.BuyTemporaryDispatcherForHc(EDispatcher::Oliver, false), EDispatcherErrorState::NotEnoughHc);
+    EXPECT_EQ(playerData.Dispatchers().Dispatchers.Collection.size(), owned);
+}
+
 }  // namespace
 }  // namespace Brinmoor
