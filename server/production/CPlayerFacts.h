@@ -1,5 +1,6 @@
-/// What the trips and the factories read of a player besides their own data: the level, the tutorial's step, and
-/// whether a time that the client reports in seconds is near enough to the server's clock.
+/// What the trips, the factories and their purchases read of a player besides their own data: the level, the
+/// tutorial's step, whether a time that the client reports in seconds is near enough to the server's clock, and the
+/// rewarded adverts that pay.
 #pragma once
 
 #include "server/player/CPlayerSession.h"
@@ -14,6 +15,8 @@ struct CPlayerFacts {
     static bool IsPlausible(const CPlayerSession& session, int64_t clientSeconds) {
         return session.IsPlausibleClientTime(clientSeconds * 1000);
     }
+    /// One view of the advert at `at`, when it has a record with views left and its pause is over.
+    static bool UseAd(CTransportUserInfoDto& state, EAdType type, int64_t at);
 };
 
 }  // namespace LocalServer

@@ -68,20 +68,6 @@ std::vector<CFactoryItemDto> Touched(const CTransportUserInfoDto& state, const s
     return factories;
 }
 
-/// One view of the advert at `at`, when it has a record with views left and its pause is over.
-bool UseAd(CTransportUserInfoDto& state, EAdType type, int64_t at) {
-    if (!state.RemainingAds)
-        return false;
-    const auto ad = std::ranges::find(*state.RemainingAds, type, &CRemainingAdDto::AdType);
-    const CAdConfig* config = CConfigStatic::Ads()[type];
-    if (ad == state.RemainingAds->end() || !config || ad->RemainingUsesCount == 0 || at < ad->NextUseTime)
-        return false;
-    if (ad->RemainingUsesCount > 0)  // a negative count has no limit
-        --ad->RemainingUsesCount;
-    ad->NextUseTime = at + config->delayBetweenAdsInSecs;
-    return true;
-}
-
 CHitFactoryMakeMaterialResponse MakeMaterial(CRequestContext& context, const CHitFactoryMakeMaterialRequest& request) {
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
@@ -128,7 +114,7 @@ CHitFactorySpeedupResponse SpeedUp(CRequestContext& context, const CHitFactorySp
             !CFactoryQueue::HasSpaceForFinished(factory->QueueSlots, factory->MaterialsInFinalState.size()))
             return session.Refuse<CHitFactorySpeedupResponse>(EErrorState::InternalHitError);
         if (record.IsSpedUpByAd) {
-            if (!UseAd(state, EAdType::FactorySpeedup, click))
+            if (!CPlayerFacts::UseAd(state, EAdType::FactorySpeedup, click))
                 return session.Refuse<CHitFactorySpeedupResponse>(EErrorState::InternalHitError);
         } else if (CPlayerFacts::Tutorial(state) == ETutorialState::Done) {
             // Before the tutorial is done a speed-up is free.
@@ -246,7 +232,7 @@ CHitBuyMaterialResponse BuyMaterial(CRequestContext& context, const CHitBuyMater
             const EAdType expected = special != ESpecialItemType::None
                                          ? CConfigStatic::Ads().GetAdForSpecialItem(special)
                                          : EAdType::BuyMaterial;
-            if (record.AdType != expected || !UseAd(state, record.AdType, session.Now()))
+            if (record.AdType != expected || !CPlayerFacts::UseAd(state, record.AdType, session.Now()))
                 return session.Refuse<CHitBuyMaterialResponse>(EErrorState::InternalHitError);
         }
         if (!session.AddMaterial({record.Material, record.BuyAmount}, ESpendMaterialSource::BuyMaterial))
