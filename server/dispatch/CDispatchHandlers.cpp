@@ -7,6 +7,7 @@
 #include "server/production/CPlayerFacts.h"
 #include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
@@ -69,6 +70,16 @@ CDispatcherItemDto* ReadyToSend(CPlayerSession& session, EDispatcher id, EVehicl
     return onTrip ? nullptr : dispatcher;
 }
 
+/// A site that a story's final reward opens stays shut until that story is finished.
+bool IsLocked(const CTransportUserInfoDto& state, EWorldBuildingId site) {
+    const CConfigStaticStoryContractItem* story =
+        CConfigStatic::StoryContracts().GetStoryContractWithFinalRewardAsWorldBuilding(site);
+    if (!story)
+        return false;
+    return !state.StoryContracts || std::ranges::find(state.StoryContracts->CompletedContracts, story->StoryContract) ==
+                                        state.StoryContracts->CompletedContracts.end();
+}
+
 ESpendMaterialSource SourceOf(EContractType contract) {
     switch (contract) {
     case EContractType::Story: return ESpendMaterialSource::DispatcherCollectStoryContract;
@@ -91,7 +102,8 @@ CHitGoForMaterialResponse GoForMaterial(CRequestContext& context, const CHitGoFo
         const CConfigStaticWorldBuildingItem* building =
             CConfigStatic::WorldBuildings().GetBuilding(record.TargetBuilding);
         CDispatcherItemDto* dispatcher = ReadyToSend(session, record.Dispatcher, record.VehicleId, start);
-        if (!building || building->GeneratedMaterial == EMaterialId::None || !dispatcher ||
+        if (!building || building->GeneratedMaterial == EMaterialId::None || IsLocked(state, building->Id) ||
+            !dispatcher ||
             (building->AcceptedTransport & CConfigStatic::Vehicles().GetTransportType(record.VehicleId)) ==
                 ETransportType::None)
             return session.Refuse<CHitGoForMaterialResponse>(EErrorState::InternalHitError);

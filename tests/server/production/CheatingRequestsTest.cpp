@@ -6,6 +6,8 @@
 #include "server/CServer.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "tests/support/TemporaryFolder.h"
@@ -29,6 +31,10 @@ protected:
                                        CMaterialItemDto{.Id = EMaterialId::Steel, .Amount = 40}};
         state->Progress->Level = 5;
         state->Factories = std::vector{CNewPlayer::Factory(EFactoryBuildingId::ForgeFactory)};
+        coalMineStory = CConfigStatic::StoryContracts()
+                            .GetStoryContractWithFinalRewardAsWorldBuilding(EWorldBuildingId::CoalMine)
+                            ->StoryContract;
+        state->StoryContracts->CompletedContracts = {coalMineStory};
         CPlayerStates(database).Save(player.id, *state);
     }
 
@@ -49,6 +55,7 @@ protected:
     const SPlayer player = accounts.Create("phone", now);
     const std::string token = accounts.IssueCommunicationToken(player.id, now);
     const CHitHandlers handlers = CHitHandlers::WithAllFeatures();
+    EStoryContract coalMineStory{};
 };
 
 CHitGoForMaterialRequest Fetch(std::vector<CGoForMaterialRecord> records) {
@@ -125,6 +132,16 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         {"a vehicle the site does not take",
          [&] {
              return Send(Fetch({with(coal, [](auto& r) { r.TargetBuilding = EWorldBuildingId::CrudeOilField; })}));
+         }},
+        {"a site that its story has not opened",
+         [&] {
+             auto state = CPlayerStates(database).Find(player.id);
+             state->StoryContracts->CompletedContracts.clear();
+             CPlayerStates(database).Save(player.id, *state);
+             const EErrorState error = Send(Fetch({coal}));
+             state->StoryContracts->CompletedContracts = {coalMineStory};
+             CPlayerStates(database).Save(player.id, *state);
+             return error;
          }},
         {"a contract not held", [&] { return Send(contractTrip(EVehicleId::Calypso, "nothing")); }},
         {"collecting a free dispatcher", [&] { return Send(collect(EDispatcher::Peter)); }},
