@@ -148,6 +148,14 @@ TEST(DispatchLocalGame, AMaterialTripThatEndsWhileTheGameIsClosedWaitsForCollect
     ASSERT_TRUE(world.production.Settle());
     EXPECT_TRUE(world.IsConsistent());
     EXPECT_THAT(world.production.peers.errors, testing::IsEmpty());
+
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CDispatchWorld again(game);
+    again.Initialize();
+    EXPECT_EQ(again.dispatchers.DispatchersToCollectCount(), 1);
+    EXPECT_EQ(again.production.materials.GetAmount(EMaterialId::Coal), coal);
+    EXPECT_EQ(again.production.materials.GetWarehouseSpaceLeft(), load - 1);
+    EXPECT_TRUE(again.IsConsistent());
 }
 
 }  // namespace

@@ -92,5 +92,29 @@ TEST(FactoriesLocalGame, ANewFactoryTakesTwoTicketsAndTwoUncollectedProductsStop
     EXPECT_TRUE(world.IsConsistent());
 }
 
+TEST(WarehouseLocalGame, AnUpgradePaysTheNextLevelAndTheServerKeepsIt) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    int capacity = 0;
+    {
+        CProductionWorld world(game);
+        world.Initialize();
+        const int level = world.profile.WarehouseLevel();
+        capacity = world.materials.WarehouseMaxCapacity();
+        ASSERT_EQ(world.materials.RequestUpgradeWarehouse(), EWarehouseUpgradeResult::EverythingOk);
+        EXPECT_EQ(world.profile.WarehouseLevel(), level + 1);
+        EXPECT_GT(world.materials.WarehouseMaxCapacity(), capacity);
+        capacity = world.materials.WarehouseMaxCapacity();
+        ASSERT_TRUE(world.Settle());
+        EXPECT_TRUE(world.IsConsistent());
+        EXPECT_THAT(world.peers.errors, testing::IsEmpty());
+    }
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CProductionWorld world(game);
+    world.Initialize();
+    EXPECT_EQ(world.materials.WarehouseMaxCapacity(), capacity);
+    EXPECT_TRUE(world.IsConsistent());
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing
