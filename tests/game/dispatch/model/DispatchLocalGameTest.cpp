@@ -158,5 +158,28 @@ TEST(DispatchLocalGame, AMaterialTripThatEndsWhileTheGameIsClosedWaitsForCollect
     EXPECT_TRUE(again.IsConsistent());
 }
 
+TEST(DispatchLocalGame, TripsSentTogetherTravelAsOneRequestAndAreBookedEach) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    {
+        CDispatchWorld world(game);
+        world.Initialize();
+        EXPECT_EQ(world.dispatchers.DispatchVehicleForMaterial(train, EMaterialId::Coal),
+                  EDispatcherErrorState::EverythingOk);
+        EXPECT_EQ(world.dispatchers.DispatchVehicleForMaterial(EVehicleId::Petercar351, EMaterialId::Coal),
+                  EDispatcherErrorState::EverythingOk);
+        EXPECT_EQ(world.dispatchers.BusyDispatchersCount(), 2);
+        ASSERT_TRUE(world.production.Settle());
+        EXPECT_TRUE(world.IsConsistent());
+        EXPECT_THAT(world.production.peers.errors, testing::IsEmpty());
+    }
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CDispatchWorld world(game);
+    world.Initialize();
+    EXPECT_EQ(world.dispatchers.BusyDispatchersCount(), 2);
+    EXPECT_EQ(world.dispatchers.GetMaterialOnTheWay(EMaterialId::Coal), 12);
+    EXPECT_TRUE(world.IsConsistent());
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing
