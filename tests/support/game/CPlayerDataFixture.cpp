@@ -16,6 +16,8 @@ std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot() {
         "Progress": {"Level": 1, "LastSeenLevel": 1, "Xp": 0, "HighestUnlockedRegion": 1, "LastRegionSeen": 1,
                      "TutorialStates": {"TutorialStateGlobal": 50}, "RegionData": [{"Region": 1, "VehicleRepairsCount": 2}]},
         "Currencies": [{"Id": 2, "Value": 500}, {"Id": 1, "Value": 20}, {"Id": 8, "Value": 3}],
+        "Dispatchers": [{"Id": 1, "Status": 0, "ExpirationTime": -1}, {"Id": 2, "Status": 0, "ExpirationTime": -1}],
+        "Factories": [], "Materials": [{"Id": 6, "Amount": 3}],
         "CustomPlayerData": [{"Id": 2, "Value": {"BoolValue": false, "IntValue": 1}}],
         "QueuedReward": {"RewardsInQueue": []},
         "Contracts": {"Contracts": [], "CompletedContractsCount": 0, "NextDiscardTime": 0},
