@@ -105,4 +105,8 @@ CPlayerDataDispatchers::CPlayerDataDispatchers(std::span<const CDispatcherItemDt
         Dispatchers.Collection.push_back(std::make_shared<CDispatcherItem>(dispatcher));
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataDispatchers& part) {
+    return walk.Cell("Dispatchers", part.Dispatchers, "CPlayerDataDispatchers");
+}
+
 }  // namespace Brinmoor

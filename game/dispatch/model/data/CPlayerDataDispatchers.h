@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/model/CData.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "serverdata/protocol/dto/Dispatch.h"
 
 #include <memory>
@@ -67,5 +68,8 @@ struct CPlayerDataDispatchers : IPlayerData {
     /// Every dispatcher ever owned, expired ones too; only ever appended to.
     CDataCollectionCounted<std::vector<std::shared_ptr<CDispatcherItem>>> Dispatchers;
 };
+
+/// The consistency check of the part, in the order in which it declares its cells.
+bool Walk(const CWalk& walk, const CPlayerDataDispatchers& part);
 
 }  // namespace Brinmoor

@@ -145,4 +145,8 @@ CFactoryItem& CPlayerDataFactories::AddFactory(EFactoryBuildingId building) {
     return *item;
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataFactories& part) {
+    return walk.Cell("Factories", part.Factories, "CPlayerDataFactories");
+}
+
 }  // namespace Brinmoor

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/model/CData.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "serverdata/protocol/dto/Production.h"
 
 #include <map>
@@ -86,5 +87,8 @@ struct CPlayerDataFactories : IPlayerData {
 
     CDataCollectionCounted<std::map<ServerData::EFactoryBuildingId, std::shared_ptr<CFactoryItem>>> Factories;
 };
+
+/// The consistency check of the part, in the order in which it declares its cells.
+bool Walk(const CWalk& walk, const CPlayerDataFactories& part);
 
 }  // namespace Brinmoor

@@ -45,4 +45,10 @@ void CPlayerDataMaterials::AddWorldBuilding(EWorldBuildingId id, bool isUnlocked
         entry->second.IsUnlocked.LocalValue = isUnlocked;
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataMaterials& part) {
+    constexpr std::string_view owner = "CPlayerDataMaterials";
+    return walk.Cell("MaterialsOwned", part.MaterialsOwned, owner) &&
+           walk.Cell("WorldBuildings", part.WorldBuildings, owner);
+}
+
 }  // namespace Brinmoor

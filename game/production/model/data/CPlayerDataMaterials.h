@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/model/CData.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "serverdata/protocol/dto/Production.h"
 #include "serverdata/protocol/dto/World.h"
 
@@ -55,5 +56,8 @@ struct CPlayerDataMaterials : IPlayerData {
     CDataCollection<std::map<ServerData::EMaterialId, CMaterialItem>> MaterialsOwned;
     CDataCollection<std::map<ServerData::EWorldBuildingId, CWorldBuildingItem>> WorldBuildings;
 };
+
+/// The consistency check of the part, in the order in which it declares its cells.
+bool Walk(const CWalk& walk, const CPlayerDataMaterials& part);
 
 }  // namespace Brinmoor
