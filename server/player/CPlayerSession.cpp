@@ -1,6 +1,7 @@
 #include "server/player/CPlayerSession.h"
 
 #include "server/CDatabase.h"
+#include "server/core/CDayRefresh.h"
 #include "server/player/CPlayerStates.h"
 
 #include <fmt/format.h>
@@ -45,6 +46,7 @@ CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
     if (!state)
         throw CDatabaseError(fmt::format("Player {} has a token but no state", context.player));
     draws.emplace(states.NextSeed(context.player));
+    CDayRefresh::Apply(context.database, context.player, *state, context.now);
     if (!state->Currencies)
         state->Currencies.emplace();
     if (!state->Materials)
