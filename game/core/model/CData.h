@@ -187,8 +187,10 @@ private:
             return IsElementConsistent(element.second, debug, logErrors);
         else if constexpr (requires { element->IsConsistent(debug, logErrors); })
             return !element || element->IsConsistent(debug, logErrors);
-        else
+        else if constexpr (requires { element.IsConsistent(debug, logErrors); })
             return element.IsConsistent(debug, logErrors);
+        else
+            return true;  // a plain value, such as an id, has no copies that could differ
     }
 };
 

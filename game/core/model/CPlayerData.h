@@ -19,6 +19,7 @@ struct CPlayerDataMessages;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
+struct CPlayerDataStoreSortiment;
 
 class CPlayerData {
 public:
@@ -30,6 +31,7 @@ public:
 
     CPlayerDataProgress& Progress() const { return *progress; }
     CPlayerDataProfile& Profile() const { return *profile; }
+    CPlayerDataStoreSortiment& StoreSortiment() const { return *storeSortiment; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
@@ -44,6 +46,7 @@ private:
     std::shared_ptr<const ServerData::CTransportUserInfoDto> originalUserInfo;
     std::unique_ptr<CPlayerDataProfile> profile;
     std::unique_ptr<CPlayerDataProgress> progress;
+    std::unique_ptr<CPlayerDataStoreSortiment> storeSortiment;
     // TODO(contracts): contracts, story contracts and story progression; likewise every other feature's part.
     std::unique_ptr<CPlayerDataCustomFlags> customData;
     std::unique_ptr<CPlayerDataCurrencies> currencies;

@@ -2,6 +2,7 @@
 /// record, so that a payment that the store reports after a restart can still be granted.
 #pragma once
 
+#include "game/core/model/CPlayerDataStoreSortiment.h"
 #include "game/core/model/CSerializedPurchaseStorage.h"
 #include "platform/base/Fields.h"
 #include "serverdata/config/ids/Products.h"
@@ -11,13 +12,6 @@
 #include <string>
 
 namespace Brinmoor {
-
-/// Which server-side override of a special offer the player was shown.
-struct CPurchasedProductKey {
-    int Tier = 0;
-    std::string Variant;
-    FIELDS(Tier, Variant)
-};
 
 struct CPurchaseProductInfoBQ {
     bool IsValid() const { return ProductId != ServerData::EProductId::None || !DynamicOfferId.empty(); }

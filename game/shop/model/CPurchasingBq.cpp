@@ -176,4 +176,20 @@ void CPurchasingBq::Fail(EPurchaseFailureReason reason) {
     }
 }
 
+CAnalytics::SProductPrice GetPriceForAnalytics(const CPurchasingBq& purchasing, EProductId id,
+                                               const CInAppPricer& inAppPricer,
+                                               const std::optional<std::string>& overrideId) {
+    std::optional<std::string> storeId = overrideId;
+    if (!storeId)
+        if (const auto* product = CConfigStatic::StoreSortiment().GetProduct<CProductStore>(id))
+            storeId = inAppPricer.GetPrice(product->priceId);
+    CAnalytics::SProductPrice price{.ProductId = id};
+    if (storeId) {
+        price.Price = purchasing.GetProductPrice(*storeId);
+        if (const auto metadata = purchasing.GetProductMetadata(*storeId))
+            price.CurrencyCode = metadata->isoCurrencyCode;
+    }
+    return price;
+}
+
 }  // namespace Brinmoor

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "game/services/model/CAnalytics.h"
 #include "game/services/model/CAppsFlyerBase.h"
 #include "game/shop/model/CPurchaseResolver.h"
 #include "game/shop/model/CStoreCallbacks.h"
@@ -121,5 +122,11 @@ private:
     /// After a failed start the store is asked again, without limit.
     std::optional<float> retryInitialisationAt;
 };
+
+/// The price that analytics reports for a product just bought: the store's, of `overrideId` when the player was
+/// offered another price, else of the product's own tier.
+CAnalytics::SProductPrice GetPriceForAnalytics(const CPurchasingBq& purchasing, ServerData::EProductId id,
+                                               const ServerData::CInAppPricer& inAppPricer,
+                                               const std::optional<std::string>& overrideId);
 
 }  // namespace Brinmoor
