@@ -105,7 +105,10 @@ public:
     int CratesMarkerValue() const;
     int SpecialOffersMarkerValue() const;
 
-    const CFreeScrewBox& ScrewBox() const { return data->ScrewBox; }
+    CDataEnum<ServerData::EScrewBoxState>& ScrewBoxState() { return data->ScrewBox.State; }
+    const CDataEnum<ServerData::EScrewBoxState>& ScrewBoxState() const { return data->ScrewBox.State; }
+    /// The shop's screw-box answers write it.
+    CDataLong& NextAvailableScrewBoxTime() { return data->ScrewBox.NextAvailableTime; }
     const auto& GeneratedSpecialOffers() const { return data->GeneratedSpecialOffers.Collection; }
     const auto& SeenOffers() const { return data->SeenSpecialOffers.Collection; }
     const auto& PurchasedOffers() const { return data->PurchasedSpecialOffers.Collection; }

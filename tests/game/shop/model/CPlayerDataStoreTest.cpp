@@ -125,10 +125,11 @@ TEST_F(StoreData, TheScrewBoxComesBackWhenItsCooldownEnds) {
     manager.OnScrewBoxStateChanged.AddListener(Platform::Unowned([&] { ++changes; }));
     hits.ServerTime().EpochTime = 499;
     manager.RefreshScrewBoxCooldown();
-    EXPECT_EQ(manager.ScrewBox().State.LocalValue, EScrewBoxState::OnCooldown);
+    EXPECT_EQ(manager.NextAvailableScrewBoxTime().LocalValue, 500);
+    EXPECT_EQ(manager.ScrewBoxState().LocalValue, EScrewBoxState::OnCooldown);
     hits.ServerTime().EpochTime = 500;
     manager.RefreshScrewBoxCooldown();
-    EXPECT_EQ(manager.ScrewBox().State.ServerValue, EScrewBoxState::Free);
+    EXPECT_EQ(manager.ScrewBoxState().ServerValue, EScrewBoxState::Free);
     manager.UpdateScrewBoxState(EScrewBoxState::Free, EPlayerDataType::All);
     manager.UpdateScrewBoxState(EScrewBoxState::ForAd, EPlayerDataType::Remote);
     EXPECT_EQ(changes, 1) << "only a change of the local copy";

@@ -140,6 +140,11 @@ class CFakeStore final : public Platform::PurchasingService {
 public:
     void Initialise(std::vector<std::string> ids, Listener given) override {
         listener = std::move(given);
+        ++initialisations;
+        if (failInitialisation) {
+            listener.initialisationFailed("PurchasingUnavailable", "no store");
+            return;
+        }
         for (std::string& id : ids)
             if (!failFetch)
                 known.push_back(std::move(id));
@@ -198,6 +203,8 @@ public:
     std::vector<std::string> confirmed;
     bool initialised = false;
     bool failFetch = false;
+    bool failInitialisation = false;
+    int initialisations = 0;
 };
 
 /// A purchasing service over the fake store, against the real local server.
@@ -338,6 +345,26 @@ TEST_F(PurchasingWithFakeStore, RefundsAreConfirmedOnTheFirstPlatformAndPassedOv
     EXPECT_EQ(done, 2) << "at once, with nothing sent";
     EXPECT_EQ(game.Hits().HitsInQueue(), 0);
     EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(PurchasingWithFakeStore, AStoreThatFailsToStartIsAskedAgainEveryFiveSeconds) {
+    store->failInitialisation = true;
+    ::Testing::LogCapture log;
+    purchasing.Initialize({"brinmoor_usd1"});
+    purchasing.BuyProduct(buyer.Purchase(pricer));
+    EXPECT_THAT(buyer.heard, ElementsAre("failed"));
+    EXPECT_THAT(screens.tooltips, ElementsAre("failed"));
+    for (int second = 0; second <= 11; ++second)
+        purchasing.Tick(static_cast<float>(second));
+    EXPECT_EQ(store->initialisations, 3);
+    EXPECT_THAT(log.Errors(),
+                testing::Each(HasSubstr("Purchasing - OnInitializeFailed PurchasingUnavailable | no store")));
+
+    store->failInitialisation = false;
+    for (int second = 12; second <= 20; ++second)
+        purchasing.Tick(static_cast<float>(second));
+    EXPECT_EQ(store->initialisations, 4);
+    EXPECT_TRUE(purchasing.IsInitialized());
 }
 
 TEST(StoreProductIds, TheSecondPlatformsStoreGetsItsPrefixOnce) {
