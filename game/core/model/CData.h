@@ -190,7 +190,7 @@ private:
         else if constexpr (requires { element.IsConsistent(debug, logErrors); })
             return element.IsConsistent(debug, logErrors);
         else
-            return true;  // a plain value, such as an id, has no copies that could differ
+            return true;  // a plain value has a single copy; only the count can disagree
     }
 };
 

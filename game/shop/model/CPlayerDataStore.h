@@ -4,8 +4,8 @@
 
 #include "engine/base/CEvent.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
-#include "game/core/model/CPlayerDataStoreSortiment.h"
 #include "game/core/model/IPlayerDataPeers.h"
+#include "game/shop/model/CPlayerDataStoreSortiment.h"
 #include "serverdata/config/ids/LiveEvents.h"
 #include "serverdata/config/rewards/CRewardDataBase.h"
 #include "serverdata/config/shop/CPlayerDataDynamicOffersDto.h"

@@ -2,8 +2,8 @@
 /// record, so that a payment that the store reports after a restart can still be granted.
 #pragma once
 
-#include "game/core/model/CPlayerDataStoreSortiment.h"
 #include "game/core/model/CSerializedPurchaseStorage.h"
+#include "game/shop/model/CPlayerDataStoreSortiment.h"
 #include "platform/base/Fields.h"
 #include "serverdata/config/ids/Products.h"
 #include "serverdata/config/ids/Regions.h"

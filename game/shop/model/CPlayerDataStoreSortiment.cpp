@@ -1,4 +1,4 @@
-#include "game/core/model/CPlayerDataStoreSortiment.h"
+#include "game/shop/model/CPlayerDataStoreSortiment.h"
 
 #include "engine/base/CDebug.h"
 
