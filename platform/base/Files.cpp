@@ -70,7 +70,12 @@ std::optional<std::string> Read(const fs::path& path) {
     return bytes;
 }
 
-void Write(const fs::path& path, std::string_view bytes, fs::perms mode) {
+namespace {
+
+/// Writes the bytes to a temporary file beside `path` and hands it to `place`, which puts it there and says whether it
+/// did. The temporary file is gone afterwards.
+template <class Place>
+bool WriteBeside(const fs::path& path, std::string_view bytes, fs::perms mode, Place place) {
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
 
@@ -81,12 +86,30 @@ void Write(const fs::path& path, std::string_view bytes, fs::perms mode) {
         Fail("write", path, errno);
     const bool complete =
         WriteAll(file, bytes) && fchmod(file.number, static_cast<mode_t>(mode)) == 0 && fsync(file.number) == 0;
-    if (!complete || rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        unlink(temporary.c_str());
+    const std::optional<bool> placed = complete ? place(temporary) : std::nullopt;
+    const int error = errno;
+    unlink(temporary.c_str());
+    if (!placed)
         Fail("write", path, error);
-    }
-    SyncFolder(folder);
+    if (*placed)
+        SyncFolder(folder);
+    return *placed;
+}
+
+}  // namespace
+
+void Write(const fs::path& path, std::string_view bytes, fs::perms mode) {
+    WriteBeside(path, bytes, mode, [&path](const std::string& temporary) -> std::optional<bool> {
+        return rename(temporary.c_str(), path.c_str()) == 0 ? std::optional(true) : std::nullopt;
+    });
+}
+
+bool WriteNew(const fs::path& path, std::string_view bytes, fs::perms mode) {
+    return WriteBeside(path, bytes, mode, [&path](const std::string& temporary) -> std::optional<bool> {
+        if (link(temporary.c_str(), path.c_str()) == 0)
+            return true;
+        return errno == EEXIST ? std::optional(false) : std::nullopt;
+    });
 }
 
 }  // namespace Platform::Files

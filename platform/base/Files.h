@@ -18,5 +18,8 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// Replaces the file in one step: whatever happens, it holds either all of the old bytes or all of the new. Makes the
 /// folders that are missing. Throws `std::system_error`.
 void Write(const std::filesystem::path& path, std::string_view bytes, std::filesystem::perms mode = ordinary);
+/// The same for a file that must not be replaced: false, writing nothing, when there is one already, which is how two
+/// programs that make the same file at the same moment agree on one. Throws `std::system_error`.
+bool WriteNew(const std::filesystem::path& path, std::string_view bytes, std::filesystem::perms mode = ordinary);
 
 }  // namespace Platform::Files

@@ -1,7 +1,9 @@
 #include "platform/net/Cipher.h"
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/provider.h>
 #include <openssl/rand.h>
 
@@ -165,6 +167,21 @@ std::string Sha256(std::string_view bytes) {
                    nullptr) != 1)
         throw CipherError("The hash cannot be computed");
     return digest;
+}
+
+std::string HmacSha256(std::string_view key, std::string_view bytes) {
+    std::string digest(32, '\0');
+    unsigned int size = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+              reinterpret_cast<unsigned char*>(digest.data()), &size) ||
+        size != digest.size())
+        throw CipherError("The signature cannot be computed");
+    return digest;
+}
+
+bool EqualSecrets(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 }  // namespace Platform

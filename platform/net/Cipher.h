@@ -42,5 +42,9 @@ std::string Base64Decode(std::string_view text);
 std::string SecureRandomBytes(size_t count);
 /// The 32 bytes of SHA-256.
 std::string Sha256(std::string_view bytes);
+/// The 32 bytes of HMAC with SHA-256.
+std::string HmacSha256(std::string_view key, std::string_view bytes);
+/// Compares in a time that does not depend on where the two differ, for signatures and tokens.
+bool EqualSecrets(std::string_view a, std::string_view b);
 
 }  // namespace Platform

@@ -9,6 +9,7 @@
 #include "platform/base/Preferences.h"
 #include "platform/net/Cipher.h"
 #include "platform/services/EventLog.h"
+#include "platform/services/Purchasing.h"
 
 #include <SDL.h>
 #include <sys/utsname.h>
@@ -394,6 +395,7 @@ Services MakeDesktop() {
     services.backEnd = std::make_shared<DesktopBackEnd>(DataFolder::Current().Path() / "services.json");
     services.gamesSignIn = std::make_shared<DesktopSignIn>("gp", services.device.deviceId);
     services.socialSignIn = std::make_shared<DesktopSignIn>("fb", services.device.deviceId);
+    services.purchasing = MakeDesktopPurchasing();
     return services;
 }
 

@@ -18,6 +18,7 @@
 namespace Platform {
 
 class EventLog;
+class PurchasingService;
 
 enum class DevicePlatform { Android, Ios };
 
@@ -232,6 +233,7 @@ struct Services {
     std::shared_ptr<ProviderBackEnd> backEnd;
     std::shared_ptr<SignInService> gamesSignIn;
     std::shared_ptr<SignInService> socialSignIn;
+    std::shared_ptr<PurchasingService> purchasing;
 };
 
 /// Opens an address in the browser; only http and https. Returns whether it was handed over.

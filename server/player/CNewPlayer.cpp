@@ -222,12 +222,15 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     // TODO(pass): the daily rewards and the lucky wheel of the day.
     state.DailyRewards = std::make_shared<CDailyRewardsDto>();
     state.LuckyWheel = std::make_shared<CLuckyWheelDataDto>();
-    // TODO(shop): the store's sortiment, daily deals, offers and in-app products of the player.
+    // TODO(shop): the special offers and reward packs of the day, and daily deals.
     state.StoreSortiment = std::make_shared<CPlayerDataShopSortimentDto>();
+    state.StoreSortiment->ScrewBox =
+        std::make_shared<CStoreScrewBoxDto>(CStoreScrewBoxDto{.State = EScrewBoxState::Free});
+    state.StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>();
     state.DailyDeals = std::make_shared<CDailyDealsDto>();
     state.OfferWall = std::make_shared<COfferWallDto>();
     state.PityGacha = std::make_shared<CPityGachaDto>();
-    state.InAppProducts = std::make_shared<CInAppProductsDto>();
+    state.InAppProducts = std::make_shared<CInAppProductsDto>(CInAppProductsDto::Standard());
     state.DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>();
     // TODO(world): the day's waste dumps and containers and the hyperloop's task.
     state.WasteDumps = std::make_shared<CWasteDumpsDto>();

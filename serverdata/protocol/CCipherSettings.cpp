@@ -4,8 +4,6 @@
 #include "platform/base/Json.h"
 #include "platform/net/Cipher.h"
 
-#include <unistd.h>
-
 namespace ServerData {
 namespace {
 
@@ -54,18 +52,10 @@ CCipherSettings CCipherSettings::LoadOrCreate(const std::filesystem::path& folde
     const std::filesystem::path path = folder / fileName;
     if (const std::optional<std::string> text = Files::Read(path))
         return Read(path, *text);
-    // Written beside, then linked into place, which fails when a client or a server that started at the same moment
-    // was quicker: then both use its strings.
+    // When a client or a server that started at the same moment was quicker, both use its strings.
     const CCipherSettings settings = Random();
-    const std::filesystem::path draft = folder / fmt::format(".{}.{}", fileName, getpid());
-    Files::Write(draft, ToJson(settings, JsonLayout::Indented), Files::ownerOnly);
-    const int linked = link(draft.c_str(), path.c_str());
-    const int error = errno;
-    std::filesystem::remove(draft);
-    if (linked == 0)
+    if (Files::WriteNew(path, ToJson(settings, JsonLayout::Indented), Files::ownerOnly))
         return settings;
-    if (error != EEXIST)
-        throw std::system_error(error, std::generic_category(), fmt::format("Cannot write {}", path.string()));
     return Read(path, Files::Read(path).value_or(""));
 }
 

@@ -100,12 +100,14 @@ std::optional<std::string> CSerializedPurchaseStorage::ReadText() const {
     }
 }
 
-void CSerializedPurchaseStorage::SaveText(std::string_view json) const {
+bool CSerializedPurchaseStorage::SaveText(std::string_view json) const {
     try {
         Platform::Files::Write(FullFilePath(), CStringUtil::Crypt(json), Platform::Files::ownerOnly);
+        return true;
     } catch (const std::exception& failure) {
         LogFailure(failure.what());
         DeletePurchase();
+        return false;
     }
 }
 

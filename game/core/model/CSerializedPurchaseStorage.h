@@ -69,16 +69,17 @@ public:
         return std::nullopt;
     }
 
+    /// False, with no file left, when the record could not be written.
     template <class T>
-    void SavePurchase(const CSerializedPurchase<T>& record) const {
-        SaveText(Platform::ToJson(record));
+    bool SavePurchase(const CSerializedPurchase<T>& record) const {
+        return SaveText(Platform::ToJson(record));
     }
 
     void DeletePurchase() const;
 
 private:
     std::optional<std::string> ReadText() const;
-    void SaveText(std::string_view json) const;
+    bool SaveText(std::string_view json) const;
     static void LogFailure(std::string_view failure);
 };
 

@@ -16,6 +16,7 @@
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/production/model/data/CPlayerDataFactories.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
+#include "game/shop/model/CPlayerDataStoreSortiment.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
@@ -51,6 +52,8 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     profile = std::make_unique<CPlayerDataProfile>(Required(snapshot.Profile, "Profile"),
                                                    Required(snapshot.Headquarters, "Headquarters"));
     progress = std::make_unique<CPlayerDataProgress>(Required(snapshot.Progress, "Progress"));
+    storeSortiment = std::make_unique<CPlayerDataStoreSortiment>(
+        snapshot.StoreSortiment.get(), snapshot.PurchasedOffers.get(), snapshot.DynamicOffers.get());
     contracts = std::make_unique<CPlayerDataContracts>(Required(snapshot.Contracts, "Contracts"),
                                                        snapshot.StoryContracts.get());
     customData = std::make_unique<CPlayerDataCustomFlags>(Required(snapshot.CustomPlayerData, "CustomPlayerData"));

@@ -31,6 +31,7 @@ struct CPlayerDataPityGatcha;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
+struct CPlayerDataStoreSortiment;
 struct CPlayerDataStoryProgression;
 struct CPlayerDataTransportPass;
 struct CPlayerDataVehicles;
@@ -45,6 +46,7 @@ public:
 
     CPlayerDataProgress& Progress() const { return *progress; }
     CPlayerDataProfile& Profile() const { return *profile; }
+    CPlayerDataStoreSortiment& StoreSortiment() const { return *storeSortiment; }
     CPlayerDataContracts& Contracts() const { return *contracts; }
     CPlayerDataDispatchers& Dispatchers() const { return *dispatchers; }
     CPlayerDataFactories& Factories() const { return *factories; }
@@ -72,6 +74,7 @@ private:
     std::shared_ptr<const ServerData::CTransportUserInfoDto> originalUserInfo;
     std::unique_ptr<CPlayerDataProfile> profile;
     std::unique_ptr<CPlayerDataProgress> progress;
+    std::unique_ptr<CPlayerDataStoreSortiment> storeSortiment;
     // TODO(vehicles): every other feature's part, in the order of the base list.
     std::unique_ptr<CPlayerDataContracts> contracts;
     std::unique_ptr<CPlayerDataCustomFlags> customData;

@@ -1,6 +1,8 @@
 #include "tests/support/game/CLocalGame.h"
 
+#include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
+#include "platform/net/StoreReceipts.h"
 #include "platform/services/Services.h"
 #include "server/CAccounts.h"
 #include "server/CDatabase.h"
@@ -20,6 +22,12 @@ using namespace std::chrono_literals;
 using namespace ServerData;
 
 CLocalGame::CLocalGame(std::string preset) : preset(std::move(preset)) {
+    // The game and its own server share the installation's secrets: the client reads the cipher strings from the
+    // server's folder below, and its store signs receipts with the server's key.
+    Platform::StoreReceipts::LoadOrCreateSecret(folder / "server");
+    std::filesystem::copy_file(folder / "server" / Platform::StoreReceipts::secretFileName,
+                               Platform::DataFolder::Current().Path() / Platform::StoreReceipts::secretFileName,
+                               std::filesystem::copy_options::overwrite_existing);
     server = std::make_unique<LocalServer::CServer>(
         LocalServer::SServerOptions{.dataDir = folder / "server", .develop = true});
     running = std::async(std::launch::async, [this] { return server->Run(); });

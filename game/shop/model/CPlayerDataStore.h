@@ -1,0 +1,155 @@
+/// The one place where the shop, the offers, crate opening, traffic and the HUD read and change the player's shop
+/// (CPlayerDataStoreSortiment.h); and, beside it, the player's purchase totals.
+#pragma once
+
+#include "engine/base/CEvent.h"
+#include "game/core/model/CPlayerDataManagerBase.h"
+#include "game/core/model/IPlayerDataPeers.h"
+#include "game/shop/model/CPlayerDataStoreSortiment.h"
+#include "serverdata/config/ids/LiveEvents.h"
+#include "serverdata/config/rewards/CRewardDataBase.h"
+#include "serverdata/config/shop/CPlayerDataDynamicOffersDto.h"
+#include "serverdata/protocol/dto/Purchases.h"
+#include "serverdata/protocol/dto/Rewards.h"
+#include "serverdata/protocol/dto/Shop.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ServerData {
+class CInAppPricer;
+struct CStaticSpecialOffersSet;
+}  // namespace ServerData
+
+namespace Brinmoor {
+
+class CPersistentSpriteCache;
+class CPlayerDataProgressManager;
+class CPurchasingBq;
+class CRemoteConfigQuenta;
+class CServerHits;
+
+/// The region that a vehicle belongs to, as the vehicles' manager rules it.
+class IVehicleRegions {
+public:
+    virtual ~IVehicleRegions() = default;
+    virtual ServerData::ERegion GetVehicleRegion(ServerData::EVehicleId vehicle) const = 0;
+};
+
+/// The live event that runs now, `None` when there is none.
+class IActiveLiveEvent {
+public:
+    virtual ~IActiveLiveEvent() = default;
+    virtual ServerData::ELiveEvent ActiveLiveEvent() const = 0;
+};
+
+class CPlayerDataStoreManager final : public CPlayerDataManagerBase<CPlayerDataStoreSortiment> {
+public:
+    /// Seconds from one claim of a special reward pack to the next.
+    static constexpr int64_t specialPackClaimInterval = 64800;
+    static constexpr std::string_view popUpPreferencePrefix = "SpecialPackDynamicLastPopUp:";
+
+    struct SCollaborators {
+        CServerHits& hits;
+        CPlayerDataProgressManager& progress;
+        const ServerData::CInAppPricer& inAppPricer;
+        const CPurchasingBq& purchasing;
+        const CRemoteConfigQuenta* remoteConfig = nullptr;
+        const CPersistentSpriteCache* spriteCache = nullptr;
+        IChallengesProgress* challenges = nullptr;
+        const IVehicleRegions* vehicles = nullptr;
+        const IActiveLiveEvent* liveEvents = nullptr;
+    };
+
+    explicit CPlayerDataStoreManager(CPlayerDataStoreSortiment& data) : CPlayerDataManagerBase(data) {}
+    ~CPlayerDataStoreManager() override { Dispose(); }
+
+    void Construct(SCollaborators collaborators);
+
+    void UpdateScrewBoxState(ServerData::EScrewBoxState state, EPlayerDataType type);
+    void RefreshScrewBoxCooldown();
+
+    bool IsSpecialOfferAvailable(ServerData::EProductId id) const;
+    /// The last generated offer of the product.
+    const CDataSpecialOffer* GetSpecialOffer(ServerData::EProductId id) const;
+    /// 0, with the list untouched, when no live event runs.
+    int GetActiveEventSpecialOffers(std::vector<const CDataSpecialOffer*>& offers) const;
+    bool IsSpecialOfferRevealed(ServerData::EProductId id) const;
+    bool IsAnySpecialOfferNotRevealed() const;
+    bool AllSpecialOffersSeen() const;
+    void SetSpecialOfferSeen(ServerData::EProductId id);
+    void SetSpecialOfferBought(ServerData::EProductId id);
+    void ReplaceSpecialOffer(const ServerData::CSpecialOfferDto* dto, EPlayerDataType type);
+    void ReplaceSpecialOffers(const std::vector<ServerData::CSpecialOfferDto>& dtos, EPlayerDataType type);
+    void ClearAndReplaceSpecialOffers(const ServerData::CSpecialOffersDto& dto);
+
+    bool IsVehicleFollowed(ServerData::EVehicleId vehicle) const { return data->FollowedVehicles.contains(vehicle); }
+    /// Tells the server the first time.
+    void AddFollowedVehicle(ServerData::EVehicleId vehicle);
+
+    const CDataSpecialOfferPack* GetPack(ServerData::ESpecialRewardPack id) const;
+    /// 1 for a pack that is not held.
+    int64_t TimeToClaimSpecialPack(ServerData::ESpecialRewardPack id) const;
+
+    void ReplaceDynamicOffers(const std::vector<ServerData::CPlayerDataDynamicOffersSetDto>& sets);
+    const CDataDynamicOfferSet* GetDynamicPopUpOffer(std::string_view guid) const;
+    bool IsDynamicPopUpOfferAvailable(std::string_view guid) const;
+    /// When the set's pop-up may show again; -1 for an unknown guid.
+    int64_t PopUpDynamicTime(std::string_view guid) const;
+    bool DynamicPopUpHasBackgroundImageReady(std::string_view guid) const;
+    void SetDynamicPopUpOfferBought(std::string_view guid);
+
+    int CratesMarkerValue() const;
+    int SpecialOffersMarkerValue() const;
+
+    CDataEnum<ServerData::EScrewBoxState>& ScrewBoxState() { return data->ScrewBox.State; }
+    const CDataEnum<ServerData::EScrewBoxState>& ScrewBoxState() const { return data->ScrewBox.State; }
+    /// The shop's screw-box answers write it.
+    CDataLong& NextAvailableScrewBoxTime() { return data->ScrewBox.NextAvailableTime; }
+    const auto& GeneratedSpecialOffers() const { return data->GeneratedSpecialOffers.Collection; }
+    const auto& SeenOffers() const { return data->SeenSpecialOffers.Collection; }
+    const auto& PurchasedOffers() const { return data->PurchasedSpecialOffers.Collection; }
+    const auto& SpecialOfferPacks() const { return data->SpecialOfferPacks.Collection; }
+    const auto& DynamicOffers() const { return data->DynamicOffers.Collection; }
+    const CDataLong& SpecialOffersExpirationTime() const { return data->SpecialOffersExpirationTime; }
+
+    void Dispose();
+
+    OrvelEngine::CEvent<> OnScrewBoxStateChanged;
+    OrvelEngine::CEvent<> OnSpecialOffersChanged;
+    OrvelEngine::CEvent<int> OnPopUpOffersChanged;
+
+private:
+    int64_t Now() const;
+    bool IsSetSeen(const ServerData::CStaticSpecialOffersSet& set) const;
+    ServerData::EVehicleId FirstVehicleOf(ServerData::EProductId id) const;
+
+    CServerHits* hits = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
+    const ServerData::CInAppPricer* inAppPricer = nullptr;
+    const CPurchasingBq* purchasing = nullptr;
+    const CRemoteConfigQuenta* remoteConfig = nullptr;
+    const CPersistentSpriteCache* spriteCache = nullptr;
+    IChallengesProgress* challenges = nullptr;
+    const IVehicleRegions* vehicles = nullptr;
+    const IActiveLiveEvent* liveEvents = nullptr;
+};
+
+/// The player's purchase totals, which the shop's designer text shows.
+class CPlayerDataPurchasesManager final : public Platform::Tracked {
+public:
+    explicit CPlayerDataPurchasesManager(ServerData::SPlayerPurchasesInfo info) : CurrentData(info) {}
+    ~CPlayerDataPurchasesManager() { Dispose(); }
+
+    /// With the totals of every validated purchase.
+    void SetNewData(ServerData::SPlayerPurchasesInfo info);
+    void Dispose() { OnDataChanged.RemoveAllListeners(); }
+
+    ServerData::SPlayerPurchasesInfo CurrentData;
+    OrvelEngine::CEvent<ServerData::SPlayerPurchasesInfo> OnDataChanged;
+};
+
+}  // namespace Brinmoor

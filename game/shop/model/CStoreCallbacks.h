@@ -1,0 +1,106 @@
+/// The game's listener of the platform's store: it keeps the pending-purchase record beside the store's payments,
+/// hands every reported payment to the purchase resolver, and confirms a payment only once the resolver says so.
+#pragma once
+
+#include "engine/base/CEvent.h"
+#include "game/shop/model/CPurchaseProductInfoBQ.h"
+#include "platform/base/Callback.h"
+#include "platform/base/Lifetime.h"
+#include "platform/services/Purchasing.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Brinmoor {
+
+using EPurchaseFailureReason = Platform::PurchasingService::FailureReason;
+using CStoreProduct = Platform::PurchasingService::Product;
+
+/// A reported payment that earns nothing; its text says why.
+class CPurchaseRefused : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Decides what becomes of a payment that the store reports.
+class IPurchaseResolver {
+public:
+    virtual ~IPurchaseResolver() = default;
+    /// Throws `CPurchaseRefused`. `onPurchaseSuccess` confirms the payment with the store and deletes the record.
+    virtual Platform::PurchasingService::Processing ProcessPurchase(const CStoreProduct& product,
+                                                                    Platform::Action onPurchaseSuccess) = 0;
+    virtual void SetPurchaseResolvingLocked(bool locked) = 0;
+};
+
+/// Adds the prefix of the second phone platform's store when the device is one; other ids stay as they are.
+std::string GetStoreSpecificProductId(std::string_view id);
+
+class CStoreCallbacks final : public Platform::Tracked {
+public:
+    CStoreCallbacks(Platform::PurchasingService& store, CSerializedPurchaseStorage& storage,
+                    IPurchaseResolver& resolver)
+        : store(&store), storage(&storage), resolver(&resolver) {}
+    ~CStoreCallbacks() { OnDestroy(); }
+
+    /// Asks the store to start, with this object as its listener.
+    void InitStore(std::vector<std::string> productIds);
+    bool IsInitialized() const { return initialized; }
+    std::optional<CStoreProduct> FindProduct(std::string_view id) const;
+    void FetchAdditionalProducts(std::vector<std::string> ids, Platform::Action onSuccess,
+                                 Platform::Callback<std::string, std::string> onFail);
+    /// Writes the record and only then asks the store; false, asking nothing, when the record could not be written,
+    /// since a payment without one could not be granted.
+    bool InitiatePurchase(const std::string& productId, const CPurchaseProductInfoBQ& info);
+    void OnDestroy();
+
+    OrvelEngine::CEvent<std::string, std::string> InitializationFailed;
+    OrvelEngine::CEvent<CStoreProduct, EPurchaseFailureReason> PurchaseFailed;
+    OrvelEngine::CEvent<> Initialized;
+
+private:
+    void OnInitialized();
+    void OnInitializeFailed(std::string reason, std::string message);
+    Platform::PurchasingService::Processing ProcessPurchase(const CStoreProduct& product);
+    void OnPurchaseFailed(const CStoreProduct& product, EPurchaseFailureReason reason);
+    void ConfirmPendingPurchase(const std::string& productId);
+    /// Deletes a record whose payment the store does not hold.
+    void TryClearInvalidCache();
+
+    Platform::PurchasingService* store;
+    CSerializedPurchaseStorage* storage;
+    IPurchaseResolver* resolver;
+    bool initialized = false;
+};
+
+/// Asks the store again for the products that it did not know, waiting longer after each attempt that leaves some
+/// unknown: 2, 4, 8, 16 and then 30 seconds.
+class CAvailableProductsResolver final : public Platform::Tracked {
+public:
+    static constexpr float longestWaitSeconds = 30;
+
+    void Construct(CStoreCallbacks& callbacks) { storeCallbacks = &callbacks; }
+    void FetchProducts(const std::vector<std::string>& ids, float now);
+    /// Once a frame, with the real seconds since the start.
+    void Tick(float now);
+    bool IsEnabled() const { return enabled; }
+    float NextUpdateTime() const { return nextUpdateTime; }
+
+private:
+    void TryFetchNewProducts(float now);
+    std::vector<std::string> UnknownProducts() const;
+    void OnFetched();
+    void OnFetchFailed(std::string reason, std::string message);
+    void WaitLonger();
+
+    CStoreCallbacks* storeCallbacks = nullptr;
+    std::vector<std::string> productsToFetch;
+    bool enabled = false;
+    bool productFetchProcessing = false;
+    float nextUpdateTime = 0;
+    float lastTick = 0;
+    int retryCount = 0;
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,186 @@
+#include "platform/services/Purchasing.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Files.h"
+#include "platform/base/Guid.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/net/Cipher.h"
+#include "platform/net/StoreReceipts.h"
+
+#include <algorithm>
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view paymentsFileName = "store-payments.json";
+
+/// A payment that the game has not confirmed yet.
+struct Payment {
+    std::string productId;
+    std::string transactionId;
+    std::string receipt;
+    FIELDS(productId, transactionId, receipt)
+};
+
+std::string Hex(std::string_view bytes) {
+    std::string hex;
+    for (const char byte : bytes)
+        hex += fmt::format("{:02x}", static_cast<uint8_t>(byte));
+    return hex;
+}
+
+/// The receipt as the purchasing service of a phone wraps the store's purchase record and its signature.
+Payment Pay(const std::string& productId, std::string_view secret) {
+    const std::string orderId = fmt::format("TEST.{}", Guid::New());
+    Value purchase{Value::Map()};
+    purchase["orderId"] = orderId;
+    purchase["packageName"] = "brinmoor";
+    purchase["productId"] = productId;
+    purchase["purchaseTime"] = Clock::UnixMilliseconds();
+    purchase["purchaseState"] = 0;
+    purchase["purchaseToken"] = Hex(SecureRandomBytes(16));
+    const std::string json = WriteJson(purchase);
+    Value payload{Value::Map()};
+    payload["json"] = json;
+    payload["signature"] = StoreReceipts::Sign(secret, json);
+    Value receipt{Value::Map()};
+    receipt["Store"] = "GooglePlay";
+    receipt["TransactionID"] = orderId;
+    receipt["Payload"] = WriteJson(payload);
+    return {.productId = productId, .transactionId = orderId, .receipt = WriteJson(receipt)};
+}
+
+class DesktopPurchasing final : public PurchasingService {
+public:
+    void Initialise(std::vector<std::string> productIds, Listener handlers) override {
+        listener = std::move(handlers);
+        for (std::string& id : productIds)
+            Add(std::move(id));
+        initialised = true;
+        if (listener.initialised)
+            listener.initialised();
+        // As a phone's store does, every payment that the game did not confirm is reported again.
+        for (const Payment& payment : LoadPayments())
+            Report(payment);
+    }
+
+    bool IsInitialised() const override { return initialised; }
+
+    std::optional<Product> FindProduct(std::string_view id) const override {
+        if (std::ranges::find(products, id) == products.end())
+            return std::nullopt;
+        Product product{.id = std::string(id),
+                        .availableToPurchase = true,
+                        .metadata = {.localizedPrice = 0, .isoCurrencyCode = "USD", .localizedPriceString = "Test"}};
+        for (const Payment& payment : LoadPayments())
+            if (payment.productId == id) {
+                product.receipt = payment.receipt;
+                product.transactionId = payment.transactionId;
+                break;
+            }
+        return product;
+    }
+
+    void FetchProducts(std::vector<std::string> ids, std::function<void()> done,
+                       std::function<void(std::string, std::string)>) override {
+        for (std::string& id : ids)
+            Add(std::move(id));
+        if (done)
+            done();
+    }
+
+    void InitiatePurchase(std::string_view productId) override {
+        const std::optional<Product> product = FindProduct(productId);
+        if (!initialised || !product || sheet) {
+            Fail(product.value_or(Product{.id = std::string(productId)}),
+                 !initialised ? FailureReason::PurchasingUnavailable
+                 : sheet      ? FailureReason::ExistingPurchasePending
+                              : FailureReason::ProductUnavailable);
+            return;
+        }
+        sheet = std::string(productId);
+    }
+
+    void ConfirmPendingPurchase(std::string_view productId) override {
+        std::vector<Payment> payments = LoadPayments();
+        const auto payment = std::ranges::find(payments, productId, &Payment::productId);
+        if (payment == payments.end())
+            return;
+        payments.erase(payment);
+        SavePayments(payments);
+    }
+
+    std::optional<std::string> Sheet() const override { return sheet; }
+
+    void ConfirmSheet() override {
+        if (!sheet)
+            return;
+        const std::string productId = *std::exchange(sheet, std::nullopt);
+        const Payment payment = Pay(productId, StoreReceipts::LoadOrCreateSecret(DataFolder::Current().Path()));
+        // Kept before the game hears of it, so that a payment survives the game's end at any moment from here on.
+        std::vector<Payment> payments = LoadPayments();
+        payments.push_back(payment);
+        SavePayments(payments);
+        Report(payment);
+    }
+
+    void CancelSheet() override {
+        if (sheet)
+            Fail(*FindProduct(*std::exchange(sheet, std::nullopt)), FailureReason::UserCancelled);
+    }
+
+private:
+    void Add(std::string id) {
+        if (std::ranges::find(products, id) == products.end())
+            products.push_back(std::move(id));
+    }
+
+    void Report(const Payment& payment) {
+        std::optional<Product> product = FindProduct(payment.productId);
+        if (!product) {
+            // A product of the last run that this one does not sell: the payment waits for a run that does.
+            Log::Warning("A payment of {0}, which is not on sale, waits", payment.productId);
+            return;
+        }
+        product->receipt = payment.receipt;
+        product->transactionId = payment.transactionId;
+        if (listener.processPurchase && listener.processPurchase(*product) == Processing::Complete)
+            ConfirmPendingPurchase(payment.productId);
+    }
+
+    void Fail(const Product& product, FailureReason reason) {
+        if (listener.purchaseFailed)
+            listener.purchaseFailed(product, reason);
+    }
+
+    static std::filesystem::path PaymentsPath() { return DataFolder::Current().Path() / paymentsFileName; }
+
+    static std::vector<Payment> LoadPayments() {
+        try {
+            if (const std::optional<std::string> text = Files::Read(PaymentsPath()))
+                return FromJson<std::vector<Payment>>(*text);
+        } catch (const std::exception& failure) {
+            Log::Warning("{0} is ignored: {1}", paymentsFileName, failure.what());
+        }
+        return {};
+    }
+
+    static void SavePayments(const std::vector<Payment>& payments) {
+        Files::Write(PaymentsPath(), ToJson(payments, JsonLayout::Indented));
+    }
+
+    Listener listener;
+    std::vector<std::string> products;
+    bool initialised = false;
+    std::optional<std::string> sheet;
+};
+
+}  // namespace
+
+std::shared_ptr<PurchasingService> MakeDesktopPurchasing() {
+    return std::make_shared<DesktopPurchasing>();
+}
+
+}  // namespace Platform

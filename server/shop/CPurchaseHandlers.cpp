@@ -1,0 +1,206 @@
+// Purchases for real money: the store's receipt is checked against the installation's key, granted once, and
+// counted in the player's totals; refunds that the store reported wait for the client's confirmation. Also the
+// vehicles that the player follows from the traffic, which the shop's offers look at.
+
+#include "platform/base/Enum.h"
+#include "platform/base/Json.h"
+#include "platform/net/StoreReceipts.h"
+#include "server/CHitHandlers.h"
+#include "server/CServer.h"
+#include "server/player/CPlayerSession.h"
+#include "server/shop/CReceiptBook.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
+#include "serverdata/config/shop/CGooglePricesParser.h"
+#include "serverdata/config/shop/CInAppPricer.h"
+#include "serverdata/protocol/dto/Receipts.h"
+#include "serverdata/protocol/messages/Dispatch.h"
+#include "serverdata/protocol/messages/Purchases.h"
+
+#include <algorithm>
+
+namespace LocalServer {
+namespace {
+
+/// The store's record of a payment, once its signature holds.
+struct SVerifiedPayment {
+    std::string transaction;
+    std::string storeProduct;
+};
+
+/// Empty for a receipt that the desktop's store did not sign, that is not a finished payment, or that is not the
+/// record it claims to be.
+std::optional<SVerifiedPayment> Verify(const CRequestContext& context, const CGlobalPurchaseDataDto& data) {
+    if (data.StoreId != EStoreId::GooglePlayStore)
+        return std::nullopt;
+    try {
+        const CGooglePurchaseData receipt = CGooglePurchaseData::Parse(data.Receipt);
+        if (!receipt.IsValid() ||
+            !Platform::StoreReceipts::Verify(Platform::StoreReceipts::LoadOrCreateSecret(context.options.dataDir),
+                                             receipt.payload->json, receipt.payload->signature))
+            return std::nullopt;
+        // Only the signed text counts: the fields beside it are the client's copy.
+        const Value purchase = Platform::ParseJson(receipt.payload->json);
+        const Value* orderId = purchase.Find("orderId");
+        const Value* productId = purchase.Find("productId");
+        const Value* state = purchase.Find("purchaseState");
+        if (!orderId || !orderId->IsText() || !productId || !productId->IsText() || !state || !state->IsNumber() ||
+            state->AsInteger() != static_cast<int64_t>(EGooglePurchaseStatus::Purchased) ||
+            orderId->AsText() != receipt.transactionID || productId->AsText() != receipt.productId)
+            return std::nullopt;
+        return SVerifiedPayment{.transaction = orderId->AsText(), .storeProduct = productId->AsText()};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// The store products that may pay for the product: its own price, and the price of the player's override of it.
+std::vector<std::string> StoreProductsFor(const CTransportUserInfoDto& state, const CProductStore& product) {
+    CInAppPricer pricer;
+    if (state.InAppProducts)
+        pricer.AddPrices(state.InAppProducts->Products);
+    std::vector<EInAppPrice> tiers{product.priceId};
+    if (state.StoreSortiment && state.StoreSortiment->SpecialOffers)
+        for (const CSpecialOfferDto& offer : state.StoreSortiment->SpecialOffers->SpecialOffers)
+            if (offer.Id == product.id && offer.ProductOverride && offer.ProductOverride->ProductInfo)
+                tiers.push_back(offer.ProductOverride->ProductInfo->PriceId);
+    std::vector<std::string> ids;
+    for (const EInAppPrice tier : tiers)
+        if (tier != EInAppPrice::None)
+            if (std::optional<std::string> id = pricer.GetPrice(tier))
+                ids.push_back(std::move(*id));
+    return ids;
+}
+
+/// The currencies that the product grants in the player's region; empty when it grants anything else, which the
+/// server cannot give yet.
+std::optional<std::vector<SCurrency>> CurrenciesOf(const CProductStore& product, ERegion region) {
+    std::vector<SCurrency> amounts;
+    for (const ERewardId rewardId : product.rewards) {
+        const auto* reward = CConfigStatic::Rewards().Get<CRewardConstant>(rewardId);
+        if (!reward || !reward->dispatchers.empty() || !reward->buildings.empty() || !reward->vehicles.empty() ||
+            !reward->specialItems.empty() || !reward->frames.empty())
+            return std::nullopt;
+        for (const SCurrencyReward& currency : reward->reward) {
+            const SMinMax range = currency.GetCurrency(region, false);
+            if (range.min != range.max)
+                return std::nullopt;
+            amounts.push_back({currency.currency, range.min});
+        }
+    }
+    return amounts;
+}
+
+CSpecialOfferDto* FindSpecialOffer(CTransportUserInfoDto& state, EProductId id) {
+    if (!state.StoreSortiment || !state.StoreSortiment->SpecialOffers)
+        return nullptr;
+    for (CSpecialOfferDto& offer : state.StoreSortiment->SpecialOffers->SpecialOffers)
+        if (offer.Id == id)
+            return &offer;
+    return nullptr;
+}
+
+CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurchaseRequest& request) {
+    CPlayerSession session(context);
+    CTransportUserInfoDto& state = session.State();
+    const CAppSpecificPurchaseDataDto* app = request.AppPurchaseData.get();
+    if (!app || !request.GlobalPurchaseData)
+        // TODO(shop): purchases for in-game currency and adverts, which send no receipt.
+        return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+    const auto* product = Platform::IsDefined(app->ProductId)
+                              ? CConfigStatic::StoreSortiment().GetProduct<CProductStore>(app->ProductId)
+                              : nullptr;
+    if (!product || app->InternalProductId != app->ProductId)
+        // TODO(shop): dynamic offers, which the server composes.
+        return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+
+    const std::optional<SVerifiedPayment> payment = Verify(context, *request.GlobalPurchaseData);
+    CReceiptBook book(context.database);
+    if (!payment || book.Has(payment->transaction) ||
+        std::ranges::count(StoreProductsFor(state, *product), payment->storeProduct) == 0)
+        return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+
+    CSpecialOfferDto* offer = FindSpecialOffer(state, product->id);
+    const bool isSpecialOffer = dynamic_cast<const CProductSpecialOffer*>(product) != nullptr;
+    if (isSpecialOffer && (!offer || offer->RemainingCount <= 0))
+        return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+
+    const ERegion region = request.OverrideRegion != ERegion::None    ? request.OverrideRegion
+                           : product->overrideRegion != ERegion::None ? product->overrideRegion
+                           : state.Progress                           ? state.Progress->HighestUnlockedRegion
+                                                                      : ERegion::None;
+    const std::optional<std::vector<SCurrency>> currencies = CurrenciesOf(*product, region);
+    if (!currencies)
+        // TODO(crates): queue the crates, vehicles and dispatchers that a product holds. Until then the payment stays
+        // unconfirmed at the store, so that it is granted once the server can.
+        return session.Refuse<CValidatePurchaseResponse>(EErrorState::InternalHitError);
+    for (const SCurrency& amount : *currencies)
+        if (!session.Credit(amount, ESpendCurrencySource::ShopCurrencies))
+            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InternalHitError);
+
+    CValidatePurchaseResponse response;
+    if (isSpecialOffer) {
+        --offer->RemainingCount;
+        response.ModifiedSpecialOffers = state.StoreSortiment->SpecialOffers->SpecialOffers;
+        if (state.PurchasedOffers)
+            state.PurchasedOffers->PurchasedOffers.push_back(product->id);
+    }
+    book.Add(payment->transaction, session.Player(), session.Now(), payment->storeProduct,
+             CGooglePricesParser::GetPrice(payment->storeProduct, ECurrencyType::USD),
+             request.GlobalPurchaseData->Receipt);
+    state.PurchasesInfo = std::make_shared<CPlayerPurchasesInfoDto>(book.Totals(session.Player(), session.Now()));
+
+    response.ProductData =
+        std::make_shared<CProductDataDto>(CProductDataDto{.SpendMoneySource = ESpendCurrencySource::ShopCurrencies,
+                                                          .ProductId = payment->storeProduct,
+                                                          .SourceProductId = product->id});
+    response.PurchasesInfo = state.PurchasesInfo;
+    response.GlobalPurchaseData = request.GlobalPurchaseData;
+    response.QueuedRewards = state.QueuedReward;
+    response.AllCratesOpenedByKeyCount = state.Progress ? state.Progress->AllCratesOpenedByKeyCount : 0;
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+CHitGetIapsToRefundResponse RefundsToConfirm(CRequestContext& context, const CHitGetIapsToRefundRequest&) {
+    CHitGetIapsToRefundResponse response;
+    for (std::string& receipt : CReceiptBook(context.database).RefundsToConfirm(context.player))
+        response.PurchasesToRefund.push_back({.StoreId = EStoreId::GooglePlayStore, .Receipt = std::move(receipt)});
+    return response;
+}
+
+CHitConfirmIapRefundResponse ConfirmRefunds(CRequestContext& context, const CHitConfirmIapRefundRequest& request) {
+    CHitConfirmIapRefundResponse response;
+    if (!CReceiptBook(context.database).ConfirmRefunds(context.player, request.RefundedIapTransactions))
+        response.Error = EErrorState::InternalHitError;
+    return response;
+}
+
+CHitVehicleFollowResponse Follow(CRequestContext& context, const CHitVehicleFollowRequest& request) {
+    CPlayerSession session(context);
+    CTransportUserInfoDto& state = session.State();
+    if (request.Vehicle == EVehicleId::None || !Platform::IsDefined(request.Vehicle) || !state.StoreSortiment ||
+        !state.StoreSortiment->SpecialOffers)
+        return session.Refuse<CHitVehicleFollowResponse>(EErrorState::InternalHitError);
+    std::vector<EVehicleId>& followed = state.StoreSortiment->SpecialOffers->FollowedVehicles;
+    if (std::ranges::find(followed, request.Vehicle) == followed.end())
+        followed.push_back(request.Vehicle);
+    session.Save();
+    CHitVehicleFollowResponse response;
+    response.vehicle = request.Vehicle;
+    return response;
+}
+
+void AddPurchaseHandlers(CHitHandlers& handlers) {
+    handlers.Add<CValidatePurchaseRequest>(Validate);
+    handlers.Add<CHitGetIapsToRefundRequest>(RefundsToConfirm);
+    handlers.Add<CHitConfirmIapRefundRequest>(ConfirmRefunds);
+    handlers.Add<CHitVehicleFollowRequest>(Follow);
+}
+
+}  // namespace
+
+REGISTER_HANDLERS(AddPurchaseHandlers);
+
+}  // namespace LocalServer

@@ -1,0 +1,98 @@
+#include "server/shop/CReceiptBook.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace LocalServer {
+
+namespace {
+
+constexpr int64_t secondsPerDay = 86400;
+
+}  // namespace
+
+CReceiptBook::CReceiptBook(CDatabase& database) : database(database) {
+    database.Execute(R"(CREATE TABLE IF NOT EXISTS store_receipts (
+                            transaction_id TEXT PRIMARY KEY,
+                            player_id INTEGER NOT NULL,
+                            time INTEGER NOT NULL,
+                            store_product TEXT NOT NULL,
+                            usd_cents INTEGER NOT NULL,
+                            receipt TEXT NOT NULL,
+                            refund INTEGER NOT NULL DEFAULT 0);)");
+}
+
+bool CReceiptBook::Has(const std::string& transaction) {
+    CStatement query(database, "SELECT 1 FROM store_receipts WHERE transaction_id = ?");
+    query.Bind(1, transaction);
+    return query.Step();
+}
+
+void CReceiptBook::Add(const std::string& transaction, int64_t player, int64_t time, const std::string& storeProduct,
+                       double usd, const std::string& receipt) {
+    CStatement insert(database,
+                      "INSERT INTO store_receipts (transaction_id, player_id, time, store_product, usd_cents, receipt) "
+                      "VALUES (?, ?, ?, ?, ?, ?)");
+    insert.Bind(1, transaction)
+        .Bind(2, player)
+        .Bind(3, time)
+        .Bind(4, storeProduct)
+        .Bind(5, static_cast<int64_t>(std::llround(usd * 100)))
+        .Bind(6, receipt);
+    insert.Run();
+}
+
+CPlayerPurchasesInfoDto CReceiptBook::Totals(int64_t player, int64_t now) {
+    // A refunded purchase no longer counts.
+    CStatement query(database, "SELECT time, usd_cents FROM store_receipts WHERE player_id = ? AND refund = 0");
+    query.Bind(1, player);
+    CPlayerPurchasesInfoDto totals;
+    while (query.Step()) {
+        const int64_t age = now - query.Int(0);
+        const auto usd = static_cast<float>(static_cast<double>(query.Int(1)) / 100);
+        totals.PurchasesTotal += usd;
+        if (age < 7 * secondsPerDay)
+            totals.PurchasesInPastWeek += usd;
+        if (age < 30 * secondsPerDay)
+            totals.PurchasesInPastMonth += usd;
+        if (age < 45 * secondsPerDay)
+            totals.PurchasesInPast45Days += usd;
+        if (age < 90 * secondsPerDay)
+            totals.PurchasesInPastQuarter += usd;
+    }
+    return totals;
+}
+
+void CReceiptBook::MarkRefunded(const std::string& transaction) {
+    CStatement update(database, "UPDATE store_receipts SET refund = 1 WHERE transaction_id = ? AND refund = 0");
+    update.Bind(1, transaction);
+    update.Run();
+}
+
+std::vector<std::string> CReceiptBook::RefundsToConfirm(int64_t player) {
+    CStatement query(database,
+                     "SELECT receipt FROM store_receipts WHERE player_id = ? AND refund = 1 ORDER BY time, rowid");
+    query.Bind(1, player);
+    std::vector<std::string> receipts;
+    while (query.Step())
+        receipts.push_back(query.Text(0));
+    return receipts;
+}
+
+bool CReceiptBook::ConfirmRefunds(int64_t player, const std::vector<std::string>& transactions) {
+    for (size_t i = 0; i < transactions.size(); ++i) {
+        CStatement query(database,
+                         "SELECT 1 FROM store_receipts WHERE transaction_id = ? AND player_id = ? AND refund = 1");
+        query.Bind(1, transactions[i]).Bind(2, player);
+        if (!query.Step() || std::count(transactions.begin(), transactions.begin() + i, transactions[i]) > 0)
+            return false;
+    }
+    for (const std::string& transaction : transactions) {
+        CStatement update(database, "UPDATE store_receipts SET refund = 2 WHERE transaction_id = ?");
+        update.Bind(1, transaction);
+        update.Run();
+    }
+    return true;
+}
+
+}  // namespace LocalServer

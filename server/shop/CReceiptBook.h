@@ -1,0 +1,37 @@
+/// Every store receipt that the server has granted, kept apart from the players' states so that a receipt is granted
+/// once in all, whoever sends it again. It also gives a player's purchase totals, and the refunds that the store
+/// reported and the client has not confirmed yet.
+#pragma once
+
+#include "server/CDatabase.h"
+#include "serverdata/protocol/dto/Purchases.h"
+
+#include <string>
+#include <vector>
+
+namespace LocalServer {
+
+class CReceiptBook {
+public:
+    /// Makes its table when there is none, inside the request's transaction.
+    explicit CReceiptBook(CDatabase& database);
+
+    bool Has(const std::string& transaction);
+    void Add(const std::string& transaction, int64_t player, int64_t time, const std::string& storeProduct, double usd,
+             const std::string& receipt);
+    /// By the US prices of the player's purchases up to `now`.
+    CPlayerPurchasesInfoDto Totals(int64_t player, int64_t now);
+
+    /// The store took the money back; the client is asked to confirm.
+    void MarkRefunded(const std::string& transaction);
+    /// The receipts of the player's refunds that wait for the client.
+    std::vector<std::string> RefundsToConfirm(int64_t player);
+    /// False, changing nothing, when one of them is not a refund of the player's that waits for confirmation, or is
+    /// named twice.
+    bool ConfirmRefunds(int64_t player, const std::vector<std::string>& transactions);
+
+private:
+    CDatabase& database;
+};
+
+}  // namespace LocalServer

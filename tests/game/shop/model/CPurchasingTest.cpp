@@ -1,0 +1,379 @@
+#include "game/shop/model/CIapRefundManager.h"
+#include "game/shop/model/CPurchasingBq.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Json.h"
+#include "platform/net/StoreReceipts.h"
+#include "platform/services/Purchasing.h"
+#include "platform/services/Services.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/game/CLocalGame.h"
+#include "tests/support/game/CPlayerDataFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Brinmoor {
+namespace {
+
+using namespace ServerData;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Processing = Platform::PurchasingService::Processing;
+
+struct CRecordingScreens final : IPurchasingScreens {
+    void ShowOverlay() override { overlay = true; }
+    void HideOverlay() override { overlay = false; }
+    void ShowTooltip(std::string_view key) override { tooltips.emplace_back(key); }
+    void ShowFailedTooltip() override { tooltips.emplace_back("failed"); }
+
+    bool overlay = false;
+    std::vector<std::string> tooltips;
+};
+
+/// What the buyer and the listeners of one purchasing service heard.
+struct SBuyer : Platform::Tracked {
+    void Listen(CPurchasingBq& purchasing) {
+        purchasing.PurchaseValidated.AddListener(this, [this] { heard.emplace_back("validated"); });
+        purchasing.UnresolvedPurchaseProcessed.AddListener(this, [this] { heard.emplace_back("unresolved"); });
+    }
+    SProductPurchase Purchase(const CInAppPricer& pricer, EProductId product = EProductId::MicroGoldPack) {
+        return {.productId = product,
+                .inAppPricer = &pricer,
+                .validatePurchaseResponseCallback = {this, [this] { heard.emplace_back("bought"); }},
+                .onFailCallback = {this, [this](EPurchaseFailureReason) { heard.emplace_back("failed"); }}};
+    }
+
+    std::vector<std::string> heard;
+};
+
+int HardCurrency(const CTransportUserInfoDto& snapshot) {
+    for (const SCurrency& currency : *snapshot.Currencies)
+        if (currency.Id == ECurrency::HardCurrency)
+            return currency.Value;
+    return 0;
+}
+
+/// One run of the game against the real local server: its purchasing service over the desktop's store.
+struct SRun {
+    SRun(Testing::CLocalGame& game, SBuyer& buyer) {
+        purchasing.Construct({.hits = game.Hits(), .screens = screens, .dialogs = &dialogs});
+        buyer.Listen(purchasing);
+        for (const CInAppProductDto& product : game.Snapshot()->InAppProducts->Products)
+            ids.push_back(product.StoreId);
+        pricer.AddPrices(game.Snapshot()->InAppProducts->Products);
+        purchasing.Initialize(ids);
+    }
+
+    CRecordingScreens screens;
+    Testing::CRecordingPeers dialogs;
+    CPurchasingBq purchasing;
+    CInAppPricer pricer;
+    std::vector<std::string> ids;
+};
+
+TEST(PurchasingAgainstTheServer, ATestPurchaseIsGrantedExactlyOnce) {
+    Testing::CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    const int before = HardCurrency(*game.Snapshot());
+    SBuyer buyer;
+    SRun run(game, buyer);
+    run.purchasing.SetPurchaseResolvingLocked(false);
+    Platform::PurchasingService& store = *Platform::Services::Current().purchasing;
+
+    run.purchasing.BuyProduct(buyer.Purchase(run.pricer));
+    EXPECT_TRUE(run.screens.overlay);
+    EXPECT_EQ(store.Sheet(), "brinmoor_usd1");
+    run.purchasing.BuyProduct(buyer.Purchase(run.pricer));
+    store.ConfirmSheet();
+    ASSERT_TRUE(game.PumpUntil([&] { return buyer.heard.size() == 3; }));
+    EXPECT_THAT(buyer.heard, ElementsAre("failed", "bought", "validated")) << "the second purchase had to wait";
+    EXPECT_THAT(run.screens.tooltips, ElementsAre("Purchase.Pending"));
+    EXPECT_FALSE(run.screens.overlay);
+    EXPECT_FALSE(run.purchasing.PurchasePending());
+    EXPECT_FALSE(store.FindProduct("brinmoor_usd1")->HasReceipt()) << "confirmed with the store";
+
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(HardCurrency(*after), before + 80);
+    EXPECT_GT(after->PurchasesInfo->PurchasesTotal, 0);
+}
+
+TEST(PurchasingAgainstTheServer, APaymentThatTheGameDidNotLiveToValidateIsGrantedAtTheNextStart) {
+    Testing::CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    const int before = HardCurrency(*game.Snapshot());
+    SBuyer buyer;
+    {
+        SRun dying(game, buyer);
+        // Resolving stays locked, as it does until the first loading screen is done: the game dies paid, unvalidated.
+        dying.purchasing.BuyProduct(buyer.Purchase(dying.pricer));
+        Platform::Services::Current().purchasing->ConfirmSheet();
+        game.Settle();
+        EXPECT_TRUE(buyer.heard.empty());
+        EXPECT_TRUE(dying.purchasing.PurchasePending());
+    }
+    Platform::Services::ResetToDesktop();  // the process ends; the store's payments stay in the data folder
+    ASSERT_TRUE(game.Reconnect());
+    EXPECT_EQ(HardCurrency(*game.Snapshot()), before);
+
+    SRun next(game, buyer);
+    EXPECT_TRUE(next.purchasing.PurchasePending()) << "the record survived";
+    game.Settle();
+    EXPECT_TRUE(buyer.heard.empty()) << "nothing is validated before the game is ready";
+    next.purchasing.SetPurchaseResolvingLocked(false);
+    ASSERT_TRUE(game.PumpUntil([&] { return buyer.heard.size() == 2; }));
+    EXPECT_THAT(buyer.heard, ElementsAre("unresolved", "validated"));
+    EXPECT_FALSE(next.purchasing.PurchasePending());
+
+    Platform::Services::ResetToDesktop();
+    ASSERT_TRUE(game.Reconnect());
+    SRun third(game, buyer);
+    third.purchasing.SetPurchaseResolvingLocked(false);
+    game.Settle();
+    EXPECT_EQ(buyer.heard.size(), 2u) << "nothing is reported again";
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(HardCurrency(*after), before + 80);
+}
+
+/// A store whose products, receipts and answers a test sets.
+class CFakeStore final : public Platform::PurchasingService {
+public:
+    void Initialise(std::vector<std::string> ids, Listener given) override {
+        listener = std::move(given);
+        ++initialisations;
+        if (failInitialisation) {
+            listener.initialisationFailed("PurchasingUnavailable", "no store");
+            return;
+        }
+        for (std::string& id : ids)
+            if (!failFetch)
+                known.push_back(std::move(id));
+        initialised = true;
+        listener.initialised();
+    }
+    bool IsInitialised() const override { return initialised; }
+    std::optional<Product> FindProduct(std::string_view id) const override {
+        if (std::ranges::count(known, id) == 0)
+            return std::nullopt;
+        Product product{.id = std::string(id), .availableToPurchase = true};
+        if (const auto found = receipts.find(std::string(id)); found != receipts.end())
+            product.receipt = found->second;
+        return product;
+    }
+    void FetchProducts(std::vector<std::string> ids, std::function<void()> done,
+                       std::function<void(std::string, std::string)> failed) override {
+        fetches.push_back(ids);
+        failFetch ? failed("NoProducts", "offline") : done();
+    }
+    void InitiatePurchase(std::string_view id) override { asked.emplace_back(id); }
+    void ConfirmPendingPurchase(std::string_view id) override {
+        confirmed.emplace_back(id);
+        receipts.erase(std::string(id));
+    }
+    std::optional<std::string> Sheet() const override { return std::nullopt; }
+    void ConfirmSheet() override {}
+    void CancelSheet() override {}
+
+    /// The store reports a payment with a receipt in the first phone store's format.
+    Processing Pay(const std::string& id, int state, const std::string& signedId = {}) {
+        Value purchase{Value::Map()};
+        purchase["orderId"] = "TEST.7";
+        purchase["productId"] = signedId.empty() ? id : signedId;
+        purchase["purchaseTime"] = 1;
+        purchase["purchaseState"] = state;
+        purchase["purchaseToken"] = "token";
+        const std::string json = Platform::WriteJson(purchase);
+        Value payload{Value::Map()};
+        payload["json"] = json;
+        payload["signature"] = Platform::StoreReceipts::Sign(
+            Platform::StoreReceipts::LoadOrCreateSecret(Platform::DataFolder::Current().Path()), json);
+        Value receipt{Value::Map()};
+        receipt["Store"] = "GooglePlay";
+        receipt["TransactionID"] = "TEST.7";
+        receipt["Payload"] = Platform::WriteJson(payload);
+        receipts[id] = Platform::WriteJson(receipt);
+        return listener.processPurchase(*FindProduct(id));
+    }
+
+    Listener listener;
+    std::vector<std::string> known;
+    std::map<std::string, std::string> receipts;
+    std::vector<std::vector<std::string>> fetches;
+    std::vector<std::string> asked;
+    std::vector<std::string> confirmed;
+    bool initialised = false;
+    bool failFetch = false;
+    bool failInitialisation = false;
+    int initialisations = 0;
+};
+
+/// A purchasing service over the fake store, against the real local server.
+struct PurchasingWithFakeStore : testing::Test {
+    PurchasingWithFakeStore() {
+        purchasing.Construct({.hits = game.Hits(), .screens = screens, .dialogs = &dialogs});
+        buyer.Listen(purchasing);
+        pricer.AddPrices(game.Snapshot()->InAppProducts->Products);
+    }
+
+    Testing::CLocalGame game;
+    std::shared_ptr<CFakeStore> store = std::make_shared<CFakeStore>();
+    CRecordingScreens screens;
+    Testing::CRecordingPeers dialogs;
+    CPurchasingBq purchasing{store};
+    CInAppPricer pricer;
+    SBuyer buyer;
+};
+
+TEST_F(PurchasingWithFakeStore, APendingPaymentLetsThePlayerGoOnAndIsGrantedWhenTheStoreFinishesIt) {
+    purchasing.Initialize({"brinmoor_usd1"});
+    purchasing.SetPurchaseResolvingLocked(false);
+    purchasing.BuyProduct(buyer.Purchase(pricer));
+    EXPECT_THAT(store->asked, ElementsAre("brinmoor_usd1"));
+    EXPECT_EQ(store->Pay("brinmoor_usd1", 4), Processing::Pending);
+    EXPECT_FALSE(screens.overlay);
+    EXPECT_TRUE(purchasing.PurchasePending());
+    game.Settle();
+    EXPECT_TRUE(buyer.heard.empty());
+
+    EXPECT_EQ(store->Pay("brinmoor_usd1", 0), Processing::Pending);
+    ASSERT_TRUE(game.PumpUntil([&] { return buyer.heard.size() == 2; }));
+    EXPECT_THAT(buyer.heard, ElementsAre("bought", "validated"));
+    EXPECT_THAT(store->confirmed, ElementsAre("brinmoor_usd1"));
+    EXPECT_FALSE(purchasing.PurchasePending());
+}
+
+TEST_F(PurchasingWithFakeStore, APaymentThatDoesNotMatchItsRecordEarnsNothingAndEndsThePurchase) {
+    purchasing.Initialize({"brinmoor_usd1", "brinmoor_usd5"});
+    purchasing.SetPurchaseResolvingLocked(false);
+    const struct {
+        std::string name;
+        std::function<Processing()> pay;
+        std::string logged;
+    } cases[] = {
+        {"another product", [&] { return store->Pay("brinmoor_usd5", 0); }, "Product id not match brinmoor_usd1 vs"},
+        {"a cancelled payment", [&] { return store->Pay("brinmoor_usd1", 1); }, "Google receipt invalid"},
+    };
+    for (const auto& payment : cases) {
+        buyer.heard.clear();
+        purchasing.BuyProduct(buyer.Purchase(pricer));
+        ::Testing::LogCapture log;
+        EXPECT_EQ(payment.pay(), Processing::Complete) << payment.name;
+        EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr(payment.logged))) << payment.name;
+        EXPECT_THAT(buyer.heard, ElementsAre("failed")) << payment.name;
+        EXPECT_FALSE(purchasing.PurchasePending()) << payment.name;
+        EXPECT_FALSE(screens.overlay) << payment.name;
+    }
+    ::Testing::LogCapture log;
+    EXPECT_EQ(store->Pay("brinmoor_usd1", 0), Processing::Complete) << "no record at all";
+    EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("Empty purchase data")));
+}
+
+TEST_F(PurchasingWithFakeStore, WithoutASavedRecordTheStoreIsNeverAsked) {
+    purchasing.Initialize({"brinmoor_usd1"});
+    std::filesystem::create_directories(CSerializedPurchaseStorage::FullFilePath() / "in the way");
+    ::Testing::LogCapture log;
+    purchasing.BuyProduct(buyer.Purchase(pricer));
+    EXPECT_TRUE(store->asked.empty());
+    EXPECT_THAT(buyer.heard, ElementsAre("failed"));
+    EXPECT_FALSE(screens.overlay);
+    EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("Purchasing - ")));
+}
+
+TEST_F(PurchasingWithFakeStore, AnExpiredRecordOfAProductThatTheStoreNoLongerSellsIsCleared) {
+    CPendingPurchase stale = CSerializedPurchaseStorage::Make(std::string("retired_product"), CPurchaseProductInfoBQ{});
+    stale.creationTimestamp -= CPendingPurchase::timeoutSeconds + 1;
+    ASSERT_TRUE(purchasing.Storage().SavePurchase(stale));
+    ASSERT_TRUE(purchasing.PurchasePending());
+    purchasing.Initialize({"brinmoor_usd1"});
+    EXPECT_FALSE(purchasing.PurchasePending());
+    purchasing.BuyProduct(buyer.Purchase(pricer));
+    EXPECT_THAT(store->asked, ElementsAre("brinmoor_usd1"));
+}
+
+TEST_F(PurchasingWithFakeStore, ARecordWhosePaymentTheStoreHoldsStays) {
+    ASSERT_TRUE(purchasing.Storage().SavePurchase(CSerializedPurchaseStorage::Make(
+        std::string("brinmoor_usd1"), CPurchaseProductInfoBQ{.ProductId = EProductId::MicroGoldPack})));
+    store->known = {"brinmoor_usd1"};
+    store->receipts["brinmoor_usd1"] = "a payment";
+    purchasing.Initialize({"brinmoor_usd1"});
+    EXPECT_TRUE(purchasing.PurchasePending());
+    purchasing.BuyProduct(buyer.Purchase(pricer));
+    EXPECT_TRUE(store->asked.empty());
+    EXPECT_THAT(screens.tooltips, ElementsAre("Purchase.Pending"));
+}
+
+TEST_F(PurchasingWithFakeStore, UnknownProductsAreAskedForAgainLessAndLessOften) {
+    store->failFetch = true;
+    ::Testing::LogCapture log;
+    purchasing.Initialize({"brinmoor_usd1"});
+    EXPECT_EQ(store->fetches.size(), 1u);
+    std::vector<float> asked;
+    for (int tenth = 0; tenth <= 900; ++tenth) {
+        const size_t fetches = store->fetches.size();
+        purchasing.Tick(static_cast<float>(tenth) / 10);
+        if (store->fetches.size() > fetches)
+            asked.push_back(static_cast<float>(tenth) / 10);
+    }
+    EXPECT_THAT(asked, ElementsAre(testing::FloatNear(2.1f, 0.05f), testing::FloatNear(6.2f, 0.05f),
+                                   testing::FloatNear(14.3f, 0.05f), testing::FloatNear(30.4f, 0.05f),
+                                   testing::FloatNear(60.5f, 0.05f)));
+
+    // An answer that still lacks the product waits as well, rather than asking every frame.
+    store->failFetch = false;
+    const size_t fetches = store->fetches.size();
+    for (int tenth = 901; tenth <= 1300; ++tenth)
+        purchasing.Tick(static_cast<float>(tenth) / 10);
+    EXPECT_EQ(store->fetches.size(), fetches + 2);
+}
+
+TEST_F(PurchasingWithFakeStore, RefundsAreConfirmedOnTheFirstPlatformAndPassedOverOnTheOther) {
+    CIapRefundManager refunds;
+    refunds.Construct(game.Hits(), purchasing, nullptr);
+    CHitGetIapsToRefundResponse listed;
+    listed.PurchasesToRefund = {
+        CGlobalPurchaseDataDto{.StoreId = ServerData::EStoreId::GooglePlayStore, .Receipt = "not a receipt"}};
+    int done = 0;
+    std::vector<EErrorState> failures;
+    refunds.HandleRefunds(listed, Platform::Unowned([&] { ++done; }),
+                          Platform::Unowned([&](EErrorState error) { failures.push_back(error); }));
+    ASSERT_TRUE(game.PumpUntil([&] { return done + failures.size() == 1; }));
+    EXPECT_EQ(done, 1) << "an empty confirmation";
+
+    Platform::Services::Current().device.platform = Platform::DevicePlatform::Ios;
+    refunds.HandleRefunds(listed, Platform::Unowned([&] { ++done; }),
+                          Platform::Unowned([&](EErrorState error) { failures.push_back(error); }));
+    EXPECT_EQ(done, 2) << "at once, with nothing sent";
+    EXPECT_EQ(game.Hits().HitsInQueue(), 0);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(PurchasingWithFakeStore, AStoreThatFailsToStartIsAskedAgainEveryFiveSeconds) {
+    store->failInitialisation = true;
+    ::Testing::LogCapture log;
+    purchasing.Initialize({"brinmoor_usd1"});
+    purchasing.BuyProduct(buyer.Purchase(pricer));
+    EXPECT_THAT(buyer.heard, ElementsAre("failed"));
+    EXPECT_THAT(screens.tooltips, ElementsAre("failed"));
+    for (int second = 0; second <= 11; ++second)
+        purchasing.Tick(static_cast<float>(second));
+    EXPECT_EQ(store->initialisations, 3);
+    EXPECT_THAT(log.Errors(),
+                testing::Each(HasSubstr("Purchasing - OnInitializeFailed PurchasingUnavailable | no store")));
+
+    store->failInitialisation = false;
+    for (int second = 12; second <= 20; ++second)
+        purchasing.Tick(static_cast<float>(second));
+    EXPECT_EQ(store->initialisations, 4);
+    EXPECT_TRUE(purchasing.IsInitialized());
+}
+
+TEST(StoreProductIds, TheSecondPlatformsStoreGetsItsPrefixOnce) {
+    EXPECT_EQ(GetStoreSpecificProductId("gold"), "gold");
+    Platform::Services::Current().device.platform = Platform::DevicePlatform::Ios;
+    EXPECT_EQ(GetStoreSpecificProductId("gold"), "ios_gold");
+    EXPECT_EQ(GetStoreSpecificProductId("ios_gold"), "ios_gold");
+    Platform::Services::ResetToDesktop();
+}
+
+}  // namespace
+}  // namespace Brinmoor

@@ -1,0 +1,174 @@
+#include "platform/base/Json.h"
+#include "platform/net/StoreReceipts.h"
+#include "server/CAccounts.h"
+#include "server/CHitHandlers.h"
+#include "server/CServer.h"
+#include "server/player/CNewPlayer.h"
+#include "server/player/CPlayerStates.h"
+#include "server/shop/CReceiptBook.h"
+#include "serverdata/protocol/dto/Receipts.h"
+#include "serverdata/protocol/messages/Dispatch.h"
+#include "serverdata/protocol/messages/Purchases.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace LocalServer {
+namespace {
+
+using testing::ElementsAre;
+
+/// A receipt as the desktop's store makes it, with the parts that a cheat may change.
+struct SReceipt {
+    std::string orderId = "TEST.1";
+    std::string productId = "brinmoor_usd1";
+    int purchaseState = 0;
+    std::string key;
+    /// Then the wrapper says this instead of what was signed.
+    std::string claimedProductId;
+
+    std::string Text() const {
+        Value purchase{Value::Map()};
+        purchase["orderId"] = orderId;
+        purchase["productId"] = productId;
+        purchase["purchaseTime"] = 1;
+        purchase["purchaseState"] = purchaseState;
+        purchase["purchaseToken"] = "token";
+        const std::string json = Platform::WriteJson(purchase);
+        CGooglePurchaseData receipt;
+        receipt.payload = std::make_shared<CGoogleReceiptJson>();
+        receipt.payload->LoadData(fmt::format(R"({{"json": {}, "signature": "{}"}})", Platform::WriteJson(Value(json)),
+                                              Platform::StoreReceipts::Sign(key, json)));
+        receipt.store = "GooglePlay";
+        receipt.transactionID = orderId;
+        receipt.productId = claimedProductId.empty() ? productId : claimedProductId;
+        return Platform::ToJson(receipt);
+    }
+};
+
+class PurchaseHandlers : public testing::Test {
+protected:
+    PurchaseHandlers() { CPlayerStates(database).Save(player.id, *CNewPlayer::Make(player, 0, now)); }
+
+    template <class Request>
+    typename Request::Response Send(Request request) {
+        request.CommunicationToken = token;
+        CRequestContext context{database, accounts, options, now};
+        return *handlers.Handle(context, *MakeHit(std::move(request)))->template As<typename Request::Response>();
+    }
+
+    CValidatePurchaseResponse Buy(const SReceipt& receipt, EProductId product = EProductId::MicroGoldPack,
+                                  EStoreId store = EStoreId::GooglePlayStore) {
+        CValidatePurchaseRequest request;
+        request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>();
+        request.AppPurchaseData->ProductId = product;
+        request.AppPurchaseData->InternalProductId = product;
+        request.GlobalPurchaseData =
+            std::make_shared<CGlobalPurchaseDataDto>(CGlobalPurchaseDataDto{store, receipt.Text()});
+        request.RewardGenerationSeed = -1;
+        return Send(request);
+    }
+
+    std::string StoredJson() { return Platform::ToJson(*CPlayerStates(database).Find(player.id)); }
+    int HardCurrency() {
+        const std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        for (const SCurrency& currency : *state->Currencies)
+            if (currency.Id == ECurrency::HardCurrency)
+                return currency.Value;
+        return 0;
+    }
+
+    static constexpr int64_t now = 1'700'000'000;
+    Testing::TemporaryFolder folder;
+    SServerOptions options{.dataDir = folder.Path()};
+    CDatabase database{folder / "server.db"};
+    CAccounts accounts{database};
+    const SPlayer player = accounts.Create("phone", now);
+    const std::string token = accounts.IssueCommunicationToken(player.id, now);
+    CHitHandlers handlers = CHitHandlers::WithAllFeatures();
+    const std::string key = Platform::StoreReceipts::LoadOrCreateSecret(folder.Path());
+};
+
+TEST_F(PurchaseHandlers, AGenuineReceiptGrantsItsProductOnceAndCountsInTheTotals) {
+    const int before = HardCurrency();
+    const CValidatePurchaseResponse response = Buy({.key = key});
+    ASSERT_EQ(response.Error, EErrorState::Ok);
+    EXPECT_EQ(HardCurrency(), before + 80);
+    ASSERT_TRUE(response.ModifiedData);
+    EXPECT_THAT(response.ModifiedData->AnalyticsCurrencyData,
+                ElementsAre(testing::Field(&SModifiedCurrency::CurrencyDiff, SCurrency{ECurrency::HardCurrency, 80})));
+    ASSERT_TRUE(response.PurchasesInfo && response.ProductData);
+    EXPECT_GT(response.PurchasesInfo->PurchasesTotal, 0);
+    EXPECT_EQ(response.PurchasesInfo->PurchasesInPastWeek, response.PurchasesInfo->PurchasesTotal);
+    EXPECT_EQ(response.ProductData->ProductId, "brinmoor_usd1");
+    EXPECT_EQ(response.ProductData->SourceProductId, EProductId::MicroGoldPack);
+    EXPECT_EQ(CPlayerStates(database).Find(player.id)->PurchasesInfo->PurchasesTotal,
+              response.PurchasesInfo->PurchasesTotal);
+
+    EXPECT_EQ(Buy({.key = key}).Error, EErrorState::InvalidPurchaseValidation) << "the same receipt again";
+    EXPECT_EQ(HardCurrency(), before + 80);
+}
+
+TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {
+    const struct {
+        std::string name;
+        std::function<CValidatePurchaseResponse()> send;
+    } cheats[] = {
+        {"signed with another key", [&] { return Buy({.key = "another key"}); }},
+        {"a payment still pending", [&] { return Buy({.purchaseState = 4, .key = key}); }},
+        {"a cheaper store product", [&] { return Buy({.key = key}, EProductId::MonsterGoldPack); }},
+        {"a wrapper that names another product",
+         [&] { return Buy({.productId = "brinmoor_usd1", .key = key, .claimedProductId = "brinmoor_usd100"}); }},
+        {"a product that does not exist", [&] { return Buy({.key = key}, EProductId(987654)); }},
+        {"a product sold for in-game currency", [&] { return Buy({.key = key}, EProductId::SmallSilverPack); }},
+        {"another store", [&] { return Buy({.key = key}, EProductId::MicroGoldPack, EStoreId::iTunes); }},
+        {"a special offer that the player was not offered",
+         [&] { return Buy({.productId = "brinmoor_usd3", .key = key}, EProductId::RegionPack1); }},
+    };
+    const std::string before = StoredJson();
+    for (const auto& cheat : cheats) {
+        EXPECT_NE(cheat.send().Error, EErrorState::Ok) << cheat.name;
+        EXPECT_EQ(StoredJson(), before) << cheat.name;
+    }
+    CValidatePurchaseRequest withoutReceipt;
+    withoutReceipt.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>();
+    withoutReceipt.AppPurchaseData->ProductId = EProductId::MicroGoldPack;
+    EXPECT_NE(Send(withoutReceipt).Error, EErrorState::Ok);
+    EXPECT_EQ(StoredJson(), before);
+}
+
+TEST_F(PurchaseHandlers, ARefundWaitsUntilThePlayerConfirmsIt) {
+    ASSERT_EQ(Buy({.key = key}).Error, EErrorState::Ok);
+    ASSERT_EQ(Buy({.orderId = "TEST.2", .key = key}).Error, EErrorState::Ok);
+    CReceiptBook(database).MarkRefunded("TEST.2");
+
+    const CHitGetIapsToRefundResponse listed = Send(CHitGetIapsToRefundRequest());
+    ASSERT_EQ(listed.PurchasesToRefund.size(), 1u);
+    EXPECT_EQ(CGooglePurchaseData::Parse(listed.PurchasesToRefund[0].Receipt).transactionID, "TEST.2");
+
+    CHitConfirmIapRefundRequest wrong;
+    wrong.RefundedIapTransactions = {"TEST.2", "TEST.1"};
+    EXPECT_NE(Send(wrong).Error, EErrorState::Ok) << "TEST.1 was not refunded";
+    CHitConfirmIapRefundRequest confirm;
+    confirm.RefundedIapTransactions = {"TEST.2"};
+    EXPECT_EQ(Send(confirm).Error, EErrorState::Ok);
+    EXPECT_TRUE(Send(CHitGetIapsToRefundRequest()).PurchasesToRefund.empty());
+    EXPECT_NE(Send(confirm).Error, EErrorState::Ok) << "confirmed twice";
+}
+
+TEST_F(PurchaseHandlers, AFollowedVehicleIsKeptOnce) {
+    CHitVehicleFollowRequest follow;
+    follow.Vehicle = EVehicleId(1);
+    EXPECT_EQ(Send(follow).Error, EErrorState::Ok);
+    EXPECT_EQ(Send(follow).Error, EErrorState::Ok);
+    const std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+    EXPECT_THAT(state->StoreSortiment->SpecialOffers->FollowedVehicles, ElementsAre(EVehicleId(1)));
+    follow.Vehicle = EVehicleId::None;
+    EXPECT_NE(Send(follow).Error, EErrorState::Ok);
+}
+
+}  // namespace
+}  // namespace LocalServer
