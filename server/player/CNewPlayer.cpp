@@ -1,5 +1,6 @@
 #include "server/player/CNewPlayer.h"
 
+#include "server/pass/PassDay.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -27,7 +28,7 @@ constexpr int64_t idle = -1;
 constexpr double asNew = 1;
 
 /// Seeds of the draws that give a new player's ids, apart from the player's own seed and from each other.
-enum class ESeedOf : int32_t { FirstContract = 1, Buildings = 100 };
+enum class ESeedOf : int32_t { FirstContract = 1, Buildings = 100, PassDay = 200 };
 
 int32_t SeedOf(int32_t globalSeed, ESeedOf what) {
     return static_cast<int32_t>(static_cast<uint32_t>(globalSeed) + static_cast<uint32_t>(what));
@@ -46,6 +47,7 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     state->City = City(SeedOf(seed, ESeedOf::Buildings), now);
     state->Headquarters = Headquarters();
     AddEmptySections(*state);
+    StartPassSections(*state, SeedOf(seed, ESeedOf::PassDay));
     return state;
 }
 
@@ -203,10 +205,8 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     // TODO(events): the weekend mini event while one is scheduled, and the live events of the day.
     state.LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
     state.LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
-    // TODO(pass): the season of the transport pass, the daily rewards and the lucky wheel of the day.
+    // TODO(pass): the season of the transport pass.
     state.TransportPass = std::make_shared<CTransportPassDto>();
-    state.DailyRewards = std::make_shared<CDailyRewardsDto>();
-    state.LuckyWheel = std::make_shared<CLuckyWheelDataDto>();
     // TODO(shop): the store's sortiment, daily deals, offers and in-app products of the player.
     state.StoreSortiment = std::make_shared<CPlayerDataShopSortimentDto>();
     state.DailyDeals = std::make_shared<CDailyDealsDto>();

@@ -119,8 +119,7 @@ bool CPlayerSession::TakeMaterial(SMaterial amount, ESpendMaterialSource source)
         return true;
     FindById(*state->Materials, amount.Id)->Amount -= amount.Value;
     materials.insert(amount.Id);
-    delta->AnalyticsMaterialsData.push_back(
-        {.MaterialDiff = {amount.Id, -amount.Value}, .ModificationSource = source});
+    delta->AnalyticsMaterialsData.push_back({.MaterialDiff = {amount.Id, -amount.Value}, .ModificationSource = source});
     return true;
 }
 
@@ -150,6 +149,10 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     for (const CPlayerDataBuildingDto& building : state->City->Buildings)
         if (buildings.contains(building.BuildingId))
             delta->Buildings.push_back({.TotalCollectionLenght = buildingCount, .Item = building});
+    // The client applies no delta without the city hall, so one that did not book it carries it as it stands.
+    if (!delta->CityHall)
+        delta->CityHall =
+            std::make_shared<CCityHallDto>(state->City->CityHall ? *state->City->CityHall : CCityHallDto());
     Save();
     return delta;
 }

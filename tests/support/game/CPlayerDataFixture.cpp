@@ -41,16 +41,9 @@ void CFakeRewardScreens::Advance(float seconds) {
         action();
 }
 
-PlayerDataTest::PlayerDataTest() {
-    answer = [](const ServerData::CAnyHit&) { return ServerData::MakeHit(ServerData::CHitResponseBase()); };
-    ServerData::CBaseRequestData::SetToken("token");
-    hits.Init({.doCrypt = true,
-               .port = server.Port(),
-               .crypt = std::make_shared<ServerData::CClientCrypt>(CTestGameServer::Cipher())},
-              "1.0.0");
+void SCoreManagers::Construct() const {
     progress.Construct(hits, currencies, modifiedData, nullptr, &peers, nullptr, nullptr);
     currencies.Construct(hits, modifiedData, progress, &peers, &peers);
-    customFlags.Construct(hits);
     queuedRewards.Construct({.hits = hits,
                              .currencies = currencies,
                              .modifiedDataHandler = modifiedData,
@@ -61,6 +54,17 @@ PlayerDataTest::PlayerDataTest() {
                              .storyProgression = &peers});
     toRequest.Construct(hits, peers, nullptr);
     modifiedData.Construct(currencies, toRequest, {});
+}
+
+PlayerDataTest::PlayerDataTest() {
+    answer = [](const ServerData::CAnyHit&) { return ServerData::MakeHit(ServerData::CHitResponseBase()); };
+    ServerData::CBaseRequestData::SetToken("token");
+    hits.Init({.doCrypt = true,
+               .port = server.Port(),
+               .crypt = std::make_shared<ServerData::CClientCrypt>(CTestGameServer::Cipher())},
+              "1.0.0");
+    SCoreManagers{hits, peers, screens, progress, currencies, queuedRewards, toRequest, modifiedData}.Construct();
+    customFlags.Construct(hits);
     queuedRewards.Initialize();
 }
 
