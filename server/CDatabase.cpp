@@ -30,6 +30,14 @@ constexpr std::string_view migrations[] = {
            player_id INTEGER PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE,
            version INTEGER NOT NULL,
            state TEXT NOT NULL);)",
+    // The sign-in service accounts that are linked to players: one player for each, and one of each service for a
+    // player.
+    R"(CREATE TABLE service_links (
+           service INTEGER NOT NULL,
+           user_id TEXT NOT NULL,
+           player_id INTEGER NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+           PRIMARY KEY (service, user_id),
+           UNIQUE (player_id, service));)",
 };
 static_assert(std::size(migrations) == CDatabase::schemaVersion);
 

@@ -42,5 +42,15 @@ std::string Base64Decode(std::string_view text);
 std::string SecureRandomBytes(size_t count);
 /// The 32 bytes of SHA-256.
 std::string Sha256(std::string_view bytes);
+/// The same as lower-case hexadecimal text.
+std::string Sha256Hex(std::string_view bytes);
+/// Whether two secrets are equal, in a time that depends only on their lengths.
+bool SecretsEqual(std::string_view a, std::string_view b);
+
+/// The user of a desktop test account of a sign-in service ("gp", "fb"): one per service and device.
+std::string TestAccountUserId(std::string_view service, std::string_view deviceId);
+/// The token of a desktop test account, which the local server computes too: the hexadecimal SHA-256 of
+/// "SECRET:SERVICE:USER", the secret being the fourth cipher string of the data folder.
+std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId);
 
 }  // namespace Platform

@@ -320,7 +320,7 @@ public:
 
     void Login(std::function<void(std::optional<Account>)> done) override {
         if (!account) {
-            const std::string userId = fmt::format("test-{}-{}", service, deviceId.substr(0, 8));
+            const std::string userId = TestAccountUserId(service, deviceId);
             std::string secret;
             try {
                 const std::optional<std::string> text = Files::Read(DataFolder::Current().Path() / "cipher.json");
@@ -406,13 +406,6 @@ Services& Services::Current() {
 
 void Services::ResetToDesktop() {
     Current() = MakeDesktop();
-}
-
-std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId) {
-    std::string hex;
-    for (const char byte : Sha256(fmt::format("{}:{}:{}", secret, service, userId)))
-        hex += fmt::format("{:02x}", static_cast<uint8_t>(byte));
-    return hex;
 }
 
 bool IsBrowsable(std::string_view address) {

@@ -183,7 +183,7 @@ public:
 
 /// A platform sign-in: the store's games service or the social network. The desktop signs in local test accounts,
 /// one per service and data folder, whose tokens the local server can check: a token is the hexadecimal SHA-256 of
-/// "r4:SERVICE:USER" with the fourth cipher string of the data folder (see CCipherSettings.h).
+/// "r4:SERVICE:USER" with the fourth cipher string of the data folder (see CCipherSettings.h and `TestAccountToken`).
 class SignInService {
 public:
     struct Account {
@@ -198,9 +198,6 @@ public:
     virtual void Logout() = 0;
     virtual std::optional<Account> Current() const = 0;
 };
-
-/// The token of a desktop test account, as the local server computes it too.
-std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId);
 
 /// Keeps the display on while an advert is processed, or gives the choice back to the system.
 void SetScreenAlwaysOn(bool alwaysOn);

@@ -26,7 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-// A feature for the tests alone: it stores a player named by the new company name, then fails as the name says.
+// A feature for the tests alone: it stores a player named by the new company name, then answers as the name says.
 void AddTestHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitChangeCompanyNameRequest>(
         [](CRequestContext& context, const CHitChangeCompanyNameRequest& request) {
@@ -36,17 +36,13 @@ void AddTestHandlers(CHitHandlers& handlers) {
             if (request.NewName.starts_with("throw"))
                 throw std::runtime_error("Broken on purpose");
             CHitChangeCompanyNameResponse response;
+            // More than a frame can hold: random text, which does not compress.
+            if (request.NewName == "huge")
+                response.NewName = Base64Encode(SecureRandomBytes(8 << 20));
             if (request.NewName.starts_with("refuse"))
                 response.Error = EErrorState::PlayerLocked;
             return response;
         });
-    // Stores a player, and answers with more than a frame can hold: random text, which does not compress.
-    handlers.Add<CHitServiceMigrationRequest>([](CRequestContext& context, const CHitServiceMigrationRequest& request) {
-        context.accounts.Create(request.DeviceId, context.now);
-        CHitServiceMigrationResponse response;
-        response.Services.AuthToken = Base64Encode(SecureRandomBytes(8 << 20));
-        return response;
-    });
 }
 REGISTER_HANDLERS(AddTestHandlers);
 
@@ -268,7 +264,7 @@ TEST_F(Server, AnAnswerTooLongToSendChangesNothing) {
     Start(false, true, 1);
     const std::string token = Connect("phone").CommunicationToken;
     CBaseRequestData::SetToken(token);
-    const Testing::SentHit sent = Exchange(MakeHit(CHitServiceMigrationRequest{.DeviceId = "huge"}));
+    const Testing::SentHit sent = Exchange(MakeHit(CHitChangeCompanyNameRequest{.NewName = "huge"}));
     CBaseRequestData::SetToken("");
     EXPECT_EQ(sent.Result(), EErrorState::InternalServerError);
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("too long to send")));
