@@ -1,6 +1,7 @@
 #include "game/core/model/CPlayerDataProperties.h"
 
 #include "game/core/model/CPlayerData.h"
+#include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataMessages.h"
@@ -102,6 +103,14 @@ bool Walk(const CWalk& walk, const CPlayerDataCustomFlags& part) {
         });
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataAds& part) {
+    return walk.Entries("AdsDb", part.AdsDb, "CPlayerDataAds", [&walk](const CRemainingAds& value, const std::string&) {
+        constexpr std::string_view record = "CRemainingAds";
+        return walk.Cell("NextUseTime", value.NextUseTime, record) &&
+               walk.Cell("RemainingUses", value.RemainingUses, record);
+    });
+}
+
 }  // namespace
 
 bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool debug, bool logErrors) {
@@ -109,7 +118,8 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
     // In the root's order; the reward queue is the server's alone and is not walked, and messages hold no cells.
     // TODO(contracts): the parts of the other features, in the root's order, as they are added to it.
     return Walk(walk, targetObject.Progress()) && Walk(walk, targetObject.Profile()) &&
-           Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData());
+           Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData()) &&
+           Walk(walk, targetObject.Ads());
 }
 
 }  // namespace Brinmoor

@@ -18,6 +18,7 @@ std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot() {
         "Currencies": [{"Id": 2, "Value": 500}, {"Id": 1, "Value": 20}, {"Id": 8, "Value": 3}],
         "CustomPlayerData": [{"Id": 2, "Value": {"BoolValue": false, "IntValue": 1}}],
         "QueuedReward": {"RewardsInQueue": []},
+        "RemainingAds": [{"AdType": 8, "RemainingUsesCount": 6, "NextUseTime": 0}],
         "Profile": {"PlayerId": "p1", "PublicUid": "u1", "Name": "Brinmoor Freight", "WarehouseLevel": 1},
         "Headquarters": {"Icons": [], "Frames": []},
         "InAppProducts": {"Products": [{"Id": 1, "StoreId": "bucks.small"}, {"Id": 2, "StoreId": "bucks.large"}]}
