@@ -150,6 +150,9 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
         if (buildings.contains(building.BuildingId))
             delta->Buildings.push_back({.TotalCollectionLenght = buildingCount, .Item = building});
     // The client applies no delta without the city hall, so one that did not book it carries it as it stands.
+    // An absent offerwall empties the client's queue of its rewards.
+    if (!delta->OfferWall)
+        delta->OfferWall = std::make_shared<COfferWallDto>(state->OfferWall ? *state->OfferWall : COfferWallDto());
     if (!delta->CityHall)
         delta->CityHall =
             std::make_shared<CCityHallDto>(state->City->CityHall ? *state->City->CityHall : CCityHallDto());
