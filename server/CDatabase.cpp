@@ -38,6 +38,12 @@ constexpr std::string_view migrations[] = {
            player_id INTEGER NOT NULL REFERENCES players(id) ON DELETE CASCADE,
            PRIMARY KEY (service, user_id),
            UNIQUE (player_id, service));)",
+    // What the server counts of a player beyond the state that the client sees.
+    R"(CREATE TABLE player_counters (
+           player_id INTEGER NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+           name TEXT NOT NULL,
+           value INTEGER NOT NULL,
+           PRIMARY KEY (player_id, name));)",
 };
 static_assert(std::size(migrations) == CDatabase::schemaVersion);
 

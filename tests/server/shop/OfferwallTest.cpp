@@ -1,11 +1,6 @@
 #include "platform/base/Json.h"
-#include "server/CServer.h"
-#include "server/player/CPlayerStates.h"
-#include "serverdata/protocol/dto/UserInfo.h"
-#include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Shop.h"
-#include "tests/server/CServerOnThread.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/server/CConnectedPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,37 +13,23 @@ namespace {
 class Offerwall : public testing::Test {
 protected:
     Offerwall() {
-        server.Start({.dataDir = folder / "data", .timeoutInSecs = 10});
-        const auto connected = *server->Answer(*MakeHit(CHitConnectRequest{.ConnectionData = {.DeviceId = "phone"}}))
-                                    ->As<CHitConnectResponse>();
-        token = connected.CommunicationToken;
-        CDatabase database(folder / "data" / CServer::databaseName);
-        std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player);
-        state->OfferWall->Rewards = {{.Reward = 30, .RewardMultiplicator = 1, .EventId = "first"},
-                                     {.Reward = 45, .RewardMultiplicator = 1.5f, .EventId = "second"},
-                                     {.Reward = int64_t{std::numeric_limits<int>::max()} + 1, .EventId = "huge"}};
-        CPlayerStates(database).Save(player, *state);
+        player.Edit([](CTransportUserInfoDto& state) {
+            state.OfferWall->Rewards = {{.Reward = 30, .RewardMultiplicator = 1, .EventId = "first"},
+                                        {.Reward = 45, .RewardMultiplicator = 1.5f, .EventId = "second"},
+                                        {.Reward = int64_t{std::numeric_limits<int>::max()} + 1, .EventId = "huge"}};
+        });
     }
 
     CHitOfferWallClaimResponse Claim(std::string eventId) {
-        CHitOfferWallClaimRequest request{.EventId = std::move(eventId)};
-        request.CommunicationToken = token;
-        return *server->Answer(*MakeHit(std::move(request)))->As<CHitOfferWallClaimResponse>();
+        return player.Send(CHitOfferWallClaimRequest{.EventId = std::move(eventId)});
     }
-
-    std::shared_ptr<CTransportUserInfoDto> Stored() {
-        CDatabase database(folder / "data" / CServer::databaseName);
-        return CPlayerStates(database).Find(player);
-    }
+    std::shared_ptr<CTransportUserInfoDto> Stored() { return player.Stored(); }
 
     static int HardCurrency(const CTransportUserInfoDto& state) {
         return std::ranges::find(*state.Currencies, ECurrency::HardCurrency, &SCurrency::Id)->Value;
     }
 
-    static constexpr int64_t player = 1;
-    ::Testing::TemporaryFolder folder;
-    CServerOnThread server;
-    std::string token;
+    CConnectedPlayer player;
 };
 
 TEST_F(Offerwall, AClaimPaysItsHardCurrencyOnceAndTheRestStayQueued) {
