@@ -33,4 +33,12 @@ bool UseAdvert(CPlayerSession& session, EAdType adType) {
     return true;
 }
 
+void RefreshAdsDay(CTransportUserInfoDto& state) {
+    if (!state.RemainingAds)
+        return;
+    for (CRemainingAdDto& record : *state.RemainingAds)
+        if (const CAdConfig* config = CConfigStatic::Ads()[record.AdType])
+            record.RemainingUsesCount = config->maxDailyCount;
+}
+
 }  // namespace LocalServer
