@@ -1,6 +1,7 @@
 #include "server/player/CNewPlayer.h"
 
 #include "server/pass/PassDay.h"
+#include "server/shop/DailyDealsDay.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -28,7 +29,7 @@ constexpr int64_t idle = -1;
 constexpr double asNew = 1;
 
 /// Seeds of the draws that give a new player's ids, apart from the player's own seed and from each other.
-enum class ESeedOf : int32_t { FirstContract = 1, Buildings = 100, PassDay = 200 };
+enum class ESeedOf : int32_t { FirstContract = 1, Buildings = 100, PassDay = 200, ShopDay = 300 };
 
 int32_t SeedOf(int32_t globalSeed, ESeedOf what) {
     return static_cast<int32_t>(static_cast<uint32_t>(globalSeed) + static_cast<uint32_t>(what));
@@ -48,6 +49,7 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     state->Headquarters = Headquarters();
     AddEmptySections(*state);
     StartPassSections(*state, SeedOf(seed, ESeedOf::PassDay));
+    state->DailyDeals = std::make_shared<CDailyDealsDto>(MakeDailyDeals(*state, SeedOf(seed, ESeedOf::ShopDay)));
     return state;
 }
 
@@ -207,9 +209,8 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
     // TODO(pass): the season of the transport pass.
     state.TransportPass = std::make_shared<CTransportPassDto>();
-    // TODO(shop): the store's sortiment, daily deals, offers and in-app products of the player.
+    // TODO(shop): the store's sortiment, offers and in-app products of the player.
     state.StoreSortiment = std::make_shared<CPlayerDataShopSortimentDto>();
-    state.DailyDeals = std::make_shared<CDailyDealsDto>();
     state.OfferWall = std::make_shared<COfferWallDto>();
     state.PityGacha = std::make_shared<CPityGachaDto>();
     state.InAppProducts = std::make_shared<CInAppProductsDto>();

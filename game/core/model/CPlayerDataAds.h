@@ -29,14 +29,14 @@ struct CRemainingAds : IPlayerData {
     /// The prediction of one use at `now`: an unlimited allowance stays unlimited and an empty one empty.
     void MarkUsed(int cooldownForNextUsage, int64_t now);
     void UpdateData(const ServerData::CRemainingAdDto& dto, EPlayerDataType dataType);
-    bool IsConsistent(bool debug, bool logErrors) const {
-        return NextUseTime.IsConsistent(debug, logErrors) && RemainingUses.IsConsistent(debug, logErrors);
-    }
+    /// A cell says nothing of its own, so the flags are not needed.
+    bool IsConsistent(bool, bool) const { return NextUseTime.IsConsistent() && RemainingUses.IsConsistent(); }
     std::string ToString() const { return "CRemainingAds"; }
 
     const ServerData::EAdType Type;
-    /// Unix seconds of the server's clock; 0 is at once.
-    CDataLong NextUseTime;
+    /// Unix seconds of the server's clock; 0 is at once. Predicted by the client's copy of that clock, so it is
+    /// consistent within the usual tolerance.
+    CDataServerTime NextUseTime;
     /// -1 is unlimited.
     CDataInt RemainingUses;
 };

@@ -21,7 +21,7 @@ public:
     template <class T>
     bool Cell(std::string_view member, const T& cell, std::string_view owner) const {
         Debug(member, cell.ToString());
-        if (cell.IsConsistent(debug, logErrors))
+        if (static_cast<const IPlayerIsConsistent&>(cell).IsConsistent(debug, logErrors))
             return true;
         Inconsistent(member, cell.ToString(), owner);
         return false;
