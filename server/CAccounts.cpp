@@ -47,6 +47,30 @@ std::optional<SPlayer> CAccounts::FindByPublicUid(std::string_view publicUid) {
     return FindBy("public_uid", publicUid, false);
 }
 
+std::optional<SPlayer> CAccounts::FindById(int64_t player) {
+    return FindBy("id", fmt::format("{}", player), false);
+}
+
+std::optional<SPlayer> CAccounts::FindLinked(ELoginService service, std::string_view userId) {
+    CStatement find(database, "SELECT player_id FROM service_links WHERE service = ?1 AND user_id = ?2");
+    find.Bind(1, static_cast<int64_t>(service)).Bind(2, userId);
+    return find.Step() ? FindById(find.Int(0)) : std::nullopt;
+}
+
+void CAccounts::Link(int64_t player, ELoginService service, std::string_view userId) {
+    CStatement(database, "DELETE FROM service_links WHERE (service = ?1 AND user_id = ?2) OR (service = ?1 AND "
+                         "player_id = ?3)")
+        .Bind(1, static_cast<int64_t>(service))
+        .Bind(2, userId)
+        .Bind(3, player)
+        .Run();
+    CStatement(database, "INSERT INTO service_links (service, user_id, player_id) VALUES (?1, ?2, ?3)")
+        .Bind(1, static_cast<int64_t>(service))
+        .Bind(2, userId)
+        .Bind(3, player)
+        .Run();
+}
+
 SPlayer CAccounts::Create(std::string_view deviceId, int64_t now) {
     SPlayer player{.publicUid = CServerData::GetUid(), .deviceId = std::string(deviceId), .created = now};
     CStatement(database, "INSERT INTO players (public_uid, device_id, created) VALUES (?1, ?2, ?3)")

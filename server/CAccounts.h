@@ -4,6 +4,7 @@
 #pragma once
 
 #include "server/CDatabase.h"
+#include "serverdata/protocol/dto/SignIn.h"
 
 namespace LocalServer {
 
@@ -30,6 +31,7 @@ public:
     std::optional<SPlayer> FindByDevice(std::string_view deviceId);
     std::optional<SPlayer> FindByLoginToken(std::string_view loginToken);
     std::optional<SPlayer> FindByPublicUid(std::string_view publicUid);
+    std::optional<SPlayer> FindById(int64_t player);
     SPlayer Create(std::string_view deviceId, int64_t now);
     void Delete(int64_t player);
 
@@ -40,6 +42,12 @@ public:
     std::optional<int64_t> UseCommunicationToken(std::string_view token, int64_t now);
     /// A new token for the player of a valid one, which is then taken only for a little while longer.
     std::optional<std::string> RefreshCommunicationToken(std::string_view token, int64_t now);
+
+    /// The player that the account of a sign-in service is linked to.
+    std::optional<SPlayer> FindLinked(ELoginService service, std::string_view userId);
+    /// Links the account to the player, in place of the player's last one of that service and of any other player's
+    /// link to it.
+    void Link(int64_t player, ELoginService service, std::string_view userId);
 
     /// Also ends every communication token of the player.
     void ScheduleDeletion(int64_t player, int64_t now);

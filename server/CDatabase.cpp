@@ -34,6 +34,29 @@ constexpr std::string_view migrations[] = {
     R"(ALTER TABLE player_states ADD COLUMN draws INTEGER NOT NULL DEFAULT 0;)",
     // The player's day, in the player's time zone, whose renewal the state holds; null until the first request.
     R"(ALTER TABLE player_states ADD COLUMN refreshed_day INTEGER;)",
+    // The sign-in service accounts that are linked to players: one player for each, and one of each service for a
+    // player.
+    R"(CREATE TABLE service_links (
+           service INTEGER NOT NULL,
+           user_id TEXT NOT NULL,
+           player_id INTEGER NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+           PRIMARY KEY (service, user_id),
+           UNIQUE (player_id, service));)",
+    // What the server counts of a player beyond the state that the client sees.
+    R"(CREATE TABLE player_counters (
+           player_id INTEGER NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+           name TEXT NOT NULL,
+           value INTEGER NOT NULL,
+           PRIMARY KEY (player_id, name));)",
+    // The store receipts granted, each once, whoever sends it again; the purchase totals are counted from them.
+    R"(CREATE TABLE store_receipts (
+           transaction_id TEXT PRIMARY KEY,
+           player_id INTEGER NOT NULL,
+           time INTEGER NOT NULL,
+           store_product TEXT NOT NULL,
+           usd_cents INTEGER NOT NULL,
+           receipt TEXT NOT NULL,
+           refund INTEGER NOT NULL DEFAULT 0);)",
 };
 static_assert(std::size(migrations) == CDatabase::schemaVersion);
 

@@ -38,6 +38,9 @@ struct CRequestContext {
     int64_t now = 0;
     /// Of the token that came with the request; 0 for requests without one.
     int64_t player = 0;
+    /// The secret that signs the desktop's test accounts of the sign-in services; empty where they are not taken,
+    /// which is on a server that is neither developing nor reachable from this machine alone.
+    std::string_view testAccountSecret{};
     /// How long the server waits, with the storage free for others, before it sends the answer.
     std::chrono::milliseconds answerDelay{};
 };

@@ -36,9 +36,9 @@ private:
 };
 
 /// Makes the data folder, if need be.
-std::shared_ptr<const ICrypt> CryptOf(const SServerOptions& options) {
+CCipherSettings CipherOf(const SServerOptions& options) {
     std::filesystem::create_directories(options.dataDir);
-    return std::make_shared<CServerCrypt>(CCipherSettings::LoadOrCreate(options.dataDir));
+    return CCipherSettings::LoadOrCreate(options.dataDir);
 }
 
 std::shared_ptr<CAnyHit> Bare(EErrorState error) {
@@ -55,7 +55,8 @@ struct CServer::Connection {
 
 CServer::CServer(SServerOptions givenOptions)
     : options(std::move(givenOptions)),
-      crypt(CryptOf(options)),
+      cipher(CipherOf(options)),
+      crypt(std::make_shared<CServerCrypt>(cipher)),
       database(options.dataDir / databaseName),
       peer(options.maxConnections, crypt, options.timeoutInSecs),
       listener(options.port),
@@ -176,6 +177,8 @@ std::shared_ptr<CAnyHit> CServer::AnswerWithStorage(const CAnyHit& request, cons
         CTransaction transaction(database);
         CRequestContext context{
             .database = database, .accounts = accounts, .options = options, .now = CServerData::UnixTimestamp()};
+        if (options.develop || listener.IsLoopback())
+            context.testAccountSecret = cipher.r4;
         std::shared_ptr<CAnyHit> answer = handlers.Handle(context, request);
         // The player would never learn of work whose answer cannot reach him, so it is not kept.
         if (!prepare(answer))

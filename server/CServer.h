@@ -4,6 +4,7 @@
 #pragma once
 
 #include "server/CHitHandlers.h"
+#include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/CPeerBase.h"
 
 #include <atomic>
@@ -66,6 +67,7 @@ private:
     void ForgetFinished();
 
     const SServerOptions options;
+    const CCipherSettings cipher;
     const std::shared_ptr<const ICrypt> crypt;
     CDatabase database;
     CAccounts accounts{database};

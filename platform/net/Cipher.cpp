@@ -184,4 +184,19 @@ bool EqualSecrets(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+std::string Sha256Hex(std::string_view bytes) {
+    std::string hex;
+    for (const char byte : Sha256(bytes))
+        hex += fmt::format("{:02x}", static_cast<uint8_t>(byte));
+    return hex;
+}
+
+std::string TestAccountUserId(std::string_view service, std::string_view deviceId) {
+    return fmt::format("test-{}-{}", service, deviceId.substr(0, 8));
+}
+
+std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId) {
+    return Sha256Hex(fmt::format("{}:{}:{}", secret, service, userId));
+}
+
 }  // namespace Platform

@@ -46,5 +46,13 @@ std::string Sha256(std::string_view bytes);
 std::string HmacSha256(std::string_view key, std::string_view bytes);
 /// Compares in a time that does not depend on where the two differ, for signatures and tokens.
 bool EqualSecrets(std::string_view a, std::string_view b);
+/// The same as lower-case hexadecimal text.
+std::string Sha256Hex(std::string_view bytes);
+
+/// The user of a desktop test account of a sign-in service ("gp", "fb"): one per service and device.
+std::string TestAccountUserId(std::string_view service, std::string_view deviceId);
+/// The token of a desktop test account, which the local server computes too: the hexadecimal SHA-256 of
+/// "SECRET:SERVICE:USER", the secret being the fourth cipher string of the data folder.
+std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId);
 
 }  // namespace Platform

@@ -170,6 +170,7 @@ TcpListener::TcpListener(int port) {
     }
     MakeNonBlocking(socket);
     this->port = ntohs(address.sin_port);
+    loopback = (ntohl(address.sin_addr.s_addr) >> 24) == 127;
 }
 
 TcpListener::~TcpListener() {

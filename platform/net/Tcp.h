@@ -65,12 +65,15 @@ public:
     ~TcpListener();
 
     int Port() const { return port; }
+    /// Whether only this machine can reach it, by the address it is bound to.
+    bool IsLoopback() const { return loopback; }
     /// Null when nobody came within the limit.
     std::unique_ptr<TcpConnection> Accept(Duration limit);
 
 private:
     int socket = -1;
     int port = 0;
+    bool loopback = false;
 };
 
 }  // namespace Platform

@@ -152,6 +152,16 @@ private:
     std::vector<Notification> scheduled;
 };
 
+/// The test card of the desktop's adverts and offerwall: up for `AdvertService::testDuration` unless closed before.
+class TestCard {
+public:
+    void Open() { endsAt = Clock::Monotonic() + AdvertService::testDuration; }
+    bool IsDue() const { return Clock::Monotonic() >= endsAt; }
+
+private:
+    Duration endsAt{};
+};
+
 class DesktopAdverts final : public AdvertService {
 public:
     void Init(std::string_view, std::string_view, Events handlers) override {
@@ -179,7 +189,7 @@ public:
         if (kind == Kind::Interstitial)
             interstitialLoaded = false;
         showing = kind;
-        endsAt = Clock::Monotonic() + testDuration;
+        card.Open();
         if (events.opened)
             events.opened(kind);
         if (events.impression)
@@ -197,7 +207,7 @@ public:
             events.clicked(*showing);
     }
     void Update() override {
-        if (showing && Clock::Monotonic() >= endsAt)
+        if (showing && card.IsDue())
             End(true);
     }
 
@@ -218,7 +228,51 @@ private:
     bool started = false;
     bool interstitialLoaded = false;
     std::optional<Kind> showing;
-    Duration endsAt{};
+    TestCard card;
+};
+
+class DesktopOfferwall final : public OfferwallService {
+public:
+    void Init(std::string_view, Events handlers) override {
+        events = std::move(handlers);
+        started = true;
+        if (events.availabilityChanged)
+            events.availabilityChanged(true);
+    }
+    void Shutdown() override { events = {}; }
+    bool IsAvailable() const override { return started; }
+
+    void Show() override {
+        if (showing || !started) {
+            if (events.showFailed)
+                events.showFailed(showing ? "The offerwall is showing" : "The offerwall has not started");
+            return;
+        }
+        showing = true;
+        card.Open();
+        if (events.opened)
+            events.opened();
+    }
+
+    bool IsShowing() const override { return showing; }
+    void CloseEarly() override { Close(); }
+    void Update() override {
+        if (showing && card.IsDue())
+            Close();
+    }
+
+private:
+    void Close() {
+        if (!std::exchange(showing, false))
+            return;
+        if (events.closed)
+            events.closed();
+    }
+
+    Events events;
+    bool started = false;
+    bool showing = false;
+    TestCard card;
 };
 
 class DesktopBackEnd final : public ProviderBackEnd {
@@ -321,7 +375,7 @@ public:
 
     void Login(std::function<void(std::optional<Account>)> done) override {
         if (!account) {
-            const std::string userId = fmt::format("test-{}-{}", service, deviceId.substr(0, 8));
+            const std::string userId = TestAccountUserId(service, deviceId);
             std::string secret;
             try {
                 const std::optional<std::string> text = Files::Read(DataFolder::Current().Path() / "cipher.json");
@@ -392,6 +446,7 @@ Services MakeDesktop() {
     services.crashReporter = std::make_shared<DesktopCrashReporter>(std::make_shared<EventLog>("crashes.jsonl"));
     services.notifications = std::make_shared<DesktopNotifications>();
     services.adverts = std::make_shared<DesktopAdverts>();
+    services.offerwall = std::make_shared<DesktopOfferwall>();
     services.backEnd = std::make_shared<DesktopBackEnd>(DataFolder::Current().Path() / "services.json");
     services.gamesSignIn = std::make_shared<DesktopSignIn>("gp", services.device.deviceId);
     services.socialSignIn = std::make_shared<DesktopSignIn>("fb", services.device.deviceId);
@@ -408,13 +463,6 @@ Services& Services::Current() {
 
 void Services::ResetToDesktop() {
     Current() = MakeDesktop();
-}
-
-std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId) {
-    std::string hex;
-    for (const char byte : Sha256(fmt::format("{}:{}:{}", secret, service, userId)))
-        hex += fmt::format("{:02x}", static_cast<uint8_t>(byte));
-    return hex;
 }
 
 bool IsBrowsable(std::string_view address) {

@@ -155,6 +155,32 @@ public:
     virtual void Update() = 0;
 };
 
+/// The ad-mediation service's offerwall: the partner's page of offers, whose completions the partner reports to the
+/// game server, which queues their rewards for the player. On the desktop it is a card marked as a test advert that
+/// stays for three seconds and can be closed early; nothing can be completed on it, so it earns nothing.
+class OfferwallService {
+public:
+    struct Events {
+        std::function<void(bool available)> availabilityChanged;
+        std::function<void()> opened;
+        std::function<void(std::string)> showFailed;
+        std::function<void()> closed;
+    };
+
+    virtual ~OfferwallService() = default;
+    /// The wall is available once the service has started, which it reports through `availabilityChanged`.
+    virtual void Init(std::string_view userId, Events events) = 0;
+    /// Drops the events.
+    virtual void Shutdown() = 0;
+    virtual bool IsAvailable() const = 0;
+    virtual void Show() = 0;
+    virtual bool IsShowing() const = 0;
+    /// The player closes the card before its time.
+    virtual void CloseEarly() = 0;
+    /// Once a frame: ends a card whose time is up.
+    virtual void Update() = 0;
+};
+
 /// The values that a phone would read from its service provider's back end: the realtime database, the remote
 /// configuration and the country of the device's address. The desktop reads them from the optional file
 /// "services.json" of the data folder, `{"database": {...}, "remoteConfig": {"name": "text"}, "country": "CZ"}`, and
@@ -184,7 +210,7 @@ public:
 
 /// A platform sign-in: the store's games service or the social network. The desktop signs in local test accounts,
 /// one per service and data folder, whose tokens the local server can check: a token is the hexadecimal SHA-256 of
-/// "r4:SERVICE:USER" with the fourth cipher string of the data folder (see CCipherSettings.h).
+/// "r4:SERVICE:USER" with the fourth cipher string of the data folder (see CCipherSettings.h and `TestAccountToken`).
 class SignInService {
 public:
     struct Account {
@@ -199,9 +225,6 @@ public:
     virtual void Logout() = 0;
     virtual std::optional<Account> Current() const = 0;
 };
-
-/// The token of a desktop test account, as the local server computes it too.
-std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId);
 
 /// Keeps the display on while an advert is processed, or gives the choice back to the system.
 void SetScreenAlwaysOn(bool alwaysOn);
@@ -230,6 +253,7 @@ struct Services {
     std::shared_ptr<CrashReporter> crashReporter;
     std::shared_ptr<NotificationService> notifications;
     std::shared_ptr<AdvertService> adverts;
+    std::shared_ptr<OfferwallService> offerwall;
     std::shared_ptr<ProviderBackEnd> backEnd;
     std::shared_ptr<SignInService> gamesSignIn;
     std::shared_ptr<SignInService> socialSignIn;

@@ -2,6 +2,8 @@
 
 #include "server/events/CServerChallenges.h"
 #include "server/pass/CServerTransportPass.h"
+#include "server/pass/PassDay.h"
+#include "server/shop/DailyDealsDay.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -30,7 +32,7 @@ constexpr int64_t idle = -1;
 constexpr double asNew = 1;
 
 /// Seeds of the draws that give a new player's ids, apart from the player's own seed and from each other.
-enum class ESeedOf : int32_t { FirstContract = 1, Buildings = 100 };
+enum class ESeedOf : int32_t { FirstContract = 1, Buildings = 100, PassDay = 200, ShopDay = 300 };
 
 int32_t SeedOf(int32_t globalSeed, ESeedOf what) {
     return static_cast<int32_t>(static_cast<uint32_t>(globalSeed) + static_cast<uint32_t>(what));
@@ -51,6 +53,8 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     AddEmptySections(*state);
     TransportPass::StartSeasonIfDue(*state, now);
     Challenges::Renew(*state, now);
+    StartPassSections(*state, SeedOf(seed, ESeedOf::PassDay));
+    state->DailyDeals = std::make_shared<CDailyDealsDto>(MakeDailyDeals(*state, SeedOf(seed, ESeedOf::ShopDay)));
     return state;
 }
 

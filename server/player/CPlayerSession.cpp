@@ -153,6 +153,9 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     for (const CPlayerDataBuildingDto& building : state->City->Buildings)
         if (buildings.contains(building.BuildingId))
             delta->Buildings.push_back({.TotalCollectionLenght = buildingCount, .Item = building});
+    // An absent offerwall empties the client's queue of its rewards.
+    if (!delta->OfferWall)
+        delta->OfferWall = std::make_shared<COfferWallDto>(state->OfferWall ? *state->OfferWall : COfferWallDto());
     // The client refuses a delta without the city hall, so each carries a copy of it as it stands.
     if (!delta->CityHall)
         delta->CityHall =

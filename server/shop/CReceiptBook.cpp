@@ -11,16 +11,7 @@ constexpr int64_t secondsPerDay = 86400;
 
 }  // namespace
 
-CReceiptBook::CReceiptBook(CDatabase& database) : database(database) {
-    database.Execute(R"(CREATE TABLE IF NOT EXISTS store_receipts (
-                            transaction_id TEXT PRIMARY KEY,
-                            player_id INTEGER NOT NULL,
-                            time INTEGER NOT NULL,
-                            store_product TEXT NOT NULL,
-                            usd_cents INTEGER NOT NULL,
-                            receipt TEXT NOT NULL,
-                            refund INTEGER NOT NULL DEFAULT 0);)");
-}
+CReceiptBook::CReceiptBook(CDatabase& database) : database(database) {}
 
 bool CReceiptBook::Has(const std::string& transaction) {
     CStatement query(database, "SELECT 1 FROM store_receipts WHERE transaction_id = ?");

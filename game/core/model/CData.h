@@ -219,6 +219,11 @@ public:
 struct CCustomPlayerDataValue : IPlayerData {
     CCustomPlayerDataValue(bool boolValue, int intValue) : BoolValue(boolValue), IntValue(intValue) {}
 
+    /// As a collection checks its elements: both cells.
+    bool IsConsistent(bool debug, bool logErrors) const {
+        return BoolValue.IsConsistent(debug, logErrors) && IntValue.IsConsistent(debug, logErrors);
+    }
+
     CDataBool BoolValue;
     CDataInt IntValue;
 };

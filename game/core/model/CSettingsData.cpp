@@ -216,7 +216,7 @@ void CSettingsData::Init() {
 }
 
 void CSettingsData::Save() {
-    if (hasDiskSpace && !hasDiskSpace())
+    if (diskSpace && !diskSpace->CheckDiskSpace(requiredMegabytes, Platform::Action(this, [this] { Save(); })))
         return;
     CSaveHandler::Save(Audio, CSettingsDataAudio::Filepath, CSettingsDataAudio::Version);
     CSaveHandler::Save(Video, CSettingsDataVideo::Filepath, CSettingsDataVideo::Version);

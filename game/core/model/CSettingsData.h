@@ -4,8 +4,10 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "platform/base/Callback.h"
 #include "platform/base/Enum.h"
 #include "platform/base/Fields.h"
+#include "platform/base/Lifetime.h"
 
 #include <functional>
 #include <string_view>
@@ -151,13 +153,24 @@ struct CSettingsDataNotifications {
     FIELDS(notificationsEnabled, giftsAndBonuses, dispatcherIsAvailable, productionCompleted)
 };
 
-class CSettingsData {
+/// The room left on the device's storage.
+class IDiskSpace {
 public:
-    explicit CSettingsData(ISettingsTarget& target) : target(&target) {}
+    virtual ~IDiskSpace() = default;
+    /// True when `megabytes` are free. Otherwise the low-disk-space dialog comes up, whose retry button calls `retry`.
+    virtual bool CheckDiskSpace(int megabytes, Platform::Action retry) = 0;
+};
+
+class CSettingsData : public Platform::Tracked {
+public:
+    static constexpr int requiredMegabytes = 5;
+
+    explicit CSettingsData(ISettingsTarget& target, IDiskSpace* diskSpace = nullptr)
+        : target(&target), diskSpace(diskSpace) {}
 
     /// Loads and applies the sections in the order Audio, Others, Video, Notifications.
     void Init();
-    /// Writes all four, when `hasDiskSpace` (5 MB) allows.
+    /// Writes all four when 5 MB are free; otherwise nothing, and the low-disk-space dialog's retry saves again.
     void Save();
     void DeleteSave();
     /// Removes the listeners of every section's events.
@@ -170,13 +183,13 @@ public:
     CSettingsDataVideo Video;
     CSettingsDataOther Others;
     CSettingsDataNotifications Notifications;
-    std::function<bool()> hasDiskSpace;
 
 private:
     template <class T>
     void LoadData(T& section);
 
     ISettingsTarget* target;
+    IDiskSpace* diskSpace;
 };
 
 }  // namespace Brinmoor

@@ -4,6 +4,7 @@
 #include "game/city/model/CPlayerDataOwnedLandForSale.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
+#include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataMessages.h"
@@ -61,6 +62,7 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     transportPass = std::make_unique<CPlayerDataTransportPass>(Required(snapshot.TransportPass, "TransportPass"));
     ownedLandForSale = std::make_unique<CPlayerDataOwnedLandForSale>(
         snapshot.OwnedLandForSale ? &*snapshot.OwnedLandForSale : nullptr);
+    ads = std::make_unique<CPlayerDataAds>(Required(snapshot.RemainingAds, "RemainingAds"));
     city = std::make_unique<CPlayerDataCity>(Required(snapshot.City, "City"), snapshot.DailyBuildings.get());
     vehicles = std::make_unique<CPlayerDataVehicles>(Required(snapshot.Vehicles, "Vehicles"));
     dispatchers = std::make_unique<CPlayerDataDispatchers>(Required(snapshot.Dispatchers, "Dispatchers"));

@@ -15,6 +15,7 @@ struct CTransportUserInfoDto;
 
 namespace Brinmoor {
 
+struct CPlayerDataAds;
 struct CPlayerDataChallenges;
 struct CPlayerDataCity;
 struct CPlayerDataContracts;
@@ -57,6 +58,7 @@ public:
     CPlayerDataTransportPass& TransportPass() const { return *transportPass; }
     CPlayerDataOwnedLandForSale& OwnedLandForSale() const { return *ownedLandForSale; }
     CPlayerDataCity& City() const { return *city; }
+    CPlayerDataAds& Ads() const { return *ads; }
     CPlayerDataVehicles& Vehicles() const { return *vehicles; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataStoryProgression& StoryProgression() const { return *storyProgression; }
@@ -83,6 +85,7 @@ private:
     // TODO(events): the weekend mini event after the contracts, the live events and the league.
     std::unique_ptr<CPlayerDataOwnedLandForSale> ownedLandForSale;
     std::unique_ptr<CPlayerDataCity> city;
+    std::unique_ptr<CPlayerDataAds> ads;
     std::unique_ptr<CPlayerDataVehicles> vehicles;
     std::unique_ptr<CPlayerDataDispatchers> dispatchers;
     std::unique_ptr<CPlayerDataFactories> factories;

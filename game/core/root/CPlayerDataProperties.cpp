@@ -4,6 +4,7 @@
 #include "game/city/model/CPlayerDataOwnedLandForSale.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
+#include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataWalk.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/dispatch/model/data/CPlayerDataDispatchers.h"
@@ -25,8 +26,9 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
            Walk(walk, targetObject.Materials()) && Walk(walk, targetObject.Dispatchers()) &&
            Walk(walk, targetObject.Factories()) && Walk(walk, targetObject.CustomData()) &&
            Walk(walk, targetObject.OwnedLandForSale()) && Walk(walk, targetObject.City()) &&
-           Walk(walk, targetObject.Challenges()) && Walk(walk, targetObject.TransportPass()) &&
-           Walk(walk, targetObject.StoryProgression()) && Walk(walk, targetObject.Hyperloop());
+           Walk(walk, targetObject.Ads()) && Walk(walk, targetObject.Challenges()) &&
+           Walk(walk, targetObject.TransportPass()) && Walk(walk, targetObject.StoryProgression()) &&
+           Walk(walk, targetObject.Hyperloop());
 }
 
 }  // namespace Brinmoor

@@ -60,6 +60,39 @@ TEST(DesktopServices, AnalyticsReachAFileInTheDataFolderAndTheDeviceIdStays) {
     EXPECT_FALSE(firstId.empty());
 }
 
+TEST(DesktopServices, TheOfferwallIsATestCardThatCanBeClosedEarly) {
+    ManualClock clock;
+    Testing::TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    Services::ResetToDesktop();
+    OfferwallService& wall = *Services::Current().offerwall;
+    std::vector<std::string> seen;
+    wall.Show();
+    EXPECT_FALSE(wall.IsShowing()) << "not started";
+    wall.Init("player",
+              {.availabilityChanged = [&](bool available) { seen.push_back(available ? "available" : "none"); },
+               .opened = [&] { seen.emplace_back("opened"); },
+               .showFailed = [&](std::string why) { seen.push_back("failed: " + why); },
+               .closed = [&] { seen.emplace_back("closed"); }});
+    EXPECT_TRUE(wall.IsAvailable());
+
+    wall.Show();
+    wall.Show();
+    clock.Advance(AdvertService::testDuration - std::chrono::milliseconds(1));
+    wall.Update();
+    EXPECT_TRUE(wall.IsShowing());
+    clock.Advance(std::chrono::milliseconds(1));
+    wall.Update();
+    EXPECT_FALSE(wall.IsShowing());
+
+    wall.Show();
+    wall.CloseEarly();
+    wall.CloseEarly();
+    EXPECT_THAT(seen, testing::ElementsAre("available", "opened", "failed: The offerwall is showing", "closed",
+                                           "opened", "closed"));
+    Services::ResetToDesktop();
+}
+
 TEST(DesktopServices, OnlyWebAddressesOpen) {
     for (const auto& [address, browsable] :
          std::vector<std::pair<std::string, bool>>{{"https://example.org/page", true},

@@ -24,6 +24,7 @@ std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot() {
         "StoryContracts": {"CompletedContracts": []},
         "StoryProgression": {"HighestCompletedStoryProgressionTaskId": 0, "ActiveTasks": []},
         "Vehicles": {"Vehicles": [{"Id": 3, "CurrentCapacity": 4, "Reliability": 1}], "VehicleShards": []},
+        "RemainingAds": [{"AdType": 8, "RemainingUsesCount": 6, "NextUseTime": 0}],
         "Profile": {"PlayerId": "p1", "PublicUid": "u1", "Name": "Brinmoor Freight", "WarehouseLevel": 1},
         "Headquarters": {"Icons": [], "Frames": []},
         "InAppProducts": {"Products": [{"Id": 1, "StoreId": "bucks.small"}, {"Id": 2, "StoreId": "bucks.large"}]},
@@ -50,16 +51,9 @@ void CFakeRewardScreens::Advance(float seconds) {
         action();
 }
 
-PlayerDataTest::PlayerDataTest() {
-    answer = [](const ServerData::CAnyHit&) { return ServerData::MakeHit(ServerData::CHitResponseBase()); };
-    ServerData::CBaseRequestData::SetToken("token");
-    hits.Init({.doCrypt = true,
-               .port = server.Port(),
-               .crypt = std::make_shared<ServerData::CClientCrypt>(CTestGameServer::Cipher())},
-              "1.0.0");
+void SCoreManagers::Construct() const {
     progress.Construct(hits, currencies, modifiedData, nullptr, &peers, nullptr, nullptr);
     currencies.Construct(hits, modifiedData, progress, &peers, &peers);
-    customFlags.Construct(hits);
     queuedRewards.Construct({.hits = hits,
                              .currencies = currencies,
                              .modifiedDataHandler = modifiedData,
@@ -70,6 +64,17 @@ PlayerDataTest::PlayerDataTest() {
                              .storyProgression = &peers});
     toRequest.Construct(hits, peers, nullptr);
     modifiedData.Construct(currencies, toRequest, {});
+}
+
+PlayerDataTest::PlayerDataTest() {
+    answer = [](const ServerData::CAnyHit&) { return ServerData::MakeHit(ServerData::CHitResponseBase()); };
+    ServerData::CBaseRequestData::SetToken("token");
+    hits.Init({.doCrypt = true,
+               .port = server.Port(),
+               .crypt = std::make_shared<ServerData::CClientCrypt>(CTestGameServer::Cipher())},
+              "1.0.0");
+    SCoreManagers{hits, peers, screens, progress, currencies, queuedRewards, toRequest, modifiedData}.Construct();
+    customFlags.Construct(hits);
     queuedRewards.Initialize();
 }
 

@@ -78,6 +78,20 @@ struct CFakeRewardScreens final : IQueuedRewardsScreens, IPlayerDataTimer {
     std::vector<std::pair<float, Platform::Action>> timers;
 };
 
+/// The core managers wired to one another and to `hits`, as the installer wires them.
+struct SCoreManagers {
+    CServerHits& hits;
+    CRecordingPeers& peers;
+    CFakeRewardScreens& screens;
+    CPlayerDataProgressManager& progress;
+    CPlayerDataCurrencyManager& currencies;
+    CPlayerDataQueuedRewardsManager& queuedRewards;
+    CPlayerDataToRequestManager& toRequest;
+    CModifiedDataHandler& modifiedData;
+
+    void Construct() const;
+};
+
 class PlayerDataTest : public testing::Test {
 protected:
     PlayerDataTest();

@@ -84,6 +84,42 @@ TEST_F(SettingsTest, SettingsSurviveARestart) {
     EXPECT_TRUE(settings.Notifications.productionCompleted);
 }
 
+TEST_F(SettingsTest, WithTooLittleRoomNothingIsWrittenUntilTheDialogsRetrySucceeds) {
+    struct CFullDisk final : IDiskSpace {
+        bool CheckDiskSpace(int megabytes, Platform::Action retry) override {
+            asked.push_back(megabytes);
+            if (free)
+                return true;
+            this->retry = std::move(retry);
+            return false;
+        }
+        bool free = false;
+        std::vector<int> asked;
+        Platform::Action retry;
+    } disk;
+    {
+        CSettingsData settings(target, &disk);
+        settings.Init();
+        settings.Others.language = ELanguage::De;
+        settings.Save();
+        EXPECT_FALSE(std::filesystem::exists(File(CSettingsDataOther::Filepath)));
+        ASSERT_TRUE(disk.retry);
+        disk.free = true;
+        disk.retry();
+        EXPECT_THAT(disk.asked,
+                    testing::ElementsAre(CSettingsData::requiredMegabytes, CSettingsData::requiredMegabytes));
+        settings.Save();
+        disk.free = false;
+        settings.Save();
+    }
+    // A retry that outlives the settings does nothing.
+    disk.retry();
+    Restart();
+    CSettingsData settings(target);
+    settings.Init();
+    EXPECT_EQ(settings.Others.language, ELanguage::De);
+}
+
 TEST_F(SettingsTest, ADamagedOrOutdatedFileGivesDefaults) {
     CSettingsDataVideo stored;
     stored.quality = EQualitySettings::Low;

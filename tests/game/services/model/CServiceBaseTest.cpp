@@ -2,6 +2,7 @@
 
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
+#include "platform/net/Cipher.h"
 #include "platform/services/Services.h"
 #include "tests/support/TemporaryFolder.h"
 

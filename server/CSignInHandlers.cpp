@@ -1,0 +1,124 @@
+// Linking a player to the account of a sign-in service. The desktop's services sign in test accounts only, whose
+// tokens are made with the data folder's secret, so the server recomputes each token and takes it only when it is
+// the one of that account; a server that others can reach, or that runs for real, takes none.
+
+#include "platform/net/Cipher.h"
+#include "server/CHitHandlers.h"
+#include "server/player/CPlayerStates.h"
+#include "serverdata/protocol/messages/Account.h"
+
+namespace LocalServer {
+namespace {
+
+/// A sign-in service's account, as the service vouches for it.
+struct SServiceAccount {
+    ELoginService service{};
+    std::string userId;
+    std::string token;
+};
+
+/// The name of the service in its test accounts' tokens.
+std::optional<std::string_view> TestServiceName(ELoginService service) {
+    switch (service) {
+    case ELoginService::GooglePlay: return "gp";
+    case ELoginService::FaceBook: return "fb";
+    default: return std::nullopt;
+    }
+}
+
+/// The account whose credentials `auth` carries, when its token is the right one. The games service names no user,
+/// and its test accounts are made for the device, so its user is that of the player's device.
+std::optional<SServiceAccount> VerifiedAccount(CRequestContext& context, const CServiceAuth& auth) {
+    const std::optional<std::string_view> name = TestServiceName(auth.LoginService);
+    if (context.testAccountSecret.empty() || !name)
+        return std::nullopt;
+    SServiceAccount account{.service = auth.LoginService};
+    if (auth.LoginService == ELoginService::GooglePlay && auth.GoogleData) {
+        const std::optional<SPlayer> player = context.accounts.FindById(context.player);
+        if (!player || !player->deviceId)
+            return std::nullopt;
+        account.userId = TestAccountUserId(*name, *player->deviceId);
+        account.token = auth.GoogleData->Token;
+    } else if (auth.LoginService == ELoginService::FaceBook && auth.FacebookData) {
+        account.userId = auth.FacebookData->UserId;
+        account.token = auth.FacebookData->Token;
+    } else {
+        return std::nullopt;
+    }
+    if (account.userId.empty() ||
+        !EqualSecrets(account.token, TestAccountToken(context.testAccountSecret, *name, account.userId)))
+        return std::nullopt;
+    return account;
+}
+
+int Balance(const CTransportUserInfoDto& state, ECurrency currency) {
+    if (state.Currencies)
+        for (const SCurrency& held : *state.Currencies)
+            if (held.Id == currency)
+                return held.Value;
+    return 0;
+}
+
+CHitServiceMigrationInfoResponse MigrationInfo(CRequestContext& context,
+                                               const CHitServiceMigrationInfoRequest& request) {
+    CHitServiceMigrationInfoResponse response;
+    const std::optional<SServiceAccount> account = VerifiedAccount(context, request.ServiceAuth);
+    if (!account) {
+        response.Error = EErrorState::InvalidServiceValidation;
+        return response;
+    }
+    std::optional<SPlayer> linked = context.accounts.FindLinked(account->service, account->userId);
+    // Linked to nobody else: the client links it to the current player at once.
+    if (!linked || linked->id == context.player)
+        return response;
+    if (linked->deletionTime && request.CancelAccountDeletion) {
+        context.accounts.CancelDeletion(linked->id);
+    } else if (linked->deletionTime) {
+        response.TimeToDeleteAccount = std::max<int64_t>(1, *linked->deletionTime - context.now);
+        return response;
+    }
+    const std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(context.database).Find(linked->id);
+    if (!state || !state->Progress)
+        return response;
+    response.ExistingPlayerLevel = state->Progress->Level;
+    response.ExistingPlayerSoftCurrency = Balance(*state, ECurrency::SoftCurrency);
+    response.ExistingPlayerHardCurrency = Balance(*state, ECurrency::HardCurrency);
+    return response;
+}
+
+CHitServiceMigrationResponse Migrate(CRequestContext& context, const CHitServiceMigrationRequest& request) {
+    CHitServiceMigrationResponse response;
+    const std::optional<SServiceAccount> account = VerifiedAccount(context, request.ServiceAuth);
+    if (!account || request.DeviceId.empty()) {
+        response.Error = EErrorState::InvalidServiceValidation;
+        return response;
+    }
+    int64_t player = context.player;
+    if (request.UseRemoteAccount) {
+        const std::optional<SPlayer> remote = context.accounts.FindLinked(account->service, account->userId);
+        // Only a player who is not being deleted can be continued; the info request restores one first.
+        if (!remote || remote->deletionTime) {
+            response.Error = EErrorState::PlayerNotFound;
+            return response;
+        }
+        player = remote->id;
+    } else {
+        context.accounts.Link(player, account->service, account->userId);
+    }
+    // The client signs in with the login token at its next connect; service tokens are not kept in the clear, so
+    // only the one that came with the request goes back.
+    response.Services = {.Services = {{.Service = account->service, .LoginToken = account->token}},
+                         .AuthToken = context.accounts.IssueLoginToken(player)};
+    return response;
+}
+
+void AddSignInHandlers(CHitHandlers& handlers) {
+    handlers.Add<CHitServiceMigrationInfoRequest>(MigrationInfo);
+    handlers.Add<CHitServiceMigrationRequest>(Migrate);
+}
+
+}  // namespace
+
+REGISTER_HANDLERS(AddSignInHandlers);
+
+}  // namespace LocalServer

@@ -1,0 +1,44 @@
+#include "server/services/AdAllowance.h"
+
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticAds.h"
+
+#include <algorithm>
+
+namespace LocalServer {
+
+bool UseAdvert(CPlayerSession& session, EAdType adType) {
+    const CAdConfig* config = CConfigStatic::Ads()[adType];
+    if (!config)
+        return false;
+    CTransportUserInfoDto& state = session.State();
+    if (!state.RemainingAds)
+        state.RemainingAds.emplace();
+    std::vector<CRemainingAdDto>& records = *state.RemainingAds;
+    auto record = std::ranges::find(records, adType, &CRemainingAdDto::AdType);
+    const CRemainingAdDto current =
+        record != records.end() ? *record
+                                : CRemainingAdDto{.AdType = adType, .RemainingUsesCount = config->maxDailyCount};
+    if (current.RemainingUsesCount == 0 || session.Now() < current.NextUseTime)
+        return false;
+    if (record == records.end())
+        record = records.insert(records.end(), current);
+    // An unlimited allowance stays unlimited.
+    if (record->RemainingUsesCount > 0)
+        --record->RemainingUsesCount;
+    record->NextUseTime = session.Now() + config->delayBetweenAdsInSecs;
+    std::vector<CRemainingAdDto>& delta = session.Delta().AdsComplement;
+    std::erase_if(delta, [adType](const CRemainingAdDto& sent) { return sent.AdType == adType; });
+    delta.push_back(*record);
+    return true;
+}
+
+void RefreshAdsDay(CTransportUserInfoDto& state) {
+    if (!state.RemainingAds)
+        return;
+    for (CRemainingAdDto& record : *state.RemainingAds)
+        if (const CAdConfig* config = CConfigStatic::Ads()[record.AdType])
+            record.RemainingUsesCount = config->maxDailyCount;
+}
+
+}  // namespace LocalServer

@@ -1,0 +1,15 @@
+/// The daily allowance of rewarded adverts of each place, as the server keeps it in the player's state. A place
+/// without a record has the configuration's full allowance and no cooldown.
+#pragma once
+
+#include "server/player/CPlayerSession.h"
+
+namespace LocalServer {
+
+/// False, changing nothing, when no advert of the place is left or its cooldown has not passed. Otherwise one use,
+/// the place's cooldown from now, and the record in the delta.
+[[nodiscard]] bool UseAdvert(CPlayerSession& session, EAdType adType);
+/// At the day refresh: every place's uses start again from the configuration's maximum; cooldowns run on.
+void RefreshAdsDay(CTransportUserInfoDto& state);
+
+}  // namespace LocalServer

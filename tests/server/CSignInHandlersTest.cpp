@@ -1,0 +1,157 @@
+#include "platform/net/Cipher.h"
+#include "server/CServer.h"
+#include "serverdata/protocol/CCipherSettings.h"
+#include "serverdata/protocol/dto/UserInfo.h"
+#include "serverdata/protocol/messages/Account.h"
+#include "tests/server/CServerOnThread.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace LocalServer {
+namespace {
+
+/// Two devices, each with its own player, and the desktop's test accounts of the two sign-in services.
+class SignIn : public testing::Test {
+protected:
+    struct SDevice {
+        std::string id;
+        std::string token;
+        std::string publicUid;
+    };
+
+    SignIn() {
+        server.Start({.dataDir = folder / "data", .timeoutInSecs = 10});
+        secret = CCipherSettings::LoadOrCreate(folder / "data").r4;
+        first = Connect("aaaaaaaa-device");
+        second = Connect("bbbbbbbb-device");
+    }
+
+    SDevice Connect(const std::string& deviceId, std::optional<std::string> authToken = std::nullopt) {
+        CHitConnectRequest request{.ConnectionData = {.DeviceId = deviceId}, .AuthToken = std::move(authToken)};
+        const auto response = *server->Answer(*MakeHit(std::move(request)))->As<CHitConnectResponse>();
+        EXPECT_EQ(response.Error, EErrorState::Ok);
+        return {deviceId, response.CommunicationToken, response.UserInfo ? response.UserInfo->Profile->PublicUid : ""};
+    }
+
+    template <class Request>
+    typename Request::Response Send(const SDevice& device, Request request) {
+        request.CommunicationToken = device.token;
+        return *server->Answer(*MakeHit(std::move(request)))->template As<typename Request::Response>();
+    }
+
+    CServiceAuth Social(const std::string& userId) const {
+        return {.LoginService = ELoginService::FaceBook,
+                .FacebookData = CFacebookAuth{userId, Platform::TestAccountToken(secret, "fb", userId)}};
+    }
+
+    CServiceAuth Games(const SDevice& device) const {
+        const std::string userId = Platform::TestAccountUserId("gp", device.id);
+        return {.LoginService = ELoginService::GooglePlay,
+                .GoogleData = CGoogleLoginData{Platform::TestAccountToken(secret, "gp", userId), "Test player"}};
+    }
+
+    ::Testing::TemporaryFolder folder;
+    CServerOnThread server;
+    std::string secret;
+    SDevice first;
+    SDevice second;
+};
+
+TEST_F(SignIn, ALinkedAccountIsOfferedOnAnotherDeviceAndContinuesThere) {
+    const CServiceAuth account = Social("test-fb-aaaaaaaa");
+    const auto unknown = Send(first, CHitServiceMigrationInfoRequest{.ServiceAuth = account});
+    ASSERT_EQ(unknown.Error, EErrorState::Ok);
+    EXPECT_EQ(unknown.ExistingPlayerLevel, 0);
+    const auto linked = Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = account});
+    ASSERT_EQ(linked.Error, EErrorState::Ok);
+    ASSERT_EQ(linked.Services.Services.size(), 1u);
+    EXPECT_EQ(linked.Services.Services[0].Service, ELoginService::FaceBook);
+    EXPECT_FALSE(linked.Services.AuthToken.empty());
+    // Asking again from the same player finds nobody else.
+    EXPECT_EQ(Send(first, CHitServiceMigrationInfoRequest{.ServiceAuth = account}).ExistingPlayerLevel, 0);
+
+    const auto offered = Send(second, CHitServiceMigrationInfoRequest{.ServiceAuth = account});
+    ASSERT_EQ(offered.Error, EErrorState::Ok);
+    EXPECT_EQ(offered.ExistingPlayerLevel, 1);
+    const auto moved = Send(
+        second, CHitServiceMigrationRequest{.DeviceId = second.id, .UseRemoteAccount = true, .ServiceAuth = account});
+    ASSERT_EQ(moved.Error, EErrorState::Ok);
+    EXPECT_EQ(Connect(second.id, moved.Services.AuthToken).publicUid, first.publicUid);
+}
+
+TEST_F(SignIn, KeepingTheCurrentPlayerTakesTheLinkOver) {
+    const CServiceAuth account = Social("test-fb-aaaaaaaa");
+    ASSERT_EQ(Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = account}).Error,
+              EErrorState::Ok);
+    ASSERT_EQ(Send(second, CHitServiceMigrationRequest{.DeviceId = second.id, .ServiceAuth = account}).Error,
+              EErrorState::Ok);
+    EXPECT_EQ(Send(second, CHitServiceMigrationInfoRequest{.ServiceAuth = account}).ExistingPlayerLevel, 0);
+    EXPECT_EQ(Send(first, CHitServiceMigrationInfoRequest{.ServiceAuth = account}).ExistingPlayerLevel, 1);
+}
+
+TEST_F(SignIn, AnAccountScheduledForDeletionIsReportedAndCanBeRestored) {
+    const CServiceAuth account = Social("test-fb-aaaaaaaa");
+    ASSERT_EQ(Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = account}).Error,
+              EErrorState::Ok);
+    ASSERT_EQ(Send(first, CHitDeleteAccountRequest()).Error, EErrorState::Ok);
+
+    const auto notice = Send(second, CHitServiceMigrationInfoRequest{.ServiceAuth = account});
+    EXPECT_GE(notice.TimeToDeleteAccount, CAccounts::deletionDelaySeconds - 60);
+    EXPECT_EQ(notice.ExistingPlayerLevel, 0);
+    EXPECT_EQ(Send(second,
+                   CHitServiceMigrationRequest{.DeviceId = second.id, .UseRemoteAccount = true, .ServiceAuth = account})
+                  .Error,
+              EErrorState::PlayerNotFound);
+    const auto restored =
+        Send(second, CHitServiceMigrationInfoRequest{.ServiceAuth = account, .CancelAccountDeletion = true});
+    EXPECT_EQ(restored.TimeToDeleteAccount, 0);
+    EXPECT_EQ(restored.ExistingPlayerLevel, 1);
+}
+
+TEST_F(SignIn, TheGamesServicesAccountIsThatOfThePlayersDevice) {
+    EXPECT_EQ(Send(first, CHitServiceMigrationInfoRequest{.ServiceAuth = Games(first)}).Error, EErrorState::Ok);
+    // Another device's token is not this player's account.
+    EXPECT_EQ(Send(first, CHitServiceMigrationInfoRequest{.ServiceAuth = Games(second)}).Error,
+              EErrorState::InvalidServiceValidation);
+}
+
+TEST_F(SignIn, CredentialsThatTheServiceDidNotIssueAreRefused) {
+    CServiceAuth otherUsersToken = Social("test-fb-aaaaaaaa");
+    otherUsersToken.FacebookData->UserId = "test-fb-bbbbbbbb";
+    CServiceAuth shortened = Social("test-fb-aaaaaaaa");
+    shortened.FacebookData->Token.pop_back();
+    CServiceAuth upperCase = Social("test-fb-aaaaaaaa");
+    std::ranges::transform(upperCase.FacebookData->Token, upperCase.FacebookData->Token.begin(), ::toupper);
+    CServiceAuth wrongService = Social("test-fb-aaaaaaaa");
+    wrongService.LoginService = ELoginService::GooglePlay;
+    const std::string userId = "test-fb-aaaaaaaa";
+    const std::string withoutSecret = Platform::TestAccountToken("", "fb", userId);
+    const CServiceAuth cases[] = {
+        otherUsersToken,
+        shortened,
+        upperCase,
+        wrongService,
+        {.LoginService = ELoginService::FaceBook, .FacebookData = CFacebookAuth{userId, withoutSecret}},
+        {.LoginService = ELoginService::FaceBook, .FacebookData = CFacebookAuth{"", ""}},
+        {.LoginService = ELoginService::FaceBook},
+        {.LoginService = ELoginService::AppleLogin, .AppleData = CAppleAuth{userId}},
+        {.LoginService = ELoginService::DeviceId},
+        {.LoginService = ELoginService::AuthToken, .AuthData = CAuthLoginData{"anything"}},
+    };
+    for (const CServiceAuth& auth : cases) {
+        EXPECT_EQ(Send(first, CHitServiceMigrationInfoRequest{.ServiceAuth = auth}).Error,
+                  EErrorState::InvalidServiceValidation)
+            << auth.ToString();
+        EXPECT_EQ(Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = auth}).Error,
+                  EErrorState::InvalidServiceValidation)
+            << auth.ToString();
+    }
+    // Nothing was linked on the way.
+    EXPECT_EQ(Send(second, CHitServiceMigrationInfoRequest{.ServiceAuth = Social(userId)}).ExistingPlayerLevel, 0);
+    EXPECT_EQ(Send(first, CHitServiceMigrationRequest{.ServiceAuth = Social(userId)}).Error,
+              EErrorState::InvalidServiceValidation);  // no device
+}
+
+}  // namespace
+}  // namespace LocalServer
