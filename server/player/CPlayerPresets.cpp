@@ -1,5 +1,6 @@
 #include "server/player/CPlayerPresets.h"
 
+#include "server/contracts/CSideContracts.h"
 #include "server/player/CNewPlayer.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
@@ -41,12 +42,13 @@ int EarliestLevel(const StoryItem& story) {
 class CPresetPlayer {
 public:
     CPresetPlayer(int level, const SPlayer& player, int64_t timeZoneOffset, int64_t now)
-        : level(level), state(CNewPlayer::Make(player, timeZoneOffset, now)) {}
+        : level(level), now(now), state(CNewPlayer::Make(player, timeZoneOffset, now)) {}
 
     std::shared_ptr<CTransportUserInfoDto> Play() {
         PlayStory();
         OpenStory();
         ClaimLevels();
+        CSideContracts(*state, now).FillOpenPositions();
         BuyVehicles();
         HireDispatchers();
         OpenFactories();
@@ -232,6 +234,7 @@ private:
     }
 
     int level;
+    int64_t now;
     std::shared_ptr<CTransportUserInfoDto> state;
     std::unordered_set<EStoryContract> finished;
     /// Footprints for which the ground had no room.
