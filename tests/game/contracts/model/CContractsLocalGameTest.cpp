@@ -159,6 +159,27 @@ TEST(ContractsOnServer, TheFirstStoryContractPaysOpensTheCoalMineAndTheNextContr
     EXPECT_EQ(again->Contracts->CompletedContractsCount, 1);
 }
 
+TEST(ContractsOnServer, SeenMarksOfSeveralCardsTravelTogetherAndAreKept) {
+    CLocalGame game("level12");
+    ASSERT_TRUE(game.IsConnected());
+    CContractsOnServer client(game);
+    const auto all = client.contracts.GetAllContracts();
+    ASSERT_GE(all.size(), 2u);
+    client.contracts.RequestSetContractAsSeen(all[0]->Id());
+    client.contracts.RequestSetContractAsSeen(all[1]->Id());
+    client.contracts.SetContractIntroAsSeen(all[0]->Id(), EPlayerDataType::Local);
+    ASSERT_TRUE(client.IsConsistent());
+    const auto again = game.Reconnect();
+    ASSERT_NE(again, nullptr);
+    const auto stored = [&again](const std::string& id) {
+        return *std::ranges::find(again->Contracts->Contracts, id, &CContractItemDto::Id);
+    };
+    EXPECT_TRUE(stored(all[0]->Id()).SeenContract);
+    EXPECT_TRUE(stored(all[1]->Id()).SeenContract);
+    EXPECT_TRUE(stored(all[0]->Id()).SeenContractIntro);
+    EXPECT_FALSE(stored(all[1]->Id()).SeenContractIntro);
+}
+
 TEST(ContractsOnServer, RefusesWhatTheStoredPlayerDoesNotAllowAndChangesNothing) {
     CLocalGame game;
     ASSERT_TRUE(game.IsConnected());

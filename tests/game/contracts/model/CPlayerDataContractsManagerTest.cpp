@@ -252,6 +252,17 @@ TEST_F(Contracts, ADeliveryIsBookedAndTheSeenMarkGoesOutOnce) {
     EXPECT_TRUE(manager->GetContract("a")->IsAllMaterialDispatched);
 }
 
+TEST_F(Contracts, TwoCardsSeenTogetherGoOutInOneRequest) {
+    Start({Casual("a"), Casual("b")});
+    manager->RequestSetContractAsSeen("a");
+    manager->RequestSetContractAsSeen("b");
+    hits.TryExecuteMultiHit();
+    Settle();
+    const auto sent = Sent<CHitContractsSeenRequest>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].SeenContracts, ElementsAre("a", "b"));
+}
+
 TEST_F(Contracts, RegionCompletenessGrowsWithEachFinishedStory) {
     const size_t stories = CConfigStatic::StoryContracts().GetContractsFromRegion(ERegion::Region1).size();
     Start({}, {EStoryContract::Region1_RoadClosed});
