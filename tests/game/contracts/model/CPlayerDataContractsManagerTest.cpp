@@ -252,6 +252,15 @@ TEST_F(Contracts, ADeliveryIsBookedAndTheSeenMarkGoesOutOnce) {
     EXPECT_TRUE(manager->GetContract("a")->IsAllMaterialDispatched);
 }
 
+TEST_F(Contracts, AnIdThatTheSnapshotListsTwiceIsHeldOnce) {
+    CContractItemDto second = Casual("a");
+    second.InitialMaterialAmount = 99;
+    Start({Casual("a"), second});
+    EXPECT_EQ(manager->GetAllContracts().size(), 1u);
+    EXPECT_EQ(manager->GetContract("a")->Contract->InitialMaterialAmount, 10);
+    EXPECT_TRUE(part->AllContracts.IsCollectionCountValid());
+}
+
 TEST_F(Contracts, TwoCardsSeenTogetherGoOutInOneRequest) {
     Start({Casual("a"), Casual("b")});
     manager->RequestSetContractAsSeen("a");
