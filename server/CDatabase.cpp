@@ -30,6 +30,8 @@ constexpr std::string_view migrations[] = {
            player_id INTEGER PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE,
            version INTEGER NOT NULL,
            state TEXT NOT NULL);)",
+    // How many requests of the player have drawn from its generator, so that the next one draws afresh.
+    R"(ALTER TABLE player_states ADD COLUMN draws INTEGER NOT NULL DEFAULT 0;)",
 };
 static_assert(std::size(migrations) == CDatabase::schemaVersion);
 

@@ -13,7 +13,7 @@
 #include "serverdata/config/rewards/CRewardDataBase.h"
 #include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/messages/Contracts.h"
-#include "serverdata/rules/CExperienceRules.h"
+#include "serverdata/rules/CProgressRules.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
 
 #include <algorithm>
@@ -51,10 +51,7 @@ ESpendMaterialSource MaterialSourceOf(EContractType type) {
 /// The contract's rewards, as the client pays them; false when one cannot be held.
 bool PayRewards(CPlayerSession& session, const CContractItemDto& contract, CStoryProgressionCount& story) {
     CPlayerDataProgressDto& progress = *session.State().Progress;
-    const CExperienceRules::SLevelAndXp after =
-        CExperienceRules::AddXp({progress.Level, progress.Xp}, contract.Rewards.Xp);
-    progress.Level = after.Level;
-    progress.Xp = after.Xp;
+    CProgressRules::AddXp(progress.Level, progress.Xp, contract.Rewards.Xp);
     for (const SCurrency& currency : contract.Rewards.Rewards) {
         if (!session.Credit(currency, ESpendCurrencySource::None))
             return false;

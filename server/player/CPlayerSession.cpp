@@ -40,9 +40,11 @@ Collection Changed(const std::vector<Item>& all, const std::set<Id>& ids) {
 }  // namespace
 
 CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
-    state = CPlayerStates(context.database).Find(context.player);
+    CPlayerStates states(context.database);
+    state = states.Find(context.player);
     if (!state)
         throw CDatabaseError(fmt::format("Player {} has a token but no state", context.player));
+    draws.emplace(states.NextSeed(context.player));
     if (!state->Currencies)
         state->Currencies.emplace();
     if (!state->Materials)
@@ -55,8 +57,8 @@ CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
         state->City = std::make_shared<CPlayerDataCityDto>();
 }
 
-bool CPlayerSession::IsPlausibleClientTime(int64_t clientTimeMs) const {
-    return std::llabs(clientTimeMs - NowMs()) <= ClientTimeToleranceSeconds * 1000;
+bool CPlayerSession::IsPlausibleClientTime(const CHitRequestBase& request) const {
+    return std::llabs(request.ClientTime - Now()) <= ClientTimeToleranceSeconds;
 }
 
 int CPlayerSession::Balance(ECurrency currency) const {
@@ -152,6 +154,10 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     for (const CPlayerDataBuildingDto& building : state->City->Buildings)
         if (buildings.contains(building.BuildingId))
             delta->Buildings.push_back({.TotalCollectionLenght = buildingCount, .Item = building});
+    // Every delta carries the city hall, as it stands.
+    if (!delta->CityHall)
+        delta->CityHall =
+            std::make_shared<CCityHallDto>(state->City->CityHall ? *state->City->CityHall : CCityHallDto());
     Save();
     return delta;
 }

@@ -17,8 +17,12 @@
 ///     }
 ///
 /// A refusal changes nothing: the session is not saved, and the server's transaction is rolled back as well.
+///
+/// Everything drawn while a session lives (contracts, crates, tasks: the tables' own draws) comes from a generator
+/// seeded for this player and request, so a player's draws can be repeated from the stored state.
 #pragma once
 
+#include "engine/base/CThreadSafeRandom.h"
 #include "server/CHitHandlers.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
@@ -44,8 +48,9 @@ public:
     int64_t Player() const { return context.player; }
     CRequestContext& Context() { return context; }
 
-    /// Whether a time that the client reports, in Unix milliseconds, lies within the tolerance of the server's clock.
-    bool IsPlausibleClientTime(int64_t clientTimeMs) const;
+    /// Whether the time at which the client made the request (its `ClientTime`, the server's clock as the client
+    /// counts it, in Unix seconds) lies within the tolerance of the server's clock.
+    bool IsPlausibleClientTime(const CHitRequestBase& request) const;
 
     /// 0 for a currency the player has never had.
     int Balance(ECurrency currency) const;
@@ -90,6 +95,7 @@ public:
 private:
     CRequestContext& context;
     std::shared_ptr<CTransportUserInfoDto> state;
+    std::optional<OrvelEngine::CThreadSafeRandom::CSeededScope> draws;
     std::shared_ptr<CModifiedDataDto> delta = std::make_shared<CModifiedDataDto>();
     std::set<ECurrency> currencies;
     std::set<EDispatcher> dispatchers;

@@ -63,4 +63,18 @@ CContractDataPrototype CPlayerDataContractDecorator::GetPrototype() const {
             .WaitsForTutorialState = WaitsForTutorialState};
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataContracts& part) {
+    constexpr std::string_view owner = "CPlayerDataContracts";
+    for (const auto& [id, item] : part.AllContracts.Collection) {
+        const std::string entry = fmt::format("[{0}, CContractItem]", id);
+        if (!walk.Cell("SeenContract", item->SeenContract, entry) || !walk.Cell("SeenIntro", item->SeenIntro, entry) ||
+            !walk.Cell("RemainingMaterialAmount", item->RemainingMaterialAmount, entry))
+            return false;
+    }
+    return walk.Cell("AllContracts", part.AllContracts, owner) &&
+           walk.Cell("FinishedStoryContracts", part.FinishedStoryContracts, owner) &&
+           walk.Cell("TotalFinishedContractsCount", part.TotalFinishedContractsCount, owner) &&
+           walk.Cell("NextFreeDiscardTime", part.NextFreeDiscardTime, owner);
+}
+
 }  // namespace Brinmoor

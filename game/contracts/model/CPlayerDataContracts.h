@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/core/model/CData.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "platform/base/OrderedMap.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/ids/Tutorials.h"
@@ -261,5 +262,8 @@ class IContractAnything : public IContractAdded,
                           public IContractUnlocked,
                           public IContractSeen,
                           public IContractIsAvailable {};
+
+/// The consistency check of the part, in the order in which it declares its cells.
+bool Walk(const CWalk& walk, const CPlayerDataContracts& part);
 
 }  // namespace Brinmoor

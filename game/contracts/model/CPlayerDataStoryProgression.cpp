@@ -235,4 +235,14 @@ void CPlayerDataStoryProgressionManager::SyncData(std::span<const CStoryProgress
     TasksUpdated.Invoke();
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataStoryProgression& part) {
+    constexpr std::string_view owner = "CPlayerDataStoryProgression";
+    if (!walk.Cell("HighestCompletedStoryProgressionTaskId", part.HighestCompletedStoryProgressionTaskId, owner))
+        return false;
+    for (const auto& [id, task] : part.ActiveTasks.Collection)
+        if (!walk.Cell("Progress", task->Progress, fmt::format("[{0}, CStoryProgressionTask]", id)))
+            return false;
+    return true;
+}
+
 }  // namespace Brinmoor

@@ -9,6 +9,7 @@
 #include "game/contracts/model/IContractsPeers.h"
 #include "game/core/model/CData.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "game/core/model/IPlayerDataPeers.h"
 #include "platform/base/OrderedMap.h"
 #include "serverdata/protocol/dto/Contracts.h"
@@ -143,5 +144,8 @@ private:
     IPityGachaSync* pityGacha = nullptr;
     IContractsScreens* screens = nullptr;
 };
+
+/// The consistency check of the part, in the order in which it declares its cells.
+bool Walk(const CWalk& walk, const CPlayerDataStoryProgression& part);
 
 }  // namespace Brinmoor

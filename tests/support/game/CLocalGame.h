@@ -5,6 +5,7 @@
 
 #include "game/core/model/CServerHits.h"
 #include "server/CServer.h"
+#include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -37,15 +38,25 @@ public:
 
     /// Runs the client's step until the condition holds, for at most about five seconds.
     bool PumpUntil(const std::function<bool()>& condition);
-    /// Until no request is queued or in flight.
+    /// Until no request is queued or in flight; a batch that waits for more is sent at once.
     bool Settle();
 
-    /// Changes the player's stored state as the server's own handlers would, for what a test needs and no request of
-    /// its feature can do yet. Waits for the requests in flight first.
-    void ChangeStoredState(const std::function<void(ServerData::CTransportUserInfoDto& state)>& change);
+    /// Changes the player's state as the server stores it, as a test's set-up; the client sees it after `Reconnect()`.
+    void EditState(const std::function<void(ServerData::CTransportUserInfoDto& state)>& edit);
 
     /// A request answered by the server directly, as if it had come over the wire, without the client's queue.
     std::shared_ptr<ServerData::CAnyHit> Answer(const ServerData::CAnyHit& request) { return server->Answer(request); }
+    /// Sends `request` as the client would make it now, its clock `clockOffset` seconds off, and says whether the
+    /// server accepted it: for the refusals that the client's own checks never let through.
+    template <class Request>
+    bool Accepts(Request request, int64_t clockOffset = 0) {
+        ServerData::CBaseRequestData::Stamp(request);
+        request.ClientTime += clockOffset;
+        request.CommunicationToken = ServerData::CBaseRequestData::Token();
+        const auto answer = Answer(*ServerData::MakeHit(request));
+        const auto* response = answer->template As<typename Request::Response>();
+        return response && response->Error == ServerData::EErrorState::Ok;
+    }
 
 private:
     bool Connect();

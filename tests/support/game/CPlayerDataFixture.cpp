@@ -23,7 +23,10 @@ std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot() {
         "StoryProgression": {"HighestCompletedStoryProgressionTaskId": 0, "ActiveTasks": []},
         "Profile": {"PlayerId": "p1", "PublicUid": "u1", "Name": "Brinmoor Freight", "WarehouseLevel": 1},
         "Headquarters": {"Icons": [], "Frames": []},
-        "InAppProducts": {"Products": [{"Id": 1, "StoreId": "bucks.small"}, {"Id": 2, "StoreId": "bucks.large"}]}
+        "InAppProducts": {"Products": [{"Id": 1, "StoreId": "bucks.small"}, {"Id": 2, "StoreId": "bucks.large"}]},
+        "Challenges": {"ActiveChallenges": []},
+        "TransportPass": {"SeasonId": 1},
+        "City": {"CityHall": {"LastClaimTime": 0, "LastChangeTime": 0}, "Buildings": [], "RoadsString": ""}
     })";
     return std::make_shared<ServerData::CTransportUserInfoDto>(
         Platform::FromJson<ServerData::CTransportUserInfoDto>(json));

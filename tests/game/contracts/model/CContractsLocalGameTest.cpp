@@ -3,10 +3,10 @@
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CModifiedDataHandler.h"
-#include "game/core/model/CPlayerData.h"
-#include "game/core/model/CPlayerDataProperties.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
+#include "game/core/root/CPlayerData.h"
+#include "game/core/root/CPlayerDataProperties.h"
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
@@ -107,7 +107,7 @@ public:
 void DeliverFirstContract(CContractsOnServer& client, const std::string& id, int amount) {
     client.contracts.AddMaterialBeingTransportedForContract(id, amount);
     client.contracts.UpdateContractRemainingMaterialAmount(id, 0, EPlayerDataType::Remote);
-    client.game.ChangeStoredState([&](CTransportUserInfoDto& state) {
+    client.game.EditState([&](CTransportUserInfoDto& state) {
         for (CContractItemDto& contract : state.Contracts->Contracts)
             if (contract.Id == id)
                 contract.RemainingMaterialAmount = 0;
@@ -205,7 +205,7 @@ TEST(ContractsOnServer, RefusesWhatTheStoredPlayerDoesNotAllowAndChangesNothing)
 TEST(ContractsOnServer, AStoryGoalIsPaidOnceByBothSides) {
     CLocalGame game;
     ASSERT_TRUE(game.IsConnected());
-    game.ChangeStoredState([](CTransportUserInfoDto& state) {
+    game.EditState([](CTransportUserInfoDto& state) {
         state.StoryProgression->ActiveTasks = {{EStoryProgressionTaskId::Region1_3, 1}};
     });
     const auto snapshot = game.Reconnect();
@@ -232,7 +232,7 @@ TEST(ContractsOnServer, ACollectFillsTheOpenSidePositionsWhichTheClientTakesAsTh
     ASSERT_TRUE(game.IsConnected());
     // The side contracts are taken away, so that the collect of a story task draws them anew.
     std::string story;
-    game.ChangeStoredState([&story](CTransportUserInfoDto& state) {
+    game.EditState([&story](CTransportUserInfoDto& state) {
         std::erase_if(state.Contracts->Contracts,
                       [](const CContractItemDto& contract) { return contract.Type != EContractType::Story; });
         CContractItemDto& first = state.Contracts->Contracts.front();

@@ -6,7 +6,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/protocol/messages/Contracts.h"
-#include "serverdata/rules/CExperienceRules.h"
+#include "serverdata/rules/CProgressRules.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -116,9 +116,10 @@ TEST_F(Contracts, CollectingAMiddleTaskPaysAndAddsTheNextTaskUnderTheIdThatTheRe
 
     ASSERT_TRUE(manager->RequestCollectContractRewards("bridge"));
 
-    const CExperienceRules::SLevelAndXp expected = CExperienceRules::AddXp({1, 0}, 10);
-    EXPECT_EQ(progress.Level(), expected.Level);
-    EXPECT_EQ(progress.Xp(), expected.Xp);
+    int level = 1, xp = 0;
+    CProgressRules::AddXp(level, xp, 10);
+    EXPECT_EQ(progress.Level(), level);
+    EXPECT_EQ(progress.Xp(), xp);
     EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::SoftKey, EPlayerDataType::Local), softKeys + 20);
     const CContractDecoratorPtr next = manager->GetStoryContract(EStoryContract::Region1_BuildBridgeRight);
     ASSERT_NE(next, nullptr);

@@ -1,6 +1,8 @@
 /// The client's whole copy of the player state, built once from the snapshot that arrives with the connect response.
 /// It holds one part per game area and nothing else: every later change happens inside the parts, through the
 /// manager that wraps each. Parts live exactly as long as the root; managers and menus hold references to them.
+/// The root knows every feature's part, so it stands above all their models; a manager is given its part, never the
+/// root.
 #pragma once
 
 #include <memory>
@@ -13,14 +15,19 @@ struct CTransportUserInfoDto;
 
 namespace Brinmoor {
 
+struct CPlayerDataChallenges;
 struct CPlayerDataContracts;
+struct CPlayerDataCity;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
+struct CPlayerDataHyperloop;
 struct CPlayerDataMessages;
+struct CPlayerDataOwnedLandForSale;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
 struct CPlayerDataStoryProgression;
+struct CPlayerDataTransportPass;
 
 class CPlayerData {
 public:
@@ -35,9 +42,14 @@ public:
     CPlayerDataContracts& Contracts() const { return *contracts; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
+    CPlayerDataChallenges& Challenges() const { return *challenges; }
+    CPlayerDataTransportPass& TransportPass() const { return *transportPass; }
+    CPlayerDataOwnedLandForSale& OwnedLandForSale() const { return *ownedLandForSale; }
+    CPlayerDataCity& City() const { return *city; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataStoryProgression& StoryProgression() const { return *storyProgression; }
     CPlayerDataMessages& Messages() const { return *messages; }
+    CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
     const ServerData::CTransportUserInfoDto& OriginalUserInfo() const { return *originalUserInfo; }
 
@@ -51,10 +63,16 @@ private:
     // TODO(vehicles): every other feature's part, in the order of the base list.
     std::unique_ptr<CPlayerDataContracts> contracts;
     std::unique_ptr<CPlayerDataCustomFlags> customData;
+    std::unique_ptr<CPlayerDataChallenges> challenges;
+    std::unique_ptr<CPlayerDataTransportPass> transportPass;
+    // TODO(events): the weekend mini event after the contracts, the live events and the league.
+    std::unique_ptr<CPlayerDataOwnedLandForSale> ownedLandForSale;
+    std::unique_ptr<CPlayerDataCity> city;
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataStoryProgression> storyProgression;
     std::unique_ptr<CPlayerDataMessages> messages;
+    std::unique_ptr<CPlayerDataHyperloop> hyperloop;
 };
 
 }  // namespace Brinmoor

@@ -1,6 +1,7 @@
-#include "game/core/model/CPlayerData.h"
+#include "game/core/root/CPlayerData.h"
 
-// The features' parts build inline, so the root makes them without linking their features.
+#include "game/city/model/CPlayerDataCity.h"
+#include "game/city/model/CPlayerDataOwnedLandForSale.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
@@ -9,6 +10,9 @@
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/events/model/CPlayerDataChallenges.h"
+#include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/world/model/CPlayerDataHyperloop.h"
 #include "platform/base/Value.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
@@ -44,11 +48,17 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     contracts = std::make_unique<CPlayerDataContracts>(Required(snapshot.Contracts, "Contracts"),
                                                        snapshot.StoryContracts.get());
     customData = std::make_unique<CPlayerDataCustomFlags>(Required(snapshot.CustomPlayerData, "CustomPlayerData"));
+    challenges = std::make_unique<CPlayerDataChallenges>(Required(snapshot.Challenges, "Challenges"));
+    transportPass = std::make_unique<CPlayerDataTransportPass>(Required(snapshot.TransportPass, "TransportPass"));
+    ownedLandForSale = std::make_unique<CPlayerDataOwnedLandForSale>(
+        snapshot.OwnedLandForSale ? &*snapshot.OwnedLandForSale : nullptr);
+    city = std::make_unique<CPlayerDataCity>(Required(snapshot.City, "City"), snapshot.DailyBuildings.get());
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
     storyProgression =
         std::make_unique<CPlayerDataStoryProgression>(Required(snapshot.StoryProgression, "StoryProgression"));
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());
+    hyperloop = std::make_unique<CPlayerDataHyperloop>(snapshot.Hyperloop.get());
 }
 
 CPlayerData::~CPlayerData() = default;
