@@ -16,18 +16,24 @@ struct CTransportUserInfoDto;
 namespace Brinmoor {
 
 struct CPlayerDataChallenges;
-struct CPlayerDataContracts;
 struct CPlayerDataCity;
+struct CPlayerDataContracts;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
+struct CPlayerDataDispatchers;
+struct CPlayerDataEvolution;
+struct CPlayerDataFactories;
 struct CPlayerDataHyperloop;
+struct CPlayerDataMaterials;
 struct CPlayerDataMessages;
 struct CPlayerDataOwnedLandForSale;
+struct CPlayerDataPityGatcha;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
 struct CPlayerDataStoryProgression;
 struct CPlayerDataTransportPass;
+struct CPlayerDataVehicles;
 
 class CPlayerData {
 public:
@@ -40,16 +46,22 @@ public:
     CPlayerDataProgress& Progress() const { return *progress; }
     CPlayerDataProfile& Profile() const { return *profile; }
     CPlayerDataContracts& Contracts() const { return *contracts; }
+    CPlayerDataDispatchers& Dispatchers() const { return *dispatchers; }
+    CPlayerDataFactories& Factories() const { return *factories; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
+    CPlayerDataMaterials& Materials() const { return *materials; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
     CPlayerDataChallenges& Challenges() const { return *challenges; }
     CPlayerDataTransportPass& TransportPass() const { return *transportPass; }
     CPlayerDataOwnedLandForSale& OwnedLandForSale() const { return *ownedLandForSale; }
     CPlayerDataCity& City() const { return *city; }
+    CPlayerDataVehicles& Vehicles() const { return *vehicles; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataStoryProgression& StoryProgression() const { return *storyProgression; }
     CPlayerDataMessages& Messages() const { return *messages; }
     CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
+    CPlayerDataEvolution& Evolution() const { return *evolution; }
+    CPlayerDataPityGatcha& PityGatcha() const { return *pityGatcha; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
     const ServerData::CTransportUserInfoDto& OriginalUserInfo() const { return *originalUserInfo; }
 
@@ -68,11 +80,17 @@ private:
     // TODO(events): the weekend mini event after the contracts, the live events and the league.
     std::unique_ptr<CPlayerDataOwnedLandForSale> ownedLandForSale;
     std::unique_ptr<CPlayerDataCity> city;
+    std::unique_ptr<CPlayerDataVehicles> vehicles;
+    std::unique_ptr<CPlayerDataDispatchers> dispatchers;
+    std::unique_ptr<CPlayerDataFactories> factories;
     std::unique_ptr<CPlayerDataCurrencies> currencies;
+    std::unique_ptr<CPlayerDataMaterials> materials;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataStoryProgression> storyProgression;
     std::unique_ptr<CPlayerDataMessages> messages;
     std::unique_ptr<CPlayerDataHyperloop> hyperloop;
+    std::unique_ptr<CPlayerDataEvolution> evolution;
+    std::unique_ptr<CPlayerDataPityGatcha> pityGatcha;
 };
 
 }  // namespace Brinmoor
