@@ -1,6 +1,7 @@
 // The contracts and the story progression: collecting a contract and what follows it, discarding, the seen marks,
 // and claiming a story-progression goal.
 
+#include "server/contracts/CSideContracts.h"
 #include "server/contracts/CStoryContracts.h"
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/player/CPlayerSession.h"
@@ -12,7 +13,7 @@
 #include "serverdata/config/rewards/CRewardDataBase.h"
 #include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/messages/Contracts.h"
-#include "serverdata/rules/CExperienceRules.h"
+#include "serverdata/rules/CProgressRules.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
 
 #include <algorithm>
@@ -50,10 +51,7 @@ ESpendMaterialSource MaterialSourceOf(EContractType type) {
 /// The contract's rewards, as the client pays them; false when one cannot be held.
 bool PayRewards(CPlayerSession& session, const CContractItemDto& contract, CStoryProgressionCount& story) {
     CPlayerDataProgressDto& progress = *session.State().Progress;
-    const CExperienceRules::SLevelAndXp after =
-        CExperienceRules::AddXp({progress.Level, progress.Xp}, contract.Rewards.Xp);
-    progress.Level = after.Level;
-    progress.Xp = after.Xp;
+    CProgressRules::AddXp(progress.Level, progress.Xp, contract.Rewards.Xp);
     for (const SCurrency& currency : contract.Rewards.Rewards) {
         if (!session.Credit(currency, ESpendCurrencySource::None))
             return false;
@@ -100,21 +98,20 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
         added.push_back(*next);
         break;
     }
-    case EContractType::Casual:
-        story.FinishedCasualContractIn(contract.Region);
-        // TODO(contracts): the casual contract that takes the collected one's place, drawn from its table.
-        break;
-    case EContractType::Vip:
-        story.Add(EStoryProgressionRequirement::CompleteVipContract, 1);
-        // TODO(contracts): the VIP contract that takes the collected one's place, drawn from its table.
-        break;
+    case EContractType::Casual: story.FinishedCasualContractIn(contract.Region); break;
+    case EContractType::Vip: story.Add(EStoryProgressionRequirement::CompleteVipContract, 1); break;
     default:
         // TODO(league): league points and the league contract that follows.
         break;
     }
-    for (CContractItemDto& opened : stories.OpenUnlocked())
-        added.push_back(std::move(opened));
+    // Held before the story is asked what opens, so that the story of the next task counts as held.
     Held(state).insert(Held(state).end(), added.begin(), added.end());
+    for (CContractItemDto& opened : stories.OpenUnlocked()) {
+        Held(state).push_back(opened);
+        added.push_back(std::move(opened));
+    }
+    for (CContractItemDto& drawn : CSideContracts(state, session.Now()).FillOpenPositions())
+        added.push_back(std::move(drawn));
 
     CHitCollectContractResponse response;
     response.NewContracts = std::make_shared<CContractItemsDto>(
@@ -153,11 +150,11 @@ CHitDiscardContractResponse Discard(CRequestContext& context, const CHitDiscardC
     const std::string id = found->Id;
     std::erase_if(Held(state), [&](const CContractItemDto& held) { return held.Id == id; });
     CStoryProgressionCount(session).Add(EStoryProgressionRequirement::DiscardContract, 1);
-    // TODO(contracts): the side contract drawn from its table that takes the discarded one's place.
+    std::vector<CContractItemDto> drawn = CSideContracts(state, session.Now()).FillOpenPositions();
 
     CHitDiscardContractResponse response;
     response.NewContracts = std::make_shared<CModifiedContracts>(
-        CModifiedContracts{.TotalCollectionLenght = static_cast<int>(Held(state).size()), .Item = {}});
+        CModifiedContracts{.TotalCollectionLenght = static_cast<int>(Held(state).size()), .Item = std::move(drawn)});
     response.DiscardedContractId = id;
     response.NextDiscardTime = state.Contracts->NextDiscardTime;
     response.SkippedContractType = type;

@@ -1,5 +1,6 @@
 #include "server/player/CPlayerPresets.h"
 
+#include "server/contracts/CSideContracts.h"
 #include "server/events/CServerChallenges.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CNewPlayer.h"
@@ -50,6 +51,7 @@ public:
         PlayStory();
         OpenStory();
         ClaimLevels();
+        CSideContracts(*state, now).FillOpenPositions();
         BuyVehicles();
         HireDispatchers();
         OpenFactories();

@@ -154,7 +154,7 @@ struct CPlayerDataContracts : IPlayerData {
     /// In the order in which the contracts came.
     using Contracts = Platform::OrderedMap<std::string, std::shared_ptr<CContractItem>>;
 
-    /// A contract id that the snapshot lists twice keeps its first item.
+    /// A contract id that the snapshot lists twice keeps its first item, and is counted once.
     CPlayerDataContracts(const ServerData::CContractsDto& contractsDto,
                          const ServerData::CPlayerDataStoryContractsDto* storyContractsDto)
         : AllContracts(static_cast<int>(contractsDto.Contracts.size()), {}),
@@ -163,10 +163,10 @@ struct CPlayerDataContracts : IPlayerData {
                                                    : std::vector<ServerData::EStoryContract>{}),
           TotalFinishedContractsCount(contractsDto.CompletedContractsCount),
           NextFreeDiscardTime(contractsDto.NextDiscardTime) {
-        for (const ServerData::CContractItemDto& dto : contractsDto.Contracts) {
+        for (const ServerData::CContractItemDto& dto : contractsDto.Contracts)
             if (!AllContracts.Collection.Contains(dto.Id))
                 AllContracts.Collection.Add(dto.Id, std::make_shared<CContractItem>(dto));
-        }
+        AllContracts.ServerItemsCount = static_cast<int>(AllContracts.Collection.size());
     }
 
     bool IsStoryContractFinished(ServerData::EStoryContract story) const {

@@ -115,14 +115,14 @@ void CPlayerDataContractsManager::Dispose() {
 }
 
 void CPlayerDataContractsManager::UnsubscribeFromContractsChange(IContractsBase& observer) {
-    const auto found = std::ranges::find(observers, &observer);
-    if (found != observers.end())
-        observers.erase(found);
+    const auto found = std::ranges::find(onContractsChangeObservers, &observer);
+    if (found != onContractsChangeObservers.end())
+        onContractsChangeObservers.erase(found);
 }
 
 template <class Interface, class Call>
 void CPlayerDataContractsManager::Notify(Call call) {
-    const std::vector<IContractsBase*> listening = observers;
+    const std::vector<IContractsBase*> listening = onContractsChangeObservers;
     for (IContractsBase* observer : listening)
         if (auto* target = dynamic_cast<Interface*>(observer))
             call(*target);
@@ -441,6 +441,12 @@ CContractDecoratorPtr CPlayerDataContractsManager::AddContract(const CContractIt
     return Wrap(std::move(item));
 }
 
+CContractDecoratorPtr CPlayerDataContractsManager::AddStoryContract(const CContractItemDto& dto) {
+    const CContractDecoratorPtr decorator = AddContract(dto);
+    SetIfWaitingForTutorial(*decorator);
+    return decorator;
+}
+
 CContractDecoratorPtr CPlayerDataContractsManager::AddNewContract(const CContractItemDto& newContract,
                                                                   const std::optional<std::string>& removedContractId) {
     if (contracts.contains(newContract.Id) || data->AllContracts.Collection.Contains(newContract.Id)) {
@@ -451,9 +457,8 @@ CContractDecoratorPtr CPlayerDataContractsManager::AddNewContract(const CContrac
         Platform::Log::Error("Unknown contract type, not implemented!");
         return nullptr;
     }
-    const CContractDecoratorPtr decorator = AddContract(newContract);
-    if (newContract.Type == EContractType::Story)
-        SetIfWaitingForTutorial(*decorator);
+    const CContractDecoratorPtr decorator =
+        newContract.Type == EContractType::Story ? AddStoryContract(newContract) : AddContract(newContract);
     TryScheduleNotificationOnContractIsUnlocked(decorator);
     if (progress->LastRegionSeen() >= newContract.Region) {
         Notify<IContractAdded>(
@@ -584,7 +589,7 @@ void CPlayerDataContractsManager::NotifyContractIsFullyTransported(const std::st
     if (!decorator || !IsContractFullyTransported(*decorator))
         return;
     // This one walks the live list: observers must not come or go from inside it.
-    for (IContractsBase* observer : observers)
+    for (IContractsBase* observer : onContractsChangeObservers)
         if (auto* target = dynamic_cast<IContractFullyTransported*>(observer))
             target->OnContractFullyTransported(id);
     decorator->SetFullyTransported();

@@ -92,7 +92,7 @@ public:
     void Dispose();
 
     // Observers, called in the order they registered; a notification walks the list as it was when it began.
-    void SubscribeForContractsChange(IContractsBase& observer) { observers.push_back(&observer); }
+    void SubscribeForContractsChange(IContractsBase& observer) { onContractsChangeObservers.push_back(&observer); }
     void UnsubscribeFromContractsChange(IContractsBase& observer);
 
     // Queries, of the local copies.
@@ -104,6 +104,9 @@ public:
     bool IsContractOfTypeByRegionAvailable(ServerData::EContractType type, ServerData::ERegion region) const;
     bool IsContractAvailable(const std::string& id) const;
     bool IsAnyContractOfTypeReadyToBeDiscarded(ServerData::EContractType type) const;
+    /// No contract waits to be activated by the player.
+    bool IsAnyContractOfTypeReadyForActivation(ServerData::EContractType) const { return false; }
+    bool IsAnyContractReadyToBeActivated() const { return false; }
     int GetMaterialMissingForContract(const std::string& id, const CContractDecoratorPtr& decorator = nullptr) const;
     bool IsContractFullyTransported(const std::string& id) const;
     bool IsContractFullyTransported(const CPlayerDataContractDecorator& decorator) const;
@@ -138,6 +141,8 @@ public:
 
     // What responses and other features bring.
     CContractDecoratorPtr AddContract(const ServerData::CContractItemDto& dto);
+    /// And holds it back while its task waits for the tutorial.
+    CContractDecoratorPtr AddStoryContract(const ServerData::CContractItemDto& dto);
     CContractDecoratorPtr AddNewContract(const ServerData::CContractItemDto& newContract,
                                          const std::optional<std::string>& removedContractId);
     void AddNewContracts(const ServerData::CContractItemsDto& newContracts,
@@ -234,7 +239,7 @@ private:
     std::map<ServerData::EContractType, std::vector<CContractDecoratorPtr>> contractsByType;
     /// The contracts whose availability is still to be announced.
     std::set<std::string> contractsScheduledForActivation;
-    std::vector<IContractsBase*> observers;
+    std::vector<IContractsBase*> onContractsChangeObservers;
     std::map<ServerData::ERegion, CRegionStoryCompleteness> regionCompleteness;
     ServerData::ERegion casualContractsPositionsStartRegion = ServerData::ERegion::None;
     ServerData::ERegion vipContractsPositionsStartRegion = ServerData::ERegion::None;

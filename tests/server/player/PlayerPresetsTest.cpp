@@ -4,6 +4,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
+#include "serverdata/config/contracts/CConfigStaticContracts.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
@@ -79,14 +80,23 @@ TEST_P(PlayerPresets, FinishedTheStoryInOrderAndHoldTheContractsThatFollow) {
     EXPECT_EQ(state->Contracts->CompletedContractsCount, static_cast<int>(finished.size()));
     ASSERT_FALSE(state->Contracts->Contracts.empty()) << "the story goes on";
     std::set<std::string> ids;
+    std::set<EContractPosition> sidePositions;
     for (const CContractItemDto& contract : state->Contracts->Contracts) {
+        EXPECT_TRUE(ids.insert(contract.Id).second) << "ids are unique";
+        if (contract.Type != EContractType::Story) {
+            // The side contracts that the open positions offer, one to a position.
+            EXPECT_TRUE(sidePositions.insert(contract.ContractPosition).second) << EnumName(contract.ContractPosition);
+            EXPECT_LE(contract.Region, state->Progress->HighestUnlockedRegion) << contract.Id;
+            EXPECT_GT(contract.RemainingMaterialAmount, 0) << contract.Id;
+            continue;
+        }
         const EStoryContract id = contract.ContractStoryContext.Story;
         EXPECT_FALSE(finished.contains(id)) << EnumName(id);
         const EStoryContract before = Story(id).DependsOnContract;
         EXPECT_TRUE(before == EStoryContract::None || finished.contains(before)) << EnumName(id);
         EXPECT_LE(Story(id).Region, state->Progress->HighestUnlockedRegion) << EnumName(id);
-        EXPECT_TRUE(ids.insert(contract.Id).second) << "ids are unique";
     }
+    EXPECT_EQ(sidePositions.empty(), level < CConfigStaticContracts::UnlockLevelCasualContracts);
     if (level > 1) {
         EXPECT_FALSE(finished.empty());
         EXPECT_GT(state->Currencies->at(1).Value, 0) << "the levels paid";

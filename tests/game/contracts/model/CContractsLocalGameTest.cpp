@@ -3,10 +3,10 @@
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CModifiedDataHandler.h"
-#include "game/core/root/CPlayerData.h"
-#include "game/core/root/CPlayerDataProperties.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
+#include "game/core/root/CPlayerData.h"
+#include "game/core/root/CPlayerDataProperties.h"
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
@@ -159,6 +159,27 @@ TEST(ContractsOnServer, TheFirstStoryContractPaysOpensTheCoalMineAndTheNextContr
     EXPECT_EQ(again->Contracts->CompletedContractsCount, 1);
 }
 
+TEST(ContractsOnServer, SeenMarksOfSeveralCardsTravelTogetherAndAreKept) {
+    CLocalGame game("level12");
+    ASSERT_TRUE(game.IsConnected());
+    CContractsOnServer client(game);
+    const auto all = client.contracts.GetAllContracts();
+    ASSERT_GE(all.size(), 2u);
+    client.contracts.RequestSetContractAsSeen(all[0]->Id());
+    client.contracts.RequestSetContractAsSeen(all[1]->Id());
+    client.contracts.SetContractIntroAsSeen(all[0]->Id(), EPlayerDataType::Local);
+    ASSERT_TRUE(client.IsConsistent());
+    const auto again = game.Reconnect();
+    ASSERT_NE(again, nullptr);
+    const auto stored = [&again](const std::string& id) {
+        return *std::ranges::find(again->Contracts->Contracts, id, &CContractItemDto::Id);
+    };
+    EXPECT_TRUE(stored(all[0]->Id()).SeenContract);
+    EXPECT_TRUE(stored(all[1]->Id()).SeenContract);
+    EXPECT_TRUE(stored(all[0]->Id()).SeenContractIntro);
+    EXPECT_FALSE(stored(all[1]->Id()).SeenContractIntro);
+}
+
 TEST(ContractsOnServer, RefusesWhatTheStoredPlayerDoesNotAllowAndChangesNothing) {
     CLocalGame game;
     ASSERT_TRUE(game.IsConnected());
@@ -204,6 +225,64 @@ TEST(ContractsOnServer, AStoryGoalIsPaidOnceByBothSides) {
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(Currency(*after, ECurrency::SoftCurrency), paid);
     EXPECT_EQ(after->StoryProgression->HighestCompletedStoryProgressionTaskId, EStoryProgressionTaskId::Region1_3);
+}
+
+TEST(ContractsOnServer, ACollectFillsTheOpenSidePositionsWhichTheClientTakesAsTheServerHasThem) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    // The side contracts are taken away, so that the collect of a story task draws them anew.
+    std::string story;
+    game.EditState([&story](CTransportUserInfoDto& state) {
+        std::erase_if(state.Contracts->Contracts,
+                      [](const CContractItemDto& contract) { return contract.Type != EContractType::Story; });
+        CContractItemDto& first = state.Contracts->Contracts.front();
+        first.RemainingMaterialAmount = 0;
+        story = first.Id;
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CContractsOnServer client(game);
+    ASSERT_TRUE(client.contracts.RequestCollectContractRewards(story));
+    ASSERT_TRUE(client.IsConsistent());
+    const auto casual = client.contracts.GetContractsByType(EContractType::Casual);
+    const auto vip = client.contracts.GetContractsByType(EContractType::Vip);
+    EXPECT_FALSE(casual.empty());
+    EXPECT_FALSE(vip.empty());
+    std::set<EContractPosition> positions;
+    for (const auto& contract : casual)
+        EXPECT_TRUE(positions.insert(contract->Contract->ContractPosition).second);
+    for (const auto& contract : vip) {
+        EXPECT_TRUE(positions.insert(contract->Contract->ContractPosition).second);
+        EXPECT_GT(contract->Contract->InitialMaterialAmount, 0);
+    }
+
+    const auto again = game.Reconnect();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Contracts->Contracts.size(), client.contracts.GetAllContracts().size());
+}
+
+TEST(ContractsOnServer, AFreeDiscardIsReplacedAndTheNextFreeOneWaitsForItsTime) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    CContractsOnServer client(game);
+    const auto casual = client.contracts.GetContractsByType(EContractType::Casual);
+    ASSERT_GE(casual.size(), 2u);
+    const std::string discarded = casual[0]->Id();
+    const CContractItemDto other =
+        *std::ranges::find(game.Snapshot()->Contracts->Contracts, casual[1]->Id(), &CContractItemDto::Id);
+    ASSERT_TRUE(client.contracts.RequestContractSkip(discarded, false, false));
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_EQ(client.contracts.GetContract(discarded, true), nullptr);
+    EXPECT_EQ(client.contracts.GetContractsByType(EContractType::Casual).size(), casual.size());
+
+    CHitDiscardContractRequest early;
+    early.ContractId = other.Id;
+    early.LoadToken();
+    EXPECT_EQ(game.Answer(*MakeHit(early))->As<CHitResponseBase>()->Error, EErrorState::InternalHitError);
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(std::ranges::find(after->Contracts->Contracts, other.Id, &CContractItemDto::Id),
+              after->Contracts->Contracts.end());
+    EXPECT_EQ(after->Contracts->NextDiscardTime, client.playerData.Contracts().NextFreeDiscardTime.ServerValue);
 }
 
 }  // namespace

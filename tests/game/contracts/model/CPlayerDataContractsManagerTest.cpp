@@ -6,7 +6,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/protocol/messages/Contracts.h"
-#include "serverdata/rules/CExperienceRules.h"
+#include "serverdata/rules/CProgressRules.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -116,9 +116,10 @@ TEST_F(Contracts, CollectingAMiddleTaskPaysAndAddsTheNextTaskUnderTheIdThatTheRe
 
     ASSERT_TRUE(manager->RequestCollectContractRewards("bridge"));
 
-    const CExperienceRules::SLevelAndXp expected = CExperienceRules::AddXp({1, 0}, 10);
-    EXPECT_EQ(progress.Level(), expected.Level);
-    EXPECT_EQ(progress.Xp(), expected.Xp);
+    int level = 1, xp = 0;
+    CProgressRules::AddXp(level, xp, 10);
+    EXPECT_EQ(progress.Level(), level);
+    EXPECT_EQ(progress.Xp(), xp);
     EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::SoftKey, EPlayerDataType::Local), softKeys + 20);
     const CContractDecoratorPtr next = manager->GetStoryContract(EStoryContract::Region1_BuildBridgeRight);
     ASSERT_NE(next, nullptr);
@@ -250,6 +251,26 @@ TEST_F(Contracts, ADeliveryIsBookedAndTheSeenMarkGoesOutOnce) {
     EXPECT_EQ(before.RemainingMaterialAmount, 6);
     manager->NotifyContractIsFullyTransported("a");
     EXPECT_TRUE(manager->GetContract("a")->IsAllMaterialDispatched);
+}
+
+TEST_F(Contracts, AnIdThatTheSnapshotListsTwiceIsHeldOnce) {
+    CContractItemDto second = Casual("a");
+    second.InitialMaterialAmount = 99;
+    Start({Casual("a"), second});
+    EXPECT_EQ(manager->GetAllContracts().size(), 1u);
+    EXPECT_EQ(manager->GetContract("a")->Contract->InitialMaterialAmount, 10);
+    EXPECT_TRUE(part->AllContracts.IsCollectionCountValid());
+}
+
+TEST_F(Contracts, TwoCardsSeenTogetherGoOutInOneRequest) {
+    Start({Casual("a"), Casual("b")});
+    manager->RequestSetContractAsSeen("a");
+    manager->RequestSetContractAsSeen("b");
+    hits.TryExecuteMultiHit();
+    Settle();
+    const auto sent = Sent<CHitContractsSeenRequest>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].SeenContracts, ElementsAre("a", "b"));
 }
 
 TEST_F(Contracts, RegionCompletenessGrowsWithEachFinishedStory) {

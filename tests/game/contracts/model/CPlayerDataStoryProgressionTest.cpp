@@ -12,15 +12,28 @@ namespace {
 using namespace ServerData;
 using enum EStoryProgressionTaskId;
 
+/// The city's side: its population and how many vehicle buildings stand at a level.
+struct CFakeCity final : IStoryCity, IWorldBuildingUnlocks {
+    OrvelEngine::CEvent<int>& OnPopulationChange() override { return population; }
+    int GetUpgradedBuildingsCount(ECityBuildingType, int) const override { return upgraded; }
+    void UnlockWorldBuilding(EWorldBuildingId) override {}
+    int WarehouseMaxCapacity() const override { return capacity; }
+    OrvelEngine::CEvent<int> population;
+    int upgraded = 0;
+    int capacity = 0;
+};
+
 class StoryProgression : public Testing::PlayerDataTest {
 protected:
     StoryProgression() {
-        manager.Construct({.hits = hits, .progress = progress, .currencies = currencies});
+        manager.Construct(
+            {.hits = hits, .progress = progress, .currencies = currencies, .city = &city, .warehouse = &city});
         manager.Initialize();
     }
 
     int Progress(EStoryProgressionTaskId id) { return manager.GetTask(id).Progress.LocalValue; }
 
+    CFakeCity city;
     CStoryProgressionDto dto;
     CPlayerDataStoryProgression part{dto};
     CPlayerDataStoryProgressionManager manager{part};
@@ -76,6 +89,22 @@ TEST_F(StoryProgression, OpeningARegionCreditsOnlyTheGoalThatNamesIt) {
     manager.IncreaseProgressRegionOpen();
     EXPECT_EQ(Progress(Region1_100), 1);
     EXPECT_EQ(log.Warnings().size(), 1u);
+}
+
+TEST_F(StoryProgression, WhatThePlayerHasCountsFromTheClaimedGoalOnwards) {
+    part.HighestCompletedStoryProgressionTaskId.UpdateValue(Region2_2, EPlayerDataType::All);
+    city.population.Invoke(2999);
+    EXPECT_EQ(Progress(Region2_9), 0);
+    city.population.Invoke(3000);
+    EXPECT_EQ(Progress(Region2_9), 1);
+    // Four vehicle buildings at level 2 are asked for; three stand, and a second look adds nothing more.
+    city.upgraded = 3;
+    manager.UpdateSpecialTasks();
+    manager.UpdateSpecialTasks();
+    EXPECT_EQ(Progress(Region2_3), 3);
+    city.capacity = 1500;
+    manager.UpdateSpecialTasks();
+    EXPECT_EQ(Progress(Region2_11), 1);
 }
 
 TEST_F(StoryProgression, TheServersFiguresBecomeTheServerCopies) {

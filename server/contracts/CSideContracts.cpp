@@ -1,0 +1,198 @@
+#include "server/contracts/CSideContracts.h"
+
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticCasualContract.h"
+#include "serverdata/config/contracts/CConfigStaticContracts.h"
+#include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "serverdata/config/contracts/CConfigStaticVipContract.h"
+#include "serverdata/config/game/CConfigStaticProfile.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/dto/Profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace LocalServer {
+namespace {
+
+/// Apart from the seeds of the story's ids and of a new player's draws.
+constexpr uint32_t sideContractSeeds = 0x5200'0000;
+
+/// The contracts held take part, so that a discard, which finishes nothing, does not draw the same again.
+int32_t SeedOf(const CTransportUserInfoDto& state, int64_t now) {
+    std::string held;
+    for (const CContractItemDto& contract : state.Contracts->Contracts)
+        held += contract.Id;
+    const auto seed = static_cast<uint32_t>(state.Profile ? state.Profile->GlobalSeed : 0) + sideContractSeeds +
+                      static_cast<uint32_t>(CServerData::GetDeterministicHashCode(held)) +
+                      static_cast<uint32_t>(state.Contracts->CompletedContractsCount) * 7919u +
+                      static_cast<uint32_t>(now);
+    return static_cast<int32_t>(seed);
+}
+
+/// The positions of one kind in one region, in the table's order.
+std::vector<EContractPosition> PositionsIn(ERegion region, EContractType type) {
+    std::vector<EContractPosition> positions;
+    if (const auto* items = CConfigStatic::ContractsPositions().ContractPositions.Find(type))
+        for (const CConfigStaticContractPositionItem* item : *items)
+            if (item->Region == region)
+                positions.push_back(item->Position);
+    return positions;
+}
+
+template <class Row>
+std::vector<const Row*> RowsFor(const CConfigStaticSideContractBase<Row>& table, EContractPosition position,
+                                int level) {
+    std::vector<const Row*> rows;
+    if (const auto* config = table.PositionConfigs.Find(position))
+        for (const Row& row : config->ContractConfigs)
+            if (row.LevelRange.ContainsOpenEnded(level))
+                rows.push_back(&row);
+    return rows;
+}
+
+}  // namespace
+
+CSideContracts::CSideContracts(CTransportUserInfoDto& state, int64_t now) : state(state), random(SeedOf(state, now)) {}
+
+bool CSideContracts::IsFinished(EStoryContract story) const {
+    const std::vector<EStoryContract>& finished = state.StoryContracts->CompletedContracts;
+    return std::ranges::find(finished, story) != finished.end();
+}
+
+bool CSideContracts::IsTaken(EContractPosition position) const {
+    return std::ranges::any_of(state.Contracts->Contracts,
+                               [position](const CContractItemDto& held) { return held.ContractPosition == position; });
+}
+
+std::vector<EContractPosition> CSideContracts::OpenCasualPositions() const {
+    const CConfigStaticCasualContract& casual = CConfigStatic::CasualContracts();
+    std::vector<EContractPosition> open;
+    if (state.Progress->Level < CConfigStaticContracts::UnlockLevelCasualContracts)
+        return open;
+    for (const auto& [region, requirement] : casual.ContractPositionUnlockRequirements) {
+        if (region > state.Progress->HighestUnlockedRegion)
+            break;
+        // Each finished story contract of the region opens one more of its positions, up to the region's count.
+        const auto finished = std::ranges::count_if(requirement.RequiredContracts,
+                                                    [this](EStoryContract story) { return IsFinished(story); });
+        const std::vector<EContractPosition> positions = PositionsIn(region, EContractType::Casual);
+        const auto count = std::min<size_t>({static_cast<size_t>(finished), positions.size(),
+                                             static_cast<size_t>(std::max(0, casual.GetMaxContractsCount(region)))});
+        open.insert(open.end(), positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+    return open;
+}
+
+std::vector<EContractPosition> CSideContracts::OpenVipPositions() const {
+    std::vector<EContractPosition> open;
+    if (state.Progress->Level < CConfigStaticVipContract::VipContractsUnlockLevel)
+        return open;
+    for (const auto& [position, requirement] : CConfigStatic::VipContracts().ContractPositionUnlockRequirements) {
+        const CConfigStaticContractPositionItem* item =
+            CConfigStatic::ContractsPositions().GetContractPosition(position);
+        if (item && item->Region <= state.Progress->HighestUnlockedRegion &&
+            std::ranges::all_of(requirement.RequiredContracts,
+                                [this](EStoryContract story) { return IsFinished(story); }))
+            open.push_back(position);
+    }
+    return open;
+}
+
+std::string CSideContracts::NewId() {
+    std::string id;
+    do
+        id = CServerData::GetUidShort(random.Next(0, std::numeric_limits<int32_t>::max()));
+    while (
+        std::ranges::any_of(state.Contracts->Contracts, [&id](const CContractItemDto& held) { return held.Id == id; }));
+    return id;
+}
+
+int CSideContracts::RewardXp() {
+    // 80 to 119 percent of what a contract of this level is worth.
+    const float factor = static_cast<float>(random.Next(80, 120)) / 100;
+    return static_cast<int>(
+        std::floor(factor * static_cast<float>(CConfigStatic::Profile().GetXpNeedPerContract(state.Progress->Level))));
+}
+
+CContractItemDto CSideContracts::Base(EContractType type, EContractPosition position, const SMinMax& amount) {
+    const CConfigStaticContractPositionItem* item = CConfigStatic::ContractsPositions().GetContractPosition(position);
+    const auto& customers = CConfigStaticCasualContract::CasualContractCustomers;
+    const int units = std::max(1, amount.max > amount.min ? random.Next(amount.min, amount.max) : amount.min);
+    return {.Id = NewId(),
+            .Type = type,
+            .Customer = customers[static_cast<size_t>(random.Next(static_cast<int>(customers.size())))],
+            .Region = item ? item->Region : ERegion::None,
+            .InitialMaterialAmount = units,
+            .RemainingMaterialAmount = units,
+            .ContractPosition = position};
+}
+
+std::optional<CContractItemDto> CSideContracts::Casual(EContractPosition position) {
+    const std::vector<const CConfigStaticCasualContractData*> rows =
+        RowsFor(CConfigStatic::CasualContracts(), position, state.Progress->Level);
+    if (rows.empty())
+        return std::nullopt;
+    const CConfigStaticCasualContractData& row = *rows[static_cast<size_t>(random.Next(static_cast<int>(rows.size())))];
+    // A material the player can already get, of the row's difficulty or the nearest easier one.
+    std::vector<const CConfigStaticMaterialItem*> materials;
+    for (EObtainingDifficultyMaterial difficulty = row.Materials; materials.empty();
+         difficulty = CConfigStaticMaterials::GetLowerDifficulty(difficulty)) {
+        for (const CConfigStaticMaterialItem* material :
+             CConfigStatic::Materials().GetMaterialsByDifficulty(difficulty))
+            if (material->Region <= state.Progress->HighestUnlockedRegion &&
+                material->UnlockLevel <= state.Progress->Level)
+                materials.push_back(material);
+        if (difficulty == EObtainingDifficultyMaterial::None || difficulty == EObtainingDifficultyMaterial::Raw)
+            break;
+    }
+    if (materials.empty())
+        return std::nullopt;
+    CContractItemDto contract = Base(EContractType::Casual, position, row.RequiredMaterialRange);
+    contract.MaterialToTransport =
+        materials[static_cast<size_t>(random.Next(static_cast<int>(materials.size())))]->MaterialId;
+    contract.TravelTime = CConfigStaticCasualContract::CasualContractTravelTimeInSecs;
+    contract.Rewards.Xp = RewardXp();
+    contract.Rewards.Rewards = {{ECurrency::TransportToken, CConfigStaticCasualContract::TokenPerDoneContract}};
+    contract.DebugInfo = std::make_shared<CContractDebugInfoDto>(
+        CContractDebugInfoDto{.CasualContractLevel = state.Progress->Level, .CasualGeneratedContractType = row.Type});
+    return contract;
+}
+
+std::optional<CContractItemDto> CSideContracts::Vip(EContractPosition position) {
+    const std::vector<const CConfigStaticVipContractData*> rows =
+        RowsFor(CConfigStatic::VipContracts(), position, state.Progress->Level);
+    if (rows.empty())
+        return std::nullopt;
+    const CConfigStaticVipContractData& row = *rows[static_cast<size_t>(random.Next(static_cast<int>(rows.size())))];
+    CContractItemDto contract = Base(EContractType::Vip, position, row.RequiredMaterialRange);
+    contract.MaterialToTransport = row.Material;
+    contract.TravelTime = CConfigStaticVipContract::VipContractTravelTimeInSecs;
+    contract.Rewards.Xp = RewardXp();
+    contract.Rewards.Rewards = {CConfigStatic::Regions().GetModifiedCurrency(
+        {ECurrency::SoftCurrency, CConfigStaticVipContract::RewardPerContractSoftCurrency},
+        state.Progress->HighestUnlockedRegion, false)};
+    return contract;
+}
+
+std::vector<CContractItemDto> CSideContracts::FillOpenPositions() {
+    std::vector<CContractItemDto> added;
+    const auto fill = [&](const std::vector<EContractPosition>& open, auto make) {
+        for (const EContractPosition position : open) {
+            if (IsTaken(position))
+                continue;
+            if (std::optional<CContractItemDto> contract = (this->*make)(position)) {
+                state.Contracts->Contracts.push_back(*contract);
+                added.push_back(std::move(*contract));
+            }
+        }
+    };
+    fill(OpenCasualPositions(), &CSideContracts::Casual);
+    fill(OpenVipPositions(), &CSideContracts::Vip);
+    return added;
+}
+
+}  // namespace LocalServer
