@@ -235,6 +235,52 @@ TEST(CityAgainstTheServer, UpgradeTheHeadquartersAndClaimItOnceItIsDone) {
     player.ExpectSameAfterReconnect();
 }
 
+TEST(CityAgainstTheServer, ASupportBuildingBoostsItsNeighbourUntilItMovesAway) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    CityAgainstTheServer player(game);
+    // Room for both: the stash gives it back.
+    for (const auto& decorator : player.city.BuildingsList())
+        if (decorator->Building->Type() == ECityBuildingType::Economy ||
+            decorator->Building->Type() == ECityBuildingType::Support)
+            if (!decorator->IsInStash())
+                player.city.AddBuildingToStash(decorator->Building->BuildingId);
+    player.ExpectConsistent();
+    CPlayerDataBuildingDecorator* home = nullptr;
+    CPlayerDataBuildingDecorator* park = nullptr;
+    for (const auto& decorator : player.city.BuildingsList()) {
+        const CPlayerDataBuildingDto local = decorator->Building->Local();
+        if (!home && CCityBuildingRules::Type(local) == ECityBuildingType::Economy &&
+            CCityBuildingRules::HasReward(local, EBuildingReward::Population))
+            home = decorator.get();
+        if (!park && CCityBuildingRules::Type(local) == ECityBuildingType::Support &&
+            CCityBuildingRules::Reward(local, EBuildingReward::BoostPopulation) > 0)
+            park = decorator.get();
+    }
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(park, nullptr);
+    const SInt2 homeSize = home->Building->Size();
+    const std::optional<SInt2> homePlace = player.Ground().FindPlace(homeSize, {0, -20}, true);
+    ASSERT_TRUE(homePlace);
+    player.city.MoveBuildingFromStash(home->Building->BuildingId, *homePlace, EBuildingRotation::_0,
+                                      player.Ground().IsConnectedToHighway(*homePlace, homeSize));
+    player.ExpectConsistent();
+    const std::optional<SInt2> parkPlace = player.Ground().FindPlace(park->Building->Size(), *homePlace, true);
+    ASSERT_TRUE(parkPlace);
+    player.city.MoveBuildingFromStash(park->Building->BuildingId, *parkPlace, EBuildingRotation::_0,
+                                      player.Ground().IsConnectedToHighway(*parkPlace, park->Building->Size()));
+    player.ExpectConsistent();
+    const auto strength = [&] {
+        return home->Building->GetBonus(EBuildingReward::Population, player.city.Now(), false).EffectStrength;
+    };
+    EXPECT_GT(strength().LocalValue, 1);
+
+    player.city.AddBuildingToStash(park->Building->BuildingId);
+    EXPECT_EQ(strength().LocalValue, 1);
+    player.ExpectConsistent();
+    player.ExpectSameAfterReconnect();
+}
+
 TEST(CityAgainstTheServer, ARoadIsLaidAndTakenUpAgain) {
     CLocalGame game;
     ASSERT_TRUE(game.IsConnected());
