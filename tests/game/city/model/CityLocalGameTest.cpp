@@ -235,6 +235,30 @@ TEST(CityAgainstTheServer, UpgradeTheHeadquartersAndClaimItOnceItIsDone) {
     player.ExpectSameAfterReconnect();
 }
 
+TEST(CityAgainstTheServer, SpeedAnUpgradeUpAndClaimItAtOnce) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    CityAgainstTheServer player(game);
+    const int uid = player.city.GetBuilding(ECityBuildingId::Headquarters)->Building->BuildingId;
+    ASSERT_TRUE(player.city.RequestUpgradeBuilding(uid, false));
+    player.ExpectConsistent();
+    const int hardCurrency = player.Balance(ECurrency::HardCurrency);
+    const int64_t left = player.city.GetBuilding(uid)->BuildingUpgradeSecondsLeft();
+    ASSERT_GE(hardCurrency, CConfigStaticCityBuildingsBase::SpeedupPrice(static_cast<int>(left)));
+
+    ASSERT_TRUE(player.city.RequestSpeedupUpgradeBuilding(uid));
+    EXPECT_LT(player.Balance(ECurrency::HardCurrency), hardCurrency);
+    EXPECT_TRUE(player.city.GetBuilding(uid)->IsReadyForLevelUp());
+    player.ExpectConsistent();
+    // Sped up once, the upgrade runs no more, so it cannot be sped up again.
+    EXPECT_FALSE(player.city.RequestSpeedupUpgradeBuilding(uid));
+
+    player.city.ClaimBuildingUpgrade(uid);
+    EXPECT_EQ(player.city.GetBuilding(uid)->Building->Level.LocalValue, 2);
+    player.ExpectConsistent();
+    player.ExpectSameAfterReconnect();
+}
+
 TEST(CityAgainstTheServer, ASupportBuildingBoostsItsNeighbourUntilItMovesAway) {
     CLocalGame game("level30");
     ASSERT_TRUE(game.IsConnected());
