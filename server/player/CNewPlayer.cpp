@@ -1,5 +1,7 @@
 #include "server/player/CNewPlayer.h"
 
+#include "server/events/CServerChallenges.h"
+#include "server/pass/CServerTransportPass.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -47,6 +49,8 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     state->City = City(SeedOf(seed, ESeedOf::Buildings), now);
     state->Headquarters = Headquarters();
     AddEmptySections(*state);
+    TransportPass::StartSeasonIfDue(*state, now);
+    Challenges::Renew(*state, now);
     return state;
 }
 
@@ -215,8 +219,7 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     // TODO(events): the weekend mini event while one is scheduled, and the live events of the day.
     state.LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
     state.LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
-    // TODO(pass): the season of the transport pass, the daily rewards and the lucky wheel of the day.
-    state.TransportPass = std::make_shared<CTransportPassDto>();
+    // TODO(pass): the daily rewards and the lucky wheel of the day.
     state.DailyRewards = std::make_shared<CDailyRewardsDto>();
     state.LuckyWheel = std::make_shared<CLuckyWheelDataDto>();
     // TODO(shop): the store's sortiment, daily deals, offers and in-app products of the player.
@@ -232,8 +235,7 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.Hyperloop = std::make_shared<CHyperloopDto>();
     // TODO(city): the day's building offers.
     state.DailyBuildings = std::make_shared<CDailyBuildingsDto>();
-    // TODO(events): the challenges, the league and its shop.
-    state.Challenges = std::make_shared<CChallengesDto>();
+    // TODO(events): the league and its shop.
     state.League = std::make_shared<CLeagueDto>();
     state.LeagueShop = std::make_shared<CPlayerDataLeagueShopDto>();
     state.RemainingAds.emplace();

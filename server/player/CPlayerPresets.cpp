@@ -1,6 +1,9 @@
 #include "server/player/CPlayerPresets.h"
 
+#include "server/events/CServerChallenges.h"
+#include "server/pass/CServerTransportPass.h"
 #include "server/player/CNewPlayer.h"
+#include "server/world/CHyperloop.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -52,6 +55,7 @@ public:
         OpenFactories();
         Build();
         CNewPlayer::SettleCity(*state->City, now);
+        CHyperloop::EnsureTasks(*state);
         return state;
     }
 
@@ -256,7 +260,12 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::AtLevel(int level, const 
                                                                int64_t now) {
     if (level <= CNewPlayer::FirstLevel)
         return CNewPlayer::Make(player, timeZoneOffset, now);
-    return CPresetPlayer(level, player, timeZoneOffset, now).Play();
+    std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(level, player, timeZoneOffset, now).Play();
+    // The season and the challenges that the level gives, as a player who reached it today would have them.
+    state->TransportPass =
+        std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));
+    Challenges::Renew(*state, now);
+    return state;
 }
 
 }  // namespace LocalServer

@@ -1,6 +1,7 @@
 #include "server/player/CPlayerSession.h"
 
 #include "server/CDatabase.h"
+#include "server/core/CDayRefresh.h"
 #include "server/player/CPlayerStates.h"
 
 #include <fmt/format.h>
@@ -40,9 +41,12 @@ Collection Changed(const std::vector<Item>& all, const std::set<Id>& ids) {
 }  // namespace
 
 CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
-    state = CPlayerStates(context.database).Find(context.player);
+    CPlayerStates states(context.database);
+    state = states.Find(context.player);
     if (!state)
         throw CDatabaseError(fmt::format("Player {} has a token but no state", context.player));
+    draws.emplace(states.NextSeed(context.player));
+    CDayRefresh::Apply(context.database, context.player, *state, context.now);
     if (!state->Currencies)
         state->Currencies.emplace();
     if (!state->Materials)
@@ -55,8 +59,8 @@ CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
         state->City = std::make_shared<CPlayerDataCityDto>();
 }
 
-bool CPlayerSession::IsPlausibleClientTime(const CHitRequestBase& request) const {
-    return std::llabs(request.ClientTime - Now()) <= ClientTimeToleranceSeconds;
+bool CPlayerSession::IsPlausibleTime(int64_t clientSeconds) const {
+    return std::llabs(clientSeconds - Now()) <= ClientTimeToleranceSeconds;
 }
 
 int CPlayerSession::Balance(ECurrency currency) const {
@@ -149,7 +153,7 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     for (const CPlayerDataBuildingDto& building : state->City->Buildings)
         if (buildings.contains(building.BuildingId))
             delta->Buildings.push_back({.TotalCollectionLenght = buildingCount, .Item = building});
-    // Every delta carries the city hall, as it stands.
+    // The client refuses a delta without the city hall, so each carries a copy of it as it stands.
     if (!delta->CityHall)
         delta->CityHall =
             std::make_shared<CCityHallDto>(state->City->CityHall ? *state->City->CityHall : CCityHallDto());

@@ -17,8 +17,12 @@
 ///     }
 ///
 /// A refusal changes nothing: the session is not saved, and the server's transaction is rolled back as well.
+///
+/// Everything drawn while a session lives (contracts, crates, tasks: the tables' own draws) comes from a generator
+/// seeded for this player and request, so a player's draws can be repeated from the stored state.
 #pragma once
 
+#include "engine/base/CThreadSafeRandom.h"
 #include "server/CHitHandlers.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
@@ -46,7 +50,9 @@ public:
 
     /// Whether the time at which the client made the request (its `ClientTime`, the server's clock as the client
     /// counts it, in Unix seconds) lies within the tolerance of the server's clock.
-    bool IsPlausibleClientTime(const CHitRequestBase& request) const;
+    bool IsPlausibleClientTime(const CHitRequestBase& request) const { return IsPlausibleTime(request.ClientTime); }
+    /// The same for a time that the client reports in Unix seconds, such as that of one record of a batch.
+    bool IsPlausibleTime(int64_t clientSeconds) const;
 
     /// 0 for a currency the player has never had.
     int Balance(ECurrency currency) const;
@@ -91,6 +97,7 @@ public:
 private:
     CRequestContext& context;
     std::shared_ptr<CTransportUserInfoDto> state;
+    std::optional<OrvelEngine::CThreadSafeRandom::CSeededScope> draws;
     std::shared_ptr<CModifiedDataDto> delta = std::make_shared<CModifiedDataDto>();
     std::set<ECurrency> currencies;
     std::set<EDispatcher> dispatchers;

@@ -1,8 +1,10 @@
 #include "server/player/CPlayerStates.h"
 
+#include "engine/base/CThreadSafeRandom.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "server/CServer.h"
+#include "server/core/CDayRefresh.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerPresets.h"
 #include "serverdata/protocol/CServerData.h"
@@ -30,11 +32,26 @@ void CPlayerStates::Save(int64_t player, const CTransportUserInfoDto& state) {
     CTransportUserInfoDto stored = state;
     stored.ServerTimeInMs = 0;
     stored.DayRefreshTime = 0;
-    CStatement(database, "INSERT OR REPLACE INTO player_states (player_id, version, state) VALUES (?, ?, ?)")
+    CStatement(database, "INSERT INTO player_states (player_id, version, state) VALUES (?, ?, ?) "
+                         "ON CONFLICT (player_id) DO UPDATE SET version = excluded.version, state = excluded.state")
         .Bind(1, player)
         .Bind(2, int64_t{stateVersion})
         .Bind(3, ToJson(stored))
         .Run();
+}
+
+int32_t CPlayerStates::NextSeed(int64_t player) {
+    CStatement(database, "UPDATE player_states SET draws = draws + 1 WHERE player_id = ?").Bind(1, player).Run();
+    CStatement select(database, "SELECT draws FROM player_states WHERE player_id = ?");
+    return SeedOf(player, select.Bind(1, player).Step() ? select.Int(0) : 0);
+}
+
+int32_t CPlayerStates::SeedOf(int64_t player, int64_t draws) {
+    // SplitMix64's finaliser spreads neighbouring players and counts over the whole range.
+    uint64_t mixed = static_cast<uint64_t>(player) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(draws);
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<int32_t>((mixed ^ (mixed >> 31)) & 0x7FFFFFFF);
 }
 
 namespace {
@@ -54,6 +71,7 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
     CPlayerStates states(context.database);
     std::shared_ptr<CTransportUserInfoDto> state = states.Find(player.id);
     if (!state) {
+        const OrvelEngine::CThreadSafeRandom::CSeededScope draws(CPlayerStates::SeedOf(player.id, 0));
         const std::optional<std::string> preset = data.GetPreset();
         if (preset && !preset->empty() && context.options.develop)
             state = CPlayerPresets::Make(*preset, player, data.ClientTimeZoneOffset, context.now);
@@ -64,6 +82,11 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
             return nullptr;
         }
         states.Save(player.id, *state);
+        CDayRefresh::Apply(context.database, player.id, *state, context.now);  // it is today's state
+    } else {
+        const OrvelEngine::CThreadSafeRandom::CSeededScope draws(states.NextSeed(player.id));
+        if (CDayRefresh::Apply(context.database, player.id, *state, context.now))
+            states.Save(player.id, *state);
     }
     state->ServerTimeInMs = CServerData::UnixTimestampInMs();
     state->DayRefreshTime = CServerData::GetTimeToMidnight(data.ClientTimeZoneOffset);

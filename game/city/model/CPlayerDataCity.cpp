@@ -297,4 +297,45 @@ bool CPlayerDataCity::IsConsistent(bool debug, bool logErrors) const {
            DailyBuildings.IsConsistent(debug, logErrors);
 }
 
+namespace {
+
+bool Walk(const CWalk& walk, const CBuildingBonus& bonus) {
+    const std::string owner = bonus.ToString();
+    return walk.Cell("LastChangeTime", bonus.LastChangeTime, owner) &&
+           walk.Cell("CurrentRewardValue", bonus.CurrentRewardValue, owner) &&
+           walk.Cell("EffectStrength", bonus.EffectStrength, owner) &&
+           walk.Cell("LastClaimTime", bonus.LastClaimTime, owner);
+}
+
+bool Walk(const CWalk& walk, const CPlayerDataBuilding& building) {
+    const std::string owner = fmt::format("CPlayerDataBuilding {0} {1}", building.BuildingId, building.CityBuildingId);
+    return walk.Cell("PlayerLevelWhileBuildingUpgradeBecomesAvailable",
+                     building.PlayerLevelWhileBuildingUpgradeBecomesAvailable, owner) &&
+           walk.Cell("Position2D", building.Position2D, owner) && walk.Cell("RotationY", building.RotationY, owner) &&
+           walk.Cell("Level", building.Level, owner) && walk.Cell("IsInStash", building.IsInStash, owner) &&
+           walk.Cell("IsConnectedToHighway", building.IsConnectedToHighway, owner) &&
+           walk.Cell("UpgradeCompleteTime", building.UpgradeCompleteTime, owner) &&
+           std::ranges::all_of(building.Bonuses.Collection,
+                               [&walk](const CBuildingBonus& bonus) { return Walk(walk, bonus); }) &&
+           walk.Cell("Bonuses", building.Bonuses, owner);
+}
+
+}  // namespace
+
+bool Walk(const CWalk& walk, const CPlayerDataCity& part) {
+    constexpr std::string_view owner = "CPlayerDataCity";
+    constexpr std::string_view hallOwner = "CPlayerDataCityHall";
+    const CPlayerDataCityHall& hall = part.CityHall;
+    return walk.Cell("LastClaimTime", hall.LastClaimTime, hallOwner) &&
+           walk.Cell("LastChangeTime", hall.LastChangeTime, hallOwner) &&
+           walk.Cell("LastReward", hall.LastReward, hallOwner) &&
+           walk.Cell("CurrentReward", hall.CurrentReward, hallOwner) &&
+           walk.Cell("SeriesAd", hall.SeriesAd, hallOwner) &&
+           std::ranges::all_of(part.Buildings.Collection,
+                               [&walk](const auto& building) { return Walk(walk, *building); }) &&
+           walk.Cell("Buildings", part.Buildings, owner) && walk.Cell("Roads", part.Roads, owner) &&
+           walk.Cell("SeenBuildings", part.SeenBuildings, owner) &&
+           walk.Cell("DailyBuildings", part.DailyBuildings, owner);
+}
+
 }  // namespace Brinmoor

@@ -5,6 +5,7 @@
 
 #include "game/city/model/CCountedValues.h"
 #include "game/core/model/CData.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "serverdata/protocol/dto/City.h"
 
 #include <memory>
@@ -140,5 +141,8 @@ struct CPlayerDataCity : IPlayerData {
     CCountedValues<std::vector<ServerData::ECityBuildingId>> SeenBuildings{0, {}};
     CCountedValues<std::vector<CDailyBuilding>> DailyBuildings{0, {}};
 };
+
+/// The consistency check of the part, in the order in which it declares its cells.
+bool Walk(const CWalk& walk, const CPlayerDataCity& part);
 
 }  // namespace Brinmoor

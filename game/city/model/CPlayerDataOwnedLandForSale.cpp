@@ -70,4 +70,8 @@ bool CPlayerDataOwnedLandForSaleManager::BuyLand(ELandForSale id, CParticleSourc
     return true;
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataOwnedLandForSale& part) {
+    return walk.Cell("Lands", part.Lands, "CPlayerDataOwnedLandForSale");
+}
+
 }  // namespace Brinmoor

@@ -6,6 +6,7 @@
 #include "game/city/model/ICityPeers.h"
 #include "game/core/model/CData.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "serverdata/config/ids/City.h"
 
 #include <vector>
@@ -56,5 +57,8 @@ private:
     CPlayerDataCurrencyManager* currencies = nullptr;
     IMaterialsStock* materials = nullptr;
 };
+
+/// The consistency check of the part, in the order in which it declares its cells.
+bool Walk(const CWalk& walk, const CPlayerDataOwnedLandForSale& part);
 
 }  // namespace Brinmoor

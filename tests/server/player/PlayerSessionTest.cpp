@@ -41,14 +41,14 @@ TEST_F(PlayerSession, RefusesWhatCannotBePaidOrHeldAndChangesNothing) {
     CPlayerSession session(context);
     EXPECT_FALSE(session.Spend({ECurrency::SoftCurrency, 101}, ESpendCurrencySource::None));
     EXPECT_FALSE(session.Spend({ECurrency::SoftCurrency, -1}, ESpendCurrencySource::None));
-    EXPECT_FALSE(session.Spend({{ECurrency::SoftCurrency, 60}, {ECurrency::SoftCurrency, 60}},
-                               ESpendCurrencySource::None))
+    EXPECT_FALSE(
+        session.Spend({{ECurrency::SoftCurrency, 60}, {ECurrency::SoftCurrency, 60}}, ESpendCurrencySource::None))
         << "costs of one currency are paid together";
-    EXPECT_FALSE(session.Spend({{ECurrency::SoftCurrency, 10}, {ECurrency::HardCurrency, 6}},
-                               ESpendCurrencySource::None))
+    EXPECT_FALSE(
+        session.Spend({{ECurrency::SoftCurrency, 10}, {ECurrency::HardCurrency, 6}}, ESpendCurrencySource::None))
         << "all or nothing";
-    EXPECT_FALSE(session.Credit({ECurrency::SoftCurrency, std::numeric_limits<int>::max()},
-                                ESpendCurrencySource::None));
+    EXPECT_FALSE(
+        session.Credit({ECurrency::SoftCurrency, std::numeric_limits<int>::max()}, ESpendCurrencySource::None));
     EXPECT_FALSE(session.Credit({ECurrency::SoftCurrency, -5}, ESpendCurrencySource::None));
     EXPECT_FALSE(session.TakeMaterial({EMaterialId::Coal, 8}, ESpendMaterialSource::None));
     EXPECT_FALSE(session.AddMaterial({EMaterialId::Coal, -1}, ESpendMaterialSource::None));
@@ -76,11 +76,12 @@ TEST_F(PlayerSession, FinishesWithTheTotalsOfWhatChangedAndStoresThem) {
     EXPECT_EQ(delta->Materials.Collection[0].Amount, 0) << "an emptied material stays, at 0";
     EXPECT_EQ(delta->Dispatchers.TotalCollectionLenght, static_cast<int>(Stored()->Dispatchers->size()));
     EXPECT_THAT(delta->Dispatchers.Collection, IsEmpty());
+    EXPECT_NE(delta->CityHall, nullptr) << "every delta carries the city hall";
 
     const auto stored = Stored();
-    EXPECT_THAT(*stored->Currencies, ElementsAre(SCurrency{ECurrency::SoftCurrency, 70},
-                                                 SCurrency{ECurrency::HardCurrency, 5},
-                                                 SCurrency{ECurrency::SoftKey, 25}));
+    EXPECT_THAT(*stored->Currencies,
+                ElementsAre(SCurrency{ECurrency::SoftCurrency, 70}, SCurrency{ECurrency::HardCurrency, 5},
+                            SCurrency{ECurrency::SoftKey, 25}));
 }
 
 TEST_F(PlayerSession, AcceptsClientTimesWithinFortySeconds) {
@@ -91,6 +92,24 @@ TEST_F(PlayerSession, AcceptsClientTimesWithinFortySeconds) {
         request.ClientTime = now + offset;
         EXPECT_EQ(session.IsPlausibleClientTime(request), plausible) << offset;
     }
+}
+
+TEST_F(PlayerSession, DrawsFollowFromThePlayerAndTheRequestsBeforeIt) {
+    const auto drawsOfOneRequest = [this] {
+        CRequestContext context = Context();
+        CPlayerSession session(context);
+        std::vector<int> drawn;
+        for (int i = 0; i < 4; ++i)
+            drawn.push_back(OrvelEngine::CThreadSafeRandom::Next(1'000'000));
+        session.Save();
+        return drawn;
+    };
+    const std::vector<int> first = drawsOfOneRequest();
+    const std::vector<int> second = drawsOfOneRequest();
+    EXPECT_NE(first, second) << "each request draws afresh, also after a save";
+
+    CStatement(database, "UPDATE player_states SET draws = 0 WHERE player_id = ?").Bind(1, player.id).Run();
+    EXPECT_EQ(drawsOfOneRequest(), first) << "the same count repeats the same draws";
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(PlayerStates, ARowThatCannotBeReadIsRefusedNotReplaced) {
         {CPlayerStates::stateVersion, "not json"},
     };
     for (const auto& [version, text] : rows) {
-        CStatement(database, "INSERT OR REPLACE INTO player_states VALUES (?, ?, ?)")
+        CStatement(database, "INSERT OR REPLACE INTO player_states (player_id, version, state) VALUES (?, ?, ?)")
             .Bind(1, player.id)
             .Bind(2, int64_t{version})
             .Bind(3, text)
