@@ -310,11 +310,18 @@ CHitCityRoadsChangeResponse ChangeRoads(CRequestContext& context, const CHitCity
     for (const SInt2 cell : toBuild)
         roads.push_back(cell);
     city.City().RoadsString = WriteRoads(roads);
-    // No request carries the highway flags: the server finds them itself.
+    // No request carries the highway flags: the server finds them itself, and a building that gains or loses the
+    // highway has its boosts processed again, as the client does when it marks the building.
     const CCityGround joined = city.Ground();
-    for (CPlayerDataBuildingDto& building : city.City().Buildings)
-        if (!building.IsInStash && Rules::Type(building) != ECityBuildingType::Vehicle)
-            building.IsConnectedToHighway = joined.IsConnectedToHighway(building.Position2D, Rules::Size(building));
+    for (CPlayerDataBuildingDto& building : city.City().Buildings) {
+        if (building.IsInStash || Rules::Type(building) == ECityBuildingType::Vehicle)
+            continue;
+        const bool connected = joined.IsConnectedToHighway(building.Position2D, Rules::Size(building));
+        if (connected == building.IsConnectedToHighway)
+            continue;
+        building.IsConnectedToHighway = connected;
+        city.Economy().ProcessBuilding(building, building.Position2D, building.RotationY, *now);
+    }
     city.Recount(nullptr, {}, {}, *now);
     CHitCityRoadsChangeResponse response;
     response.Roads = city.City().RoadsString;

@@ -139,7 +139,15 @@ bool CLocalGame::Settle() {
     // A batch that waits for more requests of its kind goes out now.
     if (CServerClient* client = hits->ServerClient())
         client->ExecuteMultiHit();
-    return PumpUntil([this] { return hits->HitsInQueue() == 0 && hits->ProcessingHits() == 0; });
+    const auto idle = [this] { return hits->HitsInQueue() == 0 && hits->ProcessingHits() == 0; };
+    // An answer is handed to the main thread before the count of those in flight drops, so one more step applies
+    // it; what that step sends is waited for as well.
+    return PumpUntil([&] {
+        if (!idle())
+            return false;
+        hits->Update();
+        return idle();
+    });
 }
 
 }  // namespace Brinmoor::Testing

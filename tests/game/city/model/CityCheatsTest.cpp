@@ -201,5 +201,31 @@ TEST(CityCheats, EveryCheatIsRefusedAndChangesNothing) {
     EXPECT_EQ(honest->As<CHitResponseBase>()->Error, EErrorState::Ok);
 }
 
+TEST(CityRoads, TheServerFindsTheHighwayItselfAfterAChange) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    const std::shared_ptr<CTransportUserInfoDto> start = game.Snapshot();
+    CHitCityRoadsChangeRequest request;
+    request.RoadsToRemove = start->City->RoadsString;
+    const std::shared_ptr<CAnyHit> answer = game.Answer(*MakeHit(Stamped(request)));
+    const auto* response = answer->As<CHitCityRoadsChangeResponse>();
+    ASSERT_NE(response, nullptr);
+    ASSERT_EQ(response->Error, EErrorState::Ok);
+    EXPECT_EQ(response->Roads, "");
+    // Every building that stood by a road has lost the highway; the vehicle buildings keep their fixed places.
+    int cut = 0;
+    for (const CModifiedBuildingItem& item : response->ModifiedData->Buildings) {
+        EXPECT_FALSE(item.Item.IsConnectedToHighway) << static_cast<int>(item.Item.CityBuildingId);
+        ++cut;
+    }
+    const auto joined = std::ranges::count_if(start->City->Buildings, [](const CPlayerDataBuildingDto& building) {
+        return building.IsConnectedToHighway &&
+               std::ranges::find(CConfigStaticCityBuildings::VehicleBuildings, building.CityBuildingId) ==
+                   CConfigStaticCityBuildings::VehicleBuildings.end();
+    });
+    EXPECT_EQ(cut, joined);
+    EXPECT_GT(cut, 0);
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing

@@ -235,6 +235,76 @@ TEST(CityAgainstTheServer, UpgradeTheHeadquartersAndClaimItOnceItIsDone) {
     player.ExpectSameAfterReconnect();
 }
 
+TEST(CityAgainstTheServer, SpeedAnUpgradeUpAndClaimItAtOnce) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    CityAgainstTheServer player(game);
+    const int uid = player.city.GetBuilding(ECityBuildingId::Headquarters)->Building->BuildingId;
+    ASSERT_TRUE(player.city.RequestUpgradeBuilding(uid, false));
+    player.ExpectConsistent();
+    const int hardCurrency = player.Balance(ECurrency::HardCurrency);
+    const int64_t left = player.city.GetBuilding(uid)->BuildingUpgradeSecondsLeft();
+    ASSERT_GE(hardCurrency, CConfigStaticCityBuildingsBase::SpeedupPrice(static_cast<int>(left)));
+
+    ASSERT_TRUE(player.city.RequestSpeedupUpgradeBuilding(uid));
+    EXPECT_LT(player.Balance(ECurrency::HardCurrency), hardCurrency);
+    EXPECT_TRUE(player.city.GetBuilding(uid)->IsReadyForLevelUp());
+    player.ExpectConsistent();
+    // Sped up once, the upgrade runs no more, so it cannot be sped up again.
+    EXPECT_FALSE(player.city.RequestSpeedupUpgradeBuilding(uid));
+
+    player.city.ClaimBuildingUpgrade(uid);
+    EXPECT_EQ(player.city.GetBuilding(uid)->Building->Level.LocalValue, 2);
+    player.ExpectConsistent();
+    player.ExpectSameAfterReconnect();
+}
+
+TEST(CityAgainstTheServer, ASupportBuildingBoostsItsNeighbourUntilItMovesAway) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    CityAgainstTheServer player(game);
+    // Room for both: the stash gives it back.
+    for (const auto& decorator : player.city.BuildingsList())
+        if (decorator->Building->Type() == ECityBuildingType::Economy ||
+            decorator->Building->Type() == ECityBuildingType::Support)
+            if (!decorator->IsInStash())
+                player.city.AddBuildingToStash(decorator->Building->BuildingId);
+    player.ExpectConsistent();
+    CPlayerDataBuildingDecorator* home = nullptr;
+    CPlayerDataBuildingDecorator* park = nullptr;
+    for (const auto& decorator : player.city.BuildingsList()) {
+        const CPlayerDataBuildingDto local = decorator->Building->Local();
+        if (!home && CCityBuildingRules::Type(local) == ECityBuildingType::Economy &&
+            CCityBuildingRules::HasReward(local, EBuildingReward::Population))
+            home = decorator.get();
+        if (!park && CCityBuildingRules::Type(local) == ECityBuildingType::Support &&
+            CCityBuildingRules::Reward(local, EBuildingReward::BoostPopulation) > 0)
+            park = decorator.get();
+    }
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(park, nullptr);
+    const SInt2 homeSize = home->Building->Size();
+    const std::optional<SInt2> homePlace = player.Ground().FindPlace(homeSize, {0, -20}, true);
+    ASSERT_TRUE(homePlace);
+    player.city.MoveBuildingFromStash(home->Building->BuildingId, *homePlace, EBuildingRotation::_0,
+                                      player.Ground().IsConnectedToHighway(*homePlace, homeSize));
+    player.ExpectConsistent();
+    const std::optional<SInt2> parkPlace = player.Ground().FindPlace(park->Building->Size(), *homePlace, true);
+    ASSERT_TRUE(parkPlace);
+    player.city.MoveBuildingFromStash(park->Building->BuildingId, *parkPlace, EBuildingRotation::_0,
+                                      player.Ground().IsConnectedToHighway(*parkPlace, park->Building->Size()));
+    player.ExpectConsistent();
+    const auto strength = [&] {
+        return home->Building->GetBonus(EBuildingReward::Population, player.city.Now(), false).EffectStrength;
+    };
+    EXPECT_GT(strength().LocalValue, 1);
+
+    player.city.AddBuildingToStash(park->Building->BuildingId);
+    EXPECT_EQ(strength().LocalValue, 1);
+    player.ExpectConsistent();
+    player.ExpectSameAfterReconnect();
+}
+
 TEST(CityAgainstTheServer, ARoadIsLaidAndTakenUpAgain) {
     CLocalGame game;
     ASSERT_TRUE(game.IsConnected());
