@@ -5,6 +5,7 @@
 #include "server/contracts/CStoryContracts.h"
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/player/CPlayerSession.h"
+#include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContracts.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
@@ -139,12 +140,14 @@ CHitDiscardContractResponse Discard(CRequestContext& context, const CHitDiscardC
                            ESpendCurrencySource::None))
             return session.Refuse<CHitDiscardContractResponse>(refused);
     } else if (request.UseAd) {
-        // TODO(services): the advert allowance of discards, which the adverts' handlers keep.
+        if (!UseAdvert(session, EAdType::DiscardContract))
+            return session.Refuse<CHitDiscardContractResponse>(refused);
     } else {
-        if (session.Now() < state.Contracts->NextDiscardTime)
+        // The client predicts the next free discard from its own time, so the server counts from the same.
+        if (!session.IsPlausibleClientTime(request) || request.ClientTime < state.Contracts->NextDiscardTime)
             return session.Refuse<CHitDiscardContractResponse>(refused);
         const CAdConfig* advert = CConfigStatic::Ads()[EAdType::DiscardContract];
-        state.Contracts->NextDiscardTime = session.Now() + (advert ? advert->delayBetweenAdsInSecs : 0);
+        state.Contracts->NextDiscardTime = request.ClientTime + (advert ? advert->delayBetweenAdsInSecs : 0);
     }
     const EContractType type = found->Type;
     const std::string id = found->Id;
