@@ -1,5 +1,7 @@
 #include "server/player/CNewPlayer.h"
 
+#include "server/events/CServerChallenges.h"
+#include "server/pass/CServerTransportPass.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -12,6 +14,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/CServerData.h"
+#include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
 
 namespace LocalServer {
@@ -46,6 +49,8 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     state->City = City(SeedOf(seed, ESeedOf::Buildings), now);
     state->Headquarters = Headquarters();
     AddEmptySections(*state);
+    TransportPass::StartSeasonIfDue(*state, now);
+    Challenges::Renew(*state, now);
     return state;
 }
 
@@ -178,7 +183,18 @@ std::shared_ptr<CPlayerDataCityDto> CNewPlayer::City(int32_t seed, int64_t now) 
     for (const ECityBuildingId id : CConfigStaticCityBuildings::VehicleBuildings)
         city->Buildings.push_back(Building(id, CConfigStaticCityBuildings::GetVehicleBuildingPosition(id), true,
                                            seed + static_cast<int32_t>(city->Buildings.size())));
+    SettleCity(*city, now);
     return city;
+}
+
+void CNewPlayer::SettleCity(CPlayerDataCityDto& city, int64_t now) {
+    for (CPlayerDataBuildingDto& building : city.Buildings)
+        CCityBuildingRules::AddInitialBonuses(building, now);
+    CCityEconomy economy(city.Buildings);
+    for (CPlayerDataBuildingDto& building : city.Buildings)
+        if (CCityBuildingRules::Type(building) == ECityBuildingType::Support)
+            economy.ProcessBuilding(building, building.Position2D, building.RotationY, now);
+    economy.Statistics(now);
 }
 
 std::shared_ptr<CHeadquartersDto> CNewPlayer::Headquarters() {
@@ -203,8 +219,7 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     // TODO(events): the weekend mini event while one is scheduled, and the live events of the day.
     state.LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
     state.LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
-    // TODO(pass): the season of the transport pass, the daily rewards and the lucky wheel of the day.
-    state.TransportPass = std::make_shared<CTransportPassDto>();
+    // TODO(pass): the daily rewards and the lucky wheel of the day.
     state.DailyRewards = std::make_shared<CDailyRewardsDto>();
     state.LuckyWheel = std::make_shared<CLuckyWheelDataDto>();
     // TODO(shop): the store's sortiment, daily deals, offers and in-app products of the player.
@@ -220,8 +235,7 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.Hyperloop = std::make_shared<CHyperloopDto>();
     // TODO(city): the day's building offers.
     state.DailyBuildings = std::make_shared<CDailyBuildingsDto>();
-    // TODO(events): the challenges, the league and its shop.
-    state.Challenges = std::make_shared<CChallengesDto>();
+    // TODO(events): the league and its shop.
     state.League = std::make_shared<CLeagueDto>();
     state.LeagueShop = std::make_shared<CPlayerDataLeagueShopDto>();
     state.RemainingAds.emplace();

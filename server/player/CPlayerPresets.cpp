@@ -1,6 +1,9 @@
 #include "server/player/CPlayerPresets.h"
 
+#include "server/events/CServerChallenges.h"
+#include "server/pass/CServerTransportPass.h"
 #include "server/player/CNewPlayer.h"
+#include "server/world/CHyperloop.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -41,7 +44,7 @@ int EarliestLevel(const StoryItem& story) {
 class CPresetPlayer {
 public:
     CPresetPlayer(int level, const SPlayer& player, int64_t timeZoneOffset, int64_t now)
-        : level(level), state(CNewPlayer::Make(player, timeZoneOffset, now)) {}
+        : level(level), now(now), state(CNewPlayer::Make(player, timeZoneOffset, now)) {}
 
     std::shared_ptr<CTransportUserInfoDto> Play() {
         PlayStory();
@@ -51,6 +54,8 @@ public:
         HireDispatchers();
         OpenFactories();
         Build();
+        CNewPlayer::SettleCity(*state->City, now);
+        CHyperloop::EnsureTasks(*state);
         return state;
     }
 
@@ -232,6 +237,7 @@ private:
     }
 
     int level;
+    int64_t now;
     std::shared_ptr<CTransportUserInfoDto> state;
     std::unordered_set<EStoryContract> finished;
     /// Footprints for which the ground had no room.
@@ -254,7 +260,12 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::AtLevel(int level, const 
                                                                int64_t now) {
     if (level <= CNewPlayer::FirstLevel)
         return CNewPlayer::Make(player, timeZoneOffset, now);
-    return CPresetPlayer(level, player, timeZoneOffset, now).Play();
+    std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(level, player, timeZoneOffset, now).Play();
+    // The season and the challenges that the level gives, as a player who reached it today would have them.
+    state->TransportPass =
+        std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));
+    Challenges::Renew(*state, now);
+    return state;
 }
 
 }  // namespace LocalServer

@@ -146,12 +146,15 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     delta->Dispatchers = Changed<CModifiedDispatchers>(*state->Dispatchers, dispatchers);
     delta->Vehicles = Changed<CModifiedVehicles>(state->Vehicles->Vehicles, vehicles);
     delta->Materials = Changed<CModifiedMaterials>(*state->Materials, materials);
+    // The client refuses a delta without the city hall, so each carries it as it stands.
+    if (!delta->CityHall)
+        delta->CityHall = state->City->CityHall ? state->City->CityHall : std::make_shared<CCityHallDto>();
     delta->Buildings.clear();
     const int buildingCount = static_cast<int>(state->City->Buildings.size());
     for (const CPlayerDataBuildingDto& building : state->City->Buildings)
         if (buildings.contains(building.BuildingId))
             delta->Buildings.push_back({.TotalCollectionLenght = buildingCount, .Item = building});
-    // A section that every delta carries, booked or not.
+    // Every delta carries the city hall, as it stands.
     if (!delta->CityHall)
         delta->CityHall =
             std::make_shared<CCityHallDto>(state->City->CityHall ? *state->City->CityHall : CCityHallDto());

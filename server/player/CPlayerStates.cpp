@@ -1,5 +1,6 @@
 #include "server/player/CPlayerStates.h"
 
+#include "engine/base/CThreadSafeRandom.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "server/CServer.h"
@@ -41,7 +42,10 @@ void CPlayerStates::Save(int64_t player, const CTransportUserInfoDto& state) {
 int32_t CPlayerStates::NextSeed(int64_t player) {
     CStatement(database, "UPDATE player_states SET draws = draws + 1 WHERE player_id = ?").Bind(1, player).Run();
     CStatement select(database, "SELECT draws FROM player_states WHERE player_id = ?");
-    const int64_t draws = select.Bind(1, player).Step() ? select.Int(0) : 0;
+    return SeedOf(player, select.Bind(1, player).Step() ? select.Int(0) : 0);
+}
+
+int32_t CPlayerStates::SeedOf(int64_t player, int64_t draws) {
     // SplitMix64's finaliser spreads neighbouring players and counts over the whole range.
     uint64_t mixed = static_cast<uint64_t>(player) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(draws);
     mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -66,6 +70,7 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
     CPlayerStates states(context.database);
     std::shared_ptr<CTransportUserInfoDto> state = states.Find(player.id);
     if (!state) {
+        const OrvelEngine::CThreadSafeRandom::CSeededScope draws(CPlayerStates::SeedOf(player.id, 0));
         const std::optional<std::string> preset = data.GetPreset();
         if (preset && !preset->empty() && context.options.develop)
             state = CPlayerPresets::Make(*preset, player, data.ClientTimeZoneOffset, context.now);

@@ -26,6 +26,8 @@ public:
     void Save(int64_t player, const CTransportUserInfoDto& state);
     /// The seed of the player's next request, which follows from the player and the requests before it.
     int32_t NextSeed(int64_t player);
+    /// The seed that follows `draws` requests of `player`; that of 0 makes the player's first state.
+    static int32_t SeedOf(int64_t player, int64_t draws);
 
 private:
     CDatabase& database;

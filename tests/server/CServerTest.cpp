@@ -7,6 +7,7 @@
 #include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/CClientSocket.h"
 #include "serverdata/protocol/CConfigIncomingDataPreparer.h"
+#include "serverdata/protocol/HitRegistration.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Profile.h"
@@ -26,25 +27,46 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-// A feature for the tests alone: it stores a player named by the new company name, then fails as the name says.
+// Messages of the tests alone, with ids that no game message has.
+struct CHitTestStoreResponse : CResponse<EHit(9002)> {};
+/// Stores a player of the given name, then fails as the name says.
+struct CHitTestStoreRequest : CRequest<EHit(9001), CHitTestStoreResponse> {
+    std::string Name;
+    HIT_FIELDS(Name)
+};
+struct CHitTestHugeResponse : CResponse<EHit(9004)> {
+    std::string Text;
+    HIT_FIELDS(Text)
+};
+/// Stores a player, and answers with more than a frame can hold.
+struct CHitTestHugeRequest : CRequest<EHit(9003), CHitTestHugeResponse> {
+    std::string Name;
+    HIT_FIELDS(Name)
+};
+/// Known, but answered by no handler.
+struct CHitTestUnansweredRequest : CRequest<EHit(9005), CHitResponseBase> {};
+REGISTER_HIT(CHitTestStoreResponse);
+REGISTER_HIT(CHitTestStoreRequest);
+REGISTER_HIT(CHitTestHugeResponse);
+REGISTER_HIT(CHitTestHugeRequest);
+REGISTER_HIT(CHitTestUnansweredRequest);
+
 void AddTestHandlers(CHitHandlers& handlers) {
-    handlers.Add<CHitChangeCompanyNameRequest>(
-        [](CRequestContext& context, const CHitChangeCompanyNameRequest& request) {
-            context.accounts.Create(request.NewName, context.now);
-            if (request.NewName == "damaged")
-                throw CDatabaseError("server.db is damaged; it was left as it is", true);
-            if (request.NewName.starts_with("throw"))
-                throw std::runtime_error("Broken on purpose");
-            CHitChangeCompanyNameResponse response;
-            if (request.NewName.starts_with("refuse"))
-                response.Error = EErrorState::PlayerLocked;
-            return response;
-        });
-    // Stores a player, and answers with more than a frame can hold: random text, which does not compress.
-    handlers.Add<CHitServiceMigrationRequest>([](CRequestContext& context, const CHitServiceMigrationRequest& request) {
-        context.accounts.Create(request.DeviceId, context.now);
-        CHitServiceMigrationResponse response;
-        response.Services.AuthToken = Base64Encode(SecureRandomBytes(8 << 20));
+    handlers.Add<CHitTestStoreRequest>([](CRequestContext& context, const CHitTestStoreRequest& request) {
+        context.accounts.Create(request.Name, context.now);
+        if (request.Name == "damaged")
+            throw CDatabaseError("server.db is damaged; it was left as it is", true);
+        if (request.Name.starts_with("throw"))
+            throw std::runtime_error("Broken on purpose");
+        CHitTestStoreResponse response;
+        if (request.Name.starts_with("refuse"))
+            response.Error = EErrorState::PlayerLocked;
+        return response;
+    });
+    handlers.Add<CHitTestHugeRequest>([](CRequestContext& context, const CHitTestHugeRequest& request) {
+        context.accounts.Create(request.Name, context.now);
+        CHitTestHugeResponse response;
+        response.Text = Base64Encode(SecureRandomBytes(8 << 20));  // random text does not compress
         return response;
     });
 }
@@ -235,7 +257,7 @@ TEST_F(Server, ARefusedOrFailedRequestChangesNothing) {
     Start();
     const std::string token = Connect("phone").CommunicationToken;
     const auto create = [&](std::string name) {
-        CHitChangeCompanyNameRequest request{.NewName = std::move(name)};
+        CHitTestStoreRequest request{.Name = std::move(name)};
         request.CommunicationToken = token;
         return AnswerOf(request).Error;
     };
@@ -253,7 +275,7 @@ TEST_F(Server, ARefusedOrFailedRequestChangesNothing) {
 TEST_F(Server, DamageFoundWhileServingStopsTheServer) {
     const Testing::LogCapture log;
     Start();
-    CHitChangeCompanyNameRequest request{.NewName = "damaged"};
+    CHitTestStoreRequest request{.Name = "damaged"};
     request.CommunicationToken = Connect("phone").CommunicationToken;
     EXPECT_EQ(AnswerOf(request).Error, EErrorState::InternalServerError);
     ASSERT_EQ(server.Running().wait_for(5s), std::future_status::ready) << "it goes on serving";
@@ -268,11 +290,11 @@ TEST_F(Server, AnAnswerTooLongToSendChangesNothing) {
     Start(false, true, 1);
     const std::string token = Connect("phone").CommunicationToken;
     CBaseRequestData::SetToken(token);
-    const Testing::SentHit sent = Exchange(MakeHit(CHitServiceMigrationRequest{.DeviceId = "huge"}));
+    const Testing::SentHit sent = Exchange(MakeHit(CHitTestHugeRequest{.Name = "huge"}));
     CBaseRequestData::SetToken("");
     EXPECT_EQ(sent.Result(), EErrorState::InternalServerError);
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("too long to send")));
-    CHitChangeCompanyNameRequest again{.NewName = "huge"};
+    CHitTestStoreRequest again{.Name = "huge"};
     again.CommunicationToken = token;
     EXPECT_EQ(AnswerOf(again).Error, EErrorState::Ok) << "the player that the first request stored is gone";
 }
@@ -303,7 +325,7 @@ TEST_F(Server, BadInputGetsAnErrorOrAClosedConnection) {
     EXPECT_EQ(resultOf(Testing::Frame(52, "\x1f\x8b garbage", 1)), EErrorState::ConnectionRejected);
     EXPECT_EQ(resultOf(Testing::Frame(1234, "{}")), EErrorState::ParseUnkownHitName) << "unknown id";
     EXPECT_EQ(resultOf(Testing::Frame(53, "{}")), EErrorState::ParseUnkownHitName) << "a response for a request";
-    EXPECT_EQ(resultOf(Testing::Frame(130, "{}")), EErrorState::ParseUnkownHitName) << "a request that has no handler";
+    EXPECT_EQ(resultOf(Testing::Frame(9005, "{}")), EErrorState::ParseUnkownHitName) << "a request that has no handler";
     Stop();
     Start(false, true);
     EXPECT_EQ(resultOf(Testing::Frame(52, "{}")), EErrorState::InvalidCrypting) << "plain to an enciphering server";

@@ -9,6 +9,7 @@
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Challenges.h"
+#include "serverdata/rules/CProgressRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,28 +88,12 @@ void CPlayerDataProgressManager::Construct(CServerHits& serverHits, CPlayerDataC
 }
 
 void CPlayerDataProgressManager::AddXp(int pAmount, CParticleSource pParticleSource) {
-    CDataInt& xp = data->Xp;
-    CDataInt& level = data->Level;
-    const int old = xp.LocalValue;
-    xp.LocalValue = old + pAmount;
-    const int needed = ServerData::CConfigStatic::Profile().GetXpNeededForNextLevel(level.LocalValue);
-    int gain = 0;
-    if (level.LocalValue < CConfigStaticProfile::MAX_LEVEL) {
-        gain = xp.LocalValue - old;
-        if (xp.LocalValue >= needed) {
-            ++level.LocalValue;
-            xp.LocalValue -= needed;
-            gain = pAmount;
-            OnLevelChanged.Invoke(level.LocalValue);
-        }
-    } else if (level.LocalValue == CConfigStaticProfile::MAX_LEVEL) {
-        xp.LocalValue = std::min(xp.LocalValue, needed - 1);
-        gain = xp.LocalValue - old;
-    } else {
-        xp.LocalValue = 0;
-    }
-    if (screens && gain != 0)
-        screens->AddExp(gain, pParticleSource);
+    const ServerData::SXpGain gain =
+        ServerData::CProgressRules::AddXp(data->Level.LocalValue, data->Xp.LocalValue, pAmount);
+    if (gain.levelledUp)
+        OnLevelChanged.Invoke(data->Level.LocalValue);
+    if (screens && gain.shown != 0)
+        screens->AddExp(gain.shown, pParticleSource);
 }
 
 void CPlayerDataProgressManager::FakeAddXp() {

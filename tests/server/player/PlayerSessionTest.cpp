@@ -76,6 +76,7 @@ TEST_F(PlayerSession, FinishesWithTheTotalsOfWhatChangedAndStoresThem) {
     EXPECT_EQ(delta->Materials.Collection[0].Amount, 0) << "an emptied material stays, at 0";
     EXPECT_EQ(delta->Dispatchers.TotalCollectionLenght, static_cast<int>(Stored()->Dispatchers->size()));
     EXPECT_THAT(delta->Dispatchers.Collection, IsEmpty());
+    EXPECT_NE(delta->CityHall, nullptr) << "every delta carries the city hall";
 
     const auto stored = Stored();
     EXPECT_THAT(*stored->Currencies,

@@ -2,8 +2,6 @@
 
 #include "platform/base/Log.h"
 #include "platform/services/Services.h"
-#include "server/CAccounts.h"
-#include "server/CDatabase.h"
 #include "server/player/CPlayerStates.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CCipherSettings.h"
@@ -80,26 +78,24 @@ std::shared_ptr<CTransportUserInfoDto> CLocalGame::Reconnect() {
     return snapshot;
 }
 
-std::shared_ptr<CTransportUserInfoDto>
-CLocalGame::Arrange(const std::function<void(CTransportUserInfoDto& state)>& change) {
-    Settle();
-    {
-        LocalServer::CDatabase database(folder / "server" / LocalServer::CServer::databaseName);
-        LocalServer::CAccounts accounts(database);
-        const std::optional<LocalServer::SPlayer> player = accounts.FindByDevice(CServerHits::GetDeviceId());
-        LocalServer::CPlayerStates states(database);
-        const std::shared_ptr<CTransportUserInfoDto> state = player ? states.Find(player->id) : nullptr;
-        if (!state)
-            return nullptr;
-        change(*state);
-        states.Save(player->id, *state);
-    }
-    return Reconnect();
-}
-
 void CLocalGame::PassTime(int64_t seconds) {
     timePassed += seconds;
     CServerData::SetTimeOffsetInSecs(seconds);
+    // The client learns the server's time as a game that comes back does, from the server.
+    hits->ServerTime().OnTimestampReceived(CServerData::UnixTimestampInMs());
+}
+
+void CLocalGame::EditState(const std::function<void(CTransportUserInfoDto& state)>& edit) {
+    Settle();
+    LocalServer::CDatabase database(folder / "server" / LocalServer::CServer::databaseName);
+    LocalServer::CStatement select(database, "SELECT player_id FROM player_states");
+    if (!select.Step())
+        throw std::logic_error("The local game has no player yet");
+    const int64_t player = select.Int(0);
+    LocalServer::CPlayerStates states(database);
+    const std::shared_ptr<CTransportUserInfoDto> state = states.Find(player);
+    edit(*state);
+    states.Save(player, *state);
 }
 
 bool CLocalGame::PumpUntil(const std::function<bool()>& condition) {
@@ -113,6 +109,9 @@ bool CLocalGame::PumpUntil(const std::function<bool()>& condition) {
 }
 
 bool CLocalGame::Settle() {
+    // A batch that waits for more requests of its kind goes out now.
+    if (CServerClient* client = hits->ServerClient())
+        client->ExecuteMultiHit();
     return PumpUntil([this] { return hits->HitsInQueue() == 0 && hits->ProcessingHits() == 0; });
 }
 

@@ -19,9 +19,15 @@ std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot() {
         "CustomPlayerData": [{"Id": 2, "Value": {"BoolValue": false, "IntValue": 1}}],
         "QueuedReward": {"RewardsInQueue": []},
         "Vehicles": {"Vehicles": [{"Id": 3, "CurrentCapacity": 4, "Reliability": 1}], "VehicleShards": []},
+        "Contracts": {"Contracts": [], "CompletedContractsCount": 0, "NextDiscardTime": 0},
+        "StoryContracts": {"CompletedContracts": []},
+        "StoryProgression": {"HighestCompletedStoryProgressionTaskId": 0, "ActiveTasks": []},
         "Profile": {"PlayerId": "p1", "PublicUid": "u1", "Name": "Brinmoor Freight", "WarehouseLevel": 1},
         "Headquarters": {"Icons": [], "Frames": []},
-        "InAppProducts": {"Products": [{"Id": 1, "StoreId": "bucks.small"}, {"Id": 2, "StoreId": "bucks.large"}]}
+        "InAppProducts": {"Products": [{"Id": 1, "StoreId": "bucks.small"}, {"Id": 2, "StoreId": "bucks.large"}]},
+        "Challenges": {"ActiveChallenges": []},
+        "TransportPass": {"SeasonId": 1},
+        "City": {"CityHall": {"LastClaimTime": 0, "LastChangeTime": 0}, "Buildings": [], "RoadsString": ""}
     })";
     return std::make_shared<ServerData::CTransportUserInfoDto>(
         Platform::FromJson<ServerData::CTransportUserInfoDto>(json));

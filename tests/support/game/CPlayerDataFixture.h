@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/core/model/CModifiedDataHandler.h"
-#include "game/core/model/CPlayerData.h"
+#include "game/core/root/CPlayerData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataProgress.h"

@@ -19,6 +19,12 @@ TEST(LocalGame, ReconnectsAsTheSamePlayerWithTheStoredState) {
     EXPECT_EQ(Platform::ToJson(*second->Currencies), Platform::ToJson(*first->Currencies));
 }
 
+TEST(LocalGame, ATestCanEditTheStoredState) {
+    CLocalGame game;
+    game.EditState([](ServerData::CTransportUserInfoDto& state) { state.Progress->Xp = 77; });
+    EXPECT_EQ(game.Reconnect()->Progress->Xp, 77);
+}
+
 TEST(LocalGame, StartsFromAPreset) {
     CLocalGame game("level30");
     ASSERT_TRUE(game.IsConnected());

@@ -1,5 +1,9 @@
-#include "game/core/model/CPlayerData.h"
+#include "game/core/root/CPlayerData.h"
 
+#include "game/city/model/CPlayerDataCity.h"
+#include "game/city/model/CPlayerDataOwnedLandForSale.h"
+#include "game/contracts/model/CPlayerDataContracts.h"
+#include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataMessages.h"
@@ -7,8 +11,11 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/crates/model/CPlayerDataPityGatcha.h"
+#include "game/events/model/CPlayerDataChallenges.h"
+#include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
+#include "game/world/model/CPlayerDataHyperloop.h"
 #include "platform/base/Value.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
@@ -41,11 +48,21 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     profile = std::make_unique<CPlayerDataProfile>(Required(snapshot.Profile, "Profile"),
                                                    Required(snapshot.Headquarters, "Headquarters"));
     progress = std::make_unique<CPlayerDataProgress>(Required(snapshot.Progress, "Progress"));
+    contracts = std::make_unique<CPlayerDataContracts>(Required(snapshot.Contracts, "Contracts"),
+                                                       snapshot.StoryContracts.get());
     customData = std::make_unique<CPlayerDataCustomFlags>(Required(snapshot.CustomPlayerData, "CustomPlayerData"));
+    challenges = std::make_unique<CPlayerDataChallenges>(Required(snapshot.Challenges, "Challenges"));
+    transportPass = std::make_unique<CPlayerDataTransportPass>(Required(snapshot.TransportPass, "TransportPass"));
+    ownedLandForSale = std::make_unique<CPlayerDataOwnedLandForSale>(
+        snapshot.OwnedLandForSale ? &*snapshot.OwnedLandForSale : nullptr);
+    city = std::make_unique<CPlayerDataCity>(Required(snapshot.City, "City"), snapshot.DailyBuildings.get());
     vehicles = std::make_unique<CPlayerDataVehicles>(Required(snapshot.Vehicles, "Vehicles"));
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
+    storyProgression =
+        std::make_unique<CPlayerDataStoryProgression>(Required(snapshot.StoryProgression, "StoryProgression"));
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());
+    hyperloop = std::make_unique<CPlayerDataHyperloop>(snapshot.Hyperloop.get());
     evolution = std::make_unique<CPlayerDataEvolution>(snapshot.EvolutionMerge.get());
     pityGatcha = std::make_unique<CPlayerDataPityGatcha>(snapshot.PityGacha.get());
 }

@@ -1,6 +1,8 @@
 /// The client's whole copy of the player state, built once from the snapshot that arrives with the connect response.
 /// It holds one part per game area and nothing else: every later change happens inside the parts, through the
 /// manager that wraps each. Parts live exactly as long as the root; managers and menus hold references to them.
+/// The root knows every feature's part, so it stands above all their models; a manager is given its part, never the
+/// root.
 #pragma once
 
 #include <memory>
@@ -13,14 +15,21 @@ struct CTransportUserInfoDto;
 
 namespace Brinmoor {
 
+struct CPlayerDataChallenges;
+struct CPlayerDataContracts;
+struct CPlayerDataCity;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
 struct CPlayerDataEvolution;
+struct CPlayerDataHyperloop;
 struct CPlayerDataMessages;
+struct CPlayerDataOwnedLandForSale;
 struct CPlayerDataPityGatcha;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
+struct CPlayerDataStoryProgression;
+struct CPlayerDataTransportPass;
 struct CPlayerDataVehicles;
 
 class CPlayerData {
@@ -33,11 +42,18 @@ public:
 
     CPlayerDataProgress& Progress() const { return *progress; }
     CPlayerDataProfile& Profile() const { return *profile; }
+    CPlayerDataContracts& Contracts() const { return *contracts; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
+    CPlayerDataChallenges& Challenges() const { return *challenges; }
+    CPlayerDataTransportPass& TransportPass() const { return *transportPass; }
+    CPlayerDataOwnedLandForSale& OwnedLandForSale() const { return *ownedLandForSale; }
+    CPlayerDataCity& City() const { return *city; }
     CPlayerDataVehicles& Vehicles() const { return *vehicles; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
+    CPlayerDataStoryProgression& StoryProgression() const { return *storyProgression; }
     CPlayerDataMessages& Messages() const { return *messages; }
+    CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
     CPlayerDataEvolution& Evolution() const { return *evolution; }
     CPlayerDataPityGatcha& PityGatcha() const { return *pityGatcha; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
@@ -50,12 +66,20 @@ private:
     std::shared_ptr<const ServerData::CTransportUserInfoDto> originalUserInfo;
     std::unique_ptr<CPlayerDataProfile> profile;
     std::unique_ptr<CPlayerDataProgress> progress;
-    // TODO(contracts): contracts, story contracts and story progression; likewise every other feature's part.
+    // TODO(vehicles): every other feature's part, in the order of the base list.
+    std::unique_ptr<CPlayerDataContracts> contracts;
     std::unique_ptr<CPlayerDataCustomFlags> customData;
+    std::unique_ptr<CPlayerDataChallenges> challenges;
+    std::unique_ptr<CPlayerDataTransportPass> transportPass;
+    // TODO(events): the weekend mini event after the contracts, the live events and the league.
+    std::unique_ptr<CPlayerDataOwnedLandForSale> ownedLandForSale;
+    std::unique_ptr<CPlayerDataCity> city;
     std::unique_ptr<CPlayerDataVehicles> vehicles;
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
+    std::unique_ptr<CPlayerDataStoryProgression> storyProgression;
     std::unique_ptr<CPlayerDataMessages> messages;
+    std::unique_ptr<CPlayerDataHyperloop> hyperloop;
     std::unique_ptr<CPlayerDataEvolution> evolution;
     std::unique_ptr<CPlayerDataPityGatcha> pityGatcha;
 };

@@ -1,4 +1,4 @@
-#include "game/core/model/CPlayerDataProperties.h"
+#include "game/core/root/CPlayerDataProperties.h"
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"

@@ -1,0 +1,338 @@
+#include "game/pass/model/CPlayerDataTransportPass.h"
+
+#include "game/core/model/CModifiedDataHandler.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/core/model/CRemoteConfigQuenta.h"
+#include "game/core/model/CServerHits.h"
+#include "game/services/model/CAnalytics.h"
+#include "platform/base/Log.h"
+#include "serverdata/rules/TransportPassRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Brinmoor {
+
+using namespace ServerData;
+
+bool Walk(const CWalk& walk, const CPlayerDataTransportPass& part) {
+    constexpr std::string_view owner = "CPlayerDataTransportPass";
+    return walk.Cell("SeasonId", part.SeasonId, owner) && walk.Cell("PremiumEnabled", part.PremiumEnabled, owner) &&
+           walk.Cell("SeasonEndTime", part.SeasonEndTime, owner) && walk.Cell("FreeRewards", part.FreeRewards, owner) &&
+           walk.Cell("PremiumRewards", part.PremiumRewards, owner) &&
+           walk.Cell("ClaimedExtraRewardsCount", part.ClaimedExtraRewardsCount, owner);
+}
+
+CPlayerDataTransportPassManager::~CPlayerDataTransportPassManager() {
+    if (currencies)
+        currencies->OnChangeSpecificOf(ECurrency::TransportToken).RemoveListenersOf(*this);
+}
+
+void CPlayerDataTransportPassManager::Construct(CServerHits& hits, IChallengesProgress* challenges,
+                                                CPlayerDataCurrencyManager& currencies,
+                                                CPlayerDataProgressManager& progress, IPityCounters* pity,
+                                                CPlayerDataQueuedRewardsManager& queuedRewards,
+                                                CModifiedDataHandler& modifiedDataHandler,
+                                                const CRemoteConfigQuenta* remoteConfig) {
+    this->modifiedDataHandler = &modifiedDataHandler;
+    this->hits = &hits;
+    this->challenges = challenges;
+    this->currencies = &currencies;
+    this->progress = &progress;
+    this->pity = pity;
+    this->queuedRewards = &queuedRewards;
+    this->remoteConfig = remoteConfig;
+}
+
+void CPlayerDataTransportPassManager::Initialize() {
+    highestUnlockedTierIndex = GetCurrentTierIndex(false);
+    // Also for a player who starts in the extra tiers: the next season starts from the bottom again, and without the
+    // listener its tiers would be measured against this season's.
+    currencies->OnChangeSpecificOf(ECurrency::TransportToken)
+        .AddListener(this, &CPlayerDataTransportPassManager::OnTokensChanged);
+}
+
+void CPlayerDataTransportPassManager::Dispose() {
+    OnChange.RemoveAllListeners();
+    currencies->OnChangeSpecificOf(ECurrency::TransportToken).RemoveListenersOf(*this);
+}
+
+bool CPlayerDataTransportPassManager::TransportPassUnlocked() const {
+    return progress->Level() >= CConfigStaticTransportPass::UnlockLevelTransportPass;
+}
+
+int CPlayerDataTransportPassManager::Tokens() const {
+    return currencies->GetCurrencyAmount(ECurrency::TransportToken, EPlayerDataType::Local);
+}
+
+PassTiers::STrack CPlayerDataTransportPassManager::Track() const {
+    return {.tiers = Tiers(),
+            .extraTiers = extraRewardsCount,
+            .normalStep = normalRewardStep,
+            .extraStep = extraRewardStep,
+            .normalPrice = normalTierPrice,
+            .extraPrice = extraTierPrice};
+}
+
+int CPlayerDataTransportPassManager::GetCurrentTierIndex(bool ignoreExtraRewardTiers) const {
+    return PassTiers::CurrentTierIndex(Tokens(), Track(), ignoreExtraRewardTiers);
+}
+
+bool CPlayerDataTransportPassManager::HasReachedEnd() const {
+    return highestUnlockedTierIndex >= Tiers() - 1;
+}
+
+int CPlayerDataTransportPassManager::TokensToNextTier() const {
+    return PassTiers::TokensToNextTier(Tokens(), Track());
+}
+
+int CPlayerDataTransportPassManager::TierUnlockHardCurrencyPrice() const {
+    return PassTiers::SkipPrice(Tokens(), Track());
+}
+
+bool CPlayerDataTransportPassManager::SkipTier(CParticleSource source) {
+    const int price = TierUnlockHardCurrencyPrice();
+    if (!currencies->HaveCurrency({ECurrency::HardCurrency, price}))
+        return false;
+    const int tokens = TokensToNextTier();
+    currencies->SpendCurrency(ECurrency::HardCurrency, price, source);
+    currencies->AddCurrencyAmount(ECurrency::TransportToken, tokens, source);
+    hits->Hit(CTransportPassUnlockTierRequest(), false)
+        .SuccessCallback({this, &CPlayerDataTransportPassManager::OnTierUnlocked})
+        .Go();
+    return true;
+}
+
+void CPlayerDataTransportPassManager::OnTierUnlocked(const CTransportPassUnlockTierResponse& response) {
+    (void)modifiedDataHandler->SyncData(response.ModifiedData);
+}
+
+bool CPlayerDataTransportPassManager::ClaimTierReward(int index, bool isFree, bool isDouble, ERegion region,
+                                                      CParticleSource source) {
+    const auto& track = isFree ? GetFreeRewards() : GetPremiumRewards();
+    if (index < 0 || index >= std::ssize(track) || index > GetCurrentTierIndex(true) || (!isFree && !PremiumEnabled()))
+        return false;
+    const CTransportPassItem& item = track[index];
+    if (item.IsClaimedFree || item.Rewards.empty() || (isDouble && !item.CanBeDoubled))
+        return false;
+    const ERewardId reward = item.Rewards.front();
+    if (const std::optional<SCurrency> pay =
+            PassTiers::CurrencyOfTier(reward, progress->HighestUnlockedRegion(), isDouble))
+        currencies->AddCurrencyAmount(*pay, source);
+    // TODO(city): a building reward is placed with a seed that the server repeats; until then none is sent.
+    AnalyticsClaimReward(reward, index + 1, isFree);
+    if (item.CanBeDoubled)
+        AnalyticsRewardedOrNo(isDouble);
+    ClaimReward(item.Guid, isFree, isDouble, false, false, region, -1, {});
+    AddClaimed(index, isFree, isDouble);
+    return true;
+}
+
+bool CPlayerDataTransportPassManager::ClaimExtraReward(ERegion region) {
+    const int reached = GetCurrentTierIndex(false) - (Tiers() - 1);
+    const int claimed = ClaimedExtraRewards();
+    if (claimed >= std::min({reached, extraRewardsCount, static_cast<int>(data->ExtraRewards.size())}))
+        return false;
+    if (const std::optional<SCurrency> pay =
+            PassTiers::CurrencyOfTier(data->ExtraRewards[claimed], progress->HighestUnlockedRegion(), false))
+        currencies->AddCurrencyAmount(*pay);
+    AddClaimedExtra();
+    ClaimReward(std::nullopt, false, false, true, true, region, -1, {this, [this] { SyncClaimedExtra(); }});
+    return true;
+}
+
+int CPlayerDataTransportPassManager::RewardsReady() const {
+    const int reached = GetCurrentTierIndex(false);
+    const int tiers = Tiers();
+    const auto& free = data->FreeRewards.Collection;
+    const auto& premium = data->PremiumRewards.Collection;
+    int ready = 0;
+    for (int i = 0; i <= reached; ++i) {
+        if (i < tiers) {
+            ready += free[i].IsClaimedFree ? 0 : 1;
+            if (PremiumEnabled() && i < std::ssize(premium))
+                ready += premium[i].IsClaimedFree ? 0 : 1;
+        } else if (i - tiers >= ClaimedExtraRewards()) {
+            ++ready;
+        }
+    }
+    return ready;
+}
+
+bool CPlayerDataTransportPassManager::HasFreeRewardThatCanBeDoubledReady() const {
+    const auto& free = data->FreeRewards.Collection;
+    const int last = std::min(GetCurrentTierIndex(false), Tiers() - 1);
+    for (int i = 0; i <= last; ++i)
+        if (!free[i].IsClaimedFree && !free[i].IsClaimedAd && free[i].CanBeDoubled)
+            return true;
+    return false;
+}
+
+bool CPlayerDataTransportPassManager::CanClaimRewards(std::span<const ERewardId> rewards) const {
+    const int reached = GetCurrentTierIndex(true);
+    const auto anyOpen = [&](const std::vector<CTransportPassItem>& track) {
+        for (int i = 0; i <= reached && i < std::ssize(track); ++i) {
+            const CTransportPassItem& item = track[i];
+            if (item.IsClaimedFree || item.IsClaimedAd)
+                continue;
+            if (std::ranges::any_of(item.Rewards,
+                                    [&](ERewardId id) { return std::ranges::find(rewards, id) != rewards.end(); }))
+                return true;
+        }
+        return false;
+    };
+    if (anyOpen(data->FreeRewards.Collection))
+        return true;
+    return PremiumEnabled() && anyOpen(data->PremiumRewards.Collection);
+}
+
+bool CPlayerDataTransportPassManager::IsCompleted(bool includeExtra) const {
+    const auto claimed = [](const CTransportPassItem& item) { return item.IsClaimedFree; };
+    if (!std::ranges::all_of(data->FreeRewards.Collection, claimed) ||
+        !std::ranges::all_of(data->PremiumRewards.Collection, claimed))
+        return false;
+    return !includeExtra || ClaimedExtraRewards() == extraRewardsCount;
+}
+
+void CPlayerDataTransportPassManager::AddClaimed(int index, bool isFree, bool isDouble) {
+    auto& track = isFree ? data->FreeRewards.Collection : data->PremiumRewards.Collection;
+    if (index < 0 || index >= std::ssize(track)) {
+        Platform::Log::Error("The transport pass has no tier {0}", index);
+        return;
+    }
+    track[index].IsClaimedFree = true;
+    if (isDouble)
+        track[index].IsClaimedAd = true;
+    if (challenges)
+        challenges->AddChallengeProgress(EChallengeId::ClaimTransportPassReward, 1);
+    OnChange.Invoke();
+}
+
+void CPlayerDataTransportPassManager::AddClaimedExtra() {
+    data->ClaimedExtraRewardsCount.UpdateValue(ClaimedExtraRewards() + 1, EPlayerDataType::Local);
+    if (challenges)
+        challenges->AddChallengeProgress(EChallengeId::ClaimTransportPassReward, 1);
+    OnChange.Invoke();
+}
+
+void CPlayerDataTransportPassManager::SyncClaimedExtra() {
+    data->ClaimedExtraRewardsCount.UpdateValue(ClaimedExtraRewards(), EPlayerDataType::Remote);
+}
+
+void CPlayerDataTransportPassManager::OnClaimResponse(const CTransportPassItemDto* modifiedItem) {
+    if (!modifiedItem)
+        return;
+    for (auto* track : {&data->FreeRewards.Collection, &data->PremiumRewards.Collection}) {
+        const auto found = std::ranges::find(*track, modifiedItem->Guid, &CTransportPassItem::Guid);
+        if (found != track->end()) {
+            found->Replace(*modifiedItem);
+            return;
+        }
+    }
+    Platform::Log::Error("Transport pass item with GUID {0} not found", modifiedItem->Guid);
+}
+
+void CPlayerDataTransportPassManager::SetPremiumBought(bool state, EPlayerDataType dataType) {
+    const bool flipped = dataType == EPlayerDataType::Local && state != PremiumEnabled();
+    data->PremiumEnabled.UpdateValue(state, dataType);
+    if (!flipped)
+        return;
+    if (HasReachedEnd())
+        progress->IncrementCompletedPremiumTransportPasses();
+    OnChange.Invoke();
+}
+
+void CPlayerDataTransportPassManager::ClaimReward(std::optional<std::string> guid, bool isFree, bool isDouble,
+                                                  bool isExtra, bool checkConsistency, ERegion region, int rewardSeed,
+                                                  Platform::Action onResponse) {
+    CClaimTransportPassRewardRequest request;
+    request.Guid = std::move(guid);
+    request.IsFree = isFree;
+    request.IsDouble = isDouble;
+    request.IsExtraRewardRequest = isExtra;
+    request.OverrideRegion = region;
+    request.RewardGenerationSeed = rewardSeed;
+    request.DoCheckDataConsistencyBeforeResponseArrived = checkConsistency;
+    hits->Hit(std::move(request), false)
+        .SuccessCallback(
+            {this, [this, onResponse = std::move(onResponse)](
+                       const CClaimTransportPassRewardResponse& response) { OnClaimed(response, onResponse); }})
+        .Go();
+}
+
+void CPlayerDataTransportPassManager::OnClaimed(const CClaimTransportPassRewardResponse& response,
+                                                const Platform::Action& onResponse) {
+    OnClaimResponse(response.ModifiedItem.get());
+    queuedRewards->HandlePurchase(response, true);
+    if (pity && response.PityGachaInfo)
+        pity->Sync(*response.PityGachaInfo);
+    if (onResponse)
+        onResponse();
+}
+
+void CPlayerDataTransportPassManager::OnTokensChanged(int, CParticleSource) {
+    const int reached = GetCurrentTierIndex(false);
+    if (reached == highestUnlockedTierIndex)
+        return;
+    const bool wasEnd = HasReachedEnd();
+    highestUnlockedTierIndex = reached;
+    if (!HasReachedEnd() || wasEnd)
+        return;
+    progress->IncrementCompletedTransportPasses();
+    if (PremiumEnabled())
+        progress->IncrementCompletedPremiumTransportPasses();
+}
+
+void CPlayerDataTransportPassManager::ReplaceData(const CTransportPassDto& season, int newSeasonId) {
+    if (newSeasonId == SeasonId())
+        return;
+    data->Replace(season);
+    currencies->SpendCurrency(ECurrency::TransportToken, Tokens());
+    const SCurrency none{ECurrency::TransportToken, 0};
+    currencies->SyncCurrencies({&none, 1}, {});
+    OnChange.Invoke();
+}
+
+void CPlayerDataTransportPassManager::SyncDayData(const CTransportUserInfoComplement& day) {
+    if (day.TransportPass)
+        ReplaceData(*day.TransportPass, day.TransportPassSeasonId);
+}
+
+void CPlayerDataTransportPassManager::AnalyticsClaimReward(ERewardId reward, int tier, bool free) const {
+    CAnalytics::TransportPassClaimReward(reward, tier, free, SeasonId(), PassPreset(), FirstPremiumReward());
+    if (tier == 1)
+        CAnalytics::TransportPassActivate(free, SeasonId(), PassPreset(), FirstPremiumReward());
+}
+
+void CPlayerDataTransportPassManager::AnalyticsRewardedOrNo(bool doubled) const {
+    CAnalytics::ClaimTransportPassRewardedOrNo(doubled);
+}
+
+void CPlayerDataTransportPassManager::AnalyticsPremiumBought(int tier, float price, std::string_view currency,
+                                                             bool extra) const {
+    CAnalytics::BuyTransportPass(SeasonId(), tier, price, currency, extra, PassPreset(), FirstPremiumReward());
+}
+
+int CPlayerDataTransportPassManager::RemoteInt(ERemoteConfigKey key, int fallback) const {
+    if (!remoteConfig)
+        return fallback;
+    const std::optional<CRemoteConfigValue> value = remoteConfig->GetValue(key);
+    return value ? value->IntValue : fallback;
+}
+
+EProductId CPlayerDataTransportPassManager::GetPremiumProduct() const {
+    return RemoteInt(ERemoteConfigKey::BattlePassPriceAB, 0) == 1 ? EProductId::TransportPassPremium2
+                                                                  : EProductId::TransportPassPremium;
+}
+
+EProductId CPlayerDataTransportPassManager::GetPremiumWithBonusProduct() const {
+    return RemoteInt(ERemoteConfigKey::TransportPassExtraPriceAB, 0) != 0 ? EProductId::TransportPassPremiumWithBonus2
+                                                                          : EProductId::TransportPassPremiumWithBonus;
+}
+
+int CPlayerDataTransportPassManager::PremiumBonusTokens() const {
+    return RemoteInt(ERemoteConfigKey::TransportPassExtraTokens, 2000);
+}
+
+}  // namespace Brinmoor

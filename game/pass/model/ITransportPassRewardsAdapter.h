@@ -1,0 +1,94 @@
+/// One tiered reward track with a free and a premium row, as every pass widget sees it. The transport pass and the
+/// live event's pass both answer it, so a widget never knows which of the two it shows, except by the token currency.
+#pragma once
+
+#include "engine/base/CEvent.h"
+#include "game/core/model/CData.h"
+#include "platform/base/Callback.h"
+#include "serverdata/config/ids/Currencies.h"
+#include "serverdata/config/ids/Products.h"
+#include "serverdata/config/ids/Regions.h"
+#include "serverdata/config/ids/Rewards.h"
+#include "serverdata/protocol/dto/Pass.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Brinmoor {
+
+/// One tier of one track.
+struct CTransportPassItem {
+    explicit CTransportPassItem(const ServerData::CTransportPassItemDto& dto) { Replace(dto); }
+    void Replace(const ServerData::CTransportPassItemDto& dto) {
+        Guid = dto.Guid;
+        CanBeDoubled = dto.CanBeDoubled;
+        IsClaimedFree = dto.IsFreeRewardClaimed;
+        IsClaimedAd = dto.IsDoubleRewardClaimed;
+        IsSpecial = dto.IsSpecialReward;
+        ShowInCarousel = dto.ShowInCarousel;
+        Rewards = dto.Rewards;
+    }
+    /// It has no copies of its own: the server's item replaces it whole.
+    bool IsConsistent(bool, bool) const { return true; }
+
+    std::string Guid;
+    bool CanBeDoubled = false;
+    /// Claimed, on either track, plainly or doubled.
+    bool IsClaimedFree = false;
+    /// Claimed doubled by an advert.
+    bool IsClaimedAd = false;
+    bool IsSpecial = false;
+    bool ShowInCarousel = false;
+    /// The first is what the menus show and claim.
+    std::vector<ServerData::ERewardId> Rewards;
+};
+
+class ITransportPassRewardsAdapter {
+public:
+    virtual ~ITransportPassRewardsAdapter() = default;
+
+    /// `None` while the feature has no track.
+    virtual ServerData::ECurrency GetTokensType() const = 0;
+    /// From 0; past the last tier n - 1 + the extra tiers reached, unless those are ignored.
+    virtual int GetCurrentTierIndex(bool ignoreExtraRewardTiers) const = 0;
+    virtual int GetClaimedExtraRewards() const = 0;
+    virtual bool HasReachedEnd() const = 0;
+    /// The local prediction of a claim of item `index`.
+    virtual void AddClaimed(int index, bool isFree, bool isDouble) = 0;
+    virtual void AddClaimedExtra() = 0;
+    virtual void SyncClaimedExtra() = 0;
+    /// Replaces the item with the same guid by the server's copy; null is an extra claim's answer.
+    virtual void OnClaimResponse(const ServerData::CTransportPassItemDto* modifiedItem) = 0;
+    virtual int ExtraRewardsCount() const = 0;
+    virtual int NormalRewardStep() const = 0;
+    virtual int ExtraRewardStep() const = 0;
+    virtual const std::vector<ServerData::ERewardId>& ExtraRewards() const = 0;
+    virtual const std::vector<CTransportPassItem>& GetPremiumRewards() const = 0;
+    virtual const std::vector<CTransportPassItem>& GetFreeRewards() const = 0;
+    virtual bool IsPremiumEnabled() const = 0;
+    virtual int TierUnlockHardCurrencyPrice() const = 0;
+    virtual int ExtraTierUnlockHardCurrencyPrice() const { return TierUnlockHardCurrencyPrice(); }
+    virtual int TokensToNextTier() const = 0;
+    virtual void OnChangeAddListener(OrvelEngine::CEvent<>::Listener listener) = 0;
+    virtual void OnChangeRemoveListener(const OrvelEngine::CEvent<>::Listener& listener) = 0;
+    /// Every item of both tracks claimed, premium ones too without premium, and with `includeExtra` the extras.
+    virtual bool IsCompleted(bool includeExtra) const = 0;
+    /// `tier` from 1.
+    virtual void AnalyticsClaimReward(ServerData::ERewardId reward, int tier, bool free) const = 0;
+    virtual void AnalyticsRewardedOrNo(bool doubled) const = 0;
+    virtual void AnalyticsPremiumBought(int tier, float price, std::string_view currency, bool extra) const = 0;
+    virtual void SetPremiumBought(bool state, EPlayerDataType dataType) = 0;
+    /// Sends the claim; nothing changes locally before the answer. `rewardSeed` is -1 for a reward that needs none.
+    virtual void ClaimReward(std::optional<std::string> guid, bool isFree, bool isDouble, bool isExtra,
+                             bool checkConsistency, ServerData::ERegion region, int rewardSeed,
+                             Platform::Action onResponse) = 0;
+    virtual ServerData::EProductId GetPremiumProduct() const = 0;
+    virtual ServerData::EProductId GetPremiumWithBonusProduct() const = 0;
+    virtual int PremiumBonusTokens() const = 0;
+    /// The live event's number, 0 for none.
+    virtual int GetEventNumber() const = 0;
+};
+
+}  // namespace Brinmoor

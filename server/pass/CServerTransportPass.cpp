@@ -1,0 +1,173 @@
+#include "server/pass/CServerTransportPass.h"
+
+#include "server/events/CServerChallenges.h"
+#include "server/player/CPlayerSession.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticTransportPass.h"
+#include "serverdata/protocol/messages/Pass.h"
+#include "serverdata/rules/TransportPassRules.h"
+
+#include <algorithm>
+
+namespace LocalServer::TransportPass {
+
+namespace {
+
+using Config = CConfigStaticTransportPass;
+using ServerData::PassTiers::STrack;
+
+STrack TrackOf(const CTransportPassDto& season) {
+    return {.tiers = static_cast<int>(season.Data.FreeItems.size()),
+            .extraTiers = Config::TransportPassExtraRewardsCount,
+            .normalStep = Config::TransportPassRewardStep,
+            .extraStep = Config::TransportPassExtraRewardStep,
+            .normalPrice = Config::TierUnlockHardCurrencyCost,
+            .extraPrice = Config::ExtraTierUnlockHardCurrencyCost};
+}
+
+/// Tier `index` of one track: the reward pinned there, or the track's items over and over.
+CTransportPassItemDto Item(const CTransportPassSpecialRewards& pinned, const std::vector<CTransportPassItem>& items,
+                           int index, std::string guid) {
+    CTransportPassItemDto item{.Guid = std::move(guid)};
+    if (const CTransportPassSpecialReward* special = pinned.Get(index)) {
+        item.Rewards = special->Rewards;
+        item.CanBeDoubled = special->CanBeDoubled;
+        item.ShowInCarousel = special->ShowInCarousel;
+        item.IsSpecialReward = true;
+    } else if (!items.empty()) {
+        const CTransportPassItem& repeated = items[static_cast<size_t>(index) % items.size()];
+        item.Rewards = repeated.Rewards;
+        item.CanBeDoubled = repeated.CanBeDoubled;
+    }
+    return item;
+}
+
+int PresetIndex(ETransportPassPreset preset) {
+    const auto order = CConfigStatic::TransportPass().GetPresetsOrder();
+    const auto found = std::ranges::find(order, preset);
+    return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+}
+
+bool PassOpen(const CPlayerSession& session) {
+    const CTransportUserInfoDto& state = session.State();
+    return state.TransportPass && state.Progress && state.Progress->Level >= Config::UnlockLevelTransportPass &&
+           !state.TransportPass->Data.FreeItems.empty();
+}
+
+/// Pays what the client predicts of a tier: its currency as the player's highest region pays it.
+bool Pay(CPlayerSession& session, ERewardId reward, bool doubled) {
+    const ERegion region = session.State().Progress->HighestUnlockedRegion;
+    if (const std::optional<SCurrency> pay = ServerData::PassTiers::CurrencyOfTier(reward, region, doubled))
+        return session.Credit(*pay, ESpendCurrencySource::None, reward);
+    // TODO(crates): a tier's crate, vehicle or building joins the reward queue once the queue is served.
+    return true;
+}
+
+CClaimTransportPassRewardResponse ClaimExtra(CPlayerSession& session, CTransportPassDto& season) {
+    CTransportPassDataDto& track = season.Data;
+    const int reached =
+        ServerData::PassTiers::CurrentTierIndex(session.Balance(ECurrency::TransportToken), TrackOf(season), false) -
+        (static_cast<int>(track.FreeItems.size()) - 1);
+    const int claimed = track.ClaimedExtraRewardsCount;
+    if (claimed >=
+        std::min({reached, Config::TransportPassExtraRewardsCount, static_cast<int>(track.ExtraRewards.size())}))
+        return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
+    if (!Pay(session, track.ExtraRewards[static_cast<size_t>(claimed)], false))
+        return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
+    ++track.ClaimedExtraRewardsCount;
+    Challenges::Count(session, EChallengeId::ClaimTransportPassReward, 1);
+    CClaimTransportPassRewardResponse response;
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+CClaimTransportPassRewardResponse Claim(CRequestContext& context, const CClaimTransportPassRewardRequest& request) {
+    CPlayerSession session(context);
+    if (!PassOpen(session))
+        return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
+    CTransportPassDto& season = *session.State().TransportPass;
+    if (request.IsExtraRewardRequest)
+        return request.Guid && !request.Guid->empty()
+                   ? session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError)
+                   : ClaimExtra(session, season);
+    if (!request.Guid || (!request.IsFree && !season.Data.PremiumEnabled))
+        return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
+    auto& items = request.IsFree ? season.Data.FreeItems : season.Data.PremiumItems;
+    const auto item = std::ranges::find(items, *request.Guid, &CTransportPassItemDto::Guid);
+    const int reached =
+        ServerData::PassTiers::CurrentTierIndex(session.Balance(ECurrency::TransportToken), TrackOf(season), true);
+    if (item == items.end() || item - items.begin() > reached || item->IsFreeRewardClaimed || item->Rewards.empty() ||
+        (request.IsDouble && !item->CanBeDoubled))
+        return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
+    if (!Pay(session, item->Rewards.front(), request.IsDouble))
+        return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
+    item->IsFreeRewardClaimed = true;
+    item->IsDoubleRewardClaimed = request.IsDouble;
+    Challenges::Count(session, EChallengeId::ClaimTransportPassReward, 1);
+    CClaimTransportPassRewardResponse response;
+    response.ModifiedItem = std::make_shared<CTransportPassItemDto>(*item);
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+CTransportPassUnlockTierResponse UnlockTier(CRequestContext& context, const CTransportPassUnlockTierRequest&) {
+    CPlayerSession session(context);
+    if (!PassOpen(session))
+        return session.Refuse<CTransportPassUnlockTierResponse>(EErrorState::InternalHitError);
+    const STrack track = TrackOf(*session.State().TransportPass);
+    const int tokens = session.Balance(ECurrency::TransportToken);
+    // Past the last extra tier there is nothing left to buy.
+    if (ServerData::PassTiers::CurrentTierIndex(tokens, track, false) >= track.tiers - 1 + track.extraTiers)
+        return session.Refuse<CTransportPassUnlockTierResponse>(EErrorState::InternalHitError);
+    if (!session.Spend({ECurrency::HardCurrency, ServerData::PassTiers::SkipPrice(tokens, track)},
+                       ESpendCurrencySource::None) ||
+        !session.Credit({ECurrency::TransportToken, ServerData::PassTiers::TokensToNextTier(tokens, track)},
+                        ESpendCurrencySource::None))
+        return session.Refuse<CTransportPassUnlockTierResponse>(EErrorState::InternalHitError);
+    CTransportPassUnlockTierResponse response;
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+}  // namespace
+
+CTransportPassDto MakeSeason(int level, int seasonId, ETransportPassPreset previous, int64_t start) {
+    const CConfigStaticTransportPass& config = CConfigStatic::TransportPass();
+    CTransportPassDto season{.SeasonId = seasonId, .SeasonEndTime = start + SeasonSeconds};
+    const CConfigStaticTransportPassBase::SPassContents next = config.GetPassContents(level, PresetIndex(previous));
+    if (!next.content)
+        return season;
+    const CConfigStaticTransportPassContent& preset = *next.content;
+    season.PassPreset = preset.PassPreset;
+    const auto free = preset.GetFreeItems();
+    const auto premium = preset.GetPremiumItems();
+    for (int tier = 0; tier < Config::TransportPassCount; ++tier) {
+        season.Data.FreeItems.push_back(
+            Item(preset.SpecialRewardsSet.Free, free, tier, fmt::format("pass-{0}-free-{1}", seasonId, tier)));
+        season.Data.PremiumItems.push_back(
+            Item(preset.SpecialRewardsSet.Premium, premium, tier, fmt::format("pass-{0}-premium-{1}", seasonId, tier)));
+    }
+    const auto extra = preset.GetExtraRewards();
+    season.Data.ExtraRewards.assign(extra.begin(), extra.end());
+    return season;
+}
+
+bool StartSeasonIfDue(CTransportUserInfoDto& state, int64_t now) {
+    const CTransportPassDto* current = state.TransportPass.get();
+    if (current && current->SeasonId > 0 && now < current->SeasonEndTime)
+        return false;
+    const int level = state.Progress ? state.Progress->Level : 0;
+    const int seasonId = current ? current->SeasonId + 1 : 1;
+    const int64_t start = current && current->SeasonId > 0 ? current->SeasonEndTime : now;
+    state.TransportPass = std::make_shared<CTransportPassDto>(
+        MakeSeason(level, seasonId, current ? current->PassPreset : ETransportPassPreset::None, start));
+    return true;
+}
+
+void AddTransportPassHandlers(CHitHandlers& handlers) {
+    handlers.Add<CClaimTransportPassRewardRequest>(Claim);
+    handlers.Add<CTransportPassUnlockTierRequest>(UnlockTier);
+}
+REGISTER_HANDLERS(AddTransportPassHandlers);
+
+}  // namespace LocalServer::TransportPass

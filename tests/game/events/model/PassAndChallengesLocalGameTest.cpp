@@ -1,0 +1,158 @@
+/// The transport pass and the challenges played against the real local server, ending with the same state after a
+/// restart.
+#include "game/core/root/CPlayerDataProperties.h"
+#include "game/events/model/CPlayerDataChallenges.h"
+#include "game/pass/model/CPlayerDataTransportPass.h"
+#include "platform/base/Json.h"
+#include "tests/support/game/CLocalGame.h"
+#include "tests/support/game/CPlayerDataFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Brinmoor::Testing {
+namespace {
+
+using namespace ServerData;
+
+/// The managers of the pass and the challenges with the core's, on the snapshot that the last connect gave.
+struct CClient {
+    explicit CClient(CLocalGame& game) : game(game) {
+        progress.Construct(game.Hits(), currencies, modifiedData, nullptr, &challenges, nullptr, nullptr);
+        currencies.Construct(game.Hits(), modifiedData, progress, &peers, &challenges);
+        queuedRewards.Construct({.hits = game.Hits(),
+                                 .currencies = currencies,
+                                 .modifiedDataHandler = modifiedData,
+                                 .progress = progress,
+                                 .screens = screens,
+                                 .timer = screens,
+                                 .challenges = &challenges,
+                                 .storyProgression = &peers});
+        toRequest.Construct(game.Hits(), peers, nullptr);
+        modifiedData.Construct(currencies, toRequest, {.challenges = &challenges});
+        pass.Construct(game.Hits(), &challenges, currencies, progress, nullptr, queuedRewards, modifiedData, nullptr);
+        challenges.Construct(game.Hits(), pass, progress, modifiedData, &peers, nullptr, currencies, refreshUser,
+                             nullptr);
+        queuedRewards.Initialize();
+        pass.Initialize();
+        challenges.Initialize();
+    }
+    ~CClient() {
+        pass.Dispose();
+        challenges.Dispose();
+    }
+
+    int Local(ECurrency currency) const { return currencies.GetCurrencyAmount(currency, EPlayerDataType::Local); }
+    bool Consistent() { return game.Settle() && CPlayerDataProperties::ValidateObject(playerData, false, true); }
+
+    CLocalGame& game;
+    CRecordingPeers peers;
+    CFakeRewardScreens screens;
+    CPlayerData playerData{game.Snapshot()};
+    CPlayerDataProgressManager progress{playerData.Progress()};
+    CPlayerDataCurrencyManager currencies{playerData.Currencies()};
+    CPlayerDataQueuedRewardsManager queuedRewards{playerData.QueuedRewards()};
+    CPlayerDataToRequestManager toRequest;
+    CModifiedDataHandler modifiedData;
+    CPlayerDataRefreshUserManager refreshUser;
+    CPlayerDataTransportPassManager pass{playerData.TransportPass()};
+    CPlayerDataChallengesManager challenges{playerData.Challenges()};
+};
+
+int Balance(const CTransportUserInfoDto& state, ECurrency currency) {
+    for (const SCurrency& amount : *state.Currencies)
+        if (amount.Id == currency)
+            return amount.Value;
+    return 0;
+}
+
+class PassAndChallengesGame : public testing::Test {
+protected:
+    CLocalGame game{"level12"};
+};
+
+TEST_F(PassAndChallengesGame, ClaimsATierSkipsToTheNextClaimsThatAndKeepsItAfterARestart) {
+    ASSERT_TRUE(game.IsConnected());
+    CClient client(game);
+    CPlayerDataTransportPassManager& pass = client.pass;
+    ASSERT_EQ(pass.GetFreeRewards().size(), 35u);
+    EXPECT_TRUE(pass.TransportPassUnlocked());
+    EXPECT_EQ(pass.GetCurrentTierIndex(false), 0);
+    EXPECT_EQ(pass.RewardsReady(), 1) << "the first free tier; premium is not owned";
+
+    const int soft = client.Local(ECurrency::SoftCurrency);
+    const bool doubled = pass.GetFreeRewards()[0].CanBeDoubled;
+    ASSERT_TRUE(pass.ClaimTierReward(0, true, doubled, ERegion::None));
+    EXPECT_GT(client.Local(ECurrency::SoftCurrency), soft) << "paid at once";
+    EXPECT_FALSE(pass.ClaimTierReward(0, true, false, ERegion::None)) << "a second tap pays nothing";
+    EXPECT_FALSE(pass.ClaimTierReward(1, true, false, ERegion::None)) << "not reached";
+    EXPECT_FALSE(pass.ClaimTierReward(0, false, false, ERegion::None)) << "premium is not owned";
+    ASSERT_TRUE(client.Consistent());
+
+    const int hard = client.Local(ECurrency::HardCurrency);
+    const int price = pass.TierUnlockHardCurrencyPrice();
+    ASSERT_TRUE(pass.SkipTier());
+    EXPECT_EQ(client.Local(ECurrency::HardCurrency), hard - price);
+    EXPECT_EQ(pass.GetCurrentTierIndex(false), 1);
+    ASSERT_TRUE(pass.ClaimTierReward(1, true, false, ERegion::None));
+    ASSERT_TRUE(client.Consistent());
+
+    const auto again = game.Reconnect();
+    ASSERT_TRUE(again);
+    const CTransportPassDataDto& track = again->TransportPass->Data;
+    EXPECT_TRUE(track.FreeItems[0].IsFreeRewardClaimed);
+    EXPECT_EQ(track.FreeItems[0].IsDoubleRewardClaimed, doubled);
+    EXPECT_TRUE(track.FreeItems[1].IsFreeRewardClaimed);
+    EXPECT_FALSE(track.FreeItems[2].IsFreeRewardClaimed);
+    for (const ECurrency currency :
+         {ECurrency::SoftCurrency, ECurrency::HardCurrency, ECurrency::TransportToken, ECurrency::SoftKey})
+        EXPECT_EQ(Balance(*again, currency), client.Local(currency)) << Platform::EnumName(currency);
+}
+
+TEST_F(PassAndChallengesGame, PassClaimsCompleteAChallengeWhoseClaimIsPaidOnceAndKeptAfterARestart) {
+    // A season's challenge about the pass's own claims, one claim short of done.
+    game.EditState([](CTransportUserInfoDto& state) {
+        state.Challenges->ActiveChallenges.push_back({.Id = EChallengeId::ClaimTransportPassReward,
+                                                      .Type = EChallengeType::Seasonal,
+                                                      .Guid = "pass-claims",
+                                                      .ProgressPoints = 1,
+                                                      .TargetProgressPoints = 2,
+                                                      .CanBeDoubledForAd = true,
+                                                      .Rewards = {{ECurrency::TransportToken, 200}}});
+    });
+    ASSERT_TRUE(game.Reconnect());
+    const std::string daysChallenges = Platform::ToJson(*game.Snapshot()->Challenges);
+    CClient client(game);
+    CChallengeDecorators daily;
+    client.challenges.GetChallengesByType(EChallengeType::Daily, daily);
+    ASSERT_FALSE(daily.empty());
+    EXPECT_EQ(client.challenges.ActiveChallenges(EChallengeType::Daily), static_cast<int>(daily.size()))
+        << "unlocked at the day's start, none complete";
+    const auto challenge = client.challenges.GetChallenge("pass-claims");
+    ASSERT_TRUE(challenge);
+    EXPECT_FALSE(challenge->Data->ReadyToClaim());
+
+    ASSERT_TRUE(client.pass.ClaimTierReward(0, true, false, ERegion::None));
+    EXPECT_TRUE(challenge->Data->ReadyToClaim()) << "predicted at once";
+    ASSERT_TRUE(client.Consistent()) << "and counted the same by the server";
+
+    const int tokens = client.Local(ECurrency::TransportToken);
+    client.challenges.ClaimChallenge("pass-claims", true);
+    EXPECT_EQ(client.Local(ECurrency::TransportToken), tokens + 400);
+    client.challenges.ClaimChallenge("pass-claims", true);
+    EXPECT_EQ(client.Local(ECurrency::TransportToken), tokens + 400) << "a second tap pays nothing";
+    EXPECT_EQ(client.challenges.ChallengesToClaim(EChallengeType::None), 0);
+    ASSERT_TRUE(client.Consistent());
+
+    const auto again = game.Reconnect();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Balance(*again, ECurrency::TransportToken), client.Local(ECurrency::TransportToken));
+    CPlayerDataChallenges restarted(*again->Challenges);
+    const auto* stored = restarted.ActiveChallenges.Collection.Find("pass-claims");
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE((*stored)->IsClaimed.ServerValue);
+    EXPECT_EQ((*stored)->ProgressPoints.ServerValue, 2);
+    EXPECT_NE(Platform::ToJson(*again->Challenges), daysChallenges);
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing

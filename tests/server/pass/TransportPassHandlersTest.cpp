@@ -1,0 +1,165 @@
+#include "platform/base/Json.h"
+#include "server/CAccounts.h"
+#include "server/CServer.h"
+#include "server/events/CServerChallenges.h"
+#include "server/pass/CServerTransportPass.h"
+#include "server/player/CNewPlayer.h"
+#include "server/player/CPlayerStates.h"
+#include "serverdata/protocol/messages/Challenges.h"
+#include "serverdata/protocol/messages/Pass.h"
+#include "serverdata/rules/TransportPassRules.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace LocalServer {
+namespace {
+
+/// A player at level 12 with this season's pass and the day's challenges, one of them ready to claim and one a step
+/// short of its target.
+class PassAndChallenges : public testing::Test {
+protected:
+    PassAndChallenges() {
+        auto state = CNewPlayer::Make(player, 0, now);
+        state->Progress->Level = 12;
+        state->Currencies = {{ECurrency::SoftCurrency, 100}, {ECurrency::HardCurrency, 100}};
+        state->TransportPass = std::make_shared<CTransportPassDto>(
+            TransportPass::MakeSeason(12, 3, ETransportPassPreset::None, now - 86400));
+        Challenges::Renew(*state, now);
+        auto& challenges = state->Challenges->ActiveChallenges;
+        challenges.push_back({.Id = EChallengeId::ClaimTransportPassReward,
+                              .Type = EChallengeType::Seasonal,
+                              .Guid = "claims",
+                              .ProgressPoints = 1,
+                              .TargetProgressPoints = 2,
+                              .Rewards = {{ECurrency::TransportToken, 200}}});
+        challenges.push_back({.Id = EChallengeId::UpgradeAnyVehicle,
+                              .Type = EChallengeType::Daily,
+                              .Guid = "ready",
+                              .ProgressPoints = 3,
+                              .TargetProgressPoints = 3,
+                              .CanBeDoubledForAd = true,
+                              .Rewards = {{ECurrency::SoftCurrency, 50}}});
+        CPlayerStates(database).Save(player.id, *state);
+    }
+
+    template <class Request>
+    typename Request::Response Send(Request request) {
+        request.CommunicationToken = token;
+        CRequestContext context{database, accounts, options, now, player.id};
+        auto answer = handlers.Handle(context, *MakeHit(request));
+        return *answer->template As<typename Request::Response>();
+    }
+    std::shared_ptr<CTransportUserInfoDto> Stored() { return CPlayerStates(database).Find(player.id); }
+    static const CChallengeDto* Find(const CTransportUserInfoDto& state, std::string_view guid) {
+        for (const CChallengeDto& challenge : state.Challenges->ActiveChallenges)
+            if (challenge.Guid == guid)
+                return &challenge;
+        return nullptr;
+    }
+    static int Balance(const CTransportUserInfoDto& state, ECurrency currency) {
+        for (const SCurrency& amount : *state.Currencies)
+            if (amount.Id == currency)
+                return amount.Value;
+        return 0;
+    }
+
+    static constexpr int64_t now = 1'700'000'000;
+    Testing::TemporaryFolder folder;
+    CDatabase database{folder / "server.db"};
+    CAccounts accounts{database};
+    SServerOptions options;
+    const SPlayer player = accounts.Create("phone", now);
+    const std::string token = accounts.IssueCommunicationToken(player.id, now);
+    CHitHandlers handlers = CHitHandlers::WithAllFeatures();
+};
+
+TEST_F(PassAndChallenges, ASeasonHasEveryTierOnBothTracksAndTheDayHasItsChallenges) {
+    const auto state = Stored();
+    const CTransportPassDataDto& track = state->TransportPass->Data;
+    EXPECT_EQ(track.FreeItems.size(), 35u);
+    EXPECT_EQ(track.PremiumItems.size(), 35u);
+    EXPECT_EQ(track.ExtraRewards.size(), 5u);
+    EXPECT_EQ(TransportPass::MakeSeason(12, 3, ETransportPassPreset::None, now - 86400).Data.FreeItems[7].Guid,
+              track.FreeItems[7].Guid)
+        << "the same season is made the same way";
+    int daily = 0;
+    for (const CChallengeDto& challenge : state->Challenges->ActiveChallenges)
+        daily += challenge.Type == EChallengeType::Daily ? 1 : 0;
+    EXPECT_GE(daily, 5);
+    EXPECT_EQ(Challenges::MakeDaily(7, ERegion::Region1, 1, now).size(), 0u) << "below level 8 there are none";
+}
+
+TEST_F(PassAndChallenges, AClaimPaysTheTierOnceAndCountsTowardsItsChallenge) {
+    const auto before = Stored();
+    const CTransportPassItemDto& first = before->TransportPass->Data.FreeItems[0];
+    const auto pay =
+        ServerData::PassTiers::CurrencyOfTier(first.Rewards[0], before->Progress->HighestUnlockedRegion, true);
+    ASSERT_TRUE(pay && first.CanBeDoubled);
+
+    const auto response = Send(CClaimTransportPassRewardRequest{.Guid = first.Guid, .IsFree = true, .IsDouble = true});
+    ASSERT_EQ(response.Error, EErrorState::Ok);
+    ASSERT_TRUE(response.ModifiedItem);
+    EXPECT_TRUE(response.ModifiedItem->IsFreeRewardClaimed);
+    EXPECT_TRUE(response.ModifiedItem->IsDoubleRewardClaimed);
+    const auto after = Stored();
+    EXPECT_EQ(Balance(*after, pay->Id), Balance(*before, pay->Id) + pay->Value);
+    EXPECT_EQ(Find(*after, "claims")->ProgressPoints, 2);
+    EXPECT_THAT(response.ModifiedData->ModifiedModifiedTasks.ActiveChallenges,
+                testing::Contains(testing::Field(&CChallengeDto::Guid, "claims")));
+
+    EXPECT_EQ(Send(CClaimTransportPassRewardRequest{.Guid = first.Guid, .IsFree = true}).Error,
+              EErrorState::InternalHitError)
+        << "a second claim";
+}
+
+TEST_F(PassAndChallenges, RefusesCheatsAndKeepsThePlayerAsStored) {
+    const auto before = Stored();
+    const auto& free = before->TransportPass->Data.FreeItems;
+    const auto& premium = before->TransportPass->Data.PremiumItems;
+    const std::pair<CClaimTransportPassRewardRequest, const char*> passCheats[] = {
+        {{.Guid = free[1].Guid, .IsFree = true}, "a tier that is not reached"},
+        {{.Guid = premium[0].Guid, .IsFree = false}, "premium without premium"},
+        {{.Guid = premium[0].Guid, .IsFree = true}, "a premium item as a free one"},
+        {{.Guid = "nothing", .IsFree = true}, "an unknown item"},
+        {{.Guid = {}, .IsFree = true}, "no item"},
+        {{.IsExtraRewardRequest = true}, "an extra tier that is not reached"},
+    };
+    for (const auto& [request, why] : passCheats)
+        EXPECT_EQ(Send(request).Error, EErrorState::InternalHitError) << why;
+    const std::pair<CClaimChallengeRequest, const char*> challengeCheats[] = {
+        {{.Guid = "claims"}, "below its target"},
+        {{.Guid = "unknown"}, "an unknown challenge"},
+    };
+    for (const auto& [request, why] : challengeCheats)
+        EXPECT_EQ(Send(request).Error, EErrorState::InternalHitError) << why;
+    EXPECT_EQ(Platform::ToJson(*Stored()), Platform::ToJson(*before));
+}
+
+TEST_F(PassAndChallenges, AChallengeIsPaidOnceAndTwiceItsRewardWhenDoubled) {
+    const int soft = Balance(*Stored(), ECurrency::SoftCurrency);
+    const auto response = Send(CClaimChallengeRequest{.Guid = "ready", .DoubleReward = true});
+    ASSERT_EQ(response.Error, EErrorState::Ok);
+    const auto after = Stored();
+    EXPECT_EQ(Balance(*after, ECurrency::SoftCurrency), soft + 100);
+    EXPECT_TRUE(Find(*after, "ready")->IsClaimed);
+    const CChallengeDto* special = nullptr;
+    for (const CChallengeDto& challenge : after->Challenges->ActiveChallenges)
+        if (challenge.Id == EChallengeId::CompleteAnyDailyChallenge)
+            special = &challenge;
+    ASSERT_TRUE(special);
+    EXPECT_EQ(special->ProgressPoints, 1) << "a daily claim counts towards the special one";
+    EXPECT_EQ(Send(CClaimChallengeRequest{.Guid = "ready"}).Error, EErrorState::InternalHitError) << "a second claim";
+}
+
+TEST_F(PassAndChallenges, ASkipBuysTheRestOfTheTierForItsPrice) {
+    const auto response = Send(CTransportPassUnlockTierRequest());
+    ASSERT_EQ(response.Error, EErrorState::Ok);
+    const auto after = Stored();
+    EXPECT_EQ(Balance(*after, ECurrency::HardCurrency), 60);
+    EXPECT_EQ(Balance(*after, ECurrency::TransportToken), 250);
+}
+
+}  // namespace
+}  // namespace LocalServer
