@@ -4,6 +4,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/rules/CVehicleRules.h"
+#include "tests/game/vehicles/model/CFakeVehiclePeers.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -14,20 +15,6 @@ namespace {
 
 using namespace ServerData;
 using EMergeState = CPlayerDataEvolutionMergeDecorator::EMergeState;
-
-struct CFakeWorkshop final : IVehicleCity, IVehicleMaterials {
-    int GetBuildingLevel(ECityBuildingId) const override { return 1; }
-    int GetBuildingLevelOfUid(int) const override { return 1; }
-    OrvelEngine::CEvent<ECityBuildingId>& OnBuildingLevelUpClaim() override { return levelUp; }
-    int GetMaterialAmount(EMaterialId material) const override {
-        const auto found = stock.find(material);
-        return found == stock.end() ? 0 : found->second;
-    }
-    void AddMaterial(EMaterialId material, int amount, CParticleSource) override { stock[material] += amount; }
-
-    OrvelEngine::CEvent<ECityBuildingId> levelUp;
-    std::map<EMaterialId, int> stock;
-};
 
 class Workshop : public PlayerDataTest {
 protected:
@@ -45,7 +32,7 @@ protected:
     }
 
     static constexpr int workshopUid = 77;
-    CFakeWorkshop workshop;
+    CFakeVehiclePeers workshop;
     CPlayerDataEvolution data{nullptr};
     CPlayerDataEvolutionManager evolution{data};
 };
