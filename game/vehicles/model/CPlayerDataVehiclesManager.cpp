@@ -313,12 +313,11 @@ void CPlayerDataVehiclesManager::AddVehicle(EVehicleId vehicleId, ERegion overri
     ERegion region = overrideRegion;
     if (region == ERegion::None && item && item->IsPremium)
         region = progress->HighestUnlockedRegion();
-    CPlayerDataVehicleDecorator& decorator = AddDecorator(data->AddVehicle(vehicleId, region));
+    AddDecorator(data->AddVehicle(vehicleId, region));
     if (item)
         UpdateVehiclesAvailability(item->Type);
     if (vehicleId == CConfigStaticGame::FirstCrateReward)
         progress->SetTutorialState(ETutorialState::TrainClaimed);
-    decorator.TrySetReadyToEvolve(progress->Level());
     OnVehicleChange(vehicleId);
     OnVehicleAdd(vehicleId);
     if (challenges)
@@ -560,7 +559,7 @@ void CPlayerDataVehiclesManager::UpdateVehicle(const CVehicleItemDto& dto, EPlay
     }
     Platform::Log::Error("Vehicle {0} not found in local data", dto.Id);
     CVehicleItem* record = data->FindVehicle(dto.Id);
-    AddDecorator(record ? *record : data->AddVehicle(dto)).TrySetReadyToEvolve(progress->Level());
+    AddDecorator(record ? *record : data->AddVehicle(dto));
     if (const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(dto.Id))
         UpdateVehiclesAvailability(item->Type);
     OnVehicleChange(dto.Id);
