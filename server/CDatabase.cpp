@@ -32,6 +32,8 @@ constexpr std::string_view migrations[] = {
            state TEXT NOT NULL);)",
     // How many requests of the player have drawn from its generator, so that the next one draws afresh.
     R"(ALTER TABLE player_states ADD COLUMN draws INTEGER NOT NULL DEFAULT 0;)",
+    // The player's day, in the player's time zone, whose renewal the state holds; null until the first request.
+    R"(ALTER TABLE player_states ADD COLUMN refreshed_day INTEGER;)",
 };
 static_assert(std::size(migrations) == CDatabase::schemaVersion);
 

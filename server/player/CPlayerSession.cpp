@@ -1,6 +1,7 @@
 #include "server/player/CPlayerSession.h"
 
 #include "server/CDatabase.h"
+#include "server/core/CDayRefresh.h"
 #include "server/player/CPlayerStates.h"
 
 #include <fmt/format.h>
@@ -45,6 +46,7 @@ CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
     if (!state)
         throw CDatabaseError(fmt::format("Player {} has a token but no state", context.player));
     draws.emplace(states.NextSeed(context.player));
+    CDayRefresh::Apply(context.database, context.player, *state, context.now);
     if (!state->Currencies)
         state->Currencies.emplace();
     if (!state->Materials)
@@ -57,8 +59,8 @@ CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
         state->City = std::make_shared<CPlayerDataCityDto>();
 }
 
-bool CPlayerSession::IsPlausibleClientTime(const CHitRequestBase& request) const {
-    return std::llabs(request.ClientTime - Now()) <= ClientTimeToleranceSeconds;
+bool CPlayerSession::IsPlausibleTime(int64_t clientSeconds) const {
+    return std::llabs(clientSeconds - Now()) <= ClientTimeToleranceSeconds;
 }
 
 int CPlayerSession::Balance(ECurrency currency) const {
@@ -146,15 +148,12 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     delta->Dispatchers = Changed<CModifiedDispatchers>(*state->Dispatchers, dispatchers);
     delta->Vehicles = Changed<CModifiedVehicles>(state->Vehicles->Vehicles, vehicles);
     delta->Materials = Changed<CModifiedMaterials>(*state->Materials, materials);
-    // The client refuses a delta without the city hall, so each carries it as it stands.
-    if (!delta->CityHall)
-        delta->CityHall = state->City->CityHall ? state->City->CityHall : std::make_shared<CCityHallDto>();
     delta->Buildings.clear();
     const int buildingCount = static_cast<int>(state->City->Buildings.size());
     for (const CPlayerDataBuildingDto& building : state->City->Buildings)
         if (buildings.contains(building.BuildingId))
             delta->Buildings.push_back({.TotalCollectionLenght = buildingCount, .Item = building});
-    // Every delta carries the city hall, as it stands.
+    // The client refuses a delta without the city hall, so each carries a copy of it as it stands.
     if (!delta->CityHall)
         delta->CityHall =
             std::make_shared<CCityHallDto>(state->City->CityHall ? *state->City->CityHall : CCityHallDto());

@@ -4,6 +4,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "server/CServer.h"
+#include "server/core/CDayRefresh.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerPresets.h"
 #include "serverdata/protocol/CServerData.h"
@@ -81,6 +82,11 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
             return nullptr;
         }
         states.Save(player.id, *state);
+        CDayRefresh::Apply(context.database, player.id, *state, context.now);  // it is today's state
+    } else {
+        const OrvelEngine::CThreadSafeRandom::CSeededScope draws(states.NextSeed(player.id));
+        if (CDayRefresh::Apply(context.database, player.id, *state, context.now))
+            states.Save(player.id, *state);
     }
     state->ServerTimeInMs = CServerData::UnixTimestampInMs();
     state->DayRefreshTime = CServerData::GetTimeToMidnight(data.ClientTimeZoneOffset);

@@ -11,8 +11,11 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/crates/model/CPlayerDataPityGatcha.h"
+#include "game/dispatch/model/data/CPlayerDataDispatchers.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/production/model/data/CPlayerDataFactories.h"
+#include "game/production/model/data/CPlayerDataMaterials.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
@@ -57,7 +60,10 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
         snapshot.OwnedLandForSale ? &*snapshot.OwnedLandForSale : nullptr);
     city = std::make_unique<CPlayerDataCity>(Required(snapshot.City, "City"), snapshot.DailyBuildings.get());
     vehicles = std::make_unique<CPlayerDataVehicles>(Required(snapshot.Vehicles, "Vehicles"));
+    dispatchers = std::make_unique<CPlayerDataDispatchers>(Required(snapshot.Dispatchers, "Dispatchers"));
+    factories = std::make_unique<CPlayerDataFactories>(Required(snapshot.Factories, "Factories"));
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
+    materials = std::make_unique<CPlayerDataMaterials>(Required(snapshot.Materials, "Materials"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
     storyProgression =
         std::make_unique<CPlayerDataStoryProgression>(Required(snapshot.StoryProgression, "StoryProgression"));

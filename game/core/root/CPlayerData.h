@@ -16,12 +16,15 @@ struct CTransportUserInfoDto;
 namespace Brinmoor {
 
 struct CPlayerDataChallenges;
-struct CPlayerDataContracts;
 struct CPlayerDataCity;
+struct CPlayerDataContracts;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
+struct CPlayerDataDispatchers;
 struct CPlayerDataEvolution;
+struct CPlayerDataFactories;
 struct CPlayerDataHyperloop;
+struct CPlayerDataMaterials;
 struct CPlayerDataMessages;
 struct CPlayerDataOwnedLandForSale;
 struct CPlayerDataPityGatcha;
@@ -43,7 +46,10 @@ public:
     CPlayerDataProgress& Progress() const { return *progress; }
     CPlayerDataProfile& Profile() const { return *profile; }
     CPlayerDataContracts& Contracts() const { return *contracts; }
+    CPlayerDataDispatchers& Dispatchers() const { return *dispatchers; }
+    CPlayerDataFactories& Factories() const { return *factories; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
+    CPlayerDataMaterials& Materials() const { return *materials; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
     CPlayerDataChallenges& Challenges() const { return *challenges; }
     CPlayerDataTransportPass& TransportPass() const { return *transportPass; }
@@ -75,7 +81,10 @@ private:
     std::unique_ptr<CPlayerDataOwnedLandForSale> ownedLandForSale;
     std::unique_ptr<CPlayerDataCity> city;
     std::unique_ptr<CPlayerDataVehicles> vehicles;
+    std::unique_ptr<CPlayerDataDispatchers> dispatchers;
+    std::unique_ptr<CPlayerDataFactories> factories;
     std::unique_ptr<CPlayerDataCurrencies> currencies;
+    std::unique_ptr<CPlayerDataMaterials> materials;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataStoryProgression> storyProgression;
     std::unique_ptr<CPlayerDataMessages> messages;

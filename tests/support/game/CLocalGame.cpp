@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/services/Services.h"
+#include "server/CDatabase.h"
 #include "server/player/CPlayerStates.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CCipherSettings.h"

@@ -1,0 +1,77 @@
+#include "server/core/CDayRefresh.h"
+
+#include "server/CDatabase.h"
+#include "server/CHitHandlers.h"
+#include "server/player/CPlayerSession.h"
+#include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/messages/Account.h"
+
+#include <vector>
+
+namespace LocalServer {
+namespace {
+
+std::vector<CDayRefresh::Part>& Parts() {
+    static std::vector<CDayRefresh::Part> parts;
+    return parts;
+}
+
+CHitGetUserInfoComplementResponse GetComplement(CRequestContext& context, const CHitGetUserInfoComplementRequest&) {
+    CPlayerSession session(context);  // renews the day if it has turned
+    CHitGetUserInfoComplementResponse response;
+    response.Data = std::make_shared<CTransportUserInfoComplement>(CDayRefresh::Complement(session.State()));
+    response.Data->ModifiedData = session.Finish();
+    return response;
+}
+
+void AddDayRefreshHandlers(CHitHandlers& handlers) {
+    handlers.Add<CHitGetUserInfoComplementRequest>(GetComplement);
+}
+
+}  // namespace
+
+REGISTER_HANDLERS(AddDayRefreshHandlers);
+
+bool CDayRefresh::Register(Part part) {
+    Parts().push_back(part);
+    return true;
+}
+
+int CDayRefresh::DayOf(const CTransportUserInfoDto& state, int64_t now) {
+    return CServerData::EpochDays(now, state.Profile ? state.Profile->TimeZoneOffset : 0);
+}
+
+bool CDayRefresh::Apply(CDatabase& database, int64_t player, CTransportUserInfoDto& state, int64_t now) {
+    const int today = DayOf(state, now);
+    CStatement select(database, "SELECT refreshed_day FROM player_states WHERE player_id = ?");
+    const std::optional<int64_t> last = select.Bind(1, player).Step() ? select.OptionalInt(0) : std::nullopt;
+    if (last && *last >= today)
+        return false;
+    CStatement(database, "UPDATE player_states SET refreshed_day = ? WHERE player_id = ?")
+        .Bind(1, int64_t{today})
+        .Bind(2, player)
+        .Run();
+    if (!last)
+        return false;  // the state was made today, and is today's already
+    for (const Part part : Parts())
+        part(state, now);
+    return true;
+}
+
+CTransportUserInfoComplement CDayRefresh::Complement(const CTransportUserInfoDto& state) {
+    CTransportUserInfoComplement complement;
+    complement.DailyDeals = state.DailyDeals;
+    complement.SpecialOffers = state.StoreSortiment ? state.StoreSortiment->SpecialOffers : nullptr;
+    complement.WasteDumpsDto = state.WasteDumps;
+    complement.Challenges = state.Challenges;
+    complement.TransportPassSeasonId = state.TransportPass ? state.TransportPass->SeasonId : 0;
+    complement.WheelDataDto = state.LuckyWheel;
+    complement.TransportPass = state.TransportPass;
+    complement.ContainersDto = state.WasteContainers;
+    complement.LeagueShop = state.LeagueShop;
+    complement.DailyBuildings = state.DailyBuildings;
+    complement.DayRefreshTime = CServerData::GetTimeToMidnight(state.Profile ? state.Profile->TimeZoneOffset : 0);
+    return complement;
+}
+
+}  // namespace LocalServer

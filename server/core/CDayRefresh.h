@@ -1,0 +1,35 @@
+/// The player's new day, settled lazily: the first request or connect of a day in the player's time zone renews what
+/// changes with the day. Each feature adds what its new day does from its own .cpp file:
+///
+///     void RenewWheel(CTransportUserInfoDto& state, int64_t now) { ... }
+///     REGISTER_DAY_REFRESH(RenewWheel);
+///
+/// The parts run inside the request's seeded draws, in the order in which they were registered.
+#pragma once
+
+#include "server/Namespace.h"
+#include "serverdata/protocol/dto/UserInfo.h"
+
+#define REGISTER_DAY_REFRESH(function)                                                                                 \
+    [[maybe_unused]] static const bool dayRefresh##function = ::LocalServer::CDayRefresh::Register(function)
+
+namespace LocalServer {
+
+class CDatabase;
+
+class CDayRefresh {
+public:
+    using Part = void (*)(CTransportUserInfoDto& state, int64_t now);
+
+    static bool Register(Part part);
+
+    /// The number of the player's day at `now`, in the time zone of the state's profile.
+    static int DayOf(const CTransportUserInfoDto& state, int64_t now);
+    /// Renews the state when `now` falls on a later day than the one it was last renewed on, which the database
+    /// keeps beside the state; true when it did. The caller stores the state.
+    static bool Apply(CDatabase& database, int64_t player, CTransportUserInfoDto& state, int64_t now);
+    /// What the client asks for after its own day refresh: the sections that change with the day.
+    static CTransportUserInfoComplement Complement(const CTransportUserInfoDto& state);
+};
+
+}  // namespace LocalServer
