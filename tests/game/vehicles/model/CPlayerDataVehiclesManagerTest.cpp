@@ -128,6 +128,9 @@ TEST_F(VehiclesManager, VehiclesOutUpToTheTransportBuildingsLimitStopTheOthersOf
         vehicles.OnVehicleSent(trucks[size_t(i)], EDispatcher::Peter);
     for (const EVehicleId truck : trucks)
         EXPECT_FALSE(vehicles.GetVehicle(truck)->CanBeDispatched) << "out or at home";
+    EXPECT_EQ(vehicles.SendVehicleForMaterial(trucks.back(), EMaterialId::Coal),
+              EDispatcherErrorState::MaxVehiclesInActionReached)
+        << "refused before the dispatchers are asked";
 
     vehicles.OnVehicleArrived(trucks[0], false);
     EXPECT_FALSE(vehicles.GetVehicle(trucks.back())->CanBeDispatched) << "a load to collect still counts as out";
