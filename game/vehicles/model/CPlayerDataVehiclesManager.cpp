@@ -114,29 +114,27 @@ ERegion CPlayerDataVehiclesManager::GetVehicleRegion(EVehicleId vehicle,
 }
 
 EDispatcherErrorState CPlayerDataVehiclesManager::SendVehicleForMaterial(EVehicleId id, EMaterialId material) {
-    const CPlayerDataVehicleDecorator* vehicle = GetVehicle(id);
-    if (vehicle && !vehicle->CanBeDispatched)
-        return EDispatcherErrorState::MaxVehiclesInActionReached;
-    if (!vehicle || !dispatchers)
-        return EDispatcherErrorState::None;
-    CPlayerDataDispatcherDecorator* dispatcher = nullptr;
-    const EDispatcherErrorState result = dispatchers->DispatchVehicleForMaterial(id, material, &dispatcher);
-    if (result == EDispatcherErrorState::EverythingOk && dispatcher)
-        OnVehicleSent(*dispatcher);
-    // TODO(services): the first-time progress events of the tutorial's trips.
-    return result;
+    return Send(id, [&](CPlayerDataDispatcherDecorator** dispatcher) {
+        return dispatchers->DispatchVehicleForMaterial(id, material, dispatcher);
+    });
 }
 
 EDispatcherErrorState CPlayerDataVehiclesManager::SendVehicleWithMaterial(EVehicleId id, EMaterialId material,
                                                                           const std::string& contractId) {
+    return Send(id, [&](CPlayerDataDispatcherDecorator** dispatcher) {
+        return dispatchers->DispatchVehicleWithMaterial(id, material, contractId, dispatcher);
+    });
+}
+
+EDispatcherErrorState CPlayerDataVehiclesManager::Send(
+    EVehicleId id, const std::function<EDispatcherErrorState(CPlayerDataDispatcherDecorator**)>& dispatch) {
     const CPlayerDataVehicleDecorator* vehicle = GetVehicle(id);
     if (vehicle && !vehicle->CanBeDispatched)
         return EDispatcherErrorState::MaxVehiclesInActionReached;
     if (!vehicle || !dispatchers)
         return EDispatcherErrorState::None;
     CPlayerDataDispatcherDecorator* dispatcher = nullptr;
-    const EDispatcherErrorState result =
-        dispatchers->DispatchVehicleWithMaterial(id, material, contractId, &dispatcher);
+    const EDispatcherErrorState result = dispatch(&dispatcher);
     if (result == EDispatcherErrorState::EverythingOk && dispatcher)
         OnVehicleSent(*dispatcher);
     // TODO(services): the first-time progress events of the tutorial's trips.

@@ -15,6 +15,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
 #include "serverdata/protocol/messages/Vehicles.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -167,6 +168,9 @@ private:
     void Notify(ServerData::EVehicleId id, void (Observer::*method)(ServerData::EVehicleId));
     CPlayerDataVehicleDecorator& AddDecorator(CVehicleItem& record);
     void UpdateSentVehicle(const CPlayerDataVehicleDecorator& decorator, ServerData::ETransportType type);
+    /// The checks of a send, around the dispatchers' own.
+    EDispatcherErrorState Send(ServerData::EVehicleId id,
+                               const std::function<EDispatcherErrorState(CPlayerDataDispatcherDecorator**)>& dispatch);
     int CountUsable(ServerData::ERegion region, ServerData::ETransportType acceptedTransport,
                     ServerData::ERarity rarity, bool includeBusyVehicles) const;
     void SubscribeToLevelUp();
