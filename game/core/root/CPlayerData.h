@@ -77,7 +77,7 @@ private:
     std::unique_ptr<CPlayerDataProfile> profile;
     std::unique_ptr<CPlayerDataProgress> progress;
     std::unique_ptr<CPlayerDataStoreSortiment> storeSortiment;
-    // TODO(vehicles): every other feature's part, in the order of the base list.
+    // TODO(world): the waste dumps and containers, in the order of the base list.
     std::unique_ptr<CPlayerDataContracts> contracts;
     std::unique_ptr<CPlayerDataCustomFlags> customData;
     std::unique_ptr<CPlayerDataChallenges> challenges;

@@ -12,6 +12,8 @@
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/production/model/data/CPlayerDataFactories.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
+#include "game/vehicles/model/CPlayerDataEvolution.h"
+#include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
 
 namespace Brinmoor {
@@ -20,15 +22,14 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
     const CWalk walk(debug, logErrors);
     // In the root's order; the reward queue is the server's alone and is not walked, and messages hold no cells.
     // Each feature's part is walked by the `Walk` beside it; the root's order is that of its table.
-    // TODO(vehicles): the vehicles' part after the currencies, and the others as they are added to the root.
     return Walk(walk, targetObject.Progress()) && Walk(walk, targetObject.Profile()) &&
            Walk(walk, targetObject.Contracts()) && Walk(walk, targetObject.Currencies()) &&
-           Walk(walk, targetObject.Materials()) && Walk(walk, targetObject.Dispatchers()) &&
-           Walk(walk, targetObject.Factories()) && Walk(walk, targetObject.CustomData()) &&
-           Walk(walk, targetObject.OwnedLandForSale()) && Walk(walk, targetObject.City()) &&
-           Walk(walk, targetObject.Ads()) && Walk(walk, targetObject.Challenges()) &&
+           Walk(walk, targetObject.Vehicles()) && Walk(walk, targetObject.Materials()) &&
+           Walk(walk, targetObject.Dispatchers()) && Walk(walk, targetObject.Factories()) &&
+           Walk(walk, targetObject.CustomData()) && Walk(walk, targetObject.OwnedLandForSale()) &&
+           Walk(walk, targetObject.City()) && Walk(walk, targetObject.Ads()) && Walk(walk, targetObject.Challenges()) &&
            Walk(walk, targetObject.TransportPass()) && Walk(walk, targetObject.StoryProgression()) &&
-           Walk(walk, targetObject.Hyperloop());
+           Walk(walk, targetObject.Hyperloop()) && Walk(walk, targetObject.Evolution());
 }
 
 }  // namespace Brinmoor

@@ -2,6 +2,7 @@
 
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "game/core/model/CServerHits.h"
 #include "platform/base/Log.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -45,6 +46,15 @@ void CPlayerDataEvolution::UpdateData(const CPlayerDataEvolutionMergeDto& dto, E
                 item->UpdateData(merge, dataType);
                 break;
             }
+}
+
+bool Walk(const CWalk& walk, const CPlayerDataEvolution& part) {
+    constexpr std::string_view owner = "CEvolutionMergeItem";
+    return std::ranges::all_of(part.RunningMerges.Collection, [&](const std::shared_ptr<CEvolutionMergeItem>& merge) {
+        return walk.Cell("CompletionTime", merge->CompletionTime, owner) &&
+               walk.Cell("WorkshopGuid", merge->WorkshopGuid, owner) &&
+               walk.Cell("EvolutionItem", merge->EvolutionItem, owner);
+    });
 }
 
 CPlayerDataEvolutionMergeDecorator::CPlayerDataEvolutionMergeDecorator(std::shared_ptr<CEvolutionMergeItem> item,

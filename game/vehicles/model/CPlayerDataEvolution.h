@@ -60,6 +60,10 @@ struct CPlayerDataEvolution : IPlayerData {
     CDataCollection<std::vector<std::shared_ptr<CEvolutionMergeItem>>> RunningMerges;
 };
 
+class CWalk;
+/// The consistency walk over the running merges, in their order.
+bool Walk(const CWalk& walk, const CPlayerDataEvolution& part);
+
 class CPlayerDataEvolutionMergeDecorator {
 public:
     enum class EMergeState { None = 0, InProgress = 1, Collect = 2, Done = 3 };

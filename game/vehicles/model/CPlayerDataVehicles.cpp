@@ -1,5 +1,6 @@
 #include "game/vehicles/model/CPlayerDataVehicles.h"
 
+#include "game/core/model/CPlayerDataWalk.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 
@@ -63,6 +64,19 @@ CVehicleItem* CPlayerDataVehicles::FindVehicle(EVehicleId id) {
 CVehicleShardItem* CPlayerDataVehicles::FindShard(EVehicleId id) {
     const auto found = Shards.Collection.find(id);
     return found == Shards.Collection.end() ? nullptr : &found->second;
+}
+
+bool Walk(const CWalk& walk, const CPlayerDataVehicles& part) {
+    constexpr std::string_view owner = "CPlayerDataVehicles";
+    const auto vehicle = [&](const CVehicleItem& item, const std::string& text) {
+        return walk.Cell("CurrentCapacity", item.CurrentCapacity, text) && walk.Cell("UseCount", item.UseCount, text) &&
+               walk.Cell("Reliability", item.Reliability, text) && walk.Cell("StarsCount", item.StarsCount, text);
+    };
+    const auto shard = [&](const CVehicleShardItem& item, const std::string& text) {
+        return walk.Cell("ShardsCount", item.ShardsCount, text);
+    };
+    return walk.Entries("AllVehicles", part.AllVehicles, owner, vehicle) &&
+           walk.Entries("Shards", part.Shards, owner, shard);
 }
 
 }  // namespace Brinmoor

@@ -94,6 +94,10 @@ struct CPlayerDataVehicles : IPlayerData {
     CDataCollection<std::map<ServerData::EVehicleId, CVehicleShardItem>> Shards;
 };
 
+class CWalk;
+/// The consistency walk over the fleet: each vehicle's cells, the count the server reported, then the shards.
+bool Walk(const CWalk& walk, const CPlayerDataVehicles& part);
+
 // A subscriber implements any of these and registers once as an `IVehicleObserver`.
 class IVehicleObserver {
 public:

@@ -5,6 +5,7 @@
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "platform/base/Log.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -76,11 +77,9 @@ void CPlayerDataVehiclesManager::InitVehicleStatesAfterDispatchersInitialization
                 id);
             continue;
         }
-        if (dispatchers) {
-            const EDispatcher dispatcher = dispatchers->GetDispatcherAssignedTo(id);
-            if (dispatcher != EDispatcher::None)
-                decorator->InitOnDispatcherIsAssigned(dispatcher);
-        }
+        if (dispatchers)
+            if (const CPlayerDataDispatcherDecorator* dispatcher = dispatchers->GetDispatcherAssignedTo(id, true))
+                decorator->InitOnDispatcherIsAssigned(dispatcher->Data().Id);
         UpdateSentVehicle(*decorator, vehicle->Type);
     }
     for (const EVehicleId id : unknown)
@@ -114,6 +113,38 @@ ERegion CPlayerDataVehiclesManager::GetVehicleRegion(EVehicleId vehicle,
     return playerVehicle ? playerVehicle->Data.OverrideRegion : progress->HighestUnlockedRegion();
 }
 
+EDispatcherErrorState CPlayerDataVehiclesManager::SendVehicleForMaterial(EVehicleId id, EMaterialId material) {
+    return Send(id, [&](CPlayerDataDispatcherDecorator** dispatcher) {
+        return dispatchers->DispatchVehicleForMaterial(id, material, dispatcher);
+    });
+}
+
+EDispatcherErrorState CPlayerDataVehiclesManager::SendVehicleWithMaterial(EVehicleId id, EMaterialId material,
+                                                                          const std::string& contractId) {
+    return Send(id, [&](CPlayerDataDispatcherDecorator** dispatcher) {
+        return dispatchers->DispatchVehicleWithMaterial(id, material, contractId, dispatcher);
+    });
+}
+
+EDispatcherErrorState CPlayerDataVehiclesManager::Send(
+    EVehicleId id, const std::function<EDispatcherErrorState(CPlayerDataDispatcherDecorator**)>& dispatch) {
+    const CPlayerDataVehicleDecorator* vehicle = GetVehicle(id);
+    if (vehicle && !vehicle->CanBeDispatched)
+        return EDispatcherErrorState::MaxVehiclesInActionReached;
+    if (!vehicle || !dispatchers)
+        return EDispatcherErrorState::None;
+    CPlayerDataDispatcherDecorator* dispatcher = nullptr;
+    const EDispatcherErrorState result = dispatch(&dispatcher);
+    if (result == EDispatcherErrorState::EverythingOk && dispatcher)
+        OnVehicleSent(*dispatcher);
+    // TODO(services): the first-time progress events of the tutorial's trips.
+    return result;
+}
+
+void CPlayerDataVehiclesManager::OnVehicleSent(const CPlayerDataDispatcherDecorator& dispatcher) {
+    OnVehicleSent(dispatcher.AssignedVehicle(), dispatcher.Data().Id);
+}
+
 void CPlayerDataVehiclesManager::OnVehicleSent(EVehicleId vehicle, EDispatcher dispatcher) {
     CPlayerDataVehicleDecorator* decorator = GetVehicle(vehicle);
     if (!decorator)
@@ -138,6 +169,34 @@ void CPlayerDataVehiclesManager::OnVehicleArrived(EVehicleId id, bool isFree) {
     UpdateSentVehicle(*decorator, type);
     UpdateVehiclesAvailability(type);
     OnVehicleChange(id);
+}
+
+bool CPlayerDataVehiclesManager::IsVehicleFree(EVehicleId vehicle) const {
+    const CPlayerDataVehicleDecorator* decorator = GetVehicle(vehicle);
+    return decorator && decorator->State == EVehicleState::Free;
+}
+
+bool CPlayerDataVehiclesManager::IsVehicleBroken(EVehicleId vehicle) const {
+    const CPlayerDataVehicleDecorator* decorator = GetVehicle(vehicle);
+    return decorator && decorator->IsBroken();
+}
+
+int CPlayerDataVehiclesManager::GetCurrentCapacity(EVehicleId vehicle) const {
+    const CPlayerDataVehicleDecorator* decorator = GetVehicle(vehicle);
+    return decorator ? decorator->GetCurrentCapacity() : 0;
+}
+
+void CPlayerDataVehiclesManager::CountTrip(EVehicleId vehicle, bool isGoingForMaterial, EContractType contractType) {
+    CPlayerDataVehicleDecorator* decorator = GetVehicle(vehicle);
+    if (!decorator)
+        return;
+    decorator->TryIncreaseUseCount(progress->Level());
+    decorator->TryUpdateVehicleReliability(progress->Level(), isGoingForMaterial, contractType, EPlayerDataType::Local);
+}
+
+void CPlayerDataVehiclesManager::UpdateVehicles(std::span<const CVehicleItemDto> vehicles, EPlayerDataType dataType) {
+    for (const CVehicleItemDto& dto : vehicles)
+        UpdateVehicle(dto, dataType);
 }
 
 void CPlayerDataVehiclesManager::UpdateSentVehicle(const CPlayerDataVehicleDecorator& decorator, ETransportType type) {
@@ -313,12 +372,11 @@ void CPlayerDataVehiclesManager::AddVehicle(EVehicleId vehicleId, ERegion overri
     ERegion region = overrideRegion;
     if (region == ERegion::None && item && item->IsPremium)
         region = progress->HighestUnlockedRegion();
-    CPlayerDataVehicleDecorator& decorator = AddDecorator(data->AddVehicle(vehicleId, region));
+    AddDecorator(data->AddVehicle(vehicleId, region));
     if (item)
         UpdateVehiclesAvailability(item->Type);
     if (vehicleId == CConfigStaticGame::FirstCrateReward)
         progress->SetTutorialState(ETutorialState::TrainClaimed);
-    decorator.TrySetReadyToEvolve(progress->Level());
     OnVehicleChange(vehicleId);
     OnVehicleAdd(vehicleId);
     if (challenges)
@@ -560,7 +618,7 @@ void CPlayerDataVehiclesManager::UpdateVehicle(const CVehicleItemDto& dto, EPlay
     }
     Platform::Log::Error("Vehicle {0} not found in local data", dto.Id);
     CVehicleItem* record = data->FindVehicle(dto.Id);
-    AddDecorator(record ? *record : data->AddVehicle(dto)).TrySetReadyToEvolve(progress->Level());
+    AddDecorator(record ? *record : data->AddVehicle(dto));
     if (const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(dto.Id))
         UpdateVehiclesAvailability(item->Type);
     OnVehicleChange(dto.Id);
@@ -568,8 +626,7 @@ void CPlayerDataVehiclesManager::UpdateVehicle(const CVehicleItemDto& dto, EPlay
 
 void CPlayerDataVehiclesManager::UpdateVehiclesCounted(const std::vector<CVehicleItemDto>& dtos,
                                                        int serverVehiclesCount, EPlayerDataType dataType) {
-    for (const CVehicleItemDto& dto : dtos)
-        UpdateVehicle(dto, dataType);
+    UpdateVehicles(dtos, dataType);
     data->AllVehicles.ServerItemsCount = serverVehiclesCount;
 }
 

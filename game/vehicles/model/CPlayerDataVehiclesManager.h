@@ -6,6 +6,8 @@
 #include "engine/base/CEvent.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
 #include "game/core/model/IPlayerDataPeers.h"
+#include "game/dispatch/model/IDispatchPeers.h"
+#include "game/production/model/EDispatcherErrorState.h"
 #include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
 #include "game/vehicles/model/IVehiclePeers.h"
 #include "serverdata/config/ids/Contracts.h"
@@ -13,6 +15,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
 #include "serverdata/protocol/messages/Vehicles.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -21,12 +24,15 @@ namespace Brinmoor {
 
 class CModifiedDataHandler;
 class CPlayerDataCurrencyManager;
+class CPlayerDataDispatcherDecorator;
+class CPlayerDataDispatchersManager;
 class CPlayerDataProfileManager;
 class CPlayerDataProgressManager;
 class CServerHits;
 
 class CPlayerDataVehiclesManager final : public CPlayerDataManagerBase<CPlayerDataVehicles>,
-                                         public IModifiedDataSection {
+                                         public IModifiedDataSection,
+                                         public IDispatchVehicles {
 public:
     struct SCollaborators {
         CServerHits& hits;
@@ -36,7 +42,7 @@ public:
         CModifiedDataHandler& modifiedDataHandler;
         IVehicleMaterials* materials = nullptr;
         IVehicleCity* city = nullptr;
-        IVehicleDispatchers* dispatchers = nullptr;
+        CPlayerDataDispatchersManager* dispatchers = nullptr;
         IChallengesProgress* challenges = nullptr;
         IStoryProgress* storyProgression = nullptr;
     };
@@ -47,17 +53,33 @@ public:
     void Construct(SCollaborators collaborators);
     void Initialize() override;
     /// Once the dispatchers know their trips: the vehicles that are out, and who may go next.
-    void InitVehicleStatesAfterDispatchersInitialization();
+    void InitVehicleStatesAfterDispatchersInitialization() override;
     void Dispose();
 
     // Trips.
     /// The configured region, except for a premium vehicle: its own when owned, else the highest region open.
     ServerData::ERegion GetVehicleRegion(ServerData::EVehicleId vehicle,
                                          const CPlayerDataVehicleDecorator* playerVehicle = nullptr) const;
+    /// `MaxVehiclesInActionReached` while as many of its type are out as may be; else what the dispatchers answer.
+    EDispatcherErrorState SendVehicleForMaterial(ServerData::EVehicleId id, ServerData::EMaterialId material);
+    EDispatcherErrorState SendVehicleWithMaterial(ServerData::EVehicleId id, ServerData::EMaterialId material,
+                                                  const std::string& contractId);
     /// The dispatchers manager sent the vehicle.
+    void OnVehicleSent(const CPlayerDataDispatcherDecorator& dispatcher);
     void OnVehicleSent(ServerData::EVehicleId vehicle, ServerData::EDispatcher dispatcher);
     /// The trip ended: home when `isFree`, else its load waits to be collected.
-    void OnVehicleArrived(ServerData::EVehicleId id, bool isFree);
+    void OnVehicleArrived(ServerData::EVehicleId id, bool isFree) override;
+
+    // What a trip asks of the fleet.
+    bool IsVehicleFree(ServerData::EVehicleId vehicle) const override;
+    bool IsVehicleBroken(ServerData::EVehicleId vehicle) const override;
+    int GetCurrentCapacity(ServerData::EVehicleId vehicle) const override;
+    ServerData::ERegion VehicleRegion(ServerData::EVehicleId vehicle) const override {
+        return GetVehicleRegion(vehicle);
+    }
+    void CountTrip(ServerData::EVehicleId vehicle, bool isGoingForMaterial,
+                   ServerData::EContractType contractType) override;
+    void UpdateVehicles(std::span<const ServerData::CVehicleItemDto> vehicles, EPlayerDataType dataType) override;
     void UpdateVehiclesAvailability(ServerData::ETransportType type);
     /// By the level of the transport building of the type; none out without one.
     int GetMaxVehiclesInAction(ServerData::ETransportType type) const;
@@ -146,6 +168,9 @@ private:
     void Notify(ServerData::EVehicleId id, void (Observer::*method)(ServerData::EVehicleId));
     CPlayerDataVehicleDecorator& AddDecorator(CVehicleItem& record);
     void UpdateSentVehicle(const CPlayerDataVehicleDecorator& decorator, ServerData::ETransportType type);
+    /// The checks of a send, around the dispatchers' own.
+    EDispatcherErrorState Send(ServerData::EVehicleId id,
+                               const std::function<EDispatcherErrorState(CPlayerDataDispatcherDecorator**)>& dispatch);
     int CountUsable(ServerData::ERegion region, ServerData::ETransportType acceptedTransport,
                     ServerData::ERarity rarity, bool includeBusyVehicles) const;
     void SubscribeToLevelUp();
@@ -166,7 +191,7 @@ private:
     CModifiedDataHandler* modifiedDataHandler = nullptr;
     IVehicleMaterials* materials = nullptr;
     IVehicleCity* city = nullptr;
-    IVehicleDispatchers* dispatchers = nullptr;
+    CPlayerDataDispatchersManager* dispatchers = nullptr;
     IChallengesProgress* challenges = nullptr;
     IStoryProgress* storyProgression = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "engine/base/CEvent.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "serverdata/config/ids/City.h"
-#include "serverdata/config/ids/Dispatchers.h"
 #include "serverdata/config/ids/Materials.h"
 #include "serverdata/config/ids/Vehicles.h"
 
@@ -30,14 +29,6 @@ public:
     virtual int GetBuildingLevelOfUid(int buildingUid) const = 0;
     /// Raised when the player claims a building's level-up.
     virtual OrvelEngine::CEvent<ServerData::ECityBuildingId>& OnBuildingLevelUpClaim() = 0;
-};
-
-/// Which dispatcher is using a vehicle, for the states that a restart must restore.
-class IVehicleDispatchers {
-public:
-    virtual ~IVehicleDispatchers() = default;
-    /// Among busy dispatchers first, then those whose load waits to be collected; `None` when no one has it.
-    virtual ServerData::EDispatcher GetDispatcherAssignedTo(ServerData::EVehicleId vehicle) const = 0;
 };
 
 }  // namespace Brinmoor

@@ -4,7 +4,6 @@
 #include "platform/base/Log.h"
 #include "platform/net/StoreReceipts.h"
 #include "platform/services/Services.h"
-#include "server/CAccounts.h"
 #include "server/CDatabase.h"
 #include "server/player/CPlayerStates.h"
 #include "serverdata/protocol/CBaseRequestData.h"
@@ -86,23 +85,6 @@ std::shared_ptr<CTransportUserInfoDto> CLocalGame::Reconnect() {
     CBaseRequestData::SetToken({});
     Connect();
     return snapshot;
-}
-
-std::shared_ptr<CTransportUserInfoDto>
-CLocalGame::Arrange(const std::function<void(CTransportUserInfoDto& state)>& change) {
-    Settle();
-    {
-        LocalServer::CDatabase database(folder / "server" / LocalServer::CServer::databaseName);
-        LocalServer::CAccounts accounts(database);
-        const std::optional<LocalServer::SPlayer> player = accounts.FindByDevice(CServerHits::GetDeviceId());
-        LocalServer::CPlayerStates states(database);
-        const std::shared_ptr<CTransportUserInfoDto> state = player ? states.Find(player->id) : nullptr;
-        if (!state)
-            return nullptr;
-        change(*state);
-        states.Save(player->id, *state);
-    }
-    return Reconnect();
 }
 
 void CLocalGame::PassTime(int64_t seconds) {

@@ -33,10 +33,6 @@ public:
     /// Ends the client as the game does when it quits, and connects again as the same player; null when that
     /// failed. The client of the old connection lives on, quiet, for the managers that still refer to it.
     std::shared_ptr<ServerData::CTransportUserInfoDto> Reconnect();
-    /// Changes the player's stored state as the test arranges it, for what play reaches only after long (a vehicle at
-    /// its maximum, a placed workshop), and connects again; null when that failed.
-    std::shared_ptr<ServerData::CTransportUserInfoDto>
-    Arrange(const std::function<void(ServerData::CTransportUserInfoDto& state)>& change);
     /// Moves the clocks of server and client on, as if the game had been closed for that long. Undone at the end.
     void PassTime(int64_t seconds);
 

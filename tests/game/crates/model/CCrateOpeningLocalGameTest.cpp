@@ -1,10 +1,10 @@
 /// Crates opened against the real local server: the server draws, the client gives what it revealed on the claim,
 /// and a restart shows the same fleet, wallet and pity counts.
 #include "game/core/model/CModifiedDataHandler.h"
-#include "game/core/root/CPlayerData.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
+#include "game/core/root/CPlayerData.h"
 #include "game/crates/model/CCrateOpeningRewards.h"
 #include "game/crates/model/CPlayerDataPityGatcha.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
@@ -14,7 +14,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/messages/Rewards.h"
-#include "tests/support/game/CLocalCoreManagers.h"
+#include "tests/support/game/CLocalCore.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 #include <gmock/gmock.h>
@@ -25,13 +25,14 @@ namespace {
 using namespace ServerData;
 
 /// The managers of one connection that a crate opening touches.
-struct CCrateOpening : CLocalCoreManagers {
+struct CCrateOpening : CLocalCore {
     explicit CCrateOpening(CLocalGame& game)
-        : CLocalCoreManagers(game),
+        : CLocalCore(game),
+          hits(game.Hits()),
           vehicles(playerData.Vehicles()),
           queuedRewards(playerData.QueuedRewards()),
           pityGatcha(playerData.PityGatcha()) {
-        Wire({.vehicles = &vehicles});
+        modifiedData.Construct(currencies, toRequest, {.vehicles = &vehicles});
         vehicles.Construct({.hits = hits,
                             .currencies = currencies,
                             .progress = progress,
@@ -56,6 +57,8 @@ struct CCrateOpening : CLocalCoreManagers {
         screens.crateOpeningActive = true;
     }
 
+    CServerHits& hits;
+    CFakeRewardScreens screens;
     CPlayerDataVehiclesManager vehicles;
     CPlayerDataQueuedRewardsManager queuedRewards;
     CPlayerDataPityGatchaManager pityGatcha;
@@ -66,12 +69,12 @@ TEST(CratesOnTheLocalServer, ACrateIsDrawnByTheServerAndGivenOnTheClaim) {
     CLocalGame game("level12");
     ASSERT_TRUE(game.IsConnected());
     constexpr int crates = 12;  // more than the pity count, so that one legendary is certain
-    ASSERT_NE(game.Arrange([&](CTransportUserInfoDto& state) {
+    game.EditState([&](CTransportUserInfoDto& state) {
         for (int i = 0; i < crates; ++i)
             state.QueuedReward->DynamicRewardsInQueue.push_back(
                 {.SourceReward = ERewardId::VehicleBox, .Guid = fmt::format("crate-{}", i)});
-    }),
-              nullptr);
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
     CCrateOpening opening(game);
     const size_t fleetBefore = opening.vehicles.GetAllVehicleIds().size();
     EXPECT_EQ(opening.pityGatcha.GetSpinsToLegendary(ERewardId::VehicleBox), 10) << "no record yet";
@@ -96,8 +99,7 @@ TEST(CratesOnTheLocalServer, ACrateIsDrawnByTheServerAndGivenOnTheClaim) {
     }
     EXPECT_GE(legendaries, 1);
     EXPECT_GT(opening.vehicles.GetAllVehicleIds().size(), fleetBefore);
-    EXPECT_TRUE(opening.playerData.Vehicles().AllVehicles.IsConsistent(false, true));
-    EXPECT_TRUE(opening.playerData.Currencies().CurrencyItems.IsConsistent(false, true));
+    EXPECT_TRUE(opening.IsConsistent());
     EXPECT_THAT(opening.peers.errors, testing::IsEmpty());
 
     const std::shared_ptr<CTransportUserInfoDto> restarted = game.Reconnect();
@@ -122,13 +124,13 @@ TEST(CratesOnTheLocalServer, TheLastShardOfACrateThatPaysInShardsObtainsTheVehic
     ASSERT_TRUE(game.IsConnected());
     const auto& crate = *CConfigStatic::Rewards().Get<CRewardGeneratedVehicle>(ERewardId::WinterBox);
     ASSERT_TRUE(CConfigStatic::Rewards().IsRewardUsingShardSystem(crate.rewardId));
-    ASSERT_NE(game.Arrange([&](CTransportUserInfoDto& state) {
+    game.EditState([&](CTransportUserInfoDto& state) {
         // Three shards of every vehicle that the crate may give, so that any draw is the last one needed.
         for (const EVehicleId vehicle : CConfigStatic::Vehicles().GetVehicles(crate.EventId))
             state.Vehicles->VehicleShards.push_back({vehicle, 3});
         state.QueuedReward->DynamicRewardsInQueue.push_back({.SourceReward = crate.rewardId, .Guid = "winter"});
-    }),
-              nullptr);
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
     CCrateOpening opening(game);
     opening.rewards.ClaimDynamicReward(*opening.playerData.QueuedRewards().DynamicRewards.front(), ERegion::Region1);
     ASSERT_TRUE(game.PumpUntil([&] { return opening.playerData.QueuedRewards().QueuedReward != nullptr; }));
@@ -138,8 +140,7 @@ TEST(CratesOnTheLocalServer, TheLastShardOfACrateThatPaysInShardsObtainsTheVehic
     EXPECT_TRUE(opening.vehicles.ContainsVehicle(reward->Vehicle));
     EXPECT_EQ(opening.rewards.GetVehicleGlassState(reward->Vehicle, crate.rewardId), EVehicleGlassState::None);
     ASSERT_TRUE(game.Settle());
-    EXPECT_TRUE(opening.playerData.Vehicles().Shards.IsConsistent(false, true));
-    EXPECT_TRUE(opening.playerData.Vehicles().AllVehicles.IsConsistent(false, true));
+    EXPECT_TRUE(opening.IsConsistent());
 
     const std::shared_ptr<CTransportUserInfoDto> restarted = game.Reconnect();
     ASSERT_NE(restarted, nullptr);
@@ -153,10 +154,10 @@ TEST(CratesOnTheLocalServer, TheLastShardOfACrateThatPaysInShardsObtainsTheVehic
 TEST(CratesOnTheLocalServer, ADynamicRewardIsDrawnOnceAndOnlyForARegionThePlayerHasReached) {
     CLocalGame game;
     ASSERT_TRUE(game.IsConnected());
-    ASSERT_NE(game.Arrange([](CTransportUserInfoDto& state) {
+    game.EditState([](CTransportUserInfoDto& state) {
         state.QueuedReward->DynamicRewardsInQueue.push_back({.SourceReward = ERewardId::VehicleBox, .Guid = "one"});
-    }),
-              nullptr);
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
     const auto claim = [&](std::string guid, ERegion region) {
         CHitClaimDynamicRewardRequest request;
         request.RewardGuid = std::move(guid);

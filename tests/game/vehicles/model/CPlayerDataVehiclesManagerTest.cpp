@@ -11,6 +11,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "serverdata/protocol/messages/Vehicles.h"
+#include "tests/game/vehicles/model/CFakeVehiclePeers.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -20,20 +21,6 @@ namespace Brinmoor::Testing {
 namespace {
 
 using namespace ServerData;
-
-struct CFakeCity final : IVehicleCity, IVehicleMaterials {
-    int GetBuildingLevel(ECityBuildingId) const override { return 1; }
-    int GetBuildingLevelOfUid(int) const override { return 1; }
-    OrvelEngine::CEvent<ECityBuildingId>& OnBuildingLevelUpClaim() override { return levelUp; }
-    int GetMaterialAmount(EMaterialId material) const override {
-        const auto found = stock.find(material);
-        return found == stock.end() ? 0 : found->second;
-    }
-    void AddMaterial(EMaterialId material, int amount, CParticleSource) override { stock[material] += amount; }
-
-    OrvelEngine::CEvent<ECityBuildingId> levelUp;
-    std::map<EMaterialId, int> stock;
-};
 
 struct CObserver final : IVehicleChangeObserver, IVehicleAddObserver {
     CObserver(std::vector<std::string>& calls, std::string name) : calls(&calls), name(std::move(name)) {}
@@ -74,7 +61,7 @@ protected:
         return models;
     }
 
-    CFakeCity city;
+    CFakeVehiclePeers city;
     CPlayerDataProfileManager profile{playerData.Profile()};
     CPlayerDataVehiclesManager vehicles{playerData.Vehicles()};
     // Counted on the server's thread, which may outlive the test's own part.
@@ -141,6 +128,9 @@ TEST_F(VehiclesManager, VehiclesOutUpToTheTransportBuildingsLimitStopTheOthersOf
         vehicles.OnVehicleSent(trucks[size_t(i)], EDispatcher::Peter);
     for (const EVehicleId truck : trucks)
         EXPECT_FALSE(vehicles.GetVehicle(truck)->CanBeDispatched) << "out or at home";
+    EXPECT_EQ(vehicles.SendVehicleForMaterial(trucks.back(), EMaterialId::Coal),
+              EDispatcherErrorState::MaxVehiclesInActionReached)
+        << "refused before the dispatchers are asked";
 
     vehicles.OnVehicleArrived(trucks[0], false);
     EXPECT_FALSE(vehicles.GetVehicle(trucks.back())->CanBeDispatched) << "a load to collect still counts as out";

@@ -1,10 +1,10 @@
 /// The fleet and the workshop played against the real local server: what the client predicts is what the server
 /// stores, and a restart shows the same.
 #include "game/core/model/CModifiedDataHandler.h"
-#include "game/core/root/CPlayerData.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
+#include "game/core/root/CPlayerData.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/base/Json.h"
@@ -16,7 +16,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CServerData.h"
-#include "tests/support/game/CLocalCoreManagers.h"
+#include "tests/support/game/CLocalCore.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 #include <gmock/gmock.h>
@@ -65,13 +65,14 @@ struct CFakeWarehouse final : IVehicleMaterials, IVehicleCity, IModifiedDataSect
 };
 
 /// The managers of one connection, built on its snapshot.
-struct CFleet : CLocalCoreManagers {
+struct CFleet : CLocalCore {
     explicit CFleet(CLocalGame& game)
-        : CLocalCoreManagers(game),
+        : CLocalCore(game),
+          hits(game.Hits()),
           warehouse(*game.Snapshot()),
           vehicles(playerData.Vehicles()),
           evolution(playerData.Evolution()) {
-        Wire({.vehicles = &vehicles, .materials = &warehouse});
+        modifiedData.Construct(currencies, toRequest, {.vehicles = &vehicles, .materials = &warehouse});
         vehicles.Construct({.hits = hits,
                             .currencies = currencies,
                             .progress = progress,
@@ -94,6 +95,8 @@ struct CFleet : CLocalCoreManagers {
         evolution.Initialize();
     }
 
+    CServerHits& hits;
+    CFakeRewardScreens screens;
     CFakeWarehouse warehouse;
     CPlayerDataVehiclesManager vehicles;
     CPlayerDataEvolutionManager evolution;
@@ -126,7 +129,7 @@ protected:
         ASSERT_NE(train, EVehicleId::None);
         // What play reaches only after long: a truck three upgrades from its maximum, a train worn down by its trips,
         // a workshop in the city, and the money and parts for all of it.
-        ASSERT_NE(game.Arrange([&](CTransportUserInfoDto& state) {
+        game.EditState([&](CTransportUserInfoDto& state) {
             for (CVehicleItemDto& vehicle : state.Vehicles->Vehicles) {
                 if (vehicle.Id == truck)
                     vehicle.CurrentCapacity = config.GetMaxCapacity(truck) - 3;
@@ -148,8 +151,8 @@ protected:
                     building.IsInStash = false;
                     workshop = building.BuildingId;
                 }
-        }),
-                  nullptr);
+        });
+        ASSERT_NE(game.Reconnect(), nullptr);
         ASSERT_NE(workshop, 0);
     }
 
@@ -202,9 +205,7 @@ TEST_F(VehiclesOnTheLocalServer, UpgradeEvolveRepairAndMergeAreStoredAsTheClient
     EXPECT_FALSE(fleet.evolution.IsMergeRunning(workshop));
     ASSERT_TRUE(game.Settle());
 
-    EXPECT_TRUE(fleet.playerData.Vehicles().AllVehicles.IsConsistent(false, true));
-    EXPECT_TRUE(fleet.playerData.Evolution().RunningMerges.IsConsistent(false, true));
-    EXPECT_TRUE(fleet.playerData.Currencies().CurrencyItems.IsConsistent(false, true));
+    EXPECT_TRUE(fleet.IsConsistent());
     EXPECT_EQ(fleet.warehouse.local, fleet.warehouse.remote);
     EXPECT_THAT(fleet.peers.errors, testing::IsEmpty());
 
@@ -236,15 +237,15 @@ TEST_F(VehiclesOnTheLocalServer, RequestsThatCheatAreRefusedWithThePlayerUnchang
     const EMaterialId wheel = CConfigStaticVehicleEvolutionBase::GetRequiredMaterial(ETransportType::Road, 1);
     const int maxCapacity = CConfigStatic::Vehicles().GetMaxCapacity(truck);
     int stashedWorkshop = 0;
-    ASSERT_NE(game.Arrange([&](CTransportUserInfoDto& state) {
+    game.EditState([&](CTransportUserInfoDto& state) {
         for (const CPlayerDataBuildingDto& building : state.City->Buildings)
             if (building.CityBuildingId == ECityBuildingId::Workshop && building.IsInStash && stashedWorkshop == 0)
                 stashedWorkshop = building.BuildingId;
         state.EvolutionMerge->RunningMerges.push_back(
             {.CompletionTime = CServerData::UnixTimestamp() + 3600, .WorkshopGuid = workshop, .MaterialId = wheel});
         Stock(state, CConfigStaticMergingBase::GetEvolutionItemOneTierHigher(wheel)) = 3;
-    }),
-              nullptr);
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
     ASSERT_NE(stashedWorkshop, 0);
     const auto upgrade = [](EVehicleId vehicle, int count) {
         CHitVehicleUpgradeRequest request;
