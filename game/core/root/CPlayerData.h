@@ -19,6 +19,7 @@ struct CPlayerDataChallenges;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
 struct CPlayerDataHyperloop;
+struct CPlayerDataLiveEvents;
 struct CPlayerDataMessages;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
@@ -42,6 +43,7 @@ public:
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataMessages& Messages() const { return *messages; }
     CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
+    CPlayerDataLiveEvents& LiveEvents() const { return *liveEvents; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
     const ServerData::CTransportUserInfoDto& OriginalUserInfo() const { return *originalUserInfo; }
 
@@ -56,11 +58,12 @@ private:
     std::unique_ptr<CPlayerDataCustomFlags> customData;
     std::unique_ptr<CPlayerDataChallenges> challenges;
     std::unique_ptr<CPlayerDataTransportPass> transportPass;
-    // TODO(events): the weekend mini event after the contracts, the live events and the league.
+    // TODO(events): the weekend mini event after the contracts, and the league after the live events.
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataMessages> messages;
     std::unique_ptr<CPlayerDataHyperloop> hyperloop;
+    std::unique_ptr<CPlayerDataLiveEvents> liveEvents;
 };
 
 }  // namespace Brinmoor

@@ -22,7 +22,8 @@ std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot() {
         "Headquarters": {"Icons": [], "Frames": []},
         "InAppProducts": {"Products": [{"Id": 1, "StoreId": "bucks.small"}, {"Id": 2, "StoreId": "bucks.large"}]},
         "Challenges": {"ActiveChallenges": []},
-        "TransportPass": {"SeasonId": 1}
+        "TransportPass": {"SeasonId": 1},
+        "LiveEvents": {}
     })";
     return std::make_shared<ServerData::CTransportUserInfoDto>(
         Platform::FromJson<ServerData::CTransportUserInfoDto>(json));

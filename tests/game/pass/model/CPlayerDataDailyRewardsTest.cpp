@@ -2,8 +2,8 @@
 
 #include "game/core/model/CPlayerDataProfile.h"
 #include "serverdata/protocol/CServerData.h"
-#include "tests/support/game/CPlayerDataFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
 namespace {
