@@ -7,6 +7,7 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/events/model/CPlayerDataChallenges.h"
+#include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
@@ -50,6 +51,7 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());
     hyperloop = std::make_unique<CPlayerDataHyperloop>(snapshot.Hyperloop.get());
     liveEvents = std::make_unique<CPlayerDataLiveEvents>(Required(snapshot.LiveEvents, "LiveEvents"));
+    league = std::make_unique<CPlayerDataLeague>(snapshot.League.get(), snapshot.LeagueShop.get());
 }
 
 CPlayerData::~CPlayerData() = default;

@@ -19,6 +19,7 @@ struct CPlayerDataChallenges;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
 struct CPlayerDataHyperloop;
+struct CPlayerDataLeague;
 struct CPlayerDataLiveEvents;
 struct CPlayerDataMessages;
 struct CPlayerDataProfile;
@@ -44,6 +45,7 @@ public:
     CPlayerDataMessages& Messages() const { return *messages; }
     CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
     CPlayerDataLiveEvents& LiveEvents() const { return *liveEvents; }
+    CPlayerDataLeague& League() const { return *league; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
     const ServerData::CTransportUserInfoDto& OriginalUserInfo() const { return *originalUserInfo; }
 
@@ -58,12 +60,14 @@ private:
     std::unique_ptr<CPlayerDataCustomFlags> customData;
     std::unique_ptr<CPlayerDataChallenges> challenges;
     std::unique_ptr<CPlayerDataTransportPass> transportPass;
-    // TODO(events): the weekend mini event after the contracts, and the league after the live events.
+    // TODO(events): the weekend mini event after the contracts.
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataMessages> messages;
     std::unique_ptr<CPlayerDataHyperloop> hyperloop;
     std::unique_ptr<CPlayerDataLiveEvents> liveEvents;
+    // TODO(crates): the pity counters, before the league.
+    std::unique_ptr<CPlayerDataLeague> league;
 };
 
 }  // namespace Brinmoor

@@ -3,6 +3,7 @@
 #include "game/core/model/CPlayerDataWalk.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/events/model/CPlayerDataChallenges.h"
+#include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
@@ -17,7 +18,8 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
     return Walk(walk, targetObject.Progress()) && Walk(walk, targetObject.Profile()) &&
            Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData()) &&
            Walk(walk, targetObject.Challenges()) && Walk(walk, targetObject.TransportPass()) &&
-           Walk(walk, targetObject.Hyperloop()) && Walk(walk, targetObject.LiveEvents());
+           Walk(walk, targetObject.Hyperloop()) && Walk(walk, targetObject.LiveEvents()) &&
+           Walk(walk, targetObject.League());
 }
 
 }  // namespace Brinmoor
