@@ -9,6 +9,7 @@
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
+#include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
 #include "platform/base/Value.h"
@@ -46,6 +47,7 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     customData = std::make_unique<CPlayerDataCustomFlags>(Required(snapshot.CustomPlayerData, "CustomPlayerData"));
     challenges = std::make_unique<CPlayerDataChallenges>(Required(snapshot.Challenges, "Challenges"));
     transportPass = std::make_unique<CPlayerDataTransportPass>(Required(snapshot.TransportPass, "TransportPass"));
+    weekendMiniEvents = std::make_unique<CPlayerDataWeekendMiniEvents>(snapshot.WeekendMiniEvent.get());
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());

@@ -26,6 +26,7 @@ struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
 struct CPlayerDataTransportPass;
+struct CPlayerDataWeekendMiniEvents;
 
 class CPlayerData {
 public:
@@ -41,6 +42,7 @@ public:
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
     CPlayerDataChallenges& Challenges() const { return *challenges; }
     CPlayerDataTransportPass& TransportPass() const { return *transportPass; }
+    CPlayerDataWeekendMiniEvents& WeekendMiniEvents() const { return *weekendMiniEvents; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
     CPlayerDataMessages& Messages() const { return *messages; }
     CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
@@ -60,7 +62,7 @@ private:
     std::unique_ptr<CPlayerDataCustomFlags> customData;
     std::unique_ptr<CPlayerDataChallenges> challenges;
     std::unique_ptr<CPlayerDataTransportPass> transportPass;
-    // TODO(events): the weekend mini event after the contracts.
+    std::unique_ptr<CPlayerDataWeekendMiniEvents> weekendMiniEvents;
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
     std::unique_ptr<CPlayerDataMessages> messages;
