@@ -1,6 +1,7 @@
 #include "server/player/CPlayerPresets.h"
 
 #include "server/events/CServerChallenges.h"
+#include "server/events/CServerLeague.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CNewPlayer.h"
 #include "server/world/CHyperloop.h"
@@ -263,6 +264,7 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::AtLevel(int level, const 
     state->TransportPass =
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));
     Challenges::Renew(*state, now);
+    Leagues::StartIfDue(*state, now);
     return state;
 }
 

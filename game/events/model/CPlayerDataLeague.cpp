@@ -7,6 +7,7 @@
 #include "game/core/model/CServerHits.h"
 #include "game/services/model/CAnalytics.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 
 #include <algorithm>
@@ -37,13 +38,14 @@ bool Walk(const CWalk& walk, const CPlayerDataLeague& part) {
 
 void CPlayerDataLeagueManager::Construct(CServerHits& hits, std::string ownPublicUid,
                                          CModifiedDataHandler& modifiedDataHandler,
-                                         CPlayerDataProgressManager& progress,
+                                         CPlayerDataProgressManager& progress, CPlayerDataCurrencyManager& currencies,
                                          CPlayerDataCustomFlagsManager& customFlags, ILeagueContracts* contracts,
                                          IPlayerDataTimer& timer, ILeagueNotifications* notifications) {
     this->hits = &hits;
     this->ownPublicUid = std::move(ownPublicUid);
     this->modifiedDataHandler = &modifiedDataHandler;
     this->progress = &progress;
+    this->currencies = &currencies;
     this->customFlags = &customFlags;
     this->contracts = contracts;
     this->timer = &timer;
@@ -169,6 +171,15 @@ const CPlayerDataLeague::CLeagueShopItemData* CPlayerDataLeagueManager::GetShopI
         if (item.ContainsSpecialItem(material, onlyBuyable ? 1 : 0))
             return &item;
     return nullptr;
+}
+
+void CPlayerDataLeagueManager::ClaimSeasonReward(CParticleSource source,
+                                                 Platform::Callback<const CHitClaimLeagueRewardResponse&> onComplete) {
+    const int rank = std::clamp(PositionInLeague() - 1, 0, CConfigStaticLeagues::MaxPlayersInLeague - 1);
+    if (CConfigStatic::Leagues().GetLeague(CurrentLeague()))
+        currencies->AddCurrencyAmount(ECurrency::LeagueCoin,
+                                      CConfigStatic::Leagues().GetLeagueCoinReward(rank, CurrentLeague()), source);
+    RequestNewData(std::move(onComplete));
 }
 
 void CPlayerDataLeagueManager::RequestNewData(Platform::Callback<const CHitClaimLeagueRewardResponse&> onComplete) {

@@ -168,8 +168,9 @@ public:
     explicit CPlayerDataLeagueManager(CPlayerDataLeague& data) : CPlayerDataManagerBase(data) {}
 
     void Construct(CServerHits& hits, std::string ownPublicUid, CModifiedDataHandler& modifiedDataHandler,
-                   CPlayerDataProgressManager& progress, CPlayerDataCustomFlagsManager& customFlags,
-                   ILeagueContracts* contracts, IPlayerDataTimer& timer, ILeagueNotifications* notifications);
+                   CPlayerDataProgressManager& progress, CPlayerDataCurrencyManager& currencies,
+                   CPlayerDataCustomFlagsManager& customFlags, ILeagueContracts* contracts, IPlayerDataTimer& timer,
+                   ILeagueNotifications* notifications);
     void Initialize() override;
     void Dispose();
 
@@ -205,6 +206,9 @@ public:
     bool IsEvolutionItemInShop(ServerData::EMaterialId material) const;
     const CPlayerDataLeague::CLeagueShopItemData* GetShopItem(ServerData::EMaterialId material, bool onlyBuyable) const;
 
+    /// Pays the ended period's coins for the final position at once, and sends the claim of the next period.
+    void ClaimSeasonReward(CParticleSource source = {},
+                           Platform::Callback<const ServerData::CHitClaimLeagueRewardResponse&> onComplete = {});
     void RequestNewData(Platform::Callback<const ServerData::CHitClaimLeagueRewardResponse&> onComplete = {});
     void RequestLeagueResults(Platform::Callback<const ServerData::CHitGetLeagueResultsResponse&> onComplete = {});
     void LeagueSeen();
@@ -231,6 +235,7 @@ private:
     CServerHits* hits = nullptr;
     CModifiedDataHandler* modifiedDataHandler = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
+    CPlayerDataCurrencyManager* currencies = nullptr;
     CPlayerDataCustomFlagsManager* customFlags = nullptr;
     ILeagueContracts* contracts = nullptr;
     IPlayerDataTimer* timer = nullptr;

@@ -27,7 +27,8 @@ protected:
     void Start(const CLeagueDto* league, const CPlayerDataLeagueShopDto* shop = nullptr) {
         part = std::make_unique<CPlayerDataLeague>(league, shop);
         manager = std::make_unique<CPlayerDataLeagueManager>(*part);
-        manager->Construct(hits, "me", modifiedData, progress, customFlags, nullptr, screens, &notifications);
+        manager->Construct(hits, "me", modifiedData, progress, currencies, customFlags, nullptr, screens,
+                           &notifications);
         manager->Initialize();
         manager->OnLeagueLocks.AddListener(Platform::Unowned([this] { ++locks; }));
     }
