@@ -1,6 +1,7 @@
 #include "server/player/CNewPlayer.h"
 
 #include "server/events/CServerChallenges.h"
+#include "server/events/CServerLiveEvents.h"
 #include "server/pass/CServerTransportPass.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
@@ -50,6 +51,7 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     AddEmptySections(*state);
     TransportPass::StartSeasonIfDue(*state, now);
     Challenges::Renew(*state, now);
+    LiveEvents::AssignIfDue(*state, now);
     return state;
 }
 
@@ -204,7 +206,7 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.PurchasedOffers = std::make_shared<CPurchasesDto>();
     state.PurchasesInfo = std::make_shared<CPlayerPurchasesInfoDto>();
     state.MessagesData = std::make_shared<CMessagesData>();
-    // TODO(events): the weekend mini event while one is scheduled, and the live events of the day.
+    // TODO(events): the weekend mini event while one is scheduled.
     state.LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
     state.LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
     // TODO(pass): the daily rewards and the lucky wheel of the day.

@@ -2,6 +2,7 @@
 
 #include "server/events/CServerChallenges.h"
 #include "server/events/CServerLeague.h"
+#include "server/events/CServerLiveEvents.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CNewPlayer.h"
 #include "server/world/CHyperloop.h"
@@ -265,6 +266,7 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::AtLevel(int level, const 
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));
     Challenges::Renew(*state, now);
     Leagues::StartIfDue(*state, now);
+    LiveEvents::AssignIfDue(*state, now);
     return state;
 }
 

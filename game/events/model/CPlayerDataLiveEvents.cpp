@@ -1,5 +1,6 @@
 #include "game/events/model/CPlayerDataLiveEvents.h"
 
+#include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CServerHits.h"
 #include "game/services/model/CAnalytics.h"
@@ -31,8 +32,10 @@ CPlayerDataLiveEventsManager::~CPlayerDataLiveEventsManager() {
 }
 
 void CPlayerDataLiveEventsManager::Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies,
+                                             CPlayerDataProgressManager& progress,
                                              CPlayerDataQueuedRewardsManager& queuedRewards, IPityCounters* pity,
                                              std::string ownPublicUid) {
+    this->progress = &progress;
     this->hits = &hits;
     this->currencies = &currencies;
     this->queuedRewards = &queuedRewards;
@@ -99,6 +102,12 @@ int CPlayerDataLiveEventsManager::TokensToNextTier() const {
 
 int CPlayerDataLiveEventsManager::TierUnlockHardCurrencyPrice() const {
     return PassTiers::SkipPrice(Tokens(), Track());
+}
+
+bool CPlayerDataLiveEventsManager::ClaimTierReward(int index, bool isFree, bool isDouble, ERegion region,
+                                                   CParticleSource source) {
+    return PassTracks::ClaimTierReward(*this, *currencies, progress->HighestUnlockedRegion(),
+                                       {index, isFree, isDouble, region}, source);
 }
 
 int CPlayerDataLiveEventsManager::RewardsReady() const {

@@ -105,7 +105,7 @@ public:
     explicit CPlayerDataLiveEventsManager(CPlayerDataLiveEvents& data) : CPlayerDataManagerBase(data) {}
     ~CPlayerDataLiveEventsManager() override;
 
-    void Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies,
+    void Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies, CPlayerDataProgressManager& progress,
                    CPlayerDataQueuedRewardsManager& queuedRewards, IPityCounters* pity, std::string ownPublicUid);
     void Initialize() override;
     void Dispose();
@@ -124,6 +124,9 @@ public:
     const ServerData::CConfigStaticLiveEventBase* CurrentEventConfig() const;
     int EventPassExtraRewardsCount() const;
 
+    /// Claims tier `index` of one track of the event's pass, as the transport pass's manager does.
+    bool ClaimTierReward(int index, bool isFree, bool isDouble, ServerData::ERegion region,
+                         CParticleSource source = {});
     int RewardsReady() const;
     bool HasFreeRewardThatCanBeDoubledReady() const;
     bool CanClaimRewards(std::span<const ServerData::ERewardId> rewards) const;
@@ -203,6 +206,7 @@ private:
     std::string ownPublicUid;
     CServerHits* hits = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
     CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
     IPityCounters* pity = nullptr;
 };

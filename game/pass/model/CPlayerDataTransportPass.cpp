@@ -110,23 +110,8 @@ void CPlayerDataTransportPassManager::OnTierUnlocked(const CTransportPassUnlockT
 
 bool CPlayerDataTransportPassManager::ClaimTierReward(int index, bool isFree, bool isDouble, ERegion region,
                                                       CParticleSource source) {
-    const auto& track = isFree ? GetFreeRewards() : GetPremiumRewards();
-    if (index < 0 || index >= std::ssize(track) || index > GetCurrentTierIndex(true) || (!isFree && !PremiumEnabled()))
-        return false;
-    const CTransportPassItem& item = track[index];
-    if (item.IsClaimedFree || item.Rewards.empty() || (isDouble && !item.CanBeDoubled))
-        return false;
-    const ERewardId reward = item.Rewards.front();
-    if (const std::optional<SCurrency> pay =
-            PassTiers::CurrencyOfTier(reward, progress->HighestUnlockedRegion(), isDouble))
-        currencies->AddCurrencyAmount(*pay, source);
-    // TODO(city): a building reward is placed with a seed that the server repeats; until then none is sent.
-    AnalyticsClaimReward(reward, index + 1, isFree);
-    if (item.CanBeDoubled)
-        AnalyticsRewardedOrNo(isDouble);
-    ClaimReward(item.Guid, isFree, isDouble, false, false, region, -1, {});
-    AddClaimed(index, isFree, isDouble);
-    return true;
+    return PassTracks::ClaimTierReward(*this, *currencies, progress->HighestUnlockedRegion(),
+                                       {index, isFree, isDouble, region}, source);
 }
 
 bool CPlayerDataTransportPassManager::ClaimExtraReward(ERegion region) {
@@ -278,6 +263,27 @@ int CPlayerDataTransportPassManager::PremiumBonusTokens() const {
 }
 
 namespace PassTracks {
+
+bool ClaimTierReward(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyManager& currencies, ERegion highestRegion,
+                     const STierClaim& claim, CParticleSource source) {
+    const auto& track = claim.isFree ? pass.GetFreeRewards() : pass.GetPremiumRewards();
+    if (claim.index < 0 || claim.index >= std::ssize(track) || claim.index > pass.GetCurrentTierIndex(true) ||
+        (!claim.isFree && !pass.IsPremiumEnabled()))
+        return false;
+    const CTransportPassItem& item = track[claim.index];
+    if (item.IsClaimedFree || item.Rewards.empty() || (claim.isDouble && !item.CanBeDoubled))
+        return false;
+    const ERewardId reward = item.Rewards.front();
+    if (const std::optional<SCurrency> pay = PassTiers::CurrencyOfTier(reward, highestRegion, claim.isDouble))
+        currencies.AddCurrencyAmount(*pay, source);
+    // TODO(city): a building reward is placed with a seed that the server repeats; until then none is sent.
+    pass.AnalyticsClaimReward(reward, claim.index + 1, claim.isFree);
+    if (item.CanBeDoubled)
+        pass.AnalyticsRewardedOrNo(claim.isDouble);
+    pass.ClaimReward(item.Guid, claim.isFree, claim.isDouble, false, false, claim.region, -1, {});
+    pass.AddClaimed(claim.index, claim.isFree, claim.isDouble);
+    return true;
+}
 
 int RewardsReady(const Track& free, const Track& premium, bool premiumEnabled, int reached, int claimedExtra) {
     const int tiers = static_cast<int>(free.size());

@@ -4,6 +4,7 @@
 
 #include "engine/base/CEvent.h"
 #include "game/core/model/CData.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CServerHits.h"
 #include "platform/base/Callback.h"
@@ -124,6 +125,20 @@ void SendPassClaim(CServerHits& hits, Platform::Tracked& owner, ITransportPassRe
 namespace PassTracks {
 
 using Track = std::vector<CTransportPassItem>;
+
+struct STierClaim {
+    int index = 0;
+    bool isFree = false;
+    bool isDouble = false;
+    /// The region chosen for a crate.
+    ServerData::ERegion region{};
+};
+
+/// Claims a tier of one track as a reward cell does: pays a currency reward locally (twice when doubled), reports it,
+/// sends the claim and predicts it. False, doing nothing, for a tier that is not reached, not the player's, or
+/// claimed.
+bool ClaimTierReward(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyManager& currencies,
+                     ServerData::ERegion highestRegion, const STierClaim& claim, CParticleSource source = {});
 
 /// Unclaimed tiers up to `reached`: free ones, premium ones when owned, and extra ones past those claimed.
 int RewardsReady(const Track& free, const Track& premium, bool premiumEnabled, int reached, int claimedExtra);

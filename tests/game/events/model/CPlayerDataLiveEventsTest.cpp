@@ -18,7 +18,7 @@ protected:
     void Start(const CPlayerDataLiveEventsDto& dto) {
         part = std::make_unique<CPlayerDataLiveEvents>(dto);
         manager = std::make_unique<CPlayerDataLiveEventsManager>(*part);
-        manager->Construct(hits, currencies, queuedRewards, nullptr, "me");
+        manager->Construct(hits, currencies, progress, queuedRewards, nullptr, "me");
         manager->Initialize();
         manager->OnChange.AddListener(Platform::Unowned([this] { ++changes; }));
         manager->OnPremiumEnabledChanged.AddListener(Platform::Unowned([this](bool) { ++premiumChanges; }));
