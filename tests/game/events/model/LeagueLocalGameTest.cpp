@@ -1,12 +1,8 @@
 /// A league period played to its end against the real local server: the final standings, the claim that pays the
 /// period and starts the next, and the same league after a restart.
-#include "game/core/model/CPlayerDataCustomFlags.h"
-#include "game/core/root/CPlayerDataProperties.h"
-#include "game/events/model/CPlayerDataLeague.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
-#include "tests/support/game/CLocalGame.h"
-#include "tests/support/game/CPlayerDataFixture.h"
+#include "tests/game/events/model/CEventsClient.h"
 
 #include <gmock/gmock.h>
 
@@ -29,38 +25,11 @@ protected:
     CLocalGame game{"level30"};
 };
 
-struct CLeagueClient {
-    explicit CLeagueClient(CLocalGame& game) : game(game) {
-        progress.Construct(game.Hits(), currencies, modifiedData, nullptr, &peers, nullptr, nullptr);
-        currencies.Construct(game.Hits(), modifiedData, progress, &peers, &peers);
-        customFlags.Construct(game.Hits());
-        toRequest.Construct(game.Hits(), peers, nullptr);
-        modifiedData.Construct(currencies, toRequest, {.league = &league});
-        league.Construct(game.Hits(), game.Snapshot()->Profile->PublicUid, modifiedData, progress, currencies,
-                         customFlags, nullptr, screens, nullptr);
-        league.Initialize();
-    }
-    ~CLeagueClient() { league.Dispose(); }
-
-    bool Consistent() { return game.Settle() && CPlayerDataProperties::ValidateObject(playerData, false, true); }
-
-    CLocalGame& game;
-    CRecordingPeers peers;
-    CFakeRewardScreens screens;
-    CPlayerData playerData{game.Snapshot()};
-    CPlayerDataProgressManager progress{playerData.Progress()};
-    CPlayerDataCurrencyManager currencies{playerData.Currencies()};
-    CPlayerDataCustomFlagsManager customFlags{playerData.CustomData()};
-    CPlayerDataToRequestManager toRequest;
-    CModifiedDataHandler modifiedData;
-    CPlayerDataLeagueManager league{playerData.League()};
-};
-
 TEST_F(LeagueGame, APeriodEndsWithItsStandingsPaysItsRankAndStartsTheNextKeptAfterARestart) {
     ASSERT_TRUE(game.IsConnected());
     const int64_t end = game.Snapshot()->League->LeagueEndTime;
     {
-        CLeagueClient client(game);
+        CEventsClient client(game, true);
         EXPECT_EQ(client.league.CurrentLeague(), ELeague::Wood1);
         EXPECT_EQ(client.league.Players().size(), 20u);
         EXPECT_FALSE(client.league.IsLeagueLocked());
@@ -69,7 +38,7 @@ TEST_F(LeagueGame, APeriodEndsWithItsStandingsPaysItsRankAndStartsTheNextKeptAft
 
     game.PassTime(end - game.Hits().ServerTime().EpochTime + 60);
     ASSERT_TRUE(game.Reconnect());
-    CLeagueClient client(game);
+    CEventsClient client(game, true);
     EXPECT_TRUE(client.league.IsLeagueExpired());
     EXPECT_TRUE(client.league.LockPeriodOver);
 

@@ -1,14 +1,11 @@
 /// A live event against the real local server: the event of the day with its seeded leaderboard, a tier of its pass
 /// claimed, and the same event after a restart.
-#include "game/core/root/CPlayerDataProperties.h"
-#include "game/events/model/CPlayerDataLiveEvents.h"
 #include "server/events/CServerLiveEvents.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLiveEventBase.h"
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
+#include "tests/game/events/model/CEventsClient.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/game/CLocalGame.h"
-#include "tests/support/game/CPlayerDataFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -16,41 +13,6 @@ namespace Brinmoor::Testing {
 namespace {
 
 using namespace ServerData;
-
-struct CEventClient {
-    explicit CEventClient(CLocalGame& game) : game(game) {
-        progress.Construct(game.Hits(), currencies, modifiedData, nullptr, &peers, nullptr, nullptr);
-        currencies.Construct(game.Hits(), modifiedData, progress, &peers, &peers);
-        queuedRewards.Construct({.hits = game.Hits(),
-                                 .currencies = currencies,
-                                 .modifiedDataHandler = modifiedData,
-                                 .progress = progress,
-                                 .screens = screens,
-                                 .timer = screens,
-                                 .challenges = &peers,
-                                 .storyProgression = &peers});
-        toRequest.Construct(game.Hits(), peers, nullptr);
-        modifiedData.Construct(currencies, toRequest, {.liveEvents = &events});
-        events.Construct(game.Hits(), currencies, progress, queuedRewards, nullptr,
-                         game.Snapshot()->Profile->PublicUid);
-        queuedRewards.Initialize();
-        events.Initialize();
-    }
-    ~CEventClient() { events.Dispose(); }
-
-    bool Consistent() { return game.Settle() && CPlayerDataProperties::ValidateObject(playerData, false, true); }
-
-    CLocalGame& game;
-    CRecordingPeers peers;
-    CFakeRewardScreens screens;
-    CPlayerData playerData{game.Snapshot()};
-    CPlayerDataProgressManager progress{playerData.Progress()};
-    CPlayerDataCurrencyManager currencies{playerData.Currencies()};
-    CPlayerDataQueuedRewardsManager queuedRewards{playerData.QueuedRewards()};
-    CPlayerDataToRequestManager toRequest;
-    CModifiedDataHandler modifiedData;
-    CPlayerDataLiveEventsManager events{playerData.LiveEvents()};
-};
 
 /// The first moment from `now` on, a minute into a running phase, at which some event runs.
 int64_t RunningMoment(int64_t now) {
@@ -84,7 +46,7 @@ TEST(LiveEventGame, TheDaysEventPaysATierOfItsPassAndIsKeptAfterARestart) {
     game.EditState([at](CTransportUserInfoDto& state) { LocalServer::LiveEvents::AssignIfDue(state, at); });
     ASSERT_TRUE(game.Reconnect());
 
-    CEventClient client(game);
+    CEventsClient client(game);
     CPlayerDataLiveEventsManager& events = client.events;
     ASSERT_EQ(events.ActiveLiveEvent(), expected);
     EXPECT_TRUE(events.IsEventRunningAndUnlocked());
