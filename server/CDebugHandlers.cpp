@@ -10,26 +10,13 @@
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/protocol/messages/Account.h"
+#include "serverdata/rules/CProgressRules.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace LocalServer {
 namespace {
-
-/// Adds `amount` to the progress, with each level that the XP reaches; past the last level the XP only adds up.
-void AddXp(CPlayerDataProgressDto& progress, int amount) {
-    const CConfigStaticProfile& profile = CConfigStatic::Profile();
-    int64_t xp = int64_t{progress.Xp} + amount;
-    while (progress.Level < CConfigStaticProfile::MAX_LEVEL) {
-        const int needed = profile.GetXpNeededForNextLevel(progress.Level);
-        if (xp < needed)
-            break;
-        xp -= needed;
-        ++progress.Level;
-    }
-    progress.Xp = static_cast<int>(std::min<int64_t>(xp, std::numeric_limits<int>::max()));
-}
 
 CHitFakeAddXpResponse FakeAddXp(CRequestContext& context, const CHitFakeAddXpRequest& request) {
     CHitFakeAddXpResponse response;
@@ -43,7 +30,7 @@ CHitFakeAddXpResponse FakeAddXp(CRequestContext& context, const CHitFakeAddXpReq
         response.Error = EErrorState::InvalidServiceValidation;
         return response;
     }
-    AddXp(*state->Progress, request.Amount);
+    CProgressRules::AddXp(state->Progress->Level, state->Progress->Xp, request.Amount);
     states.Save(context.player, *state);
     response.ProgressData = state->Progress;
     return response;

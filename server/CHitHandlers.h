@@ -16,9 +16,12 @@
 #include "server/CAccounts.h"
 #include "serverdata/protocol/CAnyHit.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #define REGISTER_HANDLERS(function)                                                                                    \
     [[maybe_unused]] static const bool registered##function = ::LocalServer::CHitHandlers::RegisterFeature(function)
@@ -49,7 +52,8 @@ public:
     /// A table with the handlers of every feature.
     static CHitHandlers WithAllFeatures();
 
-    /// `handler` takes the context and the request, and returns the request's response.
+    /// `handler` takes the context and the request, and returns the request's response. Throws when a handler of that
+    /// request is there already: one request has one meaning.
     template <class Request, class Function>
     void Add(Function handler);
     /// The same, for a request that a server only answers when it runs for development; otherwise it is refused with
@@ -83,6 +87,8 @@ private:
 
 template <class Request, class Function>
 void CHitHandlers::Add(Function handler) {
+    if (handlers.contains(Request::hitId))
+        throw std::logic_error(fmt::format("Two features answer {}", Request::hitId));
     Entry& entry = handlers[Request::hitId];
     entry.fail = [](EErrorState error) { return MakeHit(Refusal<Request>(error)); };
     entry.handle = [handler = std::move(handler)](CRequestContext& context, const CAnyHit& hit) {

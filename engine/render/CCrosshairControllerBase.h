@@ -17,8 +17,8 @@ public:
     void Init();
     void UpdateValues(float size, Color color, float alpha, float spread, float min);
 
-    Ref<CanvasGroup> canvasGroup;
-    Ref<Graphic> graphics;
+    OptionalRef<CanvasGroup> canvasGroup;
+    OptionalRef<Graphic> graphics;
     bool updatePos = true;
     bool updateScale = false;
     float scaleMod = 0;

@@ -79,17 +79,17 @@ void CPainHudBase::RemoveInflictor(const Node* id) {
 void CPainHudBase::OnLateUpdate() {
     const float now = Time::Now(), delta = Time::Delta();
     Node* const camera = GetActiveCamera();
-    arrowsToRemove.clear();
+    arrowsToRemove.Clear();
     for (const auto& [id, inflictor] : inflictors) {
         const bool shown = inflictor.Transform && inflictor.Transform->IsActive() &&
                            now <= inflictor.DamageTime + arrowVisibleDuration;
         if (shown && camera)
             UpdateArrow(inflictor, now, delta, *camera);
         else if (!shown)
-            arrowsToRemove.push_back(id);
+            arrowsToRemove.Add({inflictor, id}, true);
     }
-    for (const Node* const id : arrowsToRemove)
-        RemoveInflictor(id);
+    for (const SInflictorInfo& info : arrowsToRemove)
+        RemoveInflictor(info.Id);
     UpdateFlash(delta);
 }
 
@@ -116,6 +116,9 @@ void CPainHudBase::UpdateFlash(float delta) {
         return;
     if (painColor.a < 0.01f) {
         painColor.a = 0;
+        // A flash that was stopped, or cleared by no damage, must not stay on the screen at its last strength.
+        if (painImage->GetColor().a != 0)
+            painImage->SetColor(painColor);
         return;
     }
     const Color target = doLowHealthPulseLoop

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Namespace.h"
+#include "engine/base/CNonAllocArray.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -29,9 +30,15 @@ public:
         float DamageTime = 0;
     };
 
+    /// An inflictor that is due to go, and the key it is kept under.
+    struct SInflictorInfo {
+        SInflictor Inflictor;
+        const Node* Id = nullptr;
+    };
+
     /// Flashes by `damage` when asked for, and shows an arrow towards `target` unless one shows already.
     void HudDamageApply(Node* target, float damage, bool useBloodEffect);
-    /// Damage 0 hides the flash at once.
+    /// Damage 0 hides the flash in the next frame.
     void DoBloodEffect(float damage);
     /// Hides the flash and every arrow.
     void HudDamageStop();
@@ -44,7 +51,7 @@ public:
     float painIntensity = 0.2f;
     /// How fast the flash fades.
     float painSpeed = 0.4f;
-    Ref<Image> painImage;
+    OptionalRef<Image> painImage;
     float arrowVisibleDuration = 1.5f;
     /// The arrow pops from twice its size in this time.
     float arrowShakeDuration = 0.125f;
@@ -72,7 +79,7 @@ private:
 
     std::map<const Node*, SInflictor> inflictors;
     std::vector<std::shared_ptr<CArrow>> freeArrows;
-    std::vector<const Node*> arrowsToRemove;
+    CStructNonAllocArray<SInflictorInfo> arrowsToRemove{15};
     bool doLowHealthPulseLoop = false;
 
     COMPONENT(CPainHudBase, Component, painIntensity, painSpeed, painImage, arrowVisibleDuration, arrowShakeDuration,

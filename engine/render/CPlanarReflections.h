@@ -46,7 +46,7 @@ public:
 
     PlanarReflectionSettings settings;
     /// When set, its position and up direction give the plane.
-    Ref<Node> target;
+    OptionalRef<Node> target;
     /// Initialised and given back after every reflection, but never applied: the reflection stays sharp.
     std::shared_ptr<CPostProcessBlur> blur;
 

@@ -15,6 +15,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/CServerData.h"
+#include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
 
 namespace LocalServer {
@@ -184,7 +185,18 @@ std::shared_ptr<CPlayerDataCityDto> CNewPlayer::City(int32_t seed, int64_t now) 
     for (const ECityBuildingId id : CConfigStaticCityBuildings::VehicleBuildings)
         city->Buildings.push_back(Building(id, CConfigStaticCityBuildings::GetVehicleBuildingPosition(id), true,
                                            seed + static_cast<int32_t>(city->Buildings.size())));
+    SettleCity(*city, now);
     return city;
+}
+
+void CNewPlayer::SettleCity(CPlayerDataCityDto& city, int64_t now) {
+    for (CPlayerDataBuildingDto& building : city.Buildings)
+        CCityBuildingRules::AddInitialBonuses(building, now);
+    CCityEconomy economy(city.Buildings);
+    for (CPlayerDataBuildingDto& building : city.Buildings)
+        if (CCityBuildingRules::Type(building) == ECityBuildingType::Support)
+            economy.ProcessBuilding(building, building.Position2D, building.RotationY, now);
+    economy.Statistics(now);
 }
 
 std::shared_ptr<CHeadquartersDto> CNewPlayer::Headquarters() {

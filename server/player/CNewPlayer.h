@@ -51,6 +51,9 @@ public:
     static CFactoryItemDto Factory(EFactoryBuildingId id);
     /// A placed building at its first level, with a seeded instance id.
     static CPlayerDataBuildingDto Building(ECityBuildingId id, SInt2 position, bool isConnectedToHighway, int32_t seed);
+    /// Gives each building the reward records that its level grants, with the boosts of the support buildings
+    /// around it, as the client's rules would have left them at `now`.
+    static void SettleCity(CPlayerDataCityDto& city, int64_t now);
     /// The first task of a story contract as an open contract, with a seeded id.
     static CContractItemDto StoryContract(EStoryContract story, int32_t seed);
 

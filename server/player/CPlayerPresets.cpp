@@ -46,7 +46,7 @@ int EarliestLevel(const StoryItem& story) {
 class CPresetPlayer {
 public:
     CPresetPlayer(int level, const SPlayer& player, int64_t timeZoneOffset, int64_t now)
-        : level(level), state(CNewPlayer::Make(player, timeZoneOffset, now)) {}
+        : level(level), now(now), state(CNewPlayer::Make(player, timeZoneOffset, now)) {}
 
     std::shared_ptr<CTransportUserInfoDto> Play() {
         PlayStory();
@@ -56,6 +56,7 @@ public:
         HireDispatchers();
         OpenFactories();
         Build();
+        CNewPlayer::SettleCity(*state->City, now);
         CHyperloop::EnsureTasks(*state);
         return state;
     }
@@ -238,6 +239,7 @@ private:
     }
 
     int level;
+    int64_t now;
     std::shared_ptr<CTransportUserInfoDto> state;
     std::unordered_set<EStoryContract> finished;
     /// Footprints for which the ground had no room.

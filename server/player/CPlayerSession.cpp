@@ -57,8 +57,8 @@ CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
         state->City = std::make_shared<CPlayerDataCityDto>();
 }
 
-bool CPlayerSession::IsPlausibleClientTime(const CHitRequestBase& request) const {
-    return std::llabs(request.ClientTime - Now()) <= ClientTimeToleranceSeconds;
+bool CPlayerSession::IsPlausibleTime(int64_t clientSeconds) const {
+    return std::llabs(clientSeconds - Now()) <= ClientTimeToleranceSeconds;
 }
 
 int CPlayerSession::Balance(ECurrency currency) const {
@@ -146,15 +146,15 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     delta->Dispatchers = Changed<CModifiedDispatchers>(*state->Dispatchers, dispatchers);
     delta->Vehicles = Changed<CModifiedVehicles>(state->Vehicles->Vehicles, vehicles);
     delta->Materials = Changed<CModifiedMaterials>(*state->Materials, materials);
-    // The client applies the city hall of every delta, so each carries the stored one.
-    if (!state->City->CityHall)
-        state->City->CityHall = std::make_shared<CCityHallDto>();
-    delta->CityHall = state->City->CityHall;
     delta->Buildings.clear();
     const int buildingCount = static_cast<int>(state->City->Buildings.size());
     for (const CPlayerDataBuildingDto& building : state->City->Buildings)
         if (buildings.contains(building.BuildingId))
             delta->Buildings.push_back({.TotalCollectionLenght = buildingCount, .Item = building});
+    // The client refuses a delta without the city hall, so each carries a copy of it as it stands.
+    if (!delta->CityHall)
+        delta->CityHall =
+            std::make_shared<CCityHallDto>(state->City->CityHall ? *state->City->CityHall : CCityHallDto());
     Save();
     return delta;
 }

@@ -50,7 +50,9 @@ public:
 
     /// Whether the time at which the client made the request (its `ClientTime`, the server's clock as the client
     /// counts it, in Unix seconds) lies within the tolerance of the server's clock.
-    bool IsPlausibleClientTime(const CHitRequestBase& request) const;
+    bool IsPlausibleClientTime(const CHitRequestBase& request) const { return IsPlausibleTime(request.ClientTime); }
+    /// The same for a time that the client reports in Unix seconds, such as that of one record of a batch.
+    bool IsPlausibleTime(int64_t clientSeconds) const;
 
     /// 0 for a currency the player has never had.
     int Balance(ECurrency currency) const;

@@ -4,12 +4,15 @@
 #include "serverdata/config/game/CConfigStaticProfile.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace ServerData {
 
 SXpGain CProgressRules::AddXp(int& level, int& xp, int amount) {
     const int old = xp;
-    xp = old + amount;
+    xp = static_cast<int>(
+        std::clamp<int64_t>(int64_t{old} + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     const int needed = CConfigStatic::Profile().GetXpNeededForNextLevel(level);
     if (level < CConfigStaticProfile::MAX_LEVEL) {
         if (xp < needed)

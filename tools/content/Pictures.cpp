@@ -6,6 +6,8 @@
 // `data-border` is the rim that keeps its size when the sprite is sliced, in the picture's own units: one number for
 // all four sides, two for the sides and the top and bottom, or four for the left, bottom, right and top. `data-scale`
 // is how many pixels the atlas gives each unit (1 unless given), so that a small icon stays sharp on a large screen.
+// `data-texture="true"` makes the picture a texture of its own under its file's name instead, for what a shader
+// stretches over a whole surface, such as a mask.
 // `${ink}` anywhere in the file stands for that token of the theme.
 #include "platform/base/Strings.h"
 #include "tools/content/Atlas.h"
@@ -143,9 +145,16 @@ Pixels Render(const SourceFile& file, const std::string& text, float scale) {
     return pixels;
 }
 
-AtlasPicture ReadPicture(Import& import, const SourceFile& file) {
+struct Picture {
+    AtlasPicture drawn;
+    /// Not in the atlas.
+    bool ownTexture = false;
+};
+
+Picture ReadPicture(Import& import, const SourceFile& file) {
     std::map<std::string, Attribute> attributes = DataAttributes(file);
-    AtlasPicture picture{.name = file.name, .origin = file.origin};
+    Picture read{.drawn = {.name = file.name, .origin = file.origin}};
+    AtlasPicture& picture = read.drawn;
     float scale = 1;
     if (const auto found = attributes.find("data-scale"); found != attributes.end()) {
         scale = Numbers(found->second, {1})[0];
@@ -156,6 +165,14 @@ AtlasPicture ReadPicture(Import& import, const SourceFile& file) {
     std::optional<Attribute> border;
     if (const auto found = attributes.find("data-border"); found != attributes.end()) {
         border = found->second;
+        attributes.erase(found);
+    }
+    if (const auto found = attributes.find("data-texture"); found != attributes.end()) {
+        if (found->second.value != "true")
+            throw DataError("data-texture is 'true' or left out", found->second.origin);
+        if (border)
+            throw DataError("a texture of its own is never sliced, so it has no border", border->origin);
+        read.ownTexture = true;
         attributes.erase(found);
     }
     if (!attributes.empty())
@@ -171,14 +188,18 @@ AtlasPicture ReadPicture(Import& import, const SourceFile& file) {
         if (rim.x + rim.z >= size.x || rim.y + rim.w >= size.y)
             throw DataError("the border leaves nothing in the middle", border->origin);
     }
-    return picture;
+    return read;
 }
 
 void ImportPictures(Import& import) {
     std::vector<AtlasPicture> pictures;
     for (const SourceFile* file : import.Sources()) {
         try {
-            pictures.push_back(ReadPicture(import, *file));
+            Picture read = ReadPicture(import, *file);
+            if (read.ownTexture)
+                import.Add(Texture::kind, read.drawn.name, Texture::Store(read.drawn.pixels), read.drawn.origin);
+            else
+                pictures.push_back(std::move(read.drawn));
         } catch (const DataError& error) {  // or the import would point at the bundle's first picture
             throw DataError(error.what(), error.origin ? error.origin : file->origin);
         }

@@ -5,21 +5,76 @@
 #include "platform/scene/Stage.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace Tools {
 
 DEFINE_COMPONENT(CGalleryPostProcessToggle)
+DEFINE_COMPONENT(CGalleryReflectionsToggle)
+DEFINE_COMPONENT(CGalleryPainHud)
+DEFINE_COMPONENT(CGalleryHurtButton)
+DEFINE_COMPONENT(CGalleryCrosshair)
+DEFINE_COMPONENT(CGalleryAimToggle)
 DEFINE_COMPONENT(CGalleryShakeButton)
 DEFINE_COMPONENT(CGalleryFloatingText)
 DEFINE_COMPONENT(CGalleryFloatingTextButton)
 
 void CGalleryPostProcessToggle::OnCreate() {
-    controller->Init();
+    if (!controller->GetCamera())  // another toggle of the same camera has started it
+        controller->Init();
     toggle->Changed.Add(this, &CGalleryPostProcessToggle::Switch);
     Switch(toggle->IsOn());
 }
 
 void CGalleryPostProcessToggle::Switch(bool on) {
-    controller->SetPostProcessStack(on ? stack : nullptr);
+    for (const std::shared_ptr<OrvelEngine::CPostProcessBase>& effect : effects)
+        effect->isEnabled = on;
+    const bool used = std::ranges::any_of(stack->postProcesses, &OrvelEngine::CPostProcessBase::isEnabled);
+    if (used != (controller->PostProcessStack() == stack))
+        controller->SetPostProcessStack(used ? stack : nullptr);
+}
+
+void CGalleryReflectionsToggle::OnCreate() {
+    reflections->Init();
+    reflections->SetReflectionPoint(point);
+    Platform::Camera& camera = *reflections->Owner().Get<Platform::Camera>();
+    camera.BeforeRender.Add(this, [this, &camera] { reflections->ExecuteBeforeCameraRender(camera); });
+    toggle->Changed.Add(this, &CGalleryReflectionsToggle::Switch);
+    Switch(toggle->IsOn());
+}
+
+void CGalleryReflectionsToggle::OnDestroy() {
+    // The keyword is global, and would outlive the scene.
+    if (reflections)
+        reflections->SetActivePlanarReflection(false);
+}
+
+void CGalleryReflectionsToggle::Switch(bool on) {
+    reflections->SetActivePlanarReflection(on);
+}
+
+void CGalleryHurtButton::OnCreate() {
+    button->Clicked.Add(this, &CGalleryHurtButton::Hurt);
+}
+
+void CGalleryHurtButton::Hurt() {
+    hud->HudDamageApply(source.Get(), damage, true);
+}
+
+void CGalleryAimToggle::OnCreate() {
+    toggle->Changed.Add(this, &CGalleryAimToggle::Switch);
+    Switch(toggle->IsOn());
+}
+
+void CGalleryAimToggle::Switch(bool on) {
+    controller->SetSpread(on ? spread : 0);
+    if (!on) {
+        controller->SetCrossharActive(false);
+        return;
+    }
+    controller->EnableCrosshair(CGalleryCrosshair::type);
+    controller->SetColor(controller->CurrentActive()->DefaultColor());
+    controller->EnableSpecialGraphics(true);
 }
 
 void CGalleryShakeButton::OnCreate() {

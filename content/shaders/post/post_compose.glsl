@@ -13,7 +13,9 @@ uniform sampler2D _DoFBlur;
 void main() {
     vec4 color = texture(_MainTex, uv);
 #ifdef _DOF_ENABLED
-    color.rgb = mix(color.rgb, texture(_DoFBlur, uv).rgb, texture(_DoFMask, uv).r);
+    // The band blur holds the bottom and the top fifth of the frame, each stretched over a quarter of its height.
+    vec2 band = vec2(uv.x, uv.y < 0.5 ? uv.y * 1.25 : 1.0 - (1.0 - uv.y) * 1.25);
+    color.rgb = mix(color.rgb, texture(_DoFBlur, band).rgb, texture(_DoFMask, uv).r);
 #endif
 #ifdef _BLOOM_ENABLED
     color.rgb += texture(_BloomTex, uv).rgb * _BloomIntensity;

@@ -187,8 +187,10 @@ private:
             return IsElementConsistent(element.second, debug, logErrors);
         else if constexpr (requires { element->IsConsistent(debug, logErrors); })
             return !element || element->IsConsistent(debug, logErrors);
-        else
+        else if constexpr (requires { element.IsConsistent(debug, logErrors); })
             return element.IsConsistent(debug, logErrors);
+        else
+            return true;  // a plain value has a single copy; only the count can disagree
     }
 };
 

@@ -8,6 +8,7 @@
 ///     }
 #pragma once
 
+#include "game/core/model/CData.h"
 #include "platform/base/Log.h"
 
 #include <fmt/format.h>
@@ -30,7 +31,8 @@ public:
     template <class T>
     bool Cell(std::string_view member, const T& cell, std::string_view owner) const {
         Debug(member, cell.ToString());
-        if (cell.IsConsistent(debug, logErrors))
+        // Through the base: a cell kind with its own comparison hides the walk's overload.
+        if (static_cast<const IPlayerIsConsistent&>(cell).IsConsistent(debug, logErrors))
             return true;
         Inconsistent(member, cell.ToString(), owner);
         return false;

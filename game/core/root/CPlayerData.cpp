@@ -1,16 +1,26 @@
 #include "game/core/root/CPlayerData.h"
 
+#include "game/city/model/CPlayerDataCity.h"
+#include "game/city/model/CPlayerDataOwnedLandForSale.h"
+#include "game/contracts/model/CPlayerDataContracts.h"
+#include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataMessages.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/crates/model/CPlayerDataPityGatcha.h"
+#include "game/dispatch/model/data/CPlayerDataDispatchers.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/production/model/data/CPlayerDataFactories.h"
+#include "game/production/model/data/CPlayerDataMaterials.h"
+#include "game/vehicles/model/CPlayerDataEvolution.h"
+#include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
 #include "platform/base/Value.h"
 #include "serverdata/protocol/dto/UserInfo.h"
@@ -44,15 +54,28 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     profile = std::make_unique<CPlayerDataProfile>(Required(snapshot.Profile, "Profile"),
                                                    Required(snapshot.Headquarters, "Headquarters"));
     progress = std::make_unique<CPlayerDataProgress>(Required(snapshot.Progress, "Progress"));
+    contracts = std::make_unique<CPlayerDataContracts>(Required(snapshot.Contracts, "Contracts"),
+                                                       snapshot.StoryContracts.get());
     customData = std::make_unique<CPlayerDataCustomFlags>(Required(snapshot.CustomPlayerData, "CustomPlayerData"));
     challenges = std::make_unique<CPlayerDataChallenges>(Required(snapshot.Challenges, "Challenges"));
     transportPass = std::make_unique<CPlayerDataTransportPass>(Required(snapshot.TransportPass, "TransportPass"));
     weekendMiniEvents = std::make_unique<CPlayerDataWeekendMiniEvents>(snapshot.WeekendMiniEvent.get());
+    ownedLandForSale = std::make_unique<CPlayerDataOwnedLandForSale>(
+        snapshot.OwnedLandForSale ? &*snapshot.OwnedLandForSale : nullptr);
+    city = std::make_unique<CPlayerDataCity>(Required(snapshot.City, "City"), snapshot.DailyBuildings.get());
+    vehicles = std::make_unique<CPlayerDataVehicles>(Required(snapshot.Vehicles, "Vehicles"));
+    dispatchers = std::make_unique<CPlayerDataDispatchers>(Required(snapshot.Dispatchers, "Dispatchers"));
+    factories = std::make_unique<CPlayerDataFactories>(Required(snapshot.Factories, "Factories"));
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
+    materials = std::make_unique<CPlayerDataMaterials>(Required(snapshot.Materials, "Materials"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
+    storyProgression =
+        std::make_unique<CPlayerDataStoryProgression>(Required(snapshot.StoryProgression, "StoryProgression"));
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());
     hyperloop = std::make_unique<CPlayerDataHyperloop>(snapshot.Hyperloop.get());
+    evolution = std::make_unique<CPlayerDataEvolution>(snapshot.EvolutionMerge.get());
     liveEvents = std::make_unique<CPlayerDataLiveEvents>(Required(snapshot.LiveEvents, "LiveEvents"));
+    pityGatcha = std::make_unique<CPlayerDataPityGatcha>(snapshot.PityGacha.get());
     league = std::make_unique<CPlayerDataLeague>(snapshot.League.get(), snapshot.LeagueShop.get());
 }
 

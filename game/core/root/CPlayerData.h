@@ -16,17 +16,27 @@ struct CTransportUserInfoDto;
 namespace Brinmoor {
 
 struct CPlayerDataChallenges;
+struct CPlayerDataCity;
+struct CPlayerDataContracts;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
+struct CPlayerDataDispatchers;
+struct CPlayerDataEvolution;
+struct CPlayerDataFactories;
 struct CPlayerDataHyperloop;
 struct CPlayerDataLeague;
 struct CPlayerDataLiveEvents;
+struct CPlayerDataMaterials;
 struct CPlayerDataMessages;
+struct CPlayerDataOwnedLandForSale;
+struct CPlayerDataPityGatcha;
 struct CPlayerDataProfile;
 struct CPlayerDataProgress;
 struct CPlayerDataQueuedRewards;
+struct CPlayerDataStoryProgression;
 struct CPlayerDataTransportPass;
 struct CPlayerDataWeekendMiniEvents;
+struct CPlayerDataVehicles;
 
 class CPlayerData {
 public:
@@ -38,15 +48,25 @@ public:
 
     CPlayerDataProgress& Progress() const { return *progress; }
     CPlayerDataProfile& Profile() const { return *profile; }
+    CPlayerDataContracts& Contracts() const { return *contracts; }
+    CPlayerDataDispatchers& Dispatchers() const { return *dispatchers; }
+    CPlayerDataFactories& Factories() const { return *factories; }
     CPlayerDataCurrencies& Currencies() const { return *currencies; }
+    CPlayerDataMaterials& Materials() const { return *materials; }
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
     CPlayerDataChallenges& Challenges() const { return *challenges; }
     CPlayerDataTransportPass& TransportPass() const { return *transportPass; }
     CPlayerDataWeekendMiniEvents& WeekendMiniEvents() const { return *weekendMiniEvents; }
+    CPlayerDataOwnedLandForSale& OwnedLandForSale() const { return *ownedLandForSale; }
+    CPlayerDataCity& City() const { return *city; }
+    CPlayerDataVehicles& Vehicles() const { return *vehicles; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
+    CPlayerDataStoryProgression& StoryProgression() const { return *storyProgression; }
     CPlayerDataMessages& Messages() const { return *messages; }
     CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
+    CPlayerDataEvolution& Evolution() const { return *evolution; }
     CPlayerDataLiveEvents& LiveEvents() const { return *liveEvents; }
+    CPlayerDataPityGatcha& PityGatcha() const { return *pityGatcha; }
     CPlayerDataLeague& League() const { return *league; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
     const ServerData::CTransportUserInfoDto& OriginalUserInfo() const { return *originalUserInfo; }
@@ -58,17 +78,26 @@ private:
     std::shared_ptr<const ServerData::CTransportUserInfoDto> originalUserInfo;
     std::unique_ptr<CPlayerDataProfile> profile;
     std::unique_ptr<CPlayerDataProgress> progress;
-    // TODO(contracts): contracts, story contracts and story progression; likewise every other feature's part.
+    // TODO(vehicles): every other feature's part, in the order of the base list.
+    std::unique_ptr<CPlayerDataContracts> contracts;
     std::unique_ptr<CPlayerDataCustomFlags> customData;
     std::unique_ptr<CPlayerDataChallenges> challenges;
     std::unique_ptr<CPlayerDataTransportPass> transportPass;
     std::unique_ptr<CPlayerDataWeekendMiniEvents> weekendMiniEvents;
+    std::unique_ptr<CPlayerDataOwnedLandForSale> ownedLandForSale;
+    std::unique_ptr<CPlayerDataCity> city;
+    std::unique_ptr<CPlayerDataVehicles> vehicles;
+    std::unique_ptr<CPlayerDataDispatchers> dispatchers;
+    std::unique_ptr<CPlayerDataFactories> factories;
     std::unique_ptr<CPlayerDataCurrencies> currencies;
+    std::unique_ptr<CPlayerDataMaterials> materials;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
+    std::unique_ptr<CPlayerDataStoryProgression> storyProgression;
     std::unique_ptr<CPlayerDataMessages> messages;
     std::unique_ptr<CPlayerDataHyperloop> hyperloop;
+    std::unique_ptr<CPlayerDataEvolution> evolution;
     std::unique_ptr<CPlayerDataLiveEvents> liveEvents;
-    // TODO(crates): the pity counters, before the league.
+    std::unique_ptr<CPlayerDataPityGatcha> pityGatcha;
     std::unique_ptr<CPlayerDataLeague> league;
 };
 

@@ -1,11 +1,18 @@
 #include "game/core/root/CPlayerDataProperties.h"
 
+#include "game/city/model/CPlayerDataCity.h"
+#include "game/city/model/CPlayerDataOwnedLandForSale.h"
+#include "game/contracts/model/CPlayerDataContracts.h"
+#include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CPlayerDataWalk.h"
 #include "game/core/root/CPlayerData.h"
+#include "game/dispatch/model/data/CPlayerDataDispatchers.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/production/model/data/CPlayerDataFactories.h"
+#include "game/production/model/data/CPlayerDataMaterials.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
 
 namespace Brinmoor {
@@ -14,12 +21,15 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
     const CWalk walk(debug, logErrors);
     // In the root's order; the reward queue is the server's alone and is not walked, and messages hold no cells.
     // Each feature's part is walked by the `Walk` beside it; the root's order is that of its table.
-    // TODO(contracts): the parts of the other features, in the root's order, as they are added to it.
+    // TODO(vehicles): the vehicles' part after the currencies, and the others as they are added to the root.
     return Walk(walk, targetObject.Progress()) && Walk(walk, targetObject.Profile()) &&
-           Walk(walk, targetObject.Currencies()) && Walk(walk, targetObject.CustomData()) &&
+           Walk(walk, targetObject.Contracts()) && Walk(walk, targetObject.Currencies()) &&
+           Walk(walk, targetObject.Materials()) && Walk(walk, targetObject.Dispatchers()) &&
+           Walk(walk, targetObject.Factories()) && Walk(walk, targetObject.CustomData()) &&
+           Walk(walk, targetObject.OwnedLandForSale()) && Walk(walk, targetObject.City()) &&
            Walk(walk, targetObject.Challenges()) && Walk(walk, targetObject.TransportPass()) &&
-           Walk(walk, targetObject.Hyperloop()) && Walk(walk, targetObject.LiveEvents()) &&
-           Walk(walk, targetObject.League());
+           Walk(walk, targetObject.StoryProgression()) && Walk(walk, targetObject.Hyperloop()) &&
+           Walk(walk, targetObject.LiveEvents()) && Walk(walk, targetObject.League());
 }
 
 }  // namespace Brinmoor

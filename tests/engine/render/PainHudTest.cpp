@@ -81,12 +81,18 @@ TEST_F(PainHudTest, TheFlashGrowsWithDamageAndFades) {
     EXPECT_NEAR(hud->painImage->GetColor().a, hud->FlashAlpha(), 1e-6f);
     hud->DoBloodEffect(0);
     EXPECT_EQ(hud->FlashAlpha(), 0);
+    RunFrames();
+    EXPECT_EQ(hud->painImage->GetColor().a, 0);  // the picture goes with it
 
     source.SetPosition({1, 0, 1});
-    hud->HudDamageApply(&source, 1, true);
+    hud->HudDamageApply(&source, 3, true);
+    RunFrames();
+    EXPECT_GT(hud->painImage->GetColor().a, 0.5f);
     hud->HudDamageStop();
     EXPECT_TRUE(hud->Inflictors().empty());
     EXPECT_EQ(hud->FlashAlpha(), 0);
+    RunFrames();
+    EXPECT_EQ(hud->painImage->GetColor().a, 0);
 }
 
 class CrosshairTest : public Testing::StageTest {

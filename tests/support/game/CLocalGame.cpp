@@ -2,6 +2,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/services/Services.h"
+#include "server/CAccounts.h"
+#include "server/CDatabase.h"
 #include "server/player/CPlayerStates.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CCipherSettings.h"
@@ -78,9 +80,28 @@ std::shared_ptr<CTransportUserInfoDto> CLocalGame::Reconnect() {
     return snapshot;
 }
 
+std::shared_ptr<CTransportUserInfoDto>
+CLocalGame::Arrange(const std::function<void(CTransportUserInfoDto& state)>& change) {
+    Settle();
+    {
+        LocalServer::CDatabase database(folder / "server" / LocalServer::CServer::databaseName);
+        LocalServer::CAccounts accounts(database);
+        const std::optional<LocalServer::SPlayer> player = accounts.FindByDevice(CServerHits::GetDeviceId());
+        LocalServer::CPlayerStates states(database);
+        const std::shared_ptr<CTransportUserInfoDto> state = player ? states.Find(player->id) : nullptr;
+        if (!state)
+            return nullptr;
+        change(*state);
+        states.Save(player->id, *state);
+    }
+    return Reconnect();
+}
+
 void CLocalGame::PassTime(int64_t seconds) {
     timePassed += seconds;
     CServerData::SetTimeOffsetInSecs(seconds);
+    // The client learns the server's time as a game that comes back does, from the server.
+    hits->ServerTime().OnTimestampReceived(CServerData::UnixTimestampInMs());
 }
 
 void CLocalGame::EditState(const std::function<void(CTransportUserInfoDto& state)>& edit) {
@@ -107,6 +128,9 @@ bool CLocalGame::PumpUntil(const std::function<bool()>& condition) {
 }
 
 bool CLocalGame::Settle() {
+    // A batch that waits for more requests of its kind goes out now.
+    if (CServerClient* client = hits->ServerClient())
+        client->ExecuteMultiHit();
     return PumpUntil([this] { return hits->HitsInQueue() == 0 && hits->ProcessingHits() == 0; });
 }
 

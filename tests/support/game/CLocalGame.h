@@ -5,6 +5,7 @@
 
 #include "game/core/model/CServerHits.h"
 #include "server/CServer.h"
+#include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -32,12 +33,16 @@ public:
     /// Ends the client as the game does when it quits, and connects again as the same player; null when that
     /// failed. The client of the old connection lives on, quiet, for the managers that still refer to it.
     std::shared_ptr<ServerData::CTransportUserInfoDto> Reconnect();
+    /// Changes the player's stored state as the test arranges it, for what play reaches only after long (a vehicle at
+    /// its maximum, a placed workshop), and connects again; null when that failed.
+    std::shared_ptr<ServerData::CTransportUserInfoDto>
+    Arrange(const std::function<void(ServerData::CTransportUserInfoDto& state)>& change);
     /// Moves the clocks of server and client on, as if the game had been closed for that long. Undone at the end.
     void PassTime(int64_t seconds);
 
     /// Runs the client's step until the condition holds, for at most about five seconds.
     bool PumpUntil(const std::function<bool()>& condition);
-    /// Until no request is queued or in flight.
+    /// Until no request is queued or in flight; a batch that waits for more is sent at once.
     bool Settle();
 
     /// Changes the player's state as the server stores it, as a test's set-up; the client sees it after `Reconnect()`.
@@ -45,6 +50,17 @@ public:
 
     /// A request answered by the server directly, as if it had come over the wire, without the client's queue.
     std::shared_ptr<ServerData::CAnyHit> Answer(const ServerData::CAnyHit& request) { return server->Answer(request); }
+    /// Sends `request` as the client would make it now, its clock `clockOffset` seconds off, and says whether the
+    /// server accepted it: for the refusals that the client's own checks never let through.
+    template <class Request>
+    bool Accepts(Request request, int64_t clockOffset = 0) {
+        ServerData::CBaseRequestData::Stamp(request);
+        request.ClientTime += clockOffset;
+        request.CommunicationToken = ServerData::CBaseRequestData::Token();
+        const auto answer = Answer(*ServerData::MakeHit(request));
+        const auto* response = answer->template As<typename Request::Response>();
+        return response && response->Error == ServerData::EErrorState::Ok;
+    }
 
 private:
     bool Connect();

@@ -16,14 +16,21 @@ std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot() {
         "Progress": {"Level": 1, "LastSeenLevel": 1, "Xp": 0, "HighestUnlockedRegion": 1, "LastRegionSeen": 1,
                      "TutorialStates": {"TutorialStateGlobal": 50}, "RegionData": [{"Region": 1, "VehicleRepairsCount": 2}]},
         "Currencies": [{"Id": 2, "Value": 500}, {"Id": 1, "Value": 20}, {"Id": 8, "Value": 3}],
+        "Dispatchers": [{"Id": 1, "Status": 0, "ExpirationTime": -1}, {"Id": 2, "Status": 0, "ExpirationTime": -1}],
+        "Factories": [], "Materials": [{"Id": 6, "Amount": 3}],
         "CustomPlayerData": [{"Id": 2, "Value": {"BoolValue": false, "IntValue": 1}}],
         "QueuedReward": {"RewardsInQueue": []},
+        "Contracts": {"Contracts": [], "CompletedContractsCount": 0, "NextDiscardTime": 0},
+        "StoryContracts": {"CompletedContracts": []},
+        "StoryProgression": {"HighestCompletedStoryProgressionTaskId": 0, "ActiveTasks": []},
+        "Vehicles": {"Vehicles": [{"Id": 3, "CurrentCapacity": 4, "Reliability": 1}], "VehicleShards": []},
         "Profile": {"PlayerId": "p1", "PublicUid": "u1", "Name": "Brinmoor Freight", "WarehouseLevel": 1},
         "Headquarters": {"Icons": [], "Frames": []},
         "InAppProducts": {"Products": [{"Id": 1, "StoreId": "bucks.small"}, {"Id": 2, "StoreId": "bucks.large"}]},
         "Challenges": {"ActiveChallenges": []},
         "TransportPass": {"SeasonId": 1},
-        "LiveEvents": {}
+        "LiveEvents": {},
+        "City": {"CityHall": {"LastClaimTime": 0, "LastChangeTime": 0}, "Buildings": [], "RoadsString": ""}
     })";
     return std::make_shared<ServerData::CTransportUserInfoDto>(
         Platform::FromJson<ServerData::CTransportUserInfoDto>(json));

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "game/core/model/CModifiedDataHandler.h"
-#include "game/core/root/CPlayerData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
 #include "game/core/model/CServerHits.h"
+#include "game/core/root/CPlayerData.h"
 #include "tests/support/game/CTestGameServer.h"
 
 #include <gmock/gmock.h>

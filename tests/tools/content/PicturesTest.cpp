@@ -107,6 +107,19 @@ TEST_F(PicturesTest, TokensOfTheThemeStandForColours) {
     EXPECT_EQ(At(*SpriteOf("go"), {1, 1}), *Color::Parse("#2E9149"));
 }
 
+TEST_F(PicturesTest, APictureMarkedAsATextureStaysOutOfTheAtlas) {
+    run.File("dot.svg", Svg({10, 10}, R"(<circle cx="5" cy="5" r="5" fill="#F00"/>)"));
+    run.File("mask.svg", Svg({4, 16}, R"(<rect width="4" height="4" fill="#FF0000"/>)", R"(data-texture="true")"));
+    Import();
+    ASSERT_TRUE(assets.textures.contains("mask"));
+    EXPECT_FALSE(run.added.contains({"sprite", "mask"}));
+    const Pixels& mask = assets.textures.at("mask")->GetPixels();
+    ASSERT_EQ(mask.size, Int2(4, 16));
+    EXPECT_EQ(mask.At({1, 15}), *Color::Parse("#FF0000"));  // the top rows, which count from the bottom
+    EXPECT_EQ(mask.At({1, 0}).a, 0);
+    EXPECT_EQ(SpriteOf("dot")->GetTexture(), assets.textures.at("test.atlas"));
+}
+
 TEST_F(PicturesTest, MistakesNameTheirLine) {
     const struct {
         std::string svg;
@@ -118,6 +131,8 @@ TEST_F(PicturesTest, MistakesNameTheirLine) {
         {Svg({8, 8}, "", "data-border='1 2 3'"), 1, "expected 1 or 2 or 4 numbers"},
         {Svg({8, 8}, "", "data-border='4'"), 1, "nothing in the middle"},
         {Svg({8, 8}, "", "data-scale='0'"), 1, "more than 0"},
+        {Svg({8, 8}, "", "data-texture='yes'"), 1, "'true' or left out"},
+        {Svg({8, 8}, "", "data-texture='true' data-border='2'"), 1, "has no border"},
         {Svg({8, 8}, "<rect fill='${nothing}'/>"), 2, "no colour 'nothing'"},
         {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 9'/>", 1, "needs a width and a height"},
         {"just text", 1, "no <svg> element"},

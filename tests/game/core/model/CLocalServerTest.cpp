@@ -7,7 +7,7 @@
 #include "platform/scene/Stage.h"
 #include "server/CServer.h"
 #include "serverdata/protocol/CCipherSettings.h"
-#include "serverdata/protocol/messages/Vehicles.h"
+#include "serverdata/protocol/HitRegistration.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -21,20 +21,26 @@ namespace {
 using namespace std::chrono_literals;
 using namespace ServerData;
 
-/// A feature that only this test adds to the server, so that it can count what reaches it.
-std::atomic<int> repairsServed = 0;
-/// While it is set, a repair waits to be answered, so that a test can queue requests behind it.
-std::atomic<bool> holdRepairs = false;
+/// A request that the game never sends and no feature answers: the id of the administrators' watchdog, which only
+/// this test defines and answers, so that it can count what reaches the server.
+struct CCountedResponse : CResponse<EHit::AdminWatchdogResponse> {};
+struct CCountedRequest : CRequest<EHit::AdminWatchdogRequest, CCountedResponse> {};
+REGISTER_HIT(CCountedRequest);
+REGISTER_HIT(CCountedResponse);
 
-void AddRepairCounter(LocalServer::CHitHandlers& handlers) {
-    handlers.Add<CHitRepairVehicleRequest>([](LocalServer::CRequestContext&, const CHitRepairVehicleRequest&) {
-        while (holdRepairs)
+std::atomic<int> requestsServed = 0;
+/// While it is set, a counted request waits to be answered, so that a test can queue requests behind it.
+std::atomic<bool> holdRequests = false;
+
+void AddRequestCounter(LocalServer::CHitHandlers& handlers) {
+    handlers.Add<CCountedRequest>([](LocalServer::CRequestContext&, const CCountedRequest&) {
+        while (holdRequests)
             std::this_thread::sleep_for(1ms);
-        ++repairsServed;
-        return CHitRepairVehicleResponse();
+        ++requestsServed;
+        return CCountedResponse();
     });
 }
-REGISTER_HANDLERS(AddRepairCounter);
+REGISTER_HANDLERS(AddRequestCounter);
 
 /// The realtime database of the discovery, holding the record of the server that the test runs.
 class CDiscoveryRecord final : public OrvelEngine::IRealtimeDatabase {
@@ -59,7 +65,7 @@ private:
 class LocalServerTest : public testing::Test {
 protected:
     void SetUp() override {
-        repairsServed = 0;
+        requestsServed = 0;
         server = std::make_unique<LocalServer::CServer>(
             LocalServer::SServerOptions{.dataDir = folder / "server", .develop = true});
         running = std::async(std::launch::async, [this] { return server->Run(); });
@@ -107,10 +113,10 @@ protected:
                 [&events, name](EErrorState error) { events.push_back(fmt::format("{} {}", name, error)); }))
             .Go();
     }
-    void Repair(std::vector<std::string>& events, std::string name) {
-        hits.Hit(CHitRepairVehicleRequest(), false)
-            .SuccessCallback(Platform::Unowned(
-                [&events, name](const CHitRepairVehicleResponse&) { events.push_back(name + " ok"); }))
+    void Count(std::vector<std::string>& events, std::string name) {
+        hits.Hit(CCountedRequest(), false)
+            .SuccessCallback(
+                Platform::Unowned([&events, name](const CCountedResponse&) { events.push_back(name + " ok"); }))
             .ErrorCallback(Platform::Unowned(
                 [&events, name](EErrorState error) { events.push_back(fmt::format("{} {}", name, error)); }))
             .Go();
@@ -144,16 +150,16 @@ TEST_F(LocalServerTest, TheTokenIsRenewedFirstOnlyPastNineteenMinutes) {
 
 TEST_F(LocalServerTest, AServerErrorOnTheSecondOfThreeRequestsMeansTheThirdIsNeverSent) {
     std::vector<std::string> events;
-    holdRepairs = true;  // all three are queued before the first is answered, however busy the machine
-    Repair(events, "first");
+    holdRequests = true;  // all three are queued before the first is answered, however busy the machine
+    Count(events, "first");
     FailOnPurpose(events, "second");
-    Repair(events, "third");
-    holdRepairs = false;
+    Count(events, "third");
+    holdRequests = false;
     ASSERT_TRUE(PumpUntil([&] { return events.size() == 2; }));
     std::this_thread::sleep_for(100ms);
     hits.Update();
     EXPECT_THAT(events, testing::ElementsAre("first ok", "second InternalServerError"));
-    EXPECT_EQ(repairsServed, 1);
+    EXPECT_EQ(requestsServed, 1);
     EXPECT_EQ(hits.ServerClient()->QueueSize(), 0);
 }
 

@@ -1,6 +1,6 @@
 #include "serverdata/protocol/messages/Rewards.h"
-#include "tests/support/game/CPlayerDataFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
 namespace {

@@ -1,6 +1,6 @@
 #include "serverdata/protocol/messages/Purchases.h"
-#include "tests/support/game/CPlayerDataFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
 namespace {

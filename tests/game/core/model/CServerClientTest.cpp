@@ -4,9 +4,9 @@
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Vehicles.h"
-#include "tests/support/game/CTestGameServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/game/CTestGameServer.h"
 #include "tests/support/scene/StageTest.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "game/core/root/CPlayerDataProperties.h"
 
-#include "tests/support/game/CPlayerDataFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
 namespace {

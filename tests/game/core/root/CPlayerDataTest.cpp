@@ -1,7 +1,7 @@
 #include "platform/base/Value.h"
 #include "serverdata/protocol/dto/UserInfo.h"
-#include "tests/support/game/CPlayerDataFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
 namespace {

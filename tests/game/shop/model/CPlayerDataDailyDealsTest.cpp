@@ -2,8 +2,8 @@
 
 #include "game/core/model/CPlayerDataProgress.h"
 #include "platform/base/Json.h"
-#include "tests/support/game/CPlayerDataFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
 namespace {

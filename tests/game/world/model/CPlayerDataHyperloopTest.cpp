@@ -254,34 +254,23 @@ TEST(LocalHyperloop, ARoundIsPaidOnceAndTheServerKeepsWhatTheClientShows) {
     EXPECT_EQ(restarted.manager.RequestActivateHyperloop(false), EHyperloopErrorState::NotAvailable);
 }
 
-/// Sends a request as the client would, and says whether the server accepted it.
-template <class Request>
-bool Accepted(CLocalGame& game, Request request, int64_t clockOffset = 0) {
-    CBaseRequestData::Stamp(request);
-    request.ClientTime += clockOffset;
-    request.CommunicationToken = CBaseRequestData::Token();
-    const auto answer = game.Answer(*MakeHit(request));
-    const auto* response = answer->template As<typename Request::Response>();
-    return response && response->Error == EErrorState::Ok;
-}
-
 TEST(LocalHyperloop, TheServerRefusesWhatThePlayerCannotDo) {
     CLocalGame beginner;
     ASSERT_TRUE(beginner.IsConnected());
-    EXPECT_FALSE(Accepted(beginner, CHitActivateHyperloopRequest())) << "below its level";
+    EXPECT_FALSE(beginner.Accepts(CHitActivateHyperloopRequest())) << "below its level";
 
     CLocalGame game("level30");
     ASSERT_TRUE(game.IsConnected());
-    EXPECT_FALSE(Accepted(game, CHitClaimHyperloopRequest{.SkipHyperloop = true})) << "no train in the city";
-    EXPECT_FALSE(Accepted(game, CHitActivateHyperloopRequest(), 60)) << "a clock a minute off";
-    EXPECT_TRUE(Accepted(game, CHitActivateHyperloopRequest()));
-    EXPECT_FALSE(Accepted(game, CHitActivateHyperloopRequest())) << "in the city already";
-    EXPECT_FALSE(Accepted(game, CHitClaimHyperloopRequest())) << "the warehouse lacks the load";
-    EXPECT_TRUE(Accepted(game, CHitClaimHyperloopRequest{.SkipHyperloop = true}));
-    EXPECT_FALSE(Accepted(game, CHitClaimHyperloopRequest{.SkipHyperloop = true})) << "released already";
-    EXPECT_FALSE(Accepted(game, CHitActivateHyperloopRequest())) << "the cooldown runs";
+    EXPECT_FALSE(game.Accepts(CHitClaimHyperloopRequest{.SkipHyperloop = true})) << "no train in the city";
+    EXPECT_FALSE(game.Accepts(CHitActivateHyperloopRequest(), 60)) << "a clock a minute off";
+    EXPECT_TRUE(game.Accepts(CHitActivateHyperloopRequest()));
+    EXPECT_FALSE(game.Accepts(CHitActivateHyperloopRequest())) << "in the city already";
+    EXPECT_FALSE(game.Accepts(CHitClaimHyperloopRequest())) << "the warehouse lacks the load";
+    EXPECT_TRUE(game.Accepts(CHitClaimHyperloopRequest{.SkipHyperloop = true}));
+    EXPECT_FALSE(game.Accepts(CHitClaimHyperloopRequest{.SkipHyperloop = true})) << "released already";
+    EXPECT_FALSE(game.Accepts(CHitActivateHyperloopRequest())) << "the cooldown runs";
     game.EditState([](CTransportUserInfoDto& state) { state.Currencies->push_back({ECurrency::HardCurrency, 0}); });
-    EXPECT_FALSE(Accepted(game, CHitActivateHyperloopRequest{.IsSpeedUpped = true})) << "no hard currency";
+    EXPECT_FALSE(game.Accepts(CHitActivateHyperloopRequest{.IsSpeedUpped = true})) << "no hard currency";
 
     const auto state = game.Reconnect();
     EXPECT_EQ(state->Hyperloop->CompletedTaskCount, 0);

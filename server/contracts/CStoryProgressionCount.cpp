@@ -1,0 +1,76 @@
+#include "server/contracts/CStoryProgressionCount.h"
+
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/rules/CStoryProgressionRules.h"
+
+#include <algorithm>
+
+namespace LocalServer {
+namespace {
+
+using Rules = CStoryProgressionRules;
+
+CStoryProgressionDto& RecordOf(CTransportUserInfoDto& state) {
+    if (!state.StoryProgression)
+        state.StoryProgression = std::make_shared<CStoryProgressionDto>();
+    return *state.StoryProgression;
+}
+
+}  // namespace
+
+CStoryProgressionCount::CStoryProgressionCount(CPlayerSession& session)
+    : session(session), record(RecordOf(session.State())) {}
+
+CStoryProgressionTaskDto& CStoryProgressionCount::Task(EStoryProgressionTaskId id) {
+    const auto found = std::ranges::find(record.ActiveTasks, id, &CStoryProgressionTaskDto::Id);
+    if (found != record.ActiveTasks.end())
+        return *found;
+    return record.ActiveTasks.emplace_back(CStoryProgressionTaskDto{.Id = id});
+}
+
+void CStoryProgressionCount::Changed(const CStoryProgressionTaskDto& task) {
+    std::vector<CStoryProgressionTaskDto>& modified = session.Delta().ModifiedModifiedTasks.ModifiedTasks;
+    const auto found = std::ranges::find(modified, task.Id, &CStoryProgressionTaskDto::Id);
+    if (found != modified.end())
+        *found = task;
+    else
+        modified.push_back(task);
+}
+
+void CStoryProgressionCount::Add(EStoryProgressionRequirement requirement, int points) {
+    const Rules::Tasks goals = Rules::CountingGoals(record.HighestCompletedStoryProgressionTaskId, requirement);
+    for (auto goal = goals.rbegin(); goal != goals.rend(); ++goal) {
+        CStoryProgressionTaskDto& task = Task((*goal)->TaskId);
+        task.Progress = Rules::Added(**goal, task.Progress, points);
+        Changed(task);
+    }
+}
+
+void CStoryProgressionCount::FinishedStoryContract(EStoryContract story) {
+    Add(EStoryProgressionRequirement::CompleteStoryContract, 1);
+    const CConfigStaticStoryProgressionTask* goal = CConfigStatic::StoryProgression().GetStoryContractTask(story);
+    if (!goal || !Rules::NextGoal(record.HighestCompletedStoryProgressionTaskId))
+        return;
+    CStoryProgressionTaskDto& task = Task(goal->TaskId);
+    task.Progress = Rules::Stepped(*goal, task.Progress);
+    Changed(task);
+}
+
+void CStoryProgressionCount::FinishedCasualContractIn(ERegion region) {
+    Add(EStoryProgressionRequirement::CompleteCasualContract, 1);
+    if (session.State().Progress && region == session.State().Progress->HighestUnlockedRegion)
+        Add(EStoryProgressionRequirement::CompleteCasualContractInActualRegion, 1);
+    const Rules::Tasks goals =
+        Rules::CountingGoals(record.HighestCompletedStoryProgressionTaskId,
+                             EStoryProgressionRequirement::CompleteCasualContractInSpecificRegion);
+    for (auto goal = goals.rbegin(); goal != goals.rend(); ++goal) {
+        const auto* inRegion = (*goal)->Requirement->As<CStoryProgressionRequirementCasualContractInRegion>();
+        if (!inRegion || inRegion->Region != region)
+            continue;
+        CStoryProgressionTaskDto& task = Task((*goal)->TaskId);
+        task.Progress = Rules::Stepped(**goal, task.Progress);
+        Changed(task);
+    }
+}
+
+}  // namespace LocalServer

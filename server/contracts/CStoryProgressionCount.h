@@ -1,0 +1,28 @@
+/// The server's record of the story progression, counted with the client's gates: each handler that causes an event
+/// which a goal counts reports it here, and the goals it changed travel in the delta.
+#pragma once
+
+#include "server/player/CPlayerSession.h"
+
+namespace LocalServer {
+
+class CStoryProgressionCount {
+public:
+    explicit CStoryProgressionCount(CPlayerSession& session);
+
+    /// Points on every goal of the kind that counts now.
+    void Add(EStoryProgressionRequirement requirement, int points);
+    /// One step on the goal that asks for this story contract, unless the chain has ended.
+    void FinishedStoryContract(EStoryContract story);
+    void FinishedCasualContractIn(ERegion region);
+
+private:
+    CStoryProgressionTaskDto& Task(EStoryProgressionTaskId id);
+    /// Into the delta, once per goal.
+    void Changed(const CStoryProgressionTaskDto& task);
+
+    CPlayerSession& session;
+    CStoryProgressionDto& record;
+};
+
+}  // namespace LocalServer

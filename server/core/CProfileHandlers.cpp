@@ -1,0 +1,132 @@
+// The company's name and emblem, the emblems seen, the sign-in prompt, the custom flags, and buying soft currency
+// with hard.
+
+#include "platform/base/Enum.h"
+#include "server/CHitHandlers.h"
+#include "server/player/CPlayerSession.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/game/CConfigStaticHeadquarters.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/protocol/messages/Challenges.h"
+#include "serverdata/protocol/messages/City.h"
+#include "serverdata/protocol/messages/Profile.h"
+#include "serverdata/protocol/messages/Shop.h"
+
+#include <algorithm>
+
+namespace LocalServer {
+namespace {
+
+template <class Emblem, class Id>
+bool Owns(const std::vector<Emblem>& owned, Id id) {
+    return std::ranges::find(owned, id, &Emblem::Id) != owned.end();
+}
+
+template <class Emblem, class Id>
+void MarkSeen(std::vector<Emblem>& owned, const std::vector<Id>& seen) {
+    for (Emblem& emblem : owned)
+        if (std::ranges::find(seen, emblem.Id) != seen.end())
+            emblem.IsSeen = true;
+}
+
+CHitChangeCompanyNameResponse ChangeName(CRequestContext& context, const CHitChangeCompanyNameRequest& request) {
+    CPlayerSession session(context);
+    if (!CConfigStatic::Headquarters().IsCompanyNameValid(request.NewName))
+        return session.Refuse<CHitChangeCompanyNameResponse>(EErrorState::InternalHitError);
+    session.State().Profile->Name = request.NewName;
+    session.Save();
+    CHitChangeCompanyNameResponse response;
+    response.NewName = request.NewName;
+    return response;
+}
+
+CHitChangeCompanyIconResponse ChangeIcon(CRequestContext& context, const CHitChangeCompanyIconRequest& request) {
+    CPlayerSession session(context);
+    const CConfigStaticHeadquarters& headquarters = CConfigStatic::Headquarters();
+    const CHeadquartersDto& owned = *session.State().Headquarters;
+    // The defaults belong to everyone; every other emblem must have been won.
+    const bool iconAllowed =
+        Owns(owned.Icons, request.NewIcon) ||
+        std::ranges::find(headquarters.GetDefaultIcons(), request.NewIcon) != headquarters.GetDefaultIcons().end();
+    const bool frameAllowed = Owns(owned.Frames, request.NewIconFrame) ||
+                              std::ranges::find(headquarters.GetDefaultFrames(), request.NewIconFrame) !=
+                                  headquarters.GetDefaultFrames().end();
+    if (!iconAllowed || !frameAllowed)
+        return session.Refuse<CHitChangeCompanyIconResponse>(EErrorState::InternalHitError);
+    CPlayerDataProfileDto& profile = *session.State().Profile;
+    profile.CompanyIcon = request.NewIcon;
+    profile.CompanyIconFrame = request.NewIconFrame;
+    session.Save();
+    CHitChangeCompanyIconResponse response;
+    response.NewIcon = request.NewIcon;
+    response.NewFrame = request.NewIconFrame;
+    return response;
+}
+
+CHitHeadquartersSeenResponse HeadquartersSeen(CRequestContext& context, const CHitHeadquartersSeenRequest& request) {
+    CPlayerSession session(context);
+    CHeadquartersDto& owned = *session.State().Headquarters;
+    MarkSeen(owned.Icons, request.SeenIcons);
+    MarkSeen(owned.Frames, request.SeenFrames);
+    session.Save();
+    CHitHeadquartersSeenResponse response;
+    response.NewData = session.State().Headquarters;
+    return response;
+}
+
+CHitSignInRewardSeenAtResponse SignInPromptSeen(CRequestContext& context, const CHitSignInRewardSeenAtRequest&) {
+    CPlayerSession session(context);
+    const auto& contracts = session.State().Contracts;
+    CPlayerDataProfileDto& profile = *session.State().Profile;
+    profile.SaveProgressSeenAt = contracts ? contracts->CompletedContractsCount : 0;
+    session.Save();
+    CHitSignInRewardSeenAtResponse response;
+    response.SaveProgressSeenAt = profile.SaveProgressSeenAt;
+    return response;
+}
+
+CHitSetCustomPlayerDataResponse SetCustomData(CRequestContext& context, const CHitSetCustomPlayerDataRequest& request) {
+    CPlayerSession session(context);
+    if (request.Id == ECustomPlayerData::None || !Platform::IsDefined(request.Id))
+        return session.Refuse<CHitSetCustomPlayerDataResponse>(EErrorState::InternalHitError);
+    std::vector<CCustomPlayerDataDto>& entries = *session.State().CustomPlayerData;
+    const auto found = std::ranges::find(entries, request.Id, &CCustomPlayerDataDto::Id);
+    if (found != entries.end())
+        found->Value = request.Data;
+    else
+        entries.push_back({.Id = request.Id, .Value = request.Data});
+    session.Save();
+    CHitSetCustomPlayerDataResponse response;
+    response.Id = request.Id;
+    response.Data = request.Data;
+    return response;
+}
+
+CHitCurrencyExchangeResponse ExchangeCurrency(CRequestContext& context, const CHitCurrencyExchangeRequest& request) {
+    CPlayerSession session(context);
+    if (request.Amount <= 0)
+        return session.Refuse<CHitCurrencyExchangeResponse>(EErrorState::InternalHitError);
+    const int price = CConfigStatic::Rewards().GetExchangeHardCurrencyPrice(
+        request.Amount, session.State().Progress->HighestUnlockedRegion);
+    if (!session.Spend({ECurrency::HardCurrency, price}, ESpendCurrencySource::None) ||
+        !session.Credit({ECurrency::SoftCurrency, request.Amount}, ESpendCurrencySource::None))
+        return session.Refuse<CHitCurrencyExchangeResponse>(EErrorState::InternalHitError);
+    CHitCurrencyExchangeResponse response;
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+void AddProfileHandlers(CHitHandlers& handlers) {
+    handlers.Add<CHitChangeCompanyNameRequest>(ChangeName);
+    handlers.Add<CHitChangeCompanyIconRequest>(ChangeIcon);
+    handlers.Add<CHitHeadquartersSeenRequest>(HeadquartersSeen);
+    handlers.Add<CHitSignInRewardSeenAtRequest>(SignInPromptSeen);
+    handlers.Add<CHitSetCustomPlayerDataRequest>(SetCustomData);
+    handlers.Add<CHitCurrencyExchangeRequest>(ExchangeCurrency);
+}
+
+}  // namespace
+
+REGISTER_HANDLERS(AddProfileHandlers);
+
+}  // namespace LocalServer

@@ -1,0 +1,231 @@
+// Trips of the player's dispatchers: sending vehicles for material and to contracts, collecting what they fetched,
+// and ending trips at once for hard currency. Each record is replayed at its own time: trips that ended by then are
+// settled first, so the server's dispatchers run by the same clock as the client's.
+
+#include "server/dispatch/CTripContracts.h"
+#include "server/player/CPlayerSession.h"
+#include "server/production/CPlayerFacts.h"
+#include "server/production/CWarehouse.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/game/CConfigStaticDispatchers.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/world/CConfigStaticWorldBuildings.h"
+#include "serverdata/protocol/messages/Dispatch.h"
+#include "serverdata/rules/CDispatchTrips.h"
+
+#include <algorithm>
+
+namespace LocalServer {
+namespace {
+
+/// The remote configuration's price of an hour's speed-up, which the server does not vary.
+constexpr int speedUpHourPrice = 15;
+/// The least time left that a speed-up still pays for.
+constexpr int64_t latestSpeedUp = 2;
+
+CDispatcherItemDto* FindDispatcher(CTransportUserInfoDto& state, EDispatcher id) {
+    const auto found = std::ranges::find(*state.Dispatchers, id, &CDispatcherItemDto::Id);
+    return found != state.Dispatchers->end() ? &*found : nullptr;
+}
+
+const CVehicleItemDto* FindOwnedVehicle(const CTransportUserInfoDto& state, EVehicleId id) {
+    for (const CVehicleItemDto& vehicle : state.Vehicles->Vehicles)
+        if (vehicle.Id == id && vehicle.IsOwned)
+            return &vehicle;
+    return nullptr;
+}
+
+/// Expired, and the last trip is over too.
+bool IsGone(const CDispatcherItemDto& dispatcher, int64_t at) {
+    return dispatcher.ExpirationTime > 0 && at >= dispatcher.ExpirationTime && at >= dispatcher.CompletionTime;
+}
+
+void Clear(CDispatcherItemDto& dispatcher) {
+    dispatcher = {.Id = dispatcher.Id, .Status = EDispatcherStatus::Free, .ExpirationTime = dispatcher.ExpirationTime};
+}
+
+/// A contract trip that has ended by `at` has delivered: its load was booked when it left. A material trip waits
+/// for its load to be collected.
+void SettleTrips(CPlayerSession& session, int64_t at) {
+    for (CDispatcherItemDto& dispatcher : *session.State().Dispatchers)
+        if (dispatcher.Status == EDispatcherStatus::GoForContract && at >= dispatcher.CompletionTime) {
+            Clear(dispatcher);
+            session.ChangedDispatcher(dispatcher.Id);
+        }
+}
+
+/// The dispatcher and the vehicle of a new trip at `at`: both owned, the dispatcher free and not gone, the vehicle
+/// on no other trip and not worn out. Null when any of that fails.
+CDispatcherItemDto* ReadyToSend(CPlayerSession& session, EDispatcher id, EVehicleId vehicleId, int64_t at) {
+    CTransportUserInfoDto& state = session.State();
+    CDispatcherItemDto* dispatcher = FindDispatcher(state, id);
+    const CVehicleItemDto* vehicle = FindOwnedVehicle(state, vehicleId);
+    if (!dispatcher || !vehicle || dispatcher->Status != EDispatcherStatus::Free || IsGone(*dispatcher, at) ||
+        CDispatchTrips::IsWornOut(vehicle->Reliability))
+        return nullptr;
+    const bool onTrip = std::ranges::any_of(*state.Dispatchers, [&](const CDispatcherItemDto& other) {
+        return other.Status != EDispatcherStatus::Free && other.Vehicle == vehicleId;
+    });
+    return onTrip ? nullptr : dispatcher;
+}
+
+/// A site that a story's final reward opens stays shut until that story is finished.
+bool IsLocked(const CTransportUserInfoDto& state, EWorldBuildingId site) {
+    const CConfigStaticStoryContractItem* story =
+        CConfigStatic::StoryContracts().GetStoryContractWithFinalRewardAsWorldBuilding(site);
+    if (!story)
+        return false;
+    return !state.StoryContracts || std::ranges::find(state.StoryContracts->CompletedContracts, story->StoryContract) ==
+                                        state.StoryContracts->CompletedContracts.end();
+}
+
+ESpendMaterialSource SourceOf(EContractType contract) {
+    switch (contract) {
+    case EContractType::Story: return ESpendMaterialSource::DispatcherCollectStoryContract;
+    case EContractType::Casual: return ESpendMaterialSource::DispatcherCollectCasualContract;
+    case EContractType::Vip: return ESpendMaterialSource::DispatcherCollectVipContract;
+    case EContractType::League: return ESpendMaterialSource::DispatcherCollectLeagueContract;
+    case EContractType::None: break;
+    }
+    return ESpendMaterialSource::None;
+}
+
+CHitGoForMaterialResponse GoForMaterial(CRequestContext& context, const CHitGoForMaterialRequest& request) {
+    CPlayerSession session(context);
+    CTransportUserInfoDto& state = session.State();
+    for (const CGoForMaterialRecord& record : request.GoForMaterialRecords) {
+        const int64_t start = record.SendTime;
+        if (!CPlayerFacts::IsPlausible(session, start))
+            return session.Refuse<CHitGoForMaterialResponse>(EErrorState::InvalidTimeValidation);
+        SettleTrips(session, start);
+        const CConfigStaticWorldBuildingItem* building =
+            CConfigStatic::WorldBuildings().GetBuilding(record.TargetBuilding);
+        CDispatcherItemDto* dispatcher = ReadyToSend(session, record.Dispatcher, record.VehicleId, start);
+        if (!building || building->GeneratedMaterial == EMaterialId::None || IsLocked(state, building->Id) ||
+            !dispatcher ||
+            (building->AcceptedTransport & CConfigStatic::Vehicles().GetTransportType(record.VehicleId)) ==
+                ETransportType::None)
+            return session.Refuse<CHitGoForMaterialResponse>(EErrorState::InternalHitError);
+        const CVehicleItemDto& vehicle = *FindOwnedVehicle(state, record.VehicleId);
+        *dispatcher = {.Id = dispatcher->Id,
+                       .Status = EDispatcherStatus::GoForMaterial,
+                       .Material = building->GeneratedMaterial,
+                       .Vehicle = vehicle.Id,
+                       // A material trip always comes back full.
+                       .TransportedMaterialAmount = vehicle.CurrentCapacity,
+                       .StartTime = start,
+                       .CompletionTime = CDispatchTrips::MaterialTripCompletion(start, building->GeneratedMaterial,
+                                                                                vehicle.Id, CPlayerFacts::Level(state),
+                                                                                CPlayerFacts::Tutorial(state)),
+                       .ExpirationTime = dispatcher->ExpirationTime};
+        // TODO(vehicles): the trip's use and wear of the vehicle, by the vehicles' rule.
+        session.ChangedDispatcher(dispatcher->Id);
+    }
+    CHitGoForMaterialResponse response;
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+CHitGoForContractResponse GoForContract(CRequestContext& context, const CHitGoForContractRequest& request) {
+    CPlayerSession session(context);
+    CTransportUserInfoDto& state = session.State();
+    CStateTripContracts contracts(state);
+    CHitGoForContractResponse response;
+    for (const CGoForContractRecord& record : request.GoForContractRecords) {
+        const int64_t start = record.SendTime;
+        if (!CPlayerFacts::IsPlausible(session, start))
+            return session.Refuse<CHitGoForContractResponse>(EErrorState::InvalidTimeValidation);
+        SettleTrips(session, start);
+        const std::optional<ITripContracts::SContract> contract = contracts.Find(record.ContractId);
+        CDispatcherItemDto* dispatcher = ReadyToSend(session, record.Dispatcher, record.VehicleId, start);
+        if (!contract || contract->UnlockTime > start || contract->Remaining <= 0 || !dispatcher ||
+            session.Stock(contract->Material) <= 0)
+            return session.Refuse<CHitGoForContractResponse>(EErrorState::InternalHitError);
+        const CVehicleItemDto& vehicle = *FindOwnedVehicle(state, record.VehicleId);
+        const int load = CDispatchTrips::ContractTripLoad(contract->Remaining, session.Stock(contract->Material),
+                                                          vehicle.CurrentCapacity);
+        if (load <= 0 || !session.TakeMaterial({contract->Material, load}, SourceOf(contract->Type)))
+            return session.Refuse<CHitGoForContractResponse>(EErrorState::InternalHitError);
+        contracts.Book(record.ContractId, load);
+        *dispatcher = {.Id = dispatcher->Id,
+                       .Status = EDispatcherStatus::GoForContract,
+                       .Material = contract->Material,
+                       .Vehicle = vehicle.Id,
+                       .TransportedMaterialAmount = load,
+                       .ContractId = record.ContractId,
+                       .StartTime = start,
+                       .CompletionTime =
+                           CDispatchTrips::ContractTripCompletion(start, contract->TravelTime, vehicle.Id),
+                       .ExpirationTime = dispatcher->ExpirationTime};
+        // TODO(vehicles): the trip's use and wear of the vehicle, by the vehicles' rule.
+        session.ChangedDispatcher(dispatcher->Id);
+        response.GoForContractItems.push_back({*dispatcher, contract->Remaining - load});
+    }
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+/// The load of a material trip that has ended goes into the warehouse, when it fits.
+bool Collect(CPlayerSession& session, CDispatcherItemDto& dispatcher) {
+    const SMaterial load{dispatcher.Material, dispatcher.TransportedMaterialAmount};
+    if (!CWarehouse::HasRoomFor(session.State(), load.Value) ||
+        !session.AddMaterial(load, ESpendMaterialSource::DispatcherCollect))
+        return false;
+    Clear(dispatcher);
+    session.ChangedDispatcher(dispatcher.Id);
+    return true;
+}
+
+CHitDispatcherCollectMaterialResponse CollectMaterial(CRequestContext& context,
+                                                      const CHitDispatcherCollectMaterialRequest& request) {
+    CPlayerSession session(context);
+    CHitDispatcherCollectMaterialResponse response;
+    for (const CHitDispatcherCollectRecord& record : request.Records) {
+        if (!CPlayerFacts::IsPlausible(session, record.ClickTime))
+            return session.Refuse<CHitDispatcherCollectMaterialResponse>(EErrorState::InvalidTimeValidation);
+        SettleTrips(session, record.ClickTime);
+        CDispatcherItemDto* dispatcher = FindDispatcher(session.State(), record.Dispatcher);
+        if (!dispatcher || dispatcher->Status != EDispatcherStatus::GoForMaterial ||
+            record.ClickTime < dispatcher->CompletionTime || !Collect(session, *dispatcher))
+            return session.Refuse<CHitDispatcherCollectMaterialResponse>(EErrorState::InternalHitError);
+        response.Dispatchers.push_back(*dispatcher);
+    }
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+CHitDispatcherSpeedupResponse SpeedUp(CRequestContext& context, const CHitDispatcherSpeedupRequest& request) {
+    CPlayerSession session(context);
+    for (const CHitDispatcherSpeedupRecord& record : request.SpeedupRecords) {
+        const int64_t click = record.SpeedupClickTime;
+        if (!CPlayerFacts::IsPlausible(session, click))
+            return session.Refuse<CHitDispatcherSpeedupResponse>(EErrorState::InvalidTimeValidation);
+        SettleTrips(session, click);
+        CDispatcherItemDto* dispatcher = FindDispatcher(session.State(), record.Dispatcher);
+        if (!dispatcher || dispatcher->Status == EDispatcherStatus::Free ||
+            dispatcher->CompletionTime - click < latestSpeedUp)
+            return session.Refuse<CHitDispatcherSpeedupResponse>(EErrorState::InternalHitError);
+        const int price =
+            CConfigStaticDispatchers::DispatcherSpeedupPrice(dispatcher->CompletionTime - click, speedUpHourPrice);
+        const bool ended = dispatcher->Status == EDispatcherStatus::GoForMaterial
+                               ? Collect(session, *dispatcher)
+                               : (Clear(*dispatcher), session.ChangedDispatcher(dispatcher->Id), true);
+        if (!ended || !session.Spend({ECurrency::HardCurrency, price}, ESpendCurrencySource::None))
+            return session.Refuse<CHitDispatcherSpeedupResponse>(EErrorState::InternalHitError);
+    }
+    CHitDispatcherSpeedupResponse response;
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+void AddDispatchHandlers(CHitHandlers& handlers) {
+    handlers.Add<CHitGoForMaterialRequest>(GoForMaterial);
+    handlers.Add<CHitGoForContractRequest>(GoForContract);
+    handlers.Add<CHitDispatcherCollectMaterialRequest>(CollectMaterial);
+    handlers.Add<CHitDispatcherSpeedupRequest>(SpeedUp);
+}
+REGISTER_HANDLERS(AddDispatchHandlers);
+
+}  // namespace
+}  // namespace LocalServer

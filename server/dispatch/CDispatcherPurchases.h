@@ -1,0 +1,22 @@
+/// What buying a dispatcher does on the server: the shop's products whose first reward names dispatchers grant them,
+/// adding to the time that a time-limited one still has. The purchase's own handler calls this once it has taken the
+/// payment or the receipt.
+#pragma once
+
+#include "server/player/CPlayerSession.h"
+
+namespace LocalServer {
+
+struct CDispatcherPurchases {
+    /// Whether the product grants dispatchers at all.
+    static bool GrantsDispatchers(EProductId product);
+    /// Pays a product that the shop sells for hard currency or an advert, and grants it. False, with nothing changed
+    /// in the session's state, for a product of neither kind, one whose dispatchers the player cannot have yet, or
+    /// one that is not paid.
+    [[nodiscard]] static bool BuyForInternalCurrency(CPlayerSession& session, EProductId product);
+    /// Grants the dispatchers of a product that is paid already. False, granting nothing, when the player cannot have
+    /// them yet.
+    [[nodiscard]] static bool Grant(CPlayerSession& session, EProductId product);
+};
+
+}  // namespace LocalServer

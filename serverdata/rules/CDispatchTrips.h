@@ -1,0 +1,27 @@
+/// How long a dispatcher's trip lasts and what it carries, as client and server both reckon them. The client predicts
+/// every trip and the server books it, so both must reach the same second and the same load.
+#pragma once
+
+#include "serverdata/config/ids/Materials.h"
+#include "serverdata/config/ids/Tutorials.h"
+#include "serverdata/config/ids/Vehicles.h"
+
+#include <cstdint>
+
+namespace ServerData {
+
+struct CDispatchTrips {
+    /// The end of a trip to a contract whose one trip takes `contractTravelTime` seconds before the vehicle's speed.
+    static int64_t ContractTripCompletion(int64_t start, int64_t contractTravelTime, EVehicleId vehicle);
+    /// The end of a trip that fetches the material from the world building that yields it. A beginner's trip is
+    /// shorter. Throws when no world building yields the material.
+    static int64_t MaterialTripCompletion(int64_t start, EMaterialId material, EVehicleId vehicle, int playerLevel,
+                                          ETutorialState tutorialState);
+    /// What a trip to a contract carries: what the contract still misses, at most what the warehouse holds and the
+    /// vehicle takes, and never below 0.
+    static int ContractTripLoad(int missing, int inWarehouse, int vehicleCapacity);
+    /// A vehicle worn this far goes on no trip until it is repaired; one trip wears it by a hundredth.
+    static bool IsWornOut(double reliability) { return reliability < 0.005; }
+};
+
+}  // namespace ServerData

@@ -1,0 +1,62 @@
+#include "serverdata/rules/CStoryProgressionRules.h"
+
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+
+#include <limits>
+
+namespace ServerData {
+
+namespace {
+
+const CConfigStaticStoryProgression& Chain() {
+    return CConfigStatic::StoryProgression();
+}
+
+bool IsKnown(EStoryProgressionTaskId id) {
+    return id == EStoryProgressionTaskId::None || Chain().GetTask(id);
+}
+
+}  // namespace
+
+auto CStoryProgressionRules::NextGoal(EStoryProgressionTaskId claimed) -> const Task* {
+    return IsKnown(claimed) ? Chain().GetNextTask(claimed) : nullptr;
+}
+
+EStoryProgressionTaskId CStoryProgressionRules::CurrentGoal(EStoryProgressionTaskId claimed) {
+    if (const Task* next = NextGoal(claimed))
+        return next->TaskId;
+    if (claimed == EStoryProgressionTaskId::None)
+        return EStoryProgressionTaskId::None;
+    const ERegion region = Chain().GetTaskRegion(claimed);
+    if (region == ERegion::None)
+        return EStoryProgressionTaskId::None;
+    const ERegion following = CConfigStatic::Regions().GetNextRegion(region);
+    return following == ERegion::None ? EStoryProgressionTaskId::None : Chain().GetFirstTaskForRegion(following);
+}
+
+auto CStoryProgressionRules::CountingGoals(EStoryProgressionTaskId claimed, EStoryProgressionRequirement requirement)
+    -> Tasks {
+    const Task* next = NextGoal(claimed);
+    return next ? Chain().GetCompletableTasksWithRequirement(next->TaskId, requirement) : Tasks{};
+}
+
+auto CStoryProgressionRules::CountingGoalsFromClaimed(EStoryProgressionTaskId claimed,
+                                                      EStoryProgressionRequirement requirement) -> Tasks {
+    if (!IsKnown(claimed))
+        return {};
+    return Chain().GetCompletableTasksWithRequirement(claimed, requirement);
+}
+
+int CStoryProgressionRules::Added(const Task& goal, int progress, int points) {
+    if (progress >= Target(goal) || points <= 0)
+        return progress;
+    const int64_t sum = int64_t{progress} + points;
+    return static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
+int CStoryProgressionRules::Stepped(const Task& goal, int progress) {
+    return progress >= Target(goal) ? progress : progress + 1;
+}
+
+}  // namespace ServerData

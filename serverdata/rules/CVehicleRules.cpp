@@ -1,0 +1,28 @@
+#include "serverdata/rules/CVehicleRules.h"
+
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/vehicles/CConfigStaticMerging.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
+
+namespace ServerData {
+
+int64_t CVehicleRules::MergingDuration(int stars, int workshopLevel) {
+    const double multiplier = CConfigStaticMergingBase::GetMergingSpeedMultiplier(workshopLevel);
+    return int64_t(double(CConfigStatic::Merging().GetMergingDuration(stars)) / multiplier);
+}
+
+double CVehicleRules::ReliabilityAfterTrip(double reliability, int stars, ERegion vehicleRegion,
+                                           bool isGoingForMaterial, EContractType contractType, int playerLevel) {
+    if (playerLevel < CConfigStaticVehicleReliability::VehicleReliabilityUnlockLevel())
+        return reliability;
+    const double loss = CConfigStaticVehicleReliability::GetReliabilityDecreaseAmountPerTrip(
+        vehicleRegion, isGoingForMaterial, contractType);
+    return CConfigStatic::VehicleEvolution().GetDecreasedReliability(reliability, stars, loss);
+}
+
+int CVehicleRules::UsesAfterTrip(int uses, int playerLevel) {
+    return playerLevel >= CConfigStaticVehicleReliability::VehicleReliabilityUnlockLevel() ? uses + 1 : uses;
+}
+
+}  // namespace ServerData

@@ -1,0 +1,265 @@
+/// The city manager against the real local server: each action is predicted, answered, and found again after a
+/// restart, with the consistency walk silent all along.
+#include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/model/CPlayerDataOwnedLandForSale.h"
+#include "game/core/model/CModifiedDataHandler.h"
+#include "game/core/root/CPlayerData.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataCustomFlags.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/root/CPlayerDataProperties.h"
+#include "game/core/model/CPlayerDataToRequestManager.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCity.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
+#include "serverdata/config/city/CConfigStaticCityHall.h"
+#include "serverdata/rules/CCityGround.h"
+#include "tests/support/game/CLocalGame.h"
+#include "tests/support/game/CPlayerDataFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Brinmoor::Testing {
+namespace {
+
+using namespace ServerData;
+
+/// The warehouse as far as the city needs it.
+struct CFakeStock final : IMaterialsStock {
+    int GetMaterialAmount(EMaterialId material) const override {
+        const auto found = stock.find(material);
+        return found == stock.end() ? 0 : found->second;
+    }
+    void AddMaterial(EMaterialId material, int amount, CParticleSource) override { stock[material] += amount; }
+    void RequestBuyMaterialForHc(EMaterialId, int) override {}
+
+    std::map<EMaterialId, int> stock;
+};
+
+/// The income's other inputs, as the snapshot has them.
+struct CSnapshotIncome final : ICityHallIncomeInputs {
+    explicit CSnapshotIncome(const CTransportUserInfoDto& snapshot)
+        : vehicles(static_cast<int>(std::ranges::count_if(snapshot.Vehicles->Vehicles, &CVehicleItemDto::IsOwned))),
+          league(snapshot.League ? snapshot.League->CurrentLeague : ELeague::None) {}
+    int VehicleCount() const override { return vehicles; }
+    bool IsPremiumTransportPassEnabled() const override { return false; }
+    ELeague CurrentLeague() const override { return league; }
+
+    int vehicles;
+    ELeague league;
+};
+
+class CityAgainstTheServer {
+public:
+    explicit CityAgainstTheServer(CLocalGame& game)
+        : game(game),
+          snapshot(game.Snapshot()),
+          playerData(snapshot),
+          cityData(playerData.City()),
+          landData(playerData.OwnedLandForSale()),
+          income(*snapshot) {
+        for (const CMaterialItemDto& material : *snapshot->Materials)
+            stock.stock[material.Id] = material.Amount;
+        CServerHits& hits = game.Hits();
+        progress.Construct(hits, currencies, modifiedData, nullptr, &peers, nullptr, nullptr);
+        currencies.Construct(hits, modifiedData, progress, &peers, &peers);
+        customFlags.Construct(hits);
+        toRequest.Construct(hits, peers, nullptr);
+        modifiedData.Construct(currencies, toRequest, {.city = &city});
+        city.Construct({.hits = hits,
+                        .modifiedData = modifiedData,
+                        .currencies = currencies,
+                        .progress = progress,
+                        .customFlags = customFlags,
+                        .timer = screens,
+                        .materials = &stock,
+                        .cityHallInputs = &income,
+                        .challenges = &peers,
+                        .storyProgression = &peers});
+        land.Construct(hits, modifiedData, currencies, &stock);
+        game.Settle();
+        city.Initialize();
+    }
+
+    /// Lets every request be answered, then walks the whole city and the wallet.
+    void ExpectConsistent() {
+        ASSERT_TRUE(game.Settle());
+        EXPECT_TRUE(cityData.IsConsistent(false, true));
+        EXPECT_TRUE(landData.IsConsistent(false, true));
+        EXPECT_TRUE(CPlayerDataProperties::ValidateObject(playerData, false, true));
+    }
+
+    /// Takes the snapshot of a new connection as the server's copies: the client's prediction must hold up.
+    void ExpectSameAfterReconnect() {
+        const std::shared_ptr<CTransportUserInfoDto> again = game.Reconnect();
+        ASSERT_NE(again, nullptr);
+        CModifiedDataDto delta;
+        for (const CPlayerDataBuildingDto& building : again->City->Buildings)
+            delta.Buildings.push_back({static_cast<int>(again->City->Buildings.size()), building});
+        delta.CityHall = again->City->CityHall;
+        city.Sync(delta, EPlayerDataType::Remote);
+        city.UpdateServerRoads(again->City->RoadsString);
+        currencies.SyncCurrencies(*again->Currencies, {});
+        land.Sync(static_cast<int>(again->OwnedLandForSale->size()));
+        EXPECT_TRUE(cityData.IsConsistent(false, true));
+        EXPECT_TRUE(CPlayerDataProperties::ValidateObject(playerData, false, true));
+        for (const CMaterialItemDto& material : *again->Materials)
+            EXPECT_EQ(stock.GetMaterialAmount(material.Id), material.Amount) << static_cast<int>(material.Id);
+    }
+
+    /// The ground as the player's city stands on it now.
+    CCityGround Ground() const {
+        std::vector<SInt2> roads(city.Roads().begin(), city.Roads().end());
+        CCityGround ground(landData.Lands.Collection, roads);
+        for (const auto& decorator : city.BuildingsList())
+            if (!decorator->IsInStash())
+                ground.Occupy(decorator->Building->Position2D.LocalValue, decorator->Building->Size());
+        return ground;
+    }
+
+    int Balance(ECurrency currency) const { return currencies.GetCurrencyAmount(currency, EPlayerDataType::Local); }
+
+    CLocalGame& game;
+    std::shared_ptr<CTransportUserInfoDto> snapshot;
+    CPlayerData playerData;
+    CPlayerDataCity& cityData;
+    CPlayerDataOwnedLandForSale& landData;
+    CRecordingPeers peers;
+    CFakeRewardScreens screens;
+    CFakeStock stock;
+    CSnapshotIncome income;
+    CPlayerDataProgressManager progress{playerData.Progress()};
+    CPlayerDataCurrencyManager currencies{playerData.Currencies()};
+    CPlayerDataCustomFlagsManager customFlags{playerData.CustomData()};
+    CPlayerDataToRequestManager toRequest;
+    CModifiedDataHandler modifiedData;
+    CPlayerDataCityManager city{cityData};
+    CPlayerDataOwnedLandForSaleManager land{landData};
+};
+
+/// An economy building that the level allows one more of, that posts mail, and that the wallet pays for.
+const CConfigStaticCityBuildingItem* AffordableMailBuilding(const CityAgainstTheServer& player, int level) {
+    for (const CConfigStaticCityBuildingItem* kind : CConfigStatic::CityBuildings().GetAllBuildings()) {
+        const CConfigStaticCityBuildingUpgradeItem* first = kind->GetUpgradeConfigForLevel(1);
+        if (kind->Type == ECityBuildingType::Economy && first &&
+            first->GetReward(EBuildingReward::PostalPackage).id != EBuildingReward::None &&
+            player.city.GetBuildingBuiltCount(kind->Id) <
+                CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(kind->Id, level) &&
+            kind->Price.SoftCurrency <= player.Balance(ECurrency::SoftCurrency) &&
+            kind->Price.HardCurrency <= player.Balance(ECurrency::HardCurrency))
+            return kind;
+    }
+    return nullptr;
+}
+
+TEST(CityAgainstTheServer, PlaceABuildingCollectItsMailAndTheCityHallThenStashIt) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    auto player = std::make_unique<CityAgainstTheServer>(game);
+    player->ExpectConsistent();
+    const int population = player->city.Population();
+
+    const CConfigStaticCityBuildingItem* kind = AffordableMailBuilding(*player, 1);
+    ASSERT_NE(kind, nullptr);
+    const std::optional<SInt2> place = player->Ground().FindPlace(kind->Size, {0, -20}, true);
+    ASSERT_TRUE(place);
+    const int coins = player->Balance(ECurrency::SoftCurrency);
+    const int uid = player->city.BuildBuilding(kind->Id, ECityBuildingVariant::A, *place, EBuildingRotation::_0,
+                                               player->Ground().IsConnectedToHighway(*place, kind->Size));
+    EXPECT_EQ(player->Balance(ECurrency::SoftCurrency), coins - kind->Price.SoftCurrency);
+    EXPECT_GT(player->city.Population(), population);
+    player->ExpectConsistent();
+    ASSERT_NE(player->city.GetBuilding(uid), nullptr);
+    EXPECT_TRUE(player->city.GetBuilding(uid)->Building->IsConnectedToHighway.ServerValue);
+    player->ExpectSameAfterReconnect();
+
+    // A day later the game starts again, and the building's mail and the city hall's coins wait.
+    game.PassTime(CConfigStaticCityHall::DailyIncomeTime);
+    ASSERT_NE(game.Reconnect(), nullptr);
+    player = std::make_unique<CityAgainstTheServer>(game);
+    player->ExpectConsistent();
+    CPlayerDataBuilding& building = *player->city.GetBuilding(uid)->Building;
+    const int capacity = CCityBuildingRules::Reward(building.Local(), EBuildingReward::PostalPackageCapacity);
+    const int mail = std::min(capacity, building.GetBonusTemporary(EBuildingReward::PostalPackage, player->city.Now()));
+    ASSERT_GT(mail, 0);
+    const int mailBefore = player->stock.GetMaterialAmount(EMaterialId::Mail);
+    player->city.ClaimPackage(uid, mail);
+    EXPECT_EQ(player->stock.GetMaterialAmount(EMaterialId::Mail), mailBefore + mail);
+    player->ExpectConsistent();
+
+    const int due = player->city.GetCityHallRewardApproximation();
+    ASSERT_GT(due, 0);
+    const int coinsBeforeClaim = player->Balance(ECurrency::SoftCurrency);
+    player->city.ClaimCityHall(false);
+    EXPECT_EQ(player->Balance(ECurrency::SoftCurrency), coinsBeforeClaim + due);
+    EXPECT_TRUE(player->city.CityHall().SeriesAd.LocalValue);
+    player->ExpectConsistent();
+
+    player->city.AddBuildingToStash(uid);
+    EXPECT_TRUE(building.IsInStash.LocalValue);
+    EXPECT_EQ(player->city.Population(), population);
+    player->ExpectConsistent();
+
+    player->ExpectSameAfterReconnect();
+}
+
+TEST(CityAgainstTheServer, UpgradeTheHeadquartersAndClaimItOnceItIsDone) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    CityAgainstTheServer player(game);
+    player.ExpectConsistent();
+    CPlayerDataBuildingDecorator* headquarters = player.city.GetBuilding(ECityBuildingId::Headquarters);
+    ASSERT_NE(headquarters, nullptr);
+    const int uid = headquarters->Building->BuildingId;
+    ASSERT_TRUE(player.city.CanUpgradeBuilding(uid, false));
+
+    ASSERT_TRUE(player.city.RequestUpgradeBuilding(uid, false));
+    EXPECT_TRUE(headquarters->IsUpgradeRunning());
+    EXPECT_EQ(player.city.GetCurrentlyUpgradingBuildingsCount(), 1);
+    player.ExpectConsistent();
+
+    // Claimed too early it is not ready, and nothing is sent.
+    player.city.ClaimBuildingUpgrade(uid);
+    EXPECT_EQ(headquarters->Building->Level.LocalValue, 1);
+
+    game.PassTime(player.city.GetUpgradeTime(ECityBuildingId::Headquarters, 2) + 1);
+    ASSERT_TRUE(game.Settle());
+    ASSERT_TRUE(headquarters->IsReadyForLevelUp());
+    player.city.ClaimBuildingUpgrade(uid);
+    EXPECT_EQ(headquarters->Building->Level.LocalValue, 2);
+    EXPECT_EQ(player.city.GetCurrentlyUpgradingBuildingsCount(), 0);
+    player.ExpectConsistent();
+    EXPECT_EQ(player.progress.AllBuildingUpgradesCount(), 1);
+
+    player.ExpectSameAfterReconnect();
+}
+
+TEST(CityAgainstTheServer, ARoadIsLaidAndTakenUpAgain) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    CityAgainstTheServer player(game);
+    const CCityGround ground = player.Ground();
+    std::optional<SInt2> free;
+    for (const SInt2 road : player.city.Roads())
+        for (const SInt2 step : {SInt2{1, 0}, SInt2{-1, 0}, SInt2{0, 1}, SInt2{0, -1}})
+            if (!free && ground.IsFree(road + step))
+                free = road + step;
+    ASSERT_TRUE(free);
+    const size_t roads = player.city.Roads().size();
+    const std::string cell = WriteRoads(std::vector<SInt2>{*free});
+
+    player.city.UpdateLocalRoads(cell, "");
+    EXPECT_EQ(player.city.Roads().size(), roads + 1);
+    player.ExpectConsistent();
+    player.ExpectSameAfterReconnect();
+
+    CityAgainstTheServer again(game);
+    again.city.UpdateLocalRoads("", cell);
+    EXPECT_EQ(again.city.Roads().size(), roads);
+    again.ExpectConsistent();
+    again.ExpectSameAfterReconnect();
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing

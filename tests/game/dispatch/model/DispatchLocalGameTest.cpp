@@ -1,0 +1,185 @@
+/// The dispatchers against the real local server: what the client predicts is what the server keeps, also across a
+/// restart.
+#include "serverdata/protocol/CBaseRequestData.h"
+#include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/messages/Dispatch.h"
+#include "tests/game/dispatch/model/CDispatchWorld.h"
+
+#include <gmock/gmock.h>
+
+namespace Brinmoor::Testing {
+namespace {
+
+using namespace ServerData;
+
+/// A rail vehicle of the first region, and a plane that carries most.
+constexpr EVehicleId train = EVehicleId::PereMarquette1225;
+constexpr EVehicleId plane = EVehicleId::A300;
+
+std::string ContractFor(const CTransportUserInfoDto& snapshot, EMaterialId material) {
+    for (const CContractItemDto& contract : snapshot.Contracts->Contracts)
+        if (contract.MaterialToTransport == material)
+            return contract.Id;
+    return {};
+}
+
+CHitGoForMaterialRequest FetchCoal(int64_t at) {
+    CHitGoForMaterialRequest request;
+    request.GoForMaterialRecords.push_back({.VehicleId = EVehicleId::Calypso,
+                                            .TargetBuilding = EWorldBuildingId::CoalMine,
+                                            .Dispatcher = EDispatcher::John,
+                                            .SendTime = at});
+    return request;
+}
+
+CHitDispatcherCollectMaterialRequest Collect(EDispatcher dispatcher, int64_t at) {
+    CHitDispatcherCollectMaterialRequest request;
+    request.Records.push_back({dispatcher, at});
+    return request;
+}
+
+/// A request answered by the server at once, outside the client's queue.
+template <class Request>
+typename Request::Response Answer(CLocalGame& game, Request request) {
+    CBaseRequestData::Stamp(request);
+    request.LoadToken();
+    const std::shared_ptr<CAnyHit> answer = game.Answer(*MakeHit(request));
+    return *answer->As<typename Request::Response>();
+}
+
+TEST(DispatchLocalGame, AContractTripTakesWhatTheWarehouseHoldsWhenItHoldsLessThanTheContractNeeds) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    const std::string contract = ContractFor(*game.Snapshot(), EMaterialId::Coal);
+    ASSERT_FALSE(contract.empty());
+    {
+        CDispatchWorld world(game);
+        world.Initialize();
+        ASSERT_EQ(world.production.materials.GetAmount(EMaterialId::Coal), 12);
+        ASSERT_EQ(world.contracts.GetMaterialMissingForContract(contract), 30);
+        CPlayerDataDispatcherDecorator* sent = nullptr;
+        EXPECT_EQ(world.dispatchers.DispatchVehicleWithMaterial(plane, EMaterialId::Coal, contract, &sent),
+                  EDispatcherErrorState::EverythingOk);
+        ASSERT_NE(sent, nullptr);
+        EXPECT_EQ(sent->Data().TransportedMaterialAmount.LocalValue, 12);
+        EXPECT_EQ(world.production.materials.GetAmount(EMaterialId::Coal), 0);
+        EXPECT_EQ(world.contracts.GetMaterialMissingForContract(contract), 18);
+        EXPECT_EQ(world.dispatchers.DispatchVehicleWithMaterial(train, EMaterialId::Coal, contract),
+                  EDispatcherErrorState::NotEnoughPlayerMaterial);
+        ASSERT_TRUE(world.production.Settle());
+        EXPECT_TRUE(world.IsConsistent());
+        EXPECT_THAT(world.production.peers.errors, testing::IsEmpty());
+    }
+
+    const auto snapshot = game.Reconnect();
+    ASSERT_NE(snapshot, nullptr);
+    CDispatchWorld world(game);
+    world.Initialize();
+    EXPECT_EQ(world.production.materials.GetAmount(EMaterialId::Coal), 0);
+    EXPECT_EQ(world.contracts.GetMaterialMissingForContract(contract), 18);
+    ASSERT_EQ(world.dispatchers.GetBusyDispatchers().size(), 1u);
+    const CDispatcherItem& trip = world.dispatchers.GetBusyDispatchers().front()->Data();
+    EXPECT_EQ(trip.ContractId.LocalValue, contract);
+    EXPECT_EQ(trip.TransportedMaterialAmount.LocalValue, 12);
+    EXPECT_EQ(world.vehicles.State(plane), EFakeVehicleState::InProgress);
+    EXPECT_TRUE(world.IsConsistent());
+}
+
+TEST(DispatchLocalGame, AMaterialTripThatEndsWhileTheGameIsClosedWaitsForCollectionAndNeedsTheRoom) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    int load = 0;
+    {
+        CDispatchWorld world(game);
+        world.Initialize();
+        CPlayerDataDispatcherDecorator* sent = nullptr;
+        ASSERT_EQ(world.dispatchers.DispatchVehicleForMaterial(train, EMaterialId::Coal, &sent),
+                  EDispatcherErrorState::EverythingOk);
+        load = sent->Data().TransportedMaterialAmount.LocalValue;
+        EXPECT_EQ(load, 8);
+        EXPECT_GT(sent->Data().CompletionTime.LocalValue, world.dispatchers.Now());
+        ASSERT_TRUE(world.production.Settle());
+        EXPECT_TRUE(world.IsConsistent());
+    }
+
+    game.PassTime(3600);
+    ASSERT_NE(game.Reconnect(), nullptr);
+    {
+        CDispatchWorld world(game);
+        world.Initialize();
+        ASSERT_EQ(world.dispatchers.DispatchersToCollectCount(), 1);
+        EXPECT_EQ(world.dispatchers.GetDispatchersWaitingToCollectMaterial().front()->AssignedVehicle(), train);
+        EXPECT_EQ(world.vehicles.State(train), EFakeVehicleState::Collect);
+        EXPECT_EQ(world.production.materials.GetAmount(EMaterialId::Coal), 12);
+        EXPECT_EQ(world.dispatchers.GetMaterialOnTheWay(EMaterialId::Coal), load);
+        EXPECT_TRUE(world.IsConsistent());
+    }
+
+    // The warehouse fills by play, a ship's load at a time, while the train's load still fits.
+    int total = 0;
+    int capacity = 0;
+    {
+        CDispatchWorld world(game);
+        total = world.production.materials.GetTotalMaterialsAmount();
+        capacity = world.production.materials.WarehouseMaxCapacity();
+    }
+    for (; total + 8 + load <= capacity; total += 8) {
+        const int64_t start = CServerData::UnixTimestamp();
+        const int64_t end = CDispatchTrips::MaterialTripCompletion(start, EMaterialId::Coal, EVehicleId::Calypso, 5,
+                                                                   ETutorialState::Done);
+        ASSERT_EQ(Answer(game, FetchCoal(start)).Error, EErrorState::Ok);
+        game.PassTime(end - start);
+        ASSERT_EQ(Answer(game, Collect(EDispatcher::John, CServerData::UnixTimestamp())).Error, EErrorState::Ok);
+    }
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CDispatchWorld world(game);
+    world.Initialize();
+    const int room = world.production.materials.GetWarehouseSpaceLeft();
+    // The last units are bought, which can make the room odd.
+    ASSERT_GE(room, load);
+    ASSERT_EQ(world.production.materials.RequestBuyMaterialForHc(EMaterialId::Coal, room - load + 1, {}, false, {}),
+              EMaterialsErrorState::EverythingOk);
+    EXPECT_EQ(world.production.materials.GetWarehouseSpaceLeft(), load - 1);
+    CPlayerDataDispatcherDecorator& waiting = *world.dispatchers.GetDispatchersWaitingToCollectMaterial().front();
+    const int coal = world.production.materials.GetAmount(EMaterialId::Coal);
+    EXPECT_EQ(world.dispatchers.CollectMaterial(waiting), EDispatcherErrorState::WarehouseFull);
+    EXPECT_EQ(world.production.materials.GetAmount(EMaterialId::Coal), coal);
+    EXPECT_EQ(world.dispatchers.DispatchersToCollectCount(), 1);
+    ASSERT_TRUE(world.production.Settle());
+    EXPECT_TRUE(world.IsConsistent());
+    EXPECT_THAT(world.production.peers.errors, testing::IsEmpty());
+
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CDispatchWorld again(game);
+    again.Initialize();
+    EXPECT_EQ(again.dispatchers.DispatchersToCollectCount(), 1);
+    EXPECT_EQ(again.production.materials.GetAmount(EMaterialId::Coal), coal);
+    EXPECT_EQ(again.production.materials.GetWarehouseSpaceLeft(), load - 1);
+    EXPECT_TRUE(again.IsConsistent());
+}
+
+TEST(DispatchLocalGame, TripsSentTogetherTravelAsOneRequestAndAreBookedEach) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    {
+        CDispatchWorld world(game);
+        world.Initialize();
+        EXPECT_EQ(world.dispatchers.DispatchVehicleForMaterial(train, EMaterialId::Coal),
+                  EDispatcherErrorState::EverythingOk);
+        EXPECT_EQ(world.dispatchers.DispatchVehicleForMaterial(EVehicleId::Petercar351, EMaterialId::Coal),
+                  EDispatcherErrorState::EverythingOk);
+        EXPECT_EQ(world.dispatchers.BusyDispatchersCount(), 2);
+        ASSERT_TRUE(world.production.Settle());
+        EXPECT_TRUE(world.IsConsistent());
+        EXPECT_THAT(world.production.peers.errors, testing::IsEmpty());
+    }
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CDispatchWorld world(game);
+    world.Initialize();
+    EXPECT_EQ(world.dispatchers.BusyDispatchersCount(), 2);
+    EXPECT_EQ(world.dispatchers.GetMaterialOnTheWay(EMaterialId::Coal), 12);
+    EXPECT_TRUE(world.IsConsistent());
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing

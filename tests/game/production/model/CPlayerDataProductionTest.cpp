@@ -1,0 +1,115 @@
+#include "game/core/model/CPlayerDataProfile.h"
+#include "game/production/model/CPlayerDataFactoriesManager.h"
+#include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "tests/game/production/model/CProductionWorld.h"
+
+namespace Brinmoor {
+namespace {
+
+using namespace ServerData;
+using testing::ElementsAre;
+
+constexpr int64_t now = 1'800'000'000;
+constexpr EFactoryBuildingId forge = EFactoryBuildingId::ForgeFactory;
+
+class Production : public Testing::PlayerDataTest {
+protected:
+    Production() {
+        hits.ServerTime().EpochTime = now;
+        profile.Construct(hits, progress, currencies, nullptr, nullptr, nullptr);
+        materials.Construct(hits, currencies, profile, modifiedData, &peers, nullptr, &ads, nullptr);
+        factories.Construct(hits, currencies, materials, progress, modifiedData, timers, &ads, &peers, &peers, nullptr,
+                            nullptr, nullptr);
+        materials.Initialize();
+        factories.Initialize();
+    }
+
+    /// One finished unit of fasteners in the forge.
+    std::string FinishOne() {
+        materials.AddMaterial(EMaterialId::Steel, 40);
+        CPlayerDataFactoryDecorator& factory = factories.GetFactory(forge);
+        EXPECT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners),
+                  EFactoryErrorState::EverythingOk);
+        const std::string guid = factory.MaterialInProcess()->Guid.LocalValue.value_or("");
+        hits.ServerTime().EpochTime = factory.CompletionTime();
+        timers.FireAll();
+        return guid;
+    }
+
+    CPlayerDataProfileManager profile{playerData.Profile()};
+    Testing::CFakeTimers timers;
+    Testing::CFakeAds ads;
+    CPlayerDataMaterialsManager materials{playerData.Materials()};
+    CPlayerDataFactoriesManager factories{playerData.Factories()};
+};
+
+TEST_F(Production, TheStockNeverGoesBelowZeroAndANewEntryHasNoServerAmount) {
+    std::vector<int> changes;
+    materials.OnMaterialChanged.AddListener(Platform::Unowned(
+        [&](const CPlayerDataMaterialsManager::CMaterialChangeData& change) { changes.push_back(change.Amount); }));
+    materials.AddMaterial(EMaterialId::Coal, 0);
+    materials.AddMaterial(EMaterialId::IronOre, -5);
+    materials.AddMaterial(EMaterialId::Steel, 12);
+    materials.AddMaterial(EMaterialId::Steel, -20);
+    EXPECT_THAT(changes, ElementsAre(-5, 12, -20));
+    EXPECT_EQ(materials.GetAmount(EMaterialId::IronOre), 0);
+    EXPECT_EQ(materials.GetAmount(EMaterialId::Steel), 0);
+    EXPECT_EQ(materials.GetMaterial(EMaterialId::Coal).Amount.ServerValue, 0);
+    EXPECT_EQ(materials.GetTotalMaterialsAmount(), 3);
+    EXPECT_EQ(materials.GetWarehouseSpaceLeft(), materials.WarehouseMaxCapacity() - 3);
+    // A site that a story opens is locked until the story is finished; any other is not.
+    EXPECT_TRUE(materials.IsWorldBuildingLocked(EWorldBuildingId::CoalMine));
+    EXPECT_FALSE(materials.IsWorldBuildingLocked(EWorldBuildingId::None));
+}
+
+TEST_F(Production, ANewFactoryTakesTwoTicketsAndStartsTheFirstAtOnce) {
+    CPlayerDataFactoryDecorator& factory = factories.GetFactory(forge);
+    EXPECT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners),
+              EFactoryErrorState::NotEnoughMaterials);
+    materials.AddMaterial(EMaterialId::Steel, 80);
+    ASSERT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners), EFactoryErrorState::EverythingOk);
+    ASSERT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners), EFactoryErrorState::EverythingOk);
+    EXPECT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners), EFactoryErrorState::QueueFull);
+    EXPECT_EQ(factory.StartTime(), now);
+    // Below level 10 a unit takes half the recipe's time.
+    EXPECT_EQ(factory.CompletionTime(), now + 120);
+    EXPECT_EQ(factory.GetProductionStopTime(), now + 240);
+    EXPECT_EQ(materials.GetAmount(EMaterialId::Steel), 0);
+}
+
+TEST_F(Production, ACollectionNeedsTheRoomAndAFinishedTicket) {
+    const std::string guid = FinishOne();
+    const int room = materials.GetWarehouseSpaceLeft();
+    EXPECT_EQ(factories.RequestFactoryCollect(forge, "gone"), EFactoryErrorState::None);
+    // Fasteners come by 40: one unit too little room is refused, exactly enough goes through.
+    materials.AddMaterial(EMaterialId::Coal, room - 39);
+    EXPECT_EQ(factories.RequestFactoryCollect(forge, guid), EFactoryErrorState::WarehouseFull);
+    EXPECT_EQ(factories.GetFactory(forge).MaterialsInFinalState().size(), 1u);
+    materials.AddMaterial(EMaterialId::Coal, -1);
+    EXPECT_EQ(factories.RequestFactoryCollect(forge, guid), EFactoryErrorState::EverythingOk);
+    EXPECT_EQ(materials.GetWarehouseSpaceLeft(), 0);
+    EXPECT_TRUE(factories.GetFactory(forge).MaterialsInFinalState().empty());
+}
+
+TEST_F(Production, ASpeedUpByAdvertNeedsItsRecordAndAPaidOneTwoSeconds) {
+    materials.AddMaterial(EMaterialId::Steel, 40);
+    CPlayerDataFactoryDecorator& factory = factories.GetFactory(forge);
+    ASSERT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners), EFactoryErrorState::EverythingOk);
+    hits.ServerTime().EpochTime = factory.CompletionTime() - 1;
+    EXPECT_EQ(factories.RequestFactorySpeedup(factory, true), EFactoryErrorState::None);
+    EXPECT_TRUE(ads.used.empty());
+    // Before the tutorial is done a paid speed-up is free, and never too late.
+    EXPECT_EQ(factories.RequestFactorySpeedup(factory, false), EFactoryErrorState::EverythingOk);
+    EXPECT_EQ(factory.MaterialsInFinalState().size(), 1u);
+
+    materials.AddMaterial(EMaterialId::Steel, 40);
+    ASSERT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners), EFactoryErrorState::EverythingOk);
+    ads.nextUse[EAdType::FactorySpeedup] = 0;
+    hits.ServerTime().EpochTime = factory.CompletionTime() - 1;
+    EXPECT_EQ(factories.RequestFactorySpeedup(factory, true), EFactoryErrorState::EverythingOk);
+    EXPECT_THAT(ads.used, ElementsAre(EAdType::FactorySpeedup));
+    EXPECT_EQ(factories.RequestFactorySpeedup(factory, true), EFactoryErrorState::NotEnoughSpaceForFinishedMaterial);
+}
+
+}  // namespace
+}  // namespace Brinmoor

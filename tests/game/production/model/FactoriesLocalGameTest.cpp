@@ -1,0 +1,120 @@
+/// The factories against the real local server: what the client predicts is what the server keeps.
+#include "platform/base/Json.h"
+#include "tests/game/production/model/CProductionWorld.h"
+
+#include <gmock/gmock.h>
+
+namespace Brinmoor::Testing {
+namespace {
+
+using namespace ServerData;
+
+constexpr EFactoryBuildingId forge = EFactoryBuildingId::ForgeFactory;
+
+std::vector<std::string> Tickets(const std::vector<std::shared_ptr<CFactoryPlayerMaterial>>& tickets) {
+    std::vector<std::string> ids;
+    for (const auto& ticket : tickets)
+        ids.push_back(ticket->Guid.LocalValue.value_or(""));
+    return ids;
+}
+
+TEST(FactoriesLocalGame, ANewFactoryTakesTwoTicketsAndTwoUncollectedProductsStopIt) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    std::vector<std::string> ordered;
+    {
+        CProductionWorld world(game);
+        world.Initialize();
+        CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(forge);
+        ASSERT_EQ(factory.QueueSlots(), 1);
+        ASSERT_EQ(world.materials.GetAmount(EMaterialId::Steel), 80);
+        EXPECT_EQ(world.factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners),
+                  EFactoryErrorState::EverythingOk);
+        EXPECT_EQ(world.factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners),
+                  EFactoryErrorState::EverythingOk);
+        // Full before anything else is asked: the steel is gone as well by now.
+        EXPECT_EQ(world.factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners),
+                  EFactoryErrorState::QueueFull);
+        EXPECT_EQ(world.materials.GetAmount(EMaterialId::Steel), 0);
+        EXPECT_EQ(factory.MaterialsInQueue().size(), 2u);
+        EXPECT_TRUE(factory.IsMaterialInProcess());
+        ordered = Tickets(factory.MaterialsInQueue());
+        ASSERT_TRUE(world.Settle());
+        EXPECT_TRUE(world.IsConsistent());
+        EXPECT_THAT(world.peers.errors, testing::IsEmpty());
+    }
+
+    // Both are done while the game is closed; their timers settle them one after the other at the start.
+    game.PassTime(3600);
+    ASSERT_NE(game.Reconnect(), nullptr);
+    std::string restartedAt;
+    {
+        CProductionWorld world(game);
+        world.Initialize();
+        CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(forge);
+        world.timers.FireAll();
+        world.timers.FireAll();
+        EXPECT_THAT(Tickets(factory.MaterialsInFinalState()), testing::ElementsAreArray(ordered));
+        EXPECT_FALSE(factory.IsEnoughSpaceForFinishedMaterials());
+        EXPECT_EQ(factory.CompletionTime(), -1);
+
+        // A third ticket waits: the two products that nobody collected stop the factory.
+        ASSERT_EQ(world.materials.RequestBuyMaterialForHc(EMaterialId::Steel, 40, {}, false, {}),
+                  EMaterialsErrorState::EverythingOk);
+        EXPECT_EQ(world.factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners),
+                  EFactoryErrorState::EverythingOk);
+        EXPECT_EQ(factory.CompletionTime(), -1);
+        EXPECT_EQ(world.factories.RequestFactorySpeedup(factory, false),
+                  EFactoryErrorState::NotEnoughSpaceForFinishedMaterial);
+        ASSERT_TRUE(world.Settle());
+        EXPECT_TRUE(world.IsConsistent());
+
+        // Collecting one starts it again at the collection.
+        EXPECT_EQ(world.factories.RequestFactoryCollect(forge, "unknown"), EFactoryErrorState::None);
+        EXPECT_EQ(world.factories.RequestFactoryCollect(forge, ordered[0]), EFactoryErrorState::EverythingOk);
+        EXPECT_EQ(factory.StartTime(), world.factories.Now());
+        EXPECT_EQ(world.materials.GetAmount(EMaterialId::Fasteners), 40);
+        restartedAt = factory.MaterialInProcess()->Guid.LocalValue.value_or("");
+        ASSERT_TRUE(world.Settle());
+        EXPECT_TRUE(world.IsConsistent());
+        EXPECT_THAT(world.peers.errors, testing::IsEmpty());
+    }
+
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CProductionWorld world(game);
+    world.Initialize();
+    const CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(forge);
+    EXPECT_THAT(Tickets(factory.MaterialsInFinalState()), testing::ElementsAre(ordered[1]));
+    EXPECT_THAT(Tickets(factory.MaterialsInQueue()), testing::ElementsAre(restartedAt));
+    EXPECT_GT(factory.CompletionTime(), world.factories.Now());
+    EXPECT_EQ(world.materials.GetAmount(EMaterialId::Fasteners), 40);
+    EXPECT_EQ(world.materials.GetAmount(EMaterialId::Steel), 0);
+    EXPECT_TRUE(world.IsConsistent());
+}
+
+TEST(WarehouseLocalGame, AnUpgradePaysTheNextLevelAndTheServerKeepsIt) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    int capacity = 0;
+    {
+        CProductionWorld world(game);
+        world.Initialize();
+        const int level = world.profile.WarehouseLevel();
+        capacity = world.materials.WarehouseMaxCapacity();
+        ASSERT_EQ(world.materials.RequestUpgradeWarehouse(), EWarehouseUpgradeResult::EverythingOk);
+        EXPECT_EQ(world.profile.WarehouseLevel(), level + 1);
+        EXPECT_GT(world.materials.WarehouseMaxCapacity(), capacity);
+        capacity = world.materials.WarehouseMaxCapacity();
+        ASSERT_TRUE(world.Settle());
+        EXPECT_TRUE(world.IsConsistent());
+        EXPECT_THAT(world.peers.errors, testing::IsEmpty());
+    }
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CProductionWorld world(game);
+    world.Initialize();
+    EXPECT_EQ(world.materials.WarehouseMaxCapacity(), capacity);
+    EXPECT_TRUE(world.IsConsistent());
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing

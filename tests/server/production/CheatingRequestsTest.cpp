@@ -1,0 +1,172 @@
+/// Requests of dispatch and production that a fair client never sends: each is refused, and the stored player stays
+/// as it was.
+#include "platform/base/Json.h"
+#include "server/CAccounts.h"
+#include "server/CHitHandlers.h"
+#include "server/CServer.h"
+#include "server/player/CNewPlayer.h"
+#include "server/player/CPlayerStates.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/protocol/messages/Dispatch.h"
+#include "serverdata/protocol/messages/Production.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace LocalServer {
+namespace {
+
+constexpr int64_t now = 1'700'000'000;
+
+class CheatingRequests : public testing::Test {
+protected:
+    CheatingRequests() {
+        auto state = CNewPlayer::Make(player, 0, now);
+        state->Currencies = {{ECurrency::SoftCurrency, 100}, {ECurrency::HardCurrency, 5}};
+        state->Materials = std::vector{CMaterialItemDto{.Id = EMaterialId::Coal, .Amount = 7},
+                                       CMaterialItemDto{.Id = EMaterialId::Steel, .Amount = 40}};
+        state->Progress->Level = 5;
+        state->Factories = std::vector{CNewPlayer::Factory(EFactoryBuildingId::ForgeFactory)};
+        coalMineStory = CConfigStatic::StoryContracts()
+                            .GetStoryContractWithFinalRewardAsWorldBuilding(EWorldBuildingId::CoalMine)
+                            ->StoryContract;
+        state->StoryContracts->CompletedContracts = {coalMineStory};
+        CPlayerStates(database).Save(player.id, *state);
+    }
+
+    /// The request's answer, with a valid token.
+    template <class Request>
+    EErrorState Send(Request request) {
+        request.CommunicationToken = token;
+        CRequestContext context{database, accounts, options, now, player.id};
+        return handlers.Handle(context, *MakeHit(request))->template As<typename Request::Response>()->Error;
+    }
+
+    std::string Stored() { return Platform::ToJson(*CPlayerStates(database).Find(player.id)); }
+
+    Testing::TemporaryFolder folder;
+    CDatabase database{folder / "server.db"};
+    CAccounts accounts{database};
+    SServerOptions options;
+    const SPlayer player = accounts.Create("phone", now);
+    const std::string token = accounts.IssueCommunicationToken(player.id, now);
+    const CHitHandlers handlers = CHitHandlers::WithAllFeatures();
+    EStoryContract coalMineStory{};
+};
+
+CHitGoForMaterialRequest Fetch(std::vector<CGoForMaterialRecord> records) {
+    CHitGoForMaterialRequest request;
+    request.GoForMaterialRecords = std::move(records);
+    return request;
+}
+
+TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
+    const CGoForMaterialRecord coal{.VehicleId = EVehicleId::PereMarquette1225,
+                                    .TargetBuilding = EWorldBuildingId::CoalMine,
+                                    .Dispatcher = EDispatcher::Peter,
+                                    .SendTime = now};
+    const auto with = [](CGoForMaterialRecord record, auto change) {
+        change(record);
+        return record;
+    };
+    const auto contractTrip = [&](EVehicleId vehicle, std::string id) {
+        CHitGoForContractRequest request;
+        request.GoForContractRecords = {{std::move(id), vehicle, EDispatcher::Peter, now}};
+        return request;
+    };
+    const auto make = [](std::vector<std::pair<EMaterialId, std::string>> units) {
+        CHitFactoryMakeMaterialRequest request;
+        for (auto& [material, guid] : units)
+            request.MakeMaterialRecords.push_back({EFactoryBuildingId::ForgeFactory, material, guid, now});
+        return request;
+    };
+    const auto upgrade = [](EFactoryBuildingId factory, int count) {
+        CHitFactoryUpgradeRequest request;
+        request.FactoryUpgradeRecords = {{factory, count, now}};
+        return request;
+    };
+    const auto collect = [](EDispatcher dispatcher) {
+        CHitDispatcherCollectMaterialRequest request;
+        request.Records = {{dispatcher, now}};
+        return request;
+    };
+    const auto speedUp = [](EDispatcher dispatcher) {
+        CHitDispatcherSpeedupRequest request;
+        request.SpeedupRecords = {{dispatcher, now}};
+        return request;
+    };
+    const auto warehouse = [](int count) {
+        CHitWarehouseUpgradeRequest request;
+        request.UpgradeCounts = count;
+        return request;
+    };
+    const auto factoryCollect = [](std::string guid) {
+        CHitFactoryCollectRequest request;
+        request.CollectMaterialRecords = {{EFactoryBuildingId::ForgeFactory, std::move(guid), now}};
+        return request;
+    };
+
+    struct SCheat {
+        std::string_view what;
+        std::function<EErrorState()> send;
+    };
+    const std::vector<SCheat> cheats = {
+        {"a send time 41 s early", [&] { return Send(Fetch({with(coal, [](auto& r) { r.SendTime = now - 41; })})); }},
+        {"a dispatcher not owned",
+         [&] { return Send(Fetch({with(coal, [](auto& r) { r.Dispatcher = EDispatcher::Luna; })})); }},
+        {"a vehicle not owned",
+         [&] { return Send(Fetch({with(coal, [](auto& r) { r.VehicleId = EVehicleId::A300; })})); }},
+        {"one dispatcher twice",
+         [&] { return Send(Fetch({coal, with(coal, [](auto& r) { r.VehicleId = EVehicleId::Calypso; })})); }},
+        {"one vehicle twice",
+         [&] { return Send(Fetch({coal, with(coal, [](auto& r) { r.Dispatcher = EDispatcher::John; })})); }},
+        {"a building that yields nothing",
+         [&] {
+             return Send(
+                 Fetch({with(coal, [](auto& r) { r.TargetBuilding = EWorldBuildingId::PlayerCity_Continent1; })}));
+         }},
+        {"a vehicle the site does not take",
+         [&] {
+             return Send(Fetch({with(coal, [](auto& r) { r.TargetBuilding = EWorldBuildingId::CrudeOilField; })}));
+         }},
+        {"a site that its story has not opened",
+         [&] {
+             auto state = CPlayerStates(database).Find(player.id);
+             state->StoryContracts->CompletedContracts.clear();
+             CPlayerStates(database).Save(player.id, *state);
+             const EErrorState error = Send(Fetch({coal}));
+             state->StoryContracts->CompletedContracts = {coalMineStory};
+             CPlayerStates(database).Save(player.id, *state);
+             return error;
+         }},
+        {"a contract not held", [&] { return Send(contractTrip(EVehicleId::Calypso, "nothing")); }},
+        {"collecting a free dispatcher", [&] { return Send(collect(EDispatcher::Peter)); }},
+        {"speeding up a free dispatcher", [&] { return Send(speedUp(EDispatcher::John)); }},
+        {"a recipe of another factory", [&] { return Send(make({{EMaterialId::Steel, "a1b2c3d4"}})); }},
+        {"one ticket id twice",
+         [&] { return Send(make({{EMaterialId::Fasteners, "a1b2c3d4"}, {EMaterialId::Fasteners, "a1b2c3d4"}})); }},
+        {"materials not held", [&] { return Send(make({{EMaterialId::Bearings, "a1b2c3d4"}})); }},
+        {"a ticket not finished", [&] { return Send(factoryCollect("a1b2c3d4")); }},
+        {"no upgrade", [&] { return Send(upgrade(EFactoryBuildingId::ForgeFactory, 0)); }},
+        {"slots beyond the most", [&] { return Send(upgrade(EFactoryBuildingId::ForgeFactory, 5)); }},
+        {"a slot not paid for", [&] { return Send(upgrade(EFactoryBuildingId::ForgeFactory, 1)); }},
+        {"a factory above the level", [&] { return Send(upgrade(EFactoryBuildingId::HighTechFactory, 1)); }},
+        {"no warehouse level", [&] { return Send(warehouse(0)); }},
+    };
+    const std::string before = Stored();
+    for (const SCheat& cheat : cheats) {
+        SCOPED_TRACE(cheat.what);
+        EXPECT_NE(cheat.send(), EErrorState::Ok);
+        EXPECT_EQ(Stored(), before);
+    }
+    // The fair form of the first is taken.
+    EXPECT_EQ(Send(Fetch({coal})), EErrorState::Ok);
+    EXPECT_NE(Stored(), before);
+}
+
+}  // namespace
+}  // namespace LocalServer
