@@ -1,5 +1,6 @@
 #include "game/events/model/CPlayerDataChallenges.h"
 
+#include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
@@ -77,7 +78,8 @@ void CPlayerDataChallengesManager::Construct(CServerHits& hits, CPlayerDataTrans
                                              IStoryProgress* storyProgression, IContractStoryGoals* storyGoals,
                                              CPlayerDataCurrencyManager& currencies,
                                              CPlayerDataRefreshUserManager& refreshUser,
-                                             ILiveEventChallenges* liveEvents) {
+                                             ILiveEventChallenges* liveEvents, CPlayerDataContractsManager* contracts) {
+    this->contracts = contracts;
     this->hits = &hits;
     this->transportPass = &transportPass;
     this->progress = &progress;
@@ -92,7 +94,8 @@ void CPlayerDataChallengesManager::Construct(CServerHits& hits, CPlayerDataTrans
 void CPlayerDataChallengesManager::Initialize() {
     seenChallengesCache = std::make_shared<CChallengesUnlockSeenCache>(TransportPassSeasonId(), &OnChallengeUnlockSeen);
     BuildDecorators();
-    // TODO(contracts): the contracts' manager calls OnContractFinished for every contract that it finishes.
+    if (contracts)
+        contracts->SubscribeForContractsChange(*this);
 }
 
 void CPlayerDataChallengesManager::Dispose() {
@@ -213,6 +216,16 @@ void CPlayerDataChallengesManager::OnContractFinished(const SFinishedContract& c
     }
     default: break;
     }
+}
+
+void CPlayerDataChallengesManager::OnContractFinished(const CContractDecoratorPtr& decorator) {
+    if (!decorator || !decorator->Contract)
+        return;
+    const CContractItem& contract = *decorator->Contract;
+    OnContractFinished({.Type = contract.Type,
+                        .Region = contract.Region,
+                        .Story = contract.ContractStoryContext.Story,
+                        .StoryTask = contract.ContractStoryContext.Task});
 }
 
 std::shared_ptr<CChallengeDataDecorator> CPlayerDataChallengesManager::GetChallenge(const std::string& guid) const {

@@ -154,6 +154,22 @@ TEST_F(Challenges, APaidDiscardWhileTheFreeOneIsAvailableIsRefused) {
     EXPECT_EQ(event.freeDiscards, 0);
 }
 
+TEST_F(Challenges, AFinishedContractRaisesTheStorysGoalsAtEveryLevelAndTheChallengesFromLevelEight) {
+    playerData.Progress().Level.UpdateValue(3, EPlayerDataType::All);
+    manager.OnContractFinished(SFinishedContract{.Type = EContractType::Casual, .Region = ERegion::Region1});
+    manager.OnContractFinished(SFinishedContract{.Type = EContractType::Vip, .Region = ERegion::Region2});
+    EXPECT_EQ(peers.storyProgress[EStoryProgressionRequirement::CompleteCasualContract], 1);
+    EXPECT_EQ(peers.storyProgress[EStoryProgressionRequirement::CompleteCasualContractInActualRegion], 1);
+    EXPECT_EQ(peers.storyProgress[EStoryProgressionRequirement::CompleteVipContract], 1);
+    EXPECT_EQ(updates, 0) << "no challenge below level 8";
+
+    const CChallengeDto any = Challenge("any", EChallengeId::CompleteAnyContract, EChallengeType::Daily, 0, 5);
+    manager.Update(std::span(&any, 1), EPlayerDataType::Remote);
+    playerData.Progress().Level.UpdateValue(8, EPlayerDataType::All);
+    manager.OnContractFinished(SFinishedContract{.Type = EContractType::League});
+    EXPECT_EQ(Progress("any"), 1);
+}
+
 TEST_F(Challenges, SortsByUnlockTimeKeepingTheOrderOfEqualTimes) {
     CChallengeDecorators sorted;
     for (const char* guid : {"later", "d1", "d2", "sp"})
