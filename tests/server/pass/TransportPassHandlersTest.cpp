@@ -37,6 +37,8 @@ protected:
                               .ProgressPoints = 1,
                               .TargetProgressPoints = 2,
                               .Rewards = {{ECurrency::TransportToken, 200}}});
+        challenges.push_back({.Id = EChallengeId::WatchAd, .Type = EChallengeType::Event, .Guid = "event"});
+        state->LiveEvents->NextAvailableChallengeDiscardTime = now - 1;
         challenges.push_back({.Id = EChallengeId::UpgradeAnyVehicle,
                               .Type = EChallengeType::Daily,
                               .Guid = "ready",
@@ -131,6 +133,13 @@ TEST_F(PassAndChallenges, RefusesCheatsAndKeepsThePlayerAsStored) {
     };
     for (const auto& [request, why] : passCheats)
         EXPECT_EQ(Send(request).Error, EErrorState::InternalHitError) << why;
+    const std::pair<CHitDiscardChallengeRequest, const char*> discardCheats[] = {
+        {{.Guid = "event", .UseHardCurrency = true}, "paying while the free discard is there"},
+        {{.Guid = "event", .UseAd = true}, "an advert while the free discard is there"},
+        {{.Guid = "ready"}, "a daily challenge"},
+    };
+    for (const auto& [request, why] : discardCheats)
+        EXPECT_EQ(Send(request).Error, EErrorState::InternalHitError) << why;
     const std::pair<CClaimChallengeRequest, const char*> challengeCheats[] = {
         {{.Guid = "claims"}, "below its target"},
         {{.Guid = "unknown"}, "an unknown challenge"},
@@ -156,6 +165,15 @@ TEST_F(PassAndChallenges, AChallengeIsPaidOnceAndTwiceItsRewardWhenDoubled) {
     ASSERT_TRUE(special);
     EXPECT_EQ(special->ProgressPoints, 1) << "a daily claim counts towards the special one";
     EXPECT_EQ(Send(CClaimChallengeRequest{.Guid = "ready"}).Error, EErrorState::InternalHitError) << "a second claim";
+}
+
+TEST_F(PassAndChallenges, AFreeDiscardStartsItsCooldownAndThenCostsHardCurrency) {
+    const auto response = Send(CHitDiscardChallengeRequest{.Guid = "event"});
+    ASSERT_EQ(response.Error, EErrorState::Ok);
+    EXPECT_EQ(response.NextAvailableChallengeDiscardTime, now + 7200);
+    const auto after = Stored();
+    EXPECT_EQ(Find(*after, "event"), nullptr);
+    EXPECT_EQ(after->LiveEvents->NextAvailableChallengeDiscardTime, now + 7200);
 }
 
 TEST_F(PassAndChallenges, ASkipBuysTheRestOfTheTierForItsPrice) {
