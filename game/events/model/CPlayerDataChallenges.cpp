@@ -342,16 +342,16 @@ void CPlayerDataChallengesManager::DiscardChallenge(const std::string& challenge
     const int64_t nextFree = liveEvents->NextAvailableChallengeDiscardTime();
     if (useAd) {
         if (nextFree < now) {
-            Platform::Log::Error("An event challenge is discarded for an advert while the free discard is available");
+            Platform::Log::Error("Event nejde discartnout za reklamu protože se muze discartnout free");
             return;
         }
     } else if (useHardCurrency) {
         if (nextFree < now) {
-            Platform::Log::Error("An event challenge is paid for while the free discard is available");
+            Platform::Log::Error("Event nejde discartnout za prachy protože se muze discartnout free");
             return;
         }
         if (!currencies->HaveCurrency({ECurrency::HardCurrency, discardPrice})) {
-            Platform::Log::Error("Not enough hard currency to discard a challenge");
+            Platform::Log::Error("Nejsou love na challenge discard");
             return;
         }
         currencies->SpendCurrency(ECurrency::HardCurrency, discardPrice, currencyChangePosition);

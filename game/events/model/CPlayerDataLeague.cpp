@@ -83,8 +83,8 @@ void CPlayerDataLeagueManager::Sync(const CLeagueComplementDto* complement) {
     if (!complement)
         return;
     SyncCurrentLeague(complement->CurrentLeague, complement->LeagueGuid);
-    data->HighestAchievedLeague = complement->HighestAchievedLeague;
-    data->LeaguePoints.UpdateValue(complement->LeaguePoints, EPlayerDataType::Remote);
+    SyncHighestAchievedLeague(complement->HighestAchievedLeague);
+    SyncLeaguePoints(complement->LeaguePoints, EPlayerDataType::Remote);
     SyncLeagueEndTime(complement->LeagueEndTime, complement->LeagueLockTime);
     ModifyExistingPlayers(complement->ModifiedPlayers);
     RefreshNotifications();
@@ -196,7 +196,7 @@ void CPlayerDataLeagueManager::RequestNewData(Platform::Callback<const CHitClaim
 void CPlayerDataLeagueManager::OnNewData(const CHitClaimLeagueRewardResponse& response) {
     if (const CModifiedDataDto* delta = response.ModifiedData.get()) {
         if (const CLeagueComplementDto* next = delta->UnseenLeagueData.get()) {
-            data->LeaguePoints.UpdateValue(next->LeaguePoints, EPlayerDataType::All);
+            SyncLeaguePoints(next->LeaguePoints, EPlayerDataType::All);
             SyncPlayers(next->ModifiedPlayers);
         }
         (void)modifiedDataHandler->SyncData(*delta);

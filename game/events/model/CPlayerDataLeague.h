@@ -196,6 +196,8 @@ public:
     void ReplaceShop(const ServerData::CPlayerDataLeagueShopDto& shop) { data->ReplaceShop(shop); }
     void ReplaceItem(const ServerData::CPlayerDataLeagueShopItemDto& item) { data->ReplaceItem(item); }
     void SyncCurrentLeague(ServerData::ELeague league, std::string guid);
+    void SyncHighestAchievedLeague(ServerData::ELeague league) { data->HighestAchievedLeague = league; }
+    void SyncLeaguePoints(int points, EPlayerDataType dataType) { data->LeaguePoints.UpdateValue(points, dataType); }
     void SyncLeagueEndTime(int64_t end, int64_t lock);
     void ModifyExistingPlayers(std::span<const ServerData::CCompetitionPlayerDto> players);
     void SyncPlayers(std::span<const ServerData::CCompetitionPlayerDto> players);
