@@ -1,4 +1,5 @@
 #include "server/events/CServerChallenges.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/protocol/messages/Challenges.h"
 
 #include <algorithm>
@@ -47,10 +48,42 @@ CClaimChallengeResponse Claim(CRequestContext& context, const CClaimChallengeReq
     return response;
 }
 
+/// An event challenge: free once the cooldown has passed, otherwise for an advert or for hard currency.
+CHitDiscardChallengeResponse Discard(CRequestContext& context, const CHitDiscardChallengeRequest& request) {
+    CPlayerSession session(context);
+    CChallengesDto* challenges = session.State().Challenges.get();
+    CPlayerDataLiveEventsDto* events = session.State().LiveEvents.get();
+    if (!challenges || !events || (request.UseAd && request.UseHardCurrency))
+        return session.Refuse<CHitDiscardChallengeResponse>(EErrorState::InternalHitError);
+    auto& active = challenges->ActiveChallenges;
+    const auto found = std::ranges::find(active, request.Guid, &CChallengeDto::Guid);
+    if (found == active.end() || found->IsClaimed || found->Type != EChallengeType::Event)
+        return session.Refuse<CHitDiscardChallengeResponse>(EErrorState::InternalHitError);
+    const bool freeAvailable = events->NextAvailableChallengeDiscardTime < session.Now();
+    const bool paid = request.UseAd || request.UseHardCurrency;
+    // A paid discard while the free one is there is refused, as the client refuses it.
+    if (paid == freeAvailable)
+        return session.Refuse<CHitDiscardChallengeResponse>(EErrorState::InternalHitError);
+    if (request.UseHardCurrency &&
+        !session.Spend({ECurrency::HardCurrency, CConfigStaticLiveEvents::DiscardHardCurrencyPrice},
+                       ESpendCurrencySource::None))
+        return session.Refuse<CHitDiscardChallengeResponse>(EErrorState::InternalHitError);
+    if (!paid)
+        events->NextAvailableChallengeDiscardTime =
+            session.Now() + CConfigStaticLiveEvents::CooldownOfEventChallengeDiscard;
+    // TODO(events): the event's next challenge replaces the discarded one once event challenges are drawn here.
+    active.erase(found);
+    CHitDiscardChallengeResponse response;
+    response.NextAvailableChallengeDiscardTime = events->NextAvailableChallengeDiscardTime;
+    response.NewData = session.Finish();
+    return response;
+}
+
 }  // namespace
 
 void AddChallengeHandlers(CHitHandlers& handlers) {
     handlers.Add<CClaimChallengeRequest>(Claim);
+    handlers.Add<CHitDiscardChallengeRequest>(Discard);
 }
 REGISTER_HANDLERS(AddChallengeHandlers);
 

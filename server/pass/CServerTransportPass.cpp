@@ -63,49 +63,22 @@ bool Pay(CPlayerSession& session, ERewardId reward, bool doubled) {
     return true;
 }
 
-CClaimTransportPassRewardResponse ClaimExtra(CPlayerSession& session, CTransportPassDto& season) {
-    CTransportPassDataDto& track = season.Data;
-    const int reached =
-        ServerData::PassTiers::CurrentTierIndex(session.Balance(ECurrency::TransportToken), TrackOf(season), false) -
-        (static_cast<int>(track.FreeItems.size()) - 1);
-    const int claimed = track.ClaimedExtraRewardsCount;
-    if (claimed >=
-        std::min({reached, Config::TransportPassExtraRewardsCount, static_cast<int>(track.ExtraRewards.size())}))
-        return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
-    if (!Pay(session, track.ExtraRewards[static_cast<size_t>(claimed)], false))
-        return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
-    ++track.ClaimedExtraRewardsCount;
-    Challenges::Count(session, EChallengeId::ClaimTransportPassReward, 1);
-    CClaimTransportPassRewardResponse response;
-    response.ModifiedData = session.Finish();
-    return response;
-}
-
 CClaimTransportPassRewardResponse Claim(CRequestContext& context, const CClaimTransportPassRewardRequest& request) {
     CPlayerSession session(context);
     if (!PassOpen(session))
         return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
     CTransportPassDto& season = *session.State().TransportPass;
-    if (request.IsExtraRewardRequest)
-        return request.Guid && !request.Guid->empty()
-                   ? session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError)
-                   : ClaimExtra(session, season);
-    if (!request.Guid || (!request.IsFree && !season.Data.PremiumEnabled))
+    const std::optional<STierClaim> claimed =
+        ClaimTier(session, season.Data, ECurrency::TransportToken, TrackOf(season),
+                  {.guid = request.Guid,
+                   .isFree = request.IsFree,
+                   .isDouble = request.IsDouble,
+                   .isExtra = request.IsExtraRewardRequest});
+    if (!claimed)
         return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
-    auto& items = request.IsFree ? season.Data.FreeItems : season.Data.PremiumItems;
-    const auto item = std::ranges::find(items, *request.Guid, &CTransportPassItemDto::Guid);
-    const int reached =
-        ServerData::PassTiers::CurrentTierIndex(session.Balance(ECurrency::TransportToken), TrackOf(season), true);
-    if (item == items.end() || item - items.begin() > reached || item->IsFreeRewardClaimed || item->Rewards.empty() ||
-        (request.IsDouble && !item->CanBeDoubled))
-        return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
-    if (!Pay(session, item->Rewards.front(), request.IsDouble))
-        return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
-    item->IsFreeRewardClaimed = true;
-    item->IsDoubleRewardClaimed = request.IsDouble;
     Challenges::Count(session, EChallengeId::ClaimTransportPassReward, 1);
     CClaimTransportPassRewardResponse response;
-    response.ModifiedItem = std::make_shared<CTransportPassItemDto>(*item);
+    response.ModifiedItem = claimed->item;
     response.ModifiedData = session.Finish();
     return response;
 }
@@ -130,6 +103,32 @@ CTransportPassUnlockTierResponse UnlockTier(CRequestContext& context, const CTra
 }
 
 }  // namespace
+
+std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataDto& track, ECurrency tokens,
+                                    const ServerData::PassTiers::STrack& shape, const STierRequest& request) {
+    const int balance = session.Balance(tokens);
+    if (request.isExtra) {
+        const int reached = ServerData::PassTiers::CurrentTierIndex(balance, shape, false) - (shape.tiers - 1);
+        const int claimed = track.ClaimedExtraRewardsCount;
+        if ((request.guid && !request.guid->empty()) ||
+            claimed >= std::min({reached, shape.extraTiers, static_cast<int>(track.ExtraRewards.size())}) ||
+            !Pay(session, track.ExtraRewards[static_cast<size_t>(claimed)], false))
+            return std::nullopt;
+        ++track.ClaimedExtraRewardsCount;
+        return STierClaim{};
+    }
+    if (!request.guid || (!request.isFree && !track.PremiumEnabled))
+        return std::nullopt;
+    auto& items = request.isFree ? track.FreeItems : track.PremiumItems;
+    const auto item = std::ranges::find(items, *request.guid, &CTransportPassItemDto::Guid);
+    const int reached = ServerData::PassTiers::CurrentTierIndex(balance, shape, true);
+    if (item == items.end() || item - items.begin() > reached || item->IsFreeRewardClaimed || item->Rewards.empty() ||
+        (request.isDouble && !item->CanBeDoubled) || !Pay(session, item->Rewards.front(), request.isDouble))
+        return std::nullopt;
+    item->IsFreeRewardClaimed = true;
+    item->IsDoubleRewardClaimed = request.isDouble;
+    return STierClaim{std::make_shared<CTransportPassItemDto>(*item)};
+}
 
 CTransportPassDto MakeSeason(int level, int seasonId, ETransportPassPreset previous, int64_t start) {
     const CConfigStaticTransportPass& config = CConfigStatic::TransportPass();

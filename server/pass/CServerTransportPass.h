@@ -4,8 +4,32 @@
 
 #include "server/Namespace.h"
 #include "serverdata/protocol/dto/UserInfo.h"
+#include "serverdata/rules/TransportPassRules.h"
+
+namespace LocalServer {
+class CPlayerSession;
+}
 
 namespace LocalServer::TransportPass {
+
+/// A claim of a tier of a pass's track, or with `isExtra` and no guid of the next extra tier.
+struct STierRequest {
+    std::optional<std::string> guid;
+    bool isFree = false;
+    bool isDouble = false;
+    bool isExtra = false;
+};
+
+struct STierClaim {
+    /// The item as claimed; null for an extra tier.
+    std::shared_ptr<CTransportPassItemDto> item;
+};
+
+/// Checks the claim against the track and the balance of its tokens, pays what the client predicts of it (the
+/// tier's currency, in the player's highest region) and marks it claimed. None, paying nothing, for a claim that the
+/// track refuses: not reached, claimed already, premium without premium, doubling what cannot be doubled.
+std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataDto& track, ECurrency tokens,
+                                    const ServerData::PassTiers::STrack& shape, const STierRequest& request);
 
 /// A season lasts four weeks.
 constexpr int64_t SeasonSeconds = 28 * 86400;

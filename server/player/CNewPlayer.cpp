@@ -1,6 +1,7 @@
 #include "server/player/CNewPlayer.h"
 
 #include "server/events/CServerChallenges.h"
+#include "server/events/CServerLiveEvents.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/pass/PassDay.h"
 #include "server/shop/DailyDealsDay.h"
@@ -55,6 +56,7 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     Challenges::Renew(*state, now);
     StartPassSections(*state, SeedOf(seed, ESeedOf::PassDay));
     state->DailyDeals = std::make_shared<CDailyDealsDto>(MakeDailyDeals(*state, SeedOf(seed, ESeedOf::ShopDay)));
+    LiveEvents::AssignIfDue(*state, now);
     return state;
 }
 
@@ -220,7 +222,7 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.PurchasedOffers = std::make_shared<CPurchasesDto>();
     state.PurchasesInfo = std::make_shared<CPlayerPurchasesInfoDto>();
     state.MessagesData = std::make_shared<CMessagesData>();
-    // TODO(events): the weekend mini event while one is scheduled, and the live events of the day.
+    // TODO(events): the weekend mini event while one is scheduled.
     state.LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
     state.LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
     // TODO(pass): the daily rewards and the lucky wheel of the day.

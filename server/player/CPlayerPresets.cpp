@@ -2,6 +2,8 @@
 
 #include "server/contracts/CSideContracts.h"
 #include "server/events/CServerChallenges.h"
+#include "server/events/CServerLeague.h"
+#include "server/events/CServerLiveEvents.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CNewPlayer.h"
 #include "server/world/CHyperloop.h"
@@ -267,6 +269,8 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::AtLevel(int level, const 
     state->TransportPass =
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));
     Challenges::Renew(*state, now);
+    Leagues::StartIfDue(*state, now);
+    LiveEvents::AssignIfDue(*state, now);
     return state;
 }
 

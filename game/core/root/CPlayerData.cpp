@@ -14,6 +14,9 @@
 #include "game/crates/model/CPlayerDataPityGatcha.h"
 #include "game/dispatch/model/data/CPlayerDataDispatchers.h"
 #include "game/events/model/CPlayerDataChallenges.h"
+#include "game/events/model/CPlayerDataLeague.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
+#include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/production/model/data/CPlayerDataFactories.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
@@ -60,6 +63,7 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     customData = std::make_unique<CPlayerDataCustomFlags>(Required(snapshot.CustomPlayerData, "CustomPlayerData"));
     challenges = std::make_unique<CPlayerDataChallenges>(Required(snapshot.Challenges, "Challenges"));
     transportPass = std::make_unique<CPlayerDataTransportPass>(Required(snapshot.TransportPass, "TransportPass"));
+    weekendMiniEvents = std::make_unique<CPlayerDataWeekendMiniEvents>(snapshot.WeekendMiniEvent.get());
     ownedLandForSale = std::make_unique<CPlayerDataOwnedLandForSale>(
         snapshot.OwnedLandForSale ? &*snapshot.OwnedLandForSale : nullptr);
     ads = std::make_unique<CPlayerDataAds>(Required(snapshot.RemainingAds, "RemainingAds"));
@@ -75,7 +79,9 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());
     hyperloop = std::make_unique<CPlayerDataHyperloop>(snapshot.Hyperloop.get());
     evolution = std::make_unique<CPlayerDataEvolution>(snapshot.EvolutionMerge.get());
+    liveEvents = std::make_unique<CPlayerDataLiveEvents>(Required(snapshot.LiveEvents, "LiveEvents"));
     pityGatcha = std::make_unique<CPlayerDataPityGatcha>(snapshot.PityGacha.get());
+    league = std::make_unique<CPlayerDataLeague>(snapshot.League.get(), snapshot.LeagueShop.get());
 }
 
 CPlayerData::~CPlayerData() = default;

@@ -25,6 +25,8 @@ struct CPlayerDataDispatchers;
 struct CPlayerDataEvolution;
 struct CPlayerDataFactories;
 struct CPlayerDataHyperloop;
+struct CPlayerDataLeague;
+struct CPlayerDataLiveEvents;
 struct CPlayerDataMaterials;
 struct CPlayerDataMessages;
 struct CPlayerDataOwnedLandForSale;
@@ -35,6 +37,7 @@ struct CPlayerDataQueuedRewards;
 struct CPlayerDataStoreSortiment;
 struct CPlayerDataStoryProgression;
 struct CPlayerDataTransportPass;
+struct CPlayerDataWeekendMiniEvents;
 struct CPlayerDataVehicles;
 
 class CPlayerData {
@@ -56,6 +59,7 @@ public:
     CPlayerDataCustomFlags& CustomData() const { return *customData; }
     CPlayerDataChallenges& Challenges() const { return *challenges; }
     CPlayerDataTransportPass& TransportPass() const { return *transportPass; }
+    CPlayerDataWeekendMiniEvents& WeekendMiniEvents() const { return *weekendMiniEvents; }
     CPlayerDataOwnedLandForSale& OwnedLandForSale() const { return *ownedLandForSale; }
     CPlayerDataCity& City() const { return *city; }
     CPlayerDataAds& Ads() const { return *ads; }
@@ -65,7 +69,9 @@ public:
     CPlayerDataMessages& Messages() const { return *messages; }
     CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
     CPlayerDataEvolution& Evolution() const { return *evolution; }
+    CPlayerDataLiveEvents& LiveEvents() const { return *liveEvents; }
     CPlayerDataPityGatcha& PityGatcha() const { return *pityGatcha; }
+    CPlayerDataLeague& League() const { return *league; }
     /// The snapshot as it arrived; the store's price list and the purchase totals are read from it.
     const ServerData::CTransportUserInfoDto& OriginalUserInfo() const { return *originalUserInfo; }
 
@@ -82,7 +88,7 @@ private:
     std::unique_ptr<CPlayerDataCustomFlags> customData;
     std::unique_ptr<CPlayerDataChallenges> challenges;
     std::unique_ptr<CPlayerDataTransportPass> transportPass;
-    // TODO(events): the weekend mini event after the contracts, the live events and the league.
+    std::unique_ptr<CPlayerDataWeekendMiniEvents> weekendMiniEvents;
     std::unique_ptr<CPlayerDataOwnedLandForSale> ownedLandForSale;
     std::unique_ptr<CPlayerDataCity> city;
     std::unique_ptr<CPlayerDataAds> ads;
@@ -96,7 +102,9 @@ private:
     std::unique_ptr<CPlayerDataMessages> messages;
     std::unique_ptr<CPlayerDataHyperloop> hyperloop;
     std::unique_ptr<CPlayerDataEvolution> evolution;
+    std::unique_ptr<CPlayerDataLiveEvents> liveEvents;
     std::unique_ptr<CPlayerDataPityGatcha> pityGatcha;
+    std::unique_ptr<CPlayerDataLeague> league;
 };
 
 }  // namespace Brinmoor

@@ -9,6 +9,8 @@
 #include "game/core/root/CPlayerData.h"
 #include "game/dispatch/model/data/CPlayerDataDispatchers.h"
 #include "game/events/model/CPlayerDataChallenges.h"
+#include "game/events/model/CPlayerDataLeague.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/production/model/data/CPlayerDataFactories.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
@@ -29,7 +31,8 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
            Walk(walk, targetObject.CustomData()) && Walk(walk, targetObject.OwnedLandForSale()) &&
            Walk(walk, targetObject.City()) && Walk(walk, targetObject.Ads()) && Walk(walk, targetObject.Challenges()) &&
            Walk(walk, targetObject.TransportPass()) && Walk(walk, targetObject.StoryProgression()) &&
-           Walk(walk, targetObject.Hyperloop()) && Walk(walk, targetObject.Evolution());
+           Walk(walk, targetObject.Hyperloop()) && Walk(walk, targetObject.Evolution()) &&
+           Walk(walk, targetObject.League()) && Walk(walk, targetObject.LiveEvents());
 }
 
 }  // namespace Brinmoor

@@ -1,5 +1,6 @@
 #include "game/events/model/CPlayerDataChallenges.h"
 
+#include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
@@ -77,7 +78,8 @@ void CPlayerDataChallengesManager::Construct(CServerHits& hits, CPlayerDataTrans
                                              IStoryProgress* storyProgression, IContractStoryGoals* storyGoals,
                                              CPlayerDataCurrencyManager& currencies,
                                              CPlayerDataRefreshUserManager& refreshUser,
-                                             ILiveEventChallenges* liveEvents) {
+                                             ILiveEventChallenges* liveEvents, CPlayerDataContractsManager* contracts) {
+    this->contracts = contracts;
     this->hits = &hits;
     this->transportPass = &transportPass;
     this->progress = &progress;
@@ -92,7 +94,8 @@ void CPlayerDataChallengesManager::Construct(CServerHits& hits, CPlayerDataTrans
 void CPlayerDataChallengesManager::Initialize() {
     seenChallengesCache = std::make_shared<CChallengesUnlockSeenCache>(TransportPassSeasonId(), &OnChallengeUnlockSeen);
     BuildDecorators();
-    // TODO(contracts): the contracts' manager calls OnContractFinished for every contract that it finishes.
+    if (contracts)
+        contracts->SubscribeForContractsChange(*this);
 }
 
 void CPlayerDataChallengesManager::Dispose() {
@@ -215,6 +218,16 @@ void CPlayerDataChallengesManager::OnContractFinished(const SFinishedContract& c
     }
 }
 
+void CPlayerDataChallengesManager::OnContractFinished(const CContractDecoratorPtr& decorator) {
+    if (!decorator || !decorator->Contract)
+        return;
+    const CContractItem& contract = *decorator->Contract;
+    OnContractFinished({.Type = contract.Type,
+                        .Region = contract.Region,
+                        .Story = contract.ContractStoryContext.Story,
+                        .StoryTask = contract.ContractStoryContext.Task});
+}
+
 std::shared_ptr<CChallengeDataDecorator> CPlayerDataChallengesManager::GetChallenge(const std::string& guid) const {
     const auto* found = challengesDb.Find(guid);
     return found ? *found : nullptr;
@@ -329,16 +342,16 @@ void CPlayerDataChallengesManager::DiscardChallenge(const std::string& challenge
     const int64_t nextFree = liveEvents->NextAvailableChallengeDiscardTime();
     if (useAd) {
         if (nextFree < now) {
-            Platform::Log::Error("An event challenge is discarded for an advert while the free discard is available");
+            Platform::Log::Error("Event nejde discartnout za reklamu protože se muze discartnout free");
             return;
         }
     } else if (useHardCurrency) {
         if (nextFree < now) {
-            Platform::Log::Error("An event challenge is paid for while the free discard is available");
+            Platform::Log::Error("Event nejde discartnout za prachy protože se muze discartnout free");
             return;
         }
         if (!currencies->HaveCurrency({ECurrency::HardCurrency, discardPrice})) {
-            Platform::Log::Error("Not enough hard currency to discard a challenge");
+            Platform::Log::Error("Nejsou love na challenge discard");
             return;
         }
         currencies->SpendCurrency(ECurrency::HardCurrency, discardPrice, currencyChangePosition);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/core/model/CData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
@@ -27,6 +28,7 @@
 namespace Brinmoor {
 
 class CModifiedDataHandler;
+class CPlayerDataContractsManager;
 class CPlayerDataProgressManager;
 class CPlayerDataTransportPassManager;
 class CServerHits;
@@ -154,7 +156,8 @@ using CChallengeDecorators = std::vector<std::shared_ptr<CChallengeDataDecorator
 class CPlayerDataChallengesManager final : public CPlayerDataManagerBase<CPlayerDataChallenges>,
                                            public IChallengesProgress,
                                            public IModifiedDataSection,
-                                           public IDayDataSection {
+                                           public IDayDataSection,
+                                           public IContractFinished {
 public:
     static constexpr int discardPrice = 10;
 
@@ -164,7 +167,7 @@ public:
                    CPlayerDataProgressManager& progress, CModifiedDataHandler& modifiedDataHandler,
                    IStoryProgress* storyProgression, IContractStoryGoals* storyGoals,
                    CPlayerDataCurrencyManager& currencies, CPlayerDataRefreshUserManager& refreshUser,
-                   ILiveEventChallenges* liveEvents);
+                   ILiveEventChallenges* liveEvents, CPlayerDataContractsManager* contracts = nullptr);
     void Initialize() override;
     void Dispose();
 
@@ -183,6 +186,8 @@ public:
     }
     /// Raises the contract goals of challenges and story progression.
     void OnContractFinished(const SFinishedContract& contract);
+    /// The contracts' manager tells of each contract that it finishes.
+    void OnContractFinished(const CContractDecoratorPtr& decorator) override;
 
     std::shared_ptr<CChallengeDataDecorator> GetChallenge(const std::string& guid) const;
     void GetChallengesByType(ServerData::EChallengeType type, CChallengeDecorators& output) const;
@@ -235,6 +240,7 @@ private:
     CPlayerDataCurrencyManager* currencies = nullptr;
     CPlayerDataRefreshUserManager* refreshUser = nullptr;
     ILiveEventChallenges* liveEvents = nullptr;
+    CPlayerDataContractsManager* contracts = nullptr;
 };
 
 }  // namespace Brinmoor

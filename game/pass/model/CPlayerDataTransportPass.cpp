@@ -110,23 +110,8 @@ void CPlayerDataTransportPassManager::OnTierUnlocked(const CTransportPassUnlockT
 
 bool CPlayerDataTransportPassManager::ClaimTierReward(int index, bool isFree, bool isDouble, ERegion region,
                                                       CParticleSource source) {
-    const auto& track = isFree ? GetFreeRewards() : GetPremiumRewards();
-    if (index < 0 || index >= std::ssize(track) || index > GetCurrentTierIndex(true) || (!isFree && !PremiumEnabled()))
-        return false;
-    const CTransportPassItem& item = track[index];
-    if (item.IsClaimedFree || item.Rewards.empty() || (isDouble && !item.CanBeDoubled))
-        return false;
-    const ERewardId reward = item.Rewards.front();
-    if (const std::optional<SCurrency> pay =
-            PassTiers::CurrencyOfTier(reward, progress->HighestUnlockedRegion(), isDouble))
-        currencies->AddCurrencyAmount(*pay, source);
-    // TODO(city): a building reward is placed with a seed that the server repeats; until then none is sent.
-    AnalyticsClaimReward(reward, index + 1, isFree);
-    if (item.CanBeDoubled)
-        AnalyticsRewardedOrNo(isDouble);
-    ClaimReward(item.Guid, isFree, isDouble, false, false, region, -1, {});
-    AddClaimed(index, isFree, isDouble);
-    return true;
+    return PassTracks::ClaimTierReward(*this, *currencies, progress->HighestUnlockedRegion(),
+                                       {index, isFree, isDouble, region}, source);
 }
 
 bool CPlayerDataTransportPassManager::ClaimExtraReward(ERegion region) {
@@ -143,67 +128,30 @@ bool CPlayerDataTransportPassManager::ClaimExtraReward(ERegion region) {
 }
 
 int CPlayerDataTransportPassManager::RewardsReady() const {
-    const int reached = GetCurrentTierIndex(false);
-    const int tiers = Tiers();
-    const auto& free = data->FreeRewards.Collection;
-    const auto& premium = data->PremiumRewards.Collection;
-    int ready = 0;
-    for (int i = 0; i <= reached; ++i) {
-        if (i < tiers) {
-            ready += free[i].IsClaimedFree ? 0 : 1;
-            if (PremiumEnabled() && i < std::ssize(premium))
-                ready += premium[i].IsClaimedFree ? 0 : 1;
-        } else if (i - tiers >= ClaimedExtraRewards()) {
-            ++ready;
-        }
-    }
-    return ready;
+    return PassTracks::RewardsReady(GetFreeRewards(), GetPremiumRewards(), PremiumEnabled(), GetCurrentTierIndex(false),
+                                    ClaimedExtraRewards());
 }
 
 bool CPlayerDataTransportPassManager::HasFreeRewardThatCanBeDoubledReady() const {
-    const auto& free = data->FreeRewards.Collection;
-    const int last = std::min(GetCurrentTierIndex(false), Tiers() - 1);
-    for (int i = 0; i <= last; ++i)
-        if (!free[i].IsClaimedFree && !free[i].IsClaimedAd && free[i].CanBeDoubled)
-            return true;
-    return false;
+    return PassTracks::HasFreeRewardThatCanBeDoubledReady(GetFreeRewards(), GetCurrentTierIndex(false));
 }
 
 bool CPlayerDataTransportPassManager::CanClaimRewards(std::span<const ERewardId> rewards) const {
-    const int reached = GetCurrentTierIndex(true);
-    const auto anyOpen = [&](const std::vector<CTransportPassItem>& track) {
-        for (int i = 0; i <= reached && i < std::ssize(track); ++i) {
-            const CTransportPassItem& item = track[i];
-            if (item.IsClaimedFree || item.IsClaimedAd)
-                continue;
-            if (std::ranges::any_of(item.Rewards,
-                                    [&](ERewardId id) { return std::ranges::find(rewards, id) != rewards.end(); }))
-                return true;
-        }
-        return false;
-    };
-    if (anyOpen(data->FreeRewards.Collection))
-        return true;
-    return PremiumEnabled() && anyOpen(data->PremiumRewards.Collection);
+    return PassTracks::CanClaimRewards(GetFreeRewards(), GetPremiumRewards(), PremiumEnabled(),
+                                       GetCurrentTierIndex(true), rewards);
 }
 
 bool CPlayerDataTransportPassManager::IsCompleted(bool includeExtra) const {
-    const auto claimed = [](const CTransportPassItem& item) { return item.IsClaimedFree; };
-    if (!std::ranges::all_of(data->FreeRewards.Collection, claimed) ||
-        !std::ranges::all_of(data->PremiumRewards.Collection, claimed))
-        return false;
-    return !includeExtra || ClaimedExtraRewards() == extraRewardsCount;
+    return PassTracks::IsCompleted(GetFreeRewards(), GetPremiumRewards(), ClaimedExtraRewards(), extraRewardsCount,
+                                   includeExtra);
 }
 
 void CPlayerDataTransportPassManager::AddClaimed(int index, bool isFree, bool isDouble) {
-    auto& track = isFree ? data->FreeRewards.Collection : data->PremiumRewards.Collection;
-    if (index < 0 || index >= std::ssize(track)) {
+    if (!PassTracks::MarkClaimed(isFree ? data->FreeRewards.Collection : data->PremiumRewards.Collection, index,
+                                 isDouble)) {
         Platform::Log::Error("The transport pass has no tier {0}", index);
         return;
     }
-    track[index].IsClaimedFree = true;
-    if (isDouble)
-        track[index].IsClaimedAd = true;
     if (challenges)
         challenges->AddChallengeProgress(EChallengeId::ClaimTransportPassReward, 1);
     OnChange.Invoke();
@@ -221,16 +169,9 @@ void CPlayerDataTransportPassManager::SyncClaimedExtra() {
 }
 
 void CPlayerDataTransportPassManager::OnClaimResponse(const CTransportPassItemDto* modifiedItem) {
-    if (!modifiedItem)
-        return;
-    for (auto* track : {&data->FreeRewards.Collection, &data->PremiumRewards.Collection}) {
-        const auto found = std::ranges::find(*track, modifiedItem->Guid, &CTransportPassItem::Guid);
-        if (found != track->end()) {
-            found->Replace(*modifiedItem);
-            return;
-        }
-    }
-    Platform::Log::Error("Transport pass item with GUID {0} not found", modifiedItem->Guid);
+    if (modifiedItem &&
+        !PassTracks::Replace(data->FreeRewards.Collection, data->PremiumRewards.Collection, *modifiedItem))
+        Platform::Log::Error("Transport pass item with GUID {0} not found", modifiedItem->Guid);
 }
 
 void CPlayerDataTransportPassManager::SetPremiumBought(bool state, EPlayerDataType dataType) {
@@ -254,21 +195,7 @@ void CPlayerDataTransportPassManager::ClaimReward(std::optional<std::string> gui
     request.OverrideRegion = region;
     request.RewardGenerationSeed = rewardSeed;
     request.DoCheckDataConsistencyBeforeResponseArrived = checkConsistency;
-    hits->Hit(std::move(request), false)
-        .SuccessCallback(
-            {this, [this, onResponse = std::move(onResponse)](
-                       const CClaimTransportPassRewardResponse& response) { OnClaimed(response, onResponse); }})
-        .Go();
-}
-
-void CPlayerDataTransportPassManager::OnClaimed(const CClaimTransportPassRewardResponse& response,
-                                                const Platform::Action& onResponse) {
-    OnClaimResponse(response.ModifiedItem.get());
-    queuedRewards->HandlePurchase(response, true);
-    if (pity && response.PityGachaInfo)
-        pity->Sync(*response.PityGachaInfo);
-    if (onResponse)
-        onResponse();
+    SendPassClaim(*hits, *this, *this, std::move(request), *queuedRewards, pity, std::move(onResponse));
 }
 
 void CPlayerDataTransportPassManager::OnTokensChanged(int, CParticleSource) {
@@ -334,5 +261,96 @@ EProductId CPlayerDataTransportPassManager::GetPremiumWithBonusProduct() const {
 int CPlayerDataTransportPassManager::PremiumBonusTokens() const {
     return RemoteInt(ERemoteConfigKey::TransportPassExtraTokens, 2000);
 }
+
+namespace PassTracks {
+
+bool ClaimTierReward(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyManager& currencies, ERegion highestRegion,
+                     const STierClaim& claim, CParticleSource source) {
+    const auto& track = claim.isFree ? pass.GetFreeRewards() : pass.GetPremiumRewards();
+    if (claim.index < 0 || claim.index >= std::ssize(track) || claim.index > pass.GetCurrentTierIndex(true) ||
+        (!claim.isFree && !pass.IsPremiumEnabled()))
+        return false;
+    const CTransportPassItem& item = track[claim.index];
+    if (item.IsClaimedFree || item.Rewards.empty() || (claim.isDouble && !item.CanBeDoubled))
+        return false;
+    const ERewardId reward = item.Rewards.front();
+    if (const std::optional<SCurrency> pay = PassTiers::CurrencyOfTier(reward, highestRegion, claim.isDouble))
+        currencies.AddCurrencyAmount(*pay, source);
+    // TODO(city): a building reward is placed with a seed that the server repeats; until then none is sent.
+    pass.AnalyticsClaimReward(reward, claim.index + 1, claim.isFree);
+    if (item.CanBeDoubled)
+        pass.AnalyticsRewardedOrNo(claim.isDouble);
+    pass.ClaimReward(item.Guid, claim.isFree, claim.isDouble, false, false, claim.region, -1, {});
+    pass.AddClaimed(claim.index, claim.isFree, claim.isDouble);
+    return true;
+}
+
+int RewardsReady(const Track& free, const Track& premium, bool premiumEnabled, int reached, int claimedExtra) {
+    const int tiers = static_cast<int>(free.size());
+    int ready = 0;
+    for (int i = 0; i <= reached; ++i) {
+        if (i < tiers) {
+            ready += free[i].IsClaimedFree ? 0 : 1;
+            if (premiumEnabled && i < std::ssize(premium))
+                ready += premium[i].IsClaimedFree ? 0 : 1;
+        } else if (i - tiers >= claimedExtra) {
+            ++ready;
+        }
+    }
+    return ready;
+}
+
+bool HasFreeRewardThatCanBeDoubledReady(const Track& free, int reached) {
+    const int last = std::min(reached, static_cast<int>(free.size()) - 1);
+    for (int i = 0; i <= last; ++i)
+        if (!free[i].IsClaimedFree && !free[i].IsClaimedAd && free[i].CanBeDoubled)
+            return true;
+    return false;
+}
+
+bool CanClaimRewards(const Track& free, const Track& premium, bool premiumEnabled, int reachedWithoutExtra,
+                     std::span<const ERewardId> rewards) {
+    const auto anyOpen = [&](const Track& track) {
+        for (int i = 0; i <= reachedWithoutExtra && i < std::ssize(track); ++i) {
+            const CTransportPassItem& item = track[i];
+            if (item.IsClaimedFree || item.IsClaimedAd)
+                continue;
+            if (std::ranges::any_of(item.Rewards,
+                                    [&](ERewardId id) { return std::ranges::find(rewards, id) != rewards.end(); }))
+                return true;
+        }
+        return false;
+    };
+    return anyOpen(free) || (premiumEnabled && anyOpen(premium));
+}
+
+bool IsCompleted(const Track& free, const Track& premium, int claimedExtra, int extraCount, bool includeExtra) {
+    const auto claimed = [](const CTransportPassItem& item) { return item.IsClaimedFree; };
+    if (!std::ranges::all_of(free, claimed) || !std::ranges::all_of(premium, claimed))
+        return false;
+    return !includeExtra || claimedExtra == extraCount;
+}
+
+bool MarkClaimed(Track& track, int index, bool isDouble) {
+    if (index < 0 || index >= std::ssize(track))
+        return false;
+    track[index].IsClaimedFree = true;
+    if (isDouble)
+        track[index].IsClaimedAd = true;
+    return true;
+}
+
+bool Replace(Track& free, Track& premium, const CTransportPassItemDto& item) {
+    for (Track* track : {&free, &premium}) {
+        const auto found = std::ranges::find(*track, item.Guid, &CTransportPassItem::Guid);
+        if (found != track->end()) {
+            found->Replace(item);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace PassTracks
 
 }  // namespace Brinmoor

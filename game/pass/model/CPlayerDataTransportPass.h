@@ -17,10 +17,6 @@
 #include "serverdata/protocol/messages/Pass.h"
 #include "serverdata/rules/TransportPassRules.h"
 
-namespace ServerData {
-struct CPityGachaDto;
-}
-
 namespace Brinmoor {
 
 class CModifiedDataHandler;
@@ -29,13 +25,6 @@ class CPlayerDataProgressManager;
 class CPlayerDataQueuedRewardsManager;
 class CRemoteConfigQuenta;
 class CServerHits;
-
-/// The crates' pity counters, which a claim's answer carries. The crate-opening feature's manager keeps them.
-class IPityCounters {
-public:
-    virtual ~IPityCounters() = default;
-    virtual void Sync(const ServerData::CPityGachaDto& pity) = 0;
-};
 
 /// Defined here, as the player data's root builds it.
 struct CPlayerDataTransportPass : IPlayerData {
@@ -164,7 +153,6 @@ private:
     int Tiers() const { return static_cast<int>(data->FreeRewards.Collection.size()); }
     ServerData::PassTiers::STrack Track() const;
     void OnTokensChanged(int change, CParticleSource source);
-    void OnClaimed(const ServerData::CClaimTransportPassRewardResponse& response, const Platform::Action& onResponse);
     void OnTierUnlocked(const ServerData::CTransportPassUnlockTierResponse& response);
     int RemoteInt(ServerData::ERemoteConfigKey key, int fallback) const;
 

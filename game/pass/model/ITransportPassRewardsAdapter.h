@@ -4,6 +4,9 @@
 
 #include "engine/base/CEvent.h"
 #include "game/core/model/CData.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/core/model/CServerHits.h"
 #include "platform/base/Callback.h"
 #include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/Products.h"
@@ -12,6 +15,7 @@
 #include "serverdata/protocol/dto/Pass.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,5 +94,64 @@ public:
     /// The live event's number, 0 for none.
     virtual int GetEventNumber() const = 0;
 };
+
+/// The crates' pity counters, which a claim's answer carries. The crate-opening feature's manager keeps them.
+class IPityCounters {
+public:
+    virtual ~IPityCounters() = default;
+    virtual void Sync(const ServerData::CPityGachaDto& pity) = 0;
+};
+
+/// Sends a pass's claim; its answer replaces the item, hands the rewards to the queue, brings the pity counters and
+/// then calls `onResponse`. Nothing changes locally before the answer.
+template <class Request>
+void SendPassClaim(CServerHits& hits, Platform::Tracked& owner, ITransportPassRewardsAdapter& pass, Request request,
+                   CPlayerDataQueuedRewardsManager& queuedRewards, IPityCounters* pity, Platform::Action onResponse) {
+    using Response = typename Request::Response;
+    hits.Hit(std::move(request), false)
+        .SuccessCallback({&owner,
+                          [&pass, &queuedRewards, pity, onResponse = std::move(onResponse)](const Response& response) {
+                              pass.OnClaimResponse(response.ModifiedItem.get());
+                              queuedRewards.HandlePurchase(response, true);
+                              if (pity && response.PityGachaInfo)
+                                  pity->Sync(*response.PityGachaInfo);
+                              if (onResponse)
+                                  onResponse();
+                          }})
+        .Go();
+}
+
+/// What both passes compute alike over their two tracks.
+namespace PassTracks {
+
+using Track = std::vector<CTransportPassItem>;
+
+struct STierClaim {
+    int index = 0;
+    bool isFree = false;
+    bool isDouble = false;
+    /// The region chosen for a crate.
+    ServerData::ERegion region{};
+};
+
+/// Claims a tier of one track as a reward cell does: pays a currency reward locally (twice when doubled), reports it,
+/// sends the claim and predicts it. False, doing nothing, for a tier that is not reached, not the player's, or
+/// claimed.
+bool ClaimTierReward(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyManager& currencies,
+                     ServerData::ERegion highestRegion, const STierClaim& claim, CParticleSource source = {});
+
+/// Unclaimed tiers up to `reached`: free ones, premium ones when owned, and extra ones past those claimed.
+int RewardsReady(const Track& free, const Track& premium, bool premiumEnabled, int reached, int claimedExtra);
+bool HasFreeRewardThatCanBeDoubledReady(const Track& free, int reached);
+/// Whether a reached tier that is neither claimed nor doubled pays one of `rewards`.
+bool CanClaimRewards(const Track& free, const Track& premium, bool premiumEnabled, int reachedWithoutExtra,
+                     std::span<const ServerData::ERewardId> rewards);
+bool IsCompleted(const Track& free, const Track& premium, int claimedExtra, int extraCount, bool includeExtra);
+/// Marks item `index` claimed, and doubled when asked; false for an index off the track.
+bool MarkClaimed(Track& track, int index, bool isDouble);
+/// Replaces the item with the server's copy, from the free track first; false when neither holds it.
+bool Replace(Track& free, Track& premium, const ServerData::CTransportPassItemDto& item);
+
+}  // namespace PassTracks
 
 }  // namespace Brinmoor

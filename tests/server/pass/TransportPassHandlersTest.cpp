@@ -2,10 +2,12 @@
 #include "server/CAccounts.h"
 #include "server/CServer.h"
 #include "server/events/CServerChallenges.h"
+#include "server/events/CServerLeague.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
 #include "serverdata/protocol/messages/Challenges.h"
+#include "serverdata/protocol/messages/League.h"
 #include "serverdata/protocol/messages/Pass.h"
 #include "serverdata/rules/TransportPassRules.h"
 #include "tests/support/TemporaryFolder.h"
@@ -16,8 +18,8 @@
 namespace LocalServer {
 namespace {
 
-/// A player at level 12 with this season's pass and the day's challenges, one of them ready to claim and one a step
-/// short of its target.
+/// A player at level 12 with this season's pass, the day's challenges (one of them ready to claim and one a step short
+/// of its target) and a league period that started an hour ago.
 class PassAndChallenges : public testing::Test {
 protected:
     PassAndChallenges() {
@@ -27,6 +29,7 @@ protected:
         state->TransportPass = std::make_shared<CTransportPassDto>(
             TransportPass::MakeSeason(12, 3, ETransportPassPreset::None, now - 86400));
         Challenges::Renew(*state, now);
+        Leagues::StartPeriod(*state, ELeague::Wood1, now - 3600, 7);
         auto& challenges = state->Challenges->ActiveChallenges;
         challenges.push_back({.Id = EChallengeId::ClaimTransportPassReward,
                               .Type = EChallengeType::Seasonal,
@@ -34,6 +37,8 @@ protected:
                               .ProgressPoints = 1,
                               .TargetProgressPoints = 2,
                               .Rewards = {{ECurrency::TransportToken, 200}}});
+        challenges.push_back({.Id = EChallengeId::WatchAd, .Type = EChallengeType::Event, .Guid = "event"});
+        state->LiveEvents->NextAvailableChallengeDiscardTime = now - 1;
         challenges.push_back({.Id = EChallengeId::UpgradeAnyVehicle,
                               .Type = EChallengeType::Daily,
                               .Guid = "ready",
@@ -128,12 +133,21 @@ TEST_F(PassAndChallenges, RefusesCheatsAndKeepsThePlayerAsStored) {
     };
     for (const auto& [request, why] : passCheats)
         EXPECT_EQ(Send(request).Error, EErrorState::InternalHitError) << why;
+    const std::pair<CHitDiscardChallengeRequest, const char*> discardCheats[] = {
+        {{.Guid = "event", .UseHardCurrency = true}, "paying while the free discard is there"},
+        {{.Guid = "event", .UseAd = true}, "an advert while the free discard is there"},
+        {{.Guid = "ready"}, "a daily challenge"},
+    };
+    for (const auto& [request, why] : discardCheats)
+        EXPECT_EQ(Send(request).Error, EErrorState::InternalHitError) << why;
     const std::pair<CClaimChallengeRequest, const char*> challengeCheats[] = {
         {{.Guid = "claims"}, "below its target"},
         {{.Guid = "unknown"}, "an unknown challenge"},
     };
     for (const auto& [request, why] : challengeCheats)
         EXPECT_EQ(Send(request).Error, EErrorState::InternalHitError) << why;
+    EXPECT_EQ(Send(CHitGetLeagueResultsRequest()).Error, EErrorState::InternalHitError) << "standings before the lock";
+    EXPECT_EQ(Send(CHitClaimLeagueRewardRequest()).Error, EErrorState::InternalHitError) << "a period that runs";
     EXPECT_EQ(Platform::ToJson(*Stored()), Platform::ToJson(*before));
 }
 
@@ -151,6 +165,15 @@ TEST_F(PassAndChallenges, AChallengeIsPaidOnceAndTwiceItsRewardWhenDoubled) {
     ASSERT_TRUE(special);
     EXPECT_EQ(special->ProgressPoints, 1) << "a daily claim counts towards the special one";
     EXPECT_EQ(Send(CClaimChallengeRequest{.Guid = "ready"}).Error, EErrorState::InternalHitError) << "a second claim";
+}
+
+TEST_F(PassAndChallenges, AFreeDiscardStartsItsCooldownAndThenCostsHardCurrency) {
+    const auto response = Send(CHitDiscardChallengeRequest{.Guid = "event"});
+    ASSERT_EQ(response.Error, EErrorState::Ok);
+    EXPECT_EQ(response.NextAvailableChallengeDiscardTime, now + 7200);
+    const auto after = Stored();
+    EXPECT_EQ(Find(*after, "event"), nullptr);
+    EXPECT_EQ(after->LiveEvents->NextAvailableChallengeDiscardTime, now + 7200);
 }
 
 TEST_F(PassAndChallenges, ASkipBuysTheRestOfTheTierForItsPrice) {

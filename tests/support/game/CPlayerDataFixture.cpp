@@ -30,6 +30,7 @@ std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot() {
         "InAppProducts": {"Products": [{"Id": 1, "StoreId": "bucks.small"}, {"Id": 2, "StoreId": "bucks.large"}]},
         "Challenges": {"ActiveChallenges": []},
         "TransportPass": {"SeasonId": 1},
+        "LiveEvents": {},
         "City": {"CityHall": {"LastClaimTime": 0, "LastChangeTime": 0}, "Buildings": [], "RoadsString": ""}
     })";
     return std::make_shared<ServerData::CTransportUserInfoDto>(

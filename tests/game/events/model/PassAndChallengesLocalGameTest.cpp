@@ -1,11 +1,7 @@
 /// The transport pass and the challenges played against the real local server, ending with the same state after a
 /// restart.
-#include "game/core/root/CPlayerDataProperties.h"
-#include "game/events/model/CPlayerDataChallenges.h"
-#include "game/pass/model/CPlayerDataTransportPass.h"
 #include "platform/base/Json.h"
-#include "tests/support/game/CLocalGame.h"
-#include "tests/support/game/CPlayerDataFixture.h"
+#include "tests/game/events/model/CEventsClient.h"
 
 #include <gmock/gmock.h>
 
@@ -14,57 +10,6 @@ namespace {
 
 using namespace ServerData;
 
-/// The managers of the pass and the challenges with the core's, on the snapshot that the last connect gave.
-struct CClient {
-    explicit CClient(CLocalGame& game) : game(game) {
-        progress.Construct(game.Hits(), currencies, modifiedData, nullptr, &challenges, nullptr, nullptr);
-        currencies.Construct(game.Hits(), modifiedData, progress, &peers, &challenges);
-        queuedRewards.Construct({.hits = game.Hits(),
-                                 .currencies = currencies,
-                                 .modifiedDataHandler = modifiedData,
-                                 .progress = progress,
-                                 .screens = screens,
-                                 .timer = screens,
-                                 .challenges = &challenges,
-                                 .storyProgression = &peers});
-        toRequest.Construct(game.Hits(), peers, nullptr);
-        modifiedData.Construct(currencies, toRequest, {.challenges = &challenges});
-        pass.Construct(game.Hits(), &challenges, currencies, progress, nullptr, queuedRewards, modifiedData, nullptr);
-        challenges.Construct(game.Hits(), pass, progress, modifiedData, &peers, nullptr, currencies, refreshUser,
-                             nullptr);
-        queuedRewards.Initialize();
-        pass.Initialize();
-        challenges.Initialize();
-    }
-    ~CClient() {
-        pass.Dispose();
-        challenges.Dispose();
-    }
-
-    int Local(ECurrency currency) const { return currencies.GetCurrencyAmount(currency, EPlayerDataType::Local); }
-    bool Consistent() { return game.Settle() && CPlayerDataProperties::ValidateObject(playerData, false, true); }
-
-    CLocalGame& game;
-    CRecordingPeers peers;
-    CFakeRewardScreens screens;
-    CPlayerData playerData{game.Snapshot()};
-    CPlayerDataProgressManager progress{playerData.Progress()};
-    CPlayerDataCurrencyManager currencies{playerData.Currencies()};
-    CPlayerDataQueuedRewardsManager queuedRewards{playerData.QueuedRewards()};
-    CPlayerDataToRequestManager toRequest;
-    CModifiedDataHandler modifiedData;
-    CPlayerDataRefreshUserManager refreshUser;
-    CPlayerDataTransportPassManager pass{playerData.TransportPass()};
-    CPlayerDataChallengesManager challenges{playerData.Challenges()};
-};
-
-int Balance(const CTransportUserInfoDto& state, ECurrency currency) {
-    for (const SCurrency& amount : *state.Currencies)
-        if (amount.Id == currency)
-            return amount.Value;
-    return 0;
-}
-
 class PassAndChallengesGame : public testing::Test {
 protected:
     CLocalGame game{"level12"};
@@ -72,7 +17,7 @@ protected:
 
 TEST_F(PassAndChallengesGame, ClaimsATierSkipsToTheNextClaimsThatAndKeepsItAfterARestart) {
     ASSERT_TRUE(game.IsConnected());
-    CClient client(game);
+    CEventsClient client(game);
     CPlayerDataTransportPassManager& pass = client.pass;
     ASSERT_EQ(pass.GetFreeRewards().size(), 35u);
     EXPECT_TRUE(pass.TransportPassUnlocked());
@@ -121,7 +66,7 @@ TEST_F(PassAndChallengesGame, PassClaimsCompleteAChallengeWhoseClaimIsPaidOnceAn
     });
     ASSERT_TRUE(game.Reconnect());
     const std::string daysChallenges = Platform::ToJson(*game.Snapshot()->Challenges);
-    CClient client(game);
+    CEventsClient client(game);
     CChallengeDecorators daily;
     client.challenges.GetChallengesByType(EChallengeType::Daily, daily);
     ASSERT_FALSE(daily.empty());

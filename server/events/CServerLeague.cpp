@@ -1,0 +1,183 @@
+#include "server/events/CServerLeague.h"
+
+#include "engine/base/CRandom.h"
+#include "server/player/CPlayerSession.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/messages/League.h"
+
+#include <algorithm>
+
+namespace LocalServer::Leagues {
+
+namespace {
+
+constexpr int64_t secondsPerDay = 86400;
+/// A rival's own share of the league's most points, out of 100.
+constexpr int leastRivalShare = 10;
+constexpr int mostRivalShare = 100;
+constexpr ECompanyIcon rivalIcons[] = {ECompanyIcon::Base_Icon1, ECompanyIcon::Base_Icon2, ECompanyIcon::Base_Icon3,
+                                       ECompanyIcon::Base_Icon4};
+
+int32_t Mixed(int32_t seed, int64_t salt) {
+    return static_cast<int32_t>(static_cast<uint32_t>(seed) * 2654435761u + static_cast<uint32_t>(salt));
+}
+
+/// The rivals' public ids carry their group and their seat, from which their points are drawn again.
+std::string RivalUid(const std::string& group, int seat) {
+    return fmt::format("{0}-{1:02}", group, seat);
+}
+
+int64_t PeriodStart(const CLeagueDto& league) {
+    const CLeagueData* config = CConfigStatic::Leagues().GetLeague(league.CurrentLeague);
+    return league.LeagueEndTime - (config ? config->DurationInDays : 0) * secondsPerDay;
+}
+
+/// A rival's points by `at`: its share of the league's most, earned evenly over the period until the lock.
+int RivalPoints(const CLeagueDto& league, int32_t groupSeed, int seat, int64_t at) {
+    const CLeagueData* config = CConfigStatic::Leagues().GetLeague(league.CurrentLeague);
+    if (!config)
+        return 0;
+    OrvelEngine::CRandom random(Mixed(groupSeed, seat));
+    const int share = random.Next(leastRivalShare, mostRivalShare + 1);
+    const int64_t start = PeriodStart(league);
+    const int64_t span = std::max<int64_t>(league.LeagueLockTime - start, 1);
+    const int64_t elapsed = std::clamp<int64_t>(at - start, 0, span);
+    return static_cast<int>(int64_t{config->MaxCoinsReward} * share / mostRivalShare * elapsed / span);
+}
+
+int32_t GroupSeed(const std::string& group) {
+    return CServerData::GetDeterministicHashCode(group);
+}
+
+CCompetitionPlayerDto OwnRow(const CTransportUserInfoDto& state, int points, int64_t at) {
+    return {.Name = state.Profile ? state.Profile->Name : "",
+            .IsOnline = true,
+            .Points = points,
+            .PointsChangeTime = at,
+            .PublicUid = state.Profile ? state.Profile->PublicUid : ""};
+}
+
+CLeagueComplementDto Complement(const CLeagueDto& league, std::vector<CCompetitionPlayerDto> players) {
+    CLeagueComplementDto complement;
+    static_cast<CLeagueStandingDto&>(complement) = league;
+    complement.ModifiedPlayers = std::move(players);
+    return complement;
+}
+
+int OwnRank(const CLeagueDto& league, const std::string& publicUid) {
+    std::vector<CCompetitionPlayerDto> players = league.Players.value_or(std::vector<CCompetitionPlayerDto>{});
+    SortCompetitors(players);
+    const auto found = std::ranges::find(players, publicUid, &CCompetitionPlayerDto::PublicUid);
+    return found == players.end() ? static_cast<int>(players.size()) - 1 : static_cast<int>(found - players.begin());
+}
+
+ELeague NextLeague(ELeague current, int rank) {
+    const CConfigStaticLeagues& leagues = CConfigStatic::Leagues();
+    if (rank < CConfigStaticLeagues::PlayersToPromote)
+        return leagues.GetNextLeague(current).League;
+    if (rank >= CConfigStaticLeagues::MaxPlayersInLeague - CConfigStaticLeagues::PlayersToDemote &&
+        current > CConfigStaticLeagues::LowestLeagueFromWhichPlayerCantDemote)
+        return leagues.GetPreviousLeague(current).League;
+    return current;
+}
+
+CHitGetLeagueResultsResponse Results(CRequestContext& context, const CHitGetLeagueResultsRequest&) {
+    CPlayerSession session(context);
+    CLeagueDto* league = session.State().League.get();
+    if (!league || league->CurrentLeague == ELeague::None || session.Now() < league->LeagueLockTime)
+        return session.Refuse<CHitGetLeagueResultsResponse>(EErrorState::InternalHitError);
+    AdvanceRivals(session.State(), league->LeagueLockTime);
+    CHitGetLeagueResultsResponse response;
+    response.FinalStandings = league->Players.value_or(std::vector<CCompetitionPlayerDto>{});
+    SortCompetitors(response.FinalStandings);
+    session.Save();
+    return response;
+}
+
+CHitClaimLeagueRewardResponse Claim(CRequestContext& context, const CHitClaimLeagueRewardRequest&) {
+    CPlayerSession session(context);
+    CTransportUserInfoDto& state = session.State();
+    CLeagueDto* league = state.League.get();
+    if (!league || league->CurrentLeague == ELeague::None || session.Now() <= league->LeagueEndTime)
+        return session.Refuse<CHitClaimLeagueRewardResponse>(EErrorState::InternalHitError);
+    AdvanceRivals(state, league->LeagueLockTime);
+    const int rank = OwnRank(*league, state.Profile->PublicUid);
+    const ELeague ended = league->CurrentLeague;
+    if (!session.Credit({ECurrency::LeagueCoin, CConfigStatic::Leagues().GetLeagueCoinReward(rank, ended)},
+                        ESpendCurrencySource::None))
+        return session.Refuse<CHitClaimLeagueRewardResponse>(EErrorState::InternalHitError);
+    StartPeriod(state, NextLeague(ended, rank), league->LeagueEndTime, Mixed(GroupSeed(league->LeagueGuid), rank));
+    // TODO(contracts): the ended period's league contracts go and the new league's come with the claim.
+    CHitClaimLeagueRewardResponse response;
+    session.Delta().UnseenLeagueData = std::make_shared<CLeagueComplementDto>(
+        Complement(*state.League, state.League->Players.value_or(std::vector<CCompetitionPlayerDto>{})));
+    response.ModifiedData = session.Finish();
+    response.ContractsData = state.Contracts;
+    return response;
+}
+
+}  // namespace
+
+void StartPeriod(CTransportUserInfoDto& state, ELeague league, int64_t start, int32_t seed) {
+    const CLeagueData* config = CConfigStatic::Leagues().GetLeague(league);
+    auto next = std::make_shared<CLeagueDto>();
+    next->CurrentLeague = league;
+    next->HighestAchievedLeague = state.League ? std::max(state.League->HighestAchievedLeague, league) : league;
+    next->LeagueGuid = fmt::format("league-{0:08x}", static_cast<uint32_t>(seed));
+    next->LeagueEndTime = start + (config ? config->DurationInDays : 0) * secondsPerDay;
+    next->LeagueLockTime = next->LeagueEndTime - LockBeforeEndSeconds;
+    std::vector<CCompetitionPlayerDto> players{OwnRow(state, 0, start)};
+    for (int seat = 1; seat < CConfigStaticLeagues::MaxPlayersInLeague; ++seat)
+        players.push_back({.Name = fmt::format("Freight Co. {0}", seat),
+                           .PointsChangeTime = start,
+                           .PublicUid = RivalUid(next->LeagueGuid, seat),
+                           .CompanyIcon = rivalIcons[static_cast<size_t>(seat) % std::size(rivalIcons)],
+                           .CompanyIconFrame = ECompanyIconFrame::None});
+    next->Players = std::move(players);
+    state.League = std::move(next);
+}
+
+bool StartIfDue(CTransportUserInfoDto& state, int64_t now) {
+    if (!state.Progress || state.Progress->Level < CConfigStaticLeagues::UnlockLevel ||
+        (state.League && state.League->CurrentLeague != ELeague::None))
+        return false;
+    const int32_t seed = state.Profile ? state.Profile->GlobalSeed : 0;
+    StartPeriod(state, CConfigStaticLeagues::LowestLeague, now, Mixed(seed, now / secondsPerDay));
+    return true;
+}
+
+std::vector<CCompetitionPlayerDto> AdvanceRivals(CTransportUserInfoDto& state, int64_t now) {
+    std::vector<CCompetitionPlayerDto> changed;
+    CLeagueDto* league = state.League.get();
+    if (!league || !league->Players)
+        return changed;
+    const int32_t groupSeed = GroupSeed(league->LeagueGuid);
+    const int64_t at = std::min(now, league->LeagueLockTime);
+    const std::string prefix = league->LeagueGuid + "-";
+    for (CCompetitionPlayerDto& player : *league->Players) {
+        if (state.Profile && player.PublicUid == state.Profile->PublicUid && player.Points != league->LeaguePoints) {
+            player.Points = league->LeaguePoints;
+            changed.push_back(player);
+        }
+        if (!player.PublicUid.starts_with(prefix))
+            continue;
+        const int seat = std::atoi(player.PublicUid.c_str() + prefix.size());
+        const int points = RivalPoints(*league, groupSeed, seat, at);
+        if (points == player.Points)
+            continue;
+        player.Points = points;
+        player.PointsChangeTime = at;
+        changed.push_back(player);
+    }
+    return changed;
+}
+
+void AddLeagueHandlers(CHitHandlers& handlers) {
+    handlers.Add<CHitGetLeagueResultsRequest>(Results);
+    handlers.Add<CHitClaimLeagueRewardRequest>(Claim);
+}
+REGISTER_HANDLERS(AddLeagueHandlers);
+
+}  // namespace LocalServer::Leagues

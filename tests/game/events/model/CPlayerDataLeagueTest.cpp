@@ -1,0 +1,113 @@
+#include "game/events/model/CPlayerDataLeague.h"
+
+#include "tests/support/game/CPlayerDataFixture.h"
+
+namespace Brinmoor {
+namespace {
+
+using namespace ServerData;
+using testing::ElementsAre;
+
+struct CRecordingNotifications final : ILeagueNotifications {
+    void SetNotificationLocalized(int id, int32_t delay, std::string_view, std::string_view) override {
+        scheduled.emplace_back(id, delay);
+    }
+    std::vector<std::pair<int, int32_t>> scheduled;
+};
+
+CCompetitionPlayerDto Player(std::string uid, int points, int64_t changed) {
+    return {.Name = uid, .Points = points, .PointsChangeTime = changed, .PublicUid = std::move(uid)};
+}
+
+class League : public Testing::PlayerDataTest {
+protected:
+    static constexpr int64_t now = 1'000'000;
+
+    League() { hits.ServerTime().EpochTime = now; }
+    void Start(const CLeagueDto* league, const CPlayerDataLeagueShopDto* shop = nullptr) {
+        part = std::make_unique<CPlayerDataLeague>(league, shop);
+        manager = std::make_unique<CPlayerDataLeagueManager>(*part);
+        manager->Construct(hits, "me", modifiedData, progress, currencies, customFlags, nullptr, screens,
+                           &notifications);
+        manager->Initialize();
+        manager->OnLeagueLocks.AddListener(Platform::Unowned([this] { ++locks; }));
+    }
+    std::vector<std::string> Order() const {
+        std::vector<std::string> order;
+        for (const auto& player : manager->Players())
+            order.push_back(player.PublicUid);
+        return order;
+    }
+
+    CRecordingNotifications notifications;
+    std::unique_ptr<CPlayerDataLeague> part;
+    std::unique_ptr<CPlayerDataLeagueManager> manager;
+    int locks = 0;
+};
+
+TEST_F(League, RanksTheGroupAndFindsThePlayerInIt) {
+    CLeagueDto league;
+    league.CurrentLeague = ELeague::Bronze1;
+    league.Players = {{Player("b", 10, 5), Player("a", 10, 5), Player("me", 10, 7), Player("c", 10, 2)}};
+    Start(&league);
+    EXPECT_THAT(Order(), ElementsAre("c", "a", "b", "me"));
+    EXPECT_EQ(manager->PositionInLeague(), 4);
+    const std::vector<CCompetitionPlayerDto> changes = {Player("me", 50, 9), Player("d", 1, 1)};
+    manager->ModifyExistingPlayers(changes);
+    EXPECT_THAT(Order(), ElementsAre("me", "c", "a", "b", "d"));
+    EXPECT_EQ(manager->PositionInLeague(), 1);
+    manager->SyncPlayers(std::vector{Player("x", 1, 1), Player("y", 1, 2)});
+    EXPECT_EQ(manager->PositionInLeague(), 2) << "absent: the number of rows";
+}
+
+TEST_F(League, PointsCountUntilTheLockSecondAndTheLeagueOfALevelClaimLocksOnTime) {
+    Start(nullptr);
+    EXPECT_TRUE(notifications.scheduled.empty()) << "no league, no notifications";
+
+    CLeagueDto first;
+    first.CurrentLeague = ELeague::Wood1;
+    first.LeagueLockTime = now + 10;
+    first.LeagueEndTime = now + 100;
+    manager->WaitForData = true;
+    manager->Sync(&first, nullptr);
+    EXPECT_FALSE(manager->WaitForData);
+    manager->AddPoints(5);
+    EXPECT_EQ(manager->LeaguePoints(), 5);
+
+    screens.Advance(10);
+    EXPECT_EQ(locks, 1) << "the level claim's league armed its lock";
+    hits.ServerTime().EpochTime = now + 10;
+    manager->AddPoints(5);
+    EXPECT_EQ(manager->LeaguePoints(), 5) << "at the lock second";
+}
+
+TEST_F(League, AMovedLockLocksOnceAtTheNewTime) {
+    CLeagueDto league;
+    league.CurrentLeague = ELeague::Silver2;
+    league.LeagueLockTime = now + 10;
+    league.LeagueEndTime = now + 50'000;
+    Start(&league);
+    EXPECT_THAT(notifications.scheduled, ElementsAre(std::pair{7, 50'000})) << "less than a day left";
+
+    CLeagueComplementDto moved;
+    static_cast<CLeagueStandingDto&>(moved) = league;
+    moved.LeagueLockTime = now + 30;
+    manager->Sync(&moved);
+    screens.Advance(10);
+    EXPECT_EQ(locks, 0) << "the old timer is forgotten";
+    screens.Advance(20);
+    EXPECT_EQ(locks, 1);
+}
+
+TEST_F(League, AShopThatListsAnOfferTwiceKeepsItOnceWithItsLastValues) {
+    CPlayerDataLeagueShopDto shop{.Items = {{.Guid = "g1", .RemainingCharges = 1},
+                                            {.Guid = "g2", .RemainingCharges = 2},
+                                            {.Guid = "g1", .RemainingCharges = 3}}};
+    Start(nullptr, &shop);
+    ASSERT_EQ(manager->ShopWares().size(), 2u);
+    EXPECT_EQ(manager->ShopWares()[0].Guid, "g1");
+    EXPECT_EQ(manager->ShopWares()[0].RemainingCharges, 3);
+}
+
+}  // namespace
+}  // namespace Brinmoor

@@ -1,0 +1,79 @@
+/// A league period played to its end against the real local server: the final standings, the claim that pays the
+/// period and starts the next, and the same league after a restart.
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "tests/game/events/model/CEventsClient.h"
+
+#include <gmock/gmock.h>
+
+namespace Brinmoor::Testing {
+namespace {
+
+using namespace ServerData;
+
+class LeagueGame : public testing::Test {
+protected:
+    LeagueGame() {
+        // The first league was reported on an earlier day.
+        game.EditState([](CTransportUserInfoDto& state) {
+            state.CustomPlayerData->push_back(
+                {.Id = ECustomPlayerData::FirstLeagueLogged, .Value = {.BoolValue = true, .IntValue = -1}});
+        });
+        game.Reconnect();
+    }
+
+    CLocalGame game{"level30"};
+};
+
+TEST_F(LeagueGame, APeriodEndsWithItsStandingsPaysItsRankAndStartsTheNextKeptAfterARestart) {
+    ASSERT_TRUE(game.IsConnected());
+    const int64_t end = game.Snapshot()->League->LeagueEndTime;
+    {
+        CEventsClient client(game, true);
+        EXPECT_EQ(client.league.CurrentLeague(), ELeague::Wood1);
+        EXPECT_EQ(client.league.Players().size(), 20u);
+        EXPECT_FALSE(client.league.IsLeagueLocked());
+        ASSERT_TRUE(client.Consistent());
+    }
+
+    game.PassTime(end - game.Hits().ServerTime().EpochTime + 60);
+    ASSERT_TRUE(game.Reconnect());
+    CEventsClient client(game, true);
+    EXPECT_TRUE(client.league.IsLeagueExpired());
+    EXPECT_TRUE(client.league.LockPeriodOver);
+
+    bool standings = false;
+    client.league.RequestLeagueResults(
+        Platform::Unowned([&](const CHitGetLeagueResultsResponse&) { standings = true; }));
+    ASSERT_TRUE(game.PumpUntil([&] { return standings; }));
+    const auto& players = client.league.Players();
+    ASSERT_EQ(players.size(), 20u);
+    EXPECT_GT(players.front().LeaguePoints, 0) << "the rivals played";
+    EXPECT_EQ(client.league.PositionInLeague(), 20) << "the player earned nothing";
+
+    const std::string ended = client.league.LeagueGuid();
+    const int coins = client.currencies.GetCurrencyAmount(ECurrency::LeagueCoin, EPlayerDataType::Local);
+    bool claimed = false;
+    client.league.ClaimSeasonReward({},
+                                    Platform::Unowned([&](const CHitClaimLeagueRewardResponse&) { claimed = true; }));
+    ASSERT_TRUE(game.PumpUntil([&] { return claimed; }));
+    EXPECT_NE(client.league.LeagueGuid(), ended);
+    EXPECT_EQ(client.league.CurrentLeague(), ELeague::Wood1) << "last of the group, but nobody leaves the wood";
+    EXPECT_EQ(client.league.LeagueEndTime(),
+              end + CConfigStatic::Leagues().GetLeague(ELeague::Wood1)->DurationInDays * 86400);
+    EXPECT_FALSE(client.league.LockPeriodOver);
+    EXPECT_EQ(client.currencies.GetCurrencyAmount(ECurrency::LeagueCoin, EPlayerDataType::Local),
+              coins + CConfigStatic::Leagues().GetLeagueCoinReward(19, ELeague::Wood1));
+    ASSERT_TRUE(client.Consistent());
+
+    const auto again = game.Reconnect();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->League->LeagueGuid, client.league.LeagueGuid());
+    EXPECT_EQ(again->League->LeaguePoints, client.league.LeaguePoints());
+    for (const SCurrency& amount : *again->Currencies)
+        if (amount.Id == ECurrency::LeagueCoin)
+            EXPECT_EQ(amount.Value, client.currencies.GetCurrencyAmount(ECurrency::LeagueCoin, EPlayerDataType::Local));
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing

@@ -1,0 +1,79 @@
+/// A live event against the real local server: the event of the day with its seeded leaderboard, a tier of its pass
+/// claimed, and the same event after a restart.
+#include "server/events/CServerLiveEvents.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLiveEventBase.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
+#include "tests/game/events/model/CEventsClient.h"
+#include "tests/support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace Brinmoor::Testing {
+namespace {
+
+using namespace ServerData;
+
+/// The first moment from `now` on, a minute into a running phase, at which some event runs.
+int64_t RunningMoment(int64_t now) {
+    const CConfigStaticLiveEvents& events = CConfigStatic::LiveEvents();
+    int64_t at = now;
+    for (int step = 0; step < 12; ++step) {
+        const auto* event = events.GetEventConfig(events.GetCurrentOrNextEvent(at, 0));
+        const int64_t unlock = event->DateRange.GetUnlockTime(at, 0);
+        const int64_t lock = event->DateRange.GetLockTime(at, 0);
+        if (at < unlock)
+            at = unlock + 60;
+        else if (at >= lock)
+            at = event->DateRange.GetEndTime(at, 0) + 86400;
+        else if (events.GetActiveEvent(at) == event->EventId)
+            return at;
+        else
+            at += 3600;
+    }
+    return at;
+}
+
+TEST(LiveEventGame, TheDaysEventPaysATierOfItsPassAndIsKeptAfterARestart) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    ASSERT_TRUE(game.Snapshot()->LiveEvents->NextLiveEvent) << "the next event is always named";
+    // On to a moment when an event runs, which the server then gives the player.
+    const int64_t now = game.Hits().ServerTime().EpochTime;
+    const int64_t at = RunningMoment(now);
+    game.PassTime(at - now);
+    ELiveEvent expected = CConfigStatic::LiveEvents().GetActiveEvent(at);
+    game.EditState([at](CTransportUserInfoDto& state) { LocalServer::LiveEvents::AssignIfDue(state, at); });
+    ASSERT_TRUE(game.Reconnect());
+
+    CEventsClient client(game);
+    CPlayerDataLiveEventsManager& events = client.events;
+    ASSERT_EQ(events.ActiveLiveEvent(), expected);
+    EXPECT_TRUE(events.IsEventRunningAndUnlocked());
+    EXPECT_EQ(events.GetTokensType(), ECurrency::EventToken);
+    EXPECT_EQ(events.LeaderboardPlayers().size(), 100u);
+    EXPECT_GE(events.GetMyPositionInLeaderboard(), 0);
+    ASSERT_FALSE(events.GetFreeRewards().empty());
+
+    ASSERT_TRUE(events.ClaimTierReward(0, true, false, ERegion::None));
+    EXPECT_TRUE(events.GetFreeRewards()[0].IsClaimedFree);
+    EXPECT_FALSE(events.ClaimTierReward(1, true, false, ERegion::None)) << "not reached";
+    ASSERT_TRUE(client.Consistent());
+
+    bool refused = false;
+    const ::Testing::LogCapture log;
+    events.ClaimReward(events.GetFreeRewards()[1].Guid, true, false, false, false, ERegion::None, -1,
+                       Platform::Unowned([&] { refused = true; }));
+    ASSERT_TRUE(game.Settle());
+    EXPECT_FALSE(refused) << "a tier that is not reached";
+
+    const auto again = game.Reconnect();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->LiveEvents->LiveEventId, expected);
+    EXPECT_TRUE(again->LiveEvents->TransportPassData->FreeItems[0].IsFreeRewardClaimed);
+    EXPECT_FALSE(again->LiveEvents->TransportPassData->FreeItems[1].IsFreeRewardClaimed);
+    EXPECT_EQ(again->LiveEvents->Leaderboard->Players.size(), 100u);
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing
