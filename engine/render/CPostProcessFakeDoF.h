@@ -12,8 +12,11 @@ class CPostProcessBlurForDoF : public CPostProcessBlur {
 public:
     /// The bottom and the top quarter of clip space, showing the bottom and top fifth of the source.
     static Geometry CreateScreenSpaceDoFMesh();
+    /// The same quarters, each showing the same quarter of a level: the bands of one level carried to the next.
+    static Geometry CreateBandToBandMesh();
 
     void Init(CPostProcessStack* owner) override;
+    void Apply(const InputTexture& inputTexture, InputTexture& newInputTexture) override;
 
 protected:
     void Blit(const Texture& source, RenderTexture* destination, const Material& blitMaterial, int pass,
@@ -22,7 +25,9 @@ protected:
                  bool clearTarget);
 
 private:
-    std::optional<Geometry> dofBlitMesh;
+    std::optional<Geometry> dofBlitMesh, levelBlitMesh;
+    /// The frame that the running `Apply` blurs: only a blit from it squeezes the fifths into the quarters.
+    const Texture* frameSource = nullptr;
 
     DATA_ASSET(CPostProcessBlurForDoF, CPostProcessBlur)
 };

@@ -36,18 +36,40 @@ protected:
 };
 
 TEST_F(DepthOfFieldTest, TheBandBlurFillsTheBottomAndTopQuartersOnly) {
-    std::shared_ptr<RenderTexture> input = RenderTexture::GetTemporary({.size = {128, 96}});
+    // A frame of 1080 rows blurs at 720: 180 rows of image at the bottom and the top, and black between.
+    std::shared_ptr<RenderTexture> input = RenderTexture::GetTemporary({.size = {192, 1080}});
     Graphics::SetTarget(input.get());
     Graphics::Clear(white, false);
     blur->Init(nullptr);
     CPostProcessBase::InputTexture next;
     blur->Apply(input, next);
     const Pixels bands = blur->BlurredTexture()->Read();
-    ASSERT_EQ(bands.size, Int2(128, 96));
-    for (const int y : {2, 20, 76, 93})
+    ASSERT_EQ(bands.size, Int2(128, 720));
+    for (const int y : {2, 90, 150, 570, 630, 717})
         EXPECT_THAT(bands.At({64, y}), IsColor(white, 0.05f)) << y;
-    for (const int y : {28, 48, 68})
+    for (const int y : {200, 360, 520})
         EXPECT_THAT(bands.At({64, y}), IsColor(Color::black, 0.05f)) << y;
+}
+
+TEST_F(DepthOfFieldTest, EveryLevelOfTheBandBlurKeepsTheBottomAndTopFifthInPlace) {
+    // Red rises from the bottom row to the top one, so that each row of a band says which row of the source it shows.
+    Pixels ramp(Int2(32, 384));
+    for (int y = 0; y < ramp.size.y; ++y)
+        for (int x = 0; x < ramp.size.x; ++x)
+            ramp.Set({x, y}, Color((static_cast<float>(y) + 0.5f) / static_cast<float>(ramp.size.y), 0, 0));
+    std::shared_ptr<RenderTexture> input = RenderTexture::GetTemporary({.size = ramp.size});
+    Graphics::Blit(Texture(ramp), input.get());
+    blur->downsampleIterations = 4;
+    blur->Init(nullptr);
+    CPostProcessBase::InputTexture next;
+    blur->Apply(input, next);
+    const Pixels bands = blur->BlurredTexture()->Read();
+    // A band row at v shows the source at v * 0.8 from its edge of the frame, however many levels the blur has.
+    for (const int y : {24, 48, 72, 312, 336, 360}) {
+        const float v = (static_cast<float>(y) + 0.5f) / 384;
+        const float shown = v < 0.5f ? v * 0.8f : 1 - (1 - v) * 0.8f;
+        EXPECT_NEAR(bands.At({16, y}).r, shown, 0.03f) << y;
+    }
 }
 
 TEST_F(DepthOfFieldTest, TheMaskBlursTheTopAndBottomOfTheView) {

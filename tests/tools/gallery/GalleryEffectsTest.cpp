@@ -93,7 +93,8 @@ TEST_F(GalleryEffectsTest, FocusBlursTheBottomOfTheViewAndLeavesItsMiddleSharp) 
     Switch("Depth", true);
     const Pixels soft = Shot();
     const Vec2 ferry = Seen("Ferry");
-    const Area bottom{{static_cast<int>(ferry.x) - 40, 0}, {static_cast<int>(ferry.x) + 40, 20}};
+    // The ferry's stern, low in the view, where the blur shows most; the water below it has little to lose.
+    const Area bottom{Int2(ferry) - Int2(60, 35), Int2(ferry) + Int2(20, -15)};
     EXPECT_LT(Detail(soft, bottom), Detail(sharp, bottom) * 0.8f);
     const Vec2 plane = Seen("Plane");
     const Area middle{Int2(plane) - Int2(30, 10), Int2(plane) + Int2(30, 10)};
