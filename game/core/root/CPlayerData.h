@@ -34,6 +34,8 @@ struct CPlayerDataQueuedRewards;
 struct CPlayerDataStoryProgression;
 struct CPlayerDataTransportPass;
 struct CPlayerDataVehicles;
+struct CPlayerDataWasteContainers;
+struct CPlayerDataWasteDumps;
 
 class CPlayerData {
 public:
@@ -57,8 +59,10 @@ public:
     CPlayerDataCity& City() const { return *city; }
     CPlayerDataVehicles& Vehicles() const { return *vehicles; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
+    CPlayerDataWasteDumps& WasteDumps() const { return *wasteDumps; }
     CPlayerDataStoryProgression& StoryProgression() const { return *storyProgression; }
     CPlayerDataMessages& Messages() const { return *messages; }
+    CPlayerDataWasteContainers& WasteContainers() const { return *wasteContainers; }
     CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
     CPlayerDataEvolution& Evolution() const { return *evolution; }
     CPlayerDataPityGatcha& PityGatcha() const { return *pityGatcha; }
@@ -86,8 +90,10 @@ private:
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataMaterials> materials;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
+    std::unique_ptr<CPlayerDataWasteDumps> wasteDumps;
     std::unique_ptr<CPlayerDataStoryProgression> storyProgression;
     std::unique_ptr<CPlayerDataMessages> messages;
+    std::unique_ptr<CPlayerDataWasteContainers> wasteContainers;
     std::unique_ptr<CPlayerDataHyperloop> hyperloop;
     std::unique_ptr<CPlayerDataEvolution> evolution;
     std::unique_ptr<CPlayerDataPityGatcha> pityGatcha;

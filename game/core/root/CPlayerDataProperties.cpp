@@ -12,6 +12,8 @@
 #include "game/production/model/data/CPlayerDataFactories.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
+#include "game/world/model/CPlayerDataWasteContainers.h"
+#include "game/world/model/CPlayerDataWasteDumps.h"
 
 namespace Brinmoor {
 
@@ -26,7 +28,8 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
            Walk(walk, targetObject.Factories()) && Walk(walk, targetObject.CustomData()) &&
            Walk(walk, targetObject.OwnedLandForSale()) && Walk(walk, targetObject.City()) &&
            Walk(walk, targetObject.Challenges()) && Walk(walk, targetObject.TransportPass()) &&
-           Walk(walk, targetObject.StoryProgression()) && Walk(walk, targetObject.Hyperloop());
+           Walk(walk, targetObject.WasteDumps()) && Walk(walk, targetObject.StoryProgression()) &&
+           Walk(walk, targetObject.WasteContainers()) && Walk(walk, targetObject.Hyperloop());
 }
 
 }  // namespace Brinmoor
