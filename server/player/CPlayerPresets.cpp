@@ -4,6 +4,7 @@
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CNewPlayer.h"
 #include "server/world/CHyperloop.h"
+#include "server/world/CWaste.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -56,6 +57,7 @@ public:
         Build();
         CNewPlayer::SettleCity(*state->City, now);
         CHyperloop::EnsureTasks(*state);
+        CWaste::NewDay(*state);
         return state;
     }
 
