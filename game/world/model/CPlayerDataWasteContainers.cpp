@@ -145,7 +145,7 @@ void CPlayerDataWasteContainersManager::Credit(const CWasteContainerItem& contai
 }
 
 bool CPlayerDataWasteContainersManager::RequestClaimReward(bool isSkipped, CParticleSource particlesSource,
-                                                           std::string_view spawnPositionName) {
+                                                           std::string_view analyticsSpawnPositionName) {
     if (ContainersLeft() <= 0) {
         Platform::Log::Error("No waste container is left to claim");
         return false;
@@ -157,14 +157,15 @@ bool CPlayerDataWasteContainersManager::RequestClaimReward(bool isSkipped, CPart
     CWasteContainerItem& current = data->ContainerRewards.Collection[static_cast<size_t>(ContainersClaimedOrDiscarded)];
     if (!isSkipped) {
         Credit(current, particlesSource);
-        if (!current.IsAdFree.LocalValue || !peers->ContainersCanBeFree())
+        const bool containersCannotBeFree = !peers->ContainersCanBeFree();
+        if (!current.IsAdFree.LocalValue || containersCannotBeFree)
             peers->MarkContainerAdUsed();
         progress->IncrementClaimedContainersCount();
     }
     current.ClaimTime.LocalValue = request.ClientTime;
     ++ContainersClaimedOrDiscarded;
     --ContainersActive;
-    const std::string position = fmt::format("{0}_{1}", peers->GameModeName(), spawnPositionName);
+    const std::string position = fmt::format("{0}_{1}", peers->GameModeName(), analyticsSpawnPositionName);
     hits->Hit(std::move(request), false)
         .SuccessCallback({this,
                           [this, isSkipped, position](const CHitClaimWasteContainerResponse& response) {

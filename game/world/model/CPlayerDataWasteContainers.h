@@ -97,10 +97,11 @@ public:
     const CWasteContainerItem& GetCurrentReward() const;
     bool IsAnyContainerClaimedLastHour() const;
     void AddActiveContainers(int amount) { ContainersActive += amount; }
-    /// Claims the current container, or with `isSkipped` discards it, and tells the server. `spawnPositionName`
-    /// names where the container stood. False, changing nothing, when no container is left.
+    /// Claims the current container, or with `isSkipped` discards it, and tells the server.
+    /// `analyticsSpawnPositionName` names where the container stood. False, changing nothing, when no container is
+    /// left.
     bool RequestClaimReward(bool isSkipped, CParticleSource particlesSource = {},
-                            std::string_view spawnPositionName = {});
+                            std::string_view analyticsSpawnPositionName = {});
     void OnContainersReset();
 
     int ContainersLeft() const { return ContainerCount() - ContainersClaimedOrDiscarded; }

@@ -10,6 +10,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/world/CConfigStaticWasteContainer.h"
 #include "serverdata/config/world/CConfigStaticWasteDump.h"
+#include "serverdata/protocol/messages/Profile.h"
 #include "serverdata/protocol/messages/World.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -178,6 +179,26 @@ TEST_F(WasteHandlers, TheRegionThatTheLevelOpenedIsSeenOnce) {
     EXPECT_EQ(response->RegionSeen, ERegion::Region2);
     EXPECT_EQ(State()->Progress->LastRegionSeen, ERegion::Region2);
     EXPECT_EQ(Send(Seen(ERegion::Region2)), EErrorState::InternalHitError);
+}
+
+TEST_F(WasteHandlers, TheLevelsOfDumpsAndContainersBringTheDaysOnes) {
+    Edit([](CTransportUserInfoDto& state) {
+        state.Progress->Level = CConfigStaticWasteContainer::RequiredPlayerLevel;
+        state.Progress->LastSeenLevel = CConfigStaticWasteDump::RequiredPlayerLevel - 1;
+        state.WasteDumps->Rewards.clear();
+        state.WasteContainers->Containers.clear();
+    });
+    ASSERT_EQ(Send(CHitClaimLevelRequest()), EErrorState::Ok);
+    auto state = State();
+    EXPECT_EQ(state->WasteDumps->Rewards.size(), size_t(CConfigStaticWasteDump::MaxWasteDumpsPerDay));
+    EXPECT_THAT(state->WasteContainers->Containers, testing::IsEmpty());
+    const std::string dumps = Platform::ToJson(*state->WasteDumps);
+    while (state->Progress->LastSeenLevel < CConfigStaticWasteContainer::RequiredPlayerLevel) {
+        ASSERT_EQ(Send(CHitClaimLevelRequest()), EErrorState::Ok);
+        state = State();
+    }
+    EXPECT_EQ(state->WasteContainers->Containers.size(), size_t(CWaste::ContainersQueuedAtStart));
+    EXPECT_EQ(Platform::ToJson(*state->WasteDumps), dumps) << "the day's dumps stay as the client knows them";
 }
 
 TEST(WasteDay, ANewDayDrawsTheDumpsAndTheFirstContainersFromTheTables) {
