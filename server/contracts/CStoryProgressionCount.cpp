@@ -73,4 +73,19 @@ void CStoryProgressionCount::FinishedCasualContractIn(ERegion region) {
     }
 }
 
+void CStoryProgressionCount::OpenedRegion(ERegion region) {
+    const CConfigStaticStoryProgressionTask* regionGoal = CConfigStatic::StoryProgression().GetRegionTask(region);
+    if (!regionGoal)
+        return;
+    const Rules::Tasks goals =
+        Rules::CountingGoals(record.HighestCompletedStoryProgressionTaskId, EStoryProgressionRequirement::OpenRegion);
+    for (auto goal = goals.rbegin(); goal != goals.rend(); ++goal) {
+        if (*goal != regionGoal)
+            continue;
+        CStoryProgressionTaskDto& task = Task((*goal)->TaskId);
+        task.Progress = Rules::Stepped(**goal, task.Progress);
+        Changed(task);
+    }
+}
+
 }  // namespace LocalServer

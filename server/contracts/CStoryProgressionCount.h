@@ -15,6 +15,8 @@ public:
     /// One step on the goal that asks for this story contract, unless the chain has ended.
     void FinishedStoryContract(EStoryContract story);
     void FinishedCasualContractIn(ERegion region);
+    /// One step on the goal that names `region`, when the continent view reveals the region after it.
+    void OpenedRegion(ERegion region);
 
 private:
     CStoryProgressionTaskDto& Task(EStoryProgressionTaskId id);

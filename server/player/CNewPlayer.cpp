@@ -238,7 +238,8 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.PityGacha = std::make_shared<CPityGachaDto>();
     state.InAppProducts = std::make_shared<CInAppProductsDto>(CInAppProductsDto::Standard());
     state.DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>();
-    // TODO(world): the day's waste dumps and containers and the hyperloop's task.
+    // A new player is below the levels of the waste and of the hyperloop: their lists and tasks come with the
+    // level claims.
     state.WasteDumps = std::make_shared<CWasteDumpsDto>();
     state.WasteContainers = std::make_shared<CWasteContainersDto>();
     state.Hyperloop = std::make_shared<CHyperloopDto>();

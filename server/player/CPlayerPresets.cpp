@@ -7,6 +7,7 @@
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CNewPlayer.h"
 #include "server/world/CHyperloop.h"
+#include "server/world/CWaste.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -60,6 +61,7 @@ public:
         Build();
         CNewPlayer::SettleCity(*state->City, now);
         CHyperloop::EnsureTasks(*state);
+        CWaste::NewDay(*state);
         return state;
     }
 

@@ -24,6 +24,8 @@
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
+#include "game/world/model/CPlayerDataWasteContainers.h"
+#include "game/world/model/CPlayerDataWasteDumps.h"
 #include "platform/base/Value.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
@@ -74,9 +76,11 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
     materials = std::make_unique<CPlayerDataMaterials>(Required(snapshot.Materials, "Materials"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
+    wasteDumps = std::make_unique<CPlayerDataWasteDumps>(snapshot.WasteDumps.get());
     storyProgression =
         std::make_unique<CPlayerDataStoryProgression>(Required(snapshot.StoryProgression, "StoryProgression"));
     messages = std::make_unique<CPlayerDataMessages>(snapshot.MessagesData.get());
+    wasteContainers = std::make_unique<CPlayerDataWasteContainers>(snapshot.WasteContainers.get());
     hyperloop = std::make_unique<CPlayerDataHyperloop>(snapshot.Hyperloop.get());
     evolution = std::make_unique<CPlayerDataEvolution>(snapshot.EvolutionMerge.get());
     liveEvents = std::make_unique<CPlayerDataLiveEvents>(Required(snapshot.LiveEvents, "LiveEvents"));

@@ -39,6 +39,8 @@ struct CPlayerDataStoryProgression;
 struct CPlayerDataTransportPass;
 struct CPlayerDataWeekendMiniEvents;
 struct CPlayerDataVehicles;
+struct CPlayerDataWasteContainers;
+struct CPlayerDataWasteDumps;
 
 class CPlayerData {
 public:
@@ -65,8 +67,10 @@ public:
     CPlayerDataAds& Ads() const { return *ads; }
     CPlayerDataVehicles& Vehicles() const { return *vehicles; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
+    CPlayerDataWasteDumps& WasteDumps() const { return *wasteDumps; }
     CPlayerDataStoryProgression& StoryProgression() const { return *storyProgression; }
     CPlayerDataMessages& Messages() const { return *messages; }
+    CPlayerDataWasteContainers& WasteContainers() const { return *wasteContainers; }
     CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
     CPlayerDataEvolution& Evolution() const { return *evolution; }
     CPlayerDataLiveEvents& LiveEvents() const { return *liveEvents; }
@@ -83,7 +87,6 @@ private:
     std::unique_ptr<CPlayerDataProfile> profile;
     std::unique_ptr<CPlayerDataProgress> progress;
     std::unique_ptr<CPlayerDataStoreSortiment> storeSortiment;
-    // TODO(world): the waste dumps and containers, in the order of the base list.
     std::unique_ptr<CPlayerDataContracts> contracts;
     std::unique_ptr<CPlayerDataCustomFlags> customData;
     std::unique_ptr<CPlayerDataChallenges> challenges;
@@ -98,8 +101,10 @@ private:
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataMaterials> materials;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
+    std::unique_ptr<CPlayerDataWasteDumps> wasteDumps;
     std::unique_ptr<CPlayerDataStoryProgression> storyProgression;
     std::unique_ptr<CPlayerDataMessages> messages;
+    std::unique_ptr<CPlayerDataWasteContainers> wasteContainers;
     std::unique_ptr<CPlayerDataHyperloop> hyperloop;
     std::unique_ptr<CPlayerDataEvolution> evolution;
     std::unique_ptr<CPlayerDataLiveEvents> liveEvents;

@@ -17,6 +17,8 @@
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
+#include "game/world/model/CPlayerDataWasteContainers.h"
+#include "game/world/model/CPlayerDataWasteDumps.h"
 
 namespace Brinmoor {
 
@@ -30,7 +32,8 @@ bool CPlayerDataProperties::ValidateObject(const CPlayerData& targetObject, bool
            Walk(walk, targetObject.Dispatchers()) && Walk(walk, targetObject.Factories()) &&
            Walk(walk, targetObject.CustomData()) && Walk(walk, targetObject.OwnedLandForSale()) &&
            Walk(walk, targetObject.City()) && Walk(walk, targetObject.Ads()) && Walk(walk, targetObject.Challenges()) &&
-           Walk(walk, targetObject.TransportPass()) && Walk(walk, targetObject.StoryProgression()) &&
+           Walk(walk, targetObject.TransportPass()) && Walk(walk, targetObject.WasteDumps()) &&
+           Walk(walk, targetObject.StoryProgression()) && Walk(walk, targetObject.WasteContainers()) &&
            Walk(walk, targetObject.Hyperloop()) && Walk(walk, targetObject.Evolution()) &&
            Walk(walk, targetObject.League()) && Walk(walk, targetObject.LiveEvents());
 }

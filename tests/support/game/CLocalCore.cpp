@@ -2,8 +2,7 @@
 
 namespace Brinmoor::Testing {
 
-CLocalCore::CLocalCore(CLocalGame& game) : playerData(game.Snapshot()) {
-    CServerHits& hits = game.Hits();
+CLocalCore::CLocalCore(CLocalGame& game) : hits(game.Hits()), playerData(game.Snapshot()) {
     progress.Construct(hits, currencies, modifiedData, nullptr, &peers, nullptr, nullptr);
     currencies.Construct(hits, modifiedData, progress, &peers, &peers);
     profile.Construct(hits, progress, currencies, nullptr, nullptr, nullptr);

@@ -1,5 +1,6 @@
 /// The whole player data and the core's managers, wired as the installer wires them, on the snapshot of a local game.
-/// A feature's test adds its own managers on top and plays through the same client.
+/// A feature's test adds its own managers on top, binds their delta sections with `Wire`, and plays through the same
+/// client.
 #pragma once
 
 #include "game/core/model/CModifiedDataHandler.h"
@@ -20,10 +21,15 @@ struct CLocalCore {
     /// The managers of the snapshot that `game` connected with last, sending through its client.
     explicit CLocalCore(CLocalGame& game);
 
+    /// Once the feature's managers exist.
+    void Wire(SModifiedDataSections sections) { modifiedData.Construct(currencies, toRequest, sections); }
+
     /// Whether the client's local copies agree with the server's, as the server client checks when it is idle.
     bool IsConsistent() const { return CPlayerDataProperties::ValidateObject(playerData, false, true); }
 
+    CServerHits& hits;
     CRecordingPeers peers;
+    CFakeRewardScreens screens;
     CPlayerData playerData;
     CPlayerDataProgressManager progress{playerData.Progress()};
     CPlayerDataCurrencyManager currencies{playerData.Currencies()};

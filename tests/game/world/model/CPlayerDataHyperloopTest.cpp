@@ -226,8 +226,13 @@ TEST(LocalHyperloop, ARoundIsPaidOnceAndTheServerKeepsWhatTheClientShows) {
     ASSERT_EQ(task.TaskOrder, 1) << "a player past level 18 has a task";
     ASSERT_EQ(task.Materials.size(), 3);
     game.EditState([&task](CTransportUserInfoDto& state) {
-        for (const SMaterial& material : task.Materials)
-            state.Materials->push_back({.Id = material.Id, .Amount = material.Value});
+        for (const SMaterial& material : task.Materials) {
+            const auto held = std::ranges::find(*state.Materials, material.Id, &CMaterialItemDto::Id);
+            if (held != state.Materials->end())
+                held->Amount = std::max(held->Amount, material.Value);
+            else
+                state.Materials->push_back({.Id = material.Id, .Amount = material.Value});
+        }
     });
     game.Reconnect();
 

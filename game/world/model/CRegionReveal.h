@@ -1,0 +1,31 @@
+/// The player data's side of revealing a region on the continent view: which region is new to the player, and what
+/// revealing it changes. The view shows the new-region menu, dissolves the cloud and moves the camera around it.
+#pragma once
+
+#include "platform/base/Lifetime.h"
+#include "serverdata/config/ids/Regions.h"
+
+namespace Brinmoor {
+
+class CPlayerDataProgressManager;
+class CPlayerDataStoryProgressionManager;
+class CServerHits;
+
+class CRegionReveal final : public Platform::Tracked {
+public:
+    void Construct(CServerHits& hits, CPlayerDataProgressManager& progress,
+                   CPlayerDataStoryProgressionManager* storyProgression);
+
+    /// The highest region open at the level the player last saw, when it is not the last region seen; `None` when
+    /// nothing is new.
+    ServerData::ERegion NewRegion() const;
+    /// Credits the story's region goal, marks `region` seen and tells the server.
+    void OpenRegion(ServerData::ERegion region);
+
+private:
+    CServerHits* hits = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
+    CPlayerDataStoryProgressionManager* storyProgression = nullptr;
+};
+
+}  // namespace Brinmoor
