@@ -73,4 +73,18 @@ void CStoryProgressionCount::FinishedCasualContractIn(ERegion region) {
     }
 }
 
+void CStoryProgressionCount::OpenedRegion(ERegion region) {
+    const CConfigStaticStoryProgressionTask* regionGoal = CConfigStatic::StoryProgression().GetRegionTask(region);
+    if (!regionGoal)
+        return;
+    for (const CConfigStaticStoryProgressionTask* goal : Rules::CountingGoals(
+             record.HighestCompletedStoryProgressionTaskId, EStoryProgressionRequirement::OpenRegion)) {
+        if (goal != regionGoal)
+            continue;
+        CStoryProgressionTaskDto& task = Task(goal->TaskId);
+        task.Progress = Rules::Stepped(*goal, task.Progress);
+        Changed(task);
+    }
+}
+
 }  // namespace LocalServer

@@ -15,6 +15,8 @@ public:
     /// One step on the goal that asks for this story contract, unless the chain has ended.
     void FinishedStoryContract(EStoryContract story);
     void FinishedCasualContractIn(ERegion region);
+    /// One step on the `OpenRegion` goal that names the region, if it counts now; none for the regions under cloud.
+    void OpenedRegion(ERegion region);
 
 private:
     CStoryProgressionTaskDto& Task(EStoryProgressionTaskId id);
