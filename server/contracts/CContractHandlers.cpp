@@ -4,6 +4,8 @@
 #include "server/contracts/CSideContracts.h"
 #include "server/contracts/CStoryContracts.h"
 #include "server/contracts/CStoryProgressionCount.h"
+#include "server/core/CLevelClaims.h"
+#include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -12,6 +14,7 @@
 #include "serverdata/config/rewards/CConfigStaticAds.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/rewards/CRewardDataBase.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/messages/Contracts.h"
 #include "serverdata/rules/CProgressRules.h"
@@ -46,6 +49,16 @@ ESpendMaterialSource MaterialSourceOf(EContractType type) {
     case EContractType::Story: return ESpendMaterialSource::ContractStory;
     case EContractType::Vip: return ESpendMaterialSource::ContractVip;
     default: return ESpendMaterialSource::ContractCasual;
+    }
+}
+
+/// The challenge that a finished contract of this type counts towards besides any contract's; none for a story's.
+EChallengeId FinishedChallengeOf(EContractType type) {
+    switch (type) {
+    case EContractType::Casual: return EChallengeId::CompleteCasualContract;
+    case EContractType::Vip: return EChallengeId::CompleteVipContract;
+    case EContractType::League: return EChallengeId::CompleteLeagueContract;
+    default: return {};
     }
 }
 
@@ -85,6 +98,9 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
         return session.Refuse<CHitCollectContractResponse>(refused);
     CStoryContracts stories(session);
     std::vector<CContractItemDto> added;
+    Challenges::Count(session, EChallengeId::CompleteAnyContract, 1);
+    if (const EChallengeId finished = FinishedChallengeOf(contract.Type); finished != EChallengeId{})
+        Challenges::Count(session, finished, 1);
     switch (contract.Type) {
     case EContractType::Story: {
         if (!stories.HasNextTask(contract)) {
@@ -139,9 +155,12 @@ CHitDiscardContractResponse Discard(CRequestContext& context, const CHitDiscardC
         if (!session.Spend({ECurrency::HardCurrency, CConfigStaticContracts::DiscardContractPrice},
                            ESpendCurrencySource::None))
             return session.Refuse<CHitDiscardContractResponse>(refused);
+        Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
     } else if (request.UseAd) {
         if (!UseAdvert(session, EAdType::DiscardContract))
             return session.Refuse<CHitDiscardContractResponse>(refused);
+        Challenges::Count(session, EChallengeId::WatchAd, 1);
+        Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
     } else {
         // The client predicts the next free discard from its own time, so the server counts from the same.
         if (!session.IsPlausibleClientTime(request) || request.ClientTime < state.Contracts->NextDiscardTime)
@@ -153,6 +172,7 @@ CHitDiscardContractResponse Discard(CRequestContext& context, const CHitDiscardC
     const std::string id = found->Id;
     std::erase_if(Held(state), [&](const CContractItemDto& held) { return held.Id == id; });
     CStoryProgressionCount(session).Add(EStoryProgressionRequirement::DiscardContract, 1);
+    Challenges::Count(session, EChallengeId::DiscardContract, 1);
     std::vector<CContractItemDto> drawn = CSideContracts(state, session.Now()).FillOpenPositions();
 
     CHitDiscardContractResponse response;
@@ -227,6 +247,22 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
     return response;
 }
 
+/// The stories and positions that the level opens. The goal of a region it opens is counted when the player sees the
+/// region revealed, as the client counts it.
+void OpenContracts(CPlayerSession& session, int, CHitClaimLevelResponse& response) {
+    CTransportUserInfoDto& state = session.State();
+    if (!state.Contracts)
+        return;
+    std::vector<CContractItemDto>& added = response.NewContracts.Collection;
+    for (CContractItemDto& opened : CStoryContracts(session).OpenUnlocked()) {
+        Held(state).push_back(opened);
+        added.push_back(std::move(opened));
+    }
+    for (CContractItemDto& drawn : CSideContracts(state, session.Now()).FillOpenPositions())
+        added.push_back(std::move(drawn));
+    response.NewContracts.TotalCollectionLenght = static_cast<int>(Held(state).size());
+}
+
 void AddContractHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitCollectContractRequest>(Collect);
     handlers.Add<CHitDiscardContractRequest>(Discard);
@@ -238,5 +274,6 @@ void AddContractHandlers(CHitHandlers& handlers) {
 }  // namespace
 
 REGISTER_HANDLERS(AddContractHandlers);
+REGISTER_LEVEL_CLAIM(OpenContracts);
 
 }  // namespace LocalServer

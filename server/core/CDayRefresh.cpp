@@ -41,6 +41,12 @@ int CDayRefresh::DayOf(const CTransportUserInfoDto& state, int64_t now) {
     return CServerData::EpochDays(now, state.Profile ? state.Profile->TimeZoneOffset : 0);
 }
 
+int32_t CDayRefresh::DaySeed(const CTransportUserInfoDto& state, int64_t now, int32_t salt) {
+    const uint32_t seed = state.Profile ? static_cast<uint32_t>(state.Profile->GlobalSeed) : 0u;
+    return static_cast<int32_t>(seed * 31u + static_cast<uint32_t>(salt) * 7919u +
+                                static_cast<uint32_t>(DayOf(state, now)));
+}
+
 bool CDayRefresh::Apply(CDatabase& database, int64_t player, CTransportUserInfoDto& state, int64_t now) {
     const int today = DayOf(state, now);
     CStatement select(database, "SELECT refreshed_day FROM player_states WHERE player_id = ?");

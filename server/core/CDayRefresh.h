@@ -25,6 +25,9 @@ public:
 
     /// The number of the player's day at `now`, in the time zone of the state's profile.
     static int DayOf(const CTransportUserInfoDto& state, int64_t now);
+    /// The day's draw of a part for the player: the player's seed, the part's own `salt` and the day of `now`, so that
+    /// each day and each part draw apart.
+    static int32_t DaySeed(const CTransportUserInfoDto& state, int64_t now, int32_t salt);
     /// Renews the state when `now` falls on a later day than the one it was last renewed on, which the database
     /// keeps beside the state; true when it did. The caller stores the state.
     static bool Apply(CDatabase& database, int64_t player, CTransportUserInfoDto& state, int64_t now);

@@ -1,3 +1,4 @@
+#include "server/core/CLevelClaims.h"
 #include "server/events/CServerChallenges.h"
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/protocol/messages/Challenges.h"
@@ -86,5 +87,14 @@ void AddChallengeHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitDiscardChallengeRequest>(Discard);
 }
 REGISTER_HANDLERS(AddChallengeHandlers);
+
+namespace {
+
+void CountClaimedLevel(CPlayerSession& session, int, CHitClaimLevelResponse&) {
+    Challenges::Count(session, EChallengeId::ClaimNewLevel, 1);
+}
+REGISTER_LEVEL_CLAIM(CountClaimedLevel);
+
+}  // namespace
 
 }  // namespace LocalServer::Challenges

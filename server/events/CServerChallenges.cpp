@@ -1,6 +1,7 @@
 #include "server/events/CServerChallenges.h"
 
 #include "engine/base/CRandom.h"
+#include "server/core/CDayRefresh.h"
 #include "server/pass/CServerTransportPass.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticChallenges.h"
@@ -141,6 +142,14 @@ void Renew(CTransportUserInfoDto& state, int64_t now) {
         for (CChallengeDto& challenge : MakeSeasonal(level, region, mixed(season->SeasonId * 7919), start))
             challenges->ActiveChallenges.push_back(std::move(challenge));
     }
+    // A challenge that runs on (the season's, over its days) keeps its progress and its claim.
+    if (state.Challenges)
+        for (CChallengeDto& challenge : challenges->ActiveChallenges) {
+            const auto& earlier = state.Challenges->ActiveChallenges;
+            const auto kept = std::ranges::find(earlier, challenge.Guid, &CChallengeDto::Guid);
+            if (kept != earlier.end())
+                challenge = *kept;
+        }
     state.Challenges = std::move(challenges);
 }
 
@@ -169,5 +178,16 @@ void Changed(CPlayerSession& session, const CChallengeDto& challenge) {
     std::erase_if(changed, [&](const CChallengeDto& earlier) { return earlier.Guid == challenge.Guid; });
     changed.push_back(challenge);
 }
+
+namespace {
+
+/// The pass's season turns first, since the seasonal challenges follow it.
+void RenewChallengesDay(CTransportUserInfoDto& state, int64_t now) {
+    TransportPass::StartSeasonIfDue(state, now);
+    Renew(state, now);
+}
+REGISTER_DAY_REFRESH(RenewChallengesDay);
+
+}  // namespace
 
 }  // namespace LocalServer::Challenges

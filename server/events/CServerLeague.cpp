@@ -1,6 +1,8 @@
 #include "server/events/CServerLeague.h"
 
 #include "engine/base/CRandom.h"
+#include "server/core/CDayRefresh.h"
+#include "server/core/CLevelClaims.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
@@ -179,5 +181,24 @@ void AddLeagueHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitClaimLeagueRewardRequest>(Claim);
 }
 REGISTER_HANDLERS(AddLeagueHandlers);
+
+namespace {
+
+void StartLeagueDay(CTransportUserInfoDto& state, int64_t now) {
+    StartIfDue(state, now);
+}
+REGISTER_DAY_REFRESH(StartLeagueDay);
+
+/// The league that the level opens comes with the claim, with its shop.
+void StartLeagueAtLevel(CPlayerSession& session, int, CHitClaimLevelResponse& response) {
+    CTransportUserInfoDto& state = session.State();
+    if (!StartIfDue(state, session.Now()))
+        return;
+    response.LeagueData = state.League;
+    response.NewLeagueShop = state.LeagueShop;
+}
+REGISTER_LEVEL_CLAIM(StartLeagueAtLevel);
+
+}  // namespace
 
 }  // namespace LocalServer::Leagues

@@ -1,6 +1,7 @@
 #include "server/events/CServerLiveEvents.h"
 
 #include "engine/base/CRandom.h"
+#include "server/core/CDayRefresh.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -122,5 +123,14 @@ void AddLiveEventHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitClaimEventTransportPassRequest>(Claim);
 }
 REGISTER_HANDLERS(AddLiveEventHandlers);
+
+namespace {
+
+void AssignLiveEventDay(CTransportUserInfoDto& state, int64_t now) {
+    AssignIfDue(state, now);
+}
+REGISTER_DAY_REFRESH(AssignLiveEventDay);
+
+}  // namespace
 
 }  // namespace LocalServer::LiveEvents

@@ -1,6 +1,8 @@
 #include "server/pass/PassDay.h"
 
 #include "engine/base/CRandom.h"
+#include "server/core/CDayRefresh.h"
+#include "server/pass/CServerTransportPass.h"
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 
 #include <algorithm>
@@ -8,9 +10,17 @@
 namespace LocalServer {
 namespace {
 
+/// The salt of the wheel's day seed.
+constexpr int32_t passDaySalt = 200;
+
 int32_t WheelSeed(int32_t daySeed) {
     return OrvelEngine::CRandom(daySeed).Next(2147483647);
 }
+
+void RenewPassDay(CTransportUserInfoDto& state, int64_t now) {
+    RefreshPassDay(state, CDayRefresh::DaySeed(state, now, passDaySalt));
+}
+REGISTER_DAY_REFRESH(RenewPassDay);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The factories' production, the warehouse's upgrade and the purchase of missing materials. A factory's queue is
 // brought up to each record's own time before the record is applied, with the same rule that the client runs.
 
+#include "server/core/CLevelClaims.h"
 #include "server/player/CPlayerSession.h"
 #include "server/production/CPlayerFacts.h"
 #include "server/production/CWarehouse.h"
@@ -249,6 +250,17 @@ CHitBuyMaterialResponse BuyMaterial(CRequestContext& context, const CHitBuyMater
     return response;
 }
 
+/// The factories that the level opens, idle.
+void OpenFactories(CPlayerSession& session, int level, CHitClaimLevelResponse& response) {
+    CTransportUserInfoDto& state = session.State();
+    for (const EFactoryBuildingId id : CConfigStatic::Factories().GetFactoriesUpToLevel(level)) {
+        const bool held = state.Factories &&
+                          std::ranges::find(*state.Factories, id, &CFactoryItemDto::Factory) != state.Factories->end();
+        if (!held && Factory(state, id, session.Now()))
+            response.OpenedFactories.push_back(id);
+    }
+}
+
 void AddProductionHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitFactoryMakeMaterialRequest>(MakeMaterial);
     handlers.Add<CHitFactorySpeedupRequest>(SpeedUp);
@@ -258,6 +270,7 @@ void AddProductionHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitBuyMaterialRequest>(BuyMaterial);
 }
 REGISTER_HANDLERS(AddProductionHandlers);
+REGISTER_LEVEL_CLAIM(OpenFactories);
 
 }  // namespace
 }  // namespace LocalServer

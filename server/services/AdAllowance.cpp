@@ -1,5 +1,6 @@
 #include "server/services/AdAllowance.h"
 
+#include "server/core/CDayRefresh.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticAds.h"
 
@@ -40,5 +41,14 @@ void RefreshAdsDay(CTransportUserInfoDto& state) {
         if (const CAdConfig* config = CConfigStatic::Ads()[record.AdType])
             record.RemainingUsesCount = config->maxDailyCount;
 }
+
+namespace {
+
+void RenewAdsDay(CTransportUserInfoDto& state, int64_t) {
+    RefreshAdsDay(state);
+}
+REGISTER_DAY_REFRESH(RenewAdsDay);
+
+}  // namespace
 
 }  // namespace LocalServer

@@ -3,6 +3,7 @@
 
 #include "server/CDatabase.h"
 #include "server/CHitHandlers.h"
+#include "server/core/CLevelClaims.h"
 #include "server/player/CPlayerSession.h"
 #include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -86,6 +87,14 @@ CHitOfferWallClaimResponse ClaimOfferWall(CRequestContext& context, const CHitOf
     return response;
 }
 
+/// The claim's answer always carries the sortiment, which the client takes whole.
+void SendSortiment(CPlayerSession& session, int, CHitClaimLevelResponse& response) {
+    CTransportUserInfoDto& state = session.State();
+    if (!state.StoreSortiment)
+        state.StoreSortiment = std::make_shared<CPlayerDataShopSortimentDto>();
+    response.ShopSortiment = state.StoreSortiment;
+}
+
 void AddShopHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitDailyDealClaimRequest>(ClaimDailyDeal);
     handlers.Add<CHitOfferWallClaimRequest>(ClaimOfferWall);
@@ -94,5 +103,6 @@ void AddShopHandlers(CHitHandlers& handlers) {
 }  // namespace
 
 REGISTER_HANDLERS(AddShopHandlers);
+REGISTER_LEVEL_CLAIM(SendSortiment);
 
 }  // namespace LocalServer

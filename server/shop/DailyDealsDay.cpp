@@ -1,6 +1,7 @@
 #include "server/shop/DailyDealsDay.h"
 
 #include "engine/base/CRandom.h"
+#include "server/core/CDayRefresh.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/shop/CConfigStaticDailyDeals.h"
 #include "serverdata/config/shop/CConfigStaticScrew.h"
@@ -52,5 +53,18 @@ CDailyDealsDto MakeDailyDeals(const CTransportUserInfoDto& state, int32_t daySee
     }
     return deals;
 }
+
+namespace {
+
+/// The salt of the deals' day seed.
+constexpr int32_t dealsDaySalt = 300;
+
+void RenewDailyDeals(CTransportUserInfoDto& state, int64_t now) {
+    state.DailyDeals =
+        std::make_shared<CDailyDealsDto>(MakeDailyDeals(state, CDayRefresh::DaySeed(state, now, dealsDaySalt)));
+}
+REGISTER_DAY_REFRESH(RenewDailyDeals);
+
+}  // namespace
 
 }  // namespace LocalServer

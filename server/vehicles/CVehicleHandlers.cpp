@@ -2,6 +2,8 @@
 // stored player before anything changes, and reaches the numbers that the client predicted.
 
 #include "server/CHitHandlers.h"
+#include "server/contracts/CStoryProgressionCount.h"
+#include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
@@ -64,11 +66,16 @@ CHitVehicleUpgradeResponse Upgrade(CRequestContext& context, const CHitVehicleUp
             if (!session.Spend(costs, ESpendCurrencySource::None))
                 return session.Refuse<CHitVehicleUpgradeResponse>(EErrorState::InternalHitError);
             ++vehicle->CurrentCapacity;
+            // Each step counts, as the client counts each tap.
+            Challenges::Count(session, EChallengeId::UpgradeAnyVehicle, 1);
+            CStoryProgressionCount story(session);
+            story.Add(EStoryProgressionRequirement::UpgradeAnyVehicle, 1);
+            if (vehicle->CurrentCapacity == vehicles.GetMaxCapacity(*item))
+                story.Add(EStoryProgressionRequirement::UpgradeVehicleToMaxLevel, 1);
         }
         upgrades += record.UpgradeCounts;
         session.ChangedVehicle(vehicle->Id);
     }
-    // TODO(challenges): count the upgrades towards the challenges and story goals, as the client does.
     state.Progress->AllVehicleUpgradesCount += upgrades;
     CHitVehicleUpgradeResponse response;
     response.Records = request.Records;
@@ -123,7 +130,8 @@ CHitEvolveVehicleResponse Evolve(CRequestContext& context, const CHitEvolveVehic
         return session.Refuse<CHitEvolveVehicleResponse>(EErrorState::InternalHitError);
     vehicle->StarsCount = star;
     session.ChangedVehicle(vehicle->Id);
-    // TODO(challenges): count the evolution towards the challenges and story goals, as the client does.
+    Challenges::Count(session, EChallengeId::EvolveVehicle, 1);
+    CStoryProgressionCount(session).Add(EStoryProgressionRequirement::EvolveVehicle, 1);
     CHitEvolveVehicleResponse response;
     response.ModifiedData = session.Finish();
     return response;
@@ -189,7 +197,8 @@ CHitClaimEvolutionItemMergeResponse ClaimMerge(CRequestContext& context,
     merges.erase(merge);
     if (!session.AddMaterial({made, CConfigStaticMerging::FinalAmountOfItemsAfterMerge}, ESpendMaterialSource::None))
         return session.Refuse<CHitClaimEvolutionItemMergeResponse>(EErrorState::InternalHitError);
-    // TODO(challenges): count the merge towards the challenges and story goals, as the client does.
+    CStoryProgressionCount(session).Add(EStoryProgressionRequirement::MergeEvolutionItem, 1);
+    Challenges::Count(session, EChallengeId::MergeEvolutionItem, 1);
     CHitClaimEvolutionItemMergeResponse response;
     response.RunningMerges = std::make_shared<CPlayerDataEvolutionMergeDto>(*state.EvolutionMerge);
     response.ModifiedData = session.Finish();

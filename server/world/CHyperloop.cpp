@@ -2,6 +2,8 @@
 
 #include "platform/base/Log.h"
 #include "server/CHitHandlers.h"
+#include "server/contracts/CStoryProgressionCount.h"
+#include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/world/CConfigStaticHyperloop.h"
@@ -80,7 +82,8 @@ CHitClaimHyperloopResponse Claim(CRequestContext& context, const CHitClaimHyperl
                 !session.AddMaterial(reward, ESpendMaterialSource::HyperloopReward))
                 return session.Refuse<CHitClaimHyperloopResponse>(EErrorState::InternalHitError);
         ++hyperloop.CompletedTaskCount;
-        // TODO(contracts): count `DispatchHyperloop` towards the story's goals and the challenges.
+        CStoryProgressionCount(session).Add(EStoryProgressionRequirement::DispatchHyperloop, 1);
+        Challenges::Count(session, EChallengeId::DispatchHyperloop, 1);
     }
     hyperloop.NextAvailableTime = hyperloop.ExpirationTime + Config::HyperloopCooldownInSecs;
     hyperloop.ExpirationTime = 0;
