@@ -3,9 +3,11 @@
 /// reverse. What needs a screen or a scene comes in from the caller as `SPlayerDataScreens`.
 #pragma once
 
+#include "game/city/model/CPlayerDataOwnedLandForSale.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CModifiedDataHandler.h"
+#include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataMessages.h"
@@ -18,11 +20,16 @@
 #include "game/core/model/IServerClientScreens.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/root/CPlayerDataPeerAdapters.h"
+#include "game/crates/model/CPlayerDataPityGatcha.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataChallenges.h"
+#include "game/events/model/CPlayerDataLeague.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
+#include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 
 namespace Brinmoor {
@@ -63,6 +70,10 @@ public:
     CPlayerDataCustomFlagsManager customFlags;
     CPlayerDataQueuedRewardsManager queuedRewards;
     CPlayerDataMessagesManager messages;
+    CPlayerDataAdsManager ads;
+    CPlayerDataWeekendMiniEventManager weekendMiniEvent;
+    CPlayerDataOwnedLandForSaleManager ownedLandForSale;
+    CPlayerDataPityGatchaManager pityGatcha;
     CPlayerDataMaterialsManager materials;
     CPlayerDataFactoriesManager factories;
     CPlayerDataDispatchersManager dispatchers;
@@ -71,11 +82,17 @@ public:
     CPlayerDataContractsManager contracts;
     CPlayerDataTransportPassManager transportPass;
     CPlayerDataChallengesManager challenges;
+    CPlayerDataEvolutionManager evolution;
+    CPlayerDataLiveEventsManager liveEvents;
+    CPlayerDataLeagueManager league;
 
 private:
     CContractTripsAdapter contractTrips{contracts, dispatchers};
     CStoryGoalsAdapter storyGoals{storyProgression};
     CWarehouseAdapter warehouse{materials};
+    CPityAdapter pity{pityGatcha};
+    CAdsAllowanceAdapter adsAllowance{ads};
+    CLeagueContractsAdapter leagueContracts{league, contracts};
 };
 
 }  // namespace Brinmoor

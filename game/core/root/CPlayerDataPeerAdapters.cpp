@@ -60,4 +60,11 @@ void CStoryGoalsAdapter::CompleteStoryContractTask(ServerData::EStoryContract co
         story.IncreaseProgress(task);
 }
 
+std::optional<int64_t> CAdsAllowanceAdapter::AdNextUseTime(ServerData::EAdType ad) const {
+    const CRemainingAds* record = ads.Get(ad);
+    if (!record)
+        return std::nullopt;
+    return record->NextUseTime.LocalValue;
+}
+
 }  // namespace Brinmoor

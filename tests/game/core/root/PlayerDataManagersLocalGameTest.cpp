@@ -96,5 +96,89 @@ TEST(PlayerDataManagersLocalGame, ANewPlayerCarriesTheFirstStoryContractOnARealT
     EXPECT_TRUE(restarted.IsConsistent());
 }
 
+/// A rail vehicle of the first region, and a plane that carries most.
+constexpr EVehicleId train = EVehicleId::PereMarquette1225;
+constexpr EVehicleId plane = EVehicleId::A300;
+
+TEST(PlayerDataManagersLocalGame, ASendTakesWhatTheWarehouseHoldsAndAMaterialTripEndedWhileClosedNeedsTheRoom) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    std::string contract;
+    for (const CContractItemDto& held : game.Snapshot()->Contracts->Contracts)
+        if (held.MaterialToTransport == EMaterialId::Coal)
+            contract = held.Id;
+    ASSERT_FALSE(contract.empty());
+    // The contract needs 10 and the warehouse holds 7.
+    game.EditState([&contract](CTransportUserInfoDto& state) {
+        for (CContractItemDto& held : state.Contracts->Contracts)
+            if (held.Id == contract)
+                held.InitialMaterialAmount = held.RemainingMaterialAmount = 10;
+        for (CMaterialItemDto& material : *state.Materials)
+            if (material.Id == EMaterialId::Coal)
+                material.Amount = 7;
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    int load = 0;
+    int room = 0;
+    {
+        CLocalManagers client(game);
+        CPlayerDataManagers& managers = client.managers;
+        ASSERT_EQ(managers.materials.GetAmount(EMaterialId::Coal), 7);
+        ASSERT_EQ(managers.contracts.GetMaterialMissingForContract(contract), 10);
+        CPlayerDataDispatcherDecorator* sent = nullptr;
+        ASSERT_EQ(managers.dispatchers.DispatchVehicleWithMaterial(plane, EMaterialId::Coal, contract, &sent),
+                  EDispatcherErrorState::EverythingOk);
+        EXPECT_EQ(sent->Data().TransportedMaterialAmount.LocalValue, 7);
+        EXPECT_EQ(managers.materials.GetAmount(EMaterialId::Coal), 0);
+        EXPECT_EQ(managers.contracts.GetMaterialMissingForContract(contract), 3);
+        EXPECT_FALSE(managers.vehicles.IsVehicleFree(plane));
+
+        // A material trip, and the game closes before it ends.
+        ASSERT_EQ(managers.dispatchers.DispatchVehicleForMaterial(train, EMaterialId::Coal, &sent),
+                  EDispatcherErrorState::EverythingOk);
+        load = sent->Data().TransportedMaterialAmount.LocalValue;
+        ASSERT_GT(load, 1);
+        room = managers.materials.GetWarehouseSpaceLeft();
+        ASSERT_TRUE(client.IsConsistent());
+        EXPECT_THAT(client.peers.errors, testing::IsEmpty());
+    }
+
+    // While the game is closed the trip ends, and the warehouse fills to one unit less than the load.
+    game.PassTime(3600);
+    ASSERT_GE(room, load);
+    game.EditState([&room, &load](CTransportUserInfoDto& state) {
+        for (CMaterialItemDto& material : *state.Materials)
+            if (material.Id == EMaterialId::Coal)
+                material.Amount += room - load + 1;
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    EXPECT_EQ(managers.contracts.GetMaterialMissingForContract(contract), 3);
+    EXPECT_TRUE(managers.vehicles.IsVehicleFree(plane));
+    ASSERT_EQ(managers.dispatchers.DispatchersToCollectCount(), 1);
+    CPlayerDataDispatcherDecorator& waiting = *managers.dispatchers.GetDispatchersWaitingToCollectMaterial().front();
+    EXPECT_EQ(waiting.AssignedVehicle(), train);
+    EXPECT_FALSE(managers.vehicles.IsVehicleFree(train));
+    EXPECT_EQ(managers.dispatchers.GetMaterialOnTheWay(EMaterialId::Coal), load);
+
+    // One unit too little room: the load stays on the dispatcher.
+    ASSERT_EQ(managers.materials.GetWarehouseSpaceLeft(), load - 1);
+    const int coal = managers.materials.GetAmount(EMaterialId::Coal);
+    EXPECT_EQ(managers.dispatchers.CollectMaterial(waiting), EDispatcherErrorState::WarehouseFull);
+    EXPECT_EQ(managers.materials.GetAmount(EMaterialId::Coal), coal);
+    EXPECT_EQ(managers.dispatchers.DispatchersToCollectCount(), 1);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, testing::IsEmpty());
+
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers again(game);
+    EXPECT_EQ(again.managers.dispatchers.DispatchersToCollectCount(), 1);
+    EXPECT_EQ(again.managers.materials.GetAmount(EMaterialId::Coal), coal);
+    EXPECT_EQ(again.managers.materials.GetWarehouseSpaceLeft(), load - 1);
+    EXPECT_EQ(again.managers.contracts.GetMaterialMissingForContract(contract), 3);
+    EXPECT_TRUE(again.IsConsistent());
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing
