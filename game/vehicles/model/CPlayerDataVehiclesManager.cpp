@@ -64,6 +64,10 @@ void CPlayerDataVehiclesManager::Initialize() {
     SubscribeToLevelUp();
     if (city)
         city->OnBuildingLevelUpClaim().AddListener(this, &CPlayerDataVehiclesManager::OnTransportBuildingLevelUpgrade);
+    // A trip that leaves takes its vehicle out until it arrives.
+    if (dispatchers)
+        dispatchers->OnVehicleDispatched.AddListener(
+            this, [this](CPlayerDataDispatcherDecorator& dispatcher) { OnVehicleSent(dispatcher); });
 }
 
 void CPlayerDataVehiclesManager::InitVehicleStatesAfterDispatchersInitialization() {
@@ -92,6 +96,8 @@ void CPlayerDataVehiclesManager::Dispose() {
     if (city)
         city->OnBuildingLevelUpClaim().RemoveListenersOf(*this);
     city = nullptr;
+    if (dispatchers)
+        dispatchers->OnVehicleDispatched.RemoveListenersOf(*this);
     OnVehicleChanged.RemoveAllListeners();
     UnsubscribeFromLevelUp();
 }

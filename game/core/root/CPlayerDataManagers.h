@@ -1,0 +1,98 @@
+/// The player-data managers of the base scene, built on one `CPlayerData` and bound to one another: each is given its
+/// part, constructed with its peers, and initialised in the order of the base installer's list, and disposed of in
+/// reverse. What needs a screen or a scene comes in from the caller as `SPlayerDataScreens`.
+#pragma once
+
+#include "game/city/model/CPlayerDataOwnedLandForSale.h"
+#include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/contracts/model/CPlayerDataStoryProgression.h"
+#include "game/core/model/CModifiedDataHandler.h"
+#include "game/core/model/CPlayerDataAds.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataCustomFlags.h"
+#include "game/core/model/CPlayerDataMessages.h"
+#include "game/core/model/CPlayerDataProfile.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/core/model/CPlayerDataRefreshUserManager.h"
+#include "game/core/model/CPlayerDataToRequestManager.h"
+#include "game/core/model/CSettingsData.h"
+#include "game/core/model/IServerClientScreens.h"
+#include "game/core/root/CPlayerData.h"
+#include "game/core/root/CPlayerDataPeerAdapters.h"
+#include "game/crates/model/CPlayerDataPityGatcha.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/events/model/CPlayerDataChallenges.h"
+#include "game/events/model/CPlayerDataLeague.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
+#include "game/events/model/CPlayerDataWeekendMiniEvent.h"
+#include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/production/model/CPlayerDataFactoriesManager.h"
+#include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/vehicles/model/CPlayerDataEvolution.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+
+namespace Brinmoor {
+
+class CServerHits;
+
+/// What the managers ask of the screens and of the scene, bound by the base installer.
+struct SPlayerDataScreens {
+    IServerErrorDialogs& errors;
+    IQueuedRewardsScreens& rewards;
+    IDayRefreshScreens& dayRefresh;
+    /// The player-data timer, as the two kinds of caller use it.
+    IPlayerDataTimer& timer;
+    IPlayerDataTimers& timers;
+    IProgressScreens* progress = nullptr;
+    ITutorialContext* tutorial = nullptr;
+    IContractsScreens* contracts = nullptr;
+    ILocalNotifications* notifications = nullptr;
+    ENotificationsSettings notificationsSetting = ENotificationsSettings::None;
+};
+
+class CPlayerDataManagers {
+public:
+    /// Constructs and initialises every manager; `playerData` and `hits` outlive it.
+    CPlayerDataManagers(CPlayerData& playerData, CServerHits& hits, SPlayerDataScreens screens);
+    ~CPlayerDataManagers();
+    CPlayerDataManagers(const CPlayerDataManagers&) = delete;
+    CPlayerDataManagers& operator=(const CPlayerDataManagers&) = delete;
+
+    // Constructed, bound and initialised in the order of the base installer's list; declared so that every manager
+    // outlives those that listen to it, which go first.
+    CPlayerDataToRequestManager toRequest;
+    CModifiedDataHandler modifiedData;
+    CPlayerDataRefreshUserManager refreshUser;
+    CPlayerDataCurrencyManager currencies;
+    CPlayerDataProgressManager progress;
+    CPlayerDataProfileManager profile;
+    CPlayerDataCustomFlagsManager customFlags;
+    CPlayerDataQueuedRewardsManager queuedRewards;
+    CPlayerDataMessagesManager messages;
+    CPlayerDataAdsManager ads;
+    CPlayerDataWeekendMiniEventManager weekendMiniEvent;
+    CPlayerDataOwnedLandForSaleManager ownedLandForSale;
+    CPlayerDataPityGatchaManager pityGatcha;
+    CPlayerDataMaterialsManager materials;
+    CPlayerDataFactoriesManager factories;
+    CPlayerDataDispatchersManager dispatchers;
+    CPlayerDataVehiclesManager vehicles;
+    CPlayerDataStoryProgressionManager storyProgression;
+    CPlayerDataContractsManager contracts;
+    CPlayerDataTransportPassManager transportPass;
+    CPlayerDataChallengesManager challenges;
+    CPlayerDataEvolutionManager evolution;
+    CPlayerDataLiveEventsManager liveEvents;
+    CPlayerDataLeagueManager league;
+
+private:
+    CContractTripsAdapter contractTrips{contracts, dispatchers};
+    CStoryGoalsAdapter storyGoals{storyProgression};
+    CWarehouseAdapter warehouse{materials};
+    CPityAdapter pity{pityGatcha};
+    CAdsAllowanceAdapter adsAllowance{ads};
+    CLeagueContractsAdapter leagueContracts{league, contracts};
+};
+
+}  // namespace Brinmoor

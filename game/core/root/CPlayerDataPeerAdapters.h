@@ -1,0 +1,132 @@
+/// Peers between two features that cannot see each other: each side declared what it needs, and these forward it to
+/// the other side's manager. They hold no state of their own.
+#pragma once
+
+#include "game/city/model/ICityPeers.h"
+#include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/contracts/model/CPlayerDataStoryProgression.h"
+#include "game/contracts/model/IContractsPeers.h"
+#include "game/core/model/CPlayerDataAds.h"
+#include "game/crates/model/CPlayerDataPityGatcha.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/dispatch/model/IDispatchPeers.h"
+#include "game/events/model/CPlayerDataChallenges.h"
+#include "game/events/model/CPlayerDataLeague.h"
+#include "game/pass/model/ITransportPassRewardsAdapter.h"
+#include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/production/model/IProductionPeers.h"
+#include "game/vehicles/model/IVehiclePeers.h"
+
+namespace Brinmoor {
+
+/// The contracts as the trips serve them, and the trips as the contracts see them.
+class CContractTripsAdapter final : public IDispatchContracts,
+                                    public IContractDispatchers,
+                                    public IStoryContractsFinished {
+public:
+    CContractTripsAdapter(CPlayerDataContractsManager& contracts, CPlayerDataDispatchersManager& dispatchers)
+        : contracts(contracts), dispatchers(dispatchers) {}
+
+    std::optional<SDispatchContract> FindContract(const std::string& contractId) const override;
+    int GetMaterialMissingForContract(const std::string& contractId) const override;
+    void AddMaterialBeingTransportedForContract(const std::string& contractId, int amount) override;
+    void UpdateContractRemainingMaterialAmount(const std::string& contractId, int amount) override;
+    void NotifyContractIsFullyTransported(const std::string& contractId) override;
+    std::optional<std::string> GetStoryContractId(ServerData::EStoryContract story) const override;
+
+    bool IsDispatcherAssignedTo(const std::string& contractId) const override;
+    std::vector<SContractTrip> BusyDispatchers() const override;
+    void SetUpdateTimer() override { dispatchers.SetUpdateTimer(); }
+
+    bool IsStoryContractFinished(ServerData::EStoryContract story) const override {
+        return contracts.IsStoryContractFinished(story);
+    }
+
+private:
+    CPlayerDataContractsManager& contracts;
+    CPlayerDataDispatchersManager& dispatchers;
+};
+
+/// The story's goals that the challenges and the factories advance.
+class CStoryGoalsAdapter final : public IContractStoryGoals, public IFactoryStoryTasks {
+public:
+    explicit CStoryGoalsAdapter(CPlayerDataStoryProgressionManager& story) : story(story) {}
+
+    void AddCasualContractInRegion(ServerData::ERegion region) override {
+        story.UpdateCompleteCasualContractInRegion(region);
+    }
+    void CompleteStoryContractTask(ServerData::EStoryContract contract) override;
+    void IncreaseFactoryMakeMaterialTasks(ServerData::EFactoryBuildingId factory) override {
+        story.IncreaseFactoryMakeMaterialTasks(factory);
+    }
+
+private:
+    CPlayerDataStoryProgressionManager& story;
+};
+
+/// The warehouse, as the contracts' world buildings, the vehicles' repair and evolution items and the land use it.
+class CWarehouseAdapter final : public IWorldBuildingUnlocks, public IVehicleMaterials, public IMaterialsStock {
+public:
+    explicit CWarehouseAdapter(CPlayerDataMaterialsManager& materials) : materials(materials) {}
+
+    void UnlockWorldBuilding(ServerData::EWorldBuildingId building) override {
+        materials.UnlockWorldBuilding(building);
+    }
+    int WarehouseMaxCapacity() const override { return materials.WarehouseMaxCapacity(); }
+    int GetMaterialAmount(ServerData::EMaterialId material) const override { return materials.GetAmount(material); }
+    void AddMaterial(ServerData::EMaterialId material, int amount, CParticleSource source) override {
+        materials.AddMaterial(material, amount, source);
+    }
+    void RequestBuyMaterialForHc(ServerData::EMaterialId material, int amount) override {
+        materials.RequestBuyMaterialForHc(material, amount, {}, false, {});
+    }
+
+private:
+    CPlayerDataMaterialsManager& materials;
+};
+
+/// The crate pity counters, which the contracts, the story, the pass and the live events sync.
+class CPityAdapter final : public IPityGachaSync, public IPityCounters {
+public:
+    explicit CPityAdapter(CPlayerDataPityGatchaManager& pity) : pity(pity) {}
+
+    void SyncPityGacha(const ServerData::CPityGachaDto* info) override { pity.Sync(info); }
+    void Sync(const ServerData::CPityGachaDto& info) override { pity.Sync(&info); }
+
+private:
+    CPlayerDataPityGatchaManager& pity;
+};
+
+/// The advert allowances, as the warehouse, the factories and the trips spend them.
+class CAdsAllowanceAdapter final : public IAdsAllowance {
+public:
+    explicit CAdsAllowanceAdapter(CPlayerDataAdsManager& ads) : ads(ads) {}
+
+    void MarkAdUsed(ServerData::EAdType ad) override { ads.MarkUsed(ad); }
+    std::optional<int64_t> AdNextUseTime(ServerData::EAdType ad) const override;
+    void SyncAds(std::span<const ServerData::CRemainingAdDto> records, EPlayerDataType dataType) override {
+        ads.SyncAds({records.begin(), records.end()}, dataType);
+    }
+
+private:
+    CPlayerDataAdsManager& ads;
+};
+
+/// The league and the contracts: a league claim brings the season's contracts, a league contract brings points.
+class CLeagueContractsAdapter final : public ILeagueContracts, public ILeaguePoints {
+public:
+    CLeagueContractsAdapter(CPlayerDataLeagueManager& league, CPlayerDataContractsManager& contracts)
+        : league(league), contracts(contracts) {}
+
+    void OnLeagueClaim(const ServerData::CContractsDto* dto) override {
+        if (dto)
+            contracts.OnLeagueClaim(*dto);
+    }
+    void AddPoints(int points, CParticleSource source) override { league.AddPoints(points, source); }
+
+private:
+    CPlayerDataLeagueManager& league;
+    CPlayerDataContractsManager& contracts;
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,55 @@
+/// Every player-data manager of the base scene, bound as the installer binds them, on the snapshot of a local game:
+/// a test plays through the real managers and the real server, with fakes only where a screen would be.
+#pragma once
+
+#include "game/core/root/CPlayerData.h"
+#include "game/core/root/CPlayerDataManagers.h"
+#include "tests/support/game/CLocalGame.h"
+#include "tests/support/game/CPlayerDataFixture.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Brinmoor::Testing {
+
+/// The player-data timer of the production and the trips: what is added waits until the test lets time pass.
+struct CPendingTimers final : IPlayerDataTimers {
+    Platform::Guid AddTimer(Platform::Action action, float delaySeconds, bool) override;
+    void StopTimer(std::optional<Platform::Guid> timer) override;
+    /// Calls every timer that is due `seconds` from the last call; those that they add wait for the next.
+    void Advance(float seconds);
+
+    float now = 0;
+    std::map<Platform::Guid, std::pair<float, Platform::Action>> timers;
+};
+
+/// A day refresh that nothing holds back; its dialogs are kept.
+struct CFreeDayRefresh final : IDayRefreshScreens {
+    bool IsRefreshBlocked() const override { return false; }
+    void ShowMiniEventDialog(std::string_view header, std::string_view) override { dialogs.emplace_back(header); }
+
+    std::vector<std::string> dialogs;
+};
+
+class CLocalManagers {
+public:
+    /// On the snapshot that `game` connected with last.
+    explicit CLocalManagers(CLocalGame& game);
+
+    /// Sends what waits, lets the answers arrive, and walks the whole player data as the server client does when it
+    /// is idle.
+    bool IsConsistent();
+    /// Time passes with the game open: the clocks move on and the timers that came due fire.
+    void PassTime(int64_t seconds);
+
+    CLocalGame& game;
+    CRecordingPeers peers;
+    CFakeRewardScreens rewardScreens;
+    CPendingTimers timers;
+    CFreeDayRefresh dayRefresh;
+    CPlayerData playerData;
+    CPlayerDataManagers managers;
+};
+
+}  // namespace Brinmoor::Testing
