@@ -88,6 +88,20 @@ TEST_F(GalleryEffectsTest, TheEffectsBoxGradesAndBloomsTheWorldButNotTheInterfac
     EXPECT_EQ(Mean(on, kit), Mean(off, kit));
 }
 
+TEST_F(GalleryEffectsTest, DuskCoolsTheWorldThroughItsTableButNotTheInterface) {
+    const Pixels plain = Shot();
+    Switch("Dusk", true);
+    const Pixels dusk = Shot();
+    const Vec2 plane = Seen("Plane");
+    const Area world{Int2(plane) - Int2(60, 30), Int2(plane) + Int2(60, 30)};
+    const Vec4 before = Mean(plain, world), after = Mean(dusk, world);
+    EXPECT_GT(after.b - after.r, before.b - before.r + 0.05f);  // the table turns it blue
+    const Area kit{{250, 20}, {360, 40}};
+    EXPECT_EQ(Mean(dusk, kit), Mean(plain, kit));
+    Switch("Dusk", false);
+    EXPECT_EQ(Mean(Shot(), world), before);
+}
+
 TEST_F(GalleryEffectsTest, FocusBlursTheBottomOfTheViewAndLeavesItsMiddleSharp) {
     const Pixels sharp = Shot();
     Switch("Depth", true);
