@@ -1,5 +1,6 @@
 #include "tools/gallery/GalleryEffects.h"
 
+#include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Stage.h"
@@ -10,6 +11,7 @@
 namespace Tools {
 
 DEFINE_COMPONENT(CGalleryPostProcessToggle)
+DEFINE_COMPONENT(CGalleryDuskTable)
 DEFINE_COMPONENT(CGalleryReflectionsToggle)
 DEFINE_COMPONENT(CGalleryPainHud)
 DEFINE_COMPONENT(CGalleryHurtButton)
@@ -32,6 +34,23 @@ void CGalleryPostProcessToggle::Switch(bool on) {
     const bool used = std::ranges::any_of(stack->postProcesses, &OrvelEngine::CPostProcessBase::isEnabled);
     if (used != (controller->PostProcessStack() == stack))
         controller->SetPostProcessStack(used ? stack : nullptr);
+}
+
+Platform::Pixels CGalleryDuskTable::Dusk(int size) {
+    using Simple = OrvelEngine::CPostProcessColorGradeSimple;
+    const Platform::Mat4 dusk =
+        Simple::Offset(0.01f, 0.03f, 0.08f) * Simple::Scale(0.78f, 0.88f, 1) * Simple::Saturation(0.6f);
+    Platform::Pixels table = OrvelEngine::CPostProcessColorGradeLUT::IdentityTable(size);
+    for (int y = 0; y < table.size.y; ++y)
+        for (int x = 0; x < table.size.x; ++x) {
+            const Platform::Vec4 graded = dusk * table.At({x, y}).ToVector();
+            table.Set({x, y}, Platform::Color::FromVector(glm::clamp(graded, 0.f, 1.f)));
+        }
+    return table;
+}
+
+void CGalleryDuskTable::OnCreate() {
+    grade->lutTexture = std::make_shared<Platform::Texture>(Dusk(16));
 }
 
 void CGalleryReflectionsToggle::OnCreate() {

@@ -7,6 +7,7 @@
 #include "engine/render/CFloatingTextControllerBase.h"
 #include "engine/render/CPainHudBase.h"
 #include "engine/render/CPlanarReflections.h"
+#include "engine/render/CPostProcessColorGrade.h"
 #include "engine/render/CPostProcessController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
@@ -29,6 +30,20 @@ private:
     void Switch(bool on);
 
     COMPONENT(CGalleryPostProcessToggle, Platform::Component, toggle, controller, stack, effects)
+};
+
+/// Gives the table grade a table made here, as the gallery's content holds no pictures: a cool dusk.
+class CGalleryDuskTable : public Platform::Component {
+public:
+    /// With `size` steps a channel: colours lose some of their strength, and lights and shadows alike turn blue.
+    static Platform::Pixels Dusk(int size);
+
+    std::shared_ptr<OrvelEngine::CPostProcessColorGradeLUT> grade;
+
+private:
+    void OnCreate() override;
+
+    COMPONENT(CGalleryDuskTable, Platform::Component, grade)
 };
 
 /// Draws the mirror image in the plane at the height of `point` before its camera renders, while the toggle is on.

@@ -1,8 +1,11 @@
+#include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/motion/ClipPlayer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Rendering.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "tests/support/content/ContentTest.h"
 #include "tests/support/render/RenderTest.h"
@@ -67,6 +70,15 @@ protected:
         const Int2 size = area.to - area.from - Int2(1);
         return sum / static_cast<float>(size.x * size.y);
     }
+    /// The share of the area's pixels that differ.
+    static float Changed(const Pixels& a, const Pixels& b, Area area) {
+        int changed = 0;
+        for (int y = area.from.y; y < area.to.y; ++y)
+            for (int x = area.from.x; x < area.to.x; ++x)
+                changed += glm::length(a.At({x, y}).ToVector() - b.At({x, y}).ToVector()) > 0.05f;
+        const Int2 size = area.to - area.from;
+        return static_cast<float>(changed) / static_cast<float>(size.x * size.y);
+    }
     static float Difference(const Pixels& a, const Pixels& b, Area area) {
         return glm::length(Mean(a, area) - Mean(b, area)) + std::abs(Detail(a, area) - Detail(b, area));
     }
@@ -86,6 +98,51 @@ TEST_F(GalleryEffectsTest, TheEffectsBoxGradesAndBloomsTheWorldButNotTheInterfac
     EXPECT_GT(Difference(on, off, world), 0.02f);
     const Area kit{{250, 20}, {360, 40}};  // the paper of the window, right of the last icons
     EXPECT_EQ(Mean(on, kit), Mean(off, kit));
+}
+
+TEST_F(GalleryEffectsTest, DuskCoolsTheWorldThroughItsTableButNotTheInterface) {
+    const Pixels plain = Shot();
+    Switch("Dusk", true);
+    const Pixels dusk = Shot();
+    const Vec2 plane = Seen("Plane");
+    const Area world{Int2(plane) - Int2(60, 30), Int2(plane) + Int2(60, 30)};
+    const Vec4 before = Mean(plain, world), after = Mean(dusk, world);
+    EXPECT_GT(after.b - after.r, before.b - before.r + 0.05f);  // the table turns it blue
+    const Area kit{{250, 20}, {360, 40}};
+    EXPECT_EQ(Mean(dusk, kit), Mean(plain, kit));
+    Switch("Dusk", false);
+    EXPECT_EQ(Mean(Shot(), world), before);
+}
+
+TEST_F(GalleryEffectsTest, ADragAcrossTheCardTurnsThePlane) {
+    Node& plane = *Top().Find("World/Models/Plane");
+    plane.Find("Propeller")->Get<ClipPlayer>()->SetEnabled(false);  // so that only a turn moves it
+    RunFrames();
+    const Vec2 seen = Seen("Plane");
+    const Area around{Int2(seen) - Int2(40, 20), Int2(seen) + Int2(40, 20)};
+    const Pixels before = Shot();
+    const float yaw = plane.Euler().y;
+
+    Input& input = Input::Current();
+    const Node& turn = *Top().Find("Interface/Turn");
+    const Vec2 card(turn.ToWorld(Vec3(turn.Get<RectTransform>()->GetRect().Center(), 0)));
+    input.FeedPointer(card);
+    input.FeedKey(Key::LeftMouse, true);
+    for (int step = 1; step <= 8; ++step) {
+        RunFrames();
+        input.FeedPointer(card + Vec2(12.f * static_cast<float>(step), 0));
+    }
+    RunFrames();
+    // It follows the finger, less than half a turn here.
+    const float followed = std::remainder(plane.Euler().y - yaw, 360.f);
+    EXPECT_GT(std::abs(followed), 20);
+    input.FeedKey(Key::LeftMouse, false);
+    RunSeconds(2);  // then glides on, slowing down until it rests
+    const Pixels turned = Shot();
+    EXPECT_GT(Changed(turned, before, around), 0.1f);
+    const float rest = plane.Euler().y;
+    RunSeconds(0.5f);
+    EXPECT_EQ(plane.Euler().y, rest);
 }
 
 TEST_F(GalleryEffectsTest, FocusBlursTheBottomOfTheViewAndLeavesItsMiddleSharp) {
