@@ -5,6 +5,8 @@
 #include "platform/base/Json.h"
 #include "server/CHitHandlers.h"
 #include "server/city/CCitySession.h"
+#include "server/contracts/CStoryProgressionCount.h"
+#include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -67,6 +69,7 @@ std::shared_ptr<CModifiedDataDto> Build(CPlayerSession& session, const Request& 
     city.BookCityHall(*now);
     city.City().Buildings.push_back(std::move(building));
     CPlayerDataBuildingDto& added = city.City().Buildings.back();
+    city.CountAdded(added);
     city.Recount(&added, added.Position2D, added.RotationY, *now);
     return city.Finish();
 }
@@ -220,6 +223,8 @@ CUpgradeBuildingResponse UpgradeBuilding(CRequestContext& context, const CUpgrad
     const int seconds = next ? next->BuildingTime : 0;
     if (!PayUpgrade(session, city, *building, request.IsQuickUpgrade, seconds))
         return session.Refuse<CUpgradeBuildingResponse>(EErrorState::InternalHitError);
+    if (request.IsQuickUpgrade)
+        Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
     building->UpgradeCompleteTime = request.IsQuickUpgrade || seconds < 1 ? *now : *now + seconds;
     city.Economy().ProcessBonusesEconomy(*building, *now);
     CUpgradeBuildingResponse response;
@@ -241,6 +246,7 @@ CSpeedupUpgradeBuildingResponse SpeedupUpgradeBuilding(CRequestContext& context,
         static_cast<int>(building->UpgradeCompleteTime - request.ClintTime));
     if (!session.Spend({ECurrency::HardCurrency, price}, ESpendCurrencySource::None))
         return session.Refuse<CSpeedupUpgradeBuildingResponse>(EErrorState::InternalHitError);
+    Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
     building->UpgradeCompleteTime = request.ClintTime;
     city.Economy().ProcessBonusesEconomy(*building, *now);
     CSpeedupUpgradeBuildingResponse response;
@@ -263,6 +269,11 @@ CHitClaimBuildingUpgradeResponse ClaimBuildingUpgrade(CRequestContext& context,
     building->PlayerLevelWhileBuildingUpgradeBecomesAvailable = session.State().Progress->Level;
     const int upgrades = ++session.State().Progress->AllBuildingsUpgradesCount;
     city.Recount(building, building->Position2D, building->RotationY, *now);
+    if (const ECityBuildingType type = Rules::Type(*building);
+        type == ECityBuildingType::Economy || type == ECityBuildingType::Support) {
+        Challenges::Count(session, EChallengeId::UpgradeAnyEconomyOrSupportBuilding, 1);
+        CStoryProgressionCount(session).Add(EStoryProgressionRequirement::UpgradeAnyEconomyOrSupportBuilding, 1);
+    }
     CHitClaimBuildingUpgradeResponse response;
     response.AllBuildingUpgradesCount = upgrades;
     response.ModifiedDataDto = city.Finish();
@@ -369,6 +380,7 @@ CHitCityHallClaimResponse ClaimCityHall(CRequestContext& context, const CHitCity
         !session.Credit({ECurrency::SoftCurrency, request.CoinReward}, ESpendCurrencySource::None))
         return session.Refuse<CHitCityHallClaimResponse>(EErrorState::InternalHitError);
     CCityHallIncome::Claim(hall, request.ClaimTime, request.CoinReward, request.AdSeen);
+    Challenges::Count(session, EChallengeId::ClaimCityHallCoinsReward, 1);
     CHitCityHallClaimResponse response;
     response.Currencies = city.Finish();
     response.CityHallDto = std::make_shared<CCityHallDto>(hall);
@@ -407,6 +419,7 @@ CHitClaimPostalPackagesResponse ClaimPostalPackages(CRequestContext& context,
     }
     if (request.Records.empty() || !session.AddMaterial({EMaterialId::Mail, mail}, ESpendMaterialSource::ClaimPost))
         return session.Refuse<CHitClaimPostalPackagesResponse>(EErrorState::InternalHitError);
+    Challenges::Count(session, EChallengeId::ClaimMaterialMail, static_cast<int>(request.Records.size()));
     response.ModifiedData = city.Finish();
     return response;
 }

@@ -1,6 +1,8 @@
 #include "server/city/CCitySession.h"
 
 #include "platform/base/Json.h"
+#include "server/contracts/CStoryProgressionCount.h"
+#include "server/events/CServerChallenges.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/protocol/CServerData.h"
@@ -16,6 +18,7 @@ CCitySession::CCitySession(CPlayerSession& session) : session(session), city(*se
         city.CityHall = std::make_shared<CCityHallDto>();
     for (const CPlayerDataBuildingDto& building : city.Buildings)
         before.emplace(building.BuildingId, Platform::ToJson(building));
+    population = Economy().Statistics(session.Now()).Population;
 }
 
 CCityGround CCitySession::Ground(int except) const {
@@ -43,7 +46,18 @@ void CCitySession::Recount(CPlayerDataBuildingDto* building, SInt2 previousPosit
                            int64_t now) {
     if (building)
         Economy().ProcessBuilding(*building, previousPosition, previousRotation, now);
-    session.Delta().Population = Economy().Statistics(now).Population;
+    const int after = Economy().Statistics(now).Population;
+    Challenges::Count(session, EChallengeId::IncreasePopulation, std::max(0, after - population));
+    population = after;
+    session.Delta().Population = after;
+}
+
+void CCitySession::CountAdded(const CPlayerDataBuildingDto& building) {
+    CStoryProgressionCount story(session);
+    if (Rules::Type(building) == ECityBuildingType::Economy)
+        story.Add(EStoryProgressionRequirement::BuyBaseEconomyBuilding, 1);
+    if (building.CityBuildingId == ECityBuildingId::BuildingOffice)
+        story.Add(EStoryProgressionRequirement::BuildConstructionOffice, 1);
 }
 
 void CCitySession::MarkChanged() {
@@ -89,6 +103,7 @@ std::optional<int> CCityGrants::AddRewardBuilding(CPlayerSession& session, ECity
     city.BookCityHall(now);
     city.City().Buildings.push_back(std::move(building));
     city.Economy().ProcessBonusesEconomy(city.City().Buildings.back(), now);
+    city.CountAdded(city.City().Buildings.back());
     city.MarkChanged();
     return uid;
 }

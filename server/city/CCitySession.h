@@ -13,7 +13,7 @@ namespace LocalServer {
 
 class CCitySession {
 public:
-    /// Notes the buildings as they are now; a city hall that is missing is made.
+    /// Notes the buildings and the population as they are now; a city hall that is missing is made.
     explicit CCitySession(CPlayerSession& session);
 
     CPlayerDataCityDto& City() { return city; }
@@ -30,9 +30,12 @@ public:
     int DailyIncome(int64_t now);
     /// Pays the city hall the time up to `now` at the rate before the change.
     void BookCityHall(int64_t now) { CCityHallIncome::Refresh(*city.CityHall, now, DailyIncome(now)); }
-    /// The boosts after a change of `building`, whose footprint lay at the given place before; then the population.
+    /// The boosts after a change of `building`, whose footprint lay at the given place before; then the population,
+    /// whose growth counts towards the challenges as the client counts it at each refresh of its city.
     void Recount(CPlayerDataBuildingDto* building, SInt2 previousPosition, EBuildingRotation previousRotation,
                  int64_t now);
+    /// Counts a building that joins the city, placed or into the stash, towards the story's goals.
+    void CountAdded(const CPlayerDataBuildingDto& building);
 
     /// Tells the session which buildings changed and gives the delta the city hall, for a caller that finishes the
     /// session itself.
@@ -46,6 +49,7 @@ private:
     CPlayerSession& session;
     CPlayerDataCityDto& city;
     std::map<int, std::string> before;
+    int population = 0;
 };
 
 /// Buildings that other features grant.

@@ -63,15 +63,12 @@ EChallengeId FinishedChallengeOf(EContractType type) {
 }
 
 /// The contract's rewards, as the client pays them; false when one cannot be held.
-bool PayRewards(CPlayerSession& session, const CContractItemDto& contract, CStoryProgressionCount& story) {
+bool PayRewards(CPlayerSession& session, const CContractItemDto& contract) {
     CPlayerDataProgressDto& progress = *session.State().Progress;
     CProgressRules::AddXp(progress.Level, progress.Xp, contract.Rewards.Xp);
-    for (const SCurrency& currency : contract.Rewards.Rewards) {
+    for (const SCurrency& currency : contract.Rewards.Rewards)
         if (!session.Credit(currency, ESpendCurrencySource::None))
             return false;
-        if (currency.Id == ECurrency::SoftCurrency && currency.Value > 0)
-            story.Add(EStoryProgressionRequirement::GainSilverCoins, currency.Value);
-    }
     for (const SMaterial& material : contract.Rewards.Materials)
         if (!session.AddMaterial(material, MaterialSourceOf(contract.Type)))
             return false;
@@ -94,7 +91,7 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     ++state.Contracts->CompletedContractsCount;
 
     CStoryProgressionCount story(session);
-    if (!PayRewards(session, contract, story))
+    if (!PayRewards(session, contract))
         return session.Refuse<CHitCollectContractResponse>(refused);
     CStoryContracts stories(session);
     std::vector<CContractItemDto> added;
@@ -234,8 +231,6 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
             const SCurrency amount{first.currency, first.GetCurrency(highest, false).Value()};
             if (!session.Credit(amount, ESpendCurrencySource::None, reward.rewardId))
                 return session.Refuse<CHitClaimStoryProgressionTaskResponse>(refused);
-            if (amount.Id == ECurrency::SoftCurrency && amount.Value > 0)
-                CStoryProgressionCount(session).Add(EStoryProgressionRequirement::GainSilverCoins, amount.Value);
         } else {
             // TODO(crates): drawn vehicles and screws go to the reward queue, for the region the claim names.
         }
@@ -271,9 +266,16 @@ void AddContractHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitClaimStoryProgressionTaskRequest>(ClaimStoryTask);
 }
 
+/// Every coin that the player gains counts towards the story's goals, as the client counts each credit.
+void CountGainedCoins(CPlayerSession& session, SCurrency change) {
+    if (change.Id == ECurrency::SoftCurrency && change.Value > 0)
+        CStoryProgressionCount(session).Add(EStoryProgressionRequirement::GainSilverCoins, change.Value);
+}
+
 }  // namespace
 
 REGISTER_HANDLERS(AddContractHandlers);
+REGISTER_CURRENCY_COUNT(CountGainedCoins);
 REGISTER_LEVEL_CLAIM(OpenContracts);
 
 }  // namespace LocalServer

@@ -5,6 +5,8 @@
 
 #include "engine/base/CThreadSafeRandom.h"
 #include "server/CHitHandlers.h"
+#include "server/contracts/CStoryProgressionCount.h"
+#include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
@@ -137,15 +139,37 @@ void GiveVehicle(CPlayerSession& session, const CPlayerQueuedRewardDto& reward) 
                                         .Reliability = 1,
                                         .OverrideRegion = region});
     session.ChangedVehicle(reward.Vehicle);
+    Challenges::Count(session, EChallengeId::ClaimNewVehicle, 1);
+}
+
+/// The challenges and story goals that a confirmed reward counts, by the box it came from, as the client counts them.
+void CountOpened(CPlayerSession& session, const CPlayerQueuedRewardDto& reward) {
+    const CConfigStaticRewards& rewards = CConfigStatic::Rewards();
+    CStoryProgressionCount story(session);
+    if (rewards.VehicleBoxes.Contains(reward.SourceReward)) {
+        Challenges::Count(session, EChallengeId::OpenVehicleCrate, 1);
+        if (reward.RewardVisual == ERewardVisualId::Crate &&
+            reward.Region != session.State().Progress->HighestUnlockedRegion)
+            story.Add(EStoryProgressionRequirement::OpenCrateFromPreviousRegion, 1);
+    }
+    if (rewards.BasicVehicleBoxes.Contains(reward.SourceReward)) {
+        Challenges::Count(session, EChallengeId::OpenBasicVehicleBox, 1);
+        story.Add(EStoryProgressionRequirement::OpenVehicleBox, 1);
+    }
+    if (rewards.ScrewBoxes.Contains(reward.SourceReward))
+        Challenges::Count(session, EChallengeId::OpenAnyBoxOfScrews, 1);
+    if (reward.SourceReward == ERewardId::SpecialItemBox)
+        story.Add(EStoryProgressionRequirement::OpenSpecialItemBox, 1);
 }
 
 CRewardSeenResponse RewardSeen(CRequestContext& context, const CRewardSeenRequest& request) {
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     CPlayerQueuedRewardsDto& queue = Queue(state);
-    if (!queue.QueuedReward || queue.QueuedReward->Guid != request.RewardGuid)
+    if (!queue.QueuedReward || queue.QueuedReward->Guid != request.RewardGuid || !state.Progress)
         return session.Refuse<CRewardSeenResponse>(EErrorState::InternalHitError);
     const CPlayerQueuedRewardDto reward = *queue.QueuedReward;
+    CountOpened(session, reward);
     for (const std::vector<SCurrency>* amounts : {&reward.CurrencyRewards, &reward.CurrencyCompensation})
         for (const SCurrency& amount : *amounts)
             if (!session.Credit(amount, ESpendCurrencySource::None, reward.SourceReward))

@@ -3,6 +3,7 @@
 // settled first, so the server's dispatchers run by the same clock as the client's.
 
 #include "server/dispatch/CTripContracts.h"
+#include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "server/production/CPlayerFacts.h"
 #include "server/production/CWarehouse.h"
@@ -13,6 +14,7 @@
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/rules/CDispatchTrips.h"
+#include "serverdata/rules/CVehicleRules.h"
 
 #include <algorithm>
 
@@ -70,6 +72,22 @@ CDispatcherItemDto* ReadyToSend(CPlayerSession& session, EDispatcher id, EVehicl
     return onTrip ? nullptr : dispatcher;
 }
 
+/// The vehicle's use and wear at the start of a trip, as the client predicts them when it sends the vehicle.
+void CountTrip(CPlayerSession& session, EVehicleId id, bool isGoingForMaterial, EContractType contractType) {
+    CTransportUserInfoDto& state = session.State();
+    const auto vehicle = std::ranges::find(state.Vehicles->Vehicles, id, &CVehicleItemDto::Id);
+    const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(id);
+    if (vehicle == state.Vehicles->Vehicles.end() || !item)
+        return;
+    const int level = CPlayerFacts::Level(state);
+    // A premium vehicle serves, and wears in, the region that it was obtained for.
+    const ERegion region = item->IsPremium ? vehicle->OverrideRegion : item->Region;
+    vehicle->UsesCount = CVehicleRules::UsesAfterTrip(vehicle->UsesCount, level);
+    vehicle->Reliability = CVehicleRules::ReliabilityAfterTrip(vehicle->Reliability, vehicle->StarsCount, region,
+                                                               isGoingForMaterial, contractType, level);
+    session.ChangedVehicle(id);
+}
+
 /// A site that a story's final reward opens stays shut until that story is finished.
 bool IsLocked(const CTransportUserInfoDto& state, EWorldBuildingId site) {
     const CConfigStaticStoryContractItem* story =
@@ -119,7 +137,7 @@ CHitGoForMaterialResponse GoForMaterial(CRequestContext& context, const CHitGoFo
                                                                                 vehicle.Id, CPlayerFacts::Level(state),
                                                                                 CPlayerFacts::Tutorial(state)),
                        .ExpirationTime = dispatcher->ExpirationTime};
-        // TODO(vehicles): the trip's use and wear of the vehicle, by the vehicles' rule.
+        CountTrip(session, vehicle.Id, true, EContractType::None);
         session.ChangedDispatcher(dispatcher->Id);
     }
     CHitGoForMaterialResponse response;
@@ -158,7 +176,7 @@ CHitGoForContractResponse GoForContract(CRequestContext& context, const CHitGoFo
                        .CompletionTime =
                            CDispatchTrips::ContractTripCompletion(start, contract->TravelTime, vehicle.Id),
                        .ExpirationTime = dispatcher->ExpirationTime};
-        // TODO(vehicles): the trip's use and wear of the vehicle, by the vehicles' rule.
+        CountTrip(session, vehicle.Id, false, contract->Type);
         session.ChangedDispatcher(dispatcher->Id);
         response.GoForContractItems.push_back({*dispatcher, contract->Remaining - load});
     }
@@ -213,6 +231,7 @@ CHitDispatcherSpeedupResponse SpeedUp(CRequestContext& context, const CHitDispat
                                : (Clear(*dispatcher), session.ChangedDispatcher(dispatcher->Id), true);
         if (!ended || !session.Spend({ECurrency::HardCurrency, price}, ESpendCurrencySource::None))
             return session.Refuse<CHitDispatcherSpeedupResponse>(EErrorState::InternalHitError);
+        Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
     }
     CHitDispatcherSpeedupResponse response;
     response.ModifiedData = session.Finish();

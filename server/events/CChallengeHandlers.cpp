@@ -1,6 +1,8 @@
+#include "server/contracts/CStoryProgressionCount.h"
 #include "server/core/CLevelClaims.h"
 #include "server/events/CServerChallenges.h"
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/protocol/messages/Challenges.h"
 
 #include <algorithm>
@@ -38,7 +40,7 @@ CClaimChallengeResponse Claim(CRequestContext& context, const CClaimChallengeReq
     }
     Changed(session, claimed);
     if (claimed.Type == EChallengeType::Daily) {
-        // TODO(story): the story progression's CompleteDailyChallenge requirement, once its tasks are counted here.
+        CStoryProgressionCount(session).Add(EStoryProgressionRequirement::CompleteDailyChallenge, 1);
         Count(session, EChallengeId::CompleteAnyDailyChallenge, 1);
         if (AllDailiesComplete(*challenges))
             Count(session, EChallengeId::CompleteAllDailyChallenges, 1);
@@ -94,6 +96,18 @@ void CountClaimedLevel(CPlayerSession& session, int, CHitClaimLevelResponse&) {
     Challenges::Count(session, EChallengeId::ClaimNewLevel, 1);
 }
 REGISTER_LEVEL_CLAIM(CountClaimedLevel);
+
+void CountSpentKeys(CPlayerSession& session, SCurrency change) {
+    if (change.Id == ECurrency::SoftKey && change.Value < 0)
+        Count(session, EChallengeId::SpendSilverKeys, -change.Value);
+}
+REGISTER_CURRENCY_COUNT(CountSpentKeys);
+
+void CountTwoStarItems(CPlayerSession& session, SMaterial change) {
+    if (change.Value > 0 && CConfigStaticMaterials::IsTwoStarsEvolutionMaterial(change.Id))
+        Count(session, EChallengeId::GetTwoStarEvolutionItem, change.Value);
+}
+REGISTER_MATERIAL_COUNT(CountTwoStarItems);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include "platform/base/Log.h"
 #include "server/CHitHandlers.h"
+#include "server/events/CServerChallenges.h"
 #include "server/pass/PassDay.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -39,6 +40,9 @@ CClaimLuckyWheelResponse SpinLuckyWheel(CRequestContext& context, const CClaimLu
         if (!session.Credit(reward, ESpendCurrencySource::None))
             return session.Refuse<CClaimLuckyWheelResponse>(EErrorState::InternalHitError);
     wheel.ExecutedSpins += request.SpinsCount;
+    Challenges::Count(session, EChallengeId::SpinOneLuckyWheel, request.SpinsCount);
+    if (wheel.ExecutedSpins >= maxDailySpins)
+        Challenges::Count(session, EChallengeId::SpinWholeLuckyWheel, 1);
     CClaimLuckyWheelResponse response;
     response.WheelDataDto = std::make_shared<CLuckyWheelDataDto>(wheel);
     response.ModifiedData = session.Finish();

@@ -21,6 +21,12 @@ std::optional<int> Sum(int value, int change) {
     return static_cast<int>(sum);
 }
 
+template <class Count>
+std::vector<Count>& Counts() {
+    static std::vector<Count> counts;
+    return counts;
+}
+
 template <class Item, class Id>
 Item* FindById(std::vector<Item>& items, Id id) {
     const auto found = std::ranges::find(items, id, &Item::Id);
@@ -90,6 +96,8 @@ bool CPlayerSession::Spend(const std::vector<SCurrency>& costs, ESpendCurrencySo
         FindById(*state->Currencies, cost.Id)->Value -= cost.Value;
         currencies.insert(cost.Id);
         delta->AnalyticsCurrencyData.push_back({.CurrencyDiff = {cost.Id, -cost.Value}, .ModificationSource = source});
+        for (const CurrencyCount count : Counts<CurrencyCount>())
+            count(*this, {cost.Id, -cost.Value});
     }
     return true;
 }
@@ -106,6 +114,18 @@ bool CPlayerSession::Credit(SCurrency amount, ESpendCurrencySource source, ERewa
     currencies.insert(amount.Id);
     delta->AnalyticsCurrencyData.push_back(
         {.CurrencyDiff = amount, .ModificationSource = source, .SourceReward = reward});
+    for (const CurrencyCount count : Counts<CurrencyCount>())
+        count(*this, amount);
+    return true;
+}
+
+bool CPlayerSession::RegisterCurrencyCount(CurrencyCount count) {
+    Counts<CurrencyCount>().push_back(count);
+    return true;
+}
+
+bool CPlayerSession::RegisterMaterialCount(MaterialCount count) {
+    Counts<MaterialCount>().push_back(count);
     return true;
 }
 
@@ -124,6 +144,8 @@ bool CPlayerSession::TakeMaterial(SMaterial amount, ESpendMaterialSource source)
     FindById(*state->Materials, amount.Id)->Amount -= amount.Value;
     materials.insert(amount.Id);
     delta->AnalyticsMaterialsData.push_back({.MaterialDiff = {amount.Id, -amount.Value}, .ModificationSource = source});
+    for (const MaterialCount count : Counts<MaterialCount>())
+        count(*this, {amount.Id, -amount.Value});
     return true;
 }
 
@@ -138,6 +160,8 @@ bool CPlayerSession::AddMaterial(SMaterial amount, ESpendMaterialSource source) 
     held->Amount += amount.Value;
     materials.insert(amount.Id);
     delta->AnalyticsMaterialsData.push_back({.MaterialDiff = amount, .ModificationSource = source});
+    for (const MaterialCount count : Counts<MaterialCount>())
+        count(*this, amount);
     return true;
 }
 

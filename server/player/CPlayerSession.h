@@ -29,6 +29,13 @@
 #include <memory>
 #include <set>
 
+#define REGISTER_CURRENCY_COUNT(function)                                                                              \
+    [[maybe_unused]] static const bool currencyCount##function =                                                       \
+        ::LocalServer::CPlayerSession::RegisterCurrencyCount(function)
+#define REGISTER_MATERIAL_COUNT(function)                                                                              \
+    [[maybe_unused]] static const bool materialCount##function =                                                       \
+        ::LocalServer::CPlayerSession::RegisterMaterialCount(function)
+
 namespace LocalServer {
 
 /// How far a time that the client reports may lie from the server's clock, either way.
@@ -62,6 +69,14 @@ public:
     [[nodiscard]] bool Spend(const std::vector<SCurrency>& costs, ESpendCurrencySource source);
     /// False, changing nothing, for an amount below 0 or one that the balance cannot hold.
     [[nodiscard]] bool Credit(SCurrency amount, ESpendCurrencySource source, ERewardId reward = {});
+
+    /// What a feature counts of the currencies that requests move, as the client counts them at each spend and gain:
+    /// every credit and spend tells each count its signed amount. A feature adds one with `REGISTER_CURRENCY_COUNT`.
+    using CurrencyCount = void (*)(CPlayerSession& session, SCurrency change);
+    static bool RegisterCurrencyCount(CurrencyCount count);
+    /// The same for the materials that requests add and take, with `REGISTER_MATERIAL_COUNT`.
+    using MaterialCount = void (*)(CPlayerSession& session, SMaterial change);
+    static bool RegisterMaterialCount(MaterialCount count);
 
     /// 0 for a material the warehouse has never held.
     int Stock(EMaterialId material) const;

@@ -1,7 +1,9 @@
 // The factories' production, the warehouse's upgrade and the purchase of missing materials. A factory's queue is
 // brought up to each record's own time before the record is applied, with the same rule that the client runs.
 
+#include "server/contracts/CStoryProgressionCount.h"
 #include "server/core/CLevelClaims.h"
+#include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "server/production/CPlayerFacts.h"
 #include "server/production/CWarehouse.h"
@@ -125,6 +127,7 @@ CHitFactorySpeedupResponse SpeedUp(CRequestContext& context, const CHitFactorySp
                                ESpendCurrencySource::None))
                 return session.Refuse<CHitFactorySpeedupResponse>(EErrorState::InternalHitError);
         }
+        Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
         CFactoryQueue::SpeedUp(*factory, click, ManufacturingBonus(state));
         touched.insert(record.Factory);
     }
@@ -183,6 +186,7 @@ CHitFactoryUpgradeResponse Upgrade(CRequestContext& context, const CHitFactoryUp
             if (!session.Spend({ECurrency::HardCurrency, price}, ESpendCurrencySource::None))
                 return session.Refuse<CHitFactoryUpgradeResponse>(EErrorState::InternalHitError);
             ++factory->QueueSlots;
+            CStoryProgressionCount(session).Add(EStoryProgressionRequirement::UpgradeFactory, 1);
         }
         // A production that the finished units blocked starts again.
         CFactoryQueue::Refresh(*factory, record.ClickTime, ManufacturingBonus(state));
@@ -209,6 +213,7 @@ CHitWarehouseUpgradeResponse UpgradeWarehouse(CRequestContext& context, const CH
             if (!session.TakeMaterial(needed, ESpendMaterialSource::UpgradeWarehouse))
                 return session.Refuse<CHitWarehouseUpgradeResponse>(EErrorState::InternalHitError);
         ++state.Profile->WarehouseLevel;
+        Challenges::Count(session, EChallengeId::UpgradeWarehouse, 1);
     }
     CHitWarehouseUpgradeResponse response;
     response.NewLevel = state.Profile->WarehouseLevel;

@@ -4,6 +4,7 @@
 #include "server/CDatabase.h"
 #include "server/CHitHandlers.h"
 #include "server/core/CLevelClaims.h"
+#include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -61,6 +62,7 @@ CHitDailyDealClaimResponse ClaimDailyDeal(CRequestContext& context, const CHitDa
     if (!session.Credit(deal->CurrencyReward->Reward, ESpendCurrencySource::None))
         return session.Refuse<CHitDailyDealClaimResponse>(EErrorState::InternalHitError);
     --deal->RemainingCount;
+    Challenges::Count(session, EChallengeId::ClaimDailyDeal, 1);
     CHitDailyDealClaimResponse response;
     response.ModifiedDeal = std::make_shared<CDailyDealDto>(*deal);
     response.ClaimedDealsCount = CountDealClaim(context);

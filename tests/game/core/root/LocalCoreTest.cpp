@@ -2,7 +2,11 @@
 /// after a restart.
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/rewards/CConfigStaticAds.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/protocol/messages/Profile.h"
@@ -10,6 +14,10 @@
 #include "tests/support/game/CLocalCore.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
 
 namespace Brinmoor::Testing {
 namespace {
@@ -51,6 +59,130 @@ TEST(LocalCore, AClaimedLevelPaysOnceAndTheServerAgrees) {
     const auto after = game.Reconnect();
     EXPECT_EQ(after->Progress->LastSeenLevel, 2);
     EXPECT_EQ(NonZero(Wallet(*after->Currencies)), Wallet(core.currencies));
+}
+
+/// The first level above 1 at which `opens` differs from the level below.
+template <class Opens>
+int FirstLevelThatOpens(const Opens& opens) {
+    for (int level = 2; level < 400; ++level)
+        if (opens(level) != opens(level - 1))
+            return level;
+    return 0;
+}
+
+std::set<EFactoryBuildingId> FactoriesUpTo(int level) {
+    const std::vector<EFactoryBuildingId> factories = CConfigStatic::Factories().GetFactoriesUpToLevel(level);
+    return {factories.begin(), factories.end()};
+}
+
+TEST(LocalCore, AClaimedLevelOpensItsFactoriesRegionAndLeagueAndTheServerKeepsThem) {
+    const int factoryLevel = FirstLevelThatOpens(FactoriesUpTo);
+    const int regionLevel = FirstLevelThatOpens([](int level) { return CConfigStatic::Regions().GetMaxRegion(level); });
+    ASSERT_GT(factoryLevel, 0);
+    ASSERT_GT(regionLevel, 0);
+    for (const int level : {factoryLevel, regionLevel, CConfigStaticLeagues::UnlockLevel}) {
+        SCOPED_TRACE(level);
+        CLocalGame game;
+        ASSERT_TRUE(game.IsConnected());
+        // A player who has just reached the level, with what the level below opened.
+        game.EditState([level](CTransportUserInfoDto& state) {
+            state.Progress->Level = level;
+            state.Progress->LastSeenLevel = level - 1;
+            state.Progress->HighestUnlockedRegion = CConfigStatic::Regions().GetMaxRegion(level - 1);
+            std::erase_if(*state.Factories, [&](const CFactoryItemDto& factory) {
+                return !FactoriesUpTo(level - 1).contains(factory.Factory);
+            });
+        });
+        const auto before = game.Reconnect();
+        ASSERT_TRUE(before);
+        std::set<EFactoryBuildingId> heldBefore;
+        for (const CFactoryItemDto& factory : *before->Factories)
+            heldBefore.insert(factory.Factory);
+        CHitClaimLevelRequest claim;
+        CBaseRequestData::Stamp(claim);
+        claim.CommunicationToken = CBaseRequestData::Token();
+        const auto answer = game.Answer(*MakeHit(claim));
+        const auto* response = answer->As<CHitClaimLevelResponse>();
+        ASSERT_TRUE(response);
+        ASSERT_EQ(response->Error, EErrorState::Ok);
+        EXPECT_TRUE(response->ShopSortiment) << "always sent";
+        std::set<EFactoryBuildingId> opened(response->OpenedFactories.begin(), response->OpenedFactories.end());
+        std::set<EFactoryBuildingId> expected;
+        std::ranges::set_difference(FactoriesUpTo(level), heldBefore, std::inserter(expected, expected.end()));
+        EXPECT_EQ(opened, expected) << "those of this level, and any that the player lacked";
+        if (level == factoryLevel)
+            EXPECT_FALSE(opened.empty());
+        EXPECT_EQ(response->LeagueData != nullptr, level >= CConfigStaticLeagues::UnlockLevel);
+
+        const auto after = game.Reconnect();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->Progress->HighestUnlockedRegion, CConfigStatic::Regions().GetMaxRegion(level));
+        std::set<EFactoryBuildingId> held;
+        for (const CFactoryItemDto& factory : *after->Factories)
+            held.insert(factory.Factory);
+        EXPECT_EQ(held, FactoriesUpTo(level));
+        EXPECT_EQ(response->NewContracts.TotalCollectionLenght, static_cast<int>(after->Contracts->Contracts.size()));
+        for (const CContractItemDto& contract : response->NewContracts.Collection)
+            EXPECT_EQ(std::ranges::count(after->Contracts->Contracts, contract.Id, &CContractItemDto::Id), 1)
+                << contract.Id;
+        if (level >= CConfigStaticLeagues::UnlockLevel) {
+            ASSERT_TRUE(after->League);
+            EXPECT_EQ(after->League->LeagueGuid, response->LeagueData->LeagueGuid);
+        }
+    }
+}
+
+std::vector<std::string> Guids(const std::vector<CChallengeDto>& challenges, EChallengeType type) {
+    std::vector<std::string> guids;
+    for (const CChallengeDto& challenge : challenges)
+        if (challenge.Type == type)
+            guids.push_back(challenge.Guid);
+    return guids;
+}
+
+TEST(LocalCore, ANewDayRenewsTheWheelTheDealsTheAdvertsAndTheDailyChallengesButKeepsTheSeasons) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    const CAdConfig& advert = *CConfigStatic::Ads()[EAdType::DiscardContract];
+    game.EditState([&](CTransportUserInfoDto& state) {
+        state.LuckyWheel->ExecutedSpins = 2;
+        for (CChallengeDto& challenge : state.Challenges->ActiveChallenges)
+            if (challenge.Type == EChallengeType::Seasonal)
+                challenge.ProgressPoints = 1;
+        if (!state.RemainingAds)
+            state.RemainingAds.emplace();
+        state.RemainingAds->push_back({.AdType = EAdType::DiscardContract});
+    });
+    const auto before = game.Reconnect();
+    ASSERT_TRUE(before);
+    ASSERT_FALSE(Guids(before->Challenges->ActiveChallenges, EChallengeType::Daily).empty());
+
+    game.PassTime(86400);
+    const auto after = game.Reconnect();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->LuckyWheel->ExecutedSpins, 0);
+    EXPECT_NE(after->LuckyWheel->Seed, before->LuckyWheel->Seed);
+    ASSERT_FALSE(after->DailyDeals->DailyDeals.empty());
+    EXPECT_NE(after->DailyDeals->DailyDeals.front().Guid, before->DailyDeals->DailyDeals.front().Guid);
+    const auto ads = std::ranges::find(*after->RemainingAds, EAdType::DiscardContract, &CRemainingAdDto::AdType);
+    ASSERT_NE(ads, after->RemainingAds->end());
+    EXPECT_EQ(ads->RemainingUsesCount, advert.maxDailyCount);
+    EXPECT_NE(Guids(after->Challenges->ActiveChallenges, EChallengeType::Daily),
+              Guids(before->Challenges->ActiveChallenges, EChallengeType::Daily));
+    if (after->TransportPass->SeasonId == before->TransportPass->SeasonId) {
+        EXPECT_EQ(Guids(after->Challenges->ActiveChallenges, EChallengeType::Seasonal),
+                  Guids(before->Challenges->ActiveChallenges, EChallengeType::Seasonal));
+        for (const CChallengeDto& challenge : after->Challenges->ActiveChallenges)
+            if (challenge.Type == EChallengeType::Seasonal)
+                EXPECT_EQ(challenge.ProgressPoints, 1) << challenge.Guid;
+    }
+    ASSERT_TRUE(after->League);
+    EXPECT_NE(after->League->CurrentLeague, ELeague::None);
+
+    // The client that comes back on the new day agrees with what the server renewed.
+    CLocalCore core(game);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_TRUE(core.IsConsistent());
 }
 
 TEST(LocalCore, TheCompanyNameAndTheCustomFlagsOutliveARestart) {

@@ -47,6 +47,35 @@ typename Request::Response Answer(CLocalGame& game, Request request) {
     return *answer->As<typename Request::Response>();
 }
 
+const CVehicleItemDto& StoredVehicle(const CTransportUserInfoDto& state, EVehicleId id) {
+    return *std::ranges::find(state.Vehicles->Vehicles, id, &CVehicleItemDto::Id);
+}
+
+TEST(DispatchLocalGame, ATripWearsItsVehicleFromTheSecondRegionsLevelOnAndTheServerKeepsIt) {
+    for (const auto& [preset, wears] : {std::pair{"level5", false}, std::pair{"level30", true}}) {
+        SCOPED_TRACE(preset);
+        CLocalGame game(preset);
+        ASSERT_TRUE(game.IsConnected());
+        game.EditState([](CTransportUserInfoDto& state) {
+            for (CDispatcherItemDto& dispatcher : *state.Dispatchers)
+                if (dispatcher.Id == EDispatcher::John)
+                    dispatcher = {.Id = dispatcher.Id, .Status = EDispatcherStatus::Free, .ExpirationTime = -1};
+        });
+        const auto before = game.Reconnect();
+        ASSERT_TRUE(before);
+        const CVehicleItemDto ship = StoredVehicle(*before, EVehicleId::Calypso);
+        ASSERT_EQ(Answer(game, FetchCoal(CServerData::UnixTimestamp())).Error, EErrorState::Ok);
+        const auto after = game.Reconnect();
+        ASSERT_TRUE(after);
+        const CVehicleItemDto& worn = StoredVehicle(*after, EVehicleId::Calypso);
+        EXPECT_EQ(worn.UsesCount, ship.UsesCount + (wears ? 1 : 0));
+        if (wears)
+            EXPECT_LT(worn.Reliability, ship.Reliability);
+        else
+            EXPECT_EQ(worn.Reliability, ship.Reliability);
+    }
+}
+
 TEST(DispatchLocalGame, AContractTripTakesWhatTheWarehouseHoldsWhenItHoldsLessThanTheContractNeeds) {
     CLocalGame game("level5");
     ASSERT_TRUE(game.IsConnected());

@@ -151,6 +151,12 @@ protected:
                     building.IsInStash = false;
                     workshop = building.BuildingId;
                 }
+            // A seasonal challenge of each kind that the fleet counts, far from done.
+            for (const EChallengeId id : countedChallenges)
+                state.Challenges->ActiveChallenges.push_back({.Id = id,
+                                                              .Type = EChallengeType::Seasonal,
+                                                              .Guid = fmt::format("fleet-{}", id),
+                                                              .TargetProgressPoints = 100});
         });
         ASSERT_NE(game.Reconnect(), nullptr);
         ASSERT_NE(workshop, 0);
@@ -162,6 +168,8 @@ protected:
                                                : state.Materials->emplace_back(CMaterialItemDto{.Id = material}).Amount;
     }
 
+    static constexpr EChallengeId countedChallenges[] = {EChallengeId::UpgradeAnyVehicle, EChallengeId::EvolveVehicle,
+                                                         EChallengeId::MergeEvolutionItem};
     CLocalGame game{"level100"};
     EVehicleId truck = EVehicleId::None;
     EVehicleId train = EVehicleId::None;
@@ -224,6 +232,14 @@ TEST_F(VehiclesOnTheLocalServer, UpgradeEvolveRepairAndMergeAreStoredAsTheClient
         EXPECT_EQ(fleet.currencies.GetCurrencyAmount(currency.Id, EPlayerDataType::Local), currency.Value)
             << fmt::format("{}", currency.Id);
     EXPECT_THAT(restarted->EvolutionMerge->RunningMerges, testing::IsEmpty());
+    // The server counted each challenge at the same steps as the client.
+    for (const EChallengeId id : countedChallenges) {
+        const auto& stored = restarted->Challenges->ActiveChallenges;
+        const auto challenge = std::ranges::find(stored, fmt::format("fleet-{}", id), &CChallengeDto::Guid);
+        ASSERT_NE(challenge, stored.end());
+        EXPECT_GT(fleet.peers.challengePoints[id], 0) << fmt::format("{}", id);
+        EXPECT_EQ(challenge->ProgressPoints, fleet.peers.challengePoints[id]) << fmt::format("{}", id);
+    }
 }
 
 /// What the requests of vehicles and the workshop may change, as the server stores it.
