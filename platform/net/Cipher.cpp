@@ -184,11 +184,19 @@ bool EqualSecrets(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-std::string Sha256Hex(std::string_view bytes) {
+namespace {
+
+std::string Hex(std::string_view bytes) {
     std::string hex;
-    for (const char byte : Sha256(bytes))
+    for (const char byte : bytes)
         hex += fmt::format("{:02x}", static_cast<uint8_t>(byte));
     return hex;
+}
+
+}  // namespace
+
+std::string Sha256Hex(std::string_view bytes) {
+    return Hex(Sha256(bytes));
 }
 
 std::string TestAccountUserId(std::string_view service, std::string_view deviceId) {
@@ -196,7 +204,9 @@ std::string TestAccountUserId(std::string_view service, std::string_view deviceI
 }
 
 std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId) {
-    return Sha256Hex(fmt::format("{}:{}:{}", secret, service, userId));
+    // Keyed, not the hash of the secret and the text: the user's name is the client's, and a plain hash would let a
+    // known token be lengthened into the token of a longer name.
+    return Hex(HmacSha256(secret, fmt::format("{}:{}", service, userId)));
 }
 
 }  // namespace Platform

@@ -51,8 +51,8 @@ std::string Sha256Hex(std::string_view bytes);
 
 /// The user of a desktop test account of a sign-in service ("gp", "fb"): one per service and device.
 std::string TestAccountUserId(std::string_view service, std::string_view deviceId);
-/// The token of a desktop test account, which the local server computes too: the hexadecimal SHA-256 of
-/// "SECRET:SERVICE:USER", the secret being the fourth cipher string of the data folder.
+/// The token of a desktop test account, which the local server computes too: the hexadecimal HMAC-SHA-256 of
+/// "SERVICE:USER" keyed with the secret, the fourth cipher string of the data folder.
 std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId);
 
 }  // namespace Platform

@@ -209,8 +209,9 @@ public:
 };
 
 /// A platform sign-in: the store's games service or the social network. The desktop signs in local test accounts,
-/// one per service and data folder, whose tokens the local server can check: a token is the hexadecimal SHA-256 of
-/// "r4:SERVICE:USER" with the fourth cipher string of the data folder (see CCipherSettings.h and `TestAccountToken`).
+/// one per service and data folder, whose tokens the local server can check: a token is the hexadecimal HMAC-SHA-256
+/// of "SERVICE:USER" keyed with the fourth cipher string of the data folder (see CCipherSettings.h and
+/// `TestAccountToken`).
 class SignInService {
 public:
     struct Account {

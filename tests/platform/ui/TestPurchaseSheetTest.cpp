@@ -44,9 +44,14 @@ protected:
 };
 
 TEST_F(TestPurchaseSheetTest, ShowsWhileTheStoreAsksAndAnswersItWithTheTappedButton) {
+    // The sheet's own words, so that its picture shows them all.
     stage.Get<TextTranslations>().SetTranslator([](std::string_view key) -> std::optional<std::string> {
-        if (key == "Store.TestPurchase.Title")
-            return "Test purchase";
+        for (const auto& [known, text] : {std::pair{"Store.TestPurchase.Title", "Test purchase"},
+                                          {"Store.TestPurchase.Note", "Nothing is charged on this computer."},
+                                          {"Store.TestPurchase.Pay", "Pay"},
+                                          {"Generic.Cancel", "Cancel"}})
+            if (key == known)
+                return text;
         return std::nullopt;
     });
     RunFrames(2);
@@ -57,6 +62,7 @@ TEST_F(TestPurchaseSheetTest, ShowsWhileTheStoreAsksAndAnswersItWithTheTappedBut
     ASSERT_TRUE(sheet.Find("Panel")->IsActive());
     EXPECT_EQ(sheet.Find("Panel/Sheet/Product")->Require<Text>().GetText(), "brinmoor_usd1");
     EXPECT_EQ(sheet.Find("Panel/Sheet/Title")->Require<Text>().GetText(), PurchasingService::testLabel);
+    Shot();
     Tap("Panel/Sheet/Pay");
     EXPECT_EQ(paid, 1);
     EXPECT_FALSE(sheet.Find("Panel")->IsActive());
