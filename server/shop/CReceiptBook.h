@@ -13,7 +13,7 @@ namespace LocalServer {
 
 class CReceiptBook {
 public:
-    /// Makes its table when there is none, inside the request's transaction.
+    /// Over the table that the database's schema holds.
     explicit CReceiptBook(CDatabase& database);
 
     bool Has(const std::string& transaction);
