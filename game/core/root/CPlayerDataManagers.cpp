@@ -81,6 +81,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                         .profile = profile,
                         .modifiedDataHandler = modifiedData,
                         .materials = &warehouse,
+                        .city = &vehicleCity,
                         .dispatchers = &dispatchers,
                         .challenges = &challenges,
                         .storyProgression = &storyProgression});
@@ -105,6 +106,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                          .modifiedDataHandler = modifiedData,
                          .globalTimer = screens.timer,
                          .materials = &warehouse,
+                         .city = &vehicleCity,
                          .storyProgression = &storyProgression,
                          .challenges = &challenges});
     liveEvents.Construct(hits, currencies, progress, queuedRewards, &pity, profile.PublicUid());
@@ -127,6 +129,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
     transportPass.Initialize();
     contracts.Initialize();
     city.Initialize();
+    vehicleCity.Listen();
     vehicles.Initialize();
     dispatchers.Initialize();
     factories.Initialize();
@@ -153,6 +156,7 @@ CPlayerDataManagers::~CPlayerDataManagers() {
     factories.Dispose();
     dispatchers.Dispose();
     vehicles.Dispose();
+    vehicleCity.Dispose();
     city.Dispose();
     contracts.Dispose();
     ads.Dispose();

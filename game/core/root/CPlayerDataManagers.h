@@ -96,6 +96,7 @@ private:
     CAdsAllowanceAdapter adsAllowance{ads};
     CLeagueContractsAdapter leagueContracts{league, contracts};
     CStoryCityAdapter storyCity{city, storyProgression};
+    CVehicleCityAdapter vehicleCity{city};
     CCityHallIncomeAdapter cityHallIncome{vehicles, transportPass, league};
 };
 

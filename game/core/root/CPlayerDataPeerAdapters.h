@@ -150,6 +150,24 @@ private:
     CPlayerDataStoryProgressionManager& story;
 };
 
+/// The city's buildings, as the fleet's limits and the workshop read them.
+class CVehicleCityAdapter final : public IVehicleCity, public Platform::Tracked {
+public:
+    explicit CVehicleCityAdapter(CPlayerDataCityManager& city) : city(city) {}
+
+    /// Once the city has its buildings: the claims of level-ups are passed on from then.
+    void Listen();
+    void Dispose();
+
+    int GetBuildingLevel(ServerData::ECityBuildingId building) const override;
+    int GetBuildingLevelOfUid(int buildingUid) const override;
+    OrvelEngine::CEvent<ServerData::ECityBuildingId>& OnBuildingLevelUpClaim() override { return levelUpClaimed; }
+
+private:
+    CPlayerDataCityManager& city;
+    OrvelEngine::CEvent<ServerData::ECityBuildingId> levelUpClaimed;
+};
+
 /// What the city hall's income reads of the fleet, the pass and the league.
 class CCityHallIncomeAdapter final : public ICityHallIncomeInputs {
 public:
