@@ -12,6 +12,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
       ads(playerData.Ads()),
       weekendMiniEvent(playerData.WeekendMiniEvents(), hits),
       ownedLandForSale(playerData.OwnedLandForSale()),
+      city(playerData.City()),
       pityGatcha(playerData.PityGatcha()),
       materials(playerData.Materials()),
       factories(playerData.Factories()),
@@ -31,14 +32,15 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                             .materials = &materials,
                             .challenges = &challenges,
                             .storyProgression = &storyProgression,
+                            .city = &city,
                             .messages = &messages,
                             .profile = &profile,
                             .league = &league,
                             .liveEvents = &liveEvents});
-    // TODO(world): the daily deals', the store's, the wheel's, the waste's, the city's and the league's day sections,
-    // once their managers join this list.
+    // TODO(world): the daily deals', the store's, the wheel's, the waste's and the league's day sections, once their
+    // managers join this list.
     refreshUser.Construct(hits, modifiedData, screens.dayRefresh, &weekendMiniEvent,
-                          {.ads = &ads, .challenges = &challenges, .transportPass = &transportPass});
+                          {.ads = &ads, .challenges = &challenges, .transportPass = &transportPass, .city = &city});
     progress.Construct(hits, currencies, modifiedData, screens.progress, &challenges, &materials, screens.tutorial);
     // TODO(world): the league and hyperloop unlocks of company visuals, and the warehouse's population.
     profile.Construct(hits, progress, currencies, nullptr, nullptr, &contracts);
@@ -62,12 +64,24 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                          .pityGacha = &pity,
                          .screens = screens.contracts});
     ownedLandForSale.Construct(hits, modifiedData, currencies, &warehouse);
+    city.Construct({.hits = hits,
+                    .modifiedData = modifiedData,
+                    .currencies = currencies,
+                    .progress = progress,
+                    .customFlags = customFlags,
+                    .timer = screens.timer,
+                    .materials = &warehouse,
+                    .cityHallInputs = &cityHallIncome,
+                    .challenges = &challenges,
+                    .storyProgression = &storyProgression,
+                    .storyTasks = &storyCity});
     vehicles.Construct({.hits = hits,
                         .currencies = currencies,
                         .progress = progress,
                         .profile = profile,
                         .modifiedDataHandler = modifiedData,
                         .materials = &warehouse,
+                        .city = &vehicleCity,
                         .dispatchers = &dispatchers,
                         .challenges = &challenges,
                         .storyProgression = &storyProgression});
@@ -82,6 +96,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                                 .progress = progress,
                                 .currencies = currencies,
                                 .queuedRewards = &queuedRewards,
+                                .city = &storyCity,
                                 .warehouse = &warehouse,
                                 .pityGacha = &pity,
                                 .screens = screens.contracts});
@@ -91,6 +106,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                          .modifiedDataHandler = modifiedData,
                          .globalTimer = screens.timer,
                          .materials = &warehouse,
+                         .city = &vehicleCity,
                          .storyProgression = &storyProgression,
                          .challenges = &challenges});
     liveEvents.Construct(hits, currencies, progress, queuedRewards, &pity, profile.PublicUid());
@@ -112,6 +128,8 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
     challenges.Initialize();
     transportPass.Initialize();
     contracts.Initialize();
+    city.Initialize();
+    vehicleCity.Listen();
     vehicles.Initialize();
     dispatchers.Initialize();
     factories.Initialize();
@@ -138,6 +156,8 @@ CPlayerDataManagers::~CPlayerDataManagers() {
     factories.Dispose();
     dispatchers.Dispose();
     vehicles.Dispose();
+    vehicleCity.Dispose();
+    city.Dispose();
     contracts.Dispose();
     ads.Dispose();
     transportPass.Dispose();

@@ -3,6 +3,7 @@
 /// reverse. What needs a screen or a scene comes in from the caller as `SPlayerDataScreens`.
 #pragma once
 
+#include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/model/CPlayerDataOwnedLandForSale.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
@@ -73,6 +74,7 @@ public:
     CPlayerDataAdsManager ads;
     CPlayerDataWeekendMiniEventManager weekendMiniEvent;
     CPlayerDataOwnedLandForSaleManager ownedLandForSale;
+    CPlayerDataCityManager city;
     CPlayerDataPityGatchaManager pityGatcha;
     CPlayerDataMaterialsManager materials;
     CPlayerDataFactoriesManager factories;
@@ -93,6 +95,9 @@ private:
     CPityAdapter pity{pityGatcha};
     CAdsAllowanceAdapter adsAllowance{ads};
     CLeagueContractsAdapter leagueContracts{league, contracts};
+    CStoryCityAdapter storyCity{city, storyProgression};
+    CVehicleCityAdapter vehicleCity{city};
+    CCityHallIncomeAdapter cityHallIncome{vehicles, transportPass, league};
 };
 
 }  // namespace Brinmoor

@@ -60,6 +60,27 @@ void CStoryGoalsAdapter::CompleteStoryContractTask(ServerData::EStoryContract co
         story.IncreaseProgress(task);
 }
 
+void CVehicleCityAdapter::Listen() {
+    city.OnBuildingLevelUpClaim.AddListener(this, [this](CPlayerDataBuildingDecorator& building) {
+        levelUpClaimed.Invoke(building.Building->CityBuildingId);
+    });
+}
+
+void CVehicleCityAdapter::Dispose() {
+    city.OnBuildingLevelUpClaim.RemoveListenersOf(*this);
+    levelUpClaimed.RemoveAllListeners();
+}
+
+int CVehicleCityAdapter::GetBuildingLevel(ServerData::ECityBuildingId building) const {
+    const CPlayerDataBuildingDecorator* decorator = city.GetBuilding(building);
+    return decorator ? decorator->Building->Level.LocalValue : 0;
+}
+
+int CVehicleCityAdapter::GetBuildingLevelOfUid(int buildingUid) const {
+    const CPlayerDataBuildingDecorator* decorator = city.GetBuilding(buildingUid);
+    return decorator ? decorator->Building->Level.LocalValue : 0;
+}
+
 std::optional<int64_t> CAdsAllowanceAdapter::AdNextUseTime(ServerData::EAdType ad) const {
     const CRemainingAds* record = ads.Get(ad);
     if (!record)

@@ -2,6 +2,7 @@
 /// the other side's manager. They hold no state of their own.
 #pragma once
 
+#include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/model/ICityPeers.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
@@ -12,9 +13,11 @@
 #include "game/dispatch/model/IDispatchPeers.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/events/model/CPlayerDataLeague.h"
+#include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/pass/model/ITransportPassRewardsAdapter.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/production/model/IProductionPeers.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/model/IVehiclePeers.h"
 
 namespace Brinmoor {
@@ -127,6 +130,59 @@ public:
 private:
     CPlayerDataLeagueManager& league;
     CPlayerDataContractsManager& contracts;
+};
+
+/// The city and the story: the story's goals watch the population and the buildings, and the city asks the story to
+/// look again at the goals that count buildings.
+class CStoryCityAdapter final : public IStoryCity, public IStorySpecialTasks {
+public:
+    CStoryCityAdapter(CPlayerDataCityManager& city, CPlayerDataStoryProgressionManager& story)
+        : city(city), story(story) {}
+
+    OrvelEngine::CEvent<int>& OnPopulationChange() override { return city.OnPopulationChange; }
+    int GetUpgradedBuildingsCount(ServerData::ECityBuildingType type, int targetLevel) const override {
+        return city.GetUpgradedBuildingsCount(type, targetLevel);
+    }
+    void ReevaluateSpecialTasks() override { story.UpdateSpecialTasks(); }
+
+private:
+    CPlayerDataCityManager& city;
+    CPlayerDataStoryProgressionManager& story;
+};
+
+/// The city's buildings, as the fleet's limits and the workshop read them.
+class CVehicleCityAdapter final : public IVehicleCity, public Platform::Tracked {
+public:
+    explicit CVehicleCityAdapter(CPlayerDataCityManager& city) : city(city) {}
+
+    /// Once the city has its buildings: the claims of level-ups are passed on from then.
+    void Listen();
+    void Dispose();
+
+    int GetBuildingLevel(ServerData::ECityBuildingId building) const override;
+    int GetBuildingLevelOfUid(int buildingUid) const override;
+    OrvelEngine::CEvent<ServerData::ECityBuildingId>& OnBuildingLevelUpClaim() override { return levelUpClaimed; }
+
+private:
+    CPlayerDataCityManager& city;
+    OrvelEngine::CEvent<ServerData::ECityBuildingId> levelUpClaimed;
+};
+
+/// What the city hall's income reads of the fleet, the pass and the league.
+class CCityHallIncomeAdapter final : public ICityHallIncomeInputs {
+public:
+    CCityHallIncomeAdapter(const CPlayerDataVehiclesManager& vehicles, const CPlayerDataTransportPassManager& pass,
+                           const CPlayerDataLeagueManager& league)
+        : vehicles(vehicles), pass(pass), league(league) {}
+
+    int VehicleCount() const override { return vehicles.GetVehicleCount(); }
+    bool IsPremiumTransportPassEnabled() const override { return pass.IsPremiumEnabled(); }
+    ServerData::ELeague CurrentLeague() const override { return league.CurrentLeague(); }
+
+private:
+    const CPlayerDataVehiclesManager& vehicles;
+    const CPlayerDataTransportPassManager& pass;
+    const CPlayerDataLeagueManager& league;
 };
 
 }  // namespace Brinmoor

@@ -96,6 +96,23 @@ TEST(PlayerDataManagersLocalGame, ANewPlayerCarriesTheFirstStoryContractOnARealT
     EXPECT_TRUE(restarted.IsConsistent());
 }
 
+/// Every preset loads into the whole layer with nothing logged, the walk silent, and the same after a restart.
+TEST(PlayerDataManagersLocalGame, EveryPresetLoadsIntoTheWholeLayerAndStaysConsistent) {
+    for (const std::string preset : {"new", "level5", "level12", "level30", "level100", "level350"}) {
+        SCOPED_TRACE(preset);
+        CLocalGame game(preset);
+        ASSERT_TRUE(game.IsConnected());
+        {
+            CLocalManagers client(game);
+            EXPECT_TRUE(client.IsConsistent());
+            EXPECT_THAT(client.peers.errors, testing::IsEmpty());
+        }
+        ASSERT_NE(game.Reconnect(), nullptr);
+        CLocalManagers again(game);
+        EXPECT_TRUE(again.IsConsistent());
+    }
+}
+
 /// A rail vehicle of the first region, and a plane that carries most.
 constexpr EVehicleId train = EVehicleId::PereMarquette1225;
 constexpr EVehicleId plane = EVehicleId::A300;
