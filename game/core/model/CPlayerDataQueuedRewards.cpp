@@ -8,6 +8,7 @@
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/shop/CProductBase.h"
+#include "serverdata/protocol/messages/Purchases.h"
 
 #include <algorithm>
 
@@ -91,6 +92,7 @@ void CPlayerDataQueuedRewardsManager::Construct(SCollaborators with) {
     timer = &with.timer;
     challenges = with.challenges;
     storyProgression = with.storyProgression;
+    purchasing = with.purchasing;
 }
 
 void CPlayerDataQueuedRewardsManager::Initialize() {
@@ -104,8 +106,22 @@ void CPlayerDataQueuedRewardsManager::OnLoadingDone() {
     }
     if (std::exchange(started, true))
         return;
-    // TODO(shop): listen for validated and unresolved purchases, and unlock the resolving of pending ones.
+    // Payments of earlier runs are granted only now, when their rewards can be shown.
+    if (purchasing) {
+        purchasing->PurchaseValidatedEvent().AddListener(this, &CPlayerDataQueuedRewardsManager::OnPurchaseValidated);
+        purchasing->UnresolvedPurchaseProcessedEvent().AddListener(
+            this, &CPlayerDataQueuedRewardsManager::OnUnresolvedPurchaseProcessed);
+        purchasing->SetPurchaseResolvingLocked(false);
+    }
     ProcessNext();
+}
+
+void CPlayerDataQueuedRewardsManager::OnPurchaseValidated(const ServerData::CValidatePurchaseResponse& response) {
+    HandlePurchase(response, true);
+}
+
+void CPlayerDataQueuedRewardsManager::OnUnresolvedPurchaseProcessed() {
+    screens->ShowPendingPurchaseDialog();
 }
 
 void CPlayerDataQueuedRewardsManager::LockInputIfNeeded() {
@@ -297,6 +313,10 @@ ServerData::ERegion CPlayerDataQueuedRewardsManager::GetRewardRegion(const CPlay
 
 void CPlayerDataQueuedRewardsManager::Dispose() {
     screens->LoadingDone().RemoveListenersOf(*this);
+    if (purchasing) {
+        purchasing->PurchaseValidatedEvent().RemoveListenersOf(*this);
+        purchasing->UnresolvedPurchaseProcessedEvent().RemoveListenersOf(*this);
+    }
     afterLoading = {};
 }
 

@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+namespace ServerData {
+struct CValidatePurchaseResponse;
+}
+
 namespace Brinmoor {
 
 class CModifiedDataHandler;
@@ -99,6 +103,20 @@ public:
     /// Touches are blocked while any lock is in.
     virtual void AddInputLock(std::string_view id) = 0;
     virtual void RemoveInputLock(std::string_view id) = 0;
+    /// The error manager's dialog that a payment of an earlier run has been granted; its button restarts the game.
+    virtual void ShowPendingPurchaseDialog() = 0;
+};
+
+/// The real-money purchasing as the queue sees it: a validated payment brings rewards to open.
+class IQueuedRewardsPurchasing {
+public:
+    virtual ~IQueuedRewardsPurchasing() = default;
+    /// Raised for every purchase that the server validated.
+    virtual OrvelEngine::CEvent<const ServerData::CValidatePurchaseResponse&>& PurchaseValidatedEvent() = 0;
+    /// Raised when a validated purchase had no buyer waiting in this run.
+    virtual OrvelEngine::CEvent<>& UnresolvedPurchaseProcessedEvent() = 0;
+    /// Payments reported by the store wait while this is locked, so that their rewards are not shown too early.
+    virtual void SetPurchaseResolvingLocked(bool locked) = 0;
 };
 
 /// A timer of the scene for plain objects, and its clock. What it calls on behalf of a dead owner is never called.
@@ -136,6 +154,7 @@ public:
         IPlayerDataTimer& timer;
         IChallengesProgress* challenges = nullptr;
         IStoryProgress* storyProgression = nullptr;
+        IQueuedRewardsPurchasing* purchasing = nullptr;
     };
     void Construct(SCollaborators collaborators);
     /// Starts at the end of the first loading screen.
@@ -159,6 +178,8 @@ public:
 
 private:
     void OnLoadingDone();
+    void OnPurchaseValidated(const ServerData::CValidatePurchaseResponse& response);
+    void OnUnresolvedPurchaseProcessed();
     void OnClaimQueuedResponse(const ServerData::CClaimQueuedRewardResponse& response);
     void OnServerRewardSeenResponse(const ServerData::CRewardSeenResponse& response);
     void AddCurrency(const CPlayerQueuedReward& reward, CParticleSource source);
@@ -176,6 +197,7 @@ private:
     IPlayerDataTimer* timer = nullptr;
     IChallengesProgress* challenges = nullptr;
     IStoryProgress* storyProgression = nullptr;
+    IQueuedRewardsPurchasing* purchasing = nullptr;
     CParticleSource lastSourceTransform;
     float delayEnd = 0;
     bool started = false;

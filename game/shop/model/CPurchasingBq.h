@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/services/model/CAppsFlyerBase.h"
 #include "game/shop/model/CPurchaseResolver.h"
@@ -52,7 +53,7 @@ struct SProductPurchase {
     ServerData::ERegion overrideRegion{};
 };
 
-class CPurchasingBq final : public Platform::Tracked {
+class CPurchasingBq final : public Platform::Tracked, public IQueuedRewardsPurchasing {
 public:
     struct SCollaborators {
         CServerHits& hits;
@@ -84,7 +85,7 @@ public:
     ServerData::CAppsFlyerUserData GetAttributionUserData() const;
 
     /// Unlocked once the first loading screen is done, so that rewards can be shown.
-    void SetPurchaseResolvingLocked(bool locked) { resolver.SetPurchaseResolvingLocked(locked); }
+    void SetPurchaseResolvingLocked(bool locked) override { resolver.SetPurchaseResolvingLocked(locked); }
     /// The soft restart: resolving goes on.
     void ResetObject() { resolver.SetPurchaseResolvingLocked(false); }
 
@@ -98,6 +99,10 @@ public:
     OrvelEngine::CEvent<const ServerData::CValidatePurchaseResponse&> PurchaseValidated;
     /// A validated purchase that no buyer of this run waited for.
     OrvelEngine::CEvent<> UnresolvedPurchaseProcessed;
+    OrvelEngine::CEvent<const ServerData::CValidatePurchaseResponse&>& PurchaseValidatedEvent() override {
+        return PurchaseValidated;
+    }
+    OrvelEngine::CEvent<>& UnresolvedPurchaseProcessedEvent() override { return UnresolvedPurchaseProcessed; }
 
     CSerializedPurchaseStorage& Storage() { return storage; }
 

@@ -62,7 +62,8 @@ void SCoreManagers::Construct() const {
                              .screens = screens,
                              .timer = screens,
                              .challenges = &peers,
-                             .storyProgression = &peers});
+                             .storyProgression = &peers,
+                             .purchasing = &screens});
     toRequest.Construct(hits, peers, nullptr);
     modifiedData.Construct(currencies, toRequest, {});
 }

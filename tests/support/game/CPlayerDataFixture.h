@@ -43,7 +43,7 @@ struct CRecordingPeers final : IChallengesProgress, IStoryProgress, IServerError
     std::atomic<int> waitingShown = 0;
 };
 
-struct CFakeRewardScreens final : IQueuedRewardsScreens, IPlayerDataTimer {
+struct CFakeRewardScreens final : IQueuedRewardsScreens, IPlayerDataTimer, IQueuedRewardsPurchasing {
     bool IsCrateOpeningActive() const override { return crateOpeningActive; }
     bool IsLoading() const override { return loading; }
     OrvelEngine::CEvent<>& LoadingDone() override { return loadingDone; }
@@ -60,6 +60,13 @@ struct CFakeRewardScreens final : IQueuedRewardsScreens, IPlayerDataTimer {
     void SignalRewardsQueueEmpty() override { ++queueEmptySignals; }
     void AddInputLock(std::string_view) override { inputLocked = true; }
     void RemoveInputLock(std::string_view) override { inputLocked = false; }
+    void ShowPendingPurchaseDialog() override { ++pendingPurchaseDialogs; }
+
+    OrvelEngine::CEvent<const ServerData::CValidatePurchaseResponse&>& PurchaseValidatedEvent() override {
+        return purchaseValidated;
+    }
+    OrvelEngine::CEvent<>& UnresolvedPurchaseProcessedEvent() override { return unresolvedPurchaseProcessed; }
+    void SetPurchaseResolvingLocked(bool locked) override { purchaseResolvingLocked = locked; }
 
     void AddTimer(Platform::Action action, float delaySeconds, bool) override {
         timers.emplace_back(now + delaySeconds, std::move(action));
@@ -72,6 +79,10 @@ struct CFakeRewardScreens final : IQueuedRewardsScreens, IPlayerDataTimer {
     bool loading = false;
     bool inputLocked = false;
     int queueEmptySignals = 0;
+    int pendingPurchaseDialogs = 0;
+    bool purchaseResolvingLocked = true;
+    OrvelEngine::CEvent<const ServerData::CValidatePurchaseResponse&> purchaseValidated;
+    OrvelEngine::CEvent<> unresolvedPurchaseProcessed;
     std::vector<std::string> shown;
     OrvelEngine::CEvent<> loadingDone;
     float now = 100;

@@ -1,3 +1,4 @@
+#include "serverdata/protocol/messages/Purchases.h"
 #include "serverdata/protocol/messages/Rewards.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
@@ -139,6 +140,27 @@ TEST_F(QueuedRewards, AnEmptyQueueAtLoadingDoneSendsNothing) {
     Settle();
     EXPECT_FALSE(screens.inputLocked);
     EXPECT_THAT(server.RequestIds(), IsEmpty());
+}
+
+TEST_F(QueuedRewards, PurchasesAreResolvedOnlyOnceTheLoadingIsDoneAndTheirRewardsThenOpen) {
+    screens.purchaseValidated.Invoke(CValidatePurchaseResponse());  // too early: nobody listens yet
+    EXPECT_TRUE(screens.purchaseResolvingLocked);
+    screens.loadingDone.Invoke();
+    EXPECT_FALSE(screens.purchaseResolvingLocked);
+
+    CValidatePurchaseResponse validated;
+    validated.QueuedRewards = std::make_shared<CPlayerQueuedRewardsDto>(CPlayerQueuedRewardsDto{
+        .QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(Reward("crate", ERewardVisualId::Crate)),
+        .RewardsInQueue = {"crate"}});
+    screens.purchaseValidated.Invoke(validated);
+    EXPECT_THAT(screens.shown, ElementsAre("crate"));
+
+    // A payment of an earlier run, granted with no buyer waiting, is told to the player.
+    screens.unresolvedPurchaseProcessed.Invoke();
+    EXPECT_EQ(screens.pendingPurchaseDialogs, 1);
+    queuedRewards.Dispose();
+    screens.unresolvedPurchaseProcessed.Invoke();
+    EXPECT_EQ(screens.pendingPurchaseDialogs, 1);
 }
 
 }  // namespace
