@@ -17,9 +17,13 @@
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/events/model/CPlayerDataWeekendMiniEvent.h"
+#include "game/pass/model/CPlayerDataDailyRewards.h"
+#include "game/pass/model/CPlayerDataLuckyWheel.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/production/model/data/CPlayerDataFactories.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
+#include "game/shop/model/CPlayerDataDailyDeals.h"
+#include "game/shop/model/CPlayerDataOfferwall.h"
 #include "game/shop/model/CPlayerDataStoreSortiment.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
@@ -76,6 +80,12 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     currencies = std::make_unique<CPlayerDataCurrencies>(Required(snapshot.Currencies, "Currencies"));
     materials = std::make_unique<CPlayerDataMaterials>(Required(snapshot.Materials, "Materials"));
     queuedRewards = std::make_unique<CPlayerDataQueuedRewards>(Required(snapshot.QueuedReward, "QueuedReward"));
+    dailyDeals = std::make_unique<CPlayerDataDailyDeals>(snapshot.DailyDeals.get());
+    // A player before the first day's draw has neither, which is the same as an unclaimed start.
+    dailyRewards = std::make_unique<CPlayerDataDailyRewards>(snapshot.DailyRewards ? *snapshot.DailyRewards
+                                                                                   : ServerData::CDailyRewardsDto());
+    luckyWheel = std::make_unique<CPlayerDataLuckyWheel>(snapshot.LuckyWheel ? *snapshot.LuckyWheel
+                                                                             : ServerData::CLuckyWheelDataDto());
     wasteDumps = std::make_unique<CPlayerDataWasteDumps>(snapshot.WasteDumps.get());
     storyProgression =
         std::make_unique<CPlayerDataStoryProgression>(Required(snapshot.StoryProgression, "StoryProgression"));
@@ -83,6 +93,7 @@ CPlayerData::CPlayerData(std::shared_ptr<const ServerData::CTransportUserInfoDto
     wasteContainers = std::make_unique<CPlayerDataWasteContainers>(snapshot.WasteContainers.get());
     hyperloop = std::make_unique<CPlayerDataHyperloop>(snapshot.Hyperloop.get());
     evolution = std::make_unique<CPlayerDataEvolution>(snapshot.EvolutionMerge.get());
+    offerwall = std::make_unique<CPlayerDataOfferwall>(snapshot.OfferWall.get());
     liveEvents = std::make_unique<CPlayerDataLiveEvents>(Required(snapshot.LiveEvents, "LiveEvents"));
     pityGatcha = std::make_unique<CPlayerDataPityGatcha>(snapshot.PityGacha.get());
     league = std::make_unique<CPlayerDataLeague>(snapshot.League.get(), snapshot.LeagueShop.get());

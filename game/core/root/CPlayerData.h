@@ -21,14 +21,18 @@ struct CPlayerDataCity;
 struct CPlayerDataContracts;
 struct CPlayerDataCurrencies;
 struct CPlayerDataCustomFlags;
+struct CPlayerDataDailyDeals;
+struct CPlayerDataDailyRewards;
 struct CPlayerDataDispatchers;
 struct CPlayerDataEvolution;
 struct CPlayerDataFactories;
 struct CPlayerDataHyperloop;
 struct CPlayerDataLeague;
+struct CPlayerDataLuckyWheel;
 struct CPlayerDataLiveEvents;
 struct CPlayerDataMaterials;
 struct CPlayerDataMessages;
+struct CPlayerDataOfferwall;
 struct CPlayerDataOwnedLandForSale;
 struct CPlayerDataPityGatcha;
 struct CPlayerDataProfile;
@@ -67,12 +71,16 @@ public:
     CPlayerDataAds& Ads() const { return *ads; }
     CPlayerDataVehicles& Vehicles() const { return *vehicles; }
     CPlayerDataQueuedRewards& QueuedRewards() const { return *queuedRewards; }
+    CPlayerDataDailyDeals& DailyDeals() const { return *dailyDeals; }
+    CPlayerDataDailyRewards& DailyRewards() const { return *dailyRewards; }
+    CPlayerDataLuckyWheel& LuckyWheel() const { return *luckyWheel; }
     CPlayerDataWasteDumps& WasteDumps() const { return *wasteDumps; }
     CPlayerDataStoryProgression& StoryProgression() const { return *storyProgression; }
     CPlayerDataMessages& Messages() const { return *messages; }
     CPlayerDataWasteContainers& WasteContainers() const { return *wasteContainers; }
     CPlayerDataHyperloop& Hyperloop() const { return *hyperloop; }
     CPlayerDataEvolution& Evolution() const { return *evolution; }
+    CPlayerDataOfferwall& Offerwall() const { return *offerwall; }
     CPlayerDataLiveEvents& LiveEvents() const { return *liveEvents; }
     CPlayerDataPityGatcha& PityGatcha() const { return *pityGatcha; }
     CPlayerDataLeague& League() const { return *league; }
@@ -101,12 +109,16 @@ private:
     std::unique_ptr<CPlayerDataCurrencies> currencies;
     std::unique_ptr<CPlayerDataMaterials> materials;
     std::unique_ptr<CPlayerDataQueuedRewards> queuedRewards;
+    std::unique_ptr<CPlayerDataDailyDeals> dailyDeals;
+    std::unique_ptr<CPlayerDataDailyRewards> dailyRewards;
+    std::unique_ptr<CPlayerDataLuckyWheel> luckyWheel;
     std::unique_ptr<CPlayerDataWasteDumps> wasteDumps;
     std::unique_ptr<CPlayerDataStoryProgression> storyProgression;
     std::unique_ptr<CPlayerDataMessages> messages;
     std::unique_ptr<CPlayerDataWasteContainers> wasteContainers;
     std::unique_ptr<CPlayerDataHyperloop> hyperloop;
     std::unique_ptr<CPlayerDataEvolution> evolution;
+    std::unique_ptr<CPlayerDataOfferwall> offerwall;
     std::unique_ptr<CPlayerDataLiveEvents> liveEvents;
     std::unique_ptr<CPlayerDataPityGatcha> pityGatcha;
     std::unique_ptr<CPlayerDataLeague> league;

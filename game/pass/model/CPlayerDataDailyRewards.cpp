@@ -118,4 +118,10 @@ void CPlayerDataDailyRewardsManager::UpdateNotifications(ERewardId currentReward
     bindings->peers.SetWelcomeRewardNotification(nextDay * 86400 - clientTime);
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataDailyRewards& part) {
+    constexpr std::string_view owner = "CPlayerDataDailyRewards";
+    return walk.Cell("ClaimedDay", part.ClaimedDay, owner) &&
+           walk.Cell("LastAvailableClaimDay", part.LastAvailableClaimDay, owner);
+}
+
 }  // namespace Brinmoor

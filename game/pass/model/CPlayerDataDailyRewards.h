@@ -5,6 +5,7 @@
 #include "game/core/model/CData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Enum.h"
 #include "serverdata/config/ids/City.h"
@@ -106,5 +107,8 @@ private:
 
     std::optional<SBindings> bindings;
 };
+
+/// The consistency check of the part, in the order in which it declares its cells.
+bool Walk(const CWalk& walk, const CPlayerDataDailyRewards& part);
 
 }  // namespace Brinmoor

@@ -109,4 +109,10 @@ void CPlayerDataLuckyWheelManager::Dispose() {
     OnLuckyWheelGenerated.RemoveAllListeners();
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataLuckyWheel& part) {
+    constexpr std::string_view owner = "CPlayerDataLuckyWheel";
+    return walk.Cell("Seed", part.Seed, owner) && walk.Cell("ExecutedSpins", part.ExecutedSpins, owner) &&
+           walk.Cell("PerfectSpins", part.PerfectSpins, owner);
+}
+
 }  // namespace Brinmoor

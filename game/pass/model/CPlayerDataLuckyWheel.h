@@ -7,6 +7,7 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "game/core/model/IPlayerDataPeers.h"
 #include "serverdata/config/rewards/CConfigLuckyWheelPreset.h"
 #include "serverdata/protocol/dto/Pass.h"
@@ -83,5 +84,8 @@ private:
     IChallengesProgress* challenges = nullptr;
     ICurrencyGainSounds* sounds = nullptr;
 };
+
+/// The consistency check of the part, in the order in which it declares its cells.
+bool Walk(const CWalk& walk, const CPlayerDataLuckyWheel& part);
 
 }  // namespace Brinmoor

@@ -31,7 +31,8 @@ std::shared_ptr<ServerData::CTransportUserInfoDto> NewPlayerSnapshot() {
         "Challenges": {"ActiveChallenges": []},
         "TransportPass": {"SeasonId": 1},
         "LiveEvents": {},
-        "City": {"CityHall": {"LastClaimTime": 0, "LastChangeTime": 0}, "Buildings": [], "RoadsString": ""}
+        "City": {"CityHall": {"LastClaimTime": 0, "LastChangeTime": 0}, "Buildings": [], "RoadsString": ""},
+        "DailyDeals": {"DailyDeals": []}
     })";
     return std::make_shared<ServerData::CTransportUserInfoDto>(
         Platform::FromJson<ServerData::CTransportUserInfoDto>(json));
