@@ -138,4 +138,16 @@ void CPlayerDataStoreSortiment::ReplaceGeneratedOffers(const std::vector<CSpecia
     GeneratedSpecialOffers = Counted(Records<CSpecialOfferDto, CDataSpecialOffer>(offers));
 }
 
+bool Walk(const CWalk& walk, const CPlayerDataStoreSortiment& part) {
+    constexpr std::string_view owner = "CPlayerDataStoreSortiment";
+    return walk.Cell("State", part.ScrewBox.State, "CFreeScrewBox") &&
+           walk.Cell("NextAvailableTime", part.ScrewBox.NextAvailableTime, "CFreeScrewBox") &&
+           walk.Cell("PurchasedSpecialOffers", part.PurchasedSpecialOffers, owner) &&
+           walk.Cell("SeenSpecialOffers", part.SeenSpecialOffers, owner) &&
+           walk.Cell("GeneratedSpecialOffers", part.GeneratedSpecialOffers, owner) &&
+           walk.Cell("SpecialOfferPacks", part.SpecialOfferPacks, owner) &&
+           walk.Cell("DynamicOffers", part.DynamicOffers, owner) &&
+           walk.Cell("SpecialOffersExpirationTime", part.SpecialOffersExpirationTime, owner);
+}
+
 }  // namespace Brinmoor

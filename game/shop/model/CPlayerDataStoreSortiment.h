@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/model/CData.h"
+#include "game/core/model/CPlayerDataWalk.h"
 #include "platform/base/Fields.h"
 #include "serverdata/config/rewards/CRewardDataBase.h"
 #include "serverdata/config/shop/CPlayerDataDynamicOffersDto.h"
@@ -126,5 +127,8 @@ struct CPlayerDataStoreSortiment : IPlayerData {
     CDataLong SpecialOffersExpirationTime;
     std::set<ServerData::EVehicleId> FollowedVehicles;
 };
+
+/// The consistency check of the part, in the order in which it declares its cells.
+bool Walk(const CWalk& walk, const CPlayerDataStoreSortiment& part);
 
 }  // namespace Brinmoor
