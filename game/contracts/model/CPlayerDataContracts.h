@@ -1,8 +1,6 @@
 /// The player's contracts on the client: one item per held contract with its rewards and story context, the part of the
 /// player data that holds them, the wrapper that the contracts manager hands to everybody else, the snapshot that goes
 /// out with each change, and the interfaces through which the rest of the game hears of changes.
-///
-/// The records build inline, so that the player-data root can make this part without linking the feature.
 #pragma once
 
 #include "game/core/model/CData.h"

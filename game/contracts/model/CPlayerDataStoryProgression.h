@@ -1,8 +1,6 @@
 /// The story progression: a chain of goals that leads the player through the regions, of which one is current at a
 /// time. The part holds the last claimed goal and the progress on record; the manager counts what other features
 /// report, claims the current goal when it is complete, and takes the server's figures.
-///
-/// The part builds inline, so that the player-data root can make it without linking the feature.
 #pragma once
 
 #include "engine/base/CEvent.h"

@@ -14,7 +14,6 @@
 namespace Brinmoor {
 
 struct CPlayerDataPityGatcha : IPlayerData {
-    /// Inline, like the other constructors that the root of the player data calls.
     explicit CPlayerDataPityGatcha(const ServerData::CPityGachaDto* dto) { Replace(dto); }
 
     /// Each record sets its kind's count, the later of two winning; kinds that it does not name keep theirs.

@@ -27,7 +27,6 @@ struct CEvolutionItemToStars {
 };
 
 struct CEvolutionMergeItem : IPlayerIsConsistent {
-    // Inline, like the other constructors that the root of the player data calls.
     explicit CEvolutionMergeItem(const ServerData::CPlayerDataEvolutionItemMergeDto& dto)
         : CEvolutionMergeItem(dto.CompletionTime, dto.WorkshopGuid, dto.MaterialId) {}
     CEvolutionMergeItem(int64_t completionTime, int workshopGuid, ServerData::EMaterialId evolutionItem)

@@ -21,7 +21,6 @@ FLAGS_ENUM(EVehicleState, None = 0, InProgress = 1, Free = 2, Collect = 4, Any =
 // clang-format on
 
 struct CVehicleItem : IPlayerIsConsistent {
-    // Inline, like the other constructors that the root of the player data calls.
     explicit CVehicleItem(const ServerData::CVehicleItemDto& dto)
         : Id(dto.Id),
           OverrideRegion(dto.OverrideRegion),
