@@ -42,19 +42,18 @@ void CGameModeManager::Initialize() {
 }
 
 void CGameModeManager::Dispose() {
+    if (!sceneLoader)
+        return;  // disposed already
     OnGameModeChange.RemoveAllListeners();
     lastGameMode = std::exchange(activeGameMode, EGameMode::None);
     activeGameModeData = nullptr;
     lastGameModeData = nullptr;
     loadingRequestData.reset();
     gameModeControllers.Clear();
-    // The scene manager lives with the root object, which may be gone by now; its events then hold nothing of ours.
-    if (sceneLoader) {
-        sceneLoader->OnLoadingDone.RemoveListener(this, &CGameModeManager::OnLoadingDone);
-        sceneLoader->OnSceneUnloadStart.RemoveListener(this, &CGameModeManager::OnSceneUnload);
-        sceneLoader->OnLoadConnectionScreen.RemoveListener(this, &CGameModeManager::OnLoadConnectionScreen);
-        sceneLoader = nullptr;
-    }
+    sceneLoader->OnLoadingDone.RemoveListener(this, &CGameModeManager::OnLoadingDone);
+    sceneLoader->OnSceneUnloadStart.RemoveListener(this, &CGameModeManager::OnSceneUnload);
+    sceneLoader->OnLoadConnectionScreen.RemoveListener(this, &CGameModeManager::OnLoadConnectionScreen);
+    sceneLoader = nullptr;
 }
 
 void CGameModeManager::LoadGameMode(EGameMode gameMode, std::shared_ptr<CGameModeDataBase> data) {
