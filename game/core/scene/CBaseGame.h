@@ -101,6 +101,8 @@ public:
     void StartInAppUpdate(bool flexible, Platform::Callback<bool> onComplete);
     /// False, with the low-disk-space dialog open and `onRetry` as its button, when the space is short.
     bool CheckDiskSpace(int requiredSizeInMb, Platform::Action onRetry);
+    /// The menu that asks for the new version, for a version that the server no longer takes.
+    void OpenNewUpdateMenu(int64_t serverStartTime, int64_t serverCurrentTime);
     /// Opens the basic dialog; `onOpenStart` fills it in as it starts to open.
     void OpenDialog(Platform::Callback<IDialogMenu&> onOpenStart);
     void FacebookInitialize();
