@@ -9,6 +9,8 @@
 #pragma once
 
 #include "engine/core/CSingleton.h"
+#include "game/core/model/CSettingsData.h"
+#include "game/core/model/IServerClientScreens.h"
 #include "platform/base/Callback.h"
 #include "serverdata/config/ids/Bundles.h"
 
@@ -41,6 +43,9 @@ class CFirebaseQuenta;
 class CGameInfo;
 class CInAppUpdate;
 class CMiscLocalSave;
+class CNotifications;
+class CFirebaseRealtimeDatabase;
+class ISettingsTarget;
 class CNotificationsBQ;
 class CPersistentSpriteCache;
 class CPlayerData;
@@ -55,7 +60,10 @@ class CUiLoadingScreen;
 class CWaitingScreen;
 class IDialogMenu;
 
-class CBaseGame final : public OrvelEngine::CSingleton<CBaseGame> {
+class CBaseGame final : public OrvelEngine::CSingleton<CBaseGame>,
+                        public IDiskSpace,
+                        public IServerStatusSource,
+                        public IPlayerValidator {
 public:
     /// The template lies in the core bundle and keeps its node across loads.
     static constexpr OrvelEngine::CSingletonAttribute singletonAttribute{
@@ -100,7 +108,7 @@ public:
     /// Reports false to `onComplete` at once where the store has no in-app update.
     void StartInAppUpdate(bool flexible, Platform::Callback<bool> onComplete);
     /// False, with the low-disk-space dialog open and `onRetry` as its button, when the space is short.
-    bool CheckDiskSpace(int requiredSizeInMb, Platform::Action onRetry);
+    bool CheckDiskSpace(int requiredSizeInMb, Platform::Action onRetry) override;
     /// The menu that asks for the new version, for a version that the server no longer takes.
     void OpenNewUpdateMenu(int64_t serverStartTime, int64_t serverCurrentTime);
     /// Opens the basic dialog; `onOpenStart` fills it in as it starts to open.
@@ -126,6 +134,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void GetServerStatus(Platform::Callback<OrvelEngine::COrvelServer::EServerStatusResponse> onResponse) override;
+    void ValidatePlayer() override;
+    void OnUpdate() override;
+    Platform::Routine AskNotificationPermission();
+
     Platform::Ref<CInAppUpdate> inAppUpdate;
     Platform::Ref<CGameInfo> gameInfo;
     Platform::Ref<CWaitingScreen> waitingScreen;
@@ -146,9 +159,12 @@ private:
     std::unique_ptr<CRemoteConfigQuenta> remoteConfig;
     std::unique_ptr<CFirebaseQuenta> firebase;
     std::unique_ptr<CServerHits> serverHits;
+    std::unique_ptr<ISettingsTarget> settingsTarget;
     std::unique_ptr<CSettingsData> settings;
     std::unique_ptr<CMiscLocalSave> miscLocalSave;
+    std::unique_ptr<CNotifications> notificationProviders;
     std::unique_ptr<CNotificationsBQ> notifications;
+    std::unique_ptr<CFirebaseRealtimeDatabase> realtimeDatabase;
     std::unique_ptr<CPersistentSpriteCache> persistentSpriteCache;
     std::unique_ptr<CSpriteDownloader> spriteDownloader;
     std::unique_ptr<CPurchasingBq> purchasing;
