@@ -69,6 +69,10 @@ CBundleManager& CBaseGame::BundleManager() const {
     return CBundleManagerWrapper::Instance()->BundleManager();
 }
 
+OrvelEngine::IRealtimeDatabase& CBaseGame::RealtimeDatabase() const {
+    return *realtimeDatabase;
+}
+
 void CBaseGame::Init() {
     OrvelEngine::CDebug::Init(std::make_shared<OrvelEngine::CBqVaunaLogger>());
     CAnalytics::FirstTechnicalFlow(Flow::BgInitStart);

@@ -24,7 +24,8 @@ class Sprite;
 
 namespace OrvelEngine {
 class CMenuManagerBase;
-}
+class IRealtimeDatabase;
+}  // namespace OrvelEngine
 
 namespace ServerData {
 struct CTransportUserInfoDto;
@@ -80,6 +81,8 @@ public:
     CAudioController& AudioController() const { return *audioController; }
     CBundleManager& BundleManager() const;
     CSettingsData& Settings() const { return *settings; }
+    /// Where the settings take effect.
+    ISettingsTarget& SettingsTarget() const { return *settingsTarget; }
     CMiscLocalSave& MiscLocalSave() const { return *miscLocalSave; }
     CNotificationsBQ& Notifications() const { return *notifications; }
     CPersistentSpriteCache& PersistentSpriteCache() const { return *persistentSpriteCache; }
@@ -88,6 +91,8 @@ public:
     CPurchasingBq& Purchasing() const { return *purchasing; }
     CAdsManagerBase& AdsManager() const { return *adsManager; }
     CInAppUpdate& InAppUpdate() const { return *inAppUpdate; }
+    /// Where server discovery reads the server's address.
+    OrvelEngine::IRealtimeDatabase& RealtimeDatabase() const;
     CWaitingScreen& WaitingScreen() const { return *waitingScreen; }
     CUiLoadingScreen& LoadingScreen() const { return *loadingScreen; }
     CConnectionScreen& ConnectionScreen() const { return *connectionScreen; }
