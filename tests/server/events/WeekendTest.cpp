@@ -5,7 +5,7 @@
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/rules/CFactoryQueue.h"
-#include "tests/server/events/CStoredPlayer.h"
+#include "tests/server/CStoredPlayer.h"
 
 #include <gtest/gtest.h>
 
