@@ -24,10 +24,10 @@ public:
         CPlayerStates(database).Save(player.id, *state);
     }
 
-    /// The answer to `request`, sent with a valid token at the server's clock.
+    /// The answer to `request`, sent with a token of the server's clock.
     template <class Request>
     typename Request::Response Send(Request request) {
-        request.CommunicationToken = token;
+        request.CommunicationToken = accounts.IssueCommunicationToken(player.id, now);
         request.ClientTime = now;
         CRequestContext context{database, accounts, options, now, player.id};
         return *handlers.Handle(context, *MakeHit(request))->template As<typename Request::Response>();
@@ -55,7 +55,6 @@ public:
     const SPlayer player = accounts.Create("phone", now);
 
 private:
-    const std::string token = accounts.IssueCommunicationToken(player.id, now);
     const CHitHandlers handlers = CHitHandlers::WithAllFeatures();
 };
 
