@@ -1,6 +1,8 @@
 #include "server/events/CServerLeague.h"
 
 #include "engine/base/CRandom.h"
+#include "server/contracts/CLeagueContracts.h"
+#include "server/contracts/CSideContracts.h"
 #include "server/core/CDayRefresh.h"
 #include "server/core/CLevelClaims.h"
 #include "server/player/CPlayerSession.h"
@@ -111,7 +113,8 @@ CHitClaimLeagueRewardResponse Claim(CRequestContext& context, const CHitClaimLea
                         ESpendCurrencySource::None))
         return session.Refuse<CHitClaimLeagueRewardResponse>(EErrorState::InternalHitError);
     StartPeriod(state, NextLeague(ended, rank), league->LeagueEndTime, Mixed(GroupSeed(league->LeagueGuid), rank));
-    // TODO(contracts): the ended period's league contracts go and the new league's come with the claim.
+    LeagueContracts::Drop(state);
+    LeagueContracts::Fill(session);
     CHitClaimLeagueRewardResponse response;
     session.Delta().UnseenLeagueData = std::make_shared<CLeagueComplementDto>(
         Complement(*state.League, state.League->Players.value_or(std::vector<CCompetitionPlayerDto>{})));
@@ -161,6 +164,7 @@ std::vector<CCompetitionPlayerDto> AdvanceRivals(CTransportUserInfoDto& state, i
     for (CCompetitionPlayerDto& player : *league->Players) {
         if (state.Profile && player.PublicUid == state.Profile->PublicUid && player.Points != league->LeaguePoints) {
             player.Points = league->LeaguePoints;
+            player.PointsChangeTime = at;
             changed.push_back(player);
         }
         if (!player.PublicUid.starts_with(prefix))
@@ -176,6 +180,15 @@ std::vector<CCompetitionPlayerDto> AdvanceRivals(CTransportUserInfoDto& state, i
     return changed;
 }
 
+void Changed(CPlayerSession& session) {
+    CTransportUserInfoDto& state = session.State();
+    if (!state.League)
+        return;
+    std::vector<CCompetitionPlayerDto> moved = AdvanceRivals(state, session.Now());
+    session.Delta().UnseenLeagueData =
+        std::make_shared<CLeagueComplementDto>(Complement(*state.League, std::move(moved)));
+}
+
 void AddLeagueHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitGetLeagueResultsRequest>(Results);
     handlers.Add<CHitClaimLeagueRewardRequest>(Claim);
@@ -184,8 +197,10 @@ REGISTER_HANDLERS(AddLeagueHandlers);
 
 namespace {
 
+/// A league that the day starts has its contracts at once, none of the day collected yet.
 void StartLeagueDay(CTransportUserInfoDto& state, int64_t now) {
-    StartIfDue(state, now);
+    if (StartIfDue(state, now) && state.Contracts && state.Progress)
+        CSideContracts(state, now).FillLeaguePositions(state.League->CurrentLeague, 0);
 }
 REGISTER_DAY_REFRESH(StartLeagueDay);
 
@@ -196,6 +211,10 @@ void StartLeagueAtLevel(CPlayerSession& session, int, CHitClaimLevelResponse& re
         return;
     response.LeagueData = state.League;
     response.NewLeagueShop = state.LeagueShop;
+    for (CContractItemDto& drawn : LeagueContracts::Fill(session))
+        response.NewContracts.Collection.push_back(std::move(drawn));
+    if (state.Contracts)
+        response.NewContracts.TotalCollectionLenght = static_cast<int>(state.Contracts->Contracts.size());
 }
 REGISTER_LEVEL_CLAIM(StartLeagueAtLevel);
 
