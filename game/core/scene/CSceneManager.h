@@ -84,6 +84,8 @@ public:
     /// Drops the temporary cache and what nothing uses any more, then calls back.
     void UnloadAssets(Platform::Action onComplete);
     EGameMode CurrentGameMode() const { return currentGameMode; }
+    /// No load and no restart is under way, and a load has finished since the last restart.
+    bool IsIdle() const;
 
     /// Drops the listeners of the events and forgets the loaded scenes.
     void ResetObject();
