@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
     SOptions options;
     line.Add("--data-dir", options.dataDir, "The folder of the player's data; $XDG_DATA_HOME/brinmoor unless given");
     line.Add("--size", options.size, "The window's size, in pixels");
-    line.Add("--preset", options.preset, "A prepared player for a new device: new, level5, level12, level30, "
-                                         "level100 or level350");
+    line.Add("--preset", options.preset,
+             "A prepared player for a new device: new, level5, level12, level30, "
+             "level100 or level350");
     line.Add("--server", options.server, "Plays against this game server instead of running our own");
     return line.Run(argc, argv, [&] { return Play(options); });
 }

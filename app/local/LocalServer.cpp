@@ -2,10 +2,9 @@
 
 #include "server/CServer.h"
 
-#include <fmt/format.h>
-
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <netdb.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -34,8 +33,7 @@ CDataFolderLock::CDataFolderLock(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        throw std::runtime_error(
-            fmt::format("cannot make the data folder '{}': {}", folder.string(), error.message()));
+        throw std::runtime_error(fmt::format("cannot make the data folder '{}': {}", folder.string(), error.message()));
     const std::filesystem::path lock = folder / fileName;
     descriptor = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0 || ::access(folder.c_str(), W_OK) != 0)
@@ -81,8 +79,7 @@ SServerAddress ReachServer(std::string_view address) {
     if (probe >= 0)
         ::close(probe);
     if (!reached)
-        throw std::runtime_error(
-            fmt::format("cannot reach the game server at {}: {}", address, std::strerror(reason)));
+        throw std::runtime_error(fmt::format("cannot reach the game server at {}: {}", address, std::strerror(reason)));
     return {literal, port};
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "game/core/resources/CResourceIds.h"
 #include "platform/base/Callback.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/scene/Component.h"
@@ -24,8 +25,6 @@ class Scene;
 
 namespace Brinmoor {
 
-enum class ESceneId : int32_t;
-enum class EGameMode : int32_t;
 class CConfigContinent;
 class CConfigScene;
 class CLoadingProgressData;
