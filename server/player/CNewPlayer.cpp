@@ -6,6 +6,7 @@
 #include "server/pass/CServerTransportPass.h"
 #include "server/pass/PassDay.h"
 #include "server/shop/DailyDealsDay.h"
+#include "server/shop/SpecialOffersDay.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -58,6 +59,7 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     StartPassSections(*state, SeedOf(seed, ESeedOf::PassDay));
     state->DailyDeals = std::make_shared<CDailyDealsDto>(MakeDailyDeals(*state, SeedOf(seed, ESeedOf::ShopDay)));
     LiveEvents::AssignIfDue(*state, now);
+    state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));
     state->WeekendMiniEvent = Weekend::Scheduled(timeZoneOffset, now);
     return state;
 }
@@ -229,7 +231,8 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     // TODO(pass): the daily rewards and the lucky wheel of the day.
     state.DailyRewards = std::make_shared<CDailyRewardsDto>();
     state.LuckyWheel = std::make_shared<CLuckyWheelDataDto>();
-    // TODO(shop): the special offers and reward packs of the day, and daily deals.
+    // The special offers and the daily deals of the day are made once the rest of the player is.
+    // TODO(shop): the reward packs, once one can be bought and claimed day by day.
     state.StoreSortiment = std::make_shared<CPlayerDataShopSortimentDto>();
     state.StoreSortiment->ScrewBox =
         std::make_shared<CStoreScrewBoxDto>(CStoreScrewBoxDto{.State = EScrewBoxState::Free});
