@@ -6,6 +6,7 @@
 #include "server/pass/CServerTransportPass.h"
 #include "server/pass/PassDay.h"
 #include "server/shop/DailyDealsDay.h"
+#include "server/shop/DynamicOffersDay.h"
 #include "server/shop/SpecialOffersDay.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
@@ -60,6 +61,7 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     state->DailyDeals = std::make_shared<CDailyDealsDto>(MakeDailyDeals(*state, SeedOf(seed, ESeedOf::ShopDay)));
     LiveEvents::AssignIfDue(*state, now);
     state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));
+    state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
     state->WeekendMiniEvent = Weekend::Scheduled(timeZoneOffset, now);
     return state;
 }

@@ -9,6 +9,7 @@
 #include "server/CServer.h"
 #include "server/player/CPlayerSession.h"
 #include "server/shop/CReceiptBook.h"
+#include "server/shop/DynamicOffersDay.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
@@ -105,14 +106,19 @@ CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurc
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     const CAppSpecificPurchaseDataDto* app = request.AppPurchaseData.get();
+    if (app && !request.GlobalPurchaseData && app->InternalProductId == EProductId::DynamicOffer &&
+        app->DynamicOfferId) {
+        std::optional<CValidatePurchaseResponse> bought = DynamicOffers::BuyForCurrency(session, *app->DynamicOfferId);
+        return bought ? *bought : session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+    }
     if (!app || !request.GlobalPurchaseData)
-        // TODO(shop): purchases for in-game currency and adverts, which send no receipt.
+        // TODO(shop): purchases of products for in-game currency and adverts, which send no receipt.
         return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
     const auto* product = Platform::IsDefined(app->ProductId)
                               ? CConfigStatic::StoreSortiment().GetProduct<CProductStore>(app->ProductId)
                               : nullptr;
     if (!product || app->InternalProductId != app->ProductId)
-        // TODO(shop): dynamic offers, which the server composes.
+        // TODO(shop): dynamic offers for real money, which the server does not compose yet.
         return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
 
     const std::optional<SVerifiedPayment> payment = Verify(context, *request.GlobalPurchaseData);
