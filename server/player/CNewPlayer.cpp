@@ -251,7 +251,7 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.Hyperloop = std::make_shared<CHyperloopDto>();
     // TODO(city): the day's building offers.
     state.DailyBuildings = std::make_shared<CDailyBuildingsDto>();
-    // TODO(events): the league and its shop.
+    // Below the league level: no league and an empty shop, which come with the level claim that opens them.
     state.League = std::make_shared<CLeagueDto>();
     state.LeagueShop = std::make_shared<CPlayerDataLeagueShopDto>();
     state.RemainingAds.emplace();

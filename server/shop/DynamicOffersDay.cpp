@@ -2,9 +2,11 @@
 
 #include "engine/base/CRandom.h"
 #include "server/core/CDayRefresh.h"
+#include "server/core/CLevelClaims.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/messages/Profile.h"
 
 #include <algorithm>
 
@@ -97,5 +99,12 @@ void RenewDynamicOffers(CTransportUserInfoDto& state, int64_t now) {
 }  // namespace
 
 REGISTER_DAY_REFRESH(RenewDynamicOffers);
+
+/// A level claim brings the offers that the day made, which the day's refresh does not carry.
+void SendDynamicOffersAtLevel(CPlayerSession& session, int, CHitClaimLevelResponse& response) {
+    if (const CPlayerDataDynamicOffersDto* offers = session.State().DynamicOffers.get())
+        response.NewNewDynamicOffers = offers->OffersSets;
+}
+REGISTER_LEVEL_CLAIM(SendDynamicOffersAtLevel);
 
 }  // namespace LocalServer::DynamicOffers
