@@ -138,7 +138,7 @@ void CGameModeManager::OnSceneUnload(ESceneId sceneId) {
         return;
     std::vector<CGameModeControllerBase*> released;
     for (const auto& [mode, controller] : gameModeControllers)
-        if (controller && Overlaps(mode, sceneModes))
+        if (controller && (mode & sceneModes) != EGameMode::None)
             released.push_back(controller.Get());
     for (CGameModeControllerBase* controller : released)
         controller->Release();

@@ -202,7 +202,7 @@ Routine CMenuManagerQuenta::PreloadMenus(int playerLevel) {
 
 bool CMenuManagerQuenta::ShouldUpdateRenderer() const {
     return this != menuManagerGlobal.Get() && gameModeManager &&
-           Overlaps(gameModeManager->ActiveGameMode(), GetParentGameMode());
+           (gameModeManager->ActiveGameMode() & GetParentGameMode()) != EGameMode::None;
 }
 
 void CMenuManagerQuenta::OnAnMenuOpenStart([[maybe_unused]] CMenuBase& menu) {

@@ -9,7 +9,7 @@
 
 #include "engine/ui/CMenuManagerBase.h"
 #include "game/core/ui/CMenuQuentaBase.h"
-#include "game/core/ui/ids/EGameMode.h"
+#include "game/core/resources/CResourceIds.h"
 #include "platform/scene/Container.h"
 
 #include <set>

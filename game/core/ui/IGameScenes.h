@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
-#include "game/core/ui/ids/EGameMode.h"
+#include "game/core/resources/CResourceIds.h"
 #include "platform/base/Callback.h"
 #include "serverdata/config/ids/City.h"
 #include "serverdata/config/ids/LiveEvents.h"
