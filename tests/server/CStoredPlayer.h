@@ -58,4 +58,12 @@ private:
     const CHitHandlers handlers = CHitHandlers::WithAllFeatures();
 };
 
+/// 0 for a currency the player has never had.
+inline int Balance(const CTransportUserInfoDto& state, ECurrency id) {
+    for (const SCurrency& held : state.Currencies.value_or(std::vector<SCurrency>{}))
+        if (held.Id == id)
+            return held.Value;
+    return 0;
+}
+
 }  // namespace LocalServer::Testing
