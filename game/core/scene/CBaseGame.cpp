@@ -10,6 +10,7 @@
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/model/CSettingsData.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/root/CPlayerDataProperties.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
@@ -78,11 +79,12 @@ void CBaseGame::Init() {
     CAnalytics::FirstTechnicalFlow(Flow::BgInitStart);
     OrvelEngine::CScreen::Init();
 
-    // TODO(resources): look up the resources and the game's audio controller on this node
+    resources = Owner().Get<CResources>();
     sceneManager = Owner().Get<CSceneManager>();
+    // TODO(audio): look up the game's audio controller on this node
     CAnalytics::FirstTechnicalFlow(Flow::ComponentsCached);
 
-    // TODO(resources): Resources().Init() once the resource tables are in
+    resources->Init();
     CAnalytics::FirstTechnicalFlow(Flow::ResourcesInited);
 
     settingsTarget = std::make_unique<CGameSettingsTarget>();

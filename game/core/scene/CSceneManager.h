@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "game/core/resources/CResourceIds.h"
 #include "platform/base/Callback.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/scene/Component.h"
@@ -24,8 +25,6 @@ class Scene;
 
 namespace Brinmoor {
 
-enum class ESceneId : int32_t;
-enum class EGameMode : int32_t;
 class CConfigContinent;
 class CConfigScene;
 class CLoadingProgressData;
@@ -84,6 +83,8 @@ public:
     /// Drops the temporary cache and what nothing uses any more, then calls back.
     void UnloadAssets(Platform::Action onComplete);
     EGameMode CurrentGameMode() const { return currentGameMode; }
+    /// No load and no restart is under way, and a load has finished since the last restart.
+    bool IsIdle() const;
 
     /// Drops the listeners of the events and forgets the loaded scenes.
     void ResetObject();
