@@ -1,6 +1,7 @@
 // Every identifier that the game shows has its row in the presentation tables, no identifier has two, and every link
 // of a row names an asset of a bundle that the game knows.
 #include "engine/core/bundles/CBundleManagerBase.h"
+#include "game/core/resources/CPresentationLinks.h"
 #include "game/core/resources/CResources.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
@@ -37,27 +38,6 @@ bool IsShown(Key id) {
     if constexpr (std::same_as<Key, ServerData::ERarity> || std::same_as<Key, ServerData::ETransportType>)
         return std::has_single_bit(value);
     return value != 0;
-}
-
-/// The links that a row names beside those that its bundles need.
-std::vector<SBundleLink> OtherLinks(const DataAsset& row) {
-    if (const auto* vehicle = dynamic_cast<const CConfigVehicle*>(&row))
-        return {vehicle->vehicleImageLink};
-    if (const auto* building = dynamic_cast<const CConfigCityBuilding*>(&row))
-        return {building->popUpOfferImageLink};
-    if (const auto* building = dynamic_cast<const CConfigWorldBuilding*>(&row))
-        return {building->nameTagIconLink};
-    if (const auto* customer = dynamic_cast<const CConfigCustomer*>(&row))
-        return {customer->nameTagSprite};
-    if (const auto* message = dynamic_cast<const CConfigMessageType*>(&row))
-        return {message->backgroundImageLink};
-    if (const auto* banner = dynamic_cast<const CConfigCommunityBannerType*>(&row))
-        return {banner->backgroundImageLink};
-    if (const auto* task = dynamic_cast<const CConfigStoryProgressionTask*>(&row))
-        return {task->backgroundImage};
-    if (const auto* bonus = dynamic_cast<const CConfigWeekendMiniEventBonus*>(&row))
-        return {bonus->icon};
-    return {};
 }
 
 class PresentationCheck {
@@ -121,10 +101,7 @@ private:
     }
 
     void CheckLinks(const DataAsset& row, uint32_t origin) {
-        std::vector<SBundleLink> links = OtherLinks(row);
-        if (const auto* const linked = dynamic_cast<const OrvelEngine::IIHaveBundleLinks*>(&row))
-            std::ranges::move(linked->GetBundleLinks(), std::back_inserter(links));
-        for (const SBundleLink& link : links) {
+        for (const SBundleLink& link : PresentationLinks(row)) {
             if (!link.Object.IsAssigned())
                 continue;
             const std::string& name = link.Object.FileName();
