@@ -1,6 +1,7 @@
 // The contracts and the story progression: collecting a contract and what follows it, discarding, the seen marks,
 // and claiming a story-progression goal.
 
+#include "server/contracts/CLeagueContracts.h"
 #include "server/contracts/CSideContracts.h"
 #include "server/contracts/CStoryContracts.h"
 #include "server/contracts/CStoryProgressionCount.h"
@@ -114,9 +115,11 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     }
     case EContractType::Casual: story.FinishedCasualContractIn(contract.Region); break;
     case EContractType::Vip: story.Add(EStoryProgressionRequirement::CompleteVipContract, 1); break;
-    default:
-        // TODO(league): league points and the league contract that follows.
+    case EContractType::League:
+        if (!LeagueContracts::Collected(session, contract))
+            return session.Refuse<CHitCollectContractResponse>(refused);
         break;
+    case EContractType::None: break;
     }
     // Held before the story is asked what opens, so that the story of the next task counts as held.
     Held(state).insert(Held(state).end(), added.begin(), added.end());
@@ -125,6 +128,8 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
         added.push_back(std::move(opened));
     }
     for (CContractItemDto& drawn : CSideContracts(state, session.Now()).FillOpenPositions())
+        added.push_back(std::move(drawn));
+    for (CContractItemDto& drawn : LeagueContracts::Fill(session))
         added.push_back(std::move(drawn));
 
     CHitCollectContractResponse response;
@@ -171,6 +176,8 @@ CHitDiscardContractResponse Discard(CRequestContext& context, const CHitDiscardC
     CStoryProgressionCount(session).Add(EStoryProgressionRequirement::DiscardContract, 1);
     Challenges::Count(session, EChallengeId::DiscardContract, 1);
     std::vector<CContractItemDto> drawn = CSideContracts(state, session.Now()).FillOpenPositions();
+    for (CContractItemDto& league : LeagueContracts::Fill(session))
+        drawn.push_back(std::move(league));
 
     CHitDiscardContractResponse response;
     response.NewContracts = std::make_shared<CModifiedContracts>(
@@ -254,6 +261,8 @@ void OpenContracts(CPlayerSession& session, int, CHitClaimLevelResponse& respons
         added.push_back(std::move(opened));
     }
     for (CContractItemDto& drawn : CSideContracts(state, session.Now()).FillOpenPositions())
+        added.push_back(std::move(drawn));
+    for (CContractItemDto& drawn : LeagueContracts::Fill(session))
         added.push_back(std::move(drawn));
     response.NewContracts.TotalCollectionLenght = static_cast<int>(Held(state).size());
 }

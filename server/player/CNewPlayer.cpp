@@ -2,6 +2,7 @@
 
 #include "server/events/CServerChallenges.h"
 #include "server/events/CServerLiveEvents.h"
+#include "server/events/CServerWeekend.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/pass/PassDay.h"
 #include "server/shop/DailyDealsDay.h"
@@ -57,6 +58,7 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     StartPassSections(*state, SeedOf(seed, ESeedOf::PassDay));
     state->DailyDeals = std::make_shared<CDailyDealsDto>(MakeDailyDeals(*state, SeedOf(seed, ESeedOf::ShopDay)));
     LiveEvents::AssignIfDue(*state, now);
+    state->WeekendMiniEvent = Weekend::Scheduled(timeZoneOffset, now);
     return state;
 }
 
@@ -222,7 +224,6 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.PurchasedOffers = std::make_shared<CPurchasesDto>();
     state.PurchasesInfo = std::make_shared<CPlayerPurchasesInfoDto>();
     state.MessagesData = std::make_shared<CMessagesData>();
-    // TODO(events): the weekend mini event while one is scheduled.
     state.LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
     state.LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
     // TODO(pass): the daily rewards and the lucky wheel of the day.

@@ -61,6 +61,10 @@ public:
     void OnUserInfo(const ServerData::CTransportUserInfoDto& userInfo);
 
     bool IsAuthorized() const { return notifications->NotificationsPermitted(); }
+    /// The player's choices of notifications.
+    const CSettingsDataNotifications& Settings() const { return *settings; }
+    /// A translation key's text.
+    std::string Translate(std::string_view key) const { return translate(key); }
     std::string GetImageName(ENotificationIcon icon) const;
 
 private:

@@ -1,10 +1,24 @@
 #include "game/core/root/CPlayerDataManagers.h"
 
+#include "game/shop/model/CPurchasingBq.h"
+#include "serverdata/protocol/dto/UserInfo.h"
+
 namespace Brinmoor {
+
+namespace {
+
+ServerData::SPlayerPurchasesInfo PurchasesInfo(const CPlayerData& playerData) {
+    const auto& info = playerData.OriginalUserInfo().PurchasesInfo;
+    return info ? info->GetApplicationData() : ServerData::SPlayerPurchasesInfo();
+}
+
+}  // namespace
 
 CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& hits, SPlayerDataScreens screens)
     : currencies(playerData.Currencies()),
       progress(playerData.Progress()),
+      store(playerData.StoreSortiment()),
+      purchases(PurchasesInfo(playerData)),
       profile(playerData.Profile()),
       customFlags(playerData.CustomData()),
       queuedRewards(playerData.QueuedRewards()),
@@ -15,6 +29,12 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
       city(playerData.City()),
       pityGatcha(playerData.PityGatcha()),
       materials(playerData.Materials()),
+      dailyDeals(playerData.DailyDeals()),
+      dailyRewards(playerData.DailyRewards()),
+      luckyWheel(playerData.LuckyWheel()),
+      wasteDumps(playerData.WasteDumps()),
+      wasteContainers(playerData.WasteContainers()),
+      hyperloop(playerData.Hyperloop()),
       factories(playerData.Factories()),
       dispatchers(playerData.Dispatchers()),
       vehicles(playerData.Vehicles()),
@@ -24,7 +44,15 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
       challenges(playerData.Challenges()),
       evolution(playerData.Evolution()),
       liveEvents(playerData.LiveEvents()),
-      league(playerData.League()) {
+      league(playerData.League()),
+      offerwall(playerData.Offerwall()),
+      dailyRewardPeers(vehicles, city, pityGatcha, screens.notifications),
+      containerPeers(ads, screens.remoteConfig, screens.gameModeName) {
+    if (const auto& products = playerData.OriginalUserInfo().InAppProducts)
+        inAppPricer.AddPrices(products->Products);
+    if (screens.notifications)
+        notifications.emplace(*screens.notifications);
+    CNotificationsAdapter* notifier = notifications ? &*notifications : nullptr;
     modifiedData.Construct(currencies, toRequest,
                            {.ads = &ads,
                             .dispatchers = &dispatchers,
@@ -35,19 +63,37 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                             .city = &city,
                             .messages = &messages,
                             .profile = &profile,
+                            .offerwall = &offerwall,
                             .league = &league,
                             .liveEvents = &liveEvents});
-    // TODO(world): the daily deals', the store's, the wheel's, the waste's and the league's day sections, once their
-    // managers join this list.
     refreshUser.Construct(hits, modifiedData, screens.dayRefresh, &weekendMiniEvent,
-                          {.ads = &ads, .challenges = &challenges, .transportPass = &transportPass, .city = &city});
+                          {.ads = &ads,
+                           .challenges = &challenges,
+                           .dailyDeals = &dailyDeals,
+                           .store = &store,
+                           .luckyWheel = &luckyWheel,
+                           .wasteDumps = &wasteDumps,
+                           .wasteContainers = &wasteContainers,
+                           .transportPass = &transportPass,
+                           .city = &city,
+                           .league = &league});
     progress.Construct(hits, currencies, modifiedData, screens.progress, &challenges, &materials, screens.tutorial);
+    store.Construct({.hits = hits,
+                     .progress = progress,
+                     .inAppPricer = inAppPricer,
+                     .purchasing = screens.purchasing,
+                     .remoteConfig = &screens.remoteConfig,
+                     .spriteCache = screens.spriteCache,
+                     .challenges = &challenges,
+                     .vehicles = &storePeers,
+                     .liveEvents = &storePeers});
     // TODO(world): the league and hyperloop unlocks of company visuals, and the warehouse's population.
     profile.Construct(hits, progress, currencies, nullptr, nullptr, &contracts);
     customFlags.Construct(hits);
     challenges.Construct(hits, transportPass, progress, modifiedData, &storyProgression, &storyGoals, currencies,
                          refreshUser, &liveEvents, &contracts);
-    transportPass.Construct(hits, &challenges, currencies, progress, &pity, queuedRewards, modifiedData, nullptr);
+    transportPass.Construct(hits, &challenges, currencies, progress, &pity, queuedRewards, modifiedData,
+                            &screens.remoteConfig);
     ads.Construct(hits.ServerTime());
     contracts.Construct({.hits = hits,
                          .progress = progress,
@@ -72,9 +118,11 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                     .timer = screens.timer,
                     .materials = &warehouse,
                     .cityHallInputs = &cityHallIncome,
+                    .weekend = &weekendBonuses,
                     .challenges = &challenges,
                     .storyProgression = &storyProgression,
-                    .storyTasks = &storyCity});
+                    .storyTasks = &storyCity,
+                    .remoteConfig = &screens.remoteConfig});
     vehicles.Construct({.hits = hits,
                         .currencies = currencies,
                         .progress = progress,
@@ -86,12 +134,32 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                         .challenges = &challenges,
                         .storyProgression = &storyProgression});
     dispatchers.Construct(hits, materials, currencies, progress, modifiedData, screens.timers, vehicles, contractTrips,
-                          &challenges, nullptr, &adsAllowance, screens.notifications, screens.notificationsSetting,
-                          &queuedRewards);
+                          &challenges, nullptr, &adsAllowance, notifier, screens.notificationsSetting, &queuedRewards);
     factories.Construct(hits, currencies, materials, progress, modifiedData, screens.timers, &adsAllowance, &challenges,
-                        &storyProgression, &storyGoals, nullptr, screens.notifications);
+                        &storyProgression, &storyGoals, &weekendBonuses, notifier);
     currencies.Construct(hits, modifiedData, progress, &storyProgression, &challenges);
-    materials.Construct(hits, currencies, profile, modifiedData, &challenges, &contractTrips, &adsAllowance, nullptr);
+    materials.Construct(hits, currencies, profile, modifiedData, &challenges, &contractTrips, &adsAllowance,
+                        &warehousePeers);
+    dailyDeals.Construct(&challenges, progress);
+    dailyRewards.Construct({.hits = hits,
+                            .modifiedDataHandler = modifiedData,
+                            .currencies = currencies,
+                            .queuedRewards = queuedRewards,
+                            .profile = profile,
+                            .progress = progress,
+                            .screens = screens.dailyRewards,
+                            .vehicles = dailyRewardPeers,
+                            .city = dailyRewardPeers,
+                            .peers = dailyRewardPeers});
+    luckyWheel.Construct(hits, currencies, modifiedData, progress, refreshUser, &challenges, screens.sounds);
+    wasteDumps.Construct({.hits = hits,
+                          .currencies = currencies,
+                          .materials = materials,
+                          .modifiedDataHandler = modifiedData,
+                          .progress = progress,
+                          .challenges = &challenges,
+                          .storyProgression = &storyProgression,
+                          .feedback = screens.waste});
     storyProgression.Construct({.hits = hits,
                                 .progress = progress,
                                 .currencies = currencies,
@@ -101,6 +169,15 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                                 .pityGacha = &pity,
                                 .screens = screens.contracts});
     messages.Construct(hits, modifiedData);
+    wasteContainers.Construct({.hits = hits,
+                               .currencies = currencies,
+                               .materials = materials,
+                               .modifiedDataHandler = modifiedData,
+                               .progress = progress,
+                               .peers = containerPeers,
+                               .feedback = screens.waste});
+    hyperloop.Construct(hits, modifiedData, hyperloopMaterials, currencies, &storyProgression, progress, &challenges,
+                        screens.timer, notifier);
     evolution.Construct({.hits = hits,
                          .currencies = currencies,
                          .modifiedDataHandler = modifiedData,
@@ -112,7 +189,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
     liveEvents.Construct(hits, currencies, progress, queuedRewards, &pity, profile.PublicUid());
     toRequest.Construct(hits, screens.errors, nullptr);
     league.Construct(hits, profile.PublicUid(), modifiedData, progress, currencies, customFlags, &leagueContracts,
-                     screens.timer, nullptr);
+                     screens.timer, notifier);
     queuedRewards.Construct({.hits = hits,
                              .currencies = currencies,
                              .modifiedDataHandler = modifiedData,
@@ -120,9 +197,13 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                              .screens = screens.rewards,
                              .timer = screens.timer,
                              .challenges = &challenges,
-                             .storyProgression = &storyProgression});
+                             .storyProgression = &storyProgression,
+                             .purchasing = &screens.purchasing,
+                             .purchaseAnswers = &purchaseAnswers});
+    offerwall.Construct(hits, modifiedData, progress, screens.remoteConfig, screens.offerwall);
 
     progress.Initialize();
+    store.Initialize();
     profile.Initialize();
     customFlags.Initialize();
     challenges.Initialize();
@@ -135,22 +216,35 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
     factories.Initialize();
     currencies.Initialize();
     materials.Initialize();
+    dailyDeals.Initialize();
+    dailyRewards.Initialize();
+    luckyWheel.Initialize();
+    wasteDumps.Initialize();
     storyProgression.Initialize();
     messages.Initialize();
+    wasteContainers.Initialize();
+    hyperloopMaterials.Listen();
+    hyperloop.Initialize();
     evolution.Initialize();
     liveEvents.Initialize();
     league.Initialize();
     queuedRewards.Initialize();
+    offerwall.Initialize();
 }
 
 CPlayerDataManagers::~CPlayerDataManagers() {
     queuedRewards.Dispose();
     league.Dispose();
     pityGatcha.Dispose();
+    purchases.Dispose();
     liveEvents.Dispose();
     evolution.Dispose();
+    hyperloop.Dispose();
+    hyperloopMaterials.Dispose();
     messages.Dispose();
     storyProgression.Dispose();
+    luckyWheel.Dispose();
+    dailyDeals.Dispose();
     materials.Dispose();
     currencies.Dispose();
     factories.Dispose();
@@ -163,6 +257,7 @@ CPlayerDataManagers::~CPlayerDataManagers() {
     transportPass.Dispose();
     challenges.Dispose();
     profile.Dispose();
+    store.Dispose();
     progress.Dispose();
     refreshUser.Dispose();
 }

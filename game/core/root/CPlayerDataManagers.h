@@ -27,17 +27,35 @@
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/events/model/CPlayerDataWeekendMiniEvent.h"
+#include "game/pass/model/CPlayerDataDailyRewards.h"
+#include "game/pass/model/CPlayerDataLuckyWheel.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/shop/model/CPlayerDataDailyDeals.h"
+#include "game/shop/model/CPlayerDataOfferwall.h"
+#include "game/shop/model/CPlayerDataStore.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "game/world/model/CPlayerDataHyperloop.h"
+#include "game/world/model/CPlayerDataWasteContainers.h"
+#include "game/world/model/CPlayerDataWasteDumps.h"
+#include "serverdata/config/shop/CInAppPricer.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
 
 namespace Brinmoor {
 
+class CNotificationsBQ;
+class CPersistentSpriteCache;
+class CPurchasingBq;
+class CRemoteConfigQuenta;
 class CServerHits;
 
-/// What the managers ask of the screens and of the scene, bound by the base installer.
+/// What the managers ask of the screens and of the scene, bound by the base installer, and the services of the
+/// process that outlive the scene.
 struct SPlayerDataScreens {
     IServerErrorDialogs& errors;
     IQueuedRewardsScreens& rewards;
@@ -45,11 +63,23 @@ struct SPlayerDataScreens {
     /// The player-data timer, as the two kinds of caller use it.
     IPlayerDataTimer& timer;
     IPlayerDataTimers& timers;
+    /// The crate opening that shows a welcome vehicle.
+    IDailyRewardScreens& dailyRewards;
+    /// The offerwall's start-up pop-up and menu.
+    IOfferwallPeers& offerwall;
+    CPurchasingBq& purchasing;
+    const CRemoteConfigQuenta& remoteConfig;
     IProgressScreens* progress = nullptr;
     ITutorialContext* tutorial = nullptr;
     IContractsScreens* contracts = nullptr;
-    ILocalNotifications* notifications = nullptr;
+    IWasteFeedback* waste = nullptr;
+    ICurrencyGainSounds* sounds = nullptr;
+    const CPersistentSpriteCache* spriteCache = nullptr;
+    /// Without it nothing is scheduled on the device.
+    CNotificationsBQ* notifications = nullptr;
     ENotificationsSettings notificationsSetting = ENotificationsSettings::None;
+    /// The name of the active game mode, such as "City".
+    std::function<std::string_view()> gameModeName;
 };
 
 class CPlayerDataManagers {
@@ -65,8 +95,12 @@ public:
     CPlayerDataToRequestManager toRequest;
     CModifiedDataHandler modifiedData;
     CPlayerDataRefreshUserManager refreshUser;
+    /// The store id of each price tier of the player's in-app products.
+    ServerData::CInAppPricer inAppPricer;
     CPlayerDataCurrencyManager currencies;
     CPlayerDataProgressManager progress;
+    CPlayerDataStoreManager store;
+    CPlayerDataPurchasesManager purchases;
     CPlayerDataProfileManager profile;
     CPlayerDataCustomFlagsManager customFlags;
     CPlayerDataQueuedRewardsManager queuedRewards;
@@ -77,6 +111,12 @@ public:
     CPlayerDataCityManager city;
     CPlayerDataPityGatchaManager pityGatcha;
     CPlayerDataMaterialsManager materials;
+    CPlayerDataDailyDealsManager dailyDeals;
+    CPlayerDataDailyRewardsManager dailyRewards;
+    CPlayerDataLuckyWheelManager luckyWheel;
+    CPlayerDataWasteDumpsManager wasteDumps;
+    CPlayerDataWasteContainersManager wasteContainers;
+    CPlayerDataHyperloopManager hyperloop;
     CPlayerDataFactoriesManager factories;
     CPlayerDataDispatchersManager dispatchers;
     CPlayerDataVehiclesManager vehicles;
@@ -87,8 +127,11 @@ public:
     CPlayerDataEvolutionManager evolution;
     CPlayerDataLiveEventsManager liveEvents;
     CPlayerDataLeagueManager league;
+    CPlayerDataOfferwallManager offerwall;
 
 private:
+    /// Without a notifications service none is made.
+    std::optional<CNotificationsAdapter> notifications;
     CContractTripsAdapter contractTrips{contracts, dispatchers};
     CStoryGoalsAdapter storyGoals{storyProgression};
     CWarehouseAdapter warehouse{materials};
@@ -98,6 +141,13 @@ private:
     CStoryCityAdapter storyCity{city, storyProgression};
     CVehicleCityAdapter vehicleCity{city};
     CCityHallIncomeAdapter cityHallIncome{vehicles, transportPass, league};
+    CHyperloopMaterialsAdapter hyperloopMaterials{materials};
+    CWarehousePeersAdapter warehousePeers{league, city, storyProgression};
+    CWeekendBonusesAdapter weekendBonuses{weekendMiniEvent};
+    CDailyRewardAdapter dailyRewardPeers;
+    CStorePeersAdapter storePeers{vehicles, liveEvents};
+    CWasteContainerAdapter containerPeers;
+    CPurchaseAnswerAdapter purchaseAnswers{purchases, transportPass, liveEvents, pityGatcha};
 };
 
 }  // namespace Brinmoor

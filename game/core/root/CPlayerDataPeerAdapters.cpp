@@ -1,7 +1,13 @@
 #include "game/core/root/CPlayerDataPeerAdapters.h"
 
+#include "game/core/model/CNotificationsBQ.h"
+#include "game/core/model/CRemoteConfigQuenta.h"
+#include "game/core/model/CSettingsData.h"
+#include "platform/base/Format.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/protocol/messages/Purchases.h"
 
 namespace Brinmoor {
 
@@ -86,6 +92,82 @@ std::optional<int64_t> CAdsAllowanceAdapter::AdNextUseTime(ServerData::EAdType a
     if (!record)
         return std::nullopt;
     return record->NextUseTime.LocalValue;
+}
+
+void CHyperloopMaterialsAdapter::Listen() {
+    materials.OnMaterialChanged.AddListener(
+        this, [this](const CPlayerDataMaterialsManager::CMaterialChangeData& change) { changed.Invoke(change.Id); });
+}
+
+void CHyperloopMaterialsAdapter::Dispose() {
+    materials.OnMaterialChanged.RemoveListenersOf(*this);
+    changed.RemoveAllListeners();
+}
+
+int CWarehousePeersAdapter::LeagueWarehouseCapacityBonus() const {
+    if (league.CurrentLeague() == ServerData::ELeague::None)
+        return 0;
+    const ServerData::CLeagueData* row = ServerData::CConfigStatic::Leagues().GetLeague(league.CurrentLeague());
+    return row ? row->Reward.WarehouseCapacity : 0;
+}
+
+std::optional<float> CWeekendBonusesAdapter::ActiveBonus(ServerData::EWeekendEventBonus bonus) const {
+    if (const std::optional<float> factor = weekend.GetEventBonus<float>(bonus))
+        return factor;
+    if (const std::optional<int> amount = weekend.GetEventBonus<int>(bonus))
+        return static_cast<float>(*amount);
+    return std::nullopt;
+}
+
+void CNotificationsAdapter::CancelNotification(int id) {
+    notifications.CancelDynamicNotificationVauna(id);
+}
+
+void CNotificationsAdapter::ScheduleNotification(int id, int64_t delaySeconds, std::string_view titleKey,
+                                                 std::string_view textKey, std::string argumentKey) {
+    std::string text = notifications.Translate(textKey);
+    if (!argumentKey.empty())
+        text = Platform::Format(text, notifications.Translate(argumentKey));
+    notifications.SetNotificationVauna(static_cast<int>(delaySeconds), notifications.Translate(titleKey),
+                                       std::move(text), id);
+}
+
+bool CNotificationsAdapter::AreGiftNotificationsOn() const {
+    return notifications.Settings().giftsAndBonuses;
+}
+
+void CNotificationsAdapter::RefreshHyperloopNotifications(int64_t secondsToArrival, int64_t secondsToDeparture) {
+    notifications.RefreshHyperloopNotifications(static_cast<int>(secondsToArrival),
+                                                static_cast<int>(secondsToDeparture));
+}
+
+void CNotificationsAdapter::SetNotificationLocalized(int id, int32_t delaySeconds, std::string_view titleKey,
+                                                     std::string_view textKey) {
+    notifications.SetNotificationVaunaLocalized(delaySeconds, titleKey, textKey, id);
+}
+
+void CDailyRewardAdapter::SetWelcomeRewardNotification(int64_t delaySeconds) {
+    if (notifications)
+        notifications->SetWelcomeRewardNotification2(static_cast<int>(delaySeconds));
+}
+
+std::optional<int> CWasteContainerAdapter::ContainerAdRemainingUses() const {
+    const CRemainingAds* record = ads.Get(ServerData::EAdType::ContainerReward);
+    if (!record)
+        return std::nullopt;
+    return record->RemainingUses.LocalValue;
+}
+
+bool CWasteContainerAdapter::ContainersCanBeFree() const {
+    const std::optional<CRemoteConfigValue> value = remoteConfig.GetValue(ERemoteConfigKey::ContainerFreeReward);
+    return value && value->IntValue != 0;
+}
+
+void CPurchaseAnswerAdapter::SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) {
+    if (response.PurchasesInfo)
+        purchases.SetNewData(response.PurchasesInfo->GetApplicationData());
+    pass.SetPremiumBought(response.TransportPassPremiumEnabled, EPlayerDataType::Remote);
+    liveEvents.SetPremiumBought(response.EventPassPremiumEnabled, EPlayerDataType::Remote);
 }
 
 }  // namespace Brinmoor

@@ -13,14 +13,26 @@
 #include "game/dispatch/model/IDispatchPeers.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/events/model/CPlayerDataLeague.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
+#include "game/events/model/CPlayerDataWeekendMiniEvent.h"
+#include "game/pass/model/CPlayerDataDailyRewards.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/pass/model/ITransportPassRewardsAdapter.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/production/model/IProductionPeers.h"
+#include "game/shop/model/CPlayerDataStore.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/model/IVehiclePeers.h"
+#include "game/world/model/CPlayerDataHyperloop.h"
+#include "game/world/model/CPlayerDataWasteContainers.h"
+
+#include <functional>
+#include <string_view>
 
 namespace Brinmoor {
+
+class CNotificationsBQ;
+class CRemoteConfigQuenta;
 
 /// The contracts as the trips serve them, and the trips as the contracts see them.
 class CContractTripsAdapter final : public IDispatchContracts,
@@ -183,6 +195,153 @@ private:
     const CPlayerDataVehiclesManager& vehicles;
     const CPlayerDataTransportPassManager& pass;
     const CPlayerDataLeagueManager& league;
+};
+
+/// The warehouse as the hyperloop loads it: every local change of a material is passed on by its id.
+class CHyperloopMaterialsAdapter final : public IHyperloopMaterials, public Platform::Tracked {
+public:
+    explicit CHyperloopMaterialsAdapter(CPlayerDataMaterialsManager& materials) : materials(materials) {}
+
+    void Listen();
+    void Dispose();
+
+    bool HaveMaterial(ServerData::SMaterial material) override { return materials.HaveMaterial(material); }
+    void AddMaterial(ServerData::EMaterialId material, int amount, CParticleSource source) override {
+        materials.AddMaterial(material, amount, source);
+    }
+    OrvelEngine::CEvent<ServerData::EMaterialId>& MaterialChanged() override { return changed; }
+
+private:
+    CPlayerDataMaterialsManager& materials;
+    OrvelEngine::CEvent<ServerData::EMaterialId> changed;
+};
+
+/// What the warehouse's capacity and upgrade read of the league, the city and the story.
+class CWarehousePeersAdapter final : public IWarehousePeers {
+public:
+    CWarehousePeersAdapter(const CPlayerDataLeagueManager& league, const CPlayerDataCityManager& city,
+                           CPlayerDataStoryProgressionManager& story)
+        : league(league), city(city), story(story) {}
+
+    int LeagueWarehouseCapacityBonus() const override;
+    int Population() const override { return city.Population(); }
+    void UpdateSpecialTasks() override { story.UpdateSpecialTasks(); }
+
+private:
+    const CPlayerDataLeagueManager& league;
+    const CPlayerDataCityManager& city;
+    CPlayerDataStoryProgressionManager& story;
+};
+
+/// The boosts of the weekend mini event, as the city and the factories use them.
+class CWeekendBonusesAdapter final : public IWeekendBonuses, public IManufacturingBonus {
+public:
+    explicit CWeekendBonusesAdapter(const CPlayerDataWeekendMiniEventManager& weekend) : weekend(weekend) {}
+
+    /// A boost that the configuration counts in whole numbers is given as their value.
+    std::optional<float> ActiveBonus(ServerData::EWeekendEventBonus bonus) const override;
+    std::optional<float> ManufacturingManiaBonus() const override {
+        return weekend.GetEventBonus<float>(ServerData::EWeekendEventBonus::ManufacturingMania);
+    }
+
+private:
+    const CPlayerDataWeekendMiniEventManager& weekend;
+};
+
+/// The device's notifications, as the trips, the factories, the hyperloop and the league schedule them.
+class CNotificationsAdapter final : public ILocalNotifications,
+                                    public IHyperloopNotifications,
+                                    public ILeagueNotifications {
+public:
+    explicit CNotificationsAdapter(CNotificationsBQ& notifications) : notifications(notifications) {}
+
+    void CancelNotification(int id) override;
+    void ScheduleNotification(int id, int64_t delaySeconds, std::string_view titleKey, std::string_view textKey,
+                              std::string argumentKey = {}) override;
+    bool AreGiftNotificationsOn() const override;
+    void RefreshHyperloopNotifications(int64_t secondsToArrival, int64_t secondsToDeparture) override;
+    void SetNotificationLocalized(int id, int32_t delaySeconds, std::string_view titleKey,
+                                  std::string_view textKey) override;
+
+private:
+    CNotificationsBQ& notifications;
+};
+
+/// The fleet, the city, the pity counters and the reminder, as the welcome rewards use them.
+class CDailyRewardAdapter final : public IDailyRewardVehicles, public IDailyRewardCity, public IDailyRewardPeers {
+public:
+    CDailyRewardAdapter(const CPlayerDataVehiclesManager& vehicles, CPlayerDataCityManager& city,
+                        CPlayerDataPityGatchaManager& pity, CNotificationsBQ* notifications)
+        : vehicles(vehicles), city(city), pity(pity), notifications(notifications) {}
+
+    bool HasVehicle(ServerData::EVehicleId vehicle) const override { return vehicles.GetVehicle(vehicle) != nullptr; }
+    ServerData::ERegion GetVehicleRegion(ServerData::EVehicleId vehicle) const override {
+        return vehicles.GetVehicleRegion(vehicle);
+    }
+    bool HasBuilding(ServerData::ECityBuildingId building) const override { return city.HaveBuilding(building); }
+    void AddBuilding(ServerData::ECityBuildingId building, int seed, CParticleSource source,
+                     int overrideTime) override {
+        city.AddBuilding(building, seed, source, overrideTime);
+    }
+    void SyncPityGacha(const ServerData::CPityGachaDto& info) override { pity.Sync(&info); }
+    void SetWelcomeRewardNotification(int64_t delaySeconds) override;
+
+private:
+    const CPlayerDataVehiclesManager& vehicles;
+    CPlayerDataCityManager& city;
+    CPlayerDataPityGatchaManager& pity;
+    CNotificationsBQ* notifications;
+};
+
+/// The fleet's regions and the running live event, as the shop reads them.
+class CStorePeersAdapter final : public IVehicleRegions, public IActiveLiveEvent {
+public:
+    CStorePeersAdapter(const CPlayerDataVehiclesManager& vehicles, const CPlayerDataLiveEventsManager& liveEvents)
+        : vehicles(vehicles), liveEvents(liveEvents) {}
+
+    ServerData::ERegion GetVehicleRegion(ServerData::EVehicleId vehicle) const override {
+        return vehicles.GetVehicleRegion(vehicle);
+    }
+    ServerData::ELiveEvent ActiveLiveEvent() const override { return liveEvents.ActiveLiveEvent(); }
+
+private:
+    const CPlayerDataVehiclesManager& vehicles;
+    const CPlayerDataLiveEventsManager& liveEvents;
+};
+
+/// The container advert, the remote setting of free containers and the game mode, as the waste containers read them.
+class CWasteContainerAdapter final : public IWasteContainerPeers {
+public:
+    CWasteContainerAdapter(CPlayerDataAdsManager& ads, const CRemoteConfigQuenta& remoteConfig,
+                           std::function<std::string_view()> gameModeName)
+        : ads(ads), remoteConfig(remoteConfig), gameModeName(std::move(gameModeName)) {}
+
+    std::optional<int> ContainerAdRemainingUses() const override;
+    void MarkContainerAdUsed() override { ads.MarkUsed(ServerData::EAdType::ContainerReward); }
+    bool ContainersCanBeFree() const override;
+    std::string_view GameModeName() const override { return gameModeName ? gameModeName() : std::string_view(); }
+
+private:
+    CPlayerDataAdsManager& ads;
+    const CRemoteConfigQuenta& remoteConfig;
+    std::function<std::string_view()> gameModeName;
+};
+
+/// The shop's totals, the two passes and the pity counters, as purchase-style answers reach them.
+class CPurchaseAnswerAdapter final : public IPurchaseAnswerPeers {
+public:
+    CPurchaseAnswerAdapter(CPlayerDataPurchasesManager& purchases, CPlayerDataTransportPassManager& pass,
+                           CPlayerDataLiveEventsManager& liveEvents, CPlayerDataPityGatchaManager& pity)
+        : purchases(purchases), pass(pass), liveEvents(liveEvents), pity(pity) {}
+
+    void SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) override;
+    void SyncPityGacha(const ServerData::CPityGachaDto* info) override { pity.Sync(info); }
+
+private:
+    CPlayerDataPurchasesManager& purchases;
+    CPlayerDataTransportPassManager& pass;
+    CPlayerDataLiveEventsManager& liveEvents;
+    CPlayerDataPityGatchaManager& pity;
 };
 
 }  // namespace Brinmoor

@@ -7,6 +7,7 @@
 #include "game/core/model/CData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
+#include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/core/model/CPlayerDataWalk.h"
 #include "game/core/model/IPlayerDataPeers.h"
 #include "serverdata/protocol/dto/League.h"
@@ -159,7 +160,9 @@ struct CPlayerDataLeague : IPlayerData {
 
 bool Walk(const CWalk& walk, const CPlayerDataLeague& part);
 
-class CPlayerDataLeagueManager final : public CPlayerDataManagerBase<CPlayerDataLeague>, public IModifiedDataSection {
+class CPlayerDataLeagueManager final : public CPlayerDataManagerBase<CPlayerDataLeague>,
+                                       public IModifiedDataSection,
+                                       public IDayDataSection {
 public:
     static constexpr int32_t secondsPerDay = 86400;
     static constexpr int leagueEndNotification = 7;
@@ -194,6 +197,11 @@ public:
     /// The league and shop of a level claim's answer; a league that arrives so gets its lock timer too.
     void Sync(const ServerData::CLeagueDto* league, const ServerData::CPlayerDataLeagueShopDto* shop);
     void ReplaceShop(const ServerData::CPlayerDataLeagueShopDto& shop) { data->ReplaceShop(shop); }
+    /// The new day's shop, when the day brings one.
+    void SyncDayData(const ServerData::CTransportUserInfoComplement& day) override {
+        if (day.LeagueShop)
+            ReplaceShop(*day.LeagueShop);
+    }
     void ReplaceItem(const ServerData::CPlayerDataLeagueShopItemDto& item) { data->ReplaceItem(item); }
     void SyncCurrentLeague(ServerData::ELeague league, std::string guid);
     void SyncHighestAchievedLeague(ServerData::ELeague league) { data->HighestAchievedLeague = league; }

@@ -37,6 +37,10 @@ void CPlayerDataOfferwallManager::Sync(const COfferWallDto* dto) {
     ProcessRewards();
 }
 
+void CPlayerDataOfferwallManager::SyncModifiedData(const CModifiedDataDto& delta) {
+    Sync(delta.OfferWall.get());
+}
+
 bool CPlayerDataOfferwallManager::IsAvailable() const {
     if (Platform::Services::Current().device.platform == Platform::DevicePlatform::Ios)
         return false;

@@ -49,7 +49,8 @@ struct CPlayerDataOfferwall : IPlayerData {
     std::deque<COfferwallReward> rewardQueue;
 };
 
-class CPlayerDataOfferwallManager final : public CPlayerDataManagerBase<CPlayerDataOfferwall> {
+class CPlayerDataOfferwallManager final : public CPlayerDataManagerBase<CPlayerDataOfferwall>,
+                                          public IModifiedDataSection {
 public:
     explicit CPlayerDataOfferwallManager(CPlayerDataOfferwall& data) : CPlayerDataManagerBase(data) {}
 
@@ -60,6 +61,8 @@ public:
 
     /// The offerwall part of a response.
     void Sync(const ServerData::COfferWallDto* dto);
+    /// A delta without the offerwall empties the queue.
+    void SyncModifiedData(const ServerData::CModifiedDataDto& delta) override;
     /// Never on iOS; else from the remote configuration's level on, unless the player moved account in this run.
     bool IsAvailable() const;
     /// Only while the queue is not empty.

@@ -200,6 +200,11 @@ void CPlayerDataStoreManager::ClearAndReplaceSpecialOffers(const CSpecialOffersD
     data->FollowedVehicles.clear();
 }
 
+void CPlayerDataStoreManager::SyncDayData(const CTransportUserInfoComplement& day) {
+    if (day.SpecialOffers)
+        ClearAndReplaceSpecialOffers(*day.SpecialOffers);
+}
+
 void CPlayerDataStoreManager::AddFollowedVehicle(EVehicleId vehicle) {
     if (!data->FollowedVehicles.insert(vehicle).second)
         return;

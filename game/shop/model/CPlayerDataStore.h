@@ -4,6 +4,7 @@
 
 #include "engine/base/CEvent.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
+#include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/core/model/IPlayerDataPeers.h"
 #include "game/shop/model/CPlayerDataStoreSortiment.h"
 #include "serverdata/config/ids/LiveEvents.h"
@@ -46,7 +47,7 @@ public:
     virtual ServerData::ELiveEvent ActiveLiveEvent() const = 0;
 };
 
-class CPlayerDataStoreManager final : public CPlayerDataManagerBase<CPlayerDataStoreSortiment> {
+class CPlayerDataStoreManager final : public CPlayerDataManagerBase<CPlayerDataStoreSortiment>, public IDayDataSection {
 public:
     /// Seconds from one claim of a special reward pack to the next.
     static constexpr int64_t specialPackClaimInterval = 64800;
@@ -85,6 +86,8 @@ public:
     void ReplaceSpecialOffer(const ServerData::CSpecialOfferDto* dto, EPlayerDataType type);
     void ReplaceSpecialOffers(const std::vector<ServerData::CSpecialOfferDto>& dtos, EPlayerDataType type);
     void ClearAndReplaceSpecialOffers(const ServerData::CSpecialOffersDto& dto);
+    /// The new day's special offers in place of the old.
+    void SyncDayData(const ServerData::CTransportUserInfoComplement& day) override;
 
     bool IsVehicleFollowed(ServerData::EVehicleId vehicle) const { return data->FollowedVehicles.contains(vehicle); }
     /// Tells the server the first time.

@@ -39,7 +39,12 @@ CLocalManagers::CLocalManagers(CLocalGame& game)
                 .rewards = rewardScreens,
                 .dayRefresh = dayRefresh,
                 .timer = rewardScreens,
-                .timers = timers}) {}
+                .timers = timers,
+                .dailyRewards = featureScreens,
+                .offerwall = featureScreens,
+                .purchasing = purchasing,
+                .remoteConfig = remoteConfig,
+                .gameModeName = [] { return std::string_view("City"); }}) {}
 
 bool CLocalManagers::IsConsistent() {
     game.Hits().TryExecuteMultiHit();

@@ -2,8 +2,10 @@
 /// a test plays through the real managers and the real server, with fakes only where a screen would be.
 #pragma once
 
+#include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/root/CPlayerDataManagers.h"
+#include "game/shop/model/CPurchasingBq.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -32,6 +34,24 @@ struct CFreeDayRefresh final : IDayRefreshScreens {
     std::vector<std::string> dialogs;
 };
 
+/// The welcome vehicle's showcase, collected at once, and the offerwall's pop-up, run when the test says.
+struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers {
+    void LoadCrateOpening(ServerData::EVehicleId vehicle, ServerData::ERegion, Platform::Action onCollect) override {
+        shownVehicles.push_back(vehicle);
+        onCollect();
+    }
+    void LoadPreviousGameMode() override {}
+    bool IsOfferWallActionQueued() const override { return static_cast<bool>(offerwallAction); }
+    void AddOfferWallAction(Platform::Action action, std::function<bool()>) override {
+        offerwallAction = std::move(action);
+    }
+    void OpenOfferwallMenu() override {}
+    bool MigratedToNewAccountInThisSession() const override { return false; }
+
+    std::vector<ServerData::EVehicleId> shownVehicles;
+    Platform::Action offerwallAction;
+};
+
 class CLocalManagers {
 public:
     /// On the snapshot that `game` connected with last.
@@ -48,6 +68,10 @@ public:
     CFakeRewardScreens rewardScreens;
     CPendingTimers timers;
     CFreeDayRefresh dayRefresh;
+    CFakeFeatureScreens featureScreens;
+    CRemoteConfigQuenta remoteConfig;
+    /// Over the desktop's store.
+    CPurchasingBq purchasing;
     CPlayerData playerData;
     CPlayerDataManagers managers;
 };
