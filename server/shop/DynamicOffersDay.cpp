@@ -53,6 +53,8 @@ CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t
         .ExpirationTime = (today + 1) * secondsPerDay - (state.Profile ? state.Profile->TimeZoneOffset : 0),
         .PopUpInterval = popUpInterval,
         .FrontendBonusValue = static_cast<float>(bundleWorth.Value) / static_cast<float>(bundlePrice.Value),
+        .HexColorForeground = "#F8C56A",
+        .HexColorBackground = "#F2A72E",
         .CustomLocalizedTitle = "Supply bundle",
         .OfferType = EDynamicOfferType::Normal,
         .OverrideOfferRegion = region,
