@@ -77,7 +77,7 @@ void CPlayerDataProgress::UpdateProgress(const ServerData::CPlayerDataProgressDt
 void CPlayerDataProgressManager::Construct(CServerHits& serverHits, CPlayerDataCurrencyManager& currencyManager,
                                            CModifiedDataHandler& handler, IProgressScreens* progressScreens,
                                            IChallengesProgress* challengesProgress, IMaterialsGains* materialsGains,
-                                           ITutorialContext* tutorialContext) {
+                                           ITutorialContext* tutorialContext, ILevelClaimPeers* levelClaimPeers) {
     hits = &serverHits;
     currencies = &currencyManager;
     modifiedDataHandler = &handler;
@@ -85,6 +85,7 @@ void CPlayerDataProgressManager::Construct(CServerHits& serverHits, CPlayerDataC
     challenges = challengesProgress;
     materials = materialsGains;
     tutorial = tutorialContext;
+    levelClaim = levelClaimPeers;
 }
 
 void CPlayerDataProgressManager::AddXp(int pAmount, CParticleSource pParticleSource) {
@@ -190,11 +191,12 @@ void CPlayerDataProgressManager::GrantLevelReward(
 void CPlayerDataProgressManager::OnClaimLevelResponse(const ServerData::CHitClaimLevelResponse& response,
                                                       bool unlockNewRegion) {
     data->UpdateProgress(response.PlayerProgress, EPlayerDataType::Remote);
-    // TODO(contracts): the claim's new contracts; TODO(world): its hyperloop; TODO(shop): its special and dynamic
-    // offers.
-    // TODO(league): the league and its shop from the claim.
+    if (levelClaim)
+        levelClaim->BeforeLevelClaimDelta(response);
     if (!modifiedDataHandler->SyncData(response.Currencies))
         return;
+    if (levelClaim)
+        levelClaim->AfterLevelClaimDelta(response);
     if (unlockNewRegion && screens)
         screens->LoadNewRegion();
 }

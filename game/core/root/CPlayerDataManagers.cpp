@@ -77,7 +77,8 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                            .transportPass = &transportPass,
                            .city = &city,
                            .league = &league});
-    progress.Construct(hits, currencies, modifiedData, screens.progress, &challenges, &materials, screens.tutorial);
+    progress.Construct(hits, currencies, modifiedData, screens.progress, &challenges, &materials, screens.tutorial,
+                       &levelClaim);
     store.Construct({.hits = hits,
                      .progress = progress,
                      .inAppPricer = inAppPricer,

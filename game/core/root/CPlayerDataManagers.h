@@ -148,6 +148,7 @@ private:
     CStorePeersAdapter storePeers{vehicles, liveEvents};
     CWasteContainerAdapter containerPeers;
     CPurchaseAnswerAdapter purchaseAnswers{purchases, transportPass, liveEvents, pityGatcha};
+    CLevelClaimAdapter levelClaim{contracts, hyperloop, store, league};
 };
 
 }  // namespace Brinmoor

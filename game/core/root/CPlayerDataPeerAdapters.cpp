@@ -172,4 +172,17 @@ void CPurchaseAnswerAdapter::SyncInAppPurchase(const ServerData::CValidatePurcha
     liveEvents.SetPremiumBought(response.EventPassPremiumEnabled, EPlayerDataType::Remote);
 }
 
+void CLevelClaimAdapter::BeforeLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) {
+    contracts.AddNewContracts(response.NewContracts, std::nullopt);
+    hyperloop.SyncData(response.Hyperloop.get());
+    if (response.ShopSortiment && response.ShopSortiment->SpecialOffers)
+        store.ClearAndReplaceSpecialOffers(*response.ShopSortiment->SpecialOffers);
+    league.Sync(response.LeagueData.get(), response.NewLeagueShop.get());
+}
+
+void CLevelClaimAdapter::AfterLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) {
+    store.ReplaceDynamicOffers(response.NewNewDynamicOffers);
+    // TODO(shop): the images of the new dynamic offers.
+}
+
 }  // namespace Brinmoor

@@ -344,4 +344,21 @@ private:
     CPlayerDataPityGatchaManager& pity;
 };
 
+/// A level claim's answer, as the contracts, the hyperloop, the shop and the league take it.
+class CLevelClaimAdapter final : public ILevelClaimPeers {
+public:
+    CLevelClaimAdapter(CPlayerDataContractsManager& contracts, CPlayerDataHyperloopManager& hyperloop,
+                       CPlayerDataStoreManager& store, CPlayerDataLeagueManager& league)
+        : contracts(contracts), hyperloop(hyperloop), store(store), league(league) {}
+
+    void BeforeLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) override;
+    void AfterLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) override;
+
+private:
+    CPlayerDataContractsManager& contracts;
+    CPlayerDataHyperloopManager& hyperloop;
+    CPlayerDataStoreManager& store;
+    CPlayerDataLeagueManager& league;
+};
+
 }  // namespace Brinmoor
