@@ -143,7 +143,8 @@ void CPlayerDataProgressManager::RequestClaimLevel(
     data->HighestUnlockedRegion.UpdateValue(pMaxRegion, EPlayerDataType::Local);
     if (challenges)
         challenges->AddChallengeProgress(ServerData::EChallengeId::ClaimNewLevel, 1);
-    // TODO(league): the league manager waits for the data that the claim's answer brings.
+    if (levelClaim)
+        levelClaim->LevelClaimSent();
     if (!isNewRegionOpening) {
         OnSeenLevelChanged.Invoke(seenLevel.LocalValue);
         NotifyOnLevelUp(seenLevel.LocalValue);

@@ -94,6 +94,8 @@ public:
 class ILevelClaimPeers {
 public:
     virtual ~ILevelClaimPeers() = default;
+    /// The claim is on its way: the league waits for what its answer brings.
+    virtual void LevelClaimSent() = 0;
     virtual void BeforeLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) = 0;
     virtual void AfterLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) = 0;
 };

@@ -351,6 +351,7 @@ public:
                        CPlayerDataStoreManager& store, CPlayerDataLeagueManager& league)
         : contracts(contracts), hyperloop(hyperloop), store(store), league(league) {}
 
+    void LevelClaimSent() override { league.WaitForData = true; }
     void BeforeLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) override;
     void AfterLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) override;
 

@@ -276,7 +276,9 @@ TEST(PlayerDataManagersRounds, AClaimedLevelHandsItsHyperloopAndLeagueToTheirMan
         const bool leagueBefore = managers.league.CurrentLeague() != ELeague::None;
 
         managers.progress.RequestClaimLevel(region, level);
+        EXPECT_TRUE(managers.league.WaitForData) << "until the answer";
         ASSERT_TRUE(client.IsConsistent());
+        EXPECT_FALSE(managers.league.WaitForData);
         EXPECT_THAT(client.peers.errors, IsEmpty());
         EXPECT_EQ(managers.hyperloop.CurrentState(), EHyperloopState::ReadyToActivate);
         EXPECT_GT(managers.hyperloop.CurrentRequirements().TaskOrder, 0);
