@@ -200,7 +200,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                              .challenges = &challenges,
                              .storyProgression = &storyProgression,
                              .purchasing = &screens.purchasing,
-                             .purchaseAnswers = &purchaseAnswers});
+                             .rewardPeers = &rewardPeers});
     offerwall.Construct(hits, modifiedData, progress, screens.remoteConfig, screens.offerwall);
 
     progress.Initialize();

@@ -147,7 +147,7 @@ private:
     CDailyRewardAdapter dailyRewardPeers;
     CStorePeersAdapter storePeers{vehicles, liveEvents};
     CWasteContainerAdapter containerPeers;
-    CPurchaseAnswerAdapter purchaseAnswers{purchases, transportPass, liveEvents, pityGatcha};
+    CQueuedRewardsAdapter rewardPeers{purchases, transportPass, liveEvents, pityGatcha, vehicles};
     CLevelClaimAdapter levelClaim{contracts, hyperloop, store, league};
 };
 

@@ -165,7 +165,12 @@ bool CWasteContainerAdapter::ContainersCanBeFree() const {
     return value && value->IntValue != 0;
 }
 
-void CPurchaseAnswerAdapter::SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) {
+void CQueuedRewardsAdapter::TakeVehicles(std::span<const ServerData::CVehicleItemDto> modified) {
+    for (const ServerData::CVehicleItemDto& vehicle : modified)
+        vehicles.UpdateVehicle(vehicle, EPlayerDataType::All);
+}
+
+void CQueuedRewardsAdapter::SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) {
     if (response.PurchasesInfo)
         purchases.SetNewData(response.PurchasesInfo->GetApplicationData());
     pass.SetPremiumBought(response.TransportPassPremiumEnabled, EPlayerDataType::Remote);

@@ -327,13 +327,15 @@ private:
     std::function<std::string_view()> gameModeName;
 };
 
-/// The shop's totals, the two passes and the pity counters, as purchase-style answers reach them.
-class CPurchaseAnswerAdapter final : public IPurchaseAnswerPeers {
+/// The shop's totals, the two passes, the pity counters and the fleet, as the queue's answers reach them.
+class CQueuedRewardsAdapter final : public IQueuedRewardsPeers {
 public:
-    CPurchaseAnswerAdapter(CPlayerDataPurchasesManager& purchases, CPlayerDataTransportPassManager& pass,
-                           CPlayerDataLiveEventsManager& liveEvents, CPlayerDataPityGatchaManager& pity)
-        : purchases(purchases), pass(pass), liveEvents(liveEvents), pity(pity) {}
+    CQueuedRewardsAdapter(CPlayerDataPurchasesManager& purchases, CPlayerDataTransportPassManager& pass,
+                          CPlayerDataLiveEventsManager& liveEvents, CPlayerDataPityGatchaManager& pity,
+                          CPlayerDataVehiclesManager& vehicles)
+        : purchases(purchases), pass(pass), liveEvents(liveEvents), pity(pity), vehicles(vehicles) {}
 
+    void TakeVehicles(std::span<const ServerData::CVehicleItemDto> modified) override;
     void SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) override;
     void SyncPityGacha(const ServerData::CPityGachaDto* info) override { pity.Sync(info); }
 
@@ -342,6 +344,7 @@ private:
     CPlayerDataTransportPassManager& pass;
     CPlayerDataLiveEventsManager& liveEvents;
     CPlayerDataPityGatchaManager& pity;
+    CPlayerDataVehiclesManager& vehicles;
 };
 
 /// A level claim's answer, as the contracts, the hyperloop, the shop and the league take it.
