@@ -88,8 +88,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                      .challenges = &challenges,
                      .vehicles = &storePeers,
                      .liveEvents = &storePeers});
-    // TODO(world): the league and hyperloop unlocks of company visuals, and the warehouse's population.
-    profile.Construct(hits, progress, currencies, nullptr, nullptr, &contracts);
+    profile.Construct(hits, progress, currencies, &companyVisuals, &companyVisuals, &contracts);
     customFlags.Construct(hits);
     challenges.Construct(hits, transportPass, progress, modifiedData, &storyProgression, &storyGoals, currencies,
                          refreshUser, &liveEvents, &contracts);

@@ -149,6 +149,7 @@ private:
     CWasteContainerAdapter containerPeers;
     CQueuedRewardsAdapter rewardPeers{purchases, transportPass, liveEvents, pityGatcha, vehicles};
     CLevelClaimAdapter levelClaim{contracts, hyperloop, store, league};
+    CCompanyVisualsAdapter companyVisuals{league, hyperloop, vehicles, contracts, city, materials};
 };
 
 }  // namespace Brinmoor

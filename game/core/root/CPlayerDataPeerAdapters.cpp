@@ -190,4 +190,16 @@ void CLevelClaimAdapter::AfterLevelClaimDelta(const ServerData::CHitClaimLevelRe
     // TODO(shop): the images of the new dynamic offers.
 }
 
+bool CCompanyVisualsAdapter::IsLeagueAtLeast(ServerData::ELeague first, ServerData::ELeague other) const {
+    const auto& leagues = ServerData::CConfigStatic::Leagues();
+    return leagues.GetLeagueIndex(first) >= leagues.GetLeagueIndex(other);
+}
+
+std::optional<int> CCompanyVisualsAdapter::OwnedMaterial(ServerData::EMaterialId material) const {
+    const CMaterialItem* owned = materials.GetOwnedMaterial(material);
+    if (!owned)
+        return std::nullopt;
+    return owned->Amount.LocalValue;
+}
+
 }  // namespace Brinmoor

@@ -8,6 +8,7 @@
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/contracts/model/IContractsPeers.h"
 #include "game/core/model/CPlayerDataAds.h"
+#include "game/core/model/CPlayerDataProfile.h"
 #include "game/crates/model/CPlayerDataPityGatcha.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/dispatch/model/IDispatchPeers.h"
@@ -205,7 +206,10 @@ public:
     void Listen();
     void Dispose();
 
-    bool HaveMaterial(ServerData::SMaterial material) override { return materials.HaveMaterial(material); }
+    /// Leaves no entry behind for a material never held.
+    bool HaveMaterial(ServerData::SMaterial material) override {
+        return materials.GetAmount(material.Id) >= material.Value;
+    }
     void AddMaterial(ServerData::EMaterialId material, int amount, CParticleSource source) override {
         materials.AddMaterial(material, amount, source);
     }
@@ -363,6 +367,39 @@ private:
     CPlayerDataHyperloopManager& hyperloop;
     CPlayerDataStoreManager& store;
     CPlayerDataLeagueManager& league;
+};
+
+/// What the company's icons and frames and the warehouse's upgrade read of the league, the hyperloop, the fleet, the
+/// story, the city and the warehouse.
+class CCompanyVisualsAdapter final : public ICompanyVisualUnlocks, public IWarehouseStock {
+public:
+    CCompanyVisualsAdapter(const CPlayerDataLeagueManager& league, const CPlayerDataHyperloopManager& hyperloop,
+                           const CPlayerDataVehiclesManager& vehicles, const CPlayerDataContractsManager& contracts,
+                           const CPlayerDataCityManager& city, const CPlayerDataMaterialsManager& materials)
+        : league(league),
+          hyperloop(hyperloop),
+          vehicles(vehicles),
+          contracts(contracts),
+          city(city),
+          materials(materials) {}
+
+    ServerData::ELeague HighestAchievedLeague() const override { return league.HighestAchievedLeague(); }
+    bool IsLeagueAtLeast(ServerData::ELeague league, ServerData::ELeague other) const override;
+    int CompletedHyperloops() const override { return hyperloop.CompletedHyperloops(); }
+    /// Premium vehicles need not be owned.
+    bool IsRegionCompleted(ServerData::ERegion region) const override {
+        return vehicles.GetRemainingVehiclesInRegion(region) == 0 && contracts.IsRegionStoryComplete(region);
+    }
+    int Population() const override { return city.Population(); }
+    std::optional<int> OwnedMaterial(ServerData::EMaterialId material) const override;
+
+private:
+    const CPlayerDataLeagueManager& league;
+    const CPlayerDataHyperloopManager& hyperloop;
+    const CPlayerDataVehiclesManager& vehicles;
+    const CPlayerDataContractsManager& contracts;
+    const CPlayerDataCityManager& city;
+    const CPlayerDataMaterialsManager& materials;
 };
 
 }  // namespace Brinmoor

@@ -296,6 +296,26 @@ TEST(PlayerDataManagersRounds, AClaimedLevelHandsItsHyperloopAndLeagueToTheirMan
     }
 }
 
+/// The headquarters offers the warehouse's upgrade by the city's population and the stock, and the upgrade then goes
+/// through.
+TEST(PlayerDataManagersRounds, TheWarehouseIsOfferedForUpgradeWhenItsUpgradeGoesThrough) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    const int level = managers.profile.WarehouseLevel();
+    ASSERT_TRUE(managers.profile.WarehouseCanUpgrade());
+    ASSERT_EQ(managers.materials.RequestUpgradeWarehouse(), EWarehouseUpgradeResult::EverythingOk);
+    EXPECT_EQ(managers.profile.WarehouseLevel(), level + 1);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers restarted(game);
+    EXPECT_EQ(restarted.managers.profile.WarehouseLevel(), level + 1);
+    EXPECT_EQ(restarted.managers.materials.WarehouseMaxCapacity(), managers.materials.WarehouseMaxCapacity());
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
 struct CSilentPurchasingScreens final : IPurchasingScreens {
     void ShowOverlay() override { overlay = true; }
     void HideOverlay() override { overlay = false; }
