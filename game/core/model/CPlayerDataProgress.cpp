@@ -130,7 +130,9 @@ void CPlayerDataProgressManager::RequestClaimLevel(
     const bool isNewRegionOpening =
         ServerData::CConfigStatic::Regions().GetMaxRegion(seenLevel.LocalValue) != HighestUnlockedRegion();
     CAnalytics::PlayerLevelUp(seenLevel.LocalValue);
-    // TODO(dispatch): the level-up KPI event, which asks whether the player has hired Kiara.
+    CAnalytics::PlayerLevelUpKpi(seenLevel.LocalValue, data->AllVehicleUpgradesCount.LocalValue,
+                                 levelClaim && levelClaim->OwnsDispatcher(ServerData::EDispatcher::Kiara),
+                                 data->AllCratesOpenedByKeyCount.LocalValue, data->AllBuildingUpgradesCount.LocalValue);
     hits->Hit(ServerData::CHitClaimLevelRequest{.DoCheckDataConsistencyBeforeResponseArrived = !isNewRegionOpening},
               isNewRegionOpening)
         .SuccessCallback({this,

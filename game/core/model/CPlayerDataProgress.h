@@ -7,6 +7,7 @@
 #include "game/core/model/CData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
+#include "serverdata/config/ids/Dispatchers.h"
 #include "serverdata/config/ids/Materials.h"
 #include "serverdata/config/ids/StoryContracts.h"
 #include "serverdata/protocol/dto/Profile.h"
@@ -96,6 +97,8 @@ public:
     virtual ~ILevelClaimPeers() = default;
     /// The claim is on its way: the league waits for what its answer brings.
     virtual void LevelClaimSent() = 0;
+    /// Whether the player has hired the dispatcher, for the level-up's report.
+    virtual bool OwnsDispatcher(ServerData::EDispatcher dispatcher) const = 0;
     virtual void BeforeLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) = 0;
     virtual void AfterLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) = 0;
 };

@@ -355,10 +355,14 @@ private:
 class CLevelClaimAdapter final : public ILevelClaimPeers {
 public:
     CLevelClaimAdapter(CPlayerDataContractsManager& contracts, CPlayerDataHyperloopManager& hyperloop,
-                       CPlayerDataStoreManager& store, CPlayerDataLeagueManager& league)
-        : contracts(contracts), hyperloop(hyperloop), store(store), league(league) {}
+                       CPlayerDataStoreManager& store, CPlayerDataLeagueManager& league,
+                       const CPlayerDataDispatchersManager& dispatchers)
+        : contracts(contracts), hyperloop(hyperloop), store(store), league(league), dispatchers(dispatchers) {}
 
     void LevelClaimSent() override { league.WaitForData = true; }
+    bool OwnsDispatcher(ServerData::EDispatcher dispatcher) const override {
+        return dispatchers.GetDispatcher(dispatcher) != nullptr;
+    }
     void BeforeLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) override;
     void AfterLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) override;
 
@@ -367,6 +371,7 @@ private:
     CPlayerDataHyperloopManager& hyperloop;
     CPlayerDataStoreManager& store;
     CPlayerDataLeagueManager& league;
+    const CPlayerDataDispatchersManager& dispatchers;
 };
 
 /// What the company's icons and frames and the warehouse's upgrade read of the league, the hyperloop, the fleet, the
