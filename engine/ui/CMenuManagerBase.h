@@ -78,6 +78,8 @@ public:
         const Ref<CMenuBase>* found = menusDb.Find(id);
         return found ? dynamic_cast<T*>(found->Get()) : nullptr;
     }
+    /// The lazy menus' templates, in their order.
+    const std::vector<CMenuReference>& MenuTemplates() const { return menuTemplates; }
     /// Not yet set up; null when the id is taken.
     CMenuBase* InstantiateMenu(const CMenuReference& reference);
 

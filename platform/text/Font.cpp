@@ -113,6 +113,11 @@ const AtlasGlyph& Font::Glyph(uint32_t glyph) {
     return Place(glyph, face.Draw(glyph));
 }
 
+void Font::AddFallback(std::shared_ptr<Font> fallback) {
+    if (fallback && fallback.get() != this && std::ranges::count(fallbacks, fallback) == 0)
+        fallbacks.push_back(std::move(fallback));
+}
+
 const AtlasGlyph& Font::Place(uint32_t glyph, const DrawnGlyph& drawn) {
     AtlasGlyph& placed = glyphs[glyph];
     if (drawn.pixels.size.x < 1 || drawn.pixels.size.y < 1)

@@ -38,6 +38,8 @@ public:
     const FontFace& Face() const { return face; }
     /// In the order in which they are tried.
     std::span<const std::shared_ptr<Font>> Fallbacks() const { return fallbacks; }
+    /// Tried after the others; a font that is there already, or the font itself, is not added again.
+    void AddFallback(std::shared_ptr<Font> fallback);
     /// Itself when it has no bolder face.
     Font& Bold() { return bold ? *bold : *this; }
 

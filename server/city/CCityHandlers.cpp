@@ -2,16 +2,19 @@
 // packages. Each handler applies the same shared rules at the same steps as the client, at the time that the request
 // carries, so that both reach the same numbers; the city hall is booked before every change of buildings.
 
+#include "engine/base/CMath.h"
 #include "platform/base/Json.h"
 #include "server/CHitHandlers.h"
 #include "server/city/CCitySession.h"
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/events/CServerChallenges.h"
+#include "server/events/CServerWeekend.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/city/CConfigStaticLandForSale.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/rules/CCityEconomy.h"
@@ -93,7 +96,8 @@ CHitClaimDailyBuildingResponse ClaimDailyBuilding(CRequestContext& context,
         for (CDailyBuildingDto& held : offers->DailyBuildings)
             if (held.Guid == request.DealGuid)
                 offer = &held;
-    if (!offer || offer->RemainingCount <= 0 || offer->BuildingId != request.Id)
+    // A hidden offer is revealed before it is bought.
+    if (!offer || !offer->DealRevealed || offer->RemainingCount <= 0 || offer->BuildingId != request.Id)
         return session.Refuse<CHitClaimDailyBuildingResponse>(EErrorState::InternalHitError);
     --offer->RemainingCount;
     CHitClaimDailyBuildingResponse response;
@@ -102,6 +106,34 @@ CHitClaimDailyBuildingResponse ClaimDailyBuilding(CRequestContext& context,
     if (!response.ModifiedData)
         return session.Refuse<CHitClaimDailyBuildingResponse>(EErrorState::InternalHitError);
     response.NewBuildingsCount = static_cast<int>(session.State().City->Buildings.size());
+    return response;
+}
+
+/// Uncovers a hidden offer, which pays the view reward of an offer cleared, as the store's table draws it for the
+/// offers cleared so far.
+CHitRevealDailyBuildingResponse RevealDailyBuilding(CRequestContext& context,
+                                                    const CHitRevealDailyBuildingRequest& request) {
+    CPlayerSession session(context);
+    CTransportUserInfoDto& state = session.State();
+    CDailyBuildingDto* offer = nullptr;
+    if (state.DailyBuildings)
+        for (CDailyBuildingDto& held : state.DailyBuildings->DailyBuildings)
+            if (held.Guid == request.DealGuid)
+                offer = &held;
+    if (!offer || offer->DealRevealed || !state.Progress)
+        return session.Refuse<CHitRevealDailyBuildingResponse>(EErrorState::InternalHitError);
+    CPlayerDataProgressDto& progress = *state.Progress;
+    const SCurrency reward = CConfigStatic::StoreSortiment().GetSpecialOfferViewReward(progress.AllClearedSpecialOffers,
+                                                                                       progress.LastSeenLevel);
+    if (!session.Credit(reward, ESpendCurrencySource::None))
+        return session.Refuse<CHitRevealDailyBuildingResponse>(EErrorState::InternalHitError);
+    offer->DealRevealed = true;
+    ++progress.AllClearedSpecialOffers;
+    Challenges::Count(session, EChallengeId::ClearHiddenOffer, 1);
+    CHitRevealDailyBuildingResponse response;
+    response.ModifiedBuilding = std::make_shared<CDailyBuildingDto>(*offer);
+    response.AllClearedSpecialOffers = progress.AllClearedSpecialOffers;
+    response.ModifiedDataDto = session.Finish();
     return response;
 }
 
@@ -157,27 +189,29 @@ CMoveBuildingFromStashResponse MoveBuildingFromStash(CRequestContext& context,
                                     : session.Refuse<CMoveBuildingFromStashResponse>(EErrorState::InternalHitError);
 }
 
-/// How many upgrades may run at once: three, or what a placed and joined building office allows.
-int MaxActiveBuilders(CCitySession& city) {
+/// How many upgrades may run at once at `at`: three, or what a placed and joined building office allows with the
+/// weekend's permits.
+int MaxActiveBuilders(CPlayerSession& session, CCitySession& city, int64_t at) {
     const auto& buildings = city.City().Buildings;
     const auto office = std::ranges::find(buildings | std::views::reverse, ECityBuildingId::BuildingOffice,
                                           &CPlayerDataBuildingDto::CityBuildingId);
     if (office == (buildings | std::views::reverse).end() || office->IsInStash || !office->IsConnectedToHighway)
         return CConfigStaticCityBuildings::MinNumberOfBuilders;
-    // TODO(events): the weekend event's building permits.
-    return Rules::Reward(*office, EBuildingReward::MaxBuildingsInConstruction);
+    const std::optional<int> permits =
+        Weekend::Bonus<int>(session.State(), EWeekendEventBonus::BuildingPermitExemption, at);
+    return Rules::Reward(*office, EBuildingReward::MaxBuildingsInConstruction) + permits.value_or(0);
 }
 
 /// The checks and the price of the next level's upgrade; false, having spent nothing, when one fails.
 bool PayUpgrade(CPlayerSession& session, CCitySession& city, CPlayerDataBuildingDto& building, bool isQuick,
-                int seconds) {
+                int seconds, int64_t at) {
     const CConfigStaticCityBuildingItem* kind = Rules::Kind(building);
     const CConfigStaticCityBuildingUpgradeItem* next =
         kind ? kind->GetUpgradeConfigForLevel(building.Level + 1) : nullptr;
     const auto& buildings = city.City().Buildings;
     const int upgrading = static_cast<int>(std::ranges::count_if(
         buildings, [](const CPlayerDataBuildingDto& held) { return held.UpgradeCompleteTime > 0; }));
-    if (!next || building.UpgradeCompleteTime >= 0 || upgrading >= MaxActiveBuilders(city))
+    if (!next || building.UpgradeCompleteTime >= 0 || upgrading >= MaxActiveBuilders(session, city, at))
         return false;
     // Only a placed building joined to the highway can be upgraded; a vehicle building always is.
     if (building.IsInStash || (!building.IsConnectedToHighway && Rules::Type(building) != ECityBuildingType::Vehicle))
@@ -219,9 +253,12 @@ CUpgradeBuildingResponse UpgradeBuilding(CRequestContext& context, const CUpgrad
     const CConfigStaticCityBuildingItem* kind = Rules::Kind(*building);
     const CConfigStaticCityBuildingUpgradeItem* next =
         kind ? kind->GetUpgradeConfigForLevel(building->Level + 1) : nullptr;
-    // TODO(events): the weekend event that shortens upgrades.
-    const int seconds = next ? next->BuildingTime : 0;
-    if (!PayUpgrade(session, city, *building, request.IsQuickUpgrade, seconds))
+    const std::optional<float> rush =
+        Weekend::Bonus<float>(session.State(), EWeekendEventBonus::TheUltimateBuildingRush, *now);
+    const int seconds = !next  ? 0
+                        : rush ? OrvelEngine::CMath::FloorToInt(*rush * static_cast<float>(next->BuildingTime))
+                               : next->BuildingTime;
+    if (!PayUpgrade(session, city, *building, request.IsQuickUpgrade, seconds, *now))
         return session.Refuse<CUpgradeBuildingResponse>(EErrorState::InternalHitError);
     if (request.IsQuickUpgrade)
         Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
@@ -427,6 +464,7 @@ CHitClaimPostalPackagesResponse ClaimPostalPackages(CRequestContext& context,
 void AddCityHandlers(CHitHandlers& handlers) {
     handlers.Add<CBuildBuildingRequest>(BuildBuilding);
     handlers.Add<CHitClaimDailyBuildingRequest>(ClaimDailyBuilding);
+    handlers.Add<CHitRevealDailyBuildingRequest>(RevealDailyBuilding);
     handlers.Add<CMoveBuildingRequest>(MoveBuilding);
     handlers.Add<CMoveBuildingToStashRequest>(MoveBuildingToStash);
     handlers.Add<CMoveBuildingFromStashRequest>(MoveBuildingFromStash);

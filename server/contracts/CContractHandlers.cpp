@@ -1,10 +1,12 @@
 // The contracts and the story progression: collecting a contract and what follows it, discarding, the seen marks,
 // and claiming a story-progression goal.
 
+#include "server/contracts/CLeagueContracts.h"
 #include "server/contracts/CSideContracts.h"
 #include "server/contracts/CStoryContracts.h"
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/core/CLevelClaims.h"
+#include "server/crates/CRewardQueue.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "server/services/AdAllowance.h"
@@ -114,9 +116,11 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     }
     case EContractType::Casual: story.FinishedCasualContractIn(contract.Region); break;
     case EContractType::Vip: story.Add(EStoryProgressionRequirement::CompleteVipContract, 1); break;
-    default:
-        // TODO(league): league points and the league contract that follows.
+    case EContractType::League:
+        if (!LeagueContracts::Collected(session, contract))
+            return session.Refuse<CHitCollectContractResponse>(refused);
         break;
+    case EContractType::None: break;
     }
     // Held before the story is asked what opens, so that the story of the next task counts as held.
     Held(state).insert(Held(state).end(), added.begin(), added.end());
@@ -126,6 +130,8 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     }
     for (CContractItemDto& drawn : CSideContracts(state, session.Now()).FillOpenPositions())
         added.push_back(std::move(drawn));
+    for (CContractItemDto& drawn : LeagueContracts::Fill(session))
+        added.push_back(std::move(drawn));
 
     CHitCollectContractResponse response;
     response.NewContracts = std::make_shared<CContractItemsDto>(
@@ -134,6 +140,7 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     response.CompletedStoryContractsCount = static_cast<int>(state.StoryContracts->CompletedContracts.size());
     response.CompletedContractsCount = state.Contracts->CompletedContractsCount;
     response.ModifiedContractId = contract.Id;
+    response.QueuedRewards = CRewardQueue(session).Copy();
     response.ModifiedData = session.Finish();
     return response;
 }
@@ -171,6 +178,8 @@ CHitDiscardContractResponse Discard(CRequestContext& context, const CHitDiscardC
     CStoryProgressionCount(session).Add(EStoryProgressionRequirement::DiscardContract, 1);
     Challenges::Count(session, EChallengeId::DiscardContract, 1);
     std::vector<CContractItemDto> drawn = CSideContracts(state, session.Now()).FillOpenPositions();
+    for (CContractItemDto& league : LeagueContracts::Fill(session))
+        drawn.push_back(std::move(league));
 
     CHitDiscardContractResponse response;
     response.NewContracts = std::make_shared<CModifiedContracts>(
@@ -223,6 +232,7 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
         task->Progress < CStoryProgressionRules::Target(*goal))
         return session.Refuse<CHitClaimStoryProgressionTaskResponse>(refused);
     const ERegion highest = state.Progress->HighestUnlockedRegion;
+    CRewardQueue queue(session);
     if (!goal->Rewards.empty() && CConfigStatic::Rewards().IsRewardDefined(goal->Rewards.front())) {
         const CRewardDataBase& reward = CConfigStatic::Rewards()[goal->Rewards.front()];
         if (const auto* constant = dynamic_cast<const CRewardConstant*>(&reward);
@@ -232,12 +242,18 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
             if (!session.Credit(amount, ESpendCurrencySource::None, reward.rewardId))
                 return session.Refuse<CHitClaimStoryProgressionTaskResponse>(refused);
         } else {
-            // TODO(crates): drawn vehicles and screws go to the reward queue, for the region the claim names.
+            // Drawn vehicles and screws go to the reward queue, for the region that the claim names.
+            const bool regionOpen = request.Region != ERegion::None &&
+                                    CConfigStatic::Regions().IsRegionBiggerOrEqual(highest, request.Region);
+            if (!queue.Grant(reward.rewardId, {.region = regionOpen ? request.Region : highest}))
+                return session.Refuse<CHitClaimStoryProgressionTaskResponse>(refused);
+            queue.RevealNext();
         }
     }
     record.HighestCompletedStoryProgressionTaskId = request.TaskId;
     CHitClaimStoryProgressionTaskResponse response;
     response.HighestCompletedStoryProgressionTaskId = request.TaskId;
+    response.QueuedRewards = queue.Copy();
     response.ModifiedData = session.Finish();
     return response;
 }
@@ -254,6 +270,8 @@ void OpenContracts(CPlayerSession& session, int, CHitClaimLevelResponse& respons
         added.push_back(std::move(opened));
     }
     for (CContractItemDto& drawn : CSideContracts(state, session.Now()).FillOpenPositions())
+        added.push_back(std::move(drawn));
+    for (CContractItemDto& drawn : LeagueContracts::Fill(session))
         added.push_back(std::move(drawn));
     response.NewContracts.TotalCollectionLenght = static_cast<int>(Held(state).size());
 }

@@ -4,6 +4,7 @@
 #include "serverdata/config/contracts/CConfigStaticCasualContract.h"
 #include "serverdata/config/contracts/CConfigStaticContracts.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "serverdata/config/contracts/CConfigStaticLeagueContract.h"
 #include "serverdata/config/contracts/CConfigStaticVipContract.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
@@ -63,9 +64,10 @@ bool CSideContracts::IsFinished(EStoryContract story) const {
     return std::ranges::find(finished, story) != finished.end();
 }
 
-bool CSideContracts::IsTaken(EContractPosition position) const {
-    return std::ranges::any_of(state.Contracts->Contracts,
-                               [position](const CContractItemDto& held) { return held.ContractPosition == position; });
+bool CSideContracts::IsTaken(EContractPosition position, bool byLeague) const {
+    return std::ranges::any_of(state.Contracts->Contracts, [&](const CContractItemDto& held) {
+        return held.ContractPosition == position && (held.Type == EContractType::League) == byLeague;
+    });
 }
 
 std::vector<EContractPosition> CSideContracts::OpenCasualPositions() const {
@@ -102,6 +104,21 @@ std::vector<EContractPosition> CSideContracts::OpenVipPositions() const {
     return open;
 }
 
+std::vector<EContractPosition> CSideContracts::OpenLeaguePositions() const {
+    std::vector<EContractPosition> open;
+    const ERegion highest = state.Progress->HighestUnlockedRegion;
+    const CConfigStaticLeagueContract& league = CConfigStatic::LeagueContracts();
+    for (const auto& [position, rows] : league.PositionConfigs) {
+        const CConfigStaticContractPositionItem* item =
+            CConfigStatic::ContractsPositions().GetContractPosition(position);
+        if (item && item->Region <= highest)
+            open.push_back(position);
+    }
+    const auto most = static_cast<size_t>(std::max(0, league.GetMaxContractsCount(highest, state.Progress->Level)));
+    open.resize(std::min(open.size(), most));
+    return open;
+}
+
 std::string CSideContracts::NewId() {
     std::string id;
     do
@@ -131,15 +148,10 @@ CContractItemDto CSideContracts::Base(EContractType type, EContractPosition posi
             .ContractPosition = position};
 }
 
-std::optional<CContractItemDto> CSideContracts::Casual(EContractPosition position) {
-    const std::vector<const CConfigStaticCasualContractData*> rows =
-        RowsFor(CConfigStatic::CasualContracts(), position, state.Progress->Level);
-    if (rows.empty())
-        return std::nullopt;
-    const CConfigStaticCasualContractData& row = *rows[static_cast<size_t>(random.Next(static_cast<int>(rows.size())))];
+std::optional<EMaterialId> CSideContracts::DrawMaterial(EObtainingDifficultyMaterial difficulties) {
     // A material the player can already get, of the row's difficulty or the nearest easier one.
     std::vector<const CConfigStaticMaterialItem*> materials;
-    for (EObtainingDifficultyMaterial difficulty = row.Materials; materials.empty();
+    for (EObtainingDifficultyMaterial difficulty = difficulties; materials.empty();
          difficulty = CConfigStaticMaterials::GetLowerDifficulty(difficulty)) {
         for (const CConfigStaticMaterialItem* material :
              CConfigStatic::Materials().GetMaterialsByDifficulty(difficulty))
@@ -151,14 +163,34 @@ std::optional<CContractItemDto> CSideContracts::Casual(EContractPosition positio
     }
     if (materials.empty())
         return std::nullopt;
-    CContractItemDto contract = Base(EContractType::Casual, position, row.RequiredMaterialRange);
-    contract.MaterialToTransport =
-        materials[static_cast<size_t>(random.Next(static_cast<int>(materials.size())))]->MaterialId;
-    contract.TravelTime = CConfigStaticCasualContract::CasualContractTravelTimeInSecs;
-    contract.Rewards.Xp = RewardXp();
-    contract.Rewards.Rewards = {{ECurrency::TransportToken, CConfigStaticCasualContract::TokenPerDoneContract}};
+    return materials[static_cast<size_t>(random.Next(static_cast<int>(materials.size())))]->MaterialId;
+}
+
+std::optional<CContractItemDto>
+CSideContracts::FromCasualRows(const CConfigStaticSideContractBase<CConfigStaticCasualContractData>& table,
+                               EContractType type, EContractPosition position) {
+    const std::vector<const CConfigStaticCasualContractData*> rows = RowsFor(table, position, state.Progress->Level);
+    if (rows.empty())
+        return std::nullopt;
+    const CConfigStaticCasualContractData& row = *rows[static_cast<size_t>(random.Next(static_cast<int>(rows.size())))];
+    const std::optional<EMaterialId> material = DrawMaterial(row.Materials);
+    if (!material)
+        return std::nullopt;
+    CContractItemDto contract = Base(type, position, row.RequiredMaterialRange);
+    contract.MaterialToTransport = *material;
     contract.DebugInfo = std::make_shared<CContractDebugInfoDto>(
         CContractDebugInfoDto{.CasualContractLevel = state.Progress->Level, .CasualGeneratedContractType = row.Type});
+    return contract;
+}
+
+std::optional<CContractItemDto> CSideContracts::Casual(EContractPosition position) {
+    std::optional<CContractItemDto> contract =
+        FromCasualRows(CConfigStatic::CasualContracts(), EContractType::Casual, position);
+    if (!contract)
+        return std::nullopt;
+    contract->TravelTime = CConfigStaticCasualContract::CasualContractTravelTimeInSecs;
+    contract->Rewards.Xp = RewardXp();
+    contract->Rewards.Rewards = {{ECurrency::TransportToken, CConfigStaticCasualContract::TokenPerDoneContract}};
     return contract;
 }
 
@@ -178,11 +210,38 @@ std::optional<CContractItemDto> CSideContracts::Vip(EContractPosition position) 
     return contract;
 }
 
+std::optional<CContractItemDto> CSideContracts::League(EContractPosition position, ELeague league, int completedToday) {
+    std::optional<CContractItemDto> contract =
+        FromCasualRows(CConfigStatic::LeagueContracts(), EContractType::League, position);
+    if (!contract)
+        return std::nullopt;
+    contract->TravelTime = CConfigStaticLeagueContract::ContractTravelTimeInSecs;
+    const SLeagueContractReward reward =
+        CConfigStaticLeagueContract::GetReward(state.Progress->Level, league, completedToday);
+    contract->Rewards.Xp = reward.Xp;
+    contract->Rewards.LeaguePoints = reward.LeaguePoints;
+    contract->Rewards.Rewards = reward.Currencies;
+    return contract;
+}
+
+std::vector<CContractItemDto> CSideContracts::FillLeaguePositions(ELeague league, int completedToday) {
+    std::vector<CContractItemDto> added;
+    if (league == ELeague::None)
+        return added;
+    for (const EContractPosition position : OpenLeaguePositions())
+        if (!IsTaken(position, true))
+            if (std::optional<CContractItemDto> contract = League(position, league, completedToday)) {
+                state.Contracts->Contracts.push_back(*contract);
+                added.push_back(std::move(*contract));
+            }
+    return added;
+}
+
 std::vector<CContractItemDto> CSideContracts::FillOpenPositions() {
     std::vector<CContractItemDto> added;
     const auto fill = [&](const std::vector<EContractPosition>& open, auto make) {
         for (const EContractPosition position : open) {
-            if (IsTaken(position))
+            if (IsTaken(position, false))
                 continue;
             if (std::optional<CContractItemDto> contract = (this->*make)(position)) {
                 state.Contracts->Contracts.push_back(*contract);

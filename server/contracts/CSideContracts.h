@@ -5,6 +5,7 @@
 
 #include "engine/base/CRandom.h"
 #include "server/Namespace.h"
+#include "serverdata/config/contracts/CConfigStaticContractBase.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
 #include <vector>
@@ -18,14 +19,27 @@ public:
 
     /// The new contracts, which are also added to the held ones.
     std::vector<CContractItemDto> FillOpenPositions();
+    /// The same for the league contracts of `league`, which stand beside the casual ones on some of their positions:
+    /// as many as the highest region allows, on the first of its positions. Their rewards are drawn now, with
+    /// `completedToday` league contracts of the day collected already.
+    std::vector<CContractItemDto> FillLeaguePositions(ELeague league, int completedToday);
 
 private:
     std::vector<EContractPosition> OpenCasualPositions() const;
     std::vector<EContractPosition> OpenVipPositions() const;
-    bool IsTaken(EContractPosition position) const;
+    std::vector<EContractPosition> OpenLeaguePositions() const;
+    /// Whether a league contract, or else another side contract, stands on the position.
+    bool IsTaken(EContractPosition position, bool byLeague) const;
     bool IsFinished(EStoryContract story) const;
     std::optional<CContractItemDto> Casual(EContractPosition position);
     std::optional<CContractItemDto> Vip(EContractPosition position);
+    std::optional<CContractItemDto> League(EContractPosition position, ELeague league, int completedToday);
+    /// A contract of `type` from one of the position's rows of a table of casual rows.
+    std::optional<CContractItemDto>
+    FromCasualRows(const CConfigStaticSideContractBase<CConfigStaticCasualContractData>& table, EContractType type,
+                   EContractPosition position);
+    /// A material the player can get, of one of the difficulties or the nearest easier one.
+    std::optional<EMaterialId> DrawMaterial(EObtainingDifficultyMaterial difficulties);
     /// The common part: id, kind, place, customer and the material's amount.
     CContractItemDto Base(EContractType type, EContractPosition position, const SMinMax& amount);
     int RewardXp();

@@ -2,6 +2,7 @@
 // and ending trips at once for hard currency. Each record is replayed at its own time: trips that ended by then are
 // settled first, so the server's dispatchers run by the same clock as the client's.
 
+#include "server/dispatch/CSettledTrips.h"
 #include "server/dispatch/CTripContracts.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
@@ -47,14 +48,26 @@ void Clear(CDispatcherItemDto& dispatcher) {
     dispatcher = {.Id = dispatcher.Id, .Status = EDispatcherStatus::Free, .ExpirationTime = dispatcher.ExpirationTime};
 }
 
-/// A contract trip that has ended by `at` has delivered: its load was booked when it left. A material trip waits
-/// for its load to be collected.
-void SettleTrips(CPlayerSession& session, int64_t at) {
-    for (CDispatcherItemDto& dispatcher : *session.State().Dispatchers)
+}  // namespace
+
+std::vector<EDispatcher> SettleContractTrips(CTransportUserInfoDto& state, int64_t at) {
+    std::vector<EDispatcher> freed;
+    if (!state.Dispatchers)
+        return freed;
+    for (CDispatcherItemDto& dispatcher : *state.Dispatchers)
         if (dispatcher.Status == EDispatcherStatus::GoForContract && at >= dispatcher.CompletionTime) {
             Clear(dispatcher);
-            session.ChangedDispatcher(dispatcher.Id);
+            freed.push_back(dispatcher.Id);
         }
+    return freed;
+}
+
+namespace {
+
+/// A material trip waits for its load to be collected.
+void SettleTrips(CPlayerSession& session, int64_t at) {
+    for (const EDispatcher freed : SettleContractTrips(session.State(), at))
+        session.ChangedDispatcher(freed);
 }
 
 /// The dispatcher and the vehicle of a new trip at `at`: both owned, the dispatcher free and not gone, the vehicle

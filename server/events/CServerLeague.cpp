@@ -1,8 +1,12 @@
 #include "server/events/CServerLeague.h"
 
 #include "engine/base/CRandom.h"
+#include "server/contracts/CLeagueContracts.h"
+#include "server/contracts/CSideContracts.h"
 #include "server/core/CDayRefresh.h"
 #include "server/core/CLevelClaims.h"
+#include "server/events/CCompetitorDetails.h"
+#include "server/events/CServerLeagueShop.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
@@ -111,12 +115,38 @@ CHitClaimLeagueRewardResponse Claim(CRequestContext& context, const CHitClaimLea
                         ESpendCurrencySource::None))
         return session.Refuse<CHitClaimLeagueRewardResponse>(EErrorState::InternalHitError);
     StartPeriod(state, NextLeague(ended, rank), league->LeagueEndTime, Mixed(GroupSeed(league->LeagueGuid), rank));
-    // TODO(contracts): the ended period's league contracts go and the new league's come with the claim.
+    LeagueContracts::Drop(state);
+    LeagueContracts::Fill(session);
     CHitClaimLeagueRewardResponse response;
     session.Delta().UnseenLeagueData = std::make_shared<CLeagueComplementDto>(
         Complement(*state.League, state.League->Players.value_or(std::vector<CCompetitionPlayerDto>{})));
     response.ModifiedData = session.Finish();
     response.ContractsData = state.Contracts;
+    return response;
+}
+
+/// A company of the player's group; an id from elsewhere has no detail, which the client reads as unavailable.
+CHitGetLeaguePlayerDetailResponse Detail(CRequestContext& context, const CHitGetLeaguePlayerDetailRequest& request) {
+    CPlayerSession session(context);
+    const CTransportUserInfoDto& state = session.State();
+    CHitGetLeaguePlayerDetailResponse response;
+    if (state.League && state.League->Players)
+        response.PlayerDetail = CompetitorDetail(state, *state.League->Players, request.PlayerPublicUid, session.Now());
+    return response;
+}
+
+/// The league tutorial only moves on.
+CHitSetLeagueTutorialStateResponse SetTutorial(CRequestContext& context,
+                                               const CHitSetLeagueTutorialStateRequest& request) {
+    CPlayerSession session(context);
+    CTransportUserInfoDto& state = session.State();
+    if (!state.Progress || !Platform::IsDefined(request.State))
+        return session.Refuse<CHitSetLeagueTutorialStateResponse>(EErrorState::InternalHitError);
+    ETutorialStateLeagues& stored = state.Progress->TutorialStates.TutorialStateLeagues;
+    stored = std::max(stored, request.State);
+    CHitSetLeagueTutorialStateResponse response;
+    response.State = stored;
+    session.Save();
     return response;
 }
 
@@ -147,6 +177,7 @@ bool StartIfDue(CTransportUserInfoDto& state, int64_t now) {
         return false;
     const int32_t seed = state.Profile ? state.Profile->GlobalSeed : 0;
     StartPeriod(state, CConfigStaticLeagues::LowestLeague, now, Mixed(seed, now / secondsPerDay));
+    state.LeagueShop = std::make_shared<CPlayerDataLeagueShopDto>(LeagueShop::Stock(state, now));
     return true;
 }
 
@@ -161,6 +192,7 @@ std::vector<CCompetitionPlayerDto> AdvanceRivals(CTransportUserInfoDto& state, i
     for (CCompetitionPlayerDto& player : *league->Players) {
         if (state.Profile && player.PublicUid == state.Profile->PublicUid && player.Points != league->LeaguePoints) {
             player.Points = league->LeaguePoints;
+            player.PointsChangeTime = at;
             changed.push_back(player);
         }
         if (!player.PublicUid.starts_with(prefix))
@@ -176,16 +208,29 @@ std::vector<CCompetitionPlayerDto> AdvanceRivals(CTransportUserInfoDto& state, i
     return changed;
 }
 
+void Changed(CPlayerSession& session) {
+    CTransportUserInfoDto& state = session.State();
+    if (!state.League)
+        return;
+    std::vector<CCompetitionPlayerDto> moved = AdvanceRivals(state, session.Now());
+    session.Delta().UnseenLeagueData =
+        std::make_shared<CLeagueComplementDto>(Complement(*state.League, std::move(moved)));
+}
+
 void AddLeagueHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitGetLeagueResultsRequest>(Results);
     handlers.Add<CHitClaimLeagueRewardRequest>(Claim);
+    handlers.Add<CHitGetLeaguePlayerDetailRequest>(Detail);
+    handlers.Add<CHitSetLeagueTutorialStateRequest>(SetTutorial);
 }
 REGISTER_HANDLERS(AddLeagueHandlers);
 
 namespace {
 
+/// A league that the day starts has its contracts at once, none of the day collected yet.
 void StartLeagueDay(CTransportUserInfoDto& state, int64_t now) {
-    StartIfDue(state, now);
+    if (StartIfDue(state, now) && state.Contracts && state.Progress)
+        CSideContracts(state, now).FillLeaguePositions(state.League->CurrentLeague, 0);
 }
 REGISTER_DAY_REFRESH(StartLeagueDay);
 
@@ -196,6 +241,10 @@ void StartLeagueAtLevel(CPlayerSession& session, int, CHitClaimLevelResponse& re
         return;
     response.LeagueData = state.League;
     response.NewLeagueShop = state.LeagueShop;
+    for (CContractItemDto& drawn : LeagueContracts::Fill(session))
+        response.NewContracts.Collection.push_back(std::move(drawn));
+    if (state.Contracts)
+        response.NewContracts.TotalCollectionLenght = static_cast<int>(state.Contracts->Contracts.size());
 }
 REGISTER_LEVEL_CLAIM(StartLeagueAtLevel);
 

@@ -3,8 +3,7 @@
 /// demotion, and the next group.
 #pragma once
 
-#include "server/Namespace.h"
-#include "serverdata/protocol/dto/UserInfo.h"
+#include "server/player/CPlayerSession.h"
 
 namespace LocalServer::Leagues {
 
@@ -17,5 +16,7 @@ void StartPeriod(CTransportUserInfoDto& state, ELeague league, int64_t start, in
 bool StartIfDue(CTransportUserInfoDto& state, int64_t now);
 /// Moves the rivals' points on to `now` (never past the lock); the changed rows.
 std::vector<CCompetitionPlayerDto> AdvanceRivals(CTransportUserInfoDto& state, int64_t now);
+/// Puts the league as it stands now in the delta, with the rows that moved.
+void Changed(CPlayerSession& session);
 
 }  // namespace LocalServer::Leagues

@@ -5,6 +5,8 @@
 #include "platform/base/Log.h"
 #include "server/CServer.h"
 #include "server/core/CDayRefresh.h"
+#include "server/dispatch/CSettledTrips.h"
+#include "server/events/CServerWeekend.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerPresets.h"
 #include "serverdata/protocol/CServerData.h"
@@ -70,6 +72,7 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
     }
     CPlayerStates states(context.database);
     std::shared_ptr<CTransportUserInfoDto> state = states.Find(player.id);
+    bool changed = false;
     if (!state) {
         const OrvelEngine::CThreadSafeRandom::CSeededScope draws(CPlayerStates::SeedOf(player.id, 0));
         const std::optional<std::string> preset = data.GetPreset();
@@ -85,9 +88,13 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
         CDayRefresh::Apply(context.database, player.id, *state, context.now);  // it is today's state
     } else {
         const OrvelEngine::CThreadSafeRandom::CSeededScope draws(states.NextSeed(player.id));
-        if (CDayRefresh::Apply(context.database, player.id, *state, context.now))
-            states.Save(player.id, *state);
+        changed = CDayRefresh::Apply(context.database, player.id, *state, context.now);
+        changed = !SettleContractTrips(*state, context.now).empty() || changed;
     }
+    // The client applies the weekend's bonuses to the data of its last connect: the stored event is that one.
+    changed = Weekend::ScheduleOnConnect(*state, context.now) || changed;
+    if (changed)
+        states.Save(player.id, *state);
     state->ServerTimeInMs = CServerData::UnixTimestampInMs();
     state->DayRefreshTime = CServerData::GetTimeToMidnight(data.ClientTimeZoneOffset);
     return state;

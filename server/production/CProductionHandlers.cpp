@@ -4,6 +4,7 @@
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/core/CLevelClaims.h"
 #include "server/events/CServerChallenges.h"
+#include "server/events/CServerWeekend.h"
 #include "server/player/CPlayerSession.h"
 #include "server/production/CPlayerFacts.h"
 #include "server/production/CWarehouse.h"
@@ -13,6 +14,7 @@
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/rewards/CConfigStaticAds.h"
 #include "serverdata/protocol/messages/Production.h"
+#include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CFactoryQueue.h"
 
 #include <algorithm>
@@ -24,9 +26,9 @@ namespace {
 /// The least time left that a paid speed-up still takes.
 constexpr int64_t latestSpeedUp = 2;
 
-// TODO(events): the manufacturing weekend's bonus while it runs.
-std::optional<float> ManufacturingBonus(const CTransportUserInfoDto&) {
-    return std::nullopt;
+/// The manufacturing weekend's factor on production times at `at`, while the event of the client's data grants it.
+std::optional<float> ManufacturingBonus(const CTransportUserInfoDto& state, int64_t at) {
+    return Weekend::Bonus<float>(state, EWeekendEventBonus::ManufacturingMania, at);
 }
 
 /// The player's factory, brought up to `at`. A factory that the player's level allows but that the state does not
@@ -45,7 +47,7 @@ CFactoryItemDto* Factory(CTransportUserInfoDto& state, EFactoryBuildingId id, in
                                          .StartTime = CFactoryQueue::Idle,
                                          .CompletionTime = CFactoryQueue::Idle});
     }
-    CFactoryQueue::Refresh(*found, at, ManufacturingBonus(state));
+    CFactoryQueue::Refresh(*found, at, ManufacturingBonus(state, at));
     return &*found;
 }
 
@@ -94,7 +96,7 @@ CHitFactoryMakeMaterialResponse MakeMaterial(CRequestContext& context, const CHi
         factory->MaterialsInQueue.push_back({.MaterialGuid = record.MaterialGuid,
                                              .MaterialProductionStartLevel = state.Progress->LastSeenLevel,
                                              .MaterialId = record.MaterialToMake});
-        CFactoryQueue::Refresh(*factory, record.StartTime, ManufacturingBonus(state));
+        CFactoryQueue::Refresh(*factory, record.StartTime, ManufacturingBonus(state, record.StartTime));
         touched.insert(record.Factory);
     }
     CHitFactoryMakeMaterialResponse response;
@@ -128,7 +130,7 @@ CHitFactorySpeedupResponse SpeedUp(CRequestContext& context, const CHitFactorySp
                 return session.Refuse<CHitFactorySpeedupResponse>(EErrorState::InternalHitError);
         }
         Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
-        CFactoryQueue::SpeedUp(*factory, click, ManufacturingBonus(state));
+        CFactoryQueue::SpeedUp(*factory, click, ManufacturingBonus(state, click));
         touched.insert(record.Factory);
     }
     CHitFactorySpeedupResponse response;
@@ -159,7 +161,7 @@ CHitFactoryCollectResponse Collect(CRequestContext& context, const CHitFactoryCo
             return session.Refuse<CHitFactoryCollectResponse>(EErrorState::InternalHitError);
         const SMaterial product{ticket->MaterialId, recipe->Amount};
         finished.erase(ticket);
-        CFactoryQueue::Refresh(*factory, record.ClickTime, ManufacturingBonus(state));
+        CFactoryQueue::Refresh(*factory, record.ClickTime, ManufacturingBonus(state, record.ClickTime));
         if (!session.AddMaterial(product, ESpendMaterialSource::FactoryProduct))
             return session.Refuse<CHitFactoryCollectResponse>(EErrorState::InternalHitError);
         touched.insert(record.Factory);
@@ -189,7 +191,7 @@ CHitFactoryUpgradeResponse Upgrade(CRequestContext& context, const CHitFactoryUp
             CStoryProgressionCount(session).Add(EStoryProgressionRequirement::UpgradeFactory, 1);
         }
         // A production that the finished units blocked starts again.
-        CFactoryQueue::Refresh(*factory, record.ClickTime, ManufacturingBonus(state));
+        CFactoryQueue::Refresh(*factory, record.ClickTime, ManufacturingBonus(state, record.ClickTime));
         touched.insert(record.Factory);
     }
     CHitFactoryUpgradeResponse response;
@@ -203,11 +205,14 @@ CHitWarehouseUpgradeResponse UpgradeWarehouse(CRequestContext& context, const CH
     CTransportUserInfoDto& state = session.State();
     if (request.UpgradeCounts < 1 || !state.Profile)
         return session.Refuse<CHitWarehouseUpgradeResponse>(EErrorState::InternalHitError);
+    // Counted on a copy: the count makes records that are missing, which this request does not change.
+    std::vector<CPlayerDataBuildingDto> buildings = state.City->Buildings;
+    const int population = CCityEconomy(buildings).Statistics(session.Now()).Population;
     for (int upgrade = 0; upgrade < request.UpgradeCounts; ++upgrade) {
         const CConfigStaticWarehouseLevelInfo* next =
             CConfigStatic::Profile().GetWarehouseLevelInfo(state.Profile->WarehouseLevel + 1);
-        // TODO(city): the population that the next level needs, by the city's count.
-        if (!next || !session.Spend({ECurrency::SoftCurrency, next->Price}, ESpendCurrencySource::None))
+        if (!next || population < next->PopulationNeeded ||
+            !session.Spend({ECurrency::SoftCurrency, next->Price}, ESpendCurrencySource::None))
             return session.Refuse<CHitWarehouseUpgradeResponse>(EErrorState::InternalHitError);
         for (const SMaterial& needed : next->MaterialsNeeded)
             if (!session.TakeMaterial(needed, ESpendMaterialSource::UpgradeWarehouse))

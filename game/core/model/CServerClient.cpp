@@ -20,6 +20,12 @@ int TimeoutOf(const CServerClient::SSettings& settings) {
     return CServerClient::defaultTimeoutInSecs;
 }
 
+std::unique_ptr<ServerData::CClientSocket> MakeSocket(const CServerClient::SSettings& settings) {
+    return std::make_unique<ServerData::CClientSocket>(
+        ServerData::SClientSocketSettings{.DoCrypt = settings.doCrypt, .Ip = settings.ip, .Port = settings.port}, 1,
+        settings.crypt, TimeoutOf(settings));
+}
+
 /// Exchanges whose latency is always reported.
 bool IsConnectHit(EHit hit) {
     return hit == EHit::ServiceConnectRequest;
@@ -96,12 +102,19 @@ void CServerClient::CRequestQueue::RefreshWaitingScreen(bool currentIsWaiting) {
 // The client
 
 CServerClient::CServerClient(const SSettings& settings, SServerClientBindings bindings)
-    : buildSettings(settings.doCrypt, settings.serverType != OrvelEngine::EServerType::Master, settings.serverType,
+    : settings(settings),
+      buildSettings(settings.doCrypt, settings.serverType != OrvelEngine::EServerType::Master, settings.serverType,
                     settings.localServer),
       bindings(bindings),
-      clientSocket(std::make_unique<ServerData::CClientSocket>(
-          ServerData::SClientSocketSettings{.DoCrypt = settings.doCrypt, .Ip = settings.ip, .Port = settings.port}, 1,
-          settings.crypt, TimeoutOf(settings))) {}
+      clientSocket(MakeSocket(settings)) {}
+
+void CServerClient::SetServersConfig(std::shared_ptr<const OrvelEngine::CServerConfig> config) {
+    settings.ip = config->Ip().ToString();
+    settings.port = config->Port();
+    buildSettings.SetServersConfig(std::move(config));
+    // A socket's endpoint is fixed; the old one waits for an exchange in flight, whose result is dropped.
+    clientSocket = MakeSocket(settings);
+}
 
 CServerClient::~CServerClient() {
     Reset();

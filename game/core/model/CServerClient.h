@@ -64,6 +64,8 @@ public:
     bool IsAnyHitProcessing(std::initializer_list<ServerData::EHit> types);
 
     const OrvelEngine::CBuildSettings& BuildSettings() const { return buildSettings; }
+    /// The endpoint that server discovery chose; every later exchange goes there.
+    void SetServersConfig(std::shared_ptr<const OrvelEngine::CServerConfig> config);
     int ProcessingHits();
     int QueueSize();
     Platform::UtcTime LastCommunicationTime();
@@ -131,6 +133,7 @@ private:
     void HideWaitingScreen();
 
     std::optional<CMultiHit> activeMultiHit;
+    SSettings settings;
     OrvelEngine::CBuildSettings buildSettings;
     SServerClientBindings bindings;
     CRequestQueue requestsQueue;

@@ -1,0 +1,66 @@
+// brinmoor [--data-dir DIR] [--size WxH] [--preset NAME] [--server HOST:PORT]: the game, in a resizable window.
+// Without --server it runs this machine's game server itself, on a free loopback port.
+
+#include "app/local/LocalServer.h"
+#include "app/options/CommandLine.h"
+#include "game/core/scene/CGameLaunch.h"
+#include "platform/assets/Assets.h"
+#include "platform/base/DataFolder.h"
+#include "platform/input/Screen.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/window/Window.h"
+
+#include <optional>
+
+namespace {
+
+struct SOptions {
+    std::string dataDir;
+    std::string size = "1280x720";
+    std::string preset;
+    std::string server;
+};
+
+int Play(const SOptions& options) {
+    const std::optional<Platform::Int2> pixels = Platform::Screen::ParseSize(options.size);
+    if (!pixels)
+        throw std::invalid_argument(fmt::format("'{}' is no window size; give it as 1280x720", options.size));
+    // Everything that can be refused is refused before the folder or a server is touched.
+    std::optional<LocalServer::SServerAddress> remote;
+    if (!options.server.empty())
+        remote = LocalServer::ReachServer(options.server);
+    const std::filesystem::path folder =
+        options.dataDir.empty() ? Platform::DataFolder::DefaultPath() : std::filesystem::path(options.dataDir);
+    const LocalServer::CDataFolderLock lock(folder);
+
+    // Our own server shares the data folder, and with it the cipher strings. A preset asks for its switches.
+    std::optional<LocalServer::CServerThread> local;
+    if (!remote)
+        local.emplace(folder, !options.preset.empty());
+    Platform::DataFolder dataFolder(folder);
+    Platform::Stage stage;
+    Platform::Window window("Brinmoor", *pixels);
+    Platform::Assets::Install();
+    Platform::EventSystem::Current();
+    Brinmoor::LaunchGame({.serverIp = remote ? remote->ip : "127.0.0.1",
+                          .serverPort = remote ? remote->port : local->Port(),
+                          .preset = options.preset});
+    window.Run();
+    stage.Quit();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Platform::CommandLine line("brinmoor", "The game, in a resizable window.");
+    SOptions options;
+    line.Add("--data-dir", options.dataDir, "The folder of the player's data; $XDG_DATA_HOME/brinmoor unless given");
+    line.Add("--size", options.size, "The window's size, in pixels");
+    line.Add("--preset", options.preset,
+             "A prepared player for a new device: new, level5, level12, level30, "
+             "level100 or level350");
+    line.Add("--server", options.server, "Plays against this game server instead of running our own");
+    return line.Run(argc, argv, [&] { return Play(options); });
+}

@@ -1,0 +1,102 @@
+#include "game/core/camera/CInputController.h"
+
+#include "platform/base/Math.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Time.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+namespace {
+
+int CurrentFrame() {
+    return Truncate(static_cast<double>(Time::Frame()));
+}
+
+}  // namespace
+
+bool CInputKey::IsDown() const {
+    return capturedFrameDown == CurrentFrame();
+}
+
+bool CInputKey::IsUp() const {
+    return capturedFrameUp == CurrentFrame();
+}
+
+bool CInputKey::IsPressed() const {
+    const int frame = CurrentFrame();
+    return capturedFrameDown < frame && frame < capturedFrameUp;
+}
+
+void CInputKey::UpdateKeyState(EInputKeyState state) {
+    if (state == EInputKeyState::Up) {
+        capturedFrameUp = CurrentFrame();
+        capturedFrameDown = 0;
+    } else if (state == EInputKeyState::Down) {
+        capturedFrameUp = INT_MAX;
+        capturedFrameDown = CurrentFrame();
+    }
+    OnPress.Invoke(state);
+}
+
+void CInputKey::Reset() {
+    capturedFrameUp = 0;
+    capturedFrameDown = INT_MAX;
+}
+
+DEFINE_COMPONENT(CInputController)
+
+void CInputController::OnCreate() {
+    // The platform reads its own events when its input phase begins; joining after that, this reads what they made.
+    Input::Current();
+    Stage::Current().During(Phase::Input).Add(this, &CInputController::UpdatePlayerInput);
+}
+
+void CInputController::OnDestroy() {
+    Stage::Current().During(Phase::Input).RemoveAllOf(*this);
+    for (auto& [key, inputKey] : inputKeys)
+        inputKey.OnPress.RemoveAllListeners();
+}
+
+void CInputController::AddKeyListener(EInputKey key, OrvelEngine::CEvent<EInputKeyState>::Listener action) {
+    GetInputKey(key).OnPress.AddListener(std::move(action));
+}
+
+void CInputController::RemoveKeyListener(EInputKey key, const OrvelEngine::CEvent<EInputKeyState>::Listener& action) {
+    GetInputKey(key).OnPress.RemoveListener(action);
+}
+
+void CInputController::UpdateInputKeyState(EInputKey key, EInputKeyState state) {
+    GetInputKey(key).UpdateKeyState(state);
+}
+
+void CInputController::UpdatePlayerInput() {
+    const Input& input = Input::Current();
+    // Q and E are a keyboard's letters, which the platform hands over only as typed text; W is never set.
+    static constexpr std::pair<Key, EInputKey> keys[]{{Key::LeftMouse, EInputKey::LeftMouseButton},
+                                                      {Key::RightMouse, EInputKey::RightMouseButton},
+                                                      {Key::MiddleMouse, EInputKey::MiddleMouseButton},
+                                                      {Key::Back, EInputKey::Escape}};
+    for (const auto& [raw, key] : keys) {
+        if (input.WentDown(raw))
+            UpdateInputKeyState(key, EInputKeyState::Down);
+        if (input.WentUp(raw))
+            UpdateInputKeyState(key, EInputKeyState::Up);
+    }
+}
+
+Vec2 CInputController::PointerPosition() const {
+    const Input& input = Input::Current();
+    const std::span<const Touch> touches = input.Touches();
+    return touches.size() < 2 ? input.PointerPosition() : touches[0].position;
+}
+
+Vec2 CInputController::PointerPositionNormalized() const {
+    return PointerPosition() / Vec2(Screen::Current().Size());
+}
+
+}  // namespace Brinmoor

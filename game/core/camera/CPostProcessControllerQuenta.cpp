@@ -1,0 +1,191 @@
+#include "game/core/camera/CPostProcessControllerQuenta.h"
+
+#include "engine/render/CGraphics.h"
+#include "engine/render/CPlanarReflections.h"
+#include "engine/render/CPostProcessBlur.h"
+#include "engine/render/CRenderTexture.h"
+#include "game/core/camera/ICameraPeers.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+using OrvelEngine::CPostProcessBlur;
+using OrvelEngine::CRenderTexture;
+
+namespace {
+
+const ShaderName alphaId = "_Alpha";
+constexpr std::string_view composeShader = "post_compose_alpha";
+
+}  // namespace
+
+// The frozen view.
+
+CPostProcessFreezedRenderer::CPostProcessFreezedRenderer() = default;
+
+CPostProcessFreezedRenderer::~CPostProcessFreezedRenderer() {
+    CRenderTexture::ReleaseTemporary(freezedRenderSource);
+}
+
+void CPostProcessFreezedRenderer::Init(OrvelEngine::CPostProcessController& controller) {
+    postProcessController = &controller;
+    composeBlurredTextureMaterial = std::make_shared<Material>(Shader::Require(composeShader));
+}
+
+void CPostProcessFreezedRenderer::Cleanup() {
+    CRenderTexture::ReleaseTemporary(freezedRenderSource);
+    composeBlurredTextureMaterial = nullptr;
+    if (defaultBlur) {
+        defaultBlur->DoCleanup();
+        defaultBlur->DoDestroy();
+    }
+}
+
+bool CPostProcessFreezedRenderer::IsRendererFreezed() const {
+    return freezedRendererBlendIn.IsRunning() || freezedRendererBlendOut.IsRunning() || freezedRenderSource;
+}
+
+CPostProcessBlur& CPostProcessFreezedRenderer::Blur() {
+    if (CPostProcessBlur* const blur = postProcessController->GetPostProcessModule<CPostProcessBlur>())
+        return *blur;
+    if (!defaultBlur) {
+        defaultBlur = std::make_shared<CPostProcessBlur>();
+        defaultBlur->Init(nullptr);
+    }
+    return *defaultBlur;
+}
+
+void CPostProcessFreezedRenderer::SetFreezeRenderer(bool state, bool doBlend) {
+    if (state)
+        Freeze(doBlend);
+    else
+        Unfreeze(doBlend);
+}
+
+void CPostProcessFreezedRenderer::Freeze(bool doBlend) {
+    Camera& camera = *postProcessController->GetCamera();
+    if (!freezedRenderSource) {
+        if (postProcessController->PostProcessStack()) {
+            freezedRenderSource = postProcessController->RenderInput()->GetRenderInput();
+        } else {
+            const Int2 size = Screen::Current().Size();
+            freezedRenderSource = CRenderTexture::GetTemporary(size.x, size.y, 24);
+        }
+        postProcessController->CustomRender(allLayers, freezedRenderSource);
+        std::shared_ptr<RenderTexture> unused;
+        Blur().Apply(freezedRenderSource, unused);
+        savedRenderMaskBeforeRendererFreezed = camera.cullingMask;
+    }
+    if (freezedRendererBlendIn.IsRunning() && doBlend)
+        return;
+    freezedRendererBlendOut.Stop();
+    if (freezedRendererAlpha >= 1)
+        return;
+    if (!doBlend) {
+        freezedRendererBlendIn.Stop();
+        freezedRendererAlpha = 1;
+        OnBlendedIn();
+        return;
+    }
+    freezedRendererBlendIn = postProcessController->Start(Blend(1));
+}
+
+void CPostProcessFreezedRenderer::Unfreeze(bool doBlend) {
+    if (freezedRenderSource)
+        postProcessController->GetCamera()->cullingMask = savedRenderMaskBeforeRendererFreezed;
+    if (freezedRendererBlendOut.IsRunning() && doBlend)
+        return;
+    freezedRendererBlendIn.Stop();
+    if (freezedRendererAlpha <= 0)
+        return;
+    if (!doBlend) {
+        freezedRendererBlendOut.Stop();
+        freezedRendererAlpha = 0;
+        OnBlendedOut();
+        return;
+    }
+    freezedRendererBlendOut = postProcessController->Start(Blend(0));
+}
+
+void CPostProcessFreezedRenderer::OnBlendedIn() {
+    postProcessController->GetCamera()->cullingMask = 0;  // nothing of the world is drawn any more
+    freezedRendererBlendIn = {};
+}
+
+void CPostProcessFreezedRenderer::OnBlendedOut() {
+    CRenderTexture::ReleaseTemporary(freezedRenderSource);
+    freezedRendererBlendOut = {};
+}
+
+Routine CPostProcessFreezedRenderer::Blend(float target) {
+    // A blend always runs its whole range, so one that interrupts the other starts again from its far end.
+    float t = 0;
+    while (t < BlendDuration) {
+        t += Time::Delta();
+        freezedRendererAlpha = std::clamp(std::lerp(1 - target, target, t / BlendDuration), 0.f, 1.f);
+        co_await NextFrame();
+    }
+    freezedRendererAlpha = target;
+    if (target >= 1)
+        OnBlendedIn();
+    else
+        OnBlendedOut();
+}
+
+void CPostProcessFreezedRenderer::DrawFreezed() {
+    const CPostProcessBlur& blur = Blur();
+    if (!blur.BlurredTexture() || !composeBlurredTextureMaterial)
+        return;
+    composeBlurredTextureMaterial->SetFloat(alphaId, freezedRendererAlpha);
+    OrvelEngine::CGraphics::Blit(*blur.BlurredTexture(), nullptr, *composeBlurredTextureMaterial, 0, false);
+}
+
+// The controller.
+
+DEFINE_COMPONENT(CPostProcessControllerQuenta)
+
+void CPostProcessControllerQuenta::Init() {
+    CPostProcessController::Init();
+    freezedRenderer.Init(*this);
+    planarReflections = Owner().Get<OrvelEngine::CPlanarReflections>();
+    if (planarReflections)
+        planarReflections->Init();
+    if (gameModeManager)
+        gameModeManager->GameModeChanged().AddListener(this, &CPostProcessControllerQuenta::OnGameModeChanged);
+}
+
+void CPostProcessControllerQuenta::OnGameModeChanged(EGameMode mode) {
+    if (planarReflections)
+        planarReflections->SetActivePlanarReflection(mode == EGameMode::CrateOpening);
+}
+
+void CPostProcessControllerQuenta::OnBeforeRender() {
+    if (customRenderEnabled || freezedRenderer.IsRendererFreezed())
+        return;  // the camera draws straight to the screen
+    if (planarReflections)
+        planarReflections->ExecuteBeforeCameraRender(*camera);
+    CPostProcessController::OnBeforeRender();
+}
+
+void CPostProcessControllerQuenta::OnAfterRender() {
+    if (customRenderEnabled || !freezedRenderer.IsRendererFreezed()) {
+        CPostProcessController::OnAfterRender();
+        return;
+    }
+    freezedRenderer.DrawFreezed();
+}
+
+void CPostProcessControllerQuenta::OnDestroy() {
+    CPostProcessController::OnDestroy();
+    freezedRenderer.Cleanup();
+    if (gameModeManager)
+        gameModeManager->GameModeChanged().RemoveListenersOf(*this);
+}
+
+}  // namespace Brinmoor

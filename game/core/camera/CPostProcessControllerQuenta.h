@@ -1,0 +1,82 @@
+/// The game camera's post-processing: the engine's controller, plus the frozen view that stands in for the world
+/// while a full-screen menu covers it, the planar reflections of the crate opening, and the game modes that switch
+/// them.
+#pragma once
+
+#include "engine/render/CPostProcessController.h"
+#include "game/core/base/EGameMode.h"
+#include "platform/scene/Routine.h"
+
+namespace OrvelEngine {
+class CPlanarReflections;
+class CPostProcessBlur;
+}  // namespace OrvelEngine
+
+namespace Platform {
+class Material;
+}
+
+namespace Brinmoor {
+
+class IGameModeState;
+
+/// Stops drawing the world and shows a blurred still of its last frame instead, blended in and out over 0.2 s.
+class CPostProcessFreezedRenderer {
+public:
+    static constexpr float BlendDuration = 0.2f;
+
+    CPostProcessFreezedRenderer();
+    ~CPostProcessFreezedRenderer();
+
+    void Init(OrvelEngine::CPostProcessController& controller);
+    void Cleanup();
+    void SetFreezeRenderer(bool state, bool doBlend);
+    /// Lays the blurred still over the screen at its opacity.
+    void DrawFreezed();
+
+    /// While a blend runs, or a still is held.
+    bool IsRendererFreezed() const;
+    float Alpha() const { return freezedRendererAlpha; }
+
+private:
+    void Freeze(bool doBlend);
+    void Unfreeze(bool doBlend);
+    void OnBlendedIn();
+    void OnBlendedOut();
+    Platform::Routine Blend(float target);
+    /// The stack's first blur, or the renderer's own one with default settings for a stack that has none.
+    OrvelEngine::CPostProcessBlur& Blur();
+
+    OrvelEngine::CPostProcessController* postProcessController = nullptr;
+    std::shared_ptr<Platform::Material> composeBlurredTextureMaterial;
+    std::shared_ptr<OrvelEngine::CPostProcessBlur> defaultBlur;
+    std::shared_ptr<Platform::RenderTexture> freezedRenderSource;
+    Platform::LayerMask savedRenderMaskBeforeRendererFreezed = Platform::allLayers;
+    Platform::RoutineHandle freezedRendererBlendIn;
+    Platform::RoutineHandle freezedRendererBlendOut;
+    float freezedRendererAlpha = 0;
+};
+
+class CPostProcessControllerQuenta : public OrvelEngine::CPostProcessController {
+public:
+    void Construct(IGameModeState* gameModeState) { gameModeManager = gameModeState; }
+    void Init() override;
+
+    void SetFreezeRenderer(bool state, bool doBlend) { freezedRenderer.SetFreezeRenderer(state, doBlend); }
+    const CPostProcessFreezedRenderer& FreezedRenderer() const { return freezedRenderer; }
+    OrvelEngine::CPlanarReflections* PlanarReflections() const { return planarReflections.Get(); }
+
+private:
+    void OnBeforeRender() override;
+    void OnAfterRender() override;
+    void OnDestroy() override;
+    void OnGameModeChanged(EGameMode mode);
+
+    COMPONENT(CPostProcessControllerQuenta, CPostProcessController)
+
+    CPostProcessFreezedRenderer freezedRenderer;
+    IGameModeState* gameModeManager = nullptr;
+    Platform::Ref<OrvelEngine::CPlanarReflections> planarReflections;
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,313 @@
+#include "game/core/scene/CBaseGame.h"
+
+#include "engine/render/CScreen.h"
+#include "engine/ui/CMenuManagerBase.h"
+#include "engine/ui/CTranslation.h"
+#include "game/core/model/CAuthToken.h"
+#include "game/core/model/CMiscLocalSave.h"
+#include "game/core/model/CNotificationsBQ.h"
+#include "game/core/model/CPersistentSpriteCache.h"
+#include "game/core/model/CRemoteConfigQuenta.h"
+#include "game/core/model/CServerHits.h"
+#include "game/core/model/CSettingsData.h"
+#include "game/core/resources/CResources.h"
+#include "game/core/root/CPlayerData.h"
+#include "game/core/root/CPlayerDataProperties.h"
+#include "game/core/scene/CBaseGameErrorManager.h"
+#include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/CConnectionScreen.h"
+#include "game/core/scene/CGameInfo.h"
+#include "game/core/scene/CGameSettingsTarget.h"
+#include "game/core/scene/CInAppUpdate.h"
+#include "game/core/scene/CSceneManager.h"
+#include "game/core/scene/CUiLoadingScreen.h"
+#include "game/core/scene/CWaitingScreen.h"
+#include "game/core/scene/IDialogMenu.h"
+#include "game/services/model/AnalyticsFunnels.h"
+#include "game/services/model/CAdsManagerBase.h"
+#include "game/services/model/CAnalytics.h"
+#include "game/services/model/CFirebase.h"
+#include "game/services/model/CNotifications.h"
+#include "game/services/model/CServiceBase.h"
+#include "game/shop/model/CPurchasingBq.h"
+#include "platform/base/DataFolder.h"
+#include "platform/motion/Tweens.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/services/Services.h"
+
+#include <filesystem>
+
+namespace Brinmoor {
+
+using namespace Platform;
+using Flow = EFirstTechnicalFlow;
+
+namespace {
+
+/// The reminders' accent colour.
+constexpr Color notificationColor{0.97f, 0.3f, 0.19f, 1};
+constexpr int tweenCapacity = 500;
+constexpr int sequenceCapacity = 312;
+// TODO(menus): EBasicMenuId::BasicDialog once the menu ids are in
+constexpr int basicDialogMenuId = 1;
+
+std::string Translate(std::string_view key) {
+    return OrvelEngine::CTranslation::Instance()->GetText(key).value_or(std::string(key));
+}
+
+}  // namespace
+
+CBaseGame::CBaseGame()
+    : facebook(std::make_unique<CFacebook>()),
+      errorManager(std::make_unique<CBaseGameErrorManager>(*this)),
+      remoteConfig(std::make_unique<CRemoteConfigQuenta>()),
+      firebase(std::make_unique<CFirebaseQuenta>(*remoteConfig)) {}
+
+CBaseGame::~CBaseGame() = default;
+
+CBundleManager& CBaseGame::BundleManager() const {
+    return CBundleManagerWrapper::Instance()->BundleManager();
+}
+
+OrvelEngine::IRealtimeDatabase& CBaseGame::RealtimeDatabase() const {
+    return *realtimeDatabase;
+}
+
+void CBaseGame::Init() {
+    OrvelEngine::CDebug::Init(std::make_shared<OrvelEngine::CBqVaunaLogger>());
+    CAnalytics::FirstTechnicalFlow(Flow::BgInitStart);
+    OrvelEngine::CScreen::Init();
+
+    resources = Owner().Get<CResources>();
+    sceneManager = Owner().Get<CSceneManager>();
+    // TODO(audio): look up the game's audio controller on this node
+    CAnalytics::FirstTechnicalFlow(Flow::ComponentsCached);
+
+    resources->Init();
+    CAnalytics::FirstTechnicalFlow(Flow::ResourcesInited);
+
+    settingsTarget = std::make_unique<CGameSettingsTarget>();
+    settings = std::make_unique<CSettingsData>(*settingsTarget, this);
+    miscLocalSave = std::make_unique<CMiscLocalSave>();
+    CAnalytics::FirstTechnicalFlow(Flow::GoInitSettings);
+    settings->Init();
+    miscLocalSave->Init(loadingScreen->OnLoadingStart);
+    CAnalytics::FirstTechnicalFlow(Flow::SettingsInited);
+
+    // TODO(audio): AudioController().Init() once the game's audio controller is in
+    CAnalytics::FirstTechnicalFlow(Flow::AudioInited);
+
+    // TODO(tooltips): the HUD tooltip's Init
+    waitingScreen->Init();
+    connectionScreen->Init();
+    loadingScreen->Initialize();
+    inAppUpdate->Init();
+    CAnalytics::FirstTechnicalFlow(Flow::UiElementsInited);
+
+    menuManagerBasic->Init();
+    CAnalytics::FirstTechnicalFlow(Flow::MenuManagerInited);
+
+    serverHits = std::make_unique<CServerHits>(SServerClientBindings{
+        .waitingScreen = waitingScreen.Get(), .dialogs = errorManager.get(), .serverStatus = this, .validator = this});
+    realtimeDatabase = std::make_unique<CFirebaseRealtimeDatabase>();
+    adsManager = std::make_unique<CAdsManagerBase>();
+    adsManager->Initialize();
+    gameInfo->Init();
+    sceneManager->Init();
+    RefreshUserId();
+
+    notificationProviders = std::make_unique<CNotifications>(std::vector<std::shared_ptr<CNotificationProvider>>{
+        std::make_shared<CNotificationProviderVauna>(notificationColor)});
+    notifications = std::make_unique<CNotificationsBQ>(*notificationProviders, settings->Notifications,
+                                                       serverHits->ServerTime(), &Translate);
+    notifications->Listen(*serverHits);
+    Tweens::Reserve(tweenCapacity + sequenceCapacity);
+    notifications->SetSaviorNotification();
+
+    persistentSpriteCache = std::make_unique<CPersistentSpriteCache>();
+    spriteDownloader = std::make_unique<CSpriteDownloader>();
+    spriteDownloader->Init(*persistentSpriteCache);
+    purchasing = std::make_unique<CPurchasingBq>();
+    CAnalytics::FirstTechnicalFlow(Flow::BgDone);
+}
+
+void CBaseGame::OnUpdate() {
+    if (serverHits)
+        serverHits->Update();
+    if (spriteDownloader)
+        spriteDownloader->Update();
+    if (adsManager)
+        adsManager->Update();
+}
+
+void CBaseGame::InitPlayer(std::shared_ptr<ServerData::CTransportUserInfoDto> userInfo) {
+    playerData = std::make_unique<CPlayerData>(userInfo);
+    if (userInfo->DynamicOffers)
+        HandleImagesForDynamicOffers(&userInfo->DynamicOffers->OffersSets, true);
+}
+
+void CBaseGame::InitAfterPlayerData(const std::string& playerId) {
+    CUserId::SetLastKnownUserId(playerId);
+    RefreshUserId();
+}
+
+void CBaseGame::RefreshUserId() {
+    gameInfo->Init();
+    const std::string userId = CUserId::LastKnownUserId();
+    if (const auto& reporter = Services::Current().crashReporter) {
+        reporter->SetUserId(userId);
+        reporter->SetCustomKey("PlayerUid", userId);
+    }
+}
+
+void CBaseGame::RefreshServiceName() {
+    gameInfo->Repaint();
+}
+
+void CBaseGame::HandleImagesForDynamicOffers(const std::vector<ServerData::CPlayerDataDynamicOffersSetDto>* sets,
+                                             bool clearEverythingElse) {
+    if (!sets)
+        return;
+    std::vector<std::string> kept;
+    for (const ServerData::CPlayerDataDynamicOffersSetDto& set : *sets)
+        for (const ServerData::CPlayerDataDynamicOfferDto& offer : set.Offers) {
+            if (offer.CustomImageUrl.empty())
+                continue;
+            // Only a plain file name inside the cache folder is kept, whatever the server's text says.
+            if (const std::optional<std::string> name = CPersistentSpriteCache::NameOf(offer.CustomImageUrl))
+                kept.push_back(*name);
+            spriteDownloader->LoadTexture(offer.CustomImageUrl, offer.AnalyticsId);
+        }
+    if (clearEverythingElse)
+        persistentSpriteCache->ClearAllExpectFiles(kept);
+}
+
+void CBaseGame::StartInAppUpdate(bool flexible, Callback<bool> onComplete) {
+    if (Services::Current().device.platform != DevicePlatform::Android) {
+        if (onComplete)
+            onComplete(false);
+        return;
+    }
+    if (flexible)
+        inAppUpdate->StartFlexibleUpdate(std::move(onComplete), Unowned([] { CAnalytics::FlexibleInAppUpdateStart(); }),
+                                         Unowned([] { CAnalytics::FlexibleInAppUpdateComplete(); }));
+    else
+        inAppUpdate->ForceDownloadNewVersion(std::move(onComplete),
+                                             Unowned([] { CAnalytics::ImmediateInAppUpdateStart(); }),
+                                             Unowned([] { CAnalytics::ImmediateInAppUpdateComplete(); }));
+}
+
+bool CBaseGame::CheckDiskSpace(int requiredSizeInMb, Action onRetry) {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(DataFolder::Current().Path(), error);
+    const auto free = error ? int64_t{0} : static_cast<int64_t>(space.available / (1024 * 1024));
+    if (free - requiredSizeInMb >= 0)
+        return true;
+    errorManager->ShowLowDiskSpaceDialog(static_cast<int>(std::abs(free - requiredSizeInMb)), std::move(onRetry));
+    return false;
+}
+
+void CBaseGame::OpenDialog(Callback<IDialogMenu&> onOpenStart) {
+    menuManagerBasic->OpenMenu<OrvelEngine::CMenuBase>(
+        basicDialogMenuId, Unowned([onOpenStart = std::move(onOpenStart)](OrvelEngine::CMenuBase* menu) {
+            if (auto* const dialog = dynamic_cast<IDialogMenu*>(menu))
+                onOpenStart(*dialog);
+            else
+                OrvelEngine::CDebug::LogError("The basic dialog is no dialog menu");
+        }));
+}
+
+void CBaseGame::OpenNewUpdateMenu(int64_t serverStartTime, int64_t serverCurrentTime) {
+    // TODO(update): the new-version menu with the two server times
+    (void)serverStartTime;
+    (void)serverCurrentTime;
+}
+
+void CBaseGame::FacebookInitialize() {
+    facebook->Init();
+}
+
+void CBaseGame::TryInitAppsflyer(const std::string& customerId) {
+    if (const auto& attribution = Services::Current().attribution)
+        attribution->Start(customerId);
+}
+
+void CBaseGame::TryPermitNotifications() {
+    if (!notificationProviders->NotificationsPermitted())
+        Start(AskNotificationPermission());
+}
+
+Routine CBaseGame::AskNotificationPermission() {
+    notificationProviders->RequestPermission();
+    co_await NextFrame();
+    notifications->SetSaviorNotification();
+}
+
+void CBaseGame::InitNotifications() {
+    notifications->SetSaviorNotification();
+}
+
+void CBaseGame::GetServerStatus(Callback<OrvelEngine::COrvelServer::EServerStatusResponse> onResponse) {
+    OrvelEngine::COrvelServer::GetServerStatus(std::move(onResponse), *this, *realtimeDatabase);
+}
+
+void CBaseGame::ValidatePlayer() {
+    if (playerData)
+        CPlayerDataProperties::ValidateObject(*playerData, false, true);
+}
+
+void CBaseGame::ResetObject() {
+    sceneManager->ResetObject();
+    purchasing->ResetObject();
+    loadingScreen->ResetObject();
+    if (CServerClient* client = serverHits->ServerClient())
+        client->Reset();
+    // TODO(tooltips): kill the HUD tooltip
+    // TODO(audio): stop every sound
+    playerData.reset();
+    waitingScreen->HideInstant();
+    StopAllRoutines();
+    Tweens::KillAll();
+}
+
+void CBaseGame::ExitApp() {
+    if (CBaseGame* game = Instance())
+        game->ResetObject();
+    // TODO(exit): the orderly shutdown
+}
+
+void CBaseGame::OnApplicationFocus(bool focused) {
+    if (notificationProviders)
+        notificationProviders->OnFocusChanged(focused);
+    if (const auto& reporter = Services::Current().crashReporter)
+        reporter->Breadcrumb(fmt::format("OnApplicationFocus {}", focused ? "True" : "False"));
+}
+
+void CBaseGame::OnApplicationPause(bool paused) {
+    if (serverHits)
+        serverHits->OnApplicationPause(paused);
+    if (const auto& reporter = Services::Current().crashReporter)
+        reporter->Breadcrumb(fmt::format("OnApplicationPause {}", paused ? "True" : "False"));
+}
+
+void CBaseGame::OnApplicationQuit() {
+    CSingleton::OnApplicationQuit();
+    if (const auto& reporter = Services::Current().crashReporter)
+        reporter->Breadcrumb("OnApplicationQuit");
+    CAnalytics::LogApplicationQuit();
+    if (serverHits)
+        serverHits->OnApplicationQuit();
+}
+
+void CBaseGame::OnDestroy() {
+    CSingleton::OnDestroy();
+    if (miscLocalSave)
+        miscLocalSave->Dispose();
+    if (settings)
+        settings->Dispose();
+}
+
+DEFINE_COMPONENT(CBaseGame)
+
+}  // namespace Brinmoor

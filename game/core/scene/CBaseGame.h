@@ -1,0 +1,181 @@
+/// The root service object of the whole process: made once, at the first start-up, from the core bundle's template,
+/// it survives scene loads and soft restarts and holds every service that outlives a scene: the server facade, the
+/// error dialogs, the scene manager, resources, audio, settings and local saves, notifications, purchasing, adverts,
+/// the shared screens and the current player data. Everything is reached from here, so this header only names what
+/// it holds.
+///
+///     CBaseGame& game = *CBaseGame::Instance();
+///     game.SceneManager().LoadConnectionScreen();
+#pragma once
+
+#include "engine/core/CSingleton.h"
+#include "game/core/model/CSettingsData.h"
+#include "game/core/model/IServerClientScreens.h"
+#include "platform/base/Callback.h"
+#include "serverdata/config/ids/Bundles.h"
+
+namespace Platform {
+class Sprite;
+}
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OrvelEngine {
+class CMenuManagerBase;
+class IRealtimeDatabase;
+}  // namespace OrvelEngine
+
+namespace ServerData {
+struct CTransportUserInfoDto;
+struct CPlayerDataDynamicOffersSetDto;
+}  // namespace ServerData
+
+namespace Brinmoor {
+
+class CAdsManagerBase;
+class CAudioController;
+class CBaseGameErrorManager;
+class CBundleManager;
+class CConnectionScreen;
+class CFacebook;
+class CFirebaseQuenta;
+class CGameInfo;
+class CInAppUpdate;
+class CMiscLocalSave;
+class CNotifications;
+class CFirebaseRealtimeDatabase;
+class ISettingsTarget;
+class CNotificationsBQ;
+class CPersistentSpriteCache;
+class CPlayerData;
+class CPurchasingBq;
+class CRemoteConfigQuenta;
+class CResources;
+class CSceneManager;
+class CServerHits;
+class CSettingsData;
+class CSpriteDownloader;
+class CUiLoadingScreen;
+class CWaitingScreen;
+class IDialogMenu;
+
+class CBaseGame final : public OrvelEngine::CSingleton<CBaseGame>,
+                        public IDiskSpace,
+                        public IServerStatusSource,
+                        public IPlayerValidator {
+public:
+    /// The template lies in the core bundle and keeps its node across loads.
+    static constexpr OrvelEngine::CSingletonAttribute singletonAttribute{
+        "BaseGame", true, int(ServerData::EBundleId::CoreSingleton), "BaseGame"};
+
+    CBaseGame();
+    ~CBaseGame() override;
+
+    // The services. Each lives as long as this object, except where it says otherwise.
+    CServerHits& ServerHits() const { return *serverHits; }
+    CBaseGameErrorManager& ErrorManager() const { return *errorManager; }
+    CSceneManager& SceneManager() const { return *sceneManager; }
+    CResources& Resources() const { return *resources; }
+    CAudioController& AudioController() const { return *audioController; }
+    CBundleManager& BundleManager() const;
+    CSettingsData& Settings() const { return *settings; }
+    /// Where the settings take effect.
+    ISettingsTarget& SettingsTarget() const { return *settingsTarget; }
+    CMiscLocalSave& MiscLocalSave() const { return *miscLocalSave; }
+    CNotificationsBQ& Notifications() const { return *notifications; }
+    CPersistentSpriteCache& PersistentSpriteCache() const { return *persistentSpriteCache; }
+    CFirebaseQuenta& Firebase() const { return *firebase; }
+    CFacebook& Facebook() const { return *facebook; }
+    CPurchasingBq& Purchasing() const { return *purchasing; }
+    CAdsManagerBase& AdsManager() const { return *adsManager; }
+    CInAppUpdate& InAppUpdate() const { return *inAppUpdate; }
+    /// Where server discovery reads the server's address.
+    OrvelEngine::IRealtimeDatabase& RealtimeDatabase() const;
+    CWaitingScreen& WaitingScreen() const { return *waitingScreen; }
+    CUiLoadingScreen& LoadingScreen() const { return *loadingScreen; }
+    CConnectionScreen& ConnectionScreen() const { return *connectionScreen; }
+    CGameInfo& GameInfo() const { return *gameInfo; }
+    OrvelEngine::CMenuManagerBase& BasicMenuManager() const { return *menuManagerBasic; }
+    const std::shared_ptr<Platform::Sprite>& PlaceholderImage() const { return placeholderImage; }
+
+    /// Builds the player data from the connect answer's snapshot.
+    void InitPlayer(std::shared_ptr<ServerData::CTransportUserInfoDto> userInfo);
+    /// Null until the connect answer, and again after a soft restart.
+    CPlayerData* GetPlayerDataInternal() const { return playerData.get(); }
+    void InitAfterPlayerData(const std::string& playerId);
+    void RefreshUserId();
+    void RefreshServiceName();
+    void HandleImagesForDynamicOffers(const std::vector<ServerData::CPlayerDataDynamicOffersSetDto>* sets,
+                                      bool clearEverythingElse);
+
+    /// Reports false to `onComplete` at once where the store has no in-app update.
+    void StartInAppUpdate(bool flexible, Platform::Callback<bool> onComplete);
+    /// False, with the low-disk-space dialog open and `onRetry` as its button, when the space is short.
+    bool CheckDiskSpace(int requiredSizeInMb, Platform::Action onRetry) override;
+    /// The menu that asks for the new version, for a version that the server no longer takes.
+    void OpenNewUpdateMenu(int64_t serverStartTime, int64_t serverCurrentTime);
+    /// Opens the basic dialog; `onOpenStart` fills it in as it starts to open.
+    void OpenDialog(Platform::Callback<IDialogMenu&> onOpenStart);
+    void FacebookInitialize();
+    void TryInitAppsflyer(const std::string& customerId);
+    void TryPermitNotifications();
+    void InitNotifications();
+
+    bool ShowInactivityDialog() const { return showInactivityDialog; }
+    void SetShowInactivityDialog(bool state) { showInactivityDialog = state; }
+
+    /// The soft restart's clean-up: what belongs to one run goes, the services stay.
+    void ResetObject();
+    /// Cleans up and ends the application.
+    static void ExitApp();
+
+protected:
+    void Init() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    void GetServerStatus(Platform::Callback<OrvelEngine::COrvelServer::EServerStatusResponse> onResponse) override;
+    void ValidatePlayer() override;
+    void OnUpdate() override;
+    Platform::Routine AskNotificationPermission();
+
+    Platform::Ref<CInAppUpdate> inAppUpdate;
+    Platform::Ref<CGameInfo> gameInfo;
+    Platform::Ref<CWaitingScreen> waitingScreen;
+    Platform::Ref<CUiLoadingScreen> loadingScreen;
+    Platform::Ref<CConnectionScreen> connectionScreen;
+    Platform::Ref<OrvelEngine::CMenuManagerBase> menuManagerBasic;
+    std::shared_ptr<Platform::Sprite> placeholderImage;
+    COMPONENT(CBaseGame, OrvelEngine::CSingleton<CBaseGame>, inAppUpdate, gameInfo, waitingScreen, loadingScreen,
+              connectionScreen, menuManagerBasic, placeholderImage)
+
+    // Further components of the same node, looked up in `Init`.
+    Platform::Ref<CResources> resources;
+    Platform::Ref<CSceneManager> sceneManager;
+    Platform::Ref<CAudioController> audioController;
+
+    std::unique_ptr<CFacebook> facebook;
+    std::unique_ptr<CBaseGameErrorManager> errorManager;
+    std::unique_ptr<CRemoteConfigQuenta> remoteConfig;
+    std::unique_ptr<CFirebaseQuenta> firebase;
+    std::unique_ptr<CServerHits> serverHits;
+    std::unique_ptr<ISettingsTarget> settingsTarget;
+    std::unique_ptr<CSettingsData> settings;
+    std::unique_ptr<CMiscLocalSave> miscLocalSave;
+    std::unique_ptr<CNotifications> notificationProviders;
+    std::unique_ptr<CNotificationsBQ> notifications;
+    std::unique_ptr<CFirebaseRealtimeDatabase> realtimeDatabase;
+    std::unique_ptr<CPersistentSpriteCache> persistentSpriteCache;
+    std::unique_ptr<CSpriteDownloader> spriteDownloader;
+    std::unique_ptr<CPurchasingBq> purchasing;
+    std::unique_ptr<CAdsManagerBase> adsManager;
+    std::unique_ptr<CPlayerData> playerData;
+    bool showInactivityDialog = false;
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,509 @@
+#include "game/core/scene/CSceneManager.h"
+
+#include "engine/core/bundles/CBundleManagerBase.h"
+#include "game/city/model/CPlayerDataCity.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/core/resources/CResources.h"
+#include "game/core/root/CPlayerData.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/CGameLaunch.h"
+#include "game/core/scene/CLoadingProgressData.h"
+#include "game/core/scene/CUiLoadingScreen.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
+#include "game/services/model/CAnalytics.h"
+#include "game/vehicles/model/CPlayerDataVehicles.h"
+#include "platform/assets/Assets.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Time.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/world/CConfigStaticContinent.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+
+#include <cmath>
+
+namespace Brinmoor {
+
+using namespace Platform;
+using ServerData::CConfigStatic;
+using ServerData::EContinent;
+using ServerData::ERegion;
+
+namespace {
+
+constexpr std::string_view blankSceneName = "_Blank";
+
+/// The live views, which go again at every load.
+bool IsNonPersistent(ESceneId id) {
+    switch (id) {
+    case ESceneId::VehicleLiveBase:
+    case ESceneId::VehicleLiveAir:
+    case ESceneId::VehicleLiveRails:
+    case ESceneId::VehicleLiveRoad:
+    case ESceneId::VehicleLiveSea:
+    case ESceneId::BuildingLive: return true;
+    default: return false;
+    }
+}
+
+/// Once each, in the order of first appearance.
+template <class T>
+void AddOnce(std::vector<T>& list, T value) {
+    if (std::ranges::find(list, value) == list.end())
+        list.push_back(value);
+}
+
+}  // namespace
+
+// The loaded scene
+
+CSceneManager::CLoadedScene::CLoadedScene(ESceneId sceneId, Platform::Scene& scene,
+                                          std::shared_ptr<CConfigScene> config)
+    : SceneId(sceneId), Scene(scene), Config(std::move(config)) {
+    for (const std::unique_ptr<Node>& root : scene.Roots())
+        Roots.emplace_back(root.get());
+}
+
+void CSceneManager::CLoadedScene::SetActive(bool state) {
+    for (const Ref<Node>& root : Roots)
+        if (root && root->IsActiveSelf() != state)
+            root->SetActive(state);
+    if (state && IsMainScene() && Scene)
+        Stage::Current().Get<Scenes>().SetActive(*Scene);
+}
+
+EGameMode CSceneManager::CLoadedScene::GameMode() const {
+    return Config ? Config->GameMode() : EGameMode::None;
+}
+
+bool CSceneManager::CLoadedScene::IsMainScene() const {
+    return Config && Config->IsRootScene();
+}
+
+// The manager
+
+void CSceneManager::Init() {
+    allContinentConfigs = CBaseGame::Instance()->Resources().Continents().GetAllConfigs();
+}
+
+bool CSceneManager::IsIdle() const {
+    return loading.IsDone() && restarting.IsDone() && currentGameMode != EGameMode::None;
+}
+
+void CSceneManager::LoadBaseScene() {
+    CBaseGame& game = *CBaseGame::Instance();
+    game.LoadingScreen().ShowLoadingScreen(Unowned([this] {
+        CBaseGame& shown = *CBaseGame::Instance();
+        const CPlayerData& player = *shown.GetPlayerDataInternal();
+        std::vector<ServerData::EVehicleId> vehicles = player.Vehicles().GetAllVehicleIds();
+        std::vector<ServerData::ECityBuildingId> buildings = player.City().GetAllBuildingIds();
+        const std::vector<ServerData::ELiveEvent> liveEvents =
+            GetLiveEventsNeededForPlayer(vehicles, buildings, player.LiveEvents().ActiveLiveEvent.LocalValue);
+
+        // What the offers on sale show comes along, from the last set to the first.
+        if (const auto& offers = player.OriginalUserInfo().DynamicOffers)
+            for (auto set = offers->OffersSets.rbegin(); set != offers->OffersSets.rend(); ++set)
+                for (const ServerData::CPlayerDataDynamicOfferDto& offer : set->Offers) {
+                    vehicles.insert(vehicles.end(), offer.Vehicles.begin(), offer.Vehicles.end());
+                    buildings.insert(buildings.end(), offer.Buildings.begin(), offer.Buildings.end());
+                }
+        if (const auto& queued = player.QueuedRewards().QueuedReward;
+            queued && queued->Vehicle != ServerData::EVehicleId::None)
+            vehicles.push_back(queued->Vehicle);
+
+        const CPlayerDataProgress& progress = player.Progress();
+        const ERegion highest = progress.HighestUnlockedRegion.LocalValue;
+        const ERegion seen = progress.LastRegionSeen.LocalValue;
+        const int level = progress.Level.LocalValue;
+        LoadingProgress loaded;
+        if (seen != highest)
+            loaded =
+                LoadContinent(CConfigStatic::Continent().GetContinent(highest), level, liveEvents, vehicles, buildings);
+        else if (progress.TutorialState <= ServerData::ETutorialState::GoToCity)
+            loaded = LoadContinent(EContinent::Continent1_America, level, liveEvents, vehicles, buildings);
+        else
+            loaded = LoadCity(level, liveEvents, vehicles, buildings);
+        shown.LoadingScreen().SetData(loaded);
+    }));
+}
+
+CSceneManager::LoadingProgress CSceneManager::LoadCity(int playerLevel,
+                                                       std::vector<ServerData::ELiveEvent> requiredLiveEvents,
+                                                       std::vector<ServerData::EVehicleId> vehiclesToLoad,
+                                                       std::vector<ServerData::ECityBuildingId> buildingsToLoad) {
+    std::vector<int> bundles = CBundleManager::BaseBundles();
+    bundles.push_back(int(EBundleId::Scene_City));
+    for (const int id : GetBundleIdsForRegions(CConfigStatic::Regions().GetPlayerAvailableRegions(playerLevel),
+                                               requiredLiveEvents, &vehiclesToLoad, &buildingsToLoad))
+        AddOnce(bundles, id);
+    return StartLoad({{ESceneId::Base, ESceneId::City}, std::move(bundles), EGameMode::City, EContinent::None});
+}
+
+CSceneManager::LoadingProgress CSceneManager::LoadContinent(EContinent continent, int playerLevel,
+                                                            std::vector<ServerData::ELiveEvent> requiredLiveEvents,
+                                                            std::vector<ServerData::EVehicleId> vehiclesToLoad,
+                                                            std::vector<ServerData::ECityBuildingId> buildingsToLoad) {
+    const std::shared_ptr<CConfigContinent> config =
+        CBaseGame::Instance()->Resources().Continents().GetConfig(continent);
+    std::vector<int> bundles = CBundleManager::BaseBundles();
+    bundles.push_back(int(EBundleId::Scene_World));
+    std::vector<ESceneId> scenes{ESceneId::Base, ESceneId::World};
+    std::vector<ERegion> regions;
+    if (config) {
+        if (config->BaseScene()) {
+            if (config->BaseScene()->SceneBundle() != EBundleId::None)
+                AddOnce(bundles, int(config->BaseScene()->SceneBundle()));
+            scenes.push_back(config->BaseScene()->Id());
+        }
+        for (const ERegion region : CConfigStatic::Regions().GetPlayerAvailableRegions(playerLevel))
+            if (config->HaveRegion(region))
+                regions.push_back(region);
+    }
+    for (const int id : GetBundleIdsForRegions(regions, requiredLiveEvents, &vehiclesToLoad, &buildingsToLoad))
+        AddOnce(bundles, id);
+    for (const ERegion region : regions)
+        if (const auto regionConfig = CBaseGame::Instance()->Resources().Regions().GetConfig(region))
+            AddOnce(scenes, regionConfig->SceneId());
+    return StartLoad({std::move(scenes), std::move(bundles), EGameMode::World, continent});
+}
+
+CSceneManager::LoadingProgress
+CSceneManager::LoadCrateOpening(int playerLevel, std::vector<ServerData::ELiveEvent> requiredLiveEvents,
+                                std::vector<ServerData::EVehicleId> additionalVehiclesToLoad,
+                                std::vector<ServerData::ECityBuildingId> additionalBuildingsToLoad) {
+    std::vector<int> bundles = CBundleManager::BaseBundles();
+    bundles.push_back(int(EBundleId::Scene_CrateOpening));
+    for (const int id :
+         GetBundleIdsForRegions(CConfigStatic::Regions().GetPlayerAvailableRegions(playerLevel), requiredLiveEvents,
+                                &additionalVehiclesToLoad, &additionalBuildingsToLoad))
+        AddOnce(bundles, id);
+    return StartLoad(
+        {{ESceneId::Base, ESceneId::CrateOpening}, std::move(bundles), EGameMode::CrateOpening, EContinent::None});
+}
+
+CSceneManager::LoadingProgress CSceneManager::LoadVehicleLive(ServerData::ETransportType vehicleType) {
+    ESceneId scene = ESceneId::None;
+    switch (vehicleType) {
+    case ServerData::ETransportType::Sea: scene = ESceneId::VehicleLiveSea; break;
+    case ServerData::ETransportType::Air: scene = ESceneId::VehicleLiveAir; break;
+    case ServerData::ETransportType::Rail: scene = ESceneId::VehicleLiveRails; break;
+    case ServerData::ETransportType::Road: scene = ESceneId::VehicleLiveRoad; break;
+    default: throw std::out_of_range("vehicleType");
+    }
+    std::vector<int> bundles = CBundleManager::BaseBundles();
+    bundles.push_back(int(EBundleId::Scene_VehicleLive));
+    if (const std::shared_ptr<CConfigScene> config = GetSceneConfig(scene);
+        config && config->SceneBundle() != EBundleId::None)
+        AddOnce(bundles, int(config->SceneBundle()));
+    return StartLoad(
+        {{ESceneId::VehicleLiveBase, scene}, std::move(bundles), EGameMode::VehicleLive, EContinent::None});
+}
+
+CSceneManager::LoadingProgress CSceneManager::LoadBuildingLive() {
+    std::vector<int> bundles = CBundleManager::BaseBundles();
+    bundles.push_back(int(EBundleId::Scene_VehicleLive));
+    return StartLoad({{ESceneId::BuildingLive}, std::move(bundles), EGameMode::BuildingLive, EContinent::None});
+}
+
+std::vector<ServerData::ELiveEvent>
+CSceneManager::GetLiveEventsNeededForPlayer(const std::vector<ServerData::EVehicleId>& allVehicles,
+                                            const std::vector<ServerData::ECityBuildingId>& allBuildings,
+                                            ServerData::ELiveEvent currentActiveEvent) const {
+    std::vector<ServerData::ELiveEvent> needed;
+    for (const ServerData::EVehicleId vehicle : allVehicles)
+        if (const auto* config = CConfigStatic::Vehicles().GetVehicle(vehicle);
+            config && config->LiveEvent != ServerData::ELiveEvent::None)
+            AddOnce(needed, config->LiveEvent);
+    for (const ServerData::ECityBuildingId building : allBuildings)
+        if (const auto* config = CConfigStatic::CityBuildings().GetBuilding(building);
+            config && config->LiveEvent != ServerData::ELiveEvent::None)
+            AddOnce(needed, config->LiveEvent);
+    if (currentActiveEvent != ServerData::ELiveEvent::None)
+        AddOnce(needed, currentActiveEvent);
+    return needed;
+}
+
+std::vector<int>
+CSceneManager::GetBundleIdsForRegions(const std::vector<ERegion>& regions,
+                                      const std::vector<ServerData::ELiveEvent>& requiredLiveEvents,
+                                      const std::vector<ServerData::EVehicleId>* additionalVehicles,
+                                      const std::vector<ServerData::ECityBuildingId>* additionalBuildings) const {
+    std::vector<int> ids;
+    const auto add = [&ids](EBundleId id) {
+        if (id != EBundleId::None)
+            AddOnce(ids, int(id));
+    };
+    const CResources& resources = CBaseGame::Instance()->Resources();
+    for (const ERegion region : regions) {
+        const std::shared_ptr<CConfigRegion> config = resources.Regions().GetConfig(region);
+        if (!config)
+            continue;
+        add(config->CoreBundle());
+        for (const EBundleId required : config->RequiredBundles())
+            add(required);
+        if (const std::shared_ptr<CConfigScene> scene = GetSceneConfig(config->SceneId()))
+            add(scene->SceneBundle());
+        if (CConfigStatic::Regions().IsRegionBiggerOrEqual(region, ERegion::Region2))
+            add(EBundleId::ExtendedFonts);
+    }
+    for (const ServerData::ELiveEvent event : requiredLiveEvents)
+        if (const auto* config = CConfigStatic::LiveEvents().GetEventConfig(event))
+            add(config->Bundle);
+    if (additionalVehicles)
+        for (const ServerData::EVehicleId vehicle : *additionalVehicles)
+            if (const auto* config = CConfigStatic::Vehicles().GetVehicle(vehicle))
+                add(config->OverrideBundle);
+    if (additionalBuildings)
+        for (const ServerData::ECityBuildingId building : *additionalBuildings)
+            if (const auto* config = CConfigStatic::CityBuildings().GetBuilding(building))
+                add(config->OverrideBundle);
+    return ids;
+}
+
+CSceneManager::LoadingProgress CSceneManager::StartLoad(SSceneSet set) {
+    loading.Stop();
+    auto progress = std::make_shared<CLoadingProgressData>();
+    loading = Start(LoadScenes(std::move(set), progress));
+    return progress;
+}
+
+Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
+    std::string names;
+    for (const ESceneId id : set.scenes)
+        names += (names.empty() ? "" : ",") + std::string(EnumName(id));
+    if (const auto& reporter = Services::Current().crashReporter)
+        reporter->Breadcrumb("Load scenes - " + names);
+    const float startTime = Time::RealNow();
+    SetActiveGameMode(currentGameMode, EContinent::None, false);
+    currentGameMode = set.gameMode;
+    OnLoadingStart.Invoke(set.gameMode);
+
+    co_await LoadBundles(set.bundles, progress);
+    const float bundlesDone = Time::RealNow();
+    if (!progress->BundleUnpackSuccess) {
+        // The loading screen shows the failure; nothing more happens, and no one is told that loading is done.
+        progress->LoadProcessFailed = true;
+        loading = {};
+        co_return;
+    }
+
+    Scenes& scenes = Stage::Current().Get<Scenes>();
+    std::vector<ESceneId> toUnload;
+    for (const auto& [id, scene] : loadedScenes)
+        if (IsNonPersistent(id))
+            toUnload.push_back(id);
+    progress->SceneLoadOperations.emplace();
+    for (const ESceneId id : toUnload) {
+        auto entry = std::make_shared<CSceneLoadProgress>();
+        progress->SceneLoadOperations->push_back(entry);
+        OnSceneUnloadStart.Invoke(id);
+        const std::shared_ptr<CLoadedScene> loaded = *loadedScenes.Find(id);
+        entry->LoadOperation = scenes.Unload(loaded->Scene ? loaded->Scene->Name() : "");
+        co_await Until([entry] { return entry->LoadOperation->IsDone(); });
+        entry->IsDone = true;
+    }
+    for (const ESceneId id : toUnload)
+        loadedScenes.Remove(id);
+
+    for (const ESceneId id : set.scenes) {
+        auto entry = std::make_shared<CSceneLoadProgress>();
+        progress->SceneLoadOperations->push_back(entry);
+        if (loadedScenes.Contains(id)) {
+            entry->IsDone = true;
+            continue;
+        }
+        const float sceneStart = Time::RealNow();
+        const std::shared_ptr<CConfigScene> config = GetSceneConfig(id);
+        std::shared_ptr<SceneOperation> operation;
+        try {
+            if (config) {
+                Assets::Current().OpenForScene(config->SceneName());
+                operation = scenes.Load(config->SceneName(), ToLoadMode(config->LoadSceneMode()));
+            }
+        } catch (...) {
+            Log::Error("The scene {} could not be loaded: {}", id, Log::CurrentExceptionText());
+        }
+        if (!operation) {
+            progress->LoadProcessFailed = true;
+            break;
+        }
+        entry->LoadOperation = operation;
+        co_await Until([operation] { return operation->IsDone(); });
+        if (!operation->GetScene()) {
+            // A failed load stops here: the loading screen shows it, and no one is told that loading is done.
+            progress->LoadProcessFailed = true;
+            loading = {};
+            co_return;
+        }
+        co_await EndOfFrame();
+        co_await EndOfFrame();
+        CAnalytics::LogSceneLoadingTime(Time::RealNow() - sceneStart, id);
+        loadedScenes.Add(id, std::make_shared<CLoadedScene>(id, *operation->GetScene(), config));
+        entry->IsDone = true;
+    }
+    if (progress->LoadProcessFailed) {
+        loading = {};
+        co_return;
+    }
+    SetActiveGameMode(set.gameMode, set.continent, true);
+    if (set.gameMode == EGameMode::VehicleLive)
+        for (const ESceneId id : set.scenes)
+            SetActiveScene(id, true);
+    co_await EndOfFrame();
+
+    co_await EndOfFrame();
+    UnloadAssets(nullptr);
+    OnLoadingDone.Invoke(set.gameMode, set.continent);
+    co_await EndOfFrame();
+    progress->OnLoadingDoneFired = true;
+    co_await EndOfFrame();
+
+    CAnalytics::LogLoadingTime(Time::RealNow() - bundlesDone, bundlesDone - startTime, names);
+    if (!firstLoadingLogged) {
+        CAnalytics::LogCompleteLoadingTime(Time::RealNow(), names);
+        firstLoadingLogged = true;
+    }
+    loading = {};
+}
+
+Routine CSceneManager::LoadBundles(std::vector<int> bundles, LoadingProgress progress) {
+    CBaseGame& game = *CBaseGame::Instance();
+    CBundleManager& manager = game.BundleManager();
+    const float megabytes = manager.GetBundleSizeExceptLoadedInMb(bundles);
+    if (!game.CheckDiskSpace(static_cast<int>(std::floor(megabytes)),
+                             Unowned([] { CBaseGame::Instance()->SceneManager().LoadConnectionScreen(); })))
+        co_return;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::shared_ptr<CBundleManager::CBundleRequest> request = manager.LoadBundles(bundles);
+        progress->BundleLoadProgress = request;
+        progress->BundleDownloadSuccess = false;
+        progress->BundleUnpackSuccess = false;
+        while (request->IsProcessing())
+            co_await EndOfFrame();
+        if (request->Failed())
+            continue;
+        progress->BundleDownloadSuccess = true;
+        request->UnpackBundlesNonBlocking();
+        while (request->IsProcessing())
+            co_await EndOfFrame();
+        if (request->Failed()) {
+            request->Abort();
+            continue;
+        }
+        progress->BundleUnpackSuccess = true;
+        co_await EndOfFrame();
+        co_await EndOfFrame();
+        co_return;
+    }
+    co_await EndOfFrame();
+}
+
+void CSceneManager::SetActiveGameMode(EGameMode gameMode, EContinent continent, bool state) {
+    std::vector<ESceneId> ids;
+    for (const auto& [id, scene] : loadedScenes)
+        if (scene->GameMode() == gameMode)
+            ids.push_back(id);
+    for (const ESceneId id : ids) {
+        const EContinent sceneContinent = GetContinentOfScene(id);
+        const bool on = state && (sceneContinent == EContinent::None || sceneContinent == continent) &&
+                        (gameMode != EGameMode::VehicleLive || id == ESceneId::VehicleLiveBase);
+        SetActiveScene(id, on);
+    }
+}
+
+void CSceneManager::SetActiveScene(ESceneId id, bool state) {
+    if (const std::shared_ptr<CLoadedScene>* scene = loadedScenes.Find(id)) {
+        (*scene)->SetActive(state);
+        if (state)
+            OnSceneActivated.Invoke(id);
+    }
+    // TODO(analytics): the display's brightness, which the desktop does not know
+}
+
+void CSceneManager::LoadConnectionScreen(bool showInactivityDialog) {
+    loading.Stop();
+    loading = {};
+    OnLoadConnectionScreen.Invoke();
+    CBaseGame::Instance()->ResetObject();
+    restarting.Stop();
+    restarting = Start(WaitForBlankScene(showInactivityDialog));
+}
+
+Routine CSceneManager::WaitForBlankScene(bool showInactivityDialog) {
+    Scenes& scenes = Stage::Current().Get<Scenes>();
+    Assets::Current().OpenForScene(blankSceneName);
+    const std::shared_ptr<SceneOperation> blank = scenes.Load(std::string(blankSceneName), LoadMode::Single);
+    co_await Until([blank] { return blank->IsDone(); });
+    CBaseGame& game = *CBaseGame::Instance();
+    game.ResetObject();
+    game.SetShowInactivityDialog(showInactivityDialog);
+    Assets::Current().OpenForScene(connectionSceneName);
+    scenes.Load(std::string(connectionSceneName), LoadMode::Single);
+    restarting = {};
+}
+
+bool CSceneManager::IsSceneLoaded(ESceneId id) const {
+    return loadedScenes.Contains(id);
+}
+
+bool CSceneManager::IsRegionLoaded(ERegion region) const {
+    const auto config = CBaseGame::Instance()->Resources().Regions().GetConfig(region, false);
+    return config && IsSceneLoaded(config->SceneId());
+}
+
+EContinent CSceneManager::GetContinentOfScene(ESceneId id) const {
+    for (const std::shared_ptr<CConfigContinent>& continent : allContinentConfigs) {
+        if (continent->BaseScene() && continent->BaseScene()->Id() == id)
+            return continent->Id();
+        for (const std::shared_ptr<CConfigRegion>& region : continent->Regions())
+            if (region && region->SceneId() == id)
+                return continent->Id();
+    }
+    return EContinent::None;
+}
+
+std::shared_ptr<CConfigScene> CSceneManager::GetSceneConfig(ESceneId id) const {
+    return CBaseGame::Instance()->Resources().Scenes().GetConfig(id);
+}
+
+int CSceneManager::GetSceneIndex(std::string_view sceneName) const {
+    const auto& all = Stage::Current().Get<Scenes>().All();
+    for (size_t index = 0; index < all.size(); ++index)
+        if (all[index]->Name() == sceneName)
+            return static_cast<int>(index);
+    return -1;
+}
+
+void CSceneManager::UnloadAssets(Action onComplete) {
+    Start(UnloadAssetsRoutine(std::move(onComplete)));
+}
+
+Routine CSceneManager::UnloadAssetsRoutine(Action onComplete) {
+    CBaseGame::Instance()->BundleManager().ClearCache(OrvelEngine::EBundleCacheType::TemporaryCache);
+    Assets::Current().UnloadUnused();
+    co_await NextFrame();
+    if (onComplete)
+        onComplete();
+}
+
+void CSceneManager::ResetObject() {
+    OnSceneActivated.RemoveAllListeners();
+    OnSceneUnloadStart.RemoveAllListeners();
+    OnLoadingStart.RemoveAllListeners();
+    OnLoadingDone.RemoveAllListeners();
+    OnLoadConnectionScreen.RemoveAllListeners();
+    loadedScenes.Clear();
+}
+
+DEFINE_COMPONENT(CSceneManager)
+
+}  // namespace Brinmoor

@@ -1,0 +1,130 @@
+/// Loads and unloads the game's scenes and the bundles that they need. The base scene stays for the whole play; the
+/// city, the world map, its continents and regions and the crate opening stay once loaded and are switched on and
+/// off; the live views go again at the next load. Each load reports through a `CLoadingProgressData` that the loading
+/// screen shows. `LoadConnectionScreen` is the soft restart that every "restart" of the game uses.
+#pragma once
+
+#include "engine/base/CEvent.h"
+#include "game/core/resources/CResourceIds.h"
+#include "platform/base/Callback.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/scene/Component.h"
+#include "serverdata/config/ids/City.h"
+#include "serverdata/config/ids/LiveEvents.h"
+#include "serverdata/config/ids/Regions.h"
+#include "serverdata/config/ids/Vehicles.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Platform {
+class Scene;
+}
+
+namespace Brinmoor {
+
+class CConfigContinent;
+class CConfigScene;
+class CLoadingProgressData;
+
+class CSceneManager final : public Platform::Component {
+public:
+    using LoadingProgress = std::shared_ptr<CLoadingProgressData>;
+
+    /// A loaded scene, its roots as they were when it loaded, and its configuration.
+    class CLoadedScene {
+    public:
+        CLoadedScene(ESceneId sceneId, Platform::Scene& scene, std::shared_ptr<CConfigScene> config);
+        void SetActive(bool state);
+        EGameMode GameMode() const;
+        bool IsMainScene() const;
+
+        ESceneId SceneId;
+        Platform::Ref<Platform::Scene> Scene;
+        std::vector<Platform::Ref<Platform::Node>> Roots;
+        std::shared_ptr<CConfigScene> Config;
+    };
+
+    /// Takes the continents' configurations; by the root object's `Init`.
+    void Init();
+
+    /// The first load after connecting: the city or a continent, from the player's progress.
+    void LoadBaseScene();
+    LoadingProgress LoadCity(int playerLevel, std::vector<ServerData::ELiveEvent> requiredLiveEvents,
+                             std::vector<ServerData::EVehicleId> vehiclesToLoad,
+                             std::vector<ServerData::ECityBuildingId> buildingsToLoad);
+    LoadingProgress LoadContinent(ServerData::EContinent continent, int playerLevel,
+                                  std::vector<ServerData::ELiveEvent> requiredLiveEvents,
+                                  std::vector<ServerData::EVehicleId> vehiclesToLoad,
+                                  std::vector<ServerData::ECityBuildingId> buildingsToLoad);
+    LoadingProgress LoadCrateOpening(int playerLevel, std::vector<ServerData::ELiveEvent> requiredLiveEvents,
+                                     std::vector<ServerData::EVehicleId> additionalVehiclesToLoad,
+                                     std::vector<ServerData::ECityBuildingId> additionalBuildingsToLoad);
+    /// Throws `std::out_of_range` naming "vehicleType" for a type without a live view.
+    LoadingProgress LoadVehicleLive(ServerData::ETransportType vehicleType);
+    LoadingProgress LoadBuildingLive();
+    std::vector<ServerData::ELiveEvent>
+    GetLiveEventsNeededForPlayer(const std::vector<ServerData::EVehicleId>& allVehicles,
+                                 const std::vector<ServerData::ECityBuildingId>& allBuildings,
+                                 ServerData::ELiveEvent currentActiveEvent) const;
+
+    /// The soft restart: everything goes, and the start-up runs again from the connection screen.
+    void LoadConnectionScreen(bool showInactivityDialog = false);
+
+    bool IsSceneLoaded(ESceneId id) const;
+    bool IsRegionLoaded(ServerData::ERegion region) const;
+    ServerData::EContinent GetContinentOfScene(ESceneId id) const;
+    /// Null, after logging, for a scene without one.
+    std::shared_ptr<CConfigScene> GetSceneConfig(ESceneId id) const;
+    /// Among the loaded scenes; -1 when it is not loaded.
+    int GetSceneIndex(std::string_view sceneName) const;
+    /// Drops the temporary cache and what nothing uses any more, then calls back.
+    void UnloadAssets(Platform::Action onComplete);
+    EGameMode CurrentGameMode() const { return currentGameMode; }
+    /// No load and no restart is under way, and a load has finished since the last restart.
+    bool IsIdle() const;
+
+    /// Drops the listeners of the events and forgets the loaded scenes.
+    void ResetObject();
+
+    OrvelEngine::CEvent<ESceneId> OnSceneActivated;
+    OrvelEngine::CEvent<ESceneId> OnSceneUnloadStart;
+    OrvelEngine::CEvent<EGameMode> OnLoadingStart;
+    OrvelEngine::CEvent<EGameMode, ServerData::EContinent> OnLoadingDone;
+    OrvelEngine::CEvent<> OnLoadConnectionScreen;
+
+private:
+    struct SSceneSet {
+        std::vector<ESceneId> scenes;
+        std::vector<int> bundles;
+        EGameMode gameMode;
+        ServerData::EContinent continent;
+    };
+
+    LoadingProgress StartLoad(SSceneSet set);
+    Platform::Routine LoadScenes(SSceneSet set, LoadingProgress progress);
+    Platform::Routine LoadBundles(std::vector<int> bundles, LoadingProgress progress);
+    Platform::Routine UnloadAssetsRoutine(Platform::Action onComplete);
+    Platform::Routine WaitForBlankScene(bool showInactivityDialog);
+    void SetActiveGameMode(EGameMode gameMode, ServerData::EContinent continent, bool state);
+    void SetActiveScene(ESceneId id, bool state);
+    /// The bundles of the regions and of what the player's content needs, once each, in order.
+    std::vector<int> GetBundleIdsForRegions(const std::vector<ServerData::ERegion>& regions,
+                                            const std::vector<ServerData::ELiveEvent>& requiredLiveEvents,
+                                            const std::vector<ServerData::EVehicleId>* additionalVehicles,
+                                            const std::vector<ServerData::ECityBuildingId>* additionalBuildings) const;
+    void OnDestroy() override { ResetObject(); }
+
+    COMPONENT(CSceneManager, Platform::Component)
+
+    Platform::OrderedMap<ESceneId, std::shared_ptr<CLoadedScene>> loadedScenes;
+    EGameMode currentGameMode{};
+    bool firstLoadingLogged = false;
+    std::vector<std::shared_ptr<CConfigContinent>> allContinentConfigs;
+    Platform::RoutineHandle loading;
+    Platform::RoutineHandle restarting;
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,14 @@
+#include "game/core/scene/installers/CObjectListInstaller.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+void CObjectListInstaller::InstallBindings(Container& container) {
+    CObjectList list(container);
+    GetObjectsToBind(list);
+    CObjectList interfacesOnly(container);
+    GetObjectsToBindInterfacesTo(interfacesOnly);
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,66 @@
+/// The base of the scenes' installers: each hands its scene's container one fixed, ordered list of objects. Each object
+/// is bound under its own class, and its place in the list is also its place in the container's order of
+/// initialising, ticking and disposing. A few objects are bound only under their interfaces.
+///
+///     void CInstallerCity::GetObjectsToBind(CObjectList& list) {
+///         list.Add(gameModeControllerCity);
+///         list.Add(menuManagerCity);
+///     }
+///
+/// An object that a later feature brings is a `// TODO(feature):` line in its place; a scene object that the scene
+/// left unset is logged and left out.
+#pragma once
+
+#include "platform/base/Log.h"
+#include "platform/scene/Container.h"
+
+#include <string_view>
+
+namespace Brinmoor {
+
+class CObjectList {
+public:
+    explicit CObjectList(Platform::Container& container) : container(container) {}
+
+    /// Bound under its class and `Interfaces`, with the roles it has, at the next place of the list.
+    template <class... Interfaces, class T>
+    T& Add(T& object) {
+        ++count;
+        return container.Add<Interfaces...>(object);
+    }
+    /// A scene object set on the installer; one that is unset is logged and skipped.
+    template <class... Interfaces, class T>
+    T* Add(const Platform::OptionalRef<T>& object, std::string_view installer) {
+        if (!object) {
+            Platform::Log::Error("{}: the scene leaves {} unset", installer, Platform::TypeName<T>());
+            return nullptr;
+        }
+        return &Add<Interfaces...>(*object);
+    }
+    /// Bound under `Interfaces` only: not under its class, and without a place in the order.
+    template <class... Interfaces, class T>
+    void BindInterfaces(T& object) {
+        container.Bind<Interfaces...>(object);
+    }
+
+    Platform::Container& Services() const { return container; }
+    /// How many objects have a place.
+    int Count() const { return count; }
+
+private:
+    Platform::Container& container;
+    int count = 0;
+};
+
+class CObjectListInstaller : public Platform::Installer {
+public:
+    void InstallBindings(Platform::Container& container) final;
+
+protected:
+    virtual void GetObjectsToBind(CObjectList& list) = 0;
+    virtual void GetObjectsToBindInterfacesTo([[maybe_unused]] CObjectList& list) {}
+
+    COMPONENT(CObjectListInstaller, Platform::Installer)
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,40 @@
+#include "game/core/ui/CGameModeControllerBase.h"
+
+#include "engine/core/rendering/CStaticBatcher.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/IGameScenes.h"
+#include "platform/scene/ComponentType.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+void CGameModeControllerBase::Construct(CGameModeManager& manager, ISceneLoader& scenes) {
+    gameModeManager = manager;
+    sceneLoader = &scenes;
+}
+
+void CGameModeControllerBase::Initialize() {
+    gameModeManager->ConnectController(*this);
+    sceneLoader->OnLoadingDone.AddListener(this, &CGameModeControllerBase::OnFirstLoadingDone);
+}
+
+void CGameModeControllerBase::OnFirstLoadingDone() {
+    sceneLoader->OnLoadingDone.RemoveListener(this, &CGameModeControllerBase::OnFirstLoadingDone);
+    // Batched once, when the scene's geometry is all there.
+    staticBatcherScene = Owner().Get<OrvelEngine::CStaticBatcherScene>();
+    if (staticBatcherScene)
+        staticBatcherScene->Init();
+}
+
+void CGameModeControllerBase::OnGameModeEnabled([[maybe_unused]] const std::shared_ptr<CGameModeDataBase>& data) {
+    IsActive = true;
+    // TODO(audio): the background music starts here, except in the vehicle live view.
+}
+
+void CGameModeControllerBase::Release() {
+    if (gameModeManager)
+        gameModeManager->ReleaseController(*this);
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,57 @@
+/// The controller of one game mode: a component of the mode's scene that turns the mode's objects on and off when the
+/// mode manager enables or disables the mode. It registers with the manager when its scene's objects are initialised
+/// and leaves it when its scene starts to unload.
+///
+/// The manager may disable a controller that is not active (its release runs the disable steps whatever the mode), so
+/// every disable step must bear being repeated.
+#pragma once
+
+#include "game/core/ui/CGameModeData.h"
+#include "game/core/ui/CGameModeSignals.h"
+#include "platform/scene/Container.h"
+
+namespace OrvelEngine {
+class CStaticBatcherScene;
+}
+
+namespace Brinmoor {
+
+class CGameModeManager;
+class ISceneLoader;
+
+class CGameModeControllerBase : public Platform::Component,
+                                public Platform::IInitializable,
+                                public Platform::IDisposable {
+public:
+    virtual EGameMode GameMode() const = 0;
+    void Dispose() override {}
+    void Initialize() override;
+    /// After every switch, on every registered controller.
+    virtual void OnGameModeChanged(EGameMode mode) = 0;
+    virtual void OnGameModeEnabled(const std::shared_ptr<CGameModeDataBase>& data);
+    virtual void OnGameModeEnabledLate([[maybe_unused]] const std::shared_ptr<CGameModeDataBase>& data) {}
+    virtual void OnGameModeDisabled() { IsActive = false; }
+    virtual void OnGameModeDisabledLate() {}
+    virtual void OnSignalReceived([[maybe_unused]] const IGameModeSignal& signal) {}
+
+    void Construct(CGameModeManager& manager, ISceneLoader& scenes);
+    /// Leaves the manager, while it still exists.
+    void Release();
+
+    /// Between enabling and disabling.
+    bool IsActive = false;
+
+protected:
+    CGameModeManager& Manager() const { return *gameModeManager; }
+
+private:
+    void OnFirstLoadingDone();
+
+    COMPONENT(CGameModeControllerBase, Platform::Component)
+
+    Platform::Ref<CGameModeManager> gameModeManager;
+    ISceneLoader* sceneLoader = nullptr;
+    Platform::Ref<OrvelEngine::CStaticBatcherScene> staticBatcherScene;
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,39 @@
+#include "game/core/ui/CMenuManagerCity.h"
+
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "platform/scene/ComponentType.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+DEFINE_COMPONENT(CMenuManagerCity)
+
+void CMenuManagerCity::Init() {
+    CMenuManagerQuenta::Init();
+    // TODO(ui): registers with the main menu, once it is there.
+    if (EscapeController())
+        EscapeController()->SetActiveEscapeHandler(*this);
+}
+
+void CMenuManagerCity::Dispose() {
+    if (EscapeController())
+        EscapeController()->RemoveHandler(*this);
+    CMenuManagerQuenta::Dispose();
+}
+
+bool CMenuManagerCity::ProcessEscape() {
+    return IsActive() && TryEscapeCurrentMenu();
+}
+
+void CMenuManagerCity::OpenPopup(int popupId, std::optional<int> strategy) {
+    if (EscapeController())
+        EscapeController()->SetActiveEscapeHandler(*this);
+    CMenuManagerBase::OpenPopup(popupId, strategy);
+}
+
+std::vector<CMenuManagerQuenta*> CMenuManagerCity::GetOtherMenuManagers() const {
+    return {&GlobalManager()};
+}
+
+}  // namespace Brinmoor

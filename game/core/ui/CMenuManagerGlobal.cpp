@@ -1,0 +1,81 @@
+#include "game/core/ui/CMenuManagerGlobal.h"
+
+#include "game/core/ui/CMenuManagerWorld.h"
+#include "platform/scene/ComponentType.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+using OrvelEngine::CMenuBase;
+
+DEFINE_COMPONENT(CMenuManagerGlobal)
+
+void CMenuManagerGlobal::Construct(CPlayerDataCityManager& city) {
+    cityManager = &city;
+}
+
+void CMenuManagerGlobal::Init() {
+    CMenuManagerQuenta::Init();
+    // TODO(ui): the controller of the mode-dependent HUD elements, from the manager's own node.
+    // TODO(pass): the level-up locker, made here and given this manager.
+}
+
+void CMenuManagerGlobal::Dispose() {
+    CMenuManagerQuenta::Dispose();
+    if (EscapeController())
+        EscapeController()->RemoveHandler(*this);
+}
+
+void CMenuManagerGlobal::RegisterMenuManager(CMenuManagerQuenta& manager) {
+    menuManagers.emplace_back(manager);
+}
+
+void CMenuManagerGlobal::UnregisterMenuManager(CMenuManagerQuenta& manager) {
+    std::erase_if(menuManagers, [&](const Ref<CMenuManagerQuenta>& registered) {
+        return !registered || registered.Get() == &manager;
+    });
+}
+
+bool CMenuManagerGlobal::ProcessEscape() {
+    if (!IsActive())
+        return false;
+    if (TryEscapeCurrentMenu())
+        return true;
+    // While the help overlay is open the key is used up, even when the overlay cannot close yet.
+    return IsMenuActive(int(EGlobalMenuId::Descriptions));
+}
+
+void CMenuManagerGlobal::OpenAnyMenu(int id, Callback<CMenuBase&> onSuccess, Action onFail, bool closeCurrent,
+                                     std::optional<int> strategy) {
+    const CMenuBase* const menu = GetMenu<CMenuBase>(id);
+    const bool queued = std::ranges::any_of(QueuedActions, [id](const auto& action) { return action->MenuId() == id; });
+    if ((!menu || !menu->IsActive()) && queued)
+        return;
+    CMenuManagerQuenta::OpenAnyMenu(id, std::move(onSuccess), std::move(onFail), closeCurrent, strategy);
+}
+
+void CMenuManagerGlobal::OpenSettingsMenu() {
+    if (!IsMenuActive(int(EGlobalMenuId::Settings)))
+        OpenMenu(int(EGlobalMenuId::Settings));
+}
+
+void CMenuManagerGlobal::OpenDispatchersMenu() {
+    OpenMenu(int(EGlobalMenuId::Dispatchers), nullptr, nullptr, true);
+}
+
+void CMenuManagerGlobal::OpenComingSoon() {
+    OpenMenu(int(EGlobalMenuId::ComingSoon), nullptr, nullptr, true);
+}
+
+void CMenuManagerGlobal::CloseFollowVehicleMenu() {
+    if (IsMenuActive(int(EGlobalMenuId::FollowVehicle)))
+        CloseMenu(int(EGlobalMenuId::FollowVehicle));
+}
+
+void CMenuManagerGlobal::OpenMaterialMenu() {
+    for (const Ref<CMenuManagerQuenta>& manager : menuManagers)
+        if (auto* const world = dynamic_cast<CMenuManagerWorld*>(manager.Get()))
+            world->OpenMaterialMenu();
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,59 @@
+/// The manager of the menus that can be open in every mode (`EGlobalMenuId`). Every part of the game reaches it, so
+/// features open their global menus through its operations rather than by id. It also keeps the list of the game menu
+/// managers that exist now, and has the first word on the back key.
+#pragma once
+
+#include "game/core/camera/ICameraPeers.h"
+#include "game/core/ui/CMenuManagerQuenta.h"
+#include "game/core/ui/IGameScenes.h"
+#include "game/core/ui/IMenuScreens.h"
+
+#include <vector>
+
+namespace Brinmoor {
+
+class CPlayerDataCityManager;
+class CPlayerDataStoreManager;
+
+class CMenuManagerGlobal final : public CMenuManagerQuenta,
+                                 public IEscapeHandler,
+                                 public IMenuManagerRegistry,
+                                 public ICameraMenus {
+public:
+    void Construct(CPlayerDataCityManager& cityManager);
+
+    void Init() override;
+    void Dispose() override;
+    EGameMode GetParentGameMode() const override { return EGameMode::All; }
+
+    void RegisterMenuManager(CMenuManagerQuenta& manager) override;
+    void UnregisterMenuManager(CMenuManagerQuenta& manager) override;
+    /// Every registered manager, this one included.
+    const std::vector<Platform::Ref<CMenuManagerQuenta>>& MenuManagers() const { return menuManagers; }
+
+    /// Closes the top menu; while the help overlay is open the key is used up even when it cannot close yet.
+    bool ProcessEscape() override;
+
+    void OpenSettingsMenu();
+    void OpenDispatchersMenu();
+    void OpenComingSoon();
+    /// When it is active.
+    void CloseFollowVehicleMenu() override;
+    /// Asks every world manager to open its material menu.
+    void OpenMaterialMenu();
+
+protected:
+    std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }
+    IEscapeHandler* EscapeHandler() override { return this; }
+    /// A request for a menu that is not open and is already named by a queued action is dropped.
+    void OpenAnyMenu(int id, Platform::Callback<OrvelEngine::CMenuBase&> onSuccess, Platform::Action onFail,
+                     bool closeCurrent, std::optional<int> strategy) override;
+
+private:
+    COMPONENT(CMenuManagerGlobal, CMenuManagerQuenta)
+
+    std::vector<Platform::Ref<CMenuManagerQuenta>> menuManagers;
+    CPlayerDataCityManager* cityManager = nullptr;
+};
+
+}  // namespace Brinmoor

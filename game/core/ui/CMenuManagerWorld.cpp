@@ -1,0 +1,92 @@
+#include "game/core/ui/CMenuManagerWorld.h"
+
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "platform/scene/ComponentType.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+using OrvelEngine::CMenuBase;
+
+DEFINE_COMPONENT(CMenuManagerWorld)
+
+void CMenuManagerWorld::Construct(ILoadingScreen& screen) {
+    loadingScreen = &screen;
+}
+
+void CMenuManagerWorld::Init() {
+    CMenuManagerQuenta::Init();
+    loadingScreen->LoadingStarted().AddListener(this, &CMenuManagerWorld::OnLoadingStarted);
+    loadingScreen->LoadingDoneBeforeAnimation().AddListener(this, &CMenuManagerWorld::OnLoadingDone);
+    // TODO(ui): registers with the main menu, once it is there.
+}
+
+void CMenuManagerWorld::OnDestroy() {
+    CMenuManagerQuenta::OnDestroy();
+    OnDispatchForContractMenuChanged.RemoveAllListeners();
+}
+
+void CMenuManagerWorld::Dispose() {
+    if (EscapeController())
+        EscapeController()->RemoveHandler(*this);
+    if (loadingScreen) {
+        loadingScreen->LoadingStarted().RemoveListener(this, &CMenuManagerWorld::OnLoadingStarted);
+        loadingScreen->LoadingDoneBeforeAnimation().RemoveListener(this, &CMenuManagerWorld::OnLoadingDone);
+    }
+    CMenuManagerQuenta::Dispose();
+}
+
+void CMenuManagerWorld::OnLoadingStarted() {
+    if (GameModeManager().ActiveGameMode() == EGameMode::World)
+        menuOpenIsBlocked = true;
+}
+
+void CMenuManagerWorld::OnLoadingDone() {
+    menuOpenIsBlocked = false;
+}
+
+bool CMenuManagerWorld::IsAnyFullscreenMenuOpened() const {
+    if (GameModeManager().ActiveGameMode() != EGameMode::World)
+        return false;
+    const auto isMaterials = [](int id) { return id == int(EWorldMenuId::Materials); };
+    if (OpenedMenus.size() == 1)
+        return !OpenedMenus.front() || !isMaterials(OpenedMenus.front()->GetMenuId());
+    if (OpenedMenus.size() >= 2)
+        return true;
+    return !CurrentProcessingMenu || !isMaterials(CurrentProcessingMenu->MenuId());
+}
+
+bool CMenuManagerWorld::ProcessEscape() {
+    if (!IsActive() || CurrentProcessingMenu)
+        return false;
+    for (auto open = OpenedMenus.rbegin(); open != OpenedMenus.rend(); ++open)
+        if (*open && !(*open)->CanBeClosedByEscape())
+            return false;
+    // TODO(world): a dispatch menu among them sends the camera back to its cached zoom.
+    OpenMaterialMenu();
+    return true;
+}
+
+void CMenuManagerWorld::OpenPopup(int popupId, std::optional<int> strategy) {
+    if (EscapeController())
+        EscapeController()->SetActiveEscapeHandler(*this);
+    CMenuManagerBase::OpenPopup(popupId, strategy);
+}
+
+void CMenuManagerWorld::OnMenuClosed(CMenuBase& menu) {
+    CMenuManagerQuenta::OnMenuClosed(menu);
+    // TODO(dispatch): a closed dispatch-for-contract menu raises OnDispatchForContractMenuChanged with its contract.
+}
+
+void CMenuManagerWorld::OpenMaterialMenu(Callback<CMenuQuentaBase*> onSuccess) {
+    if (menuOpenIsBlocked || IsMenuActive(int(EWorldMenuId::Materials)))
+        return;
+    OpenMenu<CMenuQuentaBase>(int(EWorldMenuId::Materials), std::move(onSuccess), nullptr, true);
+}
+
+std::vector<CMenuManagerQuenta*> CMenuManagerWorld::GetOtherMenuManagers() const {
+    return {&GlobalManager()};
+}
+
+}  // namespace Brinmoor

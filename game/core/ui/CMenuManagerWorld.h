@@ -1,0 +1,53 @@
+/// The world map's menu manager (`EWorldMenuId`), in the world scene. Its idle state is the material menu alone;
+/// anything else counts as covering the view. While a load starts from the world, the material and dispatch menus
+/// refuse to open. The operations that open a feature's world menu belong to that feature.
+#pragma once
+
+#include "engine/base/CEvent.h"
+#include "game/core/ui/CMenuManagerQuenta.h"
+#include "game/core/ui/IGameScenes.h"
+
+#include <string>
+
+namespace Brinmoor {
+
+class CMenuManagerWorld final : public CMenuManagerQuenta, public IEscapeHandler {
+public:
+    void Construct(ILoadingScreen& loadingScreen);
+
+    /// By the world's controller.
+    void Init() override;
+    void Dispose() override;
+    EGameMode GetParentGameMode() const override { return EGameMode::World; }
+    bool IsAnyFullscreenMenuOpened() const override;
+
+    /// Closes any menu by showing the material menu instead; with the material menu alone the key goes on.
+    bool ProcessEscape() override;
+    void OpenPopup(int popupId, std::optional<int> strategy = std::nullopt);
+    void OnMenuClosed(OrvelEngine::CMenuBase& menu) override;
+
+    /// Nothing while opening is blocked or the material menu is active; it closes the current menu.
+    void OpenMaterialMenu(Platform::Callback<CMenuQuentaBase*> onSuccess = nullptr);
+    void SetBlockAnyMenuToOpen(bool state) { menuOpenIsBlocked = state; }
+    bool IsAnyMenuOpenBlocked() const { return menuOpenIsBlocked; }
+    bool MenuOpenIsBlocked() const { return menuOpenIsBlocked; }
+
+    /// Raised with the contract that the dispatch menu showed when it closes.
+    OrvelEngine::CEvent<std::string> OnDispatchForContractMenuChanged;
+
+protected:
+    std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override;
+    IEscapeHandler* EscapeHandler() override { return this; }
+    void OnDestroy() override;
+
+private:
+    void OnLoadingStarted();
+    void OnLoadingDone();
+
+    COMPONENT(CMenuManagerWorld, CMenuManagerQuenta)
+
+    ILoadingScreen* loadingScreen = nullptr;
+    bool menuOpenIsBlocked = false;
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,16 @@
+/// Contract trips end by the clock: a trip that has arrived has delivered, since its load was booked when it left,
+/// and its dispatcher is free again. The handlers settle them at each record's time, and a connect settles them at
+/// its own, so that the snapshot shows the trips that ended while the game was closed as over.
+#pragma once
+
+#include "server/Namespace.h"
+#include "serverdata/protocol/dto/UserInfo.h"
+
+#include <vector>
+
+namespace LocalServer {
+
+/// Frees every dispatcher whose contract trip has ended by `at`; the dispatchers it freed.
+std::vector<EDispatcher> SettleContractTrips(CTransportUserInfoDto& state, int64_t at);
+
+}  // namespace LocalServer

@@ -1,0 +1,80 @@
+#include "game/core/camera/CSwipeController.h"
+#include "game/core/camera/CUiInputBlocker.h"
+#include "tests/game/core/camera/CameraRigTest.h"
+
+namespace Brinmoor {
+namespace {
+
+using namespace Platform;
+
+using CInputTest = CameraRigTest;
+
+TEST_F(CInputTest, AKeyIsDownInItsFirstFrameHeldAfterwardsAndUpWhenLetGo) {
+    std::vector<EInputKeyState> heard;
+    inputController.AddKeyListener(EInputKey::LeftMouseButton,
+                                   Unowned([&heard](EInputKeyState state) { heard.push_back(state); }));
+    Press({10, 10});
+    EXPECT_TRUE(inputController.IsInputKeyDown(EInputKey::LeftMouseButton));
+    EXPECT_FALSE(inputController.IsInputKeyPressed(EInputKey::LeftMouseButton));
+    RunFrames();
+    EXPECT_FALSE(inputController.IsInputKeyDown(EInputKey::LeftMouseButton));
+    EXPECT_TRUE(inputController.IsInputKeyPressed(EInputKey::LeftMouseButton));
+    Release();
+    EXPECT_TRUE(inputController.IsInputKeyUp(EInputKey::LeftMouseButton));
+    EXPECT_FALSE(inputController.IsInputKeyPressed(EInputKey::LeftMouseButton));
+    EXPECT_THAT(heard, testing::ElementsAre(EInputKeyState::Down, EInputKeyState::Up));
+
+    // Both edges in one frame: the up edge comes last and clears the down edge.
+    CInputKey& key = inputController.GetInputKey(EInputKey::Escape);
+    key.UpdateKeyState(EInputKeyState::Down);
+    key.UpdateKeyState(EInputKeyState::Up);
+    EXPECT_FALSE(key.IsDown());
+    EXPECT_TRUE(key.IsUp());
+}
+
+TEST_F(CInputTest, WithTwoTouchesThePointerIsTheFirstTouch) {
+    input.FeedPointer({400, 300});
+    RunFrames();
+    EXPECT_EQ(inputController.PointerPosition(), Vec2(400, 300));
+    input.FeedWheel(1);  // the wheel plays a pinch of two fingers around the pointer
+    RunFrames();
+    ASSERT_EQ(input.Touches().size(), 2u);
+    EXPECT_EQ(inputController.PointerPosition(), input.Touches()[0].position);
+    EXPECT_NE(inputController.PointerPosition(), Vec2(400, 300));
+}
+
+TEST_F(CInputTest, TheBlockerShowsWhileAnyLockIsHeldAndDuringEveryLoad) {
+    CUiInputBlocker& blocker = Node::Create("Blocker").Add<CUiInputBlocker>();
+    container.Inject(blocker);
+    blocker.Init();
+    EXPECT_FALSE(blocker.Owner().IsActiveSelf());
+
+    const CInputLock first("Same");
+    const CInputLock second("Same");
+    blocker.AddLock(first);
+    blocker.AddLock(first);
+    blocker.AddLock(second);
+    blocker.RemoveLock(first);
+    EXPECT_TRUE(blocker.InputIsLocked());  // the two are different locks, and the first is gone
+    EXPECT_TRUE(blocker.Owner().IsActiveSelf());
+    blocker.RemoveLock(second);
+    EXPECT_FALSE(blocker.Owner().IsActiveSelf());
+
+    loadingScreen.started.Invoke();
+    EXPECT_TRUE(blocker.InputIsLocked());
+    loadingScreen.done.Invoke();
+    EXPECT_FALSE(blocker.InputIsLocked());
+}
+
+TEST_F(CInputTest, ASwipeIsToldOnlyBeyondItsThreshold) {
+    CSwipeController& swipes = Node::Create("Swipes").Add<CSwipeController>();
+    std::vector<float> lengths;
+    swipes.OnSwipe.AddListener(
+        Unowned([&lengths](Vec2 start, Vec2 end) { lengths.push_back(glm::distance(start, end)); }));
+    Drag({100, 100}, {299, 100});
+    Drag({100, 100}, {301, 100});
+    EXPECT_THAT(lengths, testing::ElementsAre(201));
+}
+
+}  // namespace
+}  // namespace Brinmoor

@@ -1,0 +1,71 @@
+/// One player stored in a server's database and the handlers of every feature, answering at a clock that the test
+/// sets: for the events', the leagues' and the offers' rules, which hang on the calendar.
+#pragma once
+
+#include "platform/base/Json.h"
+#include "server/CAccounts.h"
+#include "server/CHitHandlers.h"
+#include "server/CServer.h"
+#include "server/core/CDayRefresh.h"
+#include "server/player/CNewPlayer.h"
+#include "server/player/CPlayerStates.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <functional>
+
+namespace LocalServer::Testing {
+
+class CStoredPlayer {
+public:
+    /// A new player made at `now`, changed by `setUp` before it is stored.
+    explicit CStoredPlayer(int64_t now, const std::function<void(CTransportUserInfoDto&)>& setUp = {}) : now(now) {
+        auto state = CNewPlayer::Make(player, 0, now);
+        if (setUp)
+            setUp(*state);
+        CPlayerStates(database).Save(player.id, *state);
+        CDayRefresh::Apply(database, player.id, *state, now);  // it is today's state
+    }
+
+    /// The answer to `request`, sent with a token of the server's clock.
+    template <class Request>
+    typename Request::Response Send(Request request) {
+        request.CommunicationToken = accounts.IssueCommunicationToken(player.id, now);
+        request.ClientTime = now;
+        CRequestContext context{database, accounts, options, now, player.id};
+        return *handlers.Handle(context, *MakeHit(request))->template As<typename Request::Response>();
+    }
+
+    std::shared_ptr<CTransportUserInfoDto> State() { return CPlayerStates(database).Find(player.id); }
+    std::string Stored() { return Platform::ToJson(*State()); }
+    void Edit(const std::function<void(CTransportUserInfoDto&)>& change) {
+        const auto state = State();
+        change(*state);
+        CPlayerStates(database).Save(player.id, *state);
+    }
+    CRequestContext Context() { return {database, accounts, options, now, player.id}; }
+
+    /// The server's clock, which the test may move.
+    int64_t now;
+
+private:
+    ::Testing::TemporaryFolder folder;
+    CDatabase database{folder / "server.db"};
+    CAccounts accounts{database};
+    SServerOptions options;
+
+public:
+    const SPlayer player = accounts.Create("phone", now);
+
+private:
+    const CHitHandlers handlers = CHitHandlers::WithAllFeatures();
+};
+
+/// 0 for a currency the player has never had.
+inline int Balance(const CTransportUserInfoDto& state, ECurrency id) {
+    for (const SCurrency& held : state.Currencies.value_or(std::vector<SCurrency>{}))
+        if (held.Id == id)
+            return held.Value;
+    return 0;
+}
+
+}  // namespace LocalServer::Testing
