@@ -149,7 +149,7 @@ void CPlayerDataLiveEventsManager::SyncClaimedExtra() {
 
 void CPlayerDataLiveEventsManager::OnClaimResponse(const CTransportPassItemDto* modifiedItem) {
     PassTracks::ApplyClaimAnswer(data->FreeRewards.Collection, data->PremiumRewards.Collection, modifiedItem,
-                                 "Event pass");
+                                 "Event pass item with GUID ");
 }
 
 void CPlayerDataLiveEventsManager::SetPremiumBought(bool state, EPlayerDataType dataType) {
