@@ -127,6 +127,7 @@ CValidatePurchaseResponse BuyForInternalCurrency(CPlayerSession& session, const 
         CProductDataDto{.SpendMoneySource = ESpendCurrencySource::None, .SourceProductId = product->id});
     response.PurchasesInfo = state.PurchasesInfo;
     response.QueuedRewards = CRewardQueue(session).Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.AllCratesOpenedByKeyCount = state.Progress ? state.Progress->AllCratesOpenedByKeyCount : 0;
     response.ModifiedData = session.Finish();
     return response;
@@ -192,6 +193,7 @@ CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurc
     response.PurchasesInfo = state.PurchasesInfo;
     response.GlobalPurchaseData = request.GlobalPurchaseData;
     response.QueuedRewards = CRewardQueue(session).Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.AllCratesOpenedByKeyCount = state.Progress ? state.Progress->AllCratesOpenedByKeyCount : 0;
     response.ModifiedData = session.Finish();
     return response;

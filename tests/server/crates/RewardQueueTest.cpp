@@ -1,5 +1,6 @@
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Pass.h"
@@ -179,6 +180,32 @@ TEST_F(RewardQueue, AScrewBoxPaysScrewsOfOneRarityWhenConfirmed) {
     const int before = Balance(*player.Stored(), screws.CurrencyRewards[0].Id);
     ASSERT_EQ(Confirm(screws.Guid).Error, EErrorState::Ok);
     EXPECT_EQ(Balance(*player.Stored(), screws.CurrencyRewards[0].Id), before + screws.CurrencyRewards[0].Value);
+}
+
+TEST_F(RewardQueue, APassTiersCrateJoinsTheQueueForTheClaimsRegion) {
+    player.Edit([](CTransportUserInfoDto& state) {
+        state.Progress->Level = 12;
+        SetBalance(state, {ECurrency::TransportToken, 100000});
+    });
+    const std::shared_ptr<CTransportUserInfoDto> state = player.Stored();
+    const auto& items = state->TransportPass->Data.FreeItems;
+    const auto crate = std::ranges::find_if(items, [](const CTransportPassItemDto& item) {
+        return !item.Rewards.empty() && CConfigStatic::Rewards().IsRewardDefined(item.Rewards.front()) &&
+               dynamic_cast<const CRewardGenerated*>(&CConfigStatic::Rewards()[item.Rewards.front()]);
+    });
+    ASSERT_NE(crate, items.end()) << "the season holds a crate";
+    CClaimTransportPassRewardRequest request;
+    request.Guid = crate->Guid;
+    request.IsFree = true;
+    request.OverrideRegion = ERegion::Region1;
+    request.RewardGenerationSeed = -1;
+    const CClaimTransportPassRewardResponse claimed = player.Send(request);
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    ASSERT_TRUE(claimed.QueuedRewards && claimed.QueuedRewards->QueuedReward);
+    EXPECT_EQ(claimed.QueuedRewards->QueuedReward->SourceReward, crate->Rewards.front());
+    EXPECT_EQ(claimed.QueuedRewards->QueuedReward->Region, ERegion::Region1);
+    EXPECT_NE(player.Send(request).Error, EErrorState::Ok) << "a tier is claimed once";
+    EXPECT_EQ(player.Stored()->QueuedReward->RewardsInQueue.size(), 1u);
 }
 
 }  // namespace

@@ -44,7 +44,11 @@ CLocalManagers::CLocalManagers(CLocalGame& game)
                 .offerwall = featureScreens,
                 .purchasing = purchasing,
                 .remoteConfig = remoteConfig,
-                .gameModeName = [] { return std::string_view("City"); }}) {}
+                .gameModeName = [] { return std::string_view("City"); }}) {
+    featureScreens.collect = [this](ServerData::EVehicleId vehicle) {
+        managers.vehicles.AddVehicle(vehicle, ServerData::ERegion::None);
+    };
+}
 
 bool CLocalManagers::IsConsistent() {
     game.Hits().TryExecuteMultiHit();

@@ -9,6 +9,7 @@
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ struct CFreeDayRefresh final : IDayRefreshScreens {
 struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers {
     void LoadCrateOpening(ServerData::EVehicleId vehicle, ServerData::ERegion, Platform::Action onCollect) override {
         shownVehicles.push_back(vehicle);
+        if (collect)
+            collect(vehicle);
         onCollect();
     }
     void LoadPreviousGameMode() override {}
@@ -49,6 +52,8 @@ struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers {
     bool MigratedToNewAccountInThisSession() const override { return false; }
 
     std::vector<ServerData::EVehicleId> shownVehicles;
+    /// What the crate opening does with a vehicle shown on its own: the player obtains it.
+    std::function<void(ServerData::EVehicleId vehicle)> collect;
     Platform::Action offerwallAction;
 };
 
