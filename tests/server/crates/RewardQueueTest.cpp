@@ -66,7 +66,9 @@ TEST_F(RewardQueue, ACrateIsDrawnWhenRevealedAndGivenOnlyOnceConfirmed) {
     ASSERT_TRUE(bought.ModifiedData);
     EXPECT_EQ(bought.ModifiedData->NewCurrencyVal, (std::vector<SCurrency>{{ECurrency::SoftKey, 900}}));
 
+    EXPECT_EQ(bought.AllCratesOpenedByKeyCount, 1) << "bought with keys";
     auto stored = player.Stored();
+    EXPECT_EQ(stored->Progress->AllCratesOpenedByKeyCount, 1);
     EXPECT_EQ(Platform::ToJson(*stored->QueuedReward->QueuedReward), Platform::ToJson(revealed));
     EXPECT_EQ(Pity(*stored, ERewardId::VehicleBox), CCrateRules::SpinsToGuaranteedLegendary - 1);
     const bool ownedBefore = Owns(*stored, revealed.Vehicle);
