@@ -7,6 +7,8 @@
 #include "server/pass/CServerTransportPass.h"
 #include "server/pass/PassDay.h"
 #include "server/shop/DailyDealsDay.h"
+#include "server/shop/DynamicOffersDay.h"
+#include "server/shop/SpecialOffersDay.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -59,6 +61,8 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     StartPassSections(*state, SeedOf(seed, ESeedOf::PassDay));
     state->DailyDeals = std::make_shared<CDailyDealsDto>(MakeDailyDeals(*state, SeedOf(seed, ESeedOf::ShopDay)));
     LiveEvents::AssignIfDue(*state, now);
+    state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));
+    state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
     state->WeekendMiniEvent = Weekend::Scheduled(timeZoneOffset, now);
     state->DailyBuildings =
         std::make_shared<CDailyBuildingsDto>(MakeDailyBuildings(*state, SeedOf(seed, ESeedOf::CityDay), now));
@@ -229,7 +233,8 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.MessagesData = std::make_shared<CMessagesData>();
     state.LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
     state.LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
-    // TODO(shop): the special offers and reward packs of the day, and daily deals.
+    // The special offers and the daily deals of the day are made once the rest of the player is.
+    // TODO(shop): the reward packs, once one can be bought and claimed day by day.
     state.StoreSortiment = std::make_shared<CPlayerDataShopSortimentDto>();
     state.StoreSortiment->ScrewBox =
         std::make_shared<CStoreScrewBoxDto>(CStoreScrewBoxDto{.State = EScrewBoxState::Free});
@@ -244,7 +249,7 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.WasteDumps = std::make_shared<CWasteDumpsDto>();
     state.WasteContainers = std::make_shared<CWasteContainersDto>();
     state.Hyperloop = std::make_shared<CHyperloopDto>();
-    // TODO(events): the league and its shop.
+    // Below the league level: no league and an empty shop, which come with the level claim that opens them.
     state.League = std::make_shared<CLeagueDto>();
     state.LeagueShop = std::make_shared<CPlayerDataLeagueShopDto>();
     state.RemainingAds.emplace();

@@ -14,6 +14,7 @@
 #include "server/player/CPlayerSession.h"
 #include "server/services/AdAllowance.h"
 #include "server/shop/CReceiptBook.h"
+#include "server/shop/DynamicOffersDay.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
@@ -156,13 +157,17 @@ CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurc
     const CAppSpecificPurchaseDataDto* app = request.AppPurchaseData.get();
     if (!app)
         return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+    if (!request.GlobalPurchaseData && app->InternalProductId == EProductId::DynamicOffer && app->DynamicOfferId) {
+        std::optional<CValidatePurchaseResponse> bought = DynamicOffers::BuyForCurrency(session, *app->DynamicOfferId);
+        return bought ? *bought : session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+    }
     if (!request.GlobalPurchaseData)
         return BuyForInternalCurrency(session, request);
     const auto* product = Platform::IsDefined(app->ProductId)
                               ? CConfigStatic::StoreSortiment().GetProduct<CProductStore>(app->ProductId)
                               : nullptr;
     if (!product || app->InternalProductId != app->ProductId)
-        // TODO(shop): dynamic offers, which the server composes.
+        // TODO(shop): dynamic offers for real money, which the server does not compose yet.
         return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
 
     const std::optional<SVerifiedPayment> payment = Verify(context, *request.GlobalPurchaseData);
