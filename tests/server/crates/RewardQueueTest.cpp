@@ -210,5 +210,34 @@ TEST_F(RewardQueue, APassTiersCrateJoinsTheQueueForTheClaimsRegion) {
     EXPECT_EQ(player.Stored()->QueuedReward->RewardsInQueue.size(), 1u);
 }
 
+TEST_F(RewardQueue, AnOffersCrateAndVehicleJoinTheQueueInTheirOrder) {
+    player.Edit([](CTransportUserInfoDto& state) {
+        SetBalance(state, {ECurrency::HardCurrency, 100});
+        CPlayerDataDynamicOfferDto offer{.OfferGuid = "offer",
+                                         .Rewards = {ERewardId::VehicleBox},
+                                         .Vehicles = {EVehicleId::SuperGuppy},
+                                         .ExpirationTime = CServerData::UnixTimestamp() + 3600,
+                                         .OverrideOfferRegion = ERegion::Region1,
+                                         .RemainingBuysCount = 1};
+        offer.Price.InGameCurrencyPrice = {ECurrency::HardCurrency, 60};
+        state.DynamicOffers->OffersSets = {{.Offers = {offer}}};
+    });
+    CValidatePurchaseRequest request;
+    request.RewardGenerationSeed = -1;
+    request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(CAppSpecificPurchaseDataDto{
+        .ProductId = EProductId::None, .DynamicOfferId = "offer", .InternalProductId = EProductId::DynamicOffer});
+    const CValidatePurchaseResponse bought = player.Send(request);
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    ASSERT_TRUE(bought.QueuedRewards->QueuedReward);
+    EXPECT_EQ(bought.QueuedRewards->QueuedReward->SourceReward, ERewardId::VehicleBox);
+    ASSERT_EQ(bought.QueuedRewards->RewardsInQueue.size(), 2u);
+    ASSERT_EQ(Confirm(bought.QueuedRewards->QueuedReward->Guid).Error, EErrorState::Ok);
+    const CClaimQueuedRewardResponse next = RevealNext();
+    ASSERT_TRUE(next.QueuedRewards->QueuedReward);
+    EXPECT_EQ(next.QueuedRewards->QueuedReward->Vehicle, EVehicleId::SuperGuppy);
+    EXPECT_EQ(Balance(*player.Stored(), ECurrency::HardCurrency), 40);
+    EXPECT_NE(player.Send(request).Error, EErrorState::Ok) << "bought once";
+}
+
 }  // namespace
 }  // namespace LocalServer

@@ -128,6 +128,10 @@ TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {
         {"a special offer that the player was not offered",
          [&] { return Buy({.productId = "brinmoor_usd3", .key = key}, EProductId::RegionPack1); }},
     };
+    // The day offers the region pack to a new player; this one was not offered it.
+    auto state = CPlayerStates(database).Find(player.id);
+    state->StoreSortiment->SpecialOffers->SpecialOffers.clear();
+    CPlayerStates(database).Save(player.id, *state);
     const std::string before = StoredJson();
     for (const auto& cheat : cheats) {
         EXPECT_NE(cheat.send().Error, EErrorState::Ok) << cheat.name;
