@@ -45,9 +45,7 @@ CLocalManagers::CLocalManagers(CLocalGame& game)
                 .purchasing = purchasing,
                 .remoteConfig = remoteConfig,
                 .gameModeName = [] { return std::string_view("City"); }}) {
-    featureScreens.collect = [this](ServerData::EVehicleId vehicle) {
-        managers.vehicles.AddVehicle(vehicle, ServerData::ERegion::None);
-    };
+    featureScreens.vehicles = &managers.vehicles;
 }
 
 bool CLocalManagers::IsConsistent() {

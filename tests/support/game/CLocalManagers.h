@@ -9,7 +9,6 @@
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,10 +36,12 @@ struct CFreeDayRefresh final : IDayRefreshScreens {
 
 /// The welcome vehicle's showcase, collected at once, and the offerwall's pop-up, run when the test says.
 struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers {
+    /// As the showcase's collect does: the vehicle joins the garage before the claim goes out, with no region of
+    /// its own, as a vehicle shown on its own is added.
     void LoadCrateOpening(ServerData::EVehicleId vehicle, ServerData::ERegion, Platform::Action onCollect) override {
         shownVehicles.push_back(vehicle);
-        if (collect)
-            collect(vehicle);
+        if (vehicles && !vehicles->ContainsVehicle(vehicle))
+            vehicles->AddVehicle(vehicle, ServerData::ERegion::None);
         onCollect();
     }
     void LoadPreviousGameMode() override {}
@@ -52,9 +53,8 @@ struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers {
     bool MigratedToNewAccountInThisSession() const override { return false; }
 
     std::vector<ServerData::EVehicleId> shownVehicles;
-    /// What the crate opening does with a vehicle shown on its own: the player obtains it.
-    std::function<void(ServerData::EVehicleId vehicle)> collect;
     Platform::Action offerwallAction;
+    CPlayerDataVehiclesManager* vehicles = nullptr;
 };
 
 class CLocalManagers {
