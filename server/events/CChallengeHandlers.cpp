@@ -1,6 +1,7 @@
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/core/CLevelClaims.h"
 #include "server/events/CServerChallenges.h"
+#include "server/events/CServerLiveEvents.h"
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/protocol/messages/Challenges.h"
@@ -15,6 +16,14 @@ bool AllDailiesComplete(const CChallengesDto& challenges) {
     return std::ranges::none_of(challenges.ActiveChallenges, [](const CChallengeDto& challenge) {
         return challenge.Type == EChallengeType::Daily && challenge.ProgressPoints < challenge.TargetProgressPoints;
     });
+}
+
+/// The event's next challenge takes the place of one that went.
+void ReplaceEventChallenge(CPlayerSession& session) {
+    if (std::optional<CChallengeDto> next = LiveEvents::NextChallenge(session.State())) {
+        session.State().Challenges->ActiveChallenges.push_back(*next);
+        Changed(session, *next);
+    }
 }
 
 CClaimChallengeResponse Claim(CRequestContext& context, const CClaimChallengeRequest& request) {
@@ -34,11 +43,12 @@ CClaimChallengeResponse Claim(CRequestContext& context, const CClaimChallengeReq
     }
     found->IsClaimed = true;
     const CChallengeDto claimed = *found;
+    Changed(session, claimed);
     if (claimed.Type == EChallengeType::Event) {
         ++challenges->DesignInfo.CompletedEventChallenges;
         active.erase(found);
+        ReplaceEventChallenge(session);
     }
-    Changed(session, claimed);
     if (claimed.Type == EChallengeType::Daily) {
         CStoryProgressionCount(session).Add(EStoryProgressionRequirement::CompleteDailyChallenge, 1);
         Count(session, EChallengeId::CompleteAnyDailyChallenge, 1);
@@ -74,8 +84,8 @@ CHitDiscardChallengeResponse Discard(CRequestContext& context, const CHitDiscard
     if (!paid)
         events->NextAvailableChallengeDiscardTime =
             session.Now() + CConfigStaticLiveEvents::CooldownOfEventChallengeDiscard;
-    // TODO(events): the event's next challenge replaces the discarded one once event challenges are drawn here.
     active.erase(found);
+    ReplaceEventChallenge(session);
     CHitDiscardChallengeResponse response;
     response.NextAvailableChallengeDiscardTime = events->NextAvailableChallengeDiscardTime;
     response.NewData = session.Finish();

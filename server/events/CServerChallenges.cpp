@@ -142,14 +142,18 @@ void Renew(CTransportUserInfoDto& state, int64_t now) {
         for (CChallengeDto& challenge : MakeSeasonal(level, region, mixed(season->SeasonId * 7919), start))
             challenges->ActiveChallenges.push_back(std::move(challenge));
     }
-    // A challenge that runs on (the season's, over its days) keeps its progress and its claim.
-    if (state.Challenges)
+    // A challenge that runs on (the season's, over its days) keeps its progress and its claim; the event's follow
+    // the event, not the day.
+    if (state.Challenges) {
+        const auto& earlier = state.Challenges->ActiveChallenges;
         for (CChallengeDto& challenge : challenges->ActiveChallenges) {
-            const auto& earlier = state.Challenges->ActiveChallenges;
             const auto kept = std::ranges::find(earlier, challenge.Guid, &CChallengeDto::Guid);
             if (kept != earlier.end())
                 challenge = *kept;
         }
+        std::ranges::copy_if(earlier, std::back_inserter(challenges->ActiveChallenges),
+                             [](const CChallengeDto& challenge) { return challenge.Type == EChallengeType::Event; });
+    }
     state.Challenges = std::move(challenges);
 }
 

@@ -5,6 +5,8 @@
 #include "server/contracts/CSideContracts.h"
 #include "server/core/CDayRefresh.h"
 #include "server/core/CLevelClaims.h"
+#include "server/events/CCompetitorDetails.h"
+#include "server/events/CServerLeagueShop.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
@@ -123,6 +125,31 @@ CHitClaimLeagueRewardResponse Claim(CRequestContext& context, const CHitClaimLea
     return response;
 }
 
+/// A company of the player's group; an id from elsewhere has no detail, which the client reads as unavailable.
+CHitGetLeaguePlayerDetailResponse Detail(CRequestContext& context, const CHitGetLeaguePlayerDetailRequest& request) {
+    CPlayerSession session(context);
+    const CTransportUserInfoDto& state = session.State();
+    CHitGetLeaguePlayerDetailResponse response;
+    if (state.League && state.League->Players)
+        response.PlayerDetail = CompetitorDetail(state, *state.League->Players, request.PlayerPublicUid, session.Now());
+    return response;
+}
+
+/// The league tutorial only moves on.
+CHitSetLeagueTutorialStateResponse SetTutorial(CRequestContext& context,
+                                               const CHitSetLeagueTutorialStateRequest& request) {
+    CPlayerSession session(context);
+    CTransportUserInfoDto& state = session.State();
+    if (!state.Progress || !Platform::IsDefined(request.State))
+        return session.Refuse<CHitSetLeagueTutorialStateResponse>(EErrorState::InternalHitError);
+    ETutorialStateLeagues& stored = state.Progress->TutorialStates.TutorialStateLeagues;
+    stored = std::max(stored, request.State);
+    CHitSetLeagueTutorialStateResponse response;
+    response.State = stored;
+    session.Save();
+    return response;
+}
+
 }  // namespace
 
 void StartPeriod(CTransportUserInfoDto& state, ELeague league, int64_t start, int32_t seed) {
@@ -150,6 +177,7 @@ bool StartIfDue(CTransportUserInfoDto& state, int64_t now) {
         return false;
     const int32_t seed = state.Profile ? state.Profile->GlobalSeed : 0;
     StartPeriod(state, CConfigStaticLeagues::LowestLeague, now, Mixed(seed, now / secondsPerDay));
+    state.LeagueShop = std::make_shared<CPlayerDataLeagueShopDto>(LeagueShop::Stock(state, now));
     return true;
 }
 
@@ -192,6 +220,8 @@ void Changed(CPlayerSession& session) {
 void AddLeagueHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitGetLeagueResultsRequest>(Results);
     handlers.Add<CHitClaimLeagueRewardRequest>(Claim);
+    handlers.Add<CHitGetLeaguePlayerDetailRequest>(Detail);
+    handlers.Add<CHitSetLeagueTutorialStateRequest>(SetTutorial);
 }
 REGISTER_HANDLERS(AddLeagueHandlers);
 

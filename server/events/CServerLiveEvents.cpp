@@ -2,11 +2,14 @@
 
 #include "engine/base/CRandom.h"
 #include "server/core/CDayRefresh.h"
+#include "server/events/CCompetitorDetails.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLiveEventBase.h"
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/rewards/CRewardDataBase.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/LiveEvents.h"
 
@@ -43,6 +46,85 @@ std::vector<CCompetitionPlayerDto> Rivals(int32_t seed, int64_t unlock, int64_t 
     return rivals;
 }
 
+int32_t BoardSeed(const CTransportUserInfoDto& state, ELiveEvent event) {
+    return static_cast<int32_t>(static_cast<uint32_t>(state.Profile ? state.Profile->GlobalSeed : 0) * 31u +
+                                static_cast<uint32_t>(event));
+}
+
+namespace Leaderboard {
+
+/// Moves the rivals on to `at` (never past the lock) and the player's own row to the player's tokens; the rows that
+/// changed.
+std::vector<CCompetitionPlayerDto> Advance(CTransportUserInfoDto& state, int64_t at) {
+    std::vector<CCompetitionPlayerDto> changed;
+    CPlayerDataLiveEventsDto* events = state.LiveEvents.get();
+    if (!events || !events->Leaderboard || events->LiveEventId == ELiveEvent::None)
+        return changed;
+    const int64_t until = std::min(at, events->EventLockTime);
+    std::vector<CCompetitionPlayerDto> rivals =
+        Rivals(BoardSeed(state, events->LiveEventId), events->EventUnlockTime, events->EventLockTime, until);
+    const std::string own = state.Profile ? state.Profile->PublicUid : "";
+    int tokens = 0;
+    for (const SCurrency& held : state.Currencies.value_or(std::vector<SCurrency>{}))
+        if (held.Id == ECurrency::EventToken)
+            tokens = held.Value;
+    for (CCompetitionPlayerDto& row : events->Leaderboard->Players) {
+        if (row.PublicUid == own) {
+            if (row.Points != tokens && at < events->EventLockTime) {
+                row.Points = tokens;
+                row.PointsChangeTime = at;
+                changed.push_back(row);
+            }
+            continue;
+        }
+        const auto rival = std::ranges::find(rivals, row.PublicUid, &CCompetitionPlayerDto::PublicUid);
+        if (rival != rivals.end() && rival->Points != row.Points) {
+            row.Points = rival->Points;
+            row.PointsChangeTime = rival->PointsChangeTime;
+            changed.push_back(row);
+        }
+    }
+    SortCompetitors(events->Leaderboard->Players);
+    return changed;
+}
+
+/// Puts the rows that moved in the delta, beside those that moved earlier in the request.
+void TokensChanged(CPlayerSession& session) {
+    auto& complement = session.Delta().UnseenEventLeaderboards;
+    for (CCompetitionPlayerDto& row : Advance(session.State(), session.Now())) {
+        if (!complement)
+            complement = std::make_shared<CEventLeaderboardsComplementDto>();
+        std::erase_if(complement->Players,
+                      [&](const CCompetitionPlayerDto& earlier) { return earlier.PublicUid == row.PublicUid; });
+        complement->Players.push_back(std::move(row));
+    }
+}
+
+/// From 0 in the board's order; past the last row for one who is not on it.
+int Place(const CEventLeaderboardDto& board, const std::string& publicUid) {
+    std::vector<CCompetitionPlayerDto> players = board.Players;
+    SortCompetitors(players);
+    return static_cast<int>(std::ranges::find(players, publicUid, &CCompetitionPlayerDto::PublicUid) - players.begin());
+}
+
+}  // namespace Leaderboard
+
+/// A reward of the board: its currencies as the highest region pays them.
+bool GrantBoardReward(CPlayerSession& session, ERewardId id) {
+    const CConfigStaticRewards& rewards = CConfigStatic::Rewards();
+    const auto* constant = rewards.IsRewardDefined(id) ? dynamic_cast<const CRewardConstant*>(&rewards[id]) : nullptr;
+    if (!constant || !constant->dispatchers.empty() || !constant->buildings.empty() || !constant->vehicles.empty() ||
+        !constant->specialItems.empty() || !constant->frames.empty())
+        // TODO(crates): crates and rewards of more than currencies join the reward queue.
+        return true;
+    const ERegion region = session.State().Progress ? session.State().Progress->HighestUnlockedRegion : ERegion::None;
+    for (const SCurrencyReward& currency : constant->reward)
+        if (!session.Credit({currency.currency, currency.GetCurrency(region, false).Value()},
+                            ESpendCurrencySource::EventLeaderboards, id))
+            return false;
+    return true;
+}
+
 std::optional<ServerData::PassTiers::STrack> TrackOf(const CPlayerDataLiveEventsDto& events) {
     const CConfigStaticLiveEventBase* config = CConfigStatic::LiveEvents().GetEventConfig(events.LiveEventId);
     if (!config || !events.TransportPassData)
@@ -53,6 +135,106 @@ std::optional<ServerData::PassTiers::STrack> TrackOf(const CPlayerDataLiveEvents
                                          .extraStep = Config::EventPassExtraRewardStep,
                                          .normalPrice = Config::TierUnlockHardCurrencyCost,
                                          .extraPrice = Config::ExtraTierUnlockHardCurrencyCost};
+}
+
+/// The challenges' ids carry the event and the index of the pool's next pick.
+std::string ChallengeGuid(const CPlayerDataLiveEventsDto& events, int nextIndex) {
+    return fmt::format("Event-{0}-{1}-{2}", static_cast<int>(events.LiveEventId), events.EventUnlockTime, nextIndex);
+}
+
+int NextPick(const CTransportUserInfoDto& state) {
+    int next = 0;
+    if (state.Challenges)
+        for (const CChallengeDto& challenge : state.Challenges->ActiveChallenges)
+            if (challenge.Type == EChallengeType::Event) {
+                const size_t dash = challenge.Guid.rfind('-');
+                next = std::max(next, dash == std::string::npos ? 0 : std::atoi(challenge.Guid.c_str() + dash + 1));
+            }
+    return next;
+}
+
+std::vector<CChallengeDto>& ActiveChallenges(CTransportUserInfoDto& state) {
+    if (!state.Challenges)
+        state.Challenges = std::make_shared<CChallengesDto>();
+    return state.Challenges->ActiveChallenges;
+}
+
+/// The event's challenges anew: those of an earlier event go, and the new one's are drawn.
+void StartChallenges(CTransportUserInfoDto& state) {
+    std::erase_if(ActiveChallenges(state),
+                  [](const CChallengeDto& challenge) { return challenge.Type == EChallengeType::Event; });
+    const auto* event = dynamic_cast<const CConfigStaticLiveEventChallenge*>(
+        CConfigStatic::LiveEvents().GetEventConfig(state.LiveEvents->LiveEventId));
+    if (!event)
+        return;
+    state.Challenges->DesignInfo.CompletedEventChallenges = 0;
+    for (int held = 0; held < event->ChallengesCount; ++held) {
+        std::optional<CChallengeDto> next = NextChallenge(state);
+        if (!next)
+            break;
+        ActiveChallenges(state).push_back(std::move(*next));
+    }
+}
+
+/// The event must have opened and not yet locked.
+bool IsRunning(const CPlayerDataLiveEventsDto* events, int64_t now) {
+    return events && events->LiveEventId != ELiveEvent::None && events->EventUnlockTime <= now &&
+           now < events->EventLockTime;
+}
+
+/// The next tier of the event's pass for hard currency, as the event menu sells it.
+CHitEventPassUnlockTierResponse UnlockTier(CRequestContext& context, const CHitEventPassUnlockTierRequest&) {
+    CPlayerSession session(context);
+    CPlayerDataLiveEventsDto* events = session.State().LiveEvents.get();
+    const auto track = events ? TrackOf(*events) : std::nullopt;
+    if (!track || !IsRunning(events, session.Now()))
+        return session.Refuse<CHitEventPassUnlockTierResponse>(EErrorState::InternalHitError);
+    const int tokens = session.Balance(ECurrency::EventToken);
+    // Past the last extra tier there is nothing left to buy.
+    if (ServerData::PassTiers::CurrentTierIndex(tokens, *track, false) >= track->tiers - 1 + track->extraTiers ||
+        !session.Spend({ECurrency::HardCurrency, ServerData::PassTiers::SkipPrice(tokens, *track)},
+                       ESpendCurrencySource::None) ||
+        !session.Credit({ECurrency::EventToken, ServerData::PassTiers::TokensToNextTier(tokens, *track)},
+                        ESpendCurrencySource::None))
+        return session.Refuse<CHitEventPassUnlockTierResponse>(EErrorState::InternalHitError);
+    CHitEventPassUnlockTierResponse response;
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+/// The reward of the player's place on the final board, once, between the lock and the end.
+CClaimEventLeaderboardRewardResponse ClaimBoard(CRequestContext& context, const CClaimEventLeaderboardRewardRequest&) {
+    CPlayerSession session(context);
+    CTransportUserInfoDto& state = session.State();
+    CPlayerDataLiveEventsDto* events = state.LiveEvents.get();
+    const CConfigStaticLiveEventBase* config =
+        events ? CConfigStatic::LiveEvents().GetEventConfig(events->LiveEventId) : nullptr;
+    if (!config || !events->Leaderboard || events->Leaderboard->RewardClaimed ||
+        session.Now() < events->EventLockTime || session.Now() > events->EventEndTime || !state.Profile)
+        return session.Refuse<CClaimEventLeaderboardRewardResponse>(EErrorState::InternalHitError);
+    Leaderboard::Advance(state, events->EventLockTime);
+    const int place = Leaderboard::Place(*events->Leaderboard, state.Profile->PublicUid);
+    const auto tier = std::ranges::find_if(config->LeaderboardRewards,
+                                           [&](const auto& reward) { return reward.ContainsTier(place); });
+    if (tier != config->LeaderboardRewards.end())
+        for (const ERewardId reward : tier->Rewards)
+            if (!GrantBoardReward(session, reward))
+                return session.Refuse<CClaimEventLeaderboardRewardResponse>(EErrorState::InternalHitError);
+    events->Leaderboard->RewardClaimed = true;
+    CClaimEventLeaderboardRewardResponse response;
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+CHitGetLeaderboardPlayerDetailResponse Detail(CRequestContext& context,
+                                              const CHitGetLeaderboardPlayerDetailRequest& request) {
+    CPlayerSession session(context);
+    const CPlayerDataLiveEventsDto* events = session.State().LiveEvents.get();
+    CHitGetLeaderboardPlayerDetailResponse response;
+    if (events && events->Leaderboard)
+        response.PlayerDetail =
+            CompetitorDetail(session.State(), events->Leaderboard->Players, request.PlayerPublicUid, session.Now());
+    return response;
 }
 
 CHitClaimEventTransportPassResponse Claim(CRequestContext& context, const CHitClaimEventTransportPassRequest& request) {
@@ -72,6 +254,7 @@ CHitClaimEventTransportPassResponse Claim(CRequestContext& context, const CHitCl
         return session.Refuse<CHitClaimEventTransportPassResponse>(EErrorState::InternalHitError);
     CHitClaimEventTransportPassResponse response;
     response.ModifiedItem = claimed->item;
+    response.QueuedRewards = claimed->queued;
     response.ModifiedData = session.Finish();
     return response;
 }
@@ -97,8 +280,7 @@ bool AssignIfDue(CTransportUserInfoDto& state, int64_t now) {
         events.Leaderboard = std::make_shared<CEventLeaderboardDto>();
         return true;
     }
-    const int32_t seed = static_cast<int32_t>(
-        static_cast<uint32_t>(state.Profile ? state.Profile->GlobalSeed : 0) * 31u + static_cast<uint32_t>(active));
+    const int32_t seed = BoardSeed(state, active);
     events.LiveEventId = active;
     events.EventUnlockTime = event->DateRange.GetUnlockTime(now, zone);
     events.EventLockTime = event->DateRange.GetLockTime(now, zone);
@@ -116,11 +298,45 @@ bool AssignIfDue(CTransportUserInfoDto& state, int64_t now) {
                               .PublicUid = state.Profile ? state.Profile->PublicUid : ""});
     SortCompetitors(board->Players);
     events.Leaderboard = std::move(board);
+    StartChallenges(state);
     return true;
+}
+
+std::optional<CChallengeDto> NextChallenge(const CTransportUserInfoDto& state) {
+    const CPlayerDataLiveEventsDto* events = state.LiveEvents.get();
+    const auto* event = events ? dynamic_cast<const CConfigStaticLiveEventChallenge*>(
+                                     CConfigStatic::LiveEvents().GetEventConfig(events->LiveEventId))
+                               : nullptr;
+    if (!event || !state.Progress)
+        return std::nullopt;
+    std::vector<EChallengeId> held;
+    if (state.Challenges)
+        for (const CChallengeDto& challenge : state.Challenges->ActiveChallenges)
+            if (challenge.Type == EChallengeType::Event)
+                held.push_back(challenge.Id);
+    const int completed = state.Challenges ? state.Challenges->DesignInfo.CompletedEventChallenges : 0;
+    const auto pick = event->GetChallengeForPlayer(NextPick(state), completed, state.Progress->Level, held);
+    if (!pick.challenge)
+        return std::nullopt;
+    const uint32_t seed = static_cast<uint32_t>(state.Profile ? state.Profile->GlobalSeed : 0) * 31u +
+                          static_cast<uint32_t>(pick.nextIndex) * 7919u + static_cast<uint32_t>(events->LiveEventId);
+    OrvelEngine::CRandom random(static_cast<int32_t>(seed));
+    const SMinMax target = pick.challenge->TargetProgressPoints;
+    return CChallengeDto{.Id = pick.challenge->ChallengeId,
+                         .Type = EChallengeType::Event,
+                         .Difficulty = pick.challenge->Difficulty,
+                         .Guid = ChallengeGuid(*events, pick.nextIndex),
+                         .TargetProgressPoints = std::max(1, random.Next(target.min, target.max + 1)),
+                         .UnlockTime = events->EventUnlockTime,
+                         .Rewards = {{ECurrency::EventToken,
+                                      CConfigStaticLiveEvents::GetEventChallengeReward(pick.challenge->Difficulty)}}};
 }
 
 void AddLiveEventHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitClaimEventTransportPassRequest>(Claim);
+    handlers.Add<CHitEventPassUnlockTierRequest>(UnlockTier);
+    handlers.Add<CClaimEventLeaderboardRewardRequest>(ClaimBoard);
+    handlers.Add<CHitGetLeaderboardPlayerDetailRequest>(Detail);
 }
 REGISTER_HANDLERS(AddLiveEventHandlers);
 
@@ -130,6 +346,13 @@ void AssignLiveEventDay(CTransportUserInfoDto& state, int64_t now) {
     AssignIfDue(state, now);
 }
 REGISTER_DAY_REFRESH(AssignLiveEventDay);
+
+/// The board follows the player's event tokens while the event runs, as each credit moves them.
+void CountEventTokens(CPlayerSession& session, SCurrency change) {
+    if (change.Id == ECurrency::EventToken && IsRunning(session.State().LiveEvents.get(), session.Now()))
+        Leaderboard::TokensChanged(session);
+}
+REGISTER_CURRENCY_COUNT(CountEventTokens);
 
 }  // namespace
 

@@ -1,14 +1,20 @@
 /// The server's side of the live events: it gives a player from the events' level on the holiday event whose window
-/// holds the day, with its pass and a leaderboard of seeded rivals, always names the next event, and pays the claims
-/// of the event pass.
+/// holds the day, with its pass, its challenges and a leaderboard of seeded rivals, always names the next event, and
+/// pays the claims of the event pass and of the leaderboard.
 #pragma once
 
 #include "server/Namespace.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
+#include <optional>
+
 namespace LocalServer::LiveEvents {
 
-/// The event of `now`, when the player has none or another, and the next one; false when nothing changed.
+/// The event of `now`, when the player has none or another, with its challenges, and the next one; false when
+/// nothing changed.
 bool AssignIfDue(CTransportUserInfoDto& state, int64_t now);
+/// The event's next challenge for the player, which stands in for one claimed or discarded; none when the event has
+/// no challenges or none more that the player's level allows.
+std::optional<CChallengeDto> NextChallenge(const CTransportUserInfoDto& state);
 
 }  // namespace LocalServer::LiveEvents

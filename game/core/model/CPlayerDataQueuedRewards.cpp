@@ -93,6 +93,7 @@ void CPlayerDataQueuedRewardsManager::Construct(SCollaborators with) {
     challenges = with.challenges;
     storyProgression = with.storyProgression;
     purchasing = with.purchasing;
+    purchaseAnswers = with.purchaseAnswers;
 }
 
 void CPlayerDataQueuedRewardsManager::Initialize() {
@@ -117,7 +118,7 @@ void CPlayerDataQueuedRewardsManager::OnLoadingDone() {
 }
 
 void CPlayerDataQueuedRewardsManager::OnPurchaseValidated(const ServerData::CValidatePurchaseResponse& response) {
-    HandlePurchase(response, true);
+    HandleAnswer(response, &response, true);
 }
 
 void CPlayerDataQueuedRewardsManager::OnUnresolvedPurchaseProcessed() {
@@ -264,9 +265,18 @@ void CPlayerDataQueuedRewardsManager::OnServerRewardSeenResponse(const ServerDat
 
 void CPlayerDataQueuedRewardsManager::HandlePurchase(const ServerData::CHitPurchaseResponseBase& pResponse,
                                                      bool pProcessNext) {
+    HandleAnswer(pResponse, nullptr, pProcessNext);
+}
+
+void CPlayerDataQueuedRewardsManager::HandleAnswer(const ServerData::CHitPurchaseResponseBase& pResponse,
+                                                   const ServerData::CValidatePurchaseResponse* inApp,
+                                                   bool pProcessNext) {
     data->Sync(&pResponse);
-    // TODO(shop): an in-app purchase's totals, the passes' premium flags and the real-money analytics event.
-    // TODO(crates): the pity counters of the response.
+    if (inApp && purchaseAnswers)
+        purchaseAnswers->SyncInAppPurchase(*inApp);
+    // TODO(services): the real-money analytics event of an in-app purchase's product.
+    if (purchaseAnswers)
+        purchaseAnswers->SyncPityGacha(pResponse.PityGachaInfo.get());
     if (pResponse.ModifiedData && !modifiedDataHandler->SyncData(pResponse.ModifiedData)) {
         Stop("the purchase's modified data was refused");
         return;

@@ -119,6 +119,17 @@ public:
     virtual void SetPurchaseResolvingLocked(bool locked) = 0;
 };
 
+/// What a purchase-style answer also carries for the shop, the two passes and the crates' pity counters.
+class IPurchaseAnswerPeers {
+public:
+    virtual ~IPurchaseAnswerPeers() = default;
+    /// An in-app purchase's answer: the purchase totals, and the premium flags of the pass and the event pass as
+    /// server values.
+    virtual void SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) = 0;
+    /// Nothing for an answer without the counters.
+    virtual void SyncPityGacha(const ServerData::CPityGachaDto* info) = 0;
+};
+
 /// A timer of the scene for plain objects, and its clock. What it calls on behalf of a dead owner is never called.
 class IPlayerDataTimer {
 public:
@@ -155,6 +166,7 @@ public:
         IChallengesProgress* challenges = nullptr;
         IStoryProgress* storyProgression = nullptr;
         IQueuedRewardsPurchasing* purchasing = nullptr;
+        IPurchaseAnswerPeers* purchaseAnswers = nullptr;
     };
     void Construct(SCollaborators collaborators);
     /// Starts at the end of the first loading screen.
@@ -179,6 +191,9 @@ public:
 private:
     void OnLoadingDone();
     void OnPurchaseValidated(const ServerData::CValidatePurchaseResponse& response);
+    /// `inApp` is the same answer when it is an in-app purchase's.
+    void HandleAnswer(const ServerData::CHitPurchaseResponseBase& answer,
+                      const ServerData::CValidatePurchaseResponse* inApp, bool processNext);
     void OnUnresolvedPurchaseProcessed();
     void OnClaimQueuedResponse(const ServerData::CClaimQueuedRewardResponse& response);
     void OnServerRewardSeenResponse(const ServerData::CRewardSeenResponse& response);
@@ -198,6 +213,7 @@ private:
     IChallengesProgress* challenges = nullptr;
     IStoryProgress* storyProgression = nullptr;
     IQueuedRewardsPurchasing* purchasing = nullptr;
+    IPurchaseAnswerPeers* purchaseAnswers = nullptr;
     CParticleSource lastSourceTransform;
     float delayEnd = 0;
     bool started = false;

@@ -1,5 +1,6 @@
 #include "game/core/root/CPlayerDataManagers.h"
 
+#include "game/shop/model/CPurchasingBq.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
 namespace Brinmoor {
@@ -196,7 +197,9 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                              .screens = screens.rewards,
                              .timer = screens.timer,
                              .challenges = &challenges,
-                             .storyProgression = &storyProgression});
+                             .storyProgression = &storyProgression,
+                             .purchasing = &screens.purchasing,
+                             .purchaseAnswers = &purchaseAnswers});
     offerwall.Construct(hits, modifiedData, progress, screens.remoteConfig, screens.offerwall);
 
     progress.Initialize();

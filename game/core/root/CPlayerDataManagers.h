@@ -67,7 +67,7 @@ struct SPlayerDataScreens {
     IDailyRewardScreens& dailyRewards;
     /// The offerwall's start-up pop-up and menu.
     IOfferwallPeers& offerwall;
-    const CPurchasingBq& purchasing;
+    CPurchasingBq& purchasing;
     const CRemoteConfigQuenta& remoteConfig;
     IProgressScreens* progress = nullptr;
     ITutorialContext* tutorial = nullptr;
@@ -147,6 +147,7 @@ private:
     CDailyRewardAdapter dailyRewardPeers;
     CStorePeersAdapter storePeers{vehicles, liveEvents};
     CWasteContainerAdapter containerPeers;
+    CPurchaseAnswerAdapter purchaseAnswers{purchases, transportPass, liveEvents, pityGatcha};
 };
 
 }  // namespace Brinmoor

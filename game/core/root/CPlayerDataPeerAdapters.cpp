@@ -7,6 +7,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/protocol/messages/Purchases.h"
 
 namespace Brinmoor {
 
@@ -14,7 +15,9 @@ std::optional<SDispatchContract> CContractTripsAdapter::FindContract(const std::
     const CContractDecoratorPtr contract = contracts.GetContract(contractId, true);
     if (!contract)
         return std::nullopt;
-    return SDispatchContract{.TravelTime = contract->Contract->TravelTime, .Type = contract->Contract->Type};
+    return SDispatchContract{.TravelTime = contract->Contract->TravelTime,
+                             .Type = contract->Contract->Type,
+                             .Story = contract->Contract->ContractStoryContext.Story};
 }
 
 int CContractTripsAdapter::GetMaterialMissingForContract(const std::string& contractId) const {
@@ -160,6 +163,13 @@ std::optional<int> CWasteContainerAdapter::ContainerAdRemainingUses() const {
 bool CWasteContainerAdapter::ContainersCanBeFree() const {
     const std::optional<CRemoteConfigValue> value = remoteConfig.GetValue(ERemoteConfigKey::ContainerFreeReward);
     return value && value->IntValue != 0;
+}
+
+void CPurchaseAnswerAdapter::SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) {
+    if (response.PurchasesInfo)
+        purchases.SetNewData(response.PurchasesInfo->GetApplicationData());
+    pass.SetPremiumBought(response.TransportPassPremiumEnabled, EPlayerDataType::Remote);
+    liveEvents.SetPremiumBought(response.EventPassPremiumEnabled, EPlayerDataType::Remote);
 }
 
 }  // namespace Brinmoor

@@ -327,4 +327,21 @@ private:
     std::function<std::string_view()> gameModeName;
 };
 
+/// The shop's totals, the two passes and the pity counters, as purchase-style answers reach them.
+class CPurchaseAnswerAdapter final : public IPurchaseAnswerPeers {
+public:
+    CPurchaseAnswerAdapter(CPlayerDataPurchasesManager& purchases, CPlayerDataTransportPassManager& pass,
+                           CPlayerDataLiveEventsManager& liveEvents, CPlayerDataPityGatchaManager& pity)
+        : purchases(purchases), pass(pass), liveEvents(liveEvents), pity(pity) {}
+
+    void SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) override;
+    void SyncPityGacha(const ServerData::CPityGachaDto* info) override { pity.Sync(info); }
+
+private:
+    CPlayerDataPurchasesManager& purchases;
+    CPlayerDataTransportPassManager& pass;
+    CPlayerDataLiveEventsManager& liveEvents;
+    CPlayerDataPityGatchaManager& pity;
+};
+
 }  // namespace Brinmoor

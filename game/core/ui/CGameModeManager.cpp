@@ -42,19 +42,18 @@ void CGameModeManager::Initialize() {
 }
 
 void CGameModeManager::Dispose() {
+    if (!sceneLoader)
+        return;  // disposed already
     OnGameModeChange.RemoveAllListeners();
     lastGameMode = std::exchange(activeGameMode, EGameMode::None);
     activeGameModeData = nullptr;
     lastGameModeData = nullptr;
     loadingRequestData.reset();
     gameModeControllers.Clear();
-    // The scene manager lives with the root object, which may be gone by now; its events then hold nothing of ours.
-    if (sceneLoader) {
-        sceneLoader->OnLoadingDone.RemoveListener(this, &CGameModeManager::OnLoadingDone);
-        sceneLoader->OnSceneUnloadStart.RemoveListener(this, &CGameModeManager::OnSceneUnload);
-        sceneLoader->OnLoadConnectionScreen.RemoveListener(this, &CGameModeManager::OnLoadConnectionScreen);
-        sceneLoader = nullptr;
-    }
+    sceneLoader->OnLoadingDone.RemoveListener(this, &CGameModeManager::OnLoadingDone);
+    sceneLoader->OnSceneUnloadStart.RemoveListener(this, &CGameModeManager::OnSceneUnload);
+    sceneLoader->OnLoadConnectionScreen.RemoveListener(this, &CGameModeManager::OnLoadConnectionScreen);
+    sceneLoader = nullptr;
 }
 
 void CGameModeManager::LoadGameMode(EGameMode gameMode, std::shared_ptr<CGameModeDataBase> data) {
@@ -110,6 +109,14 @@ void CGameModeManager::LoadPreviousGameMode(std::shared_ptr<CGameModeDataBase> d
     LoadGameMode(lastGameMode, data ? std::move(data) : lastGameModeData);
 }
 
+bool CGameModeManager::ActiveModeShowsATarget() const {
+    if (const auto* const world = dynamic_cast<const CGameModeDataWorld*>(activeGameModeData.get()))
+        return !world->ShouldOpenMaterialMenu();
+    if (const auto* const city = dynamic_cast<const CGameModeDataCity*>(activeGameModeData.get()))
+        return city->FactoryMaterial() != EMaterialId::None;
+    return false;
+}
+
 void CGameModeManager::InvokeSignal(const IGameModeSignal& signal) {
     if (CGameModeControllerBase* const controller = FindController(activeGameMode))
         controller->OnSignalReceived(signal);
@@ -139,7 +146,7 @@ void CGameModeManager::OnSceneUnload(ESceneId sceneId) {
         return;
     std::vector<CGameModeControllerBase*> released;
     for (const auto& [mode, controller] : gameModeControllers)
-        if (controller && Overlaps(mode, sceneModes))
+        if (controller && (mode & sceneModes) != EGameMode::None)
             released.push_back(controller.Get());
     for (CGameModeControllerBase* controller : released)
         controller->Release();

@@ -1,0 +1,340 @@
+/// The day's rounds of the whole player-data layer against the real local server: the hyperloop, the waste, the
+/// wheel, the welcome rewards and the day that ends while the game is open. Each ends with a silent consistency walk
+/// and the same state after a restart.
+#include "platform/services/Purchasing.h"
+#include "platform/services/Services.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
+#include "serverdata/config/city/CConfigStaticCityHall.h"
+#include "serverdata/rules/CCityEconomy.h"
+#include "serverdata/rules/CCityGround.h"
+#include "tests/support/game/CLocalManagers.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace Brinmoor::Testing {
+namespace {
+
+using namespace ServerData;
+using testing::IsEmpty;
+
+int Stored(const CTransportUserInfoDto& state, ECurrency id) {
+    for (const SCurrency& currency : *state.Currencies)
+        if (currency.Id == id)
+            return currency.Value;
+    return 0;
+}
+
+int Stored(const CTransportUserInfoDto& state, EMaterialId id) {
+    for (const CMaterialItemDto& material : *state.Materials)
+        if (material.Id == id)
+            return material.Amount;
+    return 0;
+}
+
+/// What the stored player holds of every currency, as the client shows it.
+void ExpectWallet(const CTransportUserInfoDto& state, const CPlayerDataCurrencyManager& currencies) {
+    for (const SCurrency& currency : *state.Currencies)
+        EXPECT_EQ(currency.Value, currencies.GetCurrencyAmount(currency.Id, EPlayerDataType::Local))
+            << Platform::EnumName(currency.Id);
+}
+
+TEST(PlayerDataManagersRounds, AHyperloopRoundIsLoadedDispatchedAndPaidOnce) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    const CHyperloopRequirementDto task = game.Snapshot()->Hyperloop->CurrentRequirement;
+    ASSERT_EQ(task.Materials.size(), 3u);
+    // The warehouse holds the load, with room for the rewards.
+    game.EditState([&task](CTransportUserInfoDto& state) {
+        for (CMaterialItemDto& material : *state.Materials)
+            material.Amount = std::min(material.Amount, 5);
+        for (const SMaterial& material : task.Materials) {
+            const auto held = std::ranges::find(*state.Materials, material.Id, &CMaterialItemDto::Id);
+            if (held != state.Materials->end())
+                held->Amount = material.Value;
+            else
+                state.Materials->push_back({.Id = material.Id, .Amount = material.Value});
+        }
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    ASSERT_EQ(managers.hyperloop.CurrentState(), EHyperloopState::ReadyToActivate);
+    ASSERT_EQ(managers.hyperloop.RequestActivateHyperloop(false), EHyperloopErrorState::EverythingOk);
+    EXPECT_EQ(managers.hyperloop.CurrentState(), EHyperloopState::CanBeDispatched) << "the warehouse holds the load";
+    ASSERT_TRUE(client.IsConsistent());
+
+    const std::vector<SMaterial> rewards = managers.hyperloop.CurrentRequirements().Rewards.Materials;
+    ASSERT_EQ(managers.hyperloop.RequestClaimRewards({}, true), EHyperloopErrorState::EverythingOk);
+    EXPECT_EQ(managers.hyperloop.CurrentState(), EHyperloopState::Waiting);
+    EXPECT_EQ(managers.hyperloop.RequestClaimRewards({}, true), EHyperloopErrorState::NotAvailable) << "paid once";
+    for (const SMaterial& load : task.Materials) {
+        const auto reward = std::ranges::find(rewards, load.Id, &SMaterial::Id);
+        EXPECT_EQ(managers.materials.GetAmount(load.Id), reward == rewards.end() ? 0 : reward->Value)
+            << Platform::EnumName(load.Id);
+    }
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Hyperloop->CompletedTaskCount, 1);
+    EXPECT_EQ(after->Hyperloop->NextAvailableTime, managers.hyperloop.NextAvailableTime());
+    for (const CMaterialItemDto& material : *after->Materials)
+        EXPECT_EQ(material.Amount, managers.materials.GetAmount(material.Id)) << Platform::EnumName(material.Id);
+    CLocalManagers restarted(game);
+    EXPECT_EQ(restarted.managers.hyperloop.CurrentState(), EHyperloopState::Waiting);
+    EXPECT_EQ(restarted.managers.hyperloop.CompletedHyperloops(), 1);
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
+/// A dump and a container, a spin of the wheel and the welcome reward of the day, then the day ends while the game is
+/// open: every part that lives by the day takes the new one, as the server made it.
+TEST(PlayerDataManagersRounds, TheDaysRoundsArePaidAndTheNextDayRenewsThemWithTheGameOpen) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    // Ten minutes before the day ends.
+    const CServerTime& clock = game.Hits().ServerTime();
+    game.PassTime(clock.DayRefreshTime - clock.EpochTime - 600);
+    game.EditState([](CTransportUserInfoDto& state) {
+        for (CMaterialItemDto& material : *state.Materials)
+            material.Amount = std::min(material.Amount, 2);
+        state.WasteContainers->Containers.at(0).IsAdFree = false;
+        state.RemainingAds->push_back({.AdType = EAdType::ContainerReward, .RemainingUsesCount = 10});
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    const CTransportUserInfoDto& before = *game.Snapshot();
+    const int dumpsCleared = before.Progress->ClaimedWasteDumpsCount;
+    const int welcomeDay = managers.dailyRewards.ClaimedDayIndex();
+
+    managers.wasteDumps.AddActiveWasteDumps(1);
+    ASSERT_TRUE(managers.wasteDumps.RequestClaimReward());
+    managers.wasteContainers.AddActiveContainers(1);
+    ASSERT_TRUE(managers.wasteContainers.RequestClaimReward(false, {}, "Spawn1"));
+    ASSERT_GT(managers.luckyWheel.MaxDailySpins(), 0);
+    managers.luckyWheel.ClaimReward(0, 1);
+    EXPECT_EQ(managers.luckyWheel.ExecutedSpins(), 1);
+    EXPECT_EQ(managers.dailyRewards.ClaimReward(), EDailyRewardState::RewardClaimed);
+    EXPECT_EQ(managers.dailyRewards.ClaimedDayIndex(), welcomeDay + 1);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+
+    const std::string deal = managers.dailyDeals.GetDeal(0)->Guid;
+    const int seed = client.playerData.LuckyWheel().Seed.LocalValue;
+    const CServerTime& now = game.Hits().ServerTime();
+    ASSERT_LE(now.DayRefreshTime - now.EpochTime, 600) << "the same day still";
+    // The waste spawner counts its heaps and containers from nothing once the day's data is in.
+    managers.refreshUser.OnNewDataLoaded.AddListener(Platform::Unowned([&managers] {
+        managers.wasteDumps.OnWasteDumpsReset();
+        managers.wasteContainers.OnContainersReset();
+    }));
+    client.PassTime(now.DayRefreshTime - now.EpochTime + 1);
+    managers.refreshUser.Tick();
+    ASSERT_TRUE(managers.refreshUser.IsRefreshingData());
+    ASSERT_TRUE(game.PumpUntil([&] { return !managers.refreshUser.IsRefreshingData(); }));
+    EXPECT_EQ(managers.luckyWheel.ExecutedSpins(), 0);
+    EXPECT_NE(client.playerData.LuckyWheel().Seed.LocalValue, seed);
+    ASSERT_NE(managers.dailyDeals.GetDeal(0), nullptr);
+    EXPECT_NE(managers.dailyDeals.GetDeal(0)->Guid, deal);
+    EXPECT_EQ(managers.wasteDumps.GetRewardsClaimed(), 0);
+    EXPECT_EQ(managers.wasteContainers.ContainersClaimedOrDiscarded, 0);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+    EXPECT_THAT(client.dayRefresh.dialogs, IsEmpty());
+
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Progress->ClaimedWasteDumpsCount, dumpsCleared + 1);
+    EXPECT_EQ(after->LuckyWheel->ExecutedSpins, 0);
+    EXPECT_EQ(after->LuckyWheel->Seed, client.playerData.LuckyWheel().Seed.LocalValue);
+    EXPECT_EQ(after->DailyDeals->DailyDeals.front().Guid, managers.dailyDeals.GetDeal(0)->Guid);
+    EXPECT_EQ(after->DailyRewards->ClaimedDay, welcomeDay + 1);
+    ExpectWallet(*after, managers.currencies);
+    for (const CMaterialItemDto& material : *after->Materials)
+        EXPECT_EQ(material.Amount, managers.materials.GetAmount(material.Id)) << Platform::EnumName(material.Id);
+    CLocalManagers restarted(game);
+    EXPECT_NE(restarted.managers.dailyRewards.ClaimReward(), EDailyRewardState::RewardAlreadyObtained)
+        << "the next welcome reward on the new day";
+    EXPECT_TRUE(restarted.IsConsistent());
+    EXPECT_EQ(restarted.managers.dailyRewards.ClaimedDayIndex(), welcomeDay + 2);
+}
+
+/// The ground of the player's city as the client has it now.
+CCityGround Ground(const CLocalManagers& client) {
+    const CPlayerDataCityManager& city = client.managers.city;
+    std::vector<SInt2> roads(city.Roads().begin(), city.Roads().end());
+    CCityGround ground(client.playerData.OwnedLandForSale().Lands.Collection, roads);
+    for (const auto& decorator : city.BuildingsList())
+        if (!decorator->IsInStash())
+            ground.Occupy(decorator->Building->Position2D.LocalValue, decorator->Building->Size());
+    return ground;
+}
+
+/// An economy building of the first level that posts mail and that the wallet pays for.
+const CConfigStaticCityBuildingItem* AffordableMailBuilding(const CPlayerDataManagers& managers) {
+    const auto balance = [&managers](ECurrency currency) {
+        return managers.currencies.GetCurrencyAmount(currency, EPlayerDataType::Local);
+    };
+    for (const CConfigStaticCityBuildingItem* kind : CConfigStatic::CityBuildings().GetAllBuildings()) {
+        const CConfigStaticCityBuildingUpgradeItem* first = kind->GetUpgradeConfigForLevel(1);
+        if (kind->Type == ECityBuildingType::Economy && first &&
+            first->GetReward(EBuildingReward::PostalPackage).id != EBuildingReward::None &&
+            managers.city.GetBuildingBuiltCount(kind->Id) <
+                CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(kind->Id, managers.progress.Level()) &&
+            kind->Price.SoftCurrency <= balance(ECurrency::SoftCurrency) &&
+            kind->Price.HardCurrency <= balance(ECurrency::HardCurrency))
+            return kind;
+    }
+    return nullptr;
+}
+
+/// A building placed, its mail and the city hall's coins claimed a day later, and the building stashed: the city
+/// hall's income reads the fleet, the pass and the league of the whole layer, and the server agrees.
+TEST(PlayerDataManagersRounds, ACityBuildingIsPlacedPaysItsMailAndTheCityHallAndIsStashed) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    int uid = 0;
+    {
+        CLocalManagers client(game);
+        CPlayerDataManagers& managers = client.managers;
+        const CConfigStaticCityBuildingItem* kind = AffordableMailBuilding(managers);
+        ASSERT_NE(kind, nullptr);
+        const CCityGround ground = Ground(client);
+        const std::optional<SInt2> place = ground.FindPlace(kind->Size, {0, -20}, true);
+        ASSERT_TRUE(place);
+        const int population = managers.city.Population();
+        uid = managers.city.BuildBuilding(kind->Id, ECityBuildingVariant::A, *place, EBuildingRotation::_0,
+                                          ground.IsConnectedToHighway(*place, kind->Size));
+        EXPECT_GT(managers.city.Population(), population);
+        ASSERT_TRUE(client.IsConsistent());
+        EXPECT_THAT(client.peers.errors, IsEmpty());
+    }
+
+    // A day later the game starts again, and the building's mail and the city hall's coins wait.
+    game.PassTime(CConfigStaticCityHall::DailyIncomeTime);
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    ASSERT_TRUE(client.IsConsistent());
+    CPlayerDataBuilding& building = *managers.city.GetBuilding(uid)->Building;
+    const int capacity = CCityBuildingRules::Reward(building.Local(), EBuildingReward::PostalPackageCapacity);
+    const int mail =
+        std::min(capacity, building.GetBonusTemporary(EBuildingReward::PostalPackage, managers.city.Now()));
+    ASSERT_GT(mail, 0);
+    const int mailBefore = managers.materials.GetAmount(EMaterialId::Mail);
+    managers.city.ClaimPackage(uid, mail);
+    EXPECT_EQ(managers.materials.GetAmount(EMaterialId::Mail), mailBefore + mail);
+    const int due = managers.city.GetCityHallRewardApproximation();
+    ASSERT_GT(due, 0);
+    const int coins = managers.currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local);
+    managers.city.ClaimCityHall(false);
+    EXPECT_EQ(managers.currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local), coins + due);
+    const int population = managers.city.Population();
+    managers.city.AddBuildingToStash(uid);
+    EXPECT_TRUE(building.IsInStash.LocalValue);
+    EXPECT_LT(managers.city.Population(), population);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    ExpectWallet(*after, managers.currencies);
+    EXPECT_EQ(Stored(*after, EMaterialId::Mail), managers.materials.GetAmount(EMaterialId::Mail));
+    const auto stored = std::ranges::find(after->City->Buildings, uid, &CPlayerDataBuildingDto::BuildingId);
+    ASSERT_NE(stored, after->City->Buildings.end());
+    EXPECT_TRUE(stored->IsInStash);
+    CLocalManagers restarted(game);
+    EXPECT_EQ(restarted.managers.city.Population(), managers.city.Population());
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
+struct CSilentPurchasingScreens final : IPurchasingScreens {
+    void ShowOverlay() override { overlay = true; }
+    void HideOverlay() override { overlay = false; }
+    void ShowTooltip(std::string_view) override {}
+    void ShowFailedTooltip() override {}
+
+    bool overlay = false;
+};
+
+/// The whole layer with the process's purchasing started over the desktop's store, as the game starts it.
+struct CBuyingClient : CLocalManagers {
+    explicit CBuyingClient(CLocalGame& game) : CLocalManagers(game) {
+        purchasing.Construct({.hits = game.Hits(), .screens = purchasingScreens, .dialogs = &peers});
+        purchasing.Initialize(playerData.GetAllStoreProductIdsForPlayer());
+    }
+
+    /// The shop's smallest pack of hard currency: its card adds the 80 that it shows once the server validated it.
+    void Buy() {
+        purchasing.BuyProduct({.productId = EProductId::MicroGoldPack,
+                               .inAppPricer = &managers.inAppPricer,
+                               .validatePurchaseResponseCallback = Platform::Unowned([this] {
+                                   ++granted;
+                                   managers.currencies.AddCurrencyAmount(ECurrency::HardCurrency, 80);
+                               })});
+    }
+    int Hard() const { return managers.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local); }
+
+    CSilentPurchasingScreens purchasingScreens;
+    int granted = 0;
+};
+
+TEST(PlayerDataManagersRounds, ATestPurchaseIsGrantedOnceAlsoWhenTheGameDiesBetweenPayingAndValidating) {
+    Platform::Services::ResetToDesktop();  // the device and the store of this test's data folder
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    const int before = Stored(*game.Snapshot(), ECurrency::HardCurrency);
+    {
+        CBuyingClient client(game);
+        client.rewardScreens.loadingDone.Invoke();
+        client.Buy();
+        Platform::Services::Current().purchasing->ConfirmSheet();
+        ASSERT_TRUE(game.PumpUntil([&] { return client.granted == 1; }));
+        EXPECT_FALSE(client.purchasing.PurchasePending());
+        EXPECT_FALSE(client.purchasingScreens.overlay);
+        ASSERT_TRUE(client.IsConsistent());
+        EXPECT_EQ(client.Hard(), before + 80);
+    }
+    {
+        // The next payment is made, and the game dies before its first loading screen lets it be validated.
+        CBuyingClient dying(game);
+        dying.Buy();
+        Platform::Services::Current().purchasing->ConfirmSheet();
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(dying.granted, 0);
+        EXPECT_TRUE(dying.purchasing.PurchasePending());
+    }
+    Platform::Services::ResetToDesktop();  // the store's payments stay in the data folder
+    ASSERT_EQ(Stored(*game.Reconnect(), ECurrency::HardCurrency), before + 80);
+
+    {
+        CBuyingClient next(game);
+        EXPECT_TRUE(next.purchasing.PurchasePending()) << "the record survived";
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(next.Hard(), before + 80) << "nothing before the game is ready";
+        next.rewardScreens.loadingDone.Invoke();
+        ASSERT_TRUE(game.PumpUntil([&] { return !next.purchasing.PurchasePending(); }));
+        EXPECT_EQ(next.rewardScreens.pendingPurchaseDialogs, 1)
+            << "the player is told of the earlier payment, and the dialog's button restarts the game";
+        EXPECT_EQ(next.granted, 0);
+        EXPECT_THAT(next.peers.errors, IsEmpty());
+    }
+    Platform::Services::ResetToDesktop();
+    ASSERT_EQ(Stored(*game.Reconnect(), ECurrency::HardCurrency), before + 160);
+    CBuyingClient third(game);
+    third.rewardScreens.loadingDone.Invoke();
+    ASSERT_TRUE(game.Settle());
+    EXPECT_EQ(third.rewardScreens.pendingPurchaseDialogs, 0) << "granted once";
+    EXPECT_EQ(third.Hard(), before + 160);
+    EXPECT_TRUE(third.IsConsistent());
+    EXPECT_EQ(Stored(*game.Reconnect(), ECurrency::HardCurrency), before + 160);
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing

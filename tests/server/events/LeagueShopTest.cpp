@@ -1,0 +1,95 @@
+#include "server/events/CServerLeague.h"
+#include "server/events/CServerLeagueShop.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/messages/Account.h"
+#include "serverdata/protocol/messages/League.h"
+#include "tests/server/CStoredPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace LocalServer {
+namespace {
+
+constexpr int64_t now = 1'700'006'400 + 3600;
+
+/// A player of level 30 in the lowest league, with coins and the day's shop.
+class League : public testing::Test {
+protected:
+    League()
+        : player(now, [](CTransportUserInfoDto& state) {
+              state.Progress->Level = 30;
+              state.Progress->HighestUnlockedRegion = ERegion::Region2;
+              state.Currencies = {{ECurrency::LeagueCoin, 1000}};
+              ASSERT_TRUE(Leagues::StartIfDue(state, now));
+          }) {}
+
+    const CPlayerDataLeagueShopItemDto& Ware(ECurrency gives) {
+        shop = player.State()->LeagueShop;
+        for (const CPlayerDataLeagueShopItemDto& item : shop->Items)
+            if (!item.CurrencyRewards.empty() && item.CurrencyRewards[0].Id == gives)
+                return item;
+        throw std::logic_error("no such ware");
+    }
+
+    Testing::CStoredPlayer player;
+    std::shared_ptr<CPlayerDataLeagueShopDto> shop;
+};
+
+TEST_F(League, TheShopSellsAWareForItsCoinsUntilItsChargesAreGone) {
+    const CPlayerDataLeagueShopItemDto ware = Ware(ECurrency::SoftCurrency);
+    ASSERT_EQ(ware.UnlockLeague, ELeague::Wood1);
+    const SCurrency paid =
+        CConfigStatic::Regions().GetModifiedCurrency(ware.CurrencyRewards[0], ERegion::Region2, false);
+    for (int charge = ware.RemainingCharges; charge > 0; --charge) {
+        const CHitBuyFromLeagueShopResponse bought = player.Send(CHitBuyFromLeagueShopRequest{.Guid = ware.Guid});
+        ASSERT_EQ(bought.Error, EErrorState::Ok);
+        ASSERT_NE(bought.NewItemData, nullptr);
+        EXPECT_EQ(bought.NewItemData->RemainingCharges, charge - 1);
+    }
+    const auto after = player.State();
+    EXPECT_EQ(Testing::Balance(*after, ECurrency::LeagueCoin), 1000 - ware.Price.Value * ware.RemainingCharges);
+    EXPECT_EQ(Testing::Balance(*after, ECurrency::SoftCurrency), paid.Value * ware.RemainingCharges);
+    const std::string stored = player.Stored();
+    EXPECT_NE(player.Send(CHitBuyFromLeagueShopRequest{.Guid = ware.Guid}).Error, EErrorState::Ok) << "sold out";
+    EXPECT_EQ(player.Stored(), stored);
+}
+
+TEST_F(League, TheShopIsRenewedWithTheDayAndAWareOfABetterLeagueStaysLocked) {
+    const auto state = player.State();
+    const auto locked = std::ranges::find_if(state->LeagueShop->Items, [](const CPlayerDataLeagueShopItemDto& item) {
+        return item.UnlockLeague > ELeague::Wood1;
+    });
+    ASSERT_NE(locked, state->LeagueShop->Items.end());
+    const std::string stored = player.Stored();
+    EXPECT_NE(player.Send(CHitBuyFromLeagueShopRequest{.Guid = locked->Guid}).Error, EErrorState::Ok);
+    EXPECT_EQ(player.Stored(), stored);
+
+    player.now = state->LeagueShop->ExpirationTime;
+    const CHitGetUserInfoComplementResponse renewed = player.Send(CHitGetUserInfoComplementRequest{});
+    ASSERT_EQ(renewed.Error, EErrorState::Ok);
+    ASSERT_NE(renewed.Data->LeagueShop, nullptr);
+    EXPECT_GT(renewed.Data->LeagueShop->ExpirationTime, state->LeagueShop->ExpirationTime);
+    EXPECT_NE(renewed.Data->LeagueShop->Items.front().Guid, state->LeagueShop->Items.front().Guid);
+}
+
+TEST_F(League, ARivalHasADetailAndTheTutorialOnlyMovesOn) {
+    const auto state = player.State();
+    const auto& rows = *state->League->Players;
+    const auto rival = std::ranges::find_if(
+        rows, [&](const CCompetitionPlayerDto& row) { return row.PublicUid != state->Profile->PublicUid; });
+    const auto detail = player.Send(CHitGetLeaguePlayerDetailRequest{.PlayerPublicUid = rival->PublicUid});
+    ASSERT_NE(detail.PlayerDetail, nullptr);
+    EXPECT_GE(detail.PlayerDetail->HighestAchievedLeague, ELeague::Wood1);
+    EXPECT_GT(detail.PlayerDetail->Level, 0);
+    EXPECT_EQ(player.Send(CHitGetLeaguePlayerDetailRequest{.PlayerPublicUid = "elsewhere"}).PlayerDetail, nullptr);
+
+    EXPECT_EQ(player.Send(CHitSetLeagueTutorialStateRequest{.State = ETutorialStateLeagues::Done}).State,
+              ETutorialStateLeagues::Done);
+    EXPECT_EQ(player.Send(CHitSetLeagueTutorialStateRequest{.State = ETutorialStateLeagues::Started}).State,
+              ETutorialStateLeagues::Done);
+    EXPECT_EQ(player.State()->Progress->TutorialStates.TutorialStateLeagues, ETutorialStateLeagues::Done);
+}
+
+}  // namespace
+}  // namespace LocalServer

@@ -1,0 +1,164 @@
+#include "serverdata/protocol/messages/LiveEvents.h"
+
+#include "server/events/CServerLiveEvents.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLiveEventBase.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
+#include "serverdata/protocol/messages/Account.h"
+#include "serverdata/protocol/messages/Challenges.h"
+#include "serverdata/rules/TransportPassRules.h"
+#include "tests/server/CStoredPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace LocalServer {
+namespace {
+
+constexpr int64_t day = 86400;
+
+/// A day after the unlock of the first event from 2024 on that gives challenges.
+int64_t DuringAnEvent() {
+    const CConfigStaticLiveEvents& events = CConfigStatic::LiveEvents();
+    for (int64_t at = 1'704'067'200; at < 1'704'067'200 + 400 * day; at += day) {
+        const ELiveEvent active = events.GetActiveEvent(at);
+        const auto* event = dynamic_cast<const CConfigStaticLiveEventChallenge*>(events.GetEventConfig(active));
+        if (event && event->DateRange.GetUnlockTime(at, 0) + day < event->DateRange.GetLockTime(at, 0))
+            return event->DateRange.GetUnlockTime(at, 0) + day;
+    }
+    return 0;
+}
+
+std::vector<CChallengeDto> EventChallenges(const CTransportUserInfoDto& state) {
+    std::vector<CChallengeDto> held;
+    for (const CChallengeDto& challenge : state.Challenges->ActiveChallenges)
+        if (challenge.Type == EChallengeType::Event)
+            held.push_back(challenge);
+    return held;
+}
+
+/// A player of level 30 with the running event, its challenges and its board.
+class LiveEvent : public testing::Test {
+protected:
+    LiveEvent()
+        : now(DuringAnEvent()), player(now, [&](CTransportUserInfoDto& state) {
+              state.Progress->Level = 30;
+              state.Currencies = {{ECurrency::HardCurrency, 500}, {ECurrency::EventToken, 100}};
+              state.LiveEvents = nullptr;
+              ::LocalServer::LiveEvents::AssignIfDue(state, now);
+          }) {}
+
+    int64_t now;
+    Testing::CStoredPlayer player;
+};
+
+TEST_F(LiveEvent, AnEventComesWithItsChallengesAndAClaimedOneIsReplacedByTheNext) {
+    ASSERT_NE(now, 0);
+    const auto state = player.State();
+    const auto* config = dynamic_cast<const CConfigStaticLiveEventChallenge*>(
+        CConfigStatic::LiveEvents().GetEventConfig(state->LiveEvents->LiveEventId));
+    ASSERT_NE(config, nullptr);
+    const std::vector<CChallengeDto> first = EventChallenges(*state);
+    ASSERT_EQ(static_cast<int>(first.size()), config->ChallengesCount);
+    for (const CChallengeDto& challenge : first) {
+        EXPECT_EQ(challenge.Rewards,
+                  (std::vector<SCurrency>{{ECurrency::EventToken,
+                                           CConfigStaticLiveEvents::GetEventChallengeReward(challenge.Difficulty)}}));
+        EXPECT_EQ(std::ranges::count(first, challenge.Id, &CChallengeDto::Id), 1) << "no task twice at once";
+    }
+
+    player.Edit([&](CTransportUserInfoDto& edited) {
+        CChallengeDto& done = edited.Challenges->ActiveChallenges[static_cast<size_t>(
+            std::ranges::find(edited.Challenges->ActiveChallenges, first[0].Guid, &CChallengeDto::Guid) -
+            edited.Challenges->ActiveChallenges.begin())];
+        done.ProgressPoints = done.TargetProgressPoints;
+    });
+    const CClaimChallengeResponse claimed = player.Send(CClaimChallengeRequest{.Guid = first[0].Guid});
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    const auto after = player.State();
+    const std::vector<CChallengeDto> next = EventChallenges(*after);
+    ASSERT_EQ(next.size(), first.size());
+    EXPECT_EQ(std::ranges::count(next, first[0].Guid, &CChallengeDto::Guid), 0);
+    const auto& delta = claimed.NewData->ModifiedModifiedTasks.ActiveChallenges;
+    EXPECT_TRUE(std::ranges::any_of(delta, [&](const CChallengeDto& changed) {
+        return changed.Type == EChallengeType::Event && changed.Guid == next.back().Guid;
+    })) << "the delta brings the new one";
+    EXPECT_EQ(after->Challenges->DesignInfo.CompletedEventChallenges, 1);
+    // The tokens moved the player's row on the board.
+    ASSERT_NE(claimed.NewData->UnseenEventLeaderboards, nullptr);
+    const auto& rows = claimed.NewData->UnseenEventLeaderboards->Players;
+    const auto own = std::ranges::find(rows, after->Profile->PublicUid, &CCompetitionPlayerDto::PublicUid);
+    ASSERT_NE(own, rows.end());
+    EXPECT_EQ(own->Points, Testing::Balance(*after, ECurrency::EventToken));
+
+    // A discard draws the next one too.
+    const CHitDiscardChallengeResponse discarded = player.Send(CHitDiscardChallengeRequest{.Guid = next[0].Guid});
+    ASSERT_EQ(discarded.Error, EErrorState::Ok);
+    const std::vector<CChallengeDto> last = EventChallenges(*player.State());
+    EXPECT_EQ(last.size(), first.size());
+    EXPECT_EQ(std::ranges::count(last, next[0].Guid, &CChallengeDto::Guid), 0);
+}
+
+TEST_F(LiveEvent, ADaysRenewalKeepsTheEventsChallenges) {
+    const auto before = EventChallenges(*player.State());
+    player.now = now + day;
+    ASSERT_EQ(player.Send(CHitGetUserInfoComplementRequest{}).Error, EErrorState::Ok);
+    const auto after = EventChallenges(*player.State());
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i].Guid, before[i].Guid);
+}
+
+TEST_F(LiveEvent, ATierSkipBuysTheTokensToTheNextTierForItsPrice) {
+    const auto before = player.State();
+    const auto tokens = Testing::Balance(*before, ECurrency::EventToken);
+    ASSERT_EQ(player.Send(CHitEventPassUnlockTierRequest{}).Error, EErrorState::Ok);
+    const auto after = player.State();
+    EXPECT_EQ(Testing::Balance(*after, ECurrency::EventToken), CConfigStaticLiveEvents::EventPassRewardStep);
+    EXPECT_LT(Testing::Balance(*after, ECurrency::HardCurrency), 500);
+    EXPECT_GT(Testing::Balance(*after, ECurrency::HardCurrency), 500 - CConfigStaticLiveEvents::TierUnlockHardCurrencyCost - 1);
+    EXPECT_LT(tokens, CConfigStaticLiveEvents::EventPassRewardStep);
+
+    // None once the event has locked.
+    player.now = after->LiveEvents->EventLockTime;
+    const std::string stored = player.Stored();
+    EXPECT_NE(player.Send(CHitEventPassUnlockTierRequest{}).Error, EErrorState::Ok);
+    EXPECT_EQ(player.Stored(), stored);
+}
+
+TEST_F(LiveEvent, TheBoardsRewardIsClaimedOnceBetweenTheLockAndTheEnd) {
+    EXPECT_NE(player.Send(CClaimEventLeaderboardRewardRequest{}).Error, EErrorState::Ok) << "while it runs";
+    const auto before = player.State();
+    player.now = before->LiveEvents->EventLockTime + 60;
+    const CClaimEventLeaderboardRewardResponse claimed = player.Send(CClaimEventLeaderboardRewardRequest{});
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    const auto after = player.State();
+    EXPECT_TRUE(after->LiveEvents->Leaderboard->RewardClaimed);
+    EXPECT_NE(Testing::Balance(*after, ECurrency::SoftCurrency) + Testing::Balance(*after, ECurrency::HardCurrency),
+              Testing::Balance(*before, ECurrency::SoftCurrency) + Testing::Balance(*before, ECurrency::HardCurrency))
+        << "the place's packs pay";
+    const std::string stored = player.Stored();
+    EXPECT_NE(player.Send(CClaimEventLeaderboardRewardRequest{}).Error, EErrorState::Ok) << "a second claim";
+    EXPECT_EQ(player.Stored(), stored);
+}
+
+TEST_F(LiveEvent, ABoardsCompanyHasADetailThatReadsTheSameEachTime) {
+    const auto state = player.State();
+    const auto& rows = state->LiveEvents->Leaderboard->Players;
+    const auto rival = std::ranges::find_if(
+        rows, [&](const CCompetitionPlayerDto& row) { return row.PublicUid != state->Profile->PublicUid; });
+    ASSERT_NE(rival, rows.end());
+    const auto first = player.Send(CHitGetLeaderboardPlayerDetailRequest{.PlayerPublicUid = rival->PublicUid});
+    ASSERT_NE(first.PlayerDetail, nullptr);
+    EXPECT_GT(first.PlayerDetail->Level, 0);
+    EXPECT_EQ(
+        Platform::ToJson(
+            *player.Send(CHitGetLeaderboardPlayerDetailRequest{.PlayerPublicUid = rival->PublicUid}).PlayerDetail),
+        Platform::ToJson(*first.PlayerDetail));
+    const auto own = player.Send(CHitGetLeaderboardPlayerDetailRequest{.PlayerPublicUid = state->Profile->PublicUid});
+    ASSERT_NE(own.PlayerDetail, nullptr);
+    EXPECT_EQ(own.PlayerDetail->Level, 30);
+    EXPECT_EQ(player.Send(CHitGetLeaderboardPlayerDetailRequest{.PlayerPublicUid = "nobody"}).PlayerDetail, nullptr);
+}
+
+}  // namespace
+}  // namespace LocalServer
