@@ -483,6 +483,8 @@ void Driver::RunFrame() {
     if (window) {
         window->Step();
     } else {
+        // Virtual time stands still while the server answers.
+        Brinmoor::AwaitServerExchange();
         clock->Advance(frameLength);
         stage->RunFrame();
     }
