@@ -1,8 +1,14 @@
 #include "tools/drive/Driver.h"
 
+#include "app/local/LocalServer.h"
 #include "engine/ui/CTranslation.h"
+#include "game/core/model/CServerHits.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CGameLaunch.h"
+#include "game/core/scene/NotBuiltYet.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
+#include "platform/base/Json.h"
 #include "platform/base/VisualRandom.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
@@ -11,12 +17,17 @@
 #include "platform/scene/BackgroundWork.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/window/Window.h"
+#include "server/CDatabase.h"
+#include "server/CServer.h"
+#include "server/player/CPlayerStates.h"
 #include "tools/metrics/Allocations.h"
 
 #include <unistd.h>
 
+#include <charconv>
 #include <fstream>
 #include <thread>
 
@@ -33,6 +44,8 @@ constexpr Duration frameLength{16'667};
 constexpr double patienceSeconds = 10;
 /// How long the monkey lets the screen offer nothing to tap.
 constexpr double lockedSeconds = 30;
+/// How long `start` waits for the game to finish loading.
+constexpr double startPatienceSeconds = 120;
 /// How many frames a drag takes to travel.
 constexpr int dragFrames = 12;
 /// Fed input that has still not taken effect after this many frames means the input is stuck.
@@ -59,6 +72,35 @@ double Percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     const auto rank = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
     return values[std::min(rank, values.size() - 1)];
+}
+
+/// The value at a JSON Pointer: "/Progress/Level", "/Vehicles/0".
+Value ResolvePointer(const Value& root, std::string_view pointer, int line) {
+    if (!pointer.empty() && pointer.front() != '/')
+        throw JourneyError(line, fmt::format("'{}' is no JSON Pointer; it begins with /", pointer));
+    const Value* at = &root;
+    while (!pointer.empty()) {
+        pointer.remove_prefix(1);
+        const size_t slash = pointer.find('/');
+        std::string token(pointer.substr(0, slash));
+        pointer = slash == std::string_view::npos ? std::string_view() : pointer.substr(slash);
+        for (size_t escape = token.find('~'); escape != std::string::npos; escape = token.find('~', escape + 1))
+            if (escape + 1 < token.size())
+                token.replace(escape, 2, token[escape + 1] == '1' ? "/" : "~");
+        const Value* next = nullptr;
+        if (at->IsMap()) {
+            next = at->Find(token);
+        } else if (at->IsList()) {
+            size_t index = 0;
+            const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), index);
+            if (error == std::errc() && end == token.data() + token.size() && index < at->AsList().size())
+                next = &at->AsList()[index];
+        }
+        if (!next)
+            throw JourneyError(line, fmt::format("the state has nothing at '{}'", token));
+        at = next;
+    }
+    return *at;
 }
 
 double ResidentMegabytes() {
@@ -102,6 +144,10 @@ Driver::Driver(DriveOptions given)
 
 void Driver::Open() {
     dataFolder = std::make_unique<DataFolder>(options.dataFolder);
+    OpenStage();
+}
+
+void Driver::OpenStage() {
     stage = std::make_unique<Stage>();
     VisualRandom::Seed(options.seed);
     if (options.window) {
@@ -109,17 +155,22 @@ void Driver::Open() {
     } else {
         // So that what is done on other threads comes back in the same frame on every machine.
         stage->Get<BackgroundWork>().awaited = true;
-        gl = std::make_unique<GlContext>();
+        if (!gl)
+            gl = std::make_unique<GlContext>();
         Screen::Current().SetSize(options.size);
     }
     Assets::Install();
     EventSystem::Current();
+    gameStarted = false;
 }
 
 /// The stage goes while its GL context is still there, and the data folder, which saves on closing, before its
-/// temporary folder is removed.
+/// temporary folder is removed. The server goes after the game, which tells it what the player did last.
 void Driver::Close() {
+    if (stage && gameStarted)
+        stage->Quit();
     stage.reset();
+    server.reset();
     window.reset();
     gl.reset();
     dataFolder.reset();
@@ -149,13 +200,13 @@ bool Driver::Play(std::span<const JourneyStep> steps) {
 
 Driver::StepMethod Driver::MethodOf(std::string_view verb) {
     static const std::vector<std::pair<std::string_view, StepMethod>> methods{
-        {"start", &Driver::NeedsGame},  {"quit", &Driver::NeedsGame},  {"state", &Driver::NeedsGame},
-        {"expect", &Driver::NeedsGame}, {"scene", &Driver::LoadScene}, {"tap", &Driver::Tap},
-        {"hold", &Driver::Hold},        {"drag", &Driver::Drag},       {"wheel", &Driver::Wheel},
-        {"type", &Driver::Type},        {"back", &Driver::Back},       {"wait", &Driver::Wait},
-        {"away", &Driver::Away},        {"see", &Driver::See},         {"gone", &Driver::Gone},
-        {"tree", &Driver::Tree},        {"shot", &Driver::Shot},       {"stats", &Driver::Stats},
-        {"monkey", &Driver::Monkey},    {"allow", &Driver::Allow},
+        {"start", &Driver::Start},   {"quit", &Driver::Quit},       {"state", &Driver::State},
+        {"expect", &Driver::Expect}, {"scene", &Driver::LoadScene}, {"tap", &Driver::Tap},
+        {"hold", &Driver::Hold},     {"drag", &Driver::Drag},       {"wheel", &Driver::Wheel},
+        {"type", &Driver::Type},     {"back", &Driver::Back},       {"wait", &Driver::Wait},
+        {"away", &Driver::Away},     {"see", &Driver::See},         {"gone", &Driver::Gone},
+        {"tree", &Driver::Tree},     {"shot", &Driver::Shot},       {"stats", &Driver::Stats},
+        {"monkey", &Driver::Monkey}, {"allow", &Driver::Allow},
     };
     const auto found = std::ranges::find(methods, verb, &std::pair<std::string_view, StepMethod>::first);
     if (found == methods.end())
@@ -197,6 +248,57 @@ void Driver::Tap(const JourneyStep& step) {
 void Driver::TapAt(const Sighting& sighting) {
     Press(sighting.Middle());
     Release();
+}
+
+void Driver::StartGame(const std::string& preset) {
+    // The driver's server lets a device choose its prepared player, as `--preset` does for the game.
+    if (!server)
+        server = std::make_unique<LocalServer::CServerThread>(options.dataFolder, true);
+    lastPreset = preset;
+    quitByPlayer = false;
+    Brinmoor::LaunchGame({.serverIp = "127.0.0.1", .serverPort = server->Port(), .preset = preset});
+    gameStarted = true;
+    for (int frame = 0; !Brinmoor::IsGameReady(); ++frame) {
+        if (frame >= startPatienceSeconds * framesPerSecond)
+            throw std::runtime_error(fmt::format("the game has not finished loading after {} s", startPatienceSeconds));
+        RunFrame();
+    }
+    RunFrame();
+}
+
+void Driver::QuitGame() {
+    stage->Quit();
+    window.reset();
+    stage.reset();
+    OpenStage();
+}
+
+void Driver::SettleRequests() {
+    if (Brinmoor::CBaseGame::IsNull())
+        return;
+    Brinmoor::CServerHits& hits = Brinmoor::CBaseGame::Instance()->ServerHits();
+    if (Brinmoor::CServerClient* client = hits.ServerClient())
+        client->ExecuteMultiHit();
+    for (int frame = 0; hits.HitsInQueue() > 0 || hits.ProcessingHits() > 0; ++frame) {
+        if (frame >= patienceSeconds * framesPerSecond)
+            throw std::runtime_error(fmt::format("requests are still waiting after {} s", patienceSeconds));
+        RunFrame();
+    }
+    RunFrame();
+}
+
+Value Driver::StateAt(const JourneyStep& step) {
+    SettleRequests();
+    LocalServer::CDatabase database(options.dataFolder / LocalServer::CServer::databaseName);
+    LocalServer::CStatement select(database, "SELECT id FROM players WHERE device_id = ?");
+    select.Bind(1, Services::Current().device.deviceId);
+    if (!select.Step())
+        throw JourneyError(step.line, "the server has no player of this device yet");
+    const std::shared_ptr<ServerData::CTransportUserInfoDto> state =
+        LocalServer::CPlayerStates(database).Find(select.Int(0));
+    if (!state)
+        throw JourneyError(step.line, "the server keeps no state of this device's player");
+    return ResolvePointer(ToValue(*state), step.Text(0), step.line);
 }
 
 void Driver::Hold(const JourneyStep& step) {
@@ -310,6 +412,7 @@ void Driver::Monkey(const JourneyStep& step) {
         }
         lockedFor = 0;
         ++done;
+        monkeying = true;
         const Sighting& chosen = *tappable[pick(tappable.size())];
         switch (pick(10)) {
         case 0:
@@ -331,17 +434,45 @@ void Driver::Monkey(const JourneyStep& step) {
         case 8: Back(step); break;
         default: RunSeconds(static_cast<double>(1 + pick(10)) / 10); break;
         }
+        monkeying = false;
+        // A monkey that quit the game, through its exit dialog, finds it started again.
+        if (quitByPlayer)
+            StartGame(lastPreset);
     }
-    // TODO(game): let NotBuiltYet pass here, and start the game again if the monkey quit it
 }
 
 void Driver::Allow(const JourneyStep& step) {
     allowed.push_back(step.Text(0));
 }
 
-void Driver::NeedsGame(const JourneyStep& step) {
-    throw JourneyError(step.line,
-                       fmt::format("the step '{}' is not available yet: there is no game to drive", step.verb));
+void Driver::Start(const JourneyStep& step) {
+    if (gameStarted)
+        throw JourneyError(step.line, "the game is running already; quit it first");
+    StartGame(step.words.empty() ? "" : step.Text(0));
+}
+
+void Driver::Quit(const JourneyStep& step) {
+    if (!gameStarted)
+        throw JourneyError(step.line, "no game is running");
+    QuitGame();
+}
+
+void Driver::State(const JourneyStep& step) {
+    fmt::print("{}\n", WriteJson(StateAt(step)));
+    std::fflush(stdout);
+}
+
+void Driver::Expect(const JourneyStep& step) {
+    const Value found = StateAt(step);
+    Value wanted;
+    try {
+        wanted = ParseJson(step.rest);
+    } catch (const std::exception& error) {
+        throw JourneyError(step.line, fmt::format("'{}' is no JSON: {}", step.rest, error.what()));
+    }
+    if (!(found == wanted))
+        throw JourneyError(step.line,
+                           fmt::format("{} is {}, not {}", step.Text(0), WriteJson(found), WriteJson(wanted)));
 }
 
 // What the steps are made of.
@@ -352,12 +483,19 @@ void Driver::RunFrame() {
     if (window) {
         window->Step();
     } else {
+        // Virtual time stands still while the server answers.
+        Brinmoor::AwaitServerExchange();
         clock->Advance(frameLength);
         stage->RunFrame();
     }
     logicMilliseconds.push_back(MillisecondsSince(start));
     frameAllocations.push_back(AllocationCount() - allocationsBefore);
     CheckLog();
+    // The player closed the game: the process would end here.
+    if (gameStarted && stage->IsQuitRequested()) {
+        QuitGame();
+        quitByPlayer = true;
+    }
 }
 
 void Driver::RunSeconds(double seconds) {
@@ -415,7 +553,8 @@ void Driver::CheckLog() {
         errors.swap(loggedErrors);
     }
     for (const std::string& error : errors)
-        if (std::ranges::none_of(allowed, [&](const std::string& text) { return error.find(text) != error.npos; }))
+        if (!(monkeying && error.find(Brinmoor::notBuiltYetMarker) != error.npos) &&
+            std::ranges::none_of(allowed, [&](const std::string& text) { return error.find(text) != error.npos; }))
             throw std::runtime_error(fmt::format("an error was logged: {}", error));
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
+#include "platform/base/Value.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Sight.h"
 
@@ -15,6 +16,10 @@
 #include <span>
 #include <string>
 #include <vector>
+
+namespace LocalServer {
+class CServerThread;
+}
 
 namespace Platform {
 class DataFolder;
@@ -54,6 +59,8 @@ private:
     static StepMethod MethodOf(std::string_view verb);
 
     void Open();
+    /// A new stage for the next run of the game, as a new process would have.
+    void OpenStage();
     void Close();
     void Fail(const JourneyStep& step, std::string_view reason);
 
@@ -74,7 +81,10 @@ private:
     void Stats(const JourneyStep& step);
     void Monkey(const JourneyStep& step);
     void Allow(const JourneyStep& step);
-    void NeedsGame(const JourneyStep& step);
+    void Start(const JourneyStep& step);
+    void Quit(const JourneyStep& step);
+    void State(const JourneyStep& step);
+    void Expect(const JourneyStep& step);
 
     // What the steps are made of.
     void RunFrame();
@@ -90,6 +100,14 @@ private:
     /// Throws at an error that was logged since the last look and that no `allow` covers.
     void CheckLog();
     void TapAt(const Sighting& sighting);
+    /// Starts the game on the stage, with this machine's server, and waits until its loading is done.
+    void StartGame(const std::string& preset);
+    /// The game closes as a player would close it: the stage is told, and a new one waits for the next start.
+    void QuitGame();
+    /// Lets the requests that the game has made reach the server.
+    void SettleRequests();
+    /// The value at `pointer` in the state that the server keeps for this device's player.
+    Platform::Value StateAt(const JourneyStep& step);
 
     DriveOptions options;
     std::filesystem::path temporaryFolder;
@@ -98,6 +116,14 @@ private:
     std::unique_ptr<Platform::Stage> stage;
     std::unique_ptr<Platform::GlContext> gl;
     std::unique_ptr<Platform::Window> window;
+    std::unique_ptr<LocalServer::CServerThread> server;
+    /// A game has been started on the current stage.
+    bool gameStarted = false;
+    /// The player closed it, and the monkey starts it again.
+    bool quitByPlayer = false;
+    /// The monkey's steps pass over what is not built yet.
+    bool monkeying = false;
+    std::string lastPreset;
 
     std::mutex logLock;
     std::vector<std::string> loggedErrors;

@@ -30,10 +30,13 @@
 #include "game/services/model/CNotifications.h"
 #include "game/services/model/CServiceBase.h"
 #include "game/shop/model/CPurchasingBq.h"
+#include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
 #include "platform/motion/Tweens.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
 #include "platform/services/Services.h"
 
 #include <filesystem>
@@ -272,9 +275,22 @@ void CBaseGame::ResetObject() {
 }
 
 void CBaseGame::ExitApp() {
-    if (CBaseGame* game = Instance())
-        game->ResetObject();
-    // TODO(exit): the orderly shutdown
+    CBaseGame* const game = Instance();
+    if (!game)
+        return;
+    game->ResetObject();
+    game->Start(game->Shutdown());
+}
+
+Routine CBaseGame::Shutdown() {
+    // Every scene goes first, so that nothing of the run is left when the application ends.
+    Assets::Current().OpenForScene("_Blank");
+    const std::shared_ptr<SceneOperation> blank = Stage::Current().Get<Scenes>().Load("_Blank", LoadMode::Single);
+    co_await Until([blank] { return blank->IsDone(); });
+    co_await NextFrame();
+    Assets::Current().UnloadUnused();
+    co_await NextFrame();
+    Stage::Current().RequestQuit();
 }
 
 void CBaseGame::OnApplicationFocus(bool focused) {

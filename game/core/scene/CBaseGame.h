@@ -143,6 +143,8 @@ private:
     void ValidatePlayer() override;
     void OnUpdate() override;
     Platform::Routine AskNotificationPermission();
+    /// The orderly end of the application, once every scene has gone.
+    Platform::Routine Shutdown();
 
     Platform::Ref<CInAppUpdate> inAppUpdate;
     Platform::Ref<CGameInfo> gameInfo;

@@ -23,15 +23,15 @@ std::string_view DefaultButton() {
     return "Dialog.Default.OK";
 }
 
-/// The first `count` characters, never half of one.
-std::string FirstCharacters(std::string_view text, size_t count) {
-    std::string result;
-    for (size_t taken = 0; taken < count && !text.empty(); ++taken)
-        Unicode::Append(result, Unicode::TakeFirst(text));
-    return result;
-}
-
 }  // namespace
+
+std::string CBaseGameErrorManager::ShownRawText(std::string_view text) {
+    // Whole characters only, so that a cut never leaves half of one.
+    std::string shown;
+    for (size_t taken = 0; taken < rawTextLimit && !text.empty(); ++taken)
+        Unicode::Append(shown, Unicode::TakeFirst(text));
+    return shown;
+}
 
 const std::set<EErrorState>& CBaseGameErrorManager::ErrorsWithDisabledLogs() {
     static const std::set<EErrorState> codes{EErrorState::ConnectionRejected, EErrorState::ConnectionTimeout,
@@ -91,7 +91,7 @@ void CBaseGameErrorManager::ShowError(std::string_view contentRawText) {
     if (contentRawText.empty())
         return;
     // The whole text up to the limit; nothing is cut from a shorter one.
-    const std::string shown = FirstCharacters(contentRawText, rawTextLimit);
+    const std::string shown = ShownRawText(contentRawText);
     game->OpenDialog(Unowned([this, shown](IDialogMenu& dialog) {
         dialog.InitAsOneButton(Unowned([this] { RestartGame(); }), "Server.Dialog.Header.Error")
             .SetTextContentRaw(shown)

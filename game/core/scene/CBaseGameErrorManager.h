@@ -8,6 +8,7 @@
 #include "serverdata/protocol/EErrorState.h"
 
 #include <set>
+#include <string>
 #include <string_view>
 
 namespace Brinmoor {
@@ -45,6 +46,8 @@ public:
     /// Stops every tween and loads the connection screen, which runs the start-up again.
     void RestartGame();
 
+    /// What a dialog shows of a raw text: all of it, up to `rawTextLimit` characters.
+    static std::string ShownRawText(std::string_view text);
     /// The codes whose dialogs are not logged: what a lost connection gives.
     static const std::set<ServerData::EErrorState>& ErrorsWithDisabledLogs();
 

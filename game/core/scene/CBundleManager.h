@@ -39,7 +39,7 @@ private:
 /// Holds the bundle manager for the whole process; its node keeps across loads.
 class CBundleManagerWrapper final : public OrvelEngine::CSingleton<CBundleManagerWrapper> {
 public:
-    static constexpr OrvelEngine::CSingletonAttribute singletonAttribute{"Singletons/_BundleManager", true};
+    static constexpr OrvelEngine::CSingletonAttribute singletonAttribute{"Singletons/_GameBundleManager", true};
 
     CBundleManager& BundleManager() const { return *bundleManager; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/CConfigVersion.h"
 #include "engine/core/COrvelServer.h"
+#include "game/core/model/CServerHits.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CConfigServer.h"
 #include "game/core/scene/CSceneManager.h"
@@ -13,22 +14,29 @@
 #include "platform/services/Services.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace Brinmoor {
 
 using namespace Platform;
 
-void LaunchGame(const SGameLaunch& launch) {
+void SetGameServer(const std::string& ip, int port) {
     const std::shared_ptr<OrvelEngine::CConfigVersion> version = OrvelEngine::CConfigVersion::Instance();
-    const std::shared_ptr<CConfigServer> server = CConfigServer::Instance();
-    if (!version || !server)
+    if (!version)
         throw std::runtime_error("the build's configuration is missing");
-    // The discovery record that a phone would read from the realtime database: dots are written as dashes.
-    std::string ip = launch.serverIp;
-    std::ranges::replace(ip, '.', '-');
+    // Dots are written as dashes in the record.
+    std::string dashed = ip;
+    std::ranges::replace(dashed, '.', '-');
     Services::Current().backEnd->WriteDatabase(
         OrvelEngine::COrvelServer::ConfigPathOf(version->version),
-        Value(Value::Map{{"Ip", Value(ip)}, {"Port", Value(launch.serverPort)}, {"IsApproval", Value(false)}}));
+        Value(Value::Map{{"Ip", Value(dashed)}, {"Port", Value(port)}, {"IsApproval", Value(false)}}));
+}
+
+void LaunchGame(const SGameLaunch& launch) {
+    const std::shared_ptr<CConfigServer> server = CConfigServer::Instance();
+    if (!server)
+        throw std::runtime_error("the build's configuration is missing");
+    SetGameServer(launch.serverIp, launch.serverPort);
     server->ConnectionData.ManualPlayerPreset = launch.preset;
     Assets::Current().OpenForScene(connectionSceneName);
     Stage::Current().Get<Scenes>().Load(std::string(connectionSceneName), LoadMode::Single);
@@ -39,6 +47,19 @@ bool IsGameReady() {
         return false;
     CBaseGame& game = *CBaseGame::Instance();
     return game.GetPlayerDataInternal() && game.SceneManager().IsIdle() && !game.LoadingScreen().IsActive();
+}
+
+bool AwaitServerExchange() {
+    if (CBaseGame::IsNull())
+        return true;
+    const CServerHits& hits = CBaseGame::Instance()->ServerHits();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(CServerClient::defaultTimeoutInSecs + 5);
+    while (hits.IsAnyHitProcessing()) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 }  // namespace Brinmoor

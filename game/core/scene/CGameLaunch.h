@@ -21,7 +21,12 @@ struct SGameLaunch {
 inline constexpr std::string_view connectionSceneName = "_ConnectionScreen";
 
 void LaunchGame(const SGameLaunch& launch);
+/// Where the next connect finds the server: the record of discovery that a phone would read.
+void SetGameServer(const std::string& ip, int port);
 /// The start-up is over and a scene can be played: the loading screen has gone.
 bool IsGameReady();
+/// Waits, in real time, until the server has answered the exchange in flight, so that a clock that a program moves by
+/// itself sees every answer come after the same frames on every run. False when none came within the client's time.
+bool AwaitServerExchange();
 
 }  // namespace Brinmoor

@@ -161,7 +161,8 @@ Routine CGameStarter::ProcessLoad() {
     const std::shared_ptr<CConnectToServer::CServerConnection> connection =
         CConnectToServer::CServerConnection::Begin(*this);
     co_await Until([connection] { return connection->IsDone(); });
-    if (!connection->WasSuccess())
+    // A restart may have dropped the player in the meantime; its own start-up goes on from there.
+    if (!connection->WasSuccess() || !game.GetPlayerDataInternal())
         co_return;
 
     CPlayerData& player = *game.GetPlayerDataInternal();

@@ -103,6 +103,8 @@ void CSceneManager::LoadBaseScene() {
     CBaseGame& game = *CBaseGame::Instance();
     game.LoadingScreen().ShowLoadingScreen(Unowned([this] {
         CBaseGame& shown = *CBaseGame::Instance();
+        if (!shown.GetPlayerDataInternal())
+            return;  // a restart came in between
         const CPlayerData& player = *shown.GetPlayerDataInternal();
         std::vector<ServerData::EVehicleId> vehicles = player.Vehicles().GetAllVehicleIds();
         std::vector<ServerData::ECityBuildingId> buildings = player.City().GetAllBuildingIds();

@@ -2,6 +2,8 @@
 
 #include "engine/ui/CTextChanges.h"
 #include "engine/ui/CTranslation.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CLoadingProgressData.h"
 #include "game/services/model/AnalyticsFunnels.h"
 #include "game/services/model/CAnalytics.h"
@@ -92,7 +94,7 @@ Routine CUiLoadingScreen::Display(std::shared_ptr<CLoadingProgressData> data) {
         co_await EndOfFrame();
         if (data->LoadProcessFailed) {
             display = {};
-            // TODO(errors): the load-error dialog
+            CBaseGame::Instance()->ErrorManager().ShowLoadGameError();
             co_return;
         }
         if (data->BundleDownloadProcessing()) {

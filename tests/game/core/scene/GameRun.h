@@ -1,0 +1,48 @@
+/// A fixture that plays the real game against this machine's server, in virtual time and with no window, as the
+/// driver does, and lets a test stop and start the server, for what no journey's step can do.
+#pragma once
+
+#include "app/local/LocalServer.h"
+#include "platform/base/Clock.h"
+#include "platform/render/GlContext.h"
+#include "platform/scene/Stage.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Brinmoor::Testing {
+
+class GameRun : public testing::Test {
+protected:
+    GameRun();
+    ~GameRun() override;
+
+    void StartServer();
+    void StopServer();
+    /// Points the game, through discovery, at the server that runs now, or at the last one after it stopped.
+    void Launch(const std::string& preset = {});
+    /// Frames of a sixtieth of a second until the condition holds; false when it does not within `seconds`.
+    bool RunUntil(const std::function<bool()>& condition, double seconds = 300);
+    void RunSeconds(double seconds);
+    /// Ends the run as a player would, and makes the stage of the next one.
+    void Quit();
+    /// The numbers of the start-up funnel's stages that the analytics have sent, in order.
+    std::vector<int> ReportedStages() const;
+    /// Presses and lets go at the middle of the visible node whose path ends with `target`; false when there is none.
+    bool Tap(const std::string& target);
+
+    Platform::ManualClock clock;
+    std::unique_ptr<Platform::Stage> stage;
+    std::unique_ptr<Platform::GlContext> gl;
+    std::optional<LocalServer::CServerThread> server;
+    int serverPort = 0;
+
+private:
+    void OpenStage();
+};
+
+}  // namespace Brinmoor::Testing
