@@ -37,6 +37,21 @@ public:
         }
         return &Add<Interfaces...>(*object);
     }
+    /// Made and set up before the list, with no roles in the container: bound under its class, at the next place.
+    template <class... Interfaces, class T>
+    T& Place(T& object) {
+        ++count;
+        container.Bind<T, Interfaces...>(object);
+        return object;
+    }
+    /// As `Place`, for an object that the container ticks at its place with `tick`.
+    template <class T>
+    T& PlaceTicked(T& object, void (T::*tick)()) {
+        Place(object);
+        container.Add(
+            container.Create<CTickedAt>(Platform::Action(Platform::Unowned([&object, tick] { (object.*tick)(); }))));
+        return object;
+    }
     /// Bound under `Interfaces` only: not under its class, and without a place in the order.
     template <class... Interfaces, class T>
     void BindInterfaces(T& object) {
@@ -48,6 +63,16 @@ public:
     int Count() const { return count; }
 
 private:
+    /// Ticks an object that is not the container's own.
+    class CTickedAt final : public Platform::ITickable {
+    public:
+        explicit CTickedAt(Platform::Action tick) : tick(std::move(tick)) {}
+        void Tick() override { tick(); }
+
+    private:
+        Platform::Action tick;
+    };
+
     Platform::Container& container;
     int count = 0;
 };
