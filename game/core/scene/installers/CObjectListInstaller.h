@@ -85,6 +85,10 @@ protected:
     virtual void GetObjectsToBind(CObjectList& list) = 0;
     virtual void GetObjectsToBindInterfacesTo([[maybe_unused]] CObjectList& list) {}
 
+private:
+    /// The list in its order, then the objects bound under their interfaces only.
+    void BindAll(Platform::Container& container);
+
     COMPONENT(CObjectListInstaller, Platform::Installer)
 };
 
