@@ -23,7 +23,7 @@ CBaseScreens::~CBaseScreens() {
 }
 
 bool CBaseScreens::IsCrateOpeningActive() const {
-    return modes.ActiveGameMode() == EGameMode::CrateOpening;
+    return modes && modes->ActiveGameMode() == EGameMode::CrateOpening;
 }
 
 bool CBaseScreens::IsLoading() const {
@@ -44,15 +44,18 @@ void CBaseScreens::LoadCrateOpening([[maybe_unused]] std::shared_ptr<CPlayerData
 }
 
 void CBaseScreens::SignalQueuedReward(std::shared_ptr<CPlayerQueuedReward> reward) {
-    modes.InvokeSignal(CGameModeSignalQueuedReward(std::move(reward)));
+    if (modes)
+        modes->InvokeSignal(CGameModeSignalQueuedReward(std::move(reward)));
 }
 
 void CBaseScreens::SignalQueuedDynamicReward(std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) {
-    modes.InvokeSignal(CGameModeSignalQueuedDynamicReward(std::move(reward)));
+    if (modes)
+        modes->InvokeSignal(CGameModeSignalQueuedDynamicReward(std::move(reward)));
 }
 
 void CBaseScreens::SignalRewardsQueueEmpty() {
-    modes.InvokeSignal(CGameModeSignalRewardsQueueEmptyCommand());
+    if (modes)
+        modes->InvokeSignal(CGameModeSignalRewardsQueueEmptyCommand());
 }
 
 void CBaseScreens::AddInputLock(std::string_view id) {
@@ -92,7 +95,8 @@ void CBaseScreens::LoadCrateOpening([[maybe_unused]] ServerData::EVehicleId vehi
 }
 
 void CBaseScreens::LoadPreviousGameMode() {
-    modes.LoadPreviousGameMode(nullptr);
+    if (modes)
+        modes->LoadPreviousGameMode(nullptr);
 }
 
 bool CBaseScreens::IsOfferWallActionQueued() const {

@@ -6,6 +6,7 @@
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/pass/model/CPlayerDataDailyRewards.h"
 #include "game/shop/model/CPlayerDataOfferwall.h"
+#include "platform/scene/Component.h"
 
 #include <map>
 #include <memory>
@@ -56,7 +57,8 @@ public:
 
 private:
     CBaseGame& game;
-    CGameModeManager& modes;
+    /// Gone before the player data's managers, which may still ask while they are taken down.
+    Platform::Ref<CGameModeManager> modes;
     ILoadingScreen& loadingScreen;
     CUiInputBlocker* inputBlocker;
     std::map<std::string, std::unique_ptr<CInputLock>, std::less<>> locks;

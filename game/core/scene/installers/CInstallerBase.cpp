@@ -61,22 +61,24 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     if (!gameModeManager || !playerDataTimer)
         throw std::logic_error("The base scene needs its game mode manager and its player-data timer");
     auto& screens = services.Create<CBaseScreens>(game, *gameModeManager, loadingScreen, inputBlocker.Get());
+    auto& plainTimer = services.Create<CPlayerDataTimer::CPlain>(*playerDataTimer);
     auto& stoppableTimer = services.Create<CPlayerDataTimer::CStoppable>(*playerDataTimer);
-    CGameModeManager& modes = *gameModeManager;
+    const Ref<CGameModeManager> modes = gameModeManager;
     auto& managers = services.Create<CPlayerDataManagers>(
         *playerData, game.ServerHits(),
-        SPlayerDataScreens{.errors = game.ErrorManager(),
-                           .rewards = screens,
-                           .dayRefresh = screens,
-                           .timer = *playerDataTimer,
-                           .timers = stoppableTimer,
-                           .dailyRewards = screens,
-                           .offerwall = screens,
-                           .purchasing = game.Purchasing(),
-                           .remoteConfig = game.RemoteConfig(),
-                           .notifications = &game.Notifications(),
-                           .notificationsSetting = game.Settings().Notifications.dispatcherIsAvailable,
-                           .gameModeName = [&modes] { return GameModeName(modes.ActiveGameMode()); }});
+        SPlayerDataScreens{
+            .errors = game.ErrorManager(),
+            .rewards = screens,
+            .dayRefresh = screens,
+            .timer = plainTimer,
+            .timers = stoppableTimer,
+            .dailyRewards = screens,
+            .offerwall = screens,
+            .purchasing = game.Purchasing(),
+            .remoteConfig = game.RemoteConfig(),
+            .notifications = &game.Notifications(),
+            .notificationsSetting = game.Settings().Notifications.dispatcherIsAvailable,
+            .gameModeName = [modes] { return GameModeName(modes ? modes->ActiveGameMode() : EGameMode::None); }});
 
     // The list: the player data's managers, made, set up and initialised above in this order, then the scene's
     // objects, which the container sets up and initialises in their places.

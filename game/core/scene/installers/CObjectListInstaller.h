@@ -32,7 +32,7 @@ public:
     template <class... Interfaces, class T>
     T* Add(const Platform::OptionalRef<T>& object, std::string_view installer) {
         if (!object) {
-            Platform::Log::Error("{}: the scene leaves {} unset", installer, Platform::TypeName<T>());
+            Platform::Log::Warning("{}: the scene leaves {} unset", installer, Platform::TypeName<T>());
             return nullptr;
         }
         return &Add<Interfaces...>(*object);

@@ -100,24 +100,27 @@ OrvelEngine::CEvent<>& CLoadingScreenBridge::LoadingDone() {
     return screen.OnLoadingDone;
 }
 
-OrvelEngine::CTimer& CPlayerDataTimer::Timer() const {
-    return Owner().Require<OrvelEngine::CTimer>();
+OrvelEngine::CTimer* CPlayerDataTimer::Timer() const {
+    return Owner().Get<OrvelEngine::CTimer>();
 }
 
-void CPlayerDataTimer::AddTimer(Action action, float delaySeconds, bool useTimeScale) {
-    Timer().AddTimer(std::move(action), delaySeconds, useTimeScale);
+void CPlayerDataTimer::CPlain::AddTimer(Action action, float delaySeconds, bool useTimeScale) {
+    if (OrvelEngine::CTimer* const running = timer ? timer->Timer() : nullptr)
+        running->AddTimer(std::move(action), delaySeconds, useTimeScale);
 }
 
-float CPlayerDataTimer::Now() const {
+float CPlayerDataTimer::CPlain::Now() const {
     return float(Stage::Current().Times().now);
 }
 
 Guid CPlayerDataTimer::CStoppable::AddTimer(Action action, float delaySeconds, bool useTimescale) {
-    return timer.Timer().AddTimer(std::move(action), delaySeconds, useTimescale);
+    OrvelEngine::CTimer* const running = timer ? timer->Timer() : nullptr;
+    return running ? running->AddTimer(std::move(action), delaySeconds, useTimescale) : Guid();
 }
 
 void CPlayerDataTimer::CStoppable::StopTimer(std::optional<Guid> id) {
-    timer.Timer().StopTimer(id);
+    if (OrvelEngine::CTimer* const running = timer ? timer->Timer() : nullptr)
+        running->StopTimer(id);
 }
 
 }  // namespace Brinmoor

@@ -63,22 +63,33 @@ private:
     CUiLoadingScreen& screen;
 };
 
-/// The base scene's timer for the player data; what it holds dies with the base scene, uncalled.
-class CPlayerDataTimer final : public Platform::Component, public IPlayerDataTimer {
+/// The base scene's timer for the player data. What it holds dies with the base scene, uncalled. The managers hold it
+/// through the two faces below; they die after the scene's nodes, so a call that comes once the timer is gone does
+/// nothing.
+class CPlayerDataTimer final : public Platform::Component {
 public:
-    void AddTimer(Platform::Action action, float delaySeconds, bool useTimeScale) override;
-    float Now() const override;
-    OrvelEngine::CTimer& Timer() const;
+    /// Null once the timer is gone.
+    OrvelEngine::CTimer* Timer() const;
 
-    /// The same timer for those that stop what they added.
+    class CPlain final : public IPlayerDataTimer {
+    public:
+        explicit CPlain(CPlayerDataTimer& timer) : timer(timer) {}
+        void AddTimer(Platform::Action action, float delaySeconds, bool useTimeScale) override;
+        float Now() const override;
+
+    private:
+        Platform::Ref<CPlayerDataTimer> timer;
+    };
+
     class CStoppable final : public IPlayerDataTimers {
     public:
         explicit CStoppable(CPlayerDataTimer& timer) : timer(timer) {}
+        /// An empty id once the timer is gone.
         Platform::Guid AddTimer(Platform::Action action, float delaySeconds, bool useTimescale) override;
         void StopTimer(std::optional<Platform::Guid> id) override;
 
     private:
-        CPlayerDataTimer& timer;
+        Platform::Ref<CPlayerDataTimer> timer;
     };
 
 private:

@@ -70,7 +70,7 @@ TEST_F(CObjectListInstallerTest, TheListsOrderIsTheOrderOfInitialisingAndTicking
 
     EXPECT_THAT(steps, ElementsAre("first initialises", "second initialises", "first ticks", "made before ticks",
                                    "second ticks"));
-    EXPECT_THAT(logs.Errors(), ElementsAre(testing::HasSubstr("leaves CListed unset")));
+    EXPECT_THAT(logs.Warnings(), ElementsAre(testing::HasSubstr("leaves CListed unset")));
     EXPECT_EQ(services.Find<CMadeBefore>(), &installer.madeBefore);
     // Bound under its interfaces only.
     EXPECT_EQ(services.Find<IHidable>(), installer.hidable.Get());
