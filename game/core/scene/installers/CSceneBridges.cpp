@@ -13,91 +13,110 @@ using namespace ServerData;
 
 DEFINE_COMPONENT(CPlayerDataTimer)
 
+CSceneLoaderBridge::CSceneLoaderBridge(CSceneManager& manager) : scenes(manager) {}
+
 ISceneLoader::LoadingProgress CSceneLoaderBridge::LoadCity(int playerLevel, std::vector<ELiveEvent> requiredLiveEvents,
                                                            std::vector<EVehicleId> vehiclesToLoad,
                                                            std::vector<ECityBuildingId> buildingsToLoad) {
-    return scenes.LoadCity(playerLevel, std::move(requiredLiveEvents), std::move(vehiclesToLoad),
-                           std::move(buildingsToLoad));
+    if (!scenes)
+        return nullptr;
+    return scenes->LoadCity(playerLevel, std::move(requiredLiveEvents), std::move(vehiclesToLoad),
+                            std::move(buildingsToLoad));
 }
 
 ISceneLoader::LoadingProgress CSceneLoaderBridge::LoadContinent(EContinent continent, int playerLevel,
                                                                 std::vector<ELiveEvent> requiredLiveEvents,
                                                                 std::vector<EVehicleId> vehiclesToLoad,
                                                                 std::vector<ECityBuildingId> buildingsToLoad) {
-    return scenes.LoadContinent(continent, playerLevel, std::move(requiredLiveEvents), std::move(vehiclesToLoad),
-                                std::move(buildingsToLoad));
+    if (!scenes)
+        return nullptr;
+    return scenes->LoadContinent(continent, playerLevel, std::move(requiredLiveEvents), std::move(vehiclesToLoad),
+                                 std::move(buildingsToLoad));
 }
 
 ISceneLoader::LoadingProgress
 CSceneLoaderBridge::LoadCrateOpening(int playerLevel, std::vector<ELiveEvent> requiredLiveEvents,
                                      std::vector<EVehicleId> additionalVehiclesToLoad,
                                      std::vector<ECityBuildingId> additionalBuildingsToLoad) {
-    return scenes.LoadCrateOpening(playerLevel, std::move(requiredLiveEvents), std::move(additionalVehiclesToLoad),
-                                   std::move(additionalBuildingsToLoad));
+    if (!scenes)
+        return nullptr;
+    return scenes->LoadCrateOpening(playerLevel, std::move(requiredLiveEvents), std::move(additionalVehiclesToLoad),
+                                    std::move(additionalBuildingsToLoad));
 }
 
 ISceneLoader::LoadingProgress CSceneLoaderBridge::LoadVehicleLive(ETransportType vehicleType) {
-    return scenes.LoadVehicleLive(vehicleType);
+    if (!scenes)
+        return nullptr;
+    return scenes->LoadVehicleLive(vehicleType);
 }
 
 ISceneLoader::LoadingProgress CSceneLoaderBridge::LoadBuildingLive() {
-    return scenes.LoadBuildingLive();
+    if (!scenes)
+        return nullptr;
+    return scenes->LoadBuildingLive();
 }
 
 std::vector<ELiveEvent>
 CSceneLoaderBridge::GetLiveEventsNeededForPlayer(const std::vector<EVehicleId>& allVehicles,
                                                  const std::vector<ECityBuildingId>& allBuildings,
                                                  ELiveEvent currentActiveEvent) {
-    return scenes.GetLiveEventsNeededForPlayer(allVehicles, allBuildings, currentActiveEvent);
+    if (!scenes)
+        return {};
+    return scenes->GetLiveEventsNeededForPlayer(allVehicles, allBuildings, currentActiveEvent);
 }
 
 EGameMode CSceneLoaderBridge::GetSceneGameMode(ESceneId sceneId) const {
-    const std::shared_ptr<CConfigScene> config = scenes.GetSceneConfig(sceneId);
+    const std::shared_ptr<CConfigScene> config = scenes ? scenes->GetSceneConfig(sceneId) : nullptr;
     return config ? config->GameMode() : EGameMode::None;
 }
 
 OrvelEngine::CEvent<ESceneId>& CSceneLoaderBridge::OnSceneUnloadStart() {
-    return scenes.OnSceneUnloadStart;
+    return scenes ? scenes->OnSceneUnloadStart : sceneUnloadStartAfterwards;
 }
 
 OrvelEngine::CEvent<EGameMode>& CSceneLoaderBridge::OnLoadingStart() {
-    return scenes.OnLoadingStart;
+    return scenes ? scenes->OnLoadingStart : loadingStartAfterwards;
 }
 
 OrvelEngine::CEvent<EGameMode, EContinent>& CSceneLoaderBridge::OnLoadingDone() {
-    return scenes.OnLoadingDone;
+    return scenes ? scenes->OnLoadingDone : loadingDoneAfterwards;
 }
 
 OrvelEngine::CEvent<>& CSceneLoaderBridge::OnLoadConnectionScreen() {
-    return scenes.OnLoadConnectionScreen;
+    return scenes ? scenes->OnLoadConnectionScreen : loadConnectionScreenAfterwards;
 }
 
+CLoadingScreenBridge::CLoadingScreenBridge(CUiLoadingScreen& loadingScreen) : screen(loadingScreen) {}
+
 void CLoadingScreenBridge::ShowLoadingScreen(Action onComplete) {
-    screen.ShowLoadingScreen(std::move(onComplete));
+    if (screen)
+        screen->ShowLoadingScreen(std::move(onComplete));
 }
 
 void CLoadingScreenBridge::SetData(std::shared_ptr<CLoadingProgressData> data) {
-    screen.SetData(std::move(data));
+    if (screen)
+        screen->SetData(std::move(data));
 }
 
 void CLoadingScreenBridge::AddActionToOneTimeExecuteOnLoadingDone(Action action) {
-    screen.AddActionToOneTimeExecuteOnLoadingDone(std::move(action));
+    if (screen)
+        screen->AddActionToOneTimeExecuteOnLoadingDone(std::move(action));
 }
 
 bool CLoadingScreenBridge::IsLoadingScreenShown() const {
-    return screen.IsActive();
+    return screen && screen->IsActive();
 }
 
 OrvelEngine::CEvent<>& CLoadingScreenBridge::LoadingStarted() {
-    return screen.OnLoadingStart;
+    return screen ? screen->OnLoadingStart : loadingStartedAfterwards;
 }
 
 OrvelEngine::CEvent<>& CLoadingScreenBridge::LoadingDoneBeforeAnimation() {
-    return screen.OnLoadingDoneBeforeAnimation;
+    return screen ? screen->OnLoadingDoneBeforeAnimation : loadingDoneBeforeAnimationAfterwards;
 }
 
 OrvelEngine::CEvent<>& CLoadingScreenBridge::LoadingDone() {
-    return screen.OnLoadingDone;
+    return screen ? screen->OnLoadingDone : loadingDoneAfterwards;
 }
 
 OrvelEngine::CTimer* CPlayerDataTimer::Timer() const {

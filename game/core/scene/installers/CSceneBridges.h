@@ -1,5 +1,6 @@
 /// The scene manager, the loading screen and the player-data timer of the root object and the base scene, under the
-/// interfaces through which the modes, the menus, the camera and the player data reach them.
+/// interfaces through which the modes, the menus, the camera and the player data reach them. The root object may go
+/// first when the game ends; the bridges then load nothing and hand out events of their own, which nothing raises.
 #pragma once
 
 #include "game/core/model/CPlayerDataQueuedRewards.h"
@@ -18,7 +19,7 @@ class CUiLoadingScreen;
 
 class CSceneLoaderBridge final : public ISceneLoader {
 public:
-    explicit CSceneLoaderBridge(CSceneManager& manager) : scenes(manager) {}
+    explicit CSceneLoaderBridge(CSceneManager& manager);
 
     LoadingProgress LoadCity(int playerLevel, std::vector<ServerData::ELiveEvent> requiredLiveEvents,
                              std::vector<ServerData::EVehicleId> vehiclesToLoad,
@@ -44,12 +45,16 @@ public:
     OrvelEngine::CEvent<>& OnLoadConnectionScreen() override;
 
 private:
-    CSceneManager& scenes;
+    Platform::Ref<CSceneManager> scenes;
+    OrvelEngine::CEvent<ESceneId> sceneUnloadStartAfterwards;
+    OrvelEngine::CEvent<EGameMode> loadingStartAfterwards;
+    OrvelEngine::CEvent<EGameMode, ServerData::EContinent> loadingDoneAfterwards;
+    OrvelEngine::CEvent<> loadConnectionScreenAfterwards;
 };
 
 class CLoadingScreenBridge final : public ILoadingScreen {
 public:
-    explicit CLoadingScreenBridge(CUiLoadingScreen& screen) : screen(screen) {}
+    explicit CLoadingScreenBridge(CUiLoadingScreen& screen);
 
     void ShowLoadingScreen(Platform::Action onComplete) override;
     void SetData(std::shared_ptr<CLoadingProgressData> data) override;
@@ -60,7 +65,10 @@ public:
     OrvelEngine::CEvent<>& LoadingDone() override;
 
 private:
-    CUiLoadingScreen& screen;
+    Platform::Ref<CUiLoadingScreen> screen;
+    OrvelEngine::CEvent<> loadingStartedAfterwards;
+    OrvelEngine::CEvent<> loadingDoneBeforeAnimationAfterwards;
+    OrvelEngine::CEvent<> loadingDoneAfterwards;
 };
 
 /// The base scene's timer for the player data. What it holds dies with the base scene, uncalled. The managers hold it
