@@ -65,15 +65,15 @@ class CConfigMenuDescription : public CConfig<EMenuDescriptionId>, public IIHave
 public:
     using EDescriptionLoopType = CMenuDescriptions::EDescriptionLoopType;
 
-    /// `Type` names the asset's class here.
-    EDescriptionLoopType LoopType() const { return type; }
+    /// `type` names an asset's class in content, so the layout is `loopType`.
+    EDescriptionLoopType LoopType() const { return loopType; }
     const std::vector<SDescriptionItem>& Items() const { return items; }
 
     std::vector<SBundleLink> GetBundleLinks() const override;
 
-    EDescriptionLoopType type = EDescriptionLoopType::ThreeColumn;
+    EDescriptionLoopType loopType = EDescriptionLoopType::ThreeColumn;
     std::vector<SDescriptionItem> items;
-    DATA_ASSET(CConfigMenuDescription, CConfig<EMenuDescriptionId>, type, items)
+    DATA_ASSET(CConfigMenuDescription, CConfig<EMenuDescriptionId>, loopType, items)
 };
 
 }  // namespace Brinmoor

@@ -1,6 +1,7 @@
 #include "game/core/resources/CConfigShared.h"
 
 #include "platform/scene/AssetType.h"
+#include "platform/ui/UiMaterials.h"
 
 namespace Brinmoor {
 namespace {
@@ -45,6 +46,12 @@ std::vector<SBundleLink> CConfigIcons::GetBundleLinks() const {
     AddPairLinks(links, services);
     AddPairLinks(links, dynamicOfferTrayIcons);
     return links;
+}
+
+const std::shared_ptr<Platform::Material>& CConfigMaterials::UIGrayScale() {
+    if (!uiGrayScale)
+        uiGrayScale = Platform::UiMaterials::Grey();
+    return uiGrayScale;
 }
 
 DEFINE_ASSET(CConfigColors)

@@ -116,7 +116,8 @@ public:
 
 class CConfigMaterials : public Platform::DataAsset {
 public:
-    const std::shared_ptr<Platform::Material>& UIGrayScale() const { return uiGrayScale; }
+    /// The UI's own grey unless content gives another.
+    const std::shared_ptr<Platform::Material>& UIGrayScale();
 
     std::shared_ptr<Platform::Material> uiGrayScale;
     DATA_ASSET(CConfigMaterials, DataAsset, uiGrayScale)

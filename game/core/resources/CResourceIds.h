@@ -2,6 +2,7 @@
 /// the shared tables do not give.
 #pragma once
 
+#include "game/core/base/EGameMode.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Scenes.h"
 
@@ -14,9 +15,6 @@ ENUM(ESceneId,
     Region1 = 100, Region2 = 101, Region3 = 102, Region4 = 103, Region5 = 104, Region6 = 105, Region7 = 106,
     Region8 = 107, Region9 = 108, Continent1 = 1000, Continent2 = 1001, Continent3 = 1002);
 // clang-format on
-
-/// Bits, so that a scene can name every mode whose controller it holds.
-FLAGS_ENUM(EGameMode, None = 0, City = 1, World = 2, VehicleLive = 4, CrateOpening = 8, BuildingLive = 16, All = -1);
 
 /// Whether a scene replaces the loaded ones or joins them.
 ENUM(ESceneLoadMode, Single = 0, Additive = 1);

@@ -43,6 +43,14 @@ void CBqConfigsManager::LogUnknownKind(std::string_view kind) const {
     // clang-format on
 }
 
+void CBqConfigsManager::Init() {
+    std::vector<OrvelEngine::ConfigAssetListWrapper> wrappers = configAssets;
+    for (const std::shared_ptr<CResourceTable>& table : tables)
+        if (table)
+            wrappers.push_back({table->rows});
+    FillDictionaryInGame(wrappers);
+}
+
 void CResources::Init() {
     if (fontAssetMappings)
         fontAssetMappings->Init();
@@ -54,6 +62,7 @@ void CResources::Init() {
 #undef INIT_RESOURCE_MANAGER
 }
 
+DEFINE_ASSET(CResourceTable)
 DEFINE_ASSET(CBqConfigsManager)
 DEFINE_COMPONENT(CResources)
 

@@ -4,6 +4,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/AssetType.h"
 #include "serverdata/config/ids/Currencies.h"
+#include "serverdata/config/ids/Materials.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/content/BuildCache.h"
 #include "tools/content/Builder.h"
@@ -33,6 +34,8 @@ protected:
     BuildTest() {
         Write("bundles.yaml", "main: {builtIn: true, folders: [icons, models, sounds, shop]}\n");
         for (const ServerData::ECurrency id : EnumValues<ServerData::ECurrency>())
+            Write(fmt::format("icons/{}.svg", id), std::string(tinySvg));
+        for (const ServerData::EMaterialId id : EnumValues<ServerData::EMaterialId>())
             Write(fmt::format("icons/{}.svg", id), std::string(tinySvg));
         Write("icons/coin.svg", std::string(tinySvg));
         Write("models/parts.parts.yaml", "red: \"#D2493F\"\n");

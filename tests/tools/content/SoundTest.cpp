@@ -56,7 +56,7 @@ class GameSoundTest : public Testing::ContentTest {};
 TEST_F(GameSoundTest, AGameSoundPlaysAtItsLevelThroughTheMixer) {
     Load<AudioMixer>("mixer")->SetDecibels("MasterVolume", -3);
     auto& source = Make<AudioSource>();
-    source.sound = Load<Sound>("coin");
+    source.sound = Load<Sound>("Coins");
     source.group = Load<MixerGroup>("effectsGroup");
     Audio::Current().StartRecording();
     source.Play();
