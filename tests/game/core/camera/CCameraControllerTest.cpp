@@ -45,7 +45,7 @@ TEST_F(CCameraControllerTest, AnActivatedSceneSetsTheViewOrLeavesTheDefaults) {
     controller.ApplySceneConfig(&zero);
     EXPECT_EQ(camera.fieldOfView, 35);
     controller.ApplySceneConfig(&city);
-    controller.SceneManagerOnSceneActivated(ESceneId::City);  // without resources, no scene has a configuration
+    scenes.activated.Invoke(ESceneId::City);  // without resources, no scene has a configuration
     EXPECT_EQ(camera.fieldOfView, 35);
     EXPECT_EQ(rendering.quality.shadowDistance, shadows);
 }
