@@ -57,6 +57,12 @@ constexpr std::string_view migrations[] = {
            usd_cents INTEGER NOT NULL,
            receipt TEXT NOT NULL,
            refund INTEGER NOT NULL DEFAULT 0);)",
+    // The content of each reward in a player's queue until it is revealed, as its JSON; the order is the state's.
+    R"(CREATE TABLE queued_rewards (
+           player_id INTEGER NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+           guid TEXT NOT NULL,
+           reward TEXT NOT NULL,
+           PRIMARY KEY (player_id, guid));)",
 };
 static_assert(std::size(migrations) == CDatabase::schemaVersion);
 

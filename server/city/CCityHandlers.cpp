@@ -14,6 +14,7 @@
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/city/CConfigStaticLandForSale.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/rules/CCityEconomy.h"
@@ -95,7 +96,8 @@ CHitClaimDailyBuildingResponse ClaimDailyBuilding(CRequestContext& context,
         for (CDailyBuildingDto& held : offers->DailyBuildings)
             if (held.Guid == request.DealGuid)
                 offer = &held;
-    if (!offer || offer->RemainingCount <= 0 || offer->BuildingId != request.Id)
+    // A hidden offer is revealed before it is bought.
+    if (!offer || !offer->DealRevealed || offer->RemainingCount <= 0 || offer->BuildingId != request.Id)
         return session.Refuse<CHitClaimDailyBuildingResponse>(EErrorState::InternalHitError);
     --offer->RemainingCount;
     CHitClaimDailyBuildingResponse response;
@@ -104,6 +106,34 @@ CHitClaimDailyBuildingResponse ClaimDailyBuilding(CRequestContext& context,
     if (!response.ModifiedData)
         return session.Refuse<CHitClaimDailyBuildingResponse>(EErrorState::InternalHitError);
     response.NewBuildingsCount = static_cast<int>(session.State().City->Buildings.size());
+    return response;
+}
+
+/// Uncovers a hidden offer, which pays the view reward of an offer cleared, as the store's table draws it for the
+/// offers cleared so far.
+CHitRevealDailyBuildingResponse RevealDailyBuilding(CRequestContext& context,
+                                                    const CHitRevealDailyBuildingRequest& request) {
+    CPlayerSession session(context);
+    CTransportUserInfoDto& state = session.State();
+    CDailyBuildingDto* offer = nullptr;
+    if (state.DailyBuildings)
+        for (CDailyBuildingDto& held : state.DailyBuildings->DailyBuildings)
+            if (held.Guid == request.DealGuid)
+                offer = &held;
+    if (!offer || offer->DealRevealed || !state.Progress)
+        return session.Refuse<CHitRevealDailyBuildingResponse>(EErrorState::InternalHitError);
+    CPlayerDataProgressDto& progress = *state.Progress;
+    const SCurrency reward = CConfigStatic::StoreSortiment().GetSpecialOfferViewReward(progress.AllClearedSpecialOffers,
+                                                                                       progress.LastSeenLevel);
+    if (!session.Credit(reward, ESpendCurrencySource::None))
+        return session.Refuse<CHitRevealDailyBuildingResponse>(EErrorState::InternalHitError);
+    offer->DealRevealed = true;
+    ++progress.AllClearedSpecialOffers;
+    Challenges::Count(session, EChallengeId::ClearHiddenOffer, 1);
+    CHitRevealDailyBuildingResponse response;
+    response.ModifiedBuilding = std::make_shared<CDailyBuildingDto>(*offer);
+    response.AllClearedSpecialOffers = progress.AllClearedSpecialOffers;
+    response.ModifiedDataDto = session.Finish();
     return response;
 }
 
@@ -434,6 +464,7 @@ CHitClaimPostalPackagesResponse ClaimPostalPackages(CRequestContext& context,
 void AddCityHandlers(CHitHandlers& handlers) {
     handlers.Add<CBuildBuildingRequest>(BuildBuilding);
     handlers.Add<CHitClaimDailyBuildingRequest>(ClaimDailyBuilding);
+    handlers.Add<CHitRevealDailyBuildingRequest>(RevealDailyBuilding);
     handlers.Add<CMoveBuildingRequest>(MoveBuilding);
     handlers.Add<CMoveBuildingToStashRequest>(MoveBuildingToStash);
     handlers.Add<CMoveBuildingFromStashRequest>(MoveBuildingFromStash);

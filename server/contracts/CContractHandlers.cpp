@@ -6,6 +6,7 @@
 #include "server/contracts/CStoryContracts.h"
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/core/CLevelClaims.h"
+#include "server/crates/CRewardQueue.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "server/services/AdAllowance.h"
@@ -139,6 +140,7 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     response.CompletedStoryContractsCount = static_cast<int>(state.StoryContracts->CompletedContracts.size());
     response.CompletedContractsCount = state.Contracts->CompletedContractsCount;
     response.ModifiedContractId = contract.Id;
+    response.QueuedRewards = CRewardQueue(session).Copy();
     response.ModifiedData = session.Finish();
     return response;
 }
@@ -230,6 +232,7 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
         task->Progress < CStoryProgressionRules::Target(*goal))
         return session.Refuse<CHitClaimStoryProgressionTaskResponse>(refused);
     const ERegion highest = state.Progress->HighestUnlockedRegion;
+    CRewardQueue queue(session);
     if (!goal->Rewards.empty() && CConfigStatic::Rewards().IsRewardDefined(goal->Rewards.front())) {
         const CRewardDataBase& reward = CConfigStatic::Rewards()[goal->Rewards.front()];
         if (const auto* constant = dynamic_cast<const CRewardConstant*>(&reward);
@@ -239,12 +242,18 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
             if (!session.Credit(amount, ESpendCurrencySource::None, reward.rewardId))
                 return session.Refuse<CHitClaimStoryProgressionTaskResponse>(refused);
         } else {
-            // TODO(crates): drawn vehicles and screws go to the reward queue, for the region the claim names.
+            // Drawn vehicles and screws go to the reward queue, for the region that the claim names.
+            const bool regionOpen = request.Region != ERegion::None &&
+                                    CConfigStatic::Regions().IsRegionBiggerOrEqual(highest, request.Region);
+            if (!queue.Grant(reward.rewardId, {.region = regionOpen ? request.Region : highest}))
+                return session.Refuse<CHitClaimStoryProgressionTaskResponse>(refused);
+            queue.RevealNext();
         }
     }
     record.HighestCompletedStoryProgressionTaskId = request.TaskId;
     CHitClaimStoryProgressionTaskResponse response;
     response.HighestCompletedStoryProgressionTaskId = request.TaskId;
+    response.QueuedRewards = queue.Copy();
     response.ModifiedData = session.Finish();
     return response;
 }

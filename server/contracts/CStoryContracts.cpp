@@ -1,5 +1,6 @@
 #include "server/contracts/CStoryContracts.h"
 
+#include "server/crates/CRewardQueue.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/protocol/CServerData.h"
@@ -45,7 +46,14 @@ void CStoryContracts::Finish(EStoryContract story, CStoryProgressionCount& count
     if (const CConfigStaticStoryContractFinalReward* reward = Stories().GetFinalReward(story)) {
         if (reward->WorldBuilding != EWorldBuildingId::None)
             session.Delta().ModifiedWorldBuildings.push_back({reward->WorldBuilding});
-        // TODO(crates): a final reward's vehicle joins the reward queue, and the collect's answer reveals it.
+        if (reward->VehicleId != EVehicleId::None) {
+            // The client shows the vehicle with the collect's answer and confirms the revealed reward.
+            CRewardQueue queue(session);
+            queue.Add({.Vehicle = reward->VehicleId,
+                       .Region = state.Progress->HighestUnlockedRegion,
+                       .RewardVisual = ERewardVisualId::Crate});
+            queue.RevealNext();
+        }
     }
     count.FinishedStoryContract(story);
 }

@@ -64,13 +64,16 @@ bool CDispatcherPurchases::BuyForInternalCurrency(CPlayerSession& session, EProd
 
 bool CDispatcherPurchases::Grant(CPlayerSession& session, EProductId product) {
     const CRewardConstant* reward = DispatcherReward(product);
+    return reward && GrantDispatchers(session, reward->dispatchers);
+}
+
+bool CDispatcherPurchases::GrantDispatchers(CPlayerSession& session, std::span<const CDispatcherReward> hires) {
     CTransportUserInfoDto& state = session.State();
     const int64_t now = session.Now();
-    if (!reward || !std::ranges::all_of(reward->dispatchers, [&](const CDispatcherReward& entry) {
-            return MayHave(state, entry.dispatcherId, now);
-        }))
+    if (!std::ranges::all_of(hires,
+                             [&](const CDispatcherReward& entry) { return MayHave(state, entry.dispatcherId, now); }))
         return false;
-    for (const CDispatcherReward& entry : reward->dispatchers) {
+    for (const CDispatcherReward& entry : hires) {
         const bool forever = entry.durationInMinutes == CDispatcherReward::permanent;
         const int64_t duration = int64_t{entry.durationInMinutes} * 60;
         auto owned = std::ranges::find(*state.Dispatchers, entry.dispatcherId, &CDispatcherItemDto::Id);

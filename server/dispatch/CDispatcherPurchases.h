@@ -4,6 +4,9 @@
 #pragma once
 
 #include "server/player/CPlayerSession.h"
+#include "serverdata/config/rewards/CRewardDataBase.h"
+
+#include <span>
 
 namespace LocalServer {
 
@@ -17,6 +20,9 @@ struct CDispatcherPurchases {
     /// Grants the dispatchers of a product that is paid already. False, granting nothing, when the player cannot have
     /// them yet.
     [[nodiscard]] static bool Grant(CPlayerSession& session, EProductId product);
+    /// Grants dispatchers of a reward, from wherever it came. False, granting nothing, when the player cannot have
+    /// one of them yet.
+    [[nodiscard]] static bool GrantDispatchers(CPlayerSession& session, std::span<const CDispatcherReward> hires);
 };
 
 }  // namespace LocalServer

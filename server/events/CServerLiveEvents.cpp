@@ -254,6 +254,7 @@ CHitClaimEventTransportPassResponse Claim(CRequestContext& context, const CHitCl
         return session.Refuse<CHitClaimEventTransportPassResponse>(EErrorState::InternalHitError);
     CHitClaimEventTransportPassResponse response;
     response.ModifiedItem = claimed->item;
+    response.QueuedRewards = claimed->queued;
     response.ModifiedData = session.Finish();
     return response;
 }

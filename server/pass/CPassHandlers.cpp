@@ -1,8 +1,8 @@
 // The lucky wheel's spins and the welcome rewards. The client pays both itself, from the same tables and the same
 // seeded wheel, so the server replays each claim by those rules and refuses one that they do not allow.
 
-#include "platform/base/Log.h"
 #include "server/CHitHandlers.h"
+#include "server/crates/CRewardQueue.h"
 #include "server/events/CServerChallenges.h"
 #include "server/pass/PassDay.h"
 #include "server/player/CPlayerSession.h"
@@ -74,19 +74,27 @@ CClaimDailyRewardResponse ClaimDailyReward(CRequestContext& context, const CClai
     const auto* reward = CConfigStatic::Rewards().Get<CRewardConstant>(rewardId);
     if (!reward)
         return session.Refuse<CClaimDailyRewardResponse>(EErrorState::InternalHitError);
+    CRewardQueue queue(session);
     if (const std::optional<SCurrency> amount = WelcomeCurrency(*reward, state.Progress->HighestUnlockedRegion)) {
         if (!session.Credit(*amount, ESpendCurrencySource::None, rewardId))
             return session.Refuse<CClaimDailyRewardResponse>(EErrorState::InternalHitError);
-    } else {
-        // The day is recorded all the same, as the client records it, so that the later days are not held back.
-        // TODO(vehicles): queue a welcome vehicle that the player does not own yet, with the crate's reveal.
-        // TODO(city): put a welcome building that the player does not own yet into the stash, named by the seed.
-        Platform::Log::Warning("The welcome reward {0} is recorded without its vehicle or building", rewardId);
+    } else if (!reward->vehicles.empty() || !reward->buildings.empty()) {
+        // A vehicle or building that the player owns already is not given again, yet the day is recorded all the
+        // same, as the client records it, so that the later days are not held back.
+        const bool vehicleOwned =
+            !reward->vehicles.empty() &&
+            std::ranges::count(state.Vehicles->Vehicles, reward->vehicles.front().vehicleId, &CVehicleItemDto::Id) > 0;
+        if (!vehicleOwned && !queue.Grant(rewardId, {.region = state.Progress->HighestUnlockedRegion,
+                                                     .buildingSeed = request.RewardGuidSeed}))
+            return session.Refuse<CClaimDailyRewardResponse>(EErrorState::InternalHitError);
+        // The client has shown the vehicle already and confirms the revealed reward at once.
+        queue.RevealNext();
     }
     track.ClaimedDay = next;
     track.LastAvailableClaimDay = today;
     CClaimDailyRewardResponse response;
     response.DailyRewardsData = std::make_shared<CDailyRewardsDto>(track);
+    response.QueuedRewards = queue.Copy();
     response.ModifiedData = session.Finish();
     return response;
 }

@@ -1,9 +1,11 @@
 #include "server/pass/CServerTransportPass.h"
 
+#include "server/crates/CRewardQueue.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticTransportPass.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Pass.h"
 #include "serverdata/rules/TransportPassRules.h"
 
@@ -48,19 +50,28 @@ int PresetIndex(ETransportPassPreset preset) {
     return found == order.end() ? -1 : static_cast<int>(found - order.begin());
 }
 
+std::shared_ptr<CPlayerQueuedRewardsDto> Revealed(CPlayerSession& session) {
+    CRewardQueue queue(session);
+    queue.RevealNext();
+    return queue.Copy();
+}
+
 bool PassOpen(const CPlayerSession& session) {
     const CTransportUserInfoDto& state = session.State();
     return state.TransportPass && state.Progress && state.Progress->Level >= Config::UnlockLevelTransportPass &&
            !state.TransportPass->Data.FreeItems.empty();
 }
 
-/// Pays what the client predicts of a tier: its currency as the player's highest region pays it.
-bool Pay(CPlayerSession& session, ERewardId reward, bool doubled) {
+/// Pays what the client predicts of a tier, its currency as the player's highest region pays it; a crate, vehicle or
+/// building joins the reward queue, drawn for the claim's region.
+bool Pay(CPlayerSession& session, ERewardId reward, bool doubled, const STierRequest& request) {
     const ERegion region = session.State().Progress->HighestUnlockedRegion;
     if (const std::optional<SCurrency> pay = ServerData::PassTiers::CurrencyOfTier(reward, region, doubled))
         return session.Credit(*pay, ESpendCurrencySource::None, reward);
-    // TODO(crates): a tier's crate, vehicle or building joins the reward queue once the queue is served.
-    return true;
+    const bool regionOpen =
+        request.region != ERegion::None && CConfigStatic::Regions().IsRegionBiggerOrEqual(region, request.region);
+    return CRewardQueue(session).Grant(
+        reward, {.region = regionOpen ? request.region : region, .buildingSeed = request.buildingSeed});
 }
 
 CClaimTransportPassRewardResponse Claim(CRequestContext& context, const CClaimTransportPassRewardRequest& request) {
@@ -73,12 +84,16 @@ CClaimTransportPassRewardResponse Claim(CRequestContext& context, const CClaimTr
                   {.guid = request.Guid,
                    .isFree = request.IsFree,
                    .isDouble = request.IsDouble,
-                   .isExtra = request.IsExtraRewardRequest});
+                   .isExtra = request.IsExtraRewardRequest,
+                   .region = request.OverrideRegion,
+                   .buildingSeed =
+                       request.RewardGenerationSeed >= 0 ? std::optional(request.RewardGenerationSeed) : std::nullopt});
     if (!claimed)
         return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
     Challenges::Count(session, EChallengeId::ClaimTransportPassReward, 1);
     CClaimTransportPassRewardResponse response;
     response.ModifiedItem = claimed->item;
+    response.QueuedRewards = claimed->queued;
     response.ModifiedData = session.Finish();
     return response;
 }
@@ -112,10 +127,10 @@ std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataD
         const int claimed = track.ClaimedExtraRewardsCount;
         if ((request.guid && !request.guid->empty()) ||
             claimed >= std::min({reached, shape.extraTiers, static_cast<int>(track.ExtraRewards.size())}) ||
-            !Pay(session, track.ExtraRewards[static_cast<size_t>(claimed)], false))
+            !Pay(session, track.ExtraRewards[static_cast<size_t>(claimed)], false, request))
             return std::nullopt;
         ++track.ClaimedExtraRewardsCount;
-        return STierClaim{};
+        return STierClaim{.queued = Revealed(session)};
     }
     if (!request.guid || (!request.isFree && !track.PremiumEnabled))
         return std::nullopt;
@@ -123,11 +138,11 @@ std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataD
     const auto item = std::ranges::find(items, *request.guid, &CTransportPassItemDto::Guid);
     const int reached = ServerData::PassTiers::CurrentTierIndex(balance, shape, true);
     if (item == items.end() || item - items.begin() > reached || item->IsFreeRewardClaimed || item->Rewards.empty() ||
-        (request.isDouble && !item->CanBeDoubled) || !Pay(session, item->Rewards.front(), request.isDouble))
+        (request.isDouble && !item->CanBeDoubled) || !Pay(session, item->Rewards.front(), request.isDouble, request))
         return std::nullopt;
     item->IsFreeRewardClaimed = true;
     item->IsDoubleRewardClaimed = request.isDouble;
-    return STierClaim{std::make_shared<CTransportPassItemDto>(*item)};
+    return STierClaim{std::make_shared<CTransportPassItemDto>(*item), Revealed(session)};
 }
 
 CTransportPassDto MakeSeason(int level, int seasonId, ETransportPassPreset previous, int64_t start) {

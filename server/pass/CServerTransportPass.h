@@ -18,16 +18,23 @@ struct STierRequest {
     bool isFree = false;
     bool isDouble = false;
     bool isExtra = false;
+    /// Where a crate of the tier is drawn; `None` for the player's highest region.
+    ERegion region = ERegion::None;
+    /// Names a building of the tier as the client names it; none draws one.
+    std::optional<int32_t> buildingSeed;
 };
 
 struct STierClaim {
     /// The item as claimed; null for an extra tier.
     std::shared_ptr<CTransportPassItemDto> item;
+    /// The reward queue, with a crate, vehicle or building of the tier revealed when nothing else was.
+    std::shared_ptr<CPlayerQueuedRewardsDto> queued;
 };
 
 /// Checks the claim against the track and the balance of its tokens, pays what the client predicts of it (the
-/// tier's currency, in the player's highest region) and marks it claimed. None, paying nothing, for a claim that the
-/// track refuses: not reached, claimed already, premium without premium, doubling what cannot be doubled.
+/// tier's currency, in the player's highest region), queues the rest of the tier's reward and marks it claimed. None,
+/// paying nothing, for a claim that the track refuses: not reached, claimed already, premium without premium, doubling
+/// what cannot be doubled.
 std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataDto& track, ECurrency tokens,
                                     const ServerData::PassTiers::STrack& shape, const STierRequest& request);
 

@@ -1,11 +1,14 @@
 #include "server/player/CNewPlayer.h"
 
+#include "server/city/DailyBuildingsDay.h"
 #include "server/events/CServerChallenges.h"
 #include "server/events/CServerLiveEvents.h"
 #include "server/events/CServerWeekend.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/pass/PassDay.h"
 #include "server/shop/DailyDealsDay.h"
+#include "server/shop/DynamicOffersDay.h"
+#include "server/shop/SpecialOffersDay.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -34,7 +37,7 @@ constexpr int64_t idle = -1;
 constexpr double asNew = 1;
 
 /// Seeds of the draws that give a new player's ids, apart from the player's own seed and from each other.
-enum class ESeedOf : int32_t { FirstContract = 1, Buildings = 100, PassDay = 200, ShopDay = 300 };
+enum class ESeedOf : int32_t { FirstContract = 1, Buildings = 100, PassDay = 200, ShopDay = 300, CityDay = 400 };
 
 int32_t SeedOf(int32_t globalSeed, ESeedOf what) {
     return static_cast<int32_t>(static_cast<uint32_t>(globalSeed) + static_cast<uint32_t>(what));
@@ -58,7 +61,11 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     StartPassSections(*state, SeedOf(seed, ESeedOf::PassDay));
     state->DailyDeals = std::make_shared<CDailyDealsDto>(MakeDailyDeals(*state, SeedOf(seed, ESeedOf::ShopDay)));
     LiveEvents::AssignIfDue(*state, now);
+    state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));
+    state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
     state->WeekendMiniEvent = Weekend::Scheduled(timeZoneOffset, now);
+    state->DailyBuildings =
+        std::make_shared<CDailyBuildingsDto>(MakeDailyBuildings(*state, SeedOf(seed, ESeedOf::CityDay), now));
     return state;
 }
 
@@ -226,10 +233,8 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.MessagesData = std::make_shared<CMessagesData>();
     state.LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
     state.LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
-    // TODO(pass): the daily rewards and the lucky wheel of the day.
-    state.DailyRewards = std::make_shared<CDailyRewardsDto>();
-    state.LuckyWheel = std::make_shared<CLuckyWheelDataDto>();
-    // TODO(shop): the special offers and reward packs of the day, and daily deals.
+    // The special offers and the daily deals of the day are made once the rest of the player is.
+    // TODO(shop): the reward packs, once one can be bought and claimed day by day.
     state.StoreSortiment = std::make_shared<CPlayerDataShopSortimentDto>();
     state.StoreSortiment->ScrewBox =
         std::make_shared<CStoreScrewBoxDto>(CStoreScrewBoxDto{.State = EScrewBoxState::Free});
@@ -244,9 +249,7 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.WasteDumps = std::make_shared<CWasteDumpsDto>();
     state.WasteContainers = std::make_shared<CWasteContainersDto>();
     state.Hyperloop = std::make_shared<CHyperloopDto>();
-    // TODO(city): the day's building offers.
-    state.DailyBuildings = std::make_shared<CDailyBuildingsDto>();
-    // TODO(events): the league and its shop.
+    // Below the league level: no league and an empty shop, which come with the level claim that opens them.
     state.League = std::make_shared<CLeagueDto>();
     state.LeagueShop = std::make_shared<CPlayerDataLeagueShopDto>();
     state.RemainingAds.emplace();

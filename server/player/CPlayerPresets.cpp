@@ -6,6 +6,8 @@
 #include "server/events/CServerLiveEvents.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CNewPlayer.h"
+#include "server/shop/DynamicOffersDay.h"
+#include "server/shop/SpecialOffersDay.h"
 #include "server/world/CHyperloop.h"
 #include "server/world/CWaste.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -271,8 +273,12 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::AtLevel(int level, const 
     state->TransportPass =
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));
     Challenges::Renew(*state, now);
-    Leagues::StartIfDue(*state, now);
+    if (Leagues::StartIfDue(*state, now))
+        CSideContracts(*state, now).FillLeaguePositions(state->League->CurrentLeague, 0);
     LiveEvents::AssignIfDue(*state, now);
+    // The offers of the day, for the level.
+    state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));
+    state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
     return state;
 }
 

@@ -14,6 +14,7 @@
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/rewards/CConfigStaticAds.h"
 #include "serverdata/protocol/messages/Production.h"
+#include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CFactoryQueue.h"
 
 #include <algorithm>
@@ -204,11 +205,14 @@ CHitWarehouseUpgradeResponse UpgradeWarehouse(CRequestContext& context, const CH
     CTransportUserInfoDto& state = session.State();
     if (request.UpgradeCounts < 1 || !state.Profile)
         return session.Refuse<CHitWarehouseUpgradeResponse>(EErrorState::InternalHitError);
+    // Counted on a copy: the count makes records that are missing, which this request does not change.
+    std::vector<CPlayerDataBuildingDto> buildings = state.City->Buildings;
+    const int population = CCityEconomy(buildings).Statistics(session.Now()).Population;
     for (int upgrade = 0; upgrade < request.UpgradeCounts; ++upgrade) {
         const CConfigStaticWarehouseLevelInfo* next =
             CConfigStatic::Profile().GetWarehouseLevelInfo(state.Profile->WarehouseLevel + 1);
-        // TODO(city): the population that the next level needs, by the city's count.
-        if (!next || !session.Spend({ECurrency::SoftCurrency, next->Price}, ESpendCurrencySource::None))
+        if (!next || population < next->PopulationNeeded ||
+            !session.Spend({ECurrency::SoftCurrency, next->Price}, ESpendCurrencySource::None))
             return session.Refuse<CHitWarehouseUpgradeResponse>(EErrorState::InternalHitError);
         for (const SMaterial& needed : next->MaterialsNeeded)
             if (!session.TakeMaterial(needed, ESpendMaterialSource::UpgradeWarehouse))

@@ -1,19 +1,27 @@
-// Purchases for real money: the store's receipt is checked against the installation's key, granted once, and
-// counted in the player's totals; refunds that the store reported wait for the client's confirmation. Also the
-// vehicles that the player follows from the traffic, which the shop's offers look at.
+// Purchases: for real money, the store's receipt is checked against the installation's key, granted once, and
+// counted in the player's totals; for the player's own currencies or an advert, the price is taken as the client took
+// it. What a product holds beyond the currencies that the client credits itself joins the reward queue. Refunds that
+// the store reported wait for the client's confirmation. Also the vehicles that the player follows from the traffic,
+// which the shop's offers look at.
 
 #include "platform/base/Enum.h"
 #include "platform/base/Json.h"
 #include "platform/net/StoreReceipts.h"
 #include "server/CHitHandlers.h"
 #include "server/CServer.h"
+#include "server/crates/CRewardQueue.h"
+#include "server/dispatch/CDispatcherPurchases.h"
 #include "server/player/CPlayerSession.h"
+#include "server/services/AdAllowance.h"
 #include "server/shop/CReceiptBook.h"
+#include "server/shop/DynamicOffersDay.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/shop/CGooglePricesParser.h"
 #include "serverdata/config/shop/CInAppPricer.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/dto/Receipts.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/Purchases.h"
@@ -73,23 +81,56 @@ std::vector<std::string> StoreProductsFor(const CTransportUserInfoDto& state, co
     return ids;
 }
 
-/// The currencies that the product grants in the player's region; empty when it grants anything else, which the
-/// server cannot give yet.
-std::optional<std::vector<SCurrency>> CurrenciesOf(const CProductStore& product, ERegion region) {
-    std::vector<SCurrency> amounts;
-    for (const ERewardId rewardId : product.rewards) {
-        const auto* reward = CConfigStatic::Rewards().Get<CRewardConstant>(rewardId);
-        if (!reward || !reward->dispatchers.empty() || !reward->buildings.empty() || !reward->vehicles.empty() ||
-            !reward->specialItems.empty() || !reward->frames.empty())
-            return std::nullopt;
-        for (const SCurrencyReward& currency : reward->reward) {
-            const SMinMax range = currency.GetCurrency(region, false);
-            if (range.min != range.max)
-                return std::nullopt;
-            amounts.push_back({currency.currency, range.min});
-        }
+/// Grants each reward of the product, and reveals the head of the queue for the answer.
+bool GrantProduct(CPlayerSession& session, const CProductBase& product, ERegion region) {
+    CRewardQueue queue(session);
+    for (const ERewardId reward : product.rewards)
+        if (!queue.Grant(reward, {.region = region, .product = product.id}))
+            return false;
+    queue.RevealNext();
+    return true;
+}
+
+/// The region that a purchase's rewards are made for: the one chosen for it, if the player has it, or the product's
+/// own; `None` leaves it to the player's choice when the crate is opened.
+ERegion RegionOf(const CTransportUserInfoDto& state, const CValidatePurchaseRequest& request,
+                 const CProductBase& product) {
+    const ERegion highest = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1;
+    if (request.OverrideRegion != ERegion::None &&
+        CConfigStatic::Regions().IsRegionBiggerOrEqual(highest, request.OverrideRegion))
+        return request.OverrideRegion;
+    return product.overrideRegion;
+}
+
+/// A product of the shop that is paid with the player's own currencies or an advert, which the client has paid for
+/// already: the server takes the same price and grants the same rewards.
+CValidatePurchaseResponse BuyForInternalCurrency(CPlayerSession& session, const CValidatePurchaseRequest& request) {
+    const CAppSpecificPurchaseDataDto& app = *request.AppPurchaseData;
+    const auto* product = Platform::IsDefined(app.ProductId)
+                              ? CConfigStatic::StoreSortiment().GetProduct<CProductInternalStore>(app.ProductId)
+                              : nullptr;
+    if (!product || app.InternalProductId != app.ProductId || product->rewards.empty())
+        // TODO(shop): dynamic offers bought for in-game currency, which the server composes.
+        return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+    if (CDispatcherPurchases::GrantsDispatchers(product->id)) {
+        if (!CDispatcherPurchases::BuyForInternalCurrency(session, product->id))
+            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+    } else {
+        const bool paid = product->adPrice != EAdType::None
+                              ? UseAdvert(session, product->adPrice)
+                              : product->price.Value > 0 && session.Spend(product->price, ESpendCurrencySource::None);
+        if (!paid || !GrantProduct(session, *product, RegionOf(session.State(), request, *product)))
+            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
     }
-    return amounts;
+    CTransportUserInfoDto& state = session.State();
+    CValidatePurchaseResponse response;
+    response.ProductData = std::make_shared<CProductDataDto>(
+        CProductDataDto{.SpendMoneySource = ESpendCurrencySource::None, .SourceProductId = product->id});
+    response.PurchasesInfo = state.PurchasesInfo;
+    response.QueuedRewards = CRewardQueue(session).Copy();
+    response.AllCratesOpenedByKeyCount = state.Progress ? state.Progress->AllCratesOpenedByKeyCount : 0;
+    response.ModifiedData = session.Finish();
+    return response;
 }
 
 CSpecialOfferDto* FindSpecialOffer(CTransportUserInfoDto& state, EProductId id) {
@@ -105,14 +146,19 @@ CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurc
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     const CAppSpecificPurchaseDataDto* app = request.AppPurchaseData.get();
-    if (!app || !request.GlobalPurchaseData)
-        // TODO(shop): purchases for in-game currency and adverts, which send no receipt.
+    if (!app)
         return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+    if (!request.GlobalPurchaseData && app->InternalProductId == EProductId::DynamicOffer && app->DynamicOfferId) {
+        std::optional<CValidatePurchaseResponse> bought = DynamicOffers::BuyForCurrency(session, *app->DynamicOfferId);
+        return bought ? *bought : session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+    }
+    if (!request.GlobalPurchaseData)
+        return BuyForInternalCurrency(session, request);
     const auto* product = Platform::IsDefined(app->ProductId)
                               ? CConfigStatic::StoreSortiment().GetProduct<CProductStore>(app->ProductId)
                               : nullptr;
     if (!product || app->InternalProductId != app->ProductId)
-        // TODO(shop): dynamic offers, which the server composes.
+        // TODO(shop): dynamic offers for real money, which the server does not compose yet.
         return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
 
     const std::optional<SVerifiedPayment> payment = Verify(context, *request.GlobalPurchaseData);
@@ -122,22 +168,15 @@ CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurc
         return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
 
     CSpecialOfferDto* offer = FindSpecialOffer(state, product->id);
-    const bool isSpecialOffer = dynamic_cast<const CProductSpecialOffer*>(product) != nullptr;
+    // A product of the special offers' sets is sold only while the player holds its offer.
+    const bool isSpecialOffer = dynamic_cast<const CProductSpecialOffer*>(product) != nullptr ||
+                                CConfigStatic::SpecialOffers().GetOfferConfig(product->id) != nullptr;
     if (isSpecialOffer && (!offer || offer->RemainingCount <= 0))
         return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
 
-    const ERegion region = request.OverrideRegion != ERegion::None    ? request.OverrideRegion
-                           : product->overrideRegion != ERegion::None ? product->overrideRegion
-                           : state.Progress                           ? state.Progress->HighestUnlockedRegion
-                                                                      : ERegion::None;
-    const std::optional<std::vector<SCurrency>> currencies = CurrenciesOf(*product, region);
-    if (!currencies)
-        // TODO(crates): queue the crates, vehicles and dispatchers that a product holds. Until then the payment stays
-        // unconfirmed at the store, so that it is granted once the server can.
+    if (!GrantProduct(session, *product, RegionOf(state, request, *product)))
+        // The payment stays unconfirmed at the store, so that it is granted once the player can have it.
         return session.Refuse<CValidatePurchaseResponse>(EErrorState::InternalHitError);
-    for (const SCurrency& amount : *currencies)
-        if (!session.Credit(amount, ESpendCurrencySource::ShopCurrencies))
-            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InternalHitError);
 
     CValidatePurchaseResponse response;
     if (isSpecialOffer) {
@@ -157,7 +196,7 @@ CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurc
                                                           .SourceProductId = product->id});
     response.PurchasesInfo = state.PurchasesInfo;
     response.GlobalPurchaseData = request.GlobalPurchaseData;
-    response.QueuedRewards = state.QueuedReward;
+    response.QueuedRewards = CRewardQueue(session).Copy();
     response.AllCratesOpenedByKeyCount = state.Progress ? state.Progress->AllCratesOpenedByKeyCount : 0;
     response.ModifiedData = session.Finish();
     return response;

@@ -1,9 +1,10 @@
-// The daily deals, and the offerwall's rewards: the partner reports each completion to the server, which queues its
-// reward until the player claims it.
+// The daily deals, whose boxes join the reward queue, and the offerwall's rewards: the partner reports each completion
+// to the server, which queues its reward until the player claims it.
 
 #include "server/CDatabase.h"
 #include "server/CHitHandlers.h"
 #include "server/core/CLevelClaims.h"
+#include "server/crates/CRewardQueue.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "server/services/AdAllowance.h"
@@ -32,6 +33,19 @@ int CountDealClaim(CRequestContext& context) {
     return static_cast<int>(count.Int(0));
 }
 
+/// The crate that a deal of a box sells; none for a deal of screws.
+std::optional<ERewardId> BoxOf(EDailyDealType type) {
+    switch (type) {
+    case EDailyDealType::VehicleBox: return ERewardId::VehicleBox;
+    case EDailyDealType::ScrewBox: return ERewardId::ScrewBox;
+    case EDailyDealType::AdvancedVehicleBox: return ERewardId::AdvancedVehicleBox;
+    case EDailyDealType::AdvancedScrewBox: return ERewardId::AdvancedScrewBox;
+    case EDailyDealType::EpicVehicleBox: return ERewardId::EpicVehicleBox;
+    case EDailyDealType::LegendaryVehicleBox: return ERewardId::LegendaryVehicleBox;
+    default: return std::nullopt;
+    }
+}
+
 /// The deal's price is paid as its place in the list says: nothing, an advert, or its currencies.
 bool PayForDeal(CPlayerSession& session, size_t index, const CDailyDealDto& deal) {
     if (index == freeDealIndex)
@@ -56,16 +70,22 @@ CHitDailyDealClaimResponse ClaimDailyDeal(CRequestContext& context, const CHitDa
     if (request.Guid.empty() || deal == deals.end() || deal->RemainingCount < 1 ||
         !PayForDeal(session, static_cast<size_t>(deal - deals.begin()), *deal))
         return session.Refuse<CHitDailyDealClaimResponse>(EErrorState::InternalHitError);
-    // TODO(crates): queue the crate of a deal that sells one, drawn for the chosen region.
-    if (!deal->CurrencyReward)
+    CRewardQueue queue(session);
+    if (const std::optional<ERewardId> box = BoxOf(deal->DealType)) {
+        // Drawn for the region that the player chose, or else the deal's.
+        const ERegion region = request.OverrideRegion != ERegion::None ? request.OverrideRegion : deal->DealRegion;
+        if (region == ERegion::None || !queue.Grant(*box, {.region = region}))
+            return session.Refuse<CHitDailyDealClaimResponse>(EErrorState::InternalHitError);
+        queue.RevealNext();
+    } else if (!deal->CurrencyReward || !session.Credit(deal->CurrencyReward->Reward, ESpendCurrencySource::None)) {
         return session.Refuse<CHitDailyDealClaimResponse>(EErrorState::InternalHitError);
-    if (!session.Credit(deal->CurrencyReward->Reward, ESpendCurrencySource::None))
-        return session.Refuse<CHitDailyDealClaimResponse>(EErrorState::InternalHitError);
+    }
     --deal->RemainingCount;
     Challenges::Count(session, EChallengeId::ClaimDailyDeal, 1);
     CHitDailyDealClaimResponse response;
     response.ModifiedDeal = std::make_shared<CDailyDealDto>(*deal);
     response.ClaimedDealsCount = CountDealClaim(context);
+    response.QueuedRewards = queue.Copy();
     response.ModifiedData = session.Finish();
     return response;
 }

@@ -23,6 +23,9 @@ CDailyDealDto Deal(const CConfigStaticDailyDeal& slot, ERegion region, OrvelEngi
     if (const auto* exchange = dynamic_cast<const CConfigStaticDailyDealScrewExchange*>(&slot)) {
         deal.Price = exchange->GetPrice(ERarity::None, region, 0);
         deal.CurrencyReward = std::make_shared<CDailyDealScrewRewardDto>(CDailyDealScrewRewardDto{exchange->Reward});
+    } else if (dynamic_cast<const CConfigStaticDailyDealBox*>(&slot)) {
+        // A box is drawn when it is claimed, and joins the reward queue.
+        deal.Price = slot.GetPrice(ERarity::None, region, 0);
     } else {
         const ECurrency screw = dealScrews[random.Next(static_cast<int>(std::size(dealScrews)))];
         const ERarity rarity = CConfigStaticScrewBase::GetScrewRarity(screw);
@@ -44,10 +47,8 @@ CDailyDealsDto MakeDailyDeals(const CTransportUserInfoDto& state, int32_t daySee
     CDailyDealsDto deals;
     int index = 0;
     for (const auto& slot : CConfigStatic::DailyDeals().DailyDeals) {
-        const bool isBox = slot->DealType != EDailyDealType::Screw && slot->DealType != EDailyDealType::ScrewExchange;
-        // TODO(crates): the boxes' slots, once a claim can queue their crate.
-        if (isBox || (slot->DealType == EDailyDealType::ScrewExchange &&
-                      level < CConfigStaticDailyDeals::ScrewsExchangeUnlockLevel))
+        if (slot->DealType == EDailyDealType::ScrewExchange &&
+            level < CConfigStaticDailyDeals::ScrewsExchangeUnlockLevel)
             continue;
         deals.DailyDeals.push_back(Deal(*slot, region, random, index++));
     }

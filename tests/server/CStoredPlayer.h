@@ -6,6 +6,7 @@
 #include "server/CAccounts.h"
 #include "server/CHitHandlers.h"
 #include "server/CServer.h"
+#include "server/core/CDayRefresh.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
 #include "tests/support/TemporaryFolder.h"
@@ -22,6 +23,7 @@ public:
         if (setUp)
             setUp(*state);
         CPlayerStates(database).Save(player.id, *state);
+        CDayRefresh::Apply(database, player.id, *state, now);  // it is today's state
     }
 
     /// The answer to `request`, sent with a token of the server's clock.

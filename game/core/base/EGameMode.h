@@ -5,6 +5,7 @@
 
 namespace Brinmoor {
 
-FLAGS_ENUM(EGameMode, None = 0, City = 1, World = 2, VehicleLive = 4, CrateOpening = 8, BuildingLive = 16);
+/// `All` is a mask, never an active mode.
+FLAGS_ENUM(EGameMode, None = 0, City = 1, World = 2, VehicleLive = 4, CrateOpening = 8, BuildingLive = 16, All = -1);
 
 }  // namespace Brinmoor

@@ -1,13 +1,15 @@
-/// What the camera and the input need of the game's spine, which stands above them: the loading screen, the game
-/// modes, the activated scenes' settings and the global menus. The root object, the scene manager and the game mode
-/// manager implement these and the installers bind them; each is the least that the camera reads. Any of them may be
-/// unbound, as when a scene is shown alone, and the camera then goes without.
+/// What the camera and the input need of the game's spine, which stands above them: the loading screen, the intro
+/// overlay, the game modes, the activated scenes' settings and the global menus. The root object, the scene manager and
+/// the game mode manager implement these and the installers bind them; each is the least that the camera reads. Any of
+/// them may be unbound, as when a scene is shown alone, and the camera then goes without.
 #pragma once
 
 #include "engine/base/CEvent.h"
 #include "game/core/base/EGameMode.h"
+#include "platform/base/Callback.h"
 
 #include <memory>
+#include <string>
 
 namespace OrvelEngine {
 class CPostProcessStack;
@@ -48,6 +50,20 @@ struct SCameraSceneSettings {
     int overrideShadowDistance = 0;
     /// Null for the default stack.
     std::shared_ptr<OrvelEngine::CPostProcessStack> overriderPostProcessStack;
+};
+
+/// The overlay that covers the camera's scripted moves: a black layer that fades in and out, and a title.
+class IIntroScreen {
+public:
+    virtual ~IIntroScreen() = default;
+    /// An empty key hides the title.
+    virtual void UpdateTitle(const std::string& translationKey) = 0;
+    /// Ignored while a fade runs, and then `onComplete` is not called.
+    virtual void UpdateBlackScreen(bool enabled, float duration, Platform::Action onComplete) = 0;
+    /// A fade of the black layer runs.
+    virtual bool IsProcessing() const = 0;
+    /// The black layer is on, or fading in.
+    virtual bool IsActive() const = 0;
 };
 
 /// The scenes that become active.

@@ -38,9 +38,9 @@ void CPlayerDataToRequestManager::RequestRefunds() {
     serverHits->Hit(ServerData::CHitGetIapsToRefundRequest(), false)
         .SuccessCallback({this,
                           [this](const ServerData::CHitGetIapsToRefundResponse& response) {
-                              iapRefundManager->HandleRefunds(response,
-                                                              {this, &CPlayerDataToRequestManager::OnFinished},
-                                                              {this, &CPlayerDataToRequestManager::OnFailed});
+                              iapRefundManager->OnRefundResponse(response,
+                                                                 {this, &CPlayerDataToRequestManager::OnFinished},
+                                                                 {this, &CPlayerDataToRequestManager::OnFailed});
                           }})
         .ErrorCallback({this, &CPlayerDataToRequestManager::OnFailed})
         .Go();

@@ -38,8 +38,8 @@ public:
 class IIapRefunds {
 public:
     virtual ~IIapRefunds() = default;
-    virtual void HandleRefunds(const ServerData::CHitGetIapsToRefundResponse& response, Platform::Action onDone,
-                               Platform::Callback<ServerData::EErrorState> onFailed) = 0;
+    virtual void OnRefundResponse(const ServerData::CHitGetIapsToRefundResponse& response, Platform::Action onDone,
+                                  Platform::Callback<ServerData::EErrorState> onFailed) = 0;
 };
 
 /// One section of a delta, applied as server data by the feature that owns it. The modified-data handler calls these

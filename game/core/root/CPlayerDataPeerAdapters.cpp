@@ -15,7 +15,9 @@ std::optional<SDispatchContract> CContractTripsAdapter::FindContract(const std::
     const CContractDecoratorPtr contract = contracts.GetContract(contractId, true);
     if (!contract)
         return std::nullopt;
-    return SDispatchContract{.TravelTime = contract->Contract->TravelTime, .Type = contract->Contract->Type};
+    return SDispatchContract{.TravelTime = contract->Contract->TravelTime,
+                             .Type = contract->Contract->Type,
+                             .Story = contract->Contract->ContractStoryContext.Story};
 }
 
 int CContractTripsAdapter::GetMaterialMissingForContract(const std::string& contractId) const {

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "game/core/model/CGoToData.h"
-#include "game/core/ui/ids/EGameMode.h"
+#include "game/core/resources/CResourceIds.h"
 #include "serverdata/config/ids/City.h"
 #include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Materials.h"

@@ -109,6 +109,14 @@ void CGameModeManager::LoadPreviousGameMode(std::shared_ptr<CGameModeDataBase> d
     LoadGameMode(lastGameMode, data ? std::move(data) : lastGameModeData);
 }
 
+bool CGameModeManager::ActiveModeShowsATarget() const {
+    if (const auto* const world = dynamic_cast<const CGameModeDataWorld*>(activeGameModeData.get()))
+        return !world->ShouldOpenMaterialMenu();
+    if (const auto* const city = dynamic_cast<const CGameModeDataCity*>(activeGameModeData.get()))
+        return city->FactoryMaterial() != EMaterialId::None;
+    return false;
+}
+
 void CGameModeManager::InvokeSignal(const IGameModeSignal& signal) {
     if (CGameModeControllerBase* const controller = FindController(activeGameMode))
         controller->OnSignalReceived(signal);
@@ -138,7 +146,7 @@ void CGameModeManager::OnSceneUnload(ESceneId sceneId) {
         return;
     std::vector<CGameModeControllerBase*> released;
     for (const auto& [mode, controller] : gameModeControllers)
-        if (controller && Overlaps(mode, sceneModes))
+        if (controller && (mode & sceneModes) != EGameMode::None)
             released.push_back(controller.Get());
     for (CGameModeControllerBase* controller : released)
         controller->Release();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "game/core/camera/ICameraPeers.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeSignals.h"
 #include "platform/base/OrderedMap.h"
@@ -29,7 +30,10 @@ class CPlayerDataVehiclesManager;
 class ILoadingScreen;
 class ISceneLoader;
 
-class CGameModeManager : public Platform::Component, public Platform::IInitializable, public Platform::IDisposable {
+class CGameModeManager : public Platform::Component,
+                         public Platform::IInitializable,
+                         public Platform::IDisposable,
+                         public IGameModeState {
 public:
     static constexpr int InitGameModesCount = 10;
 
@@ -61,8 +65,11 @@ public:
     }
     CGameModeControllerBase* ActiveGameModeController() const { return FindController(activeGameMode); }
 
-    EGameMode ActiveGameMode() const { return activeGameMode; }
-    EGameMode LastGameMode() const { return lastGameMode; }
+    EGameMode ActiveGameMode() const override { return activeGameMode; }
+    EGameMode LastGameMode() const override { return lastGameMode; }
+    /// Entered to show a contract or a material on the map, or a factory's material in the city.
+    bool ActiveModeShowsATarget() const override;
+    OrvelEngine::CEvent<EGameMode>& GameModeChanged() override { return OnGameModeChange; }
     const std::shared_ptr<CGameModeDataBase>& GameModeData() const { return activeGameModeData; }
     /// Stored before the load starts, so that the objects of the scenes being loaded can read it.
     const CLoadingRequestData* LoadingRequestData() const {

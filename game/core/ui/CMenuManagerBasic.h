@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/ui/CMenuManagerBase.h"
-#include "game/core/ui/ids/CMenuIds.h"
+#include "game/core/ui/CMenuIds.h"
 
 namespace Brinmoor {
 

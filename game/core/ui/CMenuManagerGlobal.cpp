@@ -67,6 +67,11 @@ void CMenuManagerGlobal::OpenComingSoon() {
     OpenMenu(int(EGlobalMenuId::ComingSoon), nullptr, nullptr, true);
 }
 
+void CMenuManagerGlobal::CloseFollowVehicleMenu() {
+    if (IsMenuActive(int(EGlobalMenuId::FollowVehicle)))
+        CloseMenu(int(EGlobalMenuId::FollowVehicle));
+}
+
 void CMenuManagerGlobal::OpenMaterialMenu() {
     for (const Ref<CMenuManagerQuenta>& manager : menuManagers)
         if (auto* const world = dynamic_cast<CMenuManagerWorld*>(manager.Get()))

@@ -3,6 +3,7 @@
 /// managers that exist now, and has the first word on the back key.
 #pragma once
 
+#include "game/core/camera/ICameraPeers.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/IGameScenes.h"
 #include "game/core/ui/IMenuScreens.h"
@@ -14,7 +15,10 @@ namespace Brinmoor {
 class CPlayerDataCityManager;
 class CPlayerDataStoreManager;
 
-class CMenuManagerGlobal final : public CMenuManagerQuenta, public IEscapeHandler, public IMenuManagerRegistry {
+class CMenuManagerGlobal final : public CMenuManagerQuenta,
+                                 public IEscapeHandler,
+                                 public IMenuManagerRegistry,
+                                 public ICameraMenus {
 public:
     void Construct(CPlayerDataCityManager& cityManager);
 
@@ -33,6 +37,8 @@ public:
     void OpenSettingsMenu();
     void OpenDispatchersMenu();
     void OpenComingSoon();
+    /// When it is active.
+    void CloseFollowVehicleMenu() override;
     /// Asks every world manager to open its material menu.
     void OpenMaterialMenu();
 

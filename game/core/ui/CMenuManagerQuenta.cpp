@@ -1,5 +1,7 @@
 #include "game/core/ui/CMenuManagerQuenta.h"
 
+#include "game/core/camera/CCameraController.h"
+#include "game/core/camera/CPostProcessControllerQuenta.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CGameModeControllerBase.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -17,12 +19,12 @@ namespace Brinmoor {
 using namespace Platform;
 using OrvelEngine::CMenuBase;
 
-void CMenuManagerQuenta::Construct(IRendererFreeze* rendererFreeze, CGameModeManager& modes, Container& container,
+void CMenuManagerQuenta::Construct(CCameraController* cameraController, CGameModeManager& modes, Container& container,
                                    std::vector<IMenuManagerRegistry*> registries, INameTagsVisibility* nameTags,
                                    CMenuManagerGlobal& globalManager, CPlayerDataProgressManager& progress,
                                    CPlayerDataLiveEventsManager& liveEvents, ISceneLoader& scenes,
                                    CMenuUnderlay* underlay, IEscapeHandlers* escapeHandlers) {
-    postProcessController = rendererFreeze;
+    postProcessController = cameraController;
     gameModeManager = modes;
     diContainer = &container;
     menuManagerRegistries = std::move(registries);
@@ -202,7 +204,7 @@ Routine CMenuManagerQuenta::PreloadMenus(int playerLevel) {
 
 bool CMenuManagerQuenta::ShouldUpdateRenderer() const {
     return this != menuManagerGlobal.Get() && gameModeManager &&
-           Overlaps(gameModeManager->ActiveGameMode(), GetParentGameMode());
+           (gameModeManager->ActiveGameMode() & GetParentGameMode()) != EGameMode::None;
 }
 
 void CMenuManagerQuenta::OnAnMenuOpenStart([[maybe_unused]] CMenuBase& menu) {
@@ -234,14 +236,16 @@ void CMenuManagerQuenta::OnLevelChanged(int level) {
 }
 
 void CMenuManagerQuenta::UpdateFreezeRenderer() {
-    if (!postProcessController)
+    CPostProcessControllerQuenta* const freezer =
+        postProcessController ? postProcessController->PostProcessController() : nullptr;
+    if (!freezer)
         return;
     const CGameModeControllerBase* const active = gameModeManager->ActiveGameModeController();
     if (active && !gameModesWithAllowedFreezeRenderer.contains(active->GameMode())) {
-        postProcessController->SetFreezeRenderer(false, false);
+        freezer->SetFreezeRenderer(false, false);
         return;
     }
-    postProcessController->SetFreezeRenderer(ShouldFreezeRenderer(), true);
+    freezer->SetFreezeRenderer(ShouldFreezeRenderer(), true);
 }
 
 void CMenuManagerQuenta::UpdateNameTags() {

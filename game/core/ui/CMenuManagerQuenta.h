@@ -8,8 +8,8 @@
 #pragma once
 
 #include "engine/ui/CMenuManagerBase.h"
+#include "game/core/resources/CResourceIds.h"
 #include "game/core/ui/CMenuQuentaBase.h"
-#include "game/core/ui/ids/EGameMode.h"
 #include "platform/scene/Container.h"
 
 #include <set>
@@ -17,6 +17,7 @@
 
 namespace Brinmoor {
 
+class CCameraController;
 class CGameModeManager;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
@@ -26,18 +27,17 @@ class IEscapeHandler;
 class IEscapeHandlers;
 class IMenuManagerRegistry;
 class INameTagsVisibility;
-class IRendererFreeze;
 class ISceneLoader;
 
 class CMenuManagerQuenta : public OrvelEngine::CMenuManagerBase,
                            public Platform::IInitializable,
                            public Platform::IDisposable {
 public:
-    void Construct(IRendererFreeze* rendererFreeze, CGameModeManager& gameModeManager, Platform::Container& container,
-                   std::vector<IMenuManagerRegistry*> registries, INameTagsVisibility* nameTags,
-                   CMenuManagerGlobal& globalManager, CPlayerDataProgressManager& progress,
-                   CPlayerDataLiveEventsManager& liveEvents, ISceneLoader& scenes, CMenuUnderlay* underlay,
-                   IEscapeHandlers* escapeHandlers);
+    void Construct(CCameraController* cameraController, CGameModeManager& gameModeManager,
+                   Platform::Container& container, std::vector<IMenuManagerRegistry*> registries,
+                   INameTagsVisibility* nameTags, CMenuManagerGlobal& globalManager,
+                   CPlayerDataProgressManager& progress, CPlayerDataLiveEventsManager& liveEvents, ISceneLoader& scenes,
+                   CMenuUnderlay* underlay, IEscapeHandlers* escapeHandlers);
 
     void Init() override;
     void Initialize() override;
@@ -100,7 +100,7 @@ private:
     COMPONENT(CMenuManagerQuenta, OrvelEngine::CMenuManagerBase)
 
     std::vector<Platform::Ref<CMenuManagerQuenta>> otherManagers;
-    IRendererFreeze* postProcessController = nullptr;
+    CCameraController* postProcessController = nullptr;
     Platform::Ref<CGameModeManager> gameModeManager;
     Platform::Container* diContainer = nullptr;
     std::vector<IMenuManagerRegistry*> menuManagerRegistries;

@@ -17,8 +17,8 @@ void CMenuManagerWorld::Construct(ILoadingScreen& screen) {
 
 void CMenuManagerWorld::Init() {
     CMenuManagerQuenta::Init();
-    loadingScreen->OnLoadingStart.AddListener(this, &CMenuManagerWorld::OnLoadingStarted);
-    loadingScreen->OnLoadingDoneBeforeAnimation.AddListener(this, &CMenuManagerWorld::OnLoadingDone);
+    loadingScreen->LoadingStarted().AddListener(this, &CMenuManagerWorld::OnLoadingStarted);
+    loadingScreen->LoadingDoneBeforeAnimation().AddListener(this, &CMenuManagerWorld::OnLoadingDone);
     // TODO(ui): registers with the main menu, once it is there.
 }
 
@@ -31,8 +31,8 @@ void CMenuManagerWorld::Dispose() {
     if (EscapeController())
         EscapeController()->RemoveHandler(*this);
     if (loadingScreen) {
-        loadingScreen->OnLoadingStart.RemoveListener(this, &CMenuManagerWorld::OnLoadingStarted);
-        loadingScreen->OnLoadingDoneBeforeAnimation.RemoveListener(this, &CMenuManagerWorld::OnLoadingDone);
+        loadingScreen->LoadingStarted().RemoveListener(this, &CMenuManagerWorld::OnLoadingStarted);
+        loadingScreen->LoadingDoneBeforeAnimation().RemoveListener(this, &CMenuManagerWorld::OnLoadingDone);
     }
     CMenuManagerQuenta::Dispose();
 }

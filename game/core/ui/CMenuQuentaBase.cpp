@@ -16,7 +16,7 @@ OrvelEngine::CMenuBase& CMenuQuentaBase::Init(OrvelEngine::CMenuManagerBase& own
 }
 
 bool CMenuQuentaBase::CanBeClosedByEscape() const {
-    if (loadingScreen && loadingScreen->IsActive())
+    if (loadingScreen && loadingScreen->IsLoadingScreenShown())
         return false;
     return Owner().IsActive();
 }

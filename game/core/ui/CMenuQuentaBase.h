@@ -11,7 +11,7 @@
 #pragma once
 
 #include "engine/ui/CMenuBase.h"
-#include "game/core/ui/ids/CMenuIds.h"
+#include "game/core/ui/CMenuIds.h"
 
 #include <string>
 

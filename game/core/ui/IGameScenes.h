@@ -4,7 +4,8 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
-#include "game/core/ui/ids/EGameMode.h"
+#include "game/core/camera/ICameraPeers.h"
+#include "game/core/resources/CResourceIds.h"
 #include "platform/base/Callback.h"
 #include "serverdata/config/ids/City.h"
 #include "serverdata/config/ids/LiveEvents.h"
@@ -54,23 +55,14 @@ protected:
     ~ISceneLoader() = default;
 };
 
-/// The screen that covers every load.
-class ILoadingScreen {
+/// The screen that covers every load, as the modes drive it; the camera's view of it is its base.
+class ILoadingScreen : public ILoadingScreenState {
 public:
     /// Ignored, and `onComplete` never called, while the screen is fading or showing a load.
     virtual void ShowLoadingScreen(Platform::Action onComplete) = 0;
     virtual void SetData(std::shared_ptr<CLoadingProgressData> data) = 0;
     /// Runs once the load is done and the screen starts to fade out; at once when the screen is not showing.
     virtual void AddActionToOneTimeExecuteOnLoadingDone(Platform::Action action) = 0;
-    /// Fading in, showing a load or fading out.
-    virtual bool IsActive() const = 0;
-
-    OrvelEngine::CEvent<> OnLoadingStart;
-    OrvelEngine::CEvent<> OnLoadingDoneBeforeAnimation;
-    OrvelEngine::CEvent<> OnLoadingDone;
-
-protected:
-    ~ILoadingScreen() = default;
 };
 
 /// Takes the back key; true when it was used.

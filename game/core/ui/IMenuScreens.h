@@ -1,20 +1,11 @@
-/// What the game's menu managers ask of the screen around them: the camera's still picture of the world, the name tags,
-/// and the objects that keep a list of the managers (the toasts and the start-up pop-ups). Their owners implement these
-/// and the base installer binds them; a manager does without any that is not bound.
+/// What the game's menu managers ask of the screen around them: the name tags, and the objects that keep a list of the
+/// managers (the toasts and the start-up pop-ups). Their owners implement these and the base installer binds them; a
+/// manager does without any that is not bound.
 #pragma once
 
 namespace Brinmoor {
 
 class CMenuManagerQuenta;
-
-/// Freezes the 3D view into a blurred still while a full-screen menu covers it.
-class IRendererFreeze {
-public:
-    virtual void SetFreezeRenderer(bool state, bool blend) = 0;
-
-protected:
-    ~IRendererFreeze() = default;
-};
 
 /// Hides or shows the name tags of every mode through one shared lock.
 class INameTagsVisibility {

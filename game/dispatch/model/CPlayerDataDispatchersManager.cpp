@@ -1,5 +1,6 @@
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 
+#include "game/core/model/CHardCurrencySpeedUp.h"
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
@@ -373,12 +374,13 @@ EDispatcherErrorState CPlayerDataDispatchersManager::SpeedUp(CPlayerDataDispatch
     }
     const int64_t clickTime = Now();
     const int64_t secondsLeft = dispatcher.Data().CompletionTime.LocalValue - clickTime;
-    if (secondsLeft < 2)
-        return EDispatcherErrorState::SpeedUpTooLate;
     const int price = GetDispatcherSpeedUpPrice(secondsLeft);
-    if (currencies->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) < price) {
+    switch (CHardCurrencySpeedUp::Check(*currencies, secondsLeft, price)) {
+    case ESpeedUpVerdict::TooLate: return EDispatcherErrorState::SpeedUpTooLate;
+    case ESpeedUpVerdict::NotEnoughHardCurrency:
         Platform::Log::Error("Not enough money to speed-up dispatcher");
         return EDispatcherErrorState::NotEnoughHc;
+    case ESpeedUpVerdict::Payable: break;
     }
     const SDispatcherItemPrototype before = dispatcher.GetPrototype();
     std::optional<SDispatchContract> contract;
@@ -394,9 +396,7 @@ EDispatcherErrorState CPlayerDataDispatchersManager::SpeedUp(CPlayerDataDispatch
         ProcessDispatcherDataOnCollect(dispatcher, true);
     }
     CAnalytics::SpeedUpContract(contractType, price, secondsLeft / 60);
-    currencies->SpendCurrency(ECurrency::HardCurrency, price, particleCurrencyExplosion);
-    if (challenges)
-        challenges->AddChallengeProgress(EChallengeId::UseAnySpeedup, 1);
+    CHardCurrencySpeedUp::Pay(*currencies, challenges, price, particleCurrencyExplosion);
     CHitDispatcherSpeedupRequest request;
     request.SpeedupRecords.push_back({.Dispatcher = before.Id, .SpeedupClickTime = clickTime});
     hits->Hit(std::move(request), false)

@@ -166,6 +166,10 @@ public:
     bool IsEveryoneBusy() const;
     CPlayerDataDispatcherDecorator* GetDispatcher(ServerData::EDispatcher id) const;
     std::vector<CPlayerDataDispatcherDecorator*> GetBusyDispatchers() const { return busyDispatchers; }
+    /// The contract as the trips see it; none for one that the player does not hold.
+    std::optional<SDispatchContract> FindContract(const std::string& contractId) const {
+        return contracts ? contracts->FindContract(contractId) : std::nullopt;
+    }
     std::vector<CPlayerDataDispatcherDecorator*> GetDispatchersWaitingToCollectMaterial() const {
         return dispatchersPendingMaterialCollection;
     }

@@ -41,6 +41,8 @@ struct SDispatchContract {
     /// One trip, in seconds, before the vehicle's speed.
     int64_t TravelTime = 0;
     ServerData::EContractType Type{};
+    /// `None` for a contract outside the story.
+    ServerData::EStoryContract Story{};
 };
 
 /// The player's contracts, as trips serve them.

@@ -213,13 +213,17 @@ void CPlayerDataLeagueManager::RequestLeagueResults(
     hits->Hit(CHitGetLeagueResultsRequest(), true)
         .SuccessCallback({this,
                           [this, onComplete = std::move(onComplete)](const CHitGetLeagueResultsResponse& response) {
-                              SyncPlayers(response.FinalStandings);
-                              if (PositionInLeague() == 1)
-                                  progress->IncrementFirstPlaceLeaguePlacements();
+                              OnResults(response);
                               if (onComplete)
                                   onComplete(response);
                           }})
         .Go();
+}
+
+void CPlayerDataLeagueManager::OnResults(const CHitGetLeagueResultsResponse& response) {
+    SyncPlayers(response.FinalStandings);
+    if (PositionInLeague() == 1)
+        progress->IncrementFirstPlaceLeaguePlacements();
 }
 
 void CPlayerDataLeagueManager::TryLogFirstLeague() {

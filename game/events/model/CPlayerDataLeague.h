@@ -234,6 +234,8 @@ public:
     OrvelEngine::CEvent<> OnLeagueLocks;
 
 private:
+    /// The final standings of the period that ended; a first place is counted.
+    void OnResults(const ServerData::CHitGetLeagueResultsResponse& response);
     int64_t Now() const;
     void TryLogFirstLeague();
     void SetTimerForLeagueLock();

@@ -148,14 +148,12 @@ void CPlayerDataLiveEventsManager::SyncClaimedExtra() {
 }
 
 void CPlayerDataLiveEventsManager::OnClaimResponse(const CTransportPassItemDto* modifiedItem) {
-    if (modifiedItem &&
-        !PassTracks::Replace(data->FreeRewards.Collection, data->PremiumRewards.Collection, *modifiedItem))
-        Platform::Log::Error("Event pass item with GUID {0} not found", modifiedItem->Guid);
+    PassTracks::ApplyClaimAnswer(data->FreeRewards.Collection, data->PremiumRewards.Collection, modifiedItem,
+                                 "Event pass");
 }
 
 void CPlayerDataLiveEventsManager::SetPremiumBought(bool state, EPlayerDataType dataType) {
-    const bool changed = dataType == EPlayerDataType::Local && state != IsPremiumEnabled();
-    data->PremiumEnabled.UpdateValue(state, dataType);
+    const bool changed = PassTracks::SetPremium(data->PremiumEnabled, state, dataType);
     OnPremiumEnabledChanged.Invoke(state);
     if (changed)
         OnChange.Invoke();
@@ -210,21 +208,24 @@ CPlayerDataLiveEventsManager::GetPlayer(std::string_view publicUid) const {
 }
 
 void CPlayerDataLiveEventsManager::Sync(const CEventLeaderboardsComplementDto* complement) {
-    if (complement) {
-        auto& players = data->LeaderboardPlayers.Collection;
-        for (auto record = complement->Players.rbegin(); record != complement->Players.rend(); ++record) {
-            const auto found = std::ranges::find(players, record->PublicUid,
-                                                 &CPlayerDataLiveEvents::CEventLeaderboardPlayer::PublicUID);
-            if (found != players.end()) {
-                found->Update(*record);
-            } else {
-                players.emplace_back(*record);
-                ++data->LeaderboardPlayers.ServerItemsCount;
-            }
-        }
-        data->SortLeaderboard();
-    }
+    if (complement)
+        ReplaceLeaderboard(*complement);
     OnLeaderboardUpdate.Invoke();
+}
+
+void CPlayerDataLiveEventsManager::ReplaceLeaderboard(const CEventLeaderboardsComplementDto& complement) {
+    auto& players = data->LeaderboardPlayers.Collection;
+    for (auto record = complement.Players.rbegin(); record != complement.Players.rend(); ++record) {
+        const auto found =
+            std::ranges::find(players, record->PublicUid, &CPlayerDataLiveEvents::CEventLeaderboardPlayer::PublicUID);
+        if (found != players.end()) {
+            found->Update(*record);
+        } else {
+            players.emplace_back(*record);
+            ++data->LeaderboardPlayers.ServerItemsCount;
+        }
+    }
+    data->SortLeaderboard();
 }
 
 void CPlayerDataLiveEventsManager::OnTokensChanged(int, CParticleSource) {

@@ -196,6 +196,8 @@ public:
     OrvelEngine::CEvent<> OnLeaderboardUpdate;
 
 private:
+    /// Updates the players it lists, adds the new ones, and sorts the board again.
+    void ReplaceLeaderboard(const ServerData::CEventLeaderboardsComplementDto& complement);
     int64_t Now() const;
     int Tokens() const;
     int Tiers() const { return static_cast<int>(data->FreeRewards.Collection.size()); }

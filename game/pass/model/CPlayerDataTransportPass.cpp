@@ -169,15 +169,12 @@ void CPlayerDataTransportPassManager::SyncClaimedExtra() {
 }
 
 void CPlayerDataTransportPassManager::OnClaimResponse(const CTransportPassItemDto* modifiedItem) {
-    if (modifiedItem &&
-        !PassTracks::Replace(data->FreeRewards.Collection, data->PremiumRewards.Collection, *modifiedItem))
-        Platform::Log::Error("Transport pass item with GUID {0} not found", modifiedItem->Guid);
+    PassTracks::ApplyClaimAnswer(data->FreeRewards.Collection, data->PremiumRewards.Collection, modifiedItem,
+                                 "Transport pass");
 }
 
 void CPlayerDataTransportPassManager::SetPremiumBought(bool state, EPlayerDataType dataType) {
-    const bool flipped = dataType == EPlayerDataType::Local && state != PremiumEnabled();
-    data->PremiumEnabled.UpdateValue(state, dataType);
-    if (!flipped)
+    if (!PassTracks::SetPremium(data->PremiumEnabled, state, dataType))
         return;
     if (HasReachedEnd())
         progress->IncrementCompletedPremiumTransportPasses();
@@ -340,15 +337,23 @@ bool MarkClaimed(Track& track, int index, bool isDouble) {
     return true;
 }
 
-bool Replace(Track& free, Track& premium, const CTransportPassItemDto& item) {
+void ApplyClaimAnswer(Track& free, Track& premium, const CTransportPassItemDto* item, std::string_view passName) {
+    if (!item)
+        return;
     for (Track* track : {&free, &premium}) {
-        const auto found = std::ranges::find(*track, item.Guid, &CTransportPassItem::Guid);
+        const auto found = std::ranges::find(*track, item->Guid, &CTransportPassItem::Guid);
         if (found != track->end()) {
-            found->Replace(item);
-            return true;
+            found->Replace(*item);
+            return;
         }
     }
-    return false;
+    Platform::Log::Error("{0} item with GUID {1} not found", passName, item->Guid);
+}
+
+bool SetPremium(CDataBool& premium, bool state, EPlayerDataType dataType) {
+    const bool flipped = dataType == EPlayerDataType::Local && state != premium.LocalValue;
+    premium.UpdateValue(state, dataType);
+    return flipped;
 }
 
 }  // namespace PassTracks

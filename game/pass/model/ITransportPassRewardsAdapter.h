@@ -149,8 +149,12 @@ bool CanClaimRewards(const Track& free, const Track& premium, bool premiumEnable
 bool IsCompleted(const Track& free, const Track& premium, int claimedExtra, int extraCount, bool includeExtra);
 /// Marks item `index` claimed, and doubled when asked; false for an index off the track.
 bool MarkClaimed(Track& track, int index, bool isDouble);
-/// Replaces the item with the server's copy, from the free track first; false when neither holds it.
-bool Replace(Track& free, Track& premium, const ServerData::CTransportPassItemDto& item);
+/// A claim's answer: the server's copy of its item in place of the client's, from the free track first. An item that
+/// neither track holds is logged with `passName`; null is an extra claim's answer, which brings no item.
+void ApplyClaimAnswer(Track& free, Track& premium, const ServerData::CTransportPassItemDto* item,
+                      std::string_view passName);
+/// Premium in the copy of `dataType`; true when a local change turned it on or off.
+bool SetPremium(CDataBool& premium, bool state, EPlayerDataType dataType);
 
 }  // namespace PassTracks
 

@@ -1,5 +1,6 @@
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 
+#include "game/core/model/CHardCurrencySpeedUp.h"
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
@@ -265,7 +266,7 @@ EFactoryErrorState CPlayerDataFactoriesManager::RequestFactoryMakeMaterial(CPlay
 }
 
 bool CPlayerDataFactoriesManager::IsSpeedupTooLate(const CPlayerDataFactoryDecorator& factory) const {
-    return factory.CompletionTime() - Now() < 2;
+    return factory.CompletionTime() - Now() < CHardCurrencySpeedUp::minimumSecondsLeft;
 }
 
 EFactoryErrorState CPlayerDataFactoriesManager::RequestFactorySpeedup(CPlayerDataFactoryDecorator& factory,
@@ -276,22 +277,24 @@ EFactoryErrorState CPlayerDataFactoriesManager::RequestFactorySpeedup(CPlayerDat
     if (!factory.IsMaterialInProcess())
         return EFactoryErrorState::SpeedUpTooLate;
     const CFactoryMaterialDto ticket = factory.MaterialInProcess()->ToDto();
+    // Free with an advert, and while the tutorial runs.
+    int price = 0;
     if (isSpedUpByAd) {
         // An advert without a record is not available.
         if (!ads || !ads->AdNextUseTime(EAdType::FactorySpeedup))
             return EFactoryErrorState::None;
         ads->MarkAdUsed(EAdType::FactorySpeedup);
     } else if (progress->TutorialState() == ETutorialState::Done) {
-        if (IsSpeedupTooLate(factory))
-            return EFactoryErrorState::SpeedUpTooLate;
-        const int price = CConfigStaticFactories::SpeedupPrice(factory.CompletionTime() - Now());
-        if (currencies->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) < price)
-            return EFactoryErrorState::NotEnoughHardCurrency;
-        currencies->SpendCurrency(ECurrency::HardCurrency, price, spendMoneySource);
+        const int64_t secondsLeft = factory.CompletionTime() - Now();
+        price = CConfigStaticFactories::SpeedupPrice(secondsLeft);
+        switch (CHardCurrencySpeedUp::Check(*currencies, secondsLeft, price)) {
+        case ESpeedUpVerdict::TooLate: return EFactoryErrorState::SpeedUpTooLate;
+        case ESpeedUpVerdict::NotEnoughHardCurrency: return EFactoryErrorState::NotEnoughHardCurrency;
+        case ESpeedUpVerdict::Payable: break;
+        }
         // TODO(ui): the bucks sound of a paid speed-up.
     }
-    if (challenges)
-        challenges->AddChallengeProgress(EChallengeId::UseAnySpeedup, 1);
+    CHardCurrencySpeedUp::Pay(*currencies, challenges, price, spendMoneySource);
     factory.DoMaterialSpeedup();
     CHitFactorySpeedupRequest request;
     request.FactorySpeedupRecords.push_back({.Factory = factory.BuildingId(),

@@ -16,8 +16,8 @@ void CIapRefundManager::Construct(CServerHits& serverHits, CPurchasingBq& purcha
     attribution = appsFlyer;
 }
 
-void CIapRefundManager::HandleRefunds(const CHitGetIapsToRefundResponse& response, Platform::Action onDone,
-                                      Platform::Callback<EErrorState> onFailed) {
+void CIapRefundManager::OnRefundResponse(const CHitGetIapsToRefundResponse& response, Platform::Action onDone,
+                                         Platform::Callback<EErrorState> onFailed) {
     if (Platform::Services::Current().device.platform != Platform::DevicePlatform::Android) {
         onDone();
         return;

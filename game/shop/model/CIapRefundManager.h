@@ -15,8 +15,8 @@ public:
     void Construct(CServerHits& hits, CPurchasingBq& purchasing, CAppsFlyerBase* attribution);
     /// Only the first phone platform's store refunds here; on another the caller is told of success at once, so that
     /// its queue of requests moves on.
-    void HandleRefunds(const ServerData::CHitGetIapsToRefundResponse& response, Platform::Action onDone,
-                       Platform::Callback<ServerData::EErrorState> onFailed) override;
+    void OnRefundResponse(const ServerData::CHitGetIapsToRefundResponse& response, Platform::Action onDone,
+                          Platform::Callback<ServerData::EErrorState> onFailed) override;
 
 private:
     CServerHits* hits = nullptr;

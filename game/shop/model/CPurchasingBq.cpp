@@ -13,14 +13,14 @@ using namespace ServerData;
 
 namespace {
 
-constexpr float initialisationRetrySeconds = 5;
+constexpr float initializationRetrySeconds = 5;
 
 }  // namespace
 
 CPurchasingBq::CPurchasingBq(std::shared_ptr<Platform::PurchasingService> given)
     : store(given ? std::move(given) : Platform::Services::Current().purchasing),
-      resolver(storage, *this),
-      storeCallbacks(*store, storage, resolver) {
+      purchaseResolver(serializedPurchaseStorage, *this),
+      storeCallbacks(*store, serializedPurchaseStorage, purchaseResolver) {
     productsResolver.Construct(storeCallbacks);
 }
 
@@ -35,10 +35,10 @@ void CPurchasingBq::Construct(SCollaborators collaborators) {
     constructed = true;
     screens = &collaborators.screens;
     purchaseDataProvider = collaborators.purchaseDataProvider;
-    resolver.Construct({.hits = &collaborators.hits,
-                        .dialogs = collaborators.dialogs,
-                        .purchaseDataProvider = collaborators.purchaseDataProvider,
-                        .attribution = collaborators.attribution});
+    purchaseResolver.Construct({.hits = &collaborators.hits,
+                                .dialogs = collaborators.dialogs,
+                                .purchaseDataProvider = collaborators.purchaseDataProvider,
+                                .attribution = collaborators.attribution});
 }
 
 void CPurchasingBq::Initialize(const std::vector<std::string>& productIds) {
@@ -48,23 +48,32 @@ void CPurchasingBq::Initialize(const std::vector<std::string>& productIds) {
     productIdsToInitialize.clear();
     for (const std::string& id : productIds)
         productIdsToInitialize.push_back(GetStoreSpecificProductId(id));
-    resolver.SetPurchaseResolvingLocked(true);
+    purchaseResolver.SetPurchaseResolvingLocked(true);
     storeCallbacks.PurchaseFailed.AddListener(this, &CPurchasingBq::OnStorePurchaseFailed);
+    StartInitializations();
+}
+
+void CPurchasingBq::StartInitializations() {
     storeCallbacks.Initialized.AddListener(this, &CPurchasingBq::OnStoreInitialized);
-    storeCallbacks.InitializationFailed.AddListener(this, [this] {
-        if (!retryInitialisationAt)
-            retryInitialisationAt = now + initialisationRetrySeconds;
-    });
-    initialisationStartTime = now;
+    storeCallbacks.InitializationFailed.AddListener(this, &CPurchasingBq::OnInitializationFailed);
+    InitStore();
+}
+
+void CPurchasingBq::InitStore() {
+    initializationStartTime = now;
     storeCallbacks.InitStore(productIdsToInitialize);
+}
+
+void CPurchasingBq::OnInitializationFailed() {
+    if (!delayedInitAfterFail)
+        delayedInitAfterFail = now + initializationRetrySeconds;
 }
 
 void CPurchasingBq::Tick(float realSeconds) {
     now = realSeconds;
-    if (retryInitialisationAt && now >= *retryInitialisationAt) {
-        retryInitialisationAt.reset();
-        initialisationStartTime = now;
-        storeCallbacks.InitStore(productIdsToInitialize);
+    if (delayedInitAfterFail && now >= *delayedInitAfterFail) {
+        delayedInitAfterFail.reset();
+        InitStore();
     }
     productsResolver.Tick(now);
 }
@@ -75,7 +84,7 @@ void CPurchasingBq::OnStoreInitialized() {
         if (!storeCallbacks.FindProduct(id))
             OrvelEngine::CDebug::LogError(
                 fmt::format("Purchasing LogUnknownProducts - product {} not initialized", id));
-    CAnalytics::PurchasingInitTime(now - initialisationStartTime);
+    CAnalytics::PurchasingInitTime(now - initializationStartTime);
 }
 
 void CPurchasingBq::BuyProduct(SProductPurchase purchase) {
@@ -121,7 +130,7 @@ void CPurchasingBq::BuyProduct(SProductPurchase purchase) {
 }
 
 bool CPurchasingBq::PurchasePending() const {
-    return pendingPurchaseCallbacks || storage.GetExistingPurchase<CPurchaseProductInfoBQ>();
+    return pendingPurchaseCallbacks || serializedPurchaseStorage.GetExistingPurchase<CPurchaseProductInfoBQ>();
 }
 
 std::optional<Platform::PurchasingService::Metadata> CPurchasingBq::GetProductMetadata(std::string_view id) const {

@@ -85,9 +85,9 @@ public:
     ServerData::CAppsFlyerUserData GetAttributionUserData() const;
 
     /// Unlocked once the first loading screen is done, so that rewards can be shown.
-    void SetPurchaseResolvingLocked(bool locked) override { resolver.SetPurchaseResolvingLocked(locked); }
+    void SetPurchaseResolvingLocked(bool locked) override { purchaseResolver.SetPurchaseResolvingLocked(locked); }
     /// The soft restart: resolving goes on.
-    void ResetObject() { resolver.SetPurchaseResolvingLocked(false); }
+    void ResetObject() { purchaseResolver.SetPurchaseResolvingLocked(false); }
 
     // Called by the resolver.
     void OnPurchaseValidated(const ServerData::CValidatePurchaseResponse& response);
@@ -104,16 +104,21 @@ public:
     }
     OrvelEngine::CEvent<>& UnresolvedPurchaseProcessedEvent() override { return UnresolvedPurchaseProcessed; }
 
-    CSerializedPurchaseStorage& Storage() { return storage; }
+    CSerializedPurchaseStorage& Storage() { return serializedPurchaseStorage; }
 
 private:
+    /// Listens to the store's start, and asks it to start.
+    void StartInitializations();
+    void InitStore();
     void OnStoreInitialized();
+    /// The store is asked again after a pause; a failure while a retry waits changes nothing.
+    void OnInitializationFailed();
     void OnStorePurchaseFailed(CStoreProduct product, EPurchaseFailureReason reason);
     void Fail(EPurchaseFailureReason reason);
 
     std::shared_ptr<Platform::PurchasingService> store;
-    CSerializedPurchaseStorage storage;
-    CPurchaseResolver resolver;
+    CSerializedPurchaseStorage serializedPurchaseStorage;
+    CPurchaseResolver purchaseResolver;
     CStoreCallbacks storeCallbacks;
     CAvailableProductsResolver productsResolver;
     IPurchasingScreens* screens = nullptr;
@@ -123,9 +128,9 @@ private:
     bool isInitialized = false;
     bool constructed = false;
     float now = 0;
-    float initialisationStartTime = 0;
+    float initializationStartTime = 0;
     /// After a failed start the store is asked again, without limit.
-    std::optional<float> retryInitialisationAt;
+    std::optional<float> delayedInitAfterFail;
 };
 
 /// The price that analytics reports for a product just bought: the store's, of `overrideId` when the player was

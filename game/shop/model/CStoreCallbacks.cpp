@@ -150,6 +150,10 @@ void CAvailableProductsResolver::TryFetchNewProducts(float now) {
         retryCount = 0;
         return;
     }
+    FetchNewProducts(std::move(unknown));
+}
+
+void CAvailableProductsResolver::FetchNewProducts(std::vector<std::string> unknown) {
     productFetchProcessing = true;
     storeCallbacks->FetchAdditionalProducts(std::move(unknown), {this, &CAvailableProductsResolver::OnFetched},
                                             {this, &CAvailableProductsResolver::OnFetchFailed});

@@ -89,6 +89,8 @@ public:
 
 private:
     void TryFetchNewProducts(float now);
+    /// Asks the store for the products that it does not know.
+    void FetchNewProducts(std::vector<std::string> unknown);
     std::vector<std::string> UnknownProducts() const;
     void OnFetched();
     void OnFetchFailed(std::string reason, std::string message);

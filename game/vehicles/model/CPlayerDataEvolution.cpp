@@ -109,12 +109,12 @@ void CPlayerDataEvolutionManager::Construct(SCollaborators collaborators) {
 
 void CPlayerDataEvolutionManager::Initialize() {
     for (const std::shared_ptr<CEvolutionMergeItem>& merge : data->RunningMerges.Collection)
-        decorators.push_back(
+        evolutionMergeItemDecorators.push_back(
             std::make_shared<CPlayerDataEvolutionMergeDecorator>(merge, *globalTimer, hits->ServerTime()));
 }
 
 void CPlayerDataEvolutionManager::Dispose() {
-    for (const auto& decorator : decorators)
+    for (const auto& decorator : evolutionMergeItemDecorators)
         decorator->Dispose();
 }
 
@@ -138,9 +138,10 @@ bool CPlayerDataEvolutionManager::HaveCurrencyToSpeedupMerge(int64_t secondsLeft
 
 std::shared_ptr<CPlayerDataEvolutionMergeDecorator>
 CPlayerDataEvolutionManager::GetRunningMerge(int workshopGuid) const {
-    const auto found = std::ranges::find_if(
-        decorators, [workshopGuid](const auto& decorator) { return decorator->WorkshopGuid() == workshopGuid; });
-    return found == decorators.end() ? nullptr : *found;
+    const auto found = std::ranges::find_if(evolutionMergeItemDecorators, [workshopGuid](const auto& decorator) {
+        return decorator->WorkshopGuid() == workshopGuid;
+    });
+    return found == evolutionMergeItemDecorators.end() ? nullptr : *found;
 }
 
 std::shared_ptr<CPlayerDataEvolutionMergeDecorator>
@@ -149,7 +150,7 @@ CPlayerDataEvolutionManager::TryGetDecorator(int workshopGuid, bool alsoRemove, 
     if (!decorator && !ignoreErrorMessage)
         Platform::Log::Error("No running merge with building uid:{0} found!", workshopGuid);
     if (decorator && alsoRemove)
-        std::erase(decorators, decorator);
+        std::erase(evolutionMergeItemDecorators, decorator);
     return decorator;
 }
 
@@ -196,7 +197,7 @@ CPlayerDataEvolutionManager::RequestStartEvolutionItemMerge(int workshopGuid, EM
                                                        itemToEvolve);
     data->AddNewMerge(merge);
     auto decorator = std::make_shared<CPlayerDataEvolutionMergeDecorator>(merge, *globalTimer, hits->ServerTime());
-    decorators.push_back(decorator);
+    evolutionMergeItemDecorators.push_back(decorator);
     CHitStartEvolutionItemMergeRequest request;
     request.BuildingId = workshopGuid;
     request.MaterialToMerge = itemToEvolve;

@@ -135,7 +135,9 @@ public:
     void RequestClaimEvolutionItemMerge(int workshopGuid, bool isSpeedUp, CParticleSource rewardItemParticleSource = {},
                                         CParticleSource currencyExplosionOnSpeedup = {});
 
-    const std::vector<std::shared_ptr<CPlayerDataEvolutionMergeDecorator>>& Merges() const { return decorators; }
+    const std::vector<std::shared_ptr<CPlayerDataEvolutionMergeDecorator>>& Merges() const {
+        return evolutionMergeItemDecorators;
+    }
 
 private:
     std::shared_ptr<CPlayerDataEvolutionMergeDecorator> TryGetDecorator(int workshopGuid, bool alsoRemove,
@@ -144,7 +146,7 @@ private:
                          const std::shared_ptr<ServerData::CPlayerDataEvolutionMergeDto>& runningMerges);
     int GetMaterialAmount(ServerData::EMaterialId material) const;
 
-    std::vector<std::shared_ptr<CPlayerDataEvolutionMergeDecorator>> decorators;
+    std::vector<std::shared_ptr<CPlayerDataEvolutionMergeDecorator>> evolutionMergeItemDecorators;
     CServerHits* hits = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
     CModifiedDataHandler* modifiedDataHandler = nullptr;

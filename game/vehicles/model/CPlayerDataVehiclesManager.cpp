@@ -6,6 +6,7 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/services/model/CAnalytics.h"
 #include "platform/base/Log.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -120,20 +121,21 @@ ERegion CPlayerDataVehiclesManager::GetVehicleRegion(EVehicleId vehicle,
 }
 
 EDispatcherErrorState CPlayerDataVehiclesManager::SendVehicleForMaterial(EVehicleId id, EMaterialId material) {
-    return Send(id, [&](CPlayerDataDispatcherDecorator** dispatcher) {
+    return Send(id, material, {}, [&](CPlayerDataDispatcherDecorator** dispatcher) {
         return dispatchers->DispatchVehicleForMaterial(id, material, dispatcher);
     });
 }
 
 EDispatcherErrorState CPlayerDataVehiclesManager::SendVehicleWithMaterial(EVehicleId id, EMaterialId material,
                                                                           const std::string& contractId) {
-    return Send(id, [&](CPlayerDataDispatcherDecorator** dispatcher) {
+    return Send(id, material, contractId, [&](CPlayerDataDispatcherDecorator** dispatcher) {
         return dispatchers->DispatchVehicleWithMaterial(id, material, contractId, dispatcher);
     });
 }
 
 EDispatcherErrorState CPlayerDataVehiclesManager::Send(
-    EVehicleId id, const std::function<EDispatcherErrorState(CPlayerDataDispatcherDecorator**)>& dispatch) {
+    EVehicleId id, EMaterialId material, const std::string& contractId,
+    const std::function<EDispatcherErrorState(CPlayerDataDispatcherDecorator**)>& dispatch) {
     const CPlayerDataVehicleDecorator* vehicle = GetVehicle(id);
     if (vehicle && !vehicle->CanBeDispatched)
         return EDispatcherErrorState::MaxVehiclesInActionReached;
@@ -143,8 +145,27 @@ EDispatcherErrorState CPlayerDataVehiclesManager::Send(
     const EDispatcherErrorState result = dispatch(&dispatcher);
     if (result == EDispatcherErrorState::EverythingOk && dispatcher)
         OnVehicleSent(*dispatcher);
-    // TODO(services): the first-time progress events of the tutorial's trips.
+    LogTutorialAnalytics(id, material, contractId);
     return result;
+}
+
+void CPlayerDataVehiclesManager::LogTutorialAnalytics(EVehicleId id, EMaterialId material,
+                                                      const std::string& contractId) const {
+    const EFirstTimeGameProgress step = CAnalytics::FirstTimeGameProgressValue();
+    if (step != EFirstTimeGameProgress::ClickCollectIronOreMineFixContract &&
+        step != EFirstTimeGameProgress::ClickCollectCoalForWaterPurifierBContract)
+        return;
+    std::string story;
+    if (const std::optional<SDispatchContract> contract =
+            contractId.empty() ? std::nullopt : dispatchers->FindContract(contractId);
+        contract && contract->Story != EStoryContract::None)
+        story = Platform::EnumName(contract->Story);
+    const std::string value =
+        fmt::format("GoVehicle_{0}_{1}_{2}", Platform::EnumName(id), Platform::EnumName(material), story);
+    if (step == EFirstTimeGameProgress::ClickCollectIronOreMineFixContract)
+        CAnalytics::FTGP_ClickCollectIronOreMineFixContract(value);
+    else
+        CAnalytics::FTGP_ClickForWaterPurifierBContract(value);
 }
 
 void CPlayerDataVehiclesManager::OnVehicleSent(const CPlayerDataDispatcherDecorator& dispatcher) {

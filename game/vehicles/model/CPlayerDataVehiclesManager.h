@@ -168,9 +168,13 @@ private:
     void Notify(ServerData::EVehicleId id, void (Observer::*method)(ServerData::EVehicleId));
     CPlayerDataVehicleDecorator& AddDecorator(CVehicleItem& record);
     void UpdateSentVehicle(const CPlayerDataVehicleDecorator& decorator, ServerData::ETransportType type);
-    /// The checks of a send, around the dispatchers' own.
-    EDispatcherErrorState Send(ServerData::EVehicleId id,
+    /// The checks of a send, around the dispatchers' own; `contractId` is empty for a trip for material.
+    EDispatcherErrorState Send(ServerData::EVehicleId id, ServerData::EMaterialId material,
+                               const std::string& contractId,
                                const std::function<EDispatcherErrorState(CPlayerDataDispatcherDecorator**)>& dispatch);
+    /// The first-time progress of the two tutorial trips that the player chooses a vehicle for.
+    void LogTutorialAnalytics(ServerData::EVehicleId id, ServerData::EMaterialId material,
+                              const std::string& contractId) const;
     int CountUsable(ServerData::ERegion region, ServerData::ETransportType acceptedTransport,
                     ServerData::ERarity rarity, bool includeBusyVehicles) const;
     void SubscribeToLevelUp();

@@ -2,59 +2,16 @@
 # Shows the gallery in a real window under Xvfb and checks that it answers a real mouse click and a resize.
 # Usage: InWindow.sh DRIVER JOURNEY. Exits 77, which the test counts as skipped, where Xvfb cannot start.
 set -u
-driver=$1
-journey=$2
-work=$(mktemp -d)
-trap 'kill $driverPid $xvfbPid 2>/dev/null; rm -rf "$work"' EXIT
-driverPid=
-xvfbPid=
-
-skip() { echo "skipped: $1"; exit 77; }
-fail() { echo "failed: $1"; cat "$work/err" 2>/dev/null; exit 1; }
-command -v Xvfb >/dev/null || skip "there is no Xvfb"
-command -v xdotool >/dev/null || skip "there is no xdotool"
-
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfbPid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || skip "Xvfb did not start"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-
-LSAN_OPTIONS="suppressions=$(dirname "$0")/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-    "$driver" --window --size 800x600 "$journey" >"$work/out" 2>"$work/err" &
-driverPid=$!
-
-# Waits until the driver's output holds the line $1 times; prints the last such line.
-awaitLine() {
-    for _ in $(seq 600); do
-        count=$(grep -c -- "$2" "$work/out")
-        if [ "$count" -ge "$1" ]; then
-            grep -- "$2" "$work/out" | tail -n 1
-            return 0
-        fi
-        kill -0 $driverPid 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "$0")/Window.sh"
 
 box=$(awaitLine 1 'Kit/Music \[') || fail "the gallery did not show the music box"
-window=$(timeout 20 xdotool search --sync --name '^Brinmoor$' | head -n 1)
-[ -n "$window" ] || fail "there is no window"
+awaitWindow
 
 # The box's middle, from "path [x,y wxh] taps".
-set -- $(echo "$box" | sed 's/.*\[\([0-9]*\),\([0-9]*\) \([0-9]*\)x\([0-9]*\)\].*/\1 \2 \3 \4/')
+set -- $(rectOf "$box")
 xdotool mousemove --window "$window" $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
 awaitLine 1 'Kit/Music/Check' >/dev/null || fail "the click did not tick the music box"
 
 xdotool windowsize "$window" 1024 768
-wait $driverPid
-result=$?
-driverPid=
-[ $result -eq 0 ] || fail "the journey ended with $result"
+awaitEnd
 echo "the window answered the click and the resize"

@@ -1,5 +1,6 @@
 #include "server/contracts/CSideContracts.h"
 #include "server/events/CServerLeague.h"
+#include "server/player/CPlayerPresets.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticLeagueContract.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
@@ -118,6 +119,20 @@ TEST_F(LeagueContracts, TheClaimOfAnEndedPeriodReplacesThemWithThoseOfTheNext) {
         EXPECT_TRUE(std::ranges::none_of(LeagueContractsOf(*before->Contracts),
                                          [&](const CContractItemDto* old) { return old->Id == contract->Id; }));
     EXPECT_EQ(LeagueContractsOf(*player.State()->Contracts).size(), fresh.size());
+}
+
+}  // namespace
+}  // namespace LocalServer
+
+namespace LocalServer {
+namespace {
+
+TEST(LeagueContractsOfPresets, APresetInALeagueHoldsItsLeagueContracts) {
+    Testing::CStoredPlayer stored(start);
+    const auto state = CPlayerPresets::AtLevel(30, stored.player, 0, start);
+    ASSERT_NE(state->League->CurrentLeague, ELeague::None);
+    EXPECT_EQ(static_cast<int>(LeagueContractsOf(*state->Contracts).size()),
+              CConfigStatic::LeagueContracts().GetMaxContractsCount(state->Progress->HighestUnlockedRegion, 30));
 }
 
 }  // namespace

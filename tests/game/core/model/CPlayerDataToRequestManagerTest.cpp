@@ -10,8 +10,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct CFakeRefunds final : IIapRefunds {
-    void HandleRefunds(const CHitGetIapsToRefundResponse&, Platform::Action onDone,
-                       Platform::Callback<EErrorState> onFailed) override {
+    void OnRefundResponse(const CHitGetIapsToRefundResponse&, Platform::Action onDone,
+                          Platform::Callback<EErrorState> onFailed) override {
         ++handled;
         if (fail)
             onFailed(EErrorState::InternalServerError);

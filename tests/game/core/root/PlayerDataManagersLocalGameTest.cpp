@@ -1,6 +1,8 @@
 /// The whole player-data layer against the real local server: the managers bound as the base scene binds them play
 /// what a player plays, and a restart shows what the client predicted.
+#include "game/services/model/CAnalytics.h"
 #include "serverdata/config/ids/StoryContracts.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/game/CLocalManagers.h"
 
 #include <gmock/gmock.h>
@@ -195,6 +197,35 @@ TEST(PlayerDataManagersLocalGame, ASendTakesWhatTheWarehouseHoldsAndAMaterialTri
     EXPECT_EQ(again.managers.materials.GetWarehouseSpaceLeft(), load - 1);
     EXPECT_EQ(again.managers.contracts.GetMaterialMissingForContract(contract), 3);
     EXPECT_TRUE(again.IsConsistent());
+}
+
+/// At the tutorial's step of the iron ore mine, the vehicle that the player picks for the story's trip is reported
+/// with its load and the story contract.
+TEST(PlayerDataManagersLocalGame, TheTutorialsTripIsReportedWithItsVehicleLoadAndStory) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    CAnalytics::ResetForTests();
+    const auto analytics = std::make_shared<RecordingAnalytics>();
+    Platform::Services::Current().appAnalytics = analytics;
+    CAnalytics::FirstTimeGameProgress(EFirstTimeGameProgress::ClickCollectIronOreMineFixContract);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    const CContractDecoratorPtr first = managers.contracts.GetStoryContract(EStoryContract::Region1_RoadClosed);
+    ASSERT_NE(first, nullptr);
+    const std::optional<EVehicleId> vehicle =
+        FreeVehicleFor(managers.vehicles, *game.Snapshot(), first->Contract->Region, 3);
+    ASSERT_TRUE(vehicle.has_value());
+
+    analytics->events.clear();
+    ASSERT_EQ(managers.vehicles.SendVehicleWithMaterial(*vehicle, EMaterialId::ExcavatorBucket, first->Id()),
+              EDispatcherErrorState::EverythingOk);
+    EXPECT_THAT(
+        analytics->events,
+        testing::Contains(fmt::format(
+            "FTGP_ClickCollectIronOreMineFixContract {{Value=\"GoVehicle_{}_ExcavatorBucket_Region1_RoadClosed\"}}",
+            Platform::EnumName(*vehicle))));
+    EXPECT_TRUE(client.IsConsistent());
+    CAnalytics::ResetForTests();
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 #include "platform/services/Purchasing.h"
 #include "platform/services/Services.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
+#include "serverdata/config/city/CConfigStaticCityHall.h"
+#include "serverdata/rules/CCityEconomy.h"
+#include "serverdata/rules/CCityGround.h"
 #include "tests/support/game/CLocalManagers.h"
 
 #include <gmock/gmock.h>
@@ -20,6 +25,13 @@ int Stored(const CTransportUserInfoDto& state, ECurrency id) {
     for (const SCurrency& currency : *state.Currencies)
         if (currency.Id == id)
             return currency.Value;
+    return 0;
+}
+
+int Stored(const CTransportUserInfoDto& state, EMaterialId id) {
+    for (const CMaterialItemDto& material : *state.Materials)
+        if (material.Id == id)
+            return material.Amount;
     return 0;
 }
 
@@ -151,6 +163,95 @@ TEST(PlayerDataManagersRounds, TheDaysRoundsArePaidAndTheNextDayRenewsThemWithTh
         << "the next welcome reward on the new day";
     EXPECT_TRUE(restarted.IsConsistent());
     EXPECT_EQ(restarted.managers.dailyRewards.ClaimedDayIndex(), welcomeDay + 2);
+}
+
+/// The ground of the player's city as the client has it now.
+CCityGround Ground(const CLocalManagers& client) {
+    const CPlayerDataCityManager& city = client.managers.city;
+    std::vector<SInt2> roads(city.Roads().begin(), city.Roads().end());
+    CCityGround ground(client.playerData.OwnedLandForSale().Lands.Collection, roads);
+    for (const auto& decorator : city.BuildingsList())
+        if (!decorator->IsInStash())
+            ground.Occupy(decorator->Building->Position2D.LocalValue, decorator->Building->Size());
+    return ground;
+}
+
+/// An economy building of the first level that posts mail and that the wallet pays for.
+const CConfigStaticCityBuildingItem* AffordableMailBuilding(const CPlayerDataManagers& managers) {
+    const auto balance = [&managers](ECurrency currency) {
+        return managers.currencies.GetCurrencyAmount(currency, EPlayerDataType::Local);
+    };
+    for (const CConfigStaticCityBuildingItem* kind : CConfigStatic::CityBuildings().GetAllBuildings()) {
+        const CConfigStaticCityBuildingUpgradeItem* first = kind->GetUpgradeConfigForLevel(1);
+        if (kind->Type == ECityBuildingType::Economy && first &&
+            first->GetReward(EBuildingReward::PostalPackage).id != EBuildingReward::None &&
+            managers.city.GetBuildingBuiltCount(kind->Id) <
+                CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(kind->Id, managers.progress.Level()) &&
+            kind->Price.SoftCurrency <= balance(ECurrency::SoftCurrency) &&
+            kind->Price.HardCurrency <= balance(ECurrency::HardCurrency))
+            return kind;
+    }
+    return nullptr;
+}
+
+/// A building placed, its mail and the city hall's coins claimed a day later, and the building stashed: the city
+/// hall's income reads the fleet, the pass and the league of the whole layer, and the server agrees.
+TEST(PlayerDataManagersRounds, ACityBuildingIsPlacedPaysItsMailAndTheCityHallAndIsStashed) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    int uid = 0;
+    {
+        CLocalManagers client(game);
+        CPlayerDataManagers& managers = client.managers;
+        const CConfigStaticCityBuildingItem* kind = AffordableMailBuilding(managers);
+        ASSERT_NE(kind, nullptr);
+        const CCityGround ground = Ground(client);
+        const std::optional<SInt2> place = ground.FindPlace(kind->Size, {0, -20}, true);
+        ASSERT_TRUE(place);
+        const int population = managers.city.Population();
+        uid = managers.city.BuildBuilding(kind->Id, ECityBuildingVariant::A, *place, EBuildingRotation::_0,
+                                          ground.IsConnectedToHighway(*place, kind->Size));
+        EXPECT_GT(managers.city.Population(), population);
+        ASSERT_TRUE(client.IsConsistent());
+        EXPECT_THAT(client.peers.errors, IsEmpty());
+    }
+
+    // A day later the game starts again, and the building's mail and the city hall's coins wait.
+    game.PassTime(CConfigStaticCityHall::DailyIncomeTime);
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    ASSERT_TRUE(client.IsConsistent());
+    CPlayerDataBuilding& building = *managers.city.GetBuilding(uid)->Building;
+    const int capacity = CCityBuildingRules::Reward(building.Local(), EBuildingReward::PostalPackageCapacity);
+    const int mail =
+        std::min(capacity, building.GetBonusTemporary(EBuildingReward::PostalPackage, managers.city.Now()));
+    ASSERT_GT(mail, 0);
+    const int mailBefore = managers.materials.GetAmount(EMaterialId::Mail);
+    managers.city.ClaimPackage(uid, mail);
+    EXPECT_EQ(managers.materials.GetAmount(EMaterialId::Mail), mailBefore + mail);
+    const int due = managers.city.GetCityHallRewardApproximation();
+    ASSERT_GT(due, 0);
+    const int coins = managers.currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local);
+    managers.city.ClaimCityHall(false);
+    EXPECT_EQ(managers.currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local), coins + due);
+    const int population = managers.city.Population();
+    managers.city.AddBuildingToStash(uid);
+    EXPECT_TRUE(building.IsInStash.LocalValue);
+    EXPECT_LT(managers.city.Population(), population);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    ExpectWallet(*after, managers.currencies);
+    EXPECT_EQ(Stored(*after, EMaterialId::Mail), managers.materials.GetAmount(EMaterialId::Mail));
+    const auto stored = std::ranges::find(after->City->Buildings, uid, &CPlayerDataBuildingDto::BuildingId);
+    ASSERT_NE(stored, after->City->Buildings.end());
+    EXPECT_TRUE(stored->IsInStash);
+    CLocalManagers restarted(game);
+    EXPECT_EQ(restarted.managers.city.Population(), managers.city.Population());
+    EXPECT_TRUE(restarted.IsConsistent());
 }
 
 struct CSilentPurchasingScreens final : IPurchasingScreens {

@@ -2,7 +2,10 @@
 
 #include "engine/core/CAsyncAsset.h"
 #include "game/core/ui/CGameModeControllerBase.h"
+#include "game/core/ui/CGameModeControllerVehicleLive.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "tests/game/core/ui/FakeScenes.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalManagers.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -239,6 +242,62 @@ TEST_F(CGameModeManagerTest, DisposingTwiceIsHarmless) {
     EXPECT_EQ(modes.LastGameMode(), EGameMode::City);
     scenes.OnLoadingDone.Invoke(EGameMode::City, EContinent::None);
     EXPECT_THAT(changes, IsEmpty());
+}
+
+/// A vehicle's live scene, which writes down what it is asked to show.
+struct CTestLiveScene final : IVehicleLiveSceneController {
+    explicit CTestLiveScene(ESceneId scene) : sceneId(scene) {}
+    ESceneId SceneId() const override { return sceneId; }
+    void OnSceneActivated(const ServerData::CConfigStaticVehicleItem& vehicle) override {
+        log.push_back(fmt::format("Show {}", vehicle.VehicleId));
+    }
+    void OnSceneDeactivated() override { log.emplace_back("Hide"); }
+
+    ESceneId sceneId;
+    std::vector<std::string> log;
+};
+
+TEST_F(CGameModeManagerTest, TheVehicleLiveViewShowsTheRegisteredSceneAndHidesOnlyWhatItShowed) {
+    StartIn(EGameMode::City);
+    CGameModeControllerVehicleLive& live = Make<CGameModeControllerVehicleLive>();
+    live.Construct(nullptr);
+    static_cast<CGameModeControllerBase&>(live).Construct(modes, scenes);
+    live.Initialize();
+    CTestLiveScene road(ESceneId::VehicleLiveRoad);
+    live.RegisterVehicleLiveSceneController(road);
+    CTestLiveScene again(ESceneId::VehicleLiveRoad);
+    EXPECT_THROW(live.RegisterVehicleLiveSceneController(again), std::invalid_argument);
+    const ServerData::EVehicleId vehicle = client.managers.vehicles.GetAllVehicleIds().at(0);
+
+    // A scene that nothing registered shows nothing, and leaving it hides nothing.
+    auto sea = std::make_shared<CGameModeDataVehicleLive>();
+    sea->SetVehicleId(vehicle, ESceneId::VehicleLiveSea);
+    modes.LoadGameMode(EGameMode::VehicleLive, sea);
+    FinishLoad(EGameMode::VehicleLive);
+    EXPECT_TRUE(live.IsActive);
+    modes.LoadGameMode(EGameMode::City, nullptr);
+    FinishLoad(EGameMode::City);
+    EXPECT_THAT(road.log, IsEmpty());
+
+    auto onRoad = std::make_shared<CGameModeDataVehicleLive>();
+    onRoad->SetVehicleId(vehicle, ESceneId::VehicleLiveRoad);
+    modes.LoadGameMode(EGameMode::VehicleLive, onRoad);
+    FinishLoad(EGameMode::VehicleLive);
+    EXPECT_EQ(live.ActiveVehicle()->VehicleId, vehicle);
+    // Its scene unloads on the way back: the release disables it, and the switch does not again.
+    modes.LoadGameMode(EGameMode::City, nullptr);
+    scenes.OnSceneUnloadStart.Invoke(ESceneId::VehicleLiveBase);
+    live.OnGameModeDisabled();
+    FinishLoad(EGameMode::City);
+    EXPECT_THAT(road.log, ElementsAre(fmt::format("Show {}", vehicle), "Hide"));
+}
+
+TEST_F(CGameModeManagerTest, TheVehicleLiveViewWithoutDataStaysBlank) {
+    ::Testing::LogCapture logs;
+    CGameModeControllerVehicleLive& live = Make<CGameModeControllerVehicleLive>();
+    live.OnGameModeEnabled(nullptr);
+    live.OnGameModeDisabled();
+    EXPECT_THAT(logs.Errors(), ElementsAre(testing::HasSubstr("Missing data for Vehicle Live")));
 }
 
 TEST(CGameModeDataTest, ContractsAndMaterialsReplaceTheMaterialMenuAndRegionsDoNot) {

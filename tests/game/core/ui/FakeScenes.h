@@ -62,7 +62,7 @@ public:
         if (busy)
             return;
         busy = true;
-        OnLoadingStart.Invoke();
+        loadingStarted.Invoke();
         onComplete();
     }
     void SetData(std::shared_ptr<CLoadingProgressData>) override {}
@@ -71,13 +71,16 @@ public:
         if (!busy)
             RunPending();
     }
-    bool IsActive() const override { return busy; }
+    bool IsLoadingScreenShown() const override { return busy; }
+    OrvelEngine::CEvent<>& LoadingStarted() override { return loadingStarted; }
+    OrvelEngine::CEvent<>& LoadingDoneBeforeAnimation() override { return loadingDoneBeforeAnimation; }
+    OrvelEngine::CEvent<>& LoadingDone() override { return loadingDone; }
 
     void FinishLoading() {
-        OnLoadingDoneBeforeAnimation.Invoke();
+        loadingDoneBeforeAnimation.Invoke();
         busy = false;
         RunPending();
-        OnLoadingDone.Invoke();
+        loadingDone.Invoke();
     }
 
     bool busy = false;
@@ -90,6 +93,9 @@ private:
     }
 
     std::vector<Platform::Action> pending;
+    OrvelEngine::CEvent<> loadingStarted;
+    OrvelEngine::CEvent<> loadingDoneBeforeAnimation;
+    OrvelEngine::CEvent<> loadingDone;
 };
 
 }  // namespace Brinmoor::Testing

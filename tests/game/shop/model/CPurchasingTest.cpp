@@ -334,14 +334,14 @@ TEST_F(PurchasingWithFakeStore, RefundsAreConfirmedOnTheFirstPlatformAndPassedOv
         CGlobalPurchaseDataDto{.StoreId = ServerData::EStoreId::GooglePlayStore, .Receipt = "not a receipt"}};
     int done = 0;
     std::vector<EErrorState> failures;
-    refunds.HandleRefunds(listed, Platform::Unowned([&] { ++done; }),
-                          Platform::Unowned([&](EErrorState error) { failures.push_back(error); }));
+    refunds.OnRefundResponse(listed, Platform::Unowned([&] { ++done; }),
+                             Platform::Unowned([&](EErrorState error) { failures.push_back(error); }));
     ASSERT_TRUE(game.PumpUntil([&] { return done + failures.size() == 1; }));
     EXPECT_EQ(done, 1) << "an empty confirmation";
 
     Platform::Services::Current().device.platform = Platform::DevicePlatform::Ios;
-    refunds.HandleRefunds(listed, Platform::Unowned([&] { ++done; }),
-                          Platform::Unowned([&](EErrorState error) { failures.push_back(error); }));
+    refunds.OnRefundResponse(listed, Platform::Unowned([&] { ++done; }),
+                             Platform::Unowned([&](EErrorState error) { failures.push_back(error); }));
     EXPECT_EQ(done, 2) << "at once, with nothing sent";
     EXPECT_EQ(game.Hits().HitsInQueue(), 0);
     EXPECT_TRUE(failures.empty());

@@ -1,0 +1,20 @@
+#include "game/core/camera/CCameraSpaceCanvas.h"
+
+#include "game/core/camera/CCameraController.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Canvas.h"
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CCameraSpaceCanvas)
+
+void CCameraSpaceCanvas::Initialize() {
+    Platform::Canvas& canvas = Owner().Require<Platform::Canvas>();
+    canvas.renderMode = Platform::RenderMode::Camera;
+    canvas.camera = cameraManager->UiCamera();
+    canvas.planeDistance = 1;
+    canvas.Refresh();
+}
+
+}  // namespace Brinmoor

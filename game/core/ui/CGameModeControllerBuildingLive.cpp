@@ -1,0 +1,60 @@
+#include "game/core/ui/CGameModeControllerBuildingLive.h"
+
+#include "game/core/ui/CMenuManagerBuildingLive.h"
+#include "platform/scene/ComponentType.h"
+
+#include <typeinfo>
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+DEFINE_COMPONENT(CGameModeControllerBuildingLive)
+DEFINE_COMPONENT(CGameModeControllerCrateOpening)
+
+void CGameModeControllerBuildingLive::Initialize() {
+    CGameModeControllerBase::Initialize();
+    // TODO(city): the building live scene's controller starts here.
+    menuManagerBuildingLive->Init();
+}
+
+void CGameModeControllerBuildingLive::OnGameModeEnabled(const std::shared_ptr<CGameModeDataBase>& data) {
+    CGameModeControllerBase::OnGameModeEnabled(data);
+    if (!dynamic_cast<const CGameModeDataBuildingLive*>(data.get()))
+        throw std::bad_cast();
+    // TODO(city): the scene's controller shows the building, resets the camera, opens the building's menu and takes
+    // the back key.
+}
+
+void CGameModeControllerBuildingLive::OnGameModeDisabled() {
+    CGameModeControllerBase::OnGameModeDisabled();
+    // TODO(city): the scene's controller hides the building.
+    menuManagerBuildingLive->KillAllMenus();
+}
+
+void CGameModeControllerCrateOpening::Initialize() {
+    CGameModeControllerBase::Initialize();
+    if (menuManagerCrateOpening)
+        menuManagerCrateOpening->Init();
+    // TODO(crates): the crate opening's manager starts here.
+}
+
+void CGameModeControllerCrateOpening::OnGameModeEnabled(const std::shared_ptr<CGameModeDataBase>& data) {
+    CGameModeControllerBase::OnGameModeEnabled(data);
+    if (root)
+        root->SetActive(true);
+    // TODO(crates): the crate opening's manager takes the mode's data.
+    // TODO(ui): the main menu's buttons hide, with their animation.
+    // TODO(audio): with the music muted, the opening's ambient loop plays.
+}
+
+void CGameModeControllerCrateOpening::OnGameModeDisabled() {
+    CGameModeControllerBase::OnGameModeDisabled();
+    // TODO(crates): the crate opening's manager hears of it.
+    // TODO(ui): the main menu's buttons come back.
+    // TODO(audio): the opening's ambient loop stops.
+    if (root)
+        root->SetActive(false);
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,47 @@
+/// The controllers of the two views that show one thing in a scene of their own: a city building up close, and the
+/// crate opening. What they show is their features'; here they come and go with their mode.
+#pragma once
+
+#include "game/core/ui/CGameModeControllerBase.h"
+
+namespace Brinmoor {
+
+class CMenuManagerBuildingLive;
+class CMenuManagerQuenta;
+
+class CGameModeControllerBuildingLive final : public CGameModeControllerBase {
+public:
+    void Construct(CMenuManagerBuildingLive& menuManager) { menuManagerBuildingLive = &menuManager; }
+
+    EGameMode GameMode() const override { return EGameMode::BuildingLive; }
+    void Initialize() override;
+    void OnGameModeChanged([[maybe_unused]] EGameMode mode) override {}
+    void OnGameModeEnabled(const std::shared_ptr<CGameModeDataBase>& data) override;
+    void OnGameModeDisabled() override;
+
+private:
+    COMPONENT(CGameModeControllerBuildingLive, CGameModeControllerBase)
+
+    CMenuManagerBuildingLive* menuManagerBuildingLive = nullptr;
+};
+
+class CGameModeControllerCrateOpening final : public CGameModeControllerBase {
+public:
+    void Construct(CMenuManagerQuenta* menuManager) { menuManagerCrateOpening = menuManager; }
+
+    EGameMode GameMode() const override { return EGameMode::CrateOpening; }
+    void Initialize() override;
+    void OnGameModeChanged([[maybe_unused]] EGameMode mode) override {}
+    void OnGameModeEnabled(const std::shared_ptr<CGameModeDataBase>& data) override;
+    void OnGameModeDisabled() override;
+    // TODO(crates): signals go on to the crate opening's manager.
+
+private:
+    /// The scene's root, shown only while the mode is.
+    Platform::OptionalRef<Platform::Node> root;
+    COMPONENT(CGameModeControllerCrateOpening, CGameModeControllerBase, root)
+
+    CMenuManagerQuenta* menuManagerCrateOpening = nullptr;
+};
+
+}  // namespace Brinmoor

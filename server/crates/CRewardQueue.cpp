@@ -1,0 +1,397 @@
+#include "server/crates/CRewardQueue.h"
+
+#include "engine/base/CThreadSafeRandom.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "server/CDatabase.h"
+#include "server/city/CCitySession.h"
+#include "server/contracts/CStoryProgressionCount.h"
+#include "server/dispatch/CDispatcherPurchases.h"
+#include "server/events/CServerChallenges.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticScrew.h"
+#include "serverdata/config/shop/CConfigStaticSpecialItem.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/protocol/CServerData.h"
+#include "serverdata/rules/CCrateRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace LocalServer {
+namespace {
+
+/// The contents of queued rewards that are not revealed yet, one row each.
+struct CQueuedContents {
+    static void Store(CDatabase& database, int64_t player, const CPlayerQueuedRewardDto& reward) {
+        CStatement(database, "INSERT INTO queued_rewards (player_id, guid, reward) VALUES (?1, ?2, ?3)")
+            .Bind(1, player)
+            .Bind(2, reward.Guid)
+            .Bind(3, Platform::ToJson(reward))
+            .Run();
+    }
+
+    /// The content, which leaves the storage; none for a guid that it does not hold.
+    static std::optional<CPlayerQueuedRewardDto> Take(CDatabase& database, int64_t player, const std::string& guid) {
+        CStatement find(database, "SELECT reward FROM queued_rewards WHERE player_id = ?1 AND guid = ?2");
+        find.Bind(1, player).Bind(2, guid);
+        if (!find.Step())
+            return std::nullopt;
+        std::optional<CPlayerQueuedRewardDto> reward;
+        try {
+            reward = Platform::FromJson<CPlayerQueuedRewardDto>(find.Text(0));
+        } catch (const std::exception& error) {
+            Platform::Log::Error("The queued reward {0} does not read: {1}", guid, error.what());
+        }
+        CStatement(database, "DELETE FROM queued_rewards WHERE player_id = ?1 AND guid = ?2")
+            .Bind(1, player)
+            .Bind(2, guid)
+            .Run();
+        return reward;
+    }
+};
+
+bool Owns(const CTransportUserInfoDto& state, EVehicleId id) {
+    return std::ranges::count(state.Vehicles->Vehicles, id, &CVehicleItemDto::Id) > 0;
+}
+
+/// By the crate's chances; the last rarity takes what rounding leaves over.
+ERarity DrawRarity(const CRewardGenerated& crate) {
+    double roll = OrvelEngine::CThreadSafeRandom::NextDouble();
+    for (const SGeneratedRarity& rarity : crate.sortedRarities) {
+        if (roll < rarity.dropChance)
+            return rarity.rarity;
+        roll -= rarity.dropChance;
+    }
+    return crate.sortedRarities.empty() ? ERarity::None : crate.sortedRarities.back().rarity;
+}
+
+template <class Item>
+const Item& DrawOne(const std::vector<Item>& items) {
+    return items[size_t(OrvelEngine::CThreadSafeRandom::Next(int(items.size())))];
+}
+
+/// A vehicle of the rarity in the region, or of the nearest rarity below that the region has.
+EVehicleId DrawVehicle(const CRewardGeneratedVehicle& crate, ERarity rarity, ERegion region) {
+    const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
+    for (int bit = int(rarity); bit > 0; bit >>= 1) {
+        const std::vector<EVehicleId> candidates =
+            vehicles.GetVehicles(ERarity(bit), region, ETransportType::All, false, crate.EventId);
+        if (!candidates.empty())
+            return DrawOne(candidates);
+    }
+    return EVehicleId::None;
+}
+
+/// Screws of one rarity, in a size of the box's wheel at that rarity; a box without a wheel pays the plain size.
+bool DrawScrews(const CRewardGeneratedScrew& crate, CPlayerQueuedRewardDto& reward) {
+    const ERarity rarity = DrawRarity(crate);
+    if (rarity == ERarity::None)
+        return false;
+    const CConfigStaticScrew& screws = CConfigStatic::Screw();
+    const bool advanced = crate.rewardId == ERewardId::AdvancedScrewBox;
+    std::vector<EScrewSize> sizes;
+    for (const CScrewPattern& pattern : advanced ? screws.GetAdvancedScrewBoxItems() : screws.GetScrewBoxItems())
+        if (pattern.Rarity == rarity)
+            sizes.push_back(pattern.Size);
+    reward.ScrewSize = sizes.empty() ? EScrewSize::L : DrawOne(sizes);
+    const int base = screws.GetBaseNumberOfScrewsForRewards(
+        rarity, reward.Region, advanced ? EScrewMultiplier::ShopBigScrewsBox : EScrewMultiplier::ShopScrewsBox);
+    const int count =
+        std::max(1, static_cast<int>(std::lround(base * screws.GetScrewSizeToMultiplier(reward.ScrewSize))));
+    reward.CurrencyRewards = {{CConfigStaticRewards::GetScrewByRarity(rarity), count}};
+    return true;
+}
+
+/// One special item of a drawn size, among the crate's items of that size.
+bool DrawSpecialItem(const CRewardGeneratedSpecialItem& crate, CPlayerQueuedRewardDto& reward) {
+    const std::vector<const CSpecialItem*> items = CConfigStatic::SpecialItem().GetSpecialItem(DrawRarity(crate));
+    if (items.empty())
+        return false;
+    const CSpecialItem& item = *DrawOne(items);
+    CPlayerSpecialItemRewardDto& won = reward.SpecialItems.emplace_back(CPlayerSpecialItemRewardDto{.Size = item.Size});
+    for (const CSpecialItemMaterial& material : item.Materials)
+        won.Materials.push_back({.MaterialId = material.MaterialId, .Count = material.Count});
+    return true;
+}
+
+/// Gives the revealed reward's vehicle: whole, or as a shard of a crate that pays in shards, which obtains it with
+/// the last shard needed. A vehicle owned already was compensated when it was revealed, and a fifth shard of one is
+/// not counted.
+void GiveVehicle(CPlayerSession& session, const CPlayerQueuedRewardDto& reward) {
+    CTransportUserInfoDto& state = session.State();
+    const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(reward.Vehicle);
+    if (!item || !reward.CurrencyCompensation.empty() || Owns(state, reward.Vehicle))
+        return;
+    if (CConfigStatic::Rewards().IsRewardUsingShardSystem(reward.SourceReward)) {
+        auto& shards = state.Vehicles->VehicleShards;
+        auto shard = std::ranges::find(shards, reward.Vehicle, &CVehicleShardDataDto::VehicleId);
+        if (shard == shards.end())
+            shard = shards.insert(shards.end(), CVehicleShardDataDto{reward.Vehicle, 0});
+        ++shard->ShardsCount;
+        session.Delta().VehicleShardsData.push_back(*shard);
+        if (shard->ShardsCount < CConfigStaticVehicle::ShardsRequiredToObtainVehicle)
+            return;
+    }
+    const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
+    // Stored with its region, as the client stores a vehicle that it obtains.
+    const ERegion region = reward.Region != ERegion::None ? reward.Region : item->Region;
+    state.Vehicles->Vehicles.push_back({.Id = reward.Vehicle,
+                                        .CurrentCapacity = vehicles.GetInitialCapacity(item->Rarity),
+                                        .IsOwned = true,
+                                        .Reliability = 1,
+                                        .OverrideRegion = region});
+    session.ChangedVehicle(reward.Vehicle);
+    Challenges::Count(session, EChallengeId::ClaimNewVehicle, 1);
+}
+
+/// The challenges and story goals that a confirmed reward counts, by the box it came from, as the client counts them.
+void CountOpened(CPlayerSession& session, const CPlayerQueuedRewardDto& reward) {
+    const CConfigStaticRewards& rewards = CConfigStatic::Rewards();
+    CStoryProgressionCount story(session);
+    if (rewards.VehicleBoxes.Contains(reward.SourceReward)) {
+        Challenges::Count(session, EChallengeId::OpenVehicleCrate, 1);
+        if (reward.RewardVisual == ERewardVisualId::Crate &&
+            reward.Region != session.State().Progress->HighestUnlockedRegion)
+            story.Add(EStoryProgressionRequirement::OpenCrateFromPreviousRegion, 1);
+    }
+    if (rewards.BasicVehicleBoxes.Contains(reward.SourceReward)) {
+        Challenges::Count(session, EChallengeId::OpenBasicVehicleBox, 1);
+        story.Add(EStoryProgressionRequirement::OpenVehicleBox, 1);
+    }
+    if (rewards.ScrewBoxes.Contains(reward.SourceReward))
+        Challenges::Count(session, EChallengeId::OpenAnyBoxOfScrews, 1);
+    if (reward.SourceReward == ERewardId::SpecialItemBox)
+        story.Add(EStoryProgressionRequirement::OpenSpecialItemBox, 1);
+}
+
+bool OwnsBuilding(const CTransportUserInfoDto& state, ECityBuildingId kind) {
+    return std::ranges::count(state.City->Buildings, kind, &CPlayerDataBuildingDto::CityBuildingId) > 0;
+}
+
+/// A landmark that the player has already is not given twice, as the client gives none.
+bool GiveBuilding(CPlayerSession& session, ECityBuildingId kind, std::optional<int32_t> seed) {
+    if (OwnsBuilding(session.State(), kind))
+        return true;
+    const int32_t drawn = seed ? *seed : OrvelEngine::CThreadSafeRandom::Next(std::numeric_limits<int32_t>::max());
+    return CCityGrants::AddRewardBuilding(session, kind, drawn, session.Now()).has_value();
+}
+
+void GiveFrame(CPlayerSession& session, ECompanyIconFrame frame) {
+    CTransportUserInfoDto& state = session.State();
+    if (!state.Headquarters)
+        state.Headquarters = std::make_shared<CHeadquartersDto>();
+    auto& frames = state.Headquarters->Frames;
+    if (std::ranges::count(frames, frame, &SCompanyFrameDto::Id) > 0)
+        return;
+    frames.push_back({frame, false});
+    session.Delta().ModifiedFrames.push_back(frames.back());
+}
+
+CPlayerQueuedRewardsDto& QueueOf(CTransportUserInfoDto& state) {
+    if (!state.QueuedReward)
+        state.QueuedReward = std::make_shared<CPlayerQueuedRewardsDto>();
+    return *state.QueuedReward;
+}
+
+}  // namespace
+
+CRewardQueue::CRewardQueue(CPlayerSession& session) : session(session), queue(QueueOf(session.State())) {}
+
+CPityGachaRecordDto& CRewardQueue::PityRecord(CTransportUserInfoDto& state, ERewardId crate) {
+    if (!state.PityGacha)
+        state.PityGacha = std::make_shared<CPityGachaDto>();
+    auto& records = state.PityGacha->Records;
+    const auto found = std::ranges::find(records, crate, &CPityGachaRecordDto::Reward);
+    if (found != records.end())
+        return *found;
+    return records.emplace_back(CPityGachaRecordDto{crate, CCrateRules::SpinsToGuaranteedLegendary});
+}
+
+std::shared_ptr<CPlayerQueuedRewardDto>
+CRewardQueue::OpenVehicleCrate(CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERegion region) {
+    CPityGachaRecordDto& pity = PityRecord(state, crate.rewardId);
+    const ERarity rarity = pity.RemainingSpinsToGuaranteedLegendary <= 1 ? ERarity::Legendary : DrawRarity(crate);
+    const EVehicleId vehicle = DrawVehicle(crate, rarity, region);
+    if (vehicle == EVehicleId::None)
+        return nullptr;
+    const bool legendary = CConfigStatic::Vehicles().GetVehicle(vehicle)->Rarity == ERarity::Legendary;
+    pity.RemainingSpinsToGuaranteedLegendary =
+        legendary ? CCrateRules::SpinsToGuaranteedLegendary : pity.RemainingSpinsToGuaranteedLegendary - 1;
+    auto reward = std::make_shared<CPlayerQueuedRewardDto>();
+    reward->Vehicle = vehicle;
+    reward->Region = region;
+    reward->RewardVisual = ERewardVisualId::Crate;
+    reward->SourceReward = crate.rewardId;
+    if (Owns(state, vehicle))
+        reward->CurrencyCompensation = CConfigStatic::Rewards().GetVehicleCurrencyCompensation(vehicle, region);
+    return reward;
+}
+
+std::string CRewardQueue::NewGuid() const {
+    const auto taken = [this](const std::string& guid) {
+        return std::ranges::count(queue.RewardsInQueue, guid) > 0 ||
+               std::ranges::count(queue.DynamicRewardsInQueue, guid, &CPlayerQueuedRewardDynamicDto::Guid) > 0;
+    };
+    std::string guid;
+    do
+        guid = CServerData::GetUidShort(OrvelEngine::CThreadSafeRandom::Next(std::numeric_limits<int32_t>::max()));
+    while (taken(guid));
+    return guid;
+}
+
+std::string CRewardQueue::Add(CPlayerQueuedRewardDto reward) {
+    reward.Guid = NewGuid();
+    CQueuedContents::Store(session.Context().database, session.Player(), reward);
+    queue.RewardsInQueue.push_back(reward.Guid);
+    return reward.Guid;
+}
+
+bool CRewardQueue::Grant(ERewardId rewardId, const SSource& from) {
+    const CConfigStaticRewards& rewards = CConfigStatic::Rewards();
+    if (!rewards.IsRewardDefined(rewardId) || !session.State().Progress)
+        return false;
+    const CRewardDataBase& reward = rewards[rewardId];
+    if (dynamic_cast<const CRewardGenerated*>(&reward) && from.region == ERegion::None &&
+        rewards.IsRewardWithVariableRegion(rewardId)) {
+        queue.DynamicRewardsInQueue.push_back(
+            {.SourceReward = rewardId, .SourceProduct = from.product, .Guid = NewGuid()});
+        return true;
+    }
+    SSource source = from;
+    if (source.region == ERegion::None)
+        source.region = session.State().Progress->HighestUnlockedRegion;
+    if (dynamic_cast<const CRewardGenerated*>(&reward)) {
+        Add({.Region = source.region,
+             .RewardVisual = ERewardVisualId::Crate,
+             .SourceReward = rewardId,
+             .SourceProduct = source.product});
+        return true;
+    }
+    const auto* constant = dynamic_cast<const CRewardConstant*>(&reward);
+    if (!constant)
+        return false;
+    for (const CRewardVehicle& vehicle : constant->vehicles)
+        Add({.Vehicle = vehicle.vehicleId,
+             .Region = source.region,
+             .RewardVisual = ERewardVisualId::Crate,
+             .SourceReward = rewardId,
+             .SourceProduct = source.product});
+    if (constant->isAutoClaim)
+        return GiveAtOnce(*constant, source);
+    // What the player claims by hand is shown with its currencies and given when it is confirmed.
+    CPlayerQueuedRewardDto shown{.Region = source.region,
+                                 .RewardVisual = ERewardVisualId::CurrencyGain,
+                                 .SourceReward = rewardId,
+                                 .SourceProduct = source.product};
+    for (const SCurrencyReward& currency : constant->reward)
+        shown.CurrencyRewards.push_back(currency.GetModifiedCurrency(source.region, false));
+    for (const CSpecialItem& item : constant->specialItems) {
+        CPlayerSpecialItemRewardDto& won =
+            shown.SpecialItems.emplace_back(CPlayerSpecialItemRewardDto{.Size = item.Size});
+        for (const CSpecialItemMaterial& material : item.Materials)
+            won.Materials.push_back({.MaterialId = material.MaterialId, .Count = material.Count});
+    }
+    for (const CDispatcherReward& dispatcher : constant->dispatchers)
+        shown.DispatchersRewards.push_back({dispatcher.dispatcherId, dispatcher.durationInMinutes});
+    for (const CRewardBuilding& building : constant->buildings)
+        shown.BuildingRewards.push_back(building.buildingId);
+    if (!shown.CurrencyRewards.empty() || !shown.SpecialItems.empty() || !shown.DispatchersRewards.empty() ||
+        !shown.BuildingRewards.empty())
+        Add(std::move(shown));
+    for (const CRewardFrame& frame : constant->frames)
+        GiveFrame(session, frame.frameId);
+    return true;
+}
+
+bool CRewardQueue::GiveAtOnce(const CRewardConstant& reward, const SSource& source) {
+    for (const SCurrencyReward& currency : reward.reward)
+        if (!session.Credit(currency.GetModifiedCurrency(source.region, false), ESpendCurrencySource::None,
+                            reward.rewardId))
+            return false;
+    for (const CSpecialItem& item : reward.specialItems)
+        for (const CSpecialItemMaterial& material : item.Materials)
+            if (!session.AddMaterial({material.MaterialId, material.Count}, ESpendMaterialSource::None))
+                return false;
+    if (!reward.dispatchers.empty() && !CDispatcherPurchases::GrantDispatchers(session, reward.dispatchers))
+        return false;
+    for (const CRewardBuilding& building : reward.buildings)
+        if (!GiveBuilding(session, building.buildingId, source.buildingSeed))
+            return false;
+    for (const CRewardFrame& frame : reward.frames)
+        GiveFrame(session, frame.frameId);
+    return true;
+}
+
+bool CRewardQueue::Draw(CPlayerQueuedRewardDto& reward) {
+    const CConfigStaticRewards& rewards = CConfigStatic::Rewards();
+    if (!rewards.IsRewardDefined(reward.SourceReward))
+        return false;
+    const CRewardDataBase& crate = rewards[reward.SourceReward];
+    if (const auto* vehicles = dynamic_cast<const CRewardGeneratedVehicle*>(&crate)) {
+        const std::shared_ptr<CPlayerQueuedRewardDto> drawn =
+            OpenVehicleCrate(session.State(), *vehicles, reward.Region);
+        if (!drawn)
+            return false;
+        reward.Vehicle = drawn->Vehicle;
+        reward.CurrencyCompensation = drawn->CurrencyCompensation;
+        return true;
+    }
+    if (const auto* screws = dynamic_cast<const CRewardGeneratedScrew*>(&crate))
+        return DrawScrews(*screws, reward);
+    if (const auto* items = dynamic_cast<const CRewardGeneratedSpecialItem*>(&crate))
+        return DrawSpecialItem(*items, reward);
+    return true;
+}
+
+void CRewardQueue::RevealNext() {
+    while (!queue.QueuedReward && queue.DynamicRewardsInQueue.empty() && !queue.RewardsInQueue.empty()) {
+        const std::string guid = queue.RewardsInQueue.front();
+        std::optional<CPlayerQueuedRewardDto> reward =
+            CQueuedContents::Take(session.Context().database, session.Player(), guid);
+        const bool isCrate = reward && reward->Vehicle == EVehicleId::None && reward->CurrencyRewards.empty() &&
+                             reward->SpecialItems.empty() && reward->DispatchersRewards.empty() &&
+                             reward->BuildingRewards.empty();
+        if (!reward || (isCrate && !Draw(*reward))) {
+            Platform::Log::Warning("The queued reward {0} has no content and is dropped", guid);
+            queue.RewardsInQueue.erase(queue.RewardsInQueue.begin());
+            continue;
+        }
+        // A vehicle that the player has gained since it was queued comes as its compensation.
+        if (!isCrate && reward->Vehicle != EVehicleId::None && reward->CurrencyCompensation.empty() &&
+            Owns(session.State(), reward->Vehicle) && CConfigStatic::Vehicles().GetVehicle(reward->Vehicle))
+            reward->CurrencyCompensation =
+                CConfigStatic::Rewards().GetVehicleCurrencyCompensation(reward->Vehicle, reward->Region);
+        queue.QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(std::move(*reward));
+    }
+}
+
+bool CRewardQueue::Confirm(const std::string& guid) {
+    if (!queue.QueuedReward || queue.QueuedReward->Guid != guid || !session.State().Progress)
+        return false;
+    const CPlayerQueuedRewardDto reward = *queue.QueuedReward;
+    CountOpened(session, reward);
+    for (const std::vector<SCurrency>* amounts : {&reward.CurrencyRewards, &reward.CurrencyCompensation})
+        for (const SCurrency& amount : *amounts)
+            if (!session.Credit(amount, ESpendCurrencySource::None, reward.SourceReward))
+                return false;
+    for (const CPlayerSpecialItemRewardDto& item : reward.SpecialItems)
+        for (const CPlayerSpecialItemMaterialDto& material : item.Materials)
+            if (!session.AddMaterial({material.MaterialId, material.Count}, ESpendMaterialSource::None))
+                return false;
+    GiveVehicle(session, reward);
+    for (const ECityBuildingId building : reward.BuildingRewards)
+        if (!GiveBuilding(session, building, std::nullopt))
+            return false;
+    std::vector<CDispatcherReward> hires;
+    for (const CPlayerDispatcherRewardDto& hire : reward.DispatchersRewards)
+        hires.push_back({hire.Id, static_cast<int>(hire.DurationInMinutes)});
+    if (!CDispatcherPurchases::GrantDispatchers(session, hires))
+        return false;
+    queue.QueuedReward = nullptr;
+    std::erase(queue.RewardsInQueue, reward.Guid);
+    return true;
+}
+
+}  // namespace LocalServer

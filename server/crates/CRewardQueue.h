@@ -1,0 +1,63 @@
+/// The player's reward queue as the server keeps it. What a request grants beyond the currencies that the client
+/// credits itself (crates, vehicles, rewards that are not claimed automatically) joins the queue under a new id; the
+/// content of a queued reward waits in the server's storage, apart from the state that the client sees, until it is
+/// revealed. A crate is drawn only then, from the player's seeded source, so that its pity counts the openings in their
+/// order. At most one reward is revealed at a time; it stays in `RewardsInQueue` until the client confirms it.
+#pragma once
+
+#include "server/player/CPlayerSession.h"
+#include "serverdata/config/rewards/CRewardDataBase.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace LocalServer {
+
+class CRewardQueue {
+public:
+    /// Where a granted reward comes from.
+    struct SSource {
+        /// The region the reward is drawn or scaled for; `None` leaves a crate of open region to the player, and
+        /// is the player's highest region for the rest.
+        ERegion region = ERegion::None;
+        EProductId product = EProductId::None;
+        /// The seed that names a building the client adds itself; none draws one.
+        std::optional<int32_t> buildingSeed;
+    };
+
+    explicit CRewardQueue(CPlayerSession& session);
+
+    /// Grants the reward with id `reward`: crates, vehicles and rewards that are not claimed automatically are queued,
+    /// and the rest (currencies, special items, dispatchers, buildings, frames) is given at once. False for a reward
+    /// that cannot be granted; the caller then refuses the request, which undoes what was done.
+    [[nodiscard]] bool Grant(ERewardId reward, const SSource& source);
+    /// Queues a reward whose content is fixed, or with only `SourceReward` naming a crate, one that is drawn when it
+    /// is revealed. Returns its new id.
+    std::string Add(CPlayerQueuedRewardDto reward);
+    /// Reveals the head of the queue, when nothing is revealed and no dynamic reward waits. A queued id whose content
+    /// is not stored (a state made elsewhere) is dropped, with an error logged.
+    void RevealNext();
+
+    CPlayerQueuedRewardsDto& Queue() { return queue; }
+    std::shared_ptr<CPlayerQueuedRewardsDto> Copy() const { return std::make_shared<CPlayerQueuedRewardsDto>(queue); }
+
+    /// The content of one opening of a vehicle crate for the region; its pity count moves on. Null when the region
+    /// has no vehicle that the crate holds.
+    static std::shared_ptr<CPlayerQueuedRewardDto>
+    OpenVehicleCrate(CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERegion region);
+    static CPityGachaRecordDto& PityRecord(CTransportUserInfoDto& state, ERewardId crate);
+    /// Gives what a confirmed reward holds and drops it from the queue. False for a guid that is not the revealed one.
+    [[nodiscard]] bool Confirm(const std::string& guid);
+
+private:
+    /// Draws the content of a crate that was queued by its id alone.
+    bool Draw(CPlayerQueuedRewardDto& reward);
+    bool GiveAtOnce(const CRewardConstant& reward, const SSource& source);
+    std::string NewGuid() const;
+
+    CPlayerSession& session;
+    CPlayerQueuedRewardsDto& queue;
+};
+
+}  // namespace LocalServer

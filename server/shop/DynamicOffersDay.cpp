@@ -1,0 +1,110 @@
+#include "server/shop/DynamicOffersDay.h"
+
+#include "engine/base/CRandom.h"
+#include "server/core/CDayRefresh.h"
+#include "server/core/CLevelClaims.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/messages/Profile.h"
+
+#include <algorithm>
+
+namespace LocalServer::DynamicOffers {
+
+namespace {
+
+constexpr int32_t bundleSalt = 0x0d1e;
+constexpr int64_t secondsPerDay = 86400;
+constexpr int64_t popUpInterval = 4 * 3600;
+constexpr SCurrency bundleSoftCurrency{ECurrency::SoftCurrency, 6000};
+constexpr int bundleSpecialItems = 2;
+constexpr SCurrency bundlePrice{ECurrency::HardCurrency, 60};
+/// What the bundle is worth, shown crossed out.
+constexpr SCurrency bundleWorth{ECurrency::HardCurrency, 100};
+
+CPlayerDataDynamicOfferDto* FindOffer(CTransportUserInfoDto& state, const std::string& guid) {
+    if (!state.DynamicOffers)
+        return nullptr;
+    for (CPlayerDataDynamicOffersSetDto& set : state.DynamicOffers->OffersSets)
+        for (CPlayerDataDynamicOfferDto& offer : set.Offers)
+            if (offer.OfferGuid == guid)
+                return &offer;
+    return nullptr;
+}
+
+}  // namespace
+
+CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
+    const int today = CDayRefresh::DayOf(state, now);
+    const ERegion region = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1;
+    const int level = state.Progress ? state.Progress->Level : 0;
+    std::vector<EMaterialId> items;
+    const CConfigStaticMaterialsBase& materials = CConfigStatic::Materials();
+    for (const EMaterialId id : materials.GetSpecialItems())
+        if (const CConfigStaticMaterialItem* item = materials.GetMaterial(id);
+            item && item->UnlockLevel <= level && materials.IsMaterialSpecialItem(id))
+            items.push_back(id);
+    CPlayerDataDynamicOfferDto bundle{
+        .OfferGuid = fmt::format("bundle-{0}", today),
+        .Currencies = {CConfigStatic::Regions().GetModifiedCurrency(bundleSoftCurrency, region, false)},
+        .Price = {.InGameCurrencyPrice = bundlePrice, .FakeInGameCurrencyPrice = bundleWorth},
+        .AnalyticsId = "DailySupplyBundle",
+        .ExpirationTime = (today + 1) * secondsPerDay - (state.Profile ? state.Profile->TimeZoneOffset : 0),
+        .PopUpInterval = popUpInterval,
+        .FrontendBonusValue = static_cast<float>(bundleWorth.Value) / static_cast<float>(bundlePrice.Value),
+        .CustomLocalizedTitle = "Supply bundle",
+        .OfferType = EDynamicOfferType::Normal,
+        .OverrideOfferRegion = region,
+        .RemainingBuysCount = 1};
+    if (!items.empty()) {
+        OrvelEngine::CRandom random(CDayRefresh::DaySeed(state, now, bundleSalt));
+        bundle.Materials = {
+            {items[static_cast<size_t>(random.Next(static_cast<int>(items.size())))], bundleSpecialItems}};
+    }
+    return {.OffersSets = {{.Offers = {std::move(bundle)}, .TrayIcon = EDynamicOfferTrayIcon::SoftCurrency}}};
+}
+
+std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session, const std::string& offerGuid) {
+    CPlayerDataDynamicOfferDto* offer = FindOffer(session.State(), offerGuid);
+    if (!offer || offer->IsExpired(session.Now()) || offer->RemainingBuysCount < 1 ||
+        offer->Price.PriceId != EInAppPrice::None || offer->Price.InGameCurrencyPrice.Id == ECurrency::None ||
+        !session.Spend(offer->Price.InGameCurrencyPrice, ESpendCurrencySource::None))
+        return std::nullopt;
+    // TODO(crates): the rewards, vehicles, buildings and dispatchers of an offer join the reward queue; none is
+    // composed until then.
+    if (!offer->Rewards.empty() || !offer->Vehicles.empty() || !offer->Buildings.empty() || !offer->Dispatchers.empty())
+        return std::nullopt;
+    for (const SCurrency currency : offer->Currencies)
+        if (!session.Credit(currency, ESpendCurrencySource::None))
+            return std::nullopt;
+    for (const SMaterial material : offer->Materials)
+        if (!session.AddMaterial(material, ESpendMaterialSource::DynamicOffer))
+            return std::nullopt;
+    --offer->RemainingBuysCount;
+    CValidatePurchaseResponse response;
+    response.ProductData = std::make_shared<CProductDataDto>(
+        CProductDataDto{.SpendMoneySource = ESpendCurrencySource::None, .SourceProductId = EProductId::DynamicOffer});
+    response.QueuedRewards = session.State().QueuedReward;
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
+namespace {
+
+void RenewDynamicOffers(CTransportUserInfoDto& state, int64_t now) {
+    state.DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(OfTheDay(state, now));
+}
+
+}  // namespace
+
+REGISTER_DAY_REFRESH(RenewDynamicOffers);
+
+/// A level claim brings the offers that the day made, which the day's refresh does not carry.
+void SendDynamicOffersAtLevel(CPlayerSession& session, int, CHitClaimLevelResponse& response) {
+    if (const CPlayerDataDynamicOffersDto* offers = session.State().DynamicOffers.get())
+        response.NewNewDynamicOffers = offers->OffersSets;
+}
+REGISTER_LEVEL_CLAIM(SendDynamicOffersAtLevel);
+
+}  // namespace LocalServer::DynamicOffers

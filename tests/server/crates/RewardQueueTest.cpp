@@ -1,0 +1,185 @@
+#include "platform/base/Json.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/messages/Pass.h"
+#include "serverdata/protocol/messages/Purchases.h"
+#include "serverdata/protocol/messages/Rewards.h"
+#include "serverdata/rules/CCrateRules.h"
+#include "tests/server/CConnectedPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace LocalServer {
+namespace {
+
+/// A player with keys enough for a few vehicle boxes of the shop.
+class RewardQueue : public testing::Test {
+protected:
+    RewardQueue() {
+        player.Edit([](CTransportUserInfoDto& state) { SetBalance(state, {ECurrency::SoftKey, 1000}); });
+    }
+
+    static void SetBalance(CTransportUserInfoDto& state, SCurrency amount) {
+        std::erase_if(*state.Currencies, [&](const SCurrency& held) { return held.Id == amount.Id; });
+        state.Currencies->push_back(amount);
+    }
+
+    CValidatePurchaseResponse Buy(EProductId product, ERegion region = ERegion::Region1) {
+        CValidatePurchaseRequest request;
+        request.RewardGenerationSeed = -1;
+        request.OverrideRegion = region;
+        request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(
+            CAppSpecificPurchaseDataDto{.ProductId = product, .InternalProductId = product});
+        return player.Send(request);
+    }
+    CRewardSeenResponse Confirm(const std::string& guid) { return player.Send(CRewardSeenRequest{.RewardGuid = guid}); }
+    CClaimQueuedRewardResponse RevealNext() { return player.Send(CClaimQueuedRewardRequest{}); }
+
+    static bool Owns(const CTransportUserInfoDto& state, EVehicleId vehicle) {
+        return std::ranges::count(state.Vehicles->Vehicles, vehicle, &CVehicleItemDto::Id) > 0;
+    }
+    static int Balance(const CTransportUserInfoDto& state, ECurrency currency) {
+        const auto held = std::ranges::find(*state.Currencies, currency, &SCurrency::Id);
+        return held != state.Currencies->end() ? held->Value : 0;
+    }
+    static int Pity(const CTransportUserInfoDto& state, ERewardId crate) {
+        const auto& records = state.PityGacha->Records;
+        const auto record = std::ranges::find(records, crate, &CPityGachaRecordDto::Reward);
+        return record != records.end() ? record->RemainingSpinsToGuaranteedLegendary : -1;
+    }
+
+    CConnectedPlayer player;
+};
+
+TEST_F(RewardQueue, ACrateIsDrawnWhenRevealedAndGivenOnlyOnceConfirmed) {
+    const CValidatePurchaseResponse bought = Buy(EProductId::VehicleBoxKeys);
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    ASSERT_TRUE(bought.QueuedRewards && bought.QueuedRewards->QueuedReward);
+    const CPlayerQueuedRewardDto revealed = *bought.QueuedRewards->QueuedReward;
+    EXPECT_EQ(revealed.SourceReward, ERewardId::VehicleBox);
+    EXPECT_EQ(revealed.SourceProduct, EProductId::VehicleBoxKeys);
+    EXPECT_EQ(revealed.RewardVisual, ERewardVisualId::Crate);
+    ASSERT_NE(revealed.Vehicle, EVehicleId::None);
+    EXPECT_EQ(bought.QueuedRewards->RewardsInQueue, std::vector{revealed.Guid}) << "revealed, and still queued";
+    ASSERT_TRUE(bought.ModifiedData);
+    EXPECT_EQ(bought.ModifiedData->NewCurrencyVal, (std::vector<SCurrency>{{ECurrency::SoftKey, 900}}));
+
+    auto stored = player.Stored();
+    EXPECT_EQ(Platform::ToJson(*stored->QueuedReward->QueuedReward), Platform::ToJson(revealed));
+    EXPECT_EQ(Pity(*stored, ERewardId::VehicleBox), CCrateRules::SpinsToGuaranteedLegendary - 1);
+    const bool ownedBefore = Owns(*stored, revealed.Vehicle);
+    EXPECT_EQ(ownedBefore, !revealed.CurrencyCompensation.empty()) << "an owned vehicle comes as its screws";
+
+    const CRewardSeenResponse seen = Confirm(revealed.Guid);
+    ASSERT_EQ(seen.Error, EErrorState::Ok);
+    EXPECT_FALSE(seen.QueuedRewards->QueuedReward);
+    EXPECT_TRUE(seen.QueuedRewards->RewardsInQueue.empty());
+    stored = player.Stored();
+    EXPECT_TRUE(Owns(*stored, revealed.Vehicle));
+    EXPECT_TRUE(stored->QueuedReward->RewardsInQueue.empty());
+    EXPECT_NE(Confirm(revealed.Guid).Error, EErrorState::Ok) << "a reward is given once";
+}
+
+TEST_F(RewardQueue, OneRewardIsRevealedAtATimeInTheOrderQueued) {
+    const CValidatePurchaseResponse first = Buy(EProductId::VehicleBoxKeys);
+    const CValidatePurchaseResponse second = Buy(EProductId::AdvancedVehicleBoxKeys);
+    ASSERT_EQ(first.Error, EErrorState::Ok);
+    ASSERT_EQ(second.Error, EErrorState::Ok);
+    const CPlayerQueuedRewardsDto& queue = *second.QueuedRewards;
+    ASSERT_TRUE(queue.QueuedReward);
+    EXPECT_EQ(queue.QueuedReward->Guid, first.QueuedRewards->QueuedReward->Guid) << "the first stays revealed";
+    ASSERT_EQ(queue.RewardsInQueue.size(), 2u);
+    const std::string secondGuid = queue.RewardsInQueue[1];
+    EXPECT_NE(Confirm(secondGuid).Error, EErrorState::Ok) << "not revealed yet";
+    EXPECT_EQ(Pity(*player.Stored(), ERewardId::AdvancedVehicleBox), -1) << "not drawn yet";
+
+    // Asking while one is revealed changes nothing.
+    const CClaimQueuedRewardResponse asked = RevealNext();
+    ASSERT_EQ(asked.Error, EErrorState::Ok);
+    EXPECT_EQ(asked.QueuedRewards->QueuedReward->Guid, queue.QueuedReward->Guid);
+
+    ASSERT_EQ(Confirm(queue.QueuedReward->Guid).Error, EErrorState::Ok);
+    const CClaimQueuedRewardResponse next = RevealNext();
+    ASSERT_EQ(next.Error, EErrorState::Ok);
+    ASSERT_TRUE(next.QueuedRewards->QueuedReward);
+    EXPECT_EQ(next.QueuedRewards->QueuedReward->Guid, secondGuid);
+    EXPECT_EQ(next.QueuedRewards->QueuedReward->SourceReward, ERewardId::AdvancedVehicleBox);
+    EXPECT_EQ(next.QueuedRewards->RewardsInQueue, std::vector{secondGuid});
+    EXPECT_EQ(Pity(*player.Stored(), ERewardId::AdvancedVehicleBox), CCrateRules::SpinsToGuaranteedLegendary - 1);
+}
+
+TEST_F(RewardQueue, ACrateBoughtForNoRegionIsDrawnForTheRegionChosenWhenOpened) {
+    const CValidatePurchaseResponse bought = Buy(EProductId::VehicleBoxKeys, ERegion::None);
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    EXPECT_FALSE(bought.QueuedRewards->QueuedReward);
+    ASSERT_EQ(bought.QueuedRewards->DynamicRewardsInQueue.size(), 1u);
+    const std::string guid = bought.QueuedRewards->DynamicRewardsInQueue[0].Guid;
+    EXPECT_NE(player.Send(CHitClaimDynamicRewardRequest{.RewardGuid = guid, .Region = ERegion::Region2}).Error,
+              EErrorState::Ok)
+        << "a region the player has not opened";
+    const CHitClaimDynamicRewardResponse opened =
+        player.Send(CHitClaimDynamicRewardRequest{.RewardGuid = guid, .Region = ERegion::Region1});
+    ASSERT_EQ(opened.Error, EErrorState::Ok);
+    ASSERT_TRUE(opened.QueuedRewards->QueuedReward);
+    EXPECT_EQ(opened.QueuedRewards->QueuedReward->Guid, guid);
+    EXPECT_EQ(opened.QueuedRewards->QueuedReward->Region, ERegion::Region1);
+    EXPECT_TRUE(opened.QueuedRewards->DynamicRewardsInQueue.empty());
+    ASSERT_EQ(Confirm(guid).Error, EErrorState::Ok);
+    EXPECT_TRUE(Owns(*player.Stored(), opened.QueuedRewards->QueuedReward->Vehicle));
+}
+
+TEST_F(RewardQueue, TheLastPityOpeningDrawsALegendaryAndStartsTheCountAgain) {
+    player.Edit([](CTransportUserInfoDto& state) { state.PityGacha->Records = {{ERewardId::VehicleBox, 1}}; });
+    const CValidatePurchaseResponse bought = Buy(EProductId::VehicleBoxKeys);
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    const EVehicleId vehicle = bought.QueuedRewards->QueuedReward->Vehicle;
+    EXPECT_EQ(CConfigStatic::Vehicles().GetVehicle(vehicle)->Rarity, ERarity::Legendary);
+    EXPECT_EQ(Pity(*player.Stored(), ERewardId::VehicleBox), CCrateRules::SpinsToGuaranteedLegendary);
+}
+
+TEST_F(RewardQueue, AQueuedIdWithoutContentIsDroppedRatherThanAskedForAgain) {
+    player.Edit([](CTransportUserInfoDto& state) { state.QueuedReward->RewardsInQueue = {"lost"}; });
+    const CClaimQueuedRewardResponse answer = RevealNext();
+    ASSERT_EQ(answer.Error, EErrorState::Ok);
+    EXPECT_FALSE(answer.QueuedRewards->QueuedReward);
+    EXPECT_TRUE(answer.QueuedRewards->RewardsInQueue.empty());
+    EXPECT_TRUE(player.Stored()->QueuedReward->RewardsInQueue.empty());
+}
+
+TEST_F(RewardQueue, AWelcomeVehicleIsRevealedWithItsClaimAndGivenOnConfirmation) {
+    player.Edit([](CTransportUserInfoDto& state) {
+        state.DailyRewards->ClaimedDay = 0;
+        state.DailyRewards->LastAvailableClaimDay =
+            CServerData::EpochDays(CServerData::UnixTimestamp(), state.Profile->TimeZoneOffset) - 1;
+    });
+    CClaimDailyRewardRequest request;
+    request.RewardGuidSeed = 12345;
+    request.ClientTime = CServerData::UnixTimestamp();
+    const CClaimDailyRewardResponse claimed = player.Send(request);
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    ASSERT_TRUE(claimed.QueuedRewards && claimed.QueuedRewards->QueuedReward);
+    const CPlayerQueuedRewardDto& vehicle = *claimed.QueuedRewards->QueuedReward;
+    EXPECT_EQ(vehicle.Vehicle, EVehicleId::LNER4468Mallard);
+    EXPECT_FALSE(Owns(*player.Stored(), EVehicleId::LNER4468Mallard));
+    ASSERT_EQ(Confirm(vehicle.Guid).Error, EErrorState::Ok);
+    const auto stored = player.Stored();
+    EXPECT_TRUE(Owns(*stored, EVehicleId::LNER4468Mallard));
+    EXPECT_EQ(stored->DailyRewards->ClaimedDay, 1);
+}
+
+TEST_F(RewardQueue, AScrewBoxPaysScrewsOfOneRarityWhenConfirmed) {
+    player.Edit([](CTransportUserInfoDto& state) { SetBalance(state, {ECurrency::HardCurrency, 1000}); });
+    const CValidatePurchaseResponse bought = Buy(EProductId::AdvancedScrewBox);
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    const CPlayerQueuedRewardDto screws = *bought.QueuedRewards->QueuedReward;
+    ASSERT_EQ(screws.CurrencyRewards.size(), 1u);
+    EXPECT_NE(screws.ScrewSize, EScrewSize::None);
+    EXPECT_GT(screws.CurrencyRewards[0].Value, 0);
+    const int before = Balance(*player.Stored(), screws.CurrencyRewards[0].Id);
+    ASSERT_EQ(Confirm(screws.Guid).Error, EErrorState::Ok);
+    EXPECT_EQ(Balance(*player.Stored(), screws.CurrencyRewards[0].Id), before + screws.CurrencyRewards[0].Value);
+}
+
+}  // namespace
+}  // namespace LocalServer

@@ -1,0 +1,50 @@
+#include "serverdata/protocol/messages/Purchases.h"
+#include "tests/server/CStoredPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace LocalServer {
+namespace {
+
+constexpr int64_t now = 1'700'000'000;
+
+CValidatePurchaseRequest BuyOffer(std::string guid) {
+    CValidatePurchaseRequest request;
+    request.RewardGenerationSeed = -1;
+    request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(
+        CAppSpecificPurchaseDataDto{.DynamicOfferId = std::move(guid), .InternalProductId = EProductId::DynamicOffer});
+    return request;
+}
+
+/// The day's bundle is sold once for its hard currency and gives its contents; a second buy, an unknown offer and
+/// one the player cannot pay are refused with nothing changed.
+TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
+    Testing::CStoredPlayer player(
+        now, [](CTransportUserInfoDto& state) { state.Currencies = {{ECurrency::HardCurrency, 100}}; });
+    const auto state = player.State();
+    ASSERT_EQ(state->DynamicOffers->OffersSets.size(), 1u);
+    const CPlayerDataDynamicOfferDto offer = state->DynamicOffers->OffersSets[0].Offers.at(0);
+    ASSERT_TRUE(offer.Price.IsValid());
+    EXPECT_GT(offer.ExpirationTime, now);
+
+    const std::string fresh = player.Stored();
+    EXPECT_NE(player.Send(BuyOffer("nothing")).Error, EErrorState::Ok);
+    player.Edit([](CTransportUserInfoDto& edited) { edited.Currencies = {{ECurrency::HardCurrency, 1}}; });
+    EXPECT_NE(player.Send(BuyOffer(offer.OfferGuid)).Error, EErrorState::Ok) << "too little hard currency";
+    player.Edit([](CTransportUserInfoDto& edited) { edited.Currencies = {{ECurrency::HardCurrency, 100}}; });
+    EXPECT_EQ(player.Stored(), fresh);
+
+    const CValidatePurchaseResponse bought = player.Send(BuyOffer(offer.OfferGuid));
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    const auto after = player.State();
+    EXPECT_EQ(Testing::Balance(*after, ECurrency::HardCurrency), 100 - offer.Price.InGameCurrencyPrice.Value);
+    for (const SCurrency& currency : offer.Currencies)
+        EXPECT_EQ(Testing::Balance(*after, currency.Id), currency.Value);
+    EXPECT_EQ(after->DynamicOffers->OffersSets[0].Offers[0].RemainingBuysCount, 0);
+    const std::string stored = player.Stored();
+    EXPECT_NE(player.Send(BuyOffer(offer.OfferGuid)).Error, EErrorState::Ok) << "a second buy";
+    EXPECT_EQ(player.Stored(), stored);
+}
+
+}  // namespace
+}  // namespace LocalServer
