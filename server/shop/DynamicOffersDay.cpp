@@ -53,6 +53,8 @@ CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t
         .ExpirationTime = (today + 1) * secondsPerDay - (state.Profile ? state.Profile->TimeZoneOffset : 0),
         .PopUpInterval = popUpInterval,
         .FrontendBonusValue = static_cast<float>(bundleWorth.Value) / static_cast<float>(bundlePrice.Value),
+        .HexColorForeground = "#F2C14E",
+        .HexColorBackground = "#3C7A89",
         .CustomLocalizedTitle = "Supply bundle",
         .OfferType = EDynamicOfferType::Normal,
         .OverrideOfferRegion = region,

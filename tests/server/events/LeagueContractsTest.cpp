@@ -6,6 +6,7 @@
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/protocol/messages/Contracts.h"
 #include "serverdata/protocol/messages/League.h"
+#include "serverdata/protocol/messages/Profile.h"
 #include "tests/server/CStoredPlayer.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,33 @@ TEST(LeagueContractsOfPresets, APresetInALeagueHoldsItsLeagueContracts) {
     ASSERT_NE(state->League->CurrentLeague, ELeague::None);
     EXPECT_EQ(static_cast<int>(LeagueContractsOf(*state->Contracts).size()),
               CConfigStatic::LeagueContracts().GetMaxContractsCount(state->Progress->HighestUnlockedRegion, 30));
+}
+
+}  // namespace
+}  // namespace LocalServer
+
+namespace LocalServer {
+namespace {
+
+/// The claim of the league's level opens the league with its shop and its contracts, all in the answer.
+TEST(LeagueContractsAtTheLevel, TheLevelThatOpensTheLeagueBringsItsShopAndContracts) {
+    Testing::CStoredPlayer player(start, [](CTransportUserInfoDto& state) {
+        state.Progress->Level = CConfigStaticLeagues::UnlockLevel;
+        state.Progress->LastSeenLevel = CConfigStaticLeagues::UnlockLevel - 1;
+        state.Progress->HighestUnlockedRegion = ERegion::Region2;
+    });
+    const CHitClaimLevelResponse claimed = player.Send(CHitClaimLevelRequest{});
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    ASSERT_NE(claimed.LeagueData, nullptr);
+    EXPECT_EQ(claimed.LeagueData->CurrentLeague, CConfigStaticLeagues::LowestLeague);
+    ASSERT_NE(claimed.NewLeagueShop, nullptr);
+    EXPECT_FALSE(claimed.NewLeagueShop->Items.empty());
+    const auto state = player.State();
+    const auto held = LeagueContractsOf(*state->Contracts);
+    EXPECT_FALSE(held.empty());
+    for (const CContractItemDto* contract : held)
+        EXPECT_EQ(std::ranges::count(claimed.NewContracts.Collection, contract->Id, &CContractItemDto::Id), 1);
+    EXPECT_EQ(claimed.NewContracts.TotalCollectionLenght, static_cast<int>(state->Contracts->Contracts.size()));
 }
 
 }  // namespace

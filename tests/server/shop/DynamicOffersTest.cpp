@@ -25,6 +25,7 @@ TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
     ASSERT_EQ(state->DynamicOffers->OffersSets.size(), 1u);
     const CPlayerDataDynamicOfferDto offer = state->DynamicOffers->OffersSets[0].Offers.at(0);
     ASSERT_TRUE(offer.Price.IsValid());
+    EXPECT_FALSE(offer.HexColorForeground.empty() || offer.HexColorBackground.empty()) << "the client wants both";
     EXPECT_GT(offer.ExpirationTime, now);
 
     const std::string fresh = player.Stored();

@@ -125,8 +125,8 @@ TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {
         {"a product that does not exist", [&] { return Buy({.key = key}, EProductId(987654)); }},
         {"a product sold for in-game currency", [&] { return Buy({.key = key}, EProductId::SmallSilverPack); }},
         {"another store", [&] { return Buy({.key = key}, EProductId::MicroGoldPack, EStoreId::iTunes); }},
-        {"a special offer that the player was not offered",
-         [&] { return Buy({.productId = "brinmoor_usd3", .key = key}, EProductId::RegionPack1); }},
+        {"a special offer that the player was not offered",  // the second region's pack waits for level 15
+         [&] { return Buy({.productId = "brinmoor_usd5", .key = key}, EProductId::RegionPack2); }},
     };
     const std::string before = StoredJson();
     for (const auto& cheat : cheats) {

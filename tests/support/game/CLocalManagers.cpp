@@ -44,7 +44,9 @@ CLocalManagers::CLocalManagers(CLocalGame& game)
                 .offerwall = featureScreens,
                 .purchasing = purchasing,
                 .remoteConfig = remoteConfig,
-                .gameModeName = [] { return std::string_view("City"); }}) {}
+                .gameModeName = [] { return std::string_view("City"); }}) {
+    featureScreens.vehicles = &managers.vehicles;
+}
 
 bool CLocalManagers::IsConsistent() {
     game.Hits().TryExecuteMultiHit();

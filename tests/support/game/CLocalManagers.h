@@ -36,8 +36,12 @@ struct CFreeDayRefresh final : IDayRefreshScreens {
 
 /// The welcome vehicle's showcase, collected at once, and the offerwall's pop-up, run when the test says.
 struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers {
-    void LoadCrateOpening(ServerData::EVehicleId vehicle, ServerData::ERegion, Platform::Action onCollect) override {
+    /// As the showcase's collect does: the vehicle joins the garage before the claim goes out.
+    void LoadCrateOpening(ServerData::EVehicleId vehicle, ServerData::ERegion region,
+                          Platform::Action onCollect) override {
         shownVehicles.push_back(vehicle);
+        if (vehicles && !vehicles->ContainsVehicle(vehicle))
+            vehicles->AddVehicle(vehicle, region);
         onCollect();
     }
     void LoadPreviousGameMode() override {}
@@ -50,6 +54,7 @@ struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers {
 
     std::vector<ServerData::EVehicleId> shownVehicles;
     Platform::Action offerwallAction;
+    CPlayerDataVehiclesManager* vehicles = nullptr;
 };
 
 class CLocalManagers {
