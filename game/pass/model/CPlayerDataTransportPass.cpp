@@ -136,9 +136,9 @@ bool CPlayerDataTransportPassManager::HasFreeRewardThatCanBeDoubledReady() const
     return PassTracks::HasFreeRewardThatCanBeDoubledReady(GetFreeRewards(), GetCurrentTierIndex(false));
 }
 
-bool CPlayerDataTransportPassManager::CanClaimRewards(std::span<const ERewardId> rewards) const {
+bool CPlayerDataTransportPassManager::CanClaimRewards(std::span<const ERewardId> rewardIds) const {
     return PassTracks::CanClaimRewards(GetFreeRewards(), GetPremiumRewards(), PremiumEnabled(),
-                                       GetCurrentTierIndex(true), rewards);
+                                       GetCurrentTierIndex(true), rewardIds);
 }
 
 bool CPlayerDataTransportPassManager::IsCompleted(bool includeExtra) const {
