@@ -18,6 +18,9 @@ add_compile_options(
     # Keeps the precompiled header cacheable.
     "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-pthread -fuse-ld=mold)
+# Every program links every library whole, so each is large: a fixed address drops the relocations of a position-
+# independent one, and the line tables are stored compressed.
+add_link_options(-no-pie "$<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>")
 
 if(BRINMOOR_SANITIZERS)
     add_compile_options(-fsanitize=${BRINMOOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -141,6 +141,7 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     response.CompletedContractsCount = state.Contracts->CompletedContractsCount;
     response.ModifiedContractId = contract.Id;
     response.QueuedRewards = CRewardQueue(session).Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.ModifiedData = session.Finish();
     return response;
 }
@@ -254,6 +255,7 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
     CHitClaimStoryProgressionTaskResponse response;
     response.HighestCompletedStoryProgressionTaskId = request.TaskId;
     response.QueuedRewards = queue.Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.ModifiedData = session.Finish();
     return response;
 }

@@ -49,9 +49,7 @@ void CStoryContracts::Finish(EStoryContract story, CStoryProgressionCount& count
         if (reward->VehicleId != EVehicleId::None) {
             // The client shows the vehicle with the collect's answer and confirms the revealed reward.
             CRewardQueue queue(session);
-            queue.Add({.Vehicle = reward->VehicleId,
-                       .Region = state.Progress->HighestUnlockedRegion,
-                       .RewardVisual = ERewardVisualId::Crate});
+            queue.Add({.Vehicle = reward->VehicleId, .RewardVisual = ERewardVisualId::Crate});
             queue.RevealNext();
         }
     }

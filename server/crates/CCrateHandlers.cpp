@@ -6,6 +6,7 @@
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Rewards.h"
 
 #include <algorithm>
@@ -35,7 +36,8 @@ CHitClaimDynamicRewardResponse ClaimDynamicReward(CRequestContext& context,
         return session.Refuse<CHitClaimDynamicRewardResponse>(EErrorState::InternalHitError);
     const ERegion region = found->OverrideRegion != ERegion::None ? found->OverrideRegion : request.Region;
     const auto* crate = CConfigStatic::Rewards().Get<CRewardGeneratedVehicle>(found->SourceReward);
-    if (!crate || region == ERegion::None || region > state.Progress->HighestUnlockedRegion)
+    if (!crate || region == ERegion::None ||
+        !CConfigStatic::Regions().IsRegionBiggerOrEqual(state.Progress->HighestUnlockedRegion, region))
         return session.Refuse<CHitClaimDynamicRewardResponse>(EErrorState::InternalHitError);
     std::shared_ptr<CPlayerQueuedRewardDto> reward = CRewardQueue::OpenVehicleCrate(state, *crate, region);
     if (!reward)

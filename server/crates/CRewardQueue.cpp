@@ -135,8 +135,11 @@ void GiveVehicle(CPlayerSession& session, const CPlayerQueuedRewardDto& reward) 
             return;
     }
     const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
-    // Stored with its region, as the client stores a vehicle that it obtains.
-    const ERegion region = reward.Region != ERegion::None ? reward.Region : item->Region;
+    // Stored with its region as the client stores a vehicle that it obtains: a crate's with the crate's region, a
+    // vehicle shown on its own with none, unless it is premium.
+    const ERegion region = reward.Region != ERegion::None ? reward.Region
+                           : item->IsPremium              ? state.Progress->HighestUnlockedRegion
+                                                          : ERegion::None;
     state.Vehicles->Vehicles.push_back({.Id = reward.Vehicle,
                                         .CurrentCapacity = vehicles.GetInitialCapacity(item->Rarity),
                                         .IsOwned = true,
@@ -361,8 +364,9 @@ void CRewardQueue::RevealNext() {
         // A vehicle that the player has gained since it was queued comes as its compensation.
         if (!isCrate && reward->Vehicle != EVehicleId::None && reward->CurrencyCompensation.empty() &&
             Owns(session.State(), reward->Vehicle) && CConfigStatic::Vehicles().GetVehicle(reward->Vehicle))
-            reward->CurrencyCompensation =
-                CConfigStatic::Rewards().GetVehicleCurrencyCompensation(reward->Vehicle, reward->Region);
+            reward->CurrencyCompensation = CConfigStatic::Rewards().GetVehicleCurrencyCompensation(
+                reward->Vehicle,
+                reward->Region != ERegion::None ? reward->Region : session.State().Progress->HighestUnlockedRegion);
         queue.QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(std::move(*reward));
     }
 }

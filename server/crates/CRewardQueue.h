@@ -47,6 +47,10 @@ public:
     static std::shared_ptr<CPlayerQueuedRewardDto>
     OpenVehicleCrate(CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERegion region);
     static CPityGachaRecordDto& PityRecord(CTransportUserInfoDto& state, ERewardId crate);
+    /// The pity counts as they stand, for an answer that may have drawn a crate.
+    static std::shared_ptr<CPityGachaDto> Pity(const CTransportUserInfoDto& state) {
+        return std::make_shared<CPityGachaDto>(state.PityGacha ? *state.PityGacha : CPityGachaDto());
+    }
     /// Gives what a confirmed reward holds and drops it from the queue. False for a guid that is not the revealed one.
     [[nodiscard]] bool Confirm(const std::string& guid);
 

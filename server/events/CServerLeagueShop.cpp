@@ -3,6 +3,7 @@
 #include "engine/base/CRandom.h"
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/core/CDayRefresh.h"
+#include "server/crates/CRewardQueue.h"
 #include "server/events/CServerChallenges.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
@@ -100,10 +101,13 @@ CHitBuyFromLeagueShopResponse Buy(CRequestContext& context, const CHitBuyFromLea
     if (item == shop->Items.end() || item->RemainingCharges < 1 || state.League->CurrentLeague < item->UnlockLeague ||
         item->Price.Value < 0 || !session.Spend(item->Price, ESpendCurrencySource::None))
         return refuse();
-    // TODO(crates): wares of crates, whose rewards join the reward queue; the shop stocks none until then.
-    if (!item->RewardIds.empty())
-        return refuse();
     const ERegion region = state.Progress->HighestUnlockedRegion;
+    // A ware's crates and rewards join the reward queue.
+    CRewardQueue queue(session);
+    for (const ERewardId reward : item->RewardIds)
+        if (!queue.Grant(reward, {.region = region}))
+            return refuse();
+    queue.RevealNext();
     for (const SCurrency currency : item->CurrencyRewards)
         if (!session.Credit(CConfigStatic::Regions().GetModifiedCurrency(currency, region, false),
                             ESpendCurrencySource::None))
@@ -116,6 +120,8 @@ CHitBuyFromLeagueShopResponse Buy(CRequestContext& context, const CHitBuyFromLea
     Challenges::Count(session, EChallengeId::BuyLeagueItem, 1);
     CHitBuyFromLeagueShopResponse response;
     response.NewItemData = std::make_shared<CPlayerDataLeagueShopItemDto>(*item);
+    response.QueuedRewards = queue.Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.ModifiedData = session.Finish();
     return response;
 }

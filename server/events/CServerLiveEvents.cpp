@@ -2,6 +2,7 @@
 
 #include "engine/base/CRandom.h"
 #include "server/core/CDayRefresh.h"
+#include "server/crates/CRewardQueue.h"
 #include "server/events/CCompetitorDetails.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CPlayerSession.h"
@@ -109,14 +110,14 @@ int Place(const CEventLeaderboardDto& board, const std::string& publicUid) {
 
 }  // namespace Leaderboard
 
-/// A reward of the board: its currencies as the highest region pays them.
+/// A reward of the board: its currencies as the highest region pays them; crates and rewards of more than currencies
+/// join the reward queue.
 bool GrantBoardReward(CPlayerSession& session, ERewardId id) {
     const CConfigStaticRewards& rewards = CConfigStatic::Rewards();
     const auto* constant = rewards.IsRewardDefined(id) ? dynamic_cast<const CRewardConstant*>(&rewards[id]) : nullptr;
     if (!constant || !constant->dispatchers.empty() || !constant->buildings.empty() || !constant->vehicles.empty() ||
         !constant->specialItems.empty() || !constant->frames.empty())
-        // TODO(crates): crates and rewards of more than currencies join the reward queue.
-        return true;
+        return CRewardQueue(session).Grant(id, {});
     const ERegion region = session.State().Progress ? session.State().Progress->HighestUnlockedRegion : ERegion::None;
     for (const SCurrencyReward& currency : constant->reward)
         if (!session.Credit({currency.currency, currency.GetCurrency(region, false).Value()},
@@ -221,7 +222,11 @@ CClaimEventLeaderboardRewardResponse ClaimBoard(CRequestContext& context, const 
             if (!GrantBoardReward(session, reward))
                 return session.Refuse<CClaimEventLeaderboardRewardResponse>(EErrorState::InternalHitError);
     events->Leaderboard->RewardClaimed = true;
+    CRewardQueue queue(session);
+    queue.RevealNext();
     CClaimEventLeaderboardRewardResponse response;
+    response.QueuedRewards = queue.Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.ModifiedData = session.Finish();
     return response;
 }
@@ -255,6 +260,7 @@ CHitClaimEventTransportPassResponse Claim(CRequestContext& context, const CHitCl
     CHitClaimEventTransportPassResponse response;
     response.ModifiedItem = claimed->item;
     response.QueuedRewards = claimed->queued;
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.ModifiedData = session.Finish();
     return response;
 }

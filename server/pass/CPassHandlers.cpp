@@ -78,23 +78,24 @@ CClaimDailyRewardResponse ClaimDailyReward(CRequestContext& context, const CClai
     if (const std::optional<SCurrency> amount = WelcomeCurrency(*reward, state.Progress->HighestUnlockedRegion)) {
         if (!session.Credit(*amount, ESpendCurrencySource::None, rewardId))
             return session.Refuse<CClaimDailyRewardResponse>(EErrorState::InternalHitError);
-    } else if (!reward->vehicles.empty() || !reward->buildings.empty()) {
-        // A vehicle or building that the player owns already is not given again, yet the day is recorded all the
-        // same, as the client records it, so that the later days are not held back.
-        const bool vehicleOwned =
-            !reward->vehicles.empty() &&
-            std::ranges::count(state.Vehicles->Vehicles, reward->vehicles.front().vehicleId, &CVehicleItemDto::Id) > 0;
-        if (!vehicleOwned && !queue.Grant(rewardId, {.region = state.Progress->HighestUnlockedRegion,
-                                                     .buildingSeed = request.RewardGuidSeed}))
-            return session.Refuse<CClaimDailyRewardResponse>(EErrorState::InternalHitError);
-        // The client has shown the vehicle already and confirms the revealed reward at once.
-        queue.RevealNext();
+    } else if (!reward->vehicles.empty()) {
+        // A vehicle that the player owns already is not given again, yet the day is recorded all the same, as the
+        // client records it, so that the later days are not held back. The client shows the vehicle on its own and
+        // confirms the revealed reward at once.
+        const EVehicleId vehicle = reward->vehicles.front().vehicleId;
+        if (std::ranges::count(state.Vehicles->Vehicles, vehicle, &CVehicleItemDto::Id) == 0) {
+            queue.Add({.Vehicle = vehicle, .RewardVisual = ERewardVisualId::Crate, .SourceReward = rewardId});
+            queue.RevealNext();
+        }
+    } else if (!queue.Grant(rewardId, {.buildingSeed = request.RewardGuidSeed})) {
+        return session.Refuse<CClaimDailyRewardResponse>(EErrorState::InternalHitError);
     }
     track.ClaimedDay = next;
     track.LastAvailableClaimDay = today;
     CClaimDailyRewardResponse response;
     response.DailyRewardsData = std::make_shared<CDailyRewardsDto>(track);
     response.QueuedRewards = queue.Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.ModifiedData = session.Finish();
     return response;
 }

@@ -94,6 +94,7 @@ CClaimTransportPassRewardResponse Claim(CRequestContext& context, const CClaimTr
     CClaimTransportPassRewardResponse response;
     response.ModifiedItem = claimed->item;
     response.QueuedRewards = claimed->queued;
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.ModifiedData = session.Finish();
     return response;
 }

@@ -123,11 +123,20 @@ CValidatePurchaseResponse BuyForInternalCurrency(CPlayerSession& session, const 
             return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
     }
     CTransportUserInfoDto& state = session.State();
+    // The client counts a crate bought with keys.
+    const bool boughtWithKeys = product->adPrice == EAdType::None &&
+                                (product->price.Id == ECurrency::SoftKey || product->price.Id == ECurrency::HardKey);
+    if (boughtWithKeys && state.Progress && std::ranges::any_of(product->rewards, [](ERewardId reward) {
+            return CConfigStatic::Rewards().IsRewardDefined(reward) &&
+                   dynamic_cast<const CRewardGenerated*>(&CConfigStatic::Rewards()[reward]);
+        }))
+        ++state.Progress->AllCratesOpenedByKeyCount;
     CValidatePurchaseResponse response;
     response.ProductData = std::make_shared<CProductDataDto>(
         CProductDataDto{.SpendMoneySource = ESpendCurrencySource::None, .SourceProductId = product->id});
     response.PurchasesInfo = state.PurchasesInfo;
     response.QueuedRewards = CRewardQueue(session).Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.AllCratesOpenedByKeyCount = state.Progress ? state.Progress->AllCratesOpenedByKeyCount : 0;
     response.ModifiedData = session.Finish();
     return response;
@@ -197,6 +206,7 @@ CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurc
     response.PurchasesInfo = state.PurchasesInfo;
     response.GlobalPurchaseData = request.GlobalPurchaseData;
     response.QueuedRewards = CRewardQueue(session).Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.AllCratesOpenedByKeyCount = state.Progress ? state.Progress->AllCratesOpenedByKeyCount : 0;
     response.ModifiedData = session.Finish();
     return response;

@@ -86,6 +86,7 @@ CHitDailyDealClaimResponse ClaimDailyDeal(CRequestContext& context, const CHitDa
     response.ModifiedDeal = std::make_shared<CDailyDealDto>(*deal);
     response.ClaimedDealsCount = CountDealClaim(context);
     response.QueuedRewards = queue.Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.ModifiedData = session.Finish();
     return response;
 }

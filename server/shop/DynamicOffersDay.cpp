@@ -3,6 +3,7 @@
 #include "engine/base/CRandom.h"
 #include "server/core/CDayRefresh.h"
 #include "server/core/CLevelClaims.h"
+#include "server/crates/CRewardQueue.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
@@ -73,10 +74,26 @@ std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session,
         offer->Price.PriceId != EInAppPrice::None || offer->Price.InGameCurrencyPrice.Id == ECurrency::None ||
         !session.Spend(offer->Price.InGameCurrencyPrice, ESpendCurrencySource::None))
         return std::nullopt;
-    // TODO(crates): the rewards, vehicles, buildings and dispatchers of an offer join the reward queue; none is
-    // composed until then.
-    if (!offer->Rewards.empty() || !offer->Vehicles.empty() || !offer->Buildings.empty() || !offer->Dispatchers.empty())
-        return std::nullopt;
+    // The rewards, vehicles, buildings and dispatchers of an offer join the reward queue.
+    CRewardQueue queue(session);
+    const CRewardQueue::SSource source{.region = offer->OverrideOfferRegion, .product = EProductId::DynamicOffer};
+    for (const ERewardId reward : offer->Rewards)
+        if (!queue.Grant(reward, source))
+            return std::nullopt;
+    for (const EVehicleId vehicle : offer->Vehicles)
+        queue.Add({.Vehicle = vehicle,
+                   .Region = offer->OverrideOfferRegion,
+                   .RewardVisual = ERewardVisualId::Crate,
+                   .SourceProduct = EProductId::DynamicOffer});
+    if (!offer->Buildings.empty() || !offer->Dispatchers.empty()) {
+        CPlayerQueuedRewardDto given{.BuildingRewards = offer->Buildings,
+                                     .RewardVisual = ERewardVisualId::CurrencyGain,
+                                     .SourceProduct = EProductId::DynamicOffer};
+        for (const SDispatcherReward& hire : offer->Dispatchers)
+            given.DispatchersRewards.push_back({hire.Id, hire.DurationInSeconds / 60});
+        queue.Add(std::move(given));
+    }
+    queue.RevealNext();
     for (const SCurrency currency : offer->Currencies)
         if (!session.Credit(currency, ESpendCurrencySource::None))
             return std::nullopt;
@@ -87,7 +104,8 @@ std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session,
     CValidatePurchaseResponse response;
     response.ProductData = std::make_shared<CProductDataDto>(
         CProductDataDto{.SpendMoneySource = ESpendCurrencySource::None, .SourceProductId = EProductId::DynamicOffer});
-    response.QueuedRewards = session.State().QueuedReward;
+    response.QueuedRewards = queue.Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.ModifiedData = session.Finish();
     return response;
 }

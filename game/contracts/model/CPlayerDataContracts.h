@@ -213,8 +213,8 @@ public:
 
 class IContractAdded : public virtual IContractsBase {
 public:
-    /// `replacedContractId` names the contract whose place it takes, or is empty.
-    virtual void OnContractAdded(const std::string& contractId, const std::optional<std::string>& replaced) = 0;
+    /// `replacedId` names the contract whose place it takes, or is empty.
+    virtual void OnContractAdded(const std::string& contractId, const std::optional<std::string>& replacedId) = 0;
 };
 
 class IContractRemoved : public virtual IContractsBase {

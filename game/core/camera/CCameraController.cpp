@@ -6,6 +6,7 @@
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/CPostProcessControllerQuenta.h"
 #include "game/core/camera/ICameraPeers.h"
+#include "game/core/resources/CResources.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/ComponentType.h"
@@ -23,10 +24,11 @@ using namespace Platform;
 DEFINE_COMPONENT(CCameraController)
 
 void CCameraController::Construct(CInputController& input, ILoadingScreenState* loadingScreenState,
-                                  ISceneActivation* sceneActivation) {
+                                  ISceneActivation* sceneActivation, CResources* gameResources) {
     inputController = &input;
     loadingScreen = loadingScreenState;
     scenes = sceneActivation;
+    resources = gameResources;
 }
 
 void CCameraController::Initialize() {
@@ -181,19 +183,24 @@ void CCameraController::UpdateSkyBox(bool state, float farDistance) {
     camera.cullingMask = CLayerMask::All & ~(state ? CLayerMask::NotInCinematic : CLayerMask::SkyBox);
 }
 
-void CCameraController::SceneManagerOnSceneActivated(const SCameraSceneSettings* settings) {
+void CCameraController::SceneManagerOnSceneActivated(ESceneId sceneId) {
+    // The resources log a scene that has no configuration.
+    const std::shared_ptr<CConfigScene> config = resources ? resources->Scenes().GetConfig(sceneId) : nullptr;
+    ApplySceneConfig(config.get());
+}
+
+void CCameraController::ApplySceneConfig(const CConfigScene* config) {
     Rendering& rendering = Rendering::Current();
     Camera& camera = *gameCamera;
     camera.farClip = rendering.fog.end;
     camera.background = rendering.fog.color;
     // A scene without configuration gets the camera's own values and the default stack.
-    const SCameraSceneSettings none;
-    const SCameraSceneSettings& scene = settings ? *settings : none;
-    camera.fieldOfView = scene.overrideCameraFov >= 1 ? static_cast<float>(scene.overrideCameraFov) : defaultCameraFov;
-    rendering.quality.shadowDistance =
-        scene.overrideShadowDistance >= 1 ? static_cast<float>(scene.overrideShadowDistance) : defaultShadowDistance;
+    const int fov = config ? config->OverrideCameraFov() : 0;
+    const int shadows = config ? config->OverrideShadowDistance() : 0;
+    camera.fieldOfView = fov >= 1 ? static_cast<float>(fov) : defaultCameraFov;
+    rendering.quality.shadowDistance = shadows >= 1 ? static_cast<float>(shadows) : defaultShadowDistance;
     if (postProcessController)
-        postProcessController->SetPostProcessStack(scene.overriderPostProcessStack);
+        postProcessController->SetPostProcessStack(config ? config->OverriderPostProcessStack() : nullptr);
 }
 
 // The live views.

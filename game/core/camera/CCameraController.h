@@ -27,13 +27,16 @@ class CInputController;
 class CPostProcessControllerQuenta;
 class ILoadingScreenState;
 class ISceneActivation;
-struct SCameraSceneSettings;
+class CConfigScene;
+class CResources;
+enum class ESceneId : int32_t;
 
 class CCameraController : public Platform::Component, public Platform::IInitializable, public Platform::IDisposable {
 public:
     static constexpr float SkyBoxDistance = 10000;
 
-    void Construct(CInputController& input, ILoadingScreenState* loadingScreenState, ISceneActivation* sceneActivation);
+    void Construct(CInputController& input, ILoadingScreenState* loadingScreenState, ISceneActivation* sceneActivation,
+                   CResources* gameResources);
     void Initialize() override;
     void Dispose() override;
 
@@ -82,9 +85,11 @@ public:
     void ResetCameraFromVehicleLive();
     void LookAtRoot();
 
-    /// A scene became active: its fog sets the far clip and background, and its configuration, or the defaults for a
-    /// scene without one, the field of view, the shadow distance and the post-processing.
-    void SceneManagerOnSceneActivated(const SCameraSceneSettings* settings);
+    /// A scene became active: its configuration, from the resources, sets the view.
+    void SceneManagerOnSceneActivated(ESceneId sceneId);
+    /// The scene's fog sets the far clip and the background, and its configuration, or the defaults for a scene
+    /// without one, the field of view, the shadow distance and the post-processing.
+    void ApplySceneConfig(const CConfigScene* config);
 
     Platform::Ref<Platform::Camera> gameCamera;
     Platform::OptionalRef<Platform::Camera> uiCamera;
@@ -102,6 +107,7 @@ private:
     CInputController* inputController = nullptr;
     ILoadingScreenState* loadingScreen = nullptr;
     ISceneActivation* scenes = nullptr;
+    CResources* resources = nullptr;
 
     bool isPointerOverUi = false;
     bool isPointerOverSwipeBlock = false;

@@ -6,14 +6,10 @@
 
 #include "engine/base/CEvent.h"
 #include "game/core/base/EGameMode.h"
+#include "game/core/resources/CResourceIds.h"
 #include "platform/base/Callback.h"
 
-#include <memory>
 #include <string>
-
-namespace OrvelEngine {
-class CPostProcessStack;
-}
 
 namespace Brinmoor {
 
@@ -43,15 +39,6 @@ public:
     virtual OrvelEngine::CEvent<EGameMode>& GameModeChanged() = 0;
 };
 
-/// The camera's part of a scene's configuration.
-struct SCameraSceneSettings {
-    /// Below 1 keeps the camera's own.
-    int overrideCameraFov = 0;
-    int overrideShadowDistance = 0;
-    /// Null for the default stack.
-    std::shared_ptr<OrvelEngine::CPostProcessStack> overriderPostProcessStack;
-};
-
 /// The overlay that covers the camera's scripted moves: a black layer that fades in and out, and a title.
 class IIntroScreen {
 public:
@@ -70,8 +57,8 @@ public:
 class ISceneActivation {
 public:
     virtual ~ISceneActivation() = default;
-    /// Raised when a scene is switched on, with its configuration, or null for a scene that has none.
-    virtual OrvelEngine::CEvent<const SCameraSceneSettings*>& SceneActivated() = 0;
+    /// Raised when a scene is switched on.
+    virtual OrvelEngine::CEvent<ESceneId>& SceneActivated() = 0;
 };
 
 /// The global menus that the camera closes.

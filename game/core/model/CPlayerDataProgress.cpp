@@ -77,7 +77,7 @@ void CPlayerDataProgress::UpdateProgress(const ServerData::CPlayerDataProgressDt
 void CPlayerDataProgressManager::Construct(CServerHits& serverHits, CPlayerDataCurrencyManager& currencyManager,
                                            CModifiedDataHandler& handler, IProgressScreens* progressScreens,
                                            IChallengesProgress* challengesProgress, IMaterialsGains* materialsGains,
-                                           ITutorialContext* tutorialContext) {
+                                           ITutorialContext* tutorialContext, ILevelClaimPeers* levelClaimPeers) {
     hits = &serverHits;
     currencies = &currencyManager;
     modifiedDataHandler = &handler;
@@ -85,6 +85,7 @@ void CPlayerDataProgressManager::Construct(CServerHits& serverHits, CPlayerDataC
     challenges = challengesProgress;
     materials = materialsGains;
     tutorial = tutorialContext;
+    levelClaim = levelClaimPeers;
 }
 
 void CPlayerDataProgressManager::AddXp(int pAmount, CParticleSource pParticleSource) {
@@ -129,7 +130,9 @@ void CPlayerDataProgressManager::RequestClaimLevel(
     const bool isNewRegionOpening =
         ServerData::CConfigStatic::Regions().GetMaxRegion(seenLevel.LocalValue) != HighestUnlockedRegion();
     CAnalytics::PlayerLevelUp(seenLevel.LocalValue);
-    // TODO(dispatch): the level-up KPI event, which asks whether the player has hired Kiara.
+    CAnalytics::PlayerLevelUpKpi(seenLevel.LocalValue, data->AllVehicleUpgradesCount.LocalValue,
+                                 levelClaim && levelClaim->OwnsDispatcher(ServerData::EDispatcher::Kiara),
+                                 data->AllCratesOpenedByKeyCount.LocalValue, data->AllBuildingUpgradesCount.LocalValue);
     hits->Hit(ServerData::CHitClaimLevelRequest{.DoCheckDataConsistencyBeforeResponseArrived = !isNewRegionOpening},
               isNewRegionOpening)
         .SuccessCallback({this,
@@ -142,7 +145,8 @@ void CPlayerDataProgressManager::RequestClaimLevel(
     data->HighestUnlockedRegion.UpdateValue(pMaxRegion, EPlayerDataType::Local);
     if (challenges)
         challenges->AddChallengeProgress(ServerData::EChallengeId::ClaimNewLevel, 1);
-    // TODO(league): the league manager waits for the data that the claim's answer brings.
+    if (levelClaim)
+        levelClaim->LevelClaimSent();
     if (!isNewRegionOpening) {
         OnSeenLevelChanged.Invoke(seenLevel.LocalValue);
         NotifyOnLevelUp(seenLevel.LocalValue);
@@ -190,11 +194,12 @@ void CPlayerDataProgressManager::GrantLevelReward(
 void CPlayerDataProgressManager::OnClaimLevelResponse(const ServerData::CHitClaimLevelResponse& response,
                                                       bool unlockNewRegion) {
     data->UpdateProgress(response.PlayerProgress, EPlayerDataType::Remote);
-    // TODO(contracts): the claim's new contracts; TODO(world): its hyperloop; TODO(shop): its special and dynamic
-    // offers.
-    // TODO(league): the league and its shop from the claim.
+    if (levelClaim)
+        levelClaim->BeforeLevelClaimDelta(response);
     if (!modifiedDataHandler->SyncData(response.Currencies))
         return;
+    if (levelClaim)
+        levelClaim->AfterLevelClaimDelta(response);
     if (unlockNewRegion && screens)
         screens->LoadNewRegion();
 }

@@ -7,6 +7,7 @@
 #include "game/core/model/CData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
+#include "serverdata/config/ids/Dispatchers.h"
 #include "serverdata/config/ids/Materials.h"
 #include "serverdata/config/ids/StoryContracts.h"
 #include "serverdata/protocol/dto/Profile.h"
@@ -89,6 +90,19 @@ public:
     virtual void AddMaterial(ServerData::EMaterialId material, int amount, CParticleSource source) = 0;
 };
 
+/// What a level claim's answer brings the other features: its contracts, the hyperloop, the special offers and the
+/// league before its delta is applied, the dynamic offers after it.
+class ILevelClaimPeers {
+public:
+    virtual ~ILevelClaimPeers() = default;
+    /// The claim is on its way: the league waits for what its answer brings.
+    virtual void LevelClaimSent() = 0;
+    /// Whether the player has hired the dispatcher, for the level-up's report.
+    virtual bool OwnsDispatcher(ServerData::EDispatcher dispatcher) const = 0;
+    virtual void BeforeLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) = 0;
+    virtual void AfterLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) = 0;
+};
+
 /// What the tutorial tests read from the menus and from the story.
 class ITutorialContext {
 public:
@@ -114,7 +128,7 @@ public:
 
     void Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies, CModifiedDataHandler& modifiedDataHandler,
                    IProgressScreens* screens, IChallengesProgress* challenges, IMaterialsGains* materials,
-                   ITutorialContext* tutorial);
+                   ITutorialContext* tutorial, ILevelClaimPeers* levelClaim = nullptr);
 
     /// Local only; at most one level per call, and the bar of the last level never fills.
     void AddXp(int pAmount, CParticleSource pParticleSource = {});
@@ -217,6 +231,7 @@ private:
     IProgressScreens* screens = nullptr;
     IChallengesProgress* challenges = nullptr;
     IMaterialsGains* materials = nullptr;
+    ILevelClaimPeers* levelClaim = nullptr;
     ITutorialContext* tutorial = nullptr;
     std::set<ILevelUpObserver*> levelUpObservers;
 };

@@ -93,7 +93,7 @@ void CPlayerDataQueuedRewardsManager::Construct(SCollaborators with) {
     challenges = with.challenges;
     storyProgression = with.storyProgression;
     purchasing = with.purchasing;
-    purchaseAnswers = with.purchaseAnswers;
+    rewardPeers = with.rewardPeers;
 }
 
 void CPlayerDataQueuedRewardsManager::Initialize() {
@@ -259,7 +259,8 @@ void CPlayerDataQueuedRewardsManager::OnServerRewardSeenResponse(const ServerDat
         Stop("the reward's modified data was refused");
         return;
     }
-    // TODO(vehicles): each vehicle of the delta again with both copies, so that a vehicle won from a crate is exact.
+    if (rewardPeers && response.ModifiedDataDto)
+        rewardPeers->TakeVehicles(response.ModifiedDataDto->Vehicles.Collection);
     ProcessNext();
 }
 
@@ -272,11 +273,11 @@ void CPlayerDataQueuedRewardsManager::HandleAnswer(const ServerData::CHitPurchas
                                                    const ServerData::CValidatePurchaseResponse* inApp,
                                                    bool pProcessNext) {
     data->Sync(&pResponse);
-    if (inApp && purchaseAnswers)
-        purchaseAnswers->SyncInAppPurchase(*inApp);
+    if (inApp && rewardPeers)
+        rewardPeers->SyncInAppPurchase(*inApp);
     // TODO(services): the real-money analytics event of an in-app purchase's product.
-    if (purchaseAnswers)
-        purchaseAnswers->SyncPityGacha(pResponse.PityGachaInfo.get());
+    if (rewardPeers)
+        rewardPeers->SyncPityGacha(pResponse.PityGachaInfo.get());
     if (pResponse.ModifiedData && !modifiedDataHandler->SyncData(pResponse.ModifiedData)) {
         Stop("the purchase's modified data was refused");
         return;

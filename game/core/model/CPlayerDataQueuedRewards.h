@@ -119,10 +119,12 @@ public:
     virtual void SetPurchaseResolvingLocked(bool locked) = 0;
 };
 
-/// What a purchase-style answer also carries for the shop, the two passes and the crates' pity counters.
-class IPurchaseAnswerPeers {
+/// What the queue's answers also carry for the shop, the two passes, the crates' pity counters and the fleet.
+class IQueuedRewardsPeers {
 public:
-    virtual ~IPurchaseAnswerPeers() = default;
+    virtual ~IQueuedRewardsPeers() = default;
+    /// The vehicles of a revealed reward's delta, in both copies: one won from a crate is then exactly the server's.
+    virtual void TakeVehicles(std::span<const ServerData::CVehicleItemDto> vehicles) = 0;
     /// An in-app purchase's answer: the purchase totals, and the premium flags of the pass and the event pass as
     /// server values.
     virtual void SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) = 0;
@@ -166,7 +168,7 @@ public:
         IChallengesProgress* challenges = nullptr;
         IStoryProgress* storyProgression = nullptr;
         IQueuedRewardsPurchasing* purchasing = nullptr;
-        IPurchaseAnswerPeers* purchaseAnswers = nullptr;
+        IQueuedRewardsPeers* rewardPeers = nullptr;
     };
     void Construct(SCollaborators collaborators);
     /// Starts at the end of the first loading screen.
@@ -213,7 +215,7 @@ private:
     IChallengesProgress* challenges = nullptr;
     IStoryProgress* storyProgression = nullptr;
     IQueuedRewardsPurchasing* purchasing = nullptr;
-    IPurchaseAnswerPeers* purchaseAnswers = nullptr;
+    IQueuedRewardsPeers* rewardPeers = nullptr;
     CParticleSource lastSourceTransform;
     float delayEnd = 0;
     bool started = false;

@@ -60,6 +60,7 @@ void CResources::Init() {
     field.Init(configsDb ? configsDb->GetConfigs<Asset>() : std::vector<std::shared_ptr<Asset>>());
     RESOURCE_TABLES(INIT_RESOURCE_MANAGER)
 #undef INIT_RESOURCE_MANAGER
+    current = this;
 }
 
 DEFINE_ASSET(CResourceTable)

@@ -14,6 +14,10 @@ namespace Brinmoor {
 
 class CResources : public Platform::Component {
 public:
+    /// The root object's, once it is initialised; null before and after. For what no installer reaches, such as a
+    /// text's font swapper.
+    static CResources* Instance() { return current.Get(); }
+
     /// Fills every table from the list of assets, once, during the root object's start-up.
     void Init();
 
@@ -40,6 +44,8 @@ private:
 #define RESOURCE_FIELD(Manager, Property, field, Key, Asset) Manager field;
     RESOURCE_TABLES(RESOURCE_FIELD)
 #undef RESOURCE_FIELD
+
+    static inline Platform::Ref<CResources> current;
 };
 
 }  // namespace Brinmoor

@@ -77,7 +77,8 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                            .transportPass = &transportPass,
                            .city = &city,
                            .league = &league});
-    progress.Construct(hits, currencies, modifiedData, screens.progress, &challenges, &materials, screens.tutorial);
+    progress.Construct(hits, currencies, modifiedData, screens.progress, &challenges, &materials, screens.tutorial,
+                       &levelClaim);
     store.Construct({.hits = hits,
                      .progress = progress,
                      .inAppPricer = inAppPricer,
@@ -87,8 +88,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                      .challenges = &challenges,
                      .vehicles = &storePeers,
                      .liveEvents = &storePeers});
-    // TODO(world): the league and hyperloop unlocks of company visuals, and the warehouse's population.
-    profile.Construct(hits, progress, currencies, nullptr, nullptr, &contracts);
+    profile.Construct(hits, progress, currencies, &companyVisuals, &companyVisuals, &contracts);
     customFlags.Construct(hits);
     challenges.Construct(hits, transportPass, progress, modifiedData, &storyProgression, &storyGoals, currencies,
                          refreshUser, &liveEvents, &contracts);
@@ -199,7 +199,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                              .challenges = &challenges,
                              .storyProgression = &storyProgression,
                              .purchasing = &screens.purchasing,
-                             .purchaseAnswers = &purchaseAnswers});
+                             .rewardPeers = &rewardPeers});
     offerwall.Construct(hits, modifiedData, progress, screens.remoteConfig, screens.offerwall);
 
     progress.Initialize();

@@ -147,7 +147,9 @@ private:
     CDailyRewardAdapter dailyRewardPeers;
     CStorePeersAdapter storePeers{vehicles, liveEvents};
     CWasteContainerAdapter containerPeers;
-    CPurchaseAnswerAdapter purchaseAnswers{purchases, transportPass, liveEvents, pityGatcha};
+    CQueuedRewardsAdapter rewardPeers{purchases, transportPass, liveEvents, pityGatcha, vehicles};
+    CLevelClaimAdapter levelClaim{contracts, hyperloop, store, league, dispatchers};
+    CCompanyVisualsAdapter companyVisuals{league, hyperloop, vehicles, contracts, city, materials};
 };
 
 }  // namespace Brinmoor

@@ -165,11 +165,41 @@ bool CWasteContainerAdapter::ContainersCanBeFree() const {
     return value && value->IntValue != 0;
 }
 
-void CPurchaseAnswerAdapter::SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) {
+void CQueuedRewardsAdapter::TakeVehicles(std::span<const ServerData::CVehicleItemDto> modified) {
+    for (const ServerData::CVehicleItemDto& vehicle : modified)
+        vehicles.UpdateVehicle(vehicle, EPlayerDataType::All);
+}
+
+void CQueuedRewardsAdapter::SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) {
     if (response.PurchasesInfo)
         purchases.SetNewData(response.PurchasesInfo->GetApplicationData());
     pass.SetPremiumBought(response.TransportPassPremiumEnabled, EPlayerDataType::Remote);
     liveEvents.SetPremiumBought(response.EventPassPremiumEnabled, EPlayerDataType::Remote);
+}
+
+void CLevelClaimAdapter::BeforeLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) {
+    contracts.AddNewContracts(response.NewContracts, std::nullopt);
+    hyperloop.SyncData(response.Hyperloop.get());
+    if (response.ShopSortiment && response.ShopSortiment->SpecialOffers)
+        store.ClearAndReplaceSpecialOffers(*response.ShopSortiment->SpecialOffers);
+    league.Sync(response.LeagueData.get(), response.NewLeagueShop.get());
+}
+
+void CLevelClaimAdapter::AfterLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) {
+    store.ReplaceDynamicOffers(response.NewNewDynamicOffers);
+    // TODO(shop): the images of the new dynamic offers.
+}
+
+bool CCompanyVisualsAdapter::IsLeagueAtLeast(ServerData::ELeague first, ServerData::ELeague other) const {
+    const auto& leagues = ServerData::CConfigStatic::Leagues();
+    return leagues.GetLeagueIndex(first) >= leagues.GetLeagueIndex(other);
+}
+
+std::optional<int> CCompanyVisualsAdapter::OwnedMaterial(ServerData::EMaterialId material) const {
+    const CMaterialItem* owned = materials.GetOwnedMaterial(material);
+    if (!owned)
+        return std::nullopt;
+    return owned->Amount.LocalValue;
 }
 
 }  // namespace Brinmoor

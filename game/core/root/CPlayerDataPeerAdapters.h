@@ -8,6 +8,7 @@
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/contracts/model/IContractsPeers.h"
 #include "game/core/model/CPlayerDataAds.h"
+#include "game/core/model/CPlayerDataProfile.h"
 #include "game/crates/model/CPlayerDataPityGatcha.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/dispatch/model/IDispatchPeers.h"
@@ -205,7 +206,10 @@ public:
     void Listen();
     void Dispose();
 
-    bool HaveMaterial(ServerData::SMaterial material) override { return materials.HaveMaterial(material); }
+    /// Leaves no entry behind for a material never held.
+    bool HaveMaterial(ServerData::SMaterial material) override {
+        return materials.GetAmount(material.Id) >= material.Value;
+    }
     void AddMaterial(ServerData::EMaterialId material, int amount, CParticleSource source) override {
         materials.AddMaterial(material, amount, source);
     }
@@ -327,13 +331,15 @@ private:
     std::function<std::string_view()> gameModeName;
 };
 
-/// The shop's totals, the two passes and the pity counters, as purchase-style answers reach them.
-class CPurchaseAnswerAdapter final : public IPurchaseAnswerPeers {
+/// The shop's totals, the two passes, the pity counters and the fleet, as the queue's answers reach them.
+class CQueuedRewardsAdapter final : public IQueuedRewardsPeers {
 public:
-    CPurchaseAnswerAdapter(CPlayerDataPurchasesManager& purchases, CPlayerDataTransportPassManager& pass,
-                           CPlayerDataLiveEventsManager& liveEvents, CPlayerDataPityGatchaManager& pity)
-        : purchases(purchases), pass(pass), liveEvents(liveEvents), pity(pity) {}
+    CQueuedRewardsAdapter(CPlayerDataPurchasesManager& purchases, CPlayerDataTransportPassManager& pass,
+                          CPlayerDataLiveEventsManager& liveEvents, CPlayerDataPityGatchaManager& pity,
+                          CPlayerDataVehiclesManager& vehicles)
+        : purchases(purchases), pass(pass), liveEvents(liveEvents), pity(pity), vehicles(vehicles) {}
 
+    void TakeVehicles(std::span<const ServerData::CVehicleItemDto> modified) override;
     void SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) override;
     void SyncPityGacha(const ServerData::CPityGachaDto* info) override { pity.Sync(info); }
 
@@ -342,6 +348,63 @@ private:
     CPlayerDataTransportPassManager& pass;
     CPlayerDataLiveEventsManager& liveEvents;
     CPlayerDataPityGatchaManager& pity;
+    CPlayerDataVehiclesManager& vehicles;
+};
+
+/// A level claim's answer, as the contracts, the hyperloop, the shop and the league take it.
+class CLevelClaimAdapter final : public ILevelClaimPeers {
+public:
+    CLevelClaimAdapter(CPlayerDataContractsManager& contracts, CPlayerDataHyperloopManager& hyperloop,
+                       CPlayerDataStoreManager& store, CPlayerDataLeagueManager& league,
+                       const CPlayerDataDispatchersManager& dispatchers)
+        : contracts(contracts), hyperloop(hyperloop), store(store), league(league), dispatchers(dispatchers) {}
+
+    void LevelClaimSent() override { league.WaitForData = true; }
+    bool OwnsDispatcher(ServerData::EDispatcher dispatcher) const override {
+        return dispatchers.GetDispatcher(dispatcher) != nullptr;
+    }
+    void BeforeLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) override;
+    void AfterLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) override;
+
+private:
+    CPlayerDataContractsManager& contracts;
+    CPlayerDataHyperloopManager& hyperloop;
+    CPlayerDataStoreManager& store;
+    CPlayerDataLeagueManager& league;
+    const CPlayerDataDispatchersManager& dispatchers;
+};
+
+/// What the company's icons and frames and the warehouse's upgrade read of the league, the hyperloop, the fleet, the
+/// story, the city and the warehouse.
+class CCompanyVisualsAdapter final : public ICompanyVisualUnlocks, public IWarehouseStock {
+public:
+    CCompanyVisualsAdapter(const CPlayerDataLeagueManager& league, const CPlayerDataHyperloopManager& hyperloop,
+                           const CPlayerDataVehiclesManager& vehicles, const CPlayerDataContractsManager& contracts,
+                           const CPlayerDataCityManager& city, const CPlayerDataMaterialsManager& materials)
+        : league(league),
+          hyperloop(hyperloop),
+          vehicles(vehicles),
+          contracts(contracts),
+          city(city),
+          materials(materials) {}
+
+    ServerData::ELeague HighestAchievedLeague() const override { return league.HighestAchievedLeague(); }
+    bool IsLeagueAtLeast(ServerData::ELeague league, ServerData::ELeague other) const override;
+    int CompletedHyperloops() const override { return hyperloop.CompletedHyperloops(); }
+    /// Premium vehicles need not be owned.
+    bool IsRegionCompleted(ServerData::ERegion region) const override {
+        return vehicles.GetRemainingVehiclesInRegion(region) == 0 && contracts.IsRegionStoryComplete(region);
+    }
+    int Population() const override { return city.Population(); }
+    std::optional<int> OwnedMaterial(ServerData::EMaterialId material) const override;
+
+private:
+    const CPlayerDataLeagueManager& league;
+    const CPlayerDataHyperloopManager& hyperloop;
+    const CPlayerDataVehiclesManager& vehicles;
+    const CPlayerDataContractsManager& contracts;
+    const CPlayerDataCityManager& city;
+    const CPlayerDataMaterialsManager& materials;
 };
 
 }  // namespace Brinmoor

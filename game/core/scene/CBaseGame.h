@@ -97,6 +97,7 @@ public:
     CUiLoadingScreen& LoadingScreen() const { return *loadingScreen; }
     CConnectionScreen& ConnectionScreen() const { return *connectionScreen; }
     CGameInfo& GameInfo() const { return *gameInfo; }
+    const CRemoteConfigQuenta& RemoteConfig() const { return *remoteConfig; }
     OrvelEngine::CMenuManagerBase& BasicMenuManager() const { return *menuManagerBasic; }
     const std::shared_ptr<Platform::Sprite>& PlaceholderImage() const { return placeholderImage; }
 

@@ -17,7 +17,8 @@ OrvelEngine::CMenuBase& CDialogMenu::Init(OrvelEngine::CMenuManagerBase& owner) 
     Base::SetCanBeCloseByEscape(static_cast<bool>(closeButton));
     if (closeButton)
         closeButton->Clicked.Add(this, &CDialogMenu::Close);
-    SetType(EDialogType::Info);
+    if (icon)
+        icon->Init();
     if (backgroundImage)
         defaultBgImageAlpha = backgroundImage->Alpha();
     return Base::Init(owner);
@@ -68,8 +69,8 @@ CDialogMenu& CDialogMenu::SetAction(EDialogButton id, Action action) {
 
 CDialogMenu& CDialogMenu::SetType(EDialogType type) {
     const int picture = int(type) - 1;
-    if (icon && picture >= 0 && picture < int(iconSprites.size()))
-        icon->SetSprite(iconSprites[picture]);
+    if (icon && picture >= 0 && picture < icon->Size())
+        icon->SetImage(picture);
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/ui/CMenuConfirmDialog.h"
+#include "engine/ui/CUiWrappers.h"
 #include "game/core/scene/IDialogMenu.h"
 #include "game/core/ui/CMenuIds.h"
 
@@ -56,12 +57,11 @@ private:
     void FitToLines();
 
     /// One picture for each kind of dialog, `Info` first.
-    Platform::OptionalRef<Platform::Image> icon;
-    std::vector<std::shared_ptr<Platform::Sprite>> iconSprites;
+    Platform::OptionalRef<OrvelEngine::CMultiImageBase> icon;
     Platform::OptionalRef<Platform::Button> closeButton;
     Platform::Ref<Platform::RectTransform> background;
     Platform::OptionalRef<Platform::Image> backgroundImage;
-    COMPONENT(CDialogMenu, Base, icon, iconSprites, closeButton, background, backgroundImage)
+    COMPONENT(CDialogMenu, Base, icon, closeButton, background, backgroundImage)
 
     float defaultBgImageAlpha = 1;
 };

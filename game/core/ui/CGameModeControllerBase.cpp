@@ -16,11 +16,11 @@ void CGameModeControllerBase::Construct(CGameModeManager& manager, ISceneLoader&
 
 void CGameModeControllerBase::Initialize() {
     gameModeManager->ConnectController(*this);
-    sceneLoader->OnLoadingDone.AddListener(this, &CGameModeControllerBase::OnFirstLoadingDone);
+    sceneLoader->OnLoadingDone().AddListener(this, &CGameModeControllerBase::OnFirstLoadingDone);
 }
 
 void CGameModeControllerBase::OnFirstLoadingDone() {
-    sceneLoader->OnLoadingDone.RemoveListener(this, &CGameModeControllerBase::OnFirstLoadingDone);
+    sceneLoader->OnLoadingDone().RemoveListener(this, &CGameModeControllerBase::OnFirstLoadingDone);
     // Batched once, when the scene's geometry is all there.
     staticBatcherScene = Owner().Get<OrvelEngine::CStaticBatcherScene>();
     if (staticBatcherScene)

@@ -21,6 +21,11 @@ CGameModeDataCity& CGameModeDataCity::SetFactoryMaterial(EMaterialId material) {
     return *this;
 }
 
+EContinent CGameModeDataWorld::ContinentToShow(const CGameModeDataBase* data) {
+    const auto* const world = dynamic_cast<const CGameModeDataWorld*>(data);
+    return world && world->Continent() != EContinent::None ? world->Continent() : EContinent::Continent1_America;
+}
+
 CGameModeDataWorld& CGameModeDataWorld::SetContinent(EContinent value) {
     continent = value;
     return *this;

@@ -60,6 +60,9 @@ private:
 
 class CGameModeDataWorld final : public CGameModeDataBase {
 public:
+    /// The continent that a switch to the world with this data shows: its own, else the first.
+    static ServerData::EContinent ContinentToShow(const CGameModeDataBase* data);
+
     ServerData::EContinent Continent() const { return continent; }
     /// True from the start: on arrival the map opens its material menu when nothing else is shown; false: it shows
     /// the contract, else the world building of the material.

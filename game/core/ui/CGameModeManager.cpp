@@ -36,9 +36,9 @@ void CGameModeManager::Construct(CPlayerDataProgressManager& progress, OrvelEngi
 
 void CGameModeManager::Initialize() {
     CAnalytics::FirstTechnicalFlow(EFirstTechnicalFlow::GameLoaded);
-    sceneLoader->OnLoadingDone.AddListener(this, &CGameModeManager::OnLoadingDone);
-    sceneLoader->OnSceneUnloadStart.AddListener(this, &CGameModeManager::OnSceneUnload);
-    sceneLoader->OnLoadConnectionScreen.AddListener(this, &CGameModeManager::OnLoadConnectionScreen);
+    sceneLoader->OnLoadingDone().AddListener(this, &CGameModeManager::OnLoadingDone);
+    sceneLoader->OnSceneUnloadStart().AddListener(this, &CGameModeManager::OnSceneUnload);
+    sceneLoader->OnLoadConnectionScreen().AddListener(this, &CGameModeManager::OnLoadConnectionScreen);
 }
 
 void CGameModeManager::Dispose() {
@@ -50,9 +50,9 @@ void CGameModeManager::Dispose() {
     lastGameModeData = nullptr;
     loadingRequestData.reset();
     gameModeControllers.Clear();
-    sceneLoader->OnLoadingDone.RemoveListener(this, &CGameModeManager::OnLoadingDone);
-    sceneLoader->OnSceneUnloadStart.RemoveListener(this, &CGameModeManager::OnSceneUnload);
-    sceneLoader->OnLoadConnectionScreen.RemoveListener(this, &CGameModeManager::OnLoadConnectionScreen);
+    sceneLoader->OnLoadingDone().RemoveListener(this, &CGameModeManager::OnLoadingDone);
+    sceneLoader->OnSceneUnloadStart().RemoveListener(this, &CGameModeManager::OnSceneUnload);
+    sceneLoader->OnLoadConnectionScreen().RemoveListener(this, &CGameModeManager::OnLoadConnectionScreen);
     sceneLoader = nullptr;
 }
 

@@ -16,6 +16,11 @@ void CMenuManagerCity::Init() {
         EscapeController()->SetActiveEscapeHandler(*this);
 }
 
+void CMenuManagerCity::Initialize() {
+    CMenuManagerQuenta::Initialize();
+    // TODO(city): the day refresh hears of the city's menus, which hold it back while the building menu is open.
+}
+
 void CMenuManagerCity::Dispose() {
     if (EscapeController())
         EscapeController()->RemoveHandler(*this);

@@ -11,6 +11,7 @@ class CMenuManagerCity final : public CMenuManagerQuenta, public IEscapeHandler 
 public:
     /// By the city's controller.
     void Init() override;
+    void Initialize() override;
     void Dispose() override;
     EGameMode GetParentGameMode() const override { return EGameMode::City; }
 

@@ -47,7 +47,7 @@ void CMenuManagerQuenta::Init() {
 void CMenuManagerQuenta::Initialize() {
     for (IMenuManagerRegistry* registry : menuManagerRegistries)
         registry->RegisterMenuManager(*this);
-    sceneLoader->OnLoadingStart.AddListener(this, &CMenuManagerQuenta::OnGameModeChanged);
+    sceneLoader->OnLoadingStart().AddListener(this, &CMenuManagerQuenta::OnGameModeChanged);
     gameModeManager->OnGameModeChange.AddListener(this, &CMenuManagerQuenta::OnGameModeChanged);
     progressManager->OnSeenLevelChanged.AddListener(this, &CMenuManagerQuenta::OnLevelChanged);
 }
@@ -55,7 +55,7 @@ void CMenuManagerQuenta::Initialize() {
 void CMenuManagerQuenta::Dispose() {
     if (std::exchange(disposed, true))
         return;
-    sceneLoader->OnLoadingStart.RemoveListener(this, &CMenuManagerQuenta::OnGameModeChanged);
+    sceneLoader->OnLoadingStart().RemoveListener(this, &CMenuManagerQuenta::OnGameModeChanged);
     progressManager->OnSeenLevelChanged.RemoveListener(this, &CMenuManagerQuenta::OnLevelChanged);
     if (gameModeManager)
         gameModeManager->OnGameModeChange.RemoveListener(this, &CMenuManagerQuenta::OnGameModeChanged);

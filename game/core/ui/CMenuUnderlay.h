@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "platform/base/Math.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Container.h"
@@ -23,8 +24,6 @@ class CMenuBase;
 }
 
 namespace Brinmoor {
-
-class CMenuManagerGlobal;
 
 class CMenuUnderlay : public Platform::Component, public Platform::IDisposable {
 public:

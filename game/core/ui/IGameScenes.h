@@ -44,12 +44,11 @@ public:
     /// The mode of the scene's configuration; `None` for a scene without one, which is logged.
     virtual EGameMode GetSceneGameMode(ESceneId sceneId) const = 0;
 
-    OrvelEngine::CEvent<ESceneId> OnSceneActivated;
-    OrvelEngine::CEvent<ESceneId> OnSceneUnloadStart;
-    OrvelEngine::CEvent<EGameMode> OnLoadingStart;
-    OrvelEngine::CEvent<EGameMode, ServerData::EContinent> OnLoadingDone;
+    virtual OrvelEngine::CEvent<ESceneId>& OnSceneUnloadStart() = 0;
+    virtual OrvelEngine::CEvent<EGameMode>& OnLoadingStart() = 0;
+    virtual OrvelEngine::CEvent<EGameMode, ServerData::EContinent>& OnLoadingDone() = 0;
     /// The soft restart begins.
-    OrvelEngine::CEvent<> OnLoadConnectionScreen;
+    virtual OrvelEngine::CEvent<>& OnLoadConnectionScreen() = 0;
 
 protected:
     ~ISceneLoader() = default;

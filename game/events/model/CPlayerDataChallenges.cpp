@@ -218,10 +218,10 @@ void CPlayerDataChallengesManager::OnContractFinished(const SFinishedContract& c
     }
 }
 
-void CPlayerDataChallengesManager::OnContractFinished(const CContractDecoratorPtr& decorator) {
-    if (!decorator || !decorator->Contract)
+void CPlayerDataChallengesManager::OnContractFinished(const CContractDecoratorPtr& finishedContract) {
+    if (!finishedContract || !finishedContract->Contract)
         return;
-    const CContractItem& contract = *decorator->Contract;
+    const CContractItem& contract = *finishedContract->Contract;
     OnContractFinished({.Type = contract.Type,
                         .Region = contract.Region,
                         .Story = contract.ContractStoryContext.Story,

@@ -187,7 +187,7 @@ public:
     /// Raises the contract goals of challenges and story progression.
     void OnContractFinished(const SFinishedContract& contract);
     /// The contracts' manager tells of each contract that it finishes.
-    void OnContractFinished(const CContractDecoratorPtr& decorator) override;
+    void OnContractFinished(const CContractDecoratorPtr& finishedContract) override;
 
     std::shared_ptr<CChallengeDataDecorator> GetChallenge(const std::string& guid) const;
     void GetChallengesByType(ServerData::EChallengeType type, CChallengeDecorators& output) const;

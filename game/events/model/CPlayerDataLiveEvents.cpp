@@ -119,9 +119,9 @@ bool CPlayerDataLiveEventsManager::HasFreeRewardThatCanBeDoubledReady() const {
     return PassTracks::HasFreeRewardThatCanBeDoubledReady(GetFreeRewards(), GetCurrentTierIndex(false));
 }
 
-bool CPlayerDataLiveEventsManager::CanClaimRewards(std::span<const ERewardId> rewards) const {
+bool CPlayerDataLiveEventsManager::CanClaimRewards(std::span<const ERewardId> rewardIds) const {
     return PassTracks::CanClaimRewards(GetFreeRewards(), GetPremiumRewards(), IsPremiumEnabled(),
-                                       GetCurrentTierIndex(true), rewards);
+                                       GetCurrentTierIndex(true), rewardIds);
 }
 
 bool CPlayerDataLiveEventsManager::IsCompleted(bool includeExtra) const {
@@ -149,7 +149,7 @@ void CPlayerDataLiveEventsManager::SyncClaimedExtra() {
 
 void CPlayerDataLiveEventsManager::OnClaimResponse(const CTransportPassItemDto* modifiedItem) {
     PassTracks::ApplyClaimAnswer(data->FreeRewards.Collection, data->PremiumRewards.Collection, modifiedItem,
-                                 "Event pass");
+                                 "Event pass item with GUID ");
 }
 
 void CPlayerDataLiveEventsManager::SetPremiumBought(bool state, EPlayerDataType dataType) {

@@ -129,7 +129,7 @@ public:
                          CParticleSource source = {});
     int RewardsReady() const;
     bool HasFreeRewardThatCanBeDoubledReady() const;
-    bool CanClaimRewards(std::span<const ServerData::ERewardId> rewards) const;
+    bool CanClaimRewards(std::span<const ServerData::ERewardId> rewardIds) const;
 
     // The leaderboard.
     const std::vector<CPlayerDataLiveEvents::CEventLeaderboardPlayer>& LeaderboardPlayers() const {

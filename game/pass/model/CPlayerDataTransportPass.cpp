@@ -136,9 +136,9 @@ bool CPlayerDataTransportPassManager::HasFreeRewardThatCanBeDoubledReady() const
     return PassTracks::HasFreeRewardThatCanBeDoubledReady(GetFreeRewards(), GetCurrentTierIndex(false));
 }
 
-bool CPlayerDataTransportPassManager::CanClaimRewards(std::span<const ERewardId> rewards) const {
+bool CPlayerDataTransportPassManager::CanClaimRewards(std::span<const ERewardId> rewardIds) const {
     return PassTracks::CanClaimRewards(GetFreeRewards(), GetPremiumRewards(), PremiumEnabled(),
-                                       GetCurrentTierIndex(true), rewards);
+                                       GetCurrentTierIndex(true), rewardIds);
 }
 
 bool CPlayerDataTransportPassManager::IsCompleted(bool includeExtra) const {
@@ -170,7 +170,7 @@ void CPlayerDataTransportPassManager::SyncClaimedExtra() {
 
 void CPlayerDataTransportPassManager::OnClaimResponse(const CTransportPassItemDto* modifiedItem) {
     PassTracks::ApplyClaimAnswer(data->FreeRewards.Collection, data->PremiumRewards.Collection, modifiedItem,
-                                 "Transport pass");
+                                 "Transport pass item with GUID ");
 }
 
 void CPlayerDataTransportPassManager::SetPremiumBought(bool state, EPlayerDataType dataType) {
@@ -337,7 +337,7 @@ bool MarkClaimed(Track& track, int index, bool isDouble) {
     return true;
 }
 
-void ApplyClaimAnswer(Track& free, Track& premium, const CTransportPassItemDto* item, std::string_view passName) {
+void ApplyClaimAnswer(Track& free, Track& premium, const CTransportPassItemDto* item, std::string_view unknownItem) {
     if (!item)
         return;
     for (Track* track : {&free, &premium}) {
@@ -347,7 +347,7 @@ void ApplyClaimAnswer(Track& free, Track& premium, const CTransportPassItemDto* 
             return;
         }
     }
-    Platform::Log::Error("{0} item with GUID {1} not found", passName, item->Guid);
+    Platform::Log::Error("{0}{1} not found", unknownItem, item->Guid);
 }
 
 bool SetPremium(CDataBool& premium, bool state, EPlayerDataType dataType) {

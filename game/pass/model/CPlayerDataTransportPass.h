@@ -107,7 +107,7 @@ public:
     bool HasRewardReady() const { return RewardsReady() > 0; }
     bool HasFreeRewardThatCanBeDoubledReady() const;
     /// Whether a reached, unclaimed tier pays one of these.
-    bool CanClaimRewards(std::span<const ServerData::ERewardId> rewards) const;
+    bool CanClaimRewards(std::span<const ServerData::ERewardId> rewardIds) const;
 
     // The adapter.
     ServerData::ECurrency GetTokensType() const override { return ServerData::ECurrency::TransportToken; }

@@ -150,9 +150,9 @@ bool IsCompleted(const Track& free, const Track& premium, int claimedExtra, int 
 /// Marks item `index` claimed, and doubled when asked; false for an index off the track.
 bool MarkClaimed(Track& track, int index, bool isDouble);
 /// A claim's answer: the server's copy of its item in place of the client's, from the free track first. An item that
-/// neither track holds is logged with `passName`; null is an extra claim's answer, which brings no item.
+/// neither track holds is logged, `unknownItem` before its guid; null is an extra claim's answer, which brings no item.
 void ApplyClaimAnswer(Track& free, Track& premium, const ServerData::CTransportPassItemDto* item,
-                      std::string_view passName);
+                      std::string_view unknownItem);
 /// Premium in the copy of `dataType`; true when a local change turned it on or off.
 bool SetPremium(CDataBool& premium, bool state, EPlayerDataType dataType);
 

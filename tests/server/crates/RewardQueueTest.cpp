@@ -1,5 +1,6 @@
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Pass.h"
@@ -65,7 +66,9 @@ TEST_F(RewardQueue, ACrateIsDrawnWhenRevealedAndGivenOnlyOnceConfirmed) {
     ASSERT_TRUE(bought.ModifiedData);
     EXPECT_EQ(bought.ModifiedData->NewCurrencyVal, (std::vector<SCurrency>{{ECurrency::SoftKey, 900}}));
 
+    EXPECT_EQ(bought.AllCratesOpenedByKeyCount, 1) << "bought with keys";
     auto stored = player.Stored();
+    EXPECT_EQ(stored->Progress->AllCratesOpenedByKeyCount, 1);
     EXPECT_EQ(Platform::ToJson(*stored->QueuedReward->QueuedReward), Platform::ToJson(revealed));
     EXPECT_EQ(Pity(*stored, ERewardId::VehicleBox), CCrateRules::SpinsToGuaranteedLegendary - 1);
     const bool ownedBefore = Owns(*stored, revealed.Vehicle);
@@ -179,6 +182,61 @@ TEST_F(RewardQueue, AScrewBoxPaysScrewsOfOneRarityWhenConfirmed) {
     const int before = Balance(*player.Stored(), screws.CurrencyRewards[0].Id);
     ASSERT_EQ(Confirm(screws.Guid).Error, EErrorState::Ok);
     EXPECT_EQ(Balance(*player.Stored(), screws.CurrencyRewards[0].Id), before + screws.CurrencyRewards[0].Value);
+}
+
+TEST_F(RewardQueue, APassTiersCrateJoinsTheQueueForTheClaimsRegion) {
+    player.Edit([](CTransportUserInfoDto& state) {
+        state.Progress->Level = 12;
+        SetBalance(state, {ECurrency::TransportToken, 100000});
+    });
+    const std::shared_ptr<CTransportUserInfoDto> state = player.Stored();
+    const auto& items = state->TransportPass->Data.FreeItems;
+    const auto crate = std::ranges::find_if(items, [](const CTransportPassItemDto& item) {
+        return !item.Rewards.empty() && CConfigStatic::Rewards().IsRewardDefined(item.Rewards.front()) &&
+               dynamic_cast<const CRewardGenerated*>(&CConfigStatic::Rewards()[item.Rewards.front()]);
+    });
+    ASSERT_NE(crate, items.end()) << "the season holds a crate";
+    CClaimTransportPassRewardRequest request;
+    request.Guid = crate->Guid;
+    request.IsFree = true;
+    request.OverrideRegion = ERegion::Region1;
+    request.RewardGenerationSeed = -1;
+    const CClaimTransportPassRewardResponse claimed = player.Send(request);
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    ASSERT_TRUE(claimed.QueuedRewards && claimed.QueuedRewards->QueuedReward);
+    EXPECT_EQ(claimed.QueuedRewards->QueuedReward->SourceReward, crate->Rewards.front());
+    EXPECT_EQ(claimed.QueuedRewards->QueuedReward->Region, ERegion::Region1);
+    EXPECT_NE(player.Send(request).Error, EErrorState::Ok) << "a tier is claimed once";
+    EXPECT_EQ(player.Stored()->QueuedReward->RewardsInQueue.size(), 1u);
+}
+
+TEST_F(RewardQueue, AnOffersCrateAndVehicleJoinTheQueueInTheirOrder) {
+    player.Edit([](CTransportUserInfoDto& state) {
+        SetBalance(state, {ECurrency::HardCurrency, 100});
+        CPlayerDataDynamicOfferDto offer{.OfferGuid = "offer",
+                                         .Rewards = {ERewardId::VehicleBox},
+                                         .Vehicles = {EVehicleId::SuperGuppy},
+                                         .ExpirationTime = CServerData::UnixTimestamp() + 3600,
+                                         .OverrideOfferRegion = ERegion::Region1,
+                                         .RemainingBuysCount = 1};
+        offer.Price.InGameCurrencyPrice = {ECurrency::HardCurrency, 60};
+        state.DynamicOffers->OffersSets = {{.Offers = {offer}}};
+    });
+    CValidatePurchaseRequest request;
+    request.RewardGenerationSeed = -1;
+    request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(CAppSpecificPurchaseDataDto{
+        .ProductId = EProductId::None, .DynamicOfferId = "offer", .InternalProductId = EProductId::DynamicOffer});
+    const CValidatePurchaseResponse bought = player.Send(request);
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    ASSERT_TRUE(bought.QueuedRewards->QueuedReward);
+    EXPECT_EQ(bought.QueuedRewards->QueuedReward->SourceReward, ERewardId::VehicleBox);
+    ASSERT_EQ(bought.QueuedRewards->RewardsInQueue.size(), 2u);
+    ASSERT_EQ(Confirm(bought.QueuedRewards->QueuedReward->Guid).Error, EErrorState::Ok);
+    const CClaimQueuedRewardResponse next = RevealNext();
+    ASSERT_TRUE(next.QueuedRewards->QueuedReward);
+    EXPECT_EQ(next.QueuedRewards->QueuedReward->Vehicle, EVehicleId::SuperGuppy);
+    EXPECT_EQ(Balance(*player.Stored(), ECurrency::HardCurrency), 40);
+    EXPECT_NE(player.Send(request).Error, EErrorState::Ok) << "bought once";
 }
 
 }  // namespace

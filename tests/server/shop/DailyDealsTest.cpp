@@ -84,8 +84,22 @@ TEST_F(DailyDeals, ADealThatCannotBeHadIsRefusedWithNothingChanged) {
     EXPECT_EQ(Claim("sold").Error, EErrorState::InternalHitError) << "2 hard currency left, 4 asked";
     EXPECT_EQ(Claim("unknown").Error, EErrorState::InternalHitError);
     EXPECT_EQ(Claim("").Error, EErrorState::InternalHitError);
-    EXPECT_EQ(Claim("crate").Error, EErrorState::InternalHitError);
+    EXPECT_EQ(Claim("crate").Error, EErrorState::InternalHitError) << "a box drawn for no region";
     EXPECT_EQ(Platform::ToJson(*Stored()), before);
+}
+
+TEST_F(DailyDeals, ADealOfABoxQueuesItsCrateForTheChosenRegion) {
+    player.Edit([](CTransportUserInfoDto& state) { state.DailyDeals->DailyDeals[3].DealRegion = ERegion::Region1; });
+    ASSERT_EQ(Claim("free").Error, EErrorState::Ok);
+    ASSERT_EQ(Claim("advert").Error, EErrorState::Ok);
+    const CHitDailyDealClaimResponse crate = Claim("crate");
+    ASSERT_EQ(crate.Error, EErrorState::Ok);
+    ASSERT_TRUE(crate.QueuedRewards && crate.QueuedRewards->QueuedReward);
+    EXPECT_EQ(crate.QueuedRewards->QueuedReward->SourceReward, ERewardId::VehicleBox);
+    EXPECT_EQ(crate.QueuedRewards->QueuedReward->Region, ERegion::Region1);
+    EXPECT_NE(crate.QueuedRewards->QueuedReward->Vehicle, EVehicleId::None);
+    EXPECT_EQ(crate.ModifiedDeal->RemainingCount, 0);
+    EXPECT_EQ(Balance(*Stored(), ECurrency::HardCurrency), 9);
 }
 
 TEST_F(DailyDeals, AClaimSentAtAnotherTimeIsRefused) {

@@ -36,12 +36,12 @@ struct CFreeDayRefresh final : IDayRefreshScreens {
 
 /// The welcome vehicle's showcase, collected at once, and the offerwall's pop-up, run when the test says.
 struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers {
-    /// As the showcase's collect does: the vehicle joins the garage before the claim goes out.
-    void LoadCrateOpening(ServerData::EVehicleId vehicle, ServerData::ERegion region,
-                          Platform::Action onCollect) override {
+    /// As the showcase's collect does: the vehicle joins the garage before the claim goes out, with no region of
+    /// its own, as a vehicle shown on its own is added.
+    void LoadCrateOpening(ServerData::EVehicleId vehicle, ServerData::ERegion, Platform::Action onCollect) override {
         shownVehicles.push_back(vehicle);
         if (vehicles && !vehicles->ContainsVehicle(vehicle))
-            vehicles->AddVehicle(vehicle, region);
+            vehicles->AddVehicle(vehicle, ServerData::ERegion::None);
         onCollect();
     }
     void LoadPreviousGameMode() override {}

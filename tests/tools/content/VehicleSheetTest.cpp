@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace Tools {
 namespace {
 
@@ -124,6 +126,7 @@ protected:
 
 TEST_F(VehicleSheetTest, EveryVehicleHasAModelThatStandsOnTheGroundFacingForward) {
     std::vector<int> triangles;
+    std::map<std::pair<ETransportType, ERarity>, std::vector<int>> triangleCounts;
     for (const CConfigStaticVehicleItem* vehicle : CConfigStatic::Vehicles().GetAllVehicleItems()) {
         const std::string name(EnumName(vehicle->VehicleId));
         SCOPED_TRACE(name);
@@ -138,12 +141,21 @@ TEST_F(VehicleSheetTest, EveryVehicleHasAModelThatStandsOnTheGroundFacingForward
             count += renderer->mesh->TriangleCount();
         const Bounds bounds = model.Require<MeshRenderer>().mesh->GetBounds();
         triangles.push_back(count);
+        triangleCounts[{vehicle->Type, vehicle->Rarity}].push_back(count);
         EXPECT_LE(count, mostTriangles);
         EXPECT_NEAR(bounds.min.y, 0, 0.15f) << "its wheels or its keel touch y = 0, but for the corners of a round";
         if (vehicle->Type != ETransportType::Air)
             EXPECT_GT(bounds.Size().z, bounds.Size().x) << "its length runs along z";
         model.Destroy();
     }
+    // The rarer a vehicle, the finer it looks: a legendary one has more detail than a common one of its kind.
+    const auto mean = [&](ETransportType type, ERarity rarity) {
+        const std::vector<int>& counts = triangleCounts[{type, rarity}];
+        return std::accumulate(counts.begin(), counts.end(), 0.0) / static_cast<double>(counts.size());
+    };
+    for (const ETransportType type : types)
+        EXPECT_GT(mean(type, ERarity::Legendary), 1.2 * mean(type, ERarity::Common)) << EnumName(type);
+
     std::ranges::sort(triangles);
     fmt::print("triangles of a vehicle: least {}, median {}, most {}\n", triangles.front(),
                triangles[triangles.size() / 2], triangles.back());

@@ -25,9 +25,8 @@ bool Waits(std::string_view asset) {
     // TODO(world): the world's buildings.
     // TODO(crates): the crates' icons.
     // TODO(shop): the special offers.
-    // TODO(vehicles): the vehicles, once every one has its model.
-    static constexpr std::string_view waiting[] = {"CConfigCityBuilding", "CConfigFactory",      "CConfigWorldBuilding",
-                                                   "CConfigCrate",        "CConfigSpecialOffer", "CConfigVehicle"};
+    static constexpr std::string_view waiting[] = {"CConfigCityBuilding", "CConfigFactory", "CConfigWorldBuilding",
+                                                   "CConfigCrate", "CConfigSpecialOffer"};
     return std::ranges::find(waiting, asset) != std::end(waiting);
 }
 

@@ -32,10 +32,25 @@ public:
     template <class... Interfaces, class T>
     T* Add(const Platform::OptionalRef<T>& object, std::string_view installer) {
         if (!object) {
-            Platform::Log::Error("{}: the scene leaves {} unset", installer, Platform::TypeName<T>());
+            Platform::Log::Warning("{}: the scene leaves {} unset", installer, Platform::TypeName<T>());
             return nullptr;
         }
         return &Add<Interfaces...>(*object);
+    }
+    /// Made and set up before the list, with no roles in the container: bound under its class, at the next place.
+    template <class... Interfaces, class T>
+    T& Place(T& object) {
+        ++count;
+        container.Bind<T, Interfaces...>(object);
+        return object;
+    }
+    /// As `Place`, for an object that the container ticks at its place with `tick`.
+    template <class T>
+    T& PlaceTicked(T& object, void (T::*tick)()) {
+        Place(object);
+        container.Add(
+            container.Create<CTickedAt>(Platform::Action(Platform::Unowned([&object, tick] { (object.*tick)(); }))));
+        return object;
     }
     /// Bound under `Interfaces` only: not under its class, and without a place in the order.
     template <class... Interfaces, class T>
@@ -48,6 +63,16 @@ public:
     int Count() const { return count; }
 
 private:
+    /// Ticks an object that is not the container's own.
+    class CTickedAt final : public Platform::ITickable {
+    public:
+        explicit CTickedAt(Platform::Action tick) : tick(std::move(tick)) {}
+        void Tick() override { tick(); }
+
+    private:
+        Platform::Action tick;
+    };
+
     Platform::Container& container;
     int count = 0;
 };
@@ -59,6 +84,10 @@ public:
 protected:
     virtual void GetObjectsToBind(CObjectList& list) = 0;
     virtual void GetObjectsToBindInterfacesTo([[maybe_unused]] CObjectList& list) {}
+
+private:
+    /// The list in its order, then the objects bound under their interfaces only.
+    void BindAll(Platform::Container& container);
 
     COMPONENT(CObjectListInstaller, Platform::Installer)
 };

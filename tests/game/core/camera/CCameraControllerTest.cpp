@@ -1,5 +1,6 @@
 #include "game/core/base/CLayers.h"
 #include "game/core/camera/CCameraShakeController.h"
+#include "game/core/resources/CResources.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Rendering.h"
 #include "tests/game/core/camera/CameraRigTest.h"
@@ -32,17 +33,19 @@ TEST_F(CCameraControllerTest, AnActivatedSceneSetsTheViewOrLeavesTheDefaults) {
     Rendering& rendering = Rendering::Current();
     rendering.fog.end = 320;
     const float shadows = rendering.quality.shadowDistance;
-    const SCameraSceneSettings city{.overrideCameraFov = 40, .overrideShadowDistance = 90};
-    controller.SceneManagerOnSceneActivated(&city);
+    CConfigScene city;
+    city.overrideCameraFov = 40;
+    city.overrideShadowDistance = 90;
+    controller.ApplySceneConfig(&city);
     EXPECT_EQ(camera.fieldOfView, 40);
     EXPECT_EQ(rendering.quality.shadowDistance, 90);
     EXPECT_EQ(camera.farClip, 320);
 
-    const SCameraSceneSettings zero{};
-    controller.SceneManagerOnSceneActivated(&zero);
+    const CConfigScene zero;
+    controller.ApplySceneConfig(&zero);
     EXPECT_EQ(camera.fieldOfView, 35);
-    controller.SceneManagerOnSceneActivated(&city);
-    controller.SceneManagerOnSceneActivated(nullptr);  // a scene without configuration gets the defaults
+    controller.ApplySceneConfig(&city);
+    scenes.activated.Invoke(ESceneId::City);  // without resources, no scene has a configuration
     EXPECT_EQ(camera.fieldOfView, 35);
     EXPECT_EQ(rendering.quality.shadowDistance, shadows);
 }

@@ -1,5 +1,10 @@
+#include "game/core/camera/CCameraEffectController.h"
+#include "game/core/camera/CGraphicRaycasterActivityHandler.h"
+#include "game/core/camera/CPlayerStateMonitor.h"
 #include "game/core/camera/CSwipeController.h"
 #include "game/core/camera/CUiInputBlocker.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "tests/game/core/camera/CameraRigTest.h"
 
 namespace Brinmoor {
@@ -74,6 +79,66 @@ TEST_F(CInputTest, ASwipeIsToldOnlyBeyondItsThreshold) {
     Drag({100, 100}, {299, 100});
     Drag({100, 100}, {301, 100});
     EXPECT_THAT(lengths, testing::ElementsAre(201));
+}
+
+class CFakeGameModes : public IGameModeState {
+public:
+    EGameMode ActiveGameMode() const override { return active; }
+    EGameMode LastGameMode() const override { return EGameMode::None; }
+    bool ActiveModeShowsATarget() const override { return false; }
+    OrvelEngine::CEvent<EGameMode>& GameModeChanged() override { return changed; }
+
+    EGameMode active = EGameMode::City;
+    OrvelEngine::CEvent<EGameMode> changed;
+};
+
+TEST_F(CInputTest, ACanvasTakesNoTouchDuringLoadsOrInTheModesThatItNames) {
+    CFakeGameModes modes;
+    Node& canvas = Node::Create("Canvas");
+    GraphicRaycaster& raycaster = canvas.Add<GraphicRaycaster>();
+    CGraphicRaycasterActivityHandler& handler = canvas.Add<CGraphicRaycasterActivityHandler>();
+    handler.Construct(&modes, &loadingScreen);
+    handler.gameModesWithDisabledRaycaster = {EGameMode::CrateOpening};
+    RunFrames();
+    loadingScreen.started.Invoke();
+    EXPECT_FALSE(raycaster.IsEnabled());
+    loadingScreen.done.Invoke();
+    EXPECT_TRUE(raycaster.IsEnabled());
+    modes.active = EGameMode::CrateOpening;
+    loadingScreen.started.Invoke();
+    loadingScreen.done.Invoke();
+    EXPECT_FALSE(raycaster.IsEnabled());
+}
+
+class CFakeAdverts : public IAdvertFinishTime {
+public:
+    float LastAdFinishTime() const override { return finished; }
+    float finished = 0;
+};
+
+TEST_F(CInputTest, ThePlayerIsFreeWithoutARecentAdvertAnEffectOrALock) {
+    CFakeAdverts adverts;
+    CCameraEffectController& effects = Node::Create("Effects").Add<CCameraEffectController>();
+    effects.Construct(controller, nullptr);
+    CUiInputBlocker& blocker = Node::Create("Blocker").Add<CUiInputBlocker>();
+    CPlayerStateMonitor monitor;
+    monitor.Construct(&adverts, &effects, &blocker);
+    EXPECT_TRUE(monitor.IsPlayerFree());
+
+    adverts.finished = Time::RealNow() + 5;
+    EXPECT_FALSE(monitor.IsPlayerFree());
+    adverts.finished = 0;
+
+    const CInputLock lock("Tutorial");
+    blocker.AddLock(lock);
+    EXPECT_FALSE(monitor.IsPlayerFree());
+    blocker.RemoveLock(lock);
+
+    Node& origin = Node::Create("Origin");
+    effects.PlayEffect(origin, ECameraEffect::Nothing, 1, 0, "");
+    EXPECT_FALSE(monitor.IsPlayerFree());
+    effects.Release();
+    EXPECT_TRUE(monitor.IsPlayerFree());
 }
 
 }  // namespace

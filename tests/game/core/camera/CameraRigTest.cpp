@@ -17,6 +17,7 @@ CameraRigTest::CameraRigTest() {
     controller.holderTransform = holder;
     areaData.movementBounds = {.center = {0, 36, 0}, .size = {100, 48, 100}};
     container.Bind<ILoadingScreenState>(loadingScreen);
+    container.Bind<ISceneActivation>(scenes);
     container.Add(inputController);
     container.Add(controller);
     container.Add(areaData);

@@ -24,6 +24,12 @@ public:
     OrvelEngine::CEvent<> started, doneBeforeAnimation, done;
 };
 
+class CFakeScenes : public ISceneActivation {
+public:
+    OrvelEngine::CEvent<ESceneId>& SceneActivated() override { return activated; }
+    OrvelEngine::CEvent<ESceneId> activated;
+};
+
 class CameraRigTest : public Testing::StageTest {
 protected:
     CameraRigTest();
@@ -53,6 +59,7 @@ protected:
     CMovement& movement = area.Add<CMovement>();
     CMovementContinentData& areaData = area.Add<CMovementContinentData>();
     CFakeLoadingScreen loadingScreen;
+    CFakeScenes scenes;
     Platform::Container container;
 };
 

@@ -31,6 +31,7 @@ protected:
                 seen.push_back(request.As<CRewardSeenRequest>()->RewardGuid);
                 CRewardSeenResponse response;
                 response.ModifiedDataDto = Testing::EmptyDelta();
+                response.ModifiedDataDto->Vehicles.Collection = seenVehicles;
                 response.QueuedRewards = std::make_shared<CPlayerQueuedRewardsDto>();
                 response.QueuedRewards->RewardsInQueue = afterSeen;
                 return MakeHit(std::move(response));
@@ -54,7 +55,22 @@ protected:
     CPlayerDataQueuedRewards& part = playerData.QueuedRewards();
     CPlayerQueuedRewardsDto claimAnswer;
     std::vector<std::string> afterSeen;
+    std::vector<CVehicleItemDto> seenVehicles;
     std::vector<std::string> seen;
+};
+
+/// What the queue passes on to the shop, the passes, the crates and the fleet.
+struct CRecordingRewardPeers final : IQueuedRewardsPeers {
+    void TakeVehicles(std::span<const CVehicleItemDto> vehicles) override {
+        for (const CVehicleItemDto& vehicle : vehicles)
+            heard.push_back(fmt::format("vehicle {}", vehicle.Id));
+    }
+    void SyncInAppPurchase(const CValidatePurchaseResponse& response) override {
+        heard.push_back(fmt::format("in-app premium {}", response.TransportPassPremiumEnabled));
+    }
+    void SyncPityGacha(const CPityGachaDto* info) override { heard.push_back(info ? "pity" : "no pity"); }
+
+    std::vector<std::string> heard;
 };
 
 TEST_F(QueuedRewards, ACurrencyRewardIsGrantedSummedPerCurrencyThenConfirmedAndRemoved) {
@@ -161,6 +177,33 @@ TEST_F(QueuedRewards, PurchasesAreResolvedOnlyOnceTheLoadingIsDoneAndTheirReward
     queuedRewards.Dispose();
     screens.unresolvedPurchaseProcessed.Invoke();
     EXPECT_EQ(screens.pendingPurchaseDialogs, 1);
+}
+
+TEST_F(QueuedRewards, AnswersPassTheirPurchaseTheirPityAndTheVehiclesOfARevealedRewardOn) {
+    CRecordingRewardPeers rewardPeers;
+    queuedRewards.Construct({.hits = hits,
+                             .currencies = currencies,
+                             .modifiedDataHandler = modifiedData,
+                             .progress = progress,
+                             .screens = screens,
+                             .timer = screens,
+                             .purchasing = &screens,
+                             .rewardPeers = &rewardPeers});
+    screens.loadingDone.Invoke();
+    CValidatePurchaseResponse validated;
+    validated.TransportPassPremiumEnabled = true;
+    validated.PityGachaInfo = std::make_shared<CPityGachaDto>();
+    screens.purchaseValidated.Invoke(validated);
+    EXPECT_THAT(rewardPeers.heard, ElementsAre("in-app premium true", "pity"));
+
+    // Another feature's answer is no in-app purchase.
+    rewardPeers.heard.clear();
+    seenVehicles = {CVehicleItemDto{.Id = EVehicleId::A300}};
+    auto reward = Reward("a", ERewardVisualId::CurrencyGain);
+    reward.CurrencyRewards = {{ECurrency::SoftCurrency, 100}};
+    Reveal(reward, {"a"});
+    ASSERT_TRUE(PumpUntil([&] { return rewardPeers.heard.size() == 2; }));
+    EXPECT_THAT(rewardPeers.heard, ElementsAre("no pity", "vehicle A300"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 /// The whole player-data layer against the real local server: the managers bound as the base scene binds them play
 /// what a player plays, and a restart shows what the client predicted.
 #include "game/services/model/CAnalytics.h"
+#include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/ids/StoryContracts.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/game/CLocalManagers.h"
 
@@ -224,6 +226,28 @@ TEST(PlayerDataManagersLocalGame, TheTutorialsTripIsReportedWithItsVehicleLoadAn
         testing::Contains(fmt::format(
             "FTGP_ClickCollectIronOreMineFixContract {{Value=\"GoVehicle_{}_ExcavatorBucket_Region1_RoadClosed\"}}",
             Platform::EnumName(*vehicle))));
+    EXPECT_TRUE(client.IsConsistent());
+    CAnalytics::ResetForTests();
+}
+
+/// The level-up's report says whether the player has hired the dispatcher that it asks for.
+TEST(PlayerDataManagersLocalGame, TheLevelUpsReportKnowsTheHiredDispatcher) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    const ERegion region = CConfigStatic::Regions().GetMaxRegion(6);
+    game.EditState([region](CTransportUserInfoDto& state) {
+        state.Progress->Level = 6;
+        state.Progress->LastSeenLevel = 5;
+        state.Progress->HighestUnlockedRegion = region;
+        state.Dispatchers->push_back({.Id = EDispatcher::Kiara, .ExpirationTime = CDispatcherItem::Permanent});
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CAnalytics::ResetForTests();
+    const auto analytics = std::make_shared<RecordingAnalytics>();
+    Platform::Services::Current().appAnalytics = analytics;
+    CLocalManagers client(game);
+    client.managers.progress.RequestClaimLevel(region, 6);
+    EXPECT_THAT(analytics->events, testing::Contains(testing::HasSubstr("Kpi_Level6_RavurYes")));
     EXPECT_TRUE(client.IsConsistent());
     CAnalytics::ResetForTests();
 }

@@ -7,6 +7,9 @@
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/city/CConfigStaticCityHall.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/world/CConfigStaticHyperloop.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
 #include "tests/support/game/CLocalManagers.h"
@@ -251,6 +254,65 @@ TEST(PlayerDataManagersRounds, ACityBuildingIsPlacedPaysItsMailAndTheCityHallAnd
     EXPECT_TRUE(stored->IsInStash);
     CLocalManagers restarted(game);
     EXPECT_EQ(restarted.managers.city.Population(), managers.city.Population());
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
+/// The level that opens the hyperloop, and the one that opens the league: the claim's answer reaches their managers
+/// at once, and a restart shows the same.
+TEST(PlayerDataManagersRounds, AClaimedLevelHandsItsHyperloopAndLeagueToTheirManagers) {
+    for (const int level : {CConfigStaticHyperloop::MinHyperloopLevel, CConfigStaticLeagues::UnlockLevel}) {
+        SCOPED_TRACE(level);
+        CLocalGame game;
+        ASSERT_TRUE(game.IsConnected());
+        const ERegion region = CConfigStatic::Regions().GetMaxRegion(level);
+        game.EditState([level, region](CTransportUserInfoDto& state) {
+            state.Progress->Level = level;
+            state.Progress->LastSeenLevel = level - 1;
+            state.Progress->HighestUnlockedRegion = region;
+        });
+        ASSERT_NE(game.Reconnect(), nullptr);
+        CLocalManagers client(game);
+        CPlayerDataManagers& managers = client.managers;
+        const bool leagueBefore = managers.league.CurrentLeague() != ELeague::None;
+
+        managers.progress.RequestClaimLevel(region, level);
+        EXPECT_TRUE(managers.league.WaitForData) << "until the answer";
+        ASSERT_TRUE(client.IsConsistent());
+        EXPECT_FALSE(managers.league.WaitForData);
+        EXPECT_THAT(client.peers.errors, IsEmpty());
+        EXPECT_EQ(managers.hyperloop.CurrentState(), EHyperloopState::ReadyToActivate);
+        EXPECT_GT(managers.hyperloop.CurrentRequirements().TaskOrder, 0);
+        EXPECT_EQ(managers.league.CurrentLeague() != ELeague::None, level >= CConfigStaticLeagues::UnlockLevel);
+        if (level == CConfigStaticLeagues::UnlockLevel)
+            EXPECT_FALSE(leagueBefore);
+
+        ASSERT_NE(game.Reconnect(), nullptr);
+        CLocalManagers restarted(game);
+        EXPECT_EQ(restarted.managers.hyperloop.CurrentRequirements().TaskOrder,
+                  managers.hyperloop.CurrentRequirements().TaskOrder);
+        EXPECT_EQ(restarted.managers.league.LeagueGuid(), managers.league.LeagueGuid());
+        EXPECT_EQ(restarted.managers.contracts.GetAllContracts().size(), managers.contracts.GetAllContracts().size());
+        EXPECT_TRUE(restarted.IsConsistent());
+    }
+}
+
+/// The headquarters offers the warehouse's upgrade by the city's population and the stock, and the upgrade then goes
+/// through.
+TEST(PlayerDataManagersRounds, TheWarehouseIsOfferedForUpgradeWhenItsUpgradeGoesThrough) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    const int level = managers.profile.WarehouseLevel();
+    ASSERT_TRUE(managers.profile.WarehouseCanUpgrade());
+    ASSERT_EQ(managers.materials.RequestUpgradeWarehouse(), EWarehouseUpgradeResult::EverythingOk);
+    EXPECT_EQ(managers.profile.WarehouseLevel(), level + 1);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers restarted(game);
+    EXPECT_EQ(restarted.managers.profile.WarehouseLevel(), level + 1);
+    EXPECT_EQ(restarted.managers.materials.WarehouseMaxCapacity(), managers.materials.WarehouseMaxCapacity());
     EXPECT_TRUE(restarted.IsConsistent());
 }
 

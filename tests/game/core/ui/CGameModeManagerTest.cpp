@@ -74,7 +74,7 @@ protected:
     }
     /// The scene manager reports the end of a load, and the loading screen goes.
     void FinishLoad(EGameMode mode, EContinent continent = EContinent::None) {
-        scenes.OnLoadingDone.Invoke(mode, continent);
+        scenes.OnLoadingDone().Invoke(mode, continent);
         loadingScreen.FinishLoading();
     }
     void StartIn(EGameMode mode, EContinent continent = EContinent::None) {
@@ -143,7 +143,7 @@ TEST_F(CGameModeManagerTest, AControllerWhoseSceneUnloadsIsDisabledOnceByItsRele
     log.clear();
 
     modes.LoadGameMode(EGameMode::City, nullptr);
-    scenes.OnSceneUnloadStart.Invoke(ESceneId::VehicleLiveBase);
+    scenes.OnSceneUnloadStart().Invoke(ESceneId::VehicleLiveBase);
     EXPECT_EQ(modes.TryGetGameModeController<CTestModeController>(EGameMode::VehicleLive), nullptr);
     LoadScene(EGameMode::City);
     FinishLoad(EGameMode::City);
@@ -215,7 +215,7 @@ TEST_F(CGameModeManagerTest, SignalsReachOnlyTheActiveModesController) {
     modes.InvokeSignal(signal);
     EXPECT_THAT(log, ElementsAre("CrateOpening Signal"));
 
-    scenes.OnSceneUnloadStart.Invoke(ESceneId::CrateOpening);
+    scenes.OnSceneUnloadStart().Invoke(ESceneId::CrateOpening);
     log.clear();
     modes.InvokeSignal(signal);
     EXPECT_THAT(log, IsEmpty());
@@ -227,7 +227,7 @@ TEST_F(CGameModeManagerTest, TheConnectionScreenEmptiesTheRegistryAndKeepsTheMod
     EXPECT_THROW(LoadScene(EGameMode::City), std::invalid_argument);
     log.clear();
 
-    scenes.OnLoadConnectionScreen.Invoke();
+    scenes.OnLoadConnectionScreen().Invoke();
     EXPECT_THAT(log, ElementsAre("City Disabled", "City DisabledLate", "World Disabled", "World DisabledLate"));
     EXPECT_EQ(modes.ActiveGameModeController(), nullptr);
     EXPECT_EQ(modes.TryGetGameModeController<CTestModeController>(EGameMode::World), nullptr);
@@ -240,7 +240,7 @@ TEST_F(CGameModeManagerTest, DisposingTwiceIsHarmless) {
     modes.Dispose();
     EXPECT_EQ(modes.ActiveGameMode(), EGameMode::None);
     EXPECT_EQ(modes.LastGameMode(), EGameMode::City);
-    scenes.OnLoadingDone.Invoke(EGameMode::City, EContinent::None);
+    scenes.OnLoadingDone().Invoke(EGameMode::City, EContinent::None);
     EXPECT_THAT(changes, IsEmpty());
 }
 
@@ -286,7 +286,7 @@ TEST_F(CGameModeManagerTest, TheVehicleLiveViewShowsTheRegisteredSceneAndHidesOn
     EXPECT_EQ(live.ActiveVehicle()->VehicleId, vehicle);
     // Its scene unloads on the way back: the release disables it, and the switch does not again.
     modes.LoadGameMode(EGameMode::City, nullptr);
-    scenes.OnSceneUnloadStart.Invoke(ESceneId::VehicleLiveBase);
+    scenes.OnSceneUnloadStart().Invoke(ESceneId::VehicleLiveBase);
     live.OnGameModeDisabled();
     FinishLoad(EGameMode::City);
     EXPECT_THAT(road.log, ElementsAre(fmt::format("Show {}", vehicle), "Hide"));

@@ -4,6 +4,7 @@
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "platform/scene/Prefab.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "tests/game/core/ui/FakeScenes.h"
@@ -61,7 +62,8 @@ protected:
             "strategies": [{"type": "CMenuStrategyBlend", "speed": 2}]}})");
         assets.AddPrefab("Warehouse", R"({"CanvasGroup": {}, "CTestGameMenu": {"menuId": 7, "preloadLevel": 5}})");
         assets.AddPrefab("League", R"({"CanvasGroup": {}, "CTestGameMenu": {"menuId": 51, "preloadLevel": 900}})");
-        assets.AddPrefab("Help", R"({"CanvasGroup": {}, "CTestGameMenu": {"menuId": 27}})");
+        assets.AddPrefab("Help", R"({"CanvasGroup": {}, "CTestGameMenu": {"menuId": 27, "shouldFreezeRenderer": true,
+            "closeMenuOnBackgroundClick": true, "strategies": [{"type": "CMenuStrategyBlend", "speed": 2}]}})");
         Node& managerTemplate = assets.AddPrefab("GlobalMenus", R"({"CMenuManagerGlobal": {"menuTemplates": [
             {"Menu": "@Settings"}, {"Menu": "@Shop"}, {"Menu": "@Warehouse"}, {"Menu": "@League"},
             {"Menu": "@Help"}]}, "children": {"Veil": {"CanvasGroup": {}, "Image": {},
@@ -164,6 +166,28 @@ TEST_F(CMenuManagerGlobalTest, TheBackKeyClosesTheTopMenuAndTheHelpOverlayUsesIt
     manager->GetMenu<CTestGameMenu>(Help)->Owner().SetActive(false);  // an inactive menu cannot close by the key
     EXPECT_TRUE(manager->ProcessEscape());
     EXPECT_TRUE(manager->IsMenuActive(Help));
+}
+
+TEST_F(CMenuManagerGlobalTest, AFullScreenMenuHidesTheTagsAndClosesOnABackgroundClickOnlyOnceOpen) {
+    auto& help = *manager->GetMenu<CTestGameMenu>(Help);
+    EXPECT_TRUE(help.ShouldHideNameTags());
+    EXPECT_FALSE(manager->GetMenu<CTestGameMenu>(Settings)->ShouldHideNameTags());
+    Button& background = help.Owner().Find("BgClickOverlay")->Require<Button>();
+    EXPECT_EQ(help.Owner().Find("BgClickOverlay")->SiblingIndex(), 0);
+
+    manager->OpenMenu(Help);
+    ASSERT_EQ(help.MenuState(), EMenuState::Opening);
+    background.Clicked.Raise();  // while it opens: nothing
+    RunSeconds(1);
+    ASSERT_EQ(help.MenuState(), EMenuState::Opened);
+    EXPECT_TRUE(help.CanBeClosedByEscape());
+    loadingScreen.busy = true;
+    EXPECT_FALSE(help.CanBeClosedByEscape());  // not while the loading screen shows
+    loadingScreen.busy = false;
+
+    background.Clicked.Raise();
+    RunSeconds(1);
+    EXPECT_EQ(help.MenuState(), EMenuState::Closed);
 }
 
 }  // namespace

@@ -47,7 +47,16 @@ public:
         return found == sceneModes.end() ? EGameMode::None : found->second;
     }
 
+    OrvelEngine::CEvent<ESceneId>& OnSceneUnloadStart() override { return sceneUnloadStart; }
+    OrvelEngine::CEvent<EGameMode>& OnLoadingStart() override { return loadingStart; }
+    OrvelEngine::CEvent<EGameMode, ServerData::EContinent>& OnLoadingDone() override { return loadingDone; }
+    OrvelEngine::CEvent<>& OnLoadConnectionScreen() override { return loadConnectionScreen; }
+
     std::vector<std::string> loads;
+    OrvelEngine::CEvent<ESceneId> sceneUnloadStart;
+    OrvelEngine::CEvent<EGameMode> loadingStart;
+    OrvelEngine::CEvent<EGameMode, ServerData::EContinent> loadingDone;
+    OrvelEngine::CEvent<> loadConnectionScreen;
     std::map<ESceneId, EGameMode> sceneModes{{ESceneId::City, EGameMode::City},
                                              {ESceneId::World, EGameMode::World},
                                              {ESceneId::VehicleLiveBase, EGameMode::VehicleLive},

@@ -1,0 +1,121 @@
+#include "game/core/scene/installers/CBaseScreens.h"
+
+#include "game/core/camera/CInputLock.h"
+#include "game/core/camera/CUiInputBlocker.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBaseGameErrorManager.h"
+#include "game/core/scene/IDialogMenu.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/IGameScenes.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+CBaseScreens::CBaseScreens(CBaseGame& root, CGameModeManager& gameModes, ILoadingScreen& screen,
+                           CUiInputBlocker* blocker)
+    : game(root), modes(gameModes), loadingScreen(screen), inputBlocker(blocker) {}
+
+CBaseScreens::~CBaseScreens() {
+    if (inputBlocker)
+        for (const auto& [id, lock] : locks)
+            inputBlocker->RemoveLock(*lock);
+}
+
+bool CBaseScreens::IsCrateOpeningActive() const {
+    return modes && modes->ActiveGameMode() == EGameMode::CrateOpening;
+}
+
+bool CBaseScreens::IsLoading() const {
+    return loadingScreen.IsLoadingScreenShown();
+}
+
+OrvelEngine::CEvent<>& CBaseScreens::LoadingDone() {
+    return loadingScreen.LoadingDone();
+}
+
+void CBaseScreens::LoadCrateOpening([[maybe_unused]] std::shared_ptr<CPlayerQueuedReward> reward,
+                                    [[maybe_unused]] ServerData::ERegion region) {
+    // TODO(crates): the crate opening's mode is entered with the reward.
+}
+
+void CBaseScreens::LoadCrateOpening([[maybe_unused]] std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) {
+    // TODO(crates): the crate opening's mode is entered with the reward.
+}
+
+void CBaseScreens::SignalQueuedReward(std::shared_ptr<CPlayerQueuedReward> reward) {
+    if (modes)
+        modes->InvokeSignal(CGameModeSignalQueuedReward(std::move(reward)));
+}
+
+void CBaseScreens::SignalQueuedDynamicReward(std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) {
+    if (modes)
+        modes->InvokeSignal(CGameModeSignalQueuedDynamicReward(std::move(reward)));
+}
+
+void CBaseScreens::SignalRewardsQueueEmpty() {
+    if (modes)
+        modes->InvokeSignal(CGameModeSignalRewardsQueueEmptyCommand());
+}
+
+void CBaseScreens::AddInputLock(std::string_view id) {
+    auto found = locks.find(id);
+    if (found == locks.end())
+        found = locks.emplace(std::string(id), std::make_unique<CInputLock>(std::string(id))).first;
+    if (inputBlocker)
+        inputBlocker->AddLock(*found->second);
+}
+
+void CBaseScreens::RemoveInputLock(std::string_view id) {
+    const auto found = locks.find(id);
+    if (found != locks.end() && inputBlocker)
+        inputBlocker->RemoveLock(*found->second);
+}
+
+void CBaseScreens::ShowPendingPurchaseDialog() {
+    game.ErrorManager().ShowPendingPurchaseDialog();
+}
+
+bool CBaseScreens::IsRefreshBlocked() const {
+    // TODO(services): a playing advert, the lucky wheel and the city's building menu hold the refresh back too.
+    return IsLoading() || IsCrateOpeningActive();
+}
+
+void CBaseScreens::ShowMiniEventDialog(std::string_view header, std::string_view content) {
+    game.OpenDialog({this, [this, header = std::string(header), content = std::string(content)](IDialogMenu& dialog) {
+                         dialog.InitAsOneButton({this, [this] { game.ErrorManager().RestartGame(); }}, content)
+                             .SetHeaderText(header, false)
+                             .SetType(EDialogType::MiniEvent);
+                     }});
+}
+
+void CBaseScreens::LoadCrateOpening([[maybe_unused]] ServerData::EVehicleId vehicle,
+                                    [[maybe_unused]] ServerData::ERegion region, [[maybe_unused]] Action onCollect) {
+    // TODO(crates): the crate opening's showcase shows the welcome vehicle, and `onCollect` runs on its collection.
+}
+
+void CBaseScreens::LoadPreviousGameMode() {
+    if (modes)
+        modes->LoadPreviousGameMode(nullptr);
+}
+
+bool CBaseScreens::IsOfferWallActionQueued() const {
+    // TODO(ui): asks the start-up pop-up queue once it is there; until then nothing is queued.
+    return false;
+}
+
+void CBaseScreens::AddOfferWallAction([[maybe_unused]] Action action,
+                                      [[maybe_unused]] std::function<bool()> isAvailable) {
+    // TODO(ui): the start-up pop-up queue takes the offerwall's action.
+}
+
+void CBaseScreens::OpenOfferwallMenu() {
+    // TODO(shop): the global manager opens the offerwall's menu.
+}
+
+bool CBaseScreens::MigratedToNewAccountInThisSession() const {
+    // TODO(services): the account migration tells; until it is there no account moves.
+    return false;
+}
+
+}  // namespace Brinmoor

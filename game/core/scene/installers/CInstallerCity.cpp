@@ -1,0 +1,32 @@
+#include "game/core/scene/installers/CInstallerCity.h"
+
+#include "game/core/camera/CMovement.h"
+#include "game/core/ui/CGameModeControllerCity.h"
+#include "game/core/ui/CMenuManagerCity.h"
+#include "platform/scene/ComponentType.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+DEFINE_COMPONENT(CInstallerCity)
+
+void CInstallerCity::GetObjectsToBind(CObjectList& list) {
+    constexpr std::string_view name = "CInstallerCity";
+    list.Add(gameModeControllerCity, name);
+    list.Add(menuManagerCity, name);
+    list.Add(movementContinentData, name);
+    // TODO(city): the city grid, the building batcher, the land for sale, the building builder, the collision
+    // detection, the buildings, the factory name tags, the city's name tags, the industrial zone and the vehicle
+    // buildings.
+    list.Add(movement, name);
+    // TODO(city): the building hammer, the roads and their builder, the waste dumps' name tags, the building ranges
+    // and the fog.
+    // TODO(ui): the city's camera-space canvas.
+    // TODO(tutorial): the city's tutorial controllers and smart arrows.
+    // TODO(world): the hyperloop's controller.
+    // TODO(traffic): the city's traffic.
+    // TODO(city): the pollution.
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,28 @@
+#include "game/core/scene/installers/CInstallerWorld.h"
+
+#include "game/core/camera/CMovement.h"
+#include "game/core/ui/CGameModeControllerWorld.h"
+#include "game/core/ui/CMenuManagerWorld.h"
+#include "platform/scene/ComponentType.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+DEFINE_COMPONENT(CInstallerWorld)
+
+void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
+    constexpr std::string_view name = "CInstallerWorld";
+    // TODO(world): the contracts' batcher, the world's name tags, the world buildings, the light probes and the
+    // contracts' positions.
+    list.Add(menuManagerWorld, name);
+    list.Add(gameModeControllerWorld, name);
+    // TODO(world): the continent and region managers, the contracts' name tags and the moving props.
+    list.Add(movement, name);
+    // TODO(ui): the world's camera-space canvas.
+    // TODO(world): the world's collision detection, the story contracts and the waste dumps' name tags.
+    // TODO(tutorial): the world's tutorial controllers, smart arrow and played-before button.
+    // TODO(vehicles): the durability's decrease and the traffic's name tags.
+}
+
+}  // namespace Brinmoor

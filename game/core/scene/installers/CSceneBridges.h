@@ -1,0 +1,107 @@
+/// The scene manager, the loading screen and the player-data timer of the root object and the base scene, under the
+/// interfaces through which the modes, the menus, the camera and the player data reach them. The root object may go
+/// first when the game ends; the bridges then load nothing and hand out events of their own, which nothing raises.
+#pragma once
+
+#include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/core/ui/IGameScenes.h"
+#include "game/production/model/IProductionPeers.h"
+#include "platform/scene/Component.h"
+
+namespace OrvelEngine {
+class CTimer;
+}
+
+namespace Brinmoor {
+
+class CSceneManager;
+class CUiLoadingScreen;
+
+class CSceneLoaderBridge final : public ISceneLoader {
+public:
+    explicit CSceneLoaderBridge(CSceneManager& manager);
+
+    LoadingProgress LoadCity(int playerLevel, std::vector<ServerData::ELiveEvent> requiredLiveEvents,
+                             std::vector<ServerData::EVehicleId> vehiclesToLoad,
+                             std::vector<ServerData::ECityBuildingId> buildingsToLoad) override;
+    LoadingProgress LoadContinent(ServerData::EContinent continent, int playerLevel,
+                                  std::vector<ServerData::ELiveEvent> requiredLiveEvents,
+                                  std::vector<ServerData::EVehicleId> vehiclesToLoad,
+                                  std::vector<ServerData::ECityBuildingId> buildingsToLoad) override;
+    LoadingProgress LoadCrateOpening(int playerLevel, std::vector<ServerData::ELiveEvent> requiredLiveEvents,
+                                     std::vector<ServerData::EVehicleId> additionalVehiclesToLoad,
+                                     std::vector<ServerData::ECityBuildingId> additionalBuildingsToLoad) override;
+    LoadingProgress LoadVehicleLive(ServerData::ETransportType vehicleType) override;
+    LoadingProgress LoadBuildingLive() override;
+    std::vector<ServerData::ELiveEvent>
+    GetLiveEventsNeededForPlayer(const std::vector<ServerData::EVehicleId>& allVehicles,
+                                 const std::vector<ServerData::ECityBuildingId>& allBuildings,
+                                 ServerData::ELiveEvent currentActiveEvent) override;
+    EGameMode GetSceneGameMode(ESceneId sceneId) const override;
+
+    OrvelEngine::CEvent<ESceneId>& OnSceneUnloadStart() override;
+    OrvelEngine::CEvent<EGameMode>& OnLoadingStart() override;
+    OrvelEngine::CEvent<EGameMode, ServerData::EContinent>& OnLoadingDone() override;
+    OrvelEngine::CEvent<>& OnLoadConnectionScreen() override;
+
+private:
+    Platform::Ref<CSceneManager> scenes;
+    OrvelEngine::CEvent<ESceneId> sceneUnloadStartAfterwards;
+    OrvelEngine::CEvent<EGameMode> loadingStartAfterwards;
+    OrvelEngine::CEvent<EGameMode, ServerData::EContinent> loadingDoneAfterwards;
+    OrvelEngine::CEvent<> loadConnectionScreenAfterwards;
+};
+
+class CLoadingScreenBridge final : public ILoadingScreen {
+public:
+    explicit CLoadingScreenBridge(CUiLoadingScreen& screen);
+
+    void ShowLoadingScreen(Platform::Action onComplete) override;
+    void SetData(std::shared_ptr<CLoadingProgressData> data) override;
+    void AddActionToOneTimeExecuteOnLoadingDone(Platform::Action action) override;
+    bool IsLoadingScreenShown() const override;
+    OrvelEngine::CEvent<>& LoadingStarted() override;
+    OrvelEngine::CEvent<>& LoadingDoneBeforeAnimation() override;
+    OrvelEngine::CEvent<>& LoadingDone() override;
+
+private:
+    Platform::Ref<CUiLoadingScreen> screen;
+    OrvelEngine::CEvent<> loadingStartedAfterwards;
+    OrvelEngine::CEvent<> loadingDoneBeforeAnimationAfterwards;
+    OrvelEngine::CEvent<> loadingDoneAfterwards;
+};
+
+/// The base scene's timer for the player data. What it holds dies with the base scene, uncalled. The managers hold it
+/// through the two faces below; they die after the scene's nodes, so a call that comes once the timer is gone does
+/// nothing.
+class CPlayerDataTimer final : public Platform::Component {
+public:
+    /// Null once the timer is gone.
+    OrvelEngine::CTimer* Timer() const;
+
+    class CPlain final : public IPlayerDataTimer {
+    public:
+        explicit CPlain(CPlayerDataTimer& timer) : timer(timer) {}
+        void AddTimer(Platform::Action action, float delaySeconds, bool useTimeScale) override;
+        float Now() const override;
+
+    private:
+        Platform::Ref<CPlayerDataTimer> timer;
+    };
+
+    class CStoppable final : public IPlayerDataTimers {
+    public:
+        explicit CStoppable(CPlayerDataTimer& timer) : timer(timer) {}
+        /// An empty id once the timer is gone.
+        Platform::Guid AddTimer(Platform::Action action, float delaySeconds, bool useTimescale) override;
+        void StopTimer(std::optional<Platform::Guid> id) override;
+
+    private:
+        Platform::Ref<CPlayerDataTimer> timer;
+    };
+
+private:
+    COMPONENT(CPlayerDataTimer, Platform::Component)
+};
+
+}  // namespace Brinmoor

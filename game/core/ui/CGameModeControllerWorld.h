@@ -1,0 +1,62 @@
+/// The world map's controller, in the world scene: it shows the continent that the mode data names, freezes the map's
+/// input while something else moves the camera, and tells the map's objects when the mode comes and goes.
+#pragma once
+
+#include "engine/base/CEvent.h"
+#include "game/core/camera/CInputLock.h"
+#include "game/core/ui/CGameModeControllerBase.h"
+
+namespace Brinmoor {
+
+class CCameraController;
+class CMenuManagerWorld;
+class CMovement;
+class CPlayerDataContractsManager;
+class CPlayerDataProgressManager;
+
+ENUM(ECurrentWorldAction, None = 0, MovingToDifferentWorldBuilding = 1);
+
+class CGameModeControllerWorld final : public CGameModeControllerBase {
+public:
+    void Construct(CMenuManagerWorld& menuManager, CMovement& movement, CPlayerDataContractsManager& contracts,
+                   CPlayerDataProgressManager& progress, CCameraController& cameraController);
+
+    EGameMode GameMode() const override { return EGameMode::World; }
+    void Initialize() override;
+    void Dispose() override;
+    void OnGameModeChanged([[maybe_unused]] EGameMode mode) override {}
+    void OnGameModeEnabled(const std::shared_ptr<CGameModeDataBase>& data) override;
+    void OnGameModeEnabledLate(const std::shared_ptr<CGameModeDataBase>& data) override;
+    void OnGameModeDisabled() override;
+
+    /// The camera is frozen as well when asked, and always during the tutorial.
+    void AddWorldInputLock(bool blockCameraMovement);
+    /// Kept while the camera moves to another world building.
+    void RemoveWorldInputLock();
+    void SetCurrentWorldAction(ECurrentWorldAction action) { CurrentWorldAction = action; }
+    void ClearCurrentWorldAction();
+
+    CMenuManagerWorld& MenuManagerWorld() const { return *menuManagerWorld; }
+    CMovement& CameraMovement() const { return *movement; }
+    CPlayerDataContractsManager& PlayerDataContractsManager() const { return *contractsManager; }
+    CPlayerDataProgressManager& PlayerDataProgressManager() const { return *progressManager; }
+
+    OrvelEngine::CEvent<> OnGameModeEnabledEarlyEvent;
+    OrvelEngine::CEvent<> OnGameModeEnabledLateEvent;
+    OrvelEngine::CEvent<> OnGameModeDisabledEvent;
+    ECurrentWorldAction CurrentWorldAction = ECurrentWorldAction::None;
+    /// From the moment the world is left until it is shown again; the world menus' closing reads it.
+    static inline bool WorldSceneClosing = false;
+
+private:
+    COMPONENT(CGameModeControllerWorld, CGameModeControllerBase)
+
+    CMenuManagerWorld* menuManagerWorld = nullptr;
+    CMovement* movement = nullptr;
+    CPlayerDataContractsManager* contractsManager = nullptr;
+    CPlayerDataProgressManager* progressManager = nullptr;
+    CCameraController* cameraController = nullptr;
+    const CInputLock inputLock{"GameModeWorld"};
+};
+
+}  // namespace Brinmoor
