@@ -1,6 +1,11 @@
 /// The features' own rounds through the whole player-data layer against the real local server: the factories, the
 /// vehicles, the pass and its challenges, the league and the event, each as the base scene binds their managers.
 /// Each ends with a silent consistency walk and the same state after a restart.
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
+#include "serverdata/config/vehicles/CConfigStaticMerging.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "tests/support/game/CLocalManagers.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +86,103 @@ TEST(PlayerDataManagersFeatures, ANewFactoryTakesTwoTicketsRefusesTheThirdAndTwo
     EXPECT_THAT(Tickets(factory.MaterialsInQueue()), ElementsAre(restartedAt));
     EXPECT_EQ(restarted.managers.materials.GetAmount(EMaterialId::Fasteners), 40);
     EXPECT_EQ(restarted.managers.materials.GetAmount(EMaterialId::Steel), 0);
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
+int& Stock(CTransportUserInfoDto& state, EMaterialId material) {
+    const auto found = std::ranges::find(*state.Materials, material, &CMaterialItemDto::Id);
+    return found != state.Materials->end() ? found->Amount
+                                           : state.Materials->emplace_back(CMaterialItemDto{.Id = material}).Amount;
+}
+
+const CVehicleItemDto& StoredVehicle(const CTransportUserInfoDto& state, EVehicleId id) {
+    return *std::ranges::find(state.Vehicles->Vehicles, id, &CVehicleItemDto::Id);
+}
+
+TEST(PlayerDataManagersFeatures, AVehicleIsUpgradedRepairedEvolvedAndItsPartsMerged) {
+    CLocalGame game("level100");
+    ASSERT_TRUE(game.IsConnected());
+    const CConfigStaticVehicle& config = CConfigStatic::Vehicles();
+    EVehicleId truck = EVehicleId::None;
+    EVehicleId train = EVehicleId::None;
+    for (const CVehicleItemDto& vehicle : game.Snapshot()->Vehicles->Vehicles) {
+        const CConfigStaticVehicleItem& item = *config.GetVehicle(vehicle.Id);
+        if (item.Type == ETransportType::Road && !item.IsPremium && truck == EVehicleId::None)
+            truck = vehicle.Id;
+        else if (item.Type == ETransportType::Rail && !item.IsPremium && train == EVehicleId::None)
+            train = vehicle.Id;
+    }
+    ASSERT_NE(truck, EVehicleId::None);
+    ASSERT_NE(train, EVehicleId::None);
+    // A truck one upgrade from its maximum, a train worn out, a workshop in the city, and the means for all of it.
+    const EMaterialId wheel = CConfigStaticVehicleEvolutionBase::GetRequiredMaterial(ETransportType::Road, 1);
+    int workshop = 0;
+    game.EditState([&](CTransportUserInfoDto& state) {
+        for (CVehicleItemDto& vehicle : state.Vehicles->Vehicles) {
+            if (vehicle.Id == truck)
+                vehicle.CurrentCapacity = config.GetMaxCapacity(truck) - 1;
+            if (vehicle.Id == train)
+                vehicle.Reliability = 0;
+        }
+        for (SCurrency& currency : *state.Currencies)
+            currency.Value = 1'000'000;
+        for (const ECurrency screw : config.Screws)
+            if (std::ranges::count(*state.Currencies, screw, &SCurrency::Id) == 0)
+                state.Currencies->push_back({screw, 1'000'000});
+        Stock(state, wheel) = 4;
+        for (const CConfigStaticMaterialItem* item :
+             CConfigStatic::Materials().GetSpecialMaterials(ESpecialItemType::VehicleRepairItem))
+            Stock(state, item->MaterialId) = 20;
+        for (CPlayerDataBuildingDto& building : state.City->Buildings)
+            if (building.CityBuildingId == ECityBuildingId::Workshop && workshop == 0) {
+                building.IsInStash = false;
+                workshop = building.BuildingId;
+            }
+    });
+    ASSERT_NE(workshop, 0);
+    ASSERT_NE(game.Reconnect(), nullptr);
+
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    CPlayerDataVehiclesManager& vehicles = managers.vehicles;
+    ASSERT_TRUE(vehicles.RequestVehicleUpgrade(truck, vehicles.GetNextUpgradePrice(truck)));
+    EXPECT_FALSE(vehicles.RequestVehicleUpgrade(truck, vehicles.GetNextUpgradePrice(truck))) << "at its maximum";
+    vehicles.ExecutePendingVehicleUpgrades();
+    ASSERT_TRUE(client.IsConsistent());
+    CPlayerDataVehicleDecorator& upgraded = *vehicles.GetVehicle(truck);
+    ASSERT_TRUE(upgraded.CanBeEvolved);
+    vehicles.RequestEvolveVehicle(truck, wheel);
+    EXPECT_EQ(upgraded.StarsCount(), 1);
+
+    ASSERT_TRUE(vehicles.GetVehicle(train)->IsBroken());
+    ASSERT_TRUE(vehicles.CanBeRepaired(train));
+    vehicles.RequestVehicleRepair(train);
+    EXPECT_FALSE(vehicles.GetVehicle(train)->IsBroken());
+
+    const EMaterialId made = CConfigStaticMergingBase::GetEvolutionItemOneTierHigher(wheel);
+    const int madeBefore = managers.materials.GetAmount(made);
+    ASSERT_NE(managers.evolution.RequestStartEvolutionItemMerge(workshop, wheel), nullptr);
+    EXPECT_EQ(managers.materials.GetAmount(wheel), 0) << "one for the star, three for the merge";
+    ASSERT_TRUE(client.IsConsistent());
+    managers.evolution.RequestClaimEvolutionItemMerge(workshop, true);
+    EXPECT_EQ(managers.materials.GetAmount(made), madeBefore + 1);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(StoredVehicle(*after, truck).CurrentCapacity, config.GetMaxCapacity(truck));
+    EXPECT_EQ(StoredVehicle(*after, truck).StarsCount, 1);
+    EXPECT_EQ(StoredVehicle(*after, train).Reliability, 1);
+    EXPECT_THAT(after->EvolutionMerge->RunningMerges, IsEmpty());
+    for (const CMaterialItemDto& material : *after->Materials)
+        EXPECT_EQ(material.Amount, managers.materials.GetAmount(material.Id)) << Platform::EnumName(material.Id);
+    for (const SCurrency& currency : *after->Currencies)
+        EXPECT_EQ(currency.Value, managers.currencies.GetCurrencyAmount(currency.Id, EPlayerDataType::Local))
+            << Platform::EnumName(currency.Id);
+    CLocalManagers restarted(game);
+    EXPECT_EQ(restarted.managers.vehicles.GetVehicle(truck)->StarsCount(), 1);
+    EXPECT_FALSE(restarted.managers.vehicles.GetVehicle(train)->IsBroken());
     EXPECT_TRUE(restarted.IsConsistent());
 }
 
