@@ -186,5 +186,55 @@ TEST(PlayerDataManagersFeatures, AVehicleIsUpgradedRepairedEvolvedAndItsPartsMer
     EXPECT_TRUE(restarted.IsConsistent());
 }
 
+int Balance(const CTransportUserInfoDto& state, ECurrency id) {
+    const auto found = std::ranges::find(*state.Currencies, id, &SCurrency::Id);
+    return found == state.Currencies->end() ? 0 : found->Value;
+}
+
+TEST(PlayerDataManagersFeatures, APassTierCompletesAChallengeWhoseClaimIsPaidOnce) {
+    CLocalGame game("level12");
+    ASSERT_TRUE(game.IsConnected());
+    // A season's challenge about the pass's own claims, one claim short of done.
+    game.EditState([](CTransportUserInfoDto& state) {
+        state.Challenges->ActiveChallenges.push_back({.Id = EChallengeId::ClaimTransportPassReward,
+                                                      .Type = EChallengeType::Seasonal,
+                                                      .Guid = "pass-claims",
+                                                      .ProgressPoints = 1,
+                                                      .TargetProgressPoints = 2,
+                                                      .Rewards = {{ECurrency::TransportToken, 200}}});
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    const auto tokens = [&] {
+        return managers.currencies.GetCurrencyAmount(ECurrency::TransportToken, EPlayerDataType::Local);
+    };
+    const auto challenge = managers.challenges.GetChallenge("pass-claims");
+    ASSERT_TRUE(challenge);
+    ASSERT_TRUE(managers.transportPass.ClaimTierReward(0, true, false, ERegion::None));
+    EXPECT_FALSE(managers.transportPass.ClaimTierReward(0, true, false, ERegion::None)) << "a second tap";
+    EXPECT_TRUE(challenge->Data->ReadyToClaim()) << "predicted at once";
+    ASSERT_TRUE(client.IsConsistent()) << "and counted the same by the server";
+
+    const int before = tokens();
+    managers.challenges.ClaimChallenge("pass-claims", false);
+    EXPECT_EQ(tokens(), before + 200);
+    managers.challenges.ClaimChallenge("pass-claims", false);
+    EXPECT_EQ(tokens(), before + 200) << "a second tap pays nothing";
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(after->TransportPass->Data.FreeItems[0].IsFreeRewardClaimed);
+    EXPECT_EQ(Balance(*after, ECurrency::TransportToken), tokens());
+    CLocalManagers restarted(game);
+    const auto stored = restarted.managers.challenges.GetChallenge("pass-claims");
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->Data->IsClaimed.LocalValue);
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing
