@@ -2,6 +2,7 @@
 /// vehicles, the pass and its challenges, the league and the event, each as the base scene binds their managers.
 /// Each ends with a silent consistency walk and the same state after a restart.
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -233,6 +234,52 @@ TEST(PlayerDataManagersFeatures, APassTierCompletesAChallengeWhoseClaimIsPaidOnc
     const auto stored = restarted.managers.challenges.GetChallenge("pass-claims");
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->Data->IsClaimed.LocalValue);
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
+TEST(PlayerDataManagersFeatures, ALeaguePeriodEndsPaysItsRankAndStartsTheNext) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    // The first league was reported on an earlier day.
+    game.EditState([](CTransportUserInfoDto& state) {
+        state.CustomPlayerData->push_back(
+            {.Id = ECustomPlayerData::FirstLeagueLogged, .Value = {.BoolValue = true, .IntValue = -1}});
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    const int64_t end = game.Snapshot()->League->LeagueEndTime;
+    game.PassTime(end - game.Hits().ServerTime().EpochTime + 60);
+    ASSERT_NE(game.Reconnect(), nullptr);
+
+    CLocalManagers client(game);
+    CPlayerDataLeagueManager& league = client.managers.league;
+    EXPECT_TRUE(league.IsLeagueExpired());
+    bool standings = false;
+    league.RequestLeagueResults(Platform::Unowned([&](const CHitGetLeagueResultsResponse&) { standings = true; }));
+    ASSERT_TRUE(game.PumpUntil([&] { return standings; }));
+    ASSERT_EQ(league.Players().size(), 20u);
+    EXPECT_EQ(league.PositionInLeague(), 20) << "the player earned nothing";
+
+    const std::string ended = league.LeagueGuid();
+    const auto coins = [&] {
+        return client.managers.currencies.GetCurrencyAmount(ECurrency::LeagueCoin, EPlayerDataType::Local);
+    };
+    const int before = coins();
+    bool claimed = false;
+    league.ClaimSeasonReward({}, Platform::Unowned([&](const CHitClaimLeagueRewardResponse&) { claimed = true; }));
+    ASSERT_TRUE(game.PumpUntil([&] { return claimed; }));
+    EXPECT_NE(league.LeagueGuid(), ended);
+    EXPECT_EQ(league.LeagueEndTime(), end + CConfigStatic::Leagues().GetLeague(ELeague::Wood1)->DurationInDays * 86400);
+    EXPECT_EQ(coins(), before + CConfigStatic::Leagues().GetLeagueCoinReward(19, ELeague::Wood1));
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->League->LeagueGuid, league.LeagueGuid());
+    EXPECT_EQ(Balance(*after, ECurrency::LeagueCoin), coins());
+    CLocalManagers restarted(game);
+    EXPECT_EQ(restarted.managers.league.LeagueGuid(), league.LeagueGuid());
+    EXPECT_FALSE(restarted.managers.league.IsLeagueExpired());
     EXPECT_TRUE(restarted.IsConsistent());
 }
 
