@@ -359,6 +359,13 @@ bool CPlayBot::WaitForNextEvent() {
 
 void CPlayBot::PassTimeOpen(int64_t seconds) {
     client->PassTime(seconds);
+    // The frames that follow fire what the due timers set for a moment already past.
+    CPendingTimers& timers = client->timers;
+    for (int frame = 0;
+         frame < 100 && std::ranges::any_of(
+                            timers.timers, [&timers](const auto& timer) { return timer.second.first <= timers.now; });
+         ++frame)
+        timers.Advance(0);
     CPlayerDataRefreshUserManager& refresh = client->managers.refreshUser;
     refresh.Tick();
     if (refresh.IsRefreshingData())
