@@ -1,13 +1,16 @@
 /// The features' own rounds through the whole player-data layer against the real local server: the factories, the
 /// vehicles, the pass and its challenges, the league and the event, each as the base scene binds their managers.
 /// Each ends with a silent consistency walk and the same state after a restart.
+#include "server/events/CServerLiveEvents.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "tests/support/game/CLocalManagers.h"
+#include "tests/support/game/LiveEventMoments.h"
 
 #include <gmock/gmock.h>
 
@@ -280,6 +283,41 @@ TEST(PlayerDataManagersFeatures, ALeaguePeriodEndsPaysItsRankAndStartsTheNext) {
     CLocalManagers restarted(game);
     EXPECT_EQ(restarted.managers.league.LeagueGuid(), league.LeagueGuid());
     EXPECT_FALSE(restarted.managers.league.IsLeagueExpired());
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
+TEST(PlayerDataManagersFeatures, TheDaysEventPaysATierOfItsPass) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    // On to a moment when an event runs, which the server then gives the player.
+    const int64_t now = game.Hits().ServerTime().EpochTime;
+    const int64_t at = RunningMoment(now);
+    game.PassTime(at - now);
+    const ELiveEvent expected = CConfigStatic::LiveEvents().GetActiveEvent(at);
+    game.EditState([at](CTransportUserInfoDto& state) { LocalServer::LiveEvents::AssignIfDue(state, at); });
+    ASSERT_NE(game.Reconnect(), nullptr);
+
+    CLocalManagers client(game);
+    CPlayerDataLiveEventsManager& events = client.managers.liveEvents;
+    ASSERT_EQ(events.ActiveLiveEvent(), expected);
+    EXPECT_TRUE(events.IsEventRunningAndUnlocked());
+    ASSERT_FALSE(events.GetFreeRewards().empty());
+    ASSERT_TRUE(events.ClaimTierReward(0, true, false, ERegion::None));
+    EXPECT_FALSE(events.ClaimTierReward(0, true, false, ERegion::None)) << "a second tap";
+    EXPECT_FALSE(events.ClaimTierReward(1, true, false, ERegion::None)) << "not reached";
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->LiveEvents->LiveEventId, expected);
+    EXPECT_TRUE(after->LiveEvents->TransportPassData->FreeItems[0].IsFreeRewardClaimed);
+    EXPECT_FALSE(after->LiveEvents->TransportPassData->FreeItems[1].IsFreeRewardClaimed);
+    for (const SCurrency& currency : *after->Currencies)
+        EXPECT_EQ(currency.Value, client.managers.currencies.GetCurrencyAmount(currency.Id, EPlayerDataType::Local))
+            << Platform::EnumName(currency.Id);
+    CLocalManagers restarted(game);
+    EXPECT_TRUE(restarted.managers.liveEvents.GetFreeRewards()[0].IsClaimedFree);
     EXPECT_TRUE(restarted.IsConsistent());
 }
 
