@@ -103,7 +103,7 @@ const CVehicleItemDto& StoredVehicle(const CTransportUserInfoDto& state, EVehicl
     return *std::ranges::find(state.Vehicles->Vehicles, id, &CVehicleItemDto::Id);
 }
 
-TEST(PlayerDataManagersFeatures, AVehicleIsUpgradedRepairedEvolvedAndItsPartsMerged) {
+TEST(PlayerDataManagersFeatures, AVehicleIsUpgradedWornRepairedEvolvedAndItsPartsMerged) {
     CLocalGame game("level100");
     ASSERT_TRUE(game.IsConnected());
     const CConfigStaticVehicle& config = CConfigStatic::Vehicles();
@@ -142,6 +142,9 @@ TEST(PlayerDataManagersFeatures, AVehicleIsUpgradedRepairedEvolvedAndItsPartsMer
                 building.IsInStash = false;
                 workshop = building.BuildingId;
             }
+        for (CDispatcherItemDto& dispatcher : *state.Dispatchers)
+            if (dispatcher.Id == EDispatcher::John)
+                dispatcher = {.Id = dispatcher.Id, .Status = EDispatcherStatus::Free, .ExpirationTime = -1};
     });
     ASSERT_NE(workshop, 0);
     ASSERT_NE(game.Reconnect(), nullptr);
@@ -163,6 +166,14 @@ TEST(PlayerDataManagersFeatures, AVehicleIsUpgradedRepairedEvolvedAndItsPartsMer
     vehicles.RequestVehicleRepair(train);
     EXPECT_FALSE(vehicles.GetVehicle(train)->IsBroken());
 
+    // A trip for coal wears the ship, as the server wears it.
+    CPlayerDataVehicleDecorator* ship = vehicles.GetVehicle(EVehicleId::Calypso);
+    ASSERT_NE(ship, nullptr);
+    const double reliability = ship->Data.Reliability.LocalValue;
+    ASSERT_EQ(managers.dispatchers.DispatchVehicleForMaterial(EVehicleId::Calypso, EMaterialId::Coal),
+              EDispatcherErrorState::EverythingOk);
+    EXPECT_LT(ship->Data.Reliability.LocalValue, reliability);
+
     const EMaterialId made = CConfigStaticMergingBase::GetEvolutionItemOneTierHigher(wheel);
     const int madeBefore = managers.materials.GetAmount(made);
     ASSERT_NE(managers.evolution.RequestStartEvolutionItemMerge(workshop, wheel), nullptr);
@@ -178,6 +189,7 @@ TEST(PlayerDataManagersFeatures, AVehicleIsUpgradedRepairedEvolvedAndItsPartsMer
     EXPECT_EQ(StoredVehicle(*after, truck).CurrentCapacity, config.GetMaxCapacity(truck));
     EXPECT_EQ(StoredVehicle(*after, truck).StarsCount, 1);
     EXPECT_EQ(StoredVehicle(*after, train).Reliability, 1);
+    EXPECT_EQ(StoredVehicle(*after, EVehicleId::Calypso).Reliability, ship->Data.Reliability.LocalValue);
     EXPECT_THAT(after->EvolutionMerge->RunningMerges, IsEmpty());
     for (const CMaterialItemDto& material : *after->Materials)
         EXPECT_EQ(material.Amount, managers.materials.GetAmount(material.Id)) << Platform::EnumName(material.Id);
