@@ -3,6 +3,7 @@
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
+#include "game/services/model/CAnalytics.h"
 #include "platform/base/Log.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
@@ -127,9 +128,8 @@ void CPlayerDataCurrencyManager::DoHcToScCurrencyExchange(int pScAmount, CPartic
         .Go();
 }
 
-void CPlayerDataCurrencyManager::SyncCurrencies(
-    std::span<const SCurrency> newData,
-    [[maybe_unused]] std::span<const ServerData::SModifiedCurrency> analyticsCurrencyData) {
+void CPlayerDataCurrencyManager::SyncCurrencies(std::span<const SCurrency> newData,
+                                                std::span<const ServerData::SModifiedCurrency> analyticsCurrencyData) {
     bool changed = false;
     for (const SCurrency& currency : newData) {
         if (AddNewCurrency(currency.Id, currency.Value)) {
@@ -142,7 +142,10 @@ void CPlayerDataCurrencyManager::SyncCurrencies(
             changed = true;
         }
     }
-    // TODO(services): one analytics currency-change event per entry of analyticsCurrencyData, with its server amount.
+    for (const ServerData::SModifiedCurrency& modified : analyticsCurrencyData)
+        CAnalytics::CurrencyChanged(modified.CurrencyDiff.Id,
+                                    GetCurrencyAmount(modified.CurrencyDiff.Id, EPlayerDataType::Remote),
+                                    modified.CurrencyDiff.Value, modified.ModificationSource, modified.SourceReward);
     if (changed)
         OnChange.Invoke();
 }

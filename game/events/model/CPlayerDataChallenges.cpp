@@ -153,8 +153,8 @@ void CPlayerDataChallengesManager::Update(std::span<const CChallengeDto> modifie
 }
 
 void CPlayerDataChallengesManager::SyncModifiedData(const CModifiedDataDto& delta) {
-    if (!delta.ModifiedModifiedTasks.ActiveChallenges.empty())
-        Update(delta.ModifiedModifiedTasks.ActiveChallenges, EPlayerDataType::Remote);
+    // Also with no challenge listed: the menus read their counts again after every delta.
+    Update(delta.ModifiedModifiedTasks.ActiveChallenges, EPlayerDataType::Remote);
 }
 
 bool CPlayerDataChallengesManager::Counts(const CChallengeData& challenge, int64_t now) const {

@@ -1,5 +1,8 @@
+#include "game/services/model/CAnalytics.h"
 #include "platform/base/Value.h"
+#include "platform/services/Services.h"
 #include "serverdata/protocol/dto/UserInfo.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -83,6 +86,26 @@ TEST_F(PlayerData, ACurrencyFirstReportedByTheServerTakesItsAmountInBothCopies) 
     EXPECT_EQ(cell.ServerValue, 15);
     EXPECT_THAT(tokenChanges, ElementsAre(15));
     EXPECT_TRUE(playerData.Currencies().CurrencyItems.IsConsistent(false, false));
+}
+
+TEST_F(PlayerData, EachCurrencyChangeThatTheServerReportsIsLoggedWithItsServerAmount) {
+    CAnalytics::ResetForTests();
+    const auto analytics = std::make_shared<Testing::RecordingAnalytics>();
+    Platform::Services::Current().appAnalytics = analytics;
+    const std::vector<SModifiedCurrency> changes = {
+        {.CurrencyDiff = {ECurrency::HardCurrency, -5}, .ModificationSource = ESpendCurrencySource::ShopVehicles},
+        {.CurrencyDiff = {ECurrency::SoftCurrency, 0}}};
+
+    currencies.SyncCurrencies(std::vector<SCurrency>{{ECurrency::HardCurrency, 15}}, changes);
+    currencies.SyncCurrencies(std::vector<SCurrency>{}, std::span(changes).first(1));
+
+    ASSERT_EQ(analytics->events.size(), 3u) << "one for each reported change, also when no amount changed";
+    EXPECT_THAT(analytics->events[0], testing::StartsWith("CurrencyChanged"));
+    EXPECT_THAT(analytics->events[0], testing::HasSubstr("ValueChange=-5, TotalValue=15"));
+    EXPECT_THAT(analytics->events[1], testing::HasSubstr("ValueChange=0, TotalValue=500"));
+    EXPECT_THAT(analytics->events[2], testing::HasSubstr("ValueChange=-5, TotalValue=15"));
+    CAnalytics::ResetForTests();
+    Platform::Services::ResetToDesktop();
 }
 
 TEST_F(PlayerData, ADeltaAppliedTwiceChangesNothingTheSecondTime) {

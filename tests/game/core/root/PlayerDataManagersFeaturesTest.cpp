@@ -1,13 +1,16 @@
 /// The features' own rounds through the whole player-data layer against the real local server: the factories, the
 /// vehicles, the pass and its challenges, the league and the event, each as the base scene binds their managers.
 /// Each ends with a silent consistency walk and the same state after a restart.
+#include "server/events/CServerLiveEvents.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "tests/support/game/CLocalManagers.h"
+#include "tests/support/game/LiveEventMoments.h"
 
 #include <gmock/gmock.h>
 
@@ -100,7 +103,7 @@ const CVehicleItemDto& StoredVehicle(const CTransportUserInfoDto& state, EVehicl
     return *std::ranges::find(state.Vehicles->Vehicles, id, &CVehicleItemDto::Id);
 }
 
-TEST(PlayerDataManagersFeatures, AVehicleIsUpgradedRepairedEvolvedAndItsPartsMerged) {
+TEST(PlayerDataManagersFeatures, AVehicleIsUpgradedWornRepairedEvolvedAndItsPartsMerged) {
     CLocalGame game("level100");
     ASSERT_TRUE(game.IsConnected());
     const CConfigStaticVehicle& config = CConfigStatic::Vehicles();
@@ -139,6 +142,9 @@ TEST(PlayerDataManagersFeatures, AVehicleIsUpgradedRepairedEvolvedAndItsPartsMer
                 building.IsInStash = false;
                 workshop = building.BuildingId;
             }
+        for (CDispatcherItemDto& dispatcher : *state.Dispatchers)
+            if (dispatcher.Id == EDispatcher::John)
+                dispatcher = {.Id = dispatcher.Id, .Status = EDispatcherStatus::Free, .ExpirationTime = -1};
     });
     ASSERT_NE(workshop, 0);
     ASSERT_NE(game.Reconnect(), nullptr);
@@ -160,6 +166,14 @@ TEST(PlayerDataManagersFeatures, AVehicleIsUpgradedRepairedEvolvedAndItsPartsMer
     vehicles.RequestVehicleRepair(train);
     EXPECT_FALSE(vehicles.GetVehicle(train)->IsBroken());
 
+    // A trip for coal wears the ship, as the server wears it.
+    CPlayerDataVehicleDecorator* ship = vehicles.GetVehicle(EVehicleId::Calypso);
+    ASSERT_NE(ship, nullptr);
+    const double reliability = ship->Data.Reliability.LocalValue;
+    ASSERT_EQ(managers.dispatchers.DispatchVehicleForMaterial(EVehicleId::Calypso, EMaterialId::Coal),
+              EDispatcherErrorState::EverythingOk);
+    EXPECT_LT(ship->Data.Reliability.LocalValue, reliability);
+
     const EMaterialId made = CConfigStaticMergingBase::GetEvolutionItemOneTierHigher(wheel);
     const int madeBefore = managers.materials.GetAmount(made);
     ASSERT_NE(managers.evolution.RequestStartEvolutionItemMerge(workshop, wheel), nullptr);
@@ -175,6 +189,7 @@ TEST(PlayerDataManagersFeatures, AVehicleIsUpgradedRepairedEvolvedAndItsPartsMer
     EXPECT_EQ(StoredVehicle(*after, truck).CurrentCapacity, config.GetMaxCapacity(truck));
     EXPECT_EQ(StoredVehicle(*after, truck).StarsCount, 1);
     EXPECT_EQ(StoredVehicle(*after, train).Reliability, 1);
+    EXPECT_EQ(StoredVehicle(*after, EVehicleId::Calypso).Reliability, ship->Data.Reliability.LocalValue);
     EXPECT_THAT(after->EvolutionMerge->RunningMerges, IsEmpty());
     for (const CMaterialItemDto& material : *after->Materials)
         EXPECT_EQ(material.Amount, managers.materials.GetAmount(material.Id)) << Platform::EnumName(material.Id);
@@ -280,6 +295,41 @@ TEST(PlayerDataManagersFeatures, ALeaguePeriodEndsPaysItsRankAndStartsTheNext) {
     CLocalManagers restarted(game);
     EXPECT_EQ(restarted.managers.league.LeagueGuid(), league.LeagueGuid());
     EXPECT_FALSE(restarted.managers.league.IsLeagueExpired());
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
+TEST(PlayerDataManagersFeatures, TheDaysEventPaysATierOfItsPass) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    // On to a moment when an event runs, which the server then gives the player.
+    const int64_t now = game.Hits().ServerTime().EpochTime;
+    const int64_t at = RunningMoment(now);
+    game.PassTime(at - now);
+    const ELiveEvent expected = CConfigStatic::LiveEvents().GetActiveEvent(at);
+    game.EditState([at](CTransportUserInfoDto& state) { LocalServer::LiveEvents::AssignIfDue(state, at); });
+    ASSERT_NE(game.Reconnect(), nullptr);
+
+    CLocalManagers client(game);
+    CPlayerDataLiveEventsManager& events = client.managers.liveEvents;
+    ASSERT_EQ(events.ActiveLiveEvent(), expected);
+    EXPECT_TRUE(events.IsEventRunningAndUnlocked());
+    ASSERT_FALSE(events.GetFreeRewards().empty());
+    ASSERT_TRUE(events.ClaimTierReward(0, true, false, ERegion::None));
+    EXPECT_FALSE(events.ClaimTierReward(0, true, false, ERegion::None)) << "a second tap";
+    EXPECT_FALSE(events.ClaimTierReward(1, true, false, ERegion::None)) << "not reached";
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->LiveEvents->LiveEventId, expected);
+    EXPECT_TRUE(after->LiveEvents->TransportPassData->FreeItems[0].IsFreeRewardClaimed);
+    EXPECT_FALSE(after->LiveEvents->TransportPassData->FreeItems[1].IsFreeRewardClaimed);
+    for (const SCurrency& currency : *after->Currencies)
+        EXPECT_EQ(currency.Value, client.managers.currencies.GetCurrencyAmount(currency.Id, EPlayerDataType::Local))
+            << Platform::EnumName(currency.Id);
+    CLocalManagers restarted(game);
+    EXPECT_TRUE(restarted.managers.liveEvents.GetFreeRewards()[0].IsClaimedFree);
     EXPECT_TRUE(restarted.IsConsistent());
 }
 

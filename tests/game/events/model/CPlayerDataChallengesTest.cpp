@@ -101,6 +101,12 @@ TEST_F(Challenges, ProgressCountsFromLevelEightUpToTheTargetWhereTheGateIsOpen) 
     EXPECT_EQ(updates, 2) << "an id without a challenge raises nothing";
 }
 
+TEST_F(Challenges, EveryDeltaRaisesTheUpdateAlsoWithNoChallengeListed) {
+    manager.SyncModifiedData(*Testing::EmptyDelta());
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(Progress("d2"), 1) << "and changes nothing";
+}
+
 TEST_F(Challenges, ADailyClaimPaysOnceDoubledAndCountsTheDailyGoals) {
     manager.AddChallengeProgress(EChallengeId::WatchAd, 1);
     const int soft = Wallet(ECurrency::SoftCurrency);

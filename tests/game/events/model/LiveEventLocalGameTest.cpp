@@ -2,10 +2,10 @@
 /// claimed, and the same event after a restart.
 #include "server/events/CServerLiveEvents.h"
 #include "serverdata/config/CConfigStatic.h"
-#include "serverdata/config/events/CConfigStaticLiveEventBase.h"
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "tests/game/events/model/CEventsClient.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/game/LiveEventMoments.h"
 
 #include <gmock/gmock.h>
 
@@ -13,26 +13,6 @@ namespace Brinmoor::Testing {
 namespace {
 
 using namespace ServerData;
-
-/// The first moment from `now` on, a minute into a running phase, at which some event runs.
-int64_t RunningMoment(int64_t now) {
-    const CConfigStaticLiveEvents& events = CConfigStatic::LiveEvents();
-    int64_t at = now;
-    for (int step = 0; step < 12; ++step) {
-        const auto* event = events.GetEventConfig(events.GetCurrentOrNextEvent(at, 0));
-        const int64_t unlock = event->DateRange.GetUnlockTime(at, 0);
-        const int64_t lock = event->DateRange.GetLockTime(at, 0);
-        if (at < unlock)
-            at = unlock + 60;
-        else if (at >= lock)
-            at = event->DateRange.GetEndTime(at, 0) + 86400;
-        else if (events.GetActiveEvent(at) == event->EventId)
-            return at;
-        else
-            at += 3600;
-    }
-    return at;
-}
 
 TEST(LiveEventGame, TheDaysEventPaysATierOfItsPassAndIsKeptAfterARestart) {
     CLocalGame game("level30");
