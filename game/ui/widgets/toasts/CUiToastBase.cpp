@@ -117,6 +117,8 @@ void CUiToastBase::OnButtonClick() {
 
 void CUiToastButton::Init(CUiToastBase& owner) {
     toast = &owner;
+    if (!button)
+        button = Owner().Require<Platform::Button>();
     button->Clicked.Add(this, [this] { OnClick(); });
 }
 

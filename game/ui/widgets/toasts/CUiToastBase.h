@@ -71,7 +71,8 @@ private:
     void OnDestroy() override;
     void OnClick();
 
-    Platform::Ref<Platform::Button> button;
+    /// The button on the same object when unset.
+    Platform::OptionalRef<Platform::Button> button;
     COMPONENT(CUiToastButton, Platform::Component, button)
 
     CUiToastBase* toast = nullptr;

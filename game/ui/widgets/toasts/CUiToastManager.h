@@ -85,6 +85,10 @@ public:
 protected:
     virtual void Init();
 
+    std::vector<CToastData> toastData;
+    std::vector<CSpawnData> spawnData;
+    COMPONENT(CUiToastManager, Platform::Component, toastData, spawnData)
+
 private:
     /// The free toasts of one type.
     struct CToastPool {
@@ -107,10 +111,6 @@ private:
     void ShowAll();
     void HideAll();
     void Listen(CMenuManagerQuenta& manager, bool state);
-
-    std::vector<CToastData> toastData;
-    std::vector<CSpawnData> spawnData;
-    COMPONENT(CUiToastManager, Platform::Component, toastData, spawnData)
 
     std::deque<CUiToastBase*> requests;
     /// The newest at the front.
