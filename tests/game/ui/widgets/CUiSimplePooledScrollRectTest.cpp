@@ -1,0 +1,183 @@
+#include "game/ui/widgets/CUiSimplePooledScrollRect.h"
+
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/EventSystem.h"
+#include "tests/platform/ui/UiTest.h"
+
+namespace Brinmoor {
+namespace {
+
+/// A row that counts what the pool did to it.
+class CTestRow : public Platform::Component, public IUiSimplePoolObject {
+public:
+    void Init() override { ++inits; }
+    void OnCollect() override {
+        ++collects;
+        Owner().SetActive(true);
+    }
+    void OnRecycle() override {
+        ++recycles;
+        Owner().SetActive(false);
+    }
+    void SetLocalPosition(Platform::Vec3 position) override { Owner().SetLocalPosition(position); }
+
+    int inits = 0;
+    int collects = 0;
+    int recycles = 0;
+    COMPONENT(CTestRow, Platform::Component)
+};
+DEFINE_COMPONENT(CTestRow)
+
+struct CTestRowData : CUiSimplePooledScrollRectData {
+    int index = 0;
+};
+
+using CTestListBase = CUiSimplePooledScrollRect<CTestRow, CTestRowData>;
+class CTestList : public CTestListBase {
+    COMPONENT(CTestList, CTestListBase)
+};
+DEFINE_COMPONENT(CTestList)
+
+constexpr float rowHeight = 100;
+
+/// A view of 400 x 600 canvas units over a column of rows, each placed by its centre.
+class CUiSimplePooledScrollRectTest : public Testing::UiTest {
+protected:
+    CUiSimplePooledScrollRectTest() {
+        canvasNode.Add<Platform::GraphicRaycaster>();
+        Platform::RectTransform& viewRect = Platform::RectTransform::Of(
+            Solid("List", Platform::Color::white, Platform::Anchor::Center, {0, 0}, {400, 600}).Owner());
+        view = &viewRect.Owner().Add<Platform::ScrollView>();
+        view->horizontal = false;
+        content = &Box("Content", Platform::Anchor::StretchTop, {0, 0}, {0, 0}, &viewRect.Owner());
+        content->SetPivot({0.5f, 1});
+        view->content = content;
+        Platform::Node& row = Box("Row", Platform::Anchor::Center, {0, 0}, {380, 90}, &viewRect.Owner()).Owner();
+        row.SetActive(false);
+        rowTemplate = &row.Add<CTestRow>();
+        list = &viewRect.Owner().Add<CTestList>();
+        list->Template = rowTemplate;
+    }
+
+    void Fill(int count) {
+        records.resize(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            records[static_cast<size_t>(i)].index = i;
+            records[static_cast<size_t>(i)].SetPosition(0, -rowHeight * (static_cast<float>(i) + 0.5f), 0);
+        }
+        content->SetSizeDelta({0, rowHeight * static_cast<float>(count)});
+        list->Init(records, container, 2);
+    }
+
+    /// The records that have a view, by index.
+    std::vector<int> Bound() const {
+        std::vector<int> bound;
+        for (const CTestRowData& record : records)
+            if (record.ActualObject)
+                bound.push_back(record.index);
+        return bound;
+    }
+
+    int LiveRows() const {
+        int live = 0;
+        for (const CTestRow* row : Rows())
+            live += row->Owner().IsActive() ? 1 : 0;
+        return live;
+    }
+    std::vector<CTestRow*> Rows() const {
+        std::vector<CTestRow*> rows;
+        for (const auto& child : content->Owner().Children())
+            if (CTestRow* row = child->Get<CTestRow>())
+                rows.push_back(row);
+        return rows;
+    }
+
+    Platform::Container container;
+    Platform::ScrollView* view = nullptr;
+    Platform::RectTransform* content = nullptr;
+    CTestRow* rowTemplate = nullptr;
+    CTestList* list = nullptr;
+    std::vector<CTestRowData> records;
+};
+
+TEST_F(CUiSimplePooledScrollRectTest, AThousandEntriesKeepOnlyTheVisibleRowsAlive) {
+    Fill(1000);
+    list->SetActive(true);
+    RunFrames();
+
+    // 600 units of view over rows of 100: the centres of rows 0 to 5 are strictly inside.
+    EXPECT_EQ(Bound(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(LiveRows(), 6);
+    const size_t made = Rows().size();
+    EXPECT_LE(made, 6u);
+
+    // A drag upwards by 250 units brings rows 3 to 8 into view, on the same few views.
+    Press({960, 540});
+    DragBy({0, 250}, 5);
+    Release();
+    view->StopMovement();
+    RunFrames();
+    const std::vector<int> bound = Bound();
+    ASSERT_FALSE(bound.empty());
+    EXPECT_GE(bound.front(), 2);
+    EXPECT_LE(bound.back(), 9);
+    EXPECT_EQ(LiveRows(), static_cast<int>(bound.size()));
+    EXPECT_LE(LiveRows(), 7);
+
+    // A jump to the far end: only the last rows live. The walk binds the new rows before it frees the old ones, so
+    // at most twice the visible rows are ever made.
+    view->SetVerticalNormalizedPosition(0);
+    RunFrames();
+    EXPECT_EQ(Bound(), (std::vector<int>{994, 995, 996, 997, 998, 999}));
+    EXPECT_EQ(LiveRows(), 6);
+    EXPECT_LE(Rows().size(), 12u);
+    for (const CTestRow* row : Rows()) {
+        EXPECT_EQ(row->inits, 1);
+        EXPECT_EQ(row->collects - row->recycles, row->Owner().IsActive() ? 1 : 0);
+    }
+    // Each bound view sits where its record says.
+    for (const CTestRowData& record : records)
+        if (record.ActualObject)
+            EXPECT_EQ(static_cast<CTestRow*>(record.ActualObject)->Owner().LocalPosition(), record.Position);
+
+    list->SetActive(false);
+    EXPECT_THAT(Bound(), testing::IsEmpty());
+    EXPECT_EQ(LiveRows(), 0);
+}
+
+TEST_F(CUiSimplePooledScrollRectTest, ARecordOnTheEdgeIsNotVisible) {
+    Fill(0);
+    records.resize(2);
+    records[0].SetPosition(0, -600, 0);  // on the bottom edge of the view
+    records[1].SetPosition(0, -599, 0);
+    list->SetActive(true);
+    EXPECT_EQ(records[0].ActualObject, nullptr);
+    EXPECT_NE(records[1].ActualObject, nullptr);
+}
+
+TEST_F(CUiSimplePooledScrollRectTest, APoolQueuesAViewOnceAndCollectsANewOneOnce) {
+    CUiSimplePool<CTestRow> pool;
+    pool.Init(*rowTemplate, content->Owner(), container, 0);
+    CTestRow& made = pool.Get();
+    EXPECT_EQ(made.inits, 1);
+    EXPECT_EQ(made.collects, 1);
+    pool.Return(made);
+    pool.Return(made);
+    EXPECT_EQ(made.recycles, 2);
+    EXPECT_EQ(pool.FreeCount(), 1u);
+    EXPECT_EQ(&pool.Get(), &made);
+    EXPECT_EQ(pool.FreeCount(), 0u);
+}
+
+TEST_F(CUiSimplePooledScrollRectTest, DestroyHandsTheViewBackButTheRecordStillNamesIt) {
+    Fill(3);
+    list->SetActive(true);
+    CTestRow* row = static_cast<CTestRow*>(records[0].ActualObject);
+    ASSERT_NE(row, nullptr);
+    records[0].Destroy();
+    EXPECT_EQ(records[0].ActualObject, row);
+    EXPECT_FALSE(row->Owner().IsActive());
+}
+
+}  // namespace
+}  // namespace Brinmoor
