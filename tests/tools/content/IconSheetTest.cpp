@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/render/RenderTest.h"
+#include "tests/tools/content/ContactSheet.h"
 
 #include <gmock/gmock.h>
 
@@ -108,12 +109,7 @@ protected:
     }
 
     RectTransform& Box(std::string name, Vec2 at, Vec2 size, Node* parent = nullptr) {
-        RectTransform& rect = RectTransform::Of(Node::Create(std::move(name), parent ? parent : &canvasNode));
-        rect.SetAnchor(Anchor::TopLeft);
-        rect.SetPivot({0, 1});
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition({at.x, -at.y});
-        return rect;
+        return SheetBox(parent ? *parent : canvasNode, std::move(name), at, size);
     }
 
     Text& Label(Node& parent, std::string text, Vec2 at, Vec2 size, float points) {

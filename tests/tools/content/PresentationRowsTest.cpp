@@ -100,6 +100,17 @@ TEST_F(PresentationRowsTest, SetsOfRaritiesAndTablesThatWaitForTheirFeatureNeedN
                                                    "has no row of CConfigRarity")));
 }
 
+TEST_F(PresentationRowsTest, EveryCityBuildingAndEveryFactoryHasItsRow) {
+    for (const auto& [asset, id] :
+         {std::pair("CConfigCityBuilding", "TimesSquare"), std::pair("CConfigFactory", "MailFactory2")}) {
+        SCOPED_TRACE(asset);
+        RemoveRow(asset, id);
+        EXPECT_THAT(Problems(), ElementsAre(StartsWith(fmt::format("content/config/{}.data.yaml:1: the ", asset))));
+        Edit(asset, [&](std::string& text) { text += fmt::format("    - {{type: {}, id: {}}}\n", asset, id); });
+        EXPECT_THAT(Problems(), IsEmpty());
+    }
+}
+
 TEST_F(PresentationRowsTest, ALinkMustNameAnAssetOfABundleThatTheGameKnows) {
     const auto link = [&](std::string_view to) {
         Edit("CConfigDispatcher", [&](std::string& text) {

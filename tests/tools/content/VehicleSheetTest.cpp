@@ -12,6 +12,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "tests/support/render/RenderTest.h"
+#include "tests/tools/content/ContactSheet.h"
 
 #include <gmock/gmock.h>
 
@@ -37,15 +38,6 @@ std::vector<const CConfigStaticVehicleItem*> VehiclesOf(ETransportType type) {
                          std::pair(static_cast<int>(vehicle->Region), static_cast<int>(vehicle->Rarity)));
     });
     return vehicles;
-}
-
-/// The share of a picture that is not clear.
-float Coverage(const Pixels& pixels) {
-    int covered = 0;
-    for (int y = 0; y < pixels.size.y; ++y)
-        for (int x = 0; x < pixels.size.x; ++x)
-            covered += pixels.At({x, y}).a > 0.5f;
-    return static_cast<float>(covered) / static_cast<float>(pixels.size.x * pixels.size.y);
 }
 
 /// Every vehicle's model as the build has made it: its prefab with the meshes below it, and its picture.
@@ -77,12 +69,7 @@ protected:
 
     /// A rectangle whose top left lies `at` pixels from the sheet's top left.
     RectTransform& Box(std::string name, Vec2 at, Vec2 size, Node* parent = nullptr) {
-        RectTransform& rect = RectTransform::Of(Node::Create(std::move(name), parent ? parent : &canvasNode));
-        rect.SetAnchor(Anchor::TopLeft);
-        rect.SetPivot({0, 1});
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition({at.x, -at.y});
-        return rect;
+        return SheetBox(parent ? *parent : canvasNode, std::move(name), at, size);
     }
 
     void AddCell(const CConfigStaticVehicleItem& vehicle, Vec2 at) {

@@ -21,12 +21,10 @@ constexpr std::string_view bundleManagerName = "Singletons/_BundleManager";
 
 /// Tables whose rows come with the features that draw their pictures.
 bool Waits(std::string_view asset) {
-    // TODO(city): the city's buildings and the factories, with their pictures.
     // TODO(world): the world's buildings.
     // TODO(crates): the crates' icons.
     // TODO(shop): the special offers.
-    static constexpr std::string_view waiting[] = {"CConfigCityBuilding", "CConfigFactory", "CConfigWorldBuilding",
-                                                   "CConfigCrate", "CConfigSpecialOffer"};
+    static constexpr std::string_view waiting[] = {"CConfigWorldBuilding", "CConfigCrate", "CConfigSpecialOffer"};
     return std::ranges::find(waiting, asset) != std::end(waiting);
 }
 
