@@ -75,7 +75,7 @@ protected:
     template <class T>
     T& Make(const Node& prefab, CSettingsData& data) {
         T& element = Instantiate(prefab.Require<T>());
-        element.Construct(data, target);
+        element.Bind(data, target);
         element.Init();
         return element;
     }
