@@ -21,9 +21,10 @@ class CSettingsElementBase;
 
 class CSettingsMenu final : public CMenuQuentaBase {
 public:
-    void Construct(CBaseGame& baseGame, CPlayerData& data) {
-        game = &baseGame;
-        playerData = &data;
+    /// Both are there in the game; a scene that shows the menu alone has neither, and never opens it.
+    void Construct(CBaseGame* baseGame, CPlayerData* data) {
+        game = baseGame;
+        playerData = data;
     }
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
