@@ -22,7 +22,8 @@ namespace Brinmoor {
 
 class CSettingsElementBase : public Platform::Component {
 public:
-    void Construct(CSettingsData& data, ISettingsTarget& settingsTarget) {
+    /// By the menu, before `Init`.
+    void Bind(CSettingsData& data, ISettingsTarget& settingsTarget) {
         settings = &data;
         target = &settingsTarget;
     }

@@ -1,5 +1,6 @@
 #include "game/ui/menus/CSettingsElements.h"
 
+#include "game/ui/menus/CQualityBasedDisabler.h"
 #include "platform/base/DataFolder.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -75,7 +76,7 @@ protected:
     template <class T>
     T& Make(const Node& prefab, CSettingsData& data) {
         T& element = Instantiate(prefab.Require<T>());
-        element.Construct(data, target);
+        element.Bind(data, target);
         element.Init();
         return element;
     }
@@ -113,6 +114,21 @@ TEST(CQualitySettingsElementRuleTest, MemoryLimitsTheQualityWithTheDefaultsThres
                           {3000, VeryHigh, VeryHigh},
                           {8000, VeryHigh, VeryHigh}})
         EXPECT_EQ(CQualitySettingsElement::BestValueForMemory(c.asked, c.memory), c.allowed) << c.memory;
+}
+
+TEST(CQualityBasedDisablerTest, ShowsWithinTheRangeAndNoneHasNoUpperEnd) {
+    using enum EQualitySettings;
+    struct Case {
+        EQualitySettings quality, minimum, maximum;
+        bool shown;
+    };
+    for (const Case& c : {Case{Low, Medium, VeryHigh, false},
+                          {Medium, Medium, VeryHigh, true},
+                          {VeryHigh, Medium, High, false},
+                          {VeryHigh, Medium, None, true},
+                          {High, Low, High, true}})
+        EXPECT_EQ(CQualityBasedDisabler::IsShown(c.quality, c.minimum, c.maximum), c.shown)
+            << EnumName(c.quality) << " " << EnumName(c.minimum) << " " << EnumName(c.maximum);
 }
 
 TEST_F(SettingsElementsTest, OpeningWithThreeGigabytesKeepsTheDefaultHigh) {

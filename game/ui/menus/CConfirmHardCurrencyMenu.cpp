@@ -1,0 +1,82 @@
+#include "game/ui/menus/CConfirmHardCurrencyMenu.h"
+
+#include "engine/ui/CTranslation.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+namespace {
+
+std::string Translated(std::string_view key) {
+    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
+    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
+}
+
+}  // namespace
+
+OrvelEngine::CMenuBase& CConfirmHardCurrencyMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
+    CMenuQuentaBase::Init(owner);
+    closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
+    confirmButton->Clicked.Add(this, &CConfirmHardCurrencyMenu::Confirm);
+    textContent.Init();
+    price.Init();
+    return *this;
+}
+
+void CConfirmHardCurrencyMenu::SetLocalized(Action confirm, PriceFunction priceOf, AvailableFunction available,
+                                            std::string_view localizationKey) {
+    const std::string text = localizationKey.empty() ? std::string() : Translated(localizationKey);
+    SetPlainText(std::move(confirm), std::move(priceOf), std::move(available), text);
+}
+
+void CConfirmHardCurrencyMenu::SetPlainText(Action confirm, PriceFunction priceOf, AvailableFunction available,
+                                            std::string_view text) {
+    getPrice = std::move(priceOf);
+    isSpeedupAvailable = std::move(available);
+    textContent.SetValue(text.empty() ? Translated("ConfirmHardCurrency.DefaultContent") : std::string(text));
+    RefreshPrice();
+    onConfirm = std::move(confirm);
+}
+
+void CConfirmHardCurrencyMenu::Confirm() {
+    if (Action confirm = std::exchange(onConfirm, nullptr))
+        confirm();
+    QueuCloseThisMenu();
+}
+
+void CConfirmHardCurrencyMenu::RefreshPrice() {
+    if (getPrice)
+        price.SetValue(getPrice());
+    else
+        price.Clear();
+}
+
+void CConfirmHardCurrencyMenu::OnUpdate() {
+    RefreshPrice();
+    if (isSpeedupAvailable && !isSpeedupAvailable() && MenuState() == OrvelEngine::EMenuState::Opened)
+        QueuCloseThisMenu();
+}
+
+void CConfirmHardCurrencyMenu::Forget() {
+    onConfirm = nullptr;
+    getPrice = nullptr;
+    isSpeedupAvailable = nullptr;
+}
+
+void CConfirmHardCurrencyMenu::MenuCloseEnd() {
+    Forget();
+    CMenuQuentaBase::MenuCloseEnd();
+}
+
+void CConfirmHardCurrencyMenu::OnDestroy() {
+    CMenuQuentaBase::OnDestroy();
+    Forget();
+}
+
+DEFINE_COMPONENT(CConfirmHardCurrencyMenu)
+
+}  // namespace Brinmoor

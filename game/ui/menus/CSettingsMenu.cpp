@@ -1,0 +1,70 @@
+#include "game/ui/menus/CSettingsMenu.h"
+
+#include "game/core/model/CPlayerDataProfile.h"
+#include "game/core/root/CPlayerData.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/NotBuiltYet.h"
+#include "game/ui/menus/CSettingsElements.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+OrvelEngine::CMenuBase& CSettingsMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
+    for (const Ref<CSettingsElementBase>& element : elements) {
+        element->Bind(game->Settings(), game->SettingsTarget());
+        element->Init();
+    }
+    playerId->SetText(playerData->Profile().PlayerId);
+    CMenuQuentaBase::Init(owner);
+    closeButton->Clicked.Add(this, &CSettingsMenu::OnButtonClose);
+    copyIdButton->Clicked.Add(this, &CSettingsMenu::CopyID);
+    if (privacyPolicy)
+        privacyPolicy->Clicked.Add(this, [this] { OpenPage(privacyPolicyAddress, "privacy statement page"); });
+    if (termsOfService)
+        termsOfService->Clicked.Add(this, [this] { OpenPage(termsOfServiceAddress, "terms of service page"); });
+    // TODO(services): the sign-in service button.
+    return *this;
+}
+
+void CSettingsMenu::MenuOpenStart() {
+    for (const Ref<CSettingsElementBase>& element : elements) {
+        element->Refresh();
+        element->OnMenuOpenStart();  // the sliders take input from here on
+    }
+    CMenuQuentaBase::MenuOpenStart();
+}
+
+void CSettingsMenu::MenuCloseStart() {
+    ApplyAll();
+    CMenuQuentaBase::MenuCloseStart();
+}
+
+void CSettingsMenu::MenuCloseEnd() {
+    for (const Ref<CSettingsElementBase>& element : elements)
+        element->OnMenuCloseEnd();
+    CMenuQuentaBase::MenuCloseEnd();
+}
+
+void CSettingsMenu::ApplyAll() {
+    for (size_t i = 0; i < elements.size(); ++i)
+        elements[i]->Apply(i + 1 == elements.size());
+}
+
+void CSettingsMenu::CopyID() {
+    SetClipboardText(playerData->Profile().PlayerId);
+    // TODO(widgets): the simple tooltip "SettingsMenu.Main.CopyIdTooltip" with the id.
+}
+
+void CSettingsMenu::OpenPage(const std::string& address, std::string_view what) {
+    if (address.empty() || !OpenUrl(address))
+        NotBuiltYet(what);
+}
+
+DEFINE_COMPONENT(CSettingsMenu)
+
+}  // namespace Brinmoor

@@ -1,0 +1,61 @@
+/// The settings: the player's id with a copy button, the privacy statement and the terms of service, and a column of
+/// settings elements, which show the stored values at each opening and write them back when the menu closes.
+#pragma once
+
+#include "game/core/ui/CMenuQuentaBase.h"
+#include "platform/base/Lifetime.h"
+
+#include <string>
+#include <vector>
+
+namespace Platform {
+class Button;
+class Text;
+}  // namespace Platform
+
+namespace Brinmoor {
+
+class CBaseGame;
+class CPlayerData;
+class CSettingsElementBase;
+
+class CSettingsMenu final : public CMenuQuentaBase {
+public:
+    /// Both are there in the game; a scene that shows the menu alone has neither, and never opens it.
+    void Construct(CBaseGame* baseGame, CPlayerData* data) {
+        game = baseGame;
+        playerData = data;
+    }
+
+    OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
+    int GetMenuId() const override { return int(EGlobalMenuId::Settings); }
+    /// Every element writes back; only the last saves, once for all.
+    void ApplyAll();
+
+protected:
+    void MenuOpenStart() override;
+    void MenuCloseStart() override;
+    void MenuCloseEnd() override;
+
+private:
+    void OnButtonClose() { QueuCloseThisMenu(); }
+    void CopyID();
+    static void OpenPage(const std::string& address, std::string_view what);
+
+    Platform::Ref<Platform::Button> closeButton;
+    std::vector<Platform::Ref<CSettingsElementBase>> elements;
+    Platform::Ref<Platform::Text> playerId;
+    Platform::Ref<Platform::Button> copyIdButton;
+    Platform::OptionalRef<Platform::Button> privacyPolicy;
+    Platform::OptionalRef<Platform::Button> termsOfService;
+    /// Set by the deployment; a page without an address is not there yet.
+    std::string privacyPolicyAddress;
+    std::string termsOfServiceAddress;
+    COMPONENT(CSettingsMenu, CMenuQuentaBase, closeButton, elements, playerId, copyIdButton, privacyPolicy,
+              termsOfService, privacyPolicyAddress, termsOfServiceAddress)
+
+    CBaseGame* game = nullptr;
+    CPlayerData* playerData = nullptr;
+};
+
+}  // namespace Brinmoor
