@@ -110,7 +110,6 @@ CValidatePurchaseResponse BuyForInternalCurrency(CPlayerSession& session, const 
                               ? CConfigStatic::StoreSortiment().GetProduct<CProductInternalStore>(app.ProductId)
                               : nullptr;
     if (!product || app.InternalProductId != app.ProductId || product->rewards.empty())
-        // TODO(shop): dynamic offers bought for in-game currency, which the server composes.
         return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
     if (CDispatcherPurchases::GrantsDispatchers(product->id)) {
         if (!CDispatcherPurchases::BuyForInternalCurrency(session, product->id))
