@@ -146,6 +146,7 @@ void CBaseGame::OnUpdate() {
 
 void CBaseGame::InitPlayer(std::shared_ptr<ServerData::CTransportUserInfoDto> userInfo) {
     playerData = std::make_unique<CPlayerData>(userInfo);
+    retiredPlayerData.reset();
     if (userInfo->DynamicOffers)
         HandleImagesForDynamicOffers(&userInfo->DynamicOffers->OffersSets, true);
 }
@@ -270,7 +271,10 @@ void CBaseGame::ResetObject() {
         client->Reset();
     // TODO(tooltips): kill the HUD tooltip
     // TODO(audio): stop every sound
-    playerData.reset();
+    // The scenes of the run go with the loads that follow; until the next player comes, what they hold of the player
+    // data stays valid.
+    if (playerData)
+        retiredPlayerData = std::move(playerData);
     waitingScreen->HideInstant();
     StopAllRoutines();
     Tweens::KillAll();

@@ -178,6 +178,8 @@ private:
     std::unique_ptr<CPurchasingBq> purchasing;
     std::unique_ptr<CAdsManagerBase> adsManager;
     std::unique_ptr<CPlayerData> playerData;
+    /// The last run's, which the scenes of that run may still reach until the next player comes.
+    std::unique_ptr<CPlayerData> retiredPlayerData;
     bool showInactivityDialog = false;
 };
 
