@@ -7,6 +7,7 @@
 #include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "tests/server/CServerOnThread.h"
+#include "tests/server/CWireClient.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <fmt/format.h>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <set>
 #include <thread>
-#include <variant>
 
 namespace LocalServer {
 namespace {
@@ -41,61 +41,15 @@ int StoredValue(const CTransportUserInfoDto& state) {
     return found == state.CustomPlayerData->end() ? -1 : found->Value.IntValue;
 }
 
-/// A client of its own over loopback TCP, one connection an exchange as the game's socket makes them, that sends each
-/// request with the token it carries: the game's socket puts in the one token of its process.
-class CWireClient final : public CPeerBase {
-public:
-    CWireClient(int port, const std::filesystem::path& dataDir)
-        : CPeerBase(1, std::make_shared<CClientCrypt>(CCipherSettings::LoadOrCreate(dataDir)), timeoutInSecs),
-          port(port) {}
-
-    /// The answer, or the transport's error.
-    std::variant<EErrorState, std::shared_ptr<CAnyHit>> Exchange(const CAnyHit& request) {
-        NetTransfer outcome;
-        const std::unique_ptr<TcpConnection> connection =
-            TcpConnection::Connect("127.0.0.1", port, timeoutTime, outcome);
-        if (!connection)
-            return EErrorState::ConnectionRejected;
-        EErrorState result = EErrorState::Ok;
-        {
-            COutPacket outPacket(connection.get(), bufferManager, timeoutTime);
-            result = outDataPreparer.PrepareOutgoingData(request, outPacket, true, false, false);
-            if (result == EErrorState::Ok)
-                result = Write(*connection, outPacket);
-        }
-        if (result != EErrorState::Ok)
-            return result;
-        CInPacket inPacket(connection.get(), bufferManager, timeoutTime);
-        if (result = ReadClientInput(*connection, inPacket); result != EErrorState::Ok)
-            return result;
-        const uint8_t acknowledgement = 0;
-        Write(*connection, &acknowledgement, 1);
-        const SHitWrapper decoded = inDataPreparer.DecodeIncomingHit(inPacket, true, false, false);
-        inPacket.Dispose();
-        if (decoded.error != EErrorState::Ok)
-            return decoded.error;
-        return decoded.hit;
-    }
-
-private:
-    int port;
-};
-
 SClientRun Play(int port, const std::filesystem::path& dataDir, int client) {
-    CWireClient wire(port, dataDir);
+    CWireClient wire(port, dataDir, timeoutInSecs);
     SClientRun run;
     const auto exchange = [&wire, &run]<class Request>(Request request) -> std::optional<typename Request::Response> {
-        const auto answer = wire.Exchange(*MakeHit(std::move(request)));
-        if (const EErrorState* error = std::get_if<EErrorState>(&answer)) {
-            run.failure = fmt::format("{} ", *error);
-            return std::nullopt;
-        }
-        const auto* response = std::get<1>(answer)->template As<typename Request::Response>();
-        if (!response || response->Error != EErrorState::Ok) {
-            run.failure = fmt::format("{} ", response ? response->Error : EErrorState::InternalHitError);
-            return std::nullopt;
-        }
-        return *response;
+        EErrorState error{};
+        auto response = wire.Send(std::move(request), &error);
+        if (!response)
+            run.failure = fmt::format("{} ", error);
+        return response;
     };
     const std::string device = fmt::format("device {}", client);
     const auto connected = exchange(CHitConnectRequest{.ConnectionData = {.DeviceId = device}});
