@@ -65,8 +65,12 @@ CServer::CServer(SServerOptions givenOptions)
 
 CServer::~CServer() {
     Stop();
-    const std::lock_guard lock(connectionsMutex);
-    for (Connection& connection : connections)
+    std::list<Connection> ending;
+    {
+        const std::lock_guard lock(connectionsMutex);
+        ending.splice(ending.end(), connections);
+    }
+    for (Connection& connection : ending)
         if (connection.thread.joinable())
             connection.thread.join();
 }
@@ -81,23 +85,35 @@ bool CServer::Run() {
         std::unique_ptr<TcpConnection> socket = listener.Accept(std::chrono::milliseconds(100));
         if (!socket)
             continue;
-        const std::lock_guard lock(connectionsMutex);
-        // Beyond the limit a client is turned away at once, and may try again.
-        if (static_cast<int>(connections.size()) >= options.maxConnections)
+        std::unique_lock lock(connectionsMutex);
+        // A client's next exchange may come before the end of its last one has been seen here: beyond the limit a
+        // client waits a moment for a connection to end, and is then turned away, and may try again.
+        if (!connectionEnded.wait_for(lock, std::chrono::seconds(1), [this] {
+                ForgetFinishedLocked();
+                return static_cast<int>(connections.size()) < options.maxConnections;
+            }))
             continue;
         Connection& connection = connections.emplace_back();
         connection.socket = std::move(socket);
         connection.thread = std::thread([this, &connection] { Serve(connection); });
     }
-    const std::lock_guard lock(connectionsMutex);
-    for (Connection& connection : connections)
+    // Joined without the lock, which each connection takes as it ends.
+    std::list<Connection> ending;
+    {
+        const std::lock_guard lock(connectionsMutex);
+        ending.splice(ending.end(), connections);
+    }
+    for (Connection& connection : ending)
         connection.thread.join();
-    connections.clear();
     return !storageFailed;
 }
 
 void CServer::ForgetFinished() {
     const std::lock_guard lock(connectionsMutex);
+    ForgetFinishedLocked();
+}
+
+void CServer::ForgetFinishedLocked() {
     std::erase_if(connections, [](Connection& connection) {
         if (!connection.finished)
             return false;
@@ -110,7 +126,12 @@ void CServer::Serve(Connection& connection) {
     DeadlineStream stream(*connection.socket, std::chrono::seconds(options.timeoutInSecs));
     Log::Guard([&] { Exchange(stream); });
     connection.socket->Shutdown();
-    connection.finished = true;
+    {
+        // Under the lock, so that the accepting thread cannot miss it between its check and its wait.
+        const std::lock_guard lock(connectionsMutex);
+        connection.finished = true;
+    }
+    connectionEnded.notify_all();
 }
 
 void CServer::Exchange(ByteStream& stream) {

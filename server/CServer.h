@@ -65,6 +65,7 @@ private:
     /// Logs why when it cannot.
     bool PrepareAnswer(const CAnyHit& answer, COutPacket& outPacket);
     void ForgetFinished();
+    void ForgetFinishedLocked();
 
     const SServerOptions options;
     const CCipherSettings cipher;
@@ -81,6 +82,8 @@ private:
     std::atomic<bool> stopping = false;
     std::atomic<bool> storageFailed = false;
     std::mutex connectionsMutex;
+    /// Told whenever a connection's exchange has ended.
+    std::condition_variable connectionEnded;
     std::list<Connection> connections;
 };
 
