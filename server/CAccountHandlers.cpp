@@ -5,6 +5,7 @@
 #include "server/CHitHandlers.h"
 #include "server/CServer.h"
 #include "server/player/CPlayerStates.h"
+#include "server/player/CRemoteConfigValues.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Account.h"
@@ -54,6 +55,8 @@ CHitConnectResponse Connect(CRequestContext& context, const CHitConnectRequest& 
         return response;
     }
     CDebugSwitches::Apply(context, player->id, *response.UserInfo, request.ConnectionData, isNew);
+    if (request.ConnectionData.RemoteConfig)
+        CRemoteConfigValues::Remember(context.database, player->id, *request.ConnectionData.RemoteConfig);
     response.CommunicationToken = context.accounts.IssueCommunicationToken(player->id, context.now);
     response.AuthTokenService = CLoggedServicesDto{.AuthToken = context.accounts.IssueLoginToken(player->id)};
     return response;

@@ -7,6 +7,7 @@
 #include "server/core/CLevelClaims.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
+#include "server/player/CRemoteConfigValues.h"
 #include "server/production/CPlayerFacts.h"
 #include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -14,6 +15,7 @@
 #include "serverdata/config/world/CConfigStaticWasteContainer.h"
 #include "serverdata/config/world/CConfigStaticWasteDump.h"
 #include "serverdata/protocol/messages/World.h"
+#include "serverdata/rules/CWasteRules.h"
 
 #include <algorithm>
 
@@ -145,7 +147,11 @@ CHitClaimWasteContainerResponse ClaimContainer(CRequestContext& context,
     if (!request.IsSkipped) {
         if (!PayContainer(session, current))
             return session.Refuse<CHitClaimWasteContainerResponse>(EErrorState::InternalHitError);
-        if (!current.IsAdFree) {
+        // As the client decides: an ad-free container is free only where the player's setting allows it.
+        const bool canBeFree = CRemoteConfigValues::Get(session.Context().database, session.Player(),
+                                                        ERemoteConfigKey::ContainerFreeReward)
+                                   .value_or(0) != 0;
+        if (CWasteRules::ContainerNeedsAdvert(current.IsAdFree, canBeFree)) {
             if (!CPlayerFacts::UseAd(state, EAdType::ContainerReward, request.ClientTime))
                 return session.Refuse<CHitClaimWasteContainerResponse>(EErrorState::InternalHitError);
             session.Delta().AdsComplement.push_back(

@@ -446,6 +446,9 @@ void Driver::Allow(const JourneyStep& step) {
 }
 
 void Driver::Start(const JourneyStep& step) {
+    // A game that the player has just closed may still be on its way out.
+    for (int frame = 0; gameStarted && frame < patienceSeconds * framesPerSecond; ++frame)
+        RunFrame();
     if (gameStarted)
         throw JourneyError(step.line, "the game is running already; quit it first");
     StartGame(step.words.empty() ? "" : step.Text(0));

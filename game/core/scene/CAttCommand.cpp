@@ -2,6 +2,7 @@
 
 #include "engine/ui/CMenuManagerBase.h"
 #include "game/core/model/CRemoteConfigQuenta.h"
+#include "game/core/scene/BasicMenus.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/services/model/CAnalytics.h"
 #include "platform/scene/ComponentType.h"
@@ -14,9 +15,6 @@ using namespace Platform;
 using Status = CATTRequest::AuthorizationTrackingStatus;
 
 namespace {
-
-// TODO(menus): EBasicMenuId::AttPreprompt once the menu ids are in
-constexpr int attPrepromptMenuId = 3;
 
 bool IsIosDevice() {
     return Services::Current().device.platform == DevicePlatform::Ios;
@@ -49,7 +47,7 @@ void CAttCommand::Run(Action onComplete, EAttTestPlacement placement) {
     if (!preprompt || !preprompt->BoolValue)
         return ShowAtt(std::move(onComplete));
     CBaseGame::Instance()->BasicMenuManager().OpenMenu<CMenuAttPreprompt>(
-        attPrepromptMenuId, Unowned([onComplete = std::move(onComplete)](CMenuAttPreprompt* menu) {
+        BasicMenus::attPreprompt, Unowned([onComplete = std::move(onComplete)](CMenuAttPreprompt* menu) {
             if (menu)
                 menu->SetActionOnConfirm(Unowned([onComplete] { ShowAtt(onComplete); }));
         }));
@@ -64,7 +62,7 @@ void CAttCommand::ShowAtt(Action onComplete) {
 }
 
 int CMenuAttPreprompt::GetMenuId() const {
-    return attPrepromptMenuId;
+    return BasicMenus::attPreprompt;
 }
 
 OrvelEngine::CMenuBase& CMenuAttPreprompt::Init(OrvelEngine::CMenuManagerBase& owner) {

@@ -13,12 +13,14 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/root/CPlayerDataProperties.h"
+#include "game/core/scene/BasicMenus.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CBundleManager.h"
 #include "game/core/scene/CConnectionScreen.h"
 #include "game/core/scene/CGameInfo.h"
 #include "game/core/scene/CGameSettingsTarget.h"
 #include "game/core/scene/CInAppUpdate.h"
+#include "game/core/scene/CNewUpdateMenu.h"
 #include "game/core/scene/CSceneManager.h"
 #include "game/core/scene/CUiLoadingScreen.h"
 #include "game/core/scene/CWaitingScreen.h"
@@ -52,8 +54,6 @@ namespace {
 constexpr Color notificationColor{0.97f, 0.3f, 0.19f, 1};
 constexpr int tweenCapacity = 500;
 constexpr int sequenceCapacity = 312;
-// TODO(menus): EBasicMenuId::BasicDialog once the menu ids are in
-constexpr int basicDialogMenuId = 1;
 
 std::string Translate(std::string_view key) {
     return OrvelEngine::CTranslation::Instance()->GetText(key).value_or(std::string(key));
@@ -213,7 +213,7 @@ bool CBaseGame::CheckDiskSpace(int requiredSizeInMb, Action onRetry) {
 
 void CBaseGame::OpenDialog(Callback<IDialogMenu&> onOpenStart) {
     menuManagerBasic->OpenMenu<OrvelEngine::CMenuBase>(
-        basicDialogMenuId, Unowned([onOpenStart = std::move(onOpenStart)](OrvelEngine::CMenuBase* menu) {
+        BasicMenus::dialog, Unowned([onOpenStart = std::move(onOpenStart)](OrvelEngine::CMenuBase* menu) {
             if (auto* const dialog = dynamic_cast<IDialogMenu*>(menu))
                 onOpenStart(*dialog);
             else
@@ -222,9 +222,11 @@ void CBaseGame::OpenDialog(Callback<IDialogMenu&> onOpenStart) {
 }
 
 void CBaseGame::OpenNewUpdateMenu(int64_t serverStartTime, int64_t serverCurrentTime) {
-    // TODO(update): the new-version menu with the two server times
-    (void)serverStartTime;
-    (void)serverCurrentTime;
+    menuManagerBasic->OpenMenu<CNewUpdateMenu>(BasicMenus::newUpdate,
+                                               Unowned([serverStartTime, serverCurrentTime](CNewUpdateMenu* menu) {
+                                                   if (menu)
+                                                       menu->SetUpdateStatusText(serverStartTime, serverCurrentTime);
+                                               }));
 }
 
 void CBaseGame::FacebookInitialize() {

@@ -93,6 +93,8 @@ Routine CGameStarter::PreprocessStart() {
         co_return;
     game->ConnectionScreen().SetLoadingText(Translate("Server.InfoText.PreparingData"));
     if (game->ShowInactivityDialog()) {
+        // The dialog stands over the start-up screen rather than an empty one.
+        game->ConnectionScreen().SetActive(true);
         game->ErrorManager().ShowInactivityDialog();
         co_return;
     }

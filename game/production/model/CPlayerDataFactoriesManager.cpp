@@ -91,6 +91,9 @@ int64_t CPlayerDataFactoryDecorator::GetProductionStopTime() const {
 std::shared_ptr<CFactoryPlayerMaterial> CPlayerDataFactoryDecorator::AddToQueue(EMaterialId material, int startLevel) {
     const CFactoryDataPrototype before = GetPrototype();
     auto ticket = std::make_shared<CFactoryPlayerMaterial>(material, startLevel);
+    // What finished before now is settled first, as the server settles it: a ticket added to a queue whose last unit
+    // ended long ago starts now, not when that unit ended.
+    RefreshFactory(ServerTime(), true);
     factory->MaterialsInQueue.push_back(ticket);
     RefreshFactory(ServerTime(), true);
     OnFactoryChanged.Invoke(*this, before);

@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/world/CConfigStaticWasteContainer.h"
+#include "serverdata/rules/CWasteRules.h"
 
 #include <algorithm>
 
@@ -157,8 +158,7 @@ bool CPlayerDataWasteContainersManager::RequestClaimReward(bool isSkipped, CPart
     CWasteContainerItem& current = data->ContainerRewards.Collection[static_cast<size_t>(ContainersClaimedOrDiscarded)];
     if (!isSkipped) {
         Credit(current, particlesSource);
-        const bool containersCannotBeFree = !peers->ContainersCanBeFree();
-        if (!current.IsAdFree.LocalValue || containersCannotBeFree)
+        if (ServerData::CWasteRules::ContainerNeedsAdvert(current.IsAdFree.LocalValue, peers->ContainersCanBeFree()))
             peers->MarkContainerAdUsed();
         progress->IncrementClaimedContainersCount();
     }

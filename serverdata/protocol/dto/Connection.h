@@ -5,8 +5,10 @@
 #include "platform/base/Fields.h"
 #include "serverdata/Namespace.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ServerData {
@@ -28,6 +30,10 @@ ENUM(ERemoteConfigKey,
 // clang-format on
 
 struct CRemoteConfigValueDto {
+    /// A value as a number, as client and server both read it: "true" is 1, "false" 0, an integer as it stands
+    /// (spaces around it and a leading plus allowed), and anything else none.
+    static std::optional<int32_t> IntegerOf(std::string_view value);
+
     ERemoteConfigKey Key = ERemoteConfigKey::None;
     std::string Value;
     FIELDS(Key, Value)

@@ -10,6 +10,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/world/CConfigStaticWasteContainer.h"
 #include "serverdata/config/world/CConfigStaticWasteDump.h"
+#include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "serverdata/protocol/messages/World.h"
 #include "tests/support/TemporaryFolder.h"
@@ -63,6 +64,16 @@ protected:
     }
     std::shared_ptr<CTransportUserInfoDto> State() { return CPlayerStates(database).Find(player.id); }
     std::string Stored() { return Platform::ToJson(*State()); }
+
+    /// Connects again as the client does, sending the container setting when there is one.
+    void Connect(std::optional<std::string> containerFreeReward) {
+        CHitConnectRequest request{.ConnectionData = {.DeviceId = "phone"}};
+        if (containerFreeReward)
+            request.ConnectionData.RemoteConfig =
+                CRemoteConfigDto{.Records = {{ERemoteConfigKey::ContainerFreeReward, *containerFreeReward}}};
+        CRequestContext context{database, accounts, options, now};
+        ASSERT_EQ(handlers.Handle(context, *MakeHit(request))->As<CHitConnectResponse>()->Error, EErrorState::Ok);
+    }
 
     static CHitClaimWasteDumpRequest Dump(int index) {
         CHitClaimWasteDumpRequest request;
@@ -122,9 +133,35 @@ TEST_F(WasteHandlers, AContainerClaimQueuesTheNextAndADiscardPaysNothing) {
 
     ASSERT_EQ(Send(Claim(1)), EErrorState::Ok);
     state = State();
-    EXPECT_EQ(state->RemainingAds->back().RemainingUsesCount, 3) << "an ad-free container";
+    EXPECT_EQ(state->RemainingAds->back().RemainingUsesCount, 2) << "ad-free, but the setting makes none free";
     EXPECT_EQ(state->Progress->ClaimedContainersCount, 1);
     EXPECT_EQ(state->WasteContainers->Containers.size(), 4);
+}
+
+// The client spends the advert of an ad-free container unless the setting that it sent when connecting allows free
+// ones; the server decides the same, also for a setting sent at an earlier connect.
+TEST_F(WasteHandlers, AnAdFreeContainerIsFreeOnlyWhereThePlayersSettingAllowsIt) {
+    Edit([](CTransportUserInfoDto& state) {
+        state.RemainingAds->push_back({.AdType = EAdType::ContainerReward, .RemainingUsesCount = 3});
+        state.WasteContainers->Containers[0].IsAdFree = true;
+    });
+    const std::shared_ptr<CTransportUserInfoDto> fair = State();
+    struct SCase {
+        std::vector<std::optional<std::string>> connects;
+        int usesLeft;
+    };
+    const std::vector<SCase> cases = {
+        {{std::nullopt}, 2},      {{"0"}, 2},      {{"off"}, 2}, {{"1"}, 3}, {{"true"}, 3}, {{"2"}, 3},
+        {{"1", std::nullopt}, 3}, {{"1", "0"}, 2},
+    };
+    for (const SCase& testCase : cases) {
+        for (const std::optional<std::string>& setting : testCase.connects)
+            Connect(setting);
+        CPlayerStates(database).Save(player.id, *fair);  // as the day that the connect may have renewed left it
+        ASSERT_EQ(Send(Claim(0)), EErrorState::Ok) << testCase.connects.back().value_or("none");
+        EXPECT_EQ(State()->RemainingAds->back().RemainingUsesCount, testCase.usesLeft)
+            << testCase.connects.back().value_or("none");
+    }
 }
 
 TEST_F(WasteHandlers, CheatsAreRefusedWithTheStoredPlayerUnchanged) {

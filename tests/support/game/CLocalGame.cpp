@@ -49,7 +49,7 @@ bool CLocalGame::Connect() {
     snapshot = nullptr;
     if (hits)
         retired.push_back(std::move(hits));
-    hits = std::make_unique<CServerHits>(SServerClientBindings{});
+    hits = std::make_unique<CServerHits>(SServerClientBindings{.dialogs = &refusals});
     hits->connectionData = [this] {
         CConnectionDataDto data;
         data.DeviceId = CServerHits::GetDeviceId();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/model/CServerHits.h"
+#include "game/core/model/IServerClientScreens.h"
 #include "server/CServer.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/dto/UserInfo.h"
@@ -16,6 +17,17 @@
 
 namespace Brinmoor::Testing {
 
+/// The server client's error dialogs: every refusal that reached the client, whoever sent the request.
+struct CRefusals final : IServerErrorDialogs {
+    void ShowError(ServerData::EErrorState error) override { errors.push_back(error); }
+    void ShowBanDialog() override {}
+    void ShowBadGameVersionDialog(int64_t, int64_t) override {}
+    void ShowAwaitingValidationPurchaseDialog() override {}
+    void ShowAccountDeletionDialog(int64_t, Platform::Action) override {}
+
+    std::vector<ServerData::EErrorState> errors;
+};
+
 class CLocalGame {
 public:
     /// A new player, or with `preset` one of the development presets ("level30" and the others).
@@ -27,6 +39,8 @@ public:
     /// False, with the reason logged, when the connect failed.
     bool IsConnected() const { return snapshot != nullptr; }
     CServerHits& Hits() { return *hits; }
+    /// The errors that the server answered the client's requests with, over every connection.
+    const std::vector<ServerData::EErrorState>& Refusals() const { return refusals.errors; }
     /// The state that the last connect answered with.
     std::shared_ptr<ServerData::CTransportUserInfoDto> Snapshot() const { return snapshot; }
 
@@ -62,6 +76,7 @@ private:
     bool Connect();
 
     ::Testing::TemporaryFolder folder;
+    CRefusals refusals;
     std::string preset;
     std::unique_ptr<LocalServer::CServer> server;
     std::future<bool> running;

@@ -5,6 +5,7 @@
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/CSwipeController.h"
 #include "game/core/camera/CUiInputBlocker.h"
+#include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/root/CPlayerDataManagers.h"
 #include "game/core/scene/CBaseGame.h"
@@ -57,6 +58,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     services.Bind<CServerHits>(game.ServerHits());
     services.Bind<CBaseGameErrorManager, IServerErrorDialogs>(game.ErrorManager());
     services.Bind<CPlayerData>(*playerData);
+    services.Bind<CRemoteConfigQuenta>(*game.Firebase().RemoteConfig);
 
     if (!gameModeManager || !playerDataTimer)
         throw std::logic_error("The base scene needs its game mode manager and its player-data timer");

@@ -98,7 +98,15 @@ std::vector<int> GameRun::ReportedStages() const {
 }
 
 bool GameRun::Tap(const std::string& target) {
-    const std::optional<Tools::Sighting> found = Tools::Sight::Now().Find(Tools::Target::Parse(target, false));
+    return TapAt(Tools::Target::Parse(target, false));
+}
+
+bool GameRun::TapText(const std::string& text) {
+    return TapAt(Tools::Target::Parse(text, true));
+}
+
+bool GameRun::TapAt(const Tools::Target& target) {
+    const std::optional<Tools::Sighting> found = Tools::Sight::Now().Find(target);
     if (!found)
         return false;
     Input::Current().FeedPointer(found->Middle());

@@ -6,6 +6,7 @@
 #include "platform/base/Clock.h"
 #include "platform/render/GlContext.h"
 #include "platform/scene/Stage.h"
+#include "tools/drive/Sight.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +35,8 @@ protected:
     std::vector<int> ReportedStages() const;
     /// Presses and lets go at the middle of the visible node whose path ends with `target`; false when there is none.
     bool Tap(const std::string& target);
+    /// The same for a visible text.
+    bool TapText(const std::string& text);
 
     Platform::ManualClock clock;
     std::unique_ptr<Platform::Stage> stage;
@@ -43,6 +46,7 @@ protected:
 
 private:
     void OpenStage();
+    bool TapAt(const Tools::Target& target);
 };
 
 }  // namespace Brinmoor::Testing

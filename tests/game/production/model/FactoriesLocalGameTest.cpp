@@ -92,6 +92,32 @@ TEST(FactoriesLocalGame, ANewFactoryTakesTwoTicketsAndTwoUncollectedProductsStop
     EXPECT_TRUE(world.IsConsistent());
 }
 
+/// The timer of the first product has not fired yet when the next is made, long after the first ended: the next
+/// starts now, as the server starts it, and not when the first ended.
+TEST(FactoriesLocalGame, AProductMadeLongAfterTheQueueRanOutStartsNow) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    CProductionWorld world(game);
+    world.Initialize();
+    CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(forge);
+    ASSERT_EQ(world.factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners),
+              EFactoryErrorState::EverythingOk);
+    const std::string first = factory.MaterialInProcess()->Guid.LocalValue.value_or("");
+    ASSERT_TRUE(world.Settle());
+    game.PassTime(factory.CompletionTime() - factory.StartTime() + 30);
+
+    ASSERT_EQ(world.factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners),
+              EFactoryErrorState::EverythingOk);
+    EXPECT_THAT(Tickets(factory.MaterialsInFinalState()), testing::ElementsAre(first));
+    ASSERT_TRUE(factory.IsMaterialInProcess());
+    EXPECT_EQ(factory.StartTime(), world.factories.Now());
+    EXPECT_GT(factory.CompletionTime(), world.factories.Now());
+    ASSERT_TRUE(world.Settle());
+    EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+    EXPECT_TRUE(world.IsConsistent());
+    EXPECT_THAT(world.peers.errors, testing::IsEmpty());
+}
+
 TEST(WarehouseLocalGame, AnUpgradePaysTheNextLevelAndTheServerKeepsIt) {
     CLocalGame game("level30");
     ASSERT_TRUE(game.IsConnected());

@@ -1,0 +1,68 @@
+#include "game/core/model/CServerHits.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CGameLaunch.h"
+#include "tests/game/core/scene/GameRun.h"
+#include "tests/support/LogCapture.h"
+#include "tools/drive/Sight.h"
+
+namespace Brinmoor::Testing {
+namespace {
+
+using ServerLoss = GameRun;
+
+bool Visible(const std::string& text) {
+    return Tools::Sight::Now().Find(Tools::Target::Parse(text, true)).has_value();
+}
+
+/// The lost connection's dialog, which is logged as the server error that it is.
+void ExpectOfflineLogged(const ::Testing::LogCapture& log) {
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Server error: ClientOffline")));
+}
+
+TEST_F(ServerLoss, StoppedBeforeTheStartTheDialogTriesAgainOnceTheServerIsBack) {
+    const ::Testing::LogCapture log;
+    StartServer();
+    StopServer();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Visible("No connection"); }));
+    EXPECT_FALSE(IsGameReady());
+    StartServer();
+    SetGameServer("127.0.0.1", serverPort);
+    ASSERT_TRUE(TapText("Try again"));
+    EXPECT_TRUE(RunUntil(IsGameReady));
+    ExpectOfflineLogged(log);
+}
+
+TEST_F(ServerLoss, StoppedDuringARequestTheDialogRestartsIntoTheGame) {
+    const ::Testing::LogCapture log;
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    StopServer();
+    CBaseGame::Instance()->ServerHits().RefreshTokenHit(nullptr);
+    ASSERT_TRUE(RunUntil([] { return Visible("No connection"); }));
+    StartServer();
+    SetGameServer("127.0.0.1", serverPort);
+    ASSERT_TRUE(TapText("Try again"));
+    EXPECT_TRUE(RunUntil(IsGameReady));
+    ExpectOfflineLogged(log);
+}
+
+TEST_F(ServerLoss, StoppedDuringLoadingTheGameLoadsAndTheNextRequestSaysSo) {
+    const ::Testing::LogCapture log;
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return !CBaseGame::IsNull() && CBaseGame::Instance()->GetPlayerDataInternal(); }));
+    StopServer();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    CBaseGame::Instance()->ServerHits().RefreshTokenHit(nullptr);
+    ASSERT_TRUE(RunUntil([] { return Visible("No connection"); }));
+    StartServer();
+    SetGameServer("127.0.0.1", serverPort);
+    ASSERT_TRUE(TapText("Try again"));
+    EXPECT_TRUE(RunUntil(IsGameReady));
+    ExpectOfflineLogged(log);
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing

@@ -1,0 +1,386 @@
+#include "tests/support/game/CPlayBot.h"
+
+#include "game/core/root/CPlayerDataProperties.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/config/world/CConfigStaticWorldBuildings.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace Brinmoor::Testing {
+
+using namespace ServerData;
+
+namespace {
+
+constexpr int64_t day = 24 * 3600;
+
+/// The held contracts that can be served now: unlocked, and for a story one, open in the story.
+std::vector<CContractDecoratorPtr> ServableContracts(const CPlayerDataManagers& managers, int64_t now) {
+    std::vector<CContractDecoratorPtr> servable;
+    for (const CContractDecoratorPtr& contract : managers.contracts.GetAllContracts())
+        if (now >= contract->Contract->UnlockTime &&
+            (contract->Contract->Type != EContractType::Story || contract->IsStoryUnlocked))
+            servable.push_back(contract);
+    return servable;
+}
+
+}  // namespace
+
+CPlayBot::CPlayBot(std::string preset, uint32_t seed) : game(std::move(preset)), random(seed) {
+    if (game.IsConnected())
+        client = std::make_unique<CLocalManagers>(game);
+}
+
+bool CPlayBot::ReachedSecondRegion(const CPlayerDataManagers& managers) {
+    return managers.contracts.IsRegionStoryComplete(ERegion::Region1) &&
+           managers.progress.HighestUnlockedRegion() >= ERegion::Region2 &&
+           managers.contracts.IsStoryContractFinished(EStoryContract::Region2_CrudeOilField);
+}
+
+int64_t CPlayBot::Now() {
+    return game.Hits().ServerTime().EpochTime;
+}
+
+CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
+    const auto fail = [this](std::string reason) {
+        std::string recent;
+        for (size_t i = history.size() > 12 ? history.size() - 12 : 0; i < history.size(); ++i)
+            recent += "\n  " + history[i];
+        result.failure = fmt::format("step {}: {}; the last actions:{}", result.steps, reason, recent);
+    };
+    if (!client) {
+        fail("no connection");
+        return result;
+    }
+    for (; result.steps < maxSteps; ++result.steps) {
+        if (!client) {
+            fail("the game could not connect again");
+            return result;
+        }
+        CPlayerDataManagers& managers = client->managers;
+        result.level = managers.progress.Level();
+        result.region = managers.progress.HighestUnlockedRegion();
+        result.storyContractsFinished =
+            static_cast<int>(client->playerData.Contracts().FinishedStoryContracts.Collection.size());
+        if (goal(managers))
+            return result;
+        std::vector<SAction> actions = LegalActions();
+        bool acted = false;
+        while (!actions.empty() && !acted) {
+            std::vector<double> weights;
+            for (const SAction& action : actions)
+                weights.push_back(action.weight);
+            std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+            const size_t chosen = pick(random);
+            history.push_back(actions[chosen].name);
+            acted = actions[chosen].run();
+            if (!acted) {
+                history.back() += " (not possible)";
+                actions.erase(actions.begin() + static_cast<std::ptrdiff_t>(chosen));
+            }
+        }
+        if (!acted) {
+            history.push_back("wait");
+            if (!WaitForNextEvent()) {
+                fail("nothing left to do and nothing to wait for");
+                return result;
+            }
+        }
+        if (!client) {
+            fail("the game could not connect again");
+            return result;
+        }
+        if (std::string problem = Check(); !problem.empty()) {
+            fail(problem);
+            return result;
+        }
+    }
+    fail(fmt::format("the goal was not reached in {} steps (level {}, {} story contracts)", maxSteps, result.level,
+                     result.storyContractsFinished));
+    return result;
+}
+
+std::string CPlayBot::Check() {
+    client->IsConsistent();  // lets the answers arrive
+    if (!game.Refusals().empty())
+        return fmt::format("the server refused a request: {}", game.Refusals().front());
+    if (!client->peers.errors.empty())
+        return fmt::format("an error was shown: {}", client->peers.errors.front());
+    if (!client->IsConsistent()) {
+        // Once more, with every difference told.
+        CPlayerDataProperties::ValidateObject(client->playerData, true, true);
+        std::string dispatchers;
+        for (const auto& item : client->playerData.Dispatchers().Dispatchers.Collection)
+            if (!item->IsConsistent(false, false))
+                dispatchers += fmt::format(" [{} status {}/{} vehicle {}/{} amount {}/{} end {}/{}]", item->Id,
+                                           item->Status.LocalValue, item->Status.ServerValue, item->Vehicle.LocalValue,
+                                           item->Vehicle.ServerValue, item->TransportedMaterialAmount.LocalValue,
+                                           item->TransportedMaterialAmount.ServerValue, item->CompletionTime.LocalValue,
+                                           item->CompletionTime.ServerValue);
+        for (const auto& [id, factory] : client->playerData.Factories().Factories.Collection)
+            if (!factory->IsConsistent(false, false))
+                dispatchers += fmt::format(" [{} start {}/{} end {}/{} queue {}]", factory->Building,
+                                           factory->StartTime.LocalValue, factory->StartTime.ServerValue,
+                                           factory->CompletionTime.LocalValue, factory->CompletionTime.ServerValue,
+                                           factory->ToString());
+        for (const EErrorState error : game.Refusals())
+            dispatchers += fmt::format(" refused: {}", error);
+        return "the consistency walk found a difference" + dispatchers;
+    }
+    return {};
+}
+
+std::map<EMaterialId, int> CPlayBot::Needed() {
+    const CPlayerDataManagers& managers = client->managers;
+    std::map<EMaterialId, int> needed;
+    for (const CContractDecoratorPtr& contract : ServableContracts(managers, Now()))
+        needed[contract->Contract->MaterialToTransport] +=
+            managers.contracts.GetMaterialMissingForContract(contract->Id(), contract);
+    // A product that is missing needs its inputs; one level of recipes is enough for the story's products.
+    std::map<EMaterialId, int> inputs;
+    for (const auto& [material, amount] : needed) {
+        const int missing = amount - Stock(material);
+        const EFactoryBuildingId factory = CConfigStatic::Factories().GetFactoryThatCanMake(material);
+        if (missing <= 0 || factory == EFactoryBuildingId::None)
+            continue;
+        const CConfigStaticFactoryMaterial* recipe =
+            CConfigStatic::Factories().GetFactory(factory)->GetFactoryMaterial(material);
+        const int runs = (missing + recipe->Amount - 1) / recipe->Amount;
+        for (const auto& input : recipe->RequiredMaterials)
+            inputs[input.Id] += runs * input.Amount;
+    }
+    for (const auto& [material, amount] : inputs)
+        needed[material] += amount;
+    return needed;
+}
+
+int CPlayBot::Stock(EMaterialId material) const {
+    const CPlayerDataManagers& managers = client->managers;
+    int stock = managers.materials.GetAmount(material) + managers.dispatchers.GetMaterialOnTheWay(material);
+    for (const auto& [id, factory] : managers.factories.Factories()) {
+        for (const auto& ticket : factory->MaterialsInQueue())
+            stock += ticket->Id.LocalValue == material ? 1 : 0;
+        for (const auto& ticket : factory->MaterialsInFinalState())
+            stock += ticket->Id.LocalValue == material ? 1 : 0;
+    }
+    return stock;
+}
+
+std::vector<EVehicleId> CPlayBot::FreeVehicles(ERegion region, ETransportType accepted, ERarity rarity) {
+    const CPlayerDataVehiclesManager& vehicles = client->managers.vehicles;
+    std::vector<EVehicleId> free;
+    for (const CPlayerDataVehicleDecorator* vehicle : vehicles.GetAllVehicles())
+        if (vehicles.IsVehicleFree(vehicle->Id()) &&
+            vehicles.IsUsableVehicle(*vehicle, region, accepted, rarity == ERarity::None, rarity))
+            free.push_back(vehicle->Id());
+    std::ranges::shuffle(free, random);
+    return free;
+}
+
+std::vector<CPlayBot::SAction> CPlayBot::LegalActions() {
+    CPlayerDataManagers& managers = client->managers;
+    std::vector<SAction> actions;
+    if (managers.progress.LastSeenLevel() < managers.progress.Level()) {
+        actions.push_back({"claim level", 10, [this] {
+                               CPlayerDataProgressManager& progress = client->managers.progress;
+                               const int level = progress.LastSeenLevel() + 1;
+                               const ERegion before = progress.HighestUnlockedRegion();
+                               const ERegion region = CConfigStatic::Regions().GetMaxRegion(level);
+                               progress.RequestClaimLevel(std::max(region, before), level);
+                               // A claim that opens a region reloads the game.
+                               if (region > before)
+                                   Restart(0);
+                               return true;
+                           }});
+    }
+    for (const CContractDecoratorPtr& contract : managers.contracts.GetAllContracts())
+        if (managers.contracts.IsContractFullyTransported(*contract) &&
+            !managers.contracts.GetLongestActiveDispatcherForContract(contract->Id()))
+            actions.push_back({"collect contract " + contract->Id(), 10, [this, id = contract->Id()] {
+                                   return client->managers.contracts.RequestCollectContractRewards(id);
+                               }});
+    for (CPlayerDataDispatcherDecorator* dispatcher : managers.dispatchers.GetDispatchersWaitingToCollectMaterial())
+        if (managers.dispatchers.CanCollectMaterial(*dispatcher) == EDispatcherErrorState::EverythingOk)
+            actions.push_back({fmt::format("collect {}", dispatcher->MaterialId()), 8, [this, dispatcher] {
+                                   return client->managers.dispatchers.CollectMaterial(*dispatcher) ==
+                                          EDispatcherErrorState::EverythingOk;
+                               }});
+    AddTrips(actions);
+    AddProduction(actions);
+    AddRounds(actions);
+    return actions;
+}
+
+void CPlayBot::AddTrips(std::vector<SAction>& actions) {
+    CPlayerDataManagers& managers = client->managers;
+    if (!managers.dispatchers.IsFreeDispatcherAvailable())
+        return;
+    for (const CContractDecoratorPtr& contract : ServableContracts(managers, Now())) {
+        const EMaterialId material = contract->Contract->MaterialToTransport;
+        if (managers.contracts.GetMaterialMissingForContract(contract->Id(), contract) <= 0 ||
+            managers.materials.GetAmount(material) <= 0)
+            continue;
+        const CConfigStaticContractPositionItem* place =
+            CConfigStatic::ContractsPositions().GetContractPosition(contract->Contract->ContractPosition);
+        if (!place)
+            continue;
+        actions.push_back({fmt::format("deliver {} to {}", material, contract->Id()), 6,
+                           [this, material, id = contract->Id(), place, rarity = contract->Contract->Rarity] {
+                               for (const EVehicleId vehicle :
+                                    FreeVehicles(place->Region, place->AcceptedTransport, rarity))
+                                   if (client->managers.vehicles.SendVehicleWithMaterial(vehicle, material, id) ==
+                                       EDispatcherErrorState::EverythingOk)
+                                       return true;
+                               return false;
+                           }});
+    }
+    // Raw materials: what is needed first, else anything that the warehouse has room for.
+    const std::map<EMaterialId, int> needed = Needed();
+    const int room = managers.materials.GetWarehouseSpaceLeft();
+    if (room <= 0)
+        return;
+    int onTheWay = 0;
+    for (const CPlayerDataDispatcherDecorator* dispatcher : managers.dispatchers.GetBusyDispatchers())
+        onTheWay +=
+            dispatcher->AssignedContract().has_value() ? 0 : dispatcher->Data().TransportedMaterialAmount.LocalValue;
+    if (onTheWay >= room)
+        return;
+    for (const EMaterialId material : Platform::EnumValues<EMaterialId>()) {
+        const CConfigStaticWorldBuildingItem* building =
+            CConfigStatic::WorldBuildings().GetBuildingByMaterial(material);
+        if (!building || managers.materials.IsWorldBuildingLocked(building->Id) ||
+            building->Region > managers.progress.HighestUnlockedRegion())
+            continue;
+        const auto want = needed.find(material);
+        const bool useful = want != needed.end() && want->second > Stock(material);
+        actions.push_back({fmt::format("fetch {}", material), useful ? 5 : 0.3, [this, material, building] {
+                               for (const EVehicleId vehicle :
+                                    FreeVehicles(building->Region, building->AcceptedTransport, building->Rarity))
+                                   if (client->managers.vehicles.SendVehicleForMaterial(vehicle, material) ==
+                                       EDispatcherErrorState::EverythingOk)
+                                       return true;
+                               return false;
+                           }});
+    }
+}
+
+void CPlayBot::AddProduction(std::vector<SAction>& actions) {
+    CPlayerDataManagers& managers = client->managers;
+    const std::map<EMaterialId, int> needed = Needed();
+    for (const auto& [id, factory] : managers.factories.Factories()) {
+        for (const auto& ticket : factory->MaterialsInFinalState())
+            actions.push_back({fmt::format("collect {} from {}", ticket->Id.LocalValue, id), 8,
+                               [this, id, guid = ticket->Guid.LocalValue.value_or("")] {
+                                   return client->managers.factories.RequestFactoryCollect(id, guid) ==
+                                          EFactoryErrorState::EverythingOk;
+                               }});
+        const CConfigStaticFactoryItem* config = CConfigStatic::Factories().GetFactory(id);
+        if (!config)
+            continue;
+        for (const CConfigStaticFactoryMaterial* recipe : config->GetAllFactoryMaterials()) {
+            if (managers.factories.IsFactoryMaterialReadyToMake(*factory, recipe->Id) !=
+                EFactoryErrorState::EverythingOk)
+                continue;
+            const auto want = needed.find(recipe->Id);
+            const bool useful = want != needed.end() && want->second > Stock(recipe->Id);
+            actions.push_back(
+                {fmt::format("make {} in {}", recipe->Id, id), useful ? 5 : 0.2, [this, id, material = recipe->Id] {
+                     CPlayerDataFactoriesManager& factories = client->managers.factories;
+                     return factories.RequestFactoryMakeMaterial(factories.GetFactory(id), material) ==
+                            EFactoryErrorState::EverythingOk;
+                 }});
+        }
+    }
+}
+
+void CPlayBot::AddRounds(std::vector<SAction>& actions) {
+    CPlayerDataManagers& managers = client->managers;
+    // TODO(reward queue): the welcome vehicle's day waits for the server to own the vehicle as the client does.
+    const auto* welcome = CConfigStatic::Rewards().Get<CRewardConstant>(managers.dailyRewards.NextReward());
+    if (!welcome || welcome->vehicles.empty())
+        actions.push_back({"daily reward", 0.3, [this] {
+                               return client->managers.dailyRewards.ClaimReward() == EDailyRewardState::RewardClaimed;
+                           }});
+    // The wheel's menu opens at its level.
+    if (managers.progress.Level() >= CConfigStaticLuckyWheel::UnlockLevel &&
+        !managers.luckyWheel.AllDailySpinsExecuted())
+        actions.push_back({"spin the wheel", 0.3, [this] {
+                               client->managers.luckyWheel.ClaimReward(client->managers.luckyWheel.ExecutedSpins(), 1);
+                               return true;
+                           }});
+    for (const EVehicleId vehicle : managers.vehicles.GetAllVehicleIds())
+        if (managers.vehicles.CanBeUpgraded(vehicle))
+            actions.push_back({fmt::format("upgrade {}", vehicle), 0.5, [this, vehicle] {
+                                   CPlayerDataVehiclesManager& vehicles = client->managers.vehicles;
+                                   return vehicles.RequestVehicleUpgrade(vehicle,
+                                                                         vehicles.GetNextUpgradePrice(vehicle));
+                               }});
+    if (managers.materials.GetWarehouseSpaceLeft() * 5 < managers.materials.WarehouseMaxCapacity())
+        actions.push_back({"upgrade the warehouse", 1, [this] {
+                               return client->managers.materials.RequestUpgradeWarehouse() ==
+                                      EWarehouseUpgradeResult::EverythingOk;
+                           }});
+    actions.push_back({"restart", 0.15, [this] {
+                           Restart(std::uniform_int_distribution<int64_t>(0, 600)(random));
+                           return true;
+                       }});
+    actions.push_back({"away for a day", 0.05, [this] {
+                           Restart(day + std::uniform_int_distribution<int64_t>(0, 3600)(random));
+                           ++result.daysPassed;
+                           return true;
+                       }});
+}
+
+bool CPlayBot::WaitForNextEvent() {
+    CPlayerDataManagers& managers = client->managers;
+    const int64_t now = Now();
+    int64_t next = std::numeric_limits<int64_t>::max();
+    for (const CPlayerDataDispatcherDecorator* dispatcher : managers.dispatchers.GetBusyDispatchers())
+        next = std::min(next, dispatcher->Data().CompletionTime.LocalValue);
+    for (const auto& [id, factory] : managers.factories.Factories())
+        if (factory->IsMaterialInProcess())
+            next = std::min(next, factory->CompletionTime());
+    for (const CContractDecoratorPtr& contract : managers.contracts.GetAllContracts())
+        if (contract->Contract->UnlockTime > now)
+            next = std::min(next, contract->Contract->UnlockTime);
+    if (next == std::numeric_limits<int64_t>::max())
+        return false;
+    PassTimeOpen(std::max<int64_t>(1, next - now + 1));
+    return true;
+}
+
+void CPlayBot::PassTimeOpen(int64_t seconds) {
+    client->PassTime(seconds);
+    // The frames that follow fire what the due timers set for a moment already past.
+    CPendingTimers& timers = client->timers;
+    for (int frame = 0;
+         frame < 100 && std::ranges::any_of(
+                            timers.timers, [&timers](const auto& timer) { return timer.second.first <= timers.now; });
+         ++frame)
+        timers.Advance(0);
+    CPlayerDataRefreshUserManager& refresh = client->managers.refreshUser;
+    refresh.Tick();
+    if (refresh.IsRefreshingData())
+        game.PumpUntil([&refresh] { return !refresh.IsRefreshingData(); });
+}
+
+void CPlayBot::Restart(int64_t secondsAway) {
+    client->IsConsistent();
+    client.reset();
+    if (secondsAway > 0)
+        game.PassTime(secondsAway);
+    game.Reconnect();
+    ++result.restarts;
+    if (game.IsConnected())
+        client = std::make_unique<CLocalManagers>(game);
+}
+
+}  // namespace Brinmoor::Testing

@@ -1,0 +1,77 @@
+/// A player that plays through the whole player-data layer and the real local server: at each step it gathers the
+/// actions that the managers allow now (trips, deliveries, production, collecting, level claims, the day's rounds),
+/// picks one by its seed, and now and then lets time pass with the game open or closed, or restarts the game. It
+/// checks after every step that the client's copies agree with the server's and that no request was refused.
+#pragma once
+
+#include "tests/support/game/CLocalManagers.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Brinmoor::Testing {
+
+class CPlayBot {
+public:
+    /// When the play is over, asked after every step.
+    using Goal = std::function<bool(const CPlayerDataManagers& managers)>;
+
+    struct SResult {
+        /// Empty when the goal was reached; otherwise what went wrong, with the step and the last actions.
+        std::string failure;
+        int steps = 0;
+        int restarts = 0;
+        int daysPassed = 0;
+        int level = 0;
+        ServerData::ERegion region{};
+        int storyContractsFinished = 0;
+    };
+
+    CPlayBot(std::string preset, uint32_t seed);
+
+    /// Plays until `goal` holds, at most `maxSteps` steps.
+    SResult Play(const Goal& goal, int maxSteps);
+
+    /// A new player's goal: region 1's whole story, region 2 open and its first story contract collected.
+    static bool ReachedSecondRegion(const CPlayerDataManagers& managers);
+
+private:
+    struct SAction {
+        std::string name;
+        double weight = 1;
+        /// False when it turned out not to be possible after all; nothing was sent then.
+        std::function<bool()> run;
+    };
+
+    std::vector<SAction> LegalActions();
+    void AddTrips(std::vector<SAction>& actions);
+    void AddProduction(std::vector<SAction>& actions);
+    void AddRounds(std::vector<SAction>& actions);
+    /// Of each material, how much the held contracts still miss, and what the factories need to make that.
+    std::map<ServerData::EMaterialId, int> Needed();
+    int Stock(ServerData::EMaterialId material) const;
+    /// The free vehicles that may serve a place, in a seeded order; `None` accepts every rarity.
+    std::vector<ServerData::EVehicleId> FreeVehicles(ServerData::ERegion region, ServerData::ETransportType accepted,
+                                                     ServerData::ERarity rarity);
+    /// The game open: to the next trip, product or contract that comes due; false when nothing will.
+    bool WaitForNextEvent();
+    void PassTimeOpen(int64_t seconds);
+    /// The game closes, time passes, and it starts again.
+    void Restart(int64_t secondsAway);
+    /// Empty when the walk is silent and nothing was refused.
+    std::string Check();
+    int64_t Now();
+
+    CLocalGame game;
+    std::mt19937 random;
+    std::unique_ptr<CLocalManagers> client;
+    std::vector<std::string> history;
+    SResult result;
+};
+
+}  // namespace Brinmoor::Testing
