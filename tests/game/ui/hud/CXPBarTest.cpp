@@ -3,15 +3,11 @@
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/ui/hud/ILevelUpMenus.h"
-#include "platform/scene/Node.h"
-#include "platform/scene/Prefab.h"
-#include "platform/scene/Stage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
-#include "tests/support/game/CPlayerDataFixture.h"
-#include "tests/support/scene/InlineAssets.h"
+#include "tests/game/ui/hud/HudTest.h"
 
 namespace Brinmoor {
 namespace {
@@ -40,33 +36,22 @@ public:
     bool claimAtOnce = false;
 };
 
-// A bar on a stage of its own, over the player data of a new player.
-class XPBar : public Testing::PlayerDataTest {
+class XPBar : public Testing::HudTest {
 protected:
-    XPBar() {
-        ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
-        prefab = &assets.AddPrefab("XPBar", R"({
-            "RectTransform": {}, "Image": {}, "CXPBar": {"levelText": "Level", "barFill": "."},
-            "children": {"Level": {"RectTransform": {}, "Text": {}}}})");
-        blocker = &Node::Create("Blocker").Add<CUiInputBlocker>();
-    }
+    XPBar() { blocker = &Node::Create("Blocker").Add<CUiInputBlocker>(); }
 
     CXPBar& Make(int level, int lastSeenLevel, int xp) {
         playerData.Progress().Level.LocalValue = level;
         playerData.Progress().LastSeenLevel.LocalValue = lastSeenLevel;
         playerData.Progress().Xp.LocalValue = xp;
-        CXPBar& bar = Platform::Instantiate(prefab->Require<CXPBar>());
+        CXPBar& bar = HudTest::Make<CXPBar>(R"({
+            "RectTransform": {}, "Image": {}, "CXPBar": {"levelText": "Level", "barFill": "."},
+            "children": {"Level": {"RectTransform": {}, "Text": {}}}})");
         bar.Construct(menus, *blocker);
         bar.Init(progress);
         return bar;
     }
 
-    void RunFrames(int count, Platform::Duration each = Platform::Duration(16'667)) {
-        for (int frame = 0; frame < count; ++frame) {
-            clock.Advance(each);
-            stage.RunFrame();
-        }
-    }
     /// Runs frames until a level-up menu is open or the count-up is over.
     void RunUntilMenuOrIdle(const CXPBar& bar) {
         for (int frame = 0; frame < 600 && !menus.open && bar.Progress().Counting(); ++frame)
@@ -79,9 +64,6 @@ protected:
         menus.open = false;
     }
 
-    Platform::ManualClock clock;
-    Platform::Stage stage;
-    const Node* prefab = nullptr;
     CFakeLevelUpMenus menus;
     CUiInputBlocker* blocker = nullptr;
 };
