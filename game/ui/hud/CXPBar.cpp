@@ -5,7 +5,7 @@
 #include "game/ui/hud/ILevelUpMenus.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
@@ -21,7 +21,10 @@ int CXPBar::Need(int level) {
     return ServerData::CConfigStatic::Profile().GetXpNeededForNextLevel(level);
 }
 
-void CXPBar::Init(CPlayerDataProgressManager& progressManager) {
+void CXPBar::Init(ILevelUpMenus& levelUpMenus, CUiInputBlocker& inputBlocker,
+                  CPlayerDataProgressManager& progressManager) {
+    levelUps = &levelUpMenus;
+    blocker = &inputBlocker;
     progress = &progressManager;
     bar.Start(progress->Level(), progress->Xp());
     Set();
@@ -45,7 +48,7 @@ void CXPBar::OnDestroy() {
 }
 
 void CXPBar::Set() {
-    barFill->SetFillAmount(bar.Fill());
+    barFill->SetValueWithoutNotify(bar.Fill());
     const std::string level = std::to_string(bar.CurrentLevel());
     if (levelText->GetText() != level)
         levelText->SetText(level);

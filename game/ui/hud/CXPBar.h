@@ -9,7 +9,7 @@
 #include "platform/scene/Routine.h"
 
 namespace Platform {
-class Image;
+class Slider;
 class Text;
 }  // namespace Platform
 
@@ -21,12 +21,8 @@ class ILevelUpMenus;
 
 class CXPBar : public Platform::Component {
 public:
-    void Construct(ILevelUpMenus& levelUpMenus, CUiInputBlocker& inputBlocker) {
-        levelUps = &levelUpMenus;
-        blocker = &inputBlocker;
-    }
-    /// Shows the player's level and experience, and starts on the levels not seen yet.
-    void Init(CPlayerDataProgressManager& progressManager);
+    /// Shows the player's level and experience, and starts on the levels not seen yet. The status bar calls it.
+    void Init(ILevelUpMenus& levelUpMenus, CUiInputBlocker& inputBlocker, CPlayerDataProgressManager& progressManager);
 
     /// The progress manager's gain of `amount` experience, already in the player data.
     void AddExp(int amount);
@@ -44,7 +40,7 @@ private:
     Platform::Routine WaitUntilLevelSeen();
 
     Platform::Ref<Platform::Text> levelText;
-    Platform::Ref<Platform::Image> barFill;
+    Platform::Ref<Platform::Slider> barFill;
     /// How long the count-up may run after the last gain.
     float increaseDuration = 1.5f;
     COMPONENT(CXPBar, Component, levelText, barFill, increaseDuration)

@@ -3,7 +3,7 @@
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/ui/hud/ILevelUpMenus.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
@@ -45,10 +45,9 @@ protected:
         playerData.Progress().LastSeenLevel.LocalValue = lastSeenLevel;
         playerData.Progress().Xp.LocalValue = xp;
         CXPBar& bar = HudTest::Make<CXPBar>(R"({
-            "RectTransform": {}, "Image": {}, "CXPBar": {"levelText": "Level", "barFill": "."},
+            "RectTransform": {}, "Slider": {}, "CXPBar": {"levelText": "Level", "barFill": "."},
             "children": {"Level": {"RectTransform": {}, "Text": {}}}})");
-        bar.Construct(menus, *blocker);
-        bar.Init(progress);
+        bar.Init(menus, *blocker, progress);
         return bar;
     }
 
