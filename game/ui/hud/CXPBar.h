@@ -1,0 +1,59 @@
+/// The player's level and the experience within it, at the top left of the HUD. Gains count up smoothly, level by
+/// level; crossing into a new level asks for its level-up menu and blocks touches until that menu is on screen. At
+/// start it opens in turn the menus of levels that the player reached elsewhere and has not seen.
+#pragma once
+
+#include "game/core/camera/CInputLock.h"
+#include "game/ui/hud/CXPBarProgress.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
+
+namespace Platform {
+class Slider;
+class Text;
+}  // namespace Platform
+
+namespace Brinmoor {
+
+class CPlayerDataProgressManager;
+class CUiInputBlocker;
+class ILevelUpMenus;
+
+class CXPBar : public Platform::Component {
+public:
+    /// Shows the player's level and experience, and starts on the levels not seen yet. The status bar calls it.
+    void Init(ILevelUpMenus& levelUpMenus, CUiInputBlocker& inputBlocker, CPlayerDataProgressManager& progressManager);
+
+    /// The progress manager's gain of `amount` experience, already in the player data.
+    void AddExp(int amount);
+
+    const CXPBarProgress& Progress() const { return bar; }
+
+private:
+    void OnDestroy() override;
+    void Set();
+    void OpenLevelUpMenu(int level);
+    /// Holds the "levelUp" lock while the bar is on its way into a new level, unless `forceUnlock`.
+    void LockInputAtNewLevel(bool forceUnlock);
+    Platform::Routine CountUp();
+    Platform::Routine ShowUnseenLevels();
+    Platform::Routine WaitUntilLevelSeen();
+
+    Platform::Ref<Platform::Text> levelText;
+    Platform::Ref<Platform::Slider> barFill;
+    /// How long the count-up may run after the last gain.
+    float increaseDuration = 1.5f;
+    COMPONENT(CXPBar, Component, levelText, barFill, increaseDuration)
+
+    ILevelUpMenus* levelUps = nullptr;
+    CUiInputBlocker* blocker = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
+    CXPBarProgress bar{&CXPBar::Need};
+    Platform::RoutineHandle counting;
+    float lastParticleTime = 0;
+    CInputLock levelUpInputLock{"levelUp"};
+
+    static int Need(int level);
+};
+
+}  // namespace Brinmoor
