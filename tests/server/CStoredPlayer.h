@@ -26,11 +26,12 @@ public:
         CDayRefresh::Apply(database, player.id, *state, now);  // it is today's state
     }
 
-    /// The answer to `request`, sent with a token of the server's clock.
+    /// The answer to `request`, sent with a token of the server's clock, and at that clock unless it has a time.
     template <class Request>
     typename Request::Response Send(Request request) {
         request.CommunicationToken = accounts.IssueCommunicationToken(player.id, now);
-        request.ClientTime = now;
+        if (request.ClientTime == 0)
+            request.ClientTime = now;
         CRequestContext context{database, accounts, options, now, player.id};
         return *handlers.Handle(context, *MakeHit(request))->template As<typename Request::Response>();
     }
