@@ -36,6 +36,13 @@ public:
         return *handlers.Handle(context, *MakeHit(request))->template As<typename Request::Response>();
     }
 
+    /// The error of the answer to `request`, sent at the client time `time`.
+    template <class Request>
+    EErrorState ErrorAt(Request request, int64_t time) {
+        request.ClientTime = time;
+        return Send(std::move(request)).Error;
+    }
+
     std::shared_ptr<CTransportUserInfoDto> State() { return CPlayerStates(database).Find(player.id); }
     std::string Stored() { return Platform::ToJson(*State()); }
     void Edit(const std::function<void(CTransportUserInfoDto&)>& change) {

@@ -16,11 +16,9 @@ constexpr int64_t now = 1'700'000'000;
 
 class CheatingCityRequests : public testing::Test {
 protected:
-    /// The answer's error, the request sent at `time`.
     template <class Request>
     EErrorState Send(Request request, int64_t time = now) {
-        request.ClientTime = time;
-        return store.Send(std::move(request)).Error;
+        return store.ErrorAt(std::move(request), time);
     }
 
     Testing::CStoredPlayer store{now, [](CTransportUserInfoDto& state) {

@@ -19,8 +19,7 @@ class CheatingContractRequests : public testing::Test {
 protected:
     template <class Request>
     EErrorState Send(Request request, int64_t time = now) {
-        request.ClientTime = time;
-        return store.Send(std::move(request)).Error;
+        return store.ErrorAt(std::move(request), time);
     }
 
     Testing::CStoredPlayer store{now, [](CTransportUserInfoDto& state) {
