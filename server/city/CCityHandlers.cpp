@@ -342,7 +342,8 @@ CHitCityRoadsChangeResponse ChangeRoads(CRequestContext& context, const CHitCity
     } catch (const Platform::DataError&) {
         return session.Refuse<CHitCityRoadsChangeResponse>(EErrorState::InternalHitError);
     }
-    if (!now)
+    // Only the client's own spelling: the reading skips a coordinate without its pair.
+    if (!now || WriteRoads(toBuild) != request.RoadsToBuild || WriteRoads(toRemove) != request.RoadsToRemove)
         return session.Refuse<CHitCityRoadsChangeResponse>(EErrorState::InternalHitError);
     std::vector<SInt2> roads = ReadRoads(city.City().RoadsString);
     std::unordered_set<SInt2> network(roads.begin(), roads.end());

@@ -260,8 +260,15 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
     return response;
 }
 
-/// The stories and positions that the level opens. The goal of a region it opens is counted when the player sees the
-/// region revealed, as the client counts it.
+/// The goal of the region that the level opens, so that the next snapshot carries it: the client counts none at the
+/// claim, and the chain would wait for it.
+void CountOpenedRegion(CPlayerSession& session, int level, CHitClaimLevelResponse&) {
+    const CConfigStaticRegions& regions = CConfigStatic::Regions();
+    if (regions.IsPlayerLevelRegionOpenLevel(level))
+        CStoryProgressionCount(session).OpenedRegion(regions.GetPlayerHighestAvailableRegion(level));
+}
+
+/// The stories and positions that the level opens.
 void OpenContracts(CPlayerSession& session, int, CHitClaimLevelResponse& response) {
     CTransportUserInfoDto& state = session.State();
     if (!state.Contracts)
@@ -297,5 +304,6 @@ void CountGainedCoins(CPlayerSession& session, SCurrency change) {
 REGISTER_HANDLERS(AddContractHandlers);
 REGISTER_CURRENCY_COUNT(CountGainedCoins);
 REGISTER_LEVEL_CLAIM(OpenContracts);
+REGISTER_LEVEL_CLAIM(CountOpenedRegion);
 
 }  // namespace LocalServer

@@ -15,7 +15,8 @@ public:
     /// One step on the goal that asks for this story contract, unless the chain has ended.
     void FinishedStoryContract(EStoryContract story);
     void FinishedCasualContractIn(ERegion region);
-    /// One step on the goal that names `region`, when the continent view reveals the region after it.
+    /// One step on the goal that names `region`: at the level claim that opens it, and when the continent view
+    /// reveals the region after it, as the client counts it then.
     void OpenedRegion(ERegion region);
 
 private:

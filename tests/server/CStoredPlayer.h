@@ -26,13 +26,21 @@ public:
         CDayRefresh::Apply(database, player.id, *state, now);  // it is today's state
     }
 
-    /// The answer to `request`, sent with a token of the server's clock.
+    /// The answer to `request`, sent with a token of the server's clock, and at that clock unless it has a time.
     template <class Request>
     typename Request::Response Send(Request request) {
         request.CommunicationToken = accounts.IssueCommunicationToken(player.id, now);
-        request.ClientTime = now;
+        if (request.ClientTime == 0)
+            request.ClientTime = now;
         CRequestContext context{database, accounts, options, now, player.id};
         return *handlers.Handle(context, *MakeHit(request))->template As<typename Request::Response>();
+    }
+
+    /// The error of the answer to `request`, sent at the client time `time`.
+    template <class Request>
+    EErrorState ErrorAt(Request request, int64_t time) {
+        request.ClientTime = time;
+        return Send(std::move(request)).Error;
     }
 
     std::shared_ptr<CTransportUserInfoDto> State() { return CPlayerStates(database).Find(player.id); }

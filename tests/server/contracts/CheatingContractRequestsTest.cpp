@@ -1,0 +1,91 @@
+/// Requests of the contracts and the story's goals that a fair client never sends: each is refused, and the stored
+/// player stays as it was.
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticContracts.h"
+#include "serverdata/protocol/messages/Contracts.h"
+#include "tests/server/CStoredPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace LocalServer {
+namespace {
+
+constexpr int64_t now = 1'700'000'000;
+
+/// A held casual contract that still wants materials, and a story task, with less hard currency than a discard costs.
+class CheatingContractRequests : public testing::Test {
+protected:
+    template <class Request>
+    EErrorState Send(Request request, int64_t time = now) {
+        return store.ErrorAt(std::move(request), time);
+    }
+
+    Testing::CStoredPlayer store{now, [](CTransportUserInfoDto& state) {
+                                     state.Currencies = {
+                                         {ECurrency::HardCurrency, CConfigStaticContracts::DiscardContractPrice - 1}};
+                                     auto& held = state.Contracts->Contracts;
+                                     ASSERT_FALSE(held.empty());
+                                     CContractItemDto casual = held.front();
+                                     casual.Id = "casual-1";
+                                     casual.Type = EContractType::Casual;
+                                     casual.RemainingMaterialAmount = 5;
+                                     held.push_back(casual);
+                                     held.front().RemainingMaterialAmount = 5;
+                                     state.Contracts->NextDiscardTime = now + 600;
+                                 }};
+    const std::string story = store.State()->Contracts->Contracts.front().Id;
+};
+
+TEST_F(CheatingContractRequests, AreRefusedWithTheStoredPlayerUnchanged) {
+    ASSERT_EQ(store.State()->Contracts->Contracts.front().Type, EContractType::Story);
+    const auto collect = [](std::string id, std::optional<std::string> next = std::nullopt) {
+        CHitCollectContractRequest request;
+        request.ContractId = std::move(id);
+        request.NewContractId = std::move(next);
+        return request;
+    };
+    const auto discard = [](std::string id, bool ad, bool hard) {
+        CHitDiscardContractRequest request;
+        request.ContractId = std::move(id);
+        request.UseAd = ad;
+        request.UseHardCurrency = hard;
+        return request;
+    };
+    const auto claimGoal = [](EStoryProgressionTaskId id) {
+        CHitClaimStoryProgressionTaskRequest request;
+        request.TaskId = id;
+        return request;
+    };
+    struct SCheat {
+        std::string_view what;
+        std::function<EErrorState()> send;
+    };
+    const std::vector<SCheat> cheats = {
+        {"collecting a contract not held", [&] { return Send(collect("nothing")); }},
+        {"collecting a contract that wants materials", [&] { return Send(collect("casual-1")); }},
+        {"collecting a story task unfinished", [&] { return Send(collect(story, "next-1")); }},
+        {"discarding a story task", [&] { return Send(discard(story, false, true)); }},
+        {"discarding a contract not held", [&] { return Send(discard("nothing", true, false)); }},
+        {"discarding both for an advert and hard currency", [&] { return Send(discard("casual-1", true, true)); }},
+        {"discarding for hard currency not held", [&] { return Send(discard("casual-1", false, true)); }},
+        {"discarding for free before the next free discard", [&] { return Send(discard("casual-1", false, false)); }},
+        {"discarding for free at a client time 41 s late",
+         [&] { return Send(discard("casual-1", false, false), now + 600 + 41); }},
+        {"claiming no goal", [&] { return Send(claimGoal(EStoryProgressionTaskId{})); }},
+    };
+    const std::string before = store.Stored();
+    for (const SCheat& cheat : cheats) {
+        SCOPED_TRACE(cheat.what);
+        EXPECT_NE(cheat.send(), EErrorState::Ok);
+        EXPECT_EQ(store.Stored(), before);
+    }
+    // The free discard is taken once its time has come.
+    store.now = now + 600;
+    EXPECT_EQ(Send(discard("casual-1", false, false), store.now), EErrorState::Ok);
+    EXPECT_NE(store.Stored(), before);
+}
+
+}  // namespace
+}  // namespace LocalServer
