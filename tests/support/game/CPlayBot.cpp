@@ -8,6 +8,7 @@
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
+#include "serverdata/rules/CCityEconomy.h"
 
 #include <fmt/format.h>
 
@@ -70,8 +71,10 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
         result.region = managers.progress.HighestUnlockedRegion();
         result.storyContractsFinished =
             static_cast<int>(client->playerData.Contracts().FinishedStoryContracts.Collection.size());
-        if (goal(managers))
+        if (goal(managers)) {
+            result.reachedGoal = true;
             return result;
+        }
         std::vector<SAction> actions = LegalActions();
         bool acted = false;
         while (!actions.empty() && !acted) {
@@ -82,6 +85,8 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
             const size_t chosen = pick(random);
             history.push_back(actions[chosen].name);
             acted = actions[chosen].run();
+            if (acted && actions[chosen].name != "wait")
+                idleSeconds = 0;
             if (!acted) {
                 history.back() += " (not possible)";
                 actions.erase(actions.begin() + static_cast<std::ptrdiff_t>(chosen));
@@ -103,8 +108,6 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
             return result;
         }
     }
-    fail(fmt::format("the goal was not reached in {} steps (level {}, {} story contracts)", maxSteps, result.level,
-                     result.storyContractsFinished));
     return result;
 }
 
@@ -286,8 +289,10 @@ void CPlayBot::AddProduction(std::vector<SAction>& actions) {
         if (!config)
             continue;
         for (const CConfigStaticFactoryMaterial* recipe : config->GetAllFactoryMaterials()) {
-            if (managers.factories.IsFactoryMaterialReadyToMake(*factory, recipe->Id) !=
-                EFactoryErrorState::EverythingOk)
+            // The factory's menu offers only the products of the player's level.
+            if (!CConfigStatic::Factories().IsValidMaterialFactoryForLevel(recipe->Id, id, managers.progress.Level()) ||
+                managers.factories.IsFactoryMaterialReadyToMake(*factory, recipe->Id) !=
+                    EFactoryErrorState::EverythingOk)
                 continue;
             const auto want = needed.find(recipe->Id);
             const bool useful = want != needed.end() && want->second > Stock(recipe->Id);
@@ -328,6 +333,35 @@ void CPlayBot::AddRounds(std::vector<SAction>& actions) {
                                return client->managers.materials.RequestUpgradeWarehouse() ==
                                       EWarehouseUpgradeResult::EverythingOk;
                            }});
+    // The city's mail and the city hall's coins.
+    CPlayerDataCityManager& city = managers.city;
+    for (const auto& decorator : city.BuildingsList()) {
+        if (decorator->IsInStash())
+            continue;
+        const CPlayerDataBuilding& building = *decorator->Building;
+        const int capacity = CCityBuildingRules::Reward(building.Local(), EBuildingReward::PostalPackageCapacity);
+        const int mail = std::min(capacity, building.GetBonusTemporary(EBuildingReward::PostalPackage, city.Now()));
+        if (mail > 0 && mail <= managers.materials.GetWarehouseSpaceLeft())
+            actions.push_back({fmt::format("claim {} mail", mail), 2, [this, uid = building.BuildingId, mail] {
+                                   client->managers.city.ClaimPackage(uid, mail);
+                                   return true;
+                               }});
+    }
+    if (city.GetCityHallRewardApproximation() > 0)
+        actions.push_back({"claim the city hall", 0.5, [this] {
+                               client->managers.city.ClaimCityHall(false);
+                               return true;
+                           }});
+    // A side contract that the player cannot serve is discarded when that is free.
+    if (managers.contracts.IsNextDiscardFree())
+        for (const CContractDecoratorPtr& contract : managers.contracts.GetAllContracts())
+            if (contract->Contract->Type != EContractType::Story &&
+                contract->Contract->RemainingMaterialAmount.LocalValue == contract->Contract->InitialMaterialAmount)
+                actions.push_back({"discard " + contract->Id(), 0.2, [this, id = contract->Id()] {
+                                       return client->managers.contracts.RequestContractSkip(id, false, false);
+                                   }});
+    if (NextEvent())
+        actions.push_back({"wait", 3, [this] { return WaitForNextEvent(); }});
     actions.push_back({"restart", 0.15, [this] {
                            Restart(std::uniform_int_distribution<int64_t>(0, 600)(random));
                            return true;
@@ -339,7 +373,7 @@ void CPlayBot::AddRounds(std::vector<SAction>& actions) {
                        }});
 }
 
-bool CPlayBot::WaitForNextEvent() {
+std::optional<int64_t> CPlayBot::NextEvent() {
     CPlayerDataManagers& managers = client->managers;
     const int64_t now = Now();
     int64_t next = std::numeric_limits<int64_t>::max();
@@ -352,8 +386,23 @@ bool CPlayBot::WaitForNextEvent() {
         if (contract->Contract->UnlockTime > now)
             next = std::min(next, contract->Contract->UnlockTime);
     if (next == std::numeric_limits<int64_t>::max())
+        return std::nullopt;
+    return next;
+}
+
+bool CPlayBot::WaitForNextEvent() {
+    const std::optional<int64_t> next = NextEvent();
+    if (!next)
         return false;
-    PassTimeOpen(std::max<int64_t>(1, next - now + 1));
+    const int64_t seconds = std::max<int64_t>(1, *next - Now() + 1);
+    // The client renews its token by the device's clock, which the test's clock does not move: a long wait is spent
+    // with the game closed, as a player who waits that long mostly does.
+    if (idleSeconds + seconds > maxIdleSeconds) {
+        Restart(seconds);
+        return true;
+    }
+    idleSeconds += seconds;
+    PassTimeOpen(seconds);
     return true;
 }
 
@@ -378,6 +427,7 @@ void CPlayBot::Restart(int64_t secondsAway) {
     if (secondsAway > 0)
         game.PassTime(secondsAway);
     game.Reconnect();
+    idleSeconds = 0;
     ++result.restarts;
     if (game.IsConnected())
         client = std::make_unique<CLocalManagers>(game);

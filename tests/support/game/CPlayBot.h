@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,8 +23,9 @@ public:
     using Goal = std::function<bool(const CPlayerDataManagers& managers)>;
 
     struct SResult {
-        /// Empty when the goal was reached; otherwise what went wrong, with the step and the last actions.
+        /// Empty unless something went wrong: what, with the step and the last actions.
         std::string failure;
+        bool reachedGoal = false;
         int steps = 0;
         int restarts = 0;
         int daysPassed = 0;
@@ -34,7 +36,7 @@ public:
 
     CPlayBot(std::string preset, uint32_t seed);
 
-    /// Plays until `goal` holds, at most `maxSteps` steps.
+    /// Plays until `goal` holds, at most `maxSteps` steps, and stops at the first fault.
     SResult Play(const Goal& goal, int maxSteps);
 
     /// A new player's goal: region 1's whole story, region 2 open and its first story contract collected.
@@ -58,6 +60,8 @@ private:
     /// The free vehicles that may serve a place, in a seeded order; `None` accepts every rarity.
     std::vector<ServerData::EVehicleId> FreeVehicles(ServerData::ERegion region, ServerData::ETransportType accepted,
                                                      ServerData::ERarity rarity);
+    /// When the next trip, product or contract comes due, if any will.
+    std::optional<int64_t> NextEvent();
     /// The game open: to the next trip, product or contract that comes due; false when nothing will.
     bool WaitForNextEvent();
     void PassTimeOpen(int64_t seconds);
@@ -72,6 +76,9 @@ private:
     std::unique_ptr<CLocalManagers> client;
     std::vector<std::string> history;
     SResult result;
+    /// Of the game open since its last request; the server lets a token go after twenty idle minutes.
+    int64_t idleSeconds = 0;
+    static constexpr int64_t maxIdleSeconds = 15 * 60;
 };
 
 }  // namespace Brinmoor::Testing

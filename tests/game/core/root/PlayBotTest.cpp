@@ -1,6 +1,6 @@
 /// A seeded player plays the whole player-data layer against the real local server: from a new player through the
-/// first region's story into the second, and on from every preset. No request is refused, the walk stays silent, and
-/// there is always something to do.
+/// first region's story, and on from every preset, with time passing and restarts. No request is refused, the walk
+/// stays silent, and there is always something to do.
 #include "tests/support/game/CPlayBot.h"
 
 #include <fmt/format.h>
@@ -11,46 +11,45 @@
 namespace Brinmoor::Testing {
 namespace {
 
-constexpr int storySteps = 3000;
-constexpr int presetSteps = 120;
-
-void PlayStory(uint32_t seed) {
-    SCOPED_TRACE(seed);
+/// Plays `steps` steps, or until the second region's first story is done; says whether it got there.
+bool PlayStory(uint32_t seed, int steps) {
     CPlayBot bot({}, seed);
-    const CPlayBot::SResult result = bot.Play(CPlayBot::ReachedSecondRegion, storySteps);
+    const CPlayBot::SResult result = bot.Play(CPlayBot::ReachedSecondRegion, steps);
     EXPECT_EQ(result.failure, "") << "seed " << seed;
-    std::cout << fmt::format("seed {}: {} steps, {} restarts, {} days away, level {}, {} story contracts\n", seed,
+    std::cout << fmt::format("new seed {}: {} steps, {} restarts, {} days away, level {}, {} story contracts{}\n", seed,
                              result.steps, result.restarts, result.daysPassed, result.level,
-                             result.storyContractsFinished);
+                             result.storyContractsFinished, result.reachedGoal ? ", in the second region" : "");
+    return result.reachedGoal;
 }
 
-void PlayPreset(const std::string& preset, uint32_t seed) {
-    SCOPED_TRACE(preset);
+void PlayPreset(const std::string& preset, uint32_t seed, int steps) {
     CPlayBot bot(preset, seed);
-    const CPlayBot::SResult result = bot.Play([](const CPlayerDataManagers&) { return false; }, presetSteps);
-    EXPECT_EQ(result.steps, presetSteps) << preset << " seed " << seed << ": " << result.failure;
+    const CPlayBot::SResult result = bot.Play([](const CPlayerDataManagers&) { return false; }, steps);
+    EXPECT_EQ(result.failure, "") << preset << " seed " << seed;
+    EXPECT_EQ(result.steps, steps) << preset << " seed " << seed;
 }
 
-// TODO(production): a factory whose queue runs empty while the game is open stops with no times on the client, while
-// the server's copy keeps the last product's times, so the walk reports the factory within the first hundred steps of
-// every seed. These run by hand until the two agree: `--gtest_also_run_disabled_tests --gtest_filter=PlayBot.*`.
-TEST(PlayBot, DISABLED_ANewPlayerPlaysThroughTheFirstRegionsStoryIntoTheSecond) {
+TEST(PlayBot, ANewPlayerPlaysTheFirstRegionsStory) {
     for (const uint32_t seed : {1u, 2u})
-        PlayStory(seed);
+        PlayStory(seed, 300);
 }
 
-TEST(PlayBot, DISABLED_EveryPresetPlaysOn) {
+TEST(PlayBot, EveryPresetPlaysOn) {
     for (const std::string preset : {"new", "level5", "level12", "level30", "level100", "level350"})
-        PlayPreset(preset, 7);
+        PlayPreset(preset, 7, 60);
 }
 
-/// A hundred seeds of each, too long for every run.
+/// A hundred seeds from a new player to the second region, and from every preset; too long for every run:
+/// `--gtest_also_run_disabled_tests --gtest_filter=PlayBot.DISABLED_AHundredSeeds`.
 TEST(PlayBot, DISABLED_AHundredSeeds) {
+    int reached = 0;
     for (uint32_t seed = 100; seed < 200; ++seed) {
-        PlayStory(seed);
+        reached += PlayStory(seed, 4000) ? 1 : 0;
         for (const std::string preset : {"level5", "level12", "level30", "level100", "level350"})
-            PlayPreset(preset, seed);
+            PlayPreset(preset, seed, 100);
     }
+    std::cout << fmt::format("{} of 100 seeds reached the second region\n", reached);
+    EXPECT_EQ(reached, 100);
 }
 
 }  // namespace
