@@ -65,8 +65,7 @@ public:
     /// The game has granted the payment: the store forgets it.
     virtual void ConfirmPendingPurchase(std::string_view productId) = 0;
 
-    // TODO(core): the base scene holds the prefab TestPurchaseSheet (platform/ui/TestPurchaseSheet.h), which draws it.
-    /// The product that the test-purchase sheet asks about, while it is up.
+    /// The product that the test-purchase sheet (`TestPurchaseSheet`, in the base scene) asks about, while it is up.
     virtual std::optional<std::string> Sheet() const = 0;
     /// The player pays on the sheet, or closes it.
     virtual void ConfirmSheet() = 0;

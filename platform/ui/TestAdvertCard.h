@@ -8,7 +8,6 @@
 
 namespace Platform {
 
-// TODO(core): the base scene holds the prefab TestAdvertCard beside TestPurchaseSheet.
 class TestAdvertCard : public Component {
 public:
     bool IsShowing() const { return shown; }
