@@ -38,6 +38,8 @@ void CGeoLocationHandler::TryRefresh() {
         OrvelEngine::CDebug::LogWarning("Geo ip fetch failed ConnectionError");
         return;
     }
+    if (country->empty())
+        return;  // nothing is kept, so the next start asks again
     OrvelEngine::CPlayerPrefsX::SetString(GeoPrefsKey, *country);
 }
 

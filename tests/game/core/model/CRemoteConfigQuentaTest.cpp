@@ -88,6 +88,15 @@ TEST_F(RemoteConfigTest, LocalOverridesWinAndNothingIsActivated) {
     EXPECT_EQ(remote.GetRemoteConfigDto().LastDataActivationTime, -1);
 }
 
+TEST_F(RemoteConfigTest, AnEmptyCountryIsNotKeptAndTheNextStartAsksAgain) {
+    Start(R"({"country": ""})");
+    CGeoLocationHandler::TryRefresh();
+    EXPECT_EQ(CGeoLocationHandler::GeoLocation(), std::nullopt);
+    Start(R"({"country": "NO"})");
+    CGeoLocationHandler::TryRefresh();
+    EXPECT_EQ(CGeoLocationHandler::GeoLocation(), "NO");
+}
+
 TEST_F(RemoteConfigTest, TheDesktopDatabaseAnswersByPath) {
     Start(R"({"database": {"ServerStatus": 1}, "country": "CZ"})");
     Platform::Services::Current().backEnd->WriteDatabase({"ServerConfig", "1_0_0"},
