@@ -1,5 +1,6 @@
 #include "game/ui/nametags/CUiNameTagBase.h"
 
+#include "engine/core/CExtension.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/ui/nametags/CUiNameTagManagerBase.h"
@@ -25,12 +26,6 @@ namespace {
 constexpr float fadeSeconds = 0.2f;
 
 }  // namespace
-
-void SetCanvasGroupEnabled(Platform::CanvasGroup& group, bool state) {
-    group.SetAlpha(state ? 1.f : 0.f);
-    group.SetInteractable(state);
-    group.SetBlocksRaycasts(state);
-}
 
 void CUiNameTagText::Init(Platform::RectTransform& anchor) {
     canvasGroupRoot = &Owner().GetOrAdd<Platform::CanvasGroup>();
@@ -65,7 +60,7 @@ void CUiNameTagText::UpdateScreenPosition() {
 }
 
 void CUiNameTagText::SetState(bool enable) {
-    SetCanvasGroupEnabled(*canvasGroupContent, enable);
+    OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, enable);
     canvasGroupContent->SetBlocksRaycasts(!enable);
 }
 
@@ -122,8 +117,8 @@ void CUiNameTagBase::Init(CUiNameTagManagerBase& owner, int id) {
     for (const Platform::Ref<CUiNameTagButton>& button : buttons)
         button->Init(*this);
     isHidden = isCulled = isActive = false;
-    SetCanvasGroupEnabled(*canvasGroupRoot, false);
-    SetCanvasGroupEnabled(*canvasGroupContent, false);
+    OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupRoot, false);
+    OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, false);
     if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
         translation->OnLanguageChanged.AddListener(this, &CUiNameTagBase::OnLanguageChanged);
 }
@@ -147,12 +142,12 @@ void CUiNameTagBase::SetState(bool active) {
         return;
     Finish(contentTween);
     if (isCulled) {
-        SetCanvasGroupEnabled(*canvasGroupContent, active);
+        OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, active);
     } else {
         contentTween = Platform::Tweens::FadeTo(*canvasGroupContent, active ? 1.f : 0.f, fadeSeconds)
                            .OnComplete({this, [this, active] {
                                             contentTween = {};
-                                            SetCanvasGroupEnabled(*canvasGroupContent, active);
+                                            OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, active);
                                         }});
     }
     isActive = active;
@@ -184,12 +179,12 @@ void CUiNameTagBase::Hide(bool state, bool force) {
     OnVisibilityChanged(!isCulled && !state);
     Finish(contentTween);
     if (isCulled || force) {
-        SetCanvasGroupEnabled(*canvasGroupContent, !state);
+        OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, !state);
     } else {
         contentTween = Platform::Tweens::FadeTo(*canvasGroupContent, state ? 0.f : 1.f, fadeSeconds)
                            .OnComplete({this, [this, state] {
                                             contentTween = {};
-                                            SetCanvasGroupEnabled(*canvasGroupContent, !state);
+                                            OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, !state);
                                         }});
     }
 }
@@ -200,13 +195,13 @@ void CUiNameTagBase::Cull(bool invisible) {
         isCulled = false;
     cullTween = Platform::Tweens::FadeTo(*canvasGroupRoot, invisible ? 0.f : 1.f, fadeSeconds)
                     .OnComplete({this, [this, invisible] {
-                                     SetCanvasGroupEnabled(*canvasGroupRoot, !invisible);
+                                     OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupRoot, !invisible);
                                      isCulled = invisible;
                                      RefreshVisibility();
                                      cullTween = {};
                                  }});
     for (CUiNameTagText* text : nameTagTexts)
-        SetCanvasGroupEnabled(text->CanvasGroupRoot(), !invisible);
+        OrvelEngine::CExtension::SetEnableCanvas(text->CanvasGroupRoot(), !invisible);
 }
 
 void CUiNameTagBase::UpdatePosition() {

@@ -30,9 +30,6 @@ namespace Brinmoor {
 class CUiNameTagBase;
 class CUiNameTagManagerBase;
 
-/// Switches a canvas group fully on or off: alpha, taps and ray blocking together.
-void SetCanvasGroupEnabled(Platform::CanvasGroup& group, bool state);
-
 /// One text of a tag, made from the manager's template of its style and laid over an anchor rectangle of the tag.
 class CUiNameTagText : public Platform::Component {
 public:
