@@ -54,6 +54,8 @@ public:
     virtual ~IUiPooledLayout() = default;
     virtual bool IsActive() const = 0;
     virtual void SetActive(bool state) = 0;
+    /// The grid's own padding, without what stands for the cells outside the window.
+    virtual const Platform::Padding& Padding() const = 0;
 };
 
 /// A rectangle of cells, counted from the grid's start corner.
@@ -96,7 +98,7 @@ public:
     Platform::GridLayout* GridGroup() const { return gridGroup; }
     Platform::ScrollView* ScrollRect() const { return scrollRect; }
     /// The grid's own padding, as saved when the list was last switched on.
-    const Platform::Padding& Padding() const { return padding; }
+    const Platform::Padding& Padding() const override { return padding; }
     void SetPadding(const Platform::Padding& value) { padding = value; }
     /// Left and right, top and bottom, of `Padding`.
     Platform::Vec2 TotalPadding() const;
