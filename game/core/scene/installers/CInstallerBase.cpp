@@ -18,6 +18,7 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/shop/model/CPurchasingBq.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -141,7 +142,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(ui): the player's activity checker.
     // TODO(traffic): the traffic manager.
     // TODO(tutorial): the text tooltips of the dispatchers' button.
-    // TODO(ui): the global name tags.
+    list.Add<INameTagsVisibility>(nameTagManagerGlobal, name);
     // TODO(services): the account migration.
     list.Add(playerDataTimer, name);
     // TODO(ui): the text validation, the hint arrows and the fog.

@@ -22,6 +22,7 @@ class CPlayerDataManagers;
 class CPlayerDataTimer;
 class CSwipeController;
 class CUiInputBlocker;
+class CUiNameTagManagerGlobal;
 
 class CInstallerBase final : public CObjectListInstaller {
 protected:
@@ -37,8 +38,9 @@ private:
     Platform::OptionalRef<CPlayerDataTimer> playerDataTimer;
     Platform::OptionalRef<CMenuUnderlay> menuUnderlay;
     Platform::OptionalRef<CUiInputBlocker> inputBlocker;
+    Platform::OptionalRef<CUiNameTagManagerGlobal> nameTagManagerGlobal;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
-              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker)
+              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, nameTagManagerGlobal)
 };
 
 }  // namespace Brinmoor
