@@ -14,6 +14,8 @@ namespace Brinmoor {
 
 class CBaseScreens;
 class CCameraController;
+class CCameraEffectController;
+class CEscapeController;
 class CGameModeManager;
 class CInputController;
 class CMenuManagerGlobal;
@@ -22,6 +24,7 @@ class CPlayerDataManagers;
 class CPlayerDataTimer;
 class CSwipeController;
 class CUiInputBlocker;
+class CUiToastManager;
 
 class CInstallerBase final : public CObjectListInstaller {
 protected:
@@ -37,8 +40,12 @@ private:
     Platform::OptionalRef<CPlayerDataTimer> playerDataTimer;
     Platform::OptionalRef<CMenuUnderlay> menuUnderlay;
     Platform::OptionalRef<CUiInputBlocker> inputBlocker;
+    Platform::OptionalRef<CEscapeController> escapeController;
+    Platform::OptionalRef<CCameraEffectController> cameraEffectController;
+    Platform::OptionalRef<CUiToastManager> toastManager;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
-              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker)
+              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
+              cameraEffectController, toastManager)
 };
 
 }  // namespace Brinmoor
