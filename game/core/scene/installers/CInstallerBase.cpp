@@ -9,6 +9,7 @@
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/root/CPlayerDataManagers.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
@@ -23,6 +24,7 @@
 #include "game/shop/model/CPurchasingBq.h"
 #include "game/ui/widgets/toasts/CUiToastManager.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Node.h"
 
 namespace Brinmoor {
 
@@ -64,6 +66,11 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     services.Bind<CPlayerData>(*playerData);
     services.Bind<CRemoteConfigQuenta>(*game.Firebase().RemoteConfig);
     services.Bind<ServerData::ITimeProvider>(game.ServerHits().ServerTime());
+    // The root object's audio controller, where it has one; the modes play nothing without it.
+    CAudioController* const audio = game.Owner().GetInChildren<CAudioController>(Search::IncludeInactive);
+    if (audio)
+        services.Bind<CAudioController>(*audio);
+    services.Bind<CSettingsDataAudio>(game.Settings().Audio);
     if (escapeController)
         services.Bind<IEscapeHandlers>(services.Create<CEscapeHandlersBridge>(*escapeController));
 
@@ -128,7 +135,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Place(managers.purchases);
     list.Place(managers.pityGatcha);
     list.Place(managers.league);
-    // TODO(audio): the background music, which chooses by the live event.
+    if (audio)
+        list.Place(services.Create<CAudioBackgroundMusic>(*audio, managers.liveEvents, game.ServerHits().ServerTime()));
     // TODO(ui): the start-up pop-up queue.
     // TODO(services): the adverts' facade.
     list.Add<IMenuManagerRegistry, ICameraMenus>(menuManagerGlobal, name);
