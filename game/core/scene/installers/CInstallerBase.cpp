@@ -18,6 +18,8 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/shop/model/CPurchasingBq.h"
+#include "game/ui/hud/CHudProgressScreens.h"
+#include "game/ui/hud/CMainMenu.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -66,6 +68,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     auto& plainTimer = services.Create<CPlayerDataTimer::CPlain>(*playerDataTimer);
     auto& stoppableTimer = services.Create<CPlayerDataTimer::CStoppable>(*playerDataTimer);
     const Ref<CGameModeManager> modes = gameModeManager;
+    auto& progressScreens = services.Create<CHudProgressScreens>();
+    services.Bind<CHudProgressScreens>(progressScreens);
     auto& managers = services.Create<CPlayerDataManagers>(
         *playerData, game.ServerHits(),
         SPlayerDataScreens{
@@ -78,6 +82,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
             .offerwall = screens,
             .purchasing = game.Purchasing(),
             .remoteConfig = game.RemoteConfig(),
+            .progress = &progressScreens,
             .notifications = &game.Notifications(),
             .notificationsSetting = game.Settings().Notifications.dispatcherIsAvailable,
             .gameModeName = [modes] { return GameModeName(modes ? modes->ActiveGameMode() : EGameMode::None); }});
@@ -130,7 +135,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(ui): the back key's controller.
     list.Add<IGameModeState>(gameModeManager, name);
     list.Add(cameraController, name);
-    // TODO(ui): the main menu, the camera-space canvas, the tutorial's highlight, hint bubble and text tooltips, the
+    list.Add(mainMenu, name);
+    // TODO(ui): the camera-space canvas, the tutorial's highlight, hint bubble and text tooltips, the
     // camera effects, the intro screen, the pulse controller, the toasts and the floating texts.
     // TODO(pass): the welcome rewards' and the rate-us triggers.
     // TODO(services): the save-progress trigger.

@@ -16,6 +16,7 @@ class CBaseScreens;
 class CCameraController;
 class CGameModeManager;
 class CInputController;
+class CMainMenu;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
 class CPlayerDataManagers;
@@ -37,8 +38,9 @@ private:
     Platform::OptionalRef<CPlayerDataTimer> playerDataTimer;
     Platform::OptionalRef<CMenuUnderlay> menuUnderlay;
     Platform::OptionalRef<CUiInputBlocker> inputBlocker;
+    Platform::OptionalRef<CMainMenu> mainMenu;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
-              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker)
+              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, mainMenu)
 };
 
 }  // namespace Brinmoor
