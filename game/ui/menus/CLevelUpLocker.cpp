@@ -11,6 +11,10 @@ namespace Brinmoor {
 DEFINE_COMPONENT(CLevelUpLocker)
 
 void CLevelUpLocker::Construct(CMenuManagerGlobal& menus, CPlayerDataProgressManager& progressManager) {
+    Init(menus, progressManager);
+}
+
+void CLevelUpLocker::Init(OrvelEngine::CMenuManagerBase& menus, CPlayerDataProgressManager& progressManager) {
     menuManager = &menus;
     progress = &progressManager;
 }

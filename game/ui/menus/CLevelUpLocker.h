@@ -7,6 +7,10 @@
 #include "platform/base/Enum.h"
 #include "platform/scene/Component.h"
 
+namespace OrvelEngine {
+class CMenuManagerBase;
+}
+
 namespace Brinmoor {
 
 class CMenuManagerGlobal;
@@ -18,6 +22,8 @@ FLAGS_ENUM(ELocker, None = 0, ContractIntro = 1, NewMaterial = 2, All = -1);
 class CLevelUpLocker final : public Platform::Component, public ILevelUpMenus {
 public:
     void Construct(CMenuManagerGlobal& menus, CPlayerDataProgressManager& progressManager);
+    /// The manager that holds the two level-up menus.
+    void Init(OrvelEngine::CMenuManagerBase& menus, CPlayerDataProgressManager& progressManager);
 
     void TryOpenLevelUpMenu(int level, std::function<void()> onMenuOpen) override;
     bool LevelSeen() const override { return levelSeen; }
@@ -31,7 +37,7 @@ private:
     COMPONENT(CLevelUpLocker, Component)
 
     ELocker flags = ELocker::None;
-    CMenuManagerGlobal* menuManager = nullptr;
+    OrvelEngine::CMenuManagerBase* menuManager = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
     int levelToOpen = -1;
     Platform::Ref<CNewLevelMenu> currentMenu;
