@@ -53,15 +53,19 @@ protected:
         const std::string rewards = Reward("R1") + "," + Reward("R2") + "," + Reward("R3") + "," + Reward("R4");
         const std::string menu = R"("CanvasGroup": {}, "RectTransform": {}, "children": {"Claim": {"RectTransform": {},
             "Button": {}}, "Level": {"RectTransform": {}, "Text": {}}, "Rewards": {"RectTransform": {},
-            "children": {)" + rewards + "}}";
+            "children": {)" + rewards +
+                                 "}}";
         assets.AddPrefab("Plain", R"({"CNewLevelMenu": {"claimButton": "Claim", "rewardsContainer": "Rewards",
-            "levelNumber": "Level"},)" + menu + "}}");
+            "levelNumber": "Level"},)" +
+                                      menu + "}}");
         assets.AddPrefab("Listed", R"({"CNewLevelMenu": {"claimButton": "Claim", "rewardsContainer": "Rewards",
-            "levelNumber": "Level", "hasUnlocks": true, "unlocksPool": "Unlocks"},)" + menu +
+            "levelNumber": "Level", "hasUnlocks": true, "unlocksPool": "Unlocks"},)" +
+                                       menu +
                                        R"(, "Unlocks": {"RectTransform": {}, "CanvasGroup": {}, "ScrollView": {
             "content": "Row"}, "CLevelUpUnlocksPool": {"scrollView": ".", "canvasGroup": ".", "templates": [
             "Templates/A", "Templates/B", "Templates/C"]}, "children": {"Row": {"RectTransform": {}},
-            "Templates": {"children": {)" + Unlock("A") + "," + Unlock("B") + "," + Unlock("C") + "}}}}}}");
+            "Templates": {"children": {)" +
+                                       Unlock("A") + "," + Unlock("B") + "," + Unlock("C") + "}}}}}}");
         Node& managerTemplate = assets.AddPrefab(
             "Menus", R"({"CLevelUpTestMenus": {"menuTemplates": [{"Menu": "@Listed"}, {"Menu": "@Plain"}]}})");
         manager = &Instantiate(managerTemplate).Require<CLevelUpTestMenus>();
@@ -147,15 +151,15 @@ TEST_F(LevelUp, TheMenuWithTheListIsForALevelThatUnlocksSomethingAndASecondClaim
     const int listed = LevelWhoseUnlocksAre(false);
     EXPECT_EQ(locker->GetLevelUpMenu(plain)->GetMenuId(), withoutUnlocks);
     EXPECT_EQ(locker->GetLevelUpMenu(listed)->GetMenuId(), withUnlocks);
-    EXPECT_THAT(CNewLevelMenu::GetUnlocksForLevel(68), Contains(Field(&CLevelUnlockData::Type, EUnlockType::Evolution)));
+    EXPECT_THAT(CNewLevelMenu::GetUnlocksForLevel(68),
+                Contains(Field(&CLevelUnlockData::Type, EUnlockType::Evolution)));
 
     SetLevel(listed, listed - 1);
     locker->TryOpenLevelUpMenu(listed, {});
     CNewLevelMenu* const menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->GetMenuId(), withUnlocks);
-    EXPECT_EQ(menu->Owner().Find("Unlocks/Row")->Children().size(),
-              CNewLevelMenu::GetUnlocksForLevel(listed).size());
+    EXPECT_EQ(menu->Owner().Find("Unlocks/Row")->Children().size(), CNewLevelMenu::GetUnlocksForLevel(listed).size());
     Claim(*menu);
     Claim(*menu);
     EXPECT_EQ(progress.LastSeenLevel(), listed);
@@ -180,7 +184,7 @@ TEST_F(LevelUp, ALockedLockerKeepsTheLevelUntilTheLastLockGoesAndWarnsOfMismatch
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->CurrentLevel(), 5);
     EXPECT_THAT(log.Warnings(), testing::IsSupersetOf({"NewMaterial already locks level up menu",
-                                                              "ContractIntro does not lock level up menu"}));
+                                                       "ContractIntro does not lock level up menu"}));
 }
 
 TEST_F(LevelUp, NothingOpensOnceTheCurrentLevelIsSeenButAWaitingCallbackRuns) {
