@@ -14,8 +14,11 @@ namespace Brinmoor {
 
 class CBaseScreens;
 class CCameraController;
+class CCameraEffectController;
+class CEscapeController;
 class CGameModeManager;
 class CInputController;
+class CMainMenu;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
 class CPlayerDataManagers;
@@ -23,6 +26,7 @@ class CPlayerDataTimer;
 class CSwipeController;
 class CUiInputBlocker;
 class CUiNameTagManagerGlobal;
+class CUiToastManager;
 
 class CInstallerBase final : public CObjectListInstaller {
 protected:
@@ -38,9 +42,14 @@ private:
     Platform::OptionalRef<CPlayerDataTimer> playerDataTimer;
     Platform::OptionalRef<CMenuUnderlay> menuUnderlay;
     Platform::OptionalRef<CUiInputBlocker> inputBlocker;
+    Platform::OptionalRef<CEscapeController> escapeController;
+    Platform::OptionalRef<CCameraEffectController> cameraEffectController;
+    Platform::OptionalRef<CUiToastManager> toastManager;
+    Platform::OptionalRef<CMainMenu> mainMenu;
     Platform::OptionalRef<CUiNameTagManagerGlobal> nameTagManagerGlobal;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
-              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, nameTagManagerGlobal)
+              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
+              cameraEffectController, toastManager, mainMenu, nameTagManagerGlobal)
 };
 
 }  // namespace Brinmoor
