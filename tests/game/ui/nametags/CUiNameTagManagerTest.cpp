@@ -1,10 +1,13 @@
 #include "game/core/camera/CCameraController.h"
+#include "game/ui/nametags/CUiFloatingTextManager.h"
 #include "game/ui/nametags/CUiNameTagBase.h"
+#include "game/ui/nametags/CUiNameTagManagerDepthSorting.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "tests/platform/ui/UiTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/scene/InlineAssets.h"
@@ -243,6 +246,68 @@ TEST_F(CUiNameTagManagerTest, ACullOutAndStraightBackInEndsShown) {
     RunSeconds(0.5f);
     tag.Hide(true, false);
     EXPECT_FLOAT_EQ(Groups(id).alpha, 0);
+}
+
+TEST_F(CUiNameTagManagerTest, NearerTagsAreDrawnOverFartherOnes) {
+    manager->Init();
+    CUiNameTagManagerDepthSorting& sorting =
+        Box("Sorted", Platform::Anchor::Stretch, {0, 0}, {0, 0}).Owner().Add<CUiNameTagManagerDepthSorting>();
+    sorting.root = &sorting.Owner();
+    sorting.Init();
+    std::vector<CUiNameTagBase*> tags;
+    for (int i = 0; i < 101; ++i) {
+        tags.push_back(manager->GetNameTag(manager->SpawnNameTag(ENameTagType::BuildingState, At(ahead))));
+        sorting.AddNameTag(*tags.back());
+    }
+    EXPECT_EQ(sorting.BufferLength(), 200);
+
+    sorting.UpdateNameTag(*tags[0], 50);
+    sorting.UpdateNameTag(*tags[1], 40);
+    sorting.UpdateNameTag(*tags[2], 10);
+    const std::vector<CUiNameTagBase*> order = sorting.Order();
+    EXPECT_EQ((std::vector(order.begin(), order.begin() + 3)), (std::vector{tags[2], tags[1], tags[0]}));
+    EXPECT_GT(tags[2]->Owner().SiblingIndex(), tags[1]->Owner().SiblingIndex());
+    EXPECT_GT(tags[1]->Owner().SiblingIndex(), tags[0]->Owner().SiblingIndex());
+    // One that moves away is not sent back.
+    sorting.UpdateNameTag(*tags[2], 90);
+    EXPECT_EQ(sorting.Order().front(), tags[2]);
+
+    sorting.RemoveNameTag(*tags[1]);
+    EXPECT_EQ(sorting.BufferSize(), 100);
+    ::Testing::LogCapture log;
+    sorting.UpdateNameTag(*tags[1], 1);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("NameTagSorting - Internal Error")));
+}
+
+TEST_F(CUiNameTagManagerTest, APackageLabelRisesFadesAndGoesBackToItsPool) {
+    Platform::Node& node = Box("Floating", Platform::Anchor::Stretch, {0, 0}, {0, 0}).Owner();
+    Platform::Node& label = Box("Label", Platform::Anchor::Center, {0, 0}, {200, 60}, &node).Owner();
+    label.Add<Platform::Text>();
+    CUiFloatingTextManager& texts = node.Add<CUiFloatingTextManager>();
+    texts.Construct(*cameras);
+    texts.textData = {{&label.Add<CUiFloatingTextPackage>(), 1}};
+    texts.Init();
+
+    CFloatingTextDataBase data;
+    data.SetPosition(ahead).SetText("+1 package");
+    texts.SpawnText(EFloatingTextType::Package, data);
+    texts.SpawnText(EFloatingTextType::Package, data);
+    // One was made at the start, and the second spawn makes another with an id of its own.
+    EXPECT_EQ(texts.MadeCount(), 2);
+    EXPECT_EQ(texts.ActiveCount(), 2);
+
+    RunSeconds(0.7f);
+    const Platform::Node* shown = node.Children()[1].get();
+    // Half way, the curve stands at its middle: half a rise up and a scale of 0.8.
+    EXPECT_NEAR(shown->LocalScale().x, 0.8f, 0.05f);
+    EXPECT_GT(Platform::CanvasGroup::At(*shown).alpha, 0.99f);
+    RunSeconds(0.5f);
+    EXPECT_LT(Platform::CanvasGroup::At(*shown).alpha, 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(texts.ActiveCount(), 0);
+
+    texts.SpawnText(EFloatingTextType::Package, data);
+    EXPECT_EQ(texts.MadeCount(), 2);
 }
 
 }  // namespace
