@@ -79,7 +79,7 @@ EParticleModule CParticleAmounts::CurrencyToParticles(ServerData::ECurrency curr
     case C::LeagueCoin: return M::LeagueCoins;
     case C::EventToken: return M::EventTokens;
     default:
-        OrvelEngine::CDebug::LogError(fmt::format("Wrong currency type: {}", Platform::EnumName(currency)));
+        OrvelEngine::CDebug::LogError(fmt::format("Wrong currency type: {0}", Platform::EnumName(currency)));
         return M::None;
     }
 }

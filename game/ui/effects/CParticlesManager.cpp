@@ -68,7 +68,7 @@ OrvelEngine::CUiSheetParticleModule* CParticlesManager::operator[](EParticleModu
     for (const SParticleModule& row : modules)
         if (row.Id == id && row.Module)
             return row.Module.Get();
-    OrvelEngine::CDebug::LogError(fmt::format("Particle module {} not found", Platform::EnumName(id)));
+    OrvelEngine::CDebug::LogError(fmt::format("Particle module {0} not found", Platform::EnumName(id)));
     return nullptr;
 }
 
@@ -78,7 +78,7 @@ void CParticlesManager::ReturnModule(EParticleModule type, CUiSheetParticleModul
     else if (type == EParticleModule::Materials && materialsPool)
         materialsPool->Return(module);
     else
-        OrvelEngine::CDebug::LogError(fmt::format("ParticleModule:{} is not pooled", Platform::EnumName(type)));
+        OrvelEngine::CDebug::LogError(fmt::format("ParticleModule:{0} is not pooled", Platform::EnumName(type)));
 }
 
 void CParticlesManager::ShowPopNumber(std::string_view text, const Platform::RectTransform& source) {

@@ -85,7 +85,7 @@ void CUiFloatingTextManager::Init() {
         const EFloatingTextType type = row.Text->Type();
         if (pools.contains(type)) {
             OrvelEngine::CDebug::LogError(
-                fmt::format("Pool with {} text is already created", Platform::EnumName(type)));
+                fmt::format("Pool with {0} text is already created", Platform::EnumName(type)));
             continue;
         }
         CTextPool& pool = pools[type];
@@ -106,7 +106,7 @@ void CUiFloatingTextManager::Fill(CTextPool& pool, int count) {
 void CUiFloatingTextManager::SpawnText(EFloatingTextType type, const CFloatingTextDataBase& data) {
     const auto found = pools.find(type);
     if (found == pools.end()) {
-        OrvelEngine::CDebug::LogError(fmt::format("Pool with {} text is not created", Platform::EnumName(type)));
+        OrvelEngine::CDebug::LogError(fmt::format("Pool with {0} text is not created", Platform::EnumName(type)));
         return;
     }
     CTextPool& pool = found->second;

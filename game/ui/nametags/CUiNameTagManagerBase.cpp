@@ -45,7 +45,7 @@ void CUiNameTagManagerBase::InitNameTagType(CUiNameTagBase& nameTagTemplate, int
     const ENameTagType type = nameTagTemplate.Type();
     if (nameTagsPool.contains(type)) {
         OrvelEngine::CDebug::LogError(
-            fmt::format("Queue with {} nameTags is already created", Platform::EnumName(type)));
+            fmt::format("Queue with {0} nameTags is already created", Platform::EnumName(type)));
         return;
     }
     NameTagQueue& queue = nameTagsPool[type];
@@ -69,7 +69,7 @@ void CUiNameTagManagerBase::ResizeQueue(NameTagQueue& queue, int count) {
 CUiNameTagBase* CUiNameTagManagerBase::Dequeue(ENameTagType type) {
     const auto found = nameTagsPool.find(type);
     if (found == nameTagsPool.end()) {
-        OrvelEngine::CDebug::LogError(fmt::format("Queue with type {} is not created", Platform::EnumName(type)));
+        OrvelEngine::CDebug::LogError(fmt::format("Queue with type {0} is not created", Platform::EnumName(type)));
         return nullptr;
     }
     NameTagQueue& queue = found->second;
@@ -85,7 +85,7 @@ CUiNameTagBase* CUiNameTagManagerBase::Dequeue(ENameTagType type) {
 
 void CUiNameTagManagerBase::Enqueue(CUiNameTagBase& tag) {
     if (nameTagsSet.contains(tag.Index())) {
-        OrvelEngine::CDebug::LogError(fmt::format("{} is already in queue", Platform::EnumName(tag.Type())));
+        OrvelEngine::CDebug::LogError(fmt::format("{0} is already in queue", Platform::EnumName(tag.Type())));
         return;
     }
     activeNameTags.erase(tag.Index());
@@ -93,7 +93,8 @@ void CUiNameTagManagerBase::Enqueue(CUiNameTagBase& tag) {
         found->second.queue.push_back(&tag);
         nameTagsSet.insert(tag.Index());
     } else {
-        OrvelEngine::CDebug::LogError(fmt::format("Queue with type {} is not created", Platform::EnumName(tag.Type())));
+        OrvelEngine::CDebug::LogError(
+            fmt::format("Queue with type {0} is not created", Platform::EnumName(tag.Type())));
     }
     tag.SetActive(false);
 }
@@ -164,7 +165,7 @@ void CUiNameTagManagerBase::HideNameTags(bool state, const CInputLock& lock) {
 CUiNameTagText* CUiNameTagManagerBase::CreateNameTagText(ENameTagTextType type, Platform::RectTransform& root) {
     const auto found = nameTagTextTemplates.find(type);
     if (found == nameTagTextTemplates.end()) {
-        OrvelEngine::CDebug::LogError(fmt::format("NameTag {} text is not present", Platform::EnumName(type)));
+        OrvelEngine::CDebug::LogError(fmt::format("NameTag {0} text is not present", Platform::EnumName(type)));
         return nullptr;
     }
     const CUiNameTagText& original = *found->second;

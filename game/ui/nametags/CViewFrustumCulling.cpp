@@ -27,7 +27,7 @@ void CViewFrustumCulling::SpawnCollider(int id, Platform::Vec3 position, float r
 void CViewFrustumCulling::ReplaceCollider(int id, Platform::Vec3 position, float radius) {
     const auto found = slotOf.find(id);
     if (found == slotOf.end()) {
-        OrvelEngine::CDebug::LogError(fmt::format("View frustum culling internal error - unknown collider id {}", id));
+        OrvelEngine::CDebug::LogError(fmt::format("View frustum culling internal error - unknown collider id {0}", id));
         return;
     }
     group->Sphere(found->second) = {position, radius};

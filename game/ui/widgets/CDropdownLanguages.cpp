@@ -18,7 +18,7 @@ DEFINE_COMPONENT(CDropdownMenuLanguages)
 
 std::string LanguageName(ELanguage language) {
     // By the language's number, not its name, which the texts of every language share.
-    const std::string key = fmt::format("Language.{}", static_cast<int>(language));
+    const std::string key = fmt::format("Language.{0}", static_cast<int>(language));
     const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
     return translation ? translation->GetTextDefaultLang(key).value_or(key) : key;
 }

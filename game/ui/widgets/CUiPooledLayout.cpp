@@ -64,8 +64,8 @@ bool SPoolWindow::Contains(int index) const {
 
 std::string SPoolWindow::ToString() const {
     return fmt::format(
-        "Total size: {}  Window: {}", fmt::format("({}, {})", totalSize.x, totalSize.y),
-        fmt::format("(x:{}, y:{}, width:{}, height:{})", window.x, window.y, window.width, window.height));
+        "Total size: {0}  Window: {1}", fmt::format("({0}, {1})", totalSize.x, totalSize.y),
+        fmt::format("(x:{0}, y:{1}, width:{2}, height:{3})", window.x, window.y, window.width, window.height));
 }
 
 Vec2 CUiPooledLayoutBase::TotalPadding() const {
@@ -109,7 +109,7 @@ void CUiPooledLayoutBase::SetExpand(bool vertical) {
     Platform::GridLayout& grid = *gridGroup;
     if ((vertical && grid.constraint == GridConstraint::FixedRowCount) ||
         (!vertical && grid.constraint == GridConstraint::FixedColumnCount)) {
-        OrvelEngine::CDebug::LogError(fmt::format("CUiPooledLayout: constraint {} is not compatible with {} expand "
+        OrvelEngine::CDebug::LogError(fmt::format("CUiPooledLayout: constraint {0} is not compatible with {1} expand "
                                                   "direction",
                                                   EnumName(grid.constraint), vertical ? "vertical" : "horizontal"));
         return;

@@ -1,6 +1,7 @@
 #include "game/core/camera/CCameraController.h"
 #include "game/ui/nametags/CUiFloatingTextManager.h"
 #include "game/ui/nametags/CUiNameTagBase.h"
+#include "game/ui/nametags/CUiNameTagItems.h"
 #include "game/ui/nametags/CUiNameTagManagerDepthSorting.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/render/Camera.h"
@@ -308,6 +309,26 @@ TEST_F(CUiNameTagManagerTest, APackageLabelRisesFadesAndGoesBackToItsPool) {
 
     texts.SpawnText(EFloatingTextType::Package, data);
     EXPECT_EQ(texts.MadeCount(), 2);
+}
+
+TEST_F(CUiNameTagManagerTest, AFactorySlotWarnsInOrangeEvenWhenFull) {
+    Platform::Node& slot = Box("Slot", Platform::Anchor::Center, {0, 0}, {64, 64}).Owner();
+    CUiNameTagItemFactory& item = slot.Add<CUiNameTagItemFactory>();
+    item.fillImage = &Box("Fill", Platform::Anchor::Stretch, {0, 0}, {0, 0}, &slot).Owner().Add<Platform::Image>();
+    item.elementTextTransform = &Box("Amount", Platform::Anchor::Bottom, {0, 0}, {64, 32}, &slot);
+    Platform::Node& warning = Box("Warning", Platform::Anchor::TopRight, {0, 0}, {24, 24}, &slot).Owner();
+    item.warningCanvas = &warning.Add<Platform::CanvasGroup>();
+    ::Testing::LogCapture log;  // the manager here has no text templates
+    item.Init(*manager);
+    EXPECT_EQ(Platform::CanvasGroup::At(warning).alpha, 0);
+
+    item.SetFillAmount(0.5f);
+    EXPECT_EQ(item.fillImage->GetColor(), CUiNameTagItemBase::ProcessingColor);
+    item.SetFillAmount(1);
+    EXPECT_EQ(item.fillImage->GetColor(), CUiNameTagItemBase::CompletedColor);
+    item.SetWarning(true);
+    item.SetFillAmount(1);
+    EXPECT_EQ(item.fillImage->GetColor(), CUiNameTagItemBase::ProcessingColor);
 }
 
 }  // namespace
