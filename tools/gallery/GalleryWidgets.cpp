@@ -104,3 +104,60 @@ void CGalleryWave::OnStart() {
 }
 
 }  // namespace Tools
+
+namespace Tools {
+
+DEFINE_COMPONENT(CGalleryGoodsHeader)
+DEFINE_COMPONENT(CGalleryGoodsElement)
+DEFINE_COMPONENT(CGalleryGoodsTable)
+DEFINE_COMPONENT(CGalleryGoodsMenu)
+DEFINE_COMPONENT(CGalleryMaterials)
+DEFINE_COMPONENT(CGalleryPadlock)
+DEFINE_COMPONENT(CGalleryPopNumber)
+
+namespace {
+
+/// The goods' words and pictures go by the material's name.
+void ShowGoods(ServerData::EMaterialId id, Platform::Text& name, Platform::Image& picture) {
+    const std::string spelling = Platform::EnumName(id);
+    name.SetKey("Gallery.Goods." + spelling);
+    if (auto* const assets = Platform::Stage::Current().Find<Platform::AssetSource>())
+        if (std::shared_ptr<Platform::Sprite> sprite = assets->Find<Platform::Sprite>(spelling))
+            picture.SetSprite(std::move(sprite));
+}
+
+}  // namespace
+
+void CGalleryGoodsHeader::UpdateGraphics(ServerData::EMaterialId id) {
+    CDropdownHeaderBase::UpdateGraphics(id);
+    ShowGoods(id, *goodsName, *picture);
+}
+
+void CGalleryGoodsElement::UpdateGraphics(ServerData::EMaterialId id) {
+    ShowGoods(id, *goodsName, *picture);
+}
+
+void CGalleryGoodsMenu::OnStart() {
+    Init();
+    Enable(ServerData::EMaterialId::Coal);
+}
+
+void CGalleryMaterials::OnStart() {
+    for (size_t i = 0; i < icons.size() && i < materials.size(); ++i)
+        icons[i]->Set(materials[i]);
+}
+
+void CGalleryPadlock::OnStart() {
+    padlock->Init();
+    padlock->Rewind();
+    unlock->Clicked.Add(this, [this] { padlock->PlayUnlockAnim(nullptr); });
+    relock->Clicked.Add(this, [this] { padlock->Rewind(); });
+}
+
+void CGalleryPopNumber::OnStart() {
+    particles->Init();
+    button->Clicked.Add(this,
+                        [this] { particles->ShowPopNumber(amount, Platform::RectTransform::Of(button->Owner())); });
+}
+
+}  // namespace Tools

@@ -1,11 +1,16 @@
-/// The gallery's page of shared widgets: a list of a thousand deliveries that keeps items only for the rows in view, a
-/// carousel, badges, a throbbing level and a waving notice. Each component here starts one widget as a menu would.
+/// The gallery's pages of shared widgets. The first: a list of a thousand deliveries that keeps items only for the rows
+/// in view, a carousel, badges, a throbbing level and a waving notice. The second: a dropdown, material icons with
+/// their stars, a padlock and pop-up amounts. Each component here starts one widget as a menu would.
 #pragma once
 
+#include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/effects/CTextWave.h"
+#include "game/ui/effects/CUiLockAnim.h"
+#include "game/ui/widgets/CDropdown.h"
 #include "game/ui/widgets/CUiCarousel.h"
 #include "game/ui/widgets/CUiMarker.h"
+#include "game/ui/widgets/CUiMaterialWrapper.h"
 #include "game/ui/widgets/CUiPooledLayout.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
@@ -117,6 +122,84 @@ private:
     COMPONENT(CGalleryWave, Platform::Component)
 
     Brinmoor::CTextWave* wave = nullptr;
+};
+
+}  // namespace Tools
+
+namespace Tools {
+
+/// The gallery's dropdown of goods: a row for each good that the gallery has words for.
+class CGalleryGoodsHeader : public Brinmoor::CDropdownHeaderBase<ServerData::EMaterialId> {
+public:
+    void UpdateGraphics(ServerData::EMaterialId id) override;
+
+    Platform::Ref<Platform::Text> goodsName;
+    Platform::Ref<Platform::Image> picture;
+
+private:
+    COMPONENT(CGalleryGoodsHeader, Brinmoor::CDropdownHeaderBase<ServerData::EMaterialId>, goodsName, picture)
+};
+
+class CGalleryGoodsElement : public Brinmoor::CDropdownElementBase<ServerData::EMaterialId> {
+public:
+    bool HasConfig(ServerData::EMaterialId id) const override { return id != ServerData::EMaterialId::None; }
+    void UpdateGraphics(ServerData::EMaterialId id) override;
+
+    Platform::Ref<Platform::Text> goodsName;
+    Platform::Ref<Platform::Image> picture;
+
+private:
+    COMPONENT(CGalleryGoodsElement, Brinmoor::CDropdownElementBase<ServerData::EMaterialId>, goodsName, picture)
+};
+
+class CGalleryGoodsTable : public Brinmoor::CDropdownTableBase<ServerData::EMaterialId> {
+    COMPONENT(CGalleryGoodsTable, Brinmoor::CDropdownTableBase<ServerData::EMaterialId>)
+};
+
+/// Starts itself with coal chosen.
+class CGalleryGoodsMenu : public Brinmoor::CDropdownMenuBase<ServerData::EMaterialId> {
+private:
+    void OnStart() override;
+
+    COMPONENT(CGalleryGoodsMenu, Brinmoor::CDropdownMenuBase<ServerData::EMaterialId>)
+};
+
+/// Shows each material in its icon.
+class CGalleryMaterials : public Platform::Component {
+public:
+    std::vector<Platform::Ref<Brinmoor::CUiMaterialWrapper>> icons;
+    std::vector<ServerData::EMaterialId> materials;
+
+private:
+    void OnStart() override;
+
+    COMPONENT(CGalleryMaterials, Platform::Component, icons, materials)
+};
+
+/// Unlocks the padlock on one button and closes it again on the other.
+class CGalleryPadlock : public Platform::Component {
+public:
+    Platform::Ref<Brinmoor::CUiLockAnim> padlock;
+    Platform::Ref<Platform::Button> unlock;
+    Platform::Ref<Platform::Button> relock;
+
+private:
+    void OnStart() override;
+
+    COMPONENT(CGalleryPadlock, Platform::Component, padlock, unlock, relock)
+};
+
+/// Raises the amount over the button at each click.
+class CGalleryPopNumber : public Platform::Component {
+public:
+    Platform::Ref<Platform::Button> button;
+    Platform::Ref<Brinmoor::CParticlesManager> particles;
+    std::string amount = "+250";
+
+private:
+    void OnStart() override;
+
+    COMPONENT(CGalleryPopNumber, Platform::Component, button, particles, amount)
 };
 
 }  // namespace Tools
