@@ -2,7 +2,9 @@
 
 #include "engine/render/CRenderQuality.h"
 #include "engine/ui/CTranslation.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBundleManager.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Stage.h"
@@ -47,9 +49,14 @@ void CGameSettingsTarget::SetLanguage(std::string_view code) {
     OrvelEngine::CTranslation::Instance()->SetLanguage(std::string(code));
 }
 
-bool CGameSettingsTarget::IsFontReady([[maybe_unused]] ELanguage language) {
-    // TODO(fonts): ask the font mappings whether the language's bundle is loaded
-    return true;
+int CGameSettingsTarget::FontBundleOf(ELanguage language) {
+    const std::shared_ptr<CFontAssetMappings>& fonts = CBaseGame::Instance()->Resources().FontAssetMappings();
+    return fonts ? fonts->GetMapping(language, false).Font.BundleId : 0;
+}
+
+bool CGameSettingsTarget::IsFontReady(ELanguage language) {
+    const int bundle = FontBundleOf(language);
+    return bundle == 0 || CBaseGame::Instance()->BundleManager().IsBundleLoaded(bundle);
 }
 
 std::string CGameSettingsTarget::SystemLanguageCode() {

@@ -22,6 +22,9 @@ public:
     std::pair<int, int> ScreenSize() override;
     int DisplayRefreshRate() override { return 60; }
     void RequestNotificationPermission() override;
+
+    /// The bundle of the language's font; 0 when the font is built in.
+    static int FontBundleOf(ELanguage language);
 };
 
 }  // namespace Brinmoor
