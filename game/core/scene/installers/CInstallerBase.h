@@ -14,14 +14,18 @@ namespace Brinmoor {
 
 class CBaseScreens;
 class CCameraController;
+class CCameraEffectController;
+class CEscapeController;
 class CGameModeManager;
 class CInputController;
+class CMainMenu;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
 class CPlayerDataManagers;
 class CPlayerDataTimer;
 class CSwipeController;
 class CUiInputBlocker;
+class CUiToastManager;
 
 class CInstallerBase final : public CObjectListInstaller {
 protected:
@@ -37,8 +41,13 @@ private:
     Platform::OptionalRef<CPlayerDataTimer> playerDataTimer;
     Platform::OptionalRef<CMenuUnderlay> menuUnderlay;
     Platform::OptionalRef<CUiInputBlocker> inputBlocker;
+    Platform::OptionalRef<CEscapeController> escapeController;
+    Platform::OptionalRef<CCameraEffectController> cameraEffectController;
+    Platform::OptionalRef<CUiToastManager> toastManager;
+    Platform::OptionalRef<CMainMenu> mainMenu;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
-              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker)
+              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
+              cameraEffectController, toastManager, mainMenu)
 };
 
 }  // namespace Brinmoor
