@@ -10,6 +10,7 @@
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/model/CSettingsData.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/root/CPlayerDataProperties.h"
@@ -83,7 +84,7 @@ void CBaseGame::Init() {
 
     resources = Owner().Get<CResources>();
     sceneManager = Owner().Get<CSceneManager>();
-    // TODO(audio): look up the game's audio controller on this node
+    audioController = Owner().Get<CAudioController>();
     CAnalytics::FirstTechnicalFlow(Flow::ComponentsCached);
 
     resources->Init();
@@ -97,7 +98,9 @@ void CBaseGame::Init() {
     miscLocalSave->Init(loadingScreen->OnLoadingStart);
     CAnalytics::FirstTechnicalFlow(Flow::SettingsInited);
 
-    // TODO(audio): AudioController().Init() once the game's audio controller is in
+    audioController->Attach(resources->AudioClips(), {.loadingStart = &loadingScreen->OnLoadingStart,
+                                                      .loadingDone = &loadingScreen->OnLoadingDone});
+    audioController->Init();
     CAnalytics::FirstTechnicalFlow(Flow::AudioInited);
 
     // TODO(tooltips): the HUD tooltip's Init
@@ -268,7 +271,7 @@ void CBaseGame::ResetObject() {
     if (CServerClient* client = serverHits->ServerClient())
         client->Reset();
     // TODO(tooltips): kill the HUD tooltip
-    // TODO(audio): stop every sound
+    audioController->ResetAudio();
     playerData.reset();
     waitingScreen->HideInstant();
     StopAllRoutines();

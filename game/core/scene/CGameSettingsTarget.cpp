@@ -3,6 +3,7 @@
 #include "engine/render/CRenderQuality.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CNotificationsBQ.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBundleManager.h"
@@ -15,16 +16,16 @@ namespace Brinmoor {
 
 using namespace Platform;
 
-void CGameSettingsTarget::SetMusicMuted([[maybe_unused]] bool muted) {
-    // TODO(audio): mute the music group of the game's audio controller
+void CGameSettingsTarget::SetMusicMuted(bool muted) {
+    CBaseGame::Instance()->AudioController().MuteAllMusic(muted);
 }
 
-void CGameSettingsTarget::SetMusicVolume([[maybe_unused]] float volume) {
-    // TODO(audio): the music level of the game's audio controller
+void CGameSettingsTarget::SetMusicVolume(float volume) {
+    CBaseGame::Instance()->AudioController().SetMusicVolume(volume);
 }
 
-void CGameSettingsTarget::SetEffectsVolume([[maybe_unused]] float volume) {
-    // TODO(audio): the effects level of the game's audio controller
+void CGameSettingsTarget::SetEffectsVolume(float volume) {
+    CBaseGame::Instance()->AudioController().SetSfxVolume(volume);
 }
 
 void CGameSettingsTarget::SetQualityLevel(int level) {
