@@ -55,8 +55,8 @@ TEST_F(SoftRestart, TwentyInARowAreCleanAndMemoryDoesNotGrow) {
         if (restart == 5)
             settled = HeapInUse();
     }
-    // After the caches have filled, fifteen more runs may not keep memory of their own: a run's player data or
-    // scenes left behind would add hundreds of kilobytes each.
+    // After the caches have filled, fifteen more runs may not keep memory of their own: the heap holds the same from
+    // one run to the next, so a run's player data or scenes left behind would show at once.
     EXPECT_LT(HeapInUse(), settled + 256 * 1024);
     EXPECT_NE(CBaseGame::Instance()->GetPlayerDataInternal(), nullptr);
 }
