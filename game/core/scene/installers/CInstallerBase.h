@@ -23,6 +23,7 @@ class CMenuUnderlay;
 class CPlayerDataManagers;
 class CPlayerDataTimer;
 class CSwipeController;
+class CTextValidationQuenta;
 class CUiInputBlocker;
 class CUiToastManager;
 
@@ -43,9 +44,10 @@ private:
     Platform::OptionalRef<CEscapeController> escapeController;
     Platform::OptionalRef<CCameraEffectController> cameraEffectController;
     Platform::OptionalRef<CUiToastManager> toastManager;
+    Platform::OptionalRef<CTextValidationQuenta> textValidation;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
-              cameraEffectController, toastManager)
+              cameraEffectController, toastManager, textValidation)
 };
 
 }  // namespace Brinmoor
