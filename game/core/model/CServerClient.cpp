@@ -2,6 +2,7 @@
 
 #include "game/services/model/CAnalytics.h"
 #include "platform/base/Log.h"
+#include "platform/base/Math.h"
 #include "serverdata/protocol/messages/Account.h"
 
 #include <algorithm>
@@ -181,7 +182,7 @@ void CServerClient::SampleLatency(const IRequest& request, Platform::UtcTime sen
     if (processingHits % 10 != 1 && !IsConnectHit(hit))
         return;
     const auto elapsed = std::chrono::duration<double, std::milli>(Platform::Clock::UtcNow() - sent).count();
-    const int milliseconds = static_cast<int>(std::floor(elapsed));
+    const int milliseconds = Platform::Truncate(std::floor(elapsed));  // a clock that jumps gives no undefined cast
     actionsOnMainThread.emplace_back([hit, milliseconds] { CAnalytics::ServerHitLatency(hit, milliseconds); });
 }
 

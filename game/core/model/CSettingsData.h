@@ -44,6 +44,10 @@ public:
     virtual bool IsEditor() { return false; }
     /// Asks the platform to let the game post notifications.
     virtual void RequestNotificationPermission() {}
+    /// Whether the platform lets the game post notifications.
+    virtual bool NotificationsPermitted() { return true; }
+    /// Withdraws every notification that is scheduled and not yet posted.
+    virtual void CancelPendingNotifications() {}
 };
 
 struct CSettingsDataAudio {

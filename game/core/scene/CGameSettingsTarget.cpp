@@ -2,6 +2,7 @@
 
 #include "engine/render/CRenderQuality.h"
 #include "engine/ui/CTranslation.h"
+#include "game/core/model/CNotificationsBQ.h"
 #include "game/core/scene/CBaseGame.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Graphics.h"
@@ -68,6 +69,17 @@ std::pair<int, int> CGameSettingsTarget::ScreenSize() {
 void CGameSettingsTarget::RequestNotificationPermission() {
     if (CBaseGame* game = CBaseGame::Instance())
         game->TryPermitNotifications();
+}
+
+bool CGameSettingsTarget::NotificationsPermitted() {
+    CBaseGame* const game = CBaseGame::Instance();
+    return game && game->Notifications().IsAuthorized();
+}
+
+void CGameSettingsTarget::CancelPendingNotifications() {
+    // With notifications switched off, the reset schedules nothing new.
+    if (CBaseGame* game = CBaseGame::Instance())
+        game->Notifications().ResetNotifications();
 }
 
 }  // namespace Brinmoor

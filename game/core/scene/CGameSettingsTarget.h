@@ -22,6 +22,8 @@ public:
     std::pair<int, int> ScreenSize() override;
     int DisplayRefreshRate() override { return 60; }
     void RequestNotificationPermission() override;
+    bool NotificationsPermitted() override;
+    void CancelPendingNotifications() override;
 };
 
 }  // namespace Brinmoor

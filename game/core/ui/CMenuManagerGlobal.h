@@ -7,6 +7,7 @@
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/IGameScenes.h"
 #include "game/core/ui/IMenuScreens.h"
+#include "serverdata/config/ids/Currencies.h"
 
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     void OpenSettingsMenu();
     void OpenDispatchersMenu();
     void OpenComingSoon();
+    /// The player lacks currency: `totalRequiredAmount` is what the thing costs. Defined with the menu.
+    void OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount);
     /// When it is active.
     void CloseFollowVehicleMenu() override;
     /// Asks every world manager to open its material menu.

@@ -1,11 +1,13 @@
 #include "game/ui/hud/CCurrencyDisplay.h"
 
+#include "engine/core/CExtension.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/ui/hud/CHudCounterStep.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -18,6 +20,7 @@ using ServerData::ECurrency;
 
 void CCurrencyDisplay::Init(CPlayerDataCurrencyManager& currencyManager) {
     currencies = &currencyManager;
+    canvasGroup = Owner().Get<Platform::CanvasGroup>();
     currencies->OnChangeSpecificOf(type).AddListener(this, &CCurrencyDisplay::UpdateValue);
     // TODO(hud): the reward pictures that fly into the counter come with the pop-up icons.
     SetValue(TargetValue());
@@ -43,7 +46,12 @@ void CCurrencyDisplay::Show(int value) {
         text->SetText(shown);
 }
 
-void CCurrencyDisplay::UpdateValue(int difference, Platform::Ref<Platform::Tracked> particleStart) {
+void CCurrencyDisplay::SetVisible(bool state) {
+    if (canvasGroup)
+        OrvelEngine::CExtension::SetEnableCanvas(*canvasGroup, state);
+}
+
+void CCurrencyDisplay::UpdateValue(int difference, CParticleSource particleStart) {
     if (countDown.IsRunning()) {
         countDown.Stop();
         SetValue(TargetValue() - difference);

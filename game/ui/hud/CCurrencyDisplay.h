@@ -3,19 +3,20 @@
 /// gain is shown at once.
 #pragma once
 
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/ui/hud/CMainMenuButtonsLayout.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "serverdata/config/ids/Currencies.h"
 
 namespace Platform {
+class CanvasGroup;
 class Text;
 }  // namespace Platform
 
 namespace Brinmoor {
 
-class CPlayerDataCurrencyManager;
-
-class CCurrencyDisplay : public Platform::Component {
+class CCurrencyDisplay : public Platform::Component, public CMainMenuButtonsLayout::IHidableMenuButton {
 public:
     void Init(CPlayerDataCurrencyManager& currencyManager);
 
@@ -23,10 +24,14 @@ public:
     int CurrentValue() const { return currentValue; }
     void SetValue(int value);
     /// The listener of the currency's change: `difference` has already reached the player data.
-    void UpdateValue(int difference, Platform::Ref<Platform::Tracked> particleStart);
+    void UpdateValue(int difference, CParticleSource particleStart);
+    /// Shows or hides its canvas group, when it has one.
+    void SetVisible(bool state);
 
-    void OnHidden() { isHidden = true; }
-    void OnUnhidden() { isHidden = false; }
+    // TODO(ui): while its group is out, the currencies' sidebar shows this currency's gains.
+    void OnHidden() override { isHidden = true; }
+    void OnUnhidden() override { isHidden = false; }
+    bool IsHidden() const { return isHidden; }
     void OnButtonClick();
 
 private:
@@ -43,6 +48,7 @@ private:
     COMPONENT(CCurrencyDisplay, Component, type, text, updateDuration, updateDurationUpperCap)
 
     CPlayerDataCurrencyManager* currencies = nullptr;
+    Platform::Ref<Platform::CanvasGroup> canvasGroup;
     int currentValue = 0;
     bool isHidden = true;
     float targetAnimationTime = 0;

@@ -32,7 +32,7 @@ void CXPBar::Init(ILevelUpMenus& levelUpMenus, CUiInputBlocker& inputBlocker,
     Start(ShowUnseenLevels());
 }
 
-void CXPBar::AddExp(int amount) {
+void CXPBar::AddExp(int amount, [[maybe_unused]] CParticleSource particleSource) {
     if (amount == 0)
         return;
     bar.Raise(amount);

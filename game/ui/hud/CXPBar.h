@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/camera/CInputLock.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/ui/hud/CXPBarProgress.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
@@ -25,7 +26,7 @@ public:
     void Init(ILevelUpMenus& levelUpMenus, CUiInputBlocker& inputBlocker, CPlayerDataProgressManager& progressManager);
 
     /// The progress manager's gain of `amount` experience, already in the player data.
-    void AddExp(int amount);
+    void AddExp(int amount, CParticleSource particleSource = {});
 
     const CXPBarProgress& Progress() const { return bar; }
 

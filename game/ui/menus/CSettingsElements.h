@@ -148,16 +148,18 @@ public:
 protected:
     virtual bool Stored() const = 0;
     virtual void Store(bool value) = 0;
+    virtual void OnValueChanged(bool value);
+    void ShowLabel();
+    Platform::Toggle& ToggleControl() const { return *toggle; }
+    Platform::Text* Label() const { return label.Get(); }
+
+    bool currentValue = false;
 
 private:
-    void OnValueChanged(bool value);
-    void ShowLabel();
-
     Platform::OptionalRef<Platform::Text> label;
     COMPONENT(CToggleSettingsElement, CSettingsElementBase, label)
 
     Platform::Toggle* toggle = nullptr;
-    bool currentValue = false;
 };
 
 class CShowFPSSettingsElement final : public CToggleSettingsElement {

@@ -4,7 +4,9 @@
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/ui/menus/CLanguageSettingsElement.h"
 #include "game/ui/menus/CSettingsElements.h"
+#include "game/ui/widgets/CUiSimpleTooltip.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -24,14 +26,15 @@ OrvelEngine::CMenuBase& CSettingsMenu::Init(OrvelEngine::CMenuManagerBase& owner
     closeButton->Clicked.Add(this, &CSettingsMenu::OnButtonClose);
     copyIdButton->Clicked.Add(this, &CSettingsMenu::CopyID);
     if (privacyPolicy)
-        privacyPolicy->Clicked.Add(this, [this] { OpenPage(privacyPolicyAddress, "privacy statement page"); });
+        privacyPolicy->Clicked.Add(this, &CSettingsMenu::OnPrivacyPolicy);
     if (termsOfService)
-        termsOfService->Clicked.Add(this, [this] { OpenPage(termsOfServiceAddress, "terms of service page"); });
+        termsOfService->Clicked.Add(this, &CSettingsMenu::OnTermsOfService);
     // TODO(services): the sign-in service button.
     return *this;
 }
 
 void CSettingsMenu::MenuOpenStart() {
+    SetElementsActive(true);
     for (const Ref<CSettingsElementBase>& element : elements) {
         element->Refresh();
         element->OnMenuOpenStart();  // the sliders take input from here on
@@ -42,6 +45,13 @@ void CSettingsMenu::MenuOpenStart() {
 void CSettingsMenu::MenuCloseStart() {
     ApplyAll();
     CMenuQuentaBase::MenuCloseStart();
+    SetElementsActive(false);
+}
+
+void CSettingsMenu::SetElementsActive(bool state) {
+    for (const Ref<CSettingsElementBase>& element : elements)
+        if (auto* const language = element.As<CLanguageSettingsElement>())
+            language->SetElementsActive(state);
 }
 
 void CSettingsMenu::MenuCloseEnd() {
@@ -56,8 +66,10 @@ void CSettingsMenu::ApplyAll() {
 }
 
 void CSettingsMenu::CopyID() {
-    SetClipboardText(playerData->Profile().PlayerId);
-    // TODO(widgets): the simple tooltip "SettingsMenu.Main.CopyIdTooltip" with the id.
+    const std::string& id = playerData->Profile().PlayerId;
+    SetClipboardText(id);
+    if (simpleTooltip)
+        simpleTooltip->ShowLocalized("SettingsMenu.Main.CopyIdTooltip", std::array{FormatArgument(id)});
 }
 
 void CSettingsMenu::OpenPage(const std::string& address, std::string_view what) {

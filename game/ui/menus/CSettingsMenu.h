@@ -18,19 +18,24 @@ namespace Brinmoor {
 class CBaseGame;
 class CPlayerData;
 class CSettingsElementBase;
+class CUiSimpleTooltip;
 
 class CSettingsMenu final : public CMenuQuentaBase {
 public:
-    /// Both are there in the game; a scene that shows the menu alone has neither, and never opens it.
-    void Construct(CBaseGame* baseGame, CPlayerData* data) {
+    /// The game and its player data are there in the game; a scene that shows the menu alone has neither, and never
+    /// opens it. Without the tooltip, copying the id tells nothing.
+    void Construct(CBaseGame* baseGame, CPlayerData* data, CUiSimpleTooltip* tooltip) {
         game = baseGame;
         playerData = data;
+        simpleTooltip = tooltip;
     }
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::Settings); }
     /// Every element writes back; only the last saves, once for all.
     void ApplyAll();
+    /// The language rows take taps only while the menu is open.
+    void SetElementsActive(bool state);
 
 protected:
     void MenuOpenStart() override;
@@ -40,6 +45,8 @@ protected:
 private:
     void OnButtonClose() { QueuCloseThisMenu(); }
     void CopyID();
+    void OnPrivacyPolicy() { OpenPage(privacyPolicyAddress, "privacy statement page"); }
+    void OnTermsOfService() { OpenPage(termsOfServiceAddress, "terms of service page"); }
     static void OpenPage(const std::string& address, std::string_view what);
 
     Platform::Ref<Platform::Button> closeButton;
@@ -56,6 +63,7 @@ private:
 
     CBaseGame* game = nullptr;
     CPlayerData* playerData = nullptr;
+    CUiSimpleTooltip* simpleTooltip = nullptr;
 };
 
 }  // namespace Brinmoor

@@ -23,6 +23,8 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/shop/model/CPurchasingBq.h"
+#include "game/ui/hud/CHudProgressScreens.h"
+#include "game/ui/hud/CMainMenu.h"
 #include "game/ui/widgets/toasts/CUiToastManager.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -81,6 +83,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     auto& plainTimer = services.Create<CPlayerDataTimer::CPlain>(*playerDataTimer);
     auto& stoppableTimer = services.Create<CPlayerDataTimer::CStoppable>(*playerDataTimer);
     const Ref<CGameModeManager> modes = gameModeManager;
+    auto& progressScreens = services.Create<CHudProgressScreens>();
+    services.Bind<CHudProgressScreens>(progressScreens);
     auto& managers = services.Create<CPlayerDataManagers>(
         *playerData, game.ServerHits(),
         SPlayerDataScreens{
@@ -93,6 +97,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
             .offerwall = screens,
             .purchasing = game.Purchasing(),
             .remoteConfig = game.RemoteConfig(),
+            .progress = &progressScreens,
             .notifications = &game.Notifications(),
             .notificationsSetting = game.Settings().Notifications.dispatcherIsAvailable,
             .gameModeName = [modes] { return GameModeName(modes ? modes->ActiveGameMode() : EGameMode::None); }});
@@ -147,7 +152,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(escapeController, name);
     list.Add<IGameModeState>(gameModeManager, name);
     list.Add(cameraController, name);
-    // TODO(ui): the main menu, the camera-space canvas, the tutorial's highlight, hint bubble and text tooltips.
+    list.Add(mainMenu, name);
+    // TODO(ui): the camera-space canvas, the tutorial's highlight, hint bubble and text tooltips.
     list.Add(cameraEffectController, name);
     // TODO(ui): the intro screen and the pulse controller.
     list.Add<IMenuManagerRegistry>(toastManager, name);

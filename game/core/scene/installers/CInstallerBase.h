@@ -18,6 +18,7 @@ class CCameraEffectController;
 class CEscapeController;
 class CGameModeManager;
 class CInputController;
+class CMainMenu;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
 class CPlayerDataManagers;
@@ -44,10 +45,11 @@ private:
     Platform::OptionalRef<CEscapeController> escapeController;
     Platform::OptionalRef<CCameraEffectController> cameraEffectController;
     Platform::OptionalRef<CUiToastManager> toastManager;
+    Platform::OptionalRef<CMainMenu> mainMenu;
     Platform::OptionalRef<CTextValidationQuenta> textValidation;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
-              cameraEffectController, toastManager, textValidation)
+              cameraEffectController, toastManager, mainMenu, textValidation)
 };
 
 }  // namespace Brinmoor

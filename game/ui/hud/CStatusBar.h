@@ -1,0 +1,47 @@
+/// The HUD's top bar: the XP bar, the currency counters and the keys. It starts each of them on the player data, and
+/// shows the gold keys only from the level at which they are first offered.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Brinmoor {
+
+class CCurrencyDisplay;
+class CMainMenu;
+class CPlayerDataCurrencyManager;
+class CPlayerDataProgressManager;
+class CXPBar;
+class ILevelUpMenus;
+
+class CStatusBar final : public Platform::Component {
+public:
+    /// The last seen level from which the gold keys' counter shows.
+    static constexpr int goldKeysFromLevel = 18;
+
+    void Construct(CMainMenu& mainMenu, CPlayerDataCurrencyManager& currencyManager,
+                   CPlayerDataProgressManager& progressManager);
+    /// The main menu calls it.
+    void Init();
+
+    CXPBar& XPBar() const { return *xpBar; }
+    CCurrencyDisplay& SoftCurrencyDisplay() const { return *softCurrencyDisplay; }
+
+private:
+    void ApplySeenLevel(int level);
+
+    Platform::Ref<CXPBar> xpBar;
+    Platform::Ref<CCurrencyDisplay> softCurrencyDisplay;
+    Platform::Ref<CCurrencyDisplay> hardCurrencyDisplay;
+    Platform::Ref<CCurrencyDisplay> keysDisplay;
+    Platform::Ref<CCurrencyDisplay> goldKeysDisplay;
+    /// The gate through which the XP bar opens the level-up menus.
+    Platform::Ref<ILevelUpMenus> levelUpMenus;
+    COMPONENT(CStatusBar, Component, xpBar, softCurrencyDisplay, hardCurrencyDisplay, keysDisplay, goldKeysDisplay,
+              levelUpMenus)
+
+    CMainMenu* main = nullptr;
+    CPlayerDataCurrencyManager* currencies = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
+};
+
+}  // namespace Brinmoor

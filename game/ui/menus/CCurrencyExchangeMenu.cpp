@@ -1,0 +1,102 @@
+#include "game/ui/menus/CCurrencyExchangeMenu.h"
+
+#include "engine/core/CExtension.h"
+#include "engine/ui/CMenuManagerBase.h"
+#include "engine/ui/CTranslation.h"
+#include "game/core/camera/ICameraPeers.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/resources/CResources.h"
+#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/ui/widgets/CUiSimpleTooltip.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+using ServerData::ECurrency;
+
+DEFINE_COMPONENT(CCurrencyExchangeMenu)
+
+void CMenuManagerGlobal::OpenCurrencyExchangeMenu(ECurrency currency, int totalRequiredAmount) {
+    OpenMenu<CCurrencyExchangeMenu>(int(EGlobalMenuId::CurrencyExchange),
+                                    Unowned([currency, totalRequiredAmount](CCurrencyExchangeMenu* menu) {
+                                        if (menu)
+                                            menu->SetMenu(currency, totalRequiredAmount);
+                                    }));
+}
+
+void CCurrencyExchangeMenu::Construct(CPlayerDataCurrencyManager& currencyManager, IGameModeState& modes,
+                                      CPlayerDataProgressManager& progressManager, CUiSimpleTooltip* tooltip) {
+    currencies = &currencyManager;
+    gameModes = &modes;
+    progress = &progressManager;
+    simpleTooltip = tooltip;
+}
+
+OrvelEngine::CMenuBase& CCurrencyExchangeMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
+    closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
+    goToShopButton->Clicked.Add(this, &CCurrencyExchangeMenu::GoToShop);
+    hcExchangeButton->Clicked.Add(this, &CCurrencyExchangeMenu::DoExchange);
+    for (OrvelEngine::CUiText* text : {&currencyValue, &titleText, &infoText, &hcExchangeButtonVisuals})
+        text->Init();
+    return CMenuQuentaBase::Init(owner);
+}
+
+void CCurrencyExchangeMenu::SetMenu(ECurrency currency, int totalRequiredAmount) {
+    currencyType = currency;
+    const int owned = currencies->GetCurrencyAmount(currency, EPlayerDataType::Local);
+    missingCurrencyAmount = owned < totalRequiredAmount ? totalRequiredAmount - owned : totalRequiredAmount;
+
+    const CResources* const resources = CResources::Instance();
+    const auto config = resources ? resources->Currencies().GetConfig(currency) : nullptr;
+    const std::string name = config ? config->LocalizedName().value_or(std::string()) : std::string();
+    if (const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance()) {
+        titleText.SetValue(translation->GetText("CurrencyExchange.Title", name).value_or(std::string()));
+        infoText.SetValue(translation->GetText("CurrencyExchange.Info", name).value_or(std::string()));
+    }
+    if (config)
+        currencyImage->SetSprite(CImageData::GetImage(config->Images(), EImageSize::S_or_M));
+    currencyValue.SetValue(fmt::format("x{}", missingCurrencyAmount));
+
+    // Only soft currency is sold for hard currency: the exchange pays out soft currency whatever was missing.
+    const bool offered = currency == ECurrency::SoftCurrency;
+    exchangePrice = offered ? ServerData::CConfigStatic::Rewards().GetExchangeHardCurrencyPrice(
+                                  missingCurrencyAmount, progress->HighestUnlockedRegion())
+                            : 0;
+    OrvelEngine::CExtension::SetActiveObject(*hcExchangeButtonObject, offered);
+    if (offered)
+        hcExchangeButtonVisuals.SetValue(exchangePrice);
+}
+
+void CCurrencyExchangeMenu::DoExchange() {
+    if (currencyType != ECurrency::SoftCurrency || MenuState() != OrvelEngine::EMenuState::Opened)
+        return;
+    if (currencies->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) < exchangePrice) {
+        if (simpleTooltip)
+            simpleTooltip->ShowLocalized("Generic.NotEnoughMoney");
+        else
+            Log::Info("CCurrencyExchangeMenu: not enough hard currency for the exchange");
+        return;
+    }
+    currencies->DoHcToScCurrencyExchange(missingCurrencyAmount, CParticleSource(&currencyImage->Owner()));
+    QueuCloseThisMenu();
+}
+
+void CCurrencyExchangeMenu::GoToShop() {
+    const EGameMode mode = gameModes->ActiveGameMode();
+    if (mode == EGameMode::City || mode == EGameMode::World)
+        QueuCloseThisMenu();
+    else
+        KillMenu();
+    NotBuiltYet("shop menu");
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,62 @@
+/// Opened where the player lacks currency for something: it names the currency and the amount missing, and offers the
+/// way to the shop and, for soft currency, to pay the missing amount with hard currency at once.
+#pragma once
+
+#include "engine/ui/CUiWrappers.h"
+#include "game/core/ui/CMenuQuentaBase.h"
+#include "serverdata/config/ids/Currencies.h"
+
+namespace Platform {
+class Button;
+class Image;
+}  // namespace Platform
+
+namespace Brinmoor {
+
+class CPlayerDataCurrencyManager;
+class CPlayerDataProgressManager;
+class CUiSimpleTooltip;
+class IGameModeState;
+
+class CCurrencyExchangeMenu final : public CMenuQuentaBase {
+public:
+    /// `tooltip` may be null: a refusal is then only logged.
+    void Construct(CPlayerDataCurrencyManager& currencyManager, IGameModeState& modes,
+                   CPlayerDataProgressManager& progressManager, CUiSimpleTooltip* tooltip);
+
+    OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
+    int GetMenuId() const override { return int(EGlobalMenuId::CurrencyExchange); }
+
+    /// Fills the menu for `currency`, of which `totalRequiredAmount` is needed; right after the menu has opened.
+    void SetMenu(ServerData::ECurrency currency, int totalRequiredAmount);
+    void GoToShop();
+    void DoExchange();
+
+    int MissingCurrencyAmount() const { return missingCurrencyAmount; }
+    /// In hard currency; 0 where no exchange is offered.
+    int ExchangePrice() const { return exchangePrice; }
+
+private:
+    Platform::Ref<Platform::Image> currencyImage;
+    OrvelEngine::CUiText currencyValue;
+    OrvelEngine::CUiText titleText;
+    OrvelEngine::CUiText infoText;
+    Platform::Ref<Platform::Button> goToShopButton;
+    Platform::Ref<Platform::Button> hcExchangeButton;
+    /// The price on the exchange button.
+    OrvelEngine::CUiText hcExchangeButtonVisuals;
+    Platform::Ref<Platform::Node> hcExchangeButtonObject;
+    Platform::Ref<Platform::Button> closeButton;
+    COMPONENT(CCurrencyExchangeMenu, CMenuQuentaBase, currencyImage, currencyValue, titleText, infoText, goToShopButton,
+              hcExchangeButton, hcExchangeButtonVisuals, hcExchangeButtonObject, closeButton)
+
+    CPlayerDataCurrencyManager* currencies = nullptr;
+    IGameModeState* gameModes = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
+    CUiSimpleTooltip* simpleTooltip = nullptr;
+    ServerData::ECurrency currencyType = ServerData::ECurrency::None;
+    int missingCurrencyAmount = 0;
+    int exchangePrice = 0;
+};
+
+}  // namespace Brinmoor
