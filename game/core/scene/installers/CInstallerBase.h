@@ -24,6 +24,7 @@ class CMenuUnderlay;
 class CPlayerDataManagers;
 class CPlayerDataTimer;
 class CSwipeController;
+class CTextValidationQuenta;
 class CUiInputBlocker;
 class CUiNameTagManagerGlobal;
 class CUiToastManager;
@@ -46,10 +47,11 @@ private:
     Platform::OptionalRef<CCameraEffectController> cameraEffectController;
     Platform::OptionalRef<CUiToastManager> toastManager;
     Platform::OptionalRef<CMainMenu> mainMenu;
+    Platform::OptionalRef<CTextValidationQuenta> textValidation;
     Platform::OptionalRef<CUiNameTagManagerGlobal> nameTagManagerGlobal;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
-              cameraEffectController, toastManager, mainMenu, nameTagManagerGlobal)
+              cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal)
 };
 
 }  // namespace Brinmoor
