@@ -29,10 +29,10 @@ std::string ClassName(const IGoToData& request) {
 
 }  // namespace
 
-void CGoToController::Construct(CGameModeManager& modes, CUiInputBlocker& blocker, CMenuManagerGlobal& menus,
+void CGoToController::Construct(CGameModeManager& modes, CUiInputBlocker* blocker, CMenuManagerGlobal& menus,
                                 CHintArrowController& arrows) {
     gameModeManager = &modes;
-    inputBlocker = &blocker;
+    inputBlocker = blocker;
     menuManagerGlobal = &menus;
     hintArrowController = &arrows;
 }
@@ -98,7 +98,8 @@ void CGoToController::PlayAudio(bool allGood) {
 
 void CGoToController::AddInputLock() {
     isProcessingAction = true;
-    inputBlocker->AddLock(*inputLock);
+    if (inputBlocker)
+        inputBlocker->AddLock(*inputLock);
     switch (gameModeManager->ActiveGameMode()) {
     case EGameMode::World:
         if (auto* world = gameModeManager->TryGetGameModeController<CGameModeControllerWorld>(EGameMode::World))
@@ -114,7 +115,7 @@ void CGoToController::AddInputLock() {
 }
 
 void CGoToController::RemoveInputLock(bool isGameModeChanged) {
-    if (!isGameModeChanged)
+    if (!isGameModeChanged && inputBlocker)
         inputBlocker->RemoveLock(*inputLock);
     switch (gameModeManager->ActiveGameMode()) {
     case EGameMode::World:

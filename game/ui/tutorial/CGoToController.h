@@ -39,7 +39,8 @@ class CGoToController : public Platform::Component,
                         public Platform::IDisposable,
                         public IGoToActions {
 public:
-    void Construct(CGameModeManager& gameModeManager, CUiInputBlocker& inputBlocker,
+    /// `inputBlocker` is the HUD's; until the HUD brings one, only the modes' cameras are blocked.
+    void Construct(CGameModeManager& gameModeManager, CUiInputBlocker* inputBlocker,
                    CMenuManagerGlobal& menuManagerGlobal, CHintArrowController& hintArrowController);
     void Initialize() override;
     void Dispose() override;

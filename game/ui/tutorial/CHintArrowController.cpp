@@ -4,6 +4,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
 
 #include <algorithm>
@@ -12,6 +13,18 @@ namespace Brinmoor {
 
 DEFINE_COMPONENT(CHintArrow)
 DEFINE_COMPONENT(CHintArrowController)
+
+namespace {
+
+/// Where an element is: the middle of its rectangle, or the node itself when it has none.
+Platform::Vec3 CentreOf(Platform::Node& target) {
+    const auto* rect = target.Get<Platform::RectTransform>();
+    if (!rect)
+        return target.Position();
+    return target.ToWorld(Platform::Vec3((Platform::Vec2(0.5f) - rect->Pivot()) * rect->Size(), 0));
+}
+
+}  // namespace
 
 void CHintArrowController::Initialize() {
     pool.clear();
@@ -66,12 +79,14 @@ void CHintArrow::Run(float duration, float delay, std::function<bool()> cancelCo
 }
 
 void CHintArrow::Listen(bool state) {
-    CInputController& input = controller->InputController();
+    CInputController* input = controller->InputController();
+    if (!input)
+        return;
     for (const EInputKey key : {EInputKey::LeftMouseButton, EInputKey::Escape}) {
         if (state)
-            input.AddKeyListener(key, {this, &CHintArrow::OnClick});
+            input->AddKeyListener(key, {this, &CHintArrow::OnClick});
         else
-            input.RemoveKeyListener(key, {this, &CHintArrow::OnClick});
+            input->RemoveKeyListener(key, {this, &CHintArrow::OnClick});
     }
 }
 
@@ -98,7 +113,7 @@ void CHintArrow::Follow(const std::function<bool()>& cancelCondition) {
         Start(Cancel());
         return;
     }
-    Owner().SetPosition(target->Position());
+    Owner().SetPosition(CentreOf(*target));
     if (cancelCondition && cancelCondition())
         Start(Cancel());
 }

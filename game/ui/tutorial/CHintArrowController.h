@@ -65,7 +65,8 @@ private:
 
 class CHintArrowController : public Platform::Component, public Platform::IInitializable {
 public:
-    void Construct(CInputController& input) { inputController = &input; }
+    /// Without an input controller an arrow goes only at the end of its time or by its condition.
+    void Construct(CInputController* input) { inputController = input; }
     void Initialize() override;
 
     /// A negative `duration` or `startDelay` takes the controller's own; each call shows one more arrow.
@@ -75,7 +76,7 @@ public:
     void SetCanvasActive();
     void OnRelease() { SetCanvasActive(); }
 
-    CInputController& InputController() const { return *inputController; }
+    CInputController* InputController() const { return inputController; }
     const std::vector<CHintArrow*>& Pool() const { return pool; }
 
 private:

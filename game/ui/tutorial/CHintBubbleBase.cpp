@@ -93,7 +93,9 @@ void CHintBubbleBase::ShowAt(Platform::Vec3 worldPosition, float offset, bool sh
 }
 
 void CHintBubbleBase::ShowUp(Platform::Vec3 worldPosition, float offset, bool showPinOnTop) {
-    childContentHolder->SetPosition(worldPosition);
+    // The point in the bubble's own units, from its bottom-left corner, where the body's corner goes.
+    const Platform::RectTransform& window = Platform::RectTransform::Of(Owner());
+    Content().SetAnchoredPosition(Platform::Vec2(Owner().ToLocal(worldPosition)) - window.GetRect().position);
     ClampToWindow(offset, showPinOnTop);
     Platform::Tweens::Kill(*canvasGroup);
     Platform::Tweens::FadeTo(*canvasGroup, 1, fadeInSeconds).Unscaled();

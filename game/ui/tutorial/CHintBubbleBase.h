@@ -25,7 +25,8 @@ public:
     static constexpr float pinOverlap = 4;
     static constexpr float fadeInSeconds = 0.2f;
 
-    void Construct(CInputController& input) { inputController = &input; }
+    /// Without an input controller the bubble goes only when it is hidden.
+    void Construct(CInputController* input) { inputController = input; }
     virtual void Dispose();
     /// Starts hidden, and listens for presses.
     virtual void Init();

@@ -23,7 +23,8 @@ public:
     static inline const std::string AnimatorClickState = "Click";
     static inline const std::string AnimatorReleaseState = "Release";
 
-    void Construct(CCameraController& camera) { cameraController = &camera; }
+    /// Without a camera controller the points are taken as places on the canvas already.
+    void Construct(CCameraController* camera) { cameraController = camera; }
     /// By the tooltips' pool, when it is set up.
     void Init();
     /// After `delay` seconds of game time.

@@ -17,7 +17,14 @@
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuUnderlay.h"
+#include "game/services/model/CAdsManagerBQ.h"
 #include "game/shop/model/CPurchasingBq.h"
+#include "game/ui/ads/CAdsManagerFacade.h"
+#include "game/ui/tutorial/CAnimaRenderer.h"
+#include "game/ui/tutorial/CGoToController.h"
+#include "game/ui/tutorial/CHintArrowController.h"
+#include "game/ui/tutorial/CPlainTextHintBubble.h"
+#include "game/ui/tutorial/CTutorialHighlight.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -122,21 +129,26 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Place(managers.league);
     // TODO(audio): the background music, which chooses by the live event.
     // TODO(ui): the start-up pop-up queue.
-    // TODO(services): the adverts' facade.
+    services.Bind<CAdsManagerBQ>(game.AdsManager());
+    list.BindInterfaces<IChallengesProgress>(managers.challenges);
+    list.Add(adsFacade, name);
     list.Add<IMenuManagerRegistry, ICameraMenus>(menuManagerGlobal, name);
     list.Add(inputController, name);
     list.Add(swipeController, name);
-    // TODO(ui): the renderer of the animated characters.
+    list.Add(animaRenderer, name);
     // TODO(ui): the back key's controller.
     list.Add<IGameModeState>(gameModeManager, name);
     list.Add(cameraController, name);
-    // TODO(ui): the main menu, the camera-space canvas, the tutorial's highlight, hint bubble and text tooltips, the
-    // camera effects, the intro screen, the pulse controller, the toasts and the floating texts.
+    // TODO(ui): the main menu and the camera-space canvas.
+    list.Add(tutorialHighlight, name);
+    list.Add(hintBubble, name);
+    // TODO(tutorial): the text tooltips.
+    // TODO(ui): the camera effects, the intro screen, the pulse controller, the toasts and the floating texts.
     // TODO(pass): the welcome rewards' and the rate-us triggers.
     // TODO(services): the save-progress trigger.
     // TODO(shop): the special packs' trigger.
     // TODO(events): the weekend mini event's trigger.
-    // TODO(tutorial): the go-to controller.
+    list.Add<IGoToActions>(goToController, name);
     // TODO(world): the main waste spawner.
     // TODO(ui): the player's activity checker.
     // TODO(traffic): the traffic manager.
@@ -144,7 +156,9 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(ui): the global name tags.
     // TODO(services): the account migration.
     list.Add(playerDataTimer, name);
-    // TODO(ui): the text validation, the hint arrows and the fog.
+    // TODO(ui): the text validation.
+    list.Add(hintArrowController, name);
+    // TODO(ui): the fog.
     list.Add(menuUnderlay, name);
     // TODO(ui): the currencies' sidebar.
     // TODO(events): the leagues' tutorial.

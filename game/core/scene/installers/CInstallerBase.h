@@ -12,15 +12,21 @@ class CAssetsPool;
 
 namespace Brinmoor {
 
+class CAdsManagerFacade;
+class CAnimaRenderer;
 class CBaseScreens;
 class CCameraController;
 class CGameModeManager;
+class CGoToController;
+class CHintArrowController;
 class CInputController;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
 class CPlayerDataManagers;
+class CPlainTextHintBubble;
 class CPlayerDataTimer;
 class CSwipeController;
+class CTutorialHighlight;
 class CUiInputBlocker;
 
 class CInstallerBase final : public CObjectListInstaller {
@@ -37,8 +43,15 @@ private:
     Platform::OptionalRef<CPlayerDataTimer> playerDataTimer;
     Platform::OptionalRef<CMenuUnderlay> menuUnderlay;
     Platform::OptionalRef<CUiInputBlocker> inputBlocker;
+    Platform::OptionalRef<CAdsManagerFacade> adsFacade;
+    Platform::OptionalRef<CTutorialHighlight> tutorialHighlight;
+    Platform::OptionalRef<CPlainTextHintBubble> hintBubble;
+    Platform::OptionalRef<CGoToController> goToController;
+    Platform::OptionalRef<CHintArrowController> hintArrowController;
+    Platform::OptionalRef<CAnimaRenderer> animaRenderer;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
-              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker)
+              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, adsFacade,
+              tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer)
 };
 
 }  // namespace Brinmoor

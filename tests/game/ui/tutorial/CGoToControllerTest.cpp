@@ -45,7 +45,7 @@ public:
 class GoTo : public Testing::StageTest {
 protected:
     GoTo() {
-        controller.Construct(modes, blocker, menus, arrows);
+        controller.Construct(modes, &blocker, menus, arrows);
         controller.Initialize();
         auto shop = std::make_unique<CFakeHandler>(controller);
         shopHandler = shop.get();

@@ -22,7 +22,7 @@ protected:
                                       "children": {"Graphic": {"RectTransform": {}, "Image": {}}}}}})"));
         controller = &overlay.Require<CHintArrowController>();
         canvas = &overlay.Require<Platform::Canvas>();
-        controller->Construct(input);
+        controller->Construct(&input);
         controller->Initialize();
         target = &Platform::Node::Create("Target");
         target->SetPosition(Platform::Vec3(300, 200, 0));

@@ -24,7 +24,7 @@ protected:
                                   "children": {"Text": {"RectTransform": {}, "Text": {}}}},
                          "Pin": {"RectTransform": {"size": [40, 40]}}}})"));
         bubble = &root.Require<CPlainTextHintBubble>();
-        bubble->Construct(input);
+        bubble->Construct(&input);
         bubble->Initialize();
     }
     ~HintBubble() override { bubble->Dispose(); }
