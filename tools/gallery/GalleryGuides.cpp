@@ -6,7 +6,7 @@
 #include "game/ui/tutorial/CTutorialHand.h"
 #include "game/ui/tutorial/CTutorialHighlight.h"
 #include "game/ui/tutorial/CUiMenuTutorialCommentator.h"
-#include "game/ui/widgets/CUiSimpleTooltip.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/services/Services.h"
 #include "platform/ui/RectTransform.h"

@@ -35,7 +35,7 @@
 #include "game/services/model/CNotifications.h"
 #include "game/services/model/CServiceBase.h"
 #include "game/shop/model/CPurchasingBq.h"
-#include "game/ui/widgets/CUiSimpleTooltip.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
 #include "platform/motion/Tweens.h"

@@ -7,7 +7,7 @@
 #include "game/core/model/CSettingsData.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CConfigServer.h"
-#include "game/ui/widgets/CFpsCounter.h"
+#include "game/ui/base/CFpsCounter.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/services/Services.h"

@@ -1,7 +1,7 @@
 #include "game/core/scene/NotBuiltYet.h"
 
 #include "engine/base/CDebug.h"
-#include "game/ui/widgets/CUiSimpleTooltip.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "engine/ui/CTranslation.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
-#include "game/ui/widgets/CUiSimpleTooltip.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/core/model/CGoToData.h"
-#include "game/ui/widgets/CUiSimpleTooltip.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
 
 namespace Platform {
 class Button;

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/CFpsCounter.h"
+#include "game/ui/base/CFpsCounter.h"
 
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Stage.h"
