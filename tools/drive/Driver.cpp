@@ -398,6 +398,10 @@ void Driver::Monkey(const JourneyStep& step) {
     double lockedFor = 0;
     // Waiting for the input to come free is no step of the monkey's, or a short monkey would never see it locked.
     for (int done = 0; done < steps;) {
+        // The game may also end while the monkey waits for the input, when its shutdown outlasts the step that began
+        // it.
+        if (quitByPlayer)
+            StartGame(lastPreset);
         const Sight sight = Sight::Now();
         std::vector<const Sighting*> tappable;
         for (const Sighting& sighting : sight.Visible())
