@@ -404,6 +404,11 @@ void Driver::Monkey(const JourneyStep& step) {
             if (sighting.takesTaps)
                 tappable.push_back(&sighting);
         if (tappable.empty()) {
+            // The game that the monkey left through its exit dialog may take some frames to close.
+            if (quitByPlayer) {
+                StartGame(lastPreset);
+                continue;
+            }
             if (lockedFor >= lockedSeconds)
                 throw JourneyError(step.line, fmt::format("the input stayed locked for {} s", lockedSeconds));
             lockedFor += 0.5;

@@ -15,7 +15,13 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CEscapeController.h"
+#include "game/core/scene/CInAppUpdate.h"
+#include "game/core/scene/CInAppUpdateTrigger.h"
+#include "game/core/scene/CMenuStartupQueue.h"
+#include "game/core/scene/CNativeRateUsDialog.h"
+#include "game/core/scene/CNativeRateUsTrigger.h"
 #include "game/core/scene/CSceneManager.h"
+#include "game/core/scene/CUiIntroScreen.h"
 #include "game/core/scene/CUiLoadingScreen.h"
 #include "game/core/scene/installers/CBaseScreens.h"
 #include "game/core/scene/installers/CSceneBridges.h"
@@ -74,6 +80,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     if (audio)
         services.Bind<CAudioController>(*audio);
     services.Bind<CSettingsDataAudio>(game.Settings().Audio);
+    services.Bind<CInAppUpdate>(game.InAppUpdate());
     if (escapeController)
         services.Bind<IEscapeHandlers>(services.Create<CEscapeHandlersBridge>(*escapeController));
 
@@ -136,14 +143,15 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Place(managers.hyperloop);
     list.Place(managers.evolution);
     list.Place(managers.liveEvents);
-    // TODO(services): the in-app update's trigger.
+    list.Add(services.Create<CInAppUpdateTrigger>());
     list.Place(managers.toRequest);
     list.Place(managers.purchases);
     list.Place(managers.pityGatcha);
     list.Place(managers.league);
     if (audio)
         list.Place(services.Create<CAudioBackgroundMusic>(*audio, managers.liveEvents, game.ServerHits().ServerTime()));
-    // TODO(ui): the start-up pop-up queue.
+    auto& startupQueue = list.Add(services.Create<CMenuStartupQueue>());
+    services.Bind<IMenuManagerRegistry>(services.Create<CStartupQueueRegistry>(startupQueue));
     // TODO(services): the adverts' facade.
     list.Add<IMenuManagerRegistry, ICameraMenus>(menuManagerGlobal, name);
     list.Add(inputController, name);
@@ -155,7 +163,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(mainMenu, name);
     // TODO(ui): the camera-space canvas, the tutorial's highlight, hint bubble and text tooltips.
     list.Add(cameraEffectController, name);
-    // TODO(ui): the intro screen and the pulse controller.
+    list.Add<IIntroScreen>(introScreen, name);
+    // TODO(ui): the pulse controller.
     list.Add<IMenuManagerRegistry>(toastManager, name);
     // TODO(ui): the floating texts.
     // TODO(pass): the welcome rewards' and the rate-us triggers.
@@ -168,6 +177,10 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(traffic): the traffic manager.
     // TODO(tutorial): the text tooltips of the dispatchers' button.
     // TODO(ui): the global name tags.
+    if (nativeRateUsDialog) {
+        services.Bind<CNativeRateUsDialog>(*nativeRateUsDialog);
+        list.Add(services.Create<CNativeRateUsTrigger>());
+    }
     // TODO(services): the account migration.
     list.Add(playerDataTimer, name);
     list.Add(textValidation, name);

@@ -19,6 +19,8 @@ class CEscapeController;
 class CGameModeManager;
 class CInputController;
 class CMainMenu;
+class CNativeRateUsDialog;
+class CUiIntroScreen;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
 class CPlayerDataManagers;
@@ -47,9 +49,11 @@ private:
     Platform::OptionalRef<CUiToastManager> toastManager;
     Platform::OptionalRef<CMainMenu> mainMenu;
     Platform::OptionalRef<CTextValidationQuenta> textValidation;
+    Platform::OptionalRef<CUiIntroScreen> introScreen;
+    Platform::OptionalRef<CNativeRateUsDialog> nativeRateUsDialog;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
-              cameraEffectController, toastManager, mainMenu, textValidation)
+              cameraEffectController, toastManager, mainMenu, textValidation, introScreen, nativeRateUsDialog)
 };
 
 }  // namespace Brinmoor
