@@ -173,7 +173,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(events): the weekend mini event's trigger.
     // TODO(tutorial): the go-to controller.
     // TODO(world): the main waste spawner.
-    // TODO(ui): the player's activity checker.
+    // The player's activity checker watches from the base scene's own node.
     // TODO(traffic): the traffic manager.
     // TODO(tutorial): the text tooltips of the dispatchers' button.
     // TODO(ui): the global name tags.
