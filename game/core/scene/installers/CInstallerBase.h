@@ -12,11 +12,15 @@ class CAssetsPool;
 
 namespace Brinmoor {
 
+class CAdsManagerFacade;
+class CAnimaRenderer;
 class CBaseScreens;
 class CCameraController;
 class CCameraEffectController;
 class CEscapeController;
 class CGameModeManager;
+class CGoToController;
+class CHintArrowController;
 class CInputController;
 class CMainMenu;
 class CNativeRateUsDialog;
@@ -24,10 +28,13 @@ class CUiIntroScreen;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
 class CPlayerDataManagers;
+class CPlainTextHintBubble;
 class CPlayerDataTimer;
 class CSwipeController;
 class CTextValidationQuenta;
+class CTutorialHighlight;
 class CUiInputBlocker;
+class CUiNameTagManagerGlobal;
 class CUiToastManager;
 
 class CInstallerBase final : public CObjectListInstaller {
@@ -49,11 +56,20 @@ private:
     Platform::OptionalRef<CUiToastManager> toastManager;
     Platform::OptionalRef<CMainMenu> mainMenu;
     Platform::OptionalRef<CTextValidationQuenta> textValidation;
+    Platform::OptionalRef<CUiNameTagManagerGlobal> nameTagManagerGlobal;
+    Platform::OptionalRef<CAdsManagerFacade> adsFacade;
+    Platform::OptionalRef<CTutorialHighlight> tutorialHighlight;
+    Platform::OptionalRef<CPlainTextHintBubble> hintBubble;
+    Platform::OptionalRef<CGoToController> goToController;
+    Platform::OptionalRef<CHintArrowController> hintArrowController;
+    Platform::OptionalRef<CAnimaRenderer> animaRenderer;
     Platform::OptionalRef<CUiIntroScreen> introScreen;
     Platform::OptionalRef<CNativeRateUsDialog> nativeRateUsDialog;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
-              cameraEffectController, toastManager, mainMenu, textValidation, introScreen, nativeRateUsDialog)
+              cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
+              tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, introScreen,
+              nativeRateUsDialog)
 };
 
 }  // namespace Brinmoor
