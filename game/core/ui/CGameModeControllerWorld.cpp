@@ -1,7 +1,9 @@
 #include "game/core/ui/CGameModeControllerWorld.h"
 
+#include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "platform/scene/ComponentType.h"
 
@@ -14,19 +16,28 @@ DEFINE_COMPONENT(CGameModeControllerWorld)
 
 void CGameModeControllerWorld::Construct(CMenuManagerWorld& menuManager, CMovement& cameraMovement,
                                          CPlayerDataContractsManager& contracts, CPlayerDataProgressManager& progress,
-                                         CCameraController& camera) {
+                                         CCameraController& camera, ILoadingScreen& loading, CAudioController* audio) {
     menuManagerWorld = &menuManager;
     movement = &cameraMovement;
     contractsManager = &contracts;
     progressManager = &progress;
     cameraController = &camera;
+    loadingScreen = &loading;
+    audioController = audio;
+}
+
+EGameMode CGameModeControllerWorld::CActiveMode::ActiveGameMode() const {
+    return controller.Manager().ActiveGameMode();
 }
 
 void CGameModeControllerWorld::Initialize() {
     // TODO(world): the contracts' positions start here.
     menuManagerWorld->Init();
-    // TODO(world): the world's name tags, the contracts' name tags, the moving props, the jump to the world and the
-    // world's ambient sound start here.
+    // TODO(world): the world's name tags, the contracts' name tags, the moving props and the jump to the world start
+    // here.
+    if (audioWorldAmbient && audioController)
+        audioWorldAmbient->Init(*audioController, cameraController->RootTransform(), activeMode,
+                                {&loadingScreen->LoadingStarted(), &loadingScreen->LoadingDone()});
     CGameModeControllerBase::Initialize();
 }
 

@@ -4,11 +4,13 @@
 
 #include "engine/base/CEvent.h"
 #include "game/core/camera/CInputLock.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/ui/CGameModeControllerBase.h"
 
 namespace Brinmoor {
 
 class CCameraController;
+class ILoadingScreen;
 class CMenuManagerWorld;
 class CMovement;
 class CPlayerDataContractsManager;
@@ -19,7 +21,8 @@ ENUM(ECurrentWorldAction, None = 0, MovingToDifferentWorldBuilding = 1);
 class CGameModeControllerWorld final : public CGameModeControllerBase {
 public:
     void Construct(CMenuManagerWorld& menuManager, CMovement& movement, CPlayerDataContractsManager& contracts,
-                   CPlayerDataProgressManager& progress, CCameraController& cameraController);
+                   CPlayerDataProgressManager& progress, CCameraController& cameraController,
+                   ILoadingScreen& loadingScreen, CAudioController* audio);
 
     EGameMode GameMode() const override { return EGameMode::World; }
     void Initialize() override;
@@ -49,13 +52,26 @@ public:
     static inline bool WorldSceneClosing = false;
 
 private:
-    COMPONENT(CGameModeControllerWorld, CGameModeControllerBase)
+    /// The scene's wind and water; it plays only in the world mode.
+    Platform::OptionalRef<CAudioWorldAmbient> audioWorldAmbient;
+    COMPONENT(CGameModeControllerWorld, CGameModeControllerBase, audioWorldAmbient)
 
     CMenuManagerWorld* menuManagerWorld = nullptr;
     CMovement* movement = nullptr;
     CPlayerDataContractsManager* contractsManager = nullptr;
     CPlayerDataProgressManager* progressManager = nullptr;
     CCameraController* cameraController = nullptr;
+    ILoadingScreen* loadingScreen = nullptr;
+    CAudioController* audioController = nullptr;
+    /// The mode manager, as the ambience asks it.
+    class CActiveMode final : public IActiveGameMode {
+    public:
+        explicit CActiveMode(const CGameModeControllerWorld& controller) : controller(controller) {}
+        EGameMode ActiveGameMode() const override;
+
+    private:
+        const CGameModeControllerWorld& controller;
+    } activeMode{*this};
     const CInputLock inputLock{"GameModeWorld"};
 };
 

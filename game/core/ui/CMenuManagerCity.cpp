@@ -11,7 +11,7 @@ DEFINE_COMPONENT(CMenuManagerCity)
 
 void CMenuManagerCity::Init() {
     CMenuManagerQuenta::Init();
-    // TODO(ui): registers with the main menu, once it is there.
+    // The main menu finds it among the global manager's registered managers.
     if (EscapeController())
         EscapeController()->SetActiveEscapeHandler(*this);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/ui/CMenuManagerBase.h"
 #include "game/core/resources/CResourceIds.h"
+#include "game/core/scene/CMenuStartupQueue.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "platform/scene/Container.h"
 
@@ -30,6 +31,7 @@ class INameTagsVisibility;
 class ISceneLoader;
 
 class CMenuManagerQuenta : public OrvelEngine::CMenuManagerBase,
+                           public IStartupQueueMenus,
                            public Platform::IInitializable,
                            public Platform::IDisposable {
 public:
@@ -44,7 +46,7 @@ public:
     void Dispose() override;
     /// The mode flags of the manager's mode.
     virtual EGameMode GetParentGameMode() const = 0;
-    virtual bool IsAnyFullscreenMenuOpened() const { return IsActive(); }
+    bool IsAnyFullscreenMenuOpened() const override { return IsActive(); }
 
     /// Opening, open or about to open, here and in the other managers; a queued menu that does not exist yet is made.
     const std::vector<CMenuQuentaBase*>& GetActiveMenus();

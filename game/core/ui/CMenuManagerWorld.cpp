@@ -19,7 +19,7 @@ void CMenuManagerWorld::Init() {
     CMenuManagerQuenta::Init();
     loadingScreen->LoadingStarted().AddListener(this, &CMenuManagerWorld::OnLoadingStarted);
     loadingScreen->LoadingDoneBeforeAnimation().AddListener(this, &CMenuManagerWorld::OnLoadingDone);
-    // TODO(ui): registers with the main menu, once it is there.
+    // The main menu finds it among the global manager's registered managers.
 }
 
 void CMenuManagerWorld::OnDestroy() {

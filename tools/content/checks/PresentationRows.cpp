@@ -21,10 +21,10 @@ constexpr std::string_view bundleManagerName = "Singletons/_BundleManager";
 
 /// Tables whose rows come with the features that draw their pictures.
 bool Waits(std::string_view asset) {
-    // TODO(world): the world's buildings.
-    // TODO(crates): the crates' icons.
+    // TODO(crates): the crates' icons; the crates are only some of the rewards, so their table is checked by the game's
+    // own tests until then.
     // TODO(shop): the special offers.
-    static constexpr std::string_view waiting[] = {"CConfigWorldBuilding", "CConfigCrate", "CConfigSpecialOffer"};
+    static constexpr std::string_view waiting[] = {"CConfigCrate", "CConfigSpecialOffer"};
     return std::ranges::find(waiting, asset) != std::end(waiting);
 }
 

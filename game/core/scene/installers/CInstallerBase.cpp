@@ -15,7 +15,13 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CEscapeController.h"
+#include "game/core/scene/CInAppUpdate.h"
+#include "game/core/scene/CInAppUpdateTrigger.h"
+#include "game/core/scene/CMenuStartupQueue.h"
+#include "game/core/scene/CNativeRateUsDialog.h"
+#include "game/core/scene/CNativeRateUsTrigger.h"
 #include "game/core/scene/CSceneManager.h"
+#include "game/core/scene/CUiIntroScreen.h"
 #include "game/core/scene/CUiLoadingScreen.h"
 #include "game/core/scene/installers/CBaseScreens.h"
 #include "game/core/scene/installers/CSceneBridges.h"
@@ -82,6 +88,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     if (audio)
         services.Bind<CAudioController>(*audio);
     services.Bind<CSettingsDataAudio>(game.Settings().Audio);
+    services.Bind<CInAppUpdate>(game.InAppUpdate());
     if (escapeController)
         services.Bind<IEscapeHandlers>(services.Create<CEscapeHandlersBridge>(*escapeController));
 
@@ -144,14 +151,15 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Place(managers.hyperloop);
     list.Place(managers.evolution);
     list.Place(managers.liveEvents);
-    // TODO(services): the in-app update's trigger.
+    list.Add(services.Create<CInAppUpdateTrigger>());
     list.Place(managers.toRequest);
     list.Place(managers.purchases);
     list.Place(managers.pityGatcha);
     list.Place(managers.league);
     if (audio)
         list.Place(services.Create<CAudioBackgroundMusic>(*audio, managers.liveEvents, game.ServerHits().ServerTime()));
-    // TODO(ui): the start-up pop-up queue.
+    auto& startupQueue = list.Add(services.Create<CMenuStartupQueue>());
+    services.Bind<IMenuManagerRegistry>(services.Create<CStartupQueueRegistry>(startupQueue));
     services.Bind<CAdsManagerBQ>(game.AdsManager());
     list.BindInterfaces<IChallengesProgress>(managers.challenges);
     list.Add(adsFacade, name);
@@ -168,7 +176,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(hintBubble, name);
     // TODO(tutorial): the text tooltips.
     list.Add(cameraEffectController, name);
-    // TODO(ui): the intro screen and the pulse controller.
+    list.Add<IIntroScreen>(introScreen, name);
+    // TODO(ui): the pulse controller.
     list.Add<IMenuManagerRegistry>(toastManager, name);
     // TODO(ui): the floating texts.
     // TODO(pass): the welcome rewards' and the rate-us triggers.
@@ -177,10 +186,14 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(events): the weekend mini event's trigger.
     list.Add<IGoToActions>(goToController, name);
     // TODO(world): the main waste spawner.
-    // TODO(ui): the player's activity checker.
+    // The player's activity checker watches from the base scene's own node.
     // TODO(traffic): the traffic manager.
     // TODO(tutorial): the text tooltips of the dispatchers' button.
     list.Add<INameTagsVisibility>(nameTagManagerGlobal, name);
+    if (nativeRateUsDialog) {
+        services.Bind<CNativeRateUsDialog>(*nativeRateUsDialog);
+        list.Add(services.Create<CNativeRateUsTrigger>());
+    }
     // TODO(services): the account migration.
     list.Add(playerDataTimer, name);
     list.Add(textValidation, name);

@@ -23,6 +23,8 @@ class CGoToController;
 class CHintArrowController;
 class CInputController;
 class CMainMenu;
+class CNativeRateUsDialog;
+class CUiIntroScreen;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
 class CPlayerDataManagers;
@@ -61,10 +63,13 @@ private:
     Platform::OptionalRef<CGoToController> goToController;
     Platform::OptionalRef<CHintArrowController> hintArrowController;
     Platform::OptionalRef<CAnimaRenderer> animaRenderer;
+    Platform::OptionalRef<CUiIntroScreen> introScreen;
+    Platform::OptionalRef<CNativeRateUsDialog> nativeRateUsDialog;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
               cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
-              tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer)
+              tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, introScreen,
+              nativeRateUsDialog)
 };
 
 }  // namespace Brinmoor

@@ -6,7 +6,10 @@
 
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/scene/CEscapeController.h"
+#include "game/core/scene/CMenuStartupQueue.h"
+#include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/IGameScenes.h"
+#include "game/core/ui/IMenuScreens.h"
 #include "game/production/model/IProductionPeers.h"
 #include "platform/scene/Component.h"
 
@@ -99,6 +102,18 @@ private:
 
     Platform::Ref<CEscapeController> controller;
     std::map<IEscapeHandler*, std::unique_ptr<CStandIn>> standIns;
+};
+
+/// The start-up pop-up queue, as the menu managers register with it: it waits while any of their menus is open.
+class CStartupQueueRegistry final : public IMenuManagerRegistry {
+public:
+    explicit CStartupQueueRegistry(CMenuStartupQueue& queue) : queue(queue) {}
+
+    void RegisterMenuManager(CMenuManagerQuenta& manager) override { queue.AddMenuManager(manager); }
+    void UnregisterMenuManager(CMenuManagerQuenta& manager) override { queue.RemoveMenuManager(manager); }
+
+private:
+    CMenuStartupQueue& queue;
 };
 
 /// The base scene's timer for the player data. What it holds dies with the base scene, uncalled. The managers hold it

@@ -1,11 +1,17 @@
 #include "game/core/ui/CGameModeManager.h"
 
 #include "engine/core/CAsyncAsset.h"
+#include "game/core/camera/CCameraController.h"
+#include "game/core/camera/CInputController.h"
+#include "game/core/camera/CMovement.h"
 #include "game/core/model/CServerTime.h"
 #include "game/core/model/CSettingsData.h"
 #include "game/core/ui/CGameModeControllerBase.h"
 #include "game/core/ui/CGameModeControllerBuildingLive.h"
+#include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CGameModeControllerVehicleLive.h"
+#include "game/core/ui/CMenuManagerCity.h"
+#include "platform/render/Camera.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "tests/game/core/resources/AudioRig.h"
 #include "tests/game/core/ui/FakeScenes.h"
@@ -348,6 +354,64 @@ TEST_F(CGameModeManagerTest, TheModesStartTheMusicTheMutedOpeningHasItsAmbienceA
     audio.PlayClip(EAudioSound::CityLoop, true);
     opening.OnGameModeDisabled();
     EXPECT_EQ(audio.Loops(), 1u);
+    audio.Owner().Destroy();  // before the loading screen's events that it listens to
+}
+
+TEST_F(CGameModeManagerTest, TheCityKeepsItsCameraPlaceAcrossATripAndPlaysItsBustleWhileShown) {
+    // The base scene's rig and the city's area and movement, wired as the installers wire them.
+    Node& rig = Node::Create("Rig");
+    Node& secondary = Node::Create("Secondary", &rig);
+    Node& holder = Node::Create("Holder", &secondary);
+    CCameraController& camera = rig.Add<CCameraController>();
+    camera.gameCamera = Node::Create("Camera", &holder).Add<Camera>();
+    camera.rootTransform = rig;
+    camera.rootSecondary = secondary;
+    camera.holderTransform = holder;
+    Node& area = Node::Create("Movement");
+    CMovement& movement = area.Add<CMovement>();
+    CMovementContinentData& areaData = area.Add<CMovementContinentData>();
+    areaData.movementBounds = {.center = {0, 36, 0}, .size = {100, 48, 100}};
+    CAudioSpy& audio = Make<CAudioSpy>();
+    Testing::AudioRig sound(audio);
+    Container city(&services);
+    city.Bind<ILoadingScreenState>(loadingScreen);
+    city.Bind<CAudioController>(audio);
+    city.Bind<CPlayerDataFactoriesManager>(client.managers.factories);
+    Node& menus = Node::Create("Menus");
+    menus.SetActive(false);  // the city's menus need the global ones, which play no part here
+    city.Bind<CMenuManagerCity>(menus.Add<CMenuManagerCity>());
+    city.Add(rig.Add<CInputController>());
+    city.Add(camera);
+    city.Add(areaData);
+    city.Add(movement);
+    CGameModeControllerCity& controller = city.Add(Make<CGameModeControllerCity>());
+    city.InjectMembers();
+    areaData.Initialize();
+    movement.Initialize();
+
+    controller.OnGameModeEnabled(nullptr);
+    controller.OnGameModeEnabledLate(nullptr);
+    EXPECT_TRUE(movement.IsMovementEnabled());
+    EXPECT_EQ(audio.Loops(), 1u);
+    // Heard where the camera looks.
+    EXPECT_NE(rig.Find(fmt::format("Rig:{}", int(EAudioSound::CityLoop))), nullptr);
+    const Vec3 place{20, 0, -10};
+    movement.SetCameraWorldPosition(place);
+    RunFrames(2);
+    controller.OnGameModeDisabled();
+    EXPECT_EQ(audio.Loops(), 0u);
+
+    // Another mode moves the camera; the release may disable the city again, which keeps the city's place.
+    movement.SetCameraWorldPosition({-30, 0, 30});
+    RunFrames(2);
+    controller.OnGameModeDisabled();
+    controller.OnGameModeEnabled(nullptr);
+    RunFrames(2);
+    EXPECT_NEAR(movement.TargetPosition().x, place.x, 0.01f);
+    EXPECT_NEAR(movement.TargetPosition().z, place.z, 0.01f);
+    EXPECT_EQ(audio.Loops(), 1u);
+    controller.OnGameModeDisabled();
+    city.Dispose();
     audio.Owner().Destroy();  // before the loading screen's events that it listens to
 }
 
