@@ -3,6 +3,7 @@
 #include "engine/base/CDebug.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "platform/motion/Tweens.h"
+#include "platform/particles/UiParticles.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -117,6 +118,13 @@ void CParticlesManager::ShowNumber(std::string_view text, Platform::Vec3 worldPo
 void CParticlesManager::SetParticlesVisible(bool state) {
     if (canvas)
         canvas->SetEnabled(state);
+}
+
+void CUiParticleExtensions::StopAndClear(Platform::UiParticles& particle) {
+    particle.Stop(Platform::StopBehavior::StopEmittingAndClear);
+    for (Platform::ParticleSystem* system :
+         particle.Owner().GetAllInChildren<Platform::ParticleSystem>(Platform::Search::IncludeInactive))
+        system->Stop(Platform::StopBehavior::StopEmittingAndClear);
 }
 
 CParticleSourcePositions::CParticleSourcePositions(Platform::Ref<Platform::RectTransform> all) {

@@ -15,6 +15,7 @@
 
 namespace Platform {
 class Canvas;
+class UiParticles;
 class RectTransform;
 class Text;
 }  // namespace Platform
@@ -106,6 +107,12 @@ private:
     std::unique_ptr<Pool> materialsPool;
     std::unique_ptr<Pool> specialMaterialsPool;
     Platform::Canvas* canvas = nullptr;
+};
+
+class CUiParticleExtensions {
+public:
+    /// Stops the particles drawn in the canvas, and every system below them, and clears what is flying.
+    static void StopAndClear(Platform::UiParticles& particle);
 };
 
 /// Where the flights of a reward start, by module.

@@ -1,8 +1,11 @@
 #include "game/ui/effects/CTextWave.h"
 
+#include "game/core/base/CTweenExtensions.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Text.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +83,27 @@ Platform::Routine CTextWave::Wave() {
         }
         co_await Platform::NextFrame();
     }
+}
+
+}  // namespace Brinmoor
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CPulsatingNumber)
+
+void CPulsatingNumber::Init() {
+    text = &Owner().Require<Platform::Text>();
+}
+
+void CPulsatingNumber::SetValue(float value) {
+    currentValue = value;
+    text->SetText(fmt::format("{0}", value));
+}
+
+Platform::Routine CPulsatingNumber::Punch(float value) {
+    CTweenExtensions::DoSmallPunchScaleXY(Owner(), false);
+    co_await Platform::NextFrame();
+    SetValue(value);
 }
 
 }  // namespace Brinmoor

@@ -49,3 +49,24 @@ private:
 };
 
 }  // namespace Brinmoor
+
+namespace Brinmoor {
+
+/// A number that gives a small punch before it shows its new value.
+class CPulsatingNumber : public Platform::Component {
+public:
+    void Init();
+    void SetValue(float value);
+    void UpdateValue(float value) { Start(Punch(value)); }
+    float Value() const { return currentValue; }
+
+private:
+    Platform::Routine Punch(float value);
+
+    COMPONENT(CPulsatingNumber, Platform::Component)
+
+    Platform::Text* text = nullptr;
+    float currentValue = 0;
+};
+
+}  // namespace Brinmoor

@@ -77,12 +77,14 @@ public:
     /// How many instances the pools hold, in use or not.
     int InstanceCount() const { return nameTagIndex; }
 
+    /// A template of each text style, and of each kind with its start size.
+    std::vector<Platform::Ref<CUiNameTagText>> nameTagTexts;
+    std::vector<SNameTagData> nameTags;
+
 protected:
     void OnLateUpdate() override;
     void OnDestroy() override;
 
-    std::vector<Platform::Ref<CUiNameTagText>> nameTagTexts;
-    std::vector<SNameTagData> nameTags;
     DERIVED_FIELDS(CUiNameTagManagerBase, Platform::Component, nameTagTexts, nameTags)
 
 private:

@@ -39,6 +39,8 @@ void CUiNameTagManagerCity::Init() {
     if (IGameModeState* modes = GameModeManager())
         modes->GameModeChanged().AddListener(this, &CUiNameTagManagerCity::OnGameModeChange);
     progressManager->OnLevelChanged.AddListener(this, &CUiNameTagManagerCity::OnLevelChanged);
+    // The city may be the mode already, and then no change would bring the lock.
+    ProcessCityNameTag();
 }
 
 CNameTagDataRegion CUiNameTagManagerCity::GetRegionData() const {
