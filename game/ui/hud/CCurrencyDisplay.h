@@ -18,11 +18,11 @@ namespace Brinmoor {
 
 class CCurrencyDisplay : public Platform::Component, public CMainMenuButtonsLayout::IHidableMenuButton {
 public:
-    void Init(CPlayerDataCurrencyManager& currencyManager);
+    virtual void Init(CPlayerDataCurrencyManager& currencyManager);
 
     ServerData::ECurrency Type() const { return type; }
     int CurrentValue() const { return currentValue; }
-    void SetValue(int value);
+    virtual void SetValue(int value);
     /// The listener of the currency's change: `difference` has already reached the player data.
     void UpdateValue(int difference, CParticleSource particleStart);
     /// Shows or hides its canvas group, when it has one.
@@ -32,11 +32,13 @@ public:
     void OnHidden() override { isHidden = true; }
     void OnUnhidden() override { isHidden = false; }
     bool IsHidden() const { return isHidden; }
-    void OnButtonClick();
+    virtual void OnButtonClick();
 
-private:
+protected:
     void OnDestroy() override;
     int TargetValue() const;
+
+private:
     /// Writes the text only when it changes.
     void Show(int value);
     Platform::Routine AnimateSubtract();
