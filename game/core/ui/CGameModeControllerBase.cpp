@@ -1,6 +1,7 @@
 #include "game/core/ui/CGameModeControllerBase.h"
 
 #include "engine/core/rendering/CStaticBatcher.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/IGameScenes.h"
 #include "platform/scene/ComponentType.h"
@@ -9,9 +10,10 @@ namespace Brinmoor {
 
 using namespace Platform;
 
-void CGameModeControllerBase::Construct(CGameModeManager& manager, ISceneLoader& scenes) {
+void CGameModeControllerBase::Construct(CGameModeManager& manager, ISceneLoader& scenes, CAudioBackgroundMusic* music) {
     gameModeManager = manager;
     sceneLoader = &scenes;
+    backgroundMusic = music;
 }
 
 void CGameModeControllerBase::Initialize() {
@@ -29,7 +31,9 @@ void CGameModeControllerBase::OnFirstLoadingDone() {
 
 void CGameModeControllerBase::OnGameModeEnabled([[maybe_unused]] const std::shared_ptr<CGameModeDataBase>& data) {
     IsActive = true;
-    // TODO(audio): the background music starts here, except in the vehicle live view.
+    // The live view of a vehicle plays the vehicle's own sound alone.
+    if (backgroundMusic && GameMode() != EGameMode::VehicleLive)
+        backgroundMusic->TryPlayBackgroundMusic();
 }
 
 void CGameModeControllerBase::Release() {

@@ -16,6 +16,7 @@ class CStaticBatcherScene;
 
 namespace Brinmoor {
 
+class CAudioBackgroundMusic;
 class CGameModeManager;
 class ISceneLoader;
 
@@ -34,7 +35,7 @@ public:
     virtual void OnGameModeDisabledLate() {}
     virtual void OnSignalReceived([[maybe_unused]] const IGameModeSignal& signal) {}
 
-    void Construct(CGameModeManager& manager, ISceneLoader& scenes);
+    void Construct(CGameModeManager& manager, ISceneLoader& scenes, CAudioBackgroundMusic* music);
     /// Leaves the manager, while it still exists.
     void Release();
 
@@ -51,6 +52,7 @@ private:
 
     Platform::Ref<CGameModeManager> gameModeManager;
     ISceneLoader* sceneLoader = nullptr;
+    CAudioBackgroundMusic* backgroundMusic = nullptr;
     Platform::Ref<OrvelEngine::CStaticBatcherScene> staticBatcherScene;
 };
 

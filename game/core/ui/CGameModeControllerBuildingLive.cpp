@@ -1,5 +1,6 @@
 #include "game/core/ui/CGameModeControllerBuildingLive.h"
 
+#include "game/core/model/CSettingsData.h"
 #include "game/core/ui/CMenuManagerBuildingLive.h"
 #include "platform/scene/ComponentType.h"
 
@@ -45,14 +46,15 @@ void CGameModeControllerCrateOpening::OnGameModeEnabled(const std::shared_ptr<CG
         root->SetActive(true);
     // TODO(crates): the crate opening's manager takes the mode's data.
     // TODO(ui): the main menu's buttons hide, with their animation.
-    // TODO(audio): with the music muted, the opening's ambient loop plays.
+    if (audioController && audioSettings && audioSettings->volumeMusic <= AmbientMusicVolume)
+        audioAmbient.Play(*audioController, EAudioSound::OpeningAmbient);
 }
 
 void CGameModeControllerCrateOpening::OnGameModeDisabled() {
     CGameModeControllerBase::OnGameModeDisabled();
     // TODO(crates): the crate opening's manager hears of it.
     // TODO(ui): the main menu's buttons come back.
-    // TODO(audio): the opening's ambient loop stops.
+    audioAmbient.Stop();
     if (root)
         root->SetActive(false);
 }

@@ -2,12 +2,15 @@
 /// crate opening. What they show is their features'; here they come and go with their mode.
 #pragma once
 
+#include "game/core/ui/CAmbientLoop.h"
 #include "game/core/ui/CGameModeControllerBase.h"
 
 namespace Brinmoor {
 
+class CAudioController;
 class CMenuManagerBuildingLive;
 class CMenuManagerQuenta;
+struct CSettingsDataAudio;
 
 class CGameModeControllerBuildingLive final : public CGameModeControllerBase {
 public:
@@ -27,7 +30,14 @@ private:
 
 class CGameModeControllerCrateOpening final : public CGameModeControllerBase {
 public:
-    void Construct(CMenuManagerQuenta* menuManager) { menuManagerCrateOpening = menuManager; }
+    /// The opening's ambience plays at a music volume of this or less, in place of the music.
+    static constexpr float AmbientMusicVolume = 0.02f;
+
+    void Construct(CMenuManagerQuenta* menuManager, CAudioController* audio, const CSettingsDataAudio* settings) {
+        menuManagerCrateOpening = menuManager;
+        audioController = audio;
+        audioSettings = settings;
+    }
 
     EGameMode GameMode() const override { return EGameMode::CrateOpening; }
     void Initialize() override;
@@ -42,6 +52,9 @@ private:
     COMPONENT(CGameModeControllerCrateOpening, CGameModeControllerBase, root)
 
     CMenuManagerQuenta* menuManagerCrateOpening = nullptr;
+    CAudioController* audioController = nullptr;
+    const CSettingsDataAudio* audioSettings = nullptr;
+    CAmbientLoop audioAmbient;
 };
 
 }  // namespace Brinmoor

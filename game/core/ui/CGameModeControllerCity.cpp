@@ -1,6 +1,9 @@
 #include "game/core/ui/CGameModeControllerCity.h"
 
+#include "engine/core/audio/CAudioSourcePool.h"
+#include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CMovement.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "platform/scene/ComponentType.h"
 
@@ -12,13 +15,15 @@ DEFINE_COMPONENT(CGameModeControllerCity)
 
 void CGameModeControllerCity::Construct(CMenuManagerCity& menuManager, CMovement& cameraMovement,
                                         CCameraController& camera, CPlayerDataFactoriesManager& factories,
-                                        CPlayerDataCityManager& city, CMovementContinentData& continentData) {
+                                        CPlayerDataCityManager& city, CMovementContinentData& continentData,
+                                        CAudioController* audio) {
     menuManagerCity = &menuManager;
     movement = &cameraMovement;
     cameraController = &camera;
     playerDataFactoriesManager = &factories;
     cityManager = &city;
     movementContinentData = &continentData;
+    audioController = audio;
 }
 
 void CGameModeControllerCity::Initialize() {
@@ -36,7 +41,17 @@ void CGameModeControllerCity::OnGameModeEnabled(const std::shared_ptr<CGameModeD
     // TODO(city): the buildings, the factory name tags and the vehicle buildings come with the mode.
     // TODO(production): a factory material in the data moves the camera to its factory and opens its menu.
     // TODO(tutorial): a go-to request in the data runs once the loading screen has finished.
-    // TODO(audio): the city's ambient loop plays at the camera.
+    PlayCityAmbient();
+}
+
+void CGameModeControllerCity::PlayCityAmbient() {
+    if (!audioController)
+        return;
+    // Heard from the point that the camera looks at, so that it swells as the camera comes down to the streets.
+    if (OrvelEngine::CAudioSourceWrapper* const source = cityAmbient.Play(*audioController, EAudioSound::CityLoop)) {
+        source->Set3DMode(cameraController->RootTransform(), static_cast<int>(EAudioSound::CityLoop));
+        source->SetMinDistance(5).SetMaxDistance(60);
+    }
 }
 
 void CGameModeControllerCity::OnGameModeEnabledLate([[maybe_unused]] const std::shared_ptr<CGameModeDataBase>& data) {
@@ -49,7 +64,7 @@ void CGameModeControllerCity::OnGameModeDisabled() {
     if (IsActive)
         movementContinentData->CacheMovement(*movement);
     CGameModeControllerBase::OnGameModeDisabled();
-    // TODO(audio): the city's ambient loop stops.
+    cityAmbient.Stop();
     // TODO(city): the name tags go, and the buildings and vehicle buildings hear of it.
     movement->OnGameModeDisabled();
 }

@@ -2,10 +2,12 @@
 /// back its place when the city is shown again.
 #pragma once
 
+#include "game/core/ui/CAmbientLoop.h"
 #include "game/core/ui/CGameModeControllerBase.h"
 
 namespace Brinmoor {
 
+class CAudioController;
 class CCameraController;
 class CMenuManagerCity;
 class CMovement;
@@ -17,7 +19,7 @@ class CGameModeControllerCity final : public CGameModeControllerBase {
 public:
     void Construct(CMenuManagerCity& menuManager, CMovement& movement, CCameraController& cameraController,
                    CPlayerDataFactoriesManager& factories, CPlayerDataCityManager& city,
-                   CMovementContinentData& movementContinentData);
+                   CMovementContinentData& movementContinentData, CAudioController* audio);
 
     EGameMode GameMode() const override { return EGameMode::City; }
     void Initialize() override;
@@ -31,6 +33,8 @@ public:
     CPlayerDataCityManager& CityManager() const { return *cityManager; }
 
 private:
+    void PlayCityAmbient();
+
     COMPONENT(CGameModeControllerCity, CGameModeControllerBase)
 
     CMenuManagerCity* menuManagerCity = nullptr;
@@ -39,6 +43,8 @@ private:
     CPlayerDataFactoriesManager* playerDataFactoriesManager = nullptr;
     CPlayerDataCityManager* cityManager = nullptr;
     CMovementContinentData* movementContinentData = nullptr;
+    CAudioController* audioController = nullptr;
+    CAmbientLoop cityAmbient;
 };
 
 }  // namespace Brinmoor

@@ -1,6 +1,7 @@
 #include "game/core/ui/CGameModeControllerVehicleLive.h"
 
 #include "engine/base/CDebug.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/services/model/CAnalytics.h"
 #include "platform/scene/ComponentType.h"
@@ -31,7 +32,9 @@ void CGameModeControllerVehicleLive::OnGameModeEnabled(const std::shared_ptr<CGa
         return;
     }
     activeVehicleCfg = ServerData::CConfigStatic::Vehicles().GetVehicle(live->VehicleId());
-    // TODO(audio): every music and sound stops, the persistent ones too.
+    // The vehicle is heard alone: the music and every sound stop, the persistent ones too.
+    if (audioController)
+        audioController->StopAll(true);
     activeVehicleLiveSceneController = vehicleLiveSceneControllers.ValueOr(live->SceneId(), nullptr);
     if (activeVehicleLiveSceneController && activeVehicleCfg)
         activeVehicleLiveSceneController->OnSceneActivated(*activeVehicleCfg);

@@ -11,6 +11,7 @@ struct CConfigStaticVehicleItem;
 
 namespace Brinmoor {
 
+class CAudioController;
 class CMenuManagerQuenta;
 
 /// A vehicle live scene as the mode drives it.
@@ -27,7 +28,10 @@ protected:
 
 class CGameModeControllerVehicleLive final : public CGameModeControllerBase {
 public:
-    void Construct(CMenuManagerQuenta* menuManager) { menuManagerVehicleLive = menuManager; }
+    void Construct(CMenuManagerQuenta* menuManager, CAudioController* audio) {
+        menuManagerVehicleLive = menuManager;
+        audioController = audio;
+    }
 
     EGameMode GameMode() const override { return EGameMode::VehicleLive; }
     void Initialize() override;
@@ -44,6 +48,7 @@ private:
     COMPONENT(CGameModeControllerVehicleLive, CGameModeControllerBase)
 
     CMenuManagerQuenta* menuManagerVehicleLive = nullptr;
+    CAudioController* audioController = nullptr;
     Platform::OrderedMap<ESceneId, IVehicleLiveSceneController*> vehicleLiveSceneControllers;
     IVehicleLiveSceneController* activeVehicleLiveSceneController = nullptr;
     const ServerData::CConfigStaticVehicleItem* activeVehicleCfg = nullptr;

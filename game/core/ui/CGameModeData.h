@@ -6,7 +6,7 @@
 ///     modes.LoadGameMode(EGameMode::World, data);
 #pragma once
 
-#include "game/core/model/CGoToData.h"
+#include "game/core/model/CGameModeDataBase.h"
 #include "game/core/resources/CResourceIds.h"
 #include "serverdata/config/ids/City.h"
 #include "serverdata/config/ids/Contracts.h"
@@ -14,39 +14,9 @@
 #include "serverdata/config/ids/Regions.h"
 #include "serverdata/config/ids/Vehicles.h"
 
-#include <glm/vec3.hpp>
-
-#include <memory>
-#include <optional>
 #include <string>
 
 namespace Brinmoor {
-
-class CGameModeDataBase {
-public:
-    virtual ~CGameModeDataBase() = default;
-
-    /// A fresh data for the mode; null for the modes that take none.
-    static std::shared_ptr<CGameModeDataBase> GetNew(EGameMode mode);
-
-    /// Absent: the camera keeps its target (the city goes back to where it was left).
-    const std::optional<glm::vec3>& CameraWorldPosition() const { return cameraWorldPosition; }
-    /// Run once the mode is shown; may be null.
-    const std::shared_ptr<const IGoToData>& GoToData() const { return goToData; }
-
-    CGameModeDataBase& SetCameraPosition(glm::vec3 position) {
-        cameraWorldPosition = position;
-        return *this;
-    }
-    CGameModeDataBase& SetGoToData(std::shared_ptr<const IGoToData> goTo) {
-        goToData = std::move(goTo);
-        return *this;
-    }
-
-private:
-    std::optional<glm::vec3> cameraWorldPosition;
-    std::shared_ptr<const IGoToData> goToData;
-};
 
 class CGameModeDataCity final : public CGameModeDataBase {
 public:

@@ -3,6 +3,7 @@
 /// builds it and the mode keeps it for the visit, moving through its row of openings as they start.
 #pragma once
 
+#include "game/core/model/CGameModeDataBase.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/crates/model/CCrateOpeningRewards.h"
 #include "platform/base/Callback.h"
@@ -39,8 +40,7 @@ struct CCrateOpeningRequestHardCurrency final : CCrateOpeningRequest {
     ServerData::ERegion Region;
 };
 
-// TODO(core): derive from the game modes' data base once the game-mode manager exists.
-class CGameModeDataCrateOpening {
+class CGameModeDataCrateOpening final : public CGameModeDataBase {
 public:
     using CRequests = std::vector<std::shared_ptr<CCrateOpeningRequest>>;
 

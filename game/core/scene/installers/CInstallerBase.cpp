@@ -2,14 +2,18 @@
 
 #include "engine/core/CAsyncAsset.h"
 #include "game/core/camera/CCameraController.h"
+#include "game/core/camera/CCameraEffectController.h"
 #include "game/core/camera/CInputController.h"
+#include "game/core/camera/CPlayerStateMonitor.h"
 #include "game/core/camera/CSwipeController.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/root/CPlayerDataManagers.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
+#include "game/core/scene/CEscapeController.h"
 #include "game/core/scene/CSceneManager.h"
 #include "game/core/scene/CUiLoadingScreen.h"
 #include "game/core/scene/installers/CBaseScreens.h"
@@ -18,9 +22,14 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/shop/model/CPurchasingBq.h"
+<<<<<<< HEAD
+#include "game/ui/widgets/toasts/CUiToastManager.h"
+=======
 #include "game/ui/hud/CHudProgressScreens.h"
 #include "game/ui/hud/CMainMenu.h"
+>>>>>>> hud11
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Node.h"
 
 namespace Brinmoor {
 
@@ -61,6 +70,14 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     services.Bind<CBaseGameErrorManager, IServerErrorDialogs>(game.ErrorManager());
     services.Bind<CPlayerData>(*playerData);
     services.Bind<CRemoteConfigQuenta>(*game.Firebase().RemoteConfig);
+    services.Bind<ServerData::ITimeProvider>(game.ServerHits().ServerTime());
+    // The root object's audio controller, where it has one; the modes play nothing without it.
+    CAudioController* const audio = game.Owner().GetInChildren<CAudioController>(Search::IncludeInactive);
+    if (audio)
+        services.Bind<CAudioController>(*audio);
+    services.Bind<CSettingsDataAudio>(game.Settings().Audio);
+    if (escapeController)
+        services.Bind<IEscapeHandlers>(services.Create<CEscapeHandlersBridge>(*escapeController));
 
     if (!gameModeManager || !playerDataTimer)
         throw std::logic_error("The base scene needs its game mode manager and its player-data timer");
@@ -92,7 +109,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Place(services.Create<OrvelEngine::CAssetsPool>());
     list.Place(managers.modifiedData);
     list.PlaceTicked(managers.refreshUser, &CPlayerDataRefreshUserManager::Tick);
-    // TODO(services): the adverts' and the speed-ups' accessibility managers and the player state monitor.
+    // TODO(services): the adverts' and the speed-ups' accessibility managers.
+    list.Add(services.Create<CPlayerStateMonitor>());
     // TODO(shop): the in-app pricer, filled with the prices of the player's in-app products.
     list.Place(managers.progress);
     list.Place(managers.store);
@@ -125,19 +143,28 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Place(managers.purchases);
     list.Place(managers.pityGatcha);
     list.Place(managers.league);
-    // TODO(audio): the background music, which chooses by the live event.
+    if (audio)
+        list.Place(services.Create<CAudioBackgroundMusic>(*audio, managers.liveEvents, game.ServerHits().ServerTime()));
     // TODO(ui): the start-up pop-up queue.
     // TODO(services): the adverts' facade.
     list.Add<IMenuManagerRegistry, ICameraMenus>(menuManagerGlobal, name);
     list.Add(inputController, name);
     list.Add(swipeController, name);
     // TODO(ui): the renderer of the animated characters.
-    // TODO(ui): the back key's controller.
+    list.Add(escapeController, name);
     list.Add<IGameModeState>(gameModeManager, name);
     list.Add(cameraController, name);
+<<<<<<< HEAD
+    // TODO(ui): the main menu, the camera-space canvas, the tutorial's highlight, hint bubble and text tooltips.
+    list.Add(cameraEffectController, name);
+    // TODO(ui): the intro screen and the pulse controller.
+    list.Add<IMenuManagerRegistry>(toastManager, name);
+    // TODO(ui): the floating texts.
+=======
     list.Add(mainMenu, name);
     // TODO(ui): the camera-space canvas, the tutorial's highlight, hint bubble and text tooltips, the
     // camera effects, the intro screen, the pulse controller, the toasts and the floating texts.
+>>>>>>> hud11
     // TODO(pass): the welcome rewards' and the rate-us triggers.
     // TODO(services): the save-progress trigger.
     // TODO(shop): the special packs' trigger.

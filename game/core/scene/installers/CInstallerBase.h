@@ -14,6 +14,8 @@ namespace Brinmoor {
 
 class CBaseScreens;
 class CCameraController;
+class CCameraEffectController;
+class CEscapeController;
 class CGameModeManager;
 class CInputController;
 class CMainMenu;
@@ -23,6 +25,7 @@ class CPlayerDataManagers;
 class CPlayerDataTimer;
 class CSwipeController;
 class CUiInputBlocker;
+class CUiToastManager;
 
 class CInstallerBase final : public CObjectListInstaller {
 protected:
@@ -38,9 +41,18 @@ private:
     Platform::OptionalRef<CPlayerDataTimer> playerDataTimer;
     Platform::OptionalRef<CMenuUnderlay> menuUnderlay;
     Platform::OptionalRef<CUiInputBlocker> inputBlocker;
+<<<<<<< HEAD
+    Platform::OptionalRef<CEscapeController> escapeController;
+    Platform::OptionalRef<CCameraEffectController> cameraEffectController;
+    Platform::OptionalRef<CUiToastManager> toastManager;
+    COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
+              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
+              cameraEffectController, toastManager)
+=======
     Platform::OptionalRef<CMainMenu> mainMenu;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, mainMenu)
+>>>>>>> hud11
 };
 
 }  // namespace Brinmoor

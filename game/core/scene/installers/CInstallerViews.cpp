@@ -1,5 +1,7 @@
 #include "game/core/scene/installers/CInstallerViews.h"
 
+#include "game/core/camera/CCameraMovementLive.h"
+#include "game/core/camera/CPostProcessFlareProviderQuenta.h"
 #include "game/core/ui/CGameModeControllerBuildingLive.h"
 #include "game/core/ui/CGameModeControllerVehicleLive.h"
 #include "game/core/ui/CMenuManagerBuildingLive.h"
@@ -12,6 +14,8 @@ using namespace Platform;
 DEFINE_COMPONENT(CInstallerCrateOpening)
 DEFINE_COMPONENT(CInstallerBuildingLive)
 DEFINE_COMPONENT(CInstallerVehicleLive)
+DEFINE_COMPONENT(CInstallerVehicleLiveAir)
+DEFINE_COMPONENT(CInstallerVehicleLiveSpecific)
 
 void CInstallerCrateOpening::GetObjectsToBind(CObjectList& list) {
     list.Add(gameModeControllerCrateOpening, "CInstallerCrateOpening");
@@ -29,6 +33,18 @@ void CInstallerVehicleLive::GetObjectsToBind(CObjectList& list) {
     // TODO(vehicles): the vehicle live view's menus.
     // TODO(ui): its camera-space canvas.
     list.Add(gameModeControllerVehicleLive, "CInstallerVehicleLive");
+}
+
+void CInstallerVehicleLiveAir::GetObjectsToBind(CObjectList& list) {
+    constexpr std::string_view name = "CInstallerVehicleLiveAir";
+    list.Add(cameraMovementLive, name);
+    // TODO(vehicles): the scene's controller, which registers with the live view's mode controller.
+    list.Add(flareProvider, name);
+}
+
+void CInstallerVehicleLiveSpecific::GetObjectsToBind(CObjectList& list) {
+    list.Add(cameraMovementLive, "CInstallerVehicleLiveSpecific");
+    // TODO(vehicles): the scene's controller, which registers with the live view's mode controller.
 }
 
 }  // namespace Brinmoor

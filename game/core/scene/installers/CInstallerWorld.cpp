@@ -10,6 +10,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CInstallerWorld)
+DEFINE_COMPONENT(CInstallerContinent)
+DEFINE_COMPONENT(CInstallerRegion)
 
 void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     constexpr std::string_view name = "CInstallerWorld";
@@ -23,6 +25,17 @@ void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     // TODO(world): the world's collision detection, the story contracts and the waste dumps' name tags.
     // TODO(tutorial): the world's tutorial controllers, smart arrow and played-before button.
     // TODO(vehicles): the durability's decrease and the traffic's name tags.
+}
+
+void CInstallerContinent::GetObjectsToBind(CObjectList& list) {
+    // TODO(world): the continent's controller.
+    // TODO(traffic): the continent's traffic.
+    list.Add(movementContinentData, "CInstallerContinent");
+    // TODO(world): the continent's waste spawner.
+}
+
+void CInstallerRegion::GetObjectsToBind([[maybe_unused]] CObjectList& list) {
+    // TODO(world): the region's controller and its story contracts.
 }
 
 }  // namespace Brinmoor

@@ -1,10 +1,18 @@
 #include "game/core/scene/installers/CObjectListInstaller.h"
 
+#include "game/core/ui/CGameModeManager.h"
+#include "platform/scene/Node.h"
+
 namespace Brinmoor {
 
 using namespace Platform;
 
 void CObjectListInstaller::InstallBindings(Container& container) {
+    // The game mode manager is the base scene's; without it the scene is shown alone.
+    if (gameOnly && !container.Find<CGameModeManager>()) {
+        gameOnly->Destroy();
+        return;
+    }
     BindAll(container);
 }
 

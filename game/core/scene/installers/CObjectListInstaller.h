@@ -9,6 +9,10 @@
 ///
 /// An object that a later feature brings is a `// TODO(feature):` line in its place; a scene object that the scene
 /// left unset is logged and left out.
+///
+/// A map scene also loads alone, without the base scene above it (the driver's `scene` step). What of it needs the
+/// game, its mode's controller and menus, lies under `gameOnly`: alone, the installer drops that part before anything
+/// is injected and binds nothing, and the scene's other installers stand in for what the game would bring.
 #pragma once
 
 #include "platform/base/Log.h"
@@ -89,7 +93,8 @@ private:
     /// The list in its order, then the objects bound under their interfaces only.
     void BindAll(Platform::Container& container);
 
-    COMPONENT(CObjectListInstaller, Platform::Installer)
+    Platform::OptionalRef<Platform::Node> gameOnly;
+    COMPONENT(CObjectListInstaller, Platform::Installer, gameOnly)
 };
 
 }  // namespace Brinmoor

@@ -4,6 +4,7 @@
 #include "game/core/resources/CResourceManagers.h"
 #include "game/core/scene/CSceneManager.h"
 #include "game/core/scene/CUiLoadingScreen.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -14,6 +15,23 @@ using namespace ServerData;
 DEFINE_COMPONENT(CPlayerDataTimer)
 
 CSceneLoaderBridge::CSceneLoaderBridge(CSceneManager& manager) : scenes(manager) {}
+
+void CEscapeHandlersBridge::SetActiveEscapeHandler(IEscapeHandler& handler) {
+    std::unique_ptr<CStandIn>& standIn = standIns[&handler];
+    if (!standIn)
+        standIn = std::make_unique<CStandIn>(handler, dynamic_cast<CMenuManagerGlobal*>(&handler) != nullptr);
+    if (controller)
+        controller->SetActiveEscapeHandler(*standIn);
+}
+
+void CEscapeHandlersBridge::RemoveHandler(IEscapeHandler& handler) {
+    const auto found = standIns.find(&handler);
+    if (found == standIns.end())
+        return;
+    if (controller)
+        controller->RemoveHandler(*found->second);
+    standIns.erase(found);
+}
 
 ISceneLoader::LoadingProgress CSceneLoaderBridge::LoadCity(int playerLevel, std::vector<ELiveEvent> requiredLiveEvents,
                                                            std::vector<EVehicleId> vehiclesToLoad,

@@ -1,12 +1,17 @@
-/// The scene manager, the loading screen and the player-data timer of the root object and the base scene, under the
-/// interfaces through which the modes, the menus, the camera and the player data reach them. The root object may go
-/// first when the game ends; the bridges then load nothing and hand out events of their own, which nothing raises.
+/// The scene manager, the loading screen, the back key and the player-data timer of the root object and the base scene,
+/// under the interfaces through which the modes, the menus, the camera and the player data reach them. The root object
+/// may go first when the game ends; the bridges then load nothing and hand out events of their own, which nothing
+/// raises.
 #pragma once
 
 #include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/core/scene/CEscapeController.h"
 #include "game/core/ui/IGameScenes.h"
 #include "game/production/model/IProductionPeers.h"
 #include "platform/scene/Component.h"
+
+#include <map>
+#include <memory>
 
 namespace OrvelEngine {
 class CTimer;
@@ -69,6 +74,31 @@ private:
     OrvelEngine::CEvent<> loadingStartedAfterwards;
     OrvelEngine::CEvent<> loadingDoneBeforeAnimationAfterwards;
     OrvelEngine::CEvent<> loadingDoneAfterwards;
+};
+
+/// The base scene's back-key controller, for the menu managers: each of their handlers is asked through a stand-in of
+/// the controller's kind, which tells the controller whether it is the global manager, who always has the first word.
+class CEscapeHandlersBridge final : public IEscapeHandlers {
+public:
+    explicit CEscapeHandlersBridge(CEscapeController& controller) : controller(controller) {}
+
+    void SetActiveEscapeHandler(IEscapeHandler& handler) override;
+    void RemoveHandler(IEscapeHandler& handler) override;
+
+private:
+    class CStandIn final : public CEscapeController::IEscapeHandler {
+    public:
+        CStandIn(Brinmoor::IEscapeHandler& handler, bool global) : handler(handler), global(global) {}
+        bool ProcessEscape() override { return handler.ProcessEscape(); }
+        bool IsGlobalMenuManager() const override { return global; }
+
+    private:
+        Brinmoor::IEscapeHandler& handler;
+        bool global;
+    };
+
+    Platform::Ref<CEscapeController> controller;
+    std::map<IEscapeHandler*, std::unique_ptr<CStandIn>> standIns;
 };
 
 /// The base scene's timer for the player data. What it holds dies with the base scene, uncalled. The managers hold it

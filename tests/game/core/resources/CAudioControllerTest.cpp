@@ -4,6 +4,7 @@
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/services/model/CAnalytics.h"
 #include "platform/scene/ComponentType.h"
+#include "tests/game/core/resources/AudioRig.h"
 #include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -38,27 +39,6 @@ using testing::IsEmpty;
 class CAudioControllerTest : public ::Testing::StageTest {
 protected:
     CAudioControllerTest() {
-        for (const char* parameter : {"MasterVolume", "MusicVolume", "SfxVolume"}) {
-            auto group = std::make_shared<MixerGroup>();
-            group->parameter = parameter;
-            mixer->groups.push_back(group);
-        }
-        std::vector<std::shared_ptr<CConfigAudioClip>> configs;
-        for (const EAudioSound sound : EnumValues<EAudioSound>()) {
-            auto config = std::make_shared<CConfigAudioClip>();
-            config->id = sound;
-            const bool music = sound == EAudioSound::MainMusic || sound == EAudioSound::MainMusicChristmas;
-            config->audioClipType = music ? EAudioType::Music : EAudioType::Sfx;
-            config->volume = {0.8f, 0.8f};
-            config->clips = {std::make_shared<Sound>(std::vector<int16_t>(Sound::sampleRate * (music ? 8 : 1)))};
-            configs.push_back(config);
-        }
-        clips.Init(configs);
-        audio.mixer = mixer;
-        audio.poolHolder = &Node::Create("Sources");
-        audio.poolSize = 6;
-        audio.Attach(clips, {&loadingStart, &loadingDone});
-        audio.Init();
         audio.asked.clear();
 
         CAnalytics::ResetForTests();
@@ -78,10 +58,10 @@ protected:
         return events;
     }
 
-    std::shared_ptr<AudioMixer> mixer = std::make_shared<AudioMixer>();
-    CAudioResourceManager clips;
-    OrvelEngine::CEvent<> loadingStart, loadingDone;
     CRecordingAudioController& audio = Make<CRecordingAudioController>();
+    Testing::AudioRig rig{audio};
+    std::shared_ptr<AudioMixer>& mixer = rig.mixer;
+    OrvelEngine::CEvent<>&loadingStart = rig.loadingStart, &loadingDone = rig.loadingDone;
     std::shared_ptr<Testing::RecordingAnalytics> analytics;
 };
 

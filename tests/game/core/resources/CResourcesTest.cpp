@@ -1,7 +1,10 @@
 #include "game/core/resources/CResources.h"
 
+#include "engine/ui/CTranslation.h"
 #include "platform/render/Pixels.h"
 #include "platform/render/Texture.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/content/ContentTest.h"
 #include "tests/support/scene/InlineAssets.h"
@@ -15,6 +18,9 @@ namespace {
 using namespace Platform;
 using ServerData::ECurrency;
 using ServerData::EMaterialId;
+using ServerData::ERarity;
+using ServerData::ERewardId;
+using ServerData::EWorldBuildingId;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -152,6 +158,32 @@ TEST_F(PresentationContentTest, EveryMaterialAndCurrencyShowsItsOwnIconInEachSiz
     const std::shared_ptr<CConfigCurrency> gold = currencies.GetConfig(ECurrency::HardCurrency);
     for (const EImageSize size : {EImageSize::Xs, EImageSize::S_or_M, EImageSize::L_or_Xl})
         EXPECT_EQ(CImageData::GetImage(gold->Images(), size), Load<Sprite>("HardCurrency")) << EnumName(size);
+}
+
+TEST_F(PresentationContentTest, EveryCrateAndWorldBuildingHasARowWithItsName) {
+    OrvelEngine::CTranslation::Instance();  // the names are in the English texts
+    const std::shared_ptr<CBqConfigsManager> db = Load<CBqConfigsManager>("Configs/ConfigsDb");
+    db->Init();
+    CCrateResourceManager crates;
+    crates.Init(db->GetConfigs<CConfigCrate>());
+    for (const ERewardId id : EnumValues<ERewardId>()) {
+        if (!ServerData::CConfigStatic::Rewards().IsRewardDefined(id) ||
+            !ServerData::CConfigStatic::Rewards().Get<ServerData::CRewardGenerated>(id))
+            continue;
+        const std::shared_ptr<CConfigCrate> crate = crates.GetConfig(id);
+        ASSERT_TRUE(crate) << EnumName(id);
+        EXPECT_NE(crate->Rarity(), ERarity::None) << EnumName(id);
+        EXPECT_TRUE(crate->Name()) << EnumName(id);
+    }
+    CWorldBuildingResourceManager buildings;
+    buildings.Init(db->GetConfigs<CConfigWorldBuilding>());
+    for (const EWorldBuildingId id : EnumValues<EWorldBuildingId>()) {
+        if (id == EWorldBuildingId::None)
+            continue;
+        const std::shared_ptr<CConfigWorldBuilding> building = buildings.GetConfig(id);
+        ASSERT_TRUE(building) << EnumName(id);
+        EXPECT_TRUE(building->LocalizedName()) << EnumName(id);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "game/core/ui/CGameModeManager.h"
 
 #include "engine/core/CAsyncAsset.h"
+#include "game/core/model/CServerTime.h"
+#include "game/core/model/CSettingsData.h"
 #include "game/core/ui/CGameModeControllerBase.h"
+#include "game/core/ui/CGameModeControllerBuildingLive.h"
 #include "game/core/ui/CGameModeControllerVehicleLive.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "tests/game/core/resources/AudioRig.h"
 #include "tests/game/core/ui/FakeScenes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalManagers.h"
@@ -68,7 +72,7 @@ protected:
         CTestModeController& controller = Make<CTestModeController>();
         controller.mode = mode;
         controller.log = &log;
-        controller.Construct(modes, scenes);
+        controller.Construct(modes, scenes, nullptr);
         controller.Initialize();
         return controller;
     }
@@ -260,8 +264,8 @@ struct CTestLiveScene final : IVehicleLiveSceneController {
 TEST_F(CGameModeManagerTest, TheVehicleLiveViewShowsTheRegisteredSceneAndHidesOnlyWhatItShowed) {
     StartIn(EGameMode::City);
     CGameModeControllerVehicleLive& live = Make<CGameModeControllerVehicleLive>();
-    live.Construct(nullptr);
-    static_cast<CGameModeControllerBase&>(live).Construct(modes, scenes);
+    live.Construct(nullptr, nullptr);
+    static_cast<CGameModeControllerBase&>(live).Construct(modes, scenes, nullptr);
     live.Initialize();
     CTestLiveScene road(ESceneId::VehicleLiveRoad);
     live.RegisterVehicleLiveSceneController(road);
@@ -298,6 +302,53 @@ TEST_F(CGameModeManagerTest, TheVehicleLiveViewWithoutDataStaysBlank) {
     live.OnGameModeEnabled(nullptr);
     live.OnGameModeDisabled();
     EXPECT_THAT(logs.Errors(), ElementsAre(testing::HasSubstr("Missing data for Vehicle Live")));
+}
+
+/// An audio controller that tells how many loops play.
+class CAudioSpy final : public CAudioController {
+public:
+    size_t Loops() const { return LoopSoundsDb.size(); }
+    COMPONENT(CAudioSpy, CAudioController)
+};
+
+DEFINE_COMPONENT(CAudioSpy)
+
+TEST_F(CGameModeManagerTest, TheModesStartTheMusicTheMutedOpeningHasItsAmbienceAndTheLiveViewSilencesAll) {
+    CAudioSpy& audio = Make<CAudioSpy>();
+    Testing::AudioRig rig(audio);
+    CServerTime serverTime;
+    CAudioBackgroundMusic music(audio, client.managers.liveEvents, serverTime);
+    CSettingsDataAudio settings;
+    CGameModeControllerCrateOpening& opening = Make<CGameModeControllerCrateOpening>();
+    opening.Construct(nullptr, &audio, &settings);
+    static_cast<CGameModeControllerBase&>(opening).Construct(modes, scenes, &music);
+    CGameModeControllerVehicleLive& live = Make<CGameModeControllerVehicleLive>();
+    live.Construct(nullptr, &audio);
+    static_cast<CGameModeControllerBase&>(live).Construct(modes, scenes, &music);
+
+    // With the music on, the opening plays the music and no ambience.
+    opening.OnGameModeEnabled(nullptr);
+    EXPECT_TRUE(audio.IsMusicPlaying(EAudioSound::MainMusic));
+    EXPECT_EQ(audio.Loops(), 1u);
+    opening.OnGameModeDisabled();
+
+    settings.volumeMusic = 0.02f;
+    opening.OnGameModeEnabled(nullptr);
+    EXPECT_EQ(audio.Loops(), 2u);
+    opening.OnGameModeDisabled();
+    EXPECT_EQ(audio.Loops(), 1u);
+
+    // The live view stops everything and starts no music; the loop that it stopped is not stopped again later.
+    opening.OnGameModeEnabled(nullptr);
+    auto data = std::make_shared<CGameModeDataVehicleLive>();
+    data->SetVehicleId(client.managers.vehicles.GetAllVehicleIds().at(0), ESceneId::VehicleLiveRoad);
+    live.OnGameModeEnabled(data);
+    EXPECT_FALSE(audio.IsMusicPlaying(EAudioSound::MainMusic));
+    EXPECT_EQ(audio.Loops(), 0u);
+    audio.PlayClip(EAudioSound::CityLoop, true);
+    opening.OnGameModeDisabled();
+    EXPECT_EQ(audio.Loops(), 1u);
+    audio.Owner().Destroy();  // before the loading screen's events that it listens to
 }
 
 TEST(CGameModeDataTest, ContractsAndMaterialsReplaceTheMaterialMenuAndRegionsDoNot) {

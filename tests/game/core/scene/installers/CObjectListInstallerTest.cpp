@@ -1,6 +1,8 @@
 #include "game/core/scene/installers/CObjectListInstaller.h"
 
+#include "game/core/ui/CGameModeManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
 namespace Brinmoor {
@@ -75,6 +77,42 @@ TEST_F(CObjectListInstallerTest, TheListsOrderIsTheOrderOfInitialisingAndTicking
     // Bound under its interfaces only.
     EXPECT_EQ(services.Find<IHidable>(), installer.hidable.Get());
     EXPECT_EQ(services.ResolveAll<CListed>().size(), 2u);
+}
+
+/// A map scene's mode, which runs only in the game: its installer drops it when the scene is shown alone.
+class CModeInstaller final : public CObjectListInstaller {
+public:
+    OptionalRef<CListed> controller;
+
+protected:
+    void GetObjectsToBind(CObjectList& list) override { list.Add(controller, "CModeInstaller"); }
+
+    COMPONENT(CModeInstaller, CObjectListInstaller, controller)
+};
+
+DEFINE_COMPONENT(CModeInstaller)
+
+TEST_F(CObjectListInstallerTest, AScenesGameOnlyPartRunsUnderTheBaseSceneAndGoesWhenTheSceneIsAlone) {
+    const Node& map = ::Testing::InlineAssets::Install().AddPrefab("Map", R"({
+        "CModeInstaller": {"gameOnly": "Mode", "controller": "Mode"},
+        "children": {"Mode": {"CListed": {}}, "Ground": {}}})");
+    for (const bool alone : {false, true}) {
+        SCOPED_TRACE(alone ? "alone" : "in the game");
+        steps.clear();
+        Node& scene = Instantiate(map);
+        Container base;
+        base.Add(Make<CGameModeManager>());
+        Container services(alone ? nullptr : &base);
+        scene.Get<CModeInstaller>()->InstallBindings(services);
+        services.InjectMembers();
+        services.InjectTree(scene);
+        services.Initialize();
+
+        EXPECT_EQ(scene.Find("Mode") == nullptr, alone);
+        EXPECT_NE(scene.Find("Ground"), nullptr);
+        EXPECT_EQ(services.Find<CListed>() == nullptr, alone);
+        EXPECT_EQ(steps.size(), alone ? 0u : 1u);
+    }
 }
 
 }  // namespace
