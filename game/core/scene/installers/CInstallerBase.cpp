@@ -22,12 +22,9 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/shop/model/CPurchasingBq.h"
-<<<<<<< HEAD
-#include "game/ui/widgets/toasts/CUiToastManager.h"
-=======
 #include "game/ui/hud/CHudProgressScreens.h"
 #include "game/ui/hud/CMainMenu.h"
->>>>>>> hud11
+#include "game/ui/widgets/toasts/CUiToastManager.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 
@@ -154,17 +151,12 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(escapeController, name);
     list.Add<IGameModeState>(gameModeManager, name);
     list.Add(cameraController, name);
-<<<<<<< HEAD
-    // TODO(ui): the main menu, the camera-space canvas, the tutorial's highlight, hint bubble and text tooltips.
+    list.Add(mainMenu, name);
+    // TODO(ui): the camera-space canvas, the tutorial's highlight, hint bubble and text tooltips.
     list.Add(cameraEffectController, name);
     // TODO(ui): the intro screen and the pulse controller.
     list.Add<IMenuManagerRegistry>(toastManager, name);
     // TODO(ui): the floating texts.
-=======
-    list.Add(mainMenu, name);
-    // TODO(ui): the camera-space canvas, the tutorial's highlight, hint bubble and text tooltips, the
-    // camera effects, the intro screen, the pulse controller, the toasts and the floating texts.
->>>>>>> hud11
     // TODO(pass): the welcome rewards' and the rate-us triggers.
     // TODO(services): the save-progress trigger.
     // TODO(shop): the special packs' trigger.

@@ -41,18 +41,13 @@ private:
     Platform::OptionalRef<CPlayerDataTimer> playerDataTimer;
     Platform::OptionalRef<CMenuUnderlay> menuUnderlay;
     Platform::OptionalRef<CUiInputBlocker> inputBlocker;
-<<<<<<< HEAD
     Platform::OptionalRef<CEscapeController> escapeController;
     Platform::OptionalRef<CCameraEffectController> cameraEffectController;
     Platform::OptionalRef<CUiToastManager> toastManager;
-    COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
-              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
-              cameraEffectController, toastManager)
-=======
     Platform::OptionalRef<CMainMenu> mainMenu;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
-              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, mainMenu)
->>>>>>> hud11
+              gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
+              cameraEffectController, toastManager, mainMenu)
 };
 
 }  // namespace Brinmoor
