@@ -11,10 +11,15 @@ namespace {
 using std::chrono::steady_clock;
 
 /// Holds every step of one exchange to what is left of the exchange's time, so that a client that trickles its bytes
-/// cannot keep a connection for longer than that.
+/// cannot keep a connection for longer than that. The time runs for the client's own part: reading its request, and
+/// from `Restart` on, sending it the answer. The time that the answer takes to make, which includes waiting for the
+/// other players' requests, is the server's and counts against nobody.
 class DeadlineStream final : public ByteStream {
 public:
-    DeadlineStream(ByteStream& inner, Duration limit) : inner(inner), deadline(steady_clock::now() + limit) {}
+    DeadlineStream(ByteStream& inner, Duration limit)
+        : inner(inner), limit(limit), deadline(steady_clock::now() + limit) {}
+
+    void Restart() { deadline = steady_clock::now() + limit; }
 
     NetTransfer Read(std::span<uint8_t> into, Duration limit) override {
         const Duration left = Left(limit);
@@ -32,6 +37,7 @@ private:
     }
 
     ByteStream& inner;
+    const Duration limit;
     steady_clock::time_point deadline;
 };
 
@@ -124,7 +130,7 @@ void CServer::ForgetFinishedLocked() {
 
 void CServer::Serve(Connection& connection) {
     DeadlineStream stream(*connection.socket, std::chrono::seconds(options.timeoutInSecs));
-    Log::Guard([&] { Exchange(stream); });
+    Log::Guard([&] { Exchange(stream, [&stream] { stream.Restart(); }); });
     connection.socket->Shutdown();
     {
         // Under the lock, so that the accepting thread cannot miss it between its check and its wait.
@@ -134,7 +140,7 @@ void CServer::Serve(Connection& connection) {
     connectionEnded.notify_all();
 }
 
-void CServer::Exchange(ByteStream& stream) {
+void CServer::Exchange(ByteStream& stream, const std::function<void()>& answerReady) {
     SHitWrapper decoded;
     {
         CInPacket inPacket(&stream, peer.BufferManager(), peer.TimeoutTime());
@@ -158,6 +164,7 @@ void CServer::Exchange(ByteStream& stream) {
     // A refusal, or the failure that stands in for an answer, is made ready here.
     if (prepared != answer && !prepare(answer) && !prepare(Bare(EErrorState::InternalServerError)))
         return;
+    answerReady();
     if (peer.Write(stream, *outPacket) != EErrorState::Ok)
         return;
     outPacket.reset();

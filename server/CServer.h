@@ -60,8 +60,9 @@ private:
                                                std::chrono::milliseconds& delay);
 
     void Serve(Connection& connection);
-    /// Reads one frame and writes its answer, unless the frame was too broken to answer.
-    void Exchange(ByteStream& stream);
+    /// Reads one frame and writes its answer, unless the frame was too broken to answer. `answerReady` runs when the
+    /// answer is ready to go, before it is written.
+    void Exchange(ByteStream& stream, const std::function<void()>& answerReady);
     /// Logs why when it cannot.
     bool PrepareAnswer(const CAnyHit& answer, COutPacket& outPacket);
     void ForgetFinished();

@@ -74,7 +74,14 @@ void CStoryProgressionCount::FinishedCasualContractIn(ERegion region) {
 }
 
 void CStoryProgressionCount::OpenedRegion(ERegion region) {
-    const CConfigStaticStoryProgressionTask* regionGoal = CConfigStatic::StoryProgression().GetRegionTask(region);
+    StepRegionGoal(CConfigStatic::StoryProgression().GetRegionTask(region));
+}
+
+void CStoryProgressionCount::RevealedRegionAfter(ERegion seenBefore) {
+    StepRegionGoal(Rules::RegionOpenGoal(seenBefore));
+}
+
+void CStoryProgressionCount::StepRegionGoal(const CConfigStaticStoryProgressionTask* regionGoal) {
     if (!regionGoal)
         return;
     const Rules::Tasks goals =

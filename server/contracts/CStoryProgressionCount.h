@@ -3,6 +3,7 @@
 #pragma once
 
 #include "server/player/CPlayerSession.h"
+#include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 
 namespace LocalServer {
 
@@ -15,11 +16,15 @@ public:
     /// One step on the goal that asks for this story contract, unless the chain has ended.
     void FinishedStoryContract(EStoryContract story);
     void FinishedCasualContractIn(ERegion region);
-    /// One step on the goal that names `region`: at the level claim that opens it, and when the continent view
-    /// reveals the region after it, as the client counts it then.
+    /// One step on the goal that names `region`, at the level claim that opens it.
     void OpenedRegion(ERegion region);
+    /// One step on the goal that the continent view's reveal credits, as the client counts it then: the last of the
+    /// chain of the region seen before.
+    void RevealedRegionAfter(ERegion seenBefore);
 
 private:
+    /// When it is one of the goals that count now.
+    void StepRegionGoal(const CConfigStaticStoryProgressionTask* regionGoal);
     CStoryProgressionTaskDto& Task(EStoryProgressionTaskId id);
     /// Into the delta, once per goal.
     void Changed(const CStoryProgressionTaskDto& task);

@@ -41,6 +41,10 @@ int CDayRefresh::DayOf(const CTransportUserInfoDto& state, int64_t now) {
     return CServerData::EpochDays(now, state.Profile ? state.Profile->TimeZoneOffset : 0);
 }
 
+int64_t CDayRefresh::NextDayStart(const CTransportUserInfoDto& state) {
+    return CServerData::GetTimeToMidnight(state.Profile ? state.Profile->TimeZoneOffset : 0);
+}
+
 int32_t CDayRefresh::DaySeed(const CTransportUserInfoDto& state, int64_t now, int32_t salt) {
     const uint32_t seed = state.Profile ? static_cast<uint32_t>(state.Profile->GlobalSeed) : 0u;
     return static_cast<int32_t>(seed * 31u + static_cast<uint32_t>(salt) * 7919u +
@@ -76,7 +80,7 @@ CTransportUserInfoComplement CDayRefresh::Complement(const CTransportUserInfoDto
     complement.ContainersDto = state.WasteContainers;
     complement.LeagueShop = state.LeagueShop;
     complement.DailyBuildings = state.DailyBuildings;
-    complement.DayRefreshTime = CServerData::GetTimeToMidnight(state.Profile ? state.Profile->TimeZoneOffset : 0);
+    complement.DayRefreshTime = NextDayStart(state);
     return complement;
 }
 

@@ -25,6 +25,9 @@ public:
 
     /// The number of the player's day at `now`, in the time zone of the state's profile.
     static int DayOf(const CTransportUserInfoDto& state, int64_t now);
+    /// When the player's next day begins, as the client's own day refresh waits for it: in the same time zone as
+    /// `DayOf`, whatever the device reports now.
+    static int64_t NextDayStart(const CTransportUserInfoDto& state);
     /// The day's draw of a part for the player: the player's seed, the part's own `salt` and the day of `now`, so that
     /// each day and each part draw apart.
     static int32_t DaySeed(const CTransportUserInfoDto& state, int64_t now, int32_t salt);

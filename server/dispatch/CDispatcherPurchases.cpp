@@ -1,6 +1,7 @@
 #include "server/dispatch/CDispatcherPurchases.h"
 
 #include "server/production/CPlayerFacts.h"
+#include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
@@ -57,7 +58,7 @@ bool CDispatcherPurchases::BuyForInternalCurrency(CPlayerSession& session, EProd
         }))
         return false;
     const bool paid = internal->adPrice != EAdType::None
-                          ? CPlayerFacts::UseAd(session.State(), internal->adPrice, session.Now())
+                          ? UseAdvert(session, internal->adPrice)
                           : session.Spend(internal->price, ESpendCurrencySource::ShopDispatchers);
     return paid && Grant(session, product);
 }

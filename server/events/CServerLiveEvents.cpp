@@ -250,11 +250,14 @@ CHitClaimEventTransportPassResponse Claim(CRequestContext& context, const CHitCl
     if (!track || request.EventId != events->LiveEventId || session.Now() < events->EventUnlockTime ||
         session.Now() > events->EventEndTime)
         return session.Refuse<CHitClaimEventTransportPassResponse>(EErrorState::InternalHitError);
-    const auto claimed = TransportPass::ClaimTier(session, *events->TransportPassData, ECurrency::EventToken, *track,
-                                                  {.guid = request.RewardGuid,
-                                                   .isFree = request.IsFree,
-                                                   .isDouble = request.IsDouble,
-                                                   .isExtra = request.IsExtraRewardRequest});
+    const auto claimed =
+        TransportPass::ClaimTier(session, *events->TransportPassData, ECurrency::EventToken, *track,
+                                 {.guid = request.RewardGuid,
+                                  .isFree = request.IsFree,
+                                  .isDouble = request.IsDouble,
+                                  .isExtra = request.IsExtraRewardRequest,
+                                  .region = request.OverrideRegion,
+                                  .buildingSeed = TransportPass::STierRequest::SeedOf(request.RewardGenerationSeed)});
     if (!claimed)
         return session.Refuse<CHitClaimEventTransportPassResponse>(EErrorState::InternalHitError);
     CHitClaimEventTransportPassResponse response;

@@ -86,8 +86,7 @@ CClaimTransportPassRewardResponse Claim(CRequestContext& context, const CClaimTr
                    .isDouble = request.IsDouble,
                    .isExtra = request.IsExtraRewardRequest,
                    .region = request.OverrideRegion,
-                   .buildingSeed =
-                       request.RewardGenerationSeed >= 0 ? std::optional(request.RewardGenerationSeed) : std::nullopt});
+                   .buildingSeed = STierRequest::SeedOf(request.RewardGenerationSeed)});
     if (!claimed)
         return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
     Challenges::Count(session, EChallengeId::ClaimTransportPassReward, 1);

@@ -22,6 +22,11 @@ struct STierRequest {
     ERegion region = ERegion::None;
     /// Names a building of the tier as the client names it; none draws one.
     std::optional<int32_t> buildingSeed;
+
+    /// The seed of a claim's request, which is -1 (or any negative) for a reward without a building.
+    static std::optional<int32_t> SeedOf(int32_t requestSeed) {
+        return requestSeed >= 0 ? std::optional(requestSeed) : std::nullopt;
+    }
 };
 
 struct STierClaim {

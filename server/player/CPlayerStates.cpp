@@ -96,7 +96,7 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
     if (changed)
         states.Save(player.id, *state);
     state->ServerTimeInMs = CServerData::UnixTimestampInMs();
-    state->DayRefreshTime = CServerData::GetTimeToMidnight(data.ClientTimeZoneOffset);
+    state->DayRefreshTime = CDayRefresh::NextDayStart(*state);
     return state;
 }
 

@@ -1,6 +1,5 @@
 /// What the trips, the factories and their purchases read of a player besides their own data: the level, the
-/// tutorial's step, whether a time that the client reports in seconds is near enough to the server's clock, and the
-/// rewarded adverts that pay.
+/// tutorial's step, and whether a time that the client reports in seconds is near enough to the server's clock.
 #pragma once
 
 #include "server/player/CPlayerSession.h"
@@ -15,8 +14,6 @@ struct CPlayerFacts {
     static bool IsPlausible(const CPlayerSession& session, int64_t clientSeconds) {
         return session.IsPlausibleTime(clientSeconds);
     }
-    /// One view of the advert at `at`, when it has a record with views left and its pause is over.
-    static bool UseAd(CTransportUserInfoDto& state, EAdType type, int64_t at);
 };
 
 }  // namespace LocalServer

@@ -8,6 +8,7 @@
 #include "server/player/CPlayerSession.h"
 #include "server/production/CPlayerFacts.h"
 #include "server/production/CWarehouse.h"
+#include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
@@ -119,7 +120,7 @@ CHitFactorySpeedupResponse SpeedUp(CRequestContext& context, const CHitFactorySp
             !CFactoryQueue::HasSpaceForFinished(factory->QueueSlots, factory->MaterialsInFinalState.size()))
             return session.Refuse<CHitFactorySpeedupResponse>(EErrorState::InternalHitError);
         if (record.IsSpedUpByAd) {
-            if (!CPlayerFacts::UseAd(state, EAdType::FactorySpeedup, click))
+            if (!UseAdvert(session, EAdType::FactorySpeedup, click))
                 return session.Refuse<CHitFactorySpeedupResponse>(EErrorState::InternalHitError);
         } else if (CPlayerFacts::Tutorial(state) == ETutorialState::Done) {
             // Before the tutorial is done a speed-up is free.
@@ -243,7 +244,7 @@ CHitBuyMaterialResponse BuyMaterial(CRequestContext& context, const CHitBuyMater
             const EAdType expected = special != ESpecialItemType::None
                                          ? CConfigStatic::Ads().GetAdForSpecialItem(special)
                                          : EAdType::BuyMaterial;
-            if (record.AdType != expected || !CPlayerFacts::UseAd(state, record.AdType, session.Now()))
+            if (record.AdType != expected || !UseAdvert(session, record.AdType))
                 return session.Refuse<CHitBuyMaterialResponse>(EErrorState::InternalHitError);
         }
         if (!session.AddMaterial({record.Material, record.BuyAmount}, ESpendMaterialSource::BuyMaterial))

@@ -8,7 +8,7 @@
 
 namespace LocalServer {
 
-bool UseAdvert(CPlayerSession& session, EAdType adType) {
+bool UseAdvert(CPlayerSession& session, EAdType adType, std::optional<int64_t> at) {
     const CAdConfig* config = CConfigStatic::Ads()[adType];
     if (!config)
         return false;
@@ -20,14 +20,15 @@ bool UseAdvert(CPlayerSession& session, EAdType adType) {
     const CRemainingAdDto current =
         record != records.end() ? *record
                                 : CRemainingAdDto{.AdType = adType, .RemainingUsesCount = config->maxDailyCount};
-    if (current.RemainingUsesCount == 0 || session.Now() < current.NextUseTime)
+    const int64_t useTime = at.value_or(session.Now());
+    if (current.RemainingUsesCount == 0 || useTime < current.NextUseTime)
         return false;
     if (record == records.end())
         record = records.insert(records.end(), current);
     // An unlimited allowance stays unlimited.
     if (record->RemainingUsesCount > 0)
         --record->RemainingUsesCount;
-    record->NextUseTime = session.Now() + config->delayBetweenAdsInSecs;
+    record->NextUseTime = useTime + config->delayBetweenAdsInSecs;
     std::vector<CRemainingAdDto>& delta = session.Delta().AdsComplement;
     std::erase_if(delta, [adType](const CRemainingAdDto& sent) { return sent.AdType == adType; });
     delta.push_back(*record);

@@ -20,7 +20,7 @@ CHitRegionSeenResponse RegionSeen(CRequestContext& context, const CHitRegionSeen
     if (request.RegionSeen == ERegion::None || request.RegionSeen != available ||
         request.RegionSeen == progress.LastRegionSeen)
         return session.Refuse<CHitRegionSeenResponse>(EErrorState::InternalHitError);
-    CStoryProgressionCount(session).OpenedRegion(progress.LastRegionSeen);
+    CStoryProgressionCount(session).RevealedRegionAfter(progress.LastRegionSeen);
     progress.LastRegionSeen = request.RegionSeen;
 
     CHitRegionSeenResponse response;

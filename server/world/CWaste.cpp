@@ -8,8 +8,8 @@
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "server/player/CRemoteConfigValues.h"
-#include "server/production/CPlayerFacts.h"
 #include "server/production/CWarehouse.h"
+#include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/world/CConfigStaticWasteContainer.h"
@@ -152,10 +152,8 @@ CHitClaimWasteContainerResponse ClaimContainer(CRequestContext& context,
                                                         ERemoteConfigKey::ContainerFreeReward)
                                    .value_or(0) != 0;
         if (CWasteRules::ContainerNeedsAdvert(current.IsAdFree, canBeFree)) {
-            if (!CPlayerFacts::UseAd(state, EAdType::ContainerReward, request.ClientTime))
+            if (!UseAdvert(session, EAdType::ContainerReward, request.ClientTime))
                 return session.Refuse<CHitClaimWasteContainerResponse>(EErrorState::InternalHitError);
-            session.Delta().AdsComplement.push_back(
-                *std::ranges::find(*state.RemainingAds, EAdType::ContainerReward, &CRemainingAdDto::AdType));
         }
         ++state.Progress->ClaimedContainersCount;
     }

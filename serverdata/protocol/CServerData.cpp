@@ -47,8 +47,10 @@ UtcTime CServerData::GetTime(int64_t seconds) {
 }
 
 int64_t CServerData::GetTimeToMidnight(int64_t clientTimeZoneOffset) {
-    const UtcTime midnight = std::chrono::floor<std::chrono::days>(GetTime()) + std::chrono::days(1);
-    return UnixTimestamp(midnight) - clientTimeZoneOffset;
+    // The player's own next midnight: where the player's date is not the UTC date, the next UTC midnight less the
+    // offset would lie in the past east of UTC and a day late west of it.
+    const int64_t nextDay = EpochDays(UnixTimestamp(), clientTimeZoneOffset) + 1;
+    return UnixTimestampFromEpochDays(static_cast<int>(nextDay)) - clientTimeZoneOffset;
 }
 
 int CServerData::EpochDays(int64_t fromTime, int64_t clientTimeZoneOffset) {

@@ -47,7 +47,7 @@ public:
 
     static int64_t UnixTimestamp(UtcTime date);
     static UtcTime GetTime(int64_t seconds);
-    /// The Unix time of the next UTC midnight, less the offset in seconds.
+    /// The Unix time of the next midnight in the time zone of the offset (seconds east of UTC).
     static int64_t GetTimeToMidnight(int64_t clientTimeZoneOffset);
     /// The number of the day on which a Unix time falls in the player's time zone.
     static int EpochDays(int64_t fromTime, int64_t clientTimeZoneOffset);

@@ -19,6 +19,13 @@ bool IsKnown(EStoryProgressionTaskId id) {
 
 }  // namespace
 
+auto CStoryProgressionRules::RegionOpenGoal(ERegion seenBefore) -> const Task* {
+    const std::span<const Task* const> tasks = Chain().GetTasksForRegion(seenBefore);
+    if (tasks.empty() || tasks.back()->Requirement->Requirement != EStoryProgressionRequirement::OpenRegion)
+        return nullptr;
+    return tasks.back();
+}
+
 auto CStoryProgressionRules::NextGoal(EStoryProgressionTaskId claimed) -> const Task* {
     return IsKnown(claimed) ? Chain().GetNextTask(claimed) : nullptr;
 }

@@ -22,6 +22,9 @@ public:
     static Tasks CountingGoals(EStoryProgressionTaskId claimed, EStoryProgressionRequirement requirement);
     /// The same, taken from the claimed goal itself, as the population and the building checks do.
     static Tasks CountingGoalsFromClaimed(EStoryProgressionTaskId claimed, EStoryProgressionRequirement requirement);
+    /// The goal that revealing a new region credits: the last of the chain of the region seen before, when it asks to
+    /// open the next. Null for a region whose chain ends otherwise, or that has none.
+    static const Task* RegionOpenGoal(ERegion seenBefore);
 
     /// The progress after `points` more: a goal that has reached its target takes no more, and one below it may pass
     /// it by the last addition.

@@ -345,6 +345,9 @@ TEST_F(Server, AClientThatStallsHoldsNobodyElseUp) {
 }
 
 TEST_F(Server, ServesManyClientsAtOnce) {
+    // The requests are answered one after another, so the last waits for all the others: each client waits as
+    // long as the game's does, and how long the answers take is for the benchmarks to show.
+    timeoutInSecs = SServerOptions().timeoutInSecs;
     Start();
     std::vector<std::future<std::string>> uids;
     for (int client = 0; client < 16; ++client)

@@ -8,6 +8,7 @@
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
+#include "game/services/model/CAnalytics.h"
 #include "platform/base/Log.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -418,12 +419,13 @@ int CPlayerDataCityManager::BuildBuilding(ECityBuildingId kind, ECityBuildingVar
     request.DealGuid = offerGuid;
     hits->Hit(std::move(request), false)
         .SuccessCallback({this,
-                          [this](const CHitClaimDailyBuildingResponse& response) {
+                          [this, kind, price = config->Price.HardCurrency,
+                           type = config->Type](const CHitClaimDailyBuildingResponse& response) {
                               SetServerBuildingsCount(response.NewBuildingsCount);
                               if (response.ModifiedBuilding)
                                   ReplaceDailyBuildingOffer(*response.ModifiedBuilding);
                               OnModifiedData(response.ModifiedData);
-                              // TODO(services): the analytics event of a daily premium building.
+                              CAnalytics::BuyDailyBuildingPremiumOffer(kind, price, type);
                           }})
         .Go();
     return uid;
@@ -899,7 +901,7 @@ void CPlayerDataCityManager::RefreshCityData(int pModifiedBuildingId, bool pInit
         OnPollutionChange.Invoke(pollution);
     data->Population = city.Population;
     OnPopulationChange.Invoke(city.Population);
-    // TODO(services): the analytics user property of the population.
+    CAnalytics::SetUserPropertyPopulation(city.Population);
 }
 
 int CPlayerDataCityManager::GetTaxRate() const {
@@ -942,7 +944,7 @@ void CPlayerDataCityManager::ClaimCityHall(ECityHallVariant variant, bool adSeen
     const int reward = CCityHallIncome::Reward(hall, variant, now, GetCityHallMaxReward(), adSeen);
     // TODO(audio): the coins sound.
     currencies->AddCurrencyAmount(ECurrency::SoftCurrency, reward, source);
-    // TODO(services): the analytics event of the claim.
+    CAnalytics::ClaimCityHallReward(adSeen);
     CCityHallIncome::Claim(hall, now, reward, adSeen);
     data->CityHall.ApplyLocal(hall);
     AddChallenge(EChallengeId::ClaimCityHallCoinsReward, 1);

@@ -114,16 +114,25 @@ void CPlayerDataStoryProgressionManager::StepGoals(const Rules::Tasks& goals, Ma
 }
 
 void CPlayerDataStoryProgressionManager::IncreaseProgressRegionOpen() {
-    // Only the goal that names the region: the chain has none for the regions under cloud.
+    // Only the goal that ends the chain of the region seen before, which asks to open the next: the region that
+    // the reveal names is not seen yet. The regions under cloud have none.
     const ERegion region = progress->LastRegionSeen();
-    const Goal* regionGoal = Chain().GetRegionTask(region);
+    const Goal* regionGoal = Rules::RegionOpenGoal(region);
     if (!regionGoal) {
-        Platform::Log::Warning("Story progression: no goal opens region {0}", region);
+        Platform::Log::Warning("Story progression: no goal opens the region after {0}", region);
         return;
     }
-    const Rules::Tasks goals =
-        Rules::CountingGoals(HighestCompletedStoryProgressionTaskId(), EStoryProgressionRequirement::OpenRegion);
-    StepGoals(goals, [regionGoal](const Goal& goal) { return &goal == regionGoal; });
+    StepRegionGoal(*regionGoal);
+}
+
+void CPlayerDataStoryProgressionManager::IncreaseProgressRegionUnlocked(ERegion region) {
+    if (const Goal* regionGoal = Chain().GetRegionTask(region))
+        StepRegionGoal(*regionGoal);
+}
+
+void CPlayerDataStoryProgressionManager::StepRegionGoal(const Goal& regionGoal) {
+    StepGoals(Rules::CountingGoals(HighestCompletedStoryProgressionTaskId(), EStoryProgressionRequirement::OpenRegion),
+              [&regionGoal](const Goal& goal) { return &goal == &regionGoal; });
     TasksUpdated.Invoke();
 }
 

@@ -106,8 +106,12 @@ public:
     void AddRequirementProgress(ServerData::EStoryProgressionRequirement requirement, int amount) override {
         IncreaseProgress(requirement, amount);
     }
-    /// The goal that asks to open the region last seen, when it counts now. No other goal gains by it.
+    /// The goal that ends the chain of the region last seen and asks to open the next, when it counts now; the
+    /// continent view credits it before it marks the new region seen. No other goal gains by it.
     void IncreaseProgressRegionOpen();
+    /// The goal that asks for `region`, when it counts now: the claim of the level that opens the region credits it,
+    /// so that the chain goes on before the continent view has shown the region.
+    void IncreaseProgressRegionUnlocked(ServerData::ERegion region);
     void UpdateCompleteCasualContractInRegion(ServerData::ERegion region);
     void IncreaseFactoryMakeMaterialTasks(ServerData::EFactoryBuildingId factory);
     /// Warehouse capacity and vehicle-building goals, judged by what the player has.
@@ -132,6 +136,8 @@ private:
     /// One point on each goal of `goals`, last to first, that `matches`.
     template <class Matches>
     void StepGoals(const ServerData::CStoryProgressionRules::Tasks& goals, Matches matches);
+    /// One step on that goal, when it is one of those that count its kind now.
+    void StepRegionGoal(const Goal& regionGoal);
 
     CServerHits* hits = nullptr;
     CPlayerDataProgressManager* progress = nullptr;

@@ -4,6 +4,7 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
+#include "game/services/model/CAnalytics.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/protocol/messages/Challenges.h"
@@ -11,6 +12,7 @@
 #include "serverdata/protocol/messages/Profile.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Brinmoor {
 
@@ -170,7 +172,7 @@ void CPlayerDataProfileManager::OnIconOrFrameChanged(ECompanyVisualChange change
 void CPlayerDataProfileManager::TryRequestChangeCompanyVisuals() {
     if (iconOrFrameChanged == 0)
         return;
-    iconOrFrameChanged = 0;
+    const int32_t changes = std::exchange(iconOrFrameChanged, 0);
     if (data->CompanyIcon.LocalValue == ECompanyIcon{})
         data->CompanyIcon.UpdateValue(GetDefaultIcon(), EPlayerDataType::Local);
     if (data->CompanyIconFrame.LocalValue == ECompanyIconFrame{})
@@ -179,10 +181,13 @@ void CPlayerDataProfileManager::TryRequestChangeCompanyVisuals() {
                                                        .NewIconFrame = data->CompanyIconFrame.LocalValue},
               false)
         .SuccessCallback({this,
-                          [this](const ServerData::CHitChangeCompanyIconResponse& response) {
+                          [this, changes](const ServerData::CHitChangeCompanyIconResponse& response) {
                               data->CompanyIcon.UpdateValue(response.NewIcon, EPlayerDataType::Remote);
                               data->CompanyIconFrame.UpdateValue(response.NewFrame, EPlayerDataType::Remote);
-                              // TODO(services): the analytics logo and frame change events for what was sent.
+                              if (changes & static_cast<int32_t>(ECompanyVisualChange::Icon))
+                                  CAnalytics::HeadquartersLogoChange(data->CompanyIcon.LocalValue);
+                              if (changes & static_cast<int32_t>(ECompanyVisualChange::Frame))
+                                  CAnalytics::HeadquartersCompanyFrameChange(data->CompanyIconFrame.LocalValue);
                           }})
         .Go();
 }
@@ -191,11 +196,11 @@ void CPlayerDataProfileManager::RequestChangeCompanyName(std::string name) {
     if (data->Name.LocalValue == name)
         return;
     data->Name.UpdateValue(name, EPlayerDataType::Local);
-    hits->Hit(ServerData::CHitChangeCompanyNameRequest{.NewName = std::move(name)}, false)
+    hits->Hit(ServerData::CHitChangeCompanyNameRequest{.NewName = name}, false)
         .SuccessCallback({this,
-                          [this](const ServerData::CHitChangeCompanyNameResponse& response) {
+                          [this, name](const ServerData::CHitChangeCompanyNameResponse& response) {
                               data->Name.UpdateValue(response.NewName, EPlayerDataType::Remote);
-                              // TODO(services): the analytics company-name event.
+                              CAnalytics::HeadquartersCompanyNameChange(name);
                           }})
         .Go();
 }
@@ -286,13 +291,20 @@ void CPlayerDataProfileManager::IncreaseWarehouseLevel(int level, bool pLocalVal
         warehouse.UpdateValue(warehouse.LocalValue + level, EPlayerDataType::Local);
         return;
     }
-    // TODO(services): the analytics warehouse-upgrade event for each level gained on the server.
+    for (int gained = warehouse.ServerValue + 1; gained <= warehouse.ServerValue + level; ++gained)
+        CAnalytics::WarehouseUpgrade(gained);
     warehouse.UpdateValue(warehouse.ServerValue + level, EPlayerDataType::Remote);
 }
 
 void CPlayerDataProfileManager::SetWarehouseLevel(int level, bool pLocalValue) {
-    // TODO(services): without pLocalValue, the analytics warehouse-upgrade event for each level above the server's.
-    data->WarehouseLevel.UpdateValue(level, pLocalValue ? EPlayerDataType::Local : EPlayerDataType::Remote);
+    CDataInt& warehouse = data->WarehouseLevel;
+    if (pLocalValue) {
+        warehouse.UpdateValue(level, EPlayerDataType::Local);
+        return;
+    }
+    for (int gained = warehouse.ServerValue + 1; gained <= level; ++gained)
+        CAnalytics::WarehouseUpgrade(gained);
+    warehouse.UpdateValue(level, EPlayerDataType::Remote);
 }
 
 void CPlayerDataProfileManager::SetWarehouseUpgradeSeen() {

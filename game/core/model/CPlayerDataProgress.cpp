@@ -146,7 +146,7 @@ void CPlayerDataProgressManager::RequestClaimLevel(
     if (challenges)
         challenges->AddChallengeProgress(ServerData::EChallengeId::ClaimNewLevel, 1);
     if (levelClaim)
-        levelClaim->LevelClaimSent();
+        levelClaim->LevelClaimSent(seenLevel.LocalValue);
     if (!isNewRegionOpening) {
         OnSeenLevelChanged.Invoke(seenLevel.LocalValue);
         NotifyOnLevelUp(seenLevel.LocalValue);

@@ -95,8 +95,9 @@ public:
 class ILevelClaimPeers {
 public:
     virtual ~ILevelClaimPeers() = default;
-    /// The claim is on its way: the league waits for what its answer brings.
-    virtual void LevelClaimSent() = 0;
+    /// The claim of `level` is on its way: the league waits for what its answer brings, and the story counts the
+    /// region that the level opens, as the server counts it in the claim.
+    virtual void LevelClaimSent(int level) = 0;
     /// Whether the player has hired the dispatcher, for the level-up's report.
     virtual bool OwnsDispatcher(ServerData::EDispatcher dispatcher) const = 0;
     virtual void BeforeLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) = 0;

@@ -3,6 +3,7 @@
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
+#include "game/services/model/CAnalytics.h"
 #include "platform/base/Log.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
@@ -275,14 +276,18 @@ void CPlayerDataQueuedRewardsManager::HandleAnswer(const ServerData::CHitPurchas
     data->Sync(&pResponse);
     if (inApp && rewardPeers)
         rewardPeers->SyncInAppPurchase(*inApp);
-    // TODO(services): the real-money analytics event of an in-app purchase's product.
+    if (inApp && inApp->ProductData)
+        CAnalytics::SpendRealMoney({.ProductId = inApp->ProductData->ProductId,
+                                    .SpendMoneySource = inApp->ProductData->SpendMoneySource,
+                                    .Region = progress->HighestUnlockedRegion(),
+                                    .PlayerLevel = progress->Level()});
     if (rewardPeers)
         rewardPeers->SyncPityGacha(pResponse.PityGachaInfo.get());
     if (pResponse.ModifiedData && !modifiedDataHandler->SyncData(pResponse.ModifiedData)) {
         Stop("the purchase's modified data was refused");
         return;
     }
-    // TODO(services): the crate-open analytics event when GetCrateSource names a source and a crate was revealed.
+    LogCrateOpening(pResponse);
     if (pProcessNext)
         ProcessNext();
     else
@@ -295,6 +300,16 @@ void CPlayerDataQueuedRewardsManager::InsertDelay(float pSeconds) {
 
 void CPlayerDataQueuedRewardsManager::SetLastSource(CParticleSource pPositions) {
     lastSourceTransform = pPositions;
+}
+
+void CPlayerDataQueuedRewardsManager::LogCrateOpening(const ServerData::CHitPurchaseResponseBase& response) {
+    const ServerData::CPlayerQueuedRewardDto* revealed =
+        response.QueuedRewards ? response.QueuedRewards->QueuedReward.get() : nullptr;
+    const EOpenCrateSource source = GetCrateSource(&response);
+    if (!revealed || source == EOpenCrateSource::None || revealed->RewardVisual != ERewardVisualId::Crate)
+        return;
+    const CPlayerQueuedReward reward(*revealed);
+    CAnalytics::OpenCrate(reward.SourceReward, source, GetRewardRegion(reward));
 }
 
 EOpenCrateSource CPlayerDataQueuedRewardsManager::GetCrateSource(const ServerData::CHitPurchaseResponseBase* response) {

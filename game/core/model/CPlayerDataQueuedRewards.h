@@ -7,6 +7,7 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
 #include "game/core/model/IPlayerDataPeers.h"
+#include "platform/base/Enum.h"
 #include "serverdata/config/shop/CSpecialItem.h"
 #include "serverdata/protocol/CHitBase.h"
 #include "serverdata/protocol/dto/Dispatch.h"
@@ -141,16 +142,8 @@ public:
     virtual float Now() const = 0;
 };
 
-enum class EOpenCrateSource {
-    None = 0,
-    ShopVehicles = 1,
-    TransportPass = 2,
-    ShopDailyDeals = 3,
-    StoryProgression = 4,
-    LeagueShop = 5,
-    EventPass = 6,
-    SpecialOffer = 7
-};
+ENUM(EOpenCrateSource, None = 0, ShopVehicles = 1, TransportPass = 2, ShopDailyDeals = 3, StoryProgression = 4,
+     LeagueShop = 5, EventPass = 6, SpecialOffer = 7);
 
 class CPlayerDataQueuedRewardsManager final : public CPlayerDataManagerBase<CPlayerDataQueuedRewards> {
 public:
@@ -191,6 +184,8 @@ public:
     void Dispose();
 
 private:
+    /// The crate-open event, when a response of a crate-selling kind revealed a crate.
+    void LogCrateOpening(const ServerData::CHitPurchaseResponseBase& response);
     void OnLoadingDone();
     void OnPurchaseValidated(const ServerData::CValidatePurchaseResponse& response);
     /// `inApp` is the same answer when it is an in-app purchase's.

@@ -15,6 +15,15 @@ using ServerData::EHit;
 
 namespace {
 
+/// Takes an exchange off the wire when it goes out of scope.
+struct SOffTheWire {
+    explicit SOffTheWire(std::atomic<int>& count) : count(count) {}
+    ~SOffTheWire() { --count; }
+    SOffTheWire(const SOffTheWire&) = delete;
+    SOffTheWire& operator=(const SOffTheWire&) = delete;
+    std::atomic<int>& count;
+};
+
 int TimeoutOf(const CServerClient::SSettings& settings) {
     if (settings.overrideTimeoutTimeInSecs > 0 && settings.serverType == OrvelEngine::EServerType::Develop)
         return settings.overrideTimeoutTimeInSecs;
@@ -166,6 +175,7 @@ void CServerClient::ProcessHit(std::shared_ptr<IRequest> request) {
     ++processingHits;
     inFlightLocksScreen = request->LockScreen;
     processingChanged.notify_all();
+    ++exchangesOnWire;
     const Platform::UtcTime sent = Platform::Clock::UtcNow();
     const uint64_t exchange = generation;
     auto packet = std::make_shared<ServerData::COutgoingPacket>(
@@ -188,6 +198,7 @@ void CServerClient::SampleLatency(const IRequest& request, Platform::UtcTime sen
 
 void CServerClient::OnHitComplete(const std::shared_ptr<IRequest>& request, uint64_t exchange, Platform::UtcTime sent,
                                   std::shared_ptr<CAnyHit> response) {
+    const SOffTheWire done(exchangesOnWire);  // after the next exchange, if any, has begun
     const std::lock_guard complete(completeHitLock);
     const std::lock_guard processing(processingHitLock);
     if (exchange != generation)
@@ -212,6 +223,7 @@ void CServerClient::OnHitComplete(const std::shared_ptr<IRequest>& request, uint
 
 void CServerClient::OnHitFail(const std::shared_ptr<IRequest>& request, uint64_t exchange, Platform::UtcTime sent,
                               EErrorState error) {
+    const SOffTheWire done(exchangesOnWire);
     const std::lock_guard complete(completeHitLock);
     if (exchange != generation)
         return;

@@ -14,6 +14,7 @@
 #include "serverdata/protocol/CAnyHit.h"
 #include "serverdata/protocol/CClientSocket.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -67,6 +68,9 @@ public:
     /// The endpoint that server discovery chose; every later exchange goes there.
     void SetServersConfig(std::shared_ptr<const OrvelEngine::CServerConfig> config);
     int ProcessingHits();
+    /// An exchange is on the wire: sent, and neither answered nor failed yet. A failed one still counts among
+    /// `ProcessingHits` until the main thread has handled it.
+    bool IsExchangeOnWire() const { return exchangesOnWire.load() > 0; }
     int QueueSize();
     Platform::UtcTime LastCommunicationTime();
 
@@ -146,6 +150,7 @@ private:
     /// Actions of the batch that `Update` is running, not counting the one that runs.
     size_t actionsLeftInRun = 0;
     int processingHits = 0;
+    std::atomic<int> exchangesOnWire = 0;
     /// The exchange in flight raised the waiting screen.
     bool inFlightLocksScreen = false;
     std::condition_variable processingChanged;

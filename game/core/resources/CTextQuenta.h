@@ -5,6 +5,7 @@
 #include "engine/ui/CTextTranslation.h"
 #include "engine/ui/CTextValidation.h"
 #include "game/core/model/CSettingsData.h"
+#include "platform/scene/Container.h"
 #include "platform/scene/Routine.h"
 
 namespace Brinmoor {
@@ -14,13 +15,13 @@ class CTextTranslationQuenta : public OrvelEngine::CTextTranslation {
 };
 
 /// Judges each character that the player types into the company's name.
-class CTextValidationQuenta : public OrvelEngine::CTextValidation {
+class CTextValidationQuenta : public OrvelEngine::CTextValidation, public Platform::IInitializable {
 public:
     /// A company's name holds at most this many characters.
     static constexpr size_t longestCompanyName = 35;
 
     /// Listens to the language, and forbids what the shared table forbids in a company's name.
-    void Initialize();
+    void Initialize() override;
     /// The character to insert: `addedChar` itself, or `Terminator` to refuse it.
     char16_t ParseCompanyName(std::u16string_view text, int charIndex, char16_t addedChar) const;
 

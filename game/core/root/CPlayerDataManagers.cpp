@@ -93,7 +93,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
     challenges.Construct(hits, transportPass, progress, modifiedData, &storyProgression, &storyGoals, currencies,
                          refreshUser, &liveEvents, &contracts);
     transportPass.Construct(hits, &challenges, currencies, progress, &pity, queuedRewards, modifiedData,
-                            &screens.remoteConfig);
+                            &screens.remoteConfig, &dailyRewardPeers);
     ads.Construct(hits.ServerTime());
     contracts.Construct({.hits = hits,
                          .progress = progress,
@@ -186,7 +186,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                          .city = &vehicleCity,
                          .storyProgression = &storyProgression,
                          .challenges = &challenges});
-    liveEvents.Construct(hits, currencies, progress, queuedRewards, &pity, profile.PublicUid());
+    liveEvents.Construct(hits, currencies, progress, queuedRewards, &pity, profile.PublicUid(), &dailyRewardPeers);
     toRequest.Construct(hits, screens.errors, nullptr);
     league.Construct(hits, profile.PublicUid(), modifiedData, progress, currencies, customFlags, &leagueContracts,
                      screens.timer, notifier);

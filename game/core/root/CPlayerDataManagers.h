@@ -148,7 +148,7 @@ private:
     CStorePeersAdapter storePeers{vehicles, liveEvents};
     CWasteContainerAdapter containerPeers;
     CQueuedRewardsAdapter rewardPeers{purchases, transportPass, liveEvents, pityGatcha, vehicles};
-    CLevelClaimAdapter levelClaim{contracts, hyperloop, store, league, dispatchers};
+    CLevelClaimAdapter levelClaim{contracts, hyperloop, store, league, dispatchers, storyProgression};
     CCompanyVisualsAdapter companyVisuals{league, hyperloop, vehicles, contracts, city, materials};
 };
 

@@ -7,6 +7,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Purchases.h"
 
 namespace Brinmoor {
@@ -175,6 +176,13 @@ void CQueuedRewardsAdapter::SyncInAppPurchase(const ServerData::CValidatePurchas
         purchases.SetNewData(response.PurchasesInfo->GetApplicationData());
     pass.SetPremiumBought(response.TransportPassPremiumEnabled, EPlayerDataType::Remote);
     liveEvents.SetPremiumBought(response.EventPassPremiumEnabled, EPlayerDataType::Remote);
+}
+
+void CLevelClaimAdapter::LevelClaimSent(int level) {
+    league.WaitForData = true;
+    const ServerData::CConfigStaticRegions& regions = ServerData::CConfigStatic::Regions();
+    if (regions.IsPlayerLevelRegionOpenLevel(level))
+        storyProgression.IncreaseProgressRegionUnlocked(regions.GetPlayerHighestAvailableRegion(level));
 }
 
 void CLevelClaimAdapter::BeforeLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) {

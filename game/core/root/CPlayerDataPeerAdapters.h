@@ -271,8 +271,8 @@ private:
     CNotificationsBQ& notifications;
 };
 
-/// The fleet, the city, the pity counters and the reminder, as the welcome rewards use them.
-class CDailyRewardAdapter final : public IDailyRewardVehicles, public IDailyRewardCity, public IDailyRewardPeers {
+/// The fleet, the city, the pity counters and the reminder, as the welcome rewards use them; the passes use its city.
+class CDailyRewardAdapter final : public IDailyRewardVehicles, public IRewardCity, public IDailyRewardPeers {
 public:
     CDailyRewardAdapter(const CPlayerDataVehiclesManager& vehicles, CPlayerDataCityManager& city,
                         CPlayerDataPityGatchaManager& pity, CNotificationsBQ* notifications)
@@ -284,7 +284,7 @@ public:
     }
     bool HasBuilding(ServerData::ECityBuildingId building) const override { return city.HaveBuilding(building); }
     void AddBuilding(ServerData::ECityBuildingId building, int seed, CParticleSource source,
-                     int overrideTime) override {
+                     int64_t overrideTime) override {
         city.AddBuilding(building, seed, source, overrideTime);
     }
     void SyncPityGacha(const ServerData::CPityGachaDto& info) override { pity.Sync(&info); }
@@ -356,10 +356,16 @@ class CLevelClaimAdapter final : public ILevelClaimPeers {
 public:
     CLevelClaimAdapter(CPlayerDataContractsManager& contracts, CPlayerDataHyperloopManager& hyperloop,
                        CPlayerDataStoreManager& store, CPlayerDataLeagueManager& league,
-                       const CPlayerDataDispatchersManager& dispatchers)
-        : contracts(contracts), hyperloop(hyperloop), store(store), league(league), dispatchers(dispatchers) {}
+                       const CPlayerDataDispatchersManager& dispatchers,
+                       CPlayerDataStoryProgressionManager& storyProgression)
+        : contracts(contracts),
+          hyperloop(hyperloop),
+          store(store),
+          league(league),
+          dispatchers(dispatchers),
+          storyProgression(storyProgression) {}
 
-    void LevelClaimSent() override { league.WaitForData = true; }
+    void LevelClaimSent(int level) override;
     bool OwnsDispatcher(ServerData::EDispatcher dispatcher) const override {
         return dispatchers.GetDispatcher(dispatcher) != nullptr;
     }
@@ -372,6 +378,7 @@ private:
     CPlayerDataStoreManager& store;
     CPlayerDataLeagueManager& league;
     const CPlayerDataDispatchersManager& dispatchers;
+    CPlayerDataStoryProgressionManager& storyProgression;
 };
 
 /// What the company's icons and frames and the warehouse's upgrade read of the league, the hyperloop, the fleet, the

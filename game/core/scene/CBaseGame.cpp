@@ -10,6 +10,7 @@
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/model/CSettingsData.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/root/CPlayerDataProperties.h"
@@ -17,6 +18,7 @@
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CBundleManager.h"
 #include "game/core/scene/CConnectionScreen.h"
+#include "game/core/scene/CExitAppBehaviour.h"
 #include "game/core/scene/CGameInfo.h"
 #include "game/core/scene/CGameSettingsTarget.h"
 #include "game/core/scene/CInAppUpdate.h"
@@ -32,12 +34,10 @@
 #include "game/services/model/CNotifications.h"
 #include "game/services/model/CServiceBase.h"
 #include "game/shop/model/CPurchasingBq.h"
-#include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
 #include "platform/motion/Tweens.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ComponentType.h"
-#include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/Services.h"
 
@@ -84,7 +84,7 @@ void CBaseGame::Init() {
 
     resources = Owner().Get<CResources>();
     sceneManager = Owner().Get<CSceneManager>();
-    // TODO(audio): look up the game's audio controller on this node
+    audioController = Owner().Get<CAudioController>();
     CAnalytics::FirstTechnicalFlow(Flow::ComponentsCached);
 
     resources->Init();
@@ -98,7 +98,9 @@ void CBaseGame::Init() {
     miscLocalSave->Init(loadingScreen->OnLoadingStart);
     CAnalytics::FirstTechnicalFlow(Flow::SettingsInited);
 
-    // TODO(audio): AudioController().Init() once the game's audio controller is in
+    audioController->Attach(resources->AudioClips(), {.loadingStart = &loadingScreen->OnLoadingStart,
+                                                      .loadingDone = &loadingScreen->OnLoadingDone});
+    audioController->Init();
     CAnalytics::FirstTechnicalFlow(Flow::AudioInited);
 
     // TODO(tooltips): the HUD tooltip's Init
@@ -146,7 +148,6 @@ void CBaseGame::OnUpdate() {
 
 void CBaseGame::InitPlayer(std::shared_ptr<ServerData::CTransportUserInfoDto> userInfo) {
     playerData = std::make_unique<CPlayerData>(userInfo);
-    retiredPlayerData.reset();
     if (userInfo->DynamicOffers)
         HandleImagesForDynamicOffers(&userInfo->DynamicOffers->OffersSets, true);
 }
@@ -270,33 +271,22 @@ void CBaseGame::ResetObject() {
     if (CServerClient* client = serverHits->ServerClient())
         client->Reset();
     // TODO(tooltips): kill the HUD tooltip
-    // TODO(audio): stop every sound
-    // The scenes of the run go with the loads that follow; until the next player comes, what they hold of the player
-    // data stays valid.
-    if (playerData)
-        retiredPlayerData = std::move(playerData);
+    audioController->ResetAudio();
+    playerData.reset();
     waitingScreen->HideInstant();
     StopAllRoutines();
     Tweens::KillAll();
 }
 
 void CBaseGame::ExitApp() {
-    CBaseGame* const game = Instance();
-    if (!game)
+    if (IsNull())
         return;
-    game->ResetObject();
-    game->Start(game->Shutdown());
-}
-
-Routine CBaseGame::Shutdown() {
-    // Every scene goes first, so that nothing of the run is left when the application ends.
-    Assets::Current().OpenForScene("_Blank");
-    const std::shared_ptr<SceneOperation> blank = Stage::Current().Get<Scenes>().Load("_Blank", LoadMode::Single);
-    co_await Until([blank] { return blank->IsDone(); });
-    co_await NextFrame();
-    Assets::Current().UnloadUnused();
-    co_await NextFrame();
-    Stage::Current().RequestQuit();
+    CBaseGame& game = *Instance();
+    // What the player did last goes to the server before the reset drops the queue.
+    game.serverHits->OnApplicationQuit();
+    game.SceneManager().StopRunScenes();
+    game.ResetObject();
+    CExitAppBehaviour::ExitApp();
 }
 
 void CBaseGame::OnApplicationFocus(bool focused) {

@@ -144,8 +144,6 @@ private:
     void ValidatePlayer() override;
     void OnUpdate() override;
     Platform::Routine AskNotificationPermission();
-    /// The orderly end of the application, once every scene has gone.
-    Platform::Routine Shutdown();
 
     Platform::Ref<CInAppUpdate> inAppUpdate;
     Platform::Ref<CGameInfo> gameInfo;
@@ -178,8 +176,6 @@ private:
     std::unique_ptr<CPurchasingBq> purchasing;
     std::unique_ptr<CAdsManagerBase> adsManager;
     std::unique_ptr<CPlayerData> playerData;
-    /// The last run's, which the scenes of that run may still reach until the next player comes.
-    std::unique_ptr<CPlayerData> retiredPlayerData;
     bool showInactivityDialog = false;
 };
 

@@ -33,13 +33,6 @@ std::string CBaseGameErrorManager::ShownRawText(std::string_view text) {
     return shown;
 }
 
-const std::set<EErrorState>& CBaseGameErrorManager::ErrorsWithDisabledLogs() {
-    static const std::set<EErrorState> codes{EErrorState::ConnectionRejected, EErrorState::ConnectionTimeout,
-                                             EErrorState::None, EErrorState::UnexpectedEndOfReadStream,
-                                             EErrorState::ConnectionResetByPeer};
-    return codes;
-}
-
 void CBaseGameErrorManager::RestartGame() {
     Tweens::KillAll();
     game->SceneManager().LoadConnectionScreen(false);
@@ -47,7 +40,7 @@ void CBaseGameErrorManager::RestartGame() {
 
 void CBaseGameErrorManager::ShowError(EErrorState state, Action ownActionAfterError) {
     CAnalytics::LogErrorShowDialog(state);
-    if (!ErrorsWithDisabledLogs().contains(state))
+    if (!errorsWithDisabledLogs.contains(state))
         OrvelEngine::CDebug::LogError(fmt::format("Server error: {}", state));
     const Action restart = Unowned([this] { RestartGame(); });
     const Action ownOrRestart = ownActionAfterError ? ownActionAfterError : restart;

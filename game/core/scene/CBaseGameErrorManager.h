@@ -49,7 +49,10 @@ public:
     /// What a dialog shows of a raw text: all of it, up to `rawTextLimit` characters.
     static std::string ShownRawText(std::string_view text);
     /// The codes whose dialogs are not logged: what a lost connection gives.
-    static const std::set<ServerData::EErrorState>& ErrorsWithDisabledLogs();
+    static inline const std::set<ServerData::EErrorState> errorsWithDisabledLogs{
+        ServerData::EErrorState::ConnectionRejected, ServerData::EErrorState::ConnectionTimeout,
+        ServerData::EErrorState::None, ServerData::EErrorState::UnexpectedEndOfReadStream,
+        ServerData::EErrorState::ConnectionResetByPeer};
 
 private:
     CBaseGame* game;

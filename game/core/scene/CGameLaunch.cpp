@@ -52,9 +52,12 @@ bool IsGameReady() {
 bool AwaitServerExchange() {
     if (CBaseGame::IsNull())
         return true;
-    const CServerHits& hits = CBaseGame::Instance()->ServerHits();
+    CServerClient* const client = CBaseGame::Instance()->ServerHits().ServerClient();
+    if (!client)
+        return true;
+    // Only the wire is waited for: what follows an answer or a failure happens on the main thread, in frames.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(CServerClient::defaultTimeoutInSecs + 5);
-    while (hits.IsAnyHitProcessing()) {
+    while (client->IsExchangeOnWire()) {
         if (std::chrono::steady_clock::now() > limit)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

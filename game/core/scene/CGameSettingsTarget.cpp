@@ -3,7 +3,10 @@
 #include "engine/render/CRenderQuality.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CNotificationsBQ.h"
+#include "game/core/resources/CAudioController.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBundleManager.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Stage.h"
@@ -13,16 +16,16 @@ namespace Brinmoor {
 
 using namespace Platform;
 
-void CGameSettingsTarget::SetMusicMuted([[maybe_unused]] bool muted) {
-    // TODO(audio): mute the music group of the game's audio controller
+void CGameSettingsTarget::SetMusicMuted(bool muted) {
+    CBaseGame::Instance()->AudioController().MuteAllMusic(muted);
 }
 
-void CGameSettingsTarget::SetMusicVolume([[maybe_unused]] float volume) {
-    // TODO(audio): the music level of the game's audio controller
+void CGameSettingsTarget::SetMusicVolume(float volume) {
+    CBaseGame::Instance()->AudioController().SetMusicVolume(volume);
 }
 
-void CGameSettingsTarget::SetEffectsVolume([[maybe_unused]] float volume) {
-    // TODO(audio): the effects level of the game's audio controller
+void CGameSettingsTarget::SetEffectsVolume(float volume) {
+    CBaseGame::Instance()->AudioController().SetSfxVolume(volume);
 }
 
 void CGameSettingsTarget::SetQualityLevel(int level) {
@@ -48,9 +51,14 @@ void CGameSettingsTarget::SetLanguage(std::string_view code) {
     OrvelEngine::CTranslation::Instance()->SetLanguage(std::string(code));
 }
 
-bool CGameSettingsTarget::IsFontReady([[maybe_unused]] ELanguage language) {
-    // TODO(fonts): ask the font mappings whether the language's bundle is loaded
-    return true;
+int CGameSettingsTarget::FontBundleOf(ELanguage language) {
+    const std::shared_ptr<CFontAssetMappings>& fonts = CBaseGame::Instance()->Resources().FontAssetMappings();
+    return fonts ? fonts->GetMapping(language, false).Font.BundleId : 0;
+}
+
+bool CGameSettingsTarget::IsFontReady(ELanguage language) {
+    const int bundle = FontBundleOf(language);
+    return bundle == 0 || CBaseGame::Instance()->BundleManager().IsBundleLoaded(bundle);
 }
 
 std::string CGameSettingsTarget::SystemLanguageCode() {

@@ -24,6 +24,9 @@ public:
     void RequestNotificationPermission() override;
     bool NotificationsPermitted() override;
     void CancelPendingNotifications() override;
+
+    /// The bundle of the language's font; 0 when the font is built in.
+    static int FontBundleOf(ELanguage language);
 };
 
 }  // namespace Brinmoor

@@ -14,6 +14,7 @@
 #include "game/core/scene/CConfigServer.h"
 #include "game/core/scene/CConnectToServer.h"
 #include "game/core/scene/CConnectionScreen.h"
+#include "game/core/scene/CGameSettingsTarget.h"
 #include "game/core/scene/CLoadingProgressData.h"
 #include "game/core/scene/CSceneManager.h"
 #include "game/services/model/AnalyticsFunnels.h"
@@ -69,6 +70,11 @@ void CGameStarter::OnCreate() {
 void CGameStarter::OnStart() {
     StartLoading();
     CAnalytics::SessionStart();
+}
+
+void CGameStarter::LogLoadingProgress(std::string_view key) {
+    OrvelEngine::CDebug::LogConsole(
+        fmt::format("LOAD PROGRESS {0} : {1} | {2}", ++loadingCounter, key, Time::RealNow()));
 }
 
 void CGameStarter::StartLoading() {
@@ -185,8 +191,16 @@ Routine CGameStarter::ProcessLoad() {
     CAnalytics::FirstTechnicalFlow(Flow::BundlesUnpacked);
     game.ConnectionScreen().SetLoadingText(Translate("Server.InfoText.FinalizingServices"));
 
-    // TODO(fonts): at the very first start, follow the system language when its font bundle has come
-    game.Settings().Others.Apply(game.SettingsTarget());
+    // The settings' defaults choose the system language only when its font needs no bundle; once that bundle has
+    // come, the very first run follows the system after all.
+    CSettingsDataOther& others = game.Settings().Others;
+    if (CAnalytics::IsFirstStart()) {
+        const ELanguage system = SystemLanguage();
+        const int bundle = CGameSettingsTarget::FontBundleOf(system);
+        if (others.language != system && bundle != 0 && game.BundleManager().IsBundleLoaded(bundle))
+            others.SetLanguage(system, game.SettingsTarget());
+    }
+    others.Apply(game.SettingsTarget());
     CAnalytics::FirstTechnicalFlow(Flow::WaitForServices);
 
     while (game.Facebook().IsProcessingInitialization) {
@@ -212,9 +226,21 @@ Routine CGameStarter::WaitForAttRequest() {
     co_await Until([answered] { return *answered; });
 }
 
+ELanguage CGameStarter::SystemLanguage() {
+    return CSettingsData::LanguageFromString(OrvelEngine::CTranslation::Instance()->SystemLanguage());
+}
+
 std::vector<ServerData::EBundleId> CGameStarter::GetBundlesToLoad() {
-    // TODO(fonts): the font bundles of the chosen and, at the first start, the system language
-    return {};
+    std::vector<ServerData::EBundleId> bundles;
+    const auto add = [&bundles](ELanguage language) {
+        const auto bundle = static_cast<ServerData::EBundleId>(CGameSettingsTarget::FontBundleOf(language));
+        if (int(bundle) != 0 && std::ranges::find(bundles, bundle) == bundles.end())
+            bundles.push_back(bundle);
+    };
+    add(CBaseGame::Instance()->Settings().Others.language);
+    if (CAnalytics::IsFirstStart())
+        add(SystemLanguage());
+    return bundles;
 }
 
 std::shared_ptr<CGameStarter::CProcessBundlesRequest>

@@ -5,11 +5,13 @@
 /// then skipped. Each stage of the way is reported to the start-up funnel once per installation.
 #pragma once
 
+#include "game/core/model/CSettingsData.h"
 #include "platform/base/Callback.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Bundles.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Brinmoor {
@@ -39,6 +41,8 @@ public:
     void StartLoading();
     /// The font bundles of the chosen language and, at the very first start, of the system's.
     static std::vector<ServerData::EBundleId> GetBundlesToLoad();
+    /// For finding where a start-up spends its time: counts and logs the step, with the seconds since the start.
+    void LogLoadingProgress(std::string_view key);
 
 private:
     /// Kept by the stage, so that each run of the game begins afresh.
@@ -48,6 +52,7 @@ private:
         int loadsCounter = 0;
     };
     static SProcessState& ProcessState();
+    static ELanguage SystemLanguage();
 
     void OnCreate() override;
     void OnStart() override;

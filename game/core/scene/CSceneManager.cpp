@@ -42,19 +42,6 @@ namespace {
 
 constexpr std::string_view blankSceneName = "_Blank";
 
-/// The live views, which go again at every load.
-bool IsNonPersistent(ESceneId id) {
-    switch (id) {
-    case ESceneId::VehicleLiveBase:
-    case ESceneId::VehicleLiveAir:
-    case ESceneId::VehicleLiveRails:
-    case ESceneId::VehicleLiveRoad:
-    case ESceneId::VehicleLiveSea:
-    case ESceneId::BuildingLive: return true;
-    default: return false;
-    }
-}
-
 /// Once each, in the order of first appearance.
 template <class T>
 void AddOnce(std::vector<T>& list, T value) {
@@ -301,7 +288,7 @@ Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
     Scenes& scenes = Stage::Current().Get<Scenes>();
     std::vector<ESceneId> toUnload;
     for (const auto& [id, scene] : loadedScenes)
-        if (IsNonPersistent(id))
+        if (nonPersistentScenes.contains(id))
             toUnload.push_back(id);
     progress->SceneLoadOperations.emplace();
     for (const ESceneId id : toUnload) {
@@ -435,9 +422,23 @@ void CSceneManager::LoadConnectionScreen(bool showInactivityDialog) {
     loading.Stop();
     loading = {};
     OnLoadConnectionScreen.Invoke();
+    StopRunScenes();
     CBaseGame::Instance()->ResetObject();
     restarting.Stop();
     restarting = Start(WaitForBlankScene(showInactivityDialog));
+}
+
+void CSceneManager::StopRunScenes() {
+    // The blank scene replaces the run's scenes only some frames from now, and the reset drops the player data now:
+    // until then nothing of theirs may run. Their nodes go off, and their services are disposed while what they hold
+    // is still there; the unload later disposes nothing twice.
+    const Scenes& scenes = Stage::Current().Get<Scenes>();
+    for (const std::unique_ptr<Scene>& scene : scenes.All()) {
+        if (scene.get() == &scenes.Persistent())
+            continue;
+        scene->SetRootsActive(false);
+        scene->Services().Dispose();
+    }
 }
 
 Routine CSceneManager::WaitForBlankScene(bool showInactivityDialog) {

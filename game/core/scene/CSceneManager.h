@@ -72,6 +72,9 @@ public:
 
     /// The soft restart: everything goes, and the start-up runs again from the connection screen.
     void LoadConnectionScreen(bool showInactivityDialog = false);
+    /// Stops everything of the loaded scenes but the persistent one at once, ahead of the reset that drops the player
+    /// data they hold: their nodes go off and their services are disposed.
+    void StopRunScenes();
 
     bool IsSceneLoaded(ESceneId id) const;
     bool IsRegionLoaded(ServerData::ERegion region) const;
@@ -96,6 +99,11 @@ public:
     OrvelEngine::CEvent<> OnLoadConnectionScreen;
 
 private:
+    /// The live views, which go again at every load.
+    static inline const std::set<ESceneId> nonPersistentScenes{ESceneId::VehicleLiveBase,  ESceneId::VehicleLiveAir,
+                                                               ESceneId::VehicleLiveRails, ESceneId::VehicleLiveRoad,
+                                                               ESceneId::VehicleLiveSea,   ESceneId::BuildingLive};
+
     struct SSceneSet {
         std::vector<ESceneId> scenes;
         std::vector<int> bundles;

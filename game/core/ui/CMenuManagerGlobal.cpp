@@ -3,6 +3,8 @@
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "platform/scene/ComponentType.h"
 
+#include <utility>
+
 namespace Brinmoor {
 
 using namespace Platform;
@@ -14,7 +16,14 @@ void CMenuManagerGlobal::Construct(CPlayerDataCityManager& city) {
     cityManager = &city;
 }
 
+void CMenuManagerGlobal::Initialize() {
+    CMenuManagerQuenta::Initialize();
+    Init();
+}
+
 void CMenuManagerGlobal::Init() {
+    if (std::exchange(started, true))
+        return;
     CMenuManagerQuenta::Init();
     // TODO(ui): the controller of the mode-dependent HUD elements, from the manager's own node.
     // TODO(pass): the level-up locker, made here and given this manager.

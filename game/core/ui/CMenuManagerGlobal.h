@@ -23,6 +23,9 @@ class CMenuManagerGlobal final : public CMenuManagerQuenta,
 public:
     void Construct(CPlayerDataCityManager& cityManager);
 
+    /// Registers, and starts the global menus with the base scene, ahead of the main menu that shows their buttons.
+    void Initialize() override;
+    /// Once; a second call does nothing.
     void Init() override;
     void Dispose() override;
     EGameMode GetParentGameMode() const override { return EGameMode::All; }
@@ -57,6 +60,7 @@ private:
 
     std::vector<Platform::Ref<CMenuManagerQuenta>> menuManagers;
     CPlayerDataCityManager* cityManager = nullptr;
+    bool started = false;
 };
 
 }  // namespace Brinmoor

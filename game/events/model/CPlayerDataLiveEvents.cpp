@@ -34,8 +34,9 @@ CPlayerDataLiveEventsManager::~CPlayerDataLiveEventsManager() {
 void CPlayerDataLiveEventsManager::Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies,
                                              CPlayerDataProgressManager& progress,
                                              CPlayerDataQueuedRewardsManager& queuedRewards, IPityCounters* pity,
-                                             std::string ownPublicUid) {
+                                             std::string ownPublicUid, IRewardCity* city) {
     this->progress = &progress;
+    this->city = city;
     this->hits = &hits;
     this->currencies = &currencies;
     this->queuedRewards = &queuedRewards;
@@ -106,7 +107,7 @@ int CPlayerDataLiveEventsManager::TierUnlockHardCurrencyPrice() const {
 
 bool CPlayerDataLiveEventsManager::ClaimTierReward(int index, bool isFree, bool isDouble, ERegion region,
                                                    CParticleSource source) {
-    return PassTracks::ClaimTierReward(*this, *currencies, progress->HighestUnlockedRegion(),
+    return PassTracks::ClaimTierReward(*this, *currencies, city, progress->HighestUnlockedRegion(),
                                        {index, isFree, isDouble, region}, source);
 }
 

@@ -106,7 +106,8 @@ public:
     ~CPlayerDataLiveEventsManager() override;
 
     void Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies, CPlayerDataProgressManager& progress,
-                   CPlayerDataQueuedRewardsManager& queuedRewards, IPityCounters* pity, std::string ownPublicUid);
+                   CPlayerDataQueuedRewardsManager& queuedRewards, IPityCounters* pity, std::string ownPublicUid,
+                   IRewardCity* city = nullptr);
     void Initialize() override;
     void Dispose();
 
@@ -211,6 +212,7 @@ private:
     CPlayerDataProgressManager* progress = nullptr;
     CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
     IPityCounters* pity = nullptr;
+    IRewardCity* city = nullptr;
 };
 
 }  // namespace Brinmoor

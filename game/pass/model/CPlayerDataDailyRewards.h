@@ -6,6 +6,7 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
 #include "game/core/model/CPlayerDataWalk.h"
+#include "game/pass/model/IRewardCity.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Enum.h"
 #include "serverdata/config/ids/City.h"
@@ -31,15 +32,6 @@ public:
     virtual ~IDailyRewardVehicles() = default;
     virtual bool HasVehicle(ServerData::EVehicleId vehicle) const = 0;
     virtual ServerData::ERegion GetVehicleRegion(ServerData::EVehicleId vehicle) const = 0;
-};
-
-/// What a welcome reward asks of the player's city.
-class IDailyRewardCity {
-public:
-    virtual ~IDailyRewardCity() = default;
-    virtual bool HasBuilding(ServerData::ECityBuildingId building) const = 0;
-    /// Into the stash, its identifier derived from the seed as the server derives it.
-    virtual void AddBuilding(ServerData::ECityBuildingId building, int seed, CParticleSource source, int index) = 0;
 };
 
 /// The crate opening that shows a welcome vehicle, and the way back from it.
@@ -83,7 +75,7 @@ public:
         CPlayerDataProgressManager& progress;
         IDailyRewardScreens& screens;
         IDailyRewardVehicles& vehicles;
-        IDailyRewardCity& city;
+        IRewardCity& city;
         IDailyRewardPeers& peers;
     };
 

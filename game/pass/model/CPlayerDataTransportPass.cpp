@@ -1,5 +1,6 @@
 #include "game/pass/model/CPlayerDataTransportPass.h"
 
+#include "engine/base/CSharedRandom.h"
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
@@ -7,6 +8,8 @@
 #include "game/core/model/CServerHits.h"
 #include "game/services/model/CAnalytics.h"
 #include "platform/base/Log.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/rules/TransportPassRules.h"
 
 #include <algorithm>
@@ -34,8 +37,9 @@ void CPlayerDataTransportPassManager::Construct(CServerHits& hits, IChallengesPr
                                                 CPlayerDataProgressManager& progress, IPityCounters* pity,
                                                 CPlayerDataQueuedRewardsManager& queuedRewards,
                                                 CModifiedDataHandler& modifiedDataHandler,
-                                                const CRemoteConfigQuenta* remoteConfig) {
+                                                const CRemoteConfigQuenta* remoteConfig, IRewardCity* city) {
     this->modifiedDataHandler = &modifiedDataHandler;
+    this->city = city;
     this->hits = &hits;
     this->challenges = challenges;
     this->currencies = &currencies;
@@ -110,7 +114,7 @@ void CPlayerDataTransportPassManager::OnTierUnlocked(const CTransportPassUnlockT
 
 bool CPlayerDataTransportPassManager::ClaimTierReward(int index, bool isFree, bool isDouble, ERegion region,
                                                       CParticleSource source) {
-    return PassTracks::ClaimTierReward(*this, *currencies, progress->HighestUnlockedRegion(),
+    return PassTracks::ClaimTierReward(*this, *currencies, city, progress->HighestUnlockedRegion(),
                                        {index, isFree, isDouble, region}, source);
 }
 
@@ -261,8 +265,29 @@ int CPlayerDataTransportPassManager::PremiumBonusTokens() const {
 
 namespace PassTracks {
 
-bool ClaimTierReward(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyManager& currencies, ERegion highestRegion,
-                     const STierClaim& claim, CParticleSource source) {
+namespace {
+
+/// The seed that the claim carries: drawn for a reward that holds a building, whose first building then joins the
+/// city as the server will derive it, unless the player owns one already, which the server does not give again; -1
+/// for any other reward.
+int AddBuildingOfTier(IRewardCity* city, ERewardId reward, CParticleSource source) {
+    const auto* constant = CConfigStatic::Rewards().Get<CRewardConstant>(reward);
+    if (!constant || constant->buildings.empty())
+        return -1;
+    static constinit OrvelEngine::CSharedRandom random("pass building seed");
+    const int seed = random->Next(2147483647);
+    const ECityBuildingId building = constant->buildings.front().buildingId;
+    if (!city)
+        Platform::Log::Error("Pass reward {0} has a building and no city to take it", reward);
+    else if (!city->HasBuilding(building))
+        city->AddBuilding(building, seed, source, -1);
+    return seed;
+}
+
+}  // namespace
+
+bool ClaimTierReward(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyManager& currencies, IRewardCity* city,
+                     ERegion highestRegion, const STierClaim& claim, CParticleSource source) {
     const auto& track = claim.isFree ? pass.GetFreeRewards() : pass.GetPremiumRewards();
     if (claim.index < 0 || claim.index >= std::ssize(track) || claim.index > pass.GetCurrentTierIndex(true) ||
         (!claim.isFree && !pass.IsPremiumEnabled()))
@@ -273,11 +298,11 @@ bool ClaimTierReward(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyMana
     const ERewardId reward = item.Rewards.front();
     if (const std::optional<SCurrency> pay = PassTiers::CurrencyOfTier(reward, highestRegion, claim.isDouble))
         currencies.AddCurrencyAmount(*pay, source);
-    // TODO(city): a building reward is placed with a seed that the server repeats; until then none is sent.
+    const int seed = AddBuildingOfTier(city, reward, source);
     pass.AnalyticsClaimReward(reward, claim.index + 1, claim.isFree);
     if (item.CanBeDoubled)
         pass.AnalyticsRewardedOrNo(claim.isDouble);
-    pass.ClaimReward(item.Guid, claim.isFree, claim.isDouble, false, false, claim.region, -1, {});
+    pass.ClaimReward(item.Guid, claim.isFree, claim.isDouble, false, false, claim.region, seed, {});
     pass.AddClaimed(claim.index, claim.isFree, claim.isDouble);
     return true;
 }

@@ -77,7 +77,7 @@ public:
     void Construct(CServerHits& hits, IChallengesProgress* challenges, CPlayerDataCurrencyManager& currencies,
                    CPlayerDataProgressManager& progress, IPityCounters* pity,
                    CPlayerDataQueuedRewardsManager& queuedRewards, CModifiedDataHandler& modifiedDataHandler,
-                   const CRemoteConfigQuenta* remoteConfig);
+                   const CRemoteConfigQuenta* remoteConfig, IRewardCity* city = nullptr);
     void Initialize() override;
     void Dispose();
 
@@ -162,6 +162,7 @@ private:
     CPlayerDataCurrencyManager* currencies = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
     IPityCounters* pity = nullptr;
+    IRewardCity* city = nullptr;
     CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
     CModifiedDataHandler* modifiedDataHandler = nullptr;
     const CRemoteConfigQuenta* remoteConfig = nullptr;

@@ -7,6 +7,7 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CServerHits.h"
+#include "game/pass/model/IRewardCity.h"
 #include "platform/base/Callback.h"
 #include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/Products.h"
@@ -134,10 +135,10 @@ struct STierClaim {
     ServerData::ERegion region{};
 };
 
-/// Claims a tier of one track as a reward cell does: pays a currency reward locally (twice when doubled), reports it,
-/// sends the claim and predicts it. False, doing nothing, for a tier that is not reached, not the player's, or
-/// claimed.
-bool ClaimTierReward(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyManager& currencies,
+/// Claims a tier of one track as a reward cell does: pays a currency reward locally (twice when doubled), puts a
+/// building reward into the city with a seed that goes with the claim, reports it, sends the claim and predicts it.
+/// False, doing nothing, for a tier that is not reached, not the player's, or claimed.
+bool ClaimTierReward(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyManager& currencies, IRewardCity* city,
                      ServerData::ERegion highestRegion, const STierClaim& claim, CParticleSource source = {});
 
 /// Unclaimed tiers up to `reached`: free ones, premium ones when owned, and extra ones past those claimed.

@@ -28,6 +28,13 @@ void CEvolutionMergeItem::UpdateData(const CPlayerDataEvolutionItemMergeDto& dto
     EvolutionItem.UpdateValue(dto.MaterialId, dataType);
 }
 
+bool CEvolutionMergeItem::TryUpdate(const CPlayerDataEvolutionItemMergeDto& dto, EPlayerDataType dataType) {
+    if (WorkshopGuid.LocalValue != dto.WorkshopGuid)
+        return false;
+    UpdateData(dto, dataType);
+    return true;
+}
+
 void CPlayerDataEvolution::RemoveMerge(int workshopGuid) {
     auto& merges = RunningMerges.Collection;
     const auto found = std::ranges::find_if(
@@ -41,11 +48,9 @@ void CPlayerDataEvolution::RemoveMerge(int workshopGuid) {
 
 void CPlayerDataEvolution::UpdateData(const CPlayerDataEvolutionMergeDto& dto, EPlayerDataType dataType) {
     for (const CPlayerDataEvolutionItemMergeDto& merge : dto.RunningMerges)
-        for (const std::shared_ptr<CEvolutionMergeItem>& item : RunningMerges.Collection)
-            if (item->WorkshopGuid.LocalValue == merge.WorkshopGuid) {
-                item->UpdateData(merge, dataType);
-                break;
-            }
+        (void)std::ranges::any_of(RunningMerges.Collection, [&](const std::shared_ptr<CEvolutionMergeItem>& item) {
+            return item->TryUpdate(merge, dataType);
+        });
 }
 
 bool Walk(const CWalk& walk, const CPlayerDataEvolution& part) {
@@ -109,8 +114,7 @@ void CPlayerDataEvolutionManager::Construct(SCollaborators collaborators) {
 
 void CPlayerDataEvolutionManager::Initialize() {
     for (const std::shared_ptr<CEvolutionMergeItem>& merge : data->RunningMerges.Collection)
-        evolutionMergeItemDecorators.push_back(
-            std::make_shared<CPlayerDataEvolutionMergeDecorator>(merge, *globalTimer, hits->ServerTime()));
+        AddNewDecorator(merge);
 }
 
 void CPlayerDataEvolutionManager::Dispose() {
@@ -174,30 +178,22 @@ std::shared_ptr<CPlayerDataEvolutionMergeDecorator>
 CPlayerDataEvolutionManager::RequestStartEvolutionItemMerge(int workshopGuid, EMaterialId itemRequiredToMerge) {
     const CConfigStaticMerging& merging = CConfigStatic::Merging();
     const int stars = merging.GetStarsCount(itemRequiredToMerge);
-    if (stars <= 0 || stars >= CConfigStaticMerging::MaxStarsCount) {
-        Platform::Log::Error("Item required to merge ({0}) is not possible to merge further!", itemRequiredToMerge);
+    if (DoErrorMessage(
+            stars <= 0 || stars >= CConfigStaticMerging::MaxStarsCount,
+            fmt::format("Item required to merge ({0}) is not possible to merge further!", itemRequiredToMerge)) ||
+        DoErrorMessage(!HaveMaterialToMerge(itemRequiredToMerge),
+                       fmt::format("Not enough evolution items to merge! Item:{0} has:{1}, should have:{2}",
+                                   itemRequiredToMerge, GetMaterialAmount(itemRequiredToMerge),
+                                   CConfigStaticMerging::ItemsRequiredToMerge)) ||
+        DoErrorMessage(!HaveSoftCurrencyToMerge(stars), "Not enough currency to evolve!"))
         return nullptr;
-    }
     const EMaterialId itemToEvolve = CConfigStaticMergingBase::GetEvolutionItemOneTierHigher(itemRequiredToMerge);
-    if (!HaveMaterialToMerge(itemRequiredToMerge)) {
-        Platform::Log::Error("Not enough evolution items to merge! Item:{0} has:{1}, should have:{2}",
-                             itemRequiredToMerge, GetMaterialAmount(itemRequiredToMerge),
-                             CConfigStaticMerging::ItemsRequiredToMerge);
-        return nullptr;
-    }
-    if (!HaveSoftCurrencyToMerge(stars)) {
-        Platform::Log::Error("Not enough currency to evolve!");
-        return nullptr;
-    }
     currencies->SpendCurrency(ECurrency::SoftCurrency, merging.GetRequiredSoftCurrency(stars));
     if (materials)
         materials->AddMaterial(itemRequiredToMerge, -CConfigStaticMerging::ItemsRequiredToMerge, {});
-    const int64_t start = hits->ServerTime().EpochTime;
-    auto merge = std::make_shared<CEvolutionMergeItem>(start + GetMergingDuration(workshopGuid, stars), workshopGuid,
-                                                       itemToEvolve);
-    data->AddNewMerge(merge);
-    auto decorator = std::make_shared<CPlayerDataEvolutionMergeDecorator>(merge, *globalTimer, hits->ServerTime());
-    evolutionMergeItemDecorators.push_back(decorator);
+    std::shared_ptr<CEvolutionMergeItem> merge = GetNewMergeItem(workshopGuid, stars, itemToEvolve);
+    AddNewRunningMerge(merge);
+    std::shared_ptr<CPlayerDataEvolutionMergeDecorator> decorator = AddNewDecorator(std::move(merge));
     CHitStartEvolutionItemMergeRequest request;
     request.BuildingId = workshopGuid;
     request.MaterialToMerge = itemToEvolve;
@@ -215,15 +211,11 @@ void CPlayerDataEvolutionManager::RequestClaimEvolutionItemMerge(int workshopGui
                                                                  CParticleSource rewardItemParticleSource,
                                                                  CParticleSource currencyExplosionOnSpeedup) {
     const std::shared_ptr<CPlayerDataEvolutionMergeDecorator> decorator = TryGetDecorator(workshopGuid, false, false);
-    if (!decorator) {
-        Platform::Log::Error("No running merge with this workshop guid:{0}!", workshopGuid);
+    if (DoErrorMessage(!decorator, fmt::format("No running merge with this workshop guid:{0}!", workshopGuid)))
         return;
-    }
     if (isSpeedUp) {
-        if (!HaveCurrencyToSpeedupMerge(decorator->SecondsLeft())) {
-            Platform::Log::Error("Not enough hard currency!");
+        if (DoErrorMessage(!HaveCurrencyToSpeedupMerge(decorator->SecondsLeft()), "Not enough hard currency!"))
             return;
-        }
         currencies->SpendCurrency(ECurrency::HardCurrency,
                                   CConfigStaticMerging::GetSpeedupPrice(decorator->SecondsLeft()),
                                   std::move(currencyExplosionOnSpeedup));
@@ -233,8 +225,7 @@ void CPlayerDataEvolutionManager::RequestClaimEvolutionItemMerge(int workshopGui
         storyProgression->AddRequirementProgress(EStoryProgressionRequirement::MergeEvolutionItem, 1);
     if (challenges)
         challenges->AddChallengeProgress(EChallengeId::MergeEvolutionItem, 1);
-    TryGetDecorator(workshopGuid, true, true);
-    data->RemoveMerge(workshopGuid);
+    RemoveRunningMerge(workshopGuid);
     if (materials)
         materials->AddMaterial(decorator->ItemToEvolve(), CConfigStaticMerging::FinalAmountOfItemsAfterMerge,
                                std::move(rewardItemParticleSource));
@@ -248,6 +239,36 @@ void CPlayerDataEvolutionManager::RequestClaimEvolutionItemMerge(int workshopGui
                 OnMergeResponse(response.ModifiedData, response.RunningMerges);
             }))
         .Go();
+}
+
+std::shared_ptr<CEvolutionMergeItem> CPlayerDataEvolutionManager::GetNewMergeItem(int workshopGuid, int stars,
+                                                                                  EMaterialId itemToEvolve) const {
+    const int64_t start = hits->ServerTime().EpochTime;
+    return std::make_shared<CEvolutionMergeItem>(start + GetMergingDuration(workshopGuid, stars), workshopGuid,
+                                                 itemToEvolve);
+}
+
+void CPlayerDataEvolutionManager::AddNewRunningMerge(const std::shared_ptr<CEvolutionMergeItem>& merge) {
+    data->AddNewMerge(merge);
+}
+
+std::shared_ptr<CPlayerDataEvolutionMergeDecorator>
+CPlayerDataEvolutionManager::AddNewDecorator(std::shared_ptr<CEvolutionMergeItem> merge) {
+    auto decorator =
+        std::make_shared<CPlayerDataEvolutionMergeDecorator>(std::move(merge), *globalTimer, hits->ServerTime());
+    evolutionMergeItemDecorators.push_back(decorator);
+    return decorator;
+}
+
+void CPlayerDataEvolutionManager::RemoveRunningMerge(int workshopGuid) {
+    TryGetDecorator(workshopGuid, true, true);
+    data->RemoveMerge(workshopGuid);
+}
+
+bool CPlayerDataEvolutionManager::DoErrorMessage(bool condition, std::string_view message) {
+    if (condition)
+        Platform::Log::Error("{0}", message);
+    return condition;
 }
 
 void CPlayerDataEvolutionManager::OnMergeResponse(const std::shared_ptr<CModifiedDataDto>& modifiedData,

@@ -33,6 +33,8 @@ struct CEvolutionMergeItem : IPlayerIsConsistent {
         : CompletionTime(completionTime), WorkshopGuid(workshopGuid), EvolutionItem(evolutionItem) {}
 
     void UpdateData(const ServerData::CPlayerDataEvolutionItemMergeDto& dto, EPlayerDataType dataType);
+    /// Writes `dto` when it is this workshop's merge; false for another's.
+    bool TryUpdate(const ServerData::CPlayerDataEvolutionItemMergeDto& dto, EPlayerDataType dataType);
     bool IsConsistent(bool, bool) const override {
         return CompletionTime.IsConsistent() && WorkshopGuid.IsConsistent() && EvolutionItem.IsConsistent();
     }
@@ -142,6 +144,14 @@ public:
 private:
     std::shared_ptr<CPlayerDataEvolutionMergeDecorator> TryGetDecorator(int workshopGuid, bool alsoRemove,
                                                                         bool ignoreErrorMessage);
+    /// The steps of a start and a claim.
+    std::shared_ptr<CEvolutionMergeItem> GetNewMergeItem(int workshopGuid, int stars,
+                                                         ServerData::EMaterialId itemToEvolve) const;
+    void AddNewRunningMerge(const std::shared_ptr<CEvolutionMergeItem>& merge);
+    std::shared_ptr<CPlayerDataEvolutionMergeDecorator> AddNewDecorator(std::shared_ptr<CEvolutionMergeItem> merge);
+    void RemoveRunningMerge(int workshopGuid);
+    /// Logs `message` when `condition` holds, and returns the condition.
+    static bool DoErrorMessage(bool condition, std::string_view message);
     void OnMergeResponse(const std::shared_ptr<ServerData::CModifiedDataDto>& modifiedData,
                          const std::shared_ptr<ServerData::CPlayerDataEvolutionMergeDto>& runningMerges);
     int GetMaterialAmount(ServerData::EMaterialId material) const;

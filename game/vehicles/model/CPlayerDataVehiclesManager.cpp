@@ -495,7 +495,9 @@ void CPlayerDataVehiclesManager::OnUpgradeResponse(const CHitVehicleUpgradeRespo
         if (CVehicleItem* vehicle = data->FindVehicle(record.VehicleId))
             vehicle->CurrentCapacity.UpdateValue(vehicle->CurrentCapacity.ServerValue + record.UpgradeCounts,
                                                  EPlayerDataType::Remote);
-        // TODO(services): an analytics event per upgrade, with the vehicle's region.
+        const ERegion region = GetVehicleRegion(record.VehicleId);
+        for (int upgrade = 0; upgrade < record.UpgradeCounts; ++upgrade)
+            CAnalytics::VehicleUpgrade(record.VehicleId, region);
     }
     if (response.Currencies)
         (void)modifiedDataHandler->SyncData(response.Currencies);
@@ -552,21 +554,25 @@ void CPlayerDataVehiclesManager::RequestVehicleRepair(EVehicleId vehicleId) {
     for (const SMaterialToRepair& material : price.Materials)
         if (materials)
             materials->AddMaterial(material.Material, -material.Count, {});
+    const ERegion region = vehicle->Data.GetRegion();
     vehicle->RepairVehicle();
     Notify(vehicleId, &IVehicleRepairObserver::OnVehicleRepaired);
     CHitRepairVehicleRequest request;
     request.Id = vehicleId;
-    hits->Hit(std::move(request), false).SuccessCallback({this, &CPlayerDataVehiclesManager::OnRepairResponse}).Go();
+    hits->Hit(std::move(request), false)
+        .SuccessCallback(
+            {this, [this, region](const CHitRepairVehicleResponse& response) { OnRepairResponse(response, region); }})
+        .Go();
 }
 
-void CPlayerDataVehiclesManager::OnRepairResponse(const CHitRepairVehicleResponse& response) {
+void CPlayerDataVehiclesManager::OnRepairResponse(const CHitRepairVehicleResponse& response, ERegion region) {
     if (response.ModifiedDataDto)
         (void)modifiedDataHandler->SyncData(response.ModifiedDataDto);
     if (response.VehicleData)
         UpdateVehicle(*response.VehicleData, EPlayerDataType::Remote);
     if (response.ModifiedRegionData)
         progress->GetRegionData(response.ModifiedRegionData->Region).UpdateServerData(*response.ModifiedRegionData);
-    // TODO(services): the analytics event of a repair, with the vehicle's region.
+    CAnalytics::VehicleBrokenFix(region);
 }
 
 bool CPlayerDataVehiclesManager::CanBeEvolved(const CPlayerDataVehicleDecorator& decorator) const {
@@ -607,13 +613,18 @@ void CPlayerDataVehiclesManager::RequestEvolveVehicle(EVehicleId vehicleId, EMat
     Notify(vehicleId, &IVehicleEvolveObserver::OnVehicleEvolved);
     CHitEvolveVehicleRequest request;
     request.VehicleId = vehicleId;
-    hits->Hit(std::move(request), false).SuccessCallback({this, &CPlayerDataVehiclesManager::OnEvolveResponse}).Go();
+    hits->Hit(std::move(request), false)
+        .SuccessCallback(
+            {this,
+             [this, vehicleId](const CHitEvolveVehicleResponse& response) { OnEvolveResponse(response, vehicleId); }})
+        .Go();
 }
 
-void CPlayerDataVehiclesManager::OnEvolveResponse(const CHitEvolveVehicleResponse& response) {
+void CPlayerDataVehiclesManager::OnEvolveResponse(const CHitEvolveVehicleResponse& response, EVehicleId vehicleId) {
     if (response.ModifiedData)
         (void)modifiedDataHandler->SyncData(response.ModifiedData);
-    // TODO(services): the analytics event of an evolution, with the stars now and the vehicle's region.
+    if (const CPlayerDataVehicleDecorator* vehicle = GetVehicle(vehicleId))
+        CAnalytics::VehicleEvolve(vehicle->StarsCount(), GetVehicleRegion(vehicleId));
 }
 
 void CPlayerDataVehiclesManager::SubscribeToLevelUp() {

@@ -180,8 +180,8 @@ private:
     void SubscribeToLevelUp();
     void UnsubscribeFromLevelUp();
     void OnUpgradeResponse(const ServerData::CHitVehicleUpgradeResponse& response);
-    void OnRepairResponse(const ServerData::CHitRepairVehicleResponse& response);
-    void OnEvolveResponse(const ServerData::CHitEvolveVehicleResponse& response);
+    void OnRepairResponse(const ServerData::CHitRepairVehicleResponse& response, ServerData::ERegion region);
+    void OnEvolveResponse(const ServerData::CHitEvolveVehicleResponse& response, ServerData::EVehicleId vehicleId);
 
     std::map<ServerData::EVehicleId, std::unique_ptr<CPlayerDataVehicleDecorator>> allVehicles;
     std::map<ServerData::ETransportType, std::set<ServerData::EVehicleId>> vehiclesSentByType;

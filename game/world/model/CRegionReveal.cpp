@@ -1,6 +1,7 @@
 #include "game/world/model/CRegionReveal.h"
 
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
+#include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -12,9 +13,11 @@ namespace Brinmoor {
 using namespace ServerData;
 
 void CRegionReveal::Construct(CServerHits& hits, CPlayerDataProgressManager& progress,
+                              CModifiedDataHandler& modifiedData,
                               CPlayerDataStoryProgressionManager* storyProgression) {
     this->hits = &hits;
     this->progress = &progress;
+    this->modifiedData = &modifiedData;
     this->storyProgression = storyProgression;
 }
 
@@ -34,6 +37,8 @@ void CRegionReveal::OpenRegion(ERegion region) {
         .SuccessCallback({this,
                           [this](const CHitRegionSeenResponse& response) {
                               progress->UpdateLastRegionSeen(response.RegionSeen, EPlayerDataType::Remote);
+                              if (response.ModifiedData)
+                                  (void)modifiedData->SyncData(response.ModifiedData);
                           }})
         .Go();
 }

@@ -7,24 +7,27 @@
 
 namespace Brinmoor {
 
+class CModifiedDataHandler;
 class CPlayerDataProgressManager;
 class CPlayerDataStoryProgressionManager;
 class CServerHits;
 
 class CRegionReveal final : public Platform::Tracked {
 public:
-    void Construct(CServerHits& hits, CPlayerDataProgressManager& progress,
+    void Construct(CServerHits& hits, CPlayerDataProgressManager& progress, CModifiedDataHandler& modifiedData,
                    CPlayerDataStoryProgressionManager* storyProgression);
 
     /// The highest region open at the level the player last saw, when it is not the last region seen; `None` when
     /// nothing is new.
     ServerData::ERegion NewRegion() const;
-    /// Credits the story's region goal, marks `region` seen and tells the server.
+    /// Credits the story's region goal, marks `region` seen and tells the server, whose answer brings the goal as it
+    /// counted it.
     void OpenRegion(ServerData::ERegion region);
 
 private:
     CServerHits* hits = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
+    CModifiedDataHandler* modifiedData = nullptr;
     CPlayerDataStoryProgressionManager* storyProgression = nullptr;
 };
 

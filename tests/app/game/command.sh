@@ -32,6 +32,8 @@ refuses "cannot reach the game server at 127.0.0.1:1" --data-dir "$folder/data" 
 refuses "cannot find the server" --data-dir "$folder/data" --server no-such-host.invalid:4000
 # /proc takes no new folders, whoever runs this.
 refuses "cannot make the data folder" --data-dir /proc/brinmoor-test
+# A folder that is there but takes no files, whoever runs this.
+refuses "cannot write to the data folder" --data-dir /sys/kernel
 # Another copy holds the folder's lock: here the shell holds it, as a running game would.
 exec 9> "$folder/data/.lock"
 flock 9

@@ -85,9 +85,10 @@ TEST_F(DispatcherPurchases, TimeBoughtAddsUpAndADispatcherWaitsForThoseItNeeds) 
     EXPECT_FALSE(Buy(oliverDay));
     EXPECT_EQ(HardCurrency(), before);
     EXPECT_FALSE(Stored(EDispatcher::Oliver));
-    // Jacob's advert has no allowance yet.
+    // Jacob's advert has the whole allowance before its first use, and then waits out its pause.
+    ASSERT_TRUE(Buy(EProductId::DispatcherJacob));
+    ASSERT_TRUE(Stored(EDispatcher::Jacob));
     EXPECT_FALSE(Buy(EProductId::DispatcherJacob));
-    EXPECT_FALSE(Stored(EDispatcher::Jacob));
 }
 
 }  // namespace

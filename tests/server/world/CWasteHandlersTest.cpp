@@ -176,7 +176,10 @@ TEST_F(WasteHandlers, CheatsAreRefusedWithTheStoredPlayerUnchanged) {
         {"a dump outside the list", [&] { return Send(Dump(7)); }},
         {"a dump below its level", [&] { return Send(Dump(0)); },
          [](CTransportUserInfoDto& state) { state.Progress->Level = CConfigStaticWasteDump::RequiredPlayerLevel - 1; }},
-        {"a container that needs an advert without one", [&] { return Send(Claim(0)); }},
+        {"a container that needs an advert with none left", [&] { return Send(Claim(0)); },
+         [](CTransportUserInfoDto& state) {
+             state.RemainingAds = {{.AdType = EAdType::ContainerReward, .RemainingUsesCount = 0}};
+         }},
         {"a container out of order", [&] { return Send(Claim(1, true)); }},
         {"a container beyond the queue", [&] { return Send(Claim(2, true)); },
          [](CTransportUserInfoDto& state) {

@@ -31,7 +31,10 @@ TEST(CServerData, Uids) {
 
 TEST(CServerData, OffsetsAddUpAndMoveOnlyThePresent) {
     const ManualClock clock(UtcTime(86'300s + 900ms));
-    EXPECT_EQ(CServerData::GetTimeToMidnight(3600), 86'400 - 3600);
+    // 23:58 UTC: an hour east the next day has begun, seven hours west it is early evening.
+    EXPECT_EQ(CServerData::GetTimeToMidnight(3600), 2 * 86'400 - 3600);
+    EXPECT_EQ(CServerData::GetTimeToMidnight(-7 * 3600), 86'400 + 7 * 3600);
+    EXPECT_EQ(CServerData::GetTimeToMidnight(0), 86'400);
 
     CServerData::SetTimeOffsetInSecs(60);
     CServerData::SetTimeOffsetInSecs(60);

@@ -10,6 +10,7 @@
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/resources/CAudioController.h"
+#include "game/core/resources/CTextQuenta.h"
 #include "game/core/root/CPlayerDataManagers.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
@@ -169,7 +170,9 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(ui): the global name tags.
     // TODO(services): the account migration.
     list.Add(playerDataTimer, name);
-    // TODO(ui): the text validation, the hint arrows and the fog.
+    list.Add(textValidation, name);
+    // TODO(tutorial): the hint arrows.
+    // TODO(world): the fog.
     list.Add(menuUnderlay, name);
     // TODO(ui): the currencies' sidebar.
     // TODO(events): the leagues' tutorial.

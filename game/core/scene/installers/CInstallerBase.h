@@ -24,6 +24,7 @@ class CMenuUnderlay;
 class CPlayerDataManagers;
 class CPlayerDataTimer;
 class CSwipeController;
+class CTextValidationQuenta;
 class CUiInputBlocker;
 class CUiToastManager;
 
@@ -45,9 +46,10 @@ private:
     Platform::OptionalRef<CCameraEffectController> cameraEffectController;
     Platform::OptionalRef<CUiToastManager> toastManager;
     Platform::OptionalRef<CMainMenu> mainMenu;
+    Platform::OptionalRef<CTextValidationQuenta> textValidation;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
-              cameraEffectController, toastManager, mainMenu)
+              cameraEffectController, toastManager, mainMenu, textValidation)
 };
 
 }  // namespace Brinmoor

@@ -79,8 +79,9 @@ TEST_F(StoryProgression, TheCurrentGoalIsClaimedOnceAndTheChainMovesOnAtOnce) {
     EXPECT_EQ(part.HighestCompletedStoryProgressionTaskId.ServerValue, Region1_3);
 }
 
-TEST_F(StoryProgression, OpeningARegionCreditsOnlyTheGoalThatNamesIt) {
-    playerData.Progress().LastRegionSeen.UpdateValue(ERegion::Region2, EPlayerDataType::All);
+TEST_F(StoryProgression, OpeningARegionCreditsOnlyTheGoalThatEndsTheRegionSeenBefore) {
+    // Revealing region 2 while region 1 is the one seen last: region 1's last goal asks for it.
+    playerData.Progress().LastRegionSeen.UpdateValue(ERegion::Region1, EPlayerDataType::All);
     manager.IncreaseProgressRegionOpen();
     EXPECT_EQ(Progress(Region1_100), 1);
     // The regions under cloud have no goal at all.

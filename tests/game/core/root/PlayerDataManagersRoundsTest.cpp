@@ -168,6 +168,42 @@ TEST(PlayerDataManagersRounds, TheDaysRoundsArePaidAndTheNextDayRenewsThemWithTh
     EXPECT_EQ(restarted.managers.dailyRewards.ClaimedDayIndex(), welcomeDay + 2);
 }
 
+TEST(PlayerDataManagersRounds, APassTierThatPaysABuildingPutsTheSameBuildingInTheStashOnBothSides) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    // The first free tier pays the pass's landmark, which the player does not have yet.
+    game.EditState([](CTransportUserInfoDto& state) {
+        state.TransportPass->Data.FreeItems.at(0).Rewards = {ERewardId::TransportPass_Building};
+        state.TransportPass->Data.FreeItems.at(0).CanBeDoubled = false;
+        std::erase_if(state.City->Buildings, [](const CPlayerDataBuildingDto& building) {
+            return building.CityBuildingId == ECityBuildingId::ThePearl;
+        });
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    ASSERT_FALSE(managers.city.HaveBuilding(ECityBuildingId::ThePearl));
+
+    ASSERT_TRUE(managers.transportPass.ClaimTierReward(0, true, false, ERegion::None));
+    const CPlayerDataBuildingDecorator* landmark = managers.city.GetBuilding(ECityBuildingId::ThePearl);
+    ASSERT_NE(landmark, nullptr) << "predicted at once";
+    EXPECT_TRUE(landmark->IsInStash());
+    const int uid = landmark->Building->BuildingId;
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    const auto stored =
+        std::ranges::find(after->City->Buildings, ECityBuildingId::ThePearl, &CPlayerDataBuildingDto::CityBuildingId);
+    ASSERT_NE(stored, after->City->Buildings.end());
+    EXPECT_EQ(stored->BuildingId, uid);
+    EXPECT_TRUE(stored->IsInStash);
+    EXPECT_TRUE(after->TransportPass->Data.FreeItems[0].IsFreeRewardClaimed);
+    CLocalManagers restarted(game);
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
 /// The ground of the player's city as the client has it now.
 CCityGround Ground(const CLocalManagers& client) {
     const CPlayerDataCityManager& city = client.managers.city;

@@ -6,21 +6,25 @@
 #include "game/core/scene/CUiLoadingScreen.h"
 #include "tests/game/core/scene/GameRun.h"
 
-#include <unistd.h>
-
-#include <fstream>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 namespace Brinmoor::Testing {
 namespace {
 
 using SoftRestart = GameRun;
 
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    double pages = 0;
-    double resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+/// The bytes that the heap holds now. The resident size would say little: the sanitizer's quarantine makes it swing by
+/// tens of megabytes.
+size_t HeapInUse() {
+#if __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
 }
 
 TEST_F(SoftRestart, DuringTheLoadingScreensFadeTheNextLoadStillShowsIt) {
@@ -44,15 +48,16 @@ TEST_F(SoftRestart, TwentyInARowAreCleanAndMemoryDoesNotGrow) {
     StartServer();
     Launch();
     ASSERT_TRUE(RunUntil(IsGameReady));
-    double settled = 0;
+    size_t settled = 0;
     for (int restart = 1; restart <= 20; ++restart) {
         CBaseGame::Instance()->SceneManager().LoadConnectionScreen();
         ASSERT_TRUE(RunUntil(IsGameReady)) << "restart " << restart;
         if (restart == 5)
-            settled = ResidentMegabytes();
+            settled = HeapInUse();
     }
-    // After the caches have filled, fifteen more runs may not take memory of their own.
-    EXPECT_LT(ResidentMegabytes() - settled, 24.0);
+    // After the caches have filled, fifteen more runs may not keep memory of their own: the heap holds the same from
+    // one run to the next, so a run's player data or scenes left behind would show at once.
+    EXPECT_LT(HeapInUse(), settled + 256 * 1024);
     EXPECT_NE(CBaseGame::Instance()->GetPlayerDataInternal(), nullptr);
 }
 

@@ -12,11 +12,11 @@ using namespace ServerData;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct CFakeWelcomePeers final : IDailyRewardVehicles, IDailyRewardCity, IDailyRewardScreens, IDailyRewardPeers {
+struct CFakeWelcomePeers final : IDailyRewardVehicles, IRewardCity, IDailyRewardScreens, IDailyRewardPeers {
     bool HasVehicle(EVehicleId vehicle) const override { return ownedVehicles.contains(vehicle); }
     ERegion GetVehicleRegion(EVehicleId) const override { return ERegion::Region1; }
     bool HasBuilding(ECityBuildingId building) const override { return ownedBuildings.contains(building); }
-    void AddBuilding(ECityBuildingId building, int seed, CParticleSource, int) override {
+    void AddBuilding(ECityBuildingId building, int seed, CParticleSource, int64_t) override {
         added.emplace_back(building, seed);
     }
     void LoadCrateOpening(EVehicleId vehicle, ERegion, Platform::Action onCollect) override {

@@ -2,13 +2,13 @@
 // the server stores, and a reconnect brings back the same state.
 
 #include "game/core/model/CModifiedDataHandler.h"
-#include "game/core/root/CPlayerData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/root/CPlayerDataProperties.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
+#include "game/core/root/CPlayerData.h"
+#include "game/core/root/CPlayerDataProperties.h"
 #include "game/pass/model/CPlayerDataDailyRewards.h"
 #include "game/pass/model/CPlayerDataLuckyWheel.h"
 #include "platform/base/Json.h"
@@ -23,13 +23,13 @@ namespace {
 
 using namespace ServerData;
 
-struct CWelcomePeers final : IDailyRewardScreens, IDailyRewardVehicles, IDailyRewardCity, IDailyRewardPeers {
+struct CWelcomePeers final : IDailyRewardScreens, IDailyRewardVehicles, IRewardCity, IDailyRewardPeers {
     void LoadCrateOpening(EVehicleId, ERegion, Platform::Action) override {}
     void LoadPreviousGameMode() override {}
     bool HasVehicle(EVehicleId) const override { return false; }
     ERegion GetVehicleRegion(EVehicleId) const override { return ERegion::Region1; }
     bool HasBuilding(ECityBuildingId) const override { return false; }
-    void AddBuilding(ECityBuildingId, int, CParticleSource, int) override {}
+    void AddBuilding(ECityBuildingId, int, CParticleSource, int64_t) override {}
     void SyncPityGacha(const CPityGachaDto&) override {}
     void SetWelcomeRewardNotification(int64_t) override {}
 };

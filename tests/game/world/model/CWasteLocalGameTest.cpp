@@ -56,7 +56,7 @@ struct CWasteWorld : CLocalCore {
                               .modifiedDataHandler = modifiedData,
                               .progress = progress,
                               .peers = containerPeers});
-        reveal.Construct(hits, progress, &story);
+        reveal.Construct(hits, progress, modifiedData, &story);
         materials.Initialize();
         dumps.Initialize();
         containers.Initialize();

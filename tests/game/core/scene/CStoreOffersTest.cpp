@@ -1,0 +1,106 @@
+#include "game/core/camera/CPlayerStateMonitor.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CRemoteConfigQuenta.h"
+#include "game/core/scene/CAttCommand.h"
+#include "game/core/scene/CInAppUpdate.h"
+#include "game/core/scene/CInAppUpdateTrigger.h"
+#include "game/core/scene/CMenuStartupQueue.h"
+#include "game/core/scene/CNewUpdateMenu.h"
+#include "game/services/model/CAnalytics.h"
+#include "platform/services/Services.h"
+#include "tests/support/scene/StageTest.h"
+
+namespace Brinmoor {
+namespace {
+
+using namespace Platform;
+using ServerData::ETutorialState;
+
+class StoreOffers : public Testing::StageTest {
+protected:
+    ~StoreOffers() override { Services::ResetToDesktop(); }
+};
+
+/// A downloaded flexible update, offered through the start-up queue.
+class UpdateOffer : public StoreOffers {
+protected:
+    UpdateOffer() {
+        Services::Current().device.platform = DevicePlatform::Android;
+        Services::Current().store.updateAvailable = true;
+        update.Init();
+        queue.Construct(progress, state);
+        trigger.Construct(queue, progress, update);
+    }
+    ~UpdateOffer() override {
+        trigger.Dispose();
+        queue.Dispose();
+    }
+
+    /// Runs the flexible update; whether it reported a result instead of an update to install.
+    bool Download() {
+        bool completed = false;
+        update.StartFlexibleUpdate(Unowned([&completed](bool) { completed = true; }), nullptr, nullptr);
+        RunFrames(3);
+        return completed;
+    }
+
+    ServerData::CPlayerDataProgressDto dto;
+    CPlayerDataProgress data{dto};
+    CPlayerDataProgressManager progress{data};
+    CPlayerStateMonitor state;
+    CMenuStartupQueue queue;
+    CInAppUpdate& update = Make<CInAppUpdate>();
+    CInAppUpdateTrigger trigger;
+};
+
+TEST_F(UpdateOffer, ADownloadIsOfferedOnceTheTutorialIsDoneAndNeverDuringIt) {
+    data.TutorialState = ETutorialState::GoToCity;
+    trigger.Initialize();
+    EXPECT_FALSE(Download());
+    EXPECT_TRUE(update.FlexibleUpdateIsReadyToInstall());
+    EXPECT_FALSE(queue.IsActionOfTypeQueued(EStartupActionType::InstallFlexibleUpdate));
+
+    data.TutorialState = ETutorialState::Done;
+    EXPECT_FALSE(Download());
+    EXPECT_TRUE(queue.IsActionOfTypeQueued(EStartupActionType::InstallFlexibleUpdate));
+}
+
+TEST_F(UpdateOffer, ATriggerMadeAfterTheDownloadOffersNothing) {
+    data.TutorialState = ETutorialState::Done;
+    EXPECT_FALSE(Download());
+    trigger.Initialize();
+    update.OnFlexibleUpdateReadyToInstall.Invoke();
+    EXPECT_FALSE(queue.IsActionOfTypeQueued(EStartupActionType::InstallFlexibleUpdate));
+}
+
+TEST_F(StoreOffers, TheNewVersionIsAvailableHalfAnHourAfterTheServerHasStarted) {
+    EXPECT_FALSE(CNewUpdateMenu::IsServerAvailable(1000, 1000 + 1799));
+    EXPECT_TRUE(CNewUpdateMenu::IsServerAvailable(1000, 1000 + 1800));
+}
+
+TEST_F(StoreOffers, TheTrackingPromptIsAskedOnlyOnAnIosDeviceAtItsPlacementAndWhileUndecided) {
+    const CRemoteConfigQuenta remoteConfig;
+    int completed = 0;
+    const Action count = Unowned([&completed] { ++completed; });
+    // Elsewhere the completion runs at once, and nothing is asked or reported.
+    CAttCommand(remoteConfig).Run(count, CAttCommand::EAttTestPlacement::Default);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(CAnalytics::LastAttStatus(), "");
+
+    Services::Current().device.platform = DevicePlatform::Ios;
+    // Another placement than the remote one asks nothing.
+    CAttCommand(remoteConfig).Run(count, CAttCommand::EAttTestPlacement::BeforeFirstAd);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(CAnalytics::LastAttStatus(), "");
+    CAttCommand(remoteConfig).Run(count, CAttCommand::EAttTestPlacement::Default);
+    EXPECT_EQ(completed, 3);
+    EXPECT_EQ(CAnalytics::LastAttStatus(), "NOT_DETERMINED");
+    // An answer that is decided already asks nothing more, so nothing new is reported.
+    Services::Current().store.trackingAuthorised = true;
+    CAttCommand(remoteConfig).Run(count, CAttCommand::EAttTestPlacement::Default);
+    EXPECT_EQ(completed, 4);
+    EXPECT_EQ(CAnalytics::LastAttStatus(), "NOT_DETERMINED");
+}
+
+}  // namespace
+}  // namespace Brinmoor
