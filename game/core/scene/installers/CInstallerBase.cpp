@@ -25,6 +25,7 @@
 #include "game/shop/model/CPurchasingBq.h"
 #include "game/ui/hud/CHudProgressScreens.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/widgets/toasts/CUiToastManager.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -167,7 +168,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(ui): the player's activity checker.
     // TODO(traffic): the traffic manager.
     // TODO(tutorial): the text tooltips of the dispatchers' button.
-    // TODO(ui): the global name tags.
+    list.Add<INameTagsVisibility>(nameTagManagerGlobal, name);
     // TODO(services): the account migration.
     list.Add(playerDataTimer, name);
     list.Add(textValidation, name);

@@ -26,6 +26,7 @@ class CPlayerDataTimer;
 class CSwipeController;
 class CTextValidationQuenta;
 class CUiInputBlocker;
+class CUiNameTagManagerGlobal;
 class CUiToastManager;
 
 class CInstallerBase final : public CObjectListInstaller {
@@ -47,9 +48,10 @@ private:
     Platform::OptionalRef<CUiToastManager> toastManager;
     Platform::OptionalRef<CMainMenu> mainMenu;
     Platform::OptionalRef<CTextValidationQuenta> textValidation;
+    Platform::OptionalRef<CUiNameTagManagerGlobal> nameTagManagerGlobal;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
-              cameraEffectController, toastManager, mainMenu, textValidation)
+              cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal)
 };
 
 }  // namespace Brinmoor

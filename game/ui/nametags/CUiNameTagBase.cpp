@@ -1,0 +1,245 @@
+#include "game/ui/nametags/CUiNameTagBase.h"
+
+#include "engine/core/CExtension.h"
+#include "engine/ui/CTranslation.h"
+#include "game/core/camera/CCameraController.h"
+#include "game/ui/nametags/CUiNameTagManagerBase.h"
+#include "platform/input/Screen.h"
+#include "platform/motion/Tweens.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+
+#include <glm/gtx/norm.hpp>
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CUiNameTagText)
+DEFINE_COMPONENT(CUiNameTagButton)
+
+namespace {
+
+constexpr float fadeSeconds = 0.2f;
+
+}  // namespace
+
+void CUiNameTagText::Init(Platform::RectTransform& anchor) {
+    canvasGroupRoot = &Owner().GetOrAdd<Platform::CanvasGroup>();
+    root = &anchor;
+    Platform::RectTransform& own = Platform::RectTransform::Of(Owner());
+    own.SetAnchors(anchor.AnchorMin(), anchor.AnchorMax());
+    own.SetSizeDelta(anchor.SizeDelta());
+    own.SetAnchoredPosition(anchor.AnchoredPosition());
+    Owner().SetLocalRotation(anchor.Owner().LocalRotation());
+    SetState(false);
+}
+
+void CUiNameTagText::SetText(std::string_view value) {
+    if (value == text)
+        return;
+    text = value;
+    textMesh->SetText(text);
+}
+
+void CUiNameTagText::SetTextSize(float maximum, float minimum) {
+    textMesh->style.autoSize = true;
+    textMesh->style.maxSize = maximum;
+    textMesh->style.minSize = minimum;
+}
+
+void CUiNameTagText::SetTextColor(Platform::Color color) {
+    textMesh->SetColor(color);
+}
+
+void CUiNameTagText::UpdateScreenPosition() {
+    Owner().SetPosition(root->Owner().Position());
+}
+
+void CUiNameTagText::SetState(bool enable) {
+    OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, enable);
+    canvasGroupContent->SetBlocksRaycasts(!enable);
+}
+
+void CUiNameTagButton::Init(CUiNameTagBase& tag) {
+    nameTag = &tag;
+    highlightData.clear();
+    for (const Platform::Ref<Platform::Image>& highlight : highlights) {
+        const Platform::Color idle = highlight->GetColor();
+        const Platform::Color black{0, 0, 0, idle.a};
+        highlightData.push_back(
+            {idle, Platform::Color::FromVector(glm::mix(idle.ToVector(), black.ToVector(), 0.15f)), {}});
+    }
+}
+
+void CUiNameTagButton::OnPointerDown(Platform::PointerEvent& event) {
+    pointerPosition = event.position / Platform::Vec2(Platform::Screen::Current().Size());
+    FadeHighlights(true);
+}
+
+void CUiNameTagButton::OnPointerUp(Platform::PointerEvent& event) {
+    const Platform::Vec2 released = event.position / Platform::Vec2(Platform::Screen::Current().Size());
+    if (glm::length2(pointerPosition - released) < PointerSqrMoveThreshold &&
+        refreshFrame + RefreshFrameThreshold < Platform::Time::Frame())
+        OnButtonClick();
+    refreshFrame = Platform::Time::Frame();
+    FadeHighlights(false);
+}
+
+void CUiNameTagButton::OnPointerExit([[maybe_unused]] Platform::PointerEvent& event) {
+    FadeHighlights(false);
+}
+
+void CUiNameTagButton::OnButtonClick() {
+    if (nameTag && nameTag->IsButtonEnabled())
+        nameTag->OnButtonClick();
+}
+
+void CUiNameTagButton::FadeHighlights(bool selected) {
+    for (size_t i = 0; i < highlightData.size() && i < highlights.size(); ++i) {
+        SHighlightInfo& info = highlightData[i];
+        info.Tween.Complete();
+        info.Tween = Platform::Tweens::ColorTo(*highlights[i], selected ? info.ColorSelected : info.ColorIdle,
+                                               HighlightFadeDuration);
+    }
+}
+
+void CUiNameTagBase::Init(CUiNameTagManagerBase& owner, int id) {
+    rectTransform = &Platform::RectTransform::Of(Owner());
+    canvasGroupRoot = &Owner().GetOrAdd<Platform::CanvasGroup>();
+    manager = &owner;
+    index = id;
+    parentTransform = Owner().Parent();
+    worldPosition = {};
+    for (const Platform::Ref<CUiNameTagButton>& button : buttons)
+        button->Init(*this);
+    isHidden = isCulled = isActive = false;
+    OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupRoot, false);
+    OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, false);
+    if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
+        translation->OnLanguageChanged.AddListener(this, &CUiNameTagBase::OnLanguageChanged);
+}
+
+void CUiNameTagBase::OnDestroy() {
+    if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
+        translation->OnLanguageChanged.RemoveListener(this, &CUiNameTagBase::OnLanguageChanged);
+}
+
+bool CUiNameTagBase::IsButtonEnabled() const {
+    return manager && manager->ButtonsEnabled();
+}
+
+void CUiNameTagBase::Finish(Platform::Tween& tween) {
+    Platform::Tween running = std::exchange(tween, {});
+    running.Complete();
+}
+
+void CUiNameTagBase::SetState(bool active) {
+    if (active == isActive)
+        return;
+    Finish(contentTween);
+    if (isCulled) {
+        OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, active);
+    } else {
+        contentTween = Platform::Tweens::FadeTo(*canvasGroupContent, active ? 1.f : 0.f, fadeSeconds)
+                           .OnComplete({this, [this, active] {
+                                            contentTween = {};
+                                            OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, active);
+                                        }});
+    }
+    isActive = active;
+}
+
+void CUiNameTagBase::OnNameTagSpawned(const CNameTagDataBase& data) {
+    worldPosition = data.WorldPosition;
+    UpdateElement();
+}
+
+void CUiNameTagBase::UpdateData(const CNameTagDataBase& data) {
+    worldPosition = data.WorldPosition;
+    UpdateElement();
+}
+
+void CUiNameTagBase::OnNameTagReleased() {
+    isHidden = false;
+    Finish(cullTween);
+    Finish(contentTween);
+    Owner().SetParent(parentTransform);
+    for (CUiNameTagText* text : nameTagTexts)
+        text->SetActive(false);
+}
+
+void CUiNameTagBase::Hide(bool state, bool force) {
+    if (state == isHidden)
+        return;
+    isHidden = state;
+    OnVisibilityChanged(!isCulled && !state);
+    Finish(contentTween);
+    if (isCulled || force) {
+        OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, !state);
+    } else {
+        contentTween = Platform::Tweens::FadeTo(*canvasGroupContent, state ? 0.f : 1.f, fadeSeconds)
+                           .OnComplete({this, [this, state] {
+                                            contentTween = {};
+                                            OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, !state);
+                                        }});
+    }
+}
+
+void CUiNameTagBase::Cull(bool invisible) {
+    Finish(cullTween);
+    if (!invisible)
+        isCulled = false;
+    cullTween = Platform::Tweens::FadeTo(*canvasGroupRoot, invisible ? 0.f : 1.f, fadeSeconds)
+                    .OnComplete({this, [this, invisible] {
+                                     OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupRoot, !invisible);
+                                     isCulled = invisible;
+                                     RefreshVisibility();
+                                     cullTween = {};
+                                 }});
+    for (CUiNameTagText* text : nameTagTexts)
+        OrvelEngine::CExtension::SetEnableCanvas(text->CanvasGroupRoot(), !invisible);
+}
+
+void CUiNameTagBase::UpdatePosition() {
+    Owner().SetLocalPosition(manager->CameraController().ConvertWorldToScreenLocal(worldPosition, manager->Canvas()));
+}
+
+float CUiNameTagBase::UpdateDepth() const {
+    const Platform::Node* camera = manager->CameraController().CameraTransform();
+    return camera ? glm::length2(camera->Position() - worldPosition) : 0.f;
+}
+
+void CUiNameTagBaseText::Init(CUiNameTagManagerBase& owner, int index) {
+    CUiNameTagBase::Init(owner, index);
+    nameTagText = owner.CreateNameTagText(TextType(), *textTransform);
+    SetNameTagTexts(nameTagText ? std::vector<CUiNameTagText*>{nameTagText} : std::vector<CUiNameTagText*>{});
+}
+
+void CUiNameTagBaseText::UpdateElement() {
+    CUiNameTagBase::UpdateElement();
+    if (nameTagText)
+        nameTagText->UpdateScreenPosition();
+}
+
+void CUiNameTagBaseText::SetActive(bool active) {
+    SetState(active);
+    if (nameTagText)
+        nameTagText->SetActive(active);
+}
+
+void CUiNameTagBaseText::Hide(bool state, bool force) {
+    CUiNameTagBase::Hide(state, force);
+    if (nameTagText)
+        nameTagText->SetActive(!state);
+}
+
+void CUiNameTagBaseText::SetNameTagText(std::string_view text) {
+    if (nameTagText)
+        nameTagText->SetText(text);
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,206 @@
+#include "game/ui/nametags/CUiNameTagManagerBase.h"
+
+#include "engine/base/CDebug.h"
+#include "game/core/camera/CCameraController.h"
+#include "game/core/camera/ICameraPeers.h"
+#include "game/ui/nametags/CUiNameTagBase.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+#include <fmt/format.h>
+
+namespace Brinmoor {
+
+void CUiNameTagManagerBase::Construct(IGameModeState* modes, CCameraController& camera, CPulseController* pulse,
+                                      CUiNameTagManagerGlobal* global) {
+    gameModeManager = modes;
+    cameraController = &camera;
+    pulseController = pulse;
+    managerGlobal = global;
+}
+
+CUiNameTagManagerBase::~CUiNameTagManagerBase() = default;
+
+void CUiNameTagManagerBase::Init() {
+    if (managerGlobal)
+        managerGlobal->RegisterManager(*this);
+    canvas = Owner().GetInParents<Platform::Canvas>();
+    frustumCulling = std::make_unique<CViewFrustumCulling>(
+        *cameraController->ActiveCamera(), [this](int id, bool visible) { OnVisibilityEvent(id, visible); });
+    for (const Platform::Ref<CUiNameTagText>& text : nameTagTexts) {
+        text->Owner().SetActive(false);
+        nameTagTextTemplates[text->Type()] = text.Get();
+    }
+    for (const SNameTagData& entry : nameTags) {
+        entry.NameTag->Owner().SetActive(false);
+        InitNameTagType(*entry.NameTag, entry.Size);
+    }
+    inited = true;
+}
+
+void CUiNameTagManagerBase::InitNameTagType(CUiNameTagBase& nameTagTemplate, int size) {
+    const ENameTagType type = nameTagTemplate.Type();
+    if (nameTagsPool.contains(type)) {
+        OrvelEngine::CDebug::LogError(
+            fmt::format("Queue with {0} nameTags is already created", Platform::EnumName(type)));
+        return;
+    }
+    NameTagQueue& queue = nameTagsPool[type];
+    queue.nameTagTemplate = &nameTagTemplate;
+    ResizeQueue(queue, size);
+}
+
+void CUiNameTagManagerBase::ResizeQueue(NameTagQueue& queue, int count) {
+    for (int i = 0; i < count; ++i) {
+        const CUiNameTagBase& original = *queue.nameTagTemplate;
+        CUiNameTagBase& tag = Platform::Instantiate(original, original.Owner().Parent());
+        tag.Init(*this, nameTagIndex);
+        ++nameTagIndex;
+        // It stays invisible: its canvas groups start off.
+        tag.Owner().SetActive(true);
+        nameTagsSet.insert(tag.Index());
+        queue.queue.push_back(&tag);
+    }
+}
+
+CUiNameTagBase* CUiNameTagManagerBase::Dequeue(ENameTagType type) {
+    const auto found = nameTagsPool.find(type);
+    if (found == nameTagsPool.end()) {
+        OrvelEngine::CDebug::LogError(fmt::format("Queue with type {0} is not created", Platform::EnumName(type)));
+        return nullptr;
+    }
+    NameTagQueue& queue = found->second;
+    if (queue.queue.empty())
+        ResizeQueue(queue, 1);  // the pool grows by one tag at a time
+    CUiNameTagBase* tag = queue.queue.front();
+    queue.queue.pop_front();
+    nameTagsSet.erase(tag->Index());
+    activeNameTags[tag->Index()] = tag;
+    tag->SetActive(true);
+    return tag;
+}
+
+void CUiNameTagManagerBase::Enqueue(CUiNameTagBase& tag) {
+    if (nameTagsSet.contains(tag.Index())) {
+        OrvelEngine::CDebug::LogError(fmt::format("{0} is already in queue", Platform::EnumName(tag.Type())));
+        return;
+    }
+    activeNameTags.erase(tag.Index());
+    if (const auto found = nameTagsPool.find(tag.Type()); found != nameTagsPool.end()) {
+        found->second.queue.push_back(&tag);
+        nameTagsSet.insert(tag.Index());
+    } else {
+        OrvelEngine::CDebug::LogError(
+            fmt::format("Queue with type {0} is not created", Platform::EnumName(tag.Type())));
+    }
+    tag.SetActive(false);
+}
+
+int CUiNameTagManagerBase::SpawnNameTag(ENameTagType type, const CNameTagDataBase& data) {
+    CUiNameTagBase* tag = Dequeue(type);
+    if (!tag)
+        return -1;  // the error is logged; no id names a tag
+    tag->OnNameTagSpawned(data);
+    if (!visibleState)
+        tag->Hide(true, true);
+    frustumCulling->SpawnCollider(tag->Index(), tag->WorldPosition(), CullingRadius);
+    cullingQueue.push_back(tag->Index());
+    cullFrame = Platform::Time::Frame();
+    return tag->Index();
+}
+
+void CUiNameTagManagerBase::UpdateNameTag(int id, const CNameTagDataBase& data) {
+    const auto found = activeNameTags.find(id);
+    if (found == activeNameTags.end())
+        return;
+    found->second->UpdateData(data);
+    frustumCulling->ReplaceCollider(id, found->second->WorldPosition(), CullingRadius);
+}
+
+void CUiNameTagManagerBase::ReleaseNameTag(int id) {
+    const auto found = activeNameTags.find(id);
+    if (found == activeNameTags.end())
+        return;
+    CUiNameTagBase& tag = *found->second;
+    frustumCulling->ReleaseCollider(id);
+    tag.OnNameTagReleased();
+    Enqueue(tag);
+}
+
+void CUiNameTagManagerBase::ReleaseNameTags() {
+    const std::map<int, CUiNameTagBase*> released = std::exchange(activeNameTags, {});
+    for (const auto& [id, tag] : released) {
+        tag->OnNameTagReleased();
+        nameTagsPool.at(tag->Type()).queue.push_back(tag);
+        nameTagsSet.insert(id);
+        tag->SetActive(false);
+    }
+    if (frustumCulling)
+        frustumCulling->Release();
+}
+
+CUiNameTagBase* CUiNameTagManagerBase::GetNameTag(int id) const {
+    const auto found = activeNameTags.find(id);
+    return found == activeNameTags.end() ? nullptr : found->second;
+}
+
+void CUiNameTagManagerBase::HideNameTags(bool state, const CInputLock& lock) {
+    if (state)
+        hideLocks.insert(&lock);
+    else
+        hideLocks.erase(&lock);
+    const bool visible = hideLocks.empty();
+    if (visible == visibleState)
+        return;
+    visibleState = visible;
+    const ILoadingScreenState* loading = cameraController ? cameraController->LoadingScreen() : nullptr;
+    const bool force = loading && loading->IsLoadingScreenShown();
+    for (const auto& [id, tag] : activeNameTags)
+        tag->Hide(!visibleState, force);
+}
+
+CUiNameTagText* CUiNameTagManagerBase::CreateNameTagText(ENameTagTextType type, Platform::RectTransform& root) {
+    const auto found = nameTagTextTemplates.find(type);
+    if (found == nameTagTextTemplates.end()) {
+        OrvelEngine::CDebug::LogError(fmt::format("NameTag {0} text is not present", Platform::EnumName(type)));
+        return nullptr;
+    }
+    const CUiNameTagText& original = *found->second;
+    CUiNameTagText& text = Platform::Instantiate(original, original.Owner().Parent());
+    text.Owner().SetActive(true);
+    text.Init(root);
+    return &text;
+}
+
+void CUiNameTagManagerBase::OnLateUpdate() {
+    if (!inited)
+        return;
+    for (const auto& [id, tag] : activeNameTags)
+        if (tag->IsActive())
+            tag->UpdateElement();
+    // A tag spawned in this frame is tested once the culling group has seen its sphere.
+    if (Platform::Time::Frame() != cullFrame) {
+        while (!cullingQueue.empty()) {
+            const int id = cullingQueue.front();
+            cullingQueue.pop_front();
+            if (CUiNameTagBase* tag = GetNameTag(id))
+                tag->Cull(!frustumCulling->IsVisible(id));
+        }
+    }
+    frustumCulling->UpdateCullingGroup();
+}
+
+void CUiNameTagManagerBase::OnVisibilityEvent(int id, bool visible) {
+    if (CUiNameTagBase* tag = GetNameTag(id))
+        tag->Cull(!visible);
+}
+
+void CUiNameTagManagerBase::OnDestroy() {
+    if (frustumCulling)
+        frustumCulling->Dispose();
+}
+
+}  // namespace Brinmoor

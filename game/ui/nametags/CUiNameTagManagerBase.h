@@ -1,0 +1,121 @@
+/// The one service through which the game makes, updates and removes the name tags of a game mode. Feature code asks
+/// for a tag with a kind and a record and keeps the id it gets; the manager pools the tags per kind, places the shown
+/// ones over their world points each frame, fades those whose point leaves the view, hides all of them while any hide
+/// lock is held, and lets no tap through while any input lock is held.
+#pragma once
+
+#include "game/core/base/EGameMode.h"
+#include "game/core/camera/CInputLock.h"
+#include "game/ui/nametags/CNameTagData.h"
+#include "game/ui/nametags/CViewFrustumCulling.h"
+#include "platform/scene/Node.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Platform {
+class Canvas;
+class RectTransform;
+}  // namespace Platform
+
+namespace Brinmoor {
+
+class CCameraController;
+class CPulseController;
+class CUiNameTagBase;
+class CUiNameTagManagerGlobal;
+class CUiNameTagText;
+class IGameModeState;
+
+/// One kind's template, and how many of it are made at the start.
+struct SNameTagData {
+    Platform::Ref<CUiNameTagBase> NameTag;
+    int32_t Size = 0;
+    FIELDS(NameTag, Size)
+};
+
+class CUiNameTagManagerBase : public Platform::Component {
+public:
+    static constexpr float CullingRadius = 2.0f;
+
+    void Construct(IGameModeState* gameModeManager, CCameraController& cameraController,
+                   CPulseController* pulseController, CUiNameTagManagerGlobal* global);
+    ~CUiNameTagManagerBase() override;
+
+    virtual EGameMode GameMode() const = 0;
+    /// Once, when the mode's controller starts.
+    virtual void Init();
+    /// The id of a pooled tag of the kind, now showing the record; -1, with an error logged, for a kind that has no
+    /// pool.
+    virtual int SpawnNameTag(ENameTagType type, const CNameTagDataBase& data);
+    /// Ignored for an id that is not in use.
+    void UpdateNameTag(int id, const CNameTagDataBase& data);
+    void ReleaseNameTag(int id);
+    /// Gives every tag back, when the mode goes; the owners then forget their ids.
+    void ReleaseNameTags();
+    CUiNameTagBase* GetNameTag(int id) const;
+
+    /// Several owners may hide the tags at once; they come back when the last lock goes.
+    void HideNameTags(bool state, const CInputLock& lock);
+    void AddInputLock(const void* lock) { playerInputLocks.insert(lock); }
+    void RemoveInputLock(const void* lock) { playerInputLocks.erase(lock); }
+    bool ButtonsEnabled() const { return playerInputLocks.empty(); }
+
+    /// A new text of the style, laid over `root`; null, with an error logged, for a style that has no template.
+    CUiNameTagText* CreateNameTagText(ENameTagTextType type, Platform::RectTransform& root);
+
+    bool VisibleState() const { return visibleState; }
+    Platform::Canvas& Canvas() const { return *canvas; }
+    CCameraController& CameraController() const { return *cameraController; }
+    IGameModeState* GameModeManager() const { return gameModeManager; }
+    CPulseController* PulseController() const { return pulseController; }
+    /// How many instances the pools hold, in use or not.
+    int InstanceCount() const { return nameTagIndex; }
+
+protected:
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+
+    std::vector<Platform::Ref<CUiNameTagText>> nameTagTexts;
+    std::vector<SNameTagData> nameTags;
+    DERIVED_FIELDS(CUiNameTagManagerBase, Platform::Component, nameTagTexts, nameTags)
+
+private:
+    struct NameTagQueue {
+        std::deque<CUiNameTagBase*> queue;
+        CUiNameTagBase* nameTagTemplate = nullptr;
+    };
+
+    void InitNameTagType(CUiNameTagBase& nameTagTemplate, int size);
+    void ResizeQueue(NameTagQueue& queue, int count);
+    CUiNameTagBase* Dequeue(ENameTagType type);
+    void Enqueue(CUiNameTagBase& tag);
+    void OnVisibilityEvent(int id, bool visible);
+
+    std::map<ENameTagTextType, CUiNameTagText*> nameTagTextTemplates;
+    std::unordered_set<const void*> playerInputLocks;
+    CInputLockSet hideLocks;
+    std::deque<int> cullingQueue;
+    int64_t cullFrame = 0;
+    // The pool: every instance is in its kind's queue (and its id in `nameTagsSet`) or in `activeNameTags`.
+    std::map<ENameTagType, NameTagQueue> nameTagsPool;
+    std::unordered_set<int> nameTagsSet;
+    std::map<int, CUiNameTagBase*> activeNameTags;
+    int nameTagIndex = 0;
+    std::unique_ptr<CViewFrustumCulling> frustumCulling;
+    Platform::Canvas* canvas = nullptr;
+    bool visibleState = true;
+    bool inited = false;
+
+    IGameModeState* gameModeManager = nullptr;
+    CCameraController* cameraController = nullptr;
+    CPulseController* pulseController = nullptr;
+    CUiNameTagManagerGlobal* managerGlobal = nullptr;
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,78 @@
+#include "game/ui/nametags/CUiNameTagManagers.h"
+
+#include "game/core/camera/ICameraPeers.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/ui/nametags/CUiNameTagBase.h"
+#include "platform/scene/ComponentType.h"
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CUiNameTagManagerGlobal)
+DEFINE_COMPONENT(CUiNameTagManagerCity)
+DEFINE_COMPONENT(CUiNameTagManagerWorld)
+
+void CUiNameTagManagerGlobal::RegisterManager(CUiNameTagManagerBase& manager) {
+    managers[manager.GameMode()] = &manager;
+}
+
+void CUiNameTagManagerGlobal::HideNameTags(bool state) {
+    for (const auto& [mode, manager] : managers)
+        if (manager)
+            manager->HideNameTags(state, hideLock);
+}
+
+CUiNameTagManagerBase* CUiNameTagManagerGlobal::Manager(EGameMode mode) const {
+    const auto found = managers.find(mode);
+    return found == managers.end() ? nullptr : found->second.Get();
+}
+
+void CUiNameTagManagerCity::Construct(CPlayerDataProgressManager& progress, CMenuManagerCity* menuManager,
+                                      CPlayerDataCityManager* city, CPlayerDataProfileManager* profile) {
+    progressManager = &progress;
+    menuManagerCity = menuManager;
+    cityManager = city;
+    profileManager = profile;
+}
+
+void CUiNameTagManagerCity::Init() {
+    CUiNameTagManagerBase::Init();
+    if (IGameModeState* modes = GameModeManager())
+        modes->GameModeChanged().AddListener(this, &CUiNameTagManagerCity::OnGameModeChange);
+    progressManager->OnLevelChanged.AddListener(this, &CUiNameTagManagerCity::OnLevelChanged);
+}
+
+CNameTagDataRegion CUiNameTagManagerCity::GetRegionData() const {
+    CNameTagDataRegion data;
+    data.SetWorldRegion(ServerData::ERegion::Region1).SetWorldPosition(CityTagPosition);
+    return data;
+}
+
+void CUiNameTagManagerCity::ProcessCityNameTag() {
+    const bool inCity = GameModeManager() && GameModeManager()->ActiveGameMode() == EGameMode::City;
+    if (inCity && progressManager->Level() < CityUnlockLevel) {
+        if (!cityNameTagId) {
+            const int id = SpawnNameTag(ENameTagType::Region, GetRegionData());
+            if (id >= 0)
+                cityNameTagId = id;
+        }
+    } else {
+        ReleaseCityNameTag();
+    }
+}
+
+void CUiNameTagManagerCity::ReleaseCityNameTag() {
+    if (cityNameTagId)
+        ReleaseNameTag(*std::exchange(cityNameTagId, std::nullopt));
+}
+
+void CUiNameTagManagerCity::OnLevelChanged([[maybe_unused]] int level) {
+    ProcessCityNameTag();
+}
+
+void CUiNameTagManagerCity::OnGameModeChange(EGameMode mode) {
+    if (mode != EGameMode::City)
+        ReleaseCityNameTag();
+    ProcessCityNameTag();
+}
+
+}  // namespace Brinmoor

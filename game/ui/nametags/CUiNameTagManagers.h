@@ -1,0 +1,99 @@
+/// The name-tag managers of the two modes that have tags, and the registry of the base scene that hides the tags of
+/// every mode together. The city's manager also shows a lock over the city while the player is below level 12.
+#pragma once
+
+#include "game/core/camera/CInputLock.h"
+#include "game/core/ui/IMenuScreens.h"
+#include "game/ui/nametags/CUiNameTagManagerBase.h"
+
+#include <map>
+#include <optional>
+
+namespace Brinmoor {
+
+class CGameModeControllerWorld;
+class CMenuManagerCity;
+class CMenuManagerWorld;
+class CPlayerDataCityManager;
+class CPlayerDataContractsManager;
+class CPlayerDataProfileManager;
+class CPlayerDataProgressManager;
+
+/// Lives in the base scene, so it outlives the modes' scenes, and knows the manager of each mode.
+class CUiNameTagManagerGlobal : public Platform::Component, public INameTagsVisibility {
+public:
+    /// A later manager of a mode takes the place of the earlier one.
+    void RegisterManager(CUiNameTagManagerBase& manager);
+    /// Adds or removes this registry's one lock on every manager; their own locks still hold.
+    void HideNameTags(bool state) override;
+
+    CUiNameTagManagerBase* Manager(EGameMode mode) const;
+
+private:
+    COMPONENT(CUiNameTagManagerGlobal, Platform::Component)
+
+    std::map<EGameMode, Platform::Ref<CUiNameTagManagerBase>> managers;
+    CInputLock hideLock{"NameTagManagerGlobal"};
+};
+
+class CUiNameTagManagerCity : public CUiNameTagManagerBase {
+public:
+    /// Where the lock over the city stands.
+    static constexpr Platform::Vec3 CityTagPosition{6.4f, 6.8f, -16.2f};
+    static constexpr int CityUnlockLevel = 12;
+
+    void Construct(CPlayerDataProgressManager& progress, CMenuManagerCity* menuManager,
+                   CPlayerDataCityManager* cityManager, CPlayerDataProfileManager* profile);
+
+    EGameMode GameMode() const override { return EGameMode::City; }
+    void Init() override;
+    /// Shows the lock in the city while the level is below 12, and takes it away otherwise.
+    void ProcessCityNameTag();
+    CNameTagDataRegion GetRegionData() const;
+    std::optional<int> CityNameTagId() const { return cityNameTagId; }
+
+    CPlayerDataProgressManager& ProgressManager() const { return *progressManager; }
+    CMenuManagerCity* MenuManagerCity() const { return menuManagerCity; }
+    CPlayerDataCityManager* CityManager() const { return cityManager; }
+    CPlayerDataProfileManager* ProfileManager() const { return profileManager; }
+    // TODO(city): the city building manager and the city's waste-dump tags, which the city's tags read.
+
+private:
+    void OnLevelChanged(int level);
+    void OnGameModeChange(EGameMode mode);
+    void ReleaseCityNameTag();
+
+    COMPONENT(CUiNameTagManagerCity, CUiNameTagManagerBase)
+
+    std::optional<int> cityNameTagId;
+    CPlayerDataProgressManager* progressManager = nullptr;
+    CMenuManagerCity* menuManagerCity = nullptr;
+    CPlayerDataCityManager* cityManager = nullptr;
+    CPlayerDataProfileManager* profileManager = nullptr;
+};
+
+class CUiNameTagManagerWorld : public CUiNameTagManagerBase {
+public:
+    void Construct(CGameModeControllerWorld* controller, CPlayerDataContractsManager* contracts,
+                   CMenuManagerWorld* menuManager) {
+        gameModeControllerWorld = controller;
+        contractsManager = contracts;
+        menuManagerWorld = menuManager;
+    }
+
+    EGameMode GameMode() const override { return EGameMode::World; }
+
+    CGameModeControllerWorld* GameModeControllerWorld() const { return gameModeControllerWorld; }
+    CPlayerDataContractsManager* ContractsManager() const { return contractsManager; }
+    CMenuManagerWorld* MenuManagerWorld() const { return menuManagerWorld; }
+    // TODO(world): the world's waste-dump tags, which the world's tags read.
+
+private:
+    COMPONENT(CUiNameTagManagerWorld, CUiNameTagManagerBase)
+
+    CGameModeControllerWorld* gameModeControllerWorld = nullptr;
+    CPlayerDataContractsManager* contractsManager = nullptr;
+    CMenuManagerWorld* menuManagerWorld = nullptr;
+};
+
+}  // namespace Brinmoor

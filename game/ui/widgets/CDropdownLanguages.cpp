@@ -1,0 +1,50 @@
+#include "game/ui/widgets/CDropdownLanguages.h"
+
+#include "engine/core/bundles/CBundleManagerBase.h"
+#include "game/core/resources/CFontAssetMappings.h"
+#include "game/core/resources/CResources.h"
+#include "game/core/scene/NotBuiltYet.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Text.h"
+
+#include <fmt/format.h>
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CDropdownHeaderLanguages)
+DEFINE_COMPONENT(CDropdownElementLanguage)
+DEFINE_COMPONENT(CDropdownTableLanguage)
+DEFINE_COMPONENT(CDropdownMenuLanguages)
+
+std::string LanguageName(ELanguage language) {
+    // By the language's number, not its name, which the texts of every language share.
+    const std::string key = fmt::format("Language.{0}", static_cast<int>(language));
+    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
+    return translation ? translation->GetTextDefaultLang(key).value_or(key) : key;
+}
+
+void CDropdownHeaderLanguages::UpdateGraphics(ELanguage id) {
+    CDropdownHeaderBase::UpdateGraphics(id);
+    languageName->SetText(LanguageName(id));
+}
+
+void CDropdownElementLanguage::UpdateGraphics(ELanguage id) {
+    languageName->SetText(LanguageName(id));
+}
+
+void CDropdownMenuLanguages::OnElementClick(ELanguage id) {
+    CDropdownMenuBase::OnElementClick(id);
+    const CResources* resources = CResources::Instance();
+    if (resources && resources->FontAssetMappings()) {
+        const int bundle = resources->FontAssetMappings()->GetMapping(id, false).Font.BundleId;
+        if (bundle != 0 && bundles && !bundles->IsBundleLoaded(bundle)) {
+            // TODO(ui): the font download menu fetches the language pack and then passes the choice on.
+            NotBuiltYet("font download");
+            return;
+        }
+    }
+    if (OnSelect)
+        OnSelect(id);
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,19 @@
+/// A multi-image whose whole picture can be faded.
+#pragma once
+
+#include "engine/ui/CUiWrappers.h"
+
+namespace Brinmoor {
+
+class CMultiImage : public OrvelEngine::CMultiImageBase {
+public:
+    void SetAlpha(float value) {
+        if (OrvelEngine::CUiImage* image = UiImage())
+            image->SetAlpha(value);
+    }
+
+private:
+    COMPONENT(CMultiImage, OrvelEngine::CMultiImageBase)
+};
+
+}  // namespace Brinmoor

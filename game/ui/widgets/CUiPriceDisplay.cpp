@@ -1,0 +1,86 @@
+#include "game/ui/widgets/CUiPriceDisplay.h"
+
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/resources/CResources.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CUiPriceDisplay)
+
+void CUiPriceDisplay::Construct(CPlayerDataCurrencyManager& currencies, CResources* presentation) {
+    playerDataCurrencyManager = &currencies;
+    resources = presentation;
+}
+
+void CUiPriceDisplay::SetPrice(ServerData::ECurrency currency, int price) {
+    if (currency != currencyType && callbackRegistered) {
+        // The listener moves with the currency, or the old one would go on refreshing the new price.
+        Listen(false);
+        currencyType = currency;
+        Listen(true);
+    }
+    currencyType = currency;
+    if (unitIcon && resources)
+        if (const std::shared_ptr<CConfigCurrency> config = resources->Currencies().GetConfig(currency))
+            if (std::shared_ptr<Platform::Sprite> sprite =
+                    CImageData::GetImageFromBundleLink(config->UnitImages(), iconSize)) {
+                unitIcon->SetSprite(std::move(sprite));
+                unitIcon->SetNativeSize();
+            }
+    SetPrice(price);
+}
+
+void CUiPriceDisplay::SetPrice(int price) {
+    value = price;
+    // Plain digits: a price stands alone and is short.
+    const std::string digits = std::to_string(price);
+    text->SetText(includeX ? "x" + digits : digits);
+    Refresh();
+}
+
+void CUiPriceDisplay::SetText(std::string_view shown) {
+    value = 0;
+    text->SetText(shown);
+    Refresh();
+}
+
+bool CUiPriceDisplay::HasEnough() const {
+    return playerDataCurrencyManager->GetCurrencyAmount(currencyType, EPlayerDataType::Local) >= value;
+}
+
+void CUiPriceDisplay::Refresh() {
+    Platform::Color color = Platform::Color::white;
+    if (!HasEnough() && resources && resources->ConfigColors())
+        color = resources->ConfigColors()->InsufficientAmount().Color();
+    text->SetColor(color);
+}
+
+void CUiPriceDisplay::RegisterRefresh() {
+    if (callbackRegistered)
+        return;
+    Listen(true);
+    callbackRegistered = true;
+    Refresh();
+}
+
+void CUiPriceDisplay::UnregisterRefresh() {
+    if (!callbackRegistered)
+        return;
+    Listen(false);
+    callbackRegistered = false;
+}
+
+void CUiPriceDisplay::Listen(bool state) {
+    if (!playerDataCurrencyManager)
+        return;
+    OrvelEngine::CEvent<int, CParticleSource>& changed = playerDataCurrencyManager->OnChangeSpecificOf(currencyType);
+    if (state)
+        changed.AddListener(this, [this] { Refresh(); });
+    else
+        changed.RemoveListenersOf(*this);
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,57 @@
+/// A price beside its currency's icon, shown in the warning colour while the player cannot afford it.
+#pragma once
+
+#include "game/core/resources/CImageData.h"
+#include "platform/scene/Node.h"
+#include "serverdata/config/values/Amounts.h"
+
+#include <string>
+
+namespace Platform {
+class Image;
+class Text;
+}  // namespace Platform
+
+namespace Brinmoor {
+
+class CPlayerDataCurrencyManager;
+class CResources;
+
+class CUiPriceDisplay : public Platform::Component {
+public:
+    void Construct(CPlayerDataCurrencyManager& currencies, CResources* presentation);
+
+    void SetPrice(const ServerData::SCurrency& price) { SetPrice(price.Id, price.Value); }
+    /// A currency without its presentation config keeps the icon it had; the lookup logs it.
+    void SetPrice(ServerData::ECurrency currency, int value);
+    void SetPrice(int value);
+    /// Any text in place of a price, in the plain colour.
+    void SetText(std::string_view value);
+    void Refresh();
+    bool HasEnough() const;
+    /// Follows the player's amount of the price's currency, also after `SetPrice` names another one.
+    void RegisterRefresh();
+    void UnregisterRefresh();
+
+    int Value() const { return value; }
+    ServerData::ECurrency CurrencyType() const { return currencyType; }
+
+    Platform::Ref<Platform::Text> text;
+    ServerData::ECurrency currencyType = ServerData::ECurrency::SoftCurrency;
+    Platform::OptionalRef<Platform::Image> unitIcon;
+    bool includeX = false;
+    EImageSize iconSize = EImageSize::Xs;
+
+private:
+    void OnDestroy() override { UnregisterRefresh(); }
+    void Listen(bool state);
+
+    COMPONENT(CUiPriceDisplay, Platform::Component, text, currencyType, unitIcon, includeX, iconSize)
+
+    int value = 0;
+    CPlayerDataCurrencyManager* playerDataCurrencyManager = nullptr;
+    CResources* resources = nullptr;
+    bool callbackRegistered = false;
+};
+
+}  // namespace Brinmoor

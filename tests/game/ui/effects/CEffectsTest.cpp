@@ -1,0 +1,80 @@
+#include "game/ui/effects/CPulseController.h"
+#include "game/ui/effects/CTextWave.h"
+#include "platform/ui/Text.h"
+#include "tests/support/scene/StageTest.h"
+
+namespace Brinmoor {
+namespace {
+
+class CPulseControllerTest : public Testing::StageTest {
+protected:
+    CPulseControllerTest() {
+        pulses.data = {{EPulseTarget::Level, &level}};
+        pulses.Initialize();
+    }
+
+    Platform::Node& level = Platform::Node::Create("Level");
+    CPulseController& pulses = Make<CPulseController>();
+};
+
+TEST_F(CPulseControllerTest, ThrobsOnceAtATimeAndSettlesAtItsSize) {
+    pulses.Pulse(EPulseTarget::Level);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(level.LocalScale().x, 1.2f, 0.02f);
+    // Half a second in, a second pulse is ignored: the first runs on to its end at 1.2 s.
+    RunSeconds(0.2f);
+    pulses.Pulse(EPulseTarget::Level);
+    RunSeconds(0.75f);
+    EXPECT_FALSE(pulses.IsPulsing(EPulseTarget::Level));
+    EXPECT_EQ(level.LocalScale(), Platform::Vec3(1));
+
+    pulses.Pulse(EPulseTarget::Level);
+    EXPECT_TRUE(pulses.IsPulsing(EPulseTarget::Level));
+    // A target the scene does not name does nothing.
+    pulses.Pulse(EPulseTarget::Warehouse);
+    EXPECT_FALSE(pulses.IsPulsing(EPulseTarget::Warehouse));
+}
+
+class CTextWaveTest : public Testing::StageTest {
+protected:
+    CTextWaveTest() { wave.Init(); }
+
+    Platform::Node& node = Platform::Node::Create("Notice");
+    Platform::Text& text = node.Add<Platform::Text>();
+    CTextWave& wave = node.Add<CTextWave>();
+};
+
+TEST_F(CTextWaveTest, BuildsOneTextAFrameOfTheCycleWithEachLetterInItsTag) {
+    wave.SetText("Go");
+    ASSERT_EQ(wave.Buffer().size(), 120u);
+    for (const std::string& frame : wave.Buffer()) {
+        ASSERT_EQ(frame.size(), 2 * CTextWave::OffsetTag.size());
+        EXPECT_EQ(frame[13], 'G');
+        EXPECT_EQ(frame[24 + 13], 'o');
+        EXPECT_EQ(frame.substr(0, 9), "<voffset=");
+    }
+    // At the start of the cycle the first letter stands at rest; seven eighths in, it is at the crest.
+    EXPECT_EQ(wave.Buffer()[0].substr(0, 14), "<voffset=+00>G");
+    EXPECT_EQ(wave.Buffer()[105].substr(9, 3), "+15");
+
+    wave.SetText("");
+    EXPECT_EQ(wave.Buffer().size(), 120u);
+    EXPECT_EQ(wave.Buffer().front(), "");
+}
+
+TEST_F(CTextWaveTest, WavingKeepsGoingWithNewLetters) {
+    wave.SetText("Hi");
+    wave.SetAnimationActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(wave.IsWaving());
+    EXPECT_NE(text.GetText().find(">H<"), std::string::npos);
+    wave.SetText("Yo");
+    RunFrames(2);
+    EXPECT_TRUE(wave.IsWaving());
+    EXPECT_NE(text.GetText().find(">Y<"), std::string::npos);
+    wave.SetAnimationActive(false);
+    EXPECT_FALSE(wave.IsWaving());
+}
+
+}  // namespace
+}  // namespace Brinmoor

@@ -1,0 +1,88 @@
+#include "game/ui/widgets/CUiPriceDisplay.h"
+
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/resources/CResources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "tests/game/ui/hud/HudTest.h"
+#include "tests/support/LogCapture.h"
+
+namespace Brinmoor {
+namespace {
+
+using ServerData::ECurrency;
+
+class CUiPriceDisplayTest : public Testing::HudTest {
+protected:
+    CUiPriceDisplayTest() {
+        assets.Add<Platform::DataAsset>("Colors",
+                                        R"({"type": "CConfigColors", "insufficientAmount": {"color": "#D2493F"}})");
+        resources = &Make<CResources>(R"({"CResources": {"configColors": "Colors"}})");
+        price = &Make<CUiPriceDisplay>(R"({"RectTransform": {}, "Text": {}, "CUiPriceDisplay": {"text": "."}})");
+        price->Construct(currencies, resources);
+        Own(ECurrency::SoftCurrency, 500);
+        Own(ECurrency::HardCurrency, 20);
+    }
+
+    void Own(ECurrency currency, int amount) {
+        currencies.AddCurrencyAmount(currency, amount - currencies.GetCurrencyAmount(currency, EPlayerDataType::Local));
+    }
+
+    Platform::Color Shown() const { return price->text->GetColor(); }
+
+    CResources* resources = nullptr;
+    CUiPriceDisplay* price = nullptr;
+    const Platform::Color warning = Platform::Color::Parse("#D2493F").value();
+};
+
+TEST_F(CUiPriceDisplayTest, TurnsToTheWarningColourOneUnitPastWhatThePlayerHas) {
+    price->SetPrice(500);
+    EXPECT_EQ(price->text->GetText(), "500");
+    EXPECT_EQ(Shown(), Platform::Color::white);
+    price->SetPrice(501);
+    EXPECT_EQ(Shown(), warning);
+    EXPECT_FALSE(price->HasEnough());
+
+    price->includeX = true;
+    price->SetPrice(12000);
+    EXPECT_EQ(price->text->GetText(), "x12000");
+    // Any text stands for no price at all.
+    price->SetText("Free");
+    EXPECT_EQ(Shown(), Platform::Color::white);
+}
+
+TEST_F(CUiPriceDisplayTest, FollowsTheAmountOfTheCurrencyItShowsNow) {
+    price->SetPrice(600);
+    price->RegisterRefresh();
+    price->RegisterRefresh();
+    EXPECT_EQ(Shown(), warning);
+    Own(ECurrency::SoftCurrency, 600);
+    EXPECT_EQ(Shown(), Platform::Color::white);
+
+    // Another currency takes the listener along: soft currency no longer repaints a hard-currency price.
+    price->SetPrice(ECurrency::HardCurrency, 30);
+    EXPECT_EQ(Shown(), warning);
+    Own(ECurrency::SoftCurrency, 0);
+    Own(ECurrency::SoftCurrency, 600);
+    Own(ECurrency::HardCurrency, 30);
+    EXPECT_EQ(Shown(), Platform::Color::white);
+    price->SetPrice(31);
+    Own(ECurrency::SoftCurrency, 10000);
+    EXPECT_EQ(Shown(), warning);
+
+    price->UnregisterRefresh();
+    Own(ECurrency::HardCurrency, 100);
+    EXPECT_EQ(Shown(), warning);
+}
+
+TEST_F(CUiPriceDisplayTest, ACurrencyWithoutItsPictureStillShowsThePrice) {
+    Platform::Node& icon = Platform::Node::Create("Icon", &price->Owner());
+    price->unitIcon = &icon.Add<Platform::Image>();
+    ::Testing::LogCapture log;
+    price->SetPrice(ECurrency::HardCurrency, 5);
+    EXPECT_EQ(price->text->GetText(), "5");
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Config with HardCurrency is not present")));
+}
+
+}  // namespace
+}  // namespace Brinmoor

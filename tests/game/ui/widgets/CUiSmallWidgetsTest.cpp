@@ -1,0 +1,45 @@
+#include "game/ui/widgets/CUiSmallWidgets.h"
+
+#include "platform/ui/Image.h"
+#include "tests/support/scene/StageTest.h"
+
+namespace Brinmoor {
+namespace {
+
+TEST(CUiScaleImageToFullscreenTest, CoversTheParentKeepingTheProportions) {
+    struct Case {
+        Platform::Vec2 parent, sprite, cover;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {100, 100}, {1920, 1920}},  // wider than high: the width decides
+        {{1080, 1920}, {100, 100}, {1920, 1920}},  // higher than wide: the height decides
+        {{1920, 1080}, {16, 9}, {1920, 1080}},     // the same shape fits exactly
+        {{1024, 768}, {200, 50}, {3072, 768}},     // a long strip reaches past both sides
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CUiScaleImageToFullscreen::CoverSize(c.parent, c.sprite), c.cover);
+}
+
+class CUiSmallWidgetsTest : public Testing::StageTest {};
+
+TEST_F(CUiSmallWidgetsTest, ATintSwapperTakesTheColourOfItsIndex) {
+    Platform::Node& node = Platform::Node::Create("Tinted");
+    Platform::Image& image = node.Add<Platform::Image>();
+    CUiTintSwapper& swapper = node.Add<CUiTintSwapper>();
+    swapper.tints = {Platform::Color::white, Platform::Color::black};
+    swapper.Init();
+    swapper.SetTint(1);
+    EXPECT_EQ(image.GetColor(), Platform::Color::black);
+    swapper.SetTint(7);
+    EXPECT_EQ(image.GetColor(), Platform::Color::black);
+}
+
+TEST_F(CUiSmallWidgetsTest, ARarityOfNoneHidesTheWholeIcon) {
+    Platform::Node& node = Platform::Node::Create("Rarity");
+    CUiRarityIconWithBg& icon = node.Add<CUiRarityIconWithBg>();
+    icon.SetRarity(ServerData::ERarity::None, CUiRarityIconWithBg::EFlagType::Horizontal, false);
+    EXPECT_FALSE(node.IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Brinmoor
