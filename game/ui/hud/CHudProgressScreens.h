@@ -22,7 +22,7 @@ public:
 
 private:
     Platform::Ref<CMainMenu> mainMenu;
-    Platform::Ref<CAudioController> audio;
+    CAudioController* audio = nullptr;
 };
 
 }  // namespace Brinmoor

@@ -49,11 +49,12 @@ void CKeysCurrencyDisplay::Construct(CPlayerDataProgressManager& progressManager
     game = baseGame;
 }
 
-void CKeysCurrencyDisplay::Init(CPlayerDataCurrencyManager& currencyManager) {
+void CKeysCurrencyDisplay::Init(CPlayerDataCurrencyManager& currencyManager, CParticlesManager* particlesManager,
+                                CCurrenciesSidebar* currenciesSidebar) {
     OrvelEngine::CExtension::SetEnableCanvas(*notificationHolder, false);
     notificationHolder->Owner().SetLocalScale(Vec3(0, 0, 1));
     ShowText();
-    CCurrencyDisplay::Init(currencyManager);
+    CCurrencyDisplay::Init(currencyManager, particlesManager, currenciesSidebar);
     if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
         translation->OnLanguageChanged.AddListener(this, [this] { ShowText(); });
     currencyManager.OnChange.AddListener(this, &CKeysCurrencyDisplay::Refresh);

@@ -19,7 +19,8 @@ public:
     /// Without the root object, as in a test, the time of the last reminder lasts only as long as the display.
     void Construct(CPlayerDataProgressManager& progressManager, CPlayerDataVehiclesManager& vehiclesManager,
                    CServerHits& serverHits, CMenuUnderlay* underlay, CBaseGame* baseGame);
-    void Init(CPlayerDataCurrencyManager& currencyManager) override;
+    void Init(CPlayerDataCurrencyManager& currencyManager, CParticlesManager* particlesManager = nullptr,
+              CCurrenciesSidebar* currenciesSidebar = nullptr) override;
     void SetValue(int value) override;
     void Refresh() { SetValue(TargetValue()); }
     bool ShouldNotify() const;

@@ -22,10 +22,10 @@ void CStatusBar::Construct(CMainMenu& mainMenu, CPlayerDataCurrencyManager& curr
 void CStatusBar::Init() {
     progress->OnSeenLevelChanged.AddListener(this, &CStatusBar::ApplySeenLevel);
     warehouseHUD->Init();
-    xpBar->Init(*levelUpMenus, main->InputBlocker(), *progress);
+    xpBar->Init(*levelUpMenus, main->InputBlocker(), *progress, &main->ParticlesManager());
     for (const Platform::Ref<CCurrencyDisplay>& display :
          {softCurrencyDisplay, hardCurrencyDisplay, keysDisplay, goldKeysDisplay})
-        display->Init(*currencies);
+        display->Init(*currencies, &main->ParticlesManager(), &main->CurrenciesSidebar());
     // TODO(shop): the shop button beside the currencies.
     ApplySeenLevel(progress->LastSeenLevel());
 }

@@ -1,17 +1,25 @@
 #include "game/ui/hud/CWarehouseHUD.h"
 
 #include "engine/core/CExtension.h"
+#include "engine/render/CUiSheetParticleModule.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/ui/effects/CParticlesManager.h"
+#include "game/ui/hud/CCurrenciesSidebar.h"
+#include "game/ui/hud/CMainMenu.h"
+#include "game/ui/hud/HudParticleSource.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
 
 #include <algorithm>
 
@@ -79,12 +87,75 @@ void CWarehouseHUD::UpdateWarehouseValue(const CPlayerDataMaterialsManager::CMat
         SetMainValue(currentWarehouseValue);
         return;
     }
-    // TODO(ui): the material's pictures fly from the gain's rectangle into the icon, once the particles are in.
+    auto* const source = SourceRect(data.ParticleSourceOrTarget);
+    const bool flies = source && data.Amount > 0 && !isHidden && mainMenu;
+    if (flies) {
+        const EParticleModule type = ServerData::CConfigStatic::Materials().IsMaterialSpecialItemType(data.Id)
+                                         ? EParticleModule::SpecialItems
+                                         : EParticleModule::Materials;
+        mainMenu->ParticlesManager().ShowPopNumber("+" + CValueFormatter::FormatInt(data.Amount), *source);
+        Start(DOParticleEmit(CParticleAmounts::Convert(data.Amount, EParticleModule::Materials),
+                             Ref<RectTransform>(source), type, data.Id));
+    }
     if (!counting.IsRunning() && currentWarehouseValue != materials->GetTotalMaterialsAmount() && Owner().IsActive())
-        counting = Start(CountToTotal(data.Id));
+        counting = Start(CountToTotal(data.Id, flies));
 }
 
-Routine CWarehouseHUD::CountToTotal(ServerData::EMaterialId changed) {
+Routine CWarehouseHUD::DOParticleEmit(int count, Ref<RectTransform> source, EParticleModule type,
+                                      ServerData::EMaterialId material) {
+    // At most one flight starts in a frame; every one that is asked for starts.
+    while (particlesInThisFrame)
+        co_await NextFrame{};
+    particlesInThisFrame = true;
+    CParticlesManager& particles = mainMenu->ParticlesManager();
+    if (OrvelEngine::CUiSheetParticleModule* const module = particles[type]; module && source) {
+        if (!firstActiveParticleModuleEmittingToWarehouse) {
+            firstActiveParticleModuleEmittingToWarehouse = module;
+            firstParticleArrived = false;
+        }
+        const CResources* const resources = CResources::Instance();
+        if (const auto config = resources ? resources->Materials().GetConfig(material) : nullptr)
+            module->SetSprite(CImageData::GetImage(config->MaterialImage(), EImageSize::S_or_M), true, false);
+        if (auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(module))
+            pooled->SetEvolutionStarsToShow(material);
+        module->Emit(
+            count, 0, source->Owner().Position(), warehouseIcon,
+            [this](OrvelEngine::SParticleModuleData) { PulseOnParticle(); },
+            [this, type, module](Guid) {
+                if (auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(module))
+                    mainMenu->ParticlesManager().ReturnModule(type, *pooled);
+            });
+    }
+    co_await NextFrame{};
+    particlesInThisFrame = false;
+}
+
+void CWarehouseHUD::PulseOnParticle() {
+    firstParticleArrived = true;
+    // TODO(audio): the warehouse's arrival sound, once the root object's audio reaches the HUD.
+    if (!pulseTween.IsActive())
+        pulseTween = Tweens::PunchScale(Owner(), Vec3(0.2f, 0.2f, 0), 0.2f).OnComplete(Action(this, [this] {
+            Owner().SetLocalScale(Vec3(1));
+        }));
+}
+
+void CWarehouseHUD::OnHidden() {
+    isHidden = true;
+    if (mainMenu)
+        mainMenu->CurrenciesSidebar().EnableCurrency(ESidebarCurrencyType::Materials);
+}
+
+void CWarehouseHUD::OnUnhidden() {
+    isHidden = false;
+    if (mainMenu)
+        mainMenu->CurrenciesSidebar().DisableCurrency(ESidebarCurrencyType::Materials);
+}
+
+Routine CWarehouseHUD::CountToTotal(ServerData::EMaterialId changed, bool waitForParticles) {
+    // Counting up starts when the first picture lands.
+    if (waitForParticles && currentWarehouseValue < materials->GetTotalMaterialsAmount())
+        while (!firstParticleArrived)
+            co_await NextFrame{};
     const int distance = std::abs(materials->GetTotalMaterialsAmount() - currentWarehouseValue);
     const bool upwards = currentWarehouseValue < materials->GetTotalMaterialsAmount();
     const double target = Time::Now() + static_cast<double>(std::min(updateDurationUpperCap, distance)) /
@@ -111,6 +182,7 @@ Routine CWarehouseHUD::CountToTotal(ServerData::EMaterialId changed) {
         UpdateAdditionalValue();
     increasePartialStep.Reset();
     SetMainValue(materials->GetTotalMaterialsAmount());
+    firstActiveParticleModuleEmittingToWarehouse = nullptr;
 }
 
 void CWarehouseHUD::UpdateShownMaterial(ServerData::EMaterialId material, bool goingForMaterial) {

@@ -5,6 +5,7 @@
 
 #include "engine/ui/CUiWrappers.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/effects/CParticleAmounts.h"
 #include "game/ui/hud/CHudCounterStep.h"
 #include "game/ui/hud/CMainMenuButtonsLayout.h"
 #include "platform/motion/Tween.h"
@@ -13,18 +14,29 @@
 
 namespace Platform {
 class Button;
+class RectTransform;
 class CanvasGroup;
 class Image;
 class Text;
 }  // namespace Platform
 
+namespace OrvelEngine {
+class CUiSheetParticleModule;
+}
+
 namespace Brinmoor {
+
+class CMainMenu;
 
 class CWarehouseHUD final : public Platform::Component, public CMainMenuButtonsLayout::IHidableMenuButton {
 public:
     static constexpr float TweenDuration = 0.5f;
 
-    void Construct(CPlayerDataMaterialsManager& materialsManager) { materials = &materialsManager; }
+    /// Without the main menu, as in a test, nothing flies.
+    void Construct(CPlayerDataMaterialsManager& materialsManager, CMainMenu* hud) {
+        materials = &materialsManager;
+        mainMenu = hud;
+    }
     /// The status bar calls it.
     void Init();
     void Dispose();
@@ -35,9 +47,9 @@ public:
     void UpdateShownMaterial(ServerData::EMaterialId material, bool isGoingForMaterial);
     void HideShownMaterial();
 
-    // TODO(ui): while the widget is out, the currencies' sidebar shows the material gains.
-    void OnHidden() override { isHidden = true; }
-    void OnUnhidden() override { isHidden = false; }
+    /// While the widget is out, the side bar shows the gains of materials.
+    void OnHidden() override;
+    void OnUnhidden() override;
 
     int CurrentWarehouseValue() const { return currentWarehouseValue; }
     bool IsCounting() const { return counting.IsRunning(); }
@@ -48,7 +60,10 @@ private:
     void OnWarehouseUpgrade();
     void UpdateWarehouseValue(const CPlayerDataMaterialsManager::CMaterialChangeData& data);
     void UpdateAdditionalValue();
-    Platform::Routine CountToTotal(ServerData::EMaterialId changed);
+    Platform::Routine CountToTotal(ServerData::EMaterialId changed, bool waitForParticles);
+    Platform::Routine DOParticleEmit(int count, Platform::Ref<Platform::RectTransform> source, EParticleModule type,
+                                     ServerData::EMaterialId material);
+    void PulseOnParticle();
 
     Platform::Ref<Platform::Button> warehouseButton;
     Platform::Ref<Platform::Text> currentSlashTotalCapacity;
@@ -66,6 +81,11 @@ private:
               holderCg, materialImageCg)
 
     CPlayerDataMaterialsManager* materials = nullptr;
+    CMainMenu* mainMenu = nullptr;
+    bool particlesInThisFrame = false;
+    OrvelEngine::CUiSheetParticleModule* firstActiveParticleModuleEmittingToWarehouse = nullptr;
+    bool firstParticleArrived = false;
+    Platform::Tween pulseTween;
     int currentWarehouseValue = 0;
     int currentMaterialValue = 0;
     double targetAnimationTime = 0;

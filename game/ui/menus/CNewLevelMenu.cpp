@@ -61,7 +61,7 @@ ESpecialItemType SpecialTypeOf(EMaterialId id) {
 }
 
 CParticleSource SourceOf(const CLevelUpRewardVisual& visual) {
-    return CParticleSource(&visual.Owner());
+    return CParticleSource(&RectTransform::Of(visual.Owner()));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void ReachLevel(const std::filesystem::path& folder, int level) {
     states.Save(player, *state);
 }
 
+/// A claim's coins and keys fly from the menu's reward cards to the HUD's counters, which end on the exact totals.
 TEST(LevelUpInTheGame, LevelsReachedElsewhereOpenTheirMenusInTurnAndEachClaimIsKept) {
     for (const Platform::Int2 size :
          {Platform::Int2{1280, 720}, Platform::Int2{2400, 1080}, Platform::Int2{1024, 768}}) {
@@ -60,8 +61,12 @@ see "Level up!"
 wait 1
 shot levelup-3
 tap "Claim"
+wait 0.5
+shot levelup-claim-flight
 gone "Level up!"
-wait 2
+wait 3
+see "150"
+see "100"
 expect /Progress/LastSeenLevel 3
 shot hud-after-level-ups
 tap Bottom/Settings
