@@ -398,6 +398,9 @@ void Driver::Monkey(const JourneyStep& step) {
     double lockedFor = 0;
     // Waiting for the input to come free is no step of the monkey's, or a short monkey would never see it locked.
     for (int done = 0; done < steps;) {
+        // A game that the player closed during a wait finds itself started again, too.
+        if (quitByPlayer)
+            StartGame(lastPreset);
         const Sight sight = Sight::Now();
         std::vector<const Sighting*> tappable;
         for (const Sighting& sighting : sight.Visible())
