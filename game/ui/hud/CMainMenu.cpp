@@ -14,6 +14,7 @@
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CHudProgressScreens.h"
 #include "game/ui/hud/CStatusBar.h"
+#include "game/ui/widgets/CUiMarker.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -61,8 +62,9 @@ CMenuManagerWorld* CMainMenu::MenuManagerWorld() const {
 void CMainMenu::Init() {
     canvas = Owner().Get<Canvas>();
     inputBlocker->Init();
-    // TODO(ui): the tooltip with its go-to button and the markers. The global menus and the underlay are the base
-    // scene's and start with it.
+    // TODO(ui): the tooltip with its go-to button. The global menus and the underlay are the base scene's and start
+    // with it.
+    markerManager->Init();
     if (popupIconsManager)
         popupIconsManager->Init();
     particles->Init();

@@ -28,6 +28,7 @@ class CMenuManagerWorld;
 class CCurrenciesSidebar;
 class CMenuUnderlay;
 class CParticlesManager;
+class CUiMarkerManager;
 class CPlayerDataProgressManager;
 class CStatusBar;
 class CUiInputBlocker;
@@ -63,6 +64,7 @@ public:
     /// The flights of rewards to the HUD's counters, and those of the factories' menus.
     CParticlesManager& ParticlesManager() const { return *particles; }
     CParticlesManager& FactoryParticlesManager() const { return *factoryParticles; }
+    CUiMarkerManager& MarkerManager() const { return *markerManager; }
     CStatusBar& StatusBar() const { return *statusBar; }
     CCurrenciesSidebar& CurrenciesSidebar() const { return *currenciesSidebar; }
     IPopUpIconsManager* PopUpIconsManager() const { return popupIconsManager.Get(); }
@@ -78,6 +80,7 @@ private:
 
     std::vector<EGameMode> gameModesWithDisabledRaycaster;
     Platform::Ref<CUiInputBlocker> inputBlocker;
+    Platform::Ref<CUiMarkerManager> markerManager;
     Platform::Ref<CParticlesManager> particles;
     Platform::Ref<CParticlesManager> factoryParticles;
     Platform::Ref<CStatusBar> statusBar;
@@ -86,8 +89,9 @@ private:
     Platform::Ref<CMainMenuButtonsLayout> buttonsLayout;
     Platform::Ref<Platform::Button> settingsButton;
     Platform::Ref<Platform::CanvasGroup> mainMenuCg;
-    COMPONENT(CMainMenu, Component, gameModesWithDisabledRaycaster, inputBlocker, particles, factoryParticles,
-              statusBar, currenciesSidebar, popupIconsManager, buttonsLayout, settingsButton, mainMenuCg)
+    COMPONENT(CMainMenu, Component, gameModesWithDisabledRaycaster, inputBlocker, markerManager, particles,
+              factoryParticles, statusBar, currenciesSidebar, popupIconsManager, buttonsLayout, settingsButton,
+              mainMenuCg)
 
     CGameModeManager* gameModeManager = nullptr;
     ISceneLoader* sceneLoader = nullptr;
