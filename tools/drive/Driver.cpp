@@ -398,7 +398,8 @@ void Driver::Monkey(const JourneyStep& step) {
     double lockedFor = 0;
     // Waiting for the input to come free is no step of the monkey's, or a short monkey would never see it locked.
     for (int done = 0; done < steps;) {
-        // A game that the player closed during a wait finds itself started again, too.
+        // A monkey that quit the game, through its exit dialog, finds it started again. The game may take some frames
+        // to close after the tap, while it sends what the player did last.
         if (quitByPlayer)
             StartGame(lastPreset);
         const Sight sight = Sight::Now();
@@ -438,10 +439,9 @@ void Driver::Monkey(const JourneyStep& step) {
         default: RunSeconds(static_cast<double>(1 + pick(10)) / 10); break;
         }
         monkeying = false;
-        // A monkey that quit the game, through its exit dialog, finds it started again.
-        if (quitByPlayer)
-            StartGame(lastPreset);
     }
+    if (quitByPlayer)
+        StartGame(lastPreset);
 }
 
 void Driver::Allow(const JourneyStep& step) {

@@ -42,6 +42,15 @@ public:
 /// How a handler ended a request, reported once per request.
 ENUM(EGoToActionSpecialResult, None = 0, GameModeChanged = 1, SimpleTooltipShow = 2);
 
+/// The go-to controller as the layers below it reach it: the modes that hand a request back after a switch, and the
+/// menus of the features.
+class IGoToActions {
+public:
+    virtual ~IGoToActions() = default;
+    /// Dropped while another request runs.
+    virtual void DoAction(std::shared_ptr<const IGoToData> request) = 0;
+};
+
 namespace GoToBits {
 
 template <class E>

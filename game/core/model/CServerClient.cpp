@@ -277,6 +277,10 @@ void CServerClient::HandleFailure(const std::shared_ptr<IRequest>& request, EErr
         processingHits = std::max(processingHits - 1, 0);
         processingChanged.notify_all();
     }
+    // What the lost exchange carried never reaches the server, so the local copies cannot be held against the server's
+    // until the restart that the dialog offers.
+    if (error != EErrorState::PurchasePending)
+        AddValidationBlock(&errorStatusLock);
     if (error == EErrorState::ConnectionRejected && bindings.serverStatus) {
         AddValidationBlock(&serverStatusLock);
         const uint64_t asked = generation;

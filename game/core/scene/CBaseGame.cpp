@@ -15,6 +15,7 @@
 #include "game/core/root/CPlayerData.h"
 #include "game/core/root/CPlayerDataProperties.h"
 #include "game/core/scene/BasicMenus.h"
+#include "game/core/scene/CAttCommand.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CBundleManager.h"
 #include "game/core/scene/CConnectionScreen.h"
@@ -28,12 +29,14 @@
 #include "game/core/scene/CWaitingScreen.h"
 #include "game/core/scene/IDialogMenu.h"
 #include "game/services/model/AnalyticsFunnels.h"
-#include "game/services/model/CAdsManagerBase.h"
+#include "game/services/model/CAdsManagerBQ.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/services/model/CFirebase.h"
 #include "game/services/model/CNotifications.h"
 #include "game/services/model/CServiceBase.h"
 #include "game/shop/model/CPurchasingBq.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
+#include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
 #include "platform/motion/Tweens.h"
 #include "platform/render/Sprite.h"
@@ -60,6 +63,25 @@ std::string Translate(std::string_view key) {
 }
 
 }  // namespace
+
+/// What the ads manager needs of the root object.
+class CAdsPeers final : public IAdsManagerPeers {
+public:
+    explicit CAdsPeers(CBaseGame& game) : game(&game) {}
+
+    void RunBeforeFirstAd(Action onComplete) override {
+        CAttCommand(game->RemoteConfig()).Run(std::move(onComplete), CAttCommand::EAttTestPlacement::BeforeFirstAd);
+    }
+    void ShowLocalizedTooltip(std::string_view key) override { CUiSimpleTooltip::ShowMain(key); }
+    void MuteAllAudio(bool mute) override {
+        // TODO(audio): always there once the game's audio controller is in.
+        if (game->audioController)
+            game->audioController->MuteAll(mute);
+    }
+
+private:
+    CBaseGame* game;
+};
 
 CBaseGame::CBaseGame()
     : facebook(std::make_unique<CFacebook>()),
@@ -103,7 +125,10 @@ void CBaseGame::Init() {
     audioController->Init();
     CAnalytics::FirstTechnicalFlow(Flow::AudioInited);
 
-    // TODO(tooltips): the HUD tooltip's Init
+    if (simpleTooltip) {
+        simpleTooltip->Init();
+        simpleTooltip->MakeMain();
+    }
     waitingScreen->Init();
     connectionScreen->Init();
     loadingScreen->Initialize();
@@ -116,7 +141,8 @@ void CBaseGame::Init() {
     serverHits = std::make_unique<CServerHits>(SServerClientBindings{
         .waitingScreen = waitingScreen.Get(), .dialogs = errorManager.get(), .serverStatus = this, .validator = this});
     realtimeDatabase = std::make_unique<CFirebaseRealtimeDatabase>();
-    adsManager = std::make_unique<CAdsManagerBase>();
+    adsPeers = std::make_unique<CAdsPeers>(*this);
+    adsManager = std::make_unique<CAdsManagerBQ>(*adsPeers);
     adsManager->Initialize();
     gameInfo->Init();
     sceneManager->Init();
@@ -270,7 +296,8 @@ void CBaseGame::ResetObject() {
     loadingScreen->ResetObject();
     if (CServerClient* client = serverHits->ServerClient())
         client->Reset();
-    // TODO(tooltips): kill the HUD tooltip
+    if (simpleTooltip)
+        simpleTooltip->Kill();
     audioController->ResetAudio();
     playerData.reset();
     waitingScreen->HideInstant();

@@ -34,7 +34,8 @@ struct CPlayerDataDynamicOffersSetDto;
 
 namespace Brinmoor {
 
-class CAdsManagerBase;
+class CAdsManagerBQ;
+class CAdsPeers;
 class CAudioController;
 class CBaseGameErrorManager;
 class CBundleManager;
@@ -58,6 +59,7 @@ class CServerHits;
 class CSettingsData;
 class CSpriteDownloader;
 class CUiLoadingScreen;
+class CUiSimpleTooltip;
 class CWaitingScreen;
 class IDialogMenu;
 
@@ -89,7 +91,7 @@ public:
     CFirebaseQuenta& Firebase() const { return *firebase; }
     CFacebook& Facebook() const { return *facebook; }
     CPurchasingBq& Purchasing() const { return *purchasing; }
-    CAdsManagerBase& AdsManager() const { return *adsManager; }
+    CAdsManagerBQ& AdsManager() const { return *adsManager; }
     CInAppUpdate& InAppUpdate() const { return *inAppUpdate; }
     /// Where server discovery reads the server's address.
     OrvelEngine::IRealtimeDatabase& RealtimeDatabase() const;
@@ -97,6 +99,8 @@ public:
     CUiLoadingScreen& LoadingScreen() const { return *loadingScreen; }
     CConnectionScreen& ConnectionScreen() const { return *connectionScreen; }
     CGameInfo& GameInfo() const { return *gameInfo; }
+    /// Null until the start-up has made it; features show it through `CUiSimpleTooltip::ShowMain`.
+    CUiSimpleTooltip* SimpleTooltip() const { return simpleTooltip.Get(); }
     const CRemoteConfigQuenta& RemoteConfig() const { return *remoteConfig; }
     OrvelEngine::CMenuManagerBase& BasicMenuManager() const { return *menuManagerBasic; }
     const std::shared_ptr<Platform::Sprite>& PlaceholderImage() const { return placeholderImage; }
@@ -140,6 +144,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class CAdsPeers;
+
     void GetServerStatus(Platform::Callback<OrvelEngine::COrvelServer::EServerStatusResponse> onResponse) override;
     void ValidatePlayer() override;
     void OnUpdate() override;
@@ -152,8 +158,9 @@ private:
     Platform::Ref<CConnectionScreen> connectionScreen;
     Platform::Ref<OrvelEngine::CMenuManagerBase> menuManagerBasic;
     std::shared_ptr<Platform::Sprite> placeholderImage;
+    Platform::OptionalRef<CUiSimpleTooltip> simpleTooltip;
     COMPONENT(CBaseGame, OrvelEngine::CSingleton<CBaseGame>, inAppUpdate, gameInfo, waitingScreen, loadingScreen,
-              connectionScreen, menuManagerBasic, placeholderImage)
+              connectionScreen, menuManagerBasic, placeholderImage, simpleTooltip)
 
     // Further components of the same node, looked up in `Init`.
     Platform::Ref<CResources> resources;
@@ -174,7 +181,8 @@ private:
     std::unique_ptr<CPersistentSpriteCache> persistentSpriteCache;
     std::unique_ptr<CSpriteDownloader> spriteDownloader;
     std::unique_ptr<CPurchasingBq> purchasing;
-    std::unique_ptr<CAdsManagerBase> adsManager;
+    std::unique_ptr<CAdsPeers> adsPeers;
+    std::unique_ptr<CAdsManagerBQ> adsManager;
     std::unique_ptr<CPlayerData> playerData;
     bool showInactivityDialog = false;
 };

@@ -4,8 +4,10 @@
 #include "engine/ui/CTextChanges.h"
 #include "game/core/model/CAuthToken.h"
 #include "game/core/model/CServerHits.h"
+#include "game/core/model/CSettingsData.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CConfigServer.h"
+#include "game/ui/base/CFpsCounter.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/services/Services.h"
@@ -60,6 +62,27 @@ void CUiGameVersion::RefreshText(const std::string& userId) {
 void CGameInfo::Init() {
     if (version)
         version->Init();
+    if (fpsCounter)
+        fpsCounter->Init();
+    settings = CBaseGame::IsNull() ? nullptr : &CBaseGame::Instance()->Settings().Others;
+    ShowFpsCounter(settings && settings->showFPS);
+    if (settings)
+        settings->OnShowFpsChanged.AddListener(this, &CGameInfo::ShowFpsCounter);
+}
+
+void CGameInfo::SetActive(bool state) {
+    Owner().SetActive(state);
+}
+
+void CGameInfo::ShowFpsCounter(bool show) {
+    if (fpsCounter)
+        fpsCounter->SetActive(show);
+}
+
+void CGameInfo::OnDestroy() {
+    // The settings go with the root object, which may already have gone.
+    if (settings && !CBaseGame::IsNull())
+        settings->OnShowFpsChanged.RemoveListener(this, &CGameInfo::ShowFpsCounter);
 }
 
 void CGameInfo::Repaint() {

@@ -12,6 +12,8 @@ class Text;
 
 namespace Brinmoor {
 
+class CFpsCounter;
+struct CSettingsDataOther;
 class IAuthorizationService;
 
 /// Writes the version line.
@@ -32,12 +34,20 @@ private:
 
 class CGameInfo final : public Platform::Component {
 public:
+    /// The frame counter shows while the setting says so.
     void Init();
     void Repaint();
+    void ShowFpsCounter(bool show);
+    void SetActive(bool state);
 
 private:
+    void OnDestroy() override;
+
     Platform::Ref<CUiGameVersion> version;
-    COMPONENT(CGameInfo, Platform::Component, version)
+    Platform::OptionalRef<CFpsCounter> fpsCounter;
+    COMPONENT(CGameInfo, Platform::Component, version, fpsCounter)
+
+    CSettingsDataOther* settings = nullptr;
 };
 
 }  // namespace Brinmoor

@@ -18,7 +18,7 @@
 #include "game/core/scene/CLoadingProgressData.h"
 #include "game/core/scene/CSceneManager.h"
 #include "game/services/model/AnalyticsFunnels.h"
-#include "game/services/model/CAdsManagerBase.h"
+#include "game/services/model/CAdsManagerBQ.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/services/model/CIronSourceAdsBehaviour.h"
 #include "game/services/model/CServiceBase.h"

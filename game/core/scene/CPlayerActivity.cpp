@@ -3,7 +3,7 @@
 #include "engine/ui/CMenuManagerBase.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CSceneManager.h"
-#include "game/services/model/CAdsManagerBase.h"
+#include "game/services/model/CAdsManagerBQ.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
 

@@ -1,6 +1,7 @@
 #include "game/core/scene/NotBuiltYet.h"
 
 #include "engine/base/CDebug.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +9,7 @@ namespace Brinmoor {
 
 void NotBuiltYet(std::string_view what) {
     OrvelEngine::CDebug::LogError(fmt::format("{}{}", notBuiltYetMarker, what));
-    // TODO(tooltips): tell the player in the HUD's tooltip that this comes later
+    CUiSimpleTooltip::ShowMain("Generic.NotBuiltYet");
 }
 
 }  // namespace Brinmoor

@@ -22,10 +22,17 @@
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuUnderlay.h"
+#include "game/services/model/CAdsManagerBQ.h"
 #include "game/shop/model/CPurchasingBq.h"
+#include "game/ui/ads/CAdsManagerFacade.h"
 #include "game/ui/hud/CHudProgressScreens.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
+#include "game/ui/tutorial/CAnimaRenderer.h"
+#include "game/ui/tutorial/CGoToController.h"
+#include "game/ui/tutorial/CHintArrowController.h"
+#include "game/ui/tutorial/CPlainTextHintBubble.h"
+#include "game/ui/tutorial/CTutorialHighlight.h"
 #include "game/ui/widgets/toasts/CUiToastManager.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -145,16 +152,21 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     if (audio)
         list.Place(services.Create<CAudioBackgroundMusic>(*audio, managers.liveEvents, game.ServerHits().ServerTime()));
     // TODO(ui): the start-up pop-up queue.
-    // TODO(services): the adverts' facade.
+    services.Bind<CAdsManagerBQ>(game.AdsManager());
+    list.BindInterfaces<IChallengesProgress>(managers.challenges);
+    list.Add(adsFacade, name);
     list.Add<IMenuManagerRegistry, ICameraMenus>(menuManagerGlobal, name);
     list.Add(inputController, name);
     list.Add(swipeController, name);
-    // TODO(ui): the renderer of the animated characters.
+    list.Add(animaRenderer, name);
     list.Add(escapeController, name);
     list.Add<IGameModeState>(gameModeManager, name);
     list.Add(cameraController, name);
     list.Add(mainMenu, name);
-    // TODO(ui): the camera-space canvas, the tutorial's highlight, hint bubble and text tooltips.
+    // TODO(ui): the camera-space canvas.
+    list.Add(tutorialHighlight, name);
+    list.Add(hintBubble, name);
+    // TODO(tutorial): the text tooltips.
     list.Add(cameraEffectController, name);
     // TODO(ui): the intro screen and the pulse controller.
     list.Add<IMenuManagerRegistry>(toastManager, name);
@@ -163,7 +175,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(services): the save-progress trigger.
     // TODO(shop): the special packs' trigger.
     // TODO(events): the weekend mini event's trigger.
-    // TODO(tutorial): the go-to controller.
+    list.Add<IGoToActions>(goToController, name);
     // TODO(world): the main waste spawner.
     // TODO(ui): the player's activity checker.
     // TODO(traffic): the traffic manager.
@@ -172,7 +184,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(services): the account migration.
     list.Add(playerDataTimer, name);
     list.Add(textValidation, name);
-    // TODO(tutorial): the hint arrows.
+    list.Add(hintArrowController, name);
     // TODO(world): the fog.
     list.Add(menuUnderlay, name);
     // TODO(ui): the currencies' sidebar.

@@ -12,19 +12,25 @@ class CAssetsPool;
 
 namespace Brinmoor {
 
+class CAdsManagerFacade;
+class CAnimaRenderer;
 class CBaseScreens;
 class CCameraController;
 class CCameraEffectController;
 class CEscapeController;
 class CGameModeManager;
+class CGoToController;
+class CHintArrowController;
 class CInputController;
 class CMainMenu;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
 class CPlayerDataManagers;
+class CPlainTextHintBubble;
 class CPlayerDataTimer;
 class CSwipeController;
 class CTextValidationQuenta;
+class CTutorialHighlight;
 class CUiInputBlocker;
 class CUiNameTagManagerGlobal;
 class CUiToastManager;
@@ -49,9 +55,16 @@ private:
     Platform::OptionalRef<CMainMenu> mainMenu;
     Platform::OptionalRef<CTextValidationQuenta> textValidation;
     Platform::OptionalRef<CUiNameTagManagerGlobal> nameTagManagerGlobal;
+    Platform::OptionalRef<CAdsManagerFacade> adsFacade;
+    Platform::OptionalRef<CTutorialHighlight> tutorialHighlight;
+    Platform::OptionalRef<CPlainTextHintBubble> hintBubble;
+    Platform::OptionalRef<CGoToController> goToController;
+    Platform::OptionalRef<CHintArrowController> hintArrowController;
+    Platform::OptionalRef<CAnimaRenderer> animaRenderer;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
-              cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal)
+              cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
+              tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer)
 };
 
 }  // namespace Brinmoor

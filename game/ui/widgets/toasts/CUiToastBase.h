@@ -38,6 +38,7 @@ public:
     bool IsRunning() const { return isActive; }
     float StateTime() const { return stateTime; }
     const std::shared_ptr<CToastDataBase>& Data() const { return toastData; }
+    CUiToastManager& Manager() const { return *manager; }
 
 protected:
     Platform::OptionalRef<Platform::Image> icon;

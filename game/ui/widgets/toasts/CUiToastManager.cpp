@@ -6,6 +6,7 @@
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/ui/widgets/toasts/CUiToastBase.h"
+#include "game/ui/widgets/toasts/CUiToastFactory.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/EventSystem.h"
@@ -55,7 +56,8 @@ void CUiToastManager::Init() {
         for (int i = 0; i < row.Size; ++i)
             pool.queue.push_back(&MakeCopy(original));
     }
-    // TODO(factories): the factory toast spawner listens to the factories manager here.
+    if (CUiToastSpawner* spawner = Owner().GetInChildren<CUiToastSpawner>(Platform::Search::IncludeInactive))
+        spawner->Init(*this);
     gameModeManager->GameModeChanged().AddListener(this, &CUiToastManager::OnGameModeChange);
 }
 

@@ -3,8 +3,10 @@
 #include "game/core/model/CServerHits.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/core/scene/CLoadingProgressData.h"
 #include "game/core/scene/CUiLoadingScreen.h"
 #include "tests/game/core/scene/GameRun.h"
+#include "tests/support/LogCapture.h"
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
@@ -42,6 +44,27 @@ TEST_F(SoftRestart, DuringTheLoadingScreensFadeTheNextLoadStillShowsIt) {
     // The start-up's load shows the loading screen again, and so comes to its end.
     EXPECT_TRUE(RunUntil(IsGameReady));
     EXPECT_FALSE(shown);
+}
+
+TEST_F(SoftRestart, AFailedSceneLoadStopsThereShowsTheErrorAndItsButtonBringsTheGameBack) {
+    const ::Testing::LogCapture log;
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    CBaseGame& game = *CBaseGame::Instance();
+    int done = 0;
+    game.SceneManager().OnLoadingDone.AddListener(Platform::Unowned([&done] { ++done; }));
+    // The building's live view has no scene in this build.
+    const std::shared_ptr<CLoadingProgressData> progress = game.SceneManager().LoadBuildingLive();
+    game.LoadingScreen().SetData(progress);
+    ASSERT_TRUE(RunUntil([] { return IsTextVisible("The game could not be loaded."); }, 10));
+    EXPECT_TRUE(progress->LoadProcessFailed);
+    EXPECT_FALSE(progress->OnLoadingDoneFired);
+    EXPECT_EQ(done, 0);
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("building_live")));
+
+    ASSERT_TRUE(TapText("Restart"));
+    EXPECT_TRUE(RunUntil(IsGameReady));
 }
 
 TEST_F(SoftRestart, TwentyInARowAreCleanAndMemoryDoesNotGrow) {

@@ -3,20 +3,17 @@
 #include "game/core/scene/CGameLaunch.h"
 #include "tests/game/core/scene/GameRun.h"
 #include "tests/support/LogCapture.h"
-#include "tools/drive/Sight.h"
 
 namespace Brinmoor::Testing {
 namespace {
 
 using ServerLoss = GameRun;
 
-bool Visible(const std::string& text) {
-    return Tools::Sight::Now().Find(Tools::Target::Parse(text, true)).has_value();
-}
-
-/// The lost connection's dialog, which is logged as the server error that it is.
+/// The lost connection's dialog, which is logged as the server error that it is; what the lost exchange carried is
+/// not taken for inconsistent data.
 void ExpectOfflineLogged(const ::Testing::LogCapture& log) {
     EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Server error: ClientOffline")));
+    EXPECT_THAT(log.Errors(), testing::Not(testing::Contains(testing::HasSubstr("Inconsistent player data"))));
 }
 
 TEST_F(ServerLoss, StoppedBeforeTheStartTheDialogTriesAgainOnceTheServerIsBack) {
@@ -24,7 +21,7 @@ TEST_F(ServerLoss, StoppedBeforeTheStartTheDialogTriesAgainOnceTheServerIsBack) 
     StartServer();
     StopServer();
     Launch();
-    ASSERT_TRUE(RunUntil([] { return Visible("No connection"); }));
+    ASSERT_TRUE(RunUntil([] { return IsTextVisible("No connection"); }));
     EXPECT_FALSE(IsGameReady());
     StartServer();
     SetGameServer("127.0.0.1", serverPort);
@@ -40,7 +37,7 @@ TEST_F(ServerLoss, StoppedDuringARequestTheDialogRestartsIntoTheGame) {
     ASSERT_TRUE(RunUntil(IsGameReady));
     StopServer();
     CBaseGame::Instance()->ServerHits().RefreshTokenHit(nullptr);
-    ASSERT_TRUE(RunUntil([] { return Visible("No connection"); }));
+    ASSERT_TRUE(RunUntil([] { return IsTextVisible("No connection"); }));
     StartServer();
     SetGameServer("127.0.0.1", serverPort);
     ASSERT_TRUE(TapText("Try again"));
@@ -56,7 +53,7 @@ TEST_F(ServerLoss, StoppedDuringLoadingTheGameLoadsAndTheNextRequestSaysSo) {
     StopServer();
     ASSERT_TRUE(RunUntil(IsGameReady));
     CBaseGame::Instance()->ServerHits().RefreshTokenHit(nullptr);
-    ASSERT_TRUE(RunUntil([] { return Visible("No connection"); }));
+    ASSERT_TRUE(RunUntil([] { return IsTextVisible("No connection"); }));
     StartServer();
     SetGameServer("127.0.0.1", serverPort);
     ASSERT_TRUE(TapText("Try again"));

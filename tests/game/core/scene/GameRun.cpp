@@ -105,6 +105,10 @@ bool GameRun::TapText(const std::string& text) {
     return TapAt(Tools::Target::Parse(text, true));
 }
 
+bool GameRun::IsTextVisible(const std::string& text) {
+    return Tools::Sight::Now().Find(Tools::Target::Parse(text, true)).has_value();
+}
+
 bool GameRun::TapAt(const Tools::Target& target) {
     const std::optional<Tools::Sighting> found = Tools::Sight::Now().Find(target);
     if (!found)

@@ -37,6 +37,8 @@ protected:
     bool Tap(const std::string& target);
     /// The same for a visible text.
     bool TapText(const std::string& text);
+    /// Whether the text is on the screen now.
+    static bool IsTextVisible(const std::string& text);
 
     Platform::ManualClock clock;
     std::unique_ptr<Platform::Stage> stage;

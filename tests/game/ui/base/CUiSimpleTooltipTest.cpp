@@ -1,4 +1,4 @@
-#include "game/ui/widgets/CUiSimpleTooltip.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
 
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"

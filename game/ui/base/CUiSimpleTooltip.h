@@ -2,7 +2,7 @@
 /// and fades out, in real time whatever the game's pause or time scale. A new text replaces the one on screen and
 /// starts again from the home position.
 ///
-///     game.SimpleTooltip().ShowLocalized("Warehouse.Full");
+///     CUiSimpleTooltip::ShowMain("Warehouse.Full");
 #pragma once
 
 #include "engine/base/CEvent.h"
@@ -24,6 +24,13 @@ public:
 
     /// Once, by the game root at start-up.
     virtual void Init();
+    /// The game root's tooltip, through which every feature explains a refusal; null before the root has made one,
+    /// and once it has gone.
+    static CUiSimpleTooltip* Main();
+    /// Makes this the tooltip that `Main` gives.
+    void MakeMain();
+    /// The main tooltip's `ShowLocalized`, when there is one.
+    static void ShowMain(std::string_view key, std::span<const Platform::FormatArgument> arguments = {});
 
     /// The translation of `key`, with `arguments` in its placeholders.
     void ShowLocalized(std::string_view key, std::span<const Platform::FormatArgument> arguments = {});

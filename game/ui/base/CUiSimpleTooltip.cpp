@@ -1,6 +1,7 @@
-#include "game/ui/widgets/CUiSimpleTooltip.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
 
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Stage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
@@ -8,6 +9,28 @@
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CUiSimpleTooltip)
+
+namespace {
+
+/// Kept by the stage, so that each start of the game begins afresh.
+struct SMainTooltip {
+    Platform::Ref<CUiSimpleTooltip> tooltip;
+};
+
+}  // namespace
+
+CUiSimpleTooltip* CUiSimpleTooltip::Main() {
+    return Platform::Stage::Current().Get<SMainTooltip>().tooltip.Get();
+}
+
+void CUiSimpleTooltip::MakeMain() {
+    Platform::Stage::Current().Get<SMainTooltip>().tooltip = this;
+}
+
+void CUiSimpleTooltip::ShowMain(std::string_view key, std::span<const Platform::FormatArgument> arguments) {
+    if (CUiSimpleTooltip* main = Main())
+        main->ShowLocalized(key, arguments);
+}
 
 void CUiSimpleTooltip::Init() {
     canvas = Owner().Get<Platform::Canvas>();

@@ -1,0 +1,88 @@
+#include "game/ui/tutorial/CAnimaRenderer.h"
+
+#include "platform/motion/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Image.h"
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CAnimaRenderer)
+DEFINE_COMPONENT(CTutorialCommentatorRenderSource)
+
+namespace {
+
+const std::string idleState = "Idle";
+const std::string talkingState = "Talking";
+const std::string notTalkingState = "NotTalking";
+const std::string rateUsTalkingState = "RateUsTalking";
+const std::string rateUsNotTalkingState = "RateUsNoTalking";
+
+}  // namespace
+
+void CAnimaRenderer::Initialize() {
+    cam = Owner().GetInChildren<Platform::Camera>(Platform::Search::IncludeInactive);
+    SetActive(false);
+    for (const CAnimaModel& model : animators)
+        if (model.anim)
+            model.anim->Owner().SetActive(false);
+    SetAnimaModel(EAnimaModelId::Vuzir);
+}
+
+void CAnimaRenderer::SetActive(bool state) {
+    Owner().SetActive(state);
+    if (state) {
+        renderTexture = Platform::RenderTexture::GetTemporary({.size = textureSize, .depth = true, .samples = 1});
+        if (cam)
+            cam->target = renderTexture;
+        return;
+    }
+    if (renderTexture)
+        Platform::RenderTexture::ReleaseTemporary(renderTexture);
+    if (cam)
+        cam->target = nullptr;
+}
+
+void CAnimaRenderer::SetModelActive(EAnimaModelId id, bool state) {
+    for (const CAnimaModel& model : animators)
+        if (model.id == id && model.anim)
+            model.anim->Owner().SetActive(state);
+}
+
+void CAnimaRenderer::SetAnimaModel(EAnimaModelId id) {
+    if (id == currentModel)
+        return;
+    if (currentModel != EAnimaModelId::None)
+        SetModelActive(currentModel, false);
+    currentModel = id;
+    SetModelActive(id, true);
+}
+
+Platform::Animator* CAnimaRenderer::GetAnimator() const {
+    for (const CAnimaModel& model : animators)
+        if (model.id == currentModel)
+            return model.anim.Get();
+    return nullptr;
+}
+
+void CAnimaRenderer::SetTalking(bool state) {
+    Platform::Animator* animator = GetAnimator();
+    if (!animator)
+        return;
+    animator->CrossFade(idleState, talkTransition, 0);
+    animator->CrossFade(state ? talkingState : notTalkingState, talkTransition, 1);
+}
+
+void CAnimaRenderer::SetRateUsTalking(bool state) {
+    if (Platform::Animator* animator = GetAnimator())
+        animator->CrossFade(state ? rateUsTalkingState : rateUsNotTalkingState, 0, 1);
+}
+
+void CTutorialCommentatorRenderSource::Init(std::shared_ptr<Platform::RenderTexture> texture) {
+    Platform::Image& image = Owner().Require<Platform::Image>();
+    image.SetTexture(std::move(texture));
+    image.SetEnabled(image.GetTexture() != nullptr);
+}
+
+}  // namespace Brinmoor

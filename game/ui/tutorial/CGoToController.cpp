@@ -1,0 +1,138 @@
+#include "game/ui/tutorial/CGoToController.h"
+
+#include "engine/base/CDebug.h"
+#include "game/core/camera/CMovement.h"
+#include "game/core/camera/CUiInputBlocker.h"
+#include "game/core/resources/CAudioController.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/ui/CGameModeControllerCity.h"
+#include "game/core/ui/CGameModeControllerWorld.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "platform/scene/ComponentType.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CGoToController)
+
+namespace {
+
+/// The request's class as the code spells it.
+std::string ClassName(const IGoToData& request) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(request).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(typeid(request).name());
+}
+
+}  // namespace
+
+void CGoToController::Construct(CGameModeManager& modes, CUiInputBlocker* blocker, CMenuManagerGlobal& menus,
+                                CHintArrowController& arrows) {
+    gameModeManager = &modes;
+    inputBlocker = blocker;
+    menuManagerGlobal = &menus;
+    hintArrowController = &arrows;
+}
+
+void CGoToController::Initialize() {
+    InitInputLock();
+    InitHandlers();
+}
+
+void CGoToController::InitInputLock() {
+    inputLock = std::make_unique<CInputLock>("GoToController");
+    gameModeManager->OnGameModeChange.AddListener(this, &CGoToController::HandleInputLocks);
+}
+
+void CGoToController::InitHandlers() {
+    // TODO(tutorial): the eighteen handlers, from the city hall's to the dispatchers', each with this controller.
+}
+
+void CGoToController::Dispose() {
+    gameModeManager->OnGameModeChange.RemoveListener(this, &CGoToController::HandleInputLocks);
+}
+
+void CGoToController::DoAction(std::shared_ptr<const IGoToData> request) {
+    if (isProcessingAction)
+        return;
+    ProcessAction(std::move(request));
+}
+
+void CGoToController::ProcessAction(std::shared_ptr<const IGoToData> request) {
+    AddInputLock();
+    IGoToHandler* const handler = request ? GetHandler(*request) : nullptr;
+    if (!handler) {
+        RemoveInputLock(false);
+        return;
+    }
+    try {
+        handler->ProcessAction(std::move(request), {this, &CGoToController::HandleSpecialActionResult});
+    } catch (const std::exception& error) {
+        // A handler that throws has reported nothing: the request ends here, so that the input is free again.
+        OrvelEngine::CDebug::LogError(fmt::format("Go To handler failed: {0}", error.what()));
+        RemoveInputLock(false);
+    }
+}
+
+IGoToHandler* CGoToController::GetHandler(const IGoToData& request) const {
+    const auto found = handlers.find(typeid(request));
+    if (found != handlers.end())
+        return found->second.get();
+    OrvelEngine::CDebug::LogError(fmt::format("Go To handler not found for type:{0}", ClassName(request)));
+    return nullptr;
+}
+
+void CGoToController::HandleSpecialActionResult(EGoToActionSpecialResult result) {
+    PlayAudio(result == EGoToActionSpecialResult::None);
+    RemoveInputLock(result == EGoToActionSpecialResult::GameModeChanged);
+}
+
+void CGoToController::PlayAudio(bool allGood) {
+    if (CBaseGame::IsNull())
+        return;
+    CBaseGame::Instance()->AudioController().PlayClip(allGood ? EAudioSound::GoToButton : EAudioSound::ButtonDecline);
+}
+
+void CGoToController::AddInputLock() {
+    isProcessingAction = true;
+    if (inputBlocker)
+        inputBlocker->AddLock(*inputLock);
+    switch (gameModeManager->ActiveGameMode()) {
+    case EGameMode::World:
+        if (auto* world = gameModeManager->TryGetGameModeController<CGameModeControllerWorld>(EGameMode::World))
+            world->CameraMovement().AddInputLock(*inputLock);
+        break;
+    case EGameMode::City:
+        // TODO(city): the city's collision detection and its name tags take the lock too.
+        if (auto* city = gameModeManager->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
+            city->CameraMovement().AddInputLock(*inputLock);
+        break;
+    default: break;
+    }
+}
+
+void CGoToController::RemoveInputLock(bool isGameModeChanged) {
+    if (!isGameModeChanged && inputBlocker)
+        inputBlocker->RemoveLock(*inputLock);
+    switch (gameModeManager->ActiveGameMode()) {
+    case EGameMode::World:
+        if (auto* world = gameModeManager->TryGetGameModeController<CGameModeControllerWorld>(EGameMode::World))
+            world->CameraMovement().RemoveInputLock(*inputLock);
+        break;
+    case EGameMode::City:
+        if (auto* city = gameModeManager->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
+            city->CameraMovement().RemoveInputLock(*inputLock);
+        break;
+    default: break;
+    }
+    isProcessingAction = false;
+}
+
+void CGoToController::HandleInputLocks([[maybe_unused]] EGameMode mode) {
+    // TODO(city): a request still running when the city is left frees the city's collision detection and name tags.
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,90 @@
+/// The single entry of go-to navigation: it takes one request at a time, blocks the player's input while it runs,
+/// hands it to the handler of its class, and when the handler reports, frees the input and plays the go-to or the
+/// decline sound. A handler that needs another game mode reports `GameModeChanged`; the HUD then stays blocked until
+/// the new mode hands the request back and it ends there.
+///
+///     goTo.DoAction(std::make_shared<CGoToShop>(CGoToShop().SetGoToShopMenuTab(EShopMenuTab::Vehicles)));
+#pragma once
+
+#include "game/core/base/EGameMode.h"
+#include "game/core/camera/CInputLock.h"
+#include "game/core/model/CGoToData.h"
+#include "platform/base/Callback.h"
+#include "platform/scene/Container.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Routine.h"
+
+#include <map>
+#include <memory>
+#include <typeindex>
+
+namespace Brinmoor {
+
+class CGameModeManager;
+class CHintArrowController;
+class CMenuManagerGlobal;
+class CUiInputBlocker;
+
+/// One handler serves the requests of one class.
+class IGoToHandler {
+public:
+    virtual ~IGoToHandler() = default;
+    /// Reports exactly one result through `onComplete`, at once or later.
+    virtual void ProcessAction(std::shared_ptr<const IGoToData> request,
+                               Platform::Callback<EGoToActionSpecialResult> onComplete) = 0;
+};
+
+class CGoToController : public Platform::Component,
+                        public Platform::IInitializable,
+                        public Platform::IDisposable,
+                        public IGoToActions {
+public:
+    /// `inputBlocker` is the HUD's; until the HUD brings one, only the modes' cameras are blocked.
+    void Construct(CGameModeManager& gameModeManager, CUiInputBlocker* inputBlocker,
+                   CMenuManagerGlobal& menuManagerGlobal, CHintArrowController& hintArrowController);
+    void Initialize() override;
+    void Dispose() override;
+
+    /// Dropped, without a word, while another request runs.
+    void DoAction(std::shared_ptr<const IGoToData> request) override;
+    /// Starts a request whatever runs; callers check `IsProcessingAction` first.
+    void ProcessAction(std::shared_ptr<const IGoToData> request);
+    bool IsProcessingAction() const { return isProcessingAction; }
+
+    /// Registers the handler of the requests of class `TRequest`.
+    template <class TRequest>
+    void AddHandler(std::unique_ptr<IGoToHandler> handler) {
+        handlers[typeid(TRequest)] = std::move(handler);
+    }
+    /// Null, with an error in the log, for a class without a handler.
+    IGoToHandler* GetHandler(const IGoToData& request) const;
+    /// Runs a handler's wait on the controller, so that it does not depend on a menu staying alive.
+    Platform::RoutineHandle StartRoutine(Platform::Routine routine) { return Start(std::move(routine)); }
+
+    // What handlers reach through the controller.
+    CGameModeManager& GameModeManager() const { return *gameModeManager; }
+    CMenuManagerGlobal& MenuManagerGlobal() const { return *menuManagerGlobal; }
+    CHintArrowController& HintArrowController() const { return *hintArrowController; }
+    // TODO(tutorial): the player-data managers, the pulse controller and the waste spawner that the handlers ask.
+
+private:
+    void InitInputLock();
+    void InitHandlers();
+    void HandleSpecialActionResult(EGoToActionSpecialResult result);
+    void PlayAudio(bool allGood);
+    void AddInputLock();
+    void RemoveInputLock(bool isGameModeChanged);
+    void HandleInputLocks(EGameMode mode);
+
+    COMPONENT(CGoToController, Platform::Component)
+
+    CGameModeManager* gameModeManager = nullptr;
+    CUiInputBlocker* inputBlocker = nullptr;
+    CMenuManagerGlobal* menuManagerGlobal = nullptr;
+    CHintArrowController* hintArrowController = nullptr;
+    std::map<std::type_index, std::unique_ptr<IGoToHandler>> handlers;
+    std::unique_ptr<CInputLock> inputLock;
+    bool isProcessingAction = false;
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,34 @@
+/// The base of every go-to handler: it keeps the controller and the current request's completion, and offers the
+/// moves that handlers share: switch to the game mode that a target needs, report, clear the screen of menus, and
+/// hand the controller a follow-up request.
+#pragma once
+
+#include "game/core/base/EGameMode.h"
+#include "game/ui/tutorial/CGoToController.h"
+
+namespace Brinmoor {
+
+class CGoToHandlerBase : public IGoToHandler {
+public:
+    explicit CGoToHandlerBase(CGoToController& controller) : goToController(&controller) {}
+
+    /// Stores `onComplete`; a handler calls it first, then does its work.
+    void ProcessAction(std::shared_ptr<const IGoToData> data,
+                       Platform::Callback<EGoToActionSpecialResult> onComplete) override;
+
+protected:
+    void InvokeOnCompleteAction(EGoToActionSpecialResult result) { onComplete(result); }
+    /// True when `gameMode` is active. Otherwise every global menu goes at once, the request reports
+    /// `GameModeChanged` and rides along into the mode, which hands it back once loaded; false.
+    bool IsGameModeActive(EGameMode gameMode, std::shared_ptr<const IGoToData> data);
+    /// The global menus, and the city's in the city, close as the player would close them; the world keeps its
+    /// material menu as its resting screen.
+    void CloseAllMenus();
+    /// Reports `None`, which frees the controller, and then starts `data` there.
+    void BackToGoToController(std::shared_ptr<const IGoToData> data);
+
+    CGoToController* const goToController;
+    Platform::Callback<EGoToActionSpecialResult> onComplete;
+};
+
+}  // namespace Brinmoor

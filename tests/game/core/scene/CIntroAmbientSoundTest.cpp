@@ -1,0 +1,39 @@
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CGameLaunch.h"
+#include "game/core/scene/CUiLoadingScreen.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Sound.h"
+#include "platform/scene/Scenes.h"
+#include "tests/game/core/scene/GameRun.h"
+
+namespace Brinmoor::Testing {
+namespace {
+
+using ArrivalSound = GameRun;
+
+/// The source that plays the sound of that name now, or null.
+Platform::AudioSource* Playing(std::string_view name) {
+    for (Platform::AudioSource* source :
+         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<Platform::AudioSource>(
+             Platform::Search::IncludeInactive))
+        if (source->IsPlaying() && source->sound && source->sound->name == name)
+            return source;
+    return nullptr;
+}
+
+TEST_F(ArrivalSound, TheCityIsGreetedOnArrivalAndTheGreetingFadesAwayWhenTheNextLoadStarts) {
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_NE(Playing("EnterCity"), nullptr);
+    // The greeting lasts 0.6 s; the next load's start ends it sooner, over 0.3 s.
+    CBaseGame::Instance()->LoadingScreen().ShowLoadingScreen(nullptr);
+    RunSeconds(0.15);
+    ASSERT_NE(Playing("EnterCity"), nullptr);
+    EXPECT_LT(Playing("EnterCity")->volume, 0.8f);
+    RunSeconds(0.2);
+    EXPECT_EQ(Playing("EnterCity"), nullptr);
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing

@@ -1,0 +1,104 @@
+#include "game/ui/tutorial/CUiMenuTutorialCommentator.h"
+
+#include "engine/ui/CMenuManagerBase.h"
+#include "game/ui/tutorial/CAnimaRenderer.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Prefab.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tests/support/scene/InlineAssets.h"
+#include "tests/support/scene/StageTest.h"
+
+namespace Brinmoor {
+namespace {
+
+class CCommentatorTestMenus final : public OrvelEngine::CMenuManagerBase {
+    COMPONENT(CCommentatorTestMenus, OrvelEngine::CMenuManagerBase)
+};
+DEFINE_COMPONENT(CCommentatorTestMenus)
+
+class Commentator : public Testing::StageTest {
+protected:
+    Commentator() {
+        auto texts = std::make_shared<Platform::TextAsset>();
+        texts->text = "\"Tutorial.Hello\":\"\":\"\":\"Hello, I am Vuzir.\"\n";
+        assets.Put(Platform::TextAsset::kind, "Localizations/en", texts);
+        assets.AddPrefab("Commentator", R"({"RectTransform": {}, "CanvasGroup": {},
+            "CUiMenuTutorialCommentator": {"menuId": 22, "tooltipBubble": "Bubble", "continueButton": "Continue",
+                                           "strategies": [{"type": "CMenuStrategyBlend", "speed": 4}]},
+            "children": {
+                "Continue": {"RectTransform": {}, "Image": {}, "Button": {}},
+                "Bubble": {"RectTransform": {"at": [0, 100]}, "CanvasGroup": {},
+                           "CUiIngameTutorialTooltip": {"text": "Text", "sidePin": "Side", "topPin": "Top"},
+                           "children": {"Text": {"RectTransform": {}, "Text": {}}, "Side": {"RectTransform": {}},
+                                        "Top": {"RectTransform": {}}}}}})");
+        menus = &Platform::Instantiate(assets.AddPrefab("Menus", R"({"CCommentatorTestMenus":
+            {"menuTemplates": [{"Menu": "@Commentator"}]}})"))
+                     .Require<CCommentatorTestMenus>();
+        menus->Init();
+        menu = menus->GetMenu<CUiMenuTutorialCommentator>(22);
+        menus->OpenMenu(22);
+        RunSeconds(0.5f);
+    }
+    CUiIngameTutorialTooltip& Bubble() const { return menu->TooltipBubble(); }
+
+    ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
+    CCommentatorTestMenus* menus = nullptr;
+    CUiMenuTutorialCommentator* menu = nullptr;
+};
+
+TEST_F(Commentator, ContinueWaitsForTheWholeTextAndRunsItsActionOnce) {
+    int next = 0;
+    menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Top, Platform::Unowned([&] { ++next; }));
+    RunSeconds(0.2f);
+    menu->button_Continue();  // before the text begins
+    EXPECT_EQ(Bubble().ShownText(), "");
+    RunSeconds(0.4f);
+    EXPECT_TRUE(Bubble().IsTextAnimationRunning());
+    EXPECT_FALSE(Bubble().ShownText().empty());
+    EXPECT_NE(Bubble().ShownText(), "Hello, I am Vuzir.");
+    menu->button_Continue();  // while it appears
+    RunSeconds(1);
+    EXPECT_EQ(Bubble().ShownText(), "Hello, I am Vuzir.");
+    EXPECT_EQ(next, 0);
+    menu->button_Continue();
+    menu->button_Continue();
+    EXPECT_EQ(next, 1);
+}
+
+TEST_F(Commentator, ALowBubbleStandsLowerAndPointsUp) {
+    menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Bottom, nullptr);
+    EXPECT_FLOAT_EQ(Platform::RectTransform::Of(Bubble().Owner()).AnchoredPosition().y, 100 - 350);
+    EXPECT_TRUE(Bubble().Owner().Find("Top")->IsActiveSelf());
+    EXPECT_FALSE(Bubble().Owner().Find("Side")->IsActiveSelf());
+    menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Top, nullptr);
+    EXPECT_FLOAT_EQ(Platform::RectTransform::Of(Bubble().Owner()).AnchoredPosition().y, 100);
+    EXPECT_TRUE(Bubble().Owner().Find("Side")->IsActiveSelf());
+}
+
+TEST(AnimaRenderer, TheCurrentModelStaysAsItIs) {
+    Platform::ManualClock clock;
+    Platform::Stage stage;
+    ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
+    Platform::Node& node = Platform::Instantiate(assets.AddPrefab("Renderer", R"({
+        "CAnimaRenderer": {"animators": [{"id": "Vuzir", "anim": "Vuzir"}, {"id": "Homeless", "anim": "Homeless"}]},
+        "children": {"Vuzir": {"Animator": {}}, "Homeless": {"Animator": {}}}})"));
+    CAnimaRenderer& renderer = node.Require<CAnimaRenderer>();
+    renderer.Initialize();
+    EXPECT_TRUE(node.Find("Vuzir")->IsActiveSelf());
+    EXPECT_FALSE(node.Find("Homeless")->IsActiveSelf());
+    node.Find("Vuzir")->SetActive(false);
+    renderer.SetAnimaModel(EAnimaModelId::Vuzir);
+    EXPECT_FALSE(node.Find("Vuzir")->IsActiveSelf());
+    renderer.SetAnimaModel(EAnimaModelId::Homeless);
+    EXPECT_TRUE(node.Find("Homeless")->IsActiveSelf());
+    renderer.SetActive(true);
+    EXPECT_NE(renderer.RenderTexture(), nullptr);
+    renderer.SetActive(false);
+    EXPECT_EQ(renderer.RenderTexture(), nullptr);
+}
+
+}  // namespace
+}  // namespace Brinmoor

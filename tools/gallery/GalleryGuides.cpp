@@ -1,0 +1,66 @@
+#include "tools/gallery/GalleryGuides.h"
+
+#include "game/ui/tutorial/CAnimaRenderer.h"
+#include "game/ui/tutorial/CHintArrowController.h"
+#include "game/ui/tutorial/CPlainTextHintBubble.h"
+#include "game/ui/tutorial/CTutorialHand.h"
+#include "game/ui/tutorial/CTutorialHighlight.h"
+#include "game/ui/tutorial/CUiMenuTutorialCommentator.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/services/Services.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Tools {
+
+DEFINE_COMPONENT(CGalleryGuideMenus)
+DEFINE_COMPONENT(CGalleryGuides)
+
+void CGalleryGuides::OnStart() {
+    renderer->Initialize();
+    menus->Init();
+    if (auto* commentator = menus->GetMenu<Brinmoor::CUiMenuTutorialCommentator>(menuId)) {
+        commentator->Construct(renderer.Get());
+        menus->OpenMenu<Brinmoor::CUiMenuTutorialCommentator>(
+            menuId, {this, [this](Brinmoor::CUiMenuTutorialCommentator* opened) {
+                         opened->SetText(textKey, Brinmoor::ETutorialBubblePosition::Top, {this, &CGalleryGuides::Point});
+                     }});
+    }
+    arrows->Construct(nullptr);
+    arrows->Initialize();
+    arrows->ShowAt(*target, Brinmoor::EArrowDirection::Down, 60, 3600, 0);
+    highlight->Initialize();
+    bubble->Initialize();
+    Start(ShowBubble());
+    hand->Init();
+    tooltip->Init();
+    advert->Clicked.Add(this, [] {
+        const auto& adverts = Platform::Services::Current().adverts;
+        if (!adverts)
+            return;
+        if (!adverts->IsReady(Platform::AdvertService::Kind::Rewarded))
+            adverts->Init("gallery", "gallery", {});
+        adverts->Show(Platform::AdvertService::Kind::Rewarded);
+    });
+    explain->Clicked.Add(this, [this] { tooltip->ShowLocalized("Ads.NotReady"); });
+}
+
+Platform::Routine CGalleryGuides::ShowBubble() {
+    co_await Platform::NextFrame();  // once the canvases have their size
+    const Platform::Vec3 above = target->ToWorld(Platform::Vec3(0, Platform::RectTransform::Of(*target).Size().y / 2, 0));
+    bubble->ShowHintBubble(above, "Deliver coal to earn your first coins", false, 160, nullptr);
+}
+
+void CGalleryGuides::Point() {
+    menus->CloseMenu(menuId);
+    bubble->Hide();
+    highlight->ShowAt(&Platform::RectTransform::Of(*target), {32, 32}, {0, 0}, 0, 0.3f);
+    // The page has no camera to turn world points into places on the canvas: the hand takes the canvas's own.
+    const Platform::Node& canvas = *hand->Owner().Parent();
+    const Platform::Vec2 size = Platform::RectTransform::Of(*target).Size();
+    const Platform::Vec3 from = canvas.ToLocal(target->ToWorld(Platform::Vec3(size * 0.5f, 0)));
+    hand->ShowAt(from, from + Platform::Vec3(360, -180, 0), 0);
+}
+
+}  // namespace Tools

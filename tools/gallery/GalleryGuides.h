@@ -1,0 +1,56 @@
+/// The page of the game's guides: each component here starts one overlay as the game would, so that a developer can
+/// look at it without playing to it: the narrator with his speech bubble, a hint arrow, a hint bubble, the tutorial's
+/// highlight and hand, the simple tooltip, and the test advert's card.
+#pragma once
+
+#include "engine/ui/CMenuManagerBase.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Routine.h"
+#include "platform/ui/Button.h"
+
+#include <string>
+
+namespace Brinmoor {
+class CAnimaRenderer;
+class CHintArrowController;
+class CPlainTextHintBubble;
+class CTutorialHand;
+class CTutorialHighlight;
+class CUiSimpleTooltip;
+}  // namespace Brinmoor
+
+namespace Tools {
+
+/// The page's menus: the narrator's two.
+class CGalleryGuideMenus final : public OrvelEngine::CMenuManagerBase {
+    COMPONENT(CGalleryGuideMenus, OrvelEngine::CMenuManagerBase)
+};
+
+/// Opens the narrator on the side that `menuId` says, with an arrow and a hint bubble at `target`; his Continue closes
+/// him and puts the tutorial's highlight and hand on `target`. `advert` shows the test advert and `explain` the
+/// explanation of a refusal.
+class CGalleryGuides : public Platform::Component {
+public:
+    Platform::Ref<CGalleryGuideMenus> menus;
+    Platform::Ref<Brinmoor::CAnimaRenderer> renderer;
+    Platform::Ref<Brinmoor::CHintArrowController> arrows;
+    Platform::Ref<Brinmoor::CPlainTextHintBubble> bubble;
+    Platform::Ref<Brinmoor::CTutorialHighlight> highlight;
+    Platform::Ref<Brinmoor::CTutorialHand> hand;
+    Platform::Ref<Brinmoor::CUiSimpleTooltip> tooltip;
+    Platform::Ref<Platform::Node> target;
+    Platform::Ref<Platform::Button> advert;
+    Platform::Ref<Platform::Button> explain;
+    int menuId = 22;
+    std::string textKey;
+
+private:
+    void OnStart() override;
+    void Point();
+    Platform::Routine ShowBubble();
+
+    COMPONENT(CGalleryGuides, Platform::Component, menus, renderer, arrows, bubble, highlight, hand, tooltip, target,
+              advert, explain, menuId, textKey)
+};
+
+}  // namespace Tools
