@@ -139,7 +139,7 @@ void CLevelUpUnlockVisual::Set(const CLevelUnlockData& data) {
         originalIconSize = RectTransform::Of(icon->Owner()).SizeDelta();
     if (data.Type != EUnlockType::Region && data.Type != EUnlockType::Evolution) {
         if (typeText)
-            typeText->SetText(Translated(fmt::format("LevelUpMenu.Unlock.Type.{}", static_cast<int>(data.Type))));
+            typeText->SetText(Translated(fmt::format("LevelUpMenu.Unlock.Type.{0}", static_cast<int>(data.Type))));
         RectTransform::Of(icon->Owner()).SetSizeDelta(*originalIconSize);
     }
     if (buildingCountCG)
@@ -179,7 +179,7 @@ void CLevelUpUnlockVisual::Set(const CLevelUnlockData& data) {
         break;
     }
     case EUnlockType::Evolution: icon->SetSprite(evolutionImage); break;
-    default: throw std::logic_error(fmt::format("Unknown unlock type: {}", data.Type));
+    default: throw std::logic_error(fmt::format("Unknown unlock type: {0}", data.Type));
     }
 }
 
