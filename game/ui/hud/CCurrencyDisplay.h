@@ -1,10 +1,12 @@
-/// The counter of one currency on the HUD. It counts down smoothly after a spend, jumps when the server forces
-/// values, and opens the shop when tapped. Until its HUD group has slid in the first time it counts as hidden, and a
-/// gain is shown at once.
+/// The counter of one currency on the HUD. A gain flies in as pictures from where it came from, and the number counts
+/// up as they arrive; it counts down smoothly after a spend, jumps when the server forces values, and opens the shop
+/// when tapped. Until its HUD group has slid in the first time it counts as hidden, and a gain is shown at once.
 #pragma once
 
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/ui/effects/CParticleAmounts.h"
 #include "game/ui/hud/CMainMenuButtonsLayout.h"
+#include "platform/motion/Tween.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "serverdata/config/ids/Currencies.h"
@@ -14,38 +16,75 @@ class CanvasGroup;
 class Text;
 }  // namespace Platform
 
+namespace OrvelEngine {
+class CUiSheetParticleModule;
+struct SParticleModuleData;
+}  // namespace OrvelEngine
+
 namespace Brinmoor {
+
+class CAudioController;
+class CCurrenciesSidebar;
+class CParticlesManager;
 
 class CCurrencyDisplay : public Platform::Component, public CMainMenuButtonsLayout::IHidableMenuButton {
 public:
-    void Init(CPlayerDataCurrencyManager& currencyManager);
+    /// Without the audio controller the arrivals are silent.
+    void Construct(CAudioController* audioController) { audio = audioController; }
+    /// Without the particles, gains are shown at once; without the side bar, nothing else shows them while the
+    /// counter's group is out.
+    virtual void Init(CPlayerDataCurrencyManager& currencyManager, CParticlesManager* particlesManager = nullptr,
+                      CCurrenciesSidebar* currenciesSidebar = nullptr);
 
     ServerData::ECurrency Type() const { return type; }
     int CurrentValue() const { return currentValue; }
-    void SetValue(int value);
+    virtual void SetValue(int value);
     /// The listener of the currency's change: `difference` has already reached the player data.
-    void UpdateValue(int difference, CParticleSource particleStart);
+    virtual void UpdateValue(int difference, CParticleSource particleStart);
     /// Shows or hides its canvas group, when it has one.
     void SetVisible(bool state);
+    /// Where the pictures fly to; none for the icon.
+    void SetParticlesTarget(Platform::Ref<Platform::Node> target);
+    void EnableParticles(bool state);
+    int ParticlesLeft() const { return particlesLeft; }
 
-    // TODO(ui): while its group is out, the currencies' sidebar shows this currency's gains.
-    void OnHidden() override { isHidden = true; }
-    void OnUnhidden() override { isHidden = false; }
+    /// While its group is out, the side bar shows this currency's gains.
+    void OnHidden() override;
+    void OnUnhidden() override;
     bool IsHidden() const { return isHidden; }
-    void OnButtonClick();
+    virtual void OnButtonClick();
 
-private:
+protected:
     void OnDestroy() override;
     int TargetValue() const;
+
+    OrvelEngine::CUiSheetParticleModule* ParticleModule() const;
+    CParticlesManager* Particles() const { return particles; }
+    Platform::Node& ParticleTarget() const { return *particleTarget; }
+
+private:
     /// Writes the text only when it changes.
     void Show(int value);
     Platform::Routine AnimateSubtract();
+    void OnParticleFinish(const OrvelEngine::SParticleModuleData& particle);
+    void Listen(bool state);
 
     ServerData::ECurrency type = ServerData::ECurrency::SoftCurrency;
+    EParticleModule particlesType = EParticleModule::None;
     Platform::Ref<Platform::Text> text;
     float updateDuration = 1;
     int updateDurationUpperCap = 50;
-    COMPONENT(CCurrencyDisplay, Component, type, text, updateDuration, updateDurationUpperCap)
+    Platform::OptionalRef<Platform::Node> icon;
+    bool useParticles = true;
+    COMPONENT(CCurrencyDisplay, Component, type, particlesType, text, updateDuration, updateDurationUpperCap, icon,
+              useParticles)
+
+    CParticlesManager* particles = nullptr;
+    CCurrenciesSidebar* sidebar = nullptr;
+    CAudioController* audio = nullptr;
+    Platform::Ref<Platform::Node> particleTarget;
+    int particlesLeft = 0;
+    Platform::Tween pulseTween;
 
     CPlayerDataCurrencyManager* currencies = nullptr;
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
@@ -53,6 +92,16 @@ private:
     bool isHidden = true;
     float targetAnimationTime = 0;
     Platform::RoutineHandle countDown;
+};
+
+/// The hard currency's counter: a spend from a place on screen also bursts into pictures there.
+class CHardCurrencyDisplay final : public CCurrencyDisplay {
+public:
+    void UpdateValue(int difference, CParticleSource particleStart) override;
+
+private:
+    EParticleModule splashParticlesType = EParticleModule::HardCurrencySplash;
+    COMPONENT(CHardCurrencyDisplay, CCurrencyDisplay, splashParticlesType)
 };
 
 }  // namespace Brinmoor

@@ -9,17 +9,16 @@
 
 namespace Brinmoor {
 
+CHudProgressScreens::CHudProgressScreens(CAudioController* audioController) : audio(audioController) {}
+
 void CHudProgressScreens::AddExp(int gain, CParticleSource source) {
     if (mainMenu)
         mainMenu->StatusBar().XPBar().AddExp(gain, std::move(source));
 }
 
 void CHudProgressScreens::PlayLevelRewardSound(ServerData::ECurrency currency) {
-    CBaseGame* const game = CBaseGame::Instance();
-    if (!game)
-        return;
-    game->AudioController().PlayClip(currency == ServerData::ECurrency::HardCurrency ? EAudioSound::Bucks
-                                                                                     : EAudioSound::Coins);
+    if (audio)
+        audio->PlayClip(currency == ServerData::ECurrency::HardCurrency ? EAudioSound::Bucks : EAudioSound::Coins);
 }
 
 void CHudProgressScreens::LoadNewRegion() {

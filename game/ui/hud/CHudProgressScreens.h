@@ -7,10 +7,13 @@
 
 namespace Brinmoor {
 
+class CAudioController;
 class CMainMenu;
 
 class CHudProgressScreens final : public IProgressScreens {
 public:
+    /// Without the audio controller the rewards play no sound.
+    explicit CHudProgressScreens(CAudioController* audioController);
     void Attach(CMainMenu& hud) { mainMenu = hud; }
 
     void AddExp(int gain, CParticleSource source) override;
@@ -19,6 +22,7 @@ public:
 
 private:
     Platform::Ref<CMainMenu> mainMenu;
+    CAudioController* audio = nullptr;
 };
 
 }  // namespace Brinmoor

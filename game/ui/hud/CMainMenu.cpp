@@ -10,8 +10,11 @@
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/core/ui/IGameScenes.h"
+#include "game/ui/effects/CParticlesManager.h"
+#include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CHudProgressScreens.h"
 #include "game/ui/hud/CStatusBar.h"
+#include "game/ui/widgets/CUiMarker.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -59,12 +62,16 @@ CMenuManagerWorld* CMainMenu::MenuManagerWorld() const {
 void CMainMenu::Init() {
     canvas = Owner().Get<Canvas>();
     inputBlocker->Init();
-    // TODO(ui): the tooltip with its go-to button, the markers and the pop-up icons. The global menus and the
-    // underlay are the base scene's and start with it.
-    // TODO(ui): the particles of the HUD and of the factories.
+    // TODO(ui): the tooltip with its go-to button. The global menus and the underlay are the base scene's and start
+    // with it.
+    markerManager->Init();
+    if (popupIconsManager)
+        popupIconsManager->Init();
+    particles->Init();
+    factoryParticles->Init();
     statusBar->Init();
     progress->Attach(*this);
-    // TODO(ui): the currencies' sidebar.
+    currenciesSidebar->Init(*particles);
     // TODO(dispatch): the buttons of the features, each started here: dispatchers, announcements, the transport
     // pass, buildings, the league, the live event, the weekend mini event and the story progression.
     buttonsLayout->Init();

@@ -25,11 +25,21 @@ class CHudProgressScreens;
 class CMenuManagerCity;
 class CMenuManagerGlobal;
 class CMenuManagerWorld;
+class CCurrenciesSidebar;
 class CMenuUnderlay;
+class CParticlesManager;
+class CUiMarkerManager;
 class CPlayerDataProgressManager;
 class CStatusBar;
 class CUiInputBlocker;
 class ISceneLoader;
+
+/// The pop-up icons, as the main menu starts them; they are a feature above the HUD's own.
+class IPopUpIconsManager {
+public:
+    virtual ~IPopUpIconsManager() = default;
+    virtual void Init() = 0;
+};
 
 class CMainMenu final : public Platform::Component, public Platform::IInitializable, public Platform::IDisposable {
 public:
@@ -51,7 +61,13 @@ public:
     CMenuManagerCity* MenuManagerCity() const;
     CMenuManagerWorld* MenuManagerWorld() const;
     CMenuUnderlay& MenuUnderlay() const { return *menuUnderlay; }
+    /// The flights of rewards to the HUD's counters, and those of the factories' menus.
+    CParticlesManager& ParticlesManager() const { return *particles; }
+    CParticlesManager& FactoryParticlesManager() const { return *factoryParticles; }
+    CUiMarkerManager& MarkerManager() const { return *markerManager; }
     CStatusBar& StatusBar() const { return *statusBar; }
+    CCurrenciesSidebar& CurrenciesSidebar() const { return *currenciesSidebar; }
+    IPopUpIconsManager* PopUpIconsManager() const { return popupIconsManager.Get(); }
     CMainMenuButtonsLayout& ButtonsLayout() const { return *buttonsLayout; }
 
 private:
@@ -64,12 +80,18 @@ private:
 
     std::vector<EGameMode> gameModesWithDisabledRaycaster;
     Platform::Ref<CUiInputBlocker> inputBlocker;
+    Platform::Ref<CUiMarkerManager> markerManager;
+    Platform::Ref<CParticlesManager> particles;
+    Platform::Ref<CParticlesManager> factoryParticles;
     Platform::Ref<CStatusBar> statusBar;
+    Platform::Ref<CCurrenciesSidebar> currenciesSidebar;
+    Platform::OptionalRef<IPopUpIconsManager> popupIconsManager;
     Platform::Ref<CMainMenuButtonsLayout> buttonsLayout;
     Platform::Ref<Platform::Button> settingsButton;
     Platform::Ref<Platform::CanvasGroup> mainMenuCg;
-    COMPONENT(CMainMenu, Component, gameModesWithDisabledRaycaster, inputBlocker, statusBar, buttonsLayout,
-              settingsButton, mainMenuCg)
+    COMPONENT(CMainMenu, Component, gameModesWithDisabledRaycaster, inputBlocker, markerManager, particles,
+              factoryParticles, statusBar, currenciesSidebar, popupIconsManager, buttonsLayout, settingsButton,
+              mainMenuCg)
 
     CGameModeManager* gameModeManager = nullptr;
     ISceneLoader* sceneLoader = nullptr;

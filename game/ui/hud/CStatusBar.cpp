@@ -3,6 +3,7 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/ui/hud/CCurrencyDisplay.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/hud/CWarehouseHUD.h"
 #include "game/ui/hud/CXPBar.h"
 #include "game/ui/hud/ILevelUpMenus.h"
 #include "platform/scene/ComponentType.h"
@@ -20,11 +21,11 @@ void CStatusBar::Construct(CMainMenu& mainMenu, CPlayerDataCurrencyManager& curr
 
 void CStatusBar::Init() {
     progress->OnSeenLevelChanged.AddListener(this, &CStatusBar::ApplySeenLevel);
-    // TODO(production): the warehouse widget, first of the bar's parts.
-    xpBar->Init(*levelUpMenus, main->InputBlocker(), *progress);
+    warehouseHUD->Init();
+    xpBar->Init(*levelUpMenus, main->InputBlocker(), *progress, &main->ParticlesManager());
     for (const Platform::Ref<CCurrencyDisplay>& display :
          {softCurrencyDisplay, hardCurrencyDisplay, keysDisplay, goldKeysDisplay})
-        display->Init(*currencies);
+        display->Init(*currencies, &main->ParticlesManager(), &main->CurrenciesSidebar());
     // TODO(shop): the shop button beside the currencies.
     ApplySeenLevel(progress->LastSeenLevel());
 }

@@ -10,6 +10,7 @@ class CCurrencyDisplay;
 class CMainMenu;
 class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
+class CWarehouseHUD;
 class CXPBar;
 class ILevelUpMenus;
 
@@ -25,10 +26,12 @@ public:
 
     CXPBar& XPBar() const { return *xpBar; }
     CCurrencyDisplay& SoftCurrencyDisplay() const { return *softCurrencyDisplay; }
+    CWarehouseHUD& WarehouseHUD() const { return *warehouseHUD; }
 
 private:
     void ApplySeenLevel(int level);
 
+    Platform::Ref<CWarehouseHUD> warehouseHUD;
     Platform::Ref<CXPBar> xpBar;
     Platform::Ref<CCurrencyDisplay> softCurrencyDisplay;
     Platform::Ref<CCurrencyDisplay> hardCurrencyDisplay;
@@ -36,8 +39,8 @@ private:
     Platform::Ref<CCurrencyDisplay> goldKeysDisplay;
     /// The gate through which the XP bar opens the level-up menus.
     Platform::Ref<ILevelUpMenus> levelUpMenus;
-    COMPONENT(CStatusBar, Component, xpBar, softCurrencyDisplay, hardCurrencyDisplay, keysDisplay, goldKeysDisplay,
-              levelUpMenus)
+    COMPONENT(CStatusBar, Component, warehouseHUD, xpBar, softCurrencyDisplay, hardCurrencyDisplay, keysDisplay,
+              goldKeysDisplay, levelUpMenus)
 
     CMainMenu* main = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;

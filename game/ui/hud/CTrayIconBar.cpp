@@ -5,6 +5,8 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/IGameScenes.h"
+#include "game/ui/hud/CMainMenu.h"
+#include "game/ui/widgets/CUiMarker.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -47,8 +49,9 @@ void CTrayIconBase::SetVisible(bool state) {
 }
 
 void CComingSoonTrayIcon::Construct(CMenuManagerGlobal& menus, CPlayerDataProgressManager& progressManager,
-                                    CPlayerDataCustomFlagsManager& flags) {
+                                    CPlayerDataCustomFlagsManager& flags, CMainMenu& hud) {
     menuManager = &menus;
+    mainMenu = &hud;
     progress = &progressManager;
     customFlags = &flags;
 }
@@ -60,7 +63,10 @@ void CComingSoonTrayIcon::Init() {
 
 void CComingSoonTrayIcon::Refresh() {
     CTrayIconBase::Refresh();
-    // TODO(ui): the exclamation badge of the critical kind under `markerHolder` while `MarkerValue` is above 0.
+    // An exclamation badge of the critical kind while the notice is due.
+    mainMenu->MarkerManager().SetMarker([this] { return MarkerValue(); }, marker,
+                                        markerHolder ? *markerHolder : Owner(), EUiMarkerType::Critical,
+                                        EUiMarkerTextType::ExclamationMark);
 }
 
 bool CComingSoonTrayIcon::ShouldBeVisible() const {

@@ -18,7 +18,9 @@ class LayoutGroup;
 
 namespace Brinmoor {
 
+class CMainMenu;
 class CMenuManagerGlobal;
+class CUiMarker;
 class CPlayerDataCustomFlagsManager;
 class CPlayerDataProgressManager;
 class ISceneLoader;
@@ -47,7 +49,7 @@ private:
 class CComingSoonTrayIcon final : public CTrayIconBase {
 public:
     void Construct(CMenuManagerGlobal& menus, CPlayerDataProgressManager& progressManager,
-                   CPlayerDataCustomFlagsManager& flags);
+                   CPlayerDataCustomFlagsManager& flags, CMainMenu& hud);
     void Init() override;
     void Refresh() override;
     bool ShouldBeVisible() const override;
@@ -62,6 +64,8 @@ private:
     COMPONENT(CComingSoonTrayIcon, CTrayIconBase, markerHolder)
 
     CMenuManagerGlobal* menuManager = nullptr;
+    CMainMenu* mainMenu = nullptr;
+    CUiMarker* marker = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
     CPlayerDataCustomFlagsManager* customFlags = nullptr;
 };

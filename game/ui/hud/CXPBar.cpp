@@ -1,10 +1,17 @@
 #include "game/ui/hud/CXPBar.h"
 
+#include "engine/render/CUiSheetParticleModule.h"
+#include "game/core/base/CValueFormatter.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/resources/CAudioController.h"
+#include "game/ui/effects/CParticlesManager.h"
+#include "game/ui/hud/HudParticleSource.h"
 #include "game/ui/hud/ILevelUpMenus.h"
+#include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -22,24 +29,50 @@ int CXPBar::Need(int level) {
 }
 
 void CXPBar::Init(ILevelUpMenus& levelUpMenus, CUiInputBlocker& inputBlocker,
-                  CPlayerDataProgressManager& progressManager) {
+                  CPlayerDataProgressManager& progressManager, CParticlesManager* particlesManager) {
     levelUps = &levelUpMenus;
     blocker = &inputBlocker;
     progress = &progressManager;
+    particles = particlesManager;
+    if (OrvelEngine::CUiSheetParticleModule* const stars = particles ? (*particles)[EParticleModule::Exp] : nullptr)
+        stars->OnParticleFinished.AddListener(this, [this] { OnStarArrived(); });
     bar.Start(progress->Level(), progress->Xp());
     Set();
     // TODO(hud): the hint bubble of a tap on the bar comes with the shared widgets.
     Start(ShowUnseenLevels());
 }
 
-void CXPBar::AddExp(int amount, [[maybe_unused]] CParticleSource particleSource) {
+void CXPBar::AddExp(int amount, CParticleSource particleSource) {
     if (amount == 0)
         return;
     bar.Raise(amount);
-    // TODO(hud): the stars fly from the gain's rectangle once the pop-up icons are in, with the pop number.
+    EmitStars(amount, particleSource);
     lastParticleTime = Platform::Time::Now() + increaseDuration;
     if (!counting.IsRunning())
         counting = Start(CountUp());
+}
+
+void CXPBar::EmitStars(int amount, const CParticleSource& source) {
+    OrvelEngine::CUiSheetParticleModule* const stars = particles ? (*particles)[EParticleModule::Exp] : nullptr;
+    if (!stars)
+        return;
+    const int count = CParticleAmounts::Convert(amount, EParticleModule::Exp);
+    if (!counting.IsRunning())
+        starsArriving = false;
+    if (auto* const rect = SourceRect(source)) {
+        particles->ShowPopNumber("+" + CValueFormatter::FormatInt(amount), *rect);
+        stars->Emit(count, 0, rect->Owner().Position(), Owner());
+    } else {
+        stars->Emit(count, 2, Platform::Vec3(0), Owner());
+    }
+}
+
+void CXPBar::OnStarArrived() {
+    starsArriving = true;
+    if (audio)
+        audio->PlayClip(EAudioSound::Xp);
+    if (!pulseTween.IsActive())
+        pulseTween = Platform::Tweens::PunchScale(Owner(), Platform::Vec3(0.2f, 0.2f, 0), 0.2f);
 }
 
 void CXPBar::OnDestroy() {
@@ -70,6 +103,9 @@ void CXPBar::LockInputAtNewLevel(bool forceUnlock) {
 
 Routine CXPBar::CountUp() {
     LockInputAtNewLevel(false);
+    // The bar fills as the stars come in, from the first one on.
+    while (!starsArriving && Platform::Time::Now() <= lastParticleTime)
+        co_await NextFrame{};
     while (bar.Counting() && Platform::Time::Now() <= lastParticleTime) {
         LockInputAtNewLevel(false);
         const bool crossed = bar.Advance(Platform::Time::Delta(), lastParticleTime - Platform::Time::Now());

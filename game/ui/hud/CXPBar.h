@@ -6,6 +6,7 @@
 #include "game/core/camera/CInputLock.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/ui/hud/CXPBarProgress.h"
+#include "platform/motion/Tween.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 
@@ -16,6 +17,8 @@ class Text;
 
 namespace Brinmoor {
 
+class CAudioController;
+class CParticlesManager;
 class CPlayerDataProgressManager;
 class CUiInputBlocker;
 class ILevelUpMenus;
@@ -23,12 +26,15 @@ class ILevelUpMenus;
 class CXPBar : public Platform::Component {
 public:
     /// Shows the player's level and experience, and starts on the levels not seen yet. The status bar calls it.
-    void Init(ILevelUpMenus& levelUpMenus, CUiInputBlocker& inputBlocker, CPlayerDataProgressManager& progressManager);
+    /// Without the particles, gains count up at once.
+    void Init(ILevelUpMenus& levelUpMenus, CUiInputBlocker& inputBlocker, CPlayerDataProgressManager& progressManager,
+              CParticlesManager* particlesManager = nullptr);
 
     /// The progress manager's gain of `amount` experience, already in the player data.
     void AddExp(int amount, CParticleSource particleSource = {});
 
     const CXPBarProgress& Progress() const { return bar; }
+    void Construct(CAudioController* audioController) { audio = audioController; }
 
 private:
     void OnDestroy() override;
@@ -39,6 +45,8 @@ private:
     Platform::Routine CountUp();
     Platform::Routine ShowUnseenLevels();
     Platform::Routine WaitUntilLevelSeen();
+    void OnStarArrived();
+    void EmitStars(int amount, const CParticleSource& source);
 
     Platform::Ref<Platform::Text> levelText;
     Platform::Ref<Platform::Slider> barFill;
@@ -53,6 +61,11 @@ private:
     Platform::RoutineHandle counting;
     float lastParticleTime = 0;
     CInputLock levelUpInputLock{"levelUp"};
+    CParticlesManager* particles = nullptr;
+    CAudioController* audio = nullptr;
+    /// The stars of the gains so far have begun to arrive.
+    bool starsArriving = true;
+    Platform::Tween pulseTween;
 
     static int Need(int level);
 };

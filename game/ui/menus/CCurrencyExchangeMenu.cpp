@@ -14,6 +14,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
@@ -86,7 +87,8 @@ void CCurrencyExchangeMenu::DoExchange() {
             Log::Info("CCurrencyExchangeMenu: not enough hard currency for the exchange");
         return;
     }
-    currencies->DoHcToScCurrencyExchange(missingCurrencyAmount, CParticleSource(&currencyImage->Owner()));
+    currencies->DoHcToScCurrencyExchange(missingCurrencyAmount,
+                                         CParticleSource(&RectTransform::Of(currencyImage->Owner())));
     QueuCloseThisMenu();
 }
 

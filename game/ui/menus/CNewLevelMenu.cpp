@@ -61,7 +61,7 @@ ESpecialItemType SpecialTypeOf(EMaterialId id) {
 }
 
 CParticleSource SourceOf(const CLevelUpRewardVisual& visual) {
-    return CParticleSource(&visual.Owner());
+    return CParticleSource(&RectTransform::Of(visual.Owner()));
 }
 
 }  // namespace
@@ -128,20 +128,19 @@ void CLevelUpRewardVisual::SetSpecial(int value) {
 
 // The list of unlocks.
 
-void CLevelUpUnlockVisual::OnCreate() {
-    originalIconSize = RectTransform::Of(icon->Owner()).SizeDelta();
-}
-
 void CLevelUpUnlockVisual::SetShown(bool state) {
     OrvelEngine::CExtension::SetActiveObject(Owner(), state);
 }
 
 void CLevelUpUnlockVisual::Set(const CLevelUnlockData& data) {
     const CResources* const resources = CResources::Instance();
+    // The size that the template gave, before any picture at its native size changed it.
+    if (!originalIconSize)
+        originalIconSize = RectTransform::Of(icon->Owner()).SizeDelta();
     if (data.Type != EUnlockType::Region && data.Type != EUnlockType::Evolution) {
         if (typeText)
-            typeText->SetText(Translated(fmt::format("LevelUpMenu.Unlock.Type.{}", static_cast<int>(data.Type))));
-        RectTransform::Of(icon->Owner()).SetSizeDelta(originalIconSize);
+            typeText->SetText(Translated(fmt::format("LevelUpMenu.Unlock.Type.{0}", static_cast<int>(data.Type))));
+        RectTransform::Of(icon->Owner()).SetSizeDelta(*originalIconSize);
     }
     if (buildingCountCG)
         SetEnableCanvas(*buildingCountCG, false);
@@ -180,7 +179,7 @@ void CLevelUpUnlockVisual::Set(const CLevelUnlockData& data) {
         break;
     }
     case EUnlockType::Evolution: icon->SetSprite(evolutionImage); break;
-    default: throw std::logic_error(fmt::format("Unknown unlock type: {}", data.Type));
+    default: throw std::logic_error(fmt::format("Unknown unlock type: {0}", data.Type));
     }
 }
 

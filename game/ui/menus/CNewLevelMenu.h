@@ -10,6 +10,7 @@
 #include "platform/motion/Tween.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Platform {
@@ -76,8 +77,6 @@ public:
     void SetShown(bool state);
 
 private:
-    void OnCreate() override;
-
     Platform::OptionalRef<Platform::Text> typeText;
     Platform::OptionalRef<Platform::Text> title;
     Platform::Ref<Platform::Image> icon;
@@ -86,7 +85,7 @@ private:
     std::shared_ptr<Platform::Sprite> evolutionImage;
     COMPONENT(CLevelUpUnlockVisual, Component, typeText, title, icon, buildingCount, buildingCountCG, evolutionImage)
 
-    Platform::Vec2 originalIconSize{};
+    std::optional<Platform::Vec2> originalIconSize;
 };
 
 /// The list of unlocks: an item from its template for each unlock, in a row that scrolls; items are kept for reuse.

@@ -98,7 +98,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     auto& plainTimer = services.Create<CPlayerDataTimer::CPlain>(*playerDataTimer);
     auto& stoppableTimer = services.Create<CPlayerDataTimer::CStoppable>(*playerDataTimer);
     const Ref<CGameModeManager> modes = gameModeManager;
-    auto& progressScreens = services.Create<CHudProgressScreens>();
+    auto& progressScreens = services.Create<CHudProgressScreens>(audio);
     services.Bind<CHudProgressScreens>(progressScreens);
     auto& managers = services.Create<CPlayerDataManagers>(
         *playerData, game.ServerHits(),

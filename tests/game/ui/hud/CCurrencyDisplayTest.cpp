@@ -1,7 +1,10 @@
 #include "game/ui/hud/CCurrencyDisplay.h"
 
+#include "engine/render/CUiSheetParticleModule.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/ui/effects/CParticlesManager.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/hud/HudTest.h"
 #include "tests/support/LogCapture.h"
@@ -77,6 +80,71 @@ TEST_F(CurrencyDisplay, AGainShowsAtOnceAndEndsARunningCountDown) {
     EXPECT_EQ(display.CurrentValue(), 625);
     RunFrames(70);
     EXPECT_EQ(display.CurrentValue(), 625);
+}
+
+/// The counter under a canvas with the HUD's coins flying to it from a rectangle at the other end of the screen.
+class CurrencyFlights : public CurrencyDisplay {
+protected:
+    CurrencyFlights() {
+        Platform::Node& canvas = Platform::Instantiate(assets.AddPrefab("Hud", R"({"RectTransform": {}, "Canvas": {},
+            "children": {
+              "Particles": {"RectTransform": {}, "CParticlesManager": {"modules": [{"Id": "SoftCurrency", "Module": "Coins"}],
+                "popUpNumberTemplate": "Pop"}, "children": {
+                  "Coins": {"RectTransform": {}, "CUiSheetParticleModule": {"particleTemplate": "Coin"},
+                    "children": {"Coin": {"active": false, "RectTransform": {}, "Image": {}, "CUiSheetParticle": {}}}},
+                  "Pop": {"active": false, "RectTransform": {}, "Text": {}}}},
+              "Source": {"RectTransform": {"anchor": "BottomLeft", "size": [100, 100]}},
+              "Counter": {"RectTransform": {"anchor": "TopRight", "size": [200, 60]}, "Text": {},
+                "CCurrencyDisplay": {"type": "SoftCurrency", "particlesType": "SoftCurrency", "text": "."}}}})"));
+        particles = &canvas.Find("Particles")->Require<CParticlesManager>();
+        particles->Init();
+        display = &canvas.Find("Counter")->Require<CCurrencyDisplay>();
+        display->Init(currencies, particles);
+        display->OnUnhidden();
+        source = &Platform::RectTransform::Of(*canvas.Find("Source"));
+    }
+    /// Frames until every picture has arrived.
+    void RunUntilArrived() {
+        for (int frame = 0; frame < 600 && display->ParticlesLeft() > 0; ++frame)
+            RunFrames(1);
+    }
+
+    CParticlesManager* particles = nullptr;
+    CCurrencyDisplay* display = nullptr;
+    Platform::RectTransform* source = nullptr;
+};
+
+TEST_F(CurrencyFlights, AGainFliesInAsPicturesAndTheCounterEndsOnTheExactTotal) {
+    const int before = currencies.GetCurrencyAmount(ECurrency::SoftCurrency, Local);
+    currencies.AddCurrencyAmount(ECurrency::SoftCurrency, 1237, source);
+    const int pictures = display->ParticlesLeft();
+    EXPECT_EQ(pictures, CParticleAmounts::Convert(1237, EParticleModule::SoftCurrency));
+    ASSERT_GT(pictures, 1);
+    EXPECT_EQ(display->CurrentValue(), before) << "nothing has arrived yet";
+    std::vector<int> shown;
+    for (int frame = 0; frame < 600 && display->ParticlesLeft() > 0; ++frame) {
+        RunFrames(1);
+        if (shown.empty() || shown.back() != display->CurrentValue())
+            shown.push_back(display->CurrentValue());
+    }
+    EXPECT_GT(shown.size(), 2u) << "it counts up as the pictures arrive";
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_EQ(display->CurrentValue(), before + 1237);
+    EXPECT_EQ(Shown(*display), CValueFormatter::FormatInt(before + 1237));
+}
+
+TEST_F(CurrencyFlights, ASecondGainInFlightShowsTheFirstCompleteAndBothEndOnTheTotal) {
+    const int before = currencies.GetCurrencyAmount(ECurrency::SoftCurrency, Local);
+    currencies.AddCurrencyAmount(ECurrency::SoftCurrency, 300, source);
+    RunFrames(2);
+    currencies.AddCurrencyAmount(ECurrency::SoftCurrency, 45, source);
+    EXPECT_EQ(display->CurrentValue(), before + 300);
+    RunUntilArrived();
+    EXPECT_EQ(display->CurrentValue(), before + 345);
+
+    currencies.AddCurrencyAmount(ECurrency::SoftCurrency, 5);  // no rectangle: at once
+    EXPECT_EQ(display->CurrentValue(), before + 350);
+    EXPECT_EQ(display->ParticlesLeft(), 0);
 }
 
 TEST_F(CurrencyDisplay, TheShopButtonSaysTheShopIsNotThereYet) {

@@ -1,0 +1,149 @@
+#include "game/ui/hud/CKeysCurrencyDisplay.h"
+
+#include "engine/core/CExtension.h"
+#include "engine/ui/CTranslation.h"
+#include "game/core/model/CMiscLocalSave.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CServerHits.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/ui/CMenuUnderlay.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "platform/motion/Tweens.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
+#include "serverdata/config/shop/CProductBase.h"
+
+#include <algorithm>
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+DEFINE_COMPONENT(CKeysCurrencyDisplay)
+
+namespace {
+
+/// The room beside the bubble's text.
+constexpr float bubbleMargin = 225;
+
+int VehicleBoxPrice() {
+    const auto* const product =
+        ServerData::CConfigStatic::StoreSortiment().GetProduct<ServerData::CProductInternalStore>(
+            ServerData::EProductId::VehicleBoxKeys);
+    return product ? product->price.Value : 0;
+}
+
+}  // namespace
+
+void CKeysCurrencyDisplay::Construct(CPlayerDataProgressManager& progressManager,
+                                     CPlayerDataVehiclesManager& vehiclesManager, CServerHits& serverHits,
+                                     CMenuUnderlay* underlay, CBaseGame* baseGame) {
+    progress = &progressManager;
+    vehicles = &vehiclesManager;
+    hits = &serverHits;
+    menuUnderlay = underlay;
+    game = baseGame;
+}
+
+void CKeysCurrencyDisplay::Init(CPlayerDataCurrencyManager& currencyManager, CParticlesManager* particlesManager,
+                                CCurrenciesSidebar* currenciesSidebar) {
+    OrvelEngine::CExtension::SetEnableCanvas(*notificationHolder, false);
+    notificationHolder->Owner().SetLocalScale(Vec3(0, 0, 1));
+    ShowText();
+    CCurrencyDisplay::Init(currencyManager, particlesManager, currenciesSidebar);
+    if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
+        translation->OnLanguageChanged.AddListener(this, [this] { ShowText(); });
+    currencyManager.OnChange.AddListener(this, &CKeysCurrencyDisplay::Refresh);
+    if (menuUnderlay)
+        menuUnderlay->OnStateChanged.AddListener(this, &CKeysCurrencyDisplay::Refresh);
+}
+
+void CKeysCurrencyDisplay::OnDestroy() {
+    CCurrencyDisplay::OnDestroy();
+    if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
+        translation->OnLanguageChanged.RemoveListenersOf(*this);
+}
+
+void CKeysCurrencyDisplay::ShowText() {
+    if (const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
+        notificationText->SetText(
+            translation->GetText("ShopMenu.Vehicles.GetMoreNotification").value_or(std::string()));
+    // The bubble fits its text.
+    const float width = notificationText->PreferredSize().x + bubbleMargin;
+    RectTransform::Of(*notificationBg).SetSize(0, width);
+}
+
+int64_t& CKeysCurrencyDisplay::LastBoxNotificationTime() {
+    return game ? game->MiscLocalSave().LastBoxNotificationTime : sessionLastBoxNotificationTime;
+}
+
+void CKeysCurrencyDisplay::SetValue(int value) {
+    CCurrencyDisplay::SetValue(value);
+    const bool notify = ShouldNotify();
+    if (notify == notificationActive)
+        return;
+    notificationActive = notify;
+    AnimateNotification(notify);
+    if (notify && !attentionTween.IsActive())
+        attentionTween = Tweens::PunchScale(*graphicsHolder, Vec3(0.12f, 0.12f, 0), 0.6f).SetLoops(forever);
+    else if (!notify && attentionTween.IsActive()) {
+        attentionTween.Kill();
+        graphicsHolder->SetLocalScale(Vec3(1));
+    }
+}
+
+bool CKeysCurrencyDisplay::ShouldNotify() const {
+    if (!progress || !vehicles || !hits)
+        return false;
+    const ServerData::ERegion top = progress->HighestUnlockedRegion();
+    const auto owned = vehicles->GetAllVehicles();
+    const int count = static_cast<int>(std::ranges::count_if(
+        owned, [top](const CPlayerDataVehicleDecorator* vehicle) { return vehicle->VehicleRegion() == top; }));
+    const int delay =
+        ServerData::CConfigStaticStoreSortiment::GetVehicleBoxNotificationDelay(count, progress->LastSeenLevel());
+    if (delay == -1)
+        return false;
+    const int64_t last = game ? game->MiscLocalSave().LastBoxNotificationTime : sessionLastBoxNotificationTime;
+    return hits->ServerTime().EpochTime - last >= delay && CurrentValue() >= VehicleBoxPrice() &&
+           !(menuUnderlay && menuUnderlay->IsActive());
+}
+
+void CKeysCurrencyDisplay::OnButtonClick() {
+    CCurrencyDisplay::OnButtonClick();
+    LastBoxNotificationTime() = hits ? hits->ServerTime().EpochTime : 0;
+    SetValue(TargetValue());
+}
+
+void CKeysCurrencyDisplay::AnimateNotification(bool show) {
+    showTween.Complete();
+    Node& bubble = notificationHolder->Owner();
+    if (show) {
+        OrvelEngine::CExtension::SetEnableCanvas(*notificationHolder, true);
+        ShowText();
+    }
+    bubble.SetLocalScale(show ? Vec3(0, 0, 1) : Vec3(1, 1, 1));
+    const Ease ease = show ? Ease::OutBack : Ease::InBack;
+    const float target = show ? 1 : 0;
+    showTween =
+        Sequence(bubble)
+            .Append(Tweens::To(
+                        bubble, [&bubble] { return bubble.LocalScale().x; },
+                        [&bubble](float x) { bubble.SetLocalScale(Vec3(x, bubble.LocalScale().y, 1)); }, target, 0.5f)
+                        .SetEase(ease))
+            .Insert(show ? 0 : 0.3f,
+                    Tweens::To(
+                        bubble, [&bubble] { return bubble.LocalScale().y; },
+                        [&bubble](float y) { bubble.SetLocalScale(Vec3(bubble.LocalScale().x, y, 1)); }, target, 0.2f)
+                        .SetEase(ease))
+            .AppendCallback(Action(this, [this, show] {
+                if (!show)
+                    OrvelEngine::CExtension::SetEnableCanvas(*notificationHolder, false);
+                showTween = {};
+            }));
+}
+
+}  // namespace Brinmoor

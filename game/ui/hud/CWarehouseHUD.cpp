@@ -1,0 +1,241 @@
+#include "game/ui/hud/CWarehouseHUD.h"
+
+#include "engine/core/CExtension.h"
+#include "engine/render/CUiSheetParticleModule.h"
+#include "game/core/base/CValueFormatter.h"
+#include "game/core/resources/CResources.h"
+#include "game/core/scene/NotBuiltYet.h"
+#include "game/ui/effects/CParticlesManager.h"
+#include "game/ui/hud/CCurrenciesSidebar.h"
+#include "game/ui/hud/CMainMenu.h"
+#include "game/ui/hud/HudParticleSource.h"
+#include "platform/motion/Tweens.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
+
+#include <algorithm>
+
+namespace Brinmoor {
+
+using namespace Platform;
+using OrvelEngine::CExtension::SetEnableCanvas;
+
+DEFINE_COMPONENT(CWarehouseHUD)
+
+namespace {
+
+/// The colour of what is short, as RGBA digits; the theme's alert where the presentation tables are not loaded.
+std::string InsufficientColourCode() {
+    if (CResources* const resources = CResources::Instance(); resources && resources->ConfigColors())
+        return resources->ConfigColors()->InsufficientAmount().Code();
+    return "D2493FFF";
+}
+
+}  // namespace
+
+void CWarehouseHUD::Init() {
+    materialAmount.Init();
+    warehouseButton->Clicked.Add(this, &CWarehouseHUD::OpenWarehouse);
+    materials->OnWarehouseUpgrade.AddListener(this, &CWarehouseHUD::OnWarehouseUpgrade);
+    materials->OnMaterialChanged.AddListener(this, &CWarehouseHUD::UpdateWarehouseValue);
+    // TODO(events): the league's change, which changes the room through its bonus, repaints it too.
+    SetMainValue(materials->GetTotalMaterialsAmount());
+    // TODO(ui): the upgrade marker under `upgradeMarkerHolder`, once the markers are in.
+    HideShownMaterial();
+}
+
+void CWarehouseHUD::Dispose() {
+    if (std::exchange(disposed, true) || !materials)
+        return;
+    if (warehouseButton)
+        warehouseButton->Clicked.RemoveAllOf(*this);
+    materials->OnWarehouseUpgrade.RemoveListenersOf(*this);
+    materials->OnMaterialChanged.RemoveListenersOf(*this);
+}
+
+void CWarehouseHUD::OpenWarehouse() {
+    NotBuiltYet("warehouse menu");
+}
+
+void CWarehouseHUD::SetMainValue(int value) {
+    currentWarehouseValue = value;
+    const int capacity = materials->WarehouseMaxCapacity();
+    const std::string shown = CValueFormatter::FormatInt(value);
+    const std::string total = CValueFormatter::FormatInt(capacity);
+    // A full warehouse shows its amount in the colour of what is short.
+    const std::string text = value < capacity
+                                 ? shown + "/" + total
+                                 : fmt::format("<color=#{}>{}</color>/{}", InsufficientColourCode(), shown, total);
+    if (currentSlashTotalCapacity->GetText() != text)
+        currentSlashTotalCapacity->SetText(text);
+}
+
+void CWarehouseHUD::OnWarehouseUpgrade() {
+    SetMainValue(currentWarehouseValue);
+}
+
+void CWarehouseHUD::UpdateWarehouseValue(const CPlayerDataMaterialsManager::CMaterialChangeData& data) {
+    if (data.Amount == 0) {
+        SetMainValue(currentWarehouseValue);
+        return;
+    }
+    auto* const source = SourceRect(data.ParticleSourceOrTarget);
+    const bool flies = source && data.Amount > 0 && !isHidden && mainMenu;
+    if (flies) {
+        const EParticleModule type = ServerData::CConfigStatic::Materials().IsMaterialSpecialItemType(data.Id)
+                                         ? EParticleModule::SpecialItems
+                                         : EParticleModule::Materials;
+        mainMenu->ParticlesManager().ShowPopNumber("+" + CValueFormatter::FormatInt(data.Amount), *source);
+        Start(DOParticleEmit(CParticleAmounts::Convert(data.Amount, EParticleModule::Materials),
+                             Ref<RectTransform>(source), type, data.Id));
+    }
+    if (!counting.IsRunning() && currentWarehouseValue != materials->GetTotalMaterialsAmount() && Owner().IsActive())
+        counting = Start(CountToTotal(data.Id, flies));
+}
+
+Routine CWarehouseHUD::DOParticleEmit(int count, Ref<RectTransform> source, EParticleModule type,
+                                      ServerData::EMaterialId material) {
+    // At most one flight starts in a frame; every one that is asked for starts.
+    while (particlesInThisFrame)
+        co_await NextFrame{};
+    particlesInThisFrame = true;
+    CParticlesManager& particles = mainMenu->ParticlesManager();
+    if (OrvelEngine::CUiSheetParticleModule* const module = particles[type]; module && source) {
+        if (!firstActiveParticleModuleEmittingToWarehouse) {
+            firstActiveParticleModuleEmittingToWarehouse = module;
+            firstParticleArrived = false;
+        }
+        const CResources* const resources = CResources::Instance();
+        if (const auto config = resources ? resources->Materials().GetConfig(material) : nullptr)
+            module->SetSprite(CImageData::GetImage(config->MaterialImage(), EImageSize::S_or_M), true, false);
+        if (auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(module))
+            pooled->SetEvolutionStarsToShow(material);
+        module->Emit(
+            count, 0, source->Owner().Position(), warehouseIcon,
+            [this](OrvelEngine::SParticleModuleData) { PulseOnParticle(); },
+            [this, type, module](Guid) {
+                if (auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(module))
+                    mainMenu->ParticlesManager().ReturnModule(type, *pooled);
+            });
+    }
+    co_await NextFrame{};
+    particlesInThisFrame = false;
+}
+
+void CWarehouseHUD::PulseOnParticle() {
+    firstParticleArrived = true;
+    // TODO(audio): the warehouse's arrival sound, once the root object's audio reaches the HUD.
+    if (!pulseTween.IsActive())
+        pulseTween = Tweens::PunchScale(Owner(), Vec3(0.2f, 0.2f, 0), 0.2f).OnComplete(Action(this, [this] {
+            Owner().SetLocalScale(Vec3(1));
+        }));
+}
+
+void CWarehouseHUD::OnHidden() {
+    isHidden = true;
+    if (mainMenu)
+        mainMenu->CurrenciesSidebar().EnableCurrency(ESidebarCurrencyType::Materials);
+}
+
+void CWarehouseHUD::OnUnhidden() {
+    isHidden = false;
+    if (mainMenu)
+        mainMenu->CurrenciesSidebar().DisableCurrency(ESidebarCurrencyType::Materials);
+}
+
+Routine CWarehouseHUD::CountToTotal(ServerData::EMaterialId changed, bool waitForParticles) {
+    // Counting up starts when the first picture lands.
+    if (waitForParticles && currentWarehouseValue < materials->GetTotalMaterialsAmount())
+        while (!firstParticleArrived)
+            co_await NextFrame{};
+    const int distance = std::abs(materials->GetTotalMaterialsAmount() - currentWarehouseValue);
+    const bool upwards = currentWarehouseValue < materials->GetTotalMaterialsAmount();
+    const double target = Time::Now() + static_cast<double>(std::min(updateDurationUpperCap, distance)) /
+                                            static_cast<double>(updateDurationUpperCap) *
+                                            static_cast<double>(updateDuration);
+    targetAnimationTime = std::max(targetAnimationTime, target);
+    const bool countsAlong = isSpecificMaterialShown && changed == materialShownInAddition;
+    const auto onNearSide = [&] {
+        const int total = materials->GetTotalMaterialsAmount();
+        return upwards ? currentWarehouseValue < total : currentWarehouseValue > total;
+    };
+    while (onNearSide() && Time::Now() <= targetAnimationTime) {
+        const auto step =
+            static_cast<int>(increasePartialStep.Eased(materials->GetTotalMaterialsAmount() - currentWarehouseValue,
+                                                       Time::Delta(), targetAnimationTime - Time::Now()));
+        if (countsAlong) {
+            currentMaterialValue += step;
+            materialAmount.SetValue(currentMaterialValue);
+        }
+        SetMainValue(currentWarehouseValue + step);
+        co_await NextFrame{};
+    }
+    if (countsAlong)
+        UpdateAdditionalValue();
+    increasePartialStep.Reset();
+    SetMainValue(materials->GetTotalMaterialsAmount());
+    firstActiveParticleModuleEmittingToWarehouse = nullptr;
+}
+
+void CWarehouseHUD::UpdateShownMaterial(ServerData::EMaterialId material, bool goingForMaterial) {
+    isGoingForMaterial = goingForMaterial;
+    if (material != materialShownInAddition) {
+        materialShownInAddition = material;
+        const CResources* const resources = CResources::Instance();
+        const auto config = resources ? resources->Materials().GetConfig(material) : nullptr;
+        materialImage->SetSprite(config ? CImageData::GetImage(config->MaterialImage(), EImageSize::S_or_M) : nullptr);
+    }
+    UpdateAdditionalValue();
+}
+
+void CWarehouseHUD::UpdateAdditionalValue() {
+    currentMaterialValue = materials->GetMaterial(materialShownInAddition).Amount.LocalValue;
+    materialAmount.SetValue(currentMaterialValue);
+    const bool enough = isGoingForMaterial || currentMaterialValue > 0;
+    if (enough)
+        materialAmount.SetColor(Color(1, 1, 1, 1));
+    else if (CResources* const resources = CResources::Instance(); resources && resources->ConfigColors())
+        materialAmount.SetColor(resources->ConfigColors()->InsufficientAmount().Color());
+}
+
+void CWarehouseHUD::ShowSpecificMaterial(ServerData::EMaterialId material, bool goingForMaterial) {
+    UpdateShownMaterial(material, goingForMaterial);
+    if (isSpecificMaterialShown)
+        return;
+    hideSpecificMaterialSequence.Kill();
+    isSpecificMaterialShown = true;
+    SetEnableCanvas(*holderCg, true);
+    showSpecificMaterialSequence =
+        Sequence(*holder)
+            .Append(Tweens::To(
+                *holder, [this] { return holder->LocalScale().x; },
+                [this](float x) { holder->SetLocalScale(Vec3(x, 1, 1)); }, 1.0f, TweenDuration))
+            .Append(Tweens::FadeTo(*materialImageCg, 1, TweenDuration));
+}
+
+void CWarehouseHUD::HideShownMaterial() {
+    if (!isSpecificMaterialShown)
+        return;
+    isSpecificMaterialShown = false;
+    showSpecificMaterialSequence.Kill();
+    hideSpecificMaterialSequence =
+        Sequence(*holder)
+            .Append(Tweens::FadeTo(*materialImageCg, 0, TweenDuration))
+            .Append(Tweens::To(
+                *holder, [this] { return holder->LocalScale().x; },
+                [this](float x) { holder->SetLocalScale(Vec3(x, 1, 1)); }, 0.0f, TweenDuration))
+            .AppendCallback(Action(this, [this] {
+                SetEnableCanvas(*holderCg, false);
+                SetEnableCanvas(*materialImageCg, false);
+            }));
+}
+
+}  // namespace Brinmoor

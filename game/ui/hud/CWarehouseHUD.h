@@ -1,0 +1,103 @@
+/// The warehouse's widget in the status bar: how much the warehouse holds against its room, in the colour of what is
+/// short once it is full; a tap opens the warehouse. Gains and spending count the number along, and a dispatch menu can
+/// show one more material with its own amount in a panel beside it.
+#pragma once
+
+#include "engine/ui/CUiWrappers.h"
+#include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/effects/CParticleAmounts.h"
+#include "game/ui/hud/CHudCounterStep.h"
+#include "game/ui/hud/CMainMenuButtonsLayout.h"
+#include "platform/motion/Tween.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
+
+namespace Platform {
+class Button;
+class RectTransform;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace Platform
+
+namespace OrvelEngine {
+class CUiSheetParticleModule;
+}
+
+namespace Brinmoor {
+
+class CMainMenu;
+
+class CWarehouseHUD final : public Platform::Component, public CMainMenuButtonsLayout::IHidableMenuButton {
+public:
+    static constexpr float TweenDuration = 0.5f;
+
+    /// Without the main menu, as in a test, nothing flies.
+    void Construct(CPlayerDataMaterialsManager& materialsManager, CMainMenu* hud) {
+        materials = &materialsManager;
+        mainMenu = hud;
+    }
+    /// The status bar calls it.
+    void Init();
+    void Dispose();
+
+    void OpenWarehouse();
+    /// The panel of one more material, for a dispatch menu: `isGoingForMaterial` when it is being collected.
+    void ShowSpecificMaterial(ServerData::EMaterialId material, bool isGoingForMaterial);
+    void UpdateShownMaterial(ServerData::EMaterialId material, bool isGoingForMaterial);
+    void HideShownMaterial();
+
+    /// While the widget is out, the side bar shows the gains of materials.
+    void OnHidden() override;
+    void OnUnhidden() override;
+
+    int CurrentWarehouseValue() const { return currentWarehouseValue; }
+    bool IsCounting() const { return counting.IsRunning(); }
+
+private:
+    void OnDestroy() override { Dispose(); }
+    void SetMainValue(int value);
+    void OnWarehouseUpgrade();
+    void UpdateWarehouseValue(const CPlayerDataMaterialsManager::CMaterialChangeData& data);
+    void UpdateAdditionalValue();
+    Platform::Routine CountToTotal(ServerData::EMaterialId changed, bool waitForParticles);
+    Platform::Routine DOParticleEmit(int count, Platform::Ref<Platform::RectTransform> source, EParticleModule type,
+                                     ServerData::EMaterialId material);
+    void PulseOnParticle();
+
+    Platform::Ref<Platform::Button> warehouseButton;
+    Platform::Ref<Platform::Text> currentSlashTotalCapacity;
+    float updateDuration = 2;
+    int updateDurationUpperCap = 50;
+    Platform::Ref<Platform::Node> warehouseIcon;
+    Platform::OptionalRef<Platform::Node> upgradeMarkerHolder;
+    Platform::Ref<Platform::Node> holder;
+    OrvelEngine::CUiText materialAmount;
+    Platform::Ref<Platform::Image> materialImage;
+    Platform::Ref<Platform::CanvasGroup> holderCg;
+    Platform::Ref<Platform::CanvasGroup> materialImageCg;
+    COMPONENT(CWarehouseHUD, Component, warehouseButton, currentSlashTotalCapacity, updateDuration,
+              updateDurationUpperCap, warehouseIcon, upgradeMarkerHolder, holder, materialAmount, materialImage,
+              holderCg, materialImageCg)
+
+    CPlayerDataMaterialsManager* materials = nullptr;
+    CMainMenu* mainMenu = nullptr;
+    bool particlesInThisFrame = false;
+    OrvelEngine::CUiSheetParticleModule* firstActiveParticleModuleEmittingToWarehouse = nullptr;
+    bool firstParticleArrived = false;
+    Platform::Tween pulseTween;
+    int currentWarehouseValue = 0;
+    int currentMaterialValue = 0;
+    double targetAnimationTime = 0;
+    CHudCounterStep increasePartialStep;
+    Platform::RoutineHandle counting;
+    bool isHidden = true;
+    bool isSpecificMaterialShown = true;
+    bool isGoingForMaterial = false;
+    ServerData::EMaterialId materialShownInAddition = ServerData::EMaterialId::None;
+    Platform::Tween showSpecificMaterialSequence;
+    Platform::Tween hideSpecificMaterialSequence;
+    bool disposed = false;
+};
+
+}  // namespace Brinmoor

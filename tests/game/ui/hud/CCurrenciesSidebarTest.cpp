@@ -1,0 +1,98 @@
+#include "game/ui/hud/CCurrenciesSidebar.h"
+
+#include "game/core/model/CPlayerDataProfile.h"
+#include "game/ui/effects/CParticlesManager.h"
+#include "platform/scene/Container.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tests/game/ui/hud/HudTest.h"
+
+namespace Brinmoor {
+namespace {
+
+using namespace Platform;
+using ECurrency = ServerData::ECurrency;
+using EMaterialId = ServerData::EMaterialId;
+
+/// The side bar with coins and materials that fly to it, over a new player's wallet and warehouse.
+class CurrenciesSidebar : public Testing::HudTest {
+protected:
+    CurrenciesSidebar() {
+        Node& canvas = Instantiate(assets.AddPrefab("Hud", R"({"RectTransform": {}, "Canvas": {}, "children": {
+            "Particles": {"RectTransform": {}, "CParticlesManager": {"modules": [
+                {"Id": "SoftCurrency", "Module": "Coins"}, {"Id": "HardCurrency", "Module": "Gold"}],
+                "materialsModuleData": {"pooledModule": "Crates", "pooledModulesParent": "."}}, "children": {
+              "Coins": {"RectTransform": {}, "CUiSheetParticleModule": {"particleTemplate": "Coin"},
+                        "children": {"Coin": {"active": false, "RectTransform": {}, "Image": {}, "CUiSheetParticle": {}}}},
+              "Gold": {"RectTransform": {}, "CUiSheetParticleModule": {"particleTemplate": "Coin"},
+                       "children": {"Coin": {"active": false, "RectTransform": {}, "Image": {}, "CUiSheetParticle": {}}}},
+              "Crates": {"active": false, "RectTransform": {}, "CUiSheetParticleModulePooled": {"particleTemplate": "Crate"},
+                         "children": {"Crate": {"active": false, "RectTransform": {}, "Image": {}, "CUiSheetParticle": {}}}}}},
+            "Source": {"RectTransform": {"anchor": "Center", "size": [100, 100]}},
+            "Sidebar": {"RectTransform": {}, "CCurrenciesSidebar": {"itemTemplate": "Item", "spacing": 100, "stayDuration": 1},
+              "children": {"Item": {"RectTransform": {"anchor": "Left", "at": [-300, 0], "size": [200, 80]}, "CanvasGroup": {},
+                "CCurrenciesSidebarItem": {"canvasGroup": ".", "iconImage": "Icon", "kindSprites": [], "amountText": "Amount"},
+                "children": {"Icon": {"RectTransform": {}, "Image": {}}, "Amount": {"RectTransform": {}, "Text": {}}}}}}}})"));
+        materials.Construct(hits, currencies, profile, modifiedData, nullptr, nullptr, nullptr, nullptr);
+        auto& particles = canvas.Find("Particles")->Require<CParticlesManager>();
+        particles.Init();
+        sidebar = &canvas.Find("Sidebar")->Require<CCurrenciesSidebar>();
+        sidebar->Construct(currencies, container, materials, nullptr, nullptr, &profile);
+        sidebar->Init(particles);
+        source = &RectTransform::Of(*canvas.Find("Source"));
+    }
+    static std::string Shown(const CCurrenciesSidebarItem& item) {
+        return item.Owner().Find("Amount")->Require<Text>().GetText();
+    }
+    int Coins() const { return currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local); }
+
+    Container container;
+    CPlayerDataProfileManager profile{playerData.Profile()};
+    CPlayerDataMaterialsManager materials{playerData.Materials()};
+    CCurrenciesSidebar* sidebar = nullptr;
+    RectTransform* source = nullptr;
+};
+
+TEST_F(CurrenciesSidebar, OnlyAGainWithARectangleReachesTheBar) {
+    currencies.AddCurrencyAmount(ECurrency::SoftCurrency, 40);
+    currencies.SpendCurrency(ECurrency::SoftCurrency, 10, source);
+    EXPECT_FALSE(sidebar->HasActiveItem());
+    sidebar->DisableCurrency(ECurrency::SoftCurrency);
+    currencies.AddCurrencyAmount(ECurrency::SoftCurrency, 40, source);
+    EXPECT_FALSE(sidebar->HasActiveItem()) << "its counter is on screen";
+    for (const ECurrency none : {ECurrency::None, ECurrency(13)})
+        sidebar->EnableCurrency(none);  // changes nothing
+    EXPECT_FALSE(sidebar->HasActiveItem());
+}
+
+TEST_F(CurrenciesSidebar, TwoGainsOfOneCurrencyShareAnItemThatCountsFromBeforeTheFirstAndLeavesWhenAllHaveLanded) {
+    const int before = Coins();
+    currencies.AddCurrencyAmount(ECurrency::SoftCurrency, 300, source);
+    RunFrames(3);
+    currencies.AddCurrencyAmount(ECurrency::SoftCurrency, 200, source);
+    ASSERT_EQ(sidebar->Pool().size(), 1u);
+    const CCurrenciesSidebarItem& item = *sidebar->Pool().front();
+    EXPECT_EQ(Shown(item), std::to_string(before));
+    int frames = 0;
+    for (; item.RunningParticles() > 0 && frames < 600; ++frames)
+        RunFrames(1);
+    EXPECT_EQ(Shown(item), std::to_string(before + 500));
+    EXPECT_EQ(item.RunningAmount(), 0);
+    EXPECT_TRUE(sidebar->HasActiveItem()) << "it stays a moment after the last picture";
+    RunFrames(120);
+    EXPECT_FALSE(sidebar->HasActiveItem());
+}
+
+TEST_F(CurrenciesSidebar, TwoMaterialsTakeTwoItemsAndAThirdKindIsSpawnedBelowThem) {
+    materials.AddMaterial(EMaterialId::Coal, 5, source);
+    materials.AddMaterial(EMaterialId::Wood, 5, source);
+    currencies.AddCurrencyAmount(ECurrency::HardCurrency, 5, source);
+    ASSERT_EQ(sidebar->Pool().size(), 3u);
+    EXPECT_EQ(sidebar->Pool()[0]->Material, EMaterialId::Coal);
+    EXPECT_EQ(sidebar->Pool()[1]->Material, EMaterialId::Wood);
+    EXPECT_EQ(sidebar->Pool()[2]->CurrentType, ESidebarCurrencyType::HardCurrency);
+    EXPECT_FLOAT_EQ(sidebar->Pool()[2]->Owner().LocalPosition().y, sidebar->Pool()[0]->Owner().LocalPosition().y - 200);
+}
+
+}  // namespace
+}  // namespace Brinmoor

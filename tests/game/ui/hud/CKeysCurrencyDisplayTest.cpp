@@ -1,0 +1,96 @@
+#include "game/ui/hud/CKeysCurrencyDisplay.h"
+
+#include "game/core/model/CPlayerDataProfile.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
+#include "tests/game/ui/hud/HudTest.h"
+#include "tests/support/LogCapture.h"
+
+#include <algorithm>
+
+namespace Brinmoor {
+namespace {
+
+using ServerData::ECurrency;
+
+/// The keys' counter over a new player's vehicles, with enough keys for a box.
+class KeysDisplay : public Testing::HudTest {
+protected:
+    KeysDisplay() {
+        vehicles.Construct({.hits = hits,
+                            .currencies = currencies,
+                            .progress = progress,
+                            .profile = profile,
+                            .modifiedDataHandler = modifiedData});
+        vehicles.Initialize();
+        currencies.AddCurrencyAmount(ECurrency::SoftKey, 500);
+        SeenLevel(5);
+        display = &Make<CKeysCurrencyDisplay>(R"({"RectTransform": {}, "Text": {}, "CKeysCurrencyDisplay": {
+            "type": "SoftKey", "text": ".", "graphicsHolder": "Icon", "notificationHolder": "Bubble",
+            "notificationBg": "Bubble/Bg", "notificationText": "Bubble/Bg/Text"},
+            "children": {"Icon": {"RectTransform": {}}, "Bubble": {"RectTransform": {}, "CanvasGroup": {},
+                "children": {"Bg": {"RectTransform": {}, "children": {"Text": {"RectTransform": {}, "Text": {}}}}}}}})");
+        display->Construct(progress, vehicles, hits, nullptr, nullptr);
+        display->Init(currencies);
+    }
+    void SeenLevel(int level) {
+        playerData.Progress().Level.LocalValue = level;
+        playerData.Progress().LastSeenLevel.LocalValue = level;
+    }
+    /// How long the reminder waits for the vehicles of the top region that the player has.
+    int Delay() const {
+        const ServerData::ERegion top = progress.HighestUnlockedRegion();
+        const auto owned = vehicles.GetAllVehicles();
+        const auto count = std::ranges::count_if(
+            owned, [top](const CPlayerDataVehicleDecorator* vehicle) { return vehicle->VehicleRegion() == top; });
+        return ServerData::CConfigStaticStoreSortiment::GetVehicleBoxNotificationDelay(static_cast<int>(count),
+                                                                                       progress.LastSeenLevel());
+    }
+    void At(int64_t seconds) {
+        hits.ServerTime().EpochTime = seconds;
+        display->Refresh();
+    }
+
+    void TearDown() override {
+        for (const std::string& error : log.Errors())
+            EXPECT_THAT(error, testing::AnyOf(testing::HasSubstr("'ShopMenu.Vehicles.GetMoreNotification'"),
+                                              testing::HasSubstr("shop menu")));
+    }
+
+    /// The unit tests load no texts, and the shop is not there yet; nothing else may be logged.
+    const ::Testing::LogCapture log;
+    CPlayerDataProfileManager profile{playerData.Profile()};
+    CPlayerDataVehiclesManager vehicles{playerData.Vehicles()};
+    CKeysCurrencyDisplay* display = nullptr;
+};
+
+TEST_F(KeysDisplay, TheReminderWaitsItsDelaySinceTheLastOneAndATapPutsItOffAgain) {
+    const int delay = Delay();
+    ASSERT_GT(delay, 0);
+    At(delay - 1);
+    EXPECT_FALSE(display->NotificationActive());
+    At(delay);
+    EXPECT_TRUE(display->NotificationActive());
+    display->OnButtonClick();
+    EXPECT_FALSE(display->NotificationActive());
+    At(2 * delay - 1);
+    EXPECT_FALSE(display->NotificationActive());
+    At(2 * delay);
+    EXPECT_TRUE(display->NotificationActive());
+}
+
+TEST_F(KeysDisplay, NoReminderBelowLevelFourOrWithoutTheKeysForABox) {
+    At(Delay() * 10);
+    ASSERT_TRUE(display->NotificationActive());
+    SeenLevel(3);
+    display->Refresh();
+    EXPECT_FALSE(display->NotificationActive());
+    SeenLevel(5);
+    currencies.SpendCurrency(ECurrency::SoftKey,
+                             currencies.GetCurrencyAmount(ECurrency::SoftKey, EPlayerDataType::Local) - 99);
+    display->Refresh();
+    EXPECT_FALSE(display->NotificationActive());
+}
+
+}  // namespace
+}  // namespace Brinmoor
