@@ -33,6 +33,7 @@
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/tutorial/CPlainTextHintBubble.h"
 #include "game/ui/tutorial/CTutorialHighlight.h"
+#include "game/ui/tutorial/CTutorialTextTooltip.h"
 #include "game/ui/widgets/toasts/CUiToastManager.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -166,7 +167,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(ui): the camera-space canvas.
     list.Add(tutorialHighlight, name);
     list.Add(hintBubble, name);
-    // TODO(tutorial): the text tooltips.
+    list.Add(tutorialTooltips, name);
     list.Add(cameraEffectController, name);
     // TODO(ui): the intro screen and the pulse controller.
     list.Add<IMenuManagerRegistry>(toastManager, name);

@@ -31,6 +31,7 @@ class CPlayerDataTimer;
 class CSwipeController;
 class CTextValidationQuenta;
 class CTutorialHighlight;
+class CTutorialTextTooltipsPool;
 class CUiInputBlocker;
 class CUiNameTagManagerGlobal;
 class CUiToastManager;
@@ -61,10 +62,11 @@ private:
     Platform::OptionalRef<CGoToController> goToController;
     Platform::OptionalRef<CHintArrowController> hintArrowController;
     Platform::OptionalRef<CAnimaRenderer> animaRenderer;
+    Platform::OptionalRef<CTutorialTextTooltipsPool> tutorialTooltips;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
               cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
-              tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer)
+              tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, tutorialTooltips)
 };
 
 }  // namespace Brinmoor
