@@ -39,6 +39,7 @@
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/tutorial/CPlainTextHintBubble.h"
 #include "game/ui/tutorial/CTutorialHighlight.h"
+#include "game/ui/tutorial/CTutorialTextTooltip.h"
 #include "game/ui/widgets/toasts/CUiToastManager.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -174,7 +175,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(ui): the camera-space canvas.
     list.Add(tutorialHighlight, name);
     list.Add(hintBubble, name);
-    // TODO(tutorial): the text tooltips.
+    list.Add(tutorialTooltips, name);
     list.Add(cameraEffectController, name);
     list.Add<IIntroScreen>(introScreen, name);
     // TODO(ui): the pulse controller.

@@ -33,6 +33,7 @@ class CPlayerDataTimer;
 class CSwipeController;
 class CTextValidationQuenta;
 class CTutorialHighlight;
+class CTutorialTextTooltipsPool;
 class CUiInputBlocker;
 class CUiNameTagManagerGlobal;
 class CUiToastManager;
@@ -65,11 +66,12 @@ private:
     Platform::OptionalRef<CAnimaRenderer> animaRenderer;
     Platform::OptionalRef<CUiIntroScreen> introScreen;
     Platform::OptionalRef<CNativeRateUsDialog> nativeRateUsDialog;
+    Platform::OptionalRef<CTutorialTextTooltipsPool> tutorialTooltips;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
               cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
               tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, introScreen,
-              nativeRateUsDialog)
+              nativeRateUsDialog, tutorialTooltips)
 };
 
 }  // namespace Brinmoor

@@ -1,0 +1,197 @@
+#include "game/ui/tutorial/CTutorialTextTooltip.h"
+
+#include "engine/render/CGradualTextEffect.h"
+#include "engine/ui/CTranslation.h"
+#include "game/ui/tutorial/CTutorialHand.h"
+#include "platform/base/Unicode.h"
+#include "platform/motion/Tweens.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+
+#include <algorithm>
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CTutorialTextTooltipUnderline)
+DEFINE_COMPONENT(CTutorialTextTooltip)
+DEFINE_COMPONENT(CTutorialTextTooltipsPool)
+DEFINE_COMPONENT(CTutorialTextTooltipsPoolForDispatchersButton)
+
+// The tooltip.
+
+void CTutorialTextTooltip::PoolInit() {
+    canvasGroup = &Owner().Require<Platform::CanvasGroup>();
+    underlineTemplate->Disable();
+}
+
+float CTutorialTextTooltip::Alpha() const {
+    return canvasGroup ? canvasGroup->Alpha() : 0;
+}
+
+const std::string& CTutorialTextTooltip::ShownText() const {
+    return text->GetText();
+}
+
+void CTutorialTextTooltip::ShowAt(STutorialTooltipData data, Platform::RectTransform& target, float delay,
+                                  std::function<bool()> visible) {
+    targetRect = target;
+    lastTooltipData = std::move(data);
+    shouldBeVisible = std::move(visible);
+    textHolderGraphics->SetActive(false);
+    arrow->SetActive(false);
+    canvasGroup->SetAlpha(0);
+    pendingShow.Stop();
+    pendingShow = Start(Show(delay));
+}
+
+Platform::Routine CTutorialTextTooltip::Show(float delay) {
+    co_await Platform::WaitSeconds(delay);
+    arrow->SetActive(true);
+    arrow->SetLocalEuler(Platform::Vec3(0, 0, lastTooltipData.arrowRotation));
+    // TODO(tutorial): the narrator's voice line of the tooltip, once there are recordings.
+    if (!lastTooltipData.textContent.empty()) {
+        textHolderGraphics->SetActive(true);
+        const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
+        const std::string& content = lastTooltipData.textContent;
+        const std::string shown =
+            lastTooltipData.isLocalized && translation ? translation->GetText(content).value_or(content) : content;
+        LayOutText(Platform::Unicode::ToUpper(shown));
+    }
+    Platform::Tweens::Kill(*canvasGroup);
+    canvasGroup->SetAlpha(0);
+    Platform::Tweens::FadeTo(*canvasGroup, 1, fadeInSeconds);
+    pendingShow = {};
+}
+
+void CTutorialTextTooltip::LayOutText(const std::string& final) {
+    for (CTutorialTextTooltipUnderline* line : underlines)
+        line->Disable();
+    text->SetText(final);
+    // Each line that holds a character gets its bar, behind the text; the bubble is at least two lines tall.
+    const int lines = static_cast<int>(std::ranges::count_if(text->Layout().lines, [](const Platform::TextLine& line) {
+        return line.lastCharacter >= line.firstCharacter;
+    }));
+    for (int n = 1; n <= lines; ++n) {
+        if (static_cast<int>(underlines.size()) < n)
+            underlines.push_back(&Platform::Instantiate(*underlineTemplate, underlineTemplate->Owner().Parent()));
+        CTutorialTextTooltipUnderline& line = *underlines[n - 1];
+        line.Enable();
+        Platform::RectTransform::Of(line.Owner())
+            .SetAnchoredPosition({0, -(firstLineHeight + lineHeight * static_cast<float>(n - 1))});
+        line.Owner().SetSiblingIndex(0);
+    }
+    Platform::RectTransform& bubble = Platform::RectTransform::Of(*textHolderGraphics);
+    bubble.SetSize(1, lineHeight * static_cast<float>(std::max(2, lines)));
+    if (textEffect) {
+        textEffect->SetText(final, false);
+        textEffect->DoPlayAnim();
+    }
+}
+
+void CTutorialTextTooltip::OnUpdate() {
+    if (canvasGroup->Alpha() > 0 && targetRect) {
+        const Platform::Vec3 at = targetRect->Owner().Position();
+        for (Platform::Node* part : {textHolderGraphics.Get(), arrow.Get()})
+            part->SetPosition(at);
+        Platform::RectTransform& bubble = Platform::RectTransform::Of(*textHolderGraphics);
+        bubble.SetAnchoredPosition(bubble.AnchoredPosition() + lastTooltipData.tooltipOffset);
+        Platform::RectTransform& pointer = Platform::RectTransform::Of(*arrow);
+        pointer.SetAnchoredPosition(pointer.AnchoredPosition() + lastTooltipData.arrowOffset);
+    }
+    if (shouldBeVisible && !Platform::Tweens::IsTweening(*canvasGroup) && !pendingShow.IsRunning())
+        canvasGroup->SetAlpha(shouldBeVisible() ? 1.0f : 0.0f);
+}
+
+void CTutorialTextTooltip::Disable(Platform::Action onComplete, bool doAnimation) {
+    pendingShow.Stop();
+    pendingShow = {};
+    Platform::Tweens::Kill(*canvasGroup);
+    if (!doAnimation) {
+        Owner().SetActive(false);
+        onComplete();
+        return;
+    }
+    Platform::Tweens::FadeTo(*canvasGroup, 0, canvasGroup->Alpha() * 0.15f).OnComplete({this, [this, onComplete] {
+                                                                                            Owner().SetActive(false);
+                                                                                            onComplete();
+                                                                                        }});
+}
+
+// The pool.
+
+void CTutorialTextTooltipsPoolBase::Initialize() {
+    for (int i = 0; i < preparedTooltips; ++i) {
+        CTutorialTextTooltip& made = Platform::Instantiate(*textTooltipTemplate, textTooltipTemplate->Owner().Parent());
+        made.PoolInit();
+        made.Owner().SetActive(false);
+        free.push_back(&made);
+    }
+    textTooltipTemplate->Owner().SetActive(false);
+    canvas = Owner().Get<Platform::Canvas>();
+    SetActive(false);
+    if (tutorialHand)
+        tutorialHand->Init();
+}
+
+CTutorialTextTooltip& CTutorialTextTooltipsPoolBase::Take() {
+    CTutorialTextTooltip* tooltip = nullptr;
+    if (free.empty()) {
+        tooltip = &Platform::Instantiate(*textTooltipTemplate, textTooltipTemplate->Owner().Parent());
+        tooltip->PoolInit();
+    } else {
+        tooltip = free.front();
+        free.erase(free.begin());
+    }
+    tooltip->Owner().SetActive(true);
+    inUse.push_back(tooltip);
+    return *tooltip;
+}
+
+void CTutorialTextTooltipsPoolBase::Free(CTutorialTextTooltip& tooltip) {
+    std::erase(inUse, &tooltip);
+    if (std::ranges::find(free, &tooltip) == free.end())
+        free.push_back(&tooltip);
+}
+
+CTutorialTextTooltip& CTutorialTextTooltipsPoolBase::AddTextTooltip(CTutorialTextTooltip::STutorialTooltipData tooltip,
+                                                                    Platform::RectTransform& rect, float delay,
+                                                                    std::function<bool()> shouldBeVisible) {
+    CTutorialTextTooltip& taken = Take();
+    taken.ShowAt(std::move(tooltip), rect, delay, std::move(shouldBeVisible));
+    SetActive(true);
+    return taken;
+}
+
+void CTutorialTextTooltipsPoolBase::AddHandTooltip(Platform::Vec3 origin, Platform::Vec3 target, float delay) {
+    if (tutorialHand)
+        tutorialHand->ShowAt(origin, target, delay);
+    SetActive(true);
+}
+
+void CTutorialTextTooltipsPoolBase::ClearTooltip(CTutorialTextTooltip& tooltip, bool doAnimation) {
+    tooltip.Disable({this, [this, &tooltip] { Free(tooltip); }}, doAnimation);
+}
+
+void CTutorialTextTooltipsPoolBase::ClearAllTooltips() {
+    SetActive(false);
+    if (tutorialHand)
+        tutorialHand->Release();
+    for (CTutorialTextTooltip* tooltip : std::vector(inUse))
+        ClearTooltip(*tooltip, true);
+    StopAllRoutines();
+}
+
+void CTutorialTextTooltipsPoolBase::SetActive(bool state) {
+    if (canvas)
+        canvas->SetEnabled(state);
+}
+
+bool CTutorialTextTooltipsPoolBase::IsTutorialHandActive() const {
+    return tutorialHand && tutorialHand->IsActive;
+}
+
+}  // namespace Brinmoor
