@@ -244,6 +244,7 @@ std::vector<CPlayBot::SAction> CPlayBot::LegalActions() {
     AddTrips(actions);
     AddProduction(actions);
     AddRepairs(actions);
+    AddCrates(actions);
     AddRounds(actions);
     return actions;
 }
@@ -370,6 +371,28 @@ void CPlayBot::AddRepairs(std::vector<SAction>& actions) {
                  }});
         }
     }
+}
+
+void CPlayBot::AddCrates(std::vector<SAction>& actions) {
+    CPlayerDataQueuedRewards& queue = client->playerData.QueuedRewards();
+    // The crate-opening mode's claim: what the revealed crate holds is added, then confirmed.
+    if (const std::shared_ptr<CPlayerQueuedReward>& crate = queue.QueuedReward;
+        crate && !crate->IsConfirmed && crate->RewardVisual == ERewardVisualId::Crate)
+        actions.push_back({"open the crate", 8, [this, crate] {
+                               const ECrateOpeningType type =
+                                   crate->Vehicle != EVehicleId::None ? ECrateOpeningType::Vehicle
+                                   : !crate->SpecialItems.empty()     ? ECrateOpeningType::SpecialItem
+                                                                      : ECrateOpeningType::Screw;
+                               client->crateOpening.ClaimQueuedReward(type, crate->SourceReward, crate);
+                               return true;
+                           }});
+    // A crate whose region the player picks turns in the highest region open.
+    else if (!queue.QueuedReward && !queue.DynamicRewards.empty())
+        actions.push_back({"draw a crate", 8, [this, dynamic = queue.DynamicRewards.front()] {
+                               client->crateOpening.ClaimDynamicReward(
+                                   *dynamic, client->managers.progress.HighestUnlockedRegion());
+                               return true;
+                           }});
 }
 
 void CPlayBot::AddRounds(std::vector<SAction>& actions) {

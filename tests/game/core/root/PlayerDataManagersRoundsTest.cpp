@@ -217,6 +217,33 @@ TEST(PlayerDataManagersRounds, AWelcomeVehicleJoinsTheGarageOnceOnBothSidesWhate
     EXPECT_TRUE(restarted.IsConsistent());
 }
 
+TEST(PlayerDataManagersRounds, ALeagueContractsPointsCountOnBothSides) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    const std::shared_ptr<CTransportUserInfoDto> start = game.Snapshot();
+    ASSERT_TRUE(start->League && start->League->CurrentLeague != ELeague::None);
+    const auto league = std::ranges::find(start->Contracts->Contracts, EContractType::League, &CContractItemDto::Type);
+    ASSERT_NE(league, start->Contracts->Contracts.end());
+    const std::string id = league->Id;
+    // Its last load has arrived.
+    game.EditState([&id](CTransportUserInfoDto& state) {
+        for (CContractItemDto& contract : state.Contracts->Contracts)
+            if (contract.Id == id)
+                contract.RemainingMaterialAmount = 0;
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    const int points = managers.league.LeaguePoints();
+    ASSERT_TRUE(managers.contracts.RequestCollectContractRewards(id));
+    EXPECT_GT(managers.league.LeaguePoints(), points);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->League->LeaguePoints, managers.league.LeaguePoints());
+}
+
 TEST(PlayerDataManagersRounds, APassTierThatPaysABuildingPutsTheSameBuildingInTheStashOnBothSides) {
     CLocalGame game("level30");
     ASSERT_TRUE(game.IsConnected());
