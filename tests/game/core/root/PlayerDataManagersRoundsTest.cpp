@@ -242,6 +242,9 @@ TEST(PlayerDataManagersRounds, ALeagueContractsPointsCountOnBothSides) {
     const auto after = game.Reconnect();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->League->LeaguePoints, managers.league.LeaguePoints());
+    CLocalManagers restarted(game);
+    EXPECT_EQ(restarted.managers.league.LeaguePoints(), after->League->LeaguePoints) << "the points come back";
+    EXPECT_TRUE(restarted.IsConsistent());
 }
 
 TEST(PlayerDataManagersRounds, APassTierThatPaysABuildingPutsTheSameBuildingInTheStashOnBothSides) {
