@@ -251,6 +251,16 @@ std::string CRewardQueue::Add(CPlayerQueuedRewardDto reward) {
     return reward.Guid;
 }
 
+void CRewardQueue::RevealAtOnce(CPlayerQueuedRewardDto reward) {
+    if (queue.QueuedReward) {
+        CQueuedContents::Store(session.Context().database, session.Player(), *queue.QueuedReward);
+        queue.QueuedReward = nullptr;
+    }
+    reward.Guid = NewGuid();
+    queue.RewardsInQueue.insert(queue.RewardsInQueue.begin(), reward.Guid);
+    queue.QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(std::move(reward));
+}
+
 bool CRewardQueue::Grant(ERewardId rewardId, const SSource& from) {
     const CConfigStaticRewards& rewards = CConfigStatic::Rewards();
     if (!rewards.IsRewardDefined(rewardId) || !session.State().Progress)

@@ -81,12 +81,10 @@ CClaimDailyRewardResponse ClaimDailyReward(CRequestContext& context, const CClai
     } else if (!reward->vehicles.empty()) {
         // A vehicle that the player owns already is not given again, yet the day is recorded all the same, as the
         // client records it, so that the later days are not held back. The client shows the vehicle on its own and
-        // confirms the revealed reward at once.
+        // confirms the revealed reward at once, so it is this one that is revealed, whatever else waits.
         const EVehicleId vehicle = reward->vehicles.front().vehicleId;
-        if (std::ranges::count(state.Vehicles->Vehicles, vehicle, &CVehicleItemDto::Id) == 0) {
-            queue.Add({.Vehicle = vehicle, .RewardVisual = ERewardVisualId::Crate, .SourceReward = rewardId});
-            queue.RevealNext();
-        }
+        if (std::ranges::count(state.Vehicles->Vehicles, vehicle, &CVehicleItemDto::Id) == 0)
+            queue.RevealAtOnce({.Vehicle = vehicle, .RewardVisual = ERewardVisualId::Crate, .SourceReward = rewardId});
     } else if (!queue.Grant(rewardId, {.buildingSeed = request.RewardGuidSeed})) {
         return session.Refuse<CClaimDailyRewardResponse>(EErrorState::InternalHitError);
     }

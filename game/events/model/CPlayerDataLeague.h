@@ -88,17 +88,18 @@ struct CPlayerDataLeague : IPlayerData {
     /// Defined here, as the player data's root builds it. A player without a league or a shop has empty ones.
     CPlayerDataLeague(const ServerData::CLeagueDto* league, const ServerData::CPlayerDataLeagueShopDto* shop) {
         if (league)
-            ReplaceLeague(*league);
+            ReplaceLeague(*league, EPlayerDataType::All);
         if (shop)
             ReplaceShop(*shop);
     }
 
-    void ReplaceLeague(const ServerData::CLeagueDto& league) {
+    /// The points go to the copies of `points`: both when the player data is built, the server's from an answer.
+    void ReplaceLeague(const ServerData::CLeagueDto& league, EPlayerDataType points = EPlayerDataType::Remote) {
         LeagueEndTime = league.LeagueEndTime;
         LeagueLockTime = league.LeagueLockTime;
         CurrentLeague = league.CurrentLeague;
         HighestAchievedLeague = league.HighestAchievedLeague;
-        LeaguePoints.UpdateValue(league.LeaguePoints, EPlayerDataType::Remote);
+        LeaguePoints.UpdateValue(league.LeaguePoints, points);
         LeagueGuid = league.LeagueGuid;
         if (league.Players)
             ReplacePlayers(*league.Players);

@@ -46,6 +46,12 @@ CLocalManagers::CLocalManagers(CLocalGame& game)
                 .remoteConfig = remoteConfig,
                 .gameModeName = [] { return std::string_view("City"); }}) {
     featureScreens.vehicles = &managers.vehicles;
+    crateOpening.Construct({.hits = game.Hits(),
+                            .currencies = managers.currencies,
+                            .vehicles = managers.vehicles,
+                            .queuedRewards = managers.queuedRewards,
+                            .pityGatcha = managers.pityGatcha,
+                            .materials = &crateMaterials});
 }
 
 bool CLocalManagers::IsConsistent() {

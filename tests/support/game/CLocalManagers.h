@@ -5,6 +5,7 @@
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/root/CPlayerDataManagers.h"
+#include "game/crates/model/CCrateOpeningRewards.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
@@ -79,6 +80,9 @@ public:
     CPurchasingBq purchasing;
     CPlayerData playerData;
     CPlayerDataManagers managers;
+    /// What the crate-opening mode does to the data, for a test that plays the showcase's claim.
+    CWarehouseAdapter crateMaterials{managers.materials};
+    CCrateOpeningRewards crateOpening;
 };
 
 }  // namespace Brinmoor::Testing

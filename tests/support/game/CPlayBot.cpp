@@ -4,10 +4,12 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
+#include "serverdata/protocol/CServerData.h"
 #include "serverdata/rules/CCityEconomy.h"
 
 #include <fmt/format.h>
@@ -44,6 +46,24 @@ bool CPlayBot::ReachedSecondRegion(const CPlayerDataManagers& managers) {
     return managers.contracts.IsRegionStoryComplete(ERegion::Region1) &&
            managers.progress.HighestUnlockedRegion() >= ERegion::Region2 &&
            managers.contracts.IsStoryContractFinished(EStoryContract::Region2_CrudeOilField);
+}
+
+std::string CPlayBot::Summary() const {
+    if (!client)
+        return "no connection";
+    const CPlayerDataManagers& managers = client->managers;
+    std::string summary =
+        fmt::format("level {}, warehouse {}/{}, contracts:", managers.progress.Level(),
+                    managers.materials.GetTotalMaterialsAmount(), managers.materials.WarehouseMaxCapacity());
+    for (const CContractDecoratorPtr& contract : managers.contracts.GetAllContracts())
+        summary += fmt::format(" [{} {} {} missing {}]", contract->Id(), contract->Contract->Type,
+                               contract->Contract->MaterialToTransport,
+                               managers.contracts.GetMaterialMissingForContract(contract->Id(), contract));
+    summary += "; stock:";
+    for (const EMaterialId material : Platform::EnumValues<EMaterialId>())
+        if (const int amount = managers.materials.GetAmount(material); amount > 0)
+            summary += fmt::format(" {} {}", material, amount);
+    return summary;
 }
 
 int64_t CPlayBot::Now() {
@@ -165,6 +185,11 @@ std::map<EMaterialId, int> CPlayBot::Needed() {
     return needed;
 }
 
+bool CPlayBot::HasRoomToSpare() const {
+    const CPlayerDataMaterialsManager& materials = client->managers.materials;
+    return materials.GetWarehouseSpaceLeft() * 2 > materials.WarehouseMaxCapacity();
+}
+
 int CPlayBot::Stock(EMaterialId material) const {
     const CPlayerDataManagers& managers = client->managers;
     int stock = managers.materials.GetAmount(material) + managers.dispatchers.GetMaterialOnTheWay(material);
@@ -218,6 +243,8 @@ std::vector<CPlayBot::SAction> CPlayBot::LegalActions() {
                                }});
     AddTrips(actions);
     AddProduction(actions);
+    AddRepairs(actions);
+    AddCrates(actions);
     AddRounds(actions);
     return actions;
 }
@@ -264,6 +291,8 @@ void CPlayBot::AddTrips(std::vector<SAction>& actions) {
             continue;
         const auto want = needed.find(material);
         const bool useful = want != needed.end() && want->second > Stock(material);
+        if (!useful && !HasRoomToSpare())
+            continue;
         actions.push_back({fmt::format("fetch {}", material), useful ? 5 : 0.3, [this, material, building] {
                                for (const EVehicleId vehicle :
                                     FreeVehicles(building->Region, building->AcceptedTransport, building->Rarity))
@@ -296,6 +325,8 @@ void CPlayBot::AddProduction(std::vector<SAction>& actions) {
                 continue;
             const auto want = needed.find(recipe->Id);
             const bool useful = want != needed.end() && want->second > Stock(recipe->Id);
+            if (!useful && !HasRoomToSpare())
+                continue;
             actions.push_back(
                 {fmt::format("make {} in {}", recipe->Id, id), useful ? 5 : 0.2, [this, id, material = recipe->Id] {
                      CPlayerDataFactoriesManager& factories = client->managers.factories;
@@ -306,13 +337,73 @@ void CPlayBot::AddProduction(std::vector<SAction>& actions) {
     }
 }
 
+void CPlayBot::AddRepairs(std::vector<SAction>& actions) {
+    CPlayerDataManagers& managers = client->managers;
+    for (const CPlayerDataVehicleDecorator* vehicle : managers.vehicles.GetAllVehicles()) {
+        if (!vehicle->IsBroken())
+            continue;
+        const EVehicleId id = vehicle->Id();
+        if (managers.vehicles.CanBeRepaired(id)) {
+            actions.push_back({fmt::format("repair {}", id), 6, [this, id] {
+                                   CPlayerDataVehiclesManager& vehicles = client->managers.vehicles;
+                                   vehicles.RequestVehicleRepair(id);
+                                   return !vehicles.GetVehicle(id)->IsBroken();
+                               }});
+            continue;
+        }
+        // The repair dialog sells the parts that are missing, for an advert or for hard currency.
+        for (const SMaterialToRepair& part : managers.vehicles.GetRepairPrice(*vehicle).Materials) {
+            const int missing = part.Count - managers.materials.GetAmount(part.Material);
+            if (missing <= 0)
+                continue;
+            if (managers.ads.AnyAdRemains(EAdType::BuySpecialItemVehicleRepair))
+                actions.push_back({fmt::format("{} for an advert", part.Material), 3, [this, material = part.Material] {
+                                       return client->managers.materials.TryBuySpecialItemForAd(
+                                           material, EAdType::BuySpecialItemVehicleRepair, {});
+                                   }});
+            const int price = CConfigStatic::Materials().MissingMaterialPrice(part.Material, missing);
+            if (managers.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) < price)
+                continue;
+            actions.push_back(
+                {fmt::format("buy {} {}", missing, part.Material), 1, [this, material = part.Material, missing] {
+                     return client->managers.materials.RequestBuyMaterialForHc(material, missing, {}, false, {}) ==
+                            EMaterialsErrorState::EverythingOk;
+                 }});
+        }
+    }
+}
+
+void CPlayBot::AddCrates(std::vector<SAction>& actions) {
+    CPlayerDataQueuedRewards& queue = client->playerData.QueuedRewards();
+    // The crate-opening mode's claim: what the revealed crate holds is added, then confirmed.
+    if (const std::shared_ptr<CPlayerQueuedReward>& crate = queue.QueuedReward;
+        crate && !crate->IsConfirmed && crate->RewardVisual == ERewardVisualId::Crate)
+        actions.push_back({"open the crate", 8, [this, crate] {
+                               const ECrateOpeningType type =
+                                   crate->Vehicle != EVehicleId::None ? ECrateOpeningType::Vehicle
+                                   : !crate->SpecialItems.empty()     ? ECrateOpeningType::SpecialItem
+                                                                      : ECrateOpeningType::Screw;
+                               client->crateOpening.ClaimQueuedReward(type, crate->SourceReward, crate);
+                               return true;
+                           }});
+    // A crate whose region the player picks turns in the highest region open.
+    else if (!queue.QueuedReward && !queue.DynamicRewards.empty())
+        actions.push_back({"draw a crate", 8, [this, dynamic = queue.DynamicRewards.front()] {
+                               client->crateOpening.ClaimDynamicReward(
+                                   *dynamic, client->managers.progress.HighestUnlockedRegion());
+                               return true;
+                           }});
+}
+
 void CPlayBot::AddRounds(std::vector<SAction>& actions) {
     CPlayerDataManagers& managers = client->managers;
-    // TODO(reward queue): the welcome vehicle's day waits for the server to own the vehicle as the client does.
-    const auto* welcome = CConfigStatic::Rewards().Get<CRewardConstant>(managers.dailyRewards.NextReward());
-    if (!welcome || welcome->vehicles.empty())
+    // Once a local day, as the welcome rewards' trigger offers it. The vehicle's day waits for the player to collect
+    // it in the showcase, which the test's screens do at once.
+    const int today = CServerData::EpochDays(Now(), managers.profile.TimeZoneOffset());
+    if (!managers.dailyRewards.AllRewardsClaimed() && managers.dailyRewards.LastAvailableClaimDay() < today)
         actions.push_back({"daily reward", 0.3, [this] {
-                               return client->managers.dailyRewards.ClaimReward() == EDailyRewardState::RewardClaimed;
+                               return client->managers.dailyRewards.ClaimReward() !=
+                                      EDailyRewardState::RewardAlreadyObtained;
                            }});
     // The wheel's menu opens at its level.
     if (managers.progress.Level() >= CConfigStaticLuckyWheel::UnlockLevel &&

@@ -41,6 +41,8 @@ public:
 
     /// A new player's goal: region 1's whole story, region 2 open and its first story contract collected.
     static bool ReachedSecondRegion(const CPlayerDataManagers& managers);
+    /// Where the play stands: the warehouse, the held contracts and what they miss, for a report.
+    std::string Summary() const;
 
 private:
     struct SAction {
@@ -54,9 +56,16 @@ private:
     void AddTrips(std::vector<SAction>& actions);
     void AddProduction(std::vector<SAction>& actions);
     void AddRounds(std::vector<SAction>& actions);
+    /// From the level that opens region 2 vehicles wear out: a broken one is repaired, its missing parts bought first.
+    void AddRepairs(std::vector<SAction>& actions);
+    /// The reward queue's crates, opened as the showcase opens them.
+    void AddCrates(std::vector<SAction>& actions);
     /// Of each material, how much the held contracts still miss, and what the factories need to make that.
     std::map<ServerData::EMaterialId, int> Needed();
     int Stock(ServerData::EMaterialId material) const;
+    /// Whether more than half the warehouse is free: only then does the player fetch or make what nothing needs, as
+    /// a warehouse full of that would leave no room for what the contracts ask.
+    bool HasRoomToSpare() const;
     /// The free vehicles that may serve a place, in a seeded order; `None` accepts every rarity.
     std::vector<ServerData::EVehicleId> FreeVehicles(ServerData::ERegion region, ServerData::ETransportType accepted,
                                                      ServerData::ERarity rarity);

@@ -8,8 +8,11 @@
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/city/CConfigStaticCityHall.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/rewards/CConfigStaticDailyRewards.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/world/CConfigStaticHyperloop.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/CServerData.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
 #include "tests/support/game/CLocalManagers.h"
@@ -166,6 +169,82 @@ TEST(PlayerDataManagersRounds, TheDaysRoundsArePaidAndTheNextDayRenewsThemWithTh
         << "the next welcome reward on the new day";
     EXPECT_TRUE(restarted.IsConsistent());
     EXPECT_EQ(restarted.managers.dailyRewards.ClaimedDayIndex(), welcomeDay + 2);
+}
+
+TEST(PlayerDataManagersRounds, AWelcomeVehicleJoinsTheGarageOnceOnBothSidesWhateverWaitsInTheQueue) {
+    CLocalGame game("level12");
+    ASSERT_TRUE(game.IsConnected());
+    const CConfigStaticDailyRewards& days = CConfigStatic::DailyRewards();
+    int vehicleDay = 0;
+    while (vehicleDay < days.GetRewardsCount() &&
+           CConfigStatic::Rewards().Get<CRewardConstant>(days.GetDailyReward(vehicleDay))->vehicles.empty())
+        ++vehicleDay;
+    ASSERT_LT(vehicleDay, days.GetRewardsCount());
+    const EVehicleId vehicle =
+        CConfigStatic::Rewards().Get<CRewardConstant>(days.GetDailyReward(vehicleDay))->vehicles.front().vehicleId;
+    // The day before the vehicle's was claimed yesterday, the garage lacks the vehicle, and a crate's screws wait
+    // revealed in the queue for the crate opening.
+    game.EditState([&](CTransportUserInfoDto& state) {
+        state.QueuedReward->QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(
+            CPlayerQueuedRewardDto{.CurrencyRewards = {{ECurrency::CommonScrew, 50}},
+                                   .RewardVisual = ERewardVisualId::Crate,
+                                   .Guid = "waiting"});
+        state.QueuedReward->RewardsInQueue = {"waiting"};
+        state.DailyRewards->ClaimedDay = vehicleDay - 1;
+        state.DailyRewards->LastAvailableClaimDay =
+            CServerData::EpochDays(game.Hits().ServerTime().EpochTime, state.Profile->TimeZoneOffset) - 1;
+        std::erase_if(state.Vehicles->Vehicles, [&](const CVehicleItemDto& owned) { return owned.Id == vehicle; });
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    const size_t garage = managers.vehicles.GetAllVehicleIds().size();
+
+    EXPECT_EQ(managers.dailyRewards.ClaimReward(), EDailyRewardState::WaitingForPlayerAction);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+    EXPECT_THAT(game.Refusals(), IsEmpty());
+    EXPECT_EQ(managers.vehicles.GetAllVehicleIds().size(), garage + 1);
+    EXPECT_EQ(managers.dailyRewards.ClaimedDayIndex(), vehicleDay);
+
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(std::ranges::count(after->Vehicles->Vehicles, vehicle, &CVehicleItemDto::Id), 1);
+    EXPECT_EQ(after->Vehicles->Vehicles.size(), garage + 1);
+    EXPECT_EQ(after->DailyRewards->ClaimedDay, vehicleDay);
+    EXPECT_THAT(after->QueuedReward->RewardsInQueue, testing::ElementsAre("waiting")) << "still to be opened";
+    CLocalManagers restarted(game);
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
+TEST(PlayerDataManagersRounds, ALeagueContractsPointsCountOnBothSides) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    const std::shared_ptr<CTransportUserInfoDto> start = game.Snapshot();
+    ASSERT_TRUE(start->League && start->League->CurrentLeague != ELeague::None);
+    const auto league = std::ranges::find(start->Contracts->Contracts, EContractType::League, &CContractItemDto::Type);
+    ASSERT_NE(league, start->Contracts->Contracts.end());
+    const std::string id = league->Id;
+    // Its last load has arrived.
+    game.EditState([&id](CTransportUserInfoDto& state) {
+        for (CContractItemDto& contract : state.Contracts->Contracts)
+            if (contract.Id == id)
+                contract.RemainingMaterialAmount = 0;
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    const int points = managers.league.LeaguePoints();
+    ASSERT_TRUE(managers.contracts.RequestCollectContractRewards(id));
+    EXPECT_GT(managers.league.LeaguePoints(), points);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->League->LeaguePoints, managers.league.LeaguePoints());
+    CLocalManagers restarted(game);
+    EXPECT_EQ(restarted.managers.league.LeaguePoints(), after->League->LeaguePoints) << "the points come back";
+    EXPECT_TRUE(restarted.IsConsistent());
 }
 
 TEST(PlayerDataManagersRounds, APassTierThatPaysABuildingPutsTheSameBuildingInTheStashOnBothSides) {
