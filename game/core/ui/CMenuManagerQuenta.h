@@ -9,6 +9,7 @@
 
 #include "engine/ui/CMenuManagerBase.h"
 #include "game/core/resources/CResourceIds.h"
+#include "game/core/scene/CMenuStartupQueue.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "platform/scene/Container.h"
 
@@ -20,6 +21,7 @@ namespace Brinmoor {
 class CCameraController;
 class CGameModeManager;
 class CMenuManagerGlobal;
+class CMenuStartupQueue;
 class CMenuUnderlay;
 class CPlayerDataLiveEventsManager;
 class CPlayerDataProgressManager;
@@ -30,6 +32,7 @@ class INameTagsVisibility;
 class ISceneLoader;
 
 class CMenuManagerQuenta : public OrvelEngine::CMenuManagerBase,
+                           public IStartupQueueMenus,
                            public Platform::IInitializable,
                            public Platform::IDisposable {
 public:
@@ -37,14 +40,14 @@ public:
                    Platform::Container& container, std::vector<IMenuManagerRegistry*> registries,
                    INameTagsVisibility* nameTags, CMenuManagerGlobal& globalManager,
                    CPlayerDataProgressManager& progress, CPlayerDataLiveEventsManager& liveEvents, ISceneLoader& scenes,
-                   CMenuUnderlay* underlay, IEscapeHandlers* escapeHandlers);
+                   CMenuUnderlay* underlay, IEscapeHandlers* escapeHandlers, CMenuStartupQueue* startupQueue);
 
     void Init() override;
     void Initialize() override;
     void Dispose() override;
     /// The mode flags of the manager's mode.
     virtual EGameMode GetParentGameMode() const = 0;
-    virtual bool IsAnyFullscreenMenuOpened() const { return IsActive(); }
+    bool IsAnyFullscreenMenuOpened() const override { return IsActive(); }
 
     /// Opening, open or about to open, here and in the other managers; a queued menu that does not exist yet is made.
     const std::vector<CMenuQuentaBase*>& GetActiveMenus();
@@ -111,6 +114,8 @@ private:
     ISceneLoader* sceneLoader = nullptr;
     CMenuUnderlay* menuUnderlay = nullptr;
     IEscapeHandlers* escapeController = nullptr;
+    /// Null where no start-up pop-ups run.
+    Platform::Ref<CMenuStartupQueue> menuStartupQueue;
     bool disposed = false;
     const std::set<EGameMode> gameModesWithAllowedFreezeRenderer{EGameMode::City, EGameMode::World};
     std::vector<CMenuQuentaBase*> activeMenus;

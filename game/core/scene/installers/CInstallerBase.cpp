@@ -15,7 +15,13 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CEscapeController.h"
+#include "game/core/scene/CInAppUpdate.h"
+#include "game/core/scene/CInAppUpdateTrigger.h"
+#include "game/core/scene/CMenuStartupQueue.h"
+#include "game/core/scene/CNativeRateUsDialog.h"
+#include "game/core/scene/CNativeRateUsTrigger.h"
 #include "game/core/scene/CSceneManager.h"
+#include "game/core/scene/CUiIntroScreen.h"
 #include "game/core/scene/CUiLoadingScreen.h"
 #include "game/core/scene/installers/CBaseScreens.h"
 #include "game/core/scene/installers/CSceneBridges.h"
@@ -87,7 +93,10 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
 
     if (!gameModeManager || !playerDataTimer)
         throw std::logic_error("The base scene needs its game mode manager and its player-data timer");
-    auto& screens = services.Create<CBaseScreens>(game, *gameModeManager, loadingScreen, inputBlocker.Get());
+    // Made before the managers, whose screens queue the offerwall's pop-up; it takes its place further down.
+    auto& startupQueue = services.Create<CMenuStartupQueue>();
+    auto& screens =
+        services.Create<CBaseScreens>(game, *gameModeManager, loadingScreen, startupQueue, inputBlocker.Get());
     auto& plainTimer = services.Create<CPlayerDataTimer::CPlain>(*playerDataTimer);
     auto& stoppableTimer = services.Create<CPlayerDataTimer::CStoppable>(*playerDataTimer);
     const Ref<CGameModeManager> modes = gameModeManager;
@@ -144,14 +153,15 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Place(managers.hyperloop);
     list.Place(managers.evolution);
     list.Place(managers.liveEvents);
-    // TODO(services): the in-app update's trigger.
+    services.Bind<CInAppUpdate>(game.InAppUpdate());
+    list.Add(services.Create<CInAppUpdateTrigger>());
     list.Place(managers.toRequest);
     list.Place(managers.purchases);
     list.Place(managers.pityGatcha);
     list.Place(managers.league);
     if (audio)
         list.Place(services.Create<CAudioBackgroundMusic>(*audio, managers.liveEvents, game.ServerHits().ServerTime()));
-    // TODO(ui): the start-up pop-up queue.
+    list.Add(startupQueue);
     services.Bind<CAdsManagerBQ>(game.AdsManager());
     list.BindInterfaces<IChallengesProgress>(managers.challenges);
     list.Add(adsFacade, name);
@@ -168,7 +178,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(hintBubble, name);
     // TODO(tutorial): the text tooltips.
     list.Add(cameraEffectController, name);
-    // TODO(ui): the intro screen and the pulse controller.
+    list.Add<IIntroScreen>(introScreen, name);
+    // TODO(ui): the pulse controller.
     list.Add<IMenuManagerRegistry>(toastManager, name);
     // TODO(ui): the floating texts.
     // TODO(pass): the welcome rewards' and the rate-us triggers.
@@ -181,6 +192,12 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(traffic): the traffic manager.
     // TODO(tutorial): the text tooltips of the dispatchers' button.
     list.Add<INameTagsVisibility>(nameTagManagerGlobal, name);
+    if (nativeRateUs) {
+        services.Bind<CNativeRateUsDialog>(*nativeRateUs);
+        list.Add(services.Create<CNativeRateUsTrigger>());
+    } else {
+        Log::Warning("{}: the scene leaves the review prompt unset", name);
+    }
     // TODO(services): the account migration.
     list.Add(playerDataTimer, name);
     list.Add(textValidation, name);

@@ -25,6 +25,7 @@ class CInputController;
 class CMainMenu;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
+class CNativeRateUsDialog;
 class CPlayerDataManagers;
 class CPlainTextHintBubble;
 class CPlayerDataTimer;
@@ -32,6 +33,7 @@ class CSwipeController;
 class CTextValidationQuenta;
 class CTutorialHighlight;
 class CUiInputBlocker;
+class CUiIntroScreen;
 class CUiNameTagManagerGlobal;
 class CUiToastManager;
 
@@ -61,10 +63,13 @@ private:
     Platform::OptionalRef<CGoToController> goToController;
     Platform::OptionalRef<CHintArrowController> hintArrowController;
     Platform::OptionalRef<CAnimaRenderer> animaRenderer;
+    Platform::OptionalRef<CUiIntroScreen> introScreen;
+    Platform::OptionalRef<CNativeRateUsDialog> nativeRateUs;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
               cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
-              tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer)
+              tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, introScreen,
+              nativeRateUs)
 };
 
 }  // namespace Brinmoor
