@@ -9,12 +9,14 @@
 #include "game/core/scene/CUiIntroScreen.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CUiMenuDownloadFont.h"
 #include "game/shop/model/CPlayerDataOfferwall.h"
 #include "platform/base/DataFolder.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Services.h"
 #include "serverdata/protocol/dto/Shop.h"
 #include "tests/game/core/scene/GameRun.h"
+#include "tests/support/LogCapture.h"
 
 #include <fstream>
 #include <iterator>
@@ -95,6 +97,22 @@ TEST_F(StartupPopups, TheCamerasIntroIsTheBaseScenesOverlay) {
     intro->UpdateBlackScreen(true, 0.2f, Unowned([&black] { black = true; }));
     EXPECT_TRUE(RunUntil([&] { return black; }, 5));
     EXPECT_TRUE(intro->IsActive());
+}
+
+TEST_F(StartupPopups, TheFontMenuOpensFromTheGlobalMenusAndClosesOnceThereIsNothingToFetch) {
+    auto& global = base->Services().Resolve<CMenuManagerGlobal>();
+    bool completed = false;
+    // This build's content has no bundle of extended fonts: the bundle manager says so and gives no request.
+    const ::Testing::LogCapture log;
+    global.OpenMenu<CUiMenuDownloadFont>(int(EGlobalMenuId::DownloadFont),
+                                         Unowned([&completed](CUiMenuDownloadFont* menu) {
+                                             menu->DownloadLanguagePack(Unowned([&completed] { completed = true; }));
+                                         }));
+    ASSERT_TRUE(RunUntil([&] { return global.IsOpenedMenu(int(EGlobalMenuId::DownloadFont)); }, 10));
+    EXPECT_TRUE(IsTextVisible("Downloading the letters of this language…"));
+    ASSERT_TRUE(RunUntil([&] { return completed; }, 10));
+    EXPECT_TRUE(RunUntil([&] { return !global.IsMenuActive(int(EGlobalMenuId::DownloadFont)); }, 10));
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 }  // namespace
