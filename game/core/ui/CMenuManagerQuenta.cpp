@@ -23,7 +23,8 @@ void CMenuManagerQuenta::Construct(CCameraController* cameraController, CGameMod
                                    std::vector<IMenuManagerRegistry*> registries, INameTagsVisibility* nameTags,
                                    CMenuManagerGlobal& globalManager, CPlayerDataProgressManager& progress,
                                    CPlayerDataLiveEventsManager& liveEvents, ISceneLoader& scenes,
-                                   CMenuUnderlay* underlay, IEscapeHandlers* escapeHandlers) {
+                                   CMenuUnderlay* underlay, IEscapeHandlers* escapeHandlers,
+                                   CMenuStartupQueue* startupQueue) {
     postProcessController = cameraController;
     gameModeManager = modes;
     diContainer = &container;
@@ -35,6 +36,8 @@ void CMenuManagerQuenta::Construct(CCameraController* cameraController, CGameMod
     sceneLoader = &scenes;
     menuUnderlay = underlay;
     escapeController = escapeHandlers;
+    if (startupQueue)
+        menuStartupQueue = *startupQueue;
 }
 
 void CMenuManagerQuenta::Init() {
@@ -47,6 +50,8 @@ void CMenuManagerQuenta::Init() {
 void CMenuManagerQuenta::Initialize() {
     for (IMenuManagerRegistry* registry : menuManagerRegistries)
         registry->RegisterMenuManager(*this);
+    if (menuStartupQueue)
+        menuStartupQueue->AddMenuManager(*this);
     sceneLoader->OnLoadingStart().AddListener(this, &CMenuManagerQuenta::OnGameModeChanged);
     gameModeManager->OnGameModeChange.AddListener(this, &CMenuManagerQuenta::OnGameModeChanged);
     progressManager->OnSeenLevelChanged.AddListener(this, &CMenuManagerQuenta::OnLevelChanged);
@@ -61,6 +66,8 @@ void CMenuManagerQuenta::Dispose() {
         gameModeManager->OnGameModeChange.RemoveListener(this, &CMenuManagerQuenta::OnGameModeChanged);
     for (IMenuManagerRegistry* registry : menuManagerRegistries)
         registry->UnregisterMenuManager(*this);
+    if (menuStartupQueue)
+        menuStartupQueue->RemoveMenuManager(*this);
 }
 
 void CMenuManagerQuenta::OnEnable() {

@@ -21,6 +21,7 @@ namespace Brinmoor {
 class CCameraController;
 class CGameModeManager;
 class CMenuManagerGlobal;
+class CMenuStartupQueue;
 class CMenuUnderlay;
 class CPlayerDataLiveEventsManager;
 class CPlayerDataProgressManager;
@@ -39,7 +40,7 @@ public:
                    Platform::Container& container, std::vector<IMenuManagerRegistry*> registries,
                    INameTagsVisibility* nameTags, CMenuManagerGlobal& globalManager,
                    CPlayerDataProgressManager& progress, CPlayerDataLiveEventsManager& liveEvents, ISceneLoader& scenes,
-                   CMenuUnderlay* underlay, IEscapeHandlers* escapeHandlers);
+                   CMenuUnderlay* underlay, IEscapeHandlers* escapeHandlers, CMenuStartupQueue* startupQueue);
 
     void Init() override;
     void Initialize() override;
@@ -113,6 +114,8 @@ private:
     ISceneLoader* sceneLoader = nullptr;
     CMenuUnderlay* menuUnderlay = nullptr;
     IEscapeHandlers* escapeController = nullptr;
+    /// Null where no start-up pop-ups run.
+    Platform::Ref<CMenuStartupQueue> menuStartupQueue;
     bool disposed = false;
     const std::set<EGameMode> gameModesWithAllowedFreezeRenderer{EGameMode::City, EGameMode::World};
     std::vector<CMenuQuentaBase*> activeMenus;

@@ -1,6 +1,8 @@
 #include "game/ui/menus/CLanguageSettingsElement.h"
 
 #include "engine/ui/CTranslation.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CUiMenuDownloadFont.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -71,6 +73,18 @@ void CLanguageSettingsElement::SetElementsActive(bool state) {
 void CLanguageSettingsElement::OnSelect(ELanguage language) {
     if (language == currentValue)
         return;
+    if (globalMenus && CUiMenuDownloadFont::IsNeededFor(language)) {
+        globalMenus->OpenMenu<CUiMenuDownloadFont>(int(EGlobalMenuId::DownloadFont),
+                                                   {this, [this, language](CUiMenuDownloadFont* menu) {
+                                                        menu->DownloadLanguagePack(
+                                                            {this, [this, language] { Select(language); }});
+                                                    }});
+        return;
+    }
+    Select(language);
+}
+
+void CLanguageSettingsElement::Select(ELanguage language) {
     currentValue = language;
     Changed();
     // Without writing back at once the choice is dropped again; the row is set to write back at once.

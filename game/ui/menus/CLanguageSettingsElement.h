@@ -36,8 +36,13 @@ private:
     ELanguage id = ELanguage::None;
 };
 
+class CMenuManagerGlobal;
+
 class CLanguageSettingsElement final : public CSettingsElementBase {
 public:
+    /// Without the global menus, a language whose font is still to be downloaded is chosen as it is.
+    void Construct(CMenuManagerGlobal* menus) { globalMenus = menus; }
+
     /// The flag of a language.
     struct SFlag {
         ELanguage Language = ELanguage::None;
@@ -59,6 +64,9 @@ private:
     std::vector<SFlag> flags;
     COMPONENT(CLanguageSettingsElement, CSettingsElementBase, buttonTemplate, flags)
 
+    void Select(ELanguage language);
+
+    CMenuManagerGlobal* globalMenus = nullptr;
     std::vector<Platform::Ref<CLanguageFlagButton>> buttons;
     ELanguage currentValue = ELanguage::None;
 };

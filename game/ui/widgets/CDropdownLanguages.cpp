@@ -3,7 +3,8 @@
 #include "engine/core/bundles/CBundleManagerBase.h"
 #include "game/core/resources/CFontAssetMappings.h"
 #include "game/core/resources/CResources.h"
-#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CUiMenuDownloadFont.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Text.h"
 
@@ -37,9 +38,15 @@ void CDropdownMenuLanguages::OnElementClick(ELanguage id) {
     const CResources* resources = CResources::Instance();
     if (resources && resources->FontAssetMappings()) {
         const int bundle = resources->FontAssetMappings()->GetMapping(id, false).Font.BundleId;
-        if (bundle != 0 && bundles && !bundles->IsBundleLoaded(bundle)) {
-            // TODO(ui): the font download menu fetches the language pack and then passes the choice on.
-            NotBuiltYet("font download");
+        if (bundle != 0 && bundles && !bundles->IsBundleLoaded(bundle) && globalMenus) {
+            // The fonts come first; the choice is passed on once they are there.
+            globalMenus->OpenMenu<CUiMenuDownloadFont>(int(EGlobalMenuId::DownloadFont),
+                                                       {this, [this, id](CUiMenuDownloadFont* menu) {
+                                                            menu->DownloadLanguagePack({this, [this, id] {
+                                                                                            if (OnSelect)
+                                                                                                OnSelect(id);
+                                                                                        }});
+                                                        }});
             return;
         }
     }

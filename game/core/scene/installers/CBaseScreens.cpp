@@ -4,6 +4,7 @@
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
+#include "game/core/scene/CMenuStartupQueue.h"
 #include "game/core/scene/IDialogMenu.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/IGameScenes.h"
@@ -13,8 +14,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 CBaseScreens::CBaseScreens(CBaseGame& root, CGameModeManager& gameModes, ILoadingScreen& screen,
-                           CUiInputBlocker* blocker)
-    : game(root), modes(gameModes), loadingScreen(screen), inputBlocker(blocker) {}
+                           CMenuStartupQueue& queue, CUiInputBlocker* blocker)
+    : game(root), modes(gameModes), loadingScreen(screen), startupQueue(queue), inputBlocker(blocker) {}
 
 CBaseScreens::~CBaseScreens() {
     if (inputBlocker)
@@ -100,13 +101,12 @@ void CBaseScreens::LoadPreviousGameMode() {
 }
 
 bool CBaseScreens::IsOfferWallActionQueued() const {
-    // TODO(ui): asks the start-up pop-up queue once it is there; until then nothing is queued.
-    return false;
+    return startupQueue.IsActionOfTypeQueued(EStartupActionType::OfferWall);
 }
 
-void CBaseScreens::AddOfferWallAction([[maybe_unused]] Action action,
-                                      [[maybe_unused]] std::function<bool()> isAvailable) {
-    // TODO(ui): the start-up pop-up queue takes the offerwall's action.
+void CBaseScreens::AddOfferWallAction(Action action, std::function<bool()> isAvailable) {
+    startupQueue.AddImmediateAction(
+        std::make_shared<CStartupAction>(EStartupActionType::OfferWall, std::move(action), std::move(isAvailable), 1));
 }
 
 void CBaseScreens::OpenOfferwallMenu() {

@@ -17,6 +17,7 @@ namespace Brinmoor {
 class CBaseGame;
 class CGameModeManager;
 class CInputLock;
+class CMenuStartupQueue;
 class CUiInputBlocker;
 class ILoadingScreen;
 
@@ -28,7 +29,7 @@ class CBaseScreens final : public Platform::Tracked,
 public:
     /// `inputBlocker` may be null: then nothing blocks the touches.
     CBaseScreens(CBaseGame& game, CGameModeManager& modes, ILoadingScreen& loadingScreen,
-                 CUiInputBlocker* inputBlocker);
+                 CMenuStartupQueue& startupQueue, CUiInputBlocker* inputBlocker);
     ~CBaseScreens() override;
 
     bool IsCrateOpeningActive() const override;
@@ -60,6 +61,7 @@ private:
     /// Gone before the player data's managers, which may still ask while they are taken down.
     Platform::Ref<CGameModeManager> modes;
     ILoadingScreen& loadingScreen;
+    CMenuStartupQueue& startupQueue;
     CUiInputBlocker* inputBlocker;
     std::map<std::string, std::unique_ptr<CInputLock>, std::less<>> locks;
 };

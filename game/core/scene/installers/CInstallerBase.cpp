@@ -95,7 +95,10 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
 
     if (!gameModeManager || !playerDataTimer)
         throw std::logic_error("The base scene needs its game mode manager and its player-data timer");
-    auto& screens = services.Create<CBaseScreens>(game, *gameModeManager, loadingScreen, inputBlocker.Get());
+    // Made before the managers, whose screens queue the offerwall's pop-up; it takes its place further down.
+    auto& startupQueue = services.Create<CMenuStartupQueue>();
+    auto& screens =
+        services.Create<CBaseScreens>(game, *gameModeManager, loadingScreen, startupQueue, inputBlocker.Get());
     auto& plainTimer = services.Create<CPlayerDataTimer::CPlain>(*playerDataTimer);
     auto& stoppableTimer = services.Create<CPlayerDataTimer::CStoppable>(*playerDataTimer);
     const Ref<CGameModeManager> modes = gameModeManager;
@@ -159,7 +162,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Place(managers.league);
     if (audio)
         list.Place(services.Create<CAudioBackgroundMusic>(*audio, managers.liveEvents, game.ServerHits().ServerTime()));
-    auto& startupQueue = list.Add(services.Create<CMenuStartupQueue>());
+    list.Add(startupQueue);
     services.Bind<IMenuManagerRegistry>(services.Create<CStartupQueueRegistry>(startupQueue));
     services.Bind<CAdsManagerBQ>(game.AdsManager());
     list.BindInterfaces<IChallengesProgress>(managers.challenges);
@@ -194,6 +197,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     if (nativeRateUsDialog) {
         services.Bind<CNativeRateUsDialog>(*nativeRateUsDialog);
         list.Add(services.Create<CNativeRateUsTrigger>());
+    } else {
+        Log::Warning("{}: the scene leaves the review prompt unset", name);
     }
     // TODO(services): the account migration.
     list.Add(playerDataTimer, name);

@@ -1,0 +1,119 @@
+#include "game/core/camera/ICameraPeers.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/root/CPlayerData.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CGameLaunch.h"
+#include "game/core/scene/CInAppUpdate.h"
+#include "game/core/scene/CMenuStartupQueue.h"
+#include "game/core/scene/CNativeRateUsTrigger.h"
+#include "game/core/scene/CUiIntroScreen.h"
+#include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CUiMenuDownloadFont.h"
+#include "game/shop/model/CPlayerDataOfferwall.h"
+#include "platform/base/DataFolder.h"
+#include "platform/scene/Scenes.h"
+#include "platform/services/Services.h"
+#include "serverdata/protocol/dto/Shop.h"
+#include "tests/game/core/scene/GameRun.h"
+#include "tests/support/LogCapture.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace Brinmoor::Testing {
+namespace {
+
+using namespace Platform;
+
+/// The base scene's pop-ups in the running game.
+class StartupPopups : public GameRun {
+protected:
+    void SetUp() override {
+        // The desktop's services write their logs into this run's data folder.
+        Services::ResetToDesktop();
+        StartServer();
+        Launch();
+        ASSERT_TRUE(RunUntil(IsGameReady));
+        base = stage->Get<Scenes>().Find("base");
+        ASSERT_NE(base, nullptr);
+        queue = &base->Services().Resolve<CMenuStartupQueue>();
+    }
+
+    static std::string Analytics() {
+        std::ifstream file(DataFolder::Current().Path() / "analytics.jsonl");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    Scene* base = nullptr;
+    CMenuStartupQueue* queue = nullptr;
+};
+
+TEST_F(StartupPopups, AnOpenMenuOfTheGameHoldsThePopUpsBackUntilItCloses) {
+    auto& global = base->Services().Resolve<CMenuManagerGlobal>();
+    global.OpenMenu(int(EGlobalMenuId::Settings));
+    ASSERT_TRUE(RunUntil([&] { return global.IsOpenedMenu(int(EGlobalMenuId::Settings)); }, 10));
+
+    bool ran = false;
+    queue->AddImmediateAction(std::make_shared<CStartupAction>(
+        EStartupActionType::WelcomeRewards, Unowned([&ran] { ran = true; }), [] { return true; }, 1));
+    RunSeconds(1);
+    EXPECT_FALSE(ran);
+
+    global.CloseAllMenus();
+    EXPECT_TRUE(RunUntil([&] { return ran; }, 10));
+}
+
+TEST_F(StartupPopups, TheOfferwallsRewardIsQueuedAsAPopUp) {
+    auto& offerwall = base->Services().Resolve<CPlayerDataOfferwallManager>();
+    auto& global = base->Services().Resolve<CMenuManagerGlobal>();
+    const ServerData::COfferWallDto rewards{.Rewards = {{.Reward = 50, .RewardMultiplicator = 1, .EventId = "e1"}}};
+    // Held back by a menu, so that it stays in the queue to be seen there.
+    global.OpenMenu(int(EGlobalMenuId::Settings));
+    ASSERT_TRUE(RunUntil([&] { return global.IsOpenedMenu(int(EGlobalMenuId::Settings)); }, 10));
+    offerwall.Sync(&rewards);
+    EXPECT_TRUE(queue->IsActionOfTypeQueued(EStartupActionType::OfferWall));
+}
+
+TEST_F(StartupPopups, AFinishedUpdateIsOfferedOnceTheTutorialIsDone) {
+    CBaseGame::Instance()->GetPlayerDataInternal()->Progress().TutorialState = ServerData::ETutorialState::Done;
+    CBaseGame::Instance()->InAppUpdate().OnFlexibleUpdateReadyToInstall.Invoke();
+    EXPECT_TRUE(queue->IsActionOfTypeQueued(EStartupActionType::InstallFlexibleUpdate));
+    EXPECT_TRUE(RunUntil([] { return IsTextVisible("Update ready"); }, 20));
+}
+
+TEST_F(StartupPopups, TheReviewPromptRunsThroughTheQueueAndIsReported) {
+    base->Services().Resolve<CNativeRateUsTrigger>().TryEnqueueNativeRateUsMenu();
+    EXPECT_TRUE(queue->IsActionOfTypeQueued(EStartupActionType::NativeRateUs));
+    EXPECT_TRUE(RunUntil([&] { return !queue->IsActionOfTypeQueued(EStartupActionType::NativeRateUs); }, 20));
+    EXPECT_TRUE(RunUntil([] { return Analytics().find("\"ShowRateUs\"") != std::string::npos; }, 10));
+}
+
+TEST_F(StartupPopups, TheCamerasIntroIsTheBaseScenesOverlay) {
+    auto* intro = base->Services().Find<IIntroScreen>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro, base->Services().Find<CUiIntroScreen>());
+    bool black = false;
+    intro->UpdateBlackScreen(true, 0.2f, Unowned([&black] { black = true; }));
+    EXPECT_TRUE(RunUntil([&] { return black; }, 5));
+    EXPECT_TRUE(intro->IsActive());
+}
+
+TEST_F(StartupPopups, TheFontMenuOpensFromTheGlobalMenusAndClosesOnceThereIsNothingToFetch) {
+    auto& global = base->Services().Resolve<CMenuManagerGlobal>();
+    bool completed = false;
+    // This build's content has no bundle of extended fonts: the bundle manager says so and gives no request.
+    const ::Testing::LogCapture log;
+    global.OpenMenu<CUiMenuDownloadFont>(int(EGlobalMenuId::DownloadFont),
+                                         Unowned([&completed](CUiMenuDownloadFont* menu) {
+                                             menu->DownloadLanguagePack(Unowned([&completed] { completed = true; }));
+                                         }));
+    ASSERT_TRUE(RunUntil([&] { return global.IsOpenedMenu(int(EGlobalMenuId::DownloadFont)); }, 10));
+    EXPECT_TRUE(IsTextVisible("Downloading the letters of this language…"));
+    ASSERT_TRUE(RunUntil([&] { return completed; }, 10));
+    EXPECT_TRUE(RunUntil([&] { return !global.IsMenuActive(int(EGlobalMenuId::DownloadFont)); }, 10));
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing
