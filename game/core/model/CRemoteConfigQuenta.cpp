@@ -13,7 +13,8 @@ using K = ERemoteConfigKey;
 const std::vector<CRemoteConfigQuenta::CDefaultRemoteConfigKey>& CRemoteConfigQuenta::DefaultKeys() {
     static const std::vector<CDefaultRemoteConfigKey> keys = {
         {K::Test, "Test", "Local default value"},
-        {K::ComingSoon, "coming_soon_text", "Data error"},
+        {K::ComingSoon, "coming_soon_text",
+         "New regions, vehicles and events are on their way. Follow us to hear first!"},
         {K::FacebookURL, "facebook_url", "https://www.facebook.com/"},
         {K::CityHallAB, "abtest_cityhallreward", "1"},
         {K::RateUsAB, "abtest_showrateus", "1"},

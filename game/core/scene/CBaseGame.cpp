@@ -11,6 +11,7 @@
 #include "game/core/model/CServerHits.h"
 #include "game/core/model/CSettingsData.h"
 #include "game/core/resources/CAudioController.h"
+#include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/root/CPlayerDataProperties.h"
@@ -109,6 +110,8 @@ void CBaseGame::Init() {
     audioController = Owner().Get<CAudioController>();
     CAnalytics::FirstTechnicalFlow(Flow::ComponentsCached);
 
+    // The presentation assets load their linked pictures through this game's bundles from here on.
+    CResourceLinks::Bind(&BundleManager(), placeholderImage);
     resources->Init();
     CAnalytics::FirstTechnicalFlow(Flow::ResourcesInited);
 
@@ -341,6 +344,8 @@ void CBaseGame::OnApplicationQuit() {
 
 void CBaseGame::OnDestroy() {
     CSingleton::OnDestroy();
+    if (resources)
+        CResourceLinks::Bind(nullptr, nullptr);
     if (miscLocalSave)
         miscLocalSave->Dispose();
     if (settings)

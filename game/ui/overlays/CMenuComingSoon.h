@@ -4,6 +4,7 @@
 
 #include "engine/ui/CUiWrappers.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 
 namespace Platform {
 class Button;
@@ -13,7 +14,7 @@ namespace Brinmoor {
 
 class CRemoteConfigQuenta;
 
-class CMenuComingSoon final : public CMenuQuentaBase {
+class CMenuComingSoon final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(const CRemoteConfigQuenta& config) { remoteConfig = &config; }
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;

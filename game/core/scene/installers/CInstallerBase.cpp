@@ -10,6 +10,7 @@
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/resources/CAudioController.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/resources/CTextQuenta.h"
 #include "game/core/root/CPlayerDataManagers.h"
 #include "game/core/scene/CBaseGame.h"
@@ -82,6 +83,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     services.Bind<CServerHits>(game.ServerHits());
     services.Bind<CBaseGameErrorManager, IServerErrorDialogs>(game.ErrorManager());
     services.Bind<CPlayerData>(*playerData);
+    services.Bind<CResources>(game.Resources());
     services.Bind<CRemoteConfigQuenta>(*game.Firebase().RemoteConfig);
     services.Bind<ServerData::ITimeProvider>(game.ServerHits().ServerTime());
     // The root object's audio controller, where it has one; the modes play nothing without it.

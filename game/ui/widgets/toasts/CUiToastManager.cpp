@@ -33,9 +33,11 @@ bool IsCityOrWorld(const CMenuManagerQuenta& manager) {
 
 }  // namespace
 
-void CUiToastManager::Construct(IGameModeState& modes, CCameraEffectController* cameraEffects) {
+void CUiToastManager::Construct(IGameModeState& modes, CCameraEffectController* cameraEffects,
+                                Platform::Container& container) {
     gameModeManager = &modes;
     cameraEffectController = cameraEffects;
+    diContainer = &container;
 }
 
 void CUiToastManager::Init() {
@@ -69,7 +71,7 @@ void CUiToastManager::Dispose() {
 }
 
 CUiToastBase& CUiToastManager::MakeCopy(CUiToastBase& original) {
-    CUiToastBase& copy = Platform::Instantiate(original, original.Owner().Parent());
+    CUiToastBase& copy = Platform::Instantiate(original, original.Owner().Parent(), diContainer);
     copy.Init(*this);
     copy.Owner().SetActive(true);
     return copy;

@@ -60,7 +60,9 @@ public:
         FIELDS(GameMode, Transform)
     };
 
-    void Construct(IGameModeState& gameModeManager, CCameraEffectController* cameraEffectController);
+    /// The container also injects each copy of a template, as the scene's own objects are.
+    void Construct(IGameModeState& gameModeManager, CCameraEffectController* cameraEffectController,
+                   Platform::Container& container);
     void Initialize() override { Init(); }
     void Dispose() override;
 
@@ -120,6 +122,7 @@ private:
     std::map<EToastType, CToastPool> pools;
     Platform::GraphicRaycaster* graphicRaycaster = nullptr;
     CCameraEffectController* cameraEffectController = nullptr;
+    Platform::Container* diContainer = nullptr;
     IGameModeState* gameModeManager = nullptr;
     CMenuManagerCity* menuManagerCity = nullptr;
 };

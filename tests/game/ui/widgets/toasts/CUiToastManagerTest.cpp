@@ -64,7 +64,7 @@ protected:
         canvasNode.Add<Platform::GraphicRaycaster>();
         manager = &canvasNode.Add<CTestToastManager>();
         manager->Wire(*card.Get<CTestToast>(), spawn);
-        manager->Construct(modes, nullptr);
+        manager->Construct(modes, nullptr, container);
         manager->Initialize();
     }
     ~CUiToastManagerTest() override { manager->Dispose(); }
@@ -81,6 +81,7 @@ protected:
     }
 
     CTestModes modes;
+    Platform::Container container;
     CTestToastManager* manager = nullptr;
 };
 
