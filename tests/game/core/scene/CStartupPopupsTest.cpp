@@ -2,6 +2,7 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBundleManager.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/scene/CInAppUpdate.h"
 #include "game/core/scene/CMenuStartupQueue.h"
@@ -99,10 +100,11 @@ TEST_F(StartupPopups, TheCamerasIntroIsTheBaseScenesOverlay) {
     EXPECT_TRUE(intro->IsActive());
 }
 
-TEST_F(StartupPopups, TheFontMenuOpensFromTheGlobalMenusAndClosesOnceThereIsNothingToFetch) {
+TEST_F(StartupPopups, TheFontMenuOpensFromTheGlobalMenusFetchesTheExtendedFontsAndCloses) {
     auto& global = base->Services().Resolve<CMenuManagerGlobal>();
+    CBundleManager& bundles = CBaseGame::Instance()->BundleManager();
+    ASSERT_FALSE(bundles.IsBundleLoaded(int(EBundleId::ExtendedFonts))) << "a new player has only the built-in fonts";
     bool completed = false;
-    // This build's content has no bundle of extended fonts: the bundle manager says so and gives no request.
     const ::Testing::LogCapture log;
     global.OpenMenu<CUiMenuDownloadFont>(int(EGlobalMenuId::DownloadFont),
                                          Unowned([&completed](CUiMenuDownloadFont* menu) {
@@ -111,8 +113,9 @@ TEST_F(StartupPopups, TheFontMenuOpensFromTheGlobalMenusAndClosesOnceThereIsNoth
     ASSERT_TRUE(RunUntil([&] { return global.IsOpenedMenu(int(EGlobalMenuId::DownloadFont)); }, 10));
     EXPECT_TRUE(IsTextVisible("Downloading the letters of this language…"));
     ASSERT_TRUE(RunUntil([&] { return completed; }, 10));
+    EXPECT_TRUE(bundles.IsBundleLoaded(int(EBundleId::ExtendedFonts)));
     EXPECT_TRUE(RunUntil([&] { return !global.IsMenuActive(int(EGlobalMenuId::DownloadFont)); }, 10));
-    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace
