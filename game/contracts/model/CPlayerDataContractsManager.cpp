@@ -609,6 +609,12 @@ bool CPlayerDataContractsManager::RequestCollectContractRewards(const std::strin
         Platform::Log::Error("Contract is not finished yet: {0}", decorator->Contract->ToString());
         return false;
     }
+    // The server refuses a league contract once the season is locked; paying it here first would leave the
+    // client ahead of the server.
+    if (decorator->Contract->Type == EContractType::League && league && league->IsLeagueLocked()) {
+        Platform::Log::Warning("League contract collected after the league locked: {0}", decorator->Id());
+        return false;
+    }
     if (dispatchers)
         dispatchers->SetUpdateTimer();
     const CContractItem& item = *decorator->Contract;

@@ -55,6 +55,8 @@ class ILeaguePoints {
 public:
     virtual ~ILeaguePoints() = default;
     virtual void AddPoints(int points, CParticleSource source) = 0;
+    /// From the season's lock time on, league contracts are no longer collected.
+    virtual bool IsLeagueLocked() const = 0;
 };
 
 /// The crate pity counter, from its manager.

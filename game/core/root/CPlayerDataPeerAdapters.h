@@ -139,6 +139,7 @@ public:
             contracts.OnLeagueClaim(*dto);
     }
     void AddPoints(int points, CParticleSource source) override { league.AddPoints(points, source); }
+    bool IsLeagueLocked() const override { return league.IsLeagueLocked(); }
 
 private:
     CPlayerDataLeagueManager& league;

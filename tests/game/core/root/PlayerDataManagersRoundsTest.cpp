@@ -247,6 +247,37 @@ TEST(PlayerDataManagersRounds, ALeagueContractsPointsCountOnBothSides) {
     EXPECT_TRUE(restarted.IsConsistent());
 }
 
+TEST(PlayerDataManagersRounds, ALeagueContractIsNotCollectedOnceTheLeagueLocks) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    const std::shared_ptr<CTransportUserInfoDto> start = game.Snapshot();
+    const auto league = std::ranges::find(start->Contracts->Contracts, EContractType::League, &CContractItemDto::Type);
+    ASSERT_NE(league, start->Contracts->Contracts.end());
+    const std::string id = league->Id;
+    // Its last load has arrived, but the season locked a moment ago; it ends later.
+    const int64_t now = game.Hits().ServerTime().EpochTime;
+    game.EditState([&id, now](CTransportUserInfoDto& state) {
+        for (CContractItemDto& contract : state.Contracts->Contracts)
+            if (contract.Id == id)
+                contract.RemainingMaterialAmount = 0;
+        state.League->LeagueLockTime = now - 10;
+        state.League->LeagueEndTime = std::max(state.League->LeagueEndTime, now + 3600);
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    const int xp = managers.progress.Xp();
+    EXPECT_FALSE(managers.contracts.RequestCollectContractRewards(id));
+    ASSERT_TRUE(game.Settle());
+    EXPECT_THAT(game.Refusals(), IsEmpty());
+    EXPECT_EQ(managers.progress.Xp(), xp) << "nothing paid";
+    EXPECT_NE(managers.contracts.GetContract(id), nullptr) << "still held";
+    ASSERT_TRUE(client.IsConsistent());
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Progress->Xp, xp);
+}
+
 TEST(PlayerDataManagersRounds, APassTierThatPaysABuildingPutsTheSameBuildingInTheStashOnBothSides) {
     CLocalGame game("level30");
     ASSERT_TRUE(game.IsConnected());
