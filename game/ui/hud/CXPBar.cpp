@@ -41,8 +41,9 @@ void CXPBar::Init(ILevelUpMenus& levelUpMenus, CUiInputBlocker& inputBlocker,
         stars->OnParticleFinished.AddListener(this, [this] { OnStarArrived(); });
     bar.Start(progress->Level(), progress->Xp());
     Set();
-    button = &Owner().Require<Platform::Button>();
-    CButtonDebugger::OnClickAddListener(*button, {this, &CXPBar::OnClick});
+    // A bar without a button of its own only shows; the HUD's bar has one.
+    if ((button = Owner().Get<Platform::Button>()))
+        CButtonDebugger::OnClickAddListener(*button, {this, &CXPBar::OnClick});
     Start(ShowUnseenLevels());
 }
 
