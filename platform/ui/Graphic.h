@@ -30,9 +30,10 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float value) { SetColor(color.WithAlpha(value)); }
 
-    /// Multiplies the colour without changing it, as a button does to show that it is pressed.
+    /// Multiplies the colour without changing it, as a button does to show that it is pressed. A graphic that stands
+    /// for others passes the tint on to them.
     Color Tint() const { return tint; }
-    void SetTint(Color value);
+    virtual void SetTint(Color value);
 
     /// Null stands for the default UI material.
     const std::shared_ptr<Material>& GetMaterial() const { return material; }

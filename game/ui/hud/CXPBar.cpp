@@ -8,9 +8,12 @@
 #include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/hud/HudParticleSource.h"
 #include "game/ui/hud/ILevelUpMenus.h"
+#include "game/ui/tutorial/CPlainTextHintBubble.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -38,7 +41,9 @@ void CXPBar::Init(ILevelUpMenus& levelUpMenus, CUiInputBlocker& inputBlocker,
         stars->OnParticleFinished.AddListener(this, [this] { OnStarArrived(); });
     bar.Start(progress->Level(), progress->Xp());
     Set();
-    // TODO(hud): the hint bubble of a tap on the bar comes with the shared widgets.
+    // A bar without a button of its own only shows; the HUD's bar has one.
+    if ((button = Owner().Get<Platform::Button>()))
+        CButtonDebugger::OnClickAddListener(*button, {this, &CXPBar::OnClick});
     Start(ShowUnseenLevels());
 }
 
@@ -75,7 +80,18 @@ void CXPBar::OnStarArrived() {
         pulseTween = Platform::Tweens::PunchScale(Owner(), Platform::Vec3(0.2f, 0.2f, 0), 0.2f);
 }
 
+std::string CXPBar::HintText() const {
+    return fmt::format("{0}/{1}", bar.CurrentExp(), Need(bar.CurrentLevel()));
+}
+
+void CXPBar::OnClick() {
+    if (hintBubble)
+        hintBubble->ShowHintBubble(Owner().Position(), HintText(), true, -170, {});
+}
+
 void CXPBar::OnDestroy() {
+    if (button)
+        CButtonDebugger::OnClickRemoveListener(*button, {this, &CXPBar::OnClick});
     if (blocker != nullptr && blocker->HasLock(levelUpInputLock))
         blocker->RemoveLock(levelUpInputLock);
 }

@@ -11,6 +11,7 @@
 #include "platform/scene/Routine.h"
 
 namespace Platform {
+class Button;
 class Slider;
 class Text;
 }  // namespace Platform
@@ -19,6 +20,7 @@ namespace Brinmoor {
 
 class CAudioController;
 class CParticlesManager;
+class CPlainTextHintBubble;
 class CPlayerDataProgressManager;
 class CUiInputBlocker;
 class ILevelUpMenus;
@@ -34,7 +36,14 @@ public:
     void AddExp(int amount, CParticleSource particleSource = {});
 
     const CXPBarProgress& Progress() const { return bar; }
-    void Construct(CAudioController* audioController) { audio = audioController; }
+    /// Without the hint bubble a tap on the bar shows nothing.
+    void Construct(CAudioController* audioController, CPlainTextHintBubble* bubble) {
+        audio = audioController;
+        hintBubble = bubble;
+    }
+    /// What a tap shows: the experience within the level shown, over what that level needs.
+    std::string HintText() const;
+    void OnClick();
 
 private:
     void OnDestroy() override;
@@ -63,6 +72,8 @@ private:
     CInputLock levelUpInputLock{"levelUp"};
     CParticlesManager* particles = nullptr;
     CAudioController* audio = nullptr;
+    CPlainTextHintBubble* hintBubble = nullptr;
+    Platform::Button* button = nullptr;
     /// The stars of the gains so far have begun to arrive.
     bool starsArriving = true;
     Platform::Tween pulseTween;

@@ -3,6 +3,7 @@
 #include "engine/core/CExtension.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/camera/CCameraController.h"
+#include "game/core/resources/CResources.h"
 #include "game/ui/nametags/CUiNameTagManagerBase.h"
 #include "platform/input/Screen.h"
 #include "platform/motion/Tweens.h"
@@ -27,7 +28,8 @@ constexpr float fadeSeconds = 0.2f;
 
 }  // namespace
 
-void CUiNameTagText::Init(Platform::RectTransform& anchor) {
+void CUiNameTagText::Init(Platform::RectTransform& anchor, const CUiNameTagManagerBase* owner) {
+    manager = owner;
     canvasGroupRoot = &Owner().GetOrAdd<Platform::CanvasGroup>();
     root = &anchor;
     Platform::RectTransform& own = Platform::RectTransform::Of(Owner());
@@ -35,7 +37,22 @@ void CUiNameTagText::Init(Platform::RectTransform& anchor) {
     own.SetSizeDelta(anchor.SizeDelta());
     own.SetAnchoredPosition(anchor.AnchoredPosition());
     Owner().SetLocalRotation(anchor.Owner().LocalRotation());
+    InitFont();
     SetState(false);
+}
+
+void CUiNameTagText::InitFont() {
+    CResources* const resources = CResources::Instance();
+    if (!manager || !manager->ExtendedFontsLoaded() || !resources || !resources->FontAssetMappings())
+        return;
+    CFontAssetMappings& fonts = *resources->FontAssetMappings();
+    const CFontAssetMappings::CFontForLanguage& mapping = fonts.GetMapping(ELanguage::Ko, true);
+    if (mapping.FontAsset && textMesh->style.font != mapping.FontAsset)
+        textMesh->style.font = mapping.FontAsset;
+    if (std::shared_ptr<Platform::Material> material =
+            fonts.GetFontMaterialForLanguage(ELanguage::Ko, textMesh->GetMaterial());
+        material != textMesh->GetMaterial())
+        textMesh->SetMaterial(std::move(material));
 }
 
 void CUiNameTagText::SetText(std::string_view value) {
@@ -53,6 +70,10 @@ void CUiNameTagText::SetTextSize(float maximum, float minimum) {
 
 void CUiNameTagText::SetTextColor(Platform::Color color) {
     textMesh->SetColor(color);
+}
+
+void CUiNameTagText::SetTextStyle(bool upperCase) {
+    textMesh->style.upperCase = upperCase;
 }
 
 void CUiNameTagText::UpdateScreenPosition() {
@@ -156,6 +177,8 @@ void CUiNameTagBase::SetState(bool active) {
 void CUiNameTagBase::OnNameTagSpawned(const CNameTagDataBase& data) {
     worldPosition = data.WorldPosition;
     UpdateElement();
+    for (CUiNameTagText* text : nameTagTexts)
+        text->Spawn();
 }
 
 void CUiNameTagBase::UpdateData(const CNameTagDataBase& data) {

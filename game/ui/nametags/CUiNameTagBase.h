@@ -33,11 +33,19 @@ class CUiNameTagManagerBase;
 /// One text of a tag, made from the manager's template of its style and laid over an anchor rectangle of the tag.
 class CUiNameTagText : public Platform::Component {
 public:
-    void Init(Platform::RectTransform& anchor);
+    /// `manager` says whether the extended fonts are there; without it the text keeps its template's font.
+    void Init(Platform::RectTransform& anchor, const CUiNameTagManagerBase* manager = nullptr);
+    /// Once the extended fonts are loaded, every tag's text takes the font and material of Korean, whatever the
+    /// language of the menus: that one font covers the names that players may give in any script.
+    void InitFont();
+    /// Each time its tag is taken from the pool: the fonts may have come since.
+    void Spawn() { InitFont(); }
     /// Skips a text that is already shown.
     void SetText(std::string_view value);
     void SetTextSize(float maximum, float minimum);
     void SetTextColor(Platform::Color color);
+    /// Upper case is the one style flag that tag texts switch.
+    void SetTextStyle(bool upperCase);
     /// Follows its anchor, once a frame while its tag is placed.
     void UpdateScreenPosition();
     /// A shown text never takes touches.
@@ -56,6 +64,7 @@ private:
     COMPONENT(CUiNameTagText, Platform::Component, type, textMesh, canvasGroupContent)
 
     std::string text;
+    const CUiNameTagManagerBase* manager = nullptr;
     Platform::RectTransform* root = nullptr;
     Platform::CanvasGroup* canvasGroupRoot = nullptr;
 };

@@ -162,6 +162,10 @@ void CUiNameTagManagerBase::HideNameTags(bool state, const CInputLock& lock) {
         tag->Hide(!visibleState, force);
 }
 
+bool CUiNameTagManagerBase::ExtendedFontsLoaded() const {
+    return managerGlobal && managerGlobal->ExtendedFontsLoaded();
+}
+
 CUiNameTagText* CUiNameTagManagerBase::CreateNameTagText(ENameTagTextType type, Platform::RectTransform& root) {
     const auto found = nameTagTextTemplates.find(type);
     if (found == nameTagTextTemplates.end()) {
@@ -171,7 +175,7 @@ CUiNameTagText* CUiNameTagManagerBase::CreateNameTagText(ENameTagTextType type, 
     const CUiNameTagText& original = *found->second;
     CUiNameTagText& text = Platform::Instantiate(original, original.Owner().Parent());
     text.Owner().SetActive(true);
-    text.Init(root);
+    text.Init(root, this);
     return &text;
 }
 

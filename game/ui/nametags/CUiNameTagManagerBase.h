@@ -69,6 +69,8 @@ public:
     /// A new text of the style, laid over `root`; null, with an error logged, for a style that has no template.
     CUiNameTagText* CreateNameTagText(ENameTagTextType type, Platform::RectTransform& root);
 
+    /// Whether the bundle of the fonts beyond the Latin script is loaded, as the shared registry knows it.
+    bool ExtendedFontsLoaded() const;
     bool VisibleState() const { return visibleState; }
     Platform::Canvas& Canvas() const { return *canvas; }
     CCameraController& CameraController() const { return *cameraController; }

@@ -1,9 +1,11 @@
 #include "game/ui/nametags/CUiNameTagManagers.h"
 
+#include "engine/core/bundles/CBundleManagerBase.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/ui/nametags/CUiNameTagBase.h"
 #include "platform/scene/ComponentType.h"
+#include "serverdata/config/ids/Bundles.h"
 
 namespace Brinmoor {
 
@@ -19,6 +21,10 @@ void CUiNameTagManagerGlobal::HideNameTags(bool state) {
     for (const auto& [mode, manager] : managers)
         if (manager)
             manager->HideNameTags(state, hideLock);
+}
+
+bool CUiNameTagManagerGlobal::ExtendedFontsLoaded() const {
+    return bundles && bundles->IsBundleLoaded(static_cast<int>(ServerData::EBundleId::ExtendedFonts));
 }
 
 CUiNameTagManagerBase* CUiNameTagManagerGlobal::Manager(EGameMode mode) const {

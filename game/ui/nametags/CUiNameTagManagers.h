@@ -9,6 +9,10 @@
 #include <map>
 #include <optional>
 
+namespace OrvelEngine {
+class CBundleManagerBase;
+}
+
 namespace Brinmoor {
 
 class CGameModeControllerWorld;
@@ -22,6 +26,8 @@ class CPlayerDataProgressManager;
 /// Lives in the base scene, so it outlives the modes' scenes, and knows the manager of each mode.
 class CUiNameTagManagerGlobal : public Platform::Component, public INameTagsVisibility {
 public:
+    void Construct(OrvelEngine::CBundleManagerBase* bundleManager) { bundles = bundleManager; }
+    bool ExtendedFontsLoaded() const;
     /// A later manager of a mode takes the place of the earlier one.
     void RegisterManager(CUiNameTagManagerBase& manager);
     /// Adds or removes this registry's one lock on every manager; their own locks still hold.
@@ -34,6 +40,7 @@ private:
 
     std::map<EGameMode, Platform::Ref<CUiNameTagManagerBase>> managers;
     CInputLock hideLock{"NameTagManagerGlobal"};
+    OrvelEngine::CBundleManagerBase* bundles = nullptr;
 };
 
 class CUiNameTagManagerCity : public CUiNameTagManagerBase {

@@ -4,6 +4,7 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/ui/tutorial/CPlainTextHintBubble.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,12 +12,13 @@
 namespace Brinmoor {
 
 DEFINE_COMPONENT(COnClickActionButton)
+DEFINE_COMPONENT(CSkipLocalizationValidation)
 DEFINE_COMPONENT(CSimpleInfoButton)
 DEFINE_COMPONENT(CUiButtonSound)
 
 void COnClickActionButton::Init(Platform::Action onClick) {
     onClickAction = std::move(onClick);
-    button->Clicked.Add(this, &COnClickActionButton::DoAction);
+    CButtonDebugger::OnClickAddListener(*button, {this, &COnClickActionButton::DoAction});
 }
 
 void COnClickActionButton::DoAction() {
@@ -30,13 +32,13 @@ void COnClickActionButton::DoAction() {
 
 void COnClickActionButton::OnDestroy() {
     if (button)
-        button->Clicked.Remove({this, &COnClickActionButton::DoAction});
+        CButtonDebugger::OnClickRemoveListener(*button, {this, &COnClickActionButton::DoAction});
 }
 
 void CSimpleInfoButton::Init(CPlainTextHintBubble& bubble) {
     hintBubble = &bubble;
     btn = Owner().Require<Platform::Button>();
-    btn->Clicked.Add(this, &CSimpleInfoButton::ShowInfo);
+    CButtonDebugger::OnClickAddListener(*btn, {this, &CSimpleInfoButton::ShowInfo});
     optionalLocalizationParameters.clear();
 }
 
@@ -75,7 +77,7 @@ void CSimpleInfoButton::ShowInfo() {
 
 void CSimpleInfoButton::OnDestroy() {
     if (btn)
-        btn->Clicked.Remove({this, &CSimpleInfoButton::ShowInfo});
+        CButtonDebugger::OnClickRemoveListener(*btn, {this, &CSimpleInfoButton::ShowInfo});
 }
 
 void CUiButtonSound::OnPointerDown(Platform::PointerEvent&) {

@@ -18,6 +18,11 @@ namespace Brinmoor {
 
 class CPlainTextHintBubble;
 
+/// Marks a text whose content is not a translation key; the game itself never reads the mark.
+class CSkipLocalizationValidation : public Platform::Component {
+    COMPONENT(CSkipLocalizationValidation, Platform::Component)
+};
+
 /// Runs one action; a click that comes while that action still runs is ignored.
 class COnClickActionButton : public Platform::Component {
 public:

@@ -5,7 +5,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ComponentType.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -18,6 +17,7 @@ DEFINE_COMPONENT(CUiTextEmptySpace)
 DEFINE_COMPONENT(CUiTintSwapper)
 DEFINE_COMPONENT(CUiScaleImageToFullscreen)
 DEFINE_COMPONENT(CUiRarityIconWithBg)
+DEFINE_COMPONENT(CGraphicGroup)
 
 void CUiTextValueUnderWrapper::Init() {
     text.Init();
@@ -90,6 +90,13 @@ void CUiRarityIconWithBg::RepaintInternal(ServerData::ERarity rarity, EFlagType 
     if (bgImage.Image())
         bgImage.Image()->SetMaterial(isBoosted ? boostedMaterial : defaultMaterial);
     iconImage.SetSprite(isBoosted ? boostedRarityIconSprite : baseRarityIconSprite);
+}
+
+void CGraphicGroup::SetTint(Platform::Color value) {
+    for (const Platform::Ref<Platform::Graphic>& child : children)
+        if (child)
+            child->SetTint(value);
+    Graphic::SetTint(value);
 }
 
 }  // namespace Brinmoor

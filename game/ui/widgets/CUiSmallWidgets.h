@@ -1,9 +1,11 @@
 /// Small pieces that feature menus place in their screens: an amount under an icon, a region's number, the text of an
-/// empty list, a tint switcher, a picture that covers its parent, and a rarity's flag with its icon.
+/// empty list, a tint switcher, a picture that covers its parent, a rarity's flag with its icon, and a graphic that
+/// tints others with it.
 #pragma once
 
 #include "engine/ui/CUiWrappers.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Graphic.h"
 #include "serverdata/config/ids/Regions.h"
 #include "serverdata/config/ids/Vehicles.h"
 
@@ -11,7 +13,6 @@
 #include <vector>
 
 namespace Platform {
-class Graphic;
 class Image;
 class Material;
 class Sprite;
@@ -72,6 +73,18 @@ private:
     COMPONENT(CUiTintSwapper, Platform::Component, tints)
 
     Platform::Graphic* target = nullptr;
+};
+
+/// A graphic that takes others along: a button that tints it for being pressed or disabled tints every one of them
+/// first, then itself, so that a button of several pictures darkens as one.
+class CGraphicGroup : public Platform::Graphic {
+public:
+    void SetTint(Platform::Color value) override;
+
+    std::vector<Platform::Ref<Platform::Graphic>> children;
+
+private:
+    COMPONENT(CGraphicGroup, Platform::Graphic, children)
 };
 
 /// Sizes its picture to cover the parent completely, keeping the picture's proportions.

@@ -45,7 +45,7 @@ protected:
         playerData.Progress().LastSeenLevel.LocalValue = lastSeenLevel;
         playerData.Progress().Xp.LocalValue = xp;
         CXPBar& bar = HudTest::Make<CXPBar>(R"({
-            "RectTransform": {}, "Slider": {}, "CXPBar": {"levelText": "Level", "barFill": "."},
+            "RectTransform": {}, "Slider": {}, "Button": {}, "CXPBar": {"levelText": "Level", "barFill": "."},
             "children": {"Level": {"RectTransform": {}, "Text": {}}}})");
         bar.Init(menus, *blocker, progress);
         return bar;
@@ -120,6 +120,12 @@ TEST_F(XPBar, OpensTheUnseenLevelsLowestFirstAndWaitsAFrameWhileTheLockerIsLocke
     const int asked = menus.requests;
     RunFrames(5);
     EXPECT_EQ(menus.requests, asked);
+}
+
+TEST_F(XPBar, ATapShowsTheExperienceOverTheNeedOfTheLevelShown) {
+    CXPBar& bar = Make(3, 3, 120);
+    EXPECT_EQ(bar.HintText(), fmt::format("120/{0}", Need(3)));
+    bar.OnClick();  // without a bubble nothing shows, and nothing fails
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
+#include "engine/core/CConfigOrvel.h"
+#include "engine/core/bundles/CBundleManagerBase.h"
 #include "game/core/camera/CCameraController.h"
+#include "game/core/resources/CResources.h"
 #include "game/ui/nametags/CUiFloatingTextManager.h"
 #include "game/ui/nametags/CUiNameTagBase.h"
 #include "game/ui/nametags/CUiNameTagItems.h"
 #include "game/ui/nametags/CUiNameTagManagerDepthSorting.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
+#include "platform/base/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/text/Font.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiMaterials.h"
 #include "tests/platform/ui/UiTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/scene/InlineAssets.h"
@@ -47,7 +53,6 @@ DEFINE_COMPONENT(CTestManager)
 class CUiNameTagManagerTest : public Testing::UiTest {
 protected:
     CUiNameTagManagerTest() {
-        Testing::InlineAssets::Install();
         canvasNode.Add<Platform::GraphicRaycaster>();
         Platform::Node& cameraNode = Platform::Node::Create("Camera");
         Platform::Camera& camera = cameraNode.Add<Platform::Camera>();
@@ -91,6 +96,7 @@ protected:
     static constexpr Platform::Vec3 ahead{0, 0, 20};
     static constexpr Platform::Vec3 behind{0, 0, -20};
 
+    Testing::InlineAssets& assets = Testing::InlineAssets::Install();
     CCameraController* cameras = nullptr;
     CUiNameTagManagerGlobal& global = Platform::Node::Create("Global").Add<CUiNameTagManagerGlobal>();
     CTestManager* manager = nullptr;
@@ -329,6 +335,48 @@ TEST_F(CUiNameTagManagerTest, AFactorySlotWarnsInOrangeEvenWhenFull) {
     item.SetWarning(true);
     item.SetFillAmount(1);
     EXPECT_EQ(item.fillImage->GetColor(), CUiNameTagItemBase::ProcessingColor);
+}
+
+// Once the extended fonts are there, a tag's text takes the Korean font and the Korean form of its preset, whatever
+// the language; before, and on spawns before, it keeps its template's.
+TEST_F(CUiNameTagManagerTest, TextsTakeTheExtendedFontOnceItIsLoaded) {
+    using namespace Platform;
+    const auto latin = std::make_shared<Font>(*Files::Read("/usr/share/fonts/truetype/lato/Lato-Bold.ttf"));
+    const auto korean = std::make_shared<Font>(*Files::Read("/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"));
+    const std::shared_ptr<Material> plain = UiMaterials::Grey(), koreanPlain = UiMaterials::Grey();
+    assets.Put(Font::kind, "lato", latin);
+    assets.Put(Material::kind, "plain", plain);
+    assets.Add<DataAsset>("Fonts", R"({"type": "CFontAssetMappings",
+        "defaultLanguage": {"Language": "En", "Font": "lato", "Materials": ["plain"]},
+        "mappings": [{"Language": "Ko", "Font": {"BundleId": 10, "Object": {"fileName": "noto"}}}]})");
+    CResources& resources = Instantiate(assets.AddPrefab("Root", R"({"CResources": {"fontAssetMappings": "Fonts"}})"))
+                                .Require<CResources>();
+    resources.Init();
+    CFontAssetMappings::CFontForLanguage& ko = resources.FontAssetMappings()->GetMapping(ELanguage::Ko, false);
+    ko.FontAsset = korean;
+    ko.materialInstances = {koreanPlain};
+    ko.IsInitialized = true;
+
+    CUiNameTagText& text = Instantiate(assets.AddPrefab("TagText", R"({"Text": {}, "CanvasGroup": {},
+        "CUiNameTagText": {"textMesh": ".", "canvasGroupContent": "."}})"))
+                               .Require<CUiNameTagText>();
+    Text& label = text.Owner().Require<Text>();
+    label.style.font = latin;
+    label.SetMaterial(plain);
+    RectTransform& anchor = Box("Anchor", Anchor::Center, {0, 0}, {100, 40});
+    text.Init(anchor, manager);
+    EXPECT_EQ(label.style.font, latin);
+
+    // Content without bundles counts every bundle as loaded.
+    assets.Add<DataAsset>(OrvelEngine::JoinAssetPath(OrvelEngine::CConfigOrvel::resourcesFilePath(),
+                                                     OrvelEngine::CConfigOrvel::fileName()),
+                          R"({"type": "CConfigOrvel", "UseBundles": false})");
+    global.Construct(&Node::Create("Bundles").Add<OrvelEngine::CBundleManagerBase>());
+    text.Spawn();
+    EXPECT_EQ(label.style.font, korean);
+    EXPECT_EQ(label.GetMaterial(), koreanPlain);
+    text.SetTextStyle(true);
+    EXPECT_TRUE(label.style.upperCase);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/resources/CResources.h"
+#include "game/ui/widgets/CButtonDebugger.h"
+#include "game/ui/widgets/CPriceButton.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/hud/HudTest.h"
@@ -82,6 +85,38 @@ TEST_F(CUiPriceDisplayTest, ACurrencyWithoutItsPictureStillShowsThePrice) {
     price->SetPrice(ECurrency::HardCurrency, 5);
     EXPECT_EQ(price->text->GetText(), "5");
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Config with HardCurrency is not present")));
+}
+
+// The price button passes its price, its following of the currency and its click handlers through, the latter by the
+// click registry: a handler goes when another action names the same object and method.
+TEST_F(CUiPriceDisplayTest, APriceButtonPassesItsPriceAndClicksThrough) {
+    Platform::Node& node = Make<Platform::Button>(R"({"RectTransform": {}, "Button": {}})").Owner();
+    price->Owner().SetParent(&node);
+    CPriceButton& priceButton = node.Add<CPriceButton>();
+    priceButton.Init();
+    priceButton.SetPrice(700);
+    EXPECT_EQ(price->text->GetText(), "700");
+    priceButton.EnableRefresh(true);
+    Own(ECurrency::SoftCurrency, 700);
+    EXPECT_EQ(Shown(), Platform::Color::white);
+    priceButton.EnableRefresh(false);
+    Own(ECurrency::SoftCurrency, 10);
+    EXPECT_EQ(Shown(), Platform::Color::white);
+
+    struct SCounter : Platform::Tracked {
+        void Count() { ++clicks; }
+        int clicks = 0;
+    } counter;
+    Platform::Button& button = node.Require<Platform::Button>();
+    priceButton.AddListener({&counter, &SCounter::Count});
+    button.Clicked.Raise();
+    priceButton.RemoveListener({&counter, &SCounter::Count});
+    button.Clicked.Raise();
+    EXPECT_EQ(counter.clicks, 1);
+    priceButton.AddListener({&counter, &SCounter::Count});
+    CButtonDebugger::OnClickRemoveAllListeners(button);
+    button.Clicked.Raise();
+    EXPECT_EQ(counter.clicks, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/CUiSmallWidgets.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -39,6 +40,21 @@ TEST_F(CUiSmallWidgetsTest, ARarityOfNoneHidesTheWholeIcon) {
     CUiRarityIconWithBg& icon = node.Add<CUiRarityIconWithBg>();
     icon.SetRarity(ServerData::ERarity::None, CUiRarityIconWithBg::EFlagType::Horizontal, false);
     EXPECT_FALSE(node.IsActiveSelf());
+}
+
+TEST_F(CUiSmallWidgetsTest, AGraphicGroupTintsItsPicturesWithItself) {
+    Platform::Node& node = Platform::Node::Create("Card");
+    CGraphicGroup& group = node.Add<CGraphicGroup>();
+    Platform::Image& icon = Platform::Node::Create("Icon", &node).Add<Platform::Image>();
+    Platform::Image& frame = Platform::Node::Create("Frame", &node).Add<Platform::Image>();
+    group.children = {&icon, &frame};
+    Platform::Button& button = node.Add<Platform::Button>();
+    button.targetGraphic = &group;
+    button.SetInteractable(false);
+    for (const Platform::Graphic* graphic : std::initializer_list<const Platform::Graphic*>{&group, &icon, &frame})
+        EXPECT_EQ(graphic->Tint(), button.disabledTint);
+    button.SetInteractable(true);
+    EXPECT_EQ(icon.Tint(), button.normalTint);
 }
 
 }  // namespace
