@@ -6,6 +6,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/game/core/camera/CameraRigTest.h"
+#include "tests/support/game/CFakeGameModes.h"
 
 namespace Brinmoor {
 namespace {
@@ -80,17 +81,6 @@ TEST_F(CInputTest, ASwipeIsToldOnlyBeyondItsThreshold) {
     Drag({100, 100}, {301, 100});
     EXPECT_THAT(lengths, testing::ElementsAre(201));
 }
-
-class CFakeGameModes : public IGameModeState {
-public:
-    EGameMode ActiveGameMode() const override { return active; }
-    EGameMode LastGameMode() const override { return EGameMode::None; }
-    bool ActiveModeShowsATarget() const override { return false; }
-    OrvelEngine::CEvent<EGameMode>& GameModeChanged() override { return changed; }
-
-    EGameMode active = EGameMode::City;
-    OrvelEngine::CEvent<EGameMode> changed;
-};
 
 TEST_F(CInputTest, ACanvasTakesNoTouchDuringLoadsOrInTheModesThatItNames) {
     CFakeGameModes modes;

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "tests/support/game/CFakeGameModes.h"
 #include "tests/support/game/CLocalCore.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
@@ -23,16 +24,6 @@ class CExchangeTestMenus final : public OrvelEngine::CMenuManagerBase {
     COMPONENT(CExchangeTestMenus, OrvelEngine::CMenuManagerBase)
 };
 DEFINE_COMPONENT(CExchangeTestMenus)
-
-class CCityMode final : public IGameModeState {
-public:
-    EGameMode ActiveGameMode() const override { return EGameMode::City; }
-    EGameMode LastGameMode() const override { return EGameMode::None; }
-    bool ActiveModeShowsATarget() const override { return false; }
-    OrvelEngine::CEvent<EGameMode>& GameModeChanged() override { return changed; }
-
-    OrvelEngine::CEvent<EGameMode> changed;
-};
 
 constexpr int menuId = int(EGlobalMenuId::CurrencyExchange);
 
@@ -84,7 +75,7 @@ protected:
 
     Testing::CLocalGame game;
     std::optional<Testing::CLocalCore> core;
-    CCityMode modes;
+    CFakeGameModes modes;
     CExchangeTestMenus* manager = nullptr;
     CCurrencyExchangeMenu* menu = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "tests/game/ui/hud/HudTest.h"
+#include "tests/support/game/CFakeGameModes.h"
 
 namespace Brinmoor {
 namespace {
@@ -20,21 +21,6 @@ private:
     COMPONENT(CLockTag, CUiNameTagBase)
 };
 DEFINE_COMPONENT(CLockTag)
-
-struct CFakeModes final : IGameModeState {
-    EGameMode ActiveGameMode() const override { return mode; }
-    EGameMode LastGameMode() const override { return EGameMode::None; }
-    bool ActiveModeShowsATarget() const override { return false; }
-    OrvelEngine::CEvent<EGameMode>& GameModeChanged() override { return changed; }
-
-    void Switch(EGameMode to) {
-        mode = to;
-        changed.Invoke(to);
-    }
-
-    EGameMode mode = EGameMode::City;
-    OrvelEngine::CEvent<EGameMode> changed;
-};
 
 /// A new player, below level 12, in the city.
 class CUiNameTagManagerCityTest : public Testing::HudTest {
@@ -55,7 +41,7 @@ protected:
         city->nameTags.push_back({&lock, 1});
     }
 
-    CFakeModes modes;
+    CFakeGameModes modes;
     CCameraController* cameras = nullptr;
     CUiNameTagManagerCity* city = nullptr;
 };

@@ -7,24 +7,12 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
+#include "tests/support/game/CFakeGameModes.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
 namespace Brinmoor {
 namespace {
-
-struct CFakeModes final : IGameModeState {
-    EGameMode ActiveGameMode() const override { return mode; }
-    EGameMode LastGameMode() const override { return EGameMode::None; }
-    bool ActiveModeShowsATarget() const override { return false; }
-    OrvelEngine::CEvent<EGameMode>& GameModeChanged() override { return changed; }
-    void Switch(EGameMode to) {
-        mode = to;
-        changed.Invoke(to);
-    }
-    EGameMode mode = EGameMode::None;
-    OrvelEngine::CEvent<EGameMode> changed;
-};
 
 /// A HUD row with a button of the city, one of the world and one of both.
 class VariableUi : public Testing::StageTest {
@@ -49,7 +37,7 @@ protected:
     }
 
     ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
-    CFakeModes modes;
+    CFakeGameModes modes{EGameMode::None};
     CVariableUIController* controller = nullptr;
 };
 

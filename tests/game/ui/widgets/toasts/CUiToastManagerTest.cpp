@@ -6,6 +6,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiTest.h"
+#include "tests/support/game/CFakeGameModes.h"
 
 namespace Brinmoor {
 namespace {
@@ -21,22 +22,6 @@ DEFINE_COMPONENT(CTestToast)
 struct CTestData : CToastDataBase {
     explicit CTestData(int id) : id(id) {}
     int id;
-};
-
-class CTestModes : public IGameModeState {
-public:
-    EGameMode ActiveGameMode() const override { return mode; }
-    EGameMode LastGameMode() const override { return EGameMode::None; }
-    bool ActiveModeShowsATarget() const override { return false; }
-    OrvelEngine::CEvent<EGameMode>& GameModeChanged() override { return changed; }
-
-    void Switch(EGameMode to) {
-        mode = to;
-        changed.Invoke(to);
-    }
-
-    EGameMode mode = EGameMode::City;
-    OrvelEngine::CEvent<EGameMode> changed;
 };
 
 /// What the scene gives the manager: one template and a spawn point in the city only.
@@ -80,7 +65,7 @@ protected:
         return toast ? static_cast<const CTestData&>(*toast->Data()).id : 0;
     }
 
-    CTestModes modes;
+    CFakeGameModes modes;
     Platform::Container container;
     CTestToastManager* manager = nullptr;
 };
