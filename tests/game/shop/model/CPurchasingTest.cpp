@@ -346,6 +346,43 @@ TEST_F(PurchasingWithFakeStore, APaymentWhoseProductTheStoreFetchesOnlyLaterIsSt
     EXPECT_EQ(HardCurrency(*after), before + 80);
 }
 
+TEST_F(PurchasingWithFakeStore, ADynamicOfferBoughtForMoneyIsGrantedOnceAndOnlyAtItsOwnPrice) {
+    const CInAppProductDto tier = game.Snapshot()->InAppProducts->Products.front();
+    game.EditState([&](CTransportUserInfoDto& state) {
+        state.DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(CPlayerDataDynamicOffersDto{
+            .OffersSets = {{.Offers = {{.OfferGuid = "paid-offer",
+                                        .Currencies = {{ECurrency::HardCurrency, 500}},
+                                        .Price = {.PriceId = tier.Id},
+                                        .ExpirationTime = std::numeric_limits<int32_t>::max(),
+                                        .RemainingBuysCount = 1}}}}});
+    });
+    const int before = HardCurrency(*game.Snapshot());
+    const CInAppProductDto cheaper = game.Snapshot()->InAppProducts->Products.back();
+    ASSERT_NE(cheaper.StoreId, tier.StoreId);
+    purchasing.Initialize({tier.StoreId, cheaper.StoreId});
+    purchasing.SetPurchaseResolvingLocked(false);
+    const auto buy = [&](const CInAppProductDto& price) {
+        SProductPurchase offer = buyer.Purchase(pricer, EProductId::None);
+        offer.dynamicProductId = "paid-offer";
+        offer.overridePriceId = price.Id;
+        purchasing.BuyProduct(std::move(offer));
+        store->Pay(price.StoreId, 0);
+    };
+    buy(cheaper);
+    ASSERT_TRUE(game.PumpUntil([&] { return buyer.heard.size() == 1; }));
+    EXPECT_THAT(buyer.heard, ElementsAre("failed")) << "another tier's payment";
+    buyer.heard.clear();
+    buy(tier);
+    ASSERT_TRUE(game.PumpUntil([&] { return buyer.heard.size() == 2; }));
+    EXPECT_THAT(buyer.heard, ElementsAre("bought", "validated"));
+
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(HardCurrency(*after), before + 500);
+    EXPECT_EQ(after->DynamicOffers->OffersSets[0].Offers[0].RemainingBuysCount, 0);
+    EXPECT_GT(after->PurchasesInfo->PurchasesTotal, 0);
+}
+
 TEST_F(PurchasingWithFakeStore, ARecordIsDroppedOnlyOnceTheStoreCannotHoldItsPayment) {
     const struct {
         std::string name;
