@@ -1,3 +1,4 @@
+#include "game/services/model/CAnalytics.h"
 #include "game/shop/model/CIapRefundManager.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "platform/base/DataFolder.h"
@@ -5,6 +6,7 @@
 #include "platform/net/StoreReceipts.h"
 #include "platform/services/Purchasing.h"
 #include "platform/services/Services.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
@@ -500,6 +502,37 @@ TEST_F(PurchasingWithFakeStore, AStoreThatFailsToStartIsAskedAgainEveryFiveSecon
         purchasing.Tick(static_cast<float>(second));
     EXPECT_EQ(store->initialisations, 4);
     EXPECT_TRUE(purchasing.IsInitialized());
+}
+
+class PurchasingWithScriptedServer : public Testing::PlayerDataTest {};
+
+TEST_F(PurchasingWithScriptedServer, APurchaseWhoseAnswerNamesNoProductIsStillLogged) {
+    CAnalytics::ResetForTests();
+    auto analytics = std::make_shared<Testing::RecordingAnalytics>();
+    Platform::Services::Current().appAnalytics = analytics;
+    CAnalytics::InitializeProviders();
+    answer = [](const CAnyHit&) -> std::shared_ptr<CAnyHit> {
+        CValidatePurchaseResponse response;
+        response.ModifiedData = Testing::EmptyDelta();
+        return MakeHit(std::move(response));
+    };
+    auto store = std::make_shared<CFakeStore>();
+    CRecordingScreens screens;
+    SBuyer buyer;
+    CPurchasingBq purchasing{store};
+    purchasing.Construct({.hits = hits, .screens = screens, .dialogs = &peers});
+    buyer.Listen(purchasing);
+    ASSERT_TRUE(purchasing.Storage().SavePurchase(CSerializedPurchaseStorage::Make(
+        std::string("brinmoor_usd1"), CPurchaseProductInfoBQ{.ProductId = EProductId::MicroGoldPack})));
+    store->receipts["brinmoor_usd1"] = CFakeStore::Receipt("brinmoor_usd1", 0);
+    purchasing.Initialize({"brinmoor_usd1"});
+    purchasing.SetPurchaseResolvingLocked(false);
+    store->Pay("brinmoor_usd1", 0);
+    ASSERT_TRUE(PumpUntil([&] { return buyer.heard.size() == 2; }));
+    EXPECT_THAT(analytics->events, testing::Contains(HasSubstr("InAppPurchase {")));
+    EXPECT_THAT(analytics->events, testing::Contains(HasSubstr("\"brinmoor_usd1\"")));
+    CAnalytics::ResetForTests();
+    Platform::Services::ResetToDesktop();
 }
 
 TEST(StoreProductIds, TheSecondPlatformsStoreGetsItsPrefixOnce) {
