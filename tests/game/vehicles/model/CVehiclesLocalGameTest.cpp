@@ -17,6 +17,7 @@
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CServerData.h"
 #include "tests/support/game/CLocalCore.h"
+#include "tests/support/game/CLocalManagers.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 #include <gmock/gmock.h>
@@ -310,6 +311,28 @@ TEST_F(VehiclesOnTheLocalServer, RequestsThatCheatAreRefusedWithThePlayerUnchang
     const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(Stored(*after), before);
+}
+
+TEST(VehiclesThroughTheWholeLayer, ASendTellsTheObserversOnceAndTheServerKeepsTheTrip) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    game.EditState([](CTransportUserInfoDto& state) {
+        for (CDispatcherItemDto& dispatcher : *state.Dispatchers)
+            if (dispatcher.Id == EDispatcher::John)
+                dispatcher = {.Id = dispatcher.Id, .Status = EDispatcherStatus::Free, .ExpirationTime = -1};
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataVehiclesManager& vehicles = client.managers.vehicles;
+    std::vector<EVehicleId> changed;
+    vehicles.OnVehicleChanged.AddListener(Platform::Unowned([&](CPlayerDataVehicleDecorator* vehicle) {
+        changed.push_back(vehicle ? vehicle->Data.Id : EVehicleId::None);
+    }));
+    ASSERT_EQ(vehicles.SendVehicleForMaterial(EVehicleId::Calypso, EMaterialId::Coal),
+              EDispatcherErrorState::EverythingOk);
+    EXPECT_EQ(changed, std::vector{EVehicleId::Calypso}) << "a tutorial advances on the first change";
+    EXPECT_EQ(vehicles.GetVehicle(EVehicleId::Calypso)->State, EVehicleState::InProgress);
+    EXPECT_TRUE(client.IsConsistent());
 }
 
 }  // namespace
