@@ -105,6 +105,9 @@ TEST_F(DailyRewards, TheFirstDayPaysItsCurrencyRecordsTheDayAndSchedulesTheRemin
 
 TEST_F(DailyRewards, AVehicleWaitsForTheCrateOpeningThenClaimsAndGoesBack) {
     StartAt(0);
+    // Tapped ten seconds before midnight, the vehicle is collected after it.
+    const int64_t tapped = (CServerData::EpochDays(hits.ServerTime().EpochTime, 0) + 1) * int64_t{86400} - 10;
+    hits.ServerTime().OnTimestampReceived(tapped * 1000);
     EXPECT_EQ(manager.ClaimReward(), EDailyRewardState::WaitingForPlayerAction);
     EXPECT_EQ(manager.ClaimedDayIndex(), 0);
     EXPECT_EQ(welcome.crateVehicle, EVehicleId::LNER4468Mallard);
@@ -112,7 +115,6 @@ TEST_F(DailyRewards, AVehicleWaitsForTheCrateOpeningThenClaimsAndGoesBack) {
     EXPECT_EQ(Sent(), 0);
 
     // The player looks at the vehicle for a minute, longer than a request's time may be off.
-    const int64_t tapped = hits.ServerTime().EpochTime;
     hits.ServerTime().OnTimestampReceived((tapped + 60) * 1000);
     welcome.collect();
     EXPECT_EQ(manager.ClaimedDayIndex(), 1);
@@ -123,6 +125,8 @@ TEST_F(DailyRewards, AVehicleWaitsForTheCrateOpeningThenClaimsAndGoesBack) {
     EXPECT_EQ(Sent(), 1);
     ASSERT_EQ(sentTimes.size(), 1u);
     EXPECT_GE(sentTimes[0], tapped + 60) << "stamped when sent, not when tapped";
+    EXPECT_EQ(manager.LastAvailableClaimDay(), CServerData::EpochDays(sentTimes[0], 0))
+        << "the day recorded is the day that the server records";
 }
 
 TEST_F(DailyRewards, AnOwnedVehicleStillRecordsTheDaySoLaterDaysFollow) {
