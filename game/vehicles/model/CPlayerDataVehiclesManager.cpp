@@ -171,8 +171,8 @@ void CPlayerDataVehiclesManager::OnVehicleSent(EVehicleId vehicle, EDispatcher d
     CPlayerDataVehicleDecorator* decorator = GetVehicle(vehicle);
     if (!decorator)
         return;
-    decorator->AssignedDispatcher = dispatcher;
-    decorator->State = EVehicleState::InProgress;
+    decorator->SetAssignedDispatcher(dispatcher);
+    decorator->SetState(EVehicleState::InProgress);
     const ETransportType type = CConfigStatic::Vehicles().GetTransportType(vehicle);
     UpdateSentVehicle(*decorator, type);
     UpdateVehiclesAvailability(type);
@@ -184,7 +184,7 @@ void CPlayerDataVehiclesManager::OnVehicleArrived(EVehicleId id, bool isFree) {
     const EVehicleState state = isFree ? EVehicleState::Free : EVehicleState::Collect;
     if (!decorator || decorator->State == state)
         return;
-    decorator->State = state;
+    decorator->SetState(state);
     if (state == EVehicleState::Free)
         decorator->SetAssignedDispatcherEmpty();
     const ETransportType type = CConfigStatic::Vehicles().GetTransportType(id);
@@ -234,7 +234,7 @@ void CPlayerDataVehiclesManager::UpdateVehiclesAvailability(ETransportType type)
     for (auto& [id, decorator] : allVehicles) {
         const CConfigStaticVehicleItem* vehicle = CConfigStatic::Vehicles().GetVehicle(id);
         if (vehicle && vehicle->Type == type)
-            decorator->CanBeDispatched = canGo;
+            decorator->SetDispatchState(canGo);
     }
 }
 
@@ -255,7 +255,7 @@ void CPlayerDataVehiclesManager::OnTransportBuildingLevelUpgrade(ECityBuildingId
 
 void CPlayerDataVehiclesManager::SetVehicleState(EVehicleState state, EVehicleId id) {
     if (CPlayerDataVehicleDecorator* decorator = GetVehicle(id))
-        decorator->State = state;
+        decorator->SetState(state);
 }
 
 void CPlayerDataVehiclesManager::SubscribeForVehiclesChange(IVehicleObserver& observer) {
