@@ -10,6 +10,7 @@
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
