@@ -1,19 +1,34 @@
-#include "game/core/ui/CDialogWithRequirementsBase.h"
+#include "game/ui/dialogs/CDialogWithRequirementsBase.h"
 
+#include "engine/render/CUiSheetParticleModule.h"
 #include "engine/ui/CUiWrappers.h"
 #include "game/city/model/CPlayerDataCityManager.h"
+#include "game/core/base/CTweenExtensions.h"
 #include "game/core/base/CValueFormatter.h"
-#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CGoToData.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResourceManagers.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
-#include "platform/motion/Tweens.h"
+#include "game/ui/ads/CAdButton.h"
+#include "game/ui/ads/CAdsManagerFacade.h"
+#include "game/ui/effects/CParticleAmounts.h"
+#include "game/ui/effects/CParticlesManager.h"
+#include "game/ui/hud/CMainMenu.h"
+#include "game/ui/tutorial/CGoToButton.h"
+#include "game/ui/tutorial/CGoToController.h"
+#include "game/ui/tutorial/CHintArrowController.h"
+#include "game/ui/tutorial/CHintButton.h"
+#include "game/ui/widgets/CUiMaterialWrapper.h"
+#include "platform/base/Guid.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
 
 #include <stdexcept>
 
@@ -42,18 +57,55 @@ std::string HexOf(Color color) {
 }  // namespace
 
 void CDialogRequirementRow::Construct(CPlayerDataCurrencyManager& currencies, CPlayerDataMaterialsManager& materials,
-                                      CPlayerDataCityManager& city, CResources* presentation) {
+                                      CPlayerDataCityManager& city, CPlayerDataAdsManager* adsData,
+                                      CAdsManagerFacade* ads, CMainMenu* hud, CGoToController* goTo,
+                                      CResources* presentation) {
     currencyManager = &currencies;
     materialsManager = &materials;
     cityManager = &city;
+    playerDataAdsManager = adsData;
+    adsManager = ads;
+    mainMenu = hud;
+    gotoController = goTo;
     resources = presentation;
 }
 
-void CDialogRequirementRow::Init(CDialogWithRequirementsBase& parent) {
+void CDialogRequirementRow::Init(CDialogWithRequirementsBase& parent, ServerData::EAdType adType) {
     canvasGroup = Owner().Get<CanvasGroup>();
+    if (gotoButton && gotoController)
+        gotoButton->Init(*gotoController);
+    if (adButton) {
+        if (adType == ServerData::EAdType::None)
+            adButton->Owner().SetActive(false);
+        else if (playerDataAdsManager && adsManager)
+            adButton->Init(*playerDataAdsManager, adType, CAdsManagerFacade::GetRewardedVideoSourceFromAdType(adType),
+                           *adsManager, EAdUnit::Rewarded, {this, &CDialogRequirementRow::OnAdSeen}, nullptr, true);
+    }
+    if (helpButton) {
+        helpButton->Init();
+        helpButton->AddListener({this, &CDialogRequirementRow::OnPopulationHelp});
+    }
     parentMenu = parent;
-    // TODO(tutorial): the go-to button leads to what is missing, and the help button to the warehouse's description.
-    // TODO(services): the watch-advert button buys one unit of a missing material.
+}
+
+void CDialogRequirementRow::Dispose() {
+    if (helpButton)
+        helpButton->RemoveListener();
+}
+
+RectTransform* CDialogRequirementRow::AdButtonRectTransform() const {
+    return adButton ? &adButton->Rect() : nullptr;
+}
+
+void CDialogRequirementRow::OnAdSeen() {
+    if (const auto* const material = dynamic_cast<const CDialogRequirementMaterialData*>(data.get());
+        material && parentMenu)
+        parentMenu->RequestBuyMaterial(material->Id, 1, CParticleSource(AdButtonRectTransform()), true);
+}
+
+void CDialogRequirementRow::OnPopulationHelp() {
+    if (gotoController)
+        gotoController->DoAction(std::make_shared<CGoToWarehouseUpgradeDescription>());
 }
 
 bool CDialogRequirementRow::IsMaterialRequirementRow() const {
@@ -68,13 +120,19 @@ void CDialogRequirementRow::Set(std::shared_ptr<const CDialogRequirementRowData>
         if (resources)
             if (const auto config = resources->Currencies().GetConfig(currency->currency.Id))
                 icon = CImageData::GetImage(config->UnitImages(), EImageSize::Xs);
-        changed = Fill(currencyManager->GetCurrencyAmount(currency->currency.Id, EPlayerDataType::Local),
-                       currency->currency.Value, icon);
+        const int owned = currencyManager->GetCurrencyAmount(currency->currency.Id, EPlayerDataType::Local);
+        changed = Fill(owned, currency->currency.Value, icon, {.goTo = true});
+        if (gotoButton && owned < currency->currency.Value)
+            gotoButton->SetGoTo(currency->currency.Id, currency->currency.Value);
     } else if (const auto* const material = dynamic_cast<const CDialogRequirementMaterialData*>(data.get())) {
-        // TODO(ui): the material's widget shows the material, with its stars for a special item.
-        changed = Fill(materialsManager->GetAmount(material->Id), material->Amount, nullptr);
+        if (materialIconWrapper)
+            materialIconWrapper->Set(material->Id);
+        const int owned = materialsManager->GetAmount(material->Id);
+        changed = Fill(owned, material->Amount, nullptr, {.goTo = true, .ad = owned < material->Amount});
+        if (gotoButton && owned < material->Amount)
+            gotoButton->SetGoTo(material->Id, material->Amount - owned);
     } else if (const auto* const population = dynamic_cast<const CDialogRequirementPopulationData*>(data.get())) {
-        changed = Fill(cityManager->Population(), population->Population, populationSprite);
+        changed = Fill(cityManager->Population(), population->Population, populationSprite, {.help = true});
     } else {
         return;
     }
@@ -85,12 +143,21 @@ void CDialogRequirementRow::Set(std::shared_ptr<const CDialogRequirementRowData>
     }
 }
 
-bool CDialogRequirementRow::Fill(int owned, int needed, const std::shared_ptr<Sprite>& icon) {
+bool CDialogRequirementRow::Fill(int owned, int needed, const std::shared_ptr<Sprite>& icon, SRowButtons buttons) {
     const bool isMaterial = IsMaterialRequirementRow();
     if (nonMaterialHolder)
         nonMaterialHolder->SetActive(!isMaterial);
-    if (materialIcon)
-        materialIcon->Owner().SetActive(isMaterial);
+    if (materialIconWrapper)
+        materialIconWrapper->SetActive(isMaterial);
+    if (gotoButton)
+        gotoButton->SetActive(buttons.goTo);
+    // Without the dialog's advert type the button stays hidden.
+    if (adButton)
+        adButton->SetActiveObject(buttons.ad);
+    if (helpButton) {
+        helpButton->Owner().SetActive(buttons.help);
+        helpButton->SetActive(buttons.help);
+    }
     if (nonMaterialIcon && icon) {
         nonMaterialIcon->SetSprite(icon);
         nonMaterialIcon->SetNativeSize();
@@ -123,16 +190,81 @@ Color CDialogRequirementRow::Insufficient() const {
 void CDialogRequirementRow::SetVisible(bool state) {
     Visible = state;
     Show(canvasGroup.Get(), state);
+    if (!state) {
+        if (helpButton) {
+            helpButton->SetActive(false);
+            helpButton->Owner().SetActive(false);
+        }
+        if (adButton)
+            adButton->Owner().SetActive(false);
+    }
 }
 
 void CDialogRequirementRow::PulseOnCheck() {
-    Punch(materialIcon ? &materialIcon->Owner() : nullptr);
+    Punch(materialIconWrapper ? &materialIconWrapper->Owner() : nullptr);
     Punch(&value->Owner());
+}
+
+bool CDialogRequirementRow::AnimateFlyingItem(Node& target, Action firstArrival) {
+    if (!Visible || !mainMenu)
+        return false;
+    onFirstArrival = std::move(firstArrival);
+    if (const auto* const material = dynamic_cast<const CDialogRequirementMaterialData*>(data.get()))
+        return FlyMaterial(*material, target);
+    if (const auto* const currency = dynamic_cast<const CDialogRequirementCurrencyData*>(data.get()))
+        return FlyCurrency(currency->currency, target);
+    onFirstArrival = nullptr;
+    return false;
+}
+
+bool CDialogRequirementRow::FlyMaterial(const CDialogRequirementMaterialData& material, Node& target) {
+    CParticlesManager& particles = mainMenu->ParticlesManager();
+    const EParticleModule type = ServerData::CConfigStatic::Materials().IsMaterialSpecialItemType(material.Id)
+                                     ? EParticleModule::SpecialItems
+                                     : EParticleModule::Materials;
+    OrvelEngine::CUiSheetParticleModule* const module = particles[type];
+    if (!module)
+        return true;  // logged by the manager; the dialog goes on without the pictures
+    if (materialIconWrapper)
+        module->SetSprite(materialIconWrapper->MaterialSprite(), true, false);
+    auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(module);
+    if (pooled)
+        pooled->SetEvolutionStarsToShow(material.Id);
+    const Vec3 start = materialIconWrapper ? materialIconWrapper->Owner().Position() : Owner().Position();
+    module->Emit(
+        material.Amount, 0, start, target, [this](OrvelEngine::SParticleModuleData) { OnFirstArrival(); },
+        [particles = Ref<CParticlesManager>(particles), type,
+         pooled = Ref<CUiSheetParticleModulePooled>(pooled)](Guid) {
+            if (particles && pooled)
+                particles->ReturnModule(type, *pooled);
+        });
+    return true;
+}
+
+bool CDialogRequirementRow::FlyCurrency(ServerData::SCurrency currency, Node& target) {
+    const EParticleModule type = CParticleAmounts::CurrencyToParticles(currency.Id);
+    OrvelEngine::CUiSheetParticleModule* const module = mainMenu->ParticlesManager()[type];
+    if (!module)
+        return true;
+    const Vec3 start = nonMaterialIcon ? nonMaterialIcon->Owner().Position() : Owner().Position();
+    module->Emit(CParticleAmounts::Convert(currency.Value, type), 0, start, target,
+                 [this](OrvelEngine::SParticleModuleData) { OnFirstArrival(); });
+    return true;
+}
+
+void CDialogRequirementRow::OnFirstArrival() {
+    if (Action arrived = std::exchange(onFirstArrival, nullptr))
+        arrived();
 }
 
 void CDialogRequirementRow::Punch(Node* node) const {
     if (node)
-        Tweens::PunchScale(*node, Vec3(0.15f), 0.25f);
+        CTweenExtensions::DoSmallPunchScaleXY(*node, false);
+}
+
+void CDialogWithRequirementsBase::Construct(CPlayerDataMaterialsManager& materials, CAudioController* audioController) {
+    materialsManager = &materials;
+    audio = audioController;
 }
 
 CMenuBase& CDialogWithRequirementsBase::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -145,16 +277,23 @@ CMenuBase& CDialogWithRequirementsBase::Init(OrvelEngine::CMenuManagerBase& owne
     if (!dividers.empty() && dividers.front())
         originalDividerColor = dividers.front()->GetColor();
     for (const Ref<CDialogRequirementRow>& row : rows)
-        row->Init(*this);
+        row->Init(*this, adType);
     return CMenuQuentaBase::Init(owner);
 }
 
-void CDialogWithRequirementsBase::OnDestroy() {
-    CMenuQuentaBase::OnDestroy();
+void CDialogWithRequirementsBase::Dispose() {
     if (closeButton)
         closeButton->Clicked.Remove(this, &CDialogWithRequirementsBase::QueuCloseThisMenu);
     if (confirmButton)
         confirmButton->Clicked.Remove(this, &CDialogWithRequirementsBase::OnButtonConfirm);
+    for (const Ref<CDialogRequirementRow>& row : rows)
+        if (row)
+            row->Dispose();
+}
+
+void CDialogWithRequirementsBase::OnDestroy() {
+    CMenuQuentaBase::OnDestroy();
+    Dispose();
 }
 
 void CDialogWithRequirementsBase::SetRequirements(
@@ -199,7 +338,35 @@ void CDialogWithRequirementsBase::EnableButton(bool state) {
 void CDialogWithRequirementsBase::OnButtonConfirm() {
     if (CheckFulfilled(true))
         Confirm();
-    // TODO(audio): the failed click's sound, while the missing rows pulse.
+    else if (audio)
+        audio->PlayClipOnFailedButtonClick();
+}
+
+void CDialogWithRequirementsBase::RequestBuyMaterial(ServerData::EMaterialId materialId, int amount,
+                                                     CParticleSource source, bool forAd) {
+    if (materialsManager->RequestBuyMaterialForHc(materialId, amount, std::move(source), forAd, {}) ==
+        EMaterialsErrorState::EverythingOk)
+        RefreshRequirements();
+}
+
+void CDialogWithRequirementsBase::PointAtAdButtonsOfRowsWithMissingMaterial(CHintArrowController& arrows) {
+    if (MenuState() == OrvelEngine::EMenuState::Opened)
+        PointAtAdButtons(arrows);
+    else
+        arrowsOnOpen = arrows;
+}
+
+void CDialogWithRequirementsBase::PointAtAdButtons(CHintArrowController& arrows) {
+    for (const Ref<CDialogRequirementRow>& row : rows)
+        if (row->IsMaterialRequirementRow() && !row->Fulfilled)
+            if (RectTransform* const button = row->AdButtonRectTransform())
+                arrows.ShowAt(button->Owner(), EArrowDirection::DownLeft);
+}
+
+void CDialogWithRequirementsBase::MenuOpenEnd() {
+    CMenuQuentaBase::MenuOpenEnd();
+    if (const Ref<CHintArrowController> arrows = std::exchange(arrowsOnOpen, {}))
+        PointAtAdButtons(*arrows);
 }
 
 void CDialogWithRequirementsBase::OnOtherMenuClosed(CMenuBase& closedMenu) {

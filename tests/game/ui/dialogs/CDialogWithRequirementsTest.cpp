@@ -1,5 +1,11 @@
-#include "game/core/ui/CDialogWithRequirementsBase.h"
+#include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuManagerBasic.h"
+#include "game/ui/ads/CAdButton.h"
+#include "game/ui/ads/CAdsManagerFacade.h"
+#include "game/ui/dialogs/CDialogWithRequirementsBase.h"
+#include "game/ui/tutorial/CGoToButton.h"
+#include "game/ui/tutorial/CHintButton.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/scene/Prefab.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -32,28 +38,53 @@ DEFINE_COMPONENT(CTestRequirementsDialog)
 
 using Requirements = std::vector<std::shared_ptr<const CDialogRequirementRowData>>;
 
-/// A dialog of three rows on the managers of a new player.
+struct CNoAdsPeers final : IAdsManagerPeers {
+    void RunBeforeFirstAd(Platform::Action onComplete) override { onComplete(); }
+    void ShowLocalizedTooltip(std::string_view) override {}
+    void MuteAllAudio(bool) override {}
+};
+
+/// A dialog of three rows on the managers of a new player, each row with its go-to, advert and help buttons.
 class CDialogWithRequirementsTest : public ::Testing::StageTest {
 protected:
-    CDialogWithRequirementsTest() {
-        const std::string row = R"({"CanvasGroup": {}, "CDialogRequirementRow": {"value": "Value",
-            "checkmark": "Check", "exclamationMark": "Missing"}, "children": {"Value": {"Text": {}},
-            "Check": {"CanvasGroup": {}}, "Missing": {"CanvasGroup": {}}}})";
+    explicit CDialogWithRequirementsTest(std::string_view adType = "BuyMaterial") {
+        auto texts = std::make_shared<TextAsset>();
+        texts->text = "\"GoToButton.GoTo\":\"\":\"\":\"Go to\"\n\"Generic.GetMore\":\"\":\"\":\"Get more\"\n";
+        assets.Put(TextAsset::kind, "Localizations/en", texts);
+        const std::string row = R"({"RectTransform": {}, "CanvasGroup": {}, "CDialogRequirementRow": {"value": "Value",
+            "checkmark": "Check", "exclamationMark": "Missing", "materialIconWrapper": "Material", "gotoButton": "GoTo",
+            "adButton": "Advert", "helpButton": "Help"}, "children": {"Value": {"Text": {}},
+            "Check": {"CanvasGroup": {}}, "Missing": {"CanvasGroup": {}},
+            "Material": {"RectTransform": {}, "CUiMaterialWrapper": {"icon": {"imageIcon": "Picture"}},
+                         "children": {"Picture": {"RectTransform": {}, "Image": {}}}},
+            "GoTo": {"RectTransform": {}, "Image": {}, "Button": {}, "CGoToButton": {"buttonText": {"text": "Caption"}},
+                     "children": {"Caption": {"RectTransform": {}, "Text": {}}}},
+            "Advert": {"RectTransform": {}, "Image": {}, "Button": {}, "CAdButton": {"button": ".", "bgImage": "."}},
+            "Help": {"RectTransform": {}, "Image": {}, "Button": {}, "CHintButton": {"id": "RarityHintSeen"}}}})";
         Node& original = assets.AddPrefab("Requirements", fmt::format(R"({{"CanvasGroup": {{}},
             "CTestRequirementsDialog": {{"confirmButton": "Confirm", "rows": ["Row1", "Row2", "Row3"],
-            "dividers": ["Line1", "Line2", "Line3"]}}, "children": {{"Confirm": {{"Image": {{}}, "Button": {{}}}},
-            "Row1": {0}, "Row2": {0}, "Row3": {0}, "Line1": {{"Image": {{"color": "#DDD3C0"}}}},
+            "dividers": ["Line1", "Line2", "Line3"], "adType": "{1}"}}, "children": {{"Confirm": {{"Image": {{}},
+            "Button": {{}}}}, "Row1": {0}, "Row2": {0}, "Row3": {0}, "Line1": {{"Image": {{"color": "#DDD3C0"}}}},
             "Line2": {{"Image": {{"color": "#DDD3C0"}}}}, "Line3": {{"Image": {{"color": "#DDD3C0"}}}}}}}})",
-                                                                      row));
+                                                                      row, adType));
+        adsManager.Initialize();
+        facade.Construct(client.managers.challenges, adsManager);
         services.Bind<CPlayerDataCurrencyManager>(client.managers.currencies);
         services.Bind<CPlayerDataMaterialsManager>(client.managers.materials);
         services.Bind<CPlayerDataCityManager>(client.managers.city);
+        services.Bind<CPlayerDataAdsManager>(client.managers.ads);
+        services.Bind<CPlayerDataCustomFlagsManager>(client.managers.customFlags);
+        services.Bind<CAdsManagerFacade>(facade);
         dialog = &Instantiate(original, nullptr, &services).Require<CTestRequirementsDialog>();
         dialog->Init(Make<CMenuManagerBasic>());
         dialog->EnableMenu(std::nullopt);
     }
 
     CDialogRequirementRow& Row(int index) const { return *dialog->Rows().at(index); }
+    bool Shows(int index, std::string_view button) const { return Row(index).Owner().Find(button)->IsActive(); }
+    const IGoToData* GoTo(int index) const {
+        return Row(index).Owner().Find("GoTo")->Require<CGoToButton>().GoToData().get();
+    }
     std::string Text(int index) const { return Row(index).Owner().Find("Value")->Require<Platform::Text>().GetText(); }
     int Coins() const {
         return client.managers.currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local);
@@ -62,8 +93,16 @@ protected:
     ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
     Brinmoor::Testing::CLocalGame game;
     Brinmoor::Testing::CLocalManagers client{game};
+    CNoAdsPeers adsPeers;
+    CAdsManagerBQ adsManager{adsPeers};
+    CAdsManagerFacade& facade = Make<CAdsManagerFacade>();
     Container services;
     CTestRequirementsDialog* dialog = nullptr;
+};
+
+class CDialogWithoutAdvertsTest : public CDialogWithRequirementsTest {
+protected:
+    CDialogWithoutAdvertsTest() : CDialogWithRequirementsTest("None") {}
 };
 
 TEST_F(CDialogWithRequirementsTest, UnusedRowsHideAndTooManyRequirementsAreRefused) {
@@ -99,6 +138,53 @@ TEST_F(CDialogWithRequirementsTest, AShortAmountIsMarkedAndTheConfirmationWaitsF
     EXPECT_TRUE(dialog->CheckFulfilled(false));
     dialog->Owner().Find("Confirm")->Require<Button>().Clicked.Raise();
     EXPECT_EQ(dialog->confirmed, 1);
+}
+
+TEST_F(CDialogWithRequirementsTest, EachShortRowLeadsToWhatIsMissingAndAnAdvertBuysOneUnit) {
+    const int coins = Coins();
+    const int population = client.managers.city.Population();
+    dialog->SetRequirements(Requirements{
+        std::make_shared<CDialogRequirementCurrencyData>(ServerData::SCurrency{ECurrency::SoftCurrency, coins + 500}),
+        std::make_shared<CDialogRequirementMaterialData>(EMaterialId::Wood, 3),
+        std::make_shared<CDialogRequirementPopulationData>(population + 10)});
+
+    // The currency leads to the exchange for the whole price, the material to the units that are missing.
+    const auto* const exchange = dynamic_cast<const CGoToShop*>(GoTo(0));
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_EQ(exchange->Currency, ECurrency::SoftCurrency);
+    EXPECT_EQ(exchange->CurrencyAmount, coins + 500);
+    const auto* const missing = dynamic_cast<const CGotoMissingMaterial*>(GoTo(1));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->Material, EMaterialId::Wood);
+    EXPECT_EQ(missing->Amount, 3);
+    // Only a short material offers the advert; only the population offers the help, and no go-to.
+    EXPECT_FALSE(Shows(0, "Advert"));
+    EXPECT_TRUE(Shows(1, "Advert"));
+    EXPECT_FALSE(Shows(2, "Advert"));
+    EXPECT_FALSE(Shows(0, "Help") || Shows(1, "Help"));
+    EXPECT_TRUE(Shows(2, "Help"));
+    EXPECT_FALSE(Shows(2, "GoTo"));
+    EXPECT_TRUE(Shows(1, "Material"));
+
+    Row(1).OnAdSeen();
+    EXPECT_EQ(client.managers.materials.GetAmount(EMaterialId::Wood), 1);
+    EXPECT_THAT(Text(1), testing::EndsWith(">1</color> / 3"));
+    const auto* const rest = dynamic_cast<const CGotoMissingMaterial*>(GoTo(1));
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(rest->Amount, 2);
+    EXPECT_TRUE(client.IsConsistent());
+
+    // Met, a row hides its buttons with the rest of its help.
+    dialog->SetRequirements(Requirements{std::make_shared<CDialogRequirementMaterialData>(EMaterialId::Wood, 1)});
+    EXPECT_FALSE(Shows(0, "Advert"));
+    EXPECT_EQ(Row(0).Owner().Find("Missing")->Require<CanvasGroup>().Alpha(), 0);
+}
+
+TEST_F(CDialogWithoutAdvertsTest, ADialogWithoutAnAdvertTypeNeverShowsTheAdvertButtons) {
+    dialog->SetRequirements(Requirements{std::make_shared<CDialogRequirementMaterialData>(EMaterialId::Wood, 3)});
+    EXPECT_FALSE(Row(0).Fulfilled);
+    EXPECT_FALSE(Shows(0, "Advert"));
+    EXPECT_TRUE(Shows(0, "GoTo"));
 }
 
 }  // namespace
