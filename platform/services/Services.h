@@ -240,6 +240,10 @@ struct StoreAnswers {
     bool updateAvailable = false;
     /// An update in the background downloads whole; false ends its download as failed.
     bool updateDownloads = true;
+    /// How the review flow ends: it runs, or the store fails it at one of its three steps.
+    enum class ReviewFlow { Runs, RequestFails, TicketFails, LaunchFails };
+
+    ReviewFlow reviewFlow = ReviewFlow::Runs;
     /// The review sheet was shown and the player dismissed it.
     bool reviewDismissed = true;
     bool assetDeliveryAvailable = false;

@@ -5,6 +5,7 @@
 #include "game/core/scene/CInAppUpdate.h"
 #include "game/core/scene/CInAppUpdateTrigger.h"
 #include "game/core/scene/CMenuStartupQueue.h"
+#include "game/core/scene/CNativeRateUsDialog.h"
 #include "game/core/scene/CNewUpdateMenu.h"
 #include "game/services/model/CAnalytics.h"
 #include "platform/services/Services.h"
@@ -103,6 +104,27 @@ TEST_F(UpdateOffer, EachWayTheStoreCanFailEndsWithoutAnUpdateAndSaysWhy) {
         EXPECT_EQ(result, false) << error;
         EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(error)));
         EXPECT_FALSE(update.FlexibleUpdateIsReadyToInstall()) << error;
+    }
+}
+
+TEST_F(StoreOffers, TheReviewPromptSucceedsOnlyWhenEveryStepOfTheStoreRan) {
+    using Flow = StoreAnswers::ReviewFlow;
+    for (const auto& [flow, error] : std::vector<std::pair<Flow, std::string>>{
+             {Flow::Runs, ""},
+             {Flow::RequestFails, "InternalError"},
+             {Flow::TicketFails, "requestFlowOperation.GetResult() : The store"},
+             {Flow::LaunchFails, "reviewManager.LaunchReviewFlow : InternalError"}}) {
+        const ::Testing::LogCapture log;
+        Services::Current().store.reviewFlow = flow;
+        std::optional<std::optional<bool>> result;
+        Make<CNativeRateUsDialog>().TryShow(Unowned([&result](std::optional<bool> ran) { result = ran; }));
+        RunFrames(3);
+        ASSERT_TRUE(result.has_value()) << error;
+        EXPECT_EQ(*result, error.empty()) << error;
+        if (error.empty())
+            EXPECT_THAT(log.Errors(), testing::IsEmpty());
+        else
+            EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::StartsWith(error)));
     }
 }
 
