@@ -358,7 +358,7 @@ void CDialogWithRequirementsBase::PointAtAdButtonsOfRowsWithMissingMaterial(CHin
 
 void CDialogWithRequirementsBase::PointAtAdButtons(CHintArrowController& arrows) {
     for (const Ref<CDialogRequirementRow>& row : rows)
-        if (row->IsMaterialRequirementRow() && !row->Fulfilled)
+        if (row->Visible && row->IsMaterialRequirementRow() && !row->Fulfilled)
             if (RectTransform* const button = row->AdButtonRectTransform())
                 arrows.ShowAt(button->Owner(), EArrowDirection::DownLeft);
 }

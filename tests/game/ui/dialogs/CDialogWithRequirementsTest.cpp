@@ -4,6 +4,7 @@
 #include "game/ui/ads/CAdsManagerFacade.h"
 #include "game/ui/dialogs/CDialogWithRequirementsBase.h"
 #include "game/ui/tutorial/CGoToButton.h"
+#include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/tutorial/CHintButton.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/scene/Prefab.h"
@@ -185,6 +186,41 @@ TEST_F(CDialogWithoutAdvertsTest, ADialogWithoutAnAdvertTypeNeverShowsTheAdvertB
     EXPECT_FALSE(Row(0).Fulfilled);
     EXPECT_FALSE(Shows(0, "Advert"));
     EXPECT_TRUE(Shows(0, "GoTo"));
+}
+
+TEST_F(CDialogWithRequirementsTest, ArrowsPointAtTheAdvertsOfShortMaterialsOnceTheDialogIsOpen) {
+    CInputController& input = Make<CInputController>();
+    auto& arrows = Instantiate(assets.AddPrefab("HintArrows", R"({"RectTransform": {}, "Canvas": {},
+        "CHintArrowController": {"arrowTemplate": "Template"}, "children": {"Template": {"active": false,
+        "RectTransform": {}, "CanvasGroup": {"alpha": 0}, "CHintArrow": {"arrow": "Graphic"},
+        "children": {"Graphic": {"RectTransform": {}, "Image": {}}}}}})"))
+                       .Require<CHintArrowController>();
+    arrows.Construct(&input);
+    arrows.Initialize();
+    const auto inUse = [&arrows] {
+        return std::ranges::count_if(arrows.Pool(), [](const CHintArrow* arrow) { return arrow->IsInUse; });
+    };
+    const Requirements shortOfWood{
+        std::make_shared<CDialogRequirementCurrencyData>(ServerData::SCurrency{ECurrency::SoftCurrency, Coins() + 1}),
+        std::make_shared<CDialogRequirementMaterialData>(EMaterialId::Wood, 3)};
+
+    dialog->SetRequirements(shortOfWood);
+    dialog->PointAtAdButtonsOfRowsWithMissingMaterial(arrows);
+    EXPECT_EQ(inUse(), 1);
+
+    // A row left over from an earlier opening points at nothing, and a closed dialog waits for its opening.
+    dialog->DisableMenu();
+    dialog->SetRequirements(Requirements{std::make_shared<CDialogRequirementPopulationData>(0)});
+    dialog->PointAtAdButtonsOfRowsWithMissingMaterial(arrows);
+    dialog->EnableMenu(std::nullopt);
+    EXPECT_EQ(inUse(), 1);
+
+    dialog->DisableMenu();
+    dialog->SetRequirements(shortOfWood);
+    dialog->PointAtAdButtonsOfRowsWithMissingMaterial(arrows);
+    EXPECT_EQ(inUse(), 1) << "not open yet";
+    dialog->EnableMenu(std::nullopt);
+    EXPECT_EQ(inUse(), 2);
 }
 
 }  // namespace
