@@ -5,6 +5,7 @@
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/scene/CLoadingProgressData.h"
 #include "game/core/scene/CUiLoadingScreen.h"
+#include "platform/base/Log.h"
 #include "tests/game/core/scene/GameRun.h"
 #include "tests/support/LogCapture.h"
 
@@ -65,6 +66,21 @@ TEST_F(SoftRestart, AFailedSceneLoadStopsThereShowsTheErrorAndItsButtonBringsThe
 
     ASSERT_TRUE(TapText("Restart"));
     EXPECT_TRUE(RunUntil(IsGameReady));
+}
+
+TEST_F(SoftRestart, TheDevelopersFormStopsOnceTheConnectionScreenIsThereAndWithoutADebuggerGoesOn) {
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    std::vector<bool> connectionScreenAtBreak;
+    const Platform::Log::Listener breaks([&](Platform::Log::Severity, std::string_view text) {
+        if (text.find("debugger") != std::string_view::npos)
+            connectionScreenAtBreak.push_back(
+                CBaseGame::Instance()->SceneManager().GetSceneIndex(connectionSceneName) >= 0);
+    });
+    CBaseGame::Instance()->SceneManager().LoadConnectionScreenAndBreak();
+    EXPECT_TRUE(RunUntil(IsGameReady));
+    EXPECT_THAT(connectionScreenAtBreak, testing::ElementsAre(true));
 }
 
 TEST_F(SoftRestart, TwentyInARowAreCleanAndMemoryDoesNotGrow) {
