@@ -22,6 +22,10 @@ class Sprite;
 #include <string>
 #include <vector>
 
+namespace Platform::Log {
+class Listener;
+}
+
 namespace OrvelEngine {
 class CMenuManagerBase;
 class IRealtimeDatabase;
@@ -167,6 +171,7 @@ private:
     Platform::Ref<CSceneManager> sceneManager;
     Platform::Ref<CAudioController> audioController;
 
+    std::unique_ptr<Platform::Log::Listener> crashReportLogs;
     std::unique_ptr<CFacebook> facebook;
     std::unique_ptr<CBaseGameErrorManager> errorManager;
     std::unique_ptr<CRemoteConfigQuenta> remoteConfig;
