@@ -176,7 +176,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(escapeController, name);
     list.Add<IGameModeState>(gameModeManager, name);
     list.Add(cameraController, name);
-    list.Add(mainMenu, name);
+    list.Add<IMainMenuButtons>(mainMenu, name);
     // TODO(ui): the camera-space canvas.
     list.Add(tutorialHighlight, name);
     list.Add(hintBubble, name);
