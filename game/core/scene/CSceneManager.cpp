@@ -110,19 +110,10 @@ void CSceneManager::LoadBaseScene() {
             queued && queued->Vehicle != ServerData::EVehicleId::None)
             vehicles.push_back(queued->Vehicle);
 
-        const CPlayerDataProgress& progress = player.Progress();
-        const ERegion highest = progress.HighestUnlockedRegion.LocalValue;
-        const ERegion seen = progress.LastRegionSeen.LocalValue;
-        const int level = progress.Level.LocalValue;
-        LoadingProgress loaded;
-        if (seen != highest)
-            loaded =
-                LoadContinent(CConfigStatic::Continent().GetContinent(highest), level, liveEvents, vehicles, buildings);
-        else if (progress.TutorialState <= ServerData::ETutorialState::GoToCity)
-            loaded = LoadContinent(EContinent::Continent1_America, level, liveEvents, vehicles, buildings);
-        else
-            loaded = LoadCity(level, liveEvents, vehicles, buildings);
-        shown.LoadingScreen().SetData(loaded);
+        // TODO(world): a newly unlocked region that was not seen yet opens its continent, and so does a tutorial up to
+        // its way into the city (and the debug start on the world map); until the world's scenes are built every
+        // start is in the city, or such a player could never load the game again.
+        shown.LoadingScreen().SetData(LoadCity(player.Progress().Level.LocalValue, liveEvents, vehicles, buildings));
     }));
 }
 
@@ -518,6 +509,8 @@ void CSceneManager::ResetObject() {
     OnLoadingDone.RemoveAllListeners();
     OnLoadConnectionScreen.RemoveAllListeners();
     loadedScenes.Clear();
+    // No mode is on until the next run's first load: the game is not idle in between, while it connects.
+    currentGameMode = EGameMode::None;
 }
 
 DEFINE_COMPONENT(CSceneManager)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "platform/base/Lifetime.h"
 
 #include <string>
@@ -20,7 +21,7 @@ class CPlayerData;
 class CSettingsElementBase;
 class CUiSimpleTooltip;
 
-class CSettingsMenu final : public CMenuQuentaBase {
+class CSettingsMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// The game and its player data are there in the game; a scene that shows the menu alone has neither, and never
     /// opens it. Without the tooltip, copying the id tells nothing.
