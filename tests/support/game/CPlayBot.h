@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace ServerData {
+struct CProductInternalStore;
+}  // namespace ServerData
+
 namespace Brinmoor::Testing {
 
 class CPlayBot {
@@ -60,6 +64,7 @@ private:
     void AddRepairs(std::vector<SAction>& actions);
     /// The reward queue's crates, opened as the showcase opens them.
     void AddCrates(std::vector<SAction>& actions);
+    bool BuyVehicleBox(const ServerData::CProductInternalStore& box);
     /// Of each material, how much the held contracts still miss, and what the factories need to make that.
     std::map<ServerData::EMaterialId, int> Needed();
     int Stock(ServerData::EMaterialId material) const;
