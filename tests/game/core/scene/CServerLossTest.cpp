@@ -7,14 +7,20 @@
 namespace Brinmoor::Testing {
 namespace {
 
-using ServerLoss = GameRun;
-
-/// The lost connection's dialog, which is logged as the server error that it is; what the lost exchange carried is
-/// not taken for inconsistent data.
-void ExpectOfflineLogged(const ::Testing::LogCapture& log) {
-    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Server error: ClientOffline")));
-    EXPECT_THAT(log.Errors(), testing::Not(testing::Contains(testing::HasSubstr("Inconsistent player data"))));
-}
+/// The lost connection's dialog is up; the server comes back and its button leads into the game. The loss is logged
+/// as the server error that it is, and what the lost exchange carried is not taken for inconsistent data.
+class ServerLoss : public GameRun {
+protected:
+    void ExpectBackInTheGameOnceTheServerIs(const ::Testing::LogCapture& log) {
+        ASSERT_TRUE(RunUntil([] { return IsTextVisible("No connection"); }));
+        StartServer();
+        SetGameServer("127.0.0.1", serverPort);
+        ASSERT_TRUE(TapText("Try again"));
+        EXPECT_TRUE(RunUntil(IsGameReady));
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Server error: ClientOffline")));
+        EXPECT_THAT(log.Errors(), testing::Not(testing::Contains(testing::HasSubstr("Inconsistent player data"))));
+    }
+};
 
 TEST_F(ServerLoss, StoppedBeforeTheStartTheDialogTriesAgainOnceTheServerIsBack) {
     const ::Testing::LogCapture log;
@@ -23,11 +29,7 @@ TEST_F(ServerLoss, StoppedBeforeTheStartTheDialogTriesAgainOnceTheServerIsBack) 
     Launch();
     ASSERT_TRUE(RunUntil([] { return IsTextVisible("No connection"); }));
     EXPECT_FALSE(IsGameReady());
-    StartServer();
-    SetGameServer("127.0.0.1", serverPort);
-    ASSERT_TRUE(TapText("Try again"));
-    EXPECT_TRUE(RunUntil(IsGameReady));
-    ExpectOfflineLogged(log);
+    ExpectBackInTheGameOnceTheServerIs(log);
 }
 
 TEST_F(ServerLoss, StoppedDuringARequestTheDialogRestartsIntoTheGame) {
@@ -37,12 +39,7 @@ TEST_F(ServerLoss, StoppedDuringARequestTheDialogRestartsIntoTheGame) {
     ASSERT_TRUE(RunUntil(IsGameReady));
     StopServer();
     CBaseGame::Instance()->ServerHits().RefreshTokenHit(nullptr);
-    ASSERT_TRUE(RunUntil([] { return IsTextVisible("No connection"); }));
-    StartServer();
-    SetGameServer("127.0.0.1", serverPort);
-    ASSERT_TRUE(TapText("Try again"));
-    EXPECT_TRUE(RunUntil(IsGameReady));
-    ExpectOfflineLogged(log);
+    ExpectBackInTheGameOnceTheServerIs(log);
 }
 
 TEST_F(ServerLoss, StoppedDuringLoadingTheGameLoadsAndTheNextRequestSaysSo) {
@@ -53,12 +50,7 @@ TEST_F(ServerLoss, StoppedDuringLoadingTheGameLoadsAndTheNextRequestSaysSo) {
     StopServer();
     ASSERT_TRUE(RunUntil(IsGameReady));
     CBaseGame::Instance()->ServerHits().RefreshTokenHit(nullptr);
-    ASSERT_TRUE(RunUntil([] { return IsTextVisible("No connection"); }));
-    StartServer();
-    SetGameServer("127.0.0.1", serverPort);
-    ASSERT_TRUE(TapText("Try again"));
-    EXPECT_TRUE(RunUntil(IsGameReady));
-    ExpectOfflineLogged(log);
+    ExpectBackInTheGameOnceTheServerIs(log);
 }
 
 }  // namespace
