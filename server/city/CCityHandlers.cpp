@@ -395,6 +395,7 @@ CHitBuyFreeLandResponse BuyFreeLand(CRequestContext& context, const CHitBuyFreeL
         if (!session.TakeMaterial(needed, ESpendMaterialSource::BuyFreeLand))
             return session.Refuse<CHitBuyFreeLandResponse>(EErrorState::InternalHitError);
     owned->push_back(request.LandId);
+    CStoryProgressionCount(session).Add(EStoryProgressionRequirement::BuyFreeLand, 1);
     CCitySession city(session);
     CHitBuyFreeLandResponse response;
     response.Currencies = city.Finish();
