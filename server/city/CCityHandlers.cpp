@@ -297,8 +297,9 @@ CHitClaimBuildingUpgradeResponse ClaimBuildingUpgrade(CRequestContext& context,
     const std::optional<int64_t> now = TimeOf(session, request);
     CCitySession city(session);
     CPlayerDataBuildingDto* building = city.Find(request.BuildingGuid);
-    // Ready once the completion time has come by the server's clock.
-    if (!now || !building || building->UpgradeCompleteTime < 0 || building->UpgradeCompleteTime > session.Now())
+    // Ready once the completion time has come by the client's clock, which may run ahead of the server's by the
+    // tolerance, as for a merge: the client claims when its own timer fires.
+    if (!now || !building || building->UpgradeCompleteTime < 0 || building->UpgradeCompleteTime > *now)
         return session.Refuse<CHitClaimBuildingUpgradeResponse>(EErrorState::InternalHitError);
     city.BookCityHall(*now);
     ++building->Level;

@@ -731,33 +731,33 @@ bool CPlayerDataCityManager::TryBuyMaterialForUpgrade(int uid) {
     const CConfigStaticCityBuildingUpgradeItem* next = building ? NextLevel(*building) : nullptr;
     if (!next || !materials)
         return false;
-    const int hardCurrency = currencies->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local);
+    // Each purchase spends from the same balance, so it is their sum that must be covered, before any is made.
+    int price = 0;
     std::vector<SMaterial> missing;
     for (const SMaterial needed : NextUpgradeMaterials(*building, false)) {
         if (MaterialAmount(needed.Id) >= needed.Value)
             continue;
-        if (hardCurrency < CConfigStatic::Materials().MissingMaterialPrice(needed.Id, needed.Value)) {
-            Platform::Log::Error("Not enough hard currency");
-            return false;
-        }
+        price += CConfigStatic::Materials().MissingMaterialPrice(needed.Id, needed.Value);
         missing.push_back(needed);
     }
     std::vector<int> softCurrency;
-    for (const CCityBuildingUpgradeCurrency* price : next->RequirmentCurrency.currencies) {
-        if (price->Id != ECurrency::SoftCurrency ||
-            currencies->GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local) >= price->RequiredValue)
+    for (const CCityBuildingUpgradeCurrency* required : next->RequirmentCurrency.currencies) {
+        if (required->Id != ECurrency::SoftCurrency ||
+            currencies->GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local) >= required->RequiredValue)
             continue;
-        if (hardCurrency < CConfigStatic::Rewards().GetExchangeHardCurrencyPrice(price->RequiredValue,
-                                                                                 progress->HighestUnlockedRegion())) {
-            Platform::Log::Error("Not enough hard currency");
-            return false;
-        }
-        softCurrency.push_back(price->RequiredValue);
+        price += CConfigStatic::Rewards().GetExchangeHardCurrencyPrice(required->RequiredValue,
+                                                                       progress->HighestUnlockedRegion());
+        softCurrency.push_back(required->RequiredValue);
+    }
+    if (currencies->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) < price) {
+        Platform::Log::Error("Not enough hard currency");
+        return false;
     }
     for (const int amount : softCurrency)
         currencies->DoHcToScCurrencyExchange(amount);
     for (const SMaterial needed : missing)
-        materials->RequestBuyMaterialForHc(needed.Id, needed.Value);
+        if (!materials->RequestBuyMaterialForHc(needed.Id, needed.Value))
+            return false;
     return true;
 }
 

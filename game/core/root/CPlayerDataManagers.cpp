@@ -87,7 +87,9 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                      .spriteCache = screens.spriteCache,
                      .challenges = &challenges,
                      .vehicles = &storePeers,
-                     .liveEvents = &storePeers});
+                     .liveEvents = &storePeers,
+                     .currencies = &currencies,
+                     .modifiedData = &modifiedData});
     profile.Construct(hits, progress, currencies, &companyVisuals, &companyVisuals, &contracts);
     customFlags.Construct(hits);
     challenges.Construct(hits, transportPass, progress, modifiedData, &storyProgression, &storyGoals, currencies,

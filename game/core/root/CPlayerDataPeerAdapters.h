@@ -94,8 +94,8 @@ public:
     void AddMaterial(ServerData::EMaterialId material, int amount, CParticleSource source) override {
         materials.AddMaterial(material, amount, source);
     }
-    void RequestBuyMaterialForHc(ServerData::EMaterialId material, int amount) override {
-        materials.RequestBuyMaterialForHc(material, amount, {}, false, {});
+    bool RequestBuyMaterialForHc(ServerData::EMaterialId material, int amount) override {
+        return materials.RequestBuyMaterialForHc(material, amount, {}, false, {}) == EMaterialsErrorState::EverythingOk;
     }
 
 private:

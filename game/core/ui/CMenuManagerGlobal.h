@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/camera/ICameraPeers.h"
+#include "game/core/resources/CResourceIds.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/IGameScenes.h"
 #include "game/core/ui/IMenuScreens.h"
@@ -43,6 +44,8 @@ public:
     void OpenComingSoon();
     /// The player lacks currency: `totalRequiredAmount` is what the thing costs. Defined with the menu.
     void OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount);
+    /// The help overlay on `id`, over the current menu or in its place. Defined with the menu.
+    void OpenDescriptionMenu(EMenuDescriptionId id, bool closeCurrentMenu);
     /// When it is active.
     void CloseFollowVehicleMenu() override;
     /// Asks every world manager to open its material menu.

@@ -25,6 +25,7 @@ CPurchasingBq::CPurchasingBq(std::shared_ptr<Platform::PurchasingService> given)
 }
 
 CPurchasingBq::~CPurchasingBq() {
+    storeCallbacks.PurchaseFailed.RemoveListener(this, &CPurchasingBq::OnStorePurchaseFailed);
     PurchaseValidated.RemoveAllListeners();
     UnresolvedPurchaseProcessed.RemoveAllListeners();
 }
@@ -79,7 +80,10 @@ void CPurchasingBq::Tick(float realSeconds) {
 }
 
 void CPurchasingBq::OnStoreInitialized() {
-    productsResolver.FetchProducts(productIdsToInitialize, now);
+    std::vector<std::string> toFetch = productIdsToInitialize;
+    if (std::optional<std::string> awaited = storeCallbacks.AwaitedProduct())
+        toFetch.push_back(std::move(*awaited));
+    productsResolver.FetchProducts(toFetch, now);
     for (const std::string& id : productIdsToInitialize)
         if (!storeCallbacks.FindProduct(id))
             OrvelEngine::CDebug::LogError(

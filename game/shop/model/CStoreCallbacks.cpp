@@ -48,8 +48,14 @@ std::optional<CStoreProduct> CStoreCallbacks::FindProduct(std::string_view id) c
 
 void CStoreCallbacks::FetchAdditionalProducts(std::vector<std::string> ids, Platform::Action onSuccess,
                                               Platform::Callback<std::string, std::string> onFail) {
+    const Platform::Life life = Lifetime();
     store->FetchProducts(
-        std::move(ids), [onSuccess] { onSuccess(); },
+        std::move(ids),
+        [this, life, onSuccess] {
+            if (life.IsAlive())
+                TryClearInvalidCache(true);
+            onSuccess();
+        },
         [onFail](std::string reason, std::string message) { onFail(std::move(reason), std::move(message)); });
 }
 
@@ -68,7 +74,7 @@ void CStoreCallbacks::OnDestroy() {
 
 void CStoreCallbacks::OnInitialized() {
     initialized = true;
-    TryClearInvalidCache();
+    TryClearInvalidCache(false);
     Initialized.Invoke();
     Platform::Services::Current().crashReporter->Breadcrumb("Purchasing - OnInitialized");
 }
@@ -107,16 +113,56 @@ void CStoreCallbacks::ConfirmPendingPurchase(const std::string& productId) {
     Platform::Services::Current().crashReporter->Breadcrumb("Purchasing - ConfirmPendingPurchase");
 }
 
-void CStoreCallbacks::TryClearInvalidCache() {
+std::optional<std::string> CStoreCallbacks::AwaitedProduct() const {
+    const std::optional<CPendingPurchase> record = storage->GetExistingPurchase<CPurchaseProductInfoBQ>();
+    if (!record || store->FindProduct(record->productId))
+        return std::nullopt;
+    return record->productId;
+}
+
+void CStoreCallbacks::TryClearInvalidCache(bool fetchSettled) {
     const std::optional<CPendingPurchase> record = storage->GetExistingPurchase<CPurchaseProductInfoBQ>();
     if (!record)
         return;
-    // A payment that the store still holds comes to `ProcessPurchase`; any other record, also one of a product that
-    // the store no longer sells, would refuse every purchase until it expired, or for ever once it has.
-    if (const std::optional<CStoreProduct> product = store->FindProduct(record->productId);
-        product && product->HasReceipt())
+    const std::optional<CStoreProduct> product = store->FindProduct(record->productId);
+    if (!product) {
+        // Deleting it now would leave a payment that the store reports with the product, once fetched, with no record
+        // to grant it by. Once the store has answered without the product, or the record has expired, no payment
+        // can follow, and a record kept longer would refuse every purchase.
+        if (fetchSettled || record->IsTimeOuted(CSerializedPurchaseStorage::Now()))
+            storage->DeletePurchase();
         return;
+    }
+    // A payment that the store still holds comes to `ProcessPurchase`.
+    if (product->HasReceipt())
+        return;
+    if (Platform::Services::Current().device.platform == Platform::DevicePlatform::Ios) {
+        RefreshAppReceipt();
+        return;
+    }
     storage->DeletePurchase();
+}
+
+void CStoreCallbacks::RefreshAppReceipt() {
+    const Platform::Life life = Lifetime();
+    store->RefreshAppReceipt(
+        [this, life](const std::string&) {
+            if (life.IsAlive())
+                OnAppReceiptRefreshed();
+        },
+        [this, life] {
+            if (life.IsAlive())
+                storage->DeletePurchase();
+        });
+}
+
+void CStoreCallbacks::OnAppReceiptRefreshed() {
+    const std::optional<CPendingPurchase> record = storage->GetExistingPurchase<CPurchaseProductInfoBQ>();
+    if (!record)
+        return;
+    const std::optional<CStoreProduct> product = store->FindProduct(record->productId);
+    if (!product || !product->HasReceipt() || product->id != record->productId)
+        storage->DeletePurchase();
 }
 
 void CAvailableProductsResolver::FetchProducts(const std::vector<std::string>& ids, float now) {

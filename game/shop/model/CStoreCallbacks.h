@@ -54,6 +54,8 @@ public:
     /// since a payment without one could not be granted.
     bool InitiatePurchase(const std::string& productId, const CPurchaseProductInfoBQ& info);
     void OnDestroy();
+    /// The product of the record on disk when the store does not know it yet; it is fetched with the others.
+    std::optional<std::string> AwaitedProduct() const;
 
     OrvelEngine::CEvent<std::string, std::string> InitializationFailed;
     OrvelEngine::CEvent<CStoreProduct, EPurchaseFailureReason> PurchaseFailed;
@@ -65,8 +67,12 @@ private:
     Platform::PurchasingService::Processing ProcessPurchase(const CStoreProduct& product);
     void OnPurchaseFailed(const CStoreProduct& product, EPurchaseFailureReason reason);
     void ConfirmPendingPurchase(const std::string& productId);
-    /// Deletes a record whose payment the store does not hold.
-    void TryClearInvalidCache();
+    /// Deletes a record whose payment the store does not hold. A record of a product that the store does not know yet
+    /// waits until a fetch of products has answered (`fetchSettled`), as the payment may come with the product.
+    void TryClearInvalidCache(bool fetchSettled);
+    /// The second phone platform's store may show a payment only once it has read its receipt again.
+    void RefreshAppReceipt();
+    void OnAppReceiptRefreshed();
 
     Platform::PurchasingService* store;
     CSerializedPurchaseStorage* storage;

@@ -14,6 +14,7 @@
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/city/CConfigStaticCityHall.h"
+#include "serverdata/protocol/messages/City.h"
 #include "serverdata/rules/CCityGround.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
@@ -32,7 +33,7 @@ struct CFakeStock final : IMaterialsStock {
         return found == stock.end() ? 0 : found->second;
     }
     void AddMaterial(EMaterialId material, int amount, CParticleSource) override { stock[material] += amount; }
-    void RequestBuyMaterialForHc(EMaterialId, int) override {}
+    bool RequestBuyMaterialForHc(EMaterialId, int) override { return true; }
 
     std::map<EMaterialId, int> stock;
 };
@@ -233,6 +234,26 @@ TEST(CityAgainstTheServer, UpgradeTheHeadquartersAndClaimItOnceItIsDone) {
     EXPECT_EQ(player.progress.AllBuildingUpgradesCount(), 1);
 
     player.ExpectSameAfterReconnect();
+}
+
+TEST(CityAgainstTheServer, AClockALittleAheadClaimsAnUpgradeWhenItsTimerFires) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    CityAgainstTheServer player(game);
+    const int uid = player.city.GetBuilding(ECityBuildingId::Headquarters)->Building->BuildingId;
+    ASSERT_TRUE(player.city.RequestUpgradeBuilding(uid, false));
+    ASSERT_TRUE(game.Settle());
+    game.PassTime(player.city.GetUpgradeTime(ECityBuildingId::Headquarters, 2) - 20);
+    CHitClaimBuildingUpgradeRequest claim;
+    claim.BuildingGuid = uid;
+    EXPECT_FALSE(game.Accepts(claim, 10)) << "not done yet by the client's clock either";
+    EXPECT_FALSE(game.Accepts(claim, 60)) << "further ahead than clocks may differ";
+    EXPECT_TRUE(game.Accepts(claim, 25));
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_TRUE(after);
+    const auto headquarters = std::ranges::find(after->City->Buildings, uid, &CPlayerDataBuildingDto::BuildingId);
+    ASSERT_NE(headquarters, after->City->Buildings.end());
+    EXPECT_EQ(headquarters->Level, 2);
 }
 
 TEST(CityAgainstTheServer, SpeedAnUpgradeUpAndClaimItAtOnce) {

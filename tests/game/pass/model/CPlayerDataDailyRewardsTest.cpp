@@ -105,12 +105,17 @@ TEST_F(DailyRewards, TheFirstDayPaysItsCurrencyRecordsTheDayAndSchedulesTheRemin
 
 TEST_F(DailyRewards, AVehicleWaitsForTheCrateOpeningThenClaimsAndGoesBack) {
     StartAt(0);
+    // Tapped ten seconds before midnight, the vehicle is collected after it.
+    const int64_t tapped = (CServerData::EpochDays(hits.ServerTime().EpochTime, 0) + 1) * int64_t{86400} - 10;
+    hits.ServerTime().OnTimestampReceived(tapped * 1000);
     EXPECT_EQ(manager.ClaimReward(), EDailyRewardState::WaitingForPlayerAction);
     EXPECT_EQ(manager.ClaimedDayIndex(), 0);
     EXPECT_EQ(welcome.crateVehicle, EVehicleId::LNER4468Mallard);
     Settle();
     EXPECT_EQ(Sent(), 0);
 
+    // The player looks at the vehicle for a minute, longer than a request's time may be off.
+    hits.ServerTime().OnTimestampReceived((tapped + 60) * 1000);
     welcome.collect();
     EXPECT_EQ(manager.ClaimedDayIndex(), 1);
     EXPECT_EQ(welcome.previousModeLoads, 1);  // at once, not after the answer
@@ -118,6 +123,10 @@ TEST_F(DailyRewards, AVehicleWaitsForTheCrateOpeningThenClaimsAndGoesBack) {
     serverAnswer = {.ClaimedDay = 1};
     ASSERT_TRUE(PumpUntil([&] { return part.ClaimedDay.ServerValue == 1; }));
     EXPECT_EQ(Sent(), 1);
+    ASSERT_EQ(sentTimes.size(), 1u);
+    EXPECT_GE(sentTimes[0], tapped + 60) << "stamped when sent, not when tapped";
+    EXPECT_EQ(manager.LastAvailableClaimDay(), CServerData::EpochDays(sentTimes[0], 0))
+        << "the day recorded is the day that the server records";
 }
 
 TEST_F(DailyRewards, AnOwnedVehicleStillRecordsTheDaySoLaterDaysFollow) {
@@ -160,12 +169,14 @@ TEST_F(DailyRewards, AnOwnedBuildingIsReportedAndTheDayStillCounts) {
     ASSERT_TRUE(PumpUntil([&] { return Sent() == 1; }));
 }
 
-TEST_F(DailyRewards, TheReminderComesAtTheNextLocalMidnightPlusTheOffsetAndOnlyAfterTheFirstDay) {
+TEST_F(DailyRewards, TheReminderComesAtTheNextLocalMidnightAndOnlyAfterTheFirstDay) {
     manager.UpdateNotifications(ERewardId::DailyRewardsDay2, 20000LL * 86400);
     EXPECT_THAT(welcome.reminders, IsEmpty());
 
     const auto snapshot = Testing::NewPlayerSnapshot();
-    for (const auto& [offset, delay] : {std::pair<int64_t, int64_t>{0, 3600}, {3600, 7200}}) {
+    // At 23:00 on the player's clock the next local midnight is an hour away, east or west of the server's zone.
+    for (const auto& [offset, delay] :
+         {std::pair<int64_t, int64_t>{0, 3600}, {3600, 3600}, {-5 * 3600, 3600}, {-23 * 3600, 3600}}) {
         ServerData::CPlayerDataProfileDto dto = *snapshot->Profile;
         dto.TimeZoneOffset = offset;
         CPlayerDataProfile zone{dto, *snapshot->Headquarters};
