@@ -94,6 +94,7 @@ void CBaseScreens::ShowMiniEventDialog(std::string_view header, std::string_view
     game.OpenDialog({this, [this, header = std::string(header), content = std::string(content)](IDialogMenu& dialog) {
                          dialog.InitAsOneButton({this, [this] { game.ErrorManager().RestartGame(); }}, content)
                              .SetHeaderText(header, false)
+                             .SetButtonText(EDialogButton::Confirm, "Server.Dialog.Button.RestartGame")
                              .SetType(EDialogType::MiniEvent);
                      }});
 }

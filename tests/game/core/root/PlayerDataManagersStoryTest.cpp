@@ -5,6 +5,7 @@
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/rules/CLandForSaleRules.h"
 #include "tests/support/game/CLocalManagers.h"
 
 #include <gmock/gmock.h>
@@ -82,10 +83,13 @@ TEST(PlayerDataManagersStory, EachBoughtPlotCountsTowardsTheLandGoalsOnBothSides
     });
     ASSERT_NE(game.Reconnect(), nullptr);
     CLocalManagers client(game);
-    const std::vector<const CConfigStaticLandForSaleItem*> plots = land.GetAll();
+    std::vector<ELandForSale> plots;
+    for (const CConfigStaticLandForSaleItem* plot : land.GetAll())
+        if (CLandForSaleRules::IsForSale(plot->Id, {}))
+            plots.push_back(plot->Id);
     ASSERT_GE(plots.size(), 2U);
     for (int bought = 0; bought < 2; ++bought) {
-        ASSERT_TRUE(client.managers.ownedLandForSale.BuyLand(plots[static_cast<size_t>(bought)]->Id));
+        ASSERT_TRUE(client.managers.ownedLandForSale.BuyLand(plots[static_cast<size_t>(bought)]));
         ASSERT_TRUE(client.IsConsistent());
         EXPECT_EQ(client.managers.storyProgression.GetTask(EStoryProgressionTaskId::Region2_12).Progress.LocalValue,
                   bought + 1);
