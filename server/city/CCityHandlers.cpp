@@ -19,6 +19,7 @@
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
+#include "serverdata/rules/CLandForSaleRules.h"
 
 #include <algorithm>
 #include <map>
@@ -385,7 +386,8 @@ CHitBuyFreeLandResponse BuyFreeLand(CRequestContext& context, const CHitBuyFreeL
     if (!owned)
         owned.emplace();
     const CConfigStaticLandForSalePrice* price = CConfigStatic::LandForSale().GetPrice(static_cast<int>(owned->size()));
-    if (!CConfigStatic::LandForSale().GetLand(request.LandId) ||
+    // Only a plot that the city offers: in the starting ring or beside one owned.
+    if (!CLandForSaleRules::IsForSale(request.LandId, *owned) ||
         (std::ranges::find(*owned, request.LandId) != std::ranges::end(*owned)) || !price)
         return session.Refuse<CHitBuyFreeLandResponse>(EErrorState::InternalHitError);
     if (!std::ranges::all_of(price->Materials,
@@ -396,6 +398,7 @@ CHitBuyFreeLandResponse BuyFreeLand(CRequestContext& context, const CHitBuyFreeL
         if (!session.TakeMaterial(needed, ESpendMaterialSource::BuyFreeLand))
             return session.Refuse<CHitBuyFreeLandResponse>(EErrorState::InternalHitError);
     owned->push_back(request.LandId);
+    CStoryProgressionCount(session).Add(EStoryProgressionRequirement::BuyFreeLand, 1);
     CCitySession city(session);
     CHitBuyFreeLandResponse response;
     response.Currencies = city.Finish();

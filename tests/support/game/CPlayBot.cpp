@@ -360,8 +360,8 @@ void CPlayBot::AddRepairs(std::vector<SAction>& actions) {
                 continue;
             if (managers.ads.AnyAdRemains(EAdType::BuySpecialItemVehicleRepair))
                 actions.push_back({fmt::format("{} for an advert", part.Material), 3, [this, material = part.Material] {
-                                       return client->managers.materials.TryBuySpecialItemForAd(
-                                           material, EAdType::BuySpecialItemVehicleRepair, {});
+                                       return WatchedAdvert(client->managers.materials.TryBuySpecialItemForAd(
+                                           material, EAdType::BuySpecialItemVehicleRepair, {}));
                                    }});
             const int price = CConfigStatic::Materials().MissingMaterialPrice(part.Material, missing);
             if (managers.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) < price)
@@ -373,6 +373,12 @@ void CPlayBot::AddRepairs(std::vector<SAction>& actions) {
                  }});
         }
     }
+}
+
+bool CPlayBot::WatchedAdvert(bool paid) {
+    if (paid)
+        client->managers.challenges.AddChallengeProgress(EChallengeId::WatchAd, 1);
+    return paid;
 }
 
 void CPlayBot::AddCrates(std::vector<SAction>& actions) {
@@ -442,7 +448,11 @@ void CPlayBot::AddRounds(std::vector<SAction>& actions) {
     if (managers.progress.Level() >= CConfigStaticLuckyWheel::UnlockLevel &&
         !managers.luckyWheel.AllDailySpinsExecuted())
         actions.push_back({"spin the wheel", 0.3, [this] {
-                               client->managers.luckyWheel.ClaimReward(client->managers.luckyWheel.ExecutedSpins(), 1);
+                               const int spin = client->managers.luckyWheel.ExecutedSpins();
+                               // The day's first spin is free, the others are paid with an advert.
+                               if (spin > 0)
+                                   WatchedAdvert(true);
+                               client->managers.luckyWheel.ClaimReward(spin, 1);
                                return true;
                            }});
     for (const EVehicleId vehicle : managers.vehicles.GetAllVehicleIds())

@@ -62,6 +62,8 @@ private:
     void AddRounds(std::vector<SAction>& actions);
     /// From the level that opens region 2 vehicles wear out: a broken one is repaired, its missing parts bought first.
     void AddRepairs(std::vector<SAction>& actions);
+    /// An advert that ended and paid for `paid`: the ads' facade counts it for the challenges, as the server does.
+    bool WatchedAdvert(bool paid);
     /// The reward queue's crates, opened as the showcase opens them.
     void AddCrates(std::vector<SAction>& actions);
     bool BuyVehicleBox(const ServerData::CProductInternalStore& box);
