@@ -72,7 +72,8 @@ private:
 /// themselves at start; a developer's build shows them.
 class CSettingsInternalErrorButton final : public Platform::Component {
 public:
-    void Construct(CServerHits& serverHits) { hits = &serverHits; }
+    /// A scene that shows the menu alone has no server.
+    void Construct(CServerHits* serverHits) { hits = serverHits; }
     /// Asks the server for an error, without the waiting screen, to try the error dialogs out.
     void button_Error();
     void button_MemDebug();
