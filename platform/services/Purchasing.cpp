@@ -85,10 +85,14 @@ public:
 
     void FetchProducts(std::vector<std::string> ids, std::function<void()> done,
                        std::function<void(std::string, std::string)>) override {
-        for (std::string& id : ids)
-            Add(std::move(id));
+        for (const std::string& id : ids)
+            Add(id);
         if (done)
             done();
+        // A payment that waited for its product is reported once the product is on sale again.
+        for (const Payment& payment : LoadPayments())
+            if (std::ranges::find(ids, payment.productId) != ids.end())
+                Report(payment);
     }
 
     void InitiatePurchase(std::string_view productId) override {
@@ -110,6 +114,12 @@ public:
             return;
         payments.erase(payment);
         SavePayments(payments);
+    }
+
+    /// The desktop keeps no receipt of the application: its products always show the payments that it holds.
+    void RefreshAppReceipt(std::function<void(std::string)> done, std::function<void()>) override {
+        if (done)
+            done({});
     }
 
     std::optional<std::string> Sheet() const override { return sheet; }

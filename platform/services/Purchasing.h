@@ -64,6 +64,9 @@ public:
     virtual void InitiatePurchase(std::string_view productId) = 0;
     /// The game has granted the payment: the store forgets it.
     virtual void ConfirmPendingPurchase(std::string_view productId) = 0;
+    /// The second phone platform's store reads its receipt of the application again, after which its products show
+    /// the payments that it still holds. `failed` when it cannot be reached.
+    virtual void RefreshAppReceipt(std::function<void(std::string receipt)> done, std::function<void()> failed) = 0;
 
     /// The product that the test-purchase sheet (`TestPurchaseSheet`, in the base scene) asks about, while it is up.
     virtual std::optional<std::string> Sheet() const = 0;

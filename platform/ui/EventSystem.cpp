@@ -67,6 +67,8 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) 
     if (camera && !camera->PixelRect().Contains(screenPoint))
         return;
     Canvas& drawing = canvas->Drawing();
+    // What appeared since the last layout, such as a menu opened late in the frame, takes this touch already.
+    drawing.Refresh();
     const std::span<const Ref<Graphic>> graphics = drawing.Graphics();
     for (size_t i = graphics.size(); i-- > 0;) {
         if (!graphics[i])

@@ -162,50 +162,57 @@ CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurc
     }
     if (!request.GlobalPurchaseData)
         return BuyForInternalCurrency(session, request);
-    const auto* product = Platform::IsDefined(app->ProductId)
-                              ? CConfigStatic::StoreSortiment().GetProduct<CProductStore>(app->ProductId)
-                              : nullptr;
-    if (!product || app->InternalProductId != app->ProductId)
-        // TODO(shop): dynamic offers for real money, which the server does not compose yet.
-        return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
 
     const std::optional<SVerifiedPayment> payment = Verify(context, *request.GlobalPurchaseData);
     CReceiptBook book(context.database);
-    if (!payment || book.Has(payment->transaction) ||
-        std::ranges::count(StoreProductsFor(state, *product), payment->storeProduct) == 0)
+    if (!payment || book.Has(payment->transaction))
         return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
-
-    CSpecialOfferDto* offer = FindSpecialOffer(state, product->id);
-    // A product of the special offers' sets is sold only while the player holds its offer.
-    const bool isSpecialOffer = dynamic_cast<const CProductSpecialOffer*>(product) != nullptr ||
-                                CConfigStatic::SpecialOffers().GetOfferConfig(product->id) != nullptr;
-    if (isSpecialOffer && (!offer || offer->RemainingCount <= 0))
-        return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
-
-    if (!GrantProduct(session, *product, RegionOf(state, request, *product)))
-        // The payment stays unconfirmed at the store, so that it is granted once the player can have it.
-        return session.Refuse<CValidatePurchaseResponse>(EErrorState::InternalHitError);
-
     CValidatePurchaseResponse response;
-    if (isSpecialOffer) {
-        --offer->RemainingCount;
-        response.ModifiedSpecialOffers = state.StoreSortiment->SpecialOffers->SpecialOffers;
-        if (state.PurchasedOffers)
-            state.PurchasedOffers->PurchasedOffers.push_back(product->id);
+    if (app->ProductId == EProductId::None && app->DynamicOfferId) {
+        std::optional<CValidatePurchaseResponse> bought =
+            DynamicOffers::BuyForMoney(session, *app->DynamicOfferId, payment->storeProduct);
+        if (!bought)
+            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+        response = std::move(*bought);
+    } else {
+        const auto* product = Platform::IsDefined(app->ProductId)
+                                  ? CConfigStatic::StoreSortiment().GetProduct<CProductStore>(app->ProductId)
+                                  : nullptr;
+        if (!product || app->InternalProductId != app->ProductId ||
+            std::ranges::count(StoreProductsFor(state, *product), payment->storeProduct) == 0)
+            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+
+        CSpecialOfferDto* offer = FindSpecialOffer(state, product->id);
+        // A product of the special offers' sets is sold only while the player holds its offer.
+        const bool isSpecialOffer = dynamic_cast<const CProductSpecialOffer*>(product) != nullptr ||
+                                    CConfigStatic::SpecialOffers().GetOfferConfig(product->id) != nullptr;
+        if (isSpecialOffer && (!offer || offer->RemainingCount <= 0))
+            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+
+        if (!GrantProduct(session, *product, RegionOf(state, request, *product)))
+            // The payment stays unconfirmed at the store, so that it is granted once the player can have it.
+            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InternalHitError);
+
+        if (isSpecialOffer) {
+            --offer->RemainingCount;
+            response.ModifiedSpecialOffers = state.StoreSortiment->SpecialOffers->SpecialOffers;
+            if (state.PurchasedOffers)
+                state.PurchasedOffers->PurchasedOffers.push_back(product->id);
+        }
+        response.ProductData =
+            std::make_shared<CProductDataDto>(CProductDataDto{.SpendMoneySource = ESpendCurrencySource::ShopCurrencies,
+                                                              .ProductId = payment->storeProduct,
+                                                              .SourceProductId = product->id});
+        response.QueuedRewards = CRewardQueue(session).Copy();
+        response.PityGachaInfo = CRewardQueue::Pity(session.State());
     }
+
     book.Add(payment->transaction, session.Player(), session.Now(), payment->storeProduct,
              CGooglePricesParser::GetPrice(payment->storeProduct, ECurrencyType::USD),
              request.GlobalPurchaseData->Receipt);
     state.PurchasesInfo = std::make_shared<CPlayerPurchasesInfoDto>(book.Totals(session.Player(), session.Now()));
-
-    response.ProductData =
-        std::make_shared<CProductDataDto>(CProductDataDto{.SpendMoneySource = ESpendCurrencySource::ShopCurrencies,
-                                                          .ProductId = payment->storeProduct,
-                                                          .SourceProductId = product->id});
     response.PurchasesInfo = state.PurchasesInfo;
     response.GlobalPurchaseData = request.GlobalPurchaseData;
-    response.QueuedRewards = CRewardQueue(session).Copy();
-    response.PityGachaInfo = CRewardQueue::Pity(session.State());
     response.AllCratesOpenedByKeyCount = state.Progress ? state.Progress->AllCratesOpenedByKeyCount : 0;
     response.ModifiedData = session.Finish();
     return response;

@@ -6,6 +6,7 @@
 #include "server/crates/CRewardQueue.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
+#include "serverdata/config/shop/CInAppPricer.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Profile.h"
 
@@ -32,6 +33,47 @@ CPlayerDataDynamicOfferDto* FindOffer(CTransportUserInfoDto& state, const std::s
             if (offer.OfferGuid == guid)
                 return &offer;
     return nullptr;
+}
+
+bool IsOnSale(const CPlayerDataDynamicOfferDto* offer, int64_t now) {
+    return offer && !offer->IsExpired(now) && offer->RemainingBuysCount >= 1;
+}
+
+/// What one buy of the offer holds, however it was paid.
+std::optional<CValidatePurchaseResponse> Grant(CPlayerSession& session, CPlayerDataDynamicOfferDto& offer,
+                                               CProductDataDto data) {
+    // The rewards, vehicles, buildings and dispatchers of an offer join the reward queue.
+    CRewardQueue queue(session);
+    const CRewardQueue::SSource source{.region = offer.OverrideOfferRegion, .product = EProductId::DynamicOffer};
+    for (const ERewardId reward : offer.Rewards)
+        if (!queue.Grant(reward, source))
+            return std::nullopt;
+    for (const EVehicleId vehicle : offer.Vehicles)
+        queue.Add({.Vehicle = vehicle,
+                   .Region = offer.OverrideOfferRegion,
+                   .RewardVisual = ERewardVisualId::Crate,
+                   .SourceProduct = EProductId::DynamicOffer});
+    if (!offer.Buildings.empty() || !offer.Dispatchers.empty()) {
+        CPlayerQueuedRewardDto given{.BuildingRewards = offer.Buildings,
+                                     .RewardVisual = ERewardVisualId::CurrencyGain,
+                                     .SourceProduct = EProductId::DynamicOffer};
+        for (const SDispatcherReward& hire : offer.Dispatchers)
+            given.DispatchersRewards.push_back({hire.Id, hire.DurationInSeconds / 60});
+        queue.Add(std::move(given));
+    }
+    queue.RevealNext();
+    for (const SCurrency currency : offer.Currencies)
+        if (!session.Credit(currency, ESpendCurrencySource::None))
+            return std::nullopt;
+    for (const SMaterial material : offer.Materials)
+        if (!session.AddMaterial(material, ESpendMaterialSource::DynamicOffer))
+            return std::nullopt;
+    --offer.RemainingBuysCount;
+    CValidatePurchaseResponse response;
+    response.ProductData = std::make_shared<CProductDataDto>(std::move(data));
+    response.QueuedRewards = queue.Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(session.State());
+    return response;
 }
 
 }  // namespace
@@ -70,44 +112,31 @@ CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t
 
 std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session, const std::string& offerGuid) {
     CPlayerDataDynamicOfferDto* offer = FindOffer(session.State(), offerGuid);
-    if (!offer || offer->IsExpired(session.Now()) || offer->RemainingBuysCount < 1 ||
-        offer->Price.PriceId != EInAppPrice::None || offer->Price.InGameCurrencyPrice.Id == ECurrency::None ||
+    if (!IsOnSale(offer, session.Now()) || offer->Price.PriceId != EInAppPrice::None ||
+        offer->Price.InGameCurrencyPrice.Id == ECurrency::None ||
         !session.Spend(offer->Price.InGameCurrencyPrice, ESpendCurrencySource::None))
         return std::nullopt;
-    // The rewards, vehicles, buildings and dispatchers of an offer join the reward queue.
-    CRewardQueue queue(session);
-    const CRewardQueue::SSource source{.region = offer->OverrideOfferRegion, .product = EProductId::DynamicOffer};
-    for (const ERewardId reward : offer->Rewards)
-        if (!queue.Grant(reward, source))
-            return std::nullopt;
-    for (const EVehicleId vehicle : offer->Vehicles)
-        queue.Add({.Vehicle = vehicle,
-                   .Region = offer->OverrideOfferRegion,
-                   .RewardVisual = ERewardVisualId::Crate,
-                   .SourceProduct = EProductId::DynamicOffer});
-    if (!offer->Buildings.empty() || !offer->Dispatchers.empty()) {
-        CPlayerQueuedRewardDto given{.BuildingRewards = offer->Buildings,
-                                     .RewardVisual = ERewardVisualId::CurrencyGain,
-                                     .SourceProduct = EProductId::DynamicOffer};
-        for (const SDispatcherReward& hire : offer->Dispatchers)
-            given.DispatchersRewards.push_back({hire.Id, hire.DurationInSeconds / 60});
-        queue.Add(std::move(given));
-    }
-    queue.RevealNext();
-    for (const SCurrency currency : offer->Currencies)
-        if (!session.Credit(currency, ESpendCurrencySource::None))
-            return std::nullopt;
-    for (const SMaterial material : offer->Materials)
-        if (!session.AddMaterial(material, ESpendMaterialSource::DynamicOffer))
-            return std::nullopt;
-    --offer->RemainingBuysCount;
-    CValidatePurchaseResponse response;
-    response.ProductData = std::make_shared<CProductDataDto>(
-        CProductDataDto{.SpendMoneySource = ESpendCurrencySource::None, .SourceProductId = EProductId::DynamicOffer});
-    response.QueuedRewards = queue.Copy();
-    response.PityGachaInfo = CRewardQueue::Pity(session.State());
-    response.ModifiedData = session.Finish();
+    std::optional<CValidatePurchaseResponse> response = Grant(
+        session, *offer, {.SpendMoneySource = ESpendCurrencySource::None, .SourceProductId = EProductId::DynamicOffer});
+    if (response)
+        response->ModifiedData = session.Finish();
     return response;
+}
+
+std::optional<CValidatePurchaseResponse> BuyForMoney(CPlayerSession& session, const std::string& offerGuid,
+                                                     const std::string& storeProduct) {
+    CPlayerDataDynamicOfferDto* offer = FindOffer(session.State(), offerGuid);
+    if (!IsOnSale(offer, session.Now()) || offer->Price.PriceId == EInAppPrice::None)
+        return std::nullopt;
+    CInAppPricer pricer;
+    if (session.State().InAppProducts)
+        pricer.AddPrices(session.State().InAppProducts->Products);
+    if (pricer.GetPrice(offer->Price.PriceId) != storeProduct)
+        return std::nullopt;
+    return Grant(session, *offer,
+                 {.SpendMoneySource = ESpendCurrencySource::ShopCurrencies,
+                  .ProductId = storeProduct,
+                  .SourceProductId = EProductId::DynamicOffer});
 }
 
 namespace {

@@ -1,6 +1,6 @@
 /// The dynamic offers that the server composes: each day of the player's one bundle of the highest region's soft
-/// currency and a special item, sold once for hard currency below its worth, until the day ends. Only what the game's
-/// own currency buys is composed here; the client times its pop-ups by the set's interval.
+/// currency and a special item, sold once for hard currency below its worth, until the day ends. The client times its
+/// pop-ups by the set's interval. An offer priced in a store tier is sold for real money once its payment is verified.
 #pragma once
 
 #include "server/player/CPlayerSession.h"
@@ -15,5 +15,9 @@ CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t
 /// The purchase of the offer `offerGuid` for the game's own currency, as the client predicts it: its price, its
 /// currencies and its materials, once for each buy left. None, having changed nothing, when it cannot be bought.
 std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session, const std::string& offerGuid);
+/// The purchase of the offer for a verified payment of the store product `storeProduct`, which must be the offer's
+/// own price. The session stays open, for the caller to book the payment and finish. None when it cannot be bought.
+std::optional<CValidatePurchaseResponse> BuyForMoney(CPlayerSession& session, const std::string& offerGuid,
+                                                     const std::string& storeProduct);
 
 }  // namespace LocalServer::DynamicOffers

@@ -120,7 +120,8 @@ CSpecialOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
 namespace {
 
 /// The player cleared the overlay of offers: each pays the view reward of the count cleared before it, as the
-/// client grants it, once.
+/// client grants it, once. An offer seen already (a second tap, or a record sent again) is passed over, so that the
+/// others of its batch still count.
 CHitSpecialOfferSeenResponse Seen(CRequestContext& context, const CHitSpecialOfferSeenRequest& request) {
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
@@ -130,8 +131,10 @@ CHitSpecialOfferSeenResponse Seen(CRequestContext& context, const CHitSpecialOff
     for (const CHitSpecialOfferSeenRecord& record : request.Records) {
         const bool offered = std::ranges::find(offers->SpecialOffers, record.ProductId, &CSpecialOfferDto::Id) !=
                              offers->SpecialOffers.end();
-        if (!offered || std::ranges::count(offers->SeenOffers, record.ProductId) > 0)
+        if (!offered)
             return session.Refuse<CHitSpecialOfferSeenResponse>(EErrorState::InternalHitError);
+        if (std::ranges::count(offers->SeenOffers, record.ProductId) > 0)
+            continue;
         const SCurrency reward = CConfigStatic::StoreSortiment().GetSpecialOfferViewReward(
             state.Progress->AllClearedSpecialOffers, state.Progress->LastSeenLevel);
         if (!session.Credit(reward, ESpendCurrencySource::None))

@@ -189,8 +189,13 @@ CHitClaimEvolutionItemMergeResponse ClaimMerge(CRequestContext& context,
     // The client's clock may run a little ahead of ours when its timer tells the player that the item is ready.
     if (!request.IsSpeedup && secondsLeft > ClientTimeToleranceSeconds)
         return session.Refuse<CHitClaimEvolutionItemMergeResponse>(EErrorState::InternalHitError);
-    if (request.IsSpeedup && secondsLeft > 0 &&
-        !session.Spend({ECurrency::HardCurrency, CConfigStaticMerging::GetSpeedupPrice(secondsLeft)},
+    // The speed-up costs what the client showed at the tap: the time left by its clock, which may be off by the
+    // tolerance. By ours the price could fall in another segment, and the two wallets would differ.
+    if (request.IsSpeedup && !session.IsPlausibleClientTime(request))
+        return session.Refuse<CHitClaimEvolutionItemMergeResponse>(EErrorState::InternalHitError);
+    const int64_t secondsLeftForClient = merge->CompletionTime - request.ClientTime;
+    if (request.IsSpeedup && secondsLeftForClient > 0 &&
+        !session.Spend({ECurrency::HardCurrency, CConfigStaticMerging::GetSpeedupPrice(secondsLeftForClient)},
                        ESpendCurrencySource::None))
         return session.Refuse<CHitClaimEvolutionItemMergeResponse>(EErrorState::InternalHitError);
     const EMaterialId made = merge->MaterialId;

@@ -18,8 +18,9 @@ public:
     virtual int GetMaterialAmount(ServerData::EMaterialId material) const = 0;
     /// Local only; a negative amount takes from the stock. The caller's request tells the server.
     virtual void AddMaterial(ServerData::EMaterialId material, int amount, CParticleSource source = {}) = 0;
-    /// Buys the amount for hard currency, locally and with the warehouse's own request.
-    virtual void RequestBuyMaterialForHc(ServerData::EMaterialId material, int amount) = 0;
+    /// Buys the amount for hard currency, locally and with the warehouse's own request; false, buying nothing, when
+    /// the hard currency does not cover it.
+    virtual bool RequestBuyMaterialForHc(ServerData::EMaterialId material, int amount) = 0;
 };
 
 /// What the city hall's income depends on besides the city: the fleet, the pass and the league.

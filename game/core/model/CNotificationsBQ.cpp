@@ -20,18 +20,27 @@ int Id(ENotificationType type) {
 
 }  // namespace
 
-CNotificationsBQ::CNotificationsBQ(CNotifications& notifications, const CSettingsDataNotifications& settings,
+CNotificationsBQ::CNotificationsBQ(CNotifications& notifications, CSettingsDataNotifications& settings,
                                    const ITimeProvider& clock, std::function<std::string(std::string_view)> translate)
     : imagePaths{{ENotificationIcon::Default, "notification_icon"},
                  {ENotificationIcon::Gift, "notification_icon_gift"}},
       notifications(&notifications),
       settings(&settings),
       clock(&clock),
-      translate(std::move(translate)) {}
+      translate(std::move(translate)) {
+    settings.OnNotificationsChanged.AddListener(this, &CNotificationsBQ::OnNotificationsChanged);
+}
 
 CNotificationsBQ::~CNotificationsBQ() {
+    settings->OnNotificationsChanged.RemoveListenersOf(*this);
     if (hits)
         hits->OnUserInfoReceived.RemoveListenersOf(*this);
+}
+
+void CNotificationsBQ::OnNotificationsChanged(bool enabled) {
+    // What was scheduled before the switch would otherwise still be posted when the game loses focus.
+    if (!enabled)
+        notifications->CancelAllNotifications();
 }
 
 void CNotificationsBQ::Listen(CServerHits& serverHits) {
@@ -41,7 +50,7 @@ void CNotificationsBQ::Listen(CServerHits& serverHits) {
 
 void CNotificationsBQ::SetNotificationVauna(int triggerInSecond, std::string title, std::string body,
                                             int notificationId, ENotificationIcon notificationIcon) {
-    if (!settings->notificationsEnabled)
+    if (!settings->NotificationsEnabled())
         return;
     notifications->SetNotification<CNotificationProviderVauna>({.Id = notificationId,
                                                                 .Title = std::move(title),
@@ -54,7 +63,7 @@ void CNotificationsBQ::SetNotificationVauna(int triggerInSecond, std::string tit
 void CNotificationsBQ::SetNotificationVaunaLocalized(int triggerInSecond, std::string_view titleLangKey,
                                                      std::string_view textLangKey, int notificationId,
                                                      ENotificationIcon notificationIcon) {
-    if (!settings->notificationsEnabled)
+    if (!settings->NotificationsEnabled())
         return;
     SetNotificationVauna(triggerInSecond, translate(titleLangKey), translate(textLangKey), notificationId,
                          notificationIcon);

@@ -36,7 +36,8 @@ public:
     static constexpr int NotificationHyperloopArrived = 100002;
 
     /// `translate` gives a translation key's text.
-    CNotificationsBQ(CNotifications& notifications, const CSettingsDataNotifications& settings,
+    /// Switching notifications off cancels every one that is waiting.
+    CNotificationsBQ(CNotifications& notifications, CSettingsDataNotifications& settings,
                      const ServerData::ITimeProvider& clock, std::function<std::string(std::string_view)> translate);
     ~CNotificationsBQ();
     /// Schedules from every player state that the server client receives.
@@ -68,11 +69,12 @@ public:
     std::string GetImageName(ENotificationIcon icon) const;
 
 private:
+    void OnNotificationsChanged(bool enabled);
     int Now() const { return static_cast<int>(clock->GetTime()); }
 
     std::map<ENotificationIcon, std::string> imagePaths;
     CNotifications* notifications;
-    const CSettingsDataNotifications* settings;
+    CSettingsDataNotifications* settings;
     const ServerData::ITimeProvider* clock;
     std::function<std::string(std::string_view)> translate;
     CServerHits* hits = nullptr;

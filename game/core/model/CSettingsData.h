@@ -139,6 +139,8 @@ struct CSettingsDataNotifications {
 
     void Apply(ISettingsTarget&) const {}
     void LoadDefaults(ISettingsTarget&) { TakeStored({}); }
+    /// The master switch of every notification of the game.
+    bool NotificationsEnabled() const { return notificationsEnabled; }
     /// Turning them on asks for the platform's permission first.
     void SetNotificationsEnabled(bool value, ISettingsTarget& target);
     void TakeStored(const CSettingsDataNotifications& loaded) {

@@ -63,8 +63,6 @@ struct SDescriptionItem {
 
 class CConfigMenuDescription : public CConfig<EMenuDescriptionId>, public IIHaveBundleLinks {
 public:
-    using EDescriptionLoopType = CMenuDescriptions::EDescriptionLoopType;
-
     /// `type` names an asset's class in content, so the layout is `loopType`.
     EDescriptionLoopType LoopType() const { return loopType; }
     const std::vector<SDescriptionItem>& Items() const { return items; }

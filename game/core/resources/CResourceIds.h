@@ -38,14 +38,15 @@ ENUM(ETrafficEnviroType, None = 0, Bus = 1, Van = 2, Sedan = 3, DeliveryGuy = 4)
 /// The kinds of vehicle that the traffic moves, each by a manager of its own.
 ENUM(ETrafficVehicleType, None = 0, Plane = 1, Ship = 2, Truck = 3, Train = 4, Helicopter = 5);
 
-/// The menu descriptions' keys and layouts.
-struct CMenuDescriptions {
+/// The help pages' topics and layouts; the help menu, `CMenuDescriptions`, carries them as its own.
+struct CMenuDescriptionKeys {
     NESTED_ENUM(EMenuDescriptionId, None = 0, CityBuilding = 1, VehicleRepair = 2, WarehouseIncrease = 3, Rarity = 4,
                 SupportBuilding = 5, VehicleRegion = 6, League = 7, Merging = 8, Evolution = 9, BoostedRarity = 10,
                 Hyperloop = 11);
     NESTED_ENUM(EDescriptionLoopType, None = 0, ThreeColumn = 1);
 };
 
-using EMenuDescriptionId = CMenuDescriptions::EMenuDescriptionId;
+using EMenuDescriptionId = CMenuDescriptionKeys::EMenuDescriptionId;
+using EDescriptionLoopType = CMenuDescriptionKeys::EDescriptionLoopType;
 
 }  // namespace Brinmoor

@@ -11,6 +11,7 @@
 #include "engine/core/CSingleton.h"
 #include "game/core/model/CSettingsData.h"
 #include "game/core/model/IServerClientScreens.h"
+#include "game/ui/base/CScreenshotMode.h"
 #include "platform/base/Callback.h"
 #include "serverdata/config/ids/Bundles.h"
 
@@ -103,6 +104,7 @@ public:
     CUiLoadingScreen& LoadingScreen() const { return *loadingScreen; }
     CConnectionScreen& ConnectionScreen() const { return *connectionScreen; }
     CGameInfo& GameInfo() const { return *gameInfo; }
+    CScreenshotModeController& ScreenshotModeController() { return screenshotModeController; }
     /// Null until the start-up has made it; features show it through `CUiSimpleTooltip::ShowMain`.
     CUiSimpleTooltip* SimpleTooltip() const { return simpleTooltip.Get(); }
     const CRemoteConfigQuenta& RemoteConfig() const { return *remoteConfig; }
@@ -171,6 +173,7 @@ private:
     Platform::Ref<CSceneManager> sceneManager;
     Platform::Ref<CAudioController> audioController;
 
+    CScreenshotModeController screenshotModeController;
     std::unique_ptr<Platform::Log::Listener> crashReportLogs;
     std::unique_ptr<CFacebook> facebook;
     std::unique_ptr<CBaseGameErrorManager> errorManager;

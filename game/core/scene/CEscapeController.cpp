@@ -66,11 +66,14 @@ void CEscapeController::ShowExitDialog() {
         exitDialogOpen = true;
         CBaseGame::Instance()->BasicMenuManager().OnMenuCloseStartCallback.AddListener(
             this, &CEscapeController::OnBasicMenuCloseStart);
-        dialog.InitAsTwoButtons(Unowned([] { CBaseGame::ExitApp(); }), "Dialog.Exit.Content")
-            .SetHeaderText("Dialog.Exit.Header", false)
-            .SetButtonText(EDialogButton::Positive, "Dialog.Exit.Leave")
-            .SetButtonText(EDialogButton::Negative, "Dialog.Exit.Stay")
-            .SetType(EDialogType::Info);
+        dialog.InitAsTwoButtons(Unowned([] { CBaseGame::ExitApp(); }), "ExitDialog.Content")
+            .SetHeaderText("ExitDialog.Title", false)
+            .SetButtonText(EDialogButton::Positive, "ExitDialog.Leave")
+            .SetButtonText(EDialogButton::Negative, "ExitDialog.Stay")
+            .SetAction(EDialogButton::Negative, Callback<>(this, [this] { exitDialogOpen = false; }))
+            .SetType(EDialogType::Info)
+            // The back key itself answers: a second press closes it, through this controller.
+            .SetCanBeCloseByEscape(false);
     }));
 }
 

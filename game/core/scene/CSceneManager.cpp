@@ -15,6 +15,7 @@
 #include "game/services/model/CAnalytics.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "platform/assets/Assets.h"
+#include "platform/base/Debugger.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -125,7 +126,7 @@ CSceneManager::LoadingProgress CSceneManager::LoadCity(int playerLevel,
     for (const int id : GetBundleIdsForRegions(CConfigStatic::Regions().GetPlayerAvailableRegions(playerLevel),
                                                requiredLiveEvents, &vehiclesToLoad, &buildingsToLoad))
         AddOnce(bundles, id);
-    return StartLoad({{ESceneId::Base, ESceneId::City}, std::move(bundles), EGameMode::City, EContinent::None});
+    return StartLoad({{{ESceneId::Base}, {ESceneId::City}}, std::move(bundles), EGameMode::City, EContinent::None});
 }
 
 CSceneManager::LoadingProgress CSceneManager::LoadContinent(EContinent continent, int playerLevel,
@@ -136,13 +137,13 @@ CSceneManager::LoadingProgress CSceneManager::LoadContinent(EContinent continent
         CBaseGame::Instance()->Resources().Continents().GetConfig(continent);
     std::vector<int> bundles = CBundleManager::BaseBundles();
     bundles.push_back(int(EBundleId::Scene_World));
-    std::vector<ESceneId> scenes{ESceneId::Base, ESceneId::World};
+    SceneSet scenes{{ESceneId::Base}, {ESceneId::World}};
     std::vector<ERegion> regions;
     if (config) {
         if (config->BaseScene()) {
             if (config->BaseScene()->SceneBundle() != EBundleId::None)
                 AddOnce(bundles, int(config->BaseScene()->SceneBundle()));
-            scenes.push_back(config->BaseScene()->Id());
+            scenes.Add({config->BaseScene()->Id()});
         }
         for (const ERegion region : CConfigStatic::Regions().GetPlayerAvailableRegions(playerLevel))
             if (config->HaveRegion(region))
@@ -152,7 +153,7 @@ CSceneManager::LoadingProgress CSceneManager::LoadContinent(EContinent continent
         AddOnce(bundles, id);
     for (const ERegion region : regions)
         if (const auto regionConfig = CBaseGame::Instance()->Resources().Regions().GetConfig(region))
-            AddOnce(scenes, regionConfig->SceneId());
+            scenes.Add({regionConfig->SceneId()});
     return StartLoad({std::move(scenes), std::move(bundles), EGameMode::World, continent});
 }
 
@@ -167,7 +168,7 @@ CSceneManager::LoadCrateOpening(int playerLevel, std::vector<ServerData::ELiveEv
                                 &additionalVehiclesToLoad, &additionalBuildingsToLoad))
         AddOnce(bundles, id);
     return StartLoad(
-        {{ESceneId::Base, ESceneId::CrateOpening}, std::move(bundles), EGameMode::CrateOpening, EContinent::None});
+        {{{ESceneId::Base}, {ESceneId::CrateOpening}}, std::move(bundles), EGameMode::CrateOpening, EContinent::None});
 }
 
 CSceneManager::LoadingProgress CSceneManager::LoadVehicleLive(ServerData::ETransportType vehicleType) {
@@ -185,13 +186,13 @@ CSceneManager::LoadingProgress CSceneManager::LoadVehicleLive(ServerData::ETrans
         config && config->SceneBundle() != EBundleId::None)
         AddOnce(bundles, int(config->SceneBundle()));
     return StartLoad(
-        {{ESceneId::VehicleLiveBase, scene}, std::move(bundles), EGameMode::VehicleLive, EContinent::None});
+        {{{ESceneId::VehicleLiveBase}, {scene}}, std::move(bundles), EGameMode::VehicleLive, EContinent::None});
 }
 
 CSceneManager::LoadingProgress CSceneManager::LoadBuildingLive() {
     std::vector<int> bundles = CBundleManager::BaseBundles();
     bundles.push_back(int(EBundleId::Scene_VehicleLive));
-    return StartLoad({{ESceneId::BuildingLive}, std::move(bundles), EGameMode::BuildingLive, EContinent::None});
+    return StartLoad({{{ESceneId::BuildingLive}}, std::move(bundles), EGameMode::BuildingLive, EContinent::None});
 }
 
 std::vector<ServerData::ELiveEvent>
@@ -258,8 +259,8 @@ CSceneManager::LoadingProgress CSceneManager::StartLoad(SSceneSet set) {
 
 Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
     std::string names;
-    for (const ESceneId id : set.scenes)
-        names += (names.empty() ? "" : ",") + std::string(EnumName(id));
+    for (const SSceneToLoad& scene : set.scenes)
+        names += (names.empty() ? "" : ",") + scene.Name();
     if (const auto& reporter = Services::Current().crashReporter)
         reporter->Breadcrumb("Load scenes - " + names);
     const float startTime = Time::RealNow();
@@ -294,7 +295,7 @@ Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
     for (const ESceneId id : toUnload)
         loadedScenes.Remove(id);
 
-    for (const ESceneId id : set.scenes) {
+    for (const auto& [id] : set.scenes) {
         auto entry = std::make_shared<CSceneLoadProgress>();
         progress->SceneLoadOperations->push_back(entry);
         if (loadedScenes.Contains(id)) {
@@ -336,8 +337,8 @@ Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
     }
     SetActiveGameMode(set.gameMode, set.continent, true);
     if (set.gameMode == EGameMode::VehicleLive)
-        for (const ESceneId id : set.scenes)
-            SetActiveScene(id, true);
+        for (const SSceneToLoad& scene : set.scenes)
+            SetActiveScene(scene.SceneId, true);
     co_await EndOfFrame();
 
     co_await EndOfFrame();
@@ -410,13 +411,21 @@ void CSceneManager::SetActiveScene(ESceneId id, bool state) {
 }
 
 void CSceneManager::LoadConnectionScreen(bool showInactivityDialog) {
+    SoftRestart(showInactivityDialog, false);
+}
+
+void CSceneManager::LoadConnectionScreenAndBreak() {
+    SoftRestart(false, true);
+}
+
+void CSceneManager::SoftRestart(bool showInactivityDialog, bool breakOnConnectionScreen) {
     loading.Stop();
     loading = {};
     OnLoadConnectionScreen.Invoke();
     StopRunScenes();
     CBaseGame::Instance()->ResetObject();
     restarting.Stop();
-    restarting = Start(WaitForBlankScene(showInactivityDialog));
+    restarting = Start(WaitForBlankScene(showInactivityDialog, breakOnConnectionScreen));
 }
 
 void CSceneManager::StopRunScenes() {
@@ -432,7 +441,7 @@ void CSceneManager::StopRunScenes() {
     }
 }
 
-Routine CSceneManager::WaitForBlankScene(bool showInactivityDialog) {
+Routine CSceneManager::WaitForBlankScene(bool showInactivityDialog, bool breakOnConnectionScreen) {
     Scenes& scenes = Stage::Current().Get<Scenes>();
     Assets::Current().OpenForScene(blankSceneName);
     const std::shared_ptr<SceneOperation> blank = scenes.Load(std::string(blankSceneName), LoadMode::Single);
@@ -441,7 +450,11 @@ Routine CSceneManager::WaitForBlankScene(bool showInactivityDialog) {
     game.ResetObject();
     game.SetShowInactivityDialog(showInactivityDialog);
     Assets::Current().OpenForScene(connectionSceneName);
-    scenes.Load(std::string(connectionSceneName), LoadMode::Single);
+    const std::shared_ptr<SceneOperation> connection = scenes.Load(std::string(connectionSceneName), LoadMode::Single);
+    if (breakOnConnectionScreen) {
+        co_await Until([connection] { return connection->IsDone(); });
+        Debugger::Break();
+    }
     restarting = {};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/camera/ICameraPeers.h"
+#include "game/core/resources/CResourceIds.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/IGameScenes.h"
 #include "game/core/ui/IMenuScreens.h"
@@ -43,10 +44,23 @@ public:
     void OpenComingSoon();
     /// The player lacks currency: `totalRequiredAmount` is what the thing costs. Defined with the menu.
     void OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount);
+    /// The help overlay on `id`, over the current menu or in its place. Defined with the menu.
+    void OpenDescriptionMenu(EMenuDescriptionId id, bool closeCurrentMenu);
     /// When it is active.
     void CloseFollowVehicleMenu() override;
     /// Asks every world manager to open its material menu.
     void OpenMaterialMenu();
+    /// True adds one hide request to every mode-dependent HUD element, false takes one back.
+    void HideAllButtons(bool state);
+
+    // Each of these comes with its menu:
+    // TODO(production): OpenWarehouseMenu, OpenWarehouseUpgradeMenu and CloseWarehouseMenu
+    // TODO(contracts): OpenContractsMenu, OpenContractDiscardMenu and OpenStoryProgression
+    // TODO(vehicles): OpenVehiclesMenu, OpenVehicleRepairMenu, OpenEvolutionMenu and OpenFollowVehicle
+    // TODO(vehicles): GetActiveFollowVehicleMenu, for the camera that follows a vehicle
+    // TODO(shop): OpenShop, OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu
+    // TODO(events): OpenAnnouncementsMenu, OpenLiveEventMenu, OpenLeagueMenu and the league's dialogs
+    // TODO(services): OpenSaveProgressMenu, OpenOfferwallMenu and the promo-code menus
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }
@@ -59,6 +73,8 @@ private:
     COMPONENT(CMenuManagerGlobal, CMenuManagerQuenta)
 
     std::vector<Platform::Ref<CMenuManagerQuenta>> menuManagers;
+    /// On the manager's own node; absent in a scene without mode-dependent HUD.
+    IModeLayoutController* layoutController = nullptr;
     CPlayerDataCityManager* cityManager = nullptr;
     bool started = false;
 };

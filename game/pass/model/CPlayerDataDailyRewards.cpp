@@ -46,7 +46,6 @@ EDailyRewardState CPlayerDataDailyRewardsManager::ClaimReward(CParticleSource pa
     const int rewardGuidSeed = random->Next(2147483647);
     CClaimDailyRewardRequest request;
     request.RewardGuidSeed = rewardGuidSeed;
-    CBaseRequestData::Stamp(request);
 
     EDailyRewardState result = EDailyRewardState::RewardClaimed;
     if (reward && !reward->vehicles.empty()) {
@@ -54,7 +53,10 @@ EDailyRewardState CPlayerDataDailyRewardsManager::ClaimReward(CParticleSource pa
         if (!bindings->vehicles.HasVehicle(vehicle)) {
             bindings->screens.LoadCrateOpening(
                 vehicle, bindings->vehicles.GetVehicleRegion(vehicle),
-                Platform::Action(this, [this, rewardId, request] {
+                Platform::Action(this, [this, rewardId, request]() mutable {
+                    // The player may have watched the vehicle for longer than the server lets a request's time be
+                    // off: the claim carries the time it is sent, and that time's day is the one recorded.
+                    CBaseRequestData::Stamp(request);
                     data->SetNextRewardClaimed(request.ClientTime, bindings->profile.TimeZoneOffset());
                     bindings->hits.Hit(request, false)
                         .SuccessCallback(Platform::Callback<const CClaimDailyRewardResponse&>(
@@ -88,6 +90,7 @@ EDailyRewardState CPlayerDataDailyRewardsManager::ClaimReward(CParticleSource pa
             bindings->city.AddBuilding(building.buildingId, rewardGuidSeed, particleSource, -1);
         }
     }
+    CBaseRequestData::Stamp(request);
     Record(rewardId, std::move(request));
     return result;
 }
@@ -114,8 +117,10 @@ void CPlayerDataDailyRewardsManager::OnClaimed(ERewardId rewardId, const CClaimD
 void CPlayerDataDailyRewardsManager::UpdateNotifications(ERewardId currentReward, int64_t clientTime) {
     if (currentReward != ERewardId::DailyRewardsDay1)
         return;
-    const int64_t nextDay = CServerData::EpochDays(clientTime, bindings->profile.TimeZoneOffset()) + 1;
-    bindings->peers.SetWelcomeRewardNotification(nextDay * 86400 - clientTime);
+    // The next local midnight, in the same clock as `clientTime`.
+    const int64_t offset = bindings->profile.TimeZoneOffset();
+    const int64_t nextDay = CServerData::EpochDays(clientTime, offset) + 1;
+    bindings->peers.SetWelcomeRewardNotification(nextDay * 86400 - offset - clientTime);
 }
 
 bool Walk(const CWalk& walk, const CPlayerDataDailyRewards& part) {

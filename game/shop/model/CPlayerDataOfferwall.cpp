@@ -6,6 +6,9 @@
 #include "game/core/model/CServerHits.h"
 #include "platform/services/Services.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Brinmoor {
 
 using namespace ServerData;
@@ -44,8 +47,18 @@ void CPlayerDataOfferwallManager::SyncModifiedData(const CModifiedDataDto& delta
 bool CPlayerDataOfferwallManager::IsAvailable() const {
     if (Platform::Services::Current().device.platform == Platform::DevicePlatform::Ios)
         return false;
-    const std::optional<CRemoteConfigValue> startLevel = remoteConfig->GetValue(ERemoteConfigKey::OfferwallStartLevel);
-    return startLevel && progress->Level() >= startLevel->IntValue && !peers->MigratedToNewAccountInThisSession();
+    return progress->Level() >= StartLevel() && !peers->MigratedToNewAccountInThisSession();
+}
+
+int CPlayerDataOfferwallManager::StartLevel() const {
+    if (const std::optional<CRemoteConfigValue> value = remoteConfig->GetValue(ERemoteConfigKey::OfferwallStartLevel))
+        return value->IntValue;
+    // Before the configuration has its keys, the level that it would give by default.
+    const auto& defaults = CRemoteConfigQuenta::DefaultKeys();
+    const auto key = std::ranges::find(defaults, ERemoteConfigKey::OfferwallStartLevel,
+                                       &CRemoteConfigQuenta::CDefaultRemoteConfigKey::Id);
+    return key != defaults.end() ? CRemoteConfigValue().Init(key->Key, key->DefaultValue).IntValue
+                                 : std::numeric_limits<int>::max();
 }
 
 void CPlayerDataOfferwallManager::ClaimCurrent() {

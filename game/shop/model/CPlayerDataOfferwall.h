@@ -73,6 +73,8 @@ public:
     bool IsProcessing() const { return isProcessing; }
 
 private:
+    /// The configured level, or its default while the configuration has none.
+    int StartLevel() const;
     void ProcessRewards();
     void ProcessNext();
     void ValidateClaim(const ServerData::CHitOfferWallClaimResponse& response);

@@ -2,7 +2,9 @@
 
 #include "engine/base/CDebug.h"
 #include "engine/base/CPlayerPrefsX.h"
+#include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPersistentSpriteCache.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
@@ -67,6 +69,8 @@ void CPlayerDataStoreManager::Construct(SCollaborators given) {
     challenges = given.challenges;
     vehicles = given.vehicles;
     liveEvents = given.liveEvents;
+    currencies = given.currencies;
+    modifiedData = given.modifiedData;
 }
 
 int64_t CPlayerDataStoreManager::Now() const {
@@ -142,6 +146,32 @@ void CPlayerDataStoreManager::SetSpecialOfferSeen(EProductId id) {
     if (challenges)
         challenges->AddChallengeProgress(EChallengeId::ClearHiddenOffer, 1);
     OnSpecialOffersChanged.Invoke();
+}
+
+void CPlayerDataStoreManager::RevealSpecialOffer(EProductId id, Platform::Ref<Platform::Tracked> particleSource) {
+    if (IsSpecialOfferRevealed(id))
+        return;
+    const int cleared = progress->AllClearedSpecialOffers();
+    if (currencies)
+        currencies->AddCurrencyAmount(
+            CConfigStatic::StoreSortiment().GetSpecialOfferViewReward(cleared, progress->LastSeenLevel()),
+            particleSource);
+    SetSpecialOfferSeen(id);
+    progress->SetAllClearedSpecialOffers(cleared + 1);
+    CHitSpecialOfferSeenRequest request;
+    request.Records.push_back({.ProductId = id});
+    hits->Hit(std::move(request), false)
+        .SuccessCallback({this, &CPlayerDataStoreManager::OnSpecialOfferSeenResponse})
+        .Go();
+}
+
+void CPlayerDataStoreManager::OnSpecialOfferSeenResponse(const CHitSpecialOfferSeenResponse& response) {
+    if (modifiedData && response.ModifiedDataDto && !modifiedData->SyncData(response.ModifiedDataDto))
+        CDebug::LogError("SpecialOfferSeen - the modified data did not sync");
+    progress->SyncAllClearedSpecialOffers(response.AllClearedSpecialOffers);
+    // The server holds the offers it has seen; until it answers, the ids revealed since are the client's alone.
+    if (response.NewData)
+        data->SeenSpecialOffers.ServerItemsCount = static_cast<int>(response.NewData->SeenOffers.size());
 }
 
 EVehicleId CPlayerDataStoreManager::FirstVehicleOf(EProductId id) const {

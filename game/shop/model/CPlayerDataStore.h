@@ -13,6 +13,7 @@
 #include "serverdata/protocol/dto/Purchases.h"
 #include "serverdata/protocol/dto/Rewards.h"
 #include "serverdata/protocol/dto/Shop.h"
+#include "serverdata/protocol/messages/Shop.h"
 
 #include <memory>
 #include <optional>
@@ -27,7 +28,9 @@ struct CStaticSpecialOffersSet;
 
 namespace Brinmoor {
 
+class CModifiedDataHandler;
 class CPersistentSpriteCache;
+class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
 class CPurchasingBq;
 class CRemoteConfigQuenta;
@@ -63,6 +66,8 @@ public:
         IChallengesProgress* challenges = nullptr;
         const IVehicleRegions* vehicles = nullptr;
         const IActiveLiveEvent* liveEvents = nullptr;
+        CPlayerDataCurrencyManager* currencies = nullptr;
+        CModifiedDataHandler* modifiedData = nullptr;
     };
 
     explicit CPlayerDataStoreManager(CPlayerDataStoreSortiment& data) : CPlayerDataManagerBase(data) {}
@@ -82,6 +87,9 @@ public:
     bool IsAnySpecialOfferNotRevealed() const;
     bool AllSpecialOffersSeen() const;
     void SetSpecialOfferSeen(ServerData::EProductId id);
+    /// The player uncovers a hidden offer: its view reward is paid at once, the offer counts as seen, and the server
+    /// is told. Nothing for an offer that is revealed already, so that a second tap pays nothing.
+    void RevealSpecialOffer(ServerData::EProductId id, Platform::Ref<Platform::Tracked> particleSource = {});
     void SetSpecialOfferBought(ServerData::EProductId id);
     void ReplaceSpecialOffer(const ServerData::CSpecialOfferDto* dto, EPlayerDataType type);
     void ReplaceSpecialOffers(const std::vector<ServerData::CSpecialOfferDto>& dtos, EPlayerDataType type);
@@ -129,9 +137,12 @@ private:
     int64_t Now() const;
     bool IsSetSeen(const ServerData::CStaticSpecialOffersSet& set) const;
     ServerData::EVehicleId FirstVehicleOf(ServerData::EProductId id) const;
+    void OnSpecialOfferSeenResponse(const ServerData::CHitSpecialOfferSeenResponse& response);
 
     CServerHits* hits = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
+    CPlayerDataCurrencyManager* currencies = nullptr;
+    CModifiedDataHandler* modifiedData = nullptr;
     const ServerData::CInAppPricer* inAppPricer = nullptr;
     const CPurchasingBq* purchasing = nullptr;
     const CRemoteConfigQuenta* remoteConfig = nullptr;

@@ -119,7 +119,7 @@ void CPurchaseResolver::OnServerValidationSuccess(const CValidatePurchaseRespons
                                                   const Platform::Action& onPurchaseSuccess) {
     onPurchaseSuccess();
     purchasing->OnPurchaseValidated(response);
-    UpdatePurchaseAnalytics(response);
+    UpdatePurchaseAnalytics(response, product);
     SendAttributionPurchase(product);
 }
 
@@ -144,10 +144,11 @@ void CPurchaseResolver::OnServerResponseFailed(EErrorState state, const Platform
     }
 }
 
-void CPurchaseResolver::UpdatePurchaseAnalytics(const CValidatePurchaseResponse& response) {
-    if (!response.ProductData)
-        return;
-    const CProductDataDto& data = *response.ProductData;
+void CPurchaseResolver::UpdatePurchaseAnalytics(const CValidatePurchaseResponse& response,
+                                                const CStoreProduct& product) {
+    // An answer that names no product still counts as a purchase: it is logged under the store's product.
+    const CProductDataDto data =
+        response.ProductData ? *response.ProductData : CProductDataDto{.ProductId = product.id};
     EProductCategory category{};
     if (data.SourceProductId != EProductId::None)
         if (const CProductBase* config = CConfigStatic::StoreSortiment().GetProduct(data.SourceProductId))
@@ -156,7 +157,7 @@ void CPurchaseResolver::UpdatePurchaseAnalytics(const CValidatePurchaseResponse&
         CAnalytics::LogPurchase(metadata->isoCurrencyCode, static_cast<float>(metadata->localizedPrice), data.ProductId,
                                 data.SourceProductId,
                                 response.PurchasesInfo ? response.PurchasesInfo->PurchasesTotal : 0, category);
-    if (data.IsTestPlayer)
+    if (response.ProductData && data.IsTestPlayer)
         CAnalytics::MarkPlayerAsTester();
 }
 

@@ -44,7 +44,7 @@ private:
     void OnServerValidationSuccess(const ServerData::CValidatePurchaseResponse& response, const CStoreProduct& product,
                                    const Platform::Action& onPurchaseSuccess);
     void OnServerResponseFailed(ServerData::EErrorState state, const Platform::Action& onPurchaseSuccess);
-    void UpdatePurchaseAnalytics(const ServerData::CValidatePurchaseResponse& response);
+    void UpdatePurchaseAnalytics(const ServerData::CValidatePurchaseResponse& response, const CStoreProduct& product);
     void SendAttributionPurchase(const CStoreProduct& product);
 
     CSerializedPurchaseStorage* purchaseStorage;

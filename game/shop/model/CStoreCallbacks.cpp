@@ -1,6 +1,7 @@
 #include "game/shop/model/CStoreCallbacks.h"
 
 #include "engine/base/CDebug.h"
+#include "game/services/model/CAnalytics.h"
 #include "platform/base/Log.h"
 #include "platform/services/Services.h"
 
@@ -11,6 +12,12 @@ namespace Brinmoor {
 
 using OrvelEngine::CDebug;
 using Processing = Platform::PurchasingService::Processing;
+
+namespace {
+
+constexpr float initializationRetrySeconds = 5;
+
+}  // namespace
 
 std::string GetStoreSpecificProductId(std::string_view id) {
     if (Platform::Services::Current().device.platform != Platform::DevicePlatform::Ios || id.starts_with("ios_"))
@@ -48,8 +55,14 @@ std::optional<CStoreProduct> CStoreCallbacks::FindProduct(std::string_view id) c
 
 void CStoreCallbacks::FetchAdditionalProducts(std::vector<std::string> ids, Platform::Action onSuccess,
                                               Platform::Callback<std::string, std::string> onFail) {
+    const Platform::Life life = Lifetime();
     store->FetchProducts(
-        std::move(ids), [onSuccess] { onSuccess(); },
+        std::move(ids),
+        [this, life, onSuccess] {
+            if (life.IsAlive())
+                TryClearInvalidCache(true);
+            onSuccess();
+        },
         [onFail](std::string reason, std::string message) { onFail(std::move(reason), std::move(message)); });
 }
 
@@ -68,7 +81,7 @@ void CStoreCallbacks::OnDestroy() {
 
 void CStoreCallbacks::OnInitialized() {
     initialized = true;
-    TryClearInvalidCache();
+    TryClearInvalidCache(false);
     Initialized.Invoke();
     Platform::Services::Current().crashReporter->Breadcrumb("Purchasing - OnInitialized");
 }
@@ -107,16 +120,56 @@ void CStoreCallbacks::ConfirmPendingPurchase(const std::string& productId) {
     Platform::Services::Current().crashReporter->Breadcrumb("Purchasing - ConfirmPendingPurchase");
 }
 
-void CStoreCallbacks::TryClearInvalidCache() {
+std::optional<std::string> CStoreCallbacks::AwaitedProduct() const {
+    const std::optional<CPendingPurchase> record = storage->GetExistingPurchase<CPurchaseProductInfoBQ>();
+    if (!record || store->FindProduct(record->productId))
+        return std::nullopt;
+    return record->productId;
+}
+
+void CStoreCallbacks::TryClearInvalidCache(bool fetchSettled) {
     const std::optional<CPendingPurchase> record = storage->GetExistingPurchase<CPurchaseProductInfoBQ>();
     if (!record)
         return;
-    // A payment that the store still holds comes to `ProcessPurchase`; any other record, also one of a product that
-    // the store no longer sells, would refuse every purchase until it expired, or for ever once it has.
-    if (const std::optional<CStoreProduct> product = store->FindProduct(record->productId);
-        product && product->HasReceipt())
+    const std::optional<CStoreProduct> product = store->FindProduct(record->productId);
+    if (!product) {
+        // Deleting it now would leave a payment that the store reports with the product, once fetched, with no record
+        // to grant it by. Once the store has answered without the product, or the record has expired, no payment
+        // can follow, and a record kept longer would refuse every purchase.
+        if (fetchSettled || record->IsTimeOuted(CSerializedPurchaseStorage::Now()))
+            storage->DeletePurchase();
         return;
+    }
+    // A payment that the store still holds comes to `ProcessPurchase`.
+    if (product->HasReceipt())
+        return;
+    if (Platform::Services::Current().device.platform == Platform::DevicePlatform::Ios) {
+        RefreshAppReceipt();
+        return;
+    }
     storage->DeletePurchase();
+}
+
+void CStoreCallbacks::RefreshAppReceipt() {
+    const Platform::Life life = Lifetime();
+    store->RefreshAppReceipt(
+        [this, life](const std::string&) {
+            if (life.IsAlive())
+                OnAppReceiptRefreshed();
+        },
+        [this, life] {
+            if (life.IsAlive())
+                storage->DeletePurchase();
+        });
+}
+
+void CStoreCallbacks::OnAppReceiptRefreshed() {
+    const std::optional<CPendingPurchase> record = storage->GetExistingPurchase<CPurchaseProductInfoBQ>();
+    if (!record)
+        return;
+    const std::optional<CStoreProduct> product = store->FindProduct(record->productId);
+    if (!product || !product->HasReceipt() || product->id != record->productId)
+        storage->DeletePurchase();
 }
 
 void CAvailableProductsResolver::FetchProducts(const std::vector<std::string>& ids, float now) {
@@ -178,6 +231,49 @@ void CAvailableProductsResolver::OnFetchFailed(std::string reason, std::string m
 void CAvailableProductsResolver::WaitLonger() {
     ++retryCount;
     nextUpdateTime = lastTick + std::min(std::exp2(static_cast<float>(std::min(retryCount, 8))), longestWaitSeconds);
+}
+
+void CPurchasingInitializer::StartInitializations(IStoreCallbacks& callbacks, std::vector<std::string> ids,
+                                                  float realSeconds) {
+    if (storeCallbacks)
+        return;
+    now = realSeconds;
+    productsResolver.Construct(callbacks);
+    productIdsToInitialize = std::move(ids);
+    storeCallbacks = &callbacks;
+    callbacks.InitializationFailed.AddListener(this, &CPurchasingInitializer::OnInitializationFailed);
+    callbacks.Initialized.AddListener(this, &CPurchasingInitializer::OnInitialized);
+    InitStore();
+}
+
+void CPurchasingInitializer::Tick(float realSeconds) {
+    now = realSeconds;
+    if (delayedInitAfterFail && now >= *delayedInitAfterFail) {
+        delayedInitAfterFail.reset();
+        InitStore();
+    }
+    productsResolver.Tick(now);
+}
+
+void CPurchasingInitializer::InitStore() {
+    initializationStartTime = now;
+    storeCallbacks->InitStore(productIdsToInitialize);
+}
+
+void CPurchasingInitializer::OnInitialized() {
+    std::vector<std::string> toFetch = productIdsToInitialize;
+    if (std::optional<std::string> awaited = storeCallbacks->AwaitedProduct())
+        toFetch.push_back(std::move(*awaited));
+    productsResolver.FetchProducts(toFetch, now);
+    for (const std::string& id : productIdsToInitialize)
+        if (!storeCallbacks->FindProduct(id))
+            CDebug::LogError(fmt::format("Purchasing LogUnknownProducts - product {} not initialized", id));
+    CAnalytics::PurchasingInitTime(now - initializationStartTime);
+}
+
+void CPurchasingInitializer::OnInitializationFailed() {
+    if (!delayedInitAfterFail)
+        delayedInitAfterFail = now + initializationRetrySeconds;
 }
 
 }  // namespace Brinmoor

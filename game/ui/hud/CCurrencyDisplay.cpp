@@ -10,9 +10,11 @@
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CHudCounterStep.h"
 #include "game/ui/hud/HudParticleSource.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -56,6 +58,8 @@ void CCurrencyDisplay::Init(CPlayerDataCurrencyManager& currencyManager, CPartic
     if (useParticles)
         Listen(true);
     SetValue(TargetValue());
+    if (shopButton)
+        CButtonDebugger::OnClickAddListener(*shopButton, {this, &CCurrencyDisplay::OnButtonClick});
 }
 
 void CCurrencyDisplay::OnHidden() {
@@ -74,6 +78,8 @@ void CCurrencyDisplay::OnDestroy() {
     if (currencies != nullptr)
         currencies->OnChangeSpecificOf(type).RemoveListener(this, &CCurrencyDisplay::UpdateValue);
     Listen(false);
+    if (shopButton)
+        CButtonDebugger::OnClickRemoveListener(*shopButton, {this, &CCurrencyDisplay::OnButtonClick});
 }
 
 OrvelEngine::CUiSheetParticleModule* CCurrencyDisplay::ParticleModule() const {

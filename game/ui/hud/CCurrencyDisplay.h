@@ -12,6 +12,7 @@
 #include "serverdata/config/ids/Currencies.h"
 
 namespace Platform {
+class Button;
 class CanvasGroup;
 class Text;
 }  // namespace Platform
@@ -72,12 +73,14 @@ private:
     ServerData::ECurrency type = ServerData::ECurrency::SoftCurrency;
     EParticleModule particlesType = EParticleModule::None;
     Platform::Ref<Platform::Text> text;
+    /// The way to the shop; none for a counter that only shows.
+    Platform::OptionalRef<Platform::Button> shopButton;
     float updateDuration = 1;
     int updateDurationUpperCap = 50;
     Platform::OptionalRef<Platform::Node> icon;
     bool useParticles = true;
-    COMPONENT(CCurrencyDisplay, Component, type, particlesType, text, updateDuration, updateDurationUpperCap, icon,
-              useParticles)
+    COMPONENT(CCurrencyDisplay, Component, type, particlesType, text, shopButton, updateDuration,
+              updateDurationUpperCap, icon, useParticles)
 
     CParticlesManager* particles = nullptr;
     CCurrenciesSidebar* sidebar = nullptr;

@@ -1,6 +1,7 @@
 #include "game/ui/hud/CKeysCurrencyDisplay.h"
 
 #include "engine/core/CExtension.h"
+#include "engine/core/tweens/CTweener.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CMiscLocalSave.h"
 #include "game/core/model/CPlayerDataProgress.h"
@@ -10,6 +11,7 @@
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -51,7 +53,7 @@ void CKeysCurrencyDisplay::Construct(CPlayerDataProgressManager& progressManager
 
 void CKeysCurrencyDisplay::Init(CPlayerDataCurrencyManager& currencyManager, CParticlesManager* particlesManager,
                                 CCurrenciesSidebar* currenciesSidebar) {
-    OrvelEngine::CExtension::SetEnableCanvas(*notificationHolder, false);
+    ShowBubble(false);
     notificationHolder->Owner().SetLocalScale(Vec3(0, 0, 1));
     ShowText();
     CCurrencyDisplay::Init(currencyManager, particlesManager, currenciesSidebar);
@@ -88,11 +90,11 @@ void CKeysCurrencyDisplay::SetValue(int value) {
         return;
     notificationActive = notify;
     AnimateNotification(notify);
-    if (notify && !attentionTween.IsActive())
-        attentionTween = Tweens::PunchScale(*graphicsHolder, Vec3(0.12f, 0.12f, 0), 0.6f).SetLoops(forever);
-    else if (!notify && attentionTween.IsActive()) {
-        attentionTween.Kill();
-        graphicsHolder->SetLocalScale(Vec3(1));
+    if (notify && !graphicsHolderTweener->IsTweening())
+        graphicsHolderTweener->Tween();
+    else if (!notify && graphicsHolderTweener->IsTweening()) {
+        graphicsHolderTweener->Stop();
+        graphicsHolderTweener->Owner().SetLocalScale(Vec3(1));
     }
 }
 
@@ -118,11 +120,15 @@ void CKeysCurrencyDisplay::OnButtonClick() {
     SetValue(TargetValue());
 }
 
+void CKeysCurrencyDisplay::ShowBubble(bool state) {
+    OrvelEngine::CExtension::SetEnableCanvas(*notificationHolder, state);
+}
+
 void CKeysCurrencyDisplay::AnimateNotification(bool show) {
     showTween.Complete();
     Node& bubble = notificationHolder->Owner();
     if (show) {
-        OrvelEngine::CExtension::SetEnableCanvas(*notificationHolder, true);
+        ShowBubble(true);
         ShowText();
     }
     bubble.SetLocalScale(show ? Vec3(0, 0, 1) : Vec3(1, 1, 1));
@@ -141,7 +147,7 @@ void CKeysCurrencyDisplay::AnimateNotification(bool show) {
                         .SetEase(ease))
             .AppendCallback(Action(this, [this, show] {
                 if (!show)
-                    OrvelEngine::CExtension::SetEnableCanvas(*notificationHolder, false);
+                    ShowBubble(false);
                 showTween = {};
             }));
 }

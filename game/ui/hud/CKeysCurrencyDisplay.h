@@ -6,6 +6,10 @@
 #include "game/ui/hud/CCurrencyDisplay.h"
 #include "platform/motion/Tween.h"
 
+namespace OrvelEngine {
+class CTweener;
+}
+
 namespace Brinmoor {
 
 class CBaseGame;
@@ -30,14 +34,17 @@ public:
 private:
     void OnDestroy() override;
     void AnimateNotification(bool show);
+    /// Its canvas group decides whether it shows and takes taps.
+    void ShowBubble(bool state);
     void ShowText();
     int64_t& LastBoxNotificationTime();
 
-    Platform::Ref<Platform::Node> graphicsHolder;
+    /// The counter's call for attention while the bubble is up.
+    Platform::Ref<OrvelEngine::CTweener> graphicsHolderTweener;
     Platform::Ref<Platform::CanvasGroup> notificationHolder;
     Platform::Ref<Platform::Node> notificationBg;
     Platform::Ref<Platform::Text> notificationText;
-    COMPONENT(CKeysCurrencyDisplay, CCurrencyDisplay, graphicsHolder, notificationHolder, notificationBg,
+    COMPONENT(CKeysCurrencyDisplay, CCurrencyDisplay, graphicsHolderTweener, notificationHolder, notificationBg,
               notificationText)
 
     CPlayerDataProgressManager* progress = nullptr;
@@ -47,7 +54,6 @@ private:
     CBaseGame* game = nullptr;
     bool notificationActive = false;
     Platform::Tween showTween;
-    Platform::Tween attentionTween;
     int64_t sessionLastBoxNotificationTime = 0;
 };
 

@@ -2,8 +2,11 @@
 
 #include "engine/core/CExtension.h"
 #include "game/core/camera/CUiInputBlocker.h"
+#include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CSceneManager.h"
+#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
@@ -14,6 +17,8 @@
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CHudProgressScreens.h"
 #include "game/ui/hud/CStatusBar.h"
+#include "game/ui/tutorial/CUiTooltipWithGoto.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiMarker.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
@@ -21,6 +26,7 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Brinmoor {
 
@@ -38,7 +44,33 @@ T* RegisteredManager(const CMenuManagerGlobal& global) {
     return nullptr;
 }
 
+template <class T>
+Node* ButtonNode(const OptionalRef<T>& button) {
+    auto* const component = button.template As<Component>();
+    return component ? &component->Owner() : nullptr;
+}
+
 }  // namespace
+
+Node* CMainMenu::DispatcherButtonRect() const {
+    return ButtonNode(dispatchersMenuButton);
+}
+
+Node* CMainMenu::ContractsButtonRect() const {
+    return ButtonNode(contractsMenuButton);
+}
+
+Node* CMainMenu::VehiclesButtonRect() const {
+    return ButtonNode(vehiclesMenuButton);
+}
+
+Node* CMainMenu::BuildingButtonRect() const {
+    return ButtonNode(buildingsMenuButton);
+}
+
+Node* CMainMenu::TransportPassButtonRect() const {
+    return ButtonNode(transportPassButton);
+}
 
 void CMainMenu::Construct(CGameModeManager& modes, ISceneLoader& scenes, CPlayerDataProgressManager& progressManager,
                           CMenuManagerGlobal& globalMenus, CMenuUnderlay& underlay,
@@ -62,22 +94,26 @@ CMenuManagerWorld* CMainMenu::MenuManagerWorld() const {
 void CMainMenu::Init() {
     canvas = Owner().Get<Canvas>();
     inputBlocker->Init();
-    // TODO(ui): the tooltip with its go-to button. The global menus and the underlay are the base scene's and start
-    // with it.
+    tooltipWithGoTo->Init();
     markerManager->Init();
     if (popupIconsManager)
         popupIconsManager->Init();
+    // The global menus and the underlay are the base scene's and start with it.
     particles->Init();
     factoryParticles->Init();
     statusBar->Init();
     progress->Attach(*this);
     currenciesSidebar->Init(*particles);
-    // TODO(dispatch): the buttons of the features, each started here: dispatchers, announcements, the transport
-    // pass, buildings, the league, the live event, the weekend mini event and the story progression.
+    for (IMainMenuButton* const button : FeatureButtons())
+        button->Init();
     buttonsLayout->Init();
-    settingsButton->Clicked.Add(this, [this] { menuManagerGlobal->OpenSettingsMenu(); });
-    // TODO(world): the world button, which opens the continents or loads the world map.
-    // TODO(vehicles): the vehicles' button. TODO(contracts): the contracts' button.
+    CButtonDebugger::OnClickAddListener(*settingsButton, {this, [this] { menuManagerGlobal->OpenSettingsMenu(); }});
+    if (worldModeButton)
+        CButtonDebugger::OnClickAddListener(*worldModeButton, {this, &CMainMenu::OnWorldButtonClicked});
+    if (vehiclesMenuButton)
+        CButtonDebugger::OnClickAddListener(*vehiclesMenuButton, {this, &CMainMenu::OpenVehiclesMenu});
+    if (contractsMenuButton)
+        CButtonDebugger::OnClickAddListener(*contractsMenuButton, {this, &CMainMenu::OnContractsButtonClicked});
     ShowMainMenu(false);
     gameModeManager->OnGameModeChange.AddListener(this, &CMainMenu::AnimateMainMenuButtonsOnGameModeLoaded);
     sceneLoader->OnLoadingStart().AddListener(this, &CMainMenu::OnLoadingStart);
@@ -85,16 +121,51 @@ void CMainMenu::Init() {
     // TODO(tutorial): the HUD items that follow the tutorial's state.
 }
 
+std::vector<IMainMenuButton*> CMainMenu::FeatureButtons() const {
+    std::vector<IMainMenuButton*> buttons;
+    for (const OptionalRef<IMainMenuButton>* button :
+         {&dispatchersMenuButton, &messagesButton, &transportPassButton, &buildingsMenuButton, &leagueButton,
+          &liveEventMenuButton, &weekendMiniEventButton, &storyProgressionButton})
+        if (IMainMenuButton* const present = button->Get())
+            buttons.push_back(present);
+    return buttons;
+}
+
 void CMainMenu::Dispose() {
     if (std::exchange(disposed, true))
         return;
-    if (settingsButton)
-        settingsButton->Clicked.RemoveAllOf(*this);
+    const std::array<const Ref<Button>*, 4> buttons{&settingsButton, &worldModeButton, &vehiclesMenuButton,
+                                                    &contractsMenuButton};
+    for (const Ref<Button>* button : buttons)
+        if (*button)
+            (*button)->Clicked.RemoveAllOf(*this);
+    if (dispatchersMenuButton)
+        dispatchersMenuButton->Dispose();
     if (CBaseGame::Instance()) {
         sceneLoader->OnLoadingStart().RemoveListenersOf(*this);
         sceneLoader->OnLoadingDone().RemoveListenersOf(*this);
         gameModeManager->OnGameModeChange.RemoveListenersOf(*this);
     }
+}
+
+void CMainMenu::OnWorldButtonClicked() {
+    // From the fourth region on there is more than one continent to choose from, whatever is open.
+    if (playerDataProgressManager->HighestUnlockedRegion() > ServerData::ERegion::Region3) {
+        NotBuiltYet("continents menu");
+        return;
+    }
+    CMenuManagerCity* const city = MenuManagerCity();
+    if (menuManagerGlobal->IsAnyMenuOpened() || (city && city->IsAnyMenuOpened()))
+        return;
+    gameModeManager->LoadGameMode(EGameMode::World, std::make_shared<CGameModeDataWorld>());
+}
+
+void CMainMenu::OpenVehiclesMenu() {
+    NotBuiltYet("vehicles menu");
+}
+
+void CMainMenu::OnContractsButtonClicked() {
+    NotBuiltYet("contracts menu");
 }
 
 void CMainMenu::ShowMainMenu(bool state) {

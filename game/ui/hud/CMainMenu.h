@@ -28,6 +28,7 @@ class CMenuManagerGlobal;
 class CMenuManagerWorld;
 class CCurrenciesSidebar;
 class CMenuUnderlay;
+class CUiTooltipWithGoto;
 class CParticlesManager;
 class CUiMarkerManager;
 class CPlayerDataProgressManager;
@@ -40,6 +41,15 @@ class IPopUpIconsManager {
 public:
     virtual ~IPopUpIconsManager() = default;
     virtual void Init() = 0;
+};
+
+/// A feature's button on the HUD: the dispatchers', the announcements', the pass's and the others'. The main menu
+/// starts each in the HUD's fixed order, and ends it; each comes with its feature, and is absent until then.
+class IMainMenuButton {
+public:
+    virtual ~IMainMenuButton() = default;
+    virtual void Init() = 0;
+    virtual void Dispose() {}
 };
 
 class CMainMenu final : public Platform::Component,
@@ -62,6 +72,11 @@ public:
     /// A frame later, the connection screen: the game starts again with the new region.
     void LoadNewRegion();
 
+    /// From the fourth region on, the continents; otherwise the world map, unless a menu is open.
+    void OnWorldButtonClicked();
+    void OpenVehiclesMenu();
+    void OnContractsButtonClicked();
+
     CUiInputBlocker& InputBlocker() const { return *inputBlocker; }
     CMenuManagerGlobal& MenuManagerGlobal() const { return *menuManagerGlobal; }
     /// Null until the city's, respectively the world's, scene has loaded once.
@@ -76,6 +91,14 @@ public:
     CCurrenciesSidebar& CurrenciesSidebar() const { return *currenciesSidebar; }
     IPopUpIconsManager* PopUpIconsManager() const { return popupIconsManager.Get(); }
     CMainMenuButtonsLayout& ButtonsLayout() const { return *buttonsLayout; }
+    CUiTooltipWithGoto& TooltipWithGoTo() const { return *tooltipWithGoTo; }
+
+    /// Where the tutorials point and items fly: the buttons' rectangles, null while a button is absent.
+    Platform::Node* DispatcherButtonRect() const;
+    Platform::Node* ContractsButtonRect() const;
+    Platform::Node* VehiclesButtonRect() const;
+    Platform::Node* BuildingButtonRect() const;
+    Platform::Node* TransportPassButtonRect() const;
 
 private:
     void Init();
@@ -84,6 +107,8 @@ private:
     void HandleMainMenuActivityInScene(EGameMode gameMode);
     void AnimateMainMenuButtonsOnGameModeLoaded(EGameMode mode);
     Platform::Routine LoadConnectionScreenNextFrame();
+    /// The feature buttons, in the order in which they start.
+    std::vector<IMainMenuButton*> FeatureButtons() const;
 
     std::vector<EGameMode> gameModesWithDisabledRaycaster;
     Platform::Ref<CUiInputBlocker> inputBlocker;
@@ -95,10 +120,25 @@ private:
     Platform::OptionalRef<IPopUpIconsManager> popupIconsManager;
     Platform::Ref<CMainMenuButtonsLayout> buttonsLayout;
     Platform::Ref<Platform::Button> settingsButton;
+    // The buttons of the world map, the vehicles and the contracts, and those of the other features, come with them.
+    Platform::OptionalRef<Platform::Button> worldModeButton;
+    Platform::OptionalRef<Platform::Button> vehiclesMenuButton;
+    Platform::OptionalRef<Platform::Button> contractsMenuButton;
+    Platform::OptionalRef<IMainMenuButton> leagueButton;
+    Platform::OptionalRef<IMainMenuButton> liveEventMenuButton;
+    Platform::OptionalRef<IMainMenuButton> weekendMiniEventButton;
+    Platform::OptionalRef<IMainMenuButton> buildingsMenuButton;
+    Platform::OptionalRef<IMainMenuButton> dispatchersMenuButton;
+    Platform::OptionalRef<IMainMenuButton> messagesButton;
+    Platform::OptionalRef<IMainMenuButton> transportPassButton;
+    Platform::OptionalRef<IMainMenuButton> storyProgressionButton;
     Platform::Ref<Platform::CanvasGroup> mainMenuCg;
+    Platform::Ref<CUiTooltipWithGoto> tooltipWithGoTo;
     COMPONENT(CMainMenu, Component, gameModesWithDisabledRaycaster, inputBlocker, markerManager, particles,
               factoryParticles, statusBar, currenciesSidebar, popupIconsManager, buttonsLayout, settingsButton,
-              mainMenuCg)
+              worldModeButton, vehiclesMenuButton, contractsMenuButton, leagueButton, liveEventMenuButton,
+              weekendMiniEventButton, buildingsMenuButton, dispatchersMenuButton, messagesButton, transportPassButton,
+              storyProgressionButton, mainMenuCg, tooltipWithGoTo)
 
     CGameModeManager* gameModeManager = nullptr;
     ISceneLoader* sceneLoader = nullptr;

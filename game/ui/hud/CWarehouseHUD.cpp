@@ -3,12 +3,14 @@
 #include "engine/core/CExtension.h"
 #include "engine/render/CUiSheetParticleModule.h"
 #include "game/core/base/CValueFormatter.h"
+#include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/hud/HudParticleSource.h"
+#include "game/ui/tutorial/CTutorialStateBasedItem.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
@@ -43,6 +45,7 @@ std::string InsufficientColourCode() {
 
 void CWarehouseHUD::Init() {
     materialAmount.Init();
+    warehouseTutorialStateBasedItem = Owner().Get<CTutorialStateBasedItemBase>();
     warehouseButton->Clicked.Add(this, &CWarehouseHUD::OpenWarehouse);
     materials->OnWarehouseUpgrade.AddListener(this, &CWarehouseHUD::OnWarehouseUpgrade);
     materials->OnMaterialChanged.AddListener(this, &CWarehouseHUD::UpdateWarehouseValue);
@@ -90,12 +93,9 @@ void CWarehouseHUD::UpdateWarehouseValue(const CPlayerDataMaterialsManager::CMat
     auto* const source = SourceRect(data.ParticleSourceOrTarget);
     const bool flies = source && data.Amount > 0 && !isHidden && mainMenu;
     if (flies) {
-        const EParticleModule type = ServerData::CConfigStatic::Materials().IsMaterialSpecialItemType(data.Id)
-                                         ? EParticleModule::SpecialItems
-                                         : EParticleModule::Materials;
         mainMenu->ParticlesManager().ShowPopNumber("+" + CValueFormatter::FormatInt(data.Amount), *source);
         Start(DOParticleEmit(CParticleAmounts::Convert(data.Amount, EParticleModule::Materials),
-                             Ref<RectTransform>(source), type, data.Id));
+                             Ref<RectTransform>(source), ModuleOf(data.Id), data.Id));
     }
     if (!counting.IsRunning() && currentWarehouseValue != materials->GetTotalMaterialsAmount() && Owner().IsActive())
         counting = Start(CountToTotal(data.Id, flies));
@@ -113,11 +113,7 @@ Routine CWarehouseHUD::DOParticleEmit(int count, Ref<RectTransform> source, EPar
             firstActiveParticleModuleEmittingToWarehouse = module;
             firstParticleArrived = false;
         }
-        const CResources* const resources = CResources::Instance();
-        if (const auto config = resources ? resources->Materials().GetConfig(material) : nullptr)
-            module->SetSprite(CImageData::GetImage(config->MaterialImage(), EImageSize::S_or_M), true, false);
-        if (auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(module))
-            pooled->SetEvolutionStarsToShow(material);
+        Dress(*module, material);
         module->Emit(
             count, 0, source->Owner().Position(), warehouseIcon,
             [this](OrvelEngine::SParticleModuleData) { PulseOnParticle(); },
@@ -128,6 +124,76 @@ Routine CWarehouseHUD::DOParticleEmit(int count, Ref<RectTransform> source, EPar
     }
     co_await NextFrame{};
     particlesInThisFrame = false;
+}
+
+EParticleModule CWarehouseHUD::ModuleOf(ServerData::EMaterialId material) {
+    return ServerData::CConfigStatic::Materials().IsMaterialSpecialItemType(material) ? EParticleModule::SpecialItems
+                                                                                      : EParticleModule::Materials;
+}
+
+void CWarehouseHUD::Dress(OrvelEngine::CUiSheetParticleModule& module, ServerData::EMaterialId material) {
+    const CResources* const resources = CResources::Instance();
+    if (const auto config = resources ? resources->Materials().GetConfig(material) : nullptr)
+        module.SetSprite(CImageData::GetImage(config->MaterialImage(), EImageSize::S_or_M), true, false);
+    if (auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(&module))
+        pooled->SetEvolutionStarsToShow(material);
+}
+
+void CWarehouseHUD::EmitParticlesFromWarehouse(const CMaterialChangeData& data,
+                                               std::function<void(OrvelEngine::SParticleModuleData)> onEmitCompleted,
+                                               Action onComplete, float emitDuration) {
+    // Until the tutorial has shown the warehouse, materials leave it without a show.
+    if (progress && warehouseTutorialStateBasedItem &&
+        progress->TutorialState() < warehouseTutorialStateBasedItem->UnlockState())
+        return;
+    auto* const target = SourceRect(data.ParticleSourceOrTarget);
+    const EParticleModule type = ModuleOf(data.Id);
+    OrvelEngine::CUiSheetParticleModule* const module =
+        mainMenu && target ? mainMenu->ParticlesManager()[type] : nullptr;
+    if (!module)
+        return;
+    activeModulesEmittingFromWarehouse.push_back(module);
+    Dress(*module, data.Id);
+    module->Emit(
+        CParticleAmounts::Convert(std::abs(data.Amount), EParticleModule::Materials), emitDuration,
+        warehouseIcon->Position(), Ref<Node>(target->Owner()),
+        [module, onEmitCompleted = std::move(onEmitCompleted)](OrvelEngine::SParticleModuleData particle) {
+            if (onEmitCompleted && !module->BlendOutForced())
+                onEmitCompleted(particle);
+        },
+        [this, module, type, onComplete = std::move(onComplete)](Guid) {
+            if (onComplete)
+                onComplete();
+            EndOutgoing(mainMenu->ParticlesManager(), *module, type);
+        });
+}
+
+void CWarehouseHUD::EmitParticlesFromWarehouseToFactory(const CMaterialChangeData& data, float emitDuration,
+                                                        float moveSpeedMod) {
+    auto* const target = SourceRect(data.ParticleSourceOrTarget);
+    OrvelEngine::CUiSheetParticleModule* const module =
+        mainMenu && target ? mainMenu->FactoryParticlesManager()[EParticleModule::Materials] : nullptr;
+    if (!module)
+        return;
+    activeModulesEmittingFromWarehouse.push_back(module);
+    Dress(*module, data.Id);
+    module->SetMoveSpeedMod(moveSpeedMod);
+    module->Emit(CParticleAmounts::Convert(std::abs(data.Amount), EParticleModule::Materials), emitDuration,
+                 warehouseIcon->Position(), Ref<Node>(target->Owner()), {}, [this, module](Guid) {
+                     EndOutgoing(mainMenu->FactoryParticlesManager(), *module, EParticleModule::Materials);
+                 });
+}
+
+void CWarehouseHUD::EndOutgoing(CParticlesManager& particles, OrvelEngine::CUiSheetParticleModule& module,
+                                EParticleModule type) {
+    std::erase(activeModulesEmittingFromWarehouse, &module);
+    if (auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(&module))
+        particles.ReturnModule(type, *pooled);
+}
+
+void CWarehouseHUD::BlendOutEmittingParticlesFromWarehouse() {
+    for (OrvelEngine::CUiSheetParticleModule* const module : std::vector(activeModulesEmittingFromWarehouse))
+        module->SetForcedBlendOut(0.05f);
 }
 
 void CWarehouseHUD::PulseOnParticle() {

@@ -22,20 +22,29 @@ class Text;
 
 namespace OrvelEngine {
 class CUiSheetParticleModule;
-}
+struct SParticleModuleData;
+}  // namespace OrvelEngine
 
 namespace Brinmoor {
 
 class CMainMenu;
+class CPlayerDataProgressManager;
+class CTutorialStateBasedItemBase;
+
+class CParticlesManager;
 
 class CWarehouseHUD final : public Platform::Component, public CMainMenuButtonsLayout::IHidableMenuButton {
 public:
     static constexpr float TweenDuration = 0.5f;
 
-    /// Without the main menu, as in a test, nothing flies.
-    void Construct(CPlayerDataMaterialsManager& materialsManager, CMainMenu* hud) {
+    using CMaterialChangeData = CPlayerDataMaterialsManager::CMaterialChangeData;
+
+    /// Without the main menu, as in a test, nothing flies; without the progress, nothing waits for the tutorial.
+    void Construct(CPlayerDataMaterialsManager& materialsManager, CMainMenu* hud,
+                   CPlayerDataProgressManager* progressManager) {
         materials = &materialsManager;
         mainMenu = hud;
+        progress = progressManager;
     }
     /// The status bar calls it.
     void Init();
@@ -46,6 +55,18 @@ public:
     void ShowSpecificMaterial(ServerData::EMaterialId material, bool isGoingForMaterial);
     void UpdateShownMaterial(ServerData::EMaterialId material, bool isGoingForMaterial);
     void HideShownMaterial();
+
+    /// Materials leaving for a contract, over `emitDuration` seconds to the change's rectangle: `onEmitCompleted` as
+    /// each lands, `onComplete` after the last. Before the warehouse's step of the tutorial nothing flies and neither
+    /// is called.
+    void EmitParticlesFromWarehouse(const CMaterialChangeData& data,
+                                    std::function<void(OrvelEngine::SParticleModuleData)> onEmitCompleted,
+                                    Platform::Action onComplete, float emitDuration);
+    /// Materials leaving for a factory's ticket, on the factories' own flights, `moveSpeedMod` times as fast.
+    void EmitParticlesFromWarehouseToFactory(const CMaterialChangeData& data, float emitDuration, float moveSpeedMod);
+    /// When the menu that they fly to closes: what still flies fades out at once.
+    void BlendOutEmittingParticlesFromWarehouse();
+    int OutgoingFlights() const { return static_cast<int>(activeModulesEmittingFromWarehouse.size()); }
 
     /// While the widget is out, the side bar shows the gains of materials.
     void OnHidden() override;
@@ -64,6 +85,12 @@ private:
     Platform::Routine DOParticleEmit(int count, Platform::Ref<Platform::RectTransform> source, EParticleModule type,
                                      ServerData::EMaterialId material);
     void PulseOnParticle();
+    /// The material's picture, and for a special item its stars, on a module that is about to fly it.
+    static void Dress(OrvelEngine::CUiSheetParticleModule& module, ServerData::EMaterialId material);
+    /// The module of flights of a material, special items apart.
+    static EParticleModule ModuleOf(ServerData::EMaterialId material);
+    /// The outgoing flight ended: the pooled module goes back to `particles`.
+    void EndOutgoing(CParticlesManager& particles, OrvelEngine::CUiSheetParticleModule& module, EParticleModule type);
 
     Platform::Ref<Platform::Button> warehouseButton;
     Platform::Ref<Platform::Text> currentSlashTotalCapacity;
@@ -82,6 +109,10 @@ private:
 
     CPlayerDataMaterialsManager* materials = nullptr;
     CMainMenu* mainMenu = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
+    /// Its step of the tutorial gates the flights out of the warehouse.
+    CTutorialStateBasedItemBase* warehouseTutorialStateBasedItem = nullptr;
+    std::vector<OrvelEngine::CUiSheetParticleModule*> activeModulesEmittingFromWarehouse;
     bool particlesInThisFrame = false;
     OrvelEngine::CUiSheetParticleModule* firstActiveParticleModuleEmittingToWarehouse = nullptr;
     bool firstParticleArrived = false;

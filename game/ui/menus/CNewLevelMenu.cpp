@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
@@ -219,6 +220,11 @@ void CLevelUpUnlocksPool::Show(const std::vector<CLevelUnlockData>& unlocks) {
     }
 }
 
+void CLevelUpUnlocksPool::ScrollToStart(float seconds) {
+    Tweens::Kill(*scrollView);
+    Tweens::ScrollTo(*scrollView, {0, scrollView->VerticalNormalizedPosition()}, seconds);
+}
+
 std::vector<CLevelUpUnlockVisual*> CLevelUpUnlocksPool::Shown() const {
     std::vector<CLevelUpUnlockVisual*> items;
     for (const auto& [index, item] : shown)
@@ -346,7 +352,7 @@ void CNewLevelMenu::SetUnlocks(int level) {
         return;
     unlocksPool->Show(unlockData);
     unlocksPool->SetVisible(true);
-    // TODO(ui): the row scrolls back to its start over 0.1 s once the pooled layout is in.
+    unlocksPool->ScrollToStart(unlocksScrollSeconds);
 }
 
 void CNewLevelMenu::OnClaim() {

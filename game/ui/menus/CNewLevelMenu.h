@@ -95,6 +95,8 @@ public:
     void Init();
     void Show(const std::vector<CLevelUnlockData>& unlocks);
     void SetVisible(bool state);
+    /// Animates the row back to its first item.
+    void ScrollToStart(float seconds);
     /// The items shown now, in order.
     std::vector<CLevelUpUnlockVisual*> Shown() const;
 
@@ -112,6 +114,8 @@ private:
 
 class CNewLevelMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
+    static constexpr float unlocksScrollSeconds = 0.1f;
+
     void Construct(CPlayerDataProgressManager& progressManager) { progress = &progressManager; }
 
     static std::vector<CLevelUnlockData> GetUnlocksForLevel(int level);

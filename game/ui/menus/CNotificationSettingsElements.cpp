@@ -13,6 +13,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 
+DEFINE_COMPONENT(CNotificationsSwitchButton)
 DEFINE_COMPONENT(CSettingsNotificationToggle)
 DEFINE_COMPONENT(CNotificationsSettingsElement)
 DEFINE_COMPONENT(CNotificationDispatcherSettingsElement)
@@ -77,7 +78,7 @@ void CNotificationsSettingsElement::OnValueChanged(bool value) {
 }
 
 void CNotificationsSettingsElement::Store(bool value) {
-    const bool wasEnabled = SettingsData().Notifications.notificationsEnabled;
+    const bool wasEnabled = SettingsData().Notifications.NotificationsEnabled();
     SettingsData().Notifications.SetNotificationsEnabled(value, Target());
     // What was scheduled before must not be posted after the player said no.
     if (wasEnabled && !value)
@@ -96,7 +97,7 @@ void CNotificationDispatcherSettingsElement::Init() {
 
 void CNotificationDispatcherSettingsElement::Refresh() {
     CSettingsElementBase::Refresh();
-    const bool enabled = SettingsData().Notifications.notificationsEnabled;
+    const bool enabled = SettingsData().Notifications.NotificationsEnabled();
     toggleGroup->allowSwitchOff = !enabled;
     for (const Ref<CSettingsNotificationToggle>& option : toggles) {
         option->SetSelectedWithoutNotify(option->Id() == currentValue);
@@ -134,7 +135,7 @@ void CNotificationKindSettingsElement::Refresh() {
 }
 
 void CNotificationKindSettingsElement::ShowInteractable() {
-    const bool enabled = SettingsData().Notifications.notificationsEnabled;
+    const bool enabled = SettingsData().Notifications.NotificationsEnabled();
     ToggleControl().SetInteractable(enabled);
     if (Text* const label = Label())
         label->SetAlpha(enabled ? 1 : 0.5f);

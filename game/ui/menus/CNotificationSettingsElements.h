@@ -19,6 +19,11 @@ namespace Brinmoor {
 class CMenuManagerGlobal;
 class CNotificationDispatcherSettingsElement;
 
+/// The dispatcher notifications as a previous/next switch, for a row that has no room for one toggle per option.
+class CNotificationsSwitchButton final : public CSettingsSwitchButton<ENotificationsSettings> {
+    COMPONENT(CNotificationsSwitchButton, CSettingsSwitchButton<ENotificationsSettings>)
+};
+
 /// One option of the dispatcher notifications: outlined and white while chosen.
 class CSettingsNotificationToggle final : public Platform::Component {
 public:
@@ -53,7 +58,7 @@ public:
     void Refresh() override;
 
 protected:
-    bool Stored() const override { return SettingsData().Notifications.notificationsEnabled; }
+    bool Stored() const override { return SettingsData().Notifications.NotificationsEnabled(); }
     void Store(bool value) override;
     void OnValueChanged(bool value) override;
 

@@ -85,6 +85,7 @@ void CSettingsSwitchButton<T>::SetEnabled(bool state) {
 
 template class CSettingsSwitchButton<EQualitySettings>;
 template class CSettingsSwitchButton<EFpsSettings>;
+template class CSettingsSwitchButton<ENotificationsSettings>;
 
 // Quality.
 

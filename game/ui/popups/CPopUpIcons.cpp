@@ -1,5 +1,6 @@
 #include "game/ui/popups/CPopUpIcons.h"
 
+#include "engine/core/CExtension.h"
 #include "engine/render/CUiSheetParticleModule.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/core/base/CValueFormatter.h"
@@ -9,10 +10,12 @@
 #include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/hud/HudParticleSource.h"
+#include "game/ui/widgets/CMultiImage.h"
 #include "platform/base/Log.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -22,6 +25,7 @@ using namespace Platform;
 using ServerData::ECurrency;
 
 DEFINE_COMPONENT(CPopUpIconValueVisualBase)
+DEFINE_COMPONENT(CPopUpIconValueVisualScrew)
 DEFINE_COMPONENT(CPopUpIconValueVisualBuilding)
 DEFINE_COMPONENT(CPopUpIconsManager)
 DEFINE_COMPONENT(CPopUpIconValueVisualDispatcher)
@@ -65,6 +69,40 @@ void CPopUpIconValueVisualBuilding::EmitParticles(const CPopUpIconData& data) {
         if (sound)
             sound->PlayClip(EAudioSound::BuildingFromDaily);
     });
+}
+
+void CPopUpIconValueVisualScrew::Init() {
+    canvasGroup = Owner().Get<Platform::CanvasGroup>();
+}
+
+void CPopUpIconValueVisualScrew::SetVisible(bool state) {
+    if (canvasGroup)
+        OrvelEngine::CExtension::SetEnableCanvas(*canvasGroup, state);
+    isVisible = state;
+    OnVisibilityChanged.Invoke(state);
+}
+
+void CPopUpIconValueVisualScrew::SetInitial(EParticleModule module, int initialValue) {
+    text->SetText(std::to_string(initialValue));
+    ShowRarity(module);
+}
+
+void CPopUpIconValueVisualScrew::UpdateVisual(int particlesSoFar, int totalParticles, int startValue, int endValue,
+                                              EParticleModule module) {
+    const int shown = particlesSoFar >= totalParticles
+                          ? endValue
+                          : startValue + static_cast<int>(std::lround(static_cast<double>(particlesSoFar) /
+                                                                      totalParticles * (endValue - startValue)));
+    text->SetText(std::to_string(shown));
+    ShowRarity(module);
+}
+
+void CPopUpIconValueVisualScrew::ShowRarity(EParticleModule module) {
+    const int index = static_cast<int>(module) - static_cast<int>(EParticleModule::CommonScrew);
+    if (index < 0 ||
+        index > static_cast<int>(EParticleModule::LegendaryScrew) - static_cast<int>(EParticleModule::CommonScrew))
+        throw std::invalid_argument(fmt::format("Unknow particle type {0}", Platform::EnumName(module)));
+    icon->SetImage(index);
 }
 
 void CPopUpIconValueVisualDispatcher::Init() {

@@ -34,6 +34,7 @@ namespace Brinmoor {
 
 class CAudioController;
 class CMainMenu;
+class CMultiImage;
 class CPlayerDataCityManager;
 
 ENUM(EPopUpIconType, None = 0, Screws = 1, Dispatchers = 2, Buildings = 3);
@@ -92,6 +93,32 @@ private:
     COMPONENT(CPopUpIconValueVisualBase, Component)
 
     CMainMenu* mainMenu = nullptr;
+};
+
+/// The screws' count while their icon is lifted, with the picture of the rarity that flies in.
+class CPopUpIconValueVisualScrew final : public CPopUpIconValueVisualBase {
+public:
+    void Init() override;
+    /// At once, without a fade.
+    void SetVisible(bool state) override;
+    void UpdateVisual(int particlesSoFar, int totalParticles, int startValue, int endValue,
+                      EParticleModule module) override;
+    void SetInitial(EParticleModule module, int initialValue) override;
+    bool IsVisible() const { return isVisible; }
+
+    OrvelEngine::CEvent<bool> OnVisibilityChanged;
+
+private:
+    void OnDestroy() override { OnVisibilityChanged.RemoveAllListeners(); }
+    /// Throws for a module that flies no screws.
+    void ShowRarity(EParticleModule module);
+
+    Platform::Ref<Platform::Text> text;
+    Platform::Ref<CMultiImage> icon;
+    COMPONENT(CPopUpIconValueVisualScrew, CPopUpIconValueVisualBase, text, icon)
+
+    Platform::Ref<Platform::CanvasGroup> canvasGroup;
+    bool isVisible = false;
 };
 
 /// The building's picture flies alone, and the stash's sound plays when it lands.

@@ -13,11 +13,10 @@ DEFINE_COMPONENT(CTutorialCommentatorRenderSource)
 
 namespace {
 
-const std::string idleState = "Idle";
-const std::string talkingState = "Talking";
-const std::string notTalkingState = "NotTalking";
-const std::string rateUsTalkingState = "RateUsTalking";
-const std::string rateUsNotTalkingState = "RateUsNoTalking";
+/// A fade that lasts `normalized` of the length of the state that it leads to.
+void CrossFadeNormalized(Platform::Animator& animator, const std::string& state, float normalized, int layer) {
+    animator.CrossFade(state, normalized * animator.LengthOf(state, layer), layer);
+}
 
 }  // namespace
 
@@ -70,13 +69,13 @@ void CAnimaRenderer::SetTalking(bool state) {
     Platform::Animator* animator = GetAnimator();
     if (!animator)
         return;
-    animator->CrossFade(idleState, talkTransition, 0);
-    animator->CrossFade(state ? talkingState : notTalkingState, talkTransition, 1);
+    CrossFadeNormalized(*animator, IdleHash, talkTransition, 0);
+    CrossFadeNormalized(*animator, state ? IsTalkingHash : IsNotTalkingHash, talkTransition, 1);
 }
 
 void CAnimaRenderer::SetRateUsTalking(bool state) {
     if (Platform::Animator* animator = GetAnimator())
-        animator->CrossFade(state ? rateUsTalkingState : rateUsNotTalkingState, 0, 1);
+        animator->CrossFade(state ? RateUsTalkingHash : RateUsNotTalkingHash, 0, 1);
 }
 
 void CTutorialCommentatorRenderSource::Init(std::shared_ptr<Platform::RenderTexture> texture) {

@@ -8,6 +8,7 @@
 #include "platform/scene/Node.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Platform {
@@ -24,7 +25,15 @@ ENUM(EAnimaModelId, None = 0, Vuzir = 1, Homeless = 2, Businessman = 3);
 class CAnimaRenderer : public Platform::Component, public Platform::IInitializable {
 public:
     static constexpr Platform::Int2 textureSize{500, 900};
+    /// In lengths of the state that fades in.
     static constexpr float talkTransition = 0.15f;
+
+    /// The states of the characters' animators: layer 0 idles, layer 1 talks or keeps still.
+    static inline const std::string IdleHash = "Idle";
+    static inline const std::string IsTalkingHash = "Talking";
+    static inline const std::string IsNotTalkingHash = "NotTalking";
+    static inline const std::string RateUsNotTalkingHash = "RateUsNoTalking";
+    static inline const std::string RateUsTalkingHash = "RateUsTalking";
 
     struct CAnimaModel {
         EAnimaModelId id = EAnimaModelId::None;

@@ -25,7 +25,7 @@ DEFINE_COMPONENT(CTutorialTextTooltipsPoolForDispatchersButton)
 
 void CTutorialTextTooltip::PoolInit() {
     canvasGroup = &Owner().Require<Platform::CanvasGroup>();
-    underlineTemplate->Disable();
+    underLinesPool.emplace(*underlineTemplate, preparedUnderlines);
 }
 
 float CTutorialTextTooltip::Alpha() const {
@@ -51,8 +51,9 @@ void CTutorialTextTooltip::ShowAt(STutorialTooltipData data, Platform::RectTrans
 Platform::Routine CTutorialTextTooltip::Show(float delay) {
     co_await Platform::WaitSeconds(delay);
     arrow->SetActive(true);
+    if (lastTooltipData.voiceId != ETutorialVoice::None && commentatorVoice)
+        commentatorVoice->PlayVoice(lastTooltipData.voiceId);
     arrow->SetLocalEuler(Platform::Vec3(0, 0, lastTooltipData.arrowRotation));
-    // TODO(tutorial): the narrator's voice line of the tooltip, once there are recordings.
     if (!lastTooltipData.textContent.empty()) {
         textHolderGraphics->SetActive(true);
         const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
@@ -68,24 +69,24 @@ Platform::Routine CTutorialTextTooltip::Show(float delay) {
 }
 
 void CTutorialTextTooltip::LayOutText(const std::string& final) {
-    for (CTutorialTextTooltipUnderline* line : underlines)
-        line->Disable();
+    underLinesPool->ReturnAllRunningInstances();
     text->SetText(final);
-    // Each line that holds a character gets its bar, behind the text; the bubble is at least two lines tall.
+    // Each line that holds a character gets its bar, behind the text; the bubble is at least two lines tall. The
+    // margins are the text's insets within the bubble, left, top, right and bottom.
+    const Platform::RectTransform& textRect = Platform::RectTransform::Of(text->Owner());
+    const Platform::Vec4 margins(textRect.OffsetMin().x, -textRect.OffsetMax().y, -textRect.OffsetMax().x,
+                                 textRect.OffsetMin().y);
     const int lines = static_cast<int>(std::ranges::count_if(text->Layout().lines, [](const Platform::TextLine& line) {
         return line.lastCharacter >= line.firstCharacter;
     }));
     for (int n = 1; n <= lines; ++n) {
-        if (static_cast<int>(underlines.size()) < n)
-            underlines.push_back(&Platform::Instantiate(*underlineTemplate, underlineTemplate->Owner().Parent()));
-        CTutorialTextTooltipUnderline& line = *underlines[n - 1];
-        line.Enable();
+        CTutorialTextTooltipUnderline& line = *underLinesPool->Get().item;
         Platform::RectTransform::Of(line.Owner())
-            .SetAnchoredPosition({0, -(firstLineHeight + lineHeight * static_cast<float>(n - 1))});
+            .SetAnchoredPosition({0, -(lineHeight * static_cast<float>(n - 1) + margins.z + firstLineHeight)});
         line.Owner().SetSiblingIndex(0);
     }
     Platform::RectTransform& bubble = Platform::RectTransform::Of(*textHolderGraphics);
-    bubble.SetSize(1, lineHeight * static_cast<float>(std::max(2, lines)));
+    bubble.SetSize(1, margins.w + margins.z + lineHeight * static_cast<float>(std::max(2, lines)));
     if (textEffect) {
         textEffect->SetText(final, false);
         textEffect->DoPlayAnim();
@@ -107,6 +108,8 @@ void CTutorialTextTooltip::OnUpdate() {
 }
 
 void CTutorialTextTooltip::Disable(Platform::Action onComplete, bool doAnimation) {
+    if (commentatorVoice)
+        commentatorVoice->StopCurrentVoice();
     pendingShow.Stop();
     pendingShow = {};
     Platform::Tweens::Kill(*canvasGroup);

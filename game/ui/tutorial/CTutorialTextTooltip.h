@@ -1,16 +1,20 @@
 /// The tutorial's text tooltips: a bubble with an arrow beside an element, its text in capitals and underlined, shown
-/// letter by letter, hidden while the caller's condition says so. A pool on the tutorial's overlay canvas, which also
-/// carries the hand, hands them out; each step clears them all when it moves on.
+/// letter by letter, perhaps spoken by the narrator, hidden while the caller's condition says so. A pool on the
+/// tutorial's overlay canvas, which also carries the hand, hands them out; each step clears them all when it moves on.
 ///
 ///     pool.AddTextTooltip({"Tutorial.TapHere", true, {0, 120}, {0, 40}, 180}, button, 0.5f);
 #pragma once
 
+#include "engine/core/CSimplePool.h"
+#include "game/ui/tutorial/CTutorialCommentatorVoice.h"
 #include "platform/base/Callback.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Routine.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +34,13 @@ namespace Brinmoor {
 class CTutorialHand;
 
 /// One bar under a line of the tooltip's text.
-class CTutorialTextTooltipUnderline : public Platform::Component {
+class CTutorialTextTooltipUnderline : public Platform::Component, public OrvelEngine::ISimplePoolable {
 public:
-    void Enable() { Owner().SetActive(true); }
-    void Disable() { Owner().SetActive(false); }
+    void Enable() override { Owner().SetActive(true); }
+    void Disable(Platform::Action onComplete) override {
+        Owner().SetActive(false);
+        onComplete();
+    }
 
 private:
     COMPONENT(CTutorialTextTooltipUnderline, Platform::Component)
@@ -44,6 +51,7 @@ public:
     static constexpr float firstLineHeight = 75;
     static constexpr float lineHeight = 59;
     static constexpr float fadeInSeconds = 0.4f;
+    static constexpr int preparedUnderlines = 1;
 
     struct STutorialTooltipData {
         /// A key, or the text itself; empty shows the arrow alone.
@@ -52,6 +60,8 @@ public:
         Platform::Vec2 tooltipOffset{0};
         Platform::Vec2 arrowOffset{0};
         float arrowRotation = 0;
+        /// Spoken as the tooltip shows, when the narrator may speak.
+        ETutorialVoice voiceId = ETutorialVoice::None;
     };
 
     void PoolInit();
@@ -62,6 +72,8 @@ public:
 
     float Alpha() const;
     const std::string& ShownText() const;
+    /// The bars under the lines of the text shown now.
+    const std::vector<CTutorialTextTooltipUnderline*>& Underlines() const { return underLinesPool->UsedItems(); }
 
 private:
     void OnUpdate() override;
@@ -74,14 +86,16 @@ private:
     Platform::Ref<Platform::Node> textHolderGraphics;
     Platform::Ref<Platform::Node> arrow;
     Platform::Ref<CTutorialTextTooltipUnderline> underlineTemplate;
-    COMPONENT(CTutorialTextTooltip, Platform::Component, text, textEffect, textHolderGraphics, arrow, underlineTemplate)
+    std::shared_ptr<CTutorialCommentatorVoice> commentatorVoice;
+    COMPONENT(CTutorialTextTooltip, Platform::Component, text, textEffect, textHolderGraphics, arrow, underlineTemplate,
+              commentatorVoice)
 
     Platform::CanvasGroup* canvasGroup = nullptr;
     Platform::Ref<Platform::RectTransform> targetRect;
     STutorialTooltipData lastTooltipData;
     std::function<bool()> shouldBeVisible;
     Platform::RoutineHandle pendingShow;
-    std::vector<CTutorialTextTooltipUnderline*> underlines;
+    std::optional<OrvelEngine::CSimplePool<CTutorialTextTooltipUnderline>> underLinesPool;
 };
 
 class CTutorialTextTooltipsPoolBase : public Platform::Component, public Platform::IInitializable {

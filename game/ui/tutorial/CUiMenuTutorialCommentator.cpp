@@ -126,8 +126,16 @@ OrvelEngine::CMenuBase& CUiMenuTutorialCommentator::Init(OrvelEngine::CMenuManag
     tooltipBubble->OnTextAnimationCompleted.AddListener(this, &CUiMenuTutorialCommentator::OnTextAnimationCompleted);
     if (continueButton)
         continueButton->Clicked.Add(this, &CUiMenuTutorialCommentator::button_Continue);
-    // TODO(tutorial): the narrator's voice lines, once there are recordings to play.
+    RefreshLanguage();
     return CMenuQuentaBase::Init(owner);
+}
+
+void CUiMenuTutorialCommentator::RefreshLanguage() {
+    if (!commentatorVoice || CBaseGame::IsNull())
+        return;
+    CBaseGame& game = *CBaseGame::Instance();
+    commentatorVoice->Construct(game.AudioController(), game.RemoteConfig(), game.Settings().Others);
+    commentatorVoice->Init(game.Settings().Others.language);
 }
 
 void CUiMenuTutorialCommentator::MenuOpenStart() {
@@ -156,11 +164,13 @@ void CUiMenuTutorialCommentator::MenuCloseEnd() {
 }
 
 void CUiMenuTutorialCommentator::SetText(const std::string& langKey, ETutorialBubblePosition bubbleType,
-                                         Platform::Action onClick) {
+                                         Platform::Action onClick, ETutorialVoice soundId) {
     actionOnNextClick = std::move(onClick);
     if (commentatorRenderer)
         commentatorRenderer->SetTalking(true);
     tooltipBubble->SetActive(true, langKey, CUiIngameTutorialTooltip::FULL_OPEN_ANIM, bubbleType, 0.4f);
+    if (commentatorVoice)
+        commentatorVoice->PlayVoice(soundId);
 }
 
 void CUiMenuTutorialCommentator::OnTextAnimationCompleted() {
@@ -171,6 +181,8 @@ void CUiMenuTutorialCommentator::OnTextAnimationCompleted() {
 void CUiMenuTutorialCommentator::button_Continue() {
     if (tooltipBubble->IsTextAnimationRunning())
         return;
+    if (commentatorVoice)
+        commentatorVoice->StopCurrentVoice();
     if (Platform::Action action = std::exchange(actionOnNextClick, nullptr))
         action();
 }

@@ -1,12 +1,14 @@
 /// The tutorial's narrator: a character drawn beside a speech bubble whose text appears letter by letter. The player
-/// reads and taps Continue, which runs the step's next action; a tap while the text still appears does nothing. There
-/// are two of these menus, with the figure on either side; the back key closes neither.
+/// reads, may hear the line spoken, and taps Continue, which runs the step's next action; a tap while the text still
+/// appears does nothing. There are two of these menus, with the figure on either side; the back key closes neither.
 ///
-///     commentator->SetText("Tutorial.GoForCoal1", ETutorialBubblePosition::Top, {this, &CPhase::Next});
+///     commentator->SetText("Tutorial.GoForCoal1", ETutorialBubblePosition::Top, {this, &CPhase::Next},
+///                          ETutorialVoice::Tutorial_GoForCoal1);
 #pragma once
 
 #include "engine/base/CEvent.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/ui/tutorial/CTutorialCommentatorVoice.h"
 #include "platform/base/Callback.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Routine.h"
@@ -72,11 +74,15 @@ public:
     int GetMenuId() const override { return menuId; }
     bool CanBeClosedByEscape() const override { return false; }
 
-    /// `onClick` is Continue's one action.
-    void SetText(const std::string& langKey, ETutorialBubblePosition bubbleType, Platform::Action onClick);
+    /// `onClick` is Continue's one action; `soundId` is spoken when the voice may be.
+    void SetText(const std::string& langKey, ETutorialBubblePosition bubbleType, Platform::Action onClick,
+                 ETutorialVoice soundId = ETutorialVoice::None);
     void button_Continue();
+    /// Chooses the voice's set from the UI language of now; only `Init` calls it.
+    void RefreshLanguage();
 
     CUiIngameTutorialTooltip& TooltipBubble() const { return *tooltipBubble; }
+    const std::shared_ptr<CTutorialCommentatorVoice>& CommentatorVoice() const { return commentatorVoice; }
 
 protected:
     void MenuOpenStart() override;
@@ -91,8 +97,9 @@ private:
     Platform::Ref<CUiIngameTutorialTooltip> tooltipBubble;
     Platform::OptionalRef<CTutorialCommentatorRenderSource> commentatorRenderSource;
     Platform::OptionalRef<Platform::Button> continueButton;
+    std::shared_ptr<CTutorialCommentatorVoice> commentatorVoice;
     COMPONENT(CUiMenuTutorialCommentator, CMenuQuentaBase, menuId, tooltipBubble, commentatorRenderSource,
-              continueButton)
+              continueButton, commentatorVoice)
 
     Platform::Action actionOnNextClick;
     CAnimaRenderer* commentatorRenderer = nullptr;

@@ -271,8 +271,10 @@ protected:
     DERIVED_FIELDS(CDropdownMenuBase, Platform::Component, header, table, elementTemplate, elementOrder)
 
 private:
+    /// Every value of the enum, in ascending order.
+    static std::vector<T> GetConfigIds() { return Platform::EnumValues<T>(); }
     void InitElements() {
-        const std::vector<T> ids = elementOrder.empty() ? Platform::EnumValues<T>() : elementOrder;
+        const std::vector<T> ids = elementOrder.empty() ? GetConfigIds() : elementOrder;
         elementTemplate->Owner().SetActive(false);
         Element* last = nullptr;
         for (const T id : ids) {

@@ -118,20 +118,28 @@ void CUiPooledLayoutBase::SetExpand(bool vertical) {
     const int across = 1 - along;
     Platform::RectTransform& content = *scrollRect->content;
     const Vec2 total = TotalPadding();
-    int cellsAcross = 0;
-    if (grid.constraint == GridConstraint::Flexible) {
-        cellsAcross = FloorToInt((content.Size()[across] - total[across] + grid.spacing[across]) /
-                                 (grid.spacing[across] + grid.cellSize[across]));
-    } else {
-        cellsAcross = grid.constraintCount;
-        content.SetSize(across, (grid.cellSize[across] + grid.spacing[across]) * static_cast<float>(cellsAcross) -
-                                    grid.spacing[across] + total[across]);
-    }
+    int cellsAcross = grid.constraintCount;
+    if (grid.constraint == GridConstraint::Flexible)
+        cellsAcross = GetStaticDimensionFlexible(across);
+    else
+        SetStaticDimensionSize(across, cellsAcross);
     // Content narrower than one cell still holds a line of one cell, rather than dividing by nothing.
     cellsAcross = std::max(cellsAcross, 1);
     const int lines = CeilToInt(static_cast<float>(TotalItems()) / static_cast<float>(cellsAcross));
     content.SetSize(along, total[along] + (grid.cellSize[along] + grid.spacing[along]) * static_cast<float>(lines) -
                                grid.spacing[along]);
+}
+
+int CUiPooledLayoutBase::GetStaticDimensionFlexible(int across) const {
+    const Platform::GridLayout& grid = *gridGroup;
+    return FloorToInt((scrollRect->content->Size()[across] - TotalPadding()[across] + grid.spacing[across]) /
+                      (grid.spacing[across] + grid.cellSize[across]));
+}
+
+void CUiPooledLayoutBase::SetStaticDimensionSize(int across, int cells) {
+    const Platform::GridLayout& grid = *gridGroup;
+    scrollRect->content->SetSize(across, (grid.cellSize[across] + grid.spacing[across]) * static_cast<float>(cells) -
+                                             grid.spacing[across] + TotalPadding()[across]);
 }
 
 Int2 CUiPooledLayoutBase::GetTotalSizeInCells() const {

@@ -126,6 +126,10 @@ protected:
     void RestoreOriginalSettings();
     void SetContentSize() { SetExpand(expandDirection == Platform::GridAxis::Vertical); }
     void SetExpand(bool vertical);
+    /// The cells across, `across` being 0 for x and 1 for y, that the content's size has room for.
+    int GetStaticDimensionFlexible(int across) const;
+    /// Sizes the content across to hold `cells` cells.
+    void SetStaticDimensionSize(int across, int cells);
     /// Pads the grid so that it stands for every cell outside the window, lays it out, and switches it off a frame
     /// later, so that the layout is not worked out again every frame.
     void UpdateLayout(const SPoolWindow& window);

@@ -178,7 +178,10 @@ std::shared_ptr<CPlayerDataEvolutionMergeDecorator>
 CPlayerDataEvolutionManager::RequestStartEvolutionItemMerge(int workshopGuid, EMaterialId itemRequiredToMerge) {
     const CConfigStaticMerging& merging = CConfigStatic::Merging();
     const int stars = merging.GetStarsCount(itemRequiredToMerge);
-    if (DoErrorMessage(
+    // A workshop runs one merge at a time; the server would refuse a second after the client had paid for it.
+    if (DoErrorMessage(IsMergeRunning(workshopGuid),
+                       fmt::format("A merge already runs in the workshop with guid:{0}!", workshopGuid)) ||
+        DoErrorMessage(
             stars <= 0 || stars >= CConfigStaticMerging::MaxStarsCount,
             fmt::format("Item required to merge ({0}) is not possible to merge further!", itemRequiredToMerge)) ||
         DoErrorMessage(!HaveMaterialToMerge(itemRequiredToMerge),

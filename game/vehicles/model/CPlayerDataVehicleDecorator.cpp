@@ -1,5 +1,6 @@
 #include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
 
+#include "engine/base/CMath.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -25,7 +26,7 @@ CPlayerDataVehicleDecorator::CPlayerDataVehicleDecorator(CPlayerDataVehiclesMana
 void CPlayerDataVehicleDecorator::InitEvolutionState() {
     const CConfigStaticVehicleEvolution& evolution = CConfigStatic::VehicleEvolution();
     const int stars = StarsCount();
-    bonusCapacity = stars == 0 ? 0 : evolution.GetCapacityBonusRange(1, stars);
+    bonusCapacity = CVehicleRules::EvolutionCapacityBonus(stars);
     bonusDurabilityDecrease = evolution.GetTotalReliabilityBonus(stars);
 }
 
@@ -46,9 +47,9 @@ const CConfigStaticVehicleItem& CPlayerDataVehicleDecorator::StaticVehicleCfg() 
 }
 
 void CPlayerDataVehicleDecorator::InitOnDispatcherIsAssigned(EDispatcher dispatcher) {
-    AssignedDispatcher = dispatcher;
+    SetAssignedDispatcher(dispatcher);
     if (State == EVehicleState::Free)
-        State = EVehicleState::InProgress;
+        SetState(EVehicleState::InProgress);
 }
 
 void CPlayerDataVehicleDecorator::TrySetReadyToEvolve(int playerLevel) {
@@ -81,7 +82,7 @@ double CPlayerDataVehicleDecorator::GetDurabilityDecreaseAmount(ERegion vehicleR
                                                                 EContractType contractType) const {
     const double loss = CConfigStaticVehicleReliability::GetReliabilityDecreaseAmountPerTrip(
         vehicleRegion, isGoingForMaterial, contractType);
-    return std::round((loss - loss * bonusDurabilityDecrease) * 10000) / 10000;
+    return OrvelEngine::CMath::Round(loss - loss * bonusDurabilityDecrease, 4);
 }
 
 void CPlayerDataVehicleDecorator::RepairVehicle() {

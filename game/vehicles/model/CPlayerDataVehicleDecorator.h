@@ -36,7 +36,11 @@ public:
 
     /// A dispatcher that already uses the vehicle at start-up.
     void InitOnDispatcherIsAssigned(ServerData::EDispatcher dispatcher);
+    void SetAssignedDispatcher(ServerData::EDispatcher dispatcher) { AssignedDispatcher = dispatcher; }
     void SetAssignedDispatcherEmpty() { AssignedDispatcher = ServerData::EDispatcher::None; }
+    void SetState(EVehicleState state) { State = state; }
+    /// Whether another vehicle of its type may leave now.
+    void SetDispatchState(bool canBeDispatched) { CanBeDispatched = canBeDispatched; }
 
     /// From the evolution level on, a vehicle at its plain maximum becomes ready for stars.
     void TrySetReadyToEvolve(int playerLevel);

@@ -121,30 +121,25 @@ ERegion CPlayerDataVehiclesManager::GetVehicleRegion(EVehicleId vehicle,
 }
 
 EDispatcherErrorState CPlayerDataVehiclesManager::SendVehicleForMaterial(EVehicleId id, EMaterialId material) {
-    return Send(id, material, {}, [&](CPlayerDataDispatcherDecorator** dispatcher) {
-        return dispatchers->DispatchVehicleForMaterial(id, material, dispatcher);
-    });
+    return Send(id, material, {}, [&] { return dispatchers->DispatchVehicleForMaterial(id, material); });
 }
 
 EDispatcherErrorState CPlayerDataVehiclesManager::SendVehicleWithMaterial(EVehicleId id, EMaterialId material,
                                                                           const std::string& contractId) {
-    return Send(id, material, contractId, [&](CPlayerDataDispatcherDecorator** dispatcher) {
-        return dispatchers->DispatchVehicleWithMaterial(id, material, contractId, dispatcher);
-    });
+    return Send(id, material, contractId,
+                [&] { return dispatchers->DispatchVehicleWithMaterial(id, material, contractId); });
 }
 
-EDispatcherErrorState CPlayerDataVehiclesManager::Send(
-    EVehicleId id, EMaterialId material, const std::string& contractId,
-    const std::function<EDispatcherErrorState(CPlayerDataDispatcherDecorator**)>& dispatch) {
+EDispatcherErrorState CPlayerDataVehiclesManager::Send(EVehicleId id, EMaterialId material,
+                                                       const std::string& contractId,
+                                                       const std::function<EDispatcherErrorState()>& dispatch) {
     const CPlayerDataVehicleDecorator* vehicle = GetVehicle(id);
     if (vehicle && !vehicle->CanBeDispatched)
         return EDispatcherErrorState::MaxVehiclesInActionReached;
     if (!vehicle || !dispatchers)
         return EDispatcherErrorState::None;
-    CPlayerDataDispatcherDecorator* dispatcher = nullptr;
-    const EDispatcherErrorState result = dispatch(&dispatcher);
-    if (result == EDispatcherErrorState::EverythingOk && dispatcher)
-        OnVehicleSent(*dispatcher);
+    // A trip that leaves reaches `OnVehicleSent` through the dispatchers' event, once.
+    const EDispatcherErrorState result = dispatch();
     LogTutorialAnalytics(id, material, contractId);
     return result;
 }
@@ -176,8 +171,8 @@ void CPlayerDataVehiclesManager::OnVehicleSent(EVehicleId vehicle, EDispatcher d
     CPlayerDataVehicleDecorator* decorator = GetVehicle(vehicle);
     if (!decorator)
         return;
-    decorator->AssignedDispatcher = dispatcher;
-    decorator->State = EVehicleState::InProgress;
+    decorator->SetAssignedDispatcher(dispatcher);
+    decorator->SetState(EVehicleState::InProgress);
     const ETransportType type = CConfigStatic::Vehicles().GetTransportType(vehicle);
     UpdateSentVehicle(*decorator, type);
     UpdateVehiclesAvailability(type);
@@ -189,7 +184,7 @@ void CPlayerDataVehiclesManager::OnVehicleArrived(EVehicleId id, bool isFree) {
     const EVehicleState state = isFree ? EVehicleState::Free : EVehicleState::Collect;
     if (!decorator || decorator->State == state)
         return;
-    decorator->State = state;
+    decorator->SetState(state);
     if (state == EVehicleState::Free)
         decorator->SetAssignedDispatcherEmpty();
     const ETransportType type = CConfigStatic::Vehicles().GetTransportType(id);
@@ -239,7 +234,7 @@ void CPlayerDataVehiclesManager::UpdateVehiclesAvailability(ETransportType type)
     for (auto& [id, decorator] : allVehicles) {
         const CConfigStaticVehicleItem* vehicle = CConfigStatic::Vehicles().GetVehicle(id);
         if (vehicle && vehicle->Type == type)
-            decorator->CanBeDispatched = canGo;
+            decorator->SetDispatchState(canGo);
     }
 }
 
@@ -260,7 +255,7 @@ void CPlayerDataVehiclesManager::OnTransportBuildingLevelUpgrade(ECityBuildingId
 
 void CPlayerDataVehiclesManager::SetVehicleState(EVehicleState state, EVehicleId id) {
     if (CPlayerDataVehicleDecorator* decorator = GetVehicle(id))
-        decorator->State = state;
+        decorator->SetState(state);
 }
 
 void CPlayerDataVehiclesManager::SubscribeForVehiclesChange(IVehicleObserver& observer) {
@@ -656,7 +651,8 @@ void CPlayerDataVehiclesManager::UpdateVehicle(const CVehicleItemDto& dto, EPlay
     }
     Platform::Log::Error("Vehicle {0} not found in local data", dto.Id);
     CVehicleItem* record = data->FindVehicle(dto.Id);
-    AddDecorator(record ? *record : data->AddVehicle(dto));
+    // As when a vehicle is obtained: it may evolve at once.
+    AddDecorator(record ? *record : data->AddVehicle(dto)).TrySetReadyToEvolve(progress->Level());
     if (const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(dto.Id))
         UpdateVehiclesAvailability(item->Type);
     OnVehicleChange(dto.Id);

@@ -170,8 +170,7 @@ private:
     void UpdateSentVehicle(const CPlayerDataVehicleDecorator& decorator, ServerData::ETransportType type);
     /// The checks of a send, around the dispatchers' own; `contractId` is empty for a trip for material.
     EDispatcherErrorState Send(ServerData::EVehicleId id, ServerData::EMaterialId material,
-                               const std::string& contractId,
-                               const std::function<EDispatcherErrorState(CPlayerDataDispatcherDecorator**)>& dispatch);
+                               const std::string& contractId, const std::function<EDispatcherErrorState()>& dispatch);
     /// The first-time progress of the two tutorial trips that the player chooses a vehicle for.
     void LogTutorialAnalytics(ServerData::EVehicleId id, ServerData::EMaterialId material,
                               const std::string& contractId) const;

@@ -67,6 +67,20 @@ TEST_F(EventTest, ATapClicksAButtonButNotOneThatIsCovered) {
     EXPECT_EQ(coveredClicks, 1);
 }
 
+TEST_F(EventTest, WhatAppearedAfterTheLastLayoutTakesTheNextTapAlready) {
+    // Made between frames, as a menu that opens late in a frame is: the press comes before the canvas lays out again.
+    int clicks = 0, coveredClicks = 0;
+    MakeButton({100, 100}, &clicks);
+    Tap({200, 150});
+    EXPECT_EQ(clicks, 1);
+
+    MakeButton({500, 100}, &coveredClicks);
+    RunFrames();
+    Solid("Cover", Color::white, Anchor::BottomLeft, {450, 50}, {400, 300});
+    Tap({600, 150});
+    EXPECT_EQ(coveredClicks, 0);
+}
+
 TEST_F(EventTest, GroupsAndTheRaycasterSwitchDecideWhatIsReached) {
     int clicks = 0;
     Button& button = MakeButton({100, 100}, &clicks);

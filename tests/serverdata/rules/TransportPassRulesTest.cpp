@@ -1,5 +1,8 @@
 #include "serverdata/rules/TransportPassRules.h"
 
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticTransportPass.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/rules/ChallengeRules.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,34 @@ TEST(TransportPassRules, PaysACurrencyTierOnlyAndTwiceWhenDoubled) {
     const auto doubled = PassTiers::CurrencyOfTier(ERewardId::TransportPassSilverCoinsSmall, ERegion::Region1, true);
     EXPECT_EQ(doubled->Value, coins->Value * 2);
     EXPECT_FALSE(PassTiers::CurrencyOfTier(ERewardId::VehicleBox, ERegion::Region1, false)) << "a crate pays none";
+}
+
+TEST(TransportPassRules, EveryCurrencyThatAPassPaysIsAFixedAmountInEveryRegion) {
+    // Both sides pay a tier's least amount without drawing; that is the table's amount only while no range is open.
+    const CConfigStaticTransportPass& config = CConfigStatic::TransportPass();
+    std::vector<ERewardId> paid;
+    for (const ETransportPassPreset preset : config.GetPresetsOrder()) {
+        const CConfigStaticTransportPassContent* content = config.Presets().GetPreset(preset);
+        ASSERT_NE(content, nullptr);
+        for (const auto* track : {&content->TransportPassItemsFree, &content->TransportPassItemsPremium})
+            for (const CTransportPassItem& item : *track)
+                paid.insert(paid.end(), item.Rewards.begin(), item.Rewards.end());
+        paid.insert(paid.end(), content->extraRewards.begin(), content->extraRewards.end());
+    }
+    ASSERT_FALSE(paid.empty());
+    const CConfigStaticRewards& rewards = CConfigStatic::Rewards();
+    for (const ERewardId reward : paid) {
+        const CRewardConstant* constant =
+            rewards.IsRewardDefined(reward) ? rewards.Get<CRewardConstant>(reward) : nullptr;
+        if (!constant || constant->reward.empty())
+            continue;
+        for (const ERegion region : EnumValues<ERegion>()) {
+            if (region == ERegion::None)
+                continue;
+            const SMinMax range = constant->reward.front().GetCurrency(region, false);
+            EXPECT_EQ(range.min, range.max) << Platform::EnumName(reward) << " in " << Platform::EnumName(region);
+        }
+    }
 }
 
 TEST(ChallengeRules, CountsFromTheUnlockSecondWithItsOwnPassAndWhileItsEventRuns) {

@@ -103,7 +103,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // Made before the managers, whose screens queue the offerwall's pop-up; it takes its place further down.
     auto& startupQueue = services.Create<CMenuStartupQueue>();
     auto& screens =
-        services.Create<CBaseScreens>(game, *gameModeManager, loadingScreen, startupQueue, inputBlocker.Get());
+        services.Create<CBaseScreens>(game, *gameModeManager, loadingScreen, startupQueue, inputBlocker.Get(), audio);
     auto& plainTimer = services.Create<CPlayerDataTimer::CPlain>(*playerDataTimer);
     auto& stoppableTimer = services.Create<CPlayerDataTimer::CStoppable>(*playerDataTimer);
     const Ref<CGameModeManager> modes = gameModeManager;
@@ -122,6 +122,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
             .purchasing = game.Purchasing(),
             .remoteConfig = game.RemoteConfig(),
             .progress = &progressScreens,
+            .contracts = &screens,
             .notifications = &game.Notifications(),
             .notificationsSetting = game.Settings().Notifications.dispatcherIsAvailable,
             .gameModeName = [modes] { return GameModeName(modes ? modes->ActiveGameMode() : EGameMode::None); }});

@@ -3,12 +3,15 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticLandForSale.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/City.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace Brinmoor {
 namespace {
@@ -57,7 +60,7 @@ protected:
     }
 
     /// The city of `buildings`, wrapped and counted.
-    CPlayerDataCityManager& City(std::vector<CPlayerDataBuildingDto> buildings) {
+    CPlayerDataCityManager& City(std::vector<CPlayerDataBuildingDto> buildings, IMaterialsStock* materials = nullptr) {
         dto.CityHall = std::make_shared<CCityHallDto>();
         dto.Buildings = std::move(buildings);
         cityData = std::make_unique<CPlayerDataCity>(dto, nullptr);
@@ -68,6 +71,7 @@ protected:
                          .progress = progress,
                          .customFlags = customFlags,
                          .timer = screens,
+                         .materials = materials,
                          .weekend = &weekend,
                          .challenges = &peers,
                          .storyProgression = &peers});
@@ -123,6 +127,75 @@ TEST_F(CityManager, AnUpgradeCountsDownFromWhereARestartFindsIt) {
     // Finished but unclaimed upgrades still hold their builders.
     EXPECT_EQ(manager.GetCurrentlyUpgradingBuildingsCount(), 3);
     EXPECT_TRUE(manager.IsMaxBuilderLimitReached());
+}
+
+/// A warehouse that sells for hard currency as the real one does: only what the wallet covers.
+struct CPricedStock final : IMaterialsStock {
+    explicit CPricedStock(CPlayerDataCurrencyManager& wallet) : wallet(wallet) {}
+    int GetMaterialAmount(EMaterialId material) const override {
+        return held.contains(material) ? held.at(material) : 0;
+    }
+    void AddMaterial(EMaterialId material, int amount, CParticleSource) override { held[material] += amount; }
+    bool RequestBuyMaterialForHc(EMaterialId material, int amount) override {
+        const int price = CConfigStatic::Materials().MissingMaterialPrice(material, amount);
+        if (!wallet.HaveCurrency({ECurrency::HardCurrency, price}))
+            return false;
+        wallet.SpendCurrency(ECurrency::HardCurrency, price);
+        held[material] += amount;
+        prices.push_back(price);
+        return true;
+    }
+
+    CPlayerDataCurrencyManager& wallet;
+    std::map<EMaterialId, int> held;
+    std::vector<int> prices;
+};
+
+TEST_F(CityManager, WhatAnUpgradeLacksIsBoughtOnlyWhenTheWalletCoversAllOfIt) {
+    constexpr int rich = 1'000'000;
+    const auto hardCurrency = [&] {
+        return currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local);
+    };
+    // The first building whose next level lacks two things: a material and coins, or two materials.
+    const auto placed = [](ECityBuildingId id) {
+        CPlayerDataBuildingDto building = Placed(id, 1);
+        building.PlayerLevelWhileBuildingUpgradeBecomesAvailable = 30;
+        return building;
+    };
+    ECityBuildingId kind = ECityBuildingId::None;
+    int total = 0;
+    std::vector<int> prices;
+    for (const CConfigStaticCityBuildingItem* candidate : CConfigStatic::CityBuildings().GetAllBuildings()) {
+        CPricedStock stock{currencies};
+        currencies.ForceCurrencyAmount(ECurrency::SoftCurrency, 0, EPlayerDataType::All);
+        currencies.ForceCurrencyAmount(ECurrency::HardCurrency, rich, EPlayerDataType::All);
+        if (!City({placed(candidate->Id)}, &stock).TryBuyMaterialForUpgrade(1))
+            continue;
+        total = rich - hardCurrency();
+        prices = stock.prices;
+        if (const int exchange = total - std::accumulate(prices.begin(), prices.end(), 0); exchange > 0)
+            prices.push_back(exchange);
+        if (prices.size() >= 2) {
+            kind = candidate->Id;
+            break;
+        }
+    }
+    ASSERT_NE(kind, ECityBuildingId::None);
+    ASSERT_GE(total - 1, *std::ranges::max_element(prices));
+    Settle();
+
+    // The same city, with enough for each purchase alone but not for all of them.
+    CPricedStock poorer{currencies};
+    currencies.ForceCurrencyAmount(ECurrency::SoftCurrency, 0, EPlayerDataType::All);
+    currencies.ForceCurrencyAmount(ECurrency::HardCurrency, total - 1, EPlayerDataType::All);
+    CPlayerDataCityManager& short_ = City({placed(kind)}, &poorer);
+    const size_t sent = Sent().size();
+    const ::Testing::LogCapture log;
+    EXPECT_FALSE(short_.TryBuyMaterialForUpgrade(1));
+    EXPECT_EQ(hardCurrency(), total - 1) << "nothing is spent";
+    EXPECT_TRUE(poorer.prices.empty());
+    Settle();
+    EXPECT_EQ(Sent().size(), sent) << "and nothing is asked of the server";
 }
 
 TEST_F(CityManager, TheBuilderLimitFollowsAPlacedJoinedOffice) {
@@ -192,7 +265,7 @@ protected:
             return held.contains(material) ? held.at(material) : 0;
         }
         void AddMaterial(EMaterialId material, int amount, CParticleSource) override { held[material] += amount; }
-        void RequestBuyMaterialForHc(EMaterialId, int) override {}
+        bool RequestBuyMaterialForHc(EMaterialId, int) override { return true; }
         std::map<EMaterialId, int> held;
     };
 

@@ -14,7 +14,9 @@
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/city/CConfigStaticCityHall.h"
+#include "serverdata/protocol/messages/City.h"
 #include "serverdata/rules/CCityGround.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -32,7 +34,7 @@ struct CFakeStock final : IMaterialsStock {
         return found == stock.end() ? 0 : found->second;
     }
     void AddMaterial(EMaterialId material, int amount, CParticleSource) override { stock[material] += amount; }
-    void RequestBuyMaterialForHc(EMaterialId, int) override {}
+    bool RequestBuyMaterialForHc(EMaterialId, int) override { return true; }
 
     std::map<EMaterialId, int> stock;
 };
@@ -184,6 +186,12 @@ TEST(CityAgainstTheServer, PlaceABuildingCollectItsMailAndTheCityHallThenStashIt
     const int mail = std::min(capacity, building.GetBonusTemporary(EBuildingReward::PostalPackage, player->city.Now()));
     ASSERT_GT(mail, 0);
     const int mailBefore = player->stock.GetMaterialAmount(EMaterialId::Mail);
+    {
+        // More than the building holds is no claim at all: the server would refuse it.
+        const ::Testing::LogCapture log;
+        player->city.ClaimPackage(uid, mail + 1);
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
     player->city.ClaimPackage(uid, mail);
     EXPECT_EQ(player->stock.GetMaterialAmount(EMaterialId::Mail), mailBefore + mail);
     player->ExpectConsistent();
@@ -196,8 +204,25 @@ TEST(CityAgainstTheServer, PlaceABuildingCollectItsMailAndTheCityHallThenStashIt
     EXPECT_TRUE(player->city.CityHall().SeriesAd.LocalValue);
     player->ExpectConsistent();
 
+    // What accrues after the mail's claim waits until the packages may be collected again: a claim before then is
+    // none, where the server would refuse it.
+    game.PassTime(CConfigStaticCityBuildings::PackageWaitingDuration - 60);
+    ASSERT_NE(game.Reconnect(), nullptr);
+    player = std::make_unique<CityAgainstTheServer>(game);
+    player->ExpectConsistent();
+    CPlayerDataBuilding& waiting = *player->city.GetBuilding(uid)->Building;
+    EXPECT_EQ(CCityBuildingRules::CollectablePackages(waiting.Local(), player->city.Now()), 0);
+    {
+        const ::Testing::LogCapture log;
+        player->city.ClaimPackage(uid, 1);
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+    EXPECT_EQ(player->stock.GetMaterialAmount(EMaterialId::Mail), mailBefore + mail);
+    player->ExpectConsistent();
+    EXPECT_TRUE(game.Refusals().empty());
+
     player->city.AddBuildingToStash(uid);
-    EXPECT_TRUE(building.IsInStash.LocalValue);
+    EXPECT_TRUE(waiting.IsInStash.LocalValue);
     EXPECT_EQ(player->city.Population(), population);
     player->ExpectConsistent();
 
@@ -233,6 +258,26 @@ TEST(CityAgainstTheServer, UpgradeTheHeadquartersAndClaimItOnceItIsDone) {
     EXPECT_EQ(player.progress.AllBuildingUpgradesCount(), 1);
 
     player.ExpectSameAfterReconnect();
+}
+
+TEST(CityAgainstTheServer, AClockALittleAheadClaimsAnUpgradeWhenItsTimerFires) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    CityAgainstTheServer player(game);
+    const int uid = player.city.GetBuilding(ECityBuildingId::Headquarters)->Building->BuildingId;
+    ASSERT_TRUE(player.city.RequestUpgradeBuilding(uid, false));
+    ASSERT_TRUE(game.Settle());
+    game.PassTime(player.city.GetUpgradeTime(ECityBuildingId::Headquarters, 2) - 20);
+    CHitClaimBuildingUpgradeRequest claim;
+    claim.BuildingGuid = uid;
+    EXPECT_FALSE(game.Accepts(claim, 10)) << "not done yet by the client's clock either";
+    EXPECT_FALSE(game.Accepts(claim, 60)) << "further ahead than clocks may differ";
+    EXPECT_TRUE(game.Accepts(claim, 25));
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_TRUE(after);
+    const auto headquarters = std::ranges::find(after->City->Buildings, uid, &CPlayerDataBuildingDto::BuildingId);
+    ASSERT_NE(headquarters, after->City->Buildings.end());
+    EXPECT_EQ(headquarters->Level, 2);
 }
 
 TEST(CityAgainstTheServer, SpeedAnUpgradeUpAndClaimItAtOnce) {

@@ -94,5 +94,14 @@ TEST_F(GameNotifications, SwitchedOffNothingIsScheduledButCancellingStillWorks) 
     EXPECT_EQ(game.GetImageName(ENotificationIcon(7)), "notification_icon");
 }
 
+TEST_F(GameNotifications, SwitchingThemOffCancelsWhatWaits) {
+    game.SetSaviorNotification();
+    settings.OnNotificationsChanged.Invoke(true);
+    EXPECT_EQ(Pending().size(), 3u) << "switching on keeps what waits";
+    settings.notificationsEnabled = false;
+    settings.OnNotificationsChanged.Invoke(false);
+    EXPECT_THAT(Pending(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace Brinmoor

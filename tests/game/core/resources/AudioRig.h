@@ -37,6 +37,10 @@ public:
         audio.Attach(clips, {&loadingStart, &loadingDone});
         audio.Init();
     }
+    AudioRig(const AudioRig&) = delete;
+    AudioRig& operator=(const AudioRig&) = delete;
+    /// The controller lives on with its stage, so it lets go of the rig's events.
+    ~AudioRig() { audio.Attach(clips, {}); }
 
     CAudioController& audio;
     std::shared_ptr<Platform::AudioMixer> mixer = std::make_shared<Platform::AudioMixer>();

@@ -27,8 +27,9 @@ TEST_F(ComingSoon, TheTraysMenuOpensWithItsTextAndClosesAgain) {
                    IsTextVisible("New regions, vehicles and events are on their way. Follow us to hear first!");
         },
         10));
-    // The close button answers once the window has finished opening; until then a tap passes over it.
-    ASSERT_TRUE(RunUntil([&] { return Tap("Window/Close") && !global.IsOpenedMenu(id); }, 10));
+    // The first tap after the window shows closes it.
+    ASSERT_TRUE(Tap("Window/Close"));
+    EXPECT_FALSE(global.IsOpenedMenu(id));
     EXPECT_TRUE(RunUntil([&] { return !global.IsMenuActive(id) && !IsTextVisible("Coming soon"); }, 10));
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/scene/CLoadingProgressData.h"
 #include "game/core/scene/CUiLoadingScreen.h"
+#include "platform/base/Log.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/base/DataFolder.h"
 #include "platform/render/Camera.h"
@@ -86,6 +87,21 @@ TEST_F(SoftRestart, AFailedSceneLoadStopsThereShowsTheErrorAndItsButtonBringsThe
     RunSeconds(1);  // the dialog has opened
     ASSERT_TRUE(TapText("Restart"));
     EXPECT_TRUE(RunUntil([] { return !IsTextVisible("The game could not be loaded.") && IsGameReady(); }));
+}
+
+TEST_F(SoftRestart, TheDevelopersFormStopsOnceTheConnectionScreenIsThereAndWithoutADebuggerGoesOn) {
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    std::vector<bool> connectionScreenAtBreak;
+    const Platform::Log::Listener breaks([&](Platform::Log::Severity, std::string_view text) {
+        if (text.find("debugger") != std::string_view::npos)
+            connectionScreenAtBreak.push_back(
+                CBaseGame::Instance()->SceneManager().GetSceneIndex(connectionSceneName) >= 0);
+    });
+    CBaseGame::Instance()->SceneManager().LoadConnectionScreenAndBreak();
+    EXPECT_TRUE(RunUntil(IsGameReady));
+    EXPECT_THAT(connectionScreenAtBreak, testing::ElementsAre(true));
 }
 
 /// Until the world is built, a player whom the world map would greet (a region unlocked but not seen yet, a tutorial

@@ -1,6 +1,9 @@
 #include "game/pass/model/CPlayerDataDailyRewards.h"
 
 #include "game/core/model/CPlayerDataProfile.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticDailyRewards.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/protocol/CServerData.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
@@ -105,12 +108,17 @@ TEST_F(DailyRewards, TheFirstDayPaysItsCurrencyRecordsTheDayAndSchedulesTheRemin
 
 TEST_F(DailyRewards, AVehicleWaitsForTheCrateOpeningThenClaimsAndGoesBack) {
     StartAt(0);
+    // Tapped ten seconds before midnight, the vehicle is collected after it.
+    const int64_t tapped = (CServerData::EpochDays(hits.ServerTime().EpochTime, 0) + 1) * int64_t{86400} - 10;
+    hits.ServerTime().OnTimestampReceived(tapped * 1000);
     EXPECT_EQ(manager.ClaimReward(), EDailyRewardState::WaitingForPlayerAction);
     EXPECT_EQ(manager.ClaimedDayIndex(), 0);
     EXPECT_EQ(welcome.crateVehicle, EVehicleId::LNER4468Mallard);
     Settle();
     EXPECT_EQ(Sent(), 0);
 
+    // The player looks at the vehicle for a minute, longer than a request's time may be off.
+    hits.ServerTime().OnTimestampReceived((tapped + 60) * 1000);
     welcome.collect();
     EXPECT_EQ(manager.ClaimedDayIndex(), 1);
     EXPECT_EQ(welcome.previousModeLoads, 1);  // at once, not after the answer
@@ -118,6 +126,10 @@ TEST_F(DailyRewards, AVehicleWaitsForTheCrateOpeningThenClaimsAndGoesBack) {
     serverAnswer = {.ClaimedDay = 1};
     ASSERT_TRUE(PumpUntil([&] { return part.ClaimedDay.ServerValue == 1; }));
     EXPECT_EQ(Sent(), 1);
+    ASSERT_EQ(sentTimes.size(), 1u);
+    EXPECT_GE(sentTimes[0], tapped + 60) << "stamped when sent, not when tapped";
+    EXPECT_EQ(manager.LastAvailableClaimDay(), CServerData::EpochDays(sentTimes[0], 0))
+        << "the day recorded is the day that the server records";
 }
 
 TEST_F(DailyRewards, AnOwnedVehicleStillRecordsTheDaySoLaterDaysFollow) {
@@ -160,12 +172,14 @@ TEST_F(DailyRewards, AnOwnedBuildingIsReportedAndTheDayStillCounts) {
     ASSERT_TRUE(PumpUntil([&] { return Sent() == 1; }));
 }
 
-TEST_F(DailyRewards, TheReminderComesAtTheNextLocalMidnightPlusTheOffsetAndOnlyAfterTheFirstDay) {
+TEST_F(DailyRewards, TheReminderComesAtTheNextLocalMidnightAndOnlyAfterTheFirstDay) {
     manager.UpdateNotifications(ERewardId::DailyRewardsDay2, 20000LL * 86400);
     EXPECT_THAT(welcome.reminders, IsEmpty());
 
     const auto snapshot = Testing::NewPlayerSnapshot();
-    for (const auto& [offset, delay] : {std::pair<int64_t, int64_t>{0, 3600}, {3600, 7200}}) {
+    // At 23:00 on the player's clock the next local midnight is an hour away, east or west of the server's zone.
+    for (const auto& [offset, delay] :
+         {std::pair<int64_t, int64_t>{0, 3600}, {3600, 3600}, {-5 * 3600, 3600}, {-23 * 3600, 3600}}) {
         ServerData::CPlayerDataProfileDto dto = *snapshot->Profile;
         dto.TimeZoneOffset = offset;
         CPlayerDataProfile zone{dto, *snapshot->Headquarters};
@@ -176,6 +190,23 @@ TEST_F(DailyRewards, TheReminderComesAtTheNextLocalMidnightPlusTheOffsetAndOnlyA
         // 23:00 on the player's clock.
         zoned.UpdateNotifications(ERewardId::DailyRewardsDay1, 20000LL * 86400 + 23 * 3600 - offset);
         EXPECT_THAT(welcome.reminders, ElementsAre(delay)) << offset;
+    }
+}
+
+TEST(DailyRewardTable, EveryWelcomeCurrencyIsAFixedAmountInEveryRegion) {
+    // The client pays a day's currency itself and the server pays it in its own draw: only a fixed amount agrees.
+    const CConfigStaticDailyRewards& days = CConfigStatic::DailyRewards();
+    ASSERT_GT(days.GetRewardsCount(), 0);
+    for (int day = 0; day < days.GetRewardsCount(); ++day) {
+        const auto* reward = CConfigStatic::Rewards().Get<CRewardConstant>(days.GetDailyReward(day));
+        if (!reward || reward->reward.empty())
+            continue;
+        for (const ERegion region : EnumValues<ERegion>()) {
+            if (region == ERegion::None)
+                continue;
+            const SMinMax range = reward->reward.front().GetCurrency(region, false);
+            EXPECT_EQ(range.min, range.max) << "day " << day << " in " << Platform::EnumName(region);
+        }
     }
 }
 

@@ -118,6 +118,16 @@ TEST_F(Offerwall, AvailableFromTheConfiguredLevelOffIos) {
     wall.migrated = false;
     Platform::Services::Current().device.platform = Platform::DevicePlatform::Ios;
     EXPECT_FALSE(manager.IsAvailable());
+    Platform::Services::Current().device.platform = Platform::DevicePlatform::Android;
+
+    // A configuration that has no keys yet gives its default level, neither never nor always.
+    CRemoteConfigQuenta bare;
+    CPlayerDataOfferwallManager early{part};
+    early.Construct(hits, modifiedData, progress, bare, wall);
+    ASSERT_FALSE(bare.GetValue(ERemoteConfigKey::OfferwallStartLevel));
+    EXPECT_TRUE(early.IsAvailable());
+    playerData.Progress().Level.UpdateValue(startLevel - 1, EPlayerDataType::All);
+    EXPECT_FALSE(early.IsAvailable());
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "platform/base/Json.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/shop/CInAppPricer.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/game/CLocalCore.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
@@ -206,3 +209,45 @@ TEST(PurchasesData, NewTotalsAreKeptAndAnnounced) {
 
 }  // namespace
 }  // namespace Brinmoor
+
+namespace Brinmoor::Testing {
+namespace {
+
+TEST(StoreOnTheLocalServer, ARevealedOfferPaysOnceAndTheWalkStaysSilent) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    CLocalCore core(game);
+    CInAppPricer pricer;
+    CPurchasingBq purchasing;
+    CPlayerDataStoreManager store{core.playerData.StoreSortiment()};
+    store.Construct({.hits = core.hits,
+                     .progress = core.progress,
+                     .inAppPricer = pricer,
+                     .purchasing = purchasing,
+                     .challenges = &core.peers,
+                     .currencies = &core.currencies,
+                     .modifiedData = &core.modifiedData});
+    core.Wire({});
+    ASSERT_FALSE(store.GeneratedSpecialOffers().empty());
+    const EProductId offer = store.GeneratedSpecialOffers().front().Id;
+    const SCurrency reward =
+        CConfigStatic::StoreSortiment().GetSpecialOfferViewReward(0, core.progress.LastSeenLevel());
+    const int before = core.currencies.GetCurrencyAmount(reward.Id, EPlayerDataType::Local);
+
+    store.RevealSpecialOffer(offer);
+    store.RevealSpecialOffer(offer);
+    ASSERT_TRUE(game.PumpUntil([&] { return core.hits.HitsInQueue() == 0; }));
+    game.Settle();
+    EXPECT_EQ(core.currencies.GetCurrencyAmount(reward.Id, EPlayerDataType::Local), before + reward.Value)
+        << "a second tap pays nothing";
+    EXPECT_TRUE(store.IsSpecialOfferRevealed(offer));
+    EXPECT_TRUE(core.IsConsistent());
+
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->StoreSortiment->SpecialOffers->SeenOffers, std::vector{offer});
+    EXPECT_EQ(after->Progress->AllClearedSpecialOffers, 1);
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing

@@ -1,3 +1,4 @@
+#include "game/services/model/CAnalytics.h"
 #include "game/shop/model/CIapRefundManager.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "platform/base/DataFolder.h"
@@ -5,11 +6,14 @@
 #include "platform/net/StoreReceipts.h"
 #include "platform/services/Purchasing.h"
 #include "platform/services/Services.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Brinmoor {
 namespace {
@@ -163,7 +167,28 @@ public:
     void FetchProducts(std::vector<std::string> ids, std::function<void()> done,
                        std::function<void(std::string, std::string)> failed) override {
         fetches.push_back(ids);
-        failFetch ? failed("NoProducts", "offline") : done();
+        if (failFetch) {
+            failed("NoProducts", "offline");
+            return;
+        }
+        std::vector<std::string> added;
+        for (const std::string& id : ids)
+            if (sells.contains(id) && std::ranges::count(known, id) == 0)
+                added.push_back(id);
+        known.insert(known.end(), added.begin(), added.end());
+        done();
+        // As a phone's store does, a payment waiting for its product is reported once the product is known.
+        for (const std::string& id : added)
+            if (receipts.contains(id))
+                listener.processPurchase(*FindProduct(id));
+    }
+    void RefreshAppReceipt(std::function<void(std::string)> done, std::function<void()> failed) override {
+        if (refreshFails) {
+            failed();
+            return;
+        }
+        receipts.insert(receiptsAfterRefresh.begin(), receiptsAfterRefresh.end());
+        done("app receipt");
     }
     void InitiatePurchase(std::string_view id) override { asked.emplace_back(id); }
     void ConfirmPendingPurchase(std::string_view id) override {
@@ -176,6 +201,10 @@ public:
 
     /// The store reports a payment with a receipt in the first phone store's format.
     Processing Pay(const std::string& id, int state, const std::string& signedId = {}) {
+        receipts[id] = Receipt(id, state, signedId);
+        return listener.processPurchase(*FindProduct(id));
+    }
+    static std::string Receipt(const std::string& id, int state, const std::string& signedId = {}) {
         Value purchase{Value::Map()};
         purchase["orderId"] = "TEST.7";
         purchase["productId"] = signedId.empty() ? id : signedId;
@@ -191,13 +220,16 @@ public:
         receipt["Store"] = "GooglePlay";
         receipt["TransactionID"] = "TEST.7";
         receipt["Payload"] = Platform::WriteJson(payload);
-        receipts[id] = Platform::WriteJson(receipt);
-        return listener.processPurchase(*FindProduct(id));
+        return Platform::WriteJson(receipt);
     }
 
     Listener listener;
     std::vector<std::string> known;
     std::map<std::string, std::string> receipts;
+    /// What a fetch of products brings in, and what a refresh of the application's receipt shows.
+    std::set<std::string> sells;
+    std::map<std::string, std::string> receiptsAfterRefresh;
+    bool refreshFails = false;
     std::vector<std::vector<std::string>> fetches;
     std::vector<std::string> asked;
     std::vector<std::string> confirmed;
@@ -290,6 +322,111 @@ TEST_F(PurchasingWithFakeStore, AnExpiredRecordOfAProductThatTheStoreNoLongerSel
     EXPECT_THAT(store->asked, ElementsAre("brinmoor_usd1"));
 }
 
+TEST_F(PurchasingWithFakeStore, APaymentWhoseProductTheStoreFetchesOnlyLaterIsStillGranted) {
+    const int before = HardCurrency(*game.Snapshot());
+    ASSERT_TRUE(purchasing.Storage().SavePurchase(CSerializedPurchaseStorage::Make(
+        std::string("brinmoor_usd1"), CPurchaseProductInfoBQ{.ProductId = EProductId::MicroGoldPack,
+                                                             .InternalProductId = EProductId::MicroGoldPack})));
+    // The game died paid and unvalidated; this run's store does not know the product at first.
+    store->receipts["brinmoor_usd1"] = CFakeStore::Receipt("brinmoor_usd1", 0);
+    store->sells = {"brinmoor_usd1"};
+    store->failFetch = true;
+    ::Testing::LogCapture log;
+    purchasing.Initialize({"brinmoor_usd1"});
+    purchasing.SetPurchaseResolvingLocked(false);
+    EXPECT_TRUE(purchasing.PurchasePending()) << "the record waits for the product";
+
+    store->failFetch = false;
+    for (int second = 0; second <= 3 && buyer.heard.empty(); ++second)
+        purchasing.Tick(static_cast<float>(second));
+    ASSERT_TRUE(game.PumpUntil([&] { return buyer.heard.size() == 2; }));
+    EXPECT_THAT(buyer.heard, ElementsAre("unresolved", "validated"));
+    EXPECT_THAT(store->confirmed, ElementsAre("brinmoor_usd1"));
+    EXPECT_FALSE(purchasing.PurchasePending());
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(HardCurrency(*after), before + 80);
+}
+
+TEST_F(PurchasingWithFakeStore, ADynamicOfferBoughtForMoneyIsGrantedOnceAndOnlyAtItsOwnPrice) {
+    const CInAppProductDto tier = game.Snapshot()->InAppProducts->Products.front();
+    game.EditState([&](CTransportUserInfoDto& state) {
+        state.DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(CPlayerDataDynamicOffersDto{
+            .OffersSets = {{.Offers = {{.OfferGuid = "paid-offer",
+                                        .Currencies = {{ECurrency::HardCurrency, 500}},
+                                        .Price = {.PriceId = tier.Id},
+                                        .ExpirationTime = std::numeric_limits<int32_t>::max(),
+                                        .RemainingBuysCount = 1}}}}});
+    });
+    const int before = HardCurrency(*game.Snapshot());
+    const CInAppProductDto cheaper = game.Snapshot()->InAppProducts->Products.back();
+    ASSERT_NE(cheaper.StoreId, tier.StoreId);
+    purchasing.Initialize({tier.StoreId, cheaper.StoreId});
+    purchasing.SetPurchaseResolvingLocked(false);
+    const auto buy = [&](const CInAppProductDto& price) {
+        SProductPurchase offer = buyer.Purchase(pricer, EProductId::None);
+        offer.dynamicProductId = "paid-offer";
+        offer.overridePriceId = price.Id;
+        purchasing.BuyProduct(std::move(offer));
+        store->Pay(price.StoreId, 0);
+    };
+    buy(cheaper);
+    ASSERT_TRUE(game.PumpUntil([&] { return buyer.heard.size() == 1; }));
+    EXPECT_THAT(buyer.heard, ElementsAre("failed")) << "another tier's payment";
+    buyer.heard.clear();
+    buy(tier);
+    ASSERT_TRUE(game.PumpUntil([&] { return buyer.heard.size() == 2; }));
+    EXPECT_THAT(buyer.heard, ElementsAre("bought", "validated"));
+
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(HardCurrency(*after), before + 500);
+    EXPECT_EQ(after->DynamicOffers->OffersSets[0].Offers[0].RemainingBuysCount, 0);
+    EXPECT_GT(after->PurchasesInfo->PurchasesTotal, 0);
+}
+
+TEST_F(PurchasingWithFakeStore, ARecordIsDroppedOnlyOnceTheStoreCannotHoldItsPayment) {
+    const struct {
+        std::string name;
+        Platform::DevicePlatform platform;
+        bool knownAtStart;
+        bool sold;
+        bool refreshFails;
+        bool paymentAfterRefresh;
+        bool kept;
+    } cases[] = {
+        {"unknown, and the store answers a fetch without it", Platform::DevicePlatform::Android, false, false, false,
+         false, false},
+        {"known without a payment", Platform::DevicePlatform::Android, true, true, false, false, false},
+        {"known, and the refreshed receipt shows the payment", Platform::DevicePlatform::Ios, true, true, false, true,
+         true},
+        {"known, and the refreshed receipt shows none", Platform::DevicePlatform::Ios, true, true, false, false, false},
+        {"known, and the receipt cannot be refreshed", Platform::DevicePlatform::Ios, true, true, true, false, false},
+    };
+    for (const auto& test : cases) {
+        Platform::Services::Current().device.platform = test.platform;
+        const std::string id = GetStoreSpecificProductId("brinmoor_usd1");
+        auto caseStore = std::make_shared<CFakeStore>();
+        if (test.sold)
+            caseStore->sells = {id};
+        caseStore->failFetch = !test.knownAtStart;
+        caseStore->refreshFails = test.refreshFails;
+        if (test.paymentAfterRefresh)
+            caseStore->receiptsAfterRefresh[id] = "a payment";
+        CPurchasingBq casePurchasing{caseStore};
+        ASSERT_TRUE(casePurchasing.Storage().SavePurchase(
+            CSerializedPurchaseStorage::Make(id, CPurchaseProductInfoBQ{.ProductId = EProductId::MicroGoldPack})));
+        ::Testing::LogCapture log;
+        casePurchasing.Initialize({"brinmoor_usd1"});
+        EXPECT_EQ(casePurchasing.PurchasePending(), test.knownAtStart ? test.kept : true) << test.name;
+        caseStore->failFetch = false;
+        for (int second = 0; second <= 3; ++second)
+            casePurchasing.Tick(static_cast<float>(second));
+        EXPECT_EQ(casePurchasing.PurchasePending(), test.kept) << test.name;
+    }
+    Platform::Services::ResetToDesktop();
+}
+
 TEST_F(PurchasingWithFakeStore, ARecordWhosePaymentTheStoreHoldsStays) {
     ASSERT_TRUE(purchasing.Storage().SavePurchase(CSerializedPurchaseStorage::Make(
         std::string("brinmoor_usd1"), CPurchaseProductInfoBQ{.ProductId = EProductId::MicroGoldPack})));
@@ -365,6 +502,37 @@ TEST_F(PurchasingWithFakeStore, AStoreThatFailsToStartIsAskedAgainEveryFiveSecon
         purchasing.Tick(static_cast<float>(second));
     EXPECT_EQ(store->initialisations, 4);
     EXPECT_TRUE(purchasing.IsInitialized());
+}
+
+class PurchasingWithScriptedServer : public Testing::PlayerDataTest {};
+
+TEST_F(PurchasingWithScriptedServer, APurchaseWhoseAnswerNamesNoProductIsStillLogged) {
+    CAnalytics::ResetForTests();
+    auto analytics = std::make_shared<Testing::RecordingAnalytics>();
+    Platform::Services::Current().appAnalytics = analytics;
+    CAnalytics::InitializeProviders();
+    answer = [](const CAnyHit&) -> std::shared_ptr<CAnyHit> {
+        CValidatePurchaseResponse response;
+        response.ModifiedData = Testing::EmptyDelta();
+        return MakeHit(std::move(response));
+    };
+    auto store = std::make_shared<CFakeStore>();
+    CRecordingScreens screens;
+    SBuyer buyer;
+    CPurchasingBq purchasing{store};
+    purchasing.Construct({.hits = hits, .screens = screens, .dialogs = &peers});
+    buyer.Listen(purchasing);
+    ASSERT_TRUE(purchasing.Storage().SavePurchase(CSerializedPurchaseStorage::Make(
+        std::string("brinmoor_usd1"), CPurchaseProductInfoBQ{.ProductId = EProductId::MicroGoldPack})));
+    store->receipts["brinmoor_usd1"] = CFakeStore::Receipt("brinmoor_usd1", 0);
+    purchasing.Initialize({"brinmoor_usd1"});
+    purchasing.SetPurchaseResolvingLocked(false);
+    store->Pay("brinmoor_usd1", 0);
+    ASSERT_TRUE(PumpUntil([&] { return buyer.heard.size() == 2; }));
+    EXPECT_THAT(analytics->events, testing::Contains(HasSubstr("InAppPurchase {")));
+    EXPECT_THAT(analytics->events, testing::Contains(HasSubstr("\"brinmoor_usd1\"")));
+    CAnalytics::ResetForTests();
+    Platform::Services::ResetToDesktop();
 }
 
 TEST(StoreProductIds, TheSecondPlatformsStoreGetsItsPrefixOnce) {

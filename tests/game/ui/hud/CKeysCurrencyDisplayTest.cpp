@@ -1,5 +1,6 @@
 #include "game/ui/hud/CKeysCurrencyDisplay.h"
 
+#include "engine/core/tweens/CTweener.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
@@ -26,13 +27,18 @@ protected:
         currencies.AddCurrencyAmount(ECurrency::SoftKey, 500);
         SeenLevel(5);
         display = &Make<CKeysCurrencyDisplay>(R"({"RectTransform": {}, "Text": {}, "CKeysCurrencyDisplay": {
-            "type": "SoftKey", "text": ".", "graphicsHolder": "Icon", "notificationHolder": "Bubble",
+            "type": "SoftKey", "text": ".", "graphicsHolderTweener": "Icon", "notificationHolder": "Bubble",
             "notificationBg": "Bubble/Bg", "notificationText": "Bubble/Bg/Text"},
-            "children": {"Icon": {"RectTransform": {}}, "Bubble": {"RectTransform": {}, "CanvasGroup": {},
+            "children": {"Icon": {"RectTransform": {}, "CTweener": {"autoActive": false}}, "Bubble": {"RectTransform": {}, "CanvasGroup": {},
                 "children": {"Bg": {"RectTransform": {}, "children": {"Text": {"RectTransform": {}, "Text": {}}}}}}}})");
+        auto attention = std::make_shared<OrvelEngine::CScaleTween>();
+        attention->endScale = Platform::Vec3(1.2f);
+        attention->timeSeconds = 0.3f;
+        Attention().tween = attention;
         display->Construct(progress, vehicles, hits, nullptr, nullptr);
         display->Init(currencies);
     }
+    OrvelEngine::CTweener& Attention() const { return display->Owner().Find("Icon")->Require<OrvelEngine::CTweener>(); }
     void SeenLevel(int level) {
         playerData.Progress().Level.LocalValue = level;
         playerData.Progress().LastSeenLevel.LocalValue = level;
@@ -71,8 +77,13 @@ TEST_F(KeysDisplay, TheReminderWaitsItsDelaySinceTheLastOneAndATapPutsItOffAgain
     EXPECT_FALSE(display->NotificationActive());
     At(delay);
     EXPECT_TRUE(display->NotificationActive());
+    RunFrames(6);
+    EXPECT_TRUE(Attention().IsTweening());
+    EXPECT_GT(Attention().Owner().LocalScale().x, 1);
     display->OnButtonClick();
     EXPECT_FALSE(display->NotificationActive());
+    EXPECT_FALSE(Attention().IsTweening());
+    EXPECT_EQ(Attention().Owner().LocalScale(), Platform::Vec3(1)) << "the counter is back at its own size";
     At(2 * delay - 1);
     EXPECT_FALSE(display->NotificationActive());
     At(2 * delay);

@@ -35,7 +35,7 @@ protected:
                 "Extra": {"RectTransform": {}, "CanvasGroup": {}, "children": {"Content": {"RectTransform": {},
                     "CanvasGroup": {}, "children": {"Icon": {"RectTransform": {}, "Image": {}},
                     "Amount": {"RectTransform": {}, "Text": {}}}}}}}})");
-        widget.Construct(materials, nullptr);
+        widget.Construct(materials, nullptr, nullptr);
         widget.Init();
         return widget;
     }

@@ -5,6 +5,7 @@
 #include "game/ui/menus/CNewLevelMenu.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
@@ -58,14 +59,16 @@ protected:
         assets.AddPrefab("Plain", R"({"CNewLevelMenu": {"claimButton": "Claim", "rewardsContainer": "Rewards",
             "levelNumber": "Level"},)" +
                                       menu + "}}");
-        assets.AddPrefab("Listed", R"({"CNewLevelMenu": {"claimButton": "Claim", "rewardsContainer": "Rewards",
+        assets.AddPrefab(
+            "Listed", R"({"CNewLevelMenu": {"claimButton": "Claim", "rewardsContainer": "Rewards",
             "levelNumber": "Level", "hasUnlocks": true, "unlocksPool": "Unlocks"},)" +
-                                       menu +
-                                       R"(, "Unlocks": {"RectTransform": {}, "CanvasGroup": {}, "ScrollView": {
-            "content": "Row"}, "CLevelUpUnlocksPool": {"scrollView": ".", "canvasGroup": ".", "templates": [
-            "Templates/A", "Templates/B", "Templates/C"]}, "children": {"Row": {"RectTransform": {}},
+                          menu +
+                          R"(, "Unlocks": {"RectTransform": {"anchor": "Center", "size": [400, 100]}, "CanvasGroup": {},
+            "ScrollView": {"content": "Row", "vertical": false}, "CLevelUpUnlocksPool": {"scrollView": ".",
+            "canvasGroup": ".", "templates": ["Templates/A", "Templates/B", "Templates/C"]}, "children": {
+            "Row": {"RectTransform": {"anchor": "Left", "pivot": [0, 0.5], "size": [2000, 100]}},
             "Templates": {"children": {)" +
-                                       Unlock("A") + "," + Unlock("B") + "," + Unlock("C") + "}}}}}}");
+                          Unlock("A") + "," + Unlock("B") + "," + Unlock("C") + "}}}}}}");
         Node& managerTemplate = assets.AddPrefab(
             "Menus", R"({"CLevelUpTestMenus": {"menuTemplates": [{"Menu": "@Listed"}, {"Menu": "@Plain"}]}})");
         manager = &Instantiate(managerTemplate).Require<CLevelUpTestMenus>();
@@ -155,11 +158,17 @@ TEST_F(LevelUp, TheMenuWithTheListIsForALevelThatUnlocksSomethingAndASecondClaim
                 Contains(Field(&CLevelUnlockData::Type, EUnlockType::Evolution)));
 
     SetLevel(listed, listed - 1);
+    // A row left scrolled to its end by an earlier level comes back to its first item as the menu opens.
+    ScrollView& row = manager->GetMenu<CNewLevelMenu>(withUnlocks)->Owner().Find("Unlocks")->Require<ScrollView>();
+    row.SetHorizontalNormalizedPosition(1);
+    ASSERT_EQ(row.HorizontalNormalizedPosition(), 1);
     locker->TryOpenLevelUpMenu(listed, {});
     CNewLevelMenu* const menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->GetMenuId(), withUnlocks);
     EXPECT_EQ(menu->Owner().Find("Unlocks/Row")->Children().size(), CNewLevelMenu::GetUnlocksForLevel(listed).size());
+    RunFrames(int(CNewLevelMenu::unlocksScrollSeconds * 60) + 1);
+    EXPECT_NEAR(row.HorizontalNormalizedPosition(), 0, 0.001f);
     Claim(*menu);
     Claim(*menu);
     EXPECT_EQ(progress.LastSeenLevel(), listed);

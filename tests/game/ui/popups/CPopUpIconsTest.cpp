@@ -1,5 +1,8 @@
 #include "game/ui/popups/CPopUpIcons.h"
 
+#include "game/ui/widgets/CMultiImage.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/RectTransform.h"
@@ -62,6 +65,49 @@ TEST_F(PopUpIconContext, TheDispatchersShowBusyOfAllWithTheTotalInColourWhileATe
     EXPECT_EQ(text.GetText(), "3/5");
     display.Set(3, 6, true);
     EXPECT_THAT(text.GetText(), testing::MatchesRegex("3/<color=#[0-9A-F]{8}>6<color=#[0-9A-F]{8}>"));
+}
+
+TEST_F(PopUpIconContext, TheScrewsCountTowardsTheirEndWithThePictureOfTheRarityThatFlies) {
+    ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
+    for (const char* name : {"Common", "Uncommon", "Rare", "Epic", "Legendary"})
+        assets.Put(Platform::Sprite::kind, name,
+                   std::make_shared<Platform::Sprite>(std::make_shared<Platform::Texture>(Platform::Pixels({4, 4}))));
+    Platform::Node& node = Platform::Instantiate(assets.AddPrefab("Screws", R"({"RectTransform": {}, "CanvasGroup": {},
+        "CPopUpIconValueVisualScrew": {"text": "Amount", "icon": "Icon"}, "children": {
+        "Amount": {"RectTransform": {}, "Text": {}},
+        "Icon": {"RectTransform": {}, "Image": {}, "CMultiImage": {
+            "sprites": ["Common", "Uncommon", "Rare", "Epic", "Legendary"]}}}})"));
+    CPopUpIconValueVisualScrew& display = node.Require<CPopUpIconValueVisualScrew>();
+    const Platform::Text& text = node.Find("Amount")->Require<Platform::Text>();
+    const CMultiImage& icon = node.Find("Icon")->Require<CMultiImage>();
+    std::vector<bool> heard;
+    display.OnVisibilityChanged.AddListener(&node, [&heard](bool state) { heard.push_back(state); });
+    display.Init();
+    display.SetVisible(true);
+    EXPECT_TRUE(display.IsVisible());
+
+    display.SetInitial(EParticleModule::RareScrew, 10);
+    EXPECT_EQ(text.GetText(), "10");
+    EXPECT_EQ(icon.ActiveIndex(), 2);
+    const struct {
+        int soFar, total;
+        EParticleModule module;
+        std::string shown;
+        int picture;
+    } steps[] = {
+        {1, 4, EParticleModule::LegendaryScrew, "13", 4},  // 10 + 2.5, to the nearest
+        {3, 4, EParticleModule::CommonScrew, "18", 0},
+        {4, 4, EParticleModule::CommonScrew, "20", 0},
+    };
+    for (const auto& [soFar, total, module, shown, picture] : steps) {
+        display.UpdateVisual(soFar, total, 10, 20, module);
+        EXPECT_EQ(text.GetText(), shown);
+        EXPECT_EQ(icon.ActiveIndex(), picture);
+    }
+    EXPECT_THAT([&] { display.UpdateVisual(1, 2, 0, 10, EParticleModule::Materials); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("Unknow particle type")));
+    display.SetVisible(false);
+    EXPECT_THAT(heard, testing::ElementsAre(true, false));
 }
 
 }  // namespace

@@ -1,21 +1,35 @@
 #include "game/ui/tutorial/CTutorialTextTooltip.h"
 
 #include "platform/assets/TextAsset.h"
+#include "platform/base/Files.h"
+#include "platform/render/Shader.h"
 #include "platform/scene/Prefab.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/game/ui/tutorial/VoiceRig.h"
 #include "tests/platform/ui/UiTest.h"
 #include "tests/support/scene/InlineAssets.h"
+
+#include <algorithm>
 
 namespace Brinmoor {
 namespace {
 
-/// The tooltips' overlay with its template: a bubble with a text and an underline, and an arrow.
-class TextTooltips : public Testing::UiTest {
+/// The tooltips' overlay with its template: a bubble with a text inset by 20 at the sides and 10 at the top and the
+/// bottom, an underline, and an arrow; the tooltips speak with the narrator's voice.
+class TextTooltips : public ::Testing::UiTest {
 protected:
     TextTooltips() {
+        assets.Put(Platform::DataAsset::kind, "Voice", voices.voice);
+        assets.Put(Platform::Font::kind, "lato-bold", font);
+        // What a text's material needs to be made; nothing here is drawn.
+        assets.Put(Platform::Shader::kind, "text", std::make_shared<Platform::Shader>(R"(
+            #pragma keywords _BITMAP
+            uniform float _OutlineWidth;
+            uniform vec4 _OutlineColor;)"));
         auto texts = std::make_shared<Platform::TextAsset>();
         texts->text = "\"Tutorial.Tap\":\"\":\"\":\"Tap the truck\"\n";
         assets.Put(Platform::TextAsset::kind, "Localizations/en", texts);
@@ -24,12 +38,12 @@ protected:
             "CTutorialTextTooltipsPool": {"textTooltipTemplate": "Template"},
             "children": {"Template": {"RectTransform": {}, "CanvasGroup": {},
                 "CTutorialTextTooltip": {"text": "Bubble/Text", "textHolderGraphics": "Bubble", "arrow": "Arrow",
-                                         "underlineTemplate": "Bubble/Line"},
+                                         "underlineTemplate": "Bubble/Line", "commentatorVoice": "Voice"},
                 "children": {
                     "Bubble": {"RectTransform": {"size": [600, 120]}, "Image": {}, "children": {
                         "Line": {"RectTransform": {"size": [560, 6]}, "Image": {}, "CTutorialTextTooltipUnderline": {}},
-                        "Text": {"RectTransform": {"anchor": "Stretch", "size": [0, 0]},
-                                 "Text": {"style": {"size": 40, "wrap": true}}}}},
+                        "Text": {"RectTransform": {"anchor": "Stretch", "size": [-40, -20]},
+                                 "Text": {"style": {"font": "lato-bold", "size": 40, "wrap": true}}}}},
                     "Arrow": {"RectTransform": {"size": [48, 48]}, "Image": {}}}}}})"),
                                                         &canvasNode);
         pool = &overlay.Require<CTutorialTextTooltipsPool>();
@@ -37,7 +51,27 @@ protected:
         target = &Box("Truck", Platform::Anchor::Center, {0, 0}, {200, 100});
     }
 
+    /// The bars that show now, from the top.
+    static std::vector<float> BarsOf(const CTutorialTextTooltip& tooltip) {
+        std::vector<float> bars;
+        for (const CTutorialTextTooltipUnderline* line : tooltip.Underlines())
+            if (line->Owner().IsActiveSelf())
+                bars.push_back(Platform::RectTransform::Of(line->Owner()).AnchoredPosition().y);
+        std::ranges::sort(bars, std::greater());
+        return bars;
+    }
+    static int LinesOf(const CTutorialTextTooltip& tooltip) {
+        const Platform::TextLayout& layout = tooltip.Owner().Find("Bubble/Text")->Require<Platform::Text>().Layout();
+        return static_cast<int>(std::ranges::count_if(
+            layout.lines, [](const Platform::TextLine& line) { return line.lastCharacter >= line.firstCharacter; }));
+    }
+
+    /// So that the texts are laid out in lines.
+    std::shared_ptr<Platform::Font> font =
+        std::make_shared<Platform::Font>(*Platform::Files::Read("/usr/share/fonts/truetype/lato/Lato-Bold.ttf"));
     ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
+    CAudioController& audio = Make<CAudioController>();
+    Testing::VoiceRig voices{audio};
     CTutorialTextTooltipsPool* pool = nullptr;
     Platform::RectTransform* target = nullptr;
 };
@@ -50,7 +84,44 @@ TEST_F(TextTooltips, ATextShowsInCapitalsAfterItsDelayInABubbleOfAtLeastTwoLines
     RunSeconds(0.7f);
     EXPECT_NEAR(tooltip.Alpha(), 1, 1e-3f);
     EXPECT_EQ(tooltip.ShownText(), "TAP THE TRUCK");
-    EXPECT_FLOAT_EQ(tooltip.Owner().Find("Bubble")->Require<Platform::RectTransform>().Size().y, 2 * 59);
+    EXPECT_FLOAT_EQ(tooltip.Owner().Find("Bubble")->Require<Platform::RectTransform>().Size().y, 10 + 20 + 2 * 59);
+    EXPECT_THAT(BarsOf(tooltip), testing::ElementsAre(-(75 + 20)));
+}
+
+TEST_F(TextTooltips, EachLineGetsItsBarAndTheNextTextOfTheSameTooltipTakesItsBarsAfresh) {
+    CTutorialTextTooltip& tooltip = pool->AddTextTooltip(
+        {.textContent = "Send the truck to the coal mine and bring the coal back to the steel works",
+         .isLocalized = false},
+        *target, 0);
+    RunSeconds(0.5f);
+    const int lines = LinesOf(tooltip);
+    ASSERT_GE(lines, 3);
+    std::vector<float> expected;
+    for (int n = 1; n <= lines; ++n)
+        expected.push_back(-(59.0f * static_cast<float>(n - 1) + 20 + 75));
+    EXPECT_EQ(BarsOf(tooltip), expected);
+    EXPECT_FLOAT_EQ(tooltip.Owner().Find("Bubble")->Require<Platform::RectTransform>().Size().y,
+                    10 + 20 + 59.0f * static_cast<float>(lines));
+
+    tooltip.ShowAt({.textContent = "Go", .isLocalized = false}, *target, 0, {});
+    RunSeconds(0.5f);
+    EXPECT_EQ(BarsOf(tooltip).size(), 1u) << "the bars of the longer text went back to the pool";
+    EXPECT_EQ(tooltip.Underlines().size(), 1u);
+}
+
+TEST_F(TextTooltips, AnArrowWithoutTextStillSpeaksItsLineAndFadesInAndClearingStopsTheLine) {
+    CTutorialTextTooltip& tooltip =
+        pool->AddTextTooltip({.textContent = "", .voiceId = ETutorialVoice::TooltipOpenShop}, *target, 0.2f);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(voices.IsPlaying(voices.openShop)) << "not before its delay";
+    RunSeconds(0.6f);
+    EXPECT_TRUE(voices.IsPlaying(voices.openShop));
+    EXPECT_TRUE(tooltip.Owner().Find("Arrow")->IsActiveSelf());
+    EXPECT_FALSE(tooltip.Owner().Find("Bubble")->IsActiveSelf());
+    EXPECT_NEAR(tooltip.Alpha(), 1, 1e-3f);
+    pool->ClearTooltip(tooltip, true);
+    RunFrames(2);
+    EXPECT_FALSE(voices.IsPlaying(voices.openShop));
 }
 
 TEST_F(TextTooltips, AConditionHidesAShownTooltipAndClearingDuringTheDelayShowsNothing) {

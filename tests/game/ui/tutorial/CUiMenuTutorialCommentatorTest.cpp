@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/game/ui/tutorial/VoiceRig.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -19,14 +20,16 @@ class CCommentatorTestMenus final : public OrvelEngine::CMenuManagerBase {
 };
 DEFINE_COMPONENT(CCommentatorTestMenus)
 
-class Commentator : public Testing::StageTest {
+class Commentator : public ::Testing::StageTest {
 protected:
     Commentator() {
+        assets.Put(Platform::DataAsset::kind, "Voice", voices.voice);
         auto texts = std::make_shared<Platform::TextAsset>();
         texts->text = "\"Tutorial.Hello\":\"\":\"\":\"Hello, I am Vuzir.\"\n";
         assets.Put(Platform::TextAsset::kind, "Localizations/en", texts);
         assets.AddPrefab("Commentator", R"({"RectTransform": {}, "CanvasGroup": {},
             "CUiMenuTutorialCommentator": {"menuId": 22, "tooltipBubble": "Bubble", "continueButton": "Continue",
+                                           "commentatorVoice": "Voice",
                                            "strategies": [{"type": "CMenuStrategyBlend", "speed": 4}]},
             "children": {
                 "Continue": {"RectTransform": {}, "Image": {}, "Button": {}},
@@ -45,6 +48,8 @@ protected:
     CUiIngameTutorialTooltip& Bubble() const { return menu->TooltipBubble(); }
 
     ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
+    CAudioController& audio = Make<CAudioController>();
+    Testing::VoiceRig voices{audio};
     CCommentatorTestMenus* menus = nullptr;
     CUiMenuTutorialCommentator* menu = nullptr;
 };
@@ -65,6 +70,21 @@ TEST_F(Commentator, ContinueWaitsForTheWholeTextAndRunsItsActionOnce) {
     EXPECT_EQ(next, 0);
     menu->button_Continue();
     menu->button_Continue();
+    EXPECT_EQ(next, 1);
+}
+
+TEST_F(Commentator, TheLineIsSpokenAsTheTextBeginsAndContinueStopsIt) {
+    int next = 0;
+    menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Top, Platform::Unowned([&] { ++next; }),
+                  ETutorialVoice::Tutorial_GoForCoal1);
+    RunFrames();
+    EXPECT_TRUE(voices.IsPlaying(voices.goForCoal));
+    RunSeconds(0.9f);  // the whole text shows; the line goes on for a moment
+    ASSERT_FALSE(Bubble().IsTextAnimationRunning());
+    ASSERT_TRUE(voices.IsPlaying(voices.goForCoal));
+    menu->button_Continue();
+    RunFrames();
+    EXPECT_FALSE(voices.IsPlaying(voices.goForCoal));
     EXPECT_EQ(next, 1);
 }
 

@@ -95,6 +95,17 @@ TEST_F(VehiclesManager, TheFourthShardObtainsTheVehicleAndLaterShardsOnlyCount) 
     EXPECT_EQ(*sent, 0) << "obtaining sends nothing";
 }
 
+TEST_F(VehiclesManager, AVehicleFirstHeardOfInADeltaMayEvolveAsOneObtainedDoes) {
+    playerData.Progress().Level.UpdateValue(CConfigStaticVehicleEvolution::MinEvolutionLevel, EPlayerDataType::All);
+    const EVehicleId id = Models(ETransportType::Road, 1).front();
+    ASSERT_FALSE(vehicles.ContainsVehicle(id));
+    ::Testing::LogCapture log;
+    vehicles.UpdateVehicle({.Id = id, .CurrentCapacity = CConfigStatic::Vehicles().GetMaxCapacity(id)},
+                           EPlayerDataType::All);
+    ASSERT_TRUE(vehicles.ContainsVehicle(id));
+    EXPECT_TRUE(vehicles.GetVehicle(id)->CanBeEvolved) << "at its maximum capacity, at the evolution's level";
+}
+
 TEST_F(VehiclesManager, ObtainingTheFirstCratesVehicleClaimsTheTrainOfTheTutorial) {
     playerData.Vehicles().AllVehicles.Collection.clear();
     CPlayerDataVehiclesManager fresh(playerData.Vehicles());

@@ -16,7 +16,9 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CServerData.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalCore.h"
+#include "tests/support/game/CLocalManagers.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 #include <gmock/gmock.h>
@@ -207,6 +209,16 @@ TEST_F(VehiclesOnTheLocalServer, UpgradeEvolveRepairAndMergeAreStoredAsTheClient
     const int madeBefore = fleet.warehouse.GetMaterialAmount(made);
     ASSERT_NE(fleet.evolution.RequestStartEvolutionItemMerge(workshop, wheel), nullptr);
     EXPECT_EQ(fleet.warehouse.GetMaterialAmount(wheel), 0) << "one for the star, three for the merge";
+    {
+        // A second merge in the same workshop is refused before anything is paid.
+        fleet.warehouse.local[wheel] += CConfigStaticMerging::ItemsRequiredToMerge;
+        const int coins = fleet.currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local);
+        ::Testing::LogCapture log;
+        EXPECT_EQ(fleet.evolution.RequestStartEvolutionItemMerge(workshop, wheel), nullptr);
+        EXPECT_EQ(fleet.currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local), coins);
+        EXPECT_EQ(fleet.warehouse.GetMaterialAmount(wheel), CConfigStaticMerging::ItemsRequiredToMerge);
+        fleet.warehouse.local[wheel] -= CConfigStaticMerging::ItemsRequiredToMerge;
+    }
     ASSERT_TRUE(game.Settle());
     fleet.evolution.RequestClaimEvolutionItemMerge(workshop, true);
     EXPECT_EQ(fleet.warehouse.GetMaterialAmount(made), madeBefore + 1);
@@ -247,6 +259,30 @@ std::string Stored(const CTransportUserInfoDto& state) {
     return Platform::ToJson(*state.Vehicles) + Platform::ToJson(*state.Currencies) +
            Platform::ToJson(*state.Materials) + Platform::ToJson(*state.Progress) +
            Platform::ToJson(*state.EvolutionMerge);
+}
+
+TEST_F(VehiclesOnTheLocalServer, AMergesSpeedUpCostsWhatTheClientsClockShowedAtTheTap) {
+    // 260 s left by the server's clock cost 2; the client's clock, 30 s ahead, shows 230 s, which cost 1.
+    const int64_t left = 260;
+    const int64_t ahead = 30;
+    ASSERT_EQ(CConfigStaticMerging::GetSpeedupPrice(left), 2);
+    ASSERT_EQ(CConfigStaticMerging::GetSpeedupPrice(left - ahead), 1);
+    const EMaterialId wheel = CConfigStaticVehicleEvolutionBase::GetRequiredMaterial(ETransportType::Road, 1);
+    game.EditState([&](CTransportUserInfoDto& state) {
+        state.EvolutionMerge->RunningMerges.push_back(
+            {.CompletionTime = CServerData::UnixTimestamp() + left, .WorkshopGuid = workshop, .MaterialId = wheel});
+    });
+    const std::shared_ptr<CTransportUserInfoDto> before = game.Reconnect();
+    ASSERT_NE(before, nullptr);
+    const auto hardCurrency = [](const CTransportUserInfoDto& state) {
+        return std::ranges::find(*state.Currencies, ECurrency::HardCurrency, &SCurrency::Id)->Value;
+    };
+    EXPECT_FALSE(game.Accepts(CHitClaimEvolutionItemMergeRequest{.BuildingId = workshop, .IsSpeedup = true}, 60))
+        << "a clock further off than the tolerance";
+    EXPECT_TRUE(game.Accepts(CHitClaimEvolutionItemMergeRequest{.BuildingId = workshop, .IsSpeedup = true}, ahead));
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(hardCurrency(*after), hardCurrency(*before) - 1);
 }
 
 TEST_F(VehiclesOnTheLocalServer, RequestsThatCheatAreRefusedWithThePlayerUnchanged) {
@@ -310,6 +346,28 @@ TEST_F(VehiclesOnTheLocalServer, RequestsThatCheatAreRefusedWithThePlayerUnchang
     const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(Stored(*after), before);
+}
+
+TEST(VehiclesThroughTheWholeLayer, ASendTellsTheObserversOnceAndTheServerKeepsTheTrip) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    game.EditState([](CTransportUserInfoDto& state) {
+        for (CDispatcherItemDto& dispatcher : *state.Dispatchers)
+            if (dispatcher.Id == EDispatcher::John)
+                dispatcher = {.Id = dispatcher.Id, .Status = EDispatcherStatus::Free, .ExpirationTime = -1};
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataVehiclesManager& vehicles = client.managers.vehicles;
+    std::vector<EVehicleId> changed;
+    vehicles.OnVehicleChanged.AddListener(Platform::Unowned([&](CPlayerDataVehicleDecorator* vehicle) {
+        changed.push_back(vehicle ? vehicle->Data.Id : EVehicleId::None);
+    }));
+    ASSERT_EQ(vehicles.SendVehicleForMaterial(EVehicleId::Calypso, EMaterialId::Coal),
+              EDispatcherErrorState::EverythingOk);
+    EXPECT_EQ(changed, std::vector{EVehicleId::Calypso}) << "a tutorial advances on the first change";
+    EXPECT_EQ(vehicles.GetVehicle(EVehicleId::Calypso)->State, EVehicleState::InProgress);
+    EXPECT_TRUE(client.IsConsistent());
 }
 
 }  // namespace
