@@ -26,6 +26,7 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Preferences.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Services.h"
@@ -94,9 +95,17 @@ Routine CGameStarter::PreprocessStart() {
     co_await NextFrame();
     CAnalytics::FirstTechnicalFlow(Flow::Start);
     co_await CreateBaseGameIfNeeded();
+    // Without the core bundle there is no root object, so neither its dialogs nor a restart: the scene says so itself
+    // and tries again until the bundle can be read.
+    while (CBaseGame::IsNull()) {
+        if (coreBundleFailure)
+            coreBundleFailure->SetActive(true);
+        co_await WaitRealSeconds(coreBundleRetrySeconds);
+        co_await CreateBaseGameIfNeeded();
+    }
+    if (coreBundleFailure)
+        coreBundleFailure->SetActive(false);
     CBaseGame* const game = CBaseGame::Instance();
-    if (!game)
-        co_return;
     game->ConnectionScreen().SetLoadingText(Translate("Server.InfoText.PreparingData"));
     if (game->ShowInactivityDialog()) {
         // The dialog stands over the start-up screen rather than an empty one.
@@ -129,7 +138,6 @@ Routine CGameStarter::CreateBaseGameIfNeeded() {
     co_await While([request] { return request->IsProcessing(); });
     CAnalytics::FirstTechnicalFlow(Flow::GoCreateBaseGame);
     if (request->Failed()) {
-        // Without the root object there is neither a dialog nor a restart; the player can only start the game again.
         OrvelEngine::CDebug::LogError(fmt::format("The core bundle could not be loaded: {}", request->Error()));
         co_return;
     }

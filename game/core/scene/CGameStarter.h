@@ -44,6 +44,9 @@ public:
     /// For finding where a start-up spends its time: counts and logs the step, with the seconds since the start.
     void LogLoadingProgress(std::string_view key);
 
+    /// Between two attempts at the core bundle.
+    static constexpr float coreBundleRetrySeconds = 3;
+
 private:
     /// Kept by the stage, so that each run of the game begins afresh.
     struct SProcessState {
@@ -62,7 +65,9 @@ private:
     Platform::Routine ProcessLoad();
     Platform::Routine WaitForAttRequest();
 
-    COMPONENT(CGameStarter, Platform::Component)
+    /// What the scene says while the core bundle cannot be read, before the root object's screens exist.
+    Platform::OptionalRef<Platform::Node> coreBundleFailure;
+    COMPONENT(CGameStarter, Platform::Component, coreBundleFailure)
 
     int loadingCounter = 0;
 };

@@ -32,6 +32,7 @@
 #include "game/services/model/CAdsManagerBQ.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
+#include "game/ui/effects/CPulseController.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CHudProgressScreens.h"
 #include "game/ui/hud/CKeysCurrencyDisplay.h"
@@ -186,7 +187,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(tutorialTooltips, name);
     list.Add(cameraEffectController, name);
     list.Add<IIntroScreen>(introScreen, name);
-    // TODO(ui): the pulse controller.
+    list.Add(pulseController, name);
     list.Add<IMenuManagerRegistry>(toastManager, name);
     // TODO(ui): the floating texts.
     // TODO(pass): the welcome rewards' and the rate-us triggers.

@@ -30,6 +30,7 @@ class CMenuUnderlay;
 class CNativeRateUsDialog;
 class CPlayerDataManagers;
 class CPlainTextHintBubble;
+class CPulseController;
 class CPlayerDataTimer;
 class CSwipeController;
 class CTextValidationQuenta;
@@ -70,12 +71,13 @@ private:
     Platform::OptionalRef<CNativeRateUsDialog> nativeRateUsDialog;
     Platform::OptionalRef<CTutorialTextTooltipsPool> tutorialTooltips;
     Platform::OptionalRef<CCurrenciesSidebar> currenciesSidebar;
+    Platform::OptionalRef<CPulseController> pulseController;
     Platform::OptionalRef<CKeysCurrencyDisplay> keysCurrencyDisplay;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
               cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
               tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, introScreen,
-              nativeRateUsDialog, tutorialTooltips, currenciesSidebar, keysCurrencyDisplay)
+              nativeRateUsDialog, tutorialTooltips, currenciesSidebar, keysCurrencyDisplay, pulseController)
 };
 
 }  // namespace Brinmoor

@@ -4,11 +4,14 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CConfigServer.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/services/Services.h"
 #include "tests/game/core/scene/GameRun.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <numeric>
 
@@ -64,6 +67,25 @@ TEST_F(StartUp, StartingAsANewPlayerForgetsTheDevicesSettings) {
     CConfigServer::Instance()->deletePlayer = false;
     ASSERT_TRUE(ready);
     EXPECT_FLOAT_EQ(CBaseGame::Instance()->Settings().Audio.volume, CSettingsDataAudio().volume);
+}
+
+/// A core bundle that cannot be read leaves no empty screen: the start-up says so, tries again, and goes on once the
+/// bundle is there.
+TEST_F(StartUp, WithoutItsCoreBundleTheStartSaysSoAndTriesAgain) {
+    const ::Testing::TemporaryFolder bundles;
+    const std::filesystem::path packaged = Platform::Assets::PackagedFolder();
+    for (const auto& file : std::filesystem::directory_iterator(packaged))
+        if (file.path().filename() != "core")
+            std::filesystem::create_symlink(file.path(), bundles.Path() / file.path().filename());
+    UseBundlesFrom(bundles.Path());
+    const ::Testing::LogCapture log;
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return IsTextVisible("The game's files could not be read. Trying again…"); }, 20));
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("The core bundle could not be loaded")));
+    std::filesystem::create_symlink(packaged / "core", bundles.Path() / "core");
+    ASSERT_TRUE(RunUntil(IsGameReady, 60));
+    EXPECT_FALSE(IsTextVisible("The game's files could not be read. Trying again…"));
 }
 
 /// On an iOS device whose remote configuration asks for our own word before the tracking prompt, the start-up waits

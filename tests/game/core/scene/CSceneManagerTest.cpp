@@ -72,17 +72,21 @@ TEST_F(SoftRestart, AFailedSceneLoadStopsThereShowsTheErrorAndItsButtonBringsThe
     CBaseGame& game = *CBaseGame::Instance();
     int done = 0;
     game.SceneManager().OnLoadingDone.AddListener(Platform::Unowned([&done] { ++done; }));
-    // The building's live view has no scene in this build.
-    const std::shared_ptr<CLoadingProgressData> progress = game.SceneManager().LoadBuildingLive();
-    game.LoadingScreen().SetData(progress);
+    // The building's live view has no scene in this build; it loads behind the loading screen, as a mode does.
+    std::shared_ptr<CLoadingProgressData> progress;
+    game.LoadingScreen().ShowLoadingScreen(Platform::Unowned([&game, &progress] {
+        progress = game.SceneManager().LoadBuildingLive();
+        game.LoadingScreen().SetData(progress);
+    }));
     ASSERT_TRUE(RunUntil([] { return IsTextVisible("The game could not be loaded."); }, 10));
     EXPECT_TRUE(progress->LoadProcessFailed);
     EXPECT_FALSE(progress->OnLoadingDoneFired);
     EXPECT_EQ(done, 0);
     EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("building_live")));
 
+    RunSeconds(1);  // the dialog has opened
     ASSERT_TRUE(TapText("Restart"));
-    EXPECT_TRUE(RunUntil(IsGameReady));
+    EXPECT_TRUE(RunUntil([] { return !IsTextVisible("The game could not be loaded.") && IsGameReady(); }));
 }
 
 TEST_F(SoftRestart, TheDevelopersFormStopsOnceTheConnectionScreenIsThereAndWithoutADebuggerGoesOn) {

@@ -13,6 +13,7 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CUiMenuDownloadFont.h"
 #include "game/shop/model/CPlayerDataOfferwall.h"
+#include "game/ui/effects/CPulseController.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CKeysCurrencyDisplay.h"
 #include "platform/base/DataFolder.h"
@@ -103,6 +104,7 @@ TEST_F(StartupPopups, TheReviewPromptRunsThroughTheQueueAndIsReported) {
 TEST_F(StartupPopups, TheBaseSceneBindsThePricerTheSidebarAndTheKeysOnlyAsAHidableButton) {
     EXPECT_NE(base->Services().Find<ServerData::CInAppPricer>(), nullptr);
     EXPECT_NE(base->Services().Find<CCurrenciesSidebar>(), nullptr);
+    EXPECT_NE(base->Services().Find<CPulseController>(), nullptr);
     EXPECT_EQ(base->Services().Find<CKeysCurrencyDisplay>(), nullptr);
     EXPECT_NE(dynamic_cast<CKeysCurrencyDisplay*>(base->Services().Find<CMainMenuButtonsLayout::IHidableMenuButton>()),
               nullptr);

@@ -22,7 +22,7 @@ using namespace Platform;
 GameRun::GameRun() : clock(UtcTime(std::chrono::seconds(1'748'822'400))), gl(std::make_unique<GlContext>()) {
     // The desktop's services keep their files in the data folder of their making: this test's.
     Services::ResetToDesktop();
-    OpenStage();
+    OpenStage(Assets::PackagedFolder());
 }
 
 GameRun::~GameRun() {
@@ -33,11 +33,11 @@ GameRun::~GameRun() {
     Services::ResetToDesktop();
 }
 
-void GameRun::OpenStage() {
+void GameRun::OpenStage(const std::filesystem::path& bundles) {
     stage = std::make_unique<Stage>();
     stage->Get<BackgroundWork>().awaited = true;
     Screen::Current().SetSize({1280, 720});
-    Assets::Install();
+    Assets::Install(bundles);
     EventSystem::Current();
 }
 
@@ -72,7 +72,13 @@ void GameRun::RunSeconds(double seconds) {
 void GameRun::Quit() {
     stage->Quit();
     stage.reset();
-    OpenStage();
+    OpenStage(Assets::PackagedFolder());
+}
+
+void GameRun::UseBundlesFrom(const std::filesystem::path& folder) {
+    stage->Quit();
+    stage.reset();
+    OpenStage(folder);
 }
 
 std::vector<int> GameRun::ReportedStages() const {

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@ protected:
     void RunSeconds(double seconds);
     /// Ends the run as a player would, and makes the stage of the next one.
     void Quit();
+    /// A new stage, whose bundles come from `folder` rather than from beside the program.
+    void UseBundlesFrom(const std::filesystem::path& folder);
     /// The numbers of the start-up funnel's stages that the analytics have sent, in order.
     std::vector<int> ReportedStages() const;
     /// Presses and lets go at the middle of the visible node whose path ends with `target`; false when there is none.
@@ -47,7 +50,7 @@ protected:
     int serverPort = 0;
 
 private:
-    void OpenStage();
+    void OpenStage(const std::filesystem::path& bundles);
     bool TapAt(const Tools::Target& target);
 };
 
