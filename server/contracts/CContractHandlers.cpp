@@ -259,8 +259,8 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
     return response;
 }
 
-/// The goal of the region that the level opens, so that the next snapshot carries it: the client counts none at the
-/// claim, and the chain would wait for it.
+/// The goal of the region that the level opens, one step as the client counts it at the claim, so that the next
+/// snapshot carries it and the chain goes on.
 void CountOpenedRegion(CPlayerSession& session, int level, CHitClaimLevelResponse&) {
     const CConfigStaticRegions& regions = CConfigStatic::Regions();
     if (regions.IsPlayerLevelRegionOpenLevel(level))

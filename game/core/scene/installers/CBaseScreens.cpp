@@ -10,6 +10,7 @@
 #include "game/core/scene/IDialogMenu.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/IGameScenes.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/services/Services.h"
 
 namespace Brinmoor {
@@ -137,10 +138,12 @@ void CBaseScreens::PlayCurrencySound(ServerData::ECurrency currency) {
         audio->PlayClip(currency == ServerData::ECurrency::HardCurrency ? EAudioSound::Bucks : EAudioSound::Coins);
 }
 
-void CBaseScreens::ShowFinalRewardVehicle([[maybe_unused]] ServerData::EVehicleId vehicle,
-                                          [[maybe_unused]] ServerData::ERegion region, Action claimed) {
-    // TODO(crates): the crate opening's showcase hands the vehicle over; until then it is taken at once, so that the
-    // server's reward is confirmed and the queue behind it goes on.
+void CBaseScreens::ShowFinalRewardVehicle(ServerData::EVehicleId vehicle, [[maybe_unused]] ServerData::ERegion region,
+                                          Action claimed) {
+    // TODO(crates): the crate opening's showcase hands the vehicle over; until then it joins the fleet at once, as a
+    // vehicle shown on its own does, so that the server's reward is confirmed and the queue behind it goes on.
+    if (vehicles && !vehicles->ContainsVehicle(vehicle))
+        vehicles->AddVehicle(vehicle, ServerData::ERegion::None);
     claimed();
 }
 
