@@ -10,7 +10,9 @@
 #include "game/core/scene/IDialogMenu.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/IGameScenes.h"
+#include "game/services/model/CAdsManagerBQ.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "platform/scene/Time.h"
 #include "platform/services/Services.h"
 
 namespace Brinmoor {
@@ -87,8 +89,11 @@ void CBaseScreens::ShowPendingPurchaseDialog() {
 }
 
 bool CBaseScreens::IsRefreshBlocked() const {
-    // TODO(services): a playing advert, the lucky wheel and the city's building menu hold the refresh back too.
-    return IsLoading() || IsCrateOpeningActive();
+    // TODO(pass): the lucky wheel's open menu holds the refresh back too.
+    // TODO(city): so does the city's open building menu.
+    // The advert's last finish reads as now while one is shown.
+    const float now = Time::RealNow();
+    return IsLoading() || IsCrateOpeningActive() || game.AdsManager().LastAdFinishTime() >= now;
 }
 
 void CBaseScreens::ShowMiniEventDialog(std::string_view header, std::string_view content) {
