@@ -17,7 +17,7 @@ constexpr Punch standardPunch{.vibrato = CTweenExtensions::DefaultVibrato,
 }  // namespace
 
 Tween CTweenExtensions::MakePunchScaleXY(Node& transform, Vec3 punch, bool relative, float duration) {
-    Tweens::Complete(transform);
+    Tweens::Complete(transform, false);
     const Tween tween = Tweens::PunchScale(transform, punch, duration, standardPunch);
     return relative ? tween.Relative() : tween;
 }
@@ -52,7 +52,7 @@ DEFINE_COMPONENT(CTweenFirstNeededController)
 void CTweenFirstNeededController::OnCreate() {
     for (const Ref<Component>& element : behaviorTweens)
         if (element && !element.As<ITweenFirstNeeded>())
-            Log::Error("{} has not implemented ITweenJustOne interface", element->Owner().Path());
+            Log::Error("{0} has not implemented ITweenJustOne interface", element->Owner().Path());
 }
 
 std::unordered_set<const ITweenFirstNeeded*> CTweenFirstNeededController::GetDisabledTweens() const {

@@ -1,9 +1,11 @@
 #include "game/ui/base/CScreenshotMode.h"
 
+#include "platform/scene/AssetType.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
 
+DEFINE_ASSET(CConfigScreenshotMode)
 DEFINE_COMPONENT(CScreenshotModeTag)
 
 }  // namespace Brinmoor

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/Enum.h"
+#include "platform/scene/Asset.h"
 #include "platform/scene/Node.h"
 
 #include <vector>
@@ -28,6 +29,20 @@ private:
     COMPONENT(CScreenshotModeTag, Platform::Component, screenshotObject, disableCanvasOnly)
 
     bool isActive = true;
+};
+
+/// Which parts a picture would leave out: the switches of the screenshot mode, kept with the build's settings.
+class CConfigScreenshotMode : public Platform::DataAsset {
+public:
+    bool isEnabled = false;
+    bool canvas = false;
+    bool gameInfo = false;
+    bool cityCanvas = false;
+    bool worldNameTags = false;
+    bool worldMenus = false;
+    bool instantComplete = false;
+    DATA_ASSET(CConfigScreenshotMode, Platform::DataAsset, isEnabled, canvas, gameInfo, cityCanvas, worldNameTags,
+               worldMenus, instantComplete)
 };
 
 /// The root object's keeper of the marks.

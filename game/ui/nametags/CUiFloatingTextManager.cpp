@@ -83,43 +83,32 @@ void CUiFloatingTextManager::Init() {
     for (const CFloatingTextData& row : textData) {
         row.Text->Owner().SetActive(false);
         const EFloatingTextType type = row.Text->Type();
-        if (pools.contains(type)) {
+        if (!textDataQueue.CreateQueue(type, *row.Text, row.Size))
             OrvelEngine::CDebug::LogError(
                 fmt::format("Pool with {0} text is already created", Platform::EnumName(type)));
-            continue;
-        }
-        CTextPool& pool = pools[type];
-        pool.textTemplate = row.Text.Get();
-        Fill(pool, row.Size);
     }
 }
 
-void CUiFloatingTextManager::Fill(CTextPool& pool, int count) {
-    for (int i = 0; i < count; ++i) {
-        CUiFloatingTextBase& made = Platform::Instantiate(*pool.textTemplate, pool.textTemplate->Owner().Parent());
-        made.Init(*this, textId++);
-        made.Owner().SetActive(true);
-        pool.queue.push_back(&made);
-    }
+CUiFloatingTextBase& CUiFloatingTextManager::MakeText(const CUiFloatingTextBase& original) {
+    CUiFloatingTextBase& made = Platform::Instantiate(original, original.Owner().Parent());
+    made.Init(*this, textId++);
+    made.Owner().SetActive(true);
+    return made;
 }
 
 void CUiFloatingTextManager::SpawnText(EFloatingTextType type, const CFloatingTextDataBase& data) {
-    const auto found = pools.find(type);
-    if (found == pools.end()) {
+    CUiFloatingTextBase* const taken = textDataQueue.Dequeue(type);
+    if (!taken) {
         OrvelEngine::CDebug::LogError(fmt::format("Pool with {0} text is not created", Platform::EnumName(type)));
         return;
     }
-    CTextPool& pool = found->second;
-    if (pool.queue.empty())
-        Fill(pool, 1);
-    CUiFloatingTextBase& text = *pool.queue.front();
-    pool.queue.pop_front();
+    CUiFloatingTextBase& text = *taken;
     text.OnSpawned(data);
     activeTexts[text.Id()] = &text;
 }
 
 void CUiFloatingTextManager::ReleaseText(CUiFloatingTextBase& text) {
-    pools.at(text.Type()).queue.push_back(&text);
+    textDataQueue.Enqueue(text.Type(), text);
     text.OnReleased();
     activeTexts.erase(text.Id());
 }

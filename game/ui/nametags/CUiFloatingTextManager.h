@@ -2,6 +2,7 @@
 /// labels per kind and moves those on screen every frame; each label gives itself back when its rise ends.
 #pragma once
 
+#include "game/ui/widgets/CDataQueue.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
@@ -110,18 +111,15 @@ public:
     std::vector<CFloatingTextData> textData;
 
 private:
-    struct CTextPool {
-        std::deque<CUiFloatingTextBase*> queue;
-        CUiFloatingTextBase* textTemplate = nullptr;
-    };
-
     void OnUpdate() override;
-    void Fill(CTextPool& pool, int count);
+    /// A new label of the kind of `original`, with the next id.
+    CUiFloatingTextBase& MakeText(const CUiFloatingTextBase& original);
 
     COMPONENT(CUiFloatingTextManager, Platform::Component, textData)
 
     std::map<int, CUiFloatingTextBase*> activeTexts;
-    std::map<EFloatingTextType, CTextPool> pools;
+    CDataQueue<EFloatingTextType, CUiFloatingTextBase> textDataQueue{
+        [this](const CUiFloatingTextBase& original) -> CUiFloatingTextBase& { return MakeText(original); }};
     int textId = 0;
     CCameraController* cameraController = nullptr;
     Platform::Canvas* canvas = nullptr;

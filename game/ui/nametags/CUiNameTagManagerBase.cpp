@@ -43,40 +43,28 @@ void CUiNameTagManagerBase::Init() {
 
 void CUiNameTagManagerBase::InitNameTagType(CUiNameTagBase& nameTagTemplate, int size) {
     const ENameTagType type = nameTagTemplate.Type();
-    if (nameTagsPool.contains(type)) {
+    if (!nameTagDataQueue.CreateQueue(type, nameTagTemplate, size))
         OrvelEngine::CDebug::LogError(
             fmt::format("Queue with {0} nameTags is already created", Platform::EnumName(type)));
-        return;
-    }
-    NameTagQueue& queue = nameTagsPool[type];
-    queue.nameTagTemplate = &nameTagTemplate;
-    ResizeQueue(queue, size);
 }
 
-void CUiNameTagManagerBase::ResizeQueue(NameTagQueue& queue, int count) {
-    for (int i = 0; i < count; ++i) {
-        const CUiNameTagBase& original = *queue.nameTagTemplate;
-        CUiNameTagBase& tag = Platform::Instantiate(original, original.Owner().Parent());
-        tag.Init(*this, nameTagIndex);
-        ++nameTagIndex;
-        // It stays invisible: its canvas groups start off.
-        tag.Owner().SetActive(true);
-        nameTagsSet.insert(tag.Index());
-        queue.queue.push_back(&tag);
-    }
+CUiNameTagBase& CUiNameTagManagerBase::MakeNameTag(const CUiNameTagBase& original) {
+    CUiNameTagBase& tag = Platform::Instantiate(original, original.Owner().Parent());
+    tag.Init(*this, nameTagIndex);
+    ++nameTagIndex;
+    // It stays invisible: its canvas groups start off.
+    tag.Owner().SetActive(true);
+    nameTagsSet.insert(tag.Index());
+    return tag;
 }
 
 CUiNameTagBase* CUiNameTagManagerBase::Dequeue(ENameTagType type) {
-    const auto found = nameTagsPool.find(type);
-    if (found == nameTagsPool.end()) {
+    // An empty queue grows by one tag.
+    CUiNameTagBase* const tag = nameTagDataQueue.Dequeue(type);
+    if (!tag) {
         OrvelEngine::CDebug::LogError(fmt::format("Queue with type {0} is not created", Platform::EnumName(type)));
         return nullptr;
     }
-    NameTagQueue& queue = found->second;
-    if (queue.queue.empty())
-        ResizeQueue(queue, 1);  // the pool grows by one tag at a time
-    CUiNameTagBase* tag = queue.queue.front();
-    queue.queue.pop_front();
     nameTagsSet.erase(tag->Index());
     activeNameTags[tag->Index()] = tag;
     tag->SetActive(true);
@@ -89,13 +77,11 @@ void CUiNameTagManagerBase::Enqueue(CUiNameTagBase& tag) {
         return;
     }
     activeNameTags.erase(tag.Index());
-    if (const auto found = nameTagsPool.find(tag.Type()); found != nameTagsPool.end()) {
-        found->second.queue.push_back(&tag);
+    if (nameTagDataQueue.Enqueue(tag.Type(), tag))
         nameTagsSet.insert(tag.Index());
-    } else {
+    else
         OrvelEngine::CDebug::LogError(
             fmt::format("Queue with type {0} is not created", Platform::EnumName(tag.Type())));
-    }
     tag.SetActive(false);
 }
 
@@ -134,7 +120,7 @@ void CUiNameTagManagerBase::ReleaseNameTags() {
     const std::map<int, CUiNameTagBase*> released = std::exchange(activeNameTags, {});
     for (const auto& [id, tag] : released) {
         tag->OnNameTagReleased();
-        nameTagsPool.at(tag->Type()).queue.push_back(tag);
+        nameTagDataQueue.Enqueue(tag->Type(), *tag);
         nameTagsSet.insert(id);
         tag->SetActive(false);
     }

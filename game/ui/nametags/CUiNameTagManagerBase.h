@@ -8,6 +8,7 @@
 #include "game/core/camera/CInputLock.h"
 #include "game/ui/nametags/CNameTagData.h"
 #include "game/ui/nametags/CViewFrustumCulling.h"
+#include "game/ui/widgets/CDataQueue.h"
 #include "platform/scene/Node.h"
 
 #include <deque>
@@ -90,13 +91,9 @@ protected:
     DERIVED_FIELDS(CUiNameTagManagerBase, Platform::Component, nameTagTexts, nameTags)
 
 private:
-    struct NameTagQueue {
-        std::deque<CUiNameTagBase*> queue;
-        CUiNameTagBase* nameTagTemplate = nullptr;
-    };
-
     void InitNameTagType(CUiNameTagBase& nameTagTemplate, int size);
-    void ResizeQueue(NameTagQueue& queue, int count);
+    /// A new tag of the kind of `original`, pooled and invisible, with the next id.
+    CUiNameTagBase& MakeNameTag(const CUiNameTagBase& original);
     CUiNameTagBase* Dequeue(ENameTagType type);
     void Enqueue(CUiNameTagBase& tag);
     void OnVisibilityEvent(int id, bool visible);
@@ -107,7 +104,8 @@ private:
     std::deque<int> cullingQueue;
     int64_t cullFrame = 0;
     // The pool: every instance is in its kind's queue (and its id in `nameTagsSet`) or in `activeNameTags`.
-    std::map<ENameTagType, NameTagQueue> nameTagsPool;
+    CDataQueue<ENameTagType, CUiNameTagBase> nameTagDataQueue{
+        [this](const CUiNameTagBase& original) -> CUiNameTagBase& { return MakeNameTag(original); }};
     std::unordered_set<int> nameTagsSet;
     std::map<int, CUiNameTagBase*> activeNameTags;
     int nameTagIndex = 0;

@@ -52,10 +52,11 @@ std::shared_ptr<Platform::Sound> CTutorialCommentatorVoice::GetAudioClip(ETutori
 void CTutorialCommentatorVoice::PlayVoice(ETutorialVoice sound) {
     if (!audioController || !CanPlayVoice())
         return;
-    std::vector<std::shared_ptr<Platform::Sound>> clips;
-    if (std::shared_ptr<Platform::Sound> clip = GetAudioClip(sound))
-        clips.push_back(std::move(clip));
-    audioController->SetOverrideAudioClips(EAudioSound::Tutorial_Voice, std::move(clips));
+    // A line that neither set has is silent; the voice sound's own clips are for no line.
+    std::shared_ptr<Platform::Sound> clip = GetAudioClip(sound);
+    if (!clip)
+        return;
+    audioController->SetOverrideAudioClips(EAudioSound::Tutorial_Voice, {std::move(clip)});
     // A line already speaking goes on beneath the new one; only the newest can be stopped.
     StopListening();
     currentSound = &audioController->PlayClip(EAudioSound::Tutorial_Voice);

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace ServerData {
+struct CProductInternalStore;
+}  // namespace ServerData
+
 namespace Brinmoor::Testing {
 
 class CPlayBot {
@@ -62,6 +66,7 @@ private:
     bool WatchedAdvert(bool paid);
     /// The reward queue's crates, opened as the showcase opens them.
     void AddCrates(std::vector<SAction>& actions);
+    bool BuyVehicleBox(const ServerData::CProductInternalStore& box);
     /// Of each material, how much the held contracts still miss, and what the factories need to make that.
     std::map<ServerData::EMaterialId, int> Needed();
     int Stock(ServerData::EMaterialId material) const;

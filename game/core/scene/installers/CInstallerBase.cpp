@@ -32,7 +32,9 @@
 #include "game/services/model/CAdsManagerBQ.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
+#include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CHudProgressScreens.h"
+#include "game/ui/hud/CKeysCurrencyDisplay.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
@@ -132,7 +134,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.PlaceTicked(managers.refreshUser, &CPlayerDataRefreshUserManager::Tick);
     // TODO(services): the adverts' and the speed-ups' accessibility managers.
     list.Add(services.Create<CPlayerStateMonitor>());
-    // TODO(shop): the in-app pricer, filled with the prices of the player's in-app products.
+    list.Place(managers.inAppPricer);
     list.Place(managers.progress);
     list.Place(managers.store);
     list.Place(managers.profile);
@@ -178,7 +180,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(escapeController, name);
     list.Add<IGameModeState>(gameModeManager, name);
     list.Add(cameraController, name);
-    list.Add(mainMenu, name);
+    list.Add<IMainMenuButtons>(mainMenu, name);
     // TODO(ui): the camera-space canvas.
     list.Add(tutorialHighlight, name);
     list.Add(hintBubble, name);
@@ -210,7 +212,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(hintArrowController, name);
     // TODO(world): the fog.
     list.Add(menuUnderlay, name);
-    // TODO(ui): the currencies' sidebar.
+    list.Add(currenciesSidebar, name);
     // TODO(events): the leagues' tutorial.
     list.Place(managers.queuedRewards);
     list.Place(managers.offerwall);
@@ -218,8 +220,10 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
         services.Bind<CUiInputBlocker>(*inputBlocker);
 }
 
-void CInstallerBase::GetObjectsToBindInterfacesTo([[maybe_unused]] CObjectList& list) {
-    // TODO(ui): the story progression's button and the keys' display, under their interfaces only.
+void CInstallerBase::GetObjectsToBindInterfacesTo(CObjectList& list) {
+    // TODO(events): the story progression's button, before the keys' display.
+    if (keysCurrencyDisplay)
+        list.BindInterfaces<CMainMenuButtonsLayout::IHidableMenuButton>(*keysCurrencyDisplay);
 }
 
 }  // namespace Brinmoor

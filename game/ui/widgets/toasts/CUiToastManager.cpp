@@ -48,18 +48,12 @@ void CUiToastManager::Init() {
     for (const CToastData& row : toastData) {
         CUiToastBase& original = *row.Toast;
         original.Owner().SetActive(false);
-        const EToastType type = original.Type();
-        if (pools.contains(type)) {
-            Platform::Log::Error("Pool with {0} toast is already created", type);
-            continue;
-        }
-        CToastPool& pool = pools[type];
-        pool.templateToast = &original;
-        for (int i = 0; i < row.Size; ++i)
-            pool.queue.push_back(&MakeCopy(original));
+        if (!toastDataQueue.CreateQueue(original.Type(), original, row.Size))
+            Platform::Log::Error("Pool with {0} toast is already created", original.Type());
     }
-    if (CUiToastSpawner* spawner = Owner().GetInChildren<CUiToastSpawner>(Platform::Search::IncludeInactive))
-        spawner->Init(*this);
+    toastSpawner = Owner().GetInChildren<CUiToastSpawner>(Platform::Search::IncludeInactive);
+    if (toastSpawner)
+        toastSpawner->Init(*this);
     gameModeManager->GameModeChanged().AddListener(this, &CUiToastManager::OnGameModeChange);
 }
 
@@ -70,7 +64,7 @@ void CUiToastManager::Dispose() {
             Listen(*manager, false);
 }
 
-CUiToastBase& CUiToastManager::MakeCopy(CUiToastBase& original) {
+CUiToastBase& CUiToastManager::MakeCopy(const CUiToastBase& original) {
     CUiToastBase& copy = Platform::Instantiate(original, original.Owner().Parent(), diContainer);
     copy.Init(*this);
     copy.Owner().SetActive(true);
@@ -78,19 +72,11 @@ CUiToastBase& CUiToastManager::MakeCopy(CUiToastBase& original) {
 }
 
 CUiToastBase* CUiToastManager::TakeFromPool(EToastType type) {
-    const auto found = pools.find(type);
-    if (found == pools.end())
-        return nullptr;
-    CToastPool& pool = found->second;
-    if (pool.queue.empty())
-        pool.queue.push_back(&MakeCopy(*pool.templateToast));
-    CUiToastBase* const toast = pool.queue.front();
-    pool.queue.pop_front();
-    return toast;
+    return toastDataQueue.Dequeue(type);
 }
 
 void CUiToastManager::Return(CUiToastBase& toast) {
-    pools[toast.Type()].queue.push_back(&toast);
+    toastDataQueue.Enqueue(toast.Type(), toast);
 }
 
 void CUiToastManager::SpawnToast(EToastType type, std::shared_ptr<CToastDataBase> data) {

@@ -7,6 +7,7 @@
 
 #include "game/core/base/EGameMode.h"
 #include "game/core/ui/IMenuScreens.h"
+#include "game/ui/widgets/CDataQueue.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
@@ -31,6 +32,7 @@ class CCameraEffectController;
 class CMenuManagerCity;
 class CMenuManagerQuenta;
 class CUiToastBase;
+class CUiToastSpawner;
 class IGameModeState;
 
 ENUM(EToastType, None = 0, Factory = 1);
@@ -92,16 +94,10 @@ protected:
     COMPONENT(CUiToastManager, Platform::Component, toastData, spawnData)
 
 private:
-    /// The free toasts of one type.
-    struct CToastPool {
-        std::deque<CUiToastBase*> queue;
-        CUiToastBase* templateToast = nullptr;
-    };
-
     void OnUpdate() override;
     void ProcessRequests();
     CUiToastBase* TakeFromPool(EToastType type);
-    CUiToastBase& MakeCopy(CUiToastBase& templateToast);
+    CUiToastBase& MakeCopy(const CUiToastBase& templateToast);
     void Return(CUiToastBase& toast);
     const Platform::Node* SpawnPointOfActiveMode() const;
     void SetRaycaster(bool state);
@@ -119,7 +115,10 @@ private:
     std::list<CUiToastBase*> activeToasts;
     std::map<EGameMode, Platform::Ref<Platform::Node>> toastSpawns;
     std::vector<Platform::Ref<CMenuManagerQuenta>> menuManagers;
-    std::map<EToastType, CToastPool> pools;
+    /// The free toasts of each type.
+    CDataQueue<EToastType, CUiToastBase> toastDataQueue{
+        [this](const CUiToastBase& original) -> CUiToastBase& { return MakeCopy(original); }};
+    Platform::OptionalRef<CUiToastSpawner> toastSpawner;
     Platform::GraphicRaycaster* graphicRaycaster = nullptr;
     CCameraEffectController* cameraEffectController = nullptr;
     Platform::Container* diContainer = nullptr;

@@ -62,6 +62,8 @@ TEST_F(CommentatorVoice, TheChosenSetSpeaksItsOwnLinesAndTheDefaultSetsForTheRes
     EXPECT_EQ(rig.voice->GetAudioClip(ETutorialVoice::Tutorial_GoForCoal1), rig.germanGoForCoal);
     EXPECT_EQ(rig.voice->GetAudioClip(ETutorialVoice::TooltipOpenShop), rig.openShop);
     EXPECT_EQ(rig.voice->GetAudioClip(ETutorialVoice::Tutorial_LookAtContracts), nullptr);
+    rig.voice->PlayVoice(ETutorialVoice::Tutorial_LookAtContracts);
+    EXPECT_FALSE(rig.voice->IsSpeaking()) << "a line that no set has is silent";
     rig.voice->PlayVoice(ETutorialVoice::TooltipOpenShop);
     RunFrames();
     EXPECT_TRUE(rig.IsPlaying(rig.openShop));
