@@ -117,7 +117,9 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     case EContractType::Casual: story.FinishedCasualContractIn(contract.Region); break;
     case EContractType::Vip: story.Add(EStoryProgressionRequirement::CompleteVipContract, 1); break;
     case EContractType::League:
-        if (!LeagueContracts::Collected(session, contract))
+        // Judged by the client's checked time, as the client judges the lock when it pays.
+        if (!session.IsPlausibleClientTime(request) ||
+            !LeagueContracts::Collected(session, contract, request.ClientTime))
             return session.Refuse<CHitCollectContractResponse>(refused);
         break;
     case EContractType::None: break;
