@@ -117,7 +117,9 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     case EContractType::Casual: story.FinishedCasualContractIn(contract.Region); break;
     case EContractType::Vip: story.Add(EStoryProgressionRequirement::CompleteVipContract, 1); break;
     case EContractType::League:
-        if (!LeagueContracts::Collected(session, contract))
+        // Judged by the client's checked time, as the client judges the lock when it pays.
+        if (!session.IsPlausibleClientTime(request) ||
+            !LeagueContracts::Collected(session, contract, request.ClientTime))
             return session.Refuse<CHitCollectContractResponse>(refused);
         break;
     case EContractType::None: break;
@@ -259,8 +261,8 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
     return response;
 }
 
-/// The goal of the region that the level opens, so that the next snapshot carries it: the client counts none at the
-/// claim, and the chain would wait for it.
+/// The goal of the region that the level opens, one step as the client counts it at the claim, so that the next
+/// snapshot carries it and the chain goes on.
 void CountOpenedRegion(CPlayerSession& session, int level, CHitClaimLevelResponse&) {
     const CConfigStaticRegions& regions = CConfigStatic::Regions();
     if (regions.IsPlayerLevelRegionOpenLevel(level))

@@ -58,9 +58,9 @@ void Drop(CTransportUserInfoDto& state) {
                       [](const CContractItemDto& held) { return held.Type == EContractType::League; });
 }
 
-bool Collected(CPlayerSession& session, const CContractItemDto& contract) {
+bool Collected(CPlayerSession& session, const CContractItemDto& contract, int64_t at) {
     CTransportUserInfoDto& state = session.State();
-    if (!IsRunning(state, session.Now()) || contract.Rewards.LeaguePoints < 0 ||
+    if (!IsRunning(state, at) || contract.Rewards.LeaguePoints < 0 ||
         state.League->LeaguePoints > std::numeric_limits<int>::max() - contract.Rewards.LeaguePoints)
         return false;
     const int collected = CollectedToday(session);

@@ -14,7 +14,7 @@ std::vector<CContractItemDto> Fill(CPlayerSession& session);
 /// The held league contracts go, as when their period ends.
 void Drop(CTransportUserInfoDto& state);
 /// Pays a collected league contract's points and counts it for the day, with the league's changes in the delta.
-/// False, changing nothing, once the period is locked.
-[[nodiscard]] bool Collected(CPlayerSession& session, const CContractItemDto& contract);
+/// False, changing nothing, when the period was locked at `at`: the client's time of the collect, which it judges by.
+[[nodiscard]] bool Collected(CPlayerSession& session, const CContractItemDto& contract, int64_t at);
 
 }  // namespace LocalServer::LeagueContracts

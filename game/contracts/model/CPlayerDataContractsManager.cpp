@@ -639,8 +639,11 @@ bool CPlayerDataContractsManager::RequestCollectContractRewards(const std::strin
                                   OnCollectResponse(response, *collected);
                                   if (!screens)
                                       return;
+                                  // Only the vehicle itself is confirmed: while another reward is revealed, that
+                                  // one stays for its own showcase.
                                   std::shared_ptr<CPlayerQueuedReward> reward =
-                                      response.QueuedRewards && response.QueuedRewards->QueuedReward
+                                      response.QueuedRewards && response.QueuedRewards->QueuedReward &&
+                                              response.QueuedRewards->QueuedReward->Vehicle == vehicle
                                           ? std::make_shared<CPlayerQueuedReward>(*response.QueuedRewards->QueuedReward)
                                           : nullptr;
                                   screens->ShowFinalRewardVehicle(vehicle, progress->HighestUnlockedRegion(),

@@ -289,7 +289,7 @@ public:
                      int64_t overrideTime) override {
         city.AddBuilding(building, seed, source, overrideTime);
     }
-    void SyncPityGacha(const ServerData::CPityGachaDto& info) override { pity.Sync(&info); }
+    void SyncPityGacha(const ServerData::CPityGachaDto* info) override { pity.Sync(info); }
     void SetWelcomeRewardNotification(int64_t delaySeconds) override;
 
 private:

@@ -191,6 +191,7 @@ public:
     }
     int PremiumBonusTokens() const override { return Config::PremiumExtraTokens; }
     int GetEventNumber() const override { return static_cast<int>(ActiveLiveEvent()); }
+    ERewardedVideoSource AdSource() const override { return ERewardedVideoSource::EventPassDoubleReward; }
 
     OrvelEngine::CEvent<> OnChange;
     OrvelEngine::CEvent<bool> OnPremiumEnabledChanged;

@@ -107,8 +107,7 @@ void CPlayerDataDailyRewardsManager::Record(ERewardId rewardId, CClaimDailyRewar
 void CPlayerDataDailyRewardsManager::OnClaimed(ERewardId rewardId, const CClaimDailyRewardResponse& response) {
     if (response.DailyRewardsData)
         data->UpdateData(*response.DailyRewardsData, EPlayerDataType::Remote);
-    if (response.PityGachaInfo)
-        bindings->peers.SyncPityGacha(*response.PityGachaInfo);
+    bindings->peers.SyncPityGacha(response.PityGachaInfo.get());
     if (response.ModifiedData)
         (void)bindings->modifiedDataHandler.SyncData(response.ModifiedData);
     CAnalytics::WelcomeRewardClaim(rewardId);

@@ -48,7 +48,8 @@ public:
 class IDailyRewardPeers {
 public:
     virtual ~IDailyRewardPeers() = default;
-    virtual void SyncPityGacha(const ServerData::CPityGachaDto& info) = 0;
+    /// Also without a record, which changes nothing but is heard.
+    virtual void SyncPityGacha(const ServerData::CPityGachaDto* info) = 0;
     virtual void SetWelcomeRewardNotification(int64_t delaySeconds) = 0;
 };
 

@@ -144,6 +144,7 @@ public:
     ServerData::EProductId GetPremiumWithBonusProduct() const override;
     int PremiumBonusTokens() const override;
     int GetEventNumber() const override { return 0; }
+    ERewardedVideoSource AdSource() const override { return ERewardedVideoSource::TransportPassDoubleReward; }
 
     /// After a season change, a predicted claim and a local change of premium; not when an answer is merged.
     OrvelEngine::CEvent<> OnChange;

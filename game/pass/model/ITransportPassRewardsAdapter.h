@@ -8,6 +8,7 @@
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CServerHits.h"
 #include "game/pass/model/IRewardCity.h"
+#include "game/services/model/CAdsManagerBQ.h"
 #include "platform/base/Callback.h"
 #include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/Products.h"
@@ -94,6 +95,8 @@ public:
     virtual int PremiumBonusTokens() const = 0;
     /// The live event's number, 0 for none.
     virtual int GetEventNumber() const = 0;
+    /// The place of the advert that doubles a tier's reward.
+    virtual ERewardedVideoSource AdSource() const = 0;
 };
 
 /// The crates' pity counters, which a claim's answer carries. The crate-opening feature's manager keeps them.

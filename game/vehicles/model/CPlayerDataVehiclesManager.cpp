@@ -589,6 +589,12 @@ void CPlayerDataVehiclesManager::RequestEvolveVehicle(EVehicleId vehicleId, EMat
         Platform::Log::Error("Vehicle:{0} cannot be evolved", vehicleId);
         return;
     }
+    // The server takes the star's own item, whatever the menu passed.
+    if (evolveMaterial != CConfigStaticVehicleEvolutionBase::GetRequiredMaterial(vehicle->StaticVehicleCfg().Type,
+                                                                                 vehicle->StarsCount() + 1)) {
+        Platform::Log::Error("Vehicle:{0} does not evolve with {1}", vehicleId, evolveMaterial);
+        return;
+    }
     const int price = CConfigStatic::VehicleEvolution().GetRequiredSoftCurrency(vehicle->StarsCount() + 1);
     if (!currencies->HaveCurrency({ECurrency::SoftCurrency, price}) ||
         GetMaterialAmount(evolveMaterial) < CConfigStaticVehicleEvolution::RequiredEvolveMaterialCount) {

@@ -95,6 +95,15 @@ TEST_F(LeagueContracts, ACollectCountsItsPointsAndDrawsTheNextUntilTheLock) {
     const std::string stored = player.Stored();
     EXPECT_NE(player.Send(CHitCollectContractRequest{.ContractId = late}).Error, EErrorState::Ok);
     EXPECT_EQ(player.Stored(), stored);
+
+    // A collect that the client made a moment before the lock still counts when it arrives after it.
+    const auto held = player.State();
+    const int points = std::ranges::find(held->Contracts->Contracts, late, &CContractItemDto::Id)->Rewards.LeaguePoints;
+    player.now = after->League->LeagueLockTime + 2;
+    CHitCollectContractRequest early{.ContractId = late};
+    early.ClientTime = after->League->LeagueLockTime - 1;
+    ASSERT_EQ(player.Send(early).Error, EErrorState::Ok);
+    EXPECT_EQ(player.State()->League->LeaguePoints, held->League->LeaguePoints + points);
 }
 
 TEST_F(LeagueContracts, TheDaysFirstContractsPayCoinsAndTheLaterOnesKeys) {

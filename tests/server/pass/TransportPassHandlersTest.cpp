@@ -6,6 +6,8 @@
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/League.h"
 #include "serverdata/protocol/messages/Pass.h"
@@ -174,6 +176,26 @@ TEST_F(PassAndChallenges, AFreeDiscardStartsItsCooldownAndThenCostsHardCurrency)
     const auto after = Stored();
     EXPECT_EQ(Find(*after, "event"), nullptr);
     EXPECT_EQ(after->LiveEvents->NextAvailableChallengeDiscardTime, now + 7200);
+}
+
+TEST_F(PassAndChallenges, OnlyTheWheelsSpinsAfterTheDaysFirstCountAsWatchedAdverts) {
+    auto state = Stored();
+    state->Challenges->ActiveChallenges.push_back(
+        {.Id = EChallengeId::WatchAd, .Type = EChallengeType::Daily, .Guid = "watch", .TargetProgressPoints = 10});
+    CPlayerStates(database).Save(player.id, *state);
+    const int spins = CConfigStatic::LuckyWheel().GetVariant(0).MaxDailySpins;
+    ASSERT_GE(spins, 3);
+    const auto spin = [&](int start, int count) {
+        CClaimLuckyWheelRequest request;
+        request.StartSpin = start;
+        request.SpinsCount = count;
+        request.MaxDailySpins = spins;
+        return Send(request).Error;
+    };
+    ASSERT_EQ(spin(0, 1), EErrorState::Ok);
+    EXPECT_EQ(Find(*Stored(), "watch")->ProgressPoints, 0) << "the first spin is free";
+    ASSERT_EQ(spin(1, 2), EErrorState::Ok);
+    EXPECT_EQ(Find(*Stored(), "watch")->ProgressPoints, 2);
 }
 
 TEST_F(PassAndChallenges, ASkipBuysTheRestOfTheTierForItsPrice) {

@@ -44,6 +44,7 @@ CLocalManagers::CLocalManagers(CLocalGame& game)
                 .offerwall = featureScreens,
                 .purchasing = purchasing,
                 .remoteConfig = remoteConfig,
+                .contracts = &featureScreens,
                 .gameModeName = [] { return std::string_view("City"); }}) {
     featureScreens.vehicles = &managers.vehicles;
     crateOpening.Construct({.hits = game.Hits(),

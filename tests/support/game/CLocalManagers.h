@@ -35,8 +35,9 @@ struct CFreeDayRefresh final : IDayRefreshScreens {
     std::vector<std::string> dialogs;
 };
 
-/// The welcome vehicle's showcase, collected at once, and the offerwall's pop-up, run when the test says.
-struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers {
+/// The welcome vehicle's showcase, collected at once, and the offerwall's pop-up, run when the test says. A story's
+/// final vehicle and a drawn goal reward are taken at once too, as the game takes them until its crate opening exists.
+struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers, IContractsScreens {
     /// As the showcase's collect does: the vehicle joins the garage before the claim goes out, with no region of
     /// its own, as a vehicle shown on its own is added.
     void LoadCrateOpening(ServerData::EVehicleId vehicle, ServerData::ERegion, Platform::Action onCollect) override {
@@ -52,6 +53,21 @@ struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers {
     }
     void OpenOfferwallMenu() override {}
     bool MigratedToNewAccountInThisSession() const override { return false; }
+    void PlayClaimContractSound() override {}
+    void PlayCurrencySound(ServerData::ECurrency) override {}
+    void ShowFinalRewardVehicle(ServerData::EVehicleId vehicle, ServerData::ERegion,
+                                Platform::Action claimed) override {
+        shownVehicles.push_back(vehicle);
+        if (vehicles && !vehicles->ContainsVehicle(vehicle))
+            vehicles->AddVehicle(vehicle, ServerData::ERegion::None);
+        claimed();
+    }
+    void ShowStoryProgressionCrate(ServerData::ERewardId, ServerData::ERegion region,
+                                   Platform::Callback<ServerData::ERegion> claim) override {
+        claim(region);
+    }
+    void RequestTrackingConsentIfUndetermined() override {}
+    void QueueNotificationPermission() override {}
 
     std::vector<ServerData::EVehicleId> shownVehicles;
     Platform::Action offerwallAction;

@@ -10,6 +10,9 @@
 #include "game/core/scene/IDialogMenu.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/IGameScenes.h"
+#include "game/services/model/CAdsManagerBQ.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "platform/scene/Time.h"
 #include "platform/services/Services.h"
 
 namespace Brinmoor {
@@ -86,8 +89,11 @@ void CBaseScreens::ShowPendingPurchaseDialog() {
 }
 
 bool CBaseScreens::IsRefreshBlocked() const {
-    // TODO(services): a playing advert, the lucky wheel and the city's building menu hold the refresh back too.
-    return IsLoading() || IsCrateOpeningActive();
+    // TODO(pass): the lucky wheel's open menu holds the refresh back too.
+    // TODO(city): so does the city's open building menu.
+    // The advert's last finish reads as now while one is shown.
+    const float now = Time::RealNow();
+    return IsLoading() || IsCrateOpeningActive() || game.AdsManager().LastAdFinishTime() >= now;
 }
 
 void CBaseScreens::ShowMiniEventDialog(std::string_view header, std::string_view content) {
@@ -137,10 +143,12 @@ void CBaseScreens::PlayCurrencySound(ServerData::ECurrency currency) {
         audio->PlayClip(currency == ServerData::ECurrency::HardCurrency ? EAudioSound::Bucks : EAudioSound::Coins);
 }
 
-void CBaseScreens::ShowFinalRewardVehicle([[maybe_unused]] ServerData::EVehicleId vehicle,
-                                          [[maybe_unused]] ServerData::ERegion region, Action claimed) {
-    // TODO(crates): the crate opening's showcase hands the vehicle over; until then it is taken at once, so that the
-    // server's reward is confirmed and the queue behind it goes on.
+void CBaseScreens::ShowFinalRewardVehicle(ServerData::EVehicleId vehicle, [[maybe_unused]] ServerData::ERegion region,
+                                          Action claimed) {
+    // TODO(crates): the crate opening's showcase hands the vehicle over; until then it joins the fleet at once, as a
+    // vehicle shown on its own does, so that the server's reward is confirmed and the queue behind it goes on.
+    if (vehicles && !vehicles->ContainsVehicle(vehicle))
+        vehicles->AddVehicle(vehicle, ServerData::ERegion::None);
     claimed();
 }
 

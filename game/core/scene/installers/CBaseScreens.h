@@ -20,6 +20,7 @@ class CBaseGame;
 class CGameModeManager;
 class CInputLock;
 class CMenuStartupQueue;
+class CPlayerDataVehiclesManager;
 class CUiInputBlocker;
 class ILoadingScreen;
 
@@ -68,6 +69,9 @@ public:
     void RequestTrackingConsentIfUndetermined() override;
     void QueueNotificationPermission() override;
 
+    /// The fleet that a vehicle handed over joins, once the managers are there.
+    void SetVehicles(CPlayerDataVehiclesManager& fleet) { vehicles = &fleet; }
+
 private:
     CBaseGame& game;
     /// Gone before the player data's managers, which may still ask while they are taken down.
@@ -76,6 +80,7 @@ private:
     CMenuStartupQueue& startupQueue;
     CUiInputBlocker* inputBlocker;
     CAudioController* audio;
+    CPlayerDataVehiclesManager* vehicles = nullptr;
     std::map<std::string, std::unique_ptr<CInputLock>, std::less<>> locks;
 };
 

@@ -10,6 +10,8 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
+#include <limits>
+
 namespace Brinmoor {
 namespace {
 
@@ -138,11 +140,14 @@ TEST_F(Contracts, CollectingAMiddleTaskPaysAndAddsTheNextTaskUnderTheIdThatTheRe
 }
 
 TEST_F(Contracts, ACollectOfAContractNotHeldOrNotDeliveredChangesNothing) {
-    Start({Casual("casual")});
+    CContractItemDto later = Casual("later", std::numeric_limits<int64_t>::max());
+    later.RemainingMaterialAmount = 0;
+    Start({Casual("casual"), later});
     ::Testing::LogCapture log;
     EXPECT_FALSE(manager->RequestCollectContractRewards("casual"));
     EXPECT_FALSE(manager->RequestCollectContractRewards("gone"));
-    EXPECT_EQ(log.Errors().size(), 3u);
+    EXPECT_FALSE(manager->RequestCollectContractRewards("later")) << "all sent, but not open yet";
+    EXPECT_EQ(log.Errors().size(), 4u);
     EXPECT_NE(manager->GetContract("casual"), nullptr);
     EXPECT_EQ(progress.Xp(), 0);
     Settle();
@@ -171,6 +176,18 @@ TEST_F(Contracts, ADiscardLooksTheContractUpBeforeItSpendsAndNeedsFortyBucks) {
     const auto sent = Sent<CHitDiscardContractRequest>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(sent[0].UseHardCurrency);
+}
+
+TEST_F(Contracts, AStoryTaskOrAContractAllSentIsNeverDiscarded) {
+    CContractItemDto sent = Casual("sent");
+    sent.RemainingMaterialAmount = 0;
+    Start({StoryTask(EStoryContract::Region1_RoadClosed, 1, "story", 3), sent});
+    currencies.SetCurrencyAmount(ECurrency::HardCurrency, 100, EPlayerDataType::All);
+    EXPECT_FALSE(manager->RequestContractSkip("story", false, true));
+    EXPECT_FALSE(manager->RequestContractSkip("sent", false, true));
+    EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local), 100);
+    Settle();
+    EXPECT_TRUE(Sent<CHitDiscardContractRequest>().empty());
 }
 
 TEST_F(Contracts, AFreeDiscardMovesTheFreeTimeOnAtOnceAndTheNextMustWait) {

@@ -2,6 +2,7 @@
 /// local server: both sides must count the same goal, or the chain sticks at it.
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticLandForSale.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
@@ -97,6 +98,35 @@ TEST(PlayerDataManagersStory, EachBoughtPlotCountsTowardsTheLandGoalsOnBothSides
     const auto after = game.Reconnect();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(StoredProgress(*after, EStoryProgressionTaskId::Region2_12), 2);
+}
+
+TEST(PlayerDataManagersStory, AStorysFinalVehicleJoinsTheFleetOnBothSides) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    const CConfigStaticStoryContractItem& gift =
+        *CConfigStatic::StoryContracts().GetStoryContract(EStoryContract::Region1_GiftFromZizud);
+    ASSERT_TRUE(gift.FinalReward);
+    const EVehicleId vehicle = gift.FinalReward->VehicleId;
+    ASSERT_NE(vehicle, EVehicleId::None);
+    game.EditState([&gift](CTransportUserInfoDto& state) {
+        CContractItemDto last = CContractItemDto::FromStoryTemplate(
+            CConfigStaticStoryContractBase::GenerateStoryContract("gift-final", gift, gift.GetLastTask()));
+        last.RemainingMaterialAmount = 0;
+        state.Contracts->Contracts.push_back(last);
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    ASSERT_FALSE(client.managers.vehicles.ContainsVehicle(vehicle));
+    ASSERT_TRUE(client.managers.contracts.RequestCollectContractRewards("gift-final"));
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.featureScreens.shownVehicles, testing::ElementsAre(vehicle));
+    EXPECT_TRUE(client.managers.vehicles.ContainsVehicle(vehicle));
+
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(after->Vehicles->Vehicles,
+                                    [vehicle](const CVehicleItemDto& owned) { return owned.Id == vehicle; }));
+    EXPECT_TRUE(after->QueuedReward->RewardsInQueue.empty()) << "nothing waits behind it";
 }
 
 }  // namespace

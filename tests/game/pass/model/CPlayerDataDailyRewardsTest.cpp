@@ -27,7 +27,7 @@ struct CFakeWelcomePeers final : IDailyRewardVehicles, IRewardCity, IDailyReward
         collect = std::move(onCollect);
     }
     void LoadPreviousGameMode() override { ++previousModeLoads; }
-    void SyncPityGacha(const CPityGachaDto&) override { ++pitySyncs; }
+    void SyncPityGacha(const CPityGachaDto*) override { ++pitySyncs; }
     void SetWelcomeRewardNotification(int64_t delaySeconds) override { reminders.push_back(delaySeconds); }
 
     std::set<EVehicleId> ownedVehicles;

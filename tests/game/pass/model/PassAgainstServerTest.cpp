@@ -30,7 +30,7 @@ struct CWelcomePeers final : IDailyRewardScreens, IDailyRewardVehicles, IRewardC
     ERegion GetVehicleRegion(EVehicleId) const override { return ERegion::Region1; }
     bool HasBuilding(ECityBuildingId) const override { return false; }
     void AddBuilding(ECityBuildingId, int, CParticleSource, int64_t) override {}
-    void SyncPityGacha(const CPityGachaDto&) override {}
+    void SyncPityGacha(const CPityGachaDto*) override {}
     void SetWelcomeRewardNotification(int64_t) override {}
 };
 

@@ -222,10 +222,12 @@ TEST_F(VehiclesManager, StarsOpenFromTheEvolutionLevelForVehiclesAtTheirMaximum)
     const EMaterialId part = CConfigStaticVehicleEvolutionBase::GetRequiredMaterial(vehicle.StaticVehicleCfg().Type, 1);
     currencies.ForceCurrencyAmount(ECurrency::SoftCurrency, 10'000'000, EPlayerDataType::All);
     city.stock[part] = 1;
+    city.stock[EMaterialId::Coal] = CConfigStaticVehicleEvolution::RequiredEvolveMaterialCount;
     {
         ::Testing::LogCapture log;
         vehicles.RequestEvolveVehicle(id, EMaterialId::Coal);
-        EXPECT_EQ(vehicle.StarsCount(), 0) << "without the part nothing happens";
+        EXPECT_EQ(vehicle.StarsCount(), 0) << "another item than the star's evolves nothing";
+        EXPECT_EQ(city.stock[EMaterialId::Coal], CConfigStaticVehicleEvolution::RequiredEvolveMaterialCount);
     }
     vehicles.RequestEvolveVehicle(id, part);
     EXPECT_EQ(vehicle.StarsCount(), 1);
