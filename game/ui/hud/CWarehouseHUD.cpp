@@ -132,11 +132,7 @@ EParticleModule CWarehouseHUD::ModuleOf(ServerData::EMaterialId material) {
 }
 
 void CWarehouseHUD::Dress(OrvelEngine::CUiSheetParticleModule& module, ServerData::EMaterialId material) {
-    const CResources* const resources = CResources::Instance();
-    if (const auto config = resources ? resources->Materials().GetConfig(material) : nullptr)
-        module.SetSprite(CImageData::GetImage(config->MaterialImage(), EImageSize::S_or_M), true, false);
-    if (auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(&module))
-        pooled->SetEvolutionStarsToShow(material);
+    CParticlesManager::DressForMaterial(module, material);
 }
 
 void CWarehouseHUD::EmitParticlesFromWarehouse(const CMaterialChangeData& data,

@@ -4,9 +4,9 @@
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/menus/CLanguageSettingsElement.h"
 #include "game/ui/menus/CSettingsElements.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -68,8 +68,7 @@ void CSettingsMenu::ApplyAll() {
 void CSettingsMenu::CopyID() {
     const std::string& id = playerData->Profile().PlayerId;
     SetClipboardText(id);
-    if (simpleTooltip)
-        simpleTooltip->ShowLocalized("SettingsMenu.Main.CopyIdTooltip", std::array{FormatArgument(id)});
+    CUiSimpleTooltip::ShowMain("SettingsMenu.Main.CopyIdTooltip", std::array{FormatArgument(id)});
 }
 
 void CSettingsMenu::OpenPage(const std::string& address, std::string_view what) {

@@ -18,16 +18,14 @@ namespace Brinmoor {
 class CBaseGame;
 class CPlayerData;
 class CSettingsElementBase;
-class CUiSimpleTooltip;
 
 class CSettingsMenu final : public CMenuQuentaBase {
 public:
     /// The game and its player data are there in the game; a scene that shows the menu alone has neither, and never
-    /// opens it. Without the tooltip, copying the id tells nothing.
-    void Construct(CBaseGame* baseGame, CPlayerData* data, CUiSimpleTooltip* tooltip) {
+    /// opens it.
+    void Construct(CBaseGame* baseGame, CPlayerData* data) {
         game = baseGame;
         playerData = data;
-        simpleTooltip = tooltip;
     }
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
@@ -63,7 +61,6 @@ private:
 
     CBaseGame* game = nullptr;
     CPlayerData* playerData = nullptr;
-    CUiSimpleTooltip* simpleTooltip = nullptr;
 };
 
 }  // namespace Brinmoor
