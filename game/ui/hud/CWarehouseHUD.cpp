@@ -214,9 +214,11 @@ void CWarehouseHUD::OnUnhidden() {
 }
 
 Routine CWarehouseHUD::CountToTotal(ServerData::EMaterialId changed, bool waitForParticles) {
-    // Counting up starts when the first picture lands.
+    // Counting up starts when the first picture lands, or, for a flight that never came (no module for it), once a
+    // whole count's time has passed, so that the counter is not held for good.
+    const double giveUp = Time::Now() + static_cast<double>(updateDuration);
     if (waitForParticles && currentWarehouseValue < materials->GetTotalMaterialsAmount())
-        while (!firstParticleArrived)
+        while (!firstParticleArrived && Time::Now() <= giveUp)
             co_await NextFrame{};
     const int distance = std::abs(materials->GetTotalMaterialsAmount() - currentWarehouseValue);
     const bool upwards = currentWarehouseValue < materials->GetTotalMaterialsAmount();
