@@ -113,6 +113,7 @@ DEFINE_COMPONENT(CGalleryGoodsTable)
 DEFINE_COMPONENT(CGalleryGoodsMenu)
 DEFINE_COMPONENT(CGalleryMaterials)
 DEFINE_COMPONENT(CGalleryPadlock)
+DEFINE_COMPONENT(CGalleryCrateReward)
 DEFINE_COMPONENT(CGalleryPopNumber)
 
 namespace {
@@ -152,6 +153,17 @@ void CGalleryPadlock::OnStart() {
     padlock->Rewind();
     unlock->Clicked.Add(this, [this] { padlock->PlayUnlockAnim(nullptr); });
     relock->Clicked.Add(this, [this] { padlock->Rewind(); });
+}
+
+void CGalleryCrateReward::OnStart() {
+    crate->Init();
+    Show();
+    claim->Clicked.Add(this, [this] { crate->AnimateClaim(0, nullptr); });
+    again->Clicked.Add(this, [this] { Show(); });
+}
+
+void CGalleryCrateReward::Show() {
+    crate->Set(ServerData::ERewardId::VehicleBox, ServerData::ERegion::Region2, 3);
 }
 
 void CGalleryPopNumber::OnStart() {

@@ -7,6 +7,7 @@
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/effects/CTextWave.h"
 #include "game/ui/effects/CUiLockAnim.h"
+#include "game/ui/menus/CCrateRewardVisual.h"
 #include "game/ui/widgets/CDropdown.h"
 #include "game/ui/widgets/CUiCarousel.h"
 #include "game/ui/widgets/CUiMarker.h"
@@ -187,6 +188,21 @@ private:
     void OnStart() override;
 
     COMPONENT(CGalleryPadlock, Platform::Component, padlock, unlock, relock)
+};
+
+/// A crate reward of a pass or an offer, with its tier badge and count; the claim plays its animation, and the
+/// button brings the crate back.
+class CGalleryCrateReward : public Platform::Component {
+public:
+    Platform::Ref<Brinmoor::CCrateRewardVisual> crate;
+    Platform::Ref<Platform::Button> claim;
+    Platform::Ref<Platform::Button> again;
+
+private:
+    void OnStart() override;
+    void Show();
+
+    COMPONENT(CGalleryCrateReward, Platform::Component, crate, claim, again)
 };
 
 /// Raises the amount over the button at each click.

@@ -1,6 +1,7 @@
 #include "game/core/ui/CGameModeControllerBase.h"
 
 #include "engine/core/rendering/CStaticBatcher.h"
+#include "game/core/model/CGoToData.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/IGameScenes.h"
@@ -10,10 +11,20 @@ namespace Brinmoor {
 
 using namespace Platform;
 
-void CGameModeControllerBase::Construct(CGameModeManager& manager, ISceneLoader& scenes, CAudioBackgroundMusic* music) {
+void CGameModeControllerBase::Construct(CGameModeManager& manager, ISceneLoader& scenes, CAudioBackgroundMusic* music,
+                                        ILoadingScreen* loading, IGoToActions* goTo) {
     gameModeManager = manager;
     sceneLoader = &scenes;
     backgroundMusic = music;
+    loadingScreen = loading;
+    goToActions = goTo;
+}
+
+void CGameModeControllerBase::RunGoToOnLoadingDone(std::shared_ptr<const IGoToData> request) {
+    if (!request || !goToActions || !loadingScreen)
+        return;
+    loadingScreen->AddActionToOneTimeExecuteOnLoadingDone(
+        {this, [goTo = goToActions, request = std::move(request)] { goTo->DoAction(request); }});
 }
 
 void CGameModeControllerBase::Initialize() {

@@ -18,6 +18,9 @@ namespace Brinmoor {
 
 class CAudioBackgroundMusic;
 class CGameModeManager;
+class IGoToActions;
+class IGoToData;
+class ILoadingScreen;
 class ISceneLoader;
 
 class CGameModeControllerBase : public Platform::Component,
@@ -35,7 +38,8 @@ public:
     virtual void OnGameModeDisabledLate() {}
     virtual void OnSignalReceived([[maybe_unused]] const IGameModeSignal& signal) {}
 
-    void Construct(CGameModeManager& manager, ISceneLoader& scenes, CAudioBackgroundMusic* music);
+    void Construct(CGameModeManager& manager, ISceneLoader& scenes, CAudioBackgroundMusic* music,
+                   ILoadingScreen* loading = nullptr, IGoToActions* goTo = nullptr);
     /// Leaves the manager, while it still exists.
     void Release();
 
@@ -44,6 +48,9 @@ public:
 
 protected:
     CGameModeManager& Manager() const { return *gameModeManager; }
+    /// Hands a go-to request that came with the mode's data back to the go-to controller once the loading screen
+    /// is done; the HUD stays blocked across the switch until that request ends.
+    void RunGoToOnLoadingDone(std::shared_ptr<const IGoToData> request);
 
 private:
     void OnFirstLoadingDone();
@@ -53,6 +60,8 @@ private:
     Platform::Ref<CGameModeManager> gameModeManager;
     ISceneLoader* sceneLoader = nullptr;
     CAudioBackgroundMusic* backgroundMusic = nullptr;
+    ILoadingScreen* loadingScreen = nullptr;
+    IGoToActions* goToActions = nullptr;
     Platform::Ref<OrvelEngine::CStaticBatcherScene> staticBatcherScene;
 };
 

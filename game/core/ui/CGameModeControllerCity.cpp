@@ -4,6 +4,7 @@
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/resources/CAudioController.h"
+#include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "platform/scene/ComponentType.h"
 
@@ -39,8 +40,11 @@ void CGameModeControllerCity::OnGameModeEnabled(const std::shared_ptr<CGameModeD
     movement->SetContinentData(*movementContinentData);
     movement->OnGameModeEnabled(data ? data->CameraWorldPosition() : std::nullopt);
     // TODO(city): the buildings, the factory name tags and the vehicle buildings come with the mode.
-    // TODO(production): a factory material in the data moves the camera to its factory and opens its menu.
-    // TODO(tutorial): a go-to request in the data runs once the loading screen has finished.
+    if (const auto* const cityData = dynamic_cast<const CGameModeDataCity*>(data.get())) {
+        // TODO(production): a factory material in the data moves the camera to its factory and opens its menu.
+        if (cityData->FactoryMaterial() == ServerData::EMaterialId::None)
+            RunGoToOnLoadingDone(cityData->GoToData());
+    }
     PlayCityAmbient();
 }
 

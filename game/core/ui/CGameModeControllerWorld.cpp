@@ -61,7 +61,10 @@ void CGameModeControllerWorld::OnGameModeEnabled(const std::shared_ptr<CGameMode
 void CGameModeControllerWorld::OnGameModeEnabledLate([[maybe_unused]] const std::shared_ptr<CGameModeDataBase>& data) {
     OnGameModeEnabledLateEvent.Invoke();
     movement->EnableMovement();
-    // TODO(world): the jump to the world runs the data's go-to request, or shows its contract, building or materials.
+    if (data)
+        RunGoToOnLoadingDone(data->GoToData());
+    // TODO(world): the jump to the world opens the materials menu when nothing else shows, or shows the data's
+    // contract, building or materials.
 }
 
 void CGameModeControllerWorld::OnGameModeDisabled() {

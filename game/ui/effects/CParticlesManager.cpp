@@ -1,6 +1,7 @@
 #include "game/ui/effects/CParticlesManager.h"
 
 #include "engine/base/CDebug.h"
+#include "game/core/resources/CResources.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "platform/motion/Tweens.h"
 #include "platform/particles/UiParticles.h"
@@ -25,6 +26,15 @@ void CUiSheetParticleModulePooled::Disable(Platform::Action onComplete) {
 
 void CUiSheetParticleModulePooled::SetEvolutionStarsToShow(ServerData::EMaterialId materialId) {
     starCountToShow = CEvolutionItemToStars::GetStars(materialId);
+}
+
+void CParticlesManager::DressForMaterial(OrvelEngine::CUiSheetParticleModule& module,
+                                         ServerData::EMaterialId material) {
+    const CResources* const resources = CResources::Instance();
+    if (const auto config = resources ? resources->Materials().GetConfig(material) : nullptr)
+        module.SetSprite(CImageData::GetImage(config->MaterialImage(), EImageSize::S_or_M), true, false);
+    if (auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(&module))
+        pooled->SetEvolutionStarsToShow(material);
 }
 
 void CParticlesManager::Init() {

@@ -77,6 +77,8 @@ public:
     /// fixed module otherwise; null, with an error logged, for one the scene does not hold.
     OrvelEngine::CUiSheetParticleModule* operator[](EParticleModule id);
     void ReturnModule(EParticleModule type, CUiSheetParticleModulePooled& module);
+    /// Gives the module the material's picture, also on what flies already, and a pooled one its evolution stars.
+    static void DressForMaterial(OrvelEngine::CUiSheetParticleModule& module, ServerData::EMaterialId material);
     void ShowPopNumber(std::string_view text, const Platform::RectTransform& source);
     void ShowNumber(std::string_view text, Platform::Vec3 worldPosition);
     /// The story-contract intro hides the flights.

@@ -192,14 +192,17 @@ Routine CCurrenciesSidebarItem::DOEmitParticles(int amount, Ref<RectTransform> s
     OrvelEngine::CUiSheetParticleModule* const module = particles ? (*particles)[Module()] : nullptr;
     if (module && source) {
         // TODO(dispatch): a dispatcher flies its own picture, and a frame its own, from their presentation tables.
-        if (listenedModule != module) {
-            if (listenedModule)
-                listenedModule->OnParticleFinished.RemoveListenersOf(*this);
-            module->OnParticleFinished.AddListener(this, [this] { OnParticleFinished(); });
-            listenedModule = module;
-        }
+        if (CurrentType == EType::Materials)
+            CParticlesManager::DressForMaterial(*module, Material);
         particles->ShowPopNumber("+" + CValueFormatter::FormatInt(amount), *source);
-        module->Emit(CParticleAmounts::Convert(amount, Module()), 0, source->Owner().Position(), iconImage->Owner());
+        // Each emission reports its own pictures, and a pooled module goes back once all of them have landed.
+        module->Emit(
+            CParticleAmounts::Convert(amount, Module()), 0, source->Owner().Position(), iconImage->Owner(),
+            [this](OrvelEngine::SParticleModuleData) { OnParticleFinished(); },
+            [particles, module, type = Module()](Guid) {
+                if (auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(module))
+                    particles->ReturnModule(type, *pooled);
+            });
     } else {
         // Nothing flies, so the gain is shown as arrived.
         runningAmount = 0;
@@ -239,9 +242,6 @@ Routine CCurrenciesSidebarItem::DORun() {
 }
 
 void CCurrenciesSidebarItem::CleanUp() {
-    if (listenedModule)
-        listenedModule->OnParticleFinished.RemoveListenersOf(*this);
-    listenedModule = nullptr;
     runningParticles = 0;
     runningAmount = 0;
     CurrentType = EType::None;

@@ -115,7 +115,6 @@ private:
     std::deque<ServerData::EDispatcher> dispatchersQueue;
     ServerData::ECompanyIconFrame frame{};
     int framesInitialValue = -1;
-    OrvelEngine::CUiSheetParticleModule* listenedModule = nullptr;
 };
 
 class CCurrenciesSidebar final : public Platform::Component, public Platform::IDisposable {

@@ -132,11 +132,7 @@ EParticleModule CWarehouseHUD::ModuleOf(ServerData::EMaterialId material) {
 }
 
 void CWarehouseHUD::Dress(OrvelEngine::CUiSheetParticleModule& module, ServerData::EMaterialId material) {
-    const CResources* const resources = CResources::Instance();
-    if (const auto config = resources ? resources->Materials().GetConfig(material) : nullptr)
-        module.SetSprite(CImageData::GetImage(config->MaterialImage(), EImageSize::S_or_M), true, false);
-    if (auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(&module))
-        pooled->SetEvolutionStarsToShow(material);
+    CParticlesManager::DressForMaterial(module, material);
 }
 
 void CWarehouseHUD::EmitParticlesFromWarehouse(const CMaterialChangeData& data,
@@ -218,9 +214,11 @@ void CWarehouseHUD::OnUnhidden() {
 }
 
 Routine CWarehouseHUD::CountToTotal(ServerData::EMaterialId changed, bool waitForParticles) {
-    // Counting up starts when the first picture lands.
+    // Counting up starts when the first picture lands, or, for a flight that never came (no module for it), once a
+    // whole count's time has passed, so that the counter is not held for good.
+    const double giveUp = Time::Now() + static_cast<double>(updateDuration);
     if (waitForParticles && currentWarehouseValue < materials->GetTotalMaterialsAmount())
-        while (!firstParticleArrived)
+        while (!firstParticleArrived && Time::Now() <= giveUp)
             co_await NextFrame{};
     const int distance = std::abs(materials->GetTotalMaterialsAmount() - currentWarehouseValue);
     const bool upwards = currentWarehouseValue < materials->GetTotalMaterialsAmount();

@@ -105,6 +105,8 @@ void CXPBar::Set() {
 
 void CXPBar::OpenLevelUpMenu(int level) {
     levelUps->TryOpenLevelUpMenu(level, [this] { LockInputAtNewLevel(true); });
+    if (audio)
+        audio->PlayClip(EAudioSound::LevelUp).FadeIn(1);
 }
 
 void CXPBar::LockInputAtNewLevel(bool forceUnlock) {
@@ -118,26 +120,32 @@ void CXPBar::LockInputAtNewLevel(bool forceUnlock) {
 }
 
 Routine CXPBar::CountUp() {
-    LockInputAtNewLevel(false);
-    // The bar fills as the stars come in, from the first one on.
-    while (!starsArriving && Platform::Time::Now() <= lastParticleTime)
-        co_await NextFrame{};
-    while (bar.Counting() && Platform::Time::Now() <= lastParticleTime) {
+    do {
         LockInputAtNewLevel(false);
-        const bool crossed = bar.Advance(Platform::Time::Delta(), lastParticleTime - Platform::Time::Now());
-        Set();
-        if (!crossed) {
+        // The bar fills as the stars come in, from the first one on.
+        while (!starsArriving && Platform::Time::Now() <= lastParticleTime)
             co_await NextFrame{};
-            continue;
+        while (bar.Counting() && Platform::Time::Now() <= lastParticleTime) {
+            LockInputAtNewLevel(false);
+            const bool crossed = bar.Advance(Platform::Time::Delta(), lastParticleTime - Platform::Time::Now());
+            Set();
+            if (!crossed) {
+                co_await NextFrame{};
+                continue;
+            }
+            OpenLevelUpMenu(bar.CurrentLevel());
+            co_await WaitUntilLevelSeen();
         }
-        OpenLevelUpMenu(bar.CurrentLevel());
-        co_await WaitUntilLevelSeen();
-    }
-    // A count-up cut short by its deadline still asks for the menus of the levels it jumped over, and lets go.
-    for (int level : bar.Finish())
-        OpenLevelUpMenu(level);
-    LockInputAtNewLevel(true);
-    Set();
+        // A count-up cut short by its deadline lets go and still shows the levels it jumped over, one menu at a
+        // time: each claim grants the level after the last one seen, so a menu waits for the claim of the one before.
+        const std::vector<int> jumped = bar.Finish();
+        LockInputAtNewLevel(true);
+        Set();
+        for (int level : jumped) {
+            OpenLevelUpMenu(level);
+            co_await WaitUntilLevelSeen();
+        }
+    } while (bar.Counting());  // a gain while those menus showed
 }
 
 Routine CXPBar::ShowUnseenLevels() {

@@ -10,7 +10,6 @@
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
-#include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,11 +34,10 @@ void CMenuManagerGlobal::OpenCurrencyExchangeMenu(ECurrency currency, int totalR
 }
 
 void CCurrencyExchangeMenu::Construct(CPlayerDataCurrencyManager& currencyManager, IGameModeState& modes,
-                                      CPlayerDataProgressManager& progressManager, CUiSimpleTooltip* tooltip) {
+                                      CPlayerDataProgressManager& progressManager) {
     currencies = &currencyManager;
     gameModes = &modes;
     progress = &progressManager;
-    simpleTooltip = tooltip;
 }
 
 OrvelEngine::CMenuBase& CCurrencyExchangeMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -81,10 +79,7 @@ void CCurrencyExchangeMenu::DoExchange() {
     if (currencyType != ECurrency::SoftCurrency || MenuState() != OrvelEngine::EMenuState::Opened)
         return;
     if (currencies->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) < exchangePrice) {
-        if (simpleTooltip)
-            simpleTooltip->ShowLocalized("Generic.NotEnoughMoney");
-        else
-            Log::Info("CCurrencyExchangeMenu: not enough hard currency for the exchange");
+        CUiSimpleTooltip::ShowMain("Generic.NotEnoughMoney");
         return;
     }
     currencies->DoHcToScCurrencyExchange(missingCurrencyAmount,

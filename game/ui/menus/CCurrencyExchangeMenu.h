@@ -16,14 +16,13 @@ namespace Brinmoor {
 
 class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
-class CUiSimpleTooltip;
 class IGameModeState;
 
 class CCurrencyExchangeMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// `tooltip` may be null: a refusal is then only logged.
     void Construct(CPlayerDataCurrencyManager& currencyManager, IGameModeState& modes,
-                   CPlayerDataProgressManager& progressManager, CUiSimpleTooltip* tooltip);
+                   CPlayerDataProgressManager& progressManager);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::CurrencyExchange); }
@@ -54,7 +53,6 @@ private:
     CPlayerDataCurrencyManager* currencies = nullptr;
     IGameModeState* gameModes = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
-    CUiSimpleTooltip* simpleTooltip = nullptr;
     ServerData::ECurrency currencyType = ServerData::ECurrency::None;
     int missingCurrencyAmount = 0;
     int exchangePrice = 0;

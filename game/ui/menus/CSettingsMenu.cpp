@@ -69,8 +69,7 @@ void CSettingsMenu::ApplyAll() {
 void CSettingsMenu::CopyID() {
     const std::string& id = playerData->Profile().PlayerId;
     SetClipboardText(id);
-    if (simpleTooltip)
-        simpleTooltip->ShowLocalized("SettingsMenu.Main.CopyIdTooltip", std::array{FormatArgument(id)});
+    CUiSimpleTooltip::ShowMain("SettingsMenu.Main.CopyIdTooltip", std::array{FormatArgument(id)});
 }
 
 void CSettingsMenu::OpenPage(const std::string& address, std::string_view what) {

@@ -20,16 +20,14 @@ class CBaseGame;
 class CPlayerData;
 class CServerHits;
 class CSettingsElementBase;
-class CUiSimpleTooltip;
 
 class CSettingsMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// The game and its player data are there in the game; a scene that shows the menu alone has neither, and never
-    /// opens it. Without the tooltip, copying the id tells nothing.
-    void Construct(CBaseGame* baseGame, CPlayerData* data, CUiSimpleTooltip* tooltip) {
+    /// opens it.
+    void Construct(CBaseGame* baseGame, CPlayerData* data) {
         game = baseGame;
         playerData = data;
-        simpleTooltip = tooltip;
     }
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
@@ -65,7 +63,6 @@ private:
 
     CBaseGame* game = nullptr;
     CPlayerData* playerData = nullptr;
-    CUiSimpleTooltip* simpleTooltip = nullptr;
 };
 
 /// The developers' two buttons of the settings: a request that the server must fail, and the memory scene. They hide

@@ -120,8 +120,7 @@ void CUiHardCurrencyConfirmOverlay::Init(CInputController& input, CCameraControl
 
 void CUiHardCurrencyConfirmOverlay::Set(Action action, PriceFunction priceOf, AvailableFunction available) {
     if (available && !available()) {
-        if (simpleTooltip)
-            simpleTooltip->ShowLocalized("ConfirmHardCurrency.SpeedupTooLate");
+        CUiSimpleTooltip::ShowMain("ConfirmHardCurrency.SpeedupTooLate");
         SetActive(false);
         return;
     }

@@ -25,7 +25,6 @@ class Sprite;
 namespace Brinmoor {
 
 class CCameraController;
-class CUiSimpleTooltip;
 
 /// Whether a tap at `screenPoint` lies outside `node`'s rectangle, as `camera` sees it (null for an overlay canvas).
 bool IsOutside(Platform::Node& node, Platform::Vec2 screenPoint, const Platform::Camera* camera);
@@ -71,7 +70,6 @@ public:
     using PriceFunction = std::function<int()>;
     using AvailableFunction = std::function<bool()>;
 
-    void Construct(CUiSimpleTooltip* tooltip) { simpleTooltip = tooltip; }
     void Init(CInputController& input, CCameraController* camera);
     /// Either function may be empty: no price, or always possible.
     void Set(Platform::Action action, PriceFunction getPrice, AvailableFunction isSpeedupAvailable);
@@ -99,7 +97,6 @@ private:
     AvailableFunction isSpeedupAvailable;
     CInputController* inputController = nullptr;
     CCameraController* cameraController = nullptr;
-    CUiSimpleTooltip* simpleTooltip = nullptr;
     OrvelEngine::CEvent<EInputKeyState>::Listener pointerListener;
     Platform::Tween fade;
 };

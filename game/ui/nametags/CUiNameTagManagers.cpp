@@ -7,6 +7,8 @@
 #include "platform/scene/ComponentType.h"
 #include "serverdata/config/ids/Bundles.h"
 
+#include <algorithm>
+
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CUiNameTagManagerGlobal)
@@ -57,8 +59,11 @@ CNameTagDataRegion CUiNameTagManagerCity::GetRegionData() const {
 
 void CUiNameTagManagerCity::ProcessCityNameTag() {
     const bool inCity = GameModeManager() && GameModeManager()->ActiveGameMode() == EGameMode::City;
+    // TODO(world): the region's tag kind, which shows the lock; until the city holds its template, no lock shows.
+    const bool lockTagKnown = std::ranges::any_of(
+        nameTags, [](const SNameTagData& entry) { return entry.NameTag->Type() == ENameTagType::Region; });
     if (inCity && progressManager->Level() < CityUnlockLevel) {
-        if (!cityNameTagId) {
+        if (!cityNameTagId && lockTagKnown) {
             const int id = SpawnNameTag(ENameTagType::Region, GetRegionData());
             if (id >= 0)
                 cityNameTagId = id;
@@ -78,8 +83,10 @@ void CUiNameTagManagerCity::OnLevelChanged([[maybe_unused]] int level) {
 }
 
 void CUiNameTagManagerCity::OnGameModeChange(EGameMode mode) {
-    if (mode != EGameMode::City)
+    if (mode != EGameMode::City) {
         ReleaseCityNameTag();
+        ReleaseNameTags();  // the city's tags go with the city
+    }
     ProcessCityNameTag();
 }
 

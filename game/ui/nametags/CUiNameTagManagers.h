@@ -5,6 +5,7 @@
 #include "game/core/camera/CInputLock.h"
 #include "game/core/ui/IMenuScreens.h"
 #include "game/ui/nametags/CUiNameTagManagerBase.h"
+#include "platform/scene/Container.h"
 
 #include <map>
 #include <optional>
@@ -43,7 +44,8 @@ private:
     OrvelEngine::CBundleManagerBase* bundles = nullptr;
 };
 
-class CUiNameTagManagerCity : public CUiNameTagManagerBase {
+/// Made with the city scene and started by its installer's list, after the city's mode controller.
+class CUiNameTagManagerCity : public CUiNameTagManagerBase, public Platform::IInitializable {
 public:
     /// Where the lock over the city stands.
     static constexpr Platform::Vec3 CityTagPosition{6.4f, 6.8f, -16.2f};
@@ -53,6 +55,7 @@ public:
                    CPlayerDataCityManager* cityManager, CPlayerDataProfileManager* profile);
 
     EGameMode GameMode() const override { return EGameMode::City; }
+    void Initialize() override { Init(); }
     void Init() override;
     /// Shows the lock in the city while the level is below 12, and takes it away otherwise.
     void ProcessCityNameTag();

@@ -240,9 +240,11 @@ Routine CPopUpIconsManager::DOParticles(size_t iconIndex, std::shared_ptr<CPopUp
     context->startValue = context->endValue = data->InitialAmount;
     context->UpdateValues(0, *pictures, data->Amount);
     context->particleModule = mainMenu->ParticlesManager()[module];
-    if (context->particleModule)
-        context->particleModule->OnParticleFinished.AddListener(
-            this, [this, iconIndex, module] { OnParticleArrived(iconIndex, module); });
+    // Without its module (logged) nothing flies, so the icon is not lifted: no picture would ever bring it back.
+    if (!context->particleModule)
+        co_return;
+    context->particleModule->OnParticleFinished.AddListener(
+        this, [this, iconIndex, module] { OnParticleArrived(iconIndex, module); });
     icon.contexts[module] = context;
     CaptureIcon(icon, module, data->InitialAmount);
     while (!context->Started)
@@ -250,8 +252,7 @@ Routine CPopUpIconsManager::DOParticles(size_t iconIndex, std::shared_ptr<CPopUp
     if (context->TotalParticles() >= 2)
         while (context->IsAbsorbingParticles)
             co_await NextFrame{};
-    if (context->particleModule)
-        context->particleModule->OnParticleFinished.RemoveListenersOf(*this);
+    context->particleModule->OnParticleFinished.RemoveListenersOf(*this);
     icons[iconIndex].contexts.erase(module);
     co_await WaitSeconds{icons[iconIndex].stayTime};
     TryReturnIcon(icons[iconIndex]);

@@ -68,13 +68,27 @@ void CGoToController::ProcessAction(std::shared_ptr<const IGoToData> request) {
         RemoveInputLock(false);
         return;
     }
+    // A report counts only for the request that it answers: one from a request that ended by throwing is dropped.
+    const int64_t number = ++requestNumber;
+    const Platform::Callback<EGoToActionSpecialResult> report{this, [this, number](EGoToActionSpecialResult result) {
+                                                                  if (number == requestNumber)
+                                                                      HandleSpecialActionResult(result);
+                                                              }};
     try {
-        handler->ProcessAction(std::move(request), {this, &CGoToController::HandleSpecialActionResult});
+        handler->ProcessAction(std::move(request), report);
     } catch (const std::exception& error) {
         // A handler that throws has reported nothing: the request ends here, so that the input is free again.
         OrvelEngine::CDebug::LogError(fmt::format("Go To handler failed: {0}", error.what()));
-        RemoveInputLock(false);
+        EndThrownRequest();
+    } catch (...) {
+        OrvelEngine::CDebug::LogError("Go To handler failed: an unknown error");
+        EndThrownRequest();
     }
+}
+
+void CGoToController::EndThrownRequest() {
+    ++requestNumber;
+    RemoveInputLock(false);
 }
 
 IGoToHandler* CGoToController::GetHandler(const IGoToData& request) const {

@@ -71,6 +71,7 @@ private:
     void InitInputLock();
     void InitHandlers();
     void HandleSpecialActionResult(EGoToActionSpecialResult result);
+    void EndThrownRequest();
     void PlayAudio(bool allGood);
     void AddInputLock();
     void RemoveInputLock(bool isGameModeChanged);
@@ -85,6 +86,7 @@ private:
     std::map<std::type_index, std::unique_ptr<IGoToHandler>> handlers;
     std::unique_ptr<CInputLock> inputLock;
     bool isProcessingAction = false;
+    int64_t requestNumber = 0;
 };
 
 }  // namespace Brinmoor

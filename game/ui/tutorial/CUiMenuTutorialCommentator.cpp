@@ -83,6 +83,10 @@ void CUiIngameTutorialTooltip::Close() {
     PlayClip(CLOSE_ANIM);
 }
 
+void CUiIngameTutorialTooltip::OnMenuCloseEnd() {
+    tapAnywhereTweenSequence.Kill();
+}
+
 Platform::Routine CUiIngameTutorialTooltip::Reveal(float delay, std::string full) {
     co_await Platform::WaitSeconds(delay);
     revealing = true;
@@ -157,6 +161,7 @@ void CUiMenuTutorialCommentator::MenuCloseStart() {
 
 void CUiMenuTutorialCommentator::MenuCloseEnd() {
     CMenuQuentaBase::MenuCloseEnd();
+    tooltipBubble->OnMenuCloseEnd();
     if (commentatorRenderer)
         commentatorRenderer->SetActive(false);
     if (commentatorRenderSource)

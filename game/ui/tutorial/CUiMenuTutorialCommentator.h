@@ -39,6 +39,8 @@ public:
     void SetActive(bool state, const std::string& langKey, const std::string& clip, ETutorialBubblePosition bubbleType,
                    float showTextDelay);
     void Close();
+    /// Once the menu has closed: the tap-anywhere hint stops pulsing.
+    void OnMenuCloseEnd();
     bool IsTextAnimationRunning() const;
     const std::string& ShownText() const;
 

@@ -188,7 +188,8 @@ public:
             if (sharedPool && sharedPool != pool)
                 throw std::logic_error("UiPooledLayout: This layout already has a shared pool");
         } else {
-            FirstInit();
+            if (!FirstInit())
+                return;  // logged: without its grid the list stays unusable
             pool = sharedPool ? std::move(sharedPool) : std::make_shared<Pool>();
         }
         data = &entries;
@@ -196,6 +197,8 @@ public:
     }
 
     void SetActive(bool state) override {
+        if (!gridGroup)
+            return;  // not initialised, or without its grid
         if (inited)
             scrollRect->SetEnabled(state);
         if (state == isActive)
@@ -215,6 +218,8 @@ public:
 
     /// Makes items ahead of use: enough of the first template to fill the view, and one of each other template.
     void PreloadInstances(int maxCount) {
+        if (!inited)
+            return;
         const Platform::Int2 cells = GetWindowSizeInCells();
         int wanted = cells.x * cells.y;
         if (gridGroup->constraint == Platform::GridConstraint::FixedRowCount)
@@ -264,12 +269,14 @@ protected:
     }
 
 private:
-    void FirstInit() {
-        CheckComponents();
+    bool FirstInit() {
+        if (!CheckComponents())
+            return false;
         SaveOriginalSettings();
         dataToPoolItemsMap.clear();
         scrollRect->Changed.Add(this, [this](Platform::Vec2 position) { OnRectMove(position); });
         inited = true;
+        return true;
     }
 
     // Looks at every item in use, also those of a sibling list that shares the pool.

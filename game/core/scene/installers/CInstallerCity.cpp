@@ -3,6 +3,7 @@
 #include "game/core/camera/CMovement.h"
 #include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -17,8 +18,9 @@ void CInstallerCity::GetObjectsToBind(CObjectList& list) {
     list.Add(menuManagerCity, name);
     list.Add(movementContinentData, name);
     // TODO(city): the city grid, the building batcher, the land for sale, the building builder, the collision
-    // detection, the buildings, the factory name tags, the city's name tags, the industrial zone and the vehicle
-    // buildings.
+    // detection, the buildings and the factory name tags.
+    list.Add(nameTagManagerCity, name);
+    // TODO(city): the industrial zone and the vehicle buildings.
     list.Add(movement, name);
     // TODO(city): the building hammer, the roads and their builder, the waste dumps' name tags, the building ranges
     // and the fog.

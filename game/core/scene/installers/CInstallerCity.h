@@ -10,6 +10,7 @@ class CGameModeControllerCity;
 class CMenuManagerCity;
 class CMovement;
 class CMovementContinentData;
+class CUiNameTagManagerCity;
 
 class CInstallerCity final : public CObjectListInstaller {
 protected:
@@ -20,8 +21,9 @@ private:
     Platform::OptionalRef<CMenuManagerCity> menuManagerCity;
     Platform::OptionalRef<CMovementContinentData> movementContinentData;
     Platform::OptionalRef<CMovement> movement;
+    Platform::OptionalRef<CUiNameTagManagerCity> nameTagManagerCity;
     COMPONENT(CInstallerCity, CObjectListInstaller, gameModeControllerCity, menuManagerCity, movementContinentData,
-              movement)
+              movement, nameTagManagerCity)
 };
 
 }  // namespace Brinmoor

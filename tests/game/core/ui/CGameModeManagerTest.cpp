@@ -4,6 +4,7 @@
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/CMovement.h"
+#include "game/core/model/CGoToData.h"
 #include "game/core/model/CServerTime.h"
 #include "game/core/model/CSettingsData.h"
 #include "game/core/ui/CGameModeControllerBase.h"
@@ -391,6 +392,11 @@ TEST_F(CGameModeManagerTest, TheCityKeepsItsCameraPlaceAcrossATripAndPlaysItsBus
     Node& menus = Node::Create("Menus");
     menus.SetActive(false);  // the city's menus need the global ones, which play no part here
     city.Bind<CMenuManagerCity>(menus.Add<CMenuManagerCity>());
+    struct CGoToSpy final : IGoToActions {
+        void DoAction(std::shared_ptr<const IGoToData> request) override { requests.push_back(std::move(request)); }
+        std::vector<std::shared_ptr<const IGoToData>> requests;
+    } goTo;
+    city.Bind<IGoToActions>(goTo);
     city.Add(rig.Add<CInputController>());
     city.Add(camera);
     city.Add(areaData);
@@ -421,6 +427,18 @@ TEST_F(CGameModeManagerTest, TheCityKeepsItsCameraPlaceAcrossATripAndPlaysItsBus
     EXPECT_NEAR(movement.TargetPosition().x, place.x, 0.01f);
     EXPECT_NEAR(movement.TargetPosition().z, place.z, 0.01f);
     EXPECT_EQ(audio.Loops(), 1u);
+    controller.OnGameModeDisabled();
+
+    // A go-to request that switched to the city comes back to the go-to controller once the loading is done.
+    const auto request = std::make_shared<CGoToLeague>();
+    auto data = std::make_shared<CGameModeDataCity>();
+    data->SetGoToData(request);
+    loadingScreen.busy = true;
+    controller.OnGameModeEnabled(data);
+    EXPECT_TRUE(goTo.requests.empty());
+    loadingScreen.FinishLoading();
+    ASSERT_EQ(goTo.requests.size(), 1u);
+    EXPECT_EQ(goTo.requests[0], request);
     controller.OnGameModeDisabled();
     city.Dispose();
     audio.Owner().Destroy();  // before the loading screen's events that it listens to

@@ -112,6 +112,27 @@ TEST_F(CurrenciesSidebar, EventTokensShowTheTokenOfTheRunningEventAndNoneOfAnEve
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Particles for event Halloween not set")));
 }
 
+TEST_F(CurrenciesSidebar, RepeatedMaterialGainsLandLeaveAndGiveTheirPooledModulesBack) {
+    Node& particles = *source->Owner().Parent()->Find("Particles");
+    const auto modules = [&] {
+        return particles.GetAllInChildren<CUiSheetParticleModulePooled>(Search::IncludeInactive).size();
+    };
+    const size_t pooled = modules();
+    for (int round = 0; round < 2; ++round) {
+        const int before = materials.GetMaterial(EMaterialId::Coal).Amount.LocalValue;
+        materials.AddMaterial(EMaterialId::Coal, 5, source);
+        RunFrames(3);
+        materials.AddMaterial(EMaterialId::Coal, 5, source);  // while the first one's pictures fly
+        const CCurrenciesSidebarItem& item = *sidebar->Pool().front();
+        for (int frames = 0; sidebar->HasActiveItem() && frames < 900; ++frames)
+            RunFrames(1);
+        EXPECT_FALSE(sidebar->HasActiveItem()) << round;
+        EXPECT_EQ(item.RunningParticles(), 0);
+        EXPECT_EQ(materials.GetMaterial(EMaterialId::Coal).Amount.LocalValue, before + 10);
+    }
+    EXPECT_EQ(modules(), pooled);  // every flight's module went back
+}
+
 TEST_F(CurrenciesSidebar, TwoMaterialsTakeTwoItemsAndAThirdKindIsSpawnedBelowThem) {
     materials.AddMaterial(EMaterialId::Coal, 5, source);
     materials.AddMaterial(EMaterialId::Wood, 5, source);

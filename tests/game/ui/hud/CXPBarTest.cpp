@@ -40,12 +40,14 @@ class XPBar : public Testing::HudTest {
 protected:
     XPBar() { blocker = &Node::Create("Blocker").Add<CUiInputBlocker>(); }
 
-    CXPBar& Make(int level, int lastSeenLevel, int xp) {
+    CXPBar& Make(int level, int lastSeenLevel, int xp, float increaseDuration = 1.5f) {
         playerData.Progress().Level.LocalValue = level;
         playerData.Progress().LastSeenLevel.LocalValue = lastSeenLevel;
         playerData.Progress().Xp.LocalValue = xp;
         CXPBar& bar = HudTest::Make<CXPBar>(R"({
-            "RectTransform": {}, "Slider": {}, "Button": {}, "CXPBar": {"levelText": "Level", "barFill": "."},
+            "RectTransform": {}, "Slider": {}, "Button": {},
+            "CXPBar": {"levelText": "Level", "barFill": ".", "increaseDuration": )" +
+                                            std::to_string(increaseDuration) + R"(},
             "children": {"Level": {"RectTransform": {}, "Text": {}}}})");
         bar.Init(menus, *blocker, progress);
         return bar;
@@ -100,6 +102,22 @@ TEST_F(XPBar, ACountUpEndedByItsDeadlineStillAsksForTheLevelsAndLetsGo) {
     EXPECT_EQ(bar.Progress().CurrentLevel(), 3);
     EXPECT_EQ(bar.Progress().CurrentExp(), 1);
     EXPECT_THAT(menus.opened, ElementsAre(2, 3));
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(XPBar, LevelsJumpedAtTheDeadlineOpenOneMenuAtATime) {
+    CXPBar& bar = Make(1, 1, 0, 0.2f);
+    bar.AddExp(Need(1) + Need(2) + Need(3) + 1);
+    RunFrames(1, std::chrono::seconds(1));  // a stall carries the clock past the deadline before any level is crossed
+    EXPECT_EQ(bar.Progress().CurrentLevel(), 4);
+    EXPECT_FALSE(Locked());
+    for (const std::vector<int>& shown : {std::vector{2}, {2, 3}, {2, 3, 4}}) {
+        RunFrames(3);
+        EXPECT_EQ(menus.opened, shown);  // each claim grants the level after the last one seen
+        Claim();
+    }
+    RunFrames(3);
+    EXPECT_THAT(menus.opened, ElementsAre(2, 3, 4));
     EXPECT_FALSE(Locked());
 }
 

@@ -61,7 +61,7 @@ protected:
         manager = &Instantiate(managerTemplate).Require<CExchangeTestMenus>();
         manager->Init();
         menu = manager->GetMenu<CCurrencyExchangeMenu>(menuId);
-        menu->Construct(core->currencies, modes, core->progress, nullptr);
+        menu->Construct(core->currencies, modes, core->progress);
     }
 
     int Owned(ECurrency currency) const { return core->currencies.GetCurrencyAmount(currency, EPlayerDataType::Local); }

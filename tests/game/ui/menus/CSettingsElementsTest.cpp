@@ -9,6 +9,8 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Journey.h"
 
 #include <gmock/gmock.h>
 
@@ -175,6 +177,33 @@ TEST_F(SettingsElementsTest, TheBatterySaverLocksMediumAndThirtyAndGivesThemBack
     EXPECT_EQ(qualitySwitch->Value(), EQualitySettings::VeryHigh);
     EXPECT_EQ(fpsSwitch->Value(), EFpsSettings::FPS60);
     EXPECT_TRUE(qualitySwitch->Owner().Find("Next")->Require<Button>().IsInteractable());
+}
+
+/// In the game the menu writes its elements back in the order of its rows, where quality and frame rate come before
+/// the saver; turning the saver on must still leave Medium and 30 stored.
+TEST(SettingsInTheGame, TheBatterySaverLocksMediumAndThirtyInTheGame) {
+    const Testing::TemporaryFolder folder;
+    {
+        Tools::Driver driver({.dataFolder = folder.Path()});
+        ASSERT_TRUE(driver.Play(Tools::ReadJourney(R"(start
+wait 1
+tap Bottom/Settings
+see "Battery saver"
+tap Fps/Next
+tap BatterySaver/Toggle
+see "30"
+tap Window/Close
+gone "Battery saver"
+quit
+)")));
+    }
+    const DataFolder data(folder.Path());
+    FakeTarget target;
+    CSettingsData restarted(target);
+    restarted.Init();
+    EXPECT_TRUE(restarted.Others.batterySaver);
+    EXPECT_LE(restarted.Video.quality, EQualitySettings::Medium);
+    EXPECT_EQ(restarted.Video.fps, EFpsSettings::FPS30);
 }
 
 TEST_F(SettingsElementsTest, TheSwitchWrapsAndIgnoresUnknownValues) {

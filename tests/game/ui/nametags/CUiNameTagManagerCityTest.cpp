@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "tests/game/ui/hud/HudTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CFakeGameModes.h"
 
 namespace Brinmoor {
@@ -62,6 +63,16 @@ TEST_F(CUiNameTagManagerCityTest, TheCityIsLockedBelowLevelTwelve) {
         progress.AddXp(1'000'000);
     EXPECT_GE(progress.Level(), CUiNameTagManagerCity::CityUnlockLevel);
     EXPECT_FALSE(city->CityNameTagId());
+}
+
+TEST_F(CUiNameTagManagerCityTest, WithoutTheLockTagsTemplateTheCityShowsNoLockAndLogsNothing) {
+    city->nameTags.clear();  // as the game's city holds it until the region's tag comes
+    ::Testing::LogCapture log;
+    city->Init();
+    modes.Switch(EGameMode::World);
+    modes.Switch(EGameMode::City);
+    EXPECT_FALSE(city->CityNameTagId());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ public:
         requests.push_back(std::move(data));
         if (throws)
             throw std::runtime_error("no such building");
+        if (throwsAnything)
+            throw 42;
         if (result)
             InvokeOnCompleteAction(*result);
     }
@@ -40,6 +42,7 @@ public:
     std::vector<std::shared_ptr<const IGoToData>> requests;
     std::optional<EGoToActionSpecialResult> result;
     bool throws = false;
+    bool throwsAnything = false;
 };
 
 class GoTo : public Testing::StageTest {
@@ -116,6 +119,23 @@ TEST_F(GoTo, AHandlerThatThrowsEndsItsRequestAndTheNextOneRuns) {
     EXPECT_FALSE(Blocked());
     controller.DoAction(Vehicle());
     EXPECT_EQ(vehicleHandler->requests.size(), 1u);
+}
+
+TEST_F(GoTo, AHandlerThatThrowsAnythingEndsItsRequestAndALateReportOfItChangesNothing) {
+    Testing::LogCapture log;
+    shopHandler->throwsAnything = true;
+    controller.DoAction(Shop());
+    EXPECT_THAT(log.Errors(), ElementsAre("Go To handler failed: an unknown error"));
+    EXPECT_FALSE(Blocked());
+    shopHandler->throwsAnything = false;
+    vehicleHandler->result.reset();
+    controller.DoAction(Vehicle());
+    ASSERT_TRUE(controller.IsProcessingAction());
+    shopHandler->Report(EGoToActionSpecialResult::None);  // the thrown request's stored callback
+    EXPECT_TRUE(controller.IsProcessingAction());
+    EXPECT_TRUE(Blocked());
+    vehicleHandler->Report(EGoToActionSpecialResult::None);
+    EXPECT_FALSE(Blocked());
 }
 
 TEST_F(GoTo, ARedirectReportsFirstSoItIsNeverDropped) {

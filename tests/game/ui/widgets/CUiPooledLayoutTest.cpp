@@ -190,6 +190,18 @@ TEST_F(CUiPooledLayoutTest, AnIncompatibleConstraintIsLoggedAndKeepsTheSize) {
     EXPECT_FLOAT_EQ(content->Size().y, 0);
 }
 
+TEST_F(CUiPooledLayoutTest, AListWithoutItsGridIsLoggedAndStaysUnusable) {
+    grid->Destroy();
+    RunFrames();
+    Testing::LogCapture log;
+    Fill(5);
+    layout->SetActive(false);
+    layout->SetActive(true);
+    layout->PreloadInstances(3);
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("the grid layout is missing")));
+    EXPECT_EQ(ItemsMade(), 0);
+}
+
 TEST_F(CUiPooledLayoutTest, ListsThatShareAPoolRecycleOnlyTheirOwnItems) {
     Fill(30);
     layout->SetActive(true);
