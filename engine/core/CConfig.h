@@ -19,26 +19,26 @@ public:
 };
 
 /// The assets of one kind by their identifiers, in the order in which they were given.
-template <class TId, class TConfig>
-    requires std::derived_from<TConfig, CConfig<TId>>
+template <class TEnumId, class TConfig>
+    requires std::derived_from<TConfig, CConfig<TEnumId>>
 class CResourceManagerBase {
 public:
     virtual ~CResourceManagerBase() = default;
 
     /// Throws `std::invalid_argument` for two assets of one identifier, and then keeps what it had.
     virtual void Init(std::span<const std::shared_ptr<TConfig>> configs) {
-        OrderedMap<TId, std::shared_ptr<TConfig>> db;
+        OrderedMap<TEnumId, std::shared_ptr<TConfig>> db;
         for (const std::shared_ptr<TConfig>& config : configs)
             db.Add(config->Id(), config);
         ConfigDb = std::move(db);
     }
 
     /// Null for an identifier without an asset, logged unless `pLog` is false.
-    std::shared_ptr<TConfig> GetConfig(TId pId, bool pLog = true) const {
+    std::shared_ptr<TConfig> GetConfig(TEnumId pId, bool pLog = true) const {
         if (const std::shared_ptr<TConfig>* found = ConfigDb.Find(pId))
             return *found;
         if (pLog)
-            CEngineDebug::LogError(fmt::format("Config with {} is not present", pId));
+            CEngineDebug::LogError(fmt::format("Config with {0} is not present", pId));
         return nullptr;
     }
 
@@ -49,7 +49,7 @@ public:
         return all;
     }
 
-    OrderedMap<TId, std::shared_ptr<TConfig>> ConfigDb;
+    OrderedMap<TEnumId, std::shared_ptr<TConfig>> ConfigDb;
 };
 
 }  // namespace OrvelEngine

@@ -33,7 +33,22 @@ struct Touch {
 };
 
 /// `Back` is the device's back key, and Escape on a keyboard.
-enum class Key { None, LeftMouse, RightMouse, MiddleMouse, Back, Enter, Backspace, Delete, Left, Right, Home, End };
+enum class Key {
+    None,
+    LeftMouse,
+    RightMouse,
+    MiddleMouse,
+    Back,
+    Enter,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Q,
+    E
+};
 
 /// Either a key that went down or repeated, or text that was typed or pasted.
 struct Keystroke {

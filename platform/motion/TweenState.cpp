@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Platform {
 
@@ -34,14 +35,17 @@ void TweenState::GoTo(double time) {
         Notify(onUpdate);
     if (atEnd && forwards && !HasEnded()) {
         ended = !sequence;  // before the callback, which may ask; a sequence may play its parts again
-        Log::Guard(onComplete);
+        if (!quiet)
+            Log::Guard(onComplete);
     }
 }
 
-void TweenState::Complete() {
+void TweenState::Complete(bool callBack) {
     if (passes < 0)
         passes = static_cast<int>(loop == Loop::YoYo ? (pass | 1) + 1 : pass + 1);
+    const bool wasQuiet = std::exchange(quiet, quiet || !callBack);
     GoTo(Duration());
+    quiet = wasQuiet;
 }
 
 void TweenState::MakeFrom() {
@@ -70,7 +74,7 @@ void TweenState::MoveToPass(int64_t target) {
 }
 
 void TweenState::Notify(const Action& action) const {
-    if (!HasEnded())
+    if (!HasEnded() && !quiet)
         Log::Guard(action);
 }
 

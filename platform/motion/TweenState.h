@@ -21,7 +21,8 @@ public:
 
     /// Moves to a time since the start of the delay. Only moving forwards calls back.
     void GoTo(double time);
-    void Complete();
+    /// Without callbacks, also none of the tweens inside a sequence calls back.
+    void Complete(bool callBack = true);
 
     // Each throws for a tween that has no such form.
     virtual void MakeFrom();
@@ -60,6 +61,8 @@ private:
     int64_t pass = 0;
     bool begun = false;
     bool atEnd = false;
+    /// While a completion without callbacks runs.
+    static inline bool quiet = false;
 };
 
 /// Calls a function with the eased progress, which it has made at its start.

@@ -69,10 +69,10 @@ void KillMatching(const Key& key) {
 }
 
 template <class Key>
-void CompleteMatching(const Key& key) {
+void CompleteMatching(const Key& key, bool callBack = true) {
     ForEach([&](TweenState& tween) {
         if (Matches(tween, key))
-            tween.Complete();
+            tween.Complete(callBack);
     });
 }
 
@@ -205,8 +205,8 @@ void KillAll() {
     ForEach([](TweenState& tween) { tween.ended = true; });
 }
 
-void Complete(const Tracked& owner) {
-    CompleteMatching(owner);
+void Complete(const Tracked& owner, bool callBack) {
+    CompleteMatching(owner, callBack);
 }
 
 void Complete(std::string_view id) {

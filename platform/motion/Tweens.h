@@ -109,7 +109,8 @@ Tween ShakeRotation(Node& node, Vec3 degrees, float seconds, Shake shake = {});
 void Kill(const Tracked& owner);
 void Kill(std::string_view id);
 void KillAll();
-void Complete(const Tracked& owner);
+/// Every tween of the owner jumps to its end; without `callBack`, none of them calls back on the way.
+void Complete(const Tracked& owner, bool callBack = true);
 void Complete(std::string_view id);
 bool IsTweening(const Tracked& owner);
 bool IsTweening(std::string_view id);

@@ -456,13 +456,34 @@ Services MakeDesktop() {
 
 }  // namespace
 
+namespace {
+
+/// The desktop's services and the data folder that they keep their files in.
+struct DesktopServices {
+    std::filesystem::path folder = DataFolder::Current().Path();
+    Services services = MakeDesktop();
+};
+
+DesktopServices& Made() {
+    static DesktopServices made;
+    return made;
+}
+
+}  // namespace
+
 Services& Services::Current() {
-    static Services services = MakeDesktop();
-    return services;
+    // Files, the device id and the receipts' secret all belong to one data folder: when another has become current
+    // since the services were made (each test has its own), they are made again over that one.
+    DesktopServices& made = Made();
+    if (made.folder != DataFolder::Current().Path())
+        ResetToDesktop();
+    return made.services;
 }
 
 void Services::ResetToDesktop() {
-    Current() = MakeDesktop();
+    DesktopServices& made = Made();
+    made.folder = DataFolder::Current().Path();
+    made.services = MakeDesktop();
 }
 
 bool IsBrowsable(std::string_view address) {

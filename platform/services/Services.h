@@ -233,7 +233,17 @@ void SetScreenAlwaysOn(bool alwaysOn);
 /// The plain answers of the store's update, review, asset-delivery and tracking-consent services, which a test can
 /// change.
 struct StoreAnswers {
+    /// How the store's update check ends.
+    enum class UpdateCheck { Answered, Failed, AnsweredWithoutInformation };
+
+    UpdateCheck updateCheck = UpdateCheck::Answered;
     bool updateAvailable = false;
+    /// An update in the background downloads whole; false ends its download as failed.
+    bool updateDownloads = true;
+    /// How the review flow ends: it runs, or the store fails it at one of its three steps.
+    enum class ReviewFlow { Runs, RequestFails, TicketFails, LaunchFails };
+
+    ReviewFlow reviewFlow = ReviewFlow::Runs;
     /// The review sheet was shown and the player dismissed it.
     bool reviewDismissed = true;
     bool assetDeliveryAvailable = false;
@@ -242,6 +252,8 @@ struct StoreAnswers {
 
 /// The one set of services of the process. Make, change and read it on the main thread.
 struct Services {
+    /// The desktop's services are made over the current data folder, and made again when another folder becomes
+    /// current; what a test put in their place lasts as long as its folder.
     static Services& Current();
     /// Puts the desktop's services back, over the current data folder.
     static void ResetToDesktop();

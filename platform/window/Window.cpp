@@ -28,6 +28,8 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_q: return Key::Q;
+    case SDLK_e: return Key::E;
     default: return Key::None;
     }
 }

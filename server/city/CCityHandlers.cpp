@@ -19,6 +19,7 @@
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
+#include "serverdata/rules/CLandForSaleRules.h"
 
 #include <algorithm>
 #include <map>
@@ -370,7 +371,7 @@ CHitCityRoadsChangeResponse ChangeRoads(CRequestContext& context, const CHitCity
         if (connected == building.IsConnectedToHighway)
             continue;
         building.IsConnectedToHighway = connected;
-        city.Economy().ProcessBuilding(building, building.Position2D, building.RotationY, *now);
+        city.Economy().ProcessBuildingBonusesInternal(building, building.Position2D, building.RotationY, *now);
     }
     city.Recount(nullptr, {}, {}, *now);
     CHitCityRoadsChangeResponse response;
@@ -385,7 +386,8 @@ CHitBuyFreeLandResponse BuyFreeLand(CRequestContext& context, const CHitBuyFreeL
     if (!owned)
         owned.emplace();
     const CConfigStaticLandForSalePrice* price = CConfigStatic::LandForSale().GetPrice(static_cast<int>(owned->size()));
-    if (!CConfigStatic::LandForSale().GetLand(request.LandId) ||
+    // Only a plot that the city offers: in the starting ring or beside one owned.
+    if (!CLandForSaleRules::IsForSale(request.LandId, *owned) ||
         (std::ranges::find(*owned, request.LandId) != std::ranges::end(*owned)) || !price)
         return session.Refuse<CHitBuyFreeLandResponse>(EErrorState::InternalHitError);
     if (!std::ranges::all_of(price->Materials,
@@ -396,6 +398,7 @@ CHitBuyFreeLandResponse BuyFreeLand(CRequestContext& context, const CHitBuyFreeL
         if (!session.TakeMaterial(needed, ESpendMaterialSource::BuyFreeLand))
             return session.Refuse<CHitBuyFreeLandResponse>(EErrorState::InternalHitError);
     owned->push_back(request.LandId);
+    CStoryProgressionCount(session).Add(EStoryProgressionRequirement::BuyFreeLand, 1);
     CCitySession city(session);
     CHitBuyFreeLandResponse response;
     response.Currencies = city.Finish();
@@ -406,19 +409,23 @@ CHitCityHallClaimResponse ClaimCityHall(CRequestContext& context, const CHitCity
     CPlayerSession session(context);
     CCitySession city(session);
     CCityHallDto& hall = *city.City().CityHall;
-    // A claim is never older than the last booking, so a replayed one finds nothing more to pay.
-    if (std::llabs(request.ClaimTime - session.Now()) > ClientTimeToleranceSeconds ||
-        request.ClaimTime < hall.LastChangeTime || request.CoinReward < 0 ||
+    // Only a claim after the last one pays, so a replayed one is refused. A claim may be stamped a moment before the
+    // last booking, which the server makes by its own clock when it grants a building: it is paid what was due then.
+    const bool replayed =
+        request.ClaimTime < hall.LastClaimTime || (request.ClaimTime == hall.LastClaimTime && request.CoinReward > 0);
+    if (std::llabs(request.ClaimTime - session.Now()) > ClientTimeToleranceSeconds || replayed ||
+        request.CoinReward < 0 ||
         (request.Variant != ECityHallVariant::SeriesGraphics && request.Variant != ECityHallVariant::Series) ||
         (request.AdSeen && !hall.SeriesAd))
         return session.Refuse<CHitCityHallClaimResponse>(EErrorState::InternalHitError);
-    const int due = CCityHallIncome::Reward(hall, request.Variant, request.ClaimTime,
-                                            city.DailyIncome(request.ClaimTime), request.AdSeen);
+    const int due = CCityHallIncome::GetReward(hall, request.Variant, request.ClaimTime,
+                                               city.DailyIncome(request.ClaimTime), request.AdSeen);
     // The client pays what it reckoned; more than is due is refused.
     if (request.CoinReward > due ||
         !session.Credit({ECurrency::SoftCurrency, request.CoinReward}, ESpendCurrencySource::None))
         return session.Refuse<CHitCityHallClaimResponse>(EErrorState::InternalHitError);
-    CCityHallIncome::Claim(hall, request.ClaimTime, request.CoinReward, request.AdSeen);
+    CCityHallIncome::Claim(hall, request.ClaimTime, request.CoinReward);
+    CCityHallIncome::UpdateSeries(hall, !request.AdSeen);
     Challenges::Count(session, EChallengeId::ClaimCityHallCoinsReward, 1);
     CHitCityHallClaimResponse response;
     response.Currencies = city.Finish();
@@ -441,12 +448,7 @@ CHitClaimPostalPackagesResponse ClaimPostalPackages(CRequestContext& context,
             !Rules::HasReward(*building, EBuildingReward::PostalPackage))
             return session.Refuse<CHitClaimPostalPackagesResponse>(EErrorState::InternalHitError);
         CBuildingBonusDataDto& bonus = Rules::GetBonus(*building, EBuildingReward::PostalPackage, time, false);
-        // A package is collected once its wait since the last claim is over, and holds no more than has accrued.
-        const int capacity = Rules::Reward(*building, EBuildingReward::PostalPackageCapacity);
-        if (time < bonus.LastClaimTime + CConfigStaticCityBuildings::PackageWaitingDuration ||
-            time < bonus.LastChangeTime ||
-            record.PackageCount >
-                std::min(capacity, Rules::GetBonusTemporary(*building, EBuildingReward::PostalPackage, time)))
+        if (time < bonus.LastChangeTime || record.PackageCount > Rules::CollectablePackages(*building, time))
             return session.Refuse<CHitClaimPostalPackagesResponse>(EErrorState::InternalHitError);
         Rules::Refresh(bonus, time, Rules::Reward(*building, EBuildingReward::PostalPackage));
         Rules::Claim(bonus, time);

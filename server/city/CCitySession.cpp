@@ -45,7 +45,7 @@ int CCitySession::DailyIncome(int64_t now) {
 void CCitySession::Recount(CPlayerDataBuildingDto* building, SInt2 previousPosition, EBuildingRotation previousRotation,
                            int64_t now) {
     if (building)
-        Economy().ProcessBuilding(*building, previousPosition, previousRotation, now);
+        Economy().ProcessBuildingBonusesInternal(*building, previousPosition, previousRotation, now);
     const int after = Economy().Statistics(now).Population;
     Challenges::Count(session, EChallengeId::IncreasePopulation, std::max(0, after - population));
     population = after;

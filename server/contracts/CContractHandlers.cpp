@@ -164,7 +164,6 @@ CHitDiscardContractResponse Discard(CRequestContext& context, const CHitDiscardC
     } else if (request.UseAd) {
         if (!UseAdvert(session, EAdType::DiscardContract))
             return session.Refuse<CHitDiscardContractResponse>(refused);
-        Challenges::Count(session, EChallengeId::WatchAd, 1);
         Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
     } else {
         // The client predicts the next free discard from its own time, so the server counts from the same.

@@ -48,7 +48,14 @@ void CStoryProgressionCount::Add(EStoryProgressionRequirement requirement, int p
 
 void CStoryProgressionCount::FinishedStoryContract(EStoryContract story) {
     Add(EStoryProgressionRequirement::CompleteStoryContract, 1);
-    const CConfigStaticStoryProgressionTask* goal = CConfigStatic::StoryProgression().GetStoryContractTask(story);
+    StepGoal(CConfigStatic::StoryProgression().GetStoryContractTask(story));
+}
+
+void CStoryProgressionCount::HiredDispatcher(EDispatcher dispatcher) {
+    StepGoal(CConfigStatic::StoryProgression().GetDispatcherTask(dispatcher));
+}
+
+void CStoryProgressionCount::StepGoal(const CConfigStaticStoryProgressionTask* goal) {
     if (!goal || !Rules::NextGoal(record.HighestCompletedStoryProgressionTaskId))
         return;
     CStoryProgressionTaskDto& task = Task(goal->TaskId);

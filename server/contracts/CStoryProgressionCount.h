@@ -16,6 +16,9 @@ public:
     /// One step on the goal that asks for this story contract, unless the chain has ended.
     void FinishedStoryContract(EStoryContract story);
     void FinishedCasualContractIn(ERegion region);
+    /// One step on the goal that asks for this dispatcher, unless the chain has ended; every grant counts, as an
+    /// extension of its time does on the client.
+    void HiredDispatcher(EDispatcher dispatcher);
     /// One step on the goal that names `region`, at the level claim that opens it.
     void OpenedRegion(ERegion region);
     /// One step on the goal that the continent view's reveal credits, as the client counts it then: the last of the
@@ -23,6 +26,8 @@ public:
     void RevealedRegionAfter(ERegion seenBefore);
 
 private:
+    /// One step on that goal, while the chain goes on.
+    void StepGoal(const CConfigStaticStoryProgressionTask* goal);
     /// When it is one of the goals that count now.
     void StepRegionGoal(const CConfigStaticStoryProgressionTask* regionGoal);
     CStoryProgressionTaskDto& Task(EStoryProgressionTaskId id);

@@ -11,6 +11,7 @@
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "serverdata/protocol/messages/Shop.h"
+#include "serverdata/rules/CCompanyVisualRules.h"
 
 #include <algorithm>
 
@@ -29,6 +30,22 @@ void MarkSeen(std::vector<Emblem>& owned, const std::vector<Id>& seen) {
             emblem.IsSeen = true;
 }
 
+/// What the emblems' milestones count, from the stored player.
+SCompanyVisualFacts VisualFacts(const CTransportUserInfoDto& state) {
+    SCompanyVisualFacts facts;
+    if (const CPlayerDataProgressDto* progress = state.Progress.get()) {
+        facts.lastSeenLevel = progress->LastSeenLevel;
+        facts.completedTransportPasses = progress->CompletedTransportPasses;
+        facts.completedPremiumTransportPasses = progress->CompletedPremiumTransportPasses;
+        facts.claimedContainers = progress->ClaimedContainersCount;
+        facts.firstPlaceLeaguePlacements = progress->FirstPlaceLeaguePlacementsCount;
+    }
+    facts.completedHyperloops = state.Hyperloop ? state.Hyperloop->CompletedTaskCount : 0;
+    facts.highestAchievedLeague = state.League ? state.League->HighestAchievedLeague : ELeague{};
+    // TODO(city): a completed region's emblem, once the server judges a region's story and fleet complete.
+    return facts;
+}
+
 CHitChangeCompanyNameResponse ChangeName(CRequestContext& context, const CHitChangeCompanyNameRequest& request) {
     CPlayerSession session(context);
     if (!CConfigStatic::Headquarters().IsCompanyNameValid(request.NewName))
@@ -44,13 +61,18 @@ CHitChangeCompanyIconResponse ChangeIcon(CRequestContext& context, const CHitCha
     CPlayerSession session(context);
     const CConfigStaticHeadquarters& headquarters = CConfigStatic::Headquarters();
     const CHeadquartersDto& owned = *session.State().Headquarters;
-    // The defaults belong to everyone; every other emblem must have been won.
+    // The defaults belong to everyone; every other emblem must have been won, or its milestone reached.
+    const SCompanyVisualFacts facts = VisualFacts(session.State());
+    const CConfigStaticIcon* icon = headquarters.GetConfig(request.NewIcon);
+    const CConfigStaticIconFrame* frame = headquarters.GetFrame(request.NewIconFrame);
     const bool iconAllowed =
         Owns(owned.Icons, request.NewIcon) ||
-        std::ranges::find(headquarters.GetDefaultIcons(), request.NewIcon) != headquarters.GetDefaultIcons().end();
+        std::ranges::find(headquarters.GetDefaultIcons(), request.NewIcon) != headquarters.GetDefaultIcons().end() ||
+        (icon && CCompanyVisualRules::IsEarned(*icon, facts, icon->Region));
     const bool frameAllowed = Owns(owned.Frames, request.NewIconFrame) ||
                               std::ranges::find(headquarters.GetDefaultFrames(), request.NewIconFrame) !=
-                                  headquarters.GetDefaultFrames().end();
+                                  headquarters.GetDefaultFrames().end() ||
+                              (frame && CCompanyVisualRules::IsEarned(*frame, facts, ERegion::None));
     if (!iconAllowed || !frameAllowed)
         return session.Refuse<CHitChangeCompanyIconResponse>(EErrorState::InternalHitError);
     CPlayerDataProfileDto& profile = *session.State().Profile;

@@ -72,16 +72,48 @@ const Item& DrawOne(const std::vector<Item>& items) {
     return items[size_t(OrvelEngine::CThreadSafeRandom::Next(int(items.size())))];
 }
 
-/// A vehicle of the rarity in the region, or of the nearest rarity below that the region has.
-EVehicleId DrawVehicle(const CRewardGeneratedVehicle& crate, ERarity rarity, ERegion region) {
-    const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
-    for (int bit = int(rarity); bit > 0; bit >>= 1) {
-        const std::vector<EVehicleId> candidates =
-            vehicles.GetVehicles(ERarity(bit), region, ETransportType::All, false, crate.EventId);
-        if (!candidates.empty())
-            return DrawOne(candidates);
-    }
-    return EVehicleId::None;
+/// The rarity of the crate's draw: the one drawn, or the nearest below that the region has.
+ERarity RarityInRegion(const CRewardGeneratedVehicle& crate, ERarity rarity, ERegion region) {
+    for (int bit = int(rarity); bit > 0; bit >>= 1)
+        if (!CConfigStatic::Vehicles()
+                 .GetVehicles(ERarity(bit), region, ETransportType::All, false, crate.EventId)
+                 .empty())
+            return ERarity(bit);
+    return ERarity::None;
+}
+
+/// The first crates of a region bring the kinds of transport that its places ask for, in the table's order, so that
+/// its story can be served. A crate counts as one of the first while the player holds fewer of the region's vehicles
+/// than the table has rows. The rarity stays as drawn; a row that has nothing of it leaves the crate unsteered.
+std::vector<EVehicleId> SteeredVehicles(const CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate,
+                                        ERarity rarity, ERegion region) {
+    const CPredefinedTypesToDropFromFirstCratesInRegion* table =
+        CConfigStatic::Rewards().PredefinedTypesToDropFromFirstCratesInRegion.Find(region);
+    if (crate.EventId != ELiveEvent::None || !table)
+        return {};
+    const size_t held = static_cast<size_t>(std::ranges::count_if(state.Vehicles->Vehicles, [&](const auto& vehicle) {
+        const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(vehicle.Id);
+        return item && item->Region == region;
+    }));
+    if (held >= table->TransportTypes.size())
+        return {};
+    const auto& row = table->TransportTypes[held];
+    std::vector<EVehicleId> candidates =
+        CConfigStatic::Vehicles().GetVehicles(rarity, region, row.TransportType, false, crate.EventId);
+    std::erase_if(candidates, [&](EVehicleId id) {
+        return std::ranges::count(table->BannedVehicles, id) > 0 || (row.OnlyUniqueVehicles && Owns(state, id));
+    });
+    return candidates;
+}
+
+EVehicleId DrawVehicle(const CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERarity drawn,
+                       ERegion region) {
+    const ERarity rarity = RarityInRegion(crate, drawn, region);
+    if (rarity == ERarity::None)
+        return EVehicleId::None;
+    if (const std::vector<EVehicleId> steered = SteeredVehicles(state, crate, rarity, region); !steered.empty())
+        return DrawOne(steered);
+    return DrawOne(CConfigStatic::Vehicles().GetVehicles(rarity, region, ETransportType::All, false, crate.EventId));
 }
 
 /// Screws of one rarity, in a size of the box's wheel at that rarity; a box without a wheel pays the plain size.
@@ -216,7 +248,7 @@ std::shared_ptr<CPlayerQueuedRewardDto>
 CRewardQueue::OpenVehicleCrate(CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERegion region) {
     CPityGachaRecordDto& pity = PityRecord(state, crate.rewardId);
     const ERarity rarity = pity.RemainingSpinsToGuaranteedLegendary <= 1 ? ERarity::Legendary : DrawRarity(crate);
-    const EVehicleId vehicle = DrawVehicle(crate, rarity, region);
+    const EVehicleId vehicle = DrawVehicle(state, crate, rarity, region);
     if (vehicle == EVehicleId::None)
         return nullptr;
     const bool legendary = CConfigStatic::Vehicles().GetVehicle(vehicle)->Rarity == ERarity::Legendary;

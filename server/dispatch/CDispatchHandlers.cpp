@@ -144,7 +144,8 @@ CHitGoForMaterialResponse GoForMaterial(CRequestContext& context, const CHitGoFo
                        .Material = building->GeneratedMaterial,
                        .Vehicle = vehicle.Id,
                        // A material trip always comes back full.
-                       .TransportedMaterialAmount = vehicle.CurrentCapacity,
+                       .TransportedMaterialAmount =
+                           CVehicleRules::CarriedCapacity(vehicle.CurrentCapacity, vehicle.StarsCount),
                        .StartTime = start,
                        .CompletionTime = CDispatchTrips::MaterialTripCompletion(start, building->GeneratedMaterial,
                                                                                 vehicle.Id, CPlayerFacts::Level(state),
@@ -174,8 +175,9 @@ CHitGoForContractResponse GoForContract(CRequestContext& context, const CHitGoFo
             session.Stock(contract->Material) <= 0)
             return session.Refuse<CHitGoForContractResponse>(EErrorState::InternalHitError);
         const CVehicleItemDto& vehicle = *FindOwnedVehicle(state, record.VehicleId);
-        const int load = CDispatchTrips::ContractTripLoad(contract->Remaining, session.Stock(contract->Material),
-                                                          vehicle.CurrentCapacity);
+        const int load = CDispatchTrips::ContractTripLoad(
+            contract->Remaining, session.Stock(contract->Material),
+            CVehicleRules::CarriedCapacity(vehicle.CurrentCapacity, vehicle.StarsCount));
         if (load <= 0 || !session.TakeMaterial({contract->Material, load}, SourceOf(contract->Type)))
             return session.Refuse<CHitGoForContractResponse>(EErrorState::InternalHitError);
         contracts.Book(record.ContractId, load);

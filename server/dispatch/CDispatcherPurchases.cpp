@@ -1,5 +1,6 @@
 #include "server/dispatch/CDispatcherPurchases.h"
 
+#include "server/contracts/CStoryProgressionCount.h"
 #include "server/production/CPlayerFacts.h"
 #include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -88,6 +89,7 @@ bool CDispatcherPurchases::GrantDispatchers(CPlayerSession& session, std::span<c
             owned->ExpirationTime = std::max(owned->ExpirationTime, now) + duration;
         }
         session.ChangedDispatcher(entry.dispatcherId);
+        CStoryProgressionCount(session).HiredDispatcher(entry.dispatcherId);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #include "server/core/CLevelClaims.h"
 #include "server/events/CServerChallenges.h"
 #include "server/events/CServerLiveEvents.h"
+#include "server/services/AdAllowance.h"
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/protocol/messages/Challenges.h"
@@ -80,6 +81,8 @@ CHitDiscardChallengeResponse Discard(CRequestContext& context, const CHitDiscard
     if (request.UseHardCurrency &&
         !session.Spend({ECurrency::HardCurrency, CConfigStaticLiveEvents::DiscardHardCurrencyPrice},
                        ESpendCurrencySource::None))
+        return session.Refuse<CHitDiscardChallengeResponse>(EErrorState::InternalHitError);
+    if (request.UseAd && !UseAdvert(session, EAdType::EventChallengeDiscard))
         return session.Refuse<CHitDiscardChallengeResponse>(EErrorState::InternalHitError);
     if (!paid)
         events->NextAvailableChallengeDiscardTime =

@@ -283,6 +283,11 @@ bool AssignIfDue(CTransportUserInfoDto& state, int64_t now) {
     const int level = state.Progress ? state.Progress->Level : 0;
     if (active == events.LiveEventId || (active == ELiveEvent::None && now <= events.EventEndTime))
         return false;
+    // Each event's pass and board start from no tokens: those of the last event would reach its tiers at once.
+    if (state.Currencies)
+        for (SCurrency& held : *state.Currencies)
+            if (held.Id == ECurrency::EventToken)
+                held.Value = 0;
     const CConfigStaticLiveEventBase* event = config.GetEventConfig(active);
     if (!event || level < Config::EventsUnlockLevel) {
         events = CPlayerDataLiveEventsDto{.NextLiveEvent = events.NextLiveEvent};
@@ -350,11 +355,6 @@ void AddLiveEventHandlers(CHitHandlers& handlers) {
 REGISTER_HANDLERS(AddLiveEventHandlers);
 
 namespace {
-
-void AssignLiveEventDay(CTransportUserInfoDto& state, int64_t now) {
-    AssignIfDue(state, now);
-}
-REGISTER_DAY_REFRESH(AssignLiveEventDay);
 
 /// The board follows the player's event tokens while the event runs, as each credit moves them.
 void CountEventTokens(CPlayerSession& session, SCurrency change) {

@@ -13,6 +13,8 @@
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Pass.h"
 
+#include <algorithm>
+
 namespace LocalServer {
 namespace {
 
@@ -40,6 +42,10 @@ CClaimLuckyWheelResponse SpinLuckyWheel(CRequestContext& context, const CClaimLu
         if (!session.Credit(reward, ESpendCurrencySource::None))
             return session.Refuse<CClaimLuckyWheelResponse>(EErrorState::InternalHitError);
     wheel.ExecutedSpins += request.SpinsCount;
+    // Every spin after the day's first is paid with an advert, which the client counts when it ends.
+    // TODO(services): the wheel's allowance, once the wheel's advert button marks its uses on the client.
+    if (const int adverts = request.StartSpin + request.SpinsCount - std::max(request.StartSpin, 1); adverts > 0)
+        Challenges::Count(session, EChallengeId::WatchAd, adverts);
     Challenges::Count(session, EChallengeId::SpinOneLuckyWheel, request.SpinsCount);
     if (wheel.ExecutedSpins >= maxDailySpins)
         Challenges::Count(session, EChallengeId::SpinWholeLuckyWheel, 1);

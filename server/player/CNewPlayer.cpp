@@ -208,7 +208,7 @@ void CNewPlayer::SettleCity(CPlayerDataCityDto& city, int64_t now) {
     CCityEconomy economy(city.Buildings);
     for (CPlayerDataBuildingDto& building : city.Buildings)
         if (CCityBuildingRules::Type(building) == ECityBuildingType::Support)
-            economy.ProcessBuilding(building, building.Position2D, building.RotationY, now);
+            economy.ProcessBuildingBonusesInternal(building, building.Position2D, building.RotationY, now);
     economy.Statistics(now);
 }
 

@@ -6,6 +6,7 @@
 #include "server/CServer.h"
 #include "server/core/CDayRefresh.h"
 #include "server/dispatch/CSettledTrips.h"
+#include "server/events/CServerLiveEvents.h"
 #include "server/events/CServerWeekend.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerPresets.h"
@@ -93,6 +94,8 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
     }
     // The client applies the weekend's bonuses to the data of its last connect: the stored event is that one.
     changed = Weekend::ScheduleOnConnect(*state, context.now) || changed;
+    // Likewise the live event, which its pass, board and challenges follow.
+    changed = LiveEvents::AssignIfDue(*state, context.now) || changed;
     if (changed)
         states.Save(player.id, *state);
     state->ServerTimeInMs = CServerData::UnixTimestampInMs();

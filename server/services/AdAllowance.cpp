@@ -1,6 +1,7 @@
 #include "server/services/AdAllowance.h"
 
 #include "server/core/CDayRefresh.h"
+#include "server/events/CServerChallenges.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticAds.h"
 
@@ -32,6 +33,8 @@ bool UseAdvert(CPlayerSession& session, EAdType adType, std::optional<int64_t> a
     std::vector<CRemainingAdDto>& delta = session.Delta().AdsComplement;
     std::erase_if(delta, [adType](const CRemainingAdDto& sent) { return sent.AdType == adType; });
     delta.push_back(*record);
+    // Each advert watched counts once, as the client counts it when the advert ends.
+    Challenges::Count(session, EChallengeId::WatchAd, 1);
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace LocalServer {
 
 /// False, changing nothing, when no advert of the place is left or its cooldown has not passed at `at` (the server's
 /// clock when none is given; a batched record's own time otherwise). Else one use, the place's cooldown from then,
-/// and the record in the delta.
+/// the record in the delta, and one advert watched for the challenges.
 [[nodiscard]] bool UseAdvert(CPlayerSession& session, EAdType adType, std::optional<int64_t> at = std::nullopt);
 /// At the day refresh: every place's uses start again from the configuration's maximum; cooldowns run on.
 void RefreshAdsDay(CTransportUserInfoDto& state);

@@ -31,8 +31,7 @@ std::pair<SInt2, SInt2> Grown(SInt2 position, SInt2 size, int range) {
 }
 
 bool IsBoost(EBuildingReward reward) {
-    return (std::ranges::find(CConfigStaticCityBuildingsBase::AllBoosts, reward) !=
-            std::ranges::end(CConfigStaticCityBuildingsBase::AllBoosts));
+    return std::ranges::find(CCityEconomy::AvailableBoosts, reward) != std::ranges::end(CCityEconomy::AvailableBoosts);
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ void CCityBuildingRules::Refresh(CBuildingBonusDataDto& bonus, int64_t now, int 
     bonus.LastChangeTime = now;
 }
 
-int CCityBuildingRules::TemporaryReward(const CBuildingBonusDataDto& bonus, int64_t now, int baseValue) {
+int CCityBuildingRules::GetTemporaryReward(const CBuildingBonusDataDto& bonus, int64_t now, int baseValue) {
     const double days = static_cast<double>(now - bonus.LastChangeTime) / secondsPerDay;
     return bonus.CurrentRewardValue + CMath::FloorToInt(bonus.EffectStrength * baseValue * days);
 }
@@ -94,7 +93,17 @@ CBuildingBonusDataDto& CCityBuildingRules::GetBonus(CPlayerDataBuildingDto& buil
 
 int CCityBuildingRules::GetBonusTemporary(const CPlayerDataBuildingDto& building, EBuildingReward kind, int64_t now) {
     const auto found = std::ranges::find(building.Bonusses, kind, &CBuildingBonusDataDto::BoostId);
-    return found == building.Bonusses.end() ? 0 : TemporaryReward(*found, now, Reward(building, kind));
+    return found == building.Bonusses.end() ? 0 : GetTemporaryReward(*found, now, Reward(building, kind));
+}
+
+int CCityBuildingRules::CollectablePackages(const CPlayerDataBuildingDto& building, int64_t now) {
+    const auto found =
+        std::ranges::find(building.Bonusses, EBuildingReward::PostalPackage, &CBuildingBonusDataDto::BoostId);
+    if (building.IsInStash || found == building.Bonusses.end() ||
+        now < found->LastClaimTime + CConfigStaticCityBuildings::PackageWaitingDuration)
+        return 0;
+    return std::min(Reward(building, EBuildingReward::PostalPackageCapacity),
+                    GetTemporaryReward(*found, now, Reward(building, EBuildingReward::PostalPackage)));
 }
 
 void CCityBuildingRules::RefreshBonuses(CPlayerDataBuildingDto& building, int64_t now) {
@@ -161,34 +170,35 @@ void CCityEconomy::ProcessBonusesEconomy(CPlayerDataBuildingDto& building, int64
     }
 }
 
-void CCityEconomy::ProcessBonusesSupport(CPlayerDataBuildingDto& support, SInt2 previousPosition,
+void CCityEconomy::ProcessBonusesSupport(CPlayerDataBuildingDto& supportBuilding, SInt2 previousPosition,
                                          EBuildingRotation previousRotation, int64_t now) {
-    const int range = Rules::Reward(support, EBuildingReward::BoostAreaRange);
-    const auto [origin, area] = Grown(support.Position2D, Rules::Size(support), range);
-    const auto [previousOrigin, previousArea] = Grown(previousPosition, Rules::Size(support, previousRotation), range);
+    const int range = Rules::Reward(supportBuilding, EBuildingReward::BoostAreaRange);
+    const auto [origin, area] = Grown(supportBuilding.Position2D, Rules::Size(supportBuilding), range);
+    const auto [previousOrigin, previousArea] =
+        Grown(previousPosition, Rules::Size(supportBuilding, previousRotation), range);
     for (CPlayerDataBuildingDto& building : buildings) {
         if (Rules::Type(building) == ECityBuildingType::Vehicle || building.IsInStash)
             continue;
         const SInt2 size = Rules::Size(building);
-        if ((!support.IsInStash && Rules::IsCollision(origin, area, building.Position2D, size)) ||
+        if ((!supportBuilding.IsInStash && Rules::IsCollision(origin, area, building.Position2D, size)) ||
             Rules::IsCollision(previousOrigin, previousArea, building.Position2D, size))
             ProcessBonusesEconomy(building, now);
     }
-    Rules::RefreshBonuses(support, now);
-    if (!support.IsConnectedToHighway)
+    Rules::RefreshBonuses(supportBuilding, now);
+    if (!supportBuilding.IsConnectedToHighway)
         return;
-    const CConfigStaticCityBuildingUpgradeItem* level = LevelOf(support);
+    const CConfigStaticCityBuildingUpgradeItem* level = LevelOf(supportBuilding);
     for (const SBuildingUpgradeReward& reward : level ? level->Rewards : std::vector<SBuildingUpgradeReward>{}) {
         if (!IsBoost(reward.id))
             continue;
         const EBuildingReward base = CConfigStaticCityBuildingsBase::GetBoostBaseEffect(reward.id);
-        if (Rules::HasReward(support, base))
-            Rules::UpdateBonusData(support, base, reward.TotalValueOnLevel, now);
+        if (Rules::HasReward(supportBuilding, base))
+            Rules::UpdateBonusData(supportBuilding, base, reward.TotalValueOnLevel, now);
     }
 }
 
-void CCityEconomy::ProcessBuilding(CPlayerDataBuildingDto& building, SInt2 previousPosition,
-                                   EBuildingRotation previousRotation, int64_t now) {
+void CCityEconomy::ProcessBuildingBonusesInternal(CPlayerDataBuildingDto& building, SInt2 previousPosition,
+                                                  EBuildingRotation previousRotation, int64_t now) {
     if (Rules::Type(building) == ECityBuildingType::Support)
         ProcessBonusesSupport(building, previousPosition, previousRotation, now);
     ProcessBonusesEconomy(building, now);
@@ -239,6 +249,10 @@ int CCityHallIncome::DailyIncome(int taxRate, SCityStatistics city, const SCityH
 }
 
 void CCityHallIncome::Refresh(CCityHallDto& hall, int64_t now, int dailyIncome) {
+    // The two sides stamp their bookings by clocks a moment apart: one stamped before the last books nothing, rather
+    // than taking back what has accrued.
+    if (now < hall.LastChangeTime)
+        return;
     if (dailyIncome >= hall.CurrentReward) {
         const double hours = CMath::Round(static_cast<double>(now - hall.LastChangeTime) / secondsPerHour, 3);
         hall.CurrentReward += CMath::FloorToInt(dailyIncome / hoursPerDay * hours);
@@ -247,13 +261,14 @@ void CCityHallIncome::Refresh(CCityHallDto& hall, int64_t now, int dailyIncome) 
     hall.LastChangeTime = now;
 }
 
-int CCityHallIncome::Approximation(const CCityHallDto& hall, int64_t now, int dailyIncome) {
+int CCityHallIncome::GetRewardApproximation(const CCityHallDto& hall, int64_t now, int dailyIncome) {
     CCityHallDto booked = hall;
     Refresh(booked, now, dailyIncome);
     return booked.CurrentReward;
 }
 
-int CCityHallIncome::Reward(CCityHallDto& hall, ECityHallVariant variant, int64_t now, int dailyIncome, bool adSeen) {
+int CCityHallIncome::GetReward(CCityHallDto& hall, ECityHallVariant variant, int64_t now, int dailyIncome,
+                               bool adSeen) {
     Refresh(hall, now, dailyIncome);
     if (!adSeen)
         return hall.CurrentReward;
@@ -261,11 +276,10 @@ int CCityHallIncome::Reward(CCityHallDto& hall, ECityHallVariant variant, int64_
     return CMath::FloorToInt(share * hall.LastReward);
 }
 
-void CCityHallIncome::Claim(CCityHallDto& hall, int64_t time, int reward, bool adSeen) {
+void CCityHallIncome::Claim(CCityHallDto& hall, int64_t claimTime, int reward) {
     hall.LastReward = reward;
-    hall.LastClaimTime = time;
+    hall.LastClaimTime = claimTime;
     hall.CurrentReward = 0;
-    hall.SeriesAd = !adSeen;
 }
 
 }  // namespace ServerData

@@ -4,6 +4,7 @@
 /// Times are Unix seconds by the server's clock.
 #pragma once
 
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/ids/Leagues.h"
 #include "serverdata/protocol/dto/City.h"
 
@@ -33,7 +34,7 @@ public:
     /// Books what the record earned since its last step, at `baseValue` a day times its strength, in whole units.
     static void Refresh(CBuildingBonusDataDto& bonus, int64_t now, int baseValue);
     /// What the record holds by `now`, without booking it.
-    static int TemporaryReward(const CBuildingBonusDataDto& bonus, int64_t now, int baseValue);
+    static int GetTemporaryReward(const CBuildingBonusDataDto& bonus, int64_t now, int baseValue);
     static void Claim(CBuildingBonusDataDto& bonus, int64_t now);
 
     /// The building's record of the kind, first brought up to date when `refresh` is asked; a missing one is made
@@ -42,6 +43,9 @@ public:
                                            bool refresh);
     /// 0 when the building has no record of the kind.
     static int GetBonusTemporary(const CPlayerDataBuildingDto& building, EBuildingReward kind, int64_t now);
+    /// How many postal packages a claim may take by `now`: none until the wait since the last claim is over, then what
+    /// has accrued, up to the building's capacity. None for a building in the stash.
+    static int CollectablePackages(const CPlayerDataBuildingDto& building, int64_t now);
     /// Books every record at its old strength, then sets the strengths back to 1, or 0 in the stash.
     static void RefreshBonuses(CPlayerDataBuildingDto& building, int64_t now);
     /// The record of the kind gets the strength 1 + percent / 100, rounded to two places; a missing one is made.
@@ -62,6 +66,8 @@ struct SCityStatistics {
 /// The boosts of support buildings over all of a city's buildings, in the order in which the client lists them.
 class CCityEconomy {
 public:
+    /// The boosts that strengthen a base reward; a support building's other rewards boost nothing.
+    static constexpr auto AvailableBoosts = CConfigStaticCityBuildingsBase::AllBoosts;
     static constexpr double BasePollution = -14.0;
     static constexpr double PollutionPerBuilding = 0.5;
 
@@ -72,11 +78,11 @@ public:
     void ProcessBonusesEconomy(CPlayerDataBuildingDto& building, int64_t now);
     /// Processes the buildings of the support building's area, and those of the area that it covered at
     /// `previousPosition` turned by `previousRotation`, then its own boosts.
-    void ProcessBonusesSupport(CPlayerDataBuildingDto& support, SInt2 previousPosition,
+    void ProcessBonusesSupport(CPlayerDataBuildingDto& supportBuilding, SInt2 previousPosition,
                                EBuildingRotation previousRotation, int64_t now);
     /// After a change of the building: a support building's areas first, then the building itself.
-    void ProcessBuilding(CPlayerDataBuildingDto& building, SInt2 previousPosition, EBuildingRotation previousRotation,
-                         int64_t now);
+    void ProcessBuildingBonusesInternal(CPlayerDataBuildingDto& building, SInt2 previousPosition,
+                                        EBuildingRotation previousRotation, int64_t now);
 
     /// Population and pollution of the placed buildings that reach the highway. Makes the population records that
     /// are missing.
@@ -111,13 +117,16 @@ public:
     /// A day's income, which a polluted city can bring below 0.
     static int DailyIncome(int taxRate, SCityStatistics city, const SCityHallIncomeInputs& inputs);
 
+    /// Books the income since the last booking; a time before it books nothing.
     static void Refresh(CCityHallDto& hall, int64_t now, int dailyIncome);
     /// What a claim would pay without an advert by `now`, without booking it.
-    static int Approximation(const CCityHallDto& hall, int64_t now, int dailyIncome);
+    static int GetRewardApproximation(const CCityHallDto& hall, int64_t now, int dailyIncome);
     /// What a claim pays: books the income first; with an advert, the last reward again, whole or half by variant.
-    static int Reward(CCityHallDto& hall, ECityHallVariant variant, int64_t now, int dailyIncome, bool adSeen);
-    /// The claim itself: after a claim without an advert the advert claim is offered next.
-    static void Claim(CCityHallDto& hall, int64_t time, int reward, bool adSeen);
+    static int GetReward(CCityHallDto& hall, ECityHallVariant variant, int64_t now, int dailyIncome, bool adSeen);
+    /// The claim itself, which starts the accrual again from nothing.
+    static void Claim(CCityHallDto& hall, int64_t claimTime, int reward);
+    /// After a claim without an advert the advert claim is offered next; an advert claim ends the series.
+    static void UpdateSeries(CCityHallDto& hall, bool seriesAd) { hall.SeriesAd = seriesAd; }
 };
 
 }  // namespace ServerData

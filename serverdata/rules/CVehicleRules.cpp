@@ -7,6 +7,10 @@
 
 namespace ServerData {
 
+int CVehicleRules::EvolutionCapacityBonus(int stars) {
+    return stars <= 0 ? 0 : CConfigStatic::VehicleEvolution().GetCapacityBonusRange(1, stars);
+}
+
 int64_t CVehicleRules::MergingDuration(int stars, int workshopLevel) {
     const double multiplier = CConfigStaticMergingBase::GetMergingSpeedMultiplier(workshopLevel);
     return int64_t(double(CConfigStatic::Merging().GetMergingDuration(stars)) / multiplier);

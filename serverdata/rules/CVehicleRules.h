@@ -19,6 +19,12 @@ struct CVehicleRules {
     /// the level of the second region on; below it the reliability stays.
     static double ReliabilityAfterTrip(double reliability, int stars, ERegion vehicleRegion, bool isGoingForMaterial,
                                        EContractType contractType, int playerLevel);
+    /// What the stars of a vehicle add to its bought capacity.
+    static int EvolutionCapacityBonus(int stars);
+    /// What a vehicle carries on a trip: its bought capacity and its stars' bonus.
+    static int CarriedCapacity(int currentCapacity, int stars) {
+        return currentCapacity + EvolutionCapacityBonus(stars);
+    }
     /// A trip counts towards the vehicle's uses from the same level.
     static int UsesAfterTrip(int uses, int playerLevel);
 };

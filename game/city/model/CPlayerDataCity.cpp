@@ -46,6 +46,22 @@ void CBuildingBonus::Sync(const CBuildingBonusDataDto& dto, EPlayerDataType type
     LastClaimTime.UpdateValue(dto.LastClaimTime, type);
 }
 
+void CBuildingBonus::Refresh(int64_t now, int baseValue) {
+    CBuildingBonusDataDto local = Local();
+    CCityBuildingRules::Refresh(local, now, baseValue);
+    Sync(local, EPlayerDataType::Local);
+}
+
+int CBuildingBonus::GetTemporaryReward(int64_t now, int baseValue) const {
+    return CCityBuildingRules::GetTemporaryReward(Local(), now, baseValue);
+}
+
+void CBuildingBonus::Claim(int64_t now) {
+    CBuildingBonusDataDto local = Local();
+    CCityBuildingRules::Claim(local, now);
+    Sync(local, EPlayerDataType::Local);
+}
+
 CBuildingBonusDataDto CBuildingBonus::Local() const {
     return {.BoostId = BoostId,
             .LastChangeTime = LastChangeTime.LocalValue,
@@ -227,6 +243,29 @@ void CPlayerDataCityHall::UpdateData(const CCityHallDto& dto, EPlayerDataType ty
     CurrentReward.UpdateValue(dto.CurrentReward, type);
     LastReward.UpdateValue(dto.LastReward, type);
     SeriesAd.UpdateValue(dto.SeriesAd, type);
+}
+
+void CPlayerDataCityHall::Refresh(int64_t now, int baseValue) {
+    CCityHallDto local = Local();
+    CCityHallIncome::Refresh(local, now, baseValue);
+    ApplyLocal(local);
+}
+
+int CPlayerDataCityHall::GetRewardApproximation(int64_t now, int baseValue) const {
+    return CCityHallIncome::GetRewardApproximation(Local(), now, baseValue);
+}
+
+int CPlayerDataCityHall::GetReward(ECityHallVariant variant, int64_t now, int baseValue, bool adSeen) {
+    CCityHallDto local = Local();
+    const int reward = CCityHallIncome::GetReward(local, variant, now, baseValue, adSeen);
+    ApplyLocal(local);
+    return reward;
+}
+
+void CPlayerDataCityHall::Claim(int64_t claimTime, int reward) {
+    CCityHallDto local = Local();
+    CCityHallIncome::Claim(local, claimTime, reward);
+    ApplyLocal(local);
 }
 
 CCityHallDto CPlayerDataCityHall::Local() const {

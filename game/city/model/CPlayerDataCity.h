@@ -24,6 +24,11 @@ public:
     CBuildingBonus(ServerData::EBuildingReward kind, double effectStrength, int buildingId, int64_t now);
 
     void Sync(const ServerData::CBuildingBonusDataDto& dto, EPlayerDataType type);
+    /// Books what the record earned since its last step, at `baseValue` a day times its strength.
+    void Refresh(int64_t now, int baseValue);
+    /// What the record holds by `now`, without booking it.
+    int GetTemporaryReward(int64_t now, int baseValue) const;
+    void Claim(int64_t now);
     /// The local copies, as the shared rules take them.
     ServerData::CBuildingBonusDataDto Local() const;
     bool IsConsistent(bool debug, bool logErrors) const;
@@ -95,6 +100,12 @@ public:
     CPlayerDataCityHall(const ServerData::CCityHallDto& dto, ServerData::ECityHallVariant variant);
 
     void UpdateData(const ServerData::CCityHallDto& dto, EPlayerDataType type);
+    /// The accrual of the local copies by the shared rules, `baseValue` being a day's income at most.
+    void Refresh(int64_t now, int baseValue);
+    int GetRewardApproximation(int64_t now, int baseValue) const;
+    int GetReward(ServerData::ECityHallVariant variant, int64_t now, int baseValue, bool adSeen);
+    void Claim(int64_t claimTime, int reward);
+    void UpdateSeries(bool seriesAd) { SeriesAd.UpdateValue(seriesAd, EPlayerDataType::Local); }
     ServerData::CCityHallDto Local() const;
     void ApplyLocal(const ServerData::CCityHallDto& changed);
     bool IsConsistent(bool debug, bool logErrors) const;

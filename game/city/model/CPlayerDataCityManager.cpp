@@ -874,9 +874,13 @@ auto CPlayerDataCityManager::OverLocalCity(Rule rule) {
 }
 
 void CPlayerDataCityManager::ProcessBuildingBonuses(CPlayerDataBuilding& building, int64_t now) {
+    ProcessBuildingBonusesInternal(building, now);
+}
+
+void CPlayerDataCityManager::ProcessBuildingBonusesInternal(CPlayerDataBuilding& building, int64_t now) {
     OverLocalCity([&](CCityEconomy& economy) {
-        economy.ProcessBuilding(*economy.Find(building.BuildingId), building.LastPosition2D, building.LastRotationY,
-                                now);
+        economy.ProcessBuildingBonusesInternal(*economy.Find(building.BuildingId), building.LastPosition2D,
+                                               building.LastRotationY, now);
     });
     building.LastPosition2D = building.Position2D.LocalValue;
 }
@@ -887,11 +891,19 @@ void CPlayerDataCityManager::ProcessBonusesEconomy(CPlayerDataBuilding& building
     building.LastPosition2D = building.Position2D.LocalValue;
 }
 
+void CPlayerDataCityManager::ProcessBonusesSupport(CPlayerDataBuilding& supportBuilding, int64_t now) {
+    OverLocalCity([&](CCityEconomy& economy) {
+        economy.ProcessBonusesSupport(*economy.Find(supportBuilding.BuildingId), supportBuilding.LastPosition2D,
+                                      supportBuilding.LastRotationY, now);
+    });
+    supportBuilding.LastPosition2D = supportBuilding.Position2D.LocalValue;
+}
+
 void CPlayerDataCityManager::RefreshCityData(int pModifiedBuildingId, bool pInitialRefresh) {
     const int64_t now = Now();
     if (pModifiedBuildingId != -1)
         if (CPlayerDataBuildingDecorator* modified = GetBuilding(pModifiedBuildingId))
-            ProcessBuildingBonuses(*modified->Building, now);
+            ProcessBuildingBonusesInternal(*modified->Building, now);
     const SCityStatistics city = OverLocalCity([now](CCityEconomy& economy) { return economy.Statistics(now); });
     if (!pInitialRefresh)
         AddChallenge(EChallengeId::IncreasePopulation, std::max(0, city.Population - data->Population));
@@ -924,13 +936,11 @@ int CPlayerDataCityManager::GetCityHallMaxReward() const {
 }
 
 void CPlayerDataCityManager::RefreshCityHall(int64_t now) {
-    CCityHallDto hall = data->CityHall.Local();
-    CCityHallIncome::Refresh(hall, now, GetCityHallMaxReward());
-    data->CityHall.ApplyLocal(hall);
+    data->CityHall.Refresh(now, GetCityHallMaxReward());
 }
 
 int CPlayerDataCityManager::GetCityHallRewardApproximation() const {
-    return CCityHallIncome::Approximation(data->CityHall.Local(), Now(), GetCityHallMaxReward());
+    return data->CityHall.GetRewardApproximation(Now(), GetCityHallMaxReward());
 }
 
 void CPlayerDataCityManager::UpdateCityHallCoinState(bool state) {
@@ -940,13 +950,12 @@ void CPlayerDataCityManager::UpdateCityHallCoinState(bool state) {
 
 void CPlayerDataCityManager::ClaimCityHall(ECityHallVariant variant, bool adSeen, CParticleSource source) {
     const int64_t now = Now();
-    CCityHallDto hall = data->CityHall.Local();
-    const int reward = CCityHallIncome::Reward(hall, variant, now, GetCityHallMaxReward(), adSeen);
+    const int reward = data->CityHall.GetReward(variant, now, GetCityHallMaxReward(), adSeen);
     // TODO(audio): the coins sound.
     currencies->AddCurrencyAmount(ECurrency::SoftCurrency, reward, source);
     CAnalytics::ClaimCityHallReward(adSeen);
-    CCityHallIncome::Claim(hall, now, reward, adSeen);
-    data->CityHall.ApplyLocal(hall);
+    data->CityHall.Claim(now, reward);
+    data->CityHall.UpdateSeries(!adSeen);
     AddChallenge(EChallengeId::ClaimCityHallCoinsReward, 1);
     CHitCityHallClaimRequest request;
     request.Population = data->Population;
@@ -986,6 +995,13 @@ void CPlayerDataCityManager::ClaimPackages(std::span<const int> uids, std::span<
         CPlayerDataBuildingDecorator* building = GetBuilding(uids[i]);
         if (!building) {
             Platform::Log::Error("Postal packages of building {0}, which the city does not hold", uids[i]);
+            continue;
+        }
+        // The server takes no more than the building may give by now, so the claim predicts no more either.
+        if (materialCounts[i] <= 0 ||
+            materialCounts[i] > CCityBuildingRules::CollectablePackages(building->Building->Local(), now)) {
+            Platform::Log::Error("{0} postal packages of building {1}, which cannot give them now", materialCounts[i],
+                                 uids[i]);
             continue;
         }
         PostalClaim(*building->Building, now);

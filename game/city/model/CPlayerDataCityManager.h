@@ -208,8 +208,11 @@ public:
 
     // The economy.
     void RefreshCityData(int pModifiedBuildingId, bool pInitialRefresh);
+    /// When a building's highway connection changes.
     void ProcessBuildingBonuses(CPlayerDataBuilding& building, int64_t now);
     void ProcessBonusesEconomy(CPlayerDataBuilding& building, int64_t now);
+    /// The buildings of the support building's present and previous areas, then its own boosts.
+    void ProcessBonusesSupport(CPlayerDataBuilding& supportBuilding, int64_t now);
     int GetTaxRate() const;
     void RefreshCityHall(int64_t now);
     /// Pays what has accrued, or with an advert the last reward again, and sends the claim.
@@ -267,6 +270,8 @@ private:
     /// Runs a shared rule over the local copies of every building, in list order, and takes the result back.
     template <class Rule>
     auto OverLocalCity(Rule rule);
+    /// A support building's areas first, then the building itself.
+    void ProcessBuildingBonusesInternal(CPlayerDataBuilding& building, int64_t now);
     ServerData::SCityStatistics Statistics() const { return {data->Population, pollution}; }
     ServerData::SCityHallIncomeInputs IncomeInputs() const;
     void PostalClaim(CPlayerDataBuilding& building, int64_t now);

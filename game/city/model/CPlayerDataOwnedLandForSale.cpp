@@ -16,11 +16,12 @@ using namespace ServerData;
 
 void CPlayerDataOwnedLandForSaleManager::Construct(CServerHits& serverHits, CModifiedDataHandler& modifiedDataHandler,
                                                    CPlayerDataCurrencyManager& currencyManager,
-                                                   IMaterialsStock* materialsStock) {
+                                                   IMaterialsStock* materialsStock, IStoryProgress* story) {
     hits = &serverHits;
     modifiedData = &modifiedDataHandler;
     currencies = &currencyManager;
     materials = materialsStock;
+    storyProgression = story;
 }
 
 bool CPlayerDataOwnedLandForSaleManager::ContainsLand(ELandForSale id) const {
@@ -58,6 +59,8 @@ bool CPlayerDataOwnedLandForSaleManager::BuyLand(ELandForSale id, CParticleSourc
     for (const SMaterial needed : price.Materials)
         materials->AddMaterial(needed.Id, -needed.Value);
     AddLand(id);
+    if (storyProgression)
+        storyProgression->AddRequirementProgress(EStoryProgressionRequirement::BuyFreeLand, 1);
     CHitBuyFreeLandRequest request;
     request.LandId = id;
     hits->Hit(std::move(request), false)

@@ -7,6 +7,7 @@
 #include "game/core/model/CData.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
 #include "game/core/model/CPlayerDataWalk.h"
+#include "game/core/model/IPlayerDataPeers.h"
 #include "serverdata/config/ids/City.h"
 
 #include <vector>
@@ -33,7 +34,7 @@ public:
     explicit CPlayerDataOwnedLandForSaleManager(CPlayerDataOwnedLandForSale& data) : CPlayerDataManagerBase(data) {}
 
     void Construct(CServerHits& hits, CModifiedDataHandler& modifiedData, CPlayerDataCurrencyManager& currencies,
-                   IMaterialsStock* materials);
+                   IMaterialsStock* materials, IStoryProgress* storyProgression = nullptr);
 
     int LandsCount() const { return static_cast<int>(data->Lands.Collection.size()); }
     ServerData::ELandForSale GetLandAt(int index) const {
@@ -47,8 +48,8 @@ public:
     bool HaveAllMaterialsToExpand() const;
     /// Whether the player can pay the next plot's price in full.
     bool CanBuyLand() const;
-    /// Pays the next plot's price, adds the plot and sends the purchase. False, changing nothing, for a plot that
-    /// is owned or unknown, or a price that the player cannot pay.
+    /// Pays the next plot's price, adds the plot, counts it towards the story and sends the purchase. False, changing
+    /// nothing, for a plot that is owned or unknown, or a price that the player cannot pay.
     bool BuyLand(ServerData::ELandForSale id, CParticleSource spendPosition = {});
 
 private:
@@ -56,6 +57,7 @@ private:
     CModifiedDataHandler* modifiedData = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
     IMaterialsStock* materials = nullptr;
+    IStoryProgress* storyProgression = nullptr;
 };
 
 /// The consistency check of the part, in the order in which it declares its cells.

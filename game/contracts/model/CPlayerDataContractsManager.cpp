@@ -609,6 +609,11 @@ bool CPlayerDataContractsManager::RequestCollectContractRewards(const std::strin
         Platform::Log::Error("Contract is not finished yet: {0}", decorator->Contract->ToString());
         return false;
     }
+    // Nothing remains to send, but the server pays only once every load has arrived and the contract is open.
+    if ((dispatchers && dispatchers->IsDispatcherAssignedTo(contractId)) || Now() < decorator->Contract->UnlockTime) {
+        Platform::Log::Error("Contract is not delivered yet: {0}", decorator->Contract->ToString());
+        return false;
+    }
     // The server refuses a league contract once the season is locked; paying it here first would leave the
     // client ahead of the server.
     if (decorator->Contract->Type == EContractType::League && league && league->IsLeagueLocked()) {
@@ -732,7 +737,10 @@ bool CPlayerDataContractsManager::RequestContractSkip(const std::string& contrac
                                                       CParticleSource hcParticleExplosionSource) {
     // Looked up first: a contract that is gone by now is neither paid for nor removed.
     const CContractDecoratorPtr decorator = GetContract(contractId);
-    if (!decorator)
+    // A story task is never skipped, and one that is all sent or being delivered is collected instead.
+    if (!decorator || decorator->Contract->Type == EContractType::Story ||
+        decorator->Contract->RemainingMaterialAmount.LocalValue == 0 ||
+        (dispatchers && dispatchers->IsDispatcherAssignedTo(contractId)))
         return false;
     CHitDiscardContractRequest request;
     request.ContractId = contractId;
@@ -746,10 +754,9 @@ bool CPlayerDataContractsManager::RequestContractSkip(const std::string& contrac
         if (challenges)
             challenges->AddChallengeProgress(EChallengeId::UseAnySpeedup, 1);
     } else if (adUsed) {
-        if (challenges) {
-            challenges->AddChallengeProgress(EChallengeId::WatchAd, 1);
+        // The advert itself counts as watched where it ends, as every rewarded advert does.
+        if (challenges)
             challenges->AddChallengeProgress(EChallengeId::UseAnySpeedup, 1);
-        }
     } else {
         if (!IsNextDiscardFree())
             return false;

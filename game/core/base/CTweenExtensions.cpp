@@ -17,7 +17,7 @@ constexpr Punch standardPunch{.vibrato = CTweenExtensions::DefaultVibrato,
 }  // namespace
 
 Tween CTweenExtensions::MakePunchScaleXY(Node& transform, Vec3 punch, bool relative, float duration) {
-    Tweens::Complete(transform);
+    Tweens::Complete(transform, false);
     const Tween tween = Tweens::PunchScale(transform, punch, duration, standardPunch);
     return relative ? tween.Relative() : tween;
 }

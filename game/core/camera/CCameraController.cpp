@@ -6,7 +6,9 @@
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/CPostProcessControllerQuenta.h"
 #include "game/core/camera/ICameraPeers.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/ComponentType.h"
@@ -24,11 +26,13 @@ using namespace Platform;
 DEFINE_COMPONENT(CCameraController)
 
 void CCameraController::Construct(CInputController& input, ILoadingScreenState* loadingScreenState,
-                                  ISceneActivation* sceneActivation, CResources* gameResources) {
+                                  ISceneActivation* sceneActivation, CResources* gameResources,
+                                  CAudioController* audioController) {
     inputController = &input;
     loadingScreen = loadingScreenState;
     scenes = sceneActivation;
     resources = gameResources;
+    audio = audioController;
 }
 
 void CCameraController::Initialize() {
@@ -46,6 +50,9 @@ void CCameraController::Initialize() {
         cameraShakeController->Init(*this);
     cameraTransform = gameCamera->Owner();
     UpdateSkyBox(false, 0);
+    if (audio)
+        if (AudioListener* const listener = cameraTransform->GetInChildren<AudioListener>(Search::IncludeInactive))
+            audio->RegisterAudioListener(*listener);
 }
 
 void CCameraController::Dispose() {

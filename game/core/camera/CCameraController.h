@@ -21,6 +21,7 @@ class RectTransform;
 
 namespace Brinmoor {
 
+class CAudioController;
 class CCameraAnimator;
 class CCameraShakeController;
 class CInputController;
@@ -35,8 +36,9 @@ class CCameraController : public Platform::Component, public Platform::IInitiali
 public:
     static constexpr float SkyBoxDistance = 10000;
 
+    /// `audioController` hears through the camera's own listener outside the loading screens.
     void Construct(CInputController& input, ILoadingScreenState* loadingScreenState, ISceneActivation* sceneActivation,
-                   CResources* gameResources);
+                   CResources* gameResources, CAudioController* audioController);
     void Initialize() override;
     void Dispose() override;
 
@@ -108,6 +110,7 @@ private:
     ILoadingScreenState* loadingScreen = nullptr;
     ISceneActivation* scenes = nullptr;
     CResources* resources = nullptr;
+    CAudioController* audio = nullptr;
 
     bool isPointerOverUi = false;
     bool isPointerOverSwipeBlock = false;

@@ -35,7 +35,7 @@ void CCameraMovementLive::ResetCameraMovement(Node*& root, Node*& holder) {
     pivot.SetRotation(rootTransform->Rotation());
     pivot.SetLocalRotation(pivot.LocalRotation() * glm::angleAxis(glm::radians(initialRotation.x), right));
     pivot.SetRotation(glm::angleAxis(glm::radians(initialRotation.y), up) * pivot.Rotation());
-    targetZoom = minZoomRange + maxZoomRange / 2;
+    targetZoom = (minZoomRange + maxZoomRange) / 2;  // the middle of the range
     Node& zoom = *zoomTransform;
     zoom.SetLocalPosition({0, 0, minZoomRange});
     const Node& lookAt = offSetRotation && rotationOffsetTransform ? *rotationOffsetTransform : pivot;

@@ -21,7 +21,9 @@ float CEventSystem::DragThresholdFor(int screenWidth) {
 }
 
 void CEventSystem::OnCreate() {
-    Owner().KeepAcrossLoads();
+    // Inside the root object it lives as long as that does already.
+    if (!Owner().Parent())
+        Owner().KeepAcrossLoads();
 }
 
 void CEventSystem::SetEventSystemDragThreshold() {

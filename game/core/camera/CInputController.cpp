@@ -76,11 +76,13 @@ void CInputController::UpdateInputKeyState(EInputKey key, EInputKeyState state) 
 
 void CInputController::UpdatePlayerInput() {
     const Input& input = Input::Current();
-    // Q and E are a keyboard's letters, which the platform hands over only as typed text; W is never set.
+    // W is never set.
     static constexpr std::pair<Key, EInputKey> keys[]{{Key::LeftMouse, EInputKey::LeftMouseButton},
                                                       {Key::RightMouse, EInputKey::RightMouseButton},
                                                       {Key::MiddleMouse, EInputKey::MiddleMouseButton},
-                                                      {Key::Back, EInputKey::Escape}};
+                                                      {Key::Back, EInputKey::Escape},
+                                                      {Key::Q, EInputKey::Q},
+                                                      {Key::E, EInputKey::E}};
     for (const auto& [raw, key] : keys) {
         if (input.WentDown(raw))
             UpdateInputKeyState(key, EInputKeyState::Down);

@@ -10,7 +10,8 @@ namespace Brinmoor {
 DEFINE_COMPONENT(CPostProcessFlareProviderQuenta)
 
 void CPostProcessFlareProviderQuenta::Initialize() {
-    if (!resources)
+    // Without the scene's sun the flare keeps its own, behind the stage's light.
+    if (!resources || !sunPosition)
         return;
     const std::shared_ptr<CConfigScene> scene = resources->Scenes().GetConfig(ESceneId::VehicleLiveAir);
     if (!scene || !scene->OverriderPostProcessStack())

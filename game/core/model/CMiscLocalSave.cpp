@@ -8,8 +8,15 @@ using namespace OrvelEngine;
 
 void CMiscLocalSave::Init(CEvent<>& event) {
     Load();
+    Listen(event);
+}
+
+void CMiscLocalSave::Listen(CEvent<>& event) {
+    if (!saver)
+        saver = CEvent<>::Listener(Platform::Unowned([this] { Save(); }));
+    if (loadingStarted)
+        loadingStarted->RemoveListener(saver);
     loadingStarted = &event;
-    saver = CEvent<>::Listener(Platform::Unowned([this] { Save(); }));
     event.AddListener(saver);
 }
 

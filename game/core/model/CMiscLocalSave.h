@@ -15,6 +15,8 @@ public:
 
     /// Loads, then saves at every raise of `loadingStarted`, which must outlive this object or be disposed first.
     void Init(OrvelEngine::CEvent<>& loadingStarted);
+    /// Saves at every raise of `loadingStarted` from now on, as again after the event has lost its listeners.
+    void Listen(OrvelEngine::CEvent<>& loadingStarted);
     void Load();
     void Save() const;
     void Delete();

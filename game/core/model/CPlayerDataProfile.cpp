@@ -10,6 +10,7 @@
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/protocol/messages/Profile.h"
+#include "serverdata/rules/CCompanyVisualRules.h"
 
 #include <algorithm>
 #include <utility>
@@ -330,22 +331,22 @@ bool CPlayerDataProfileManager::WarehouseCanUpgrade() const {
 
 bool CPlayerDataProfileManager::IsLockedByRule(const ServerData::CConfigStaticIconBase& config,
                                                ServerData::ERegion region) const {
-    using ServerData::ECompanyGraphicSource;
-    if (config.UnlockLeague != ServerData::ELeague{})
-        return !unlocks || unlocks->HighestAchievedLeague() < config.UnlockLeague;
-    const auto below = [&config](int count) { return count < config.MilestoneValue; };
-    switch (config.Requirement) {
-    case ECompanyGraphicSource::UnlockLevel: return below(progress->LastSeenLevel());
-    case ECompanyGraphicSource::Hyperloop: return !unlocks || below(unlocks->CompletedHyperloops());
-    case ECompanyGraphicSource::TransportPass: return below(progress->CompletedTransportPasses());
-    case ECompanyGraphicSource::TransportPassPremium: return below(progress->CompletedPremiumTransportPasses());
-    case ECompanyGraphicSource::ClaimedContainers: return below(progress->ClaimedContainersCount());
-    case ECompanyGraphicSource::FirstPlaceLeague: return below(progress->FirstPlaceLeaguePlacementsCount());
-    case ECompanyGraphicSource::HighestAchievedLeague:
-        return !unlocks || !unlocks->IsLeagueAtLeast(unlocks->HighestAchievedLeague(), config.UnlockLeague);
-    case ECompanyGraphicSource::TheCompletionist: return !unlocks || !unlocks->IsRegionCompleted(region);
-    default: return false;
-    }
+    // Without the other features' data nothing that they count is reached.
+    ServerData::SCompanyVisualFacts facts{
+        .lastSeenLevel = progress->LastSeenLevel(),
+        .completedHyperloops = unlocks ? unlocks->CompletedHyperloops() : -1,
+        .completedTransportPasses = progress->CompletedTransportPasses(),
+        .completedPremiumTransportPasses = progress->CompletedPremiumTransportPasses(),
+        .claimedContainers = progress->ClaimedContainersCount(),
+        .firstPlaceLeaguePlacements = progress->FirstPlaceLeaguePlacementsCount(),
+        .highestAchievedLeague = unlocks ? unlocks->HighestAchievedLeague() : ServerData::ELeague{}};
+    if (unlocks)
+        facts.isRegionCompleted = [this](ServerData::ERegion completed) {
+            return unlocks->IsRegionCompleted(completed);
+        };
+    else if (config.Requirement == ServerData::ECompanyGraphicSource::HighestAchievedLeague)
+        return true;
+    return ServerData::CCompanyVisualRules::IsLockedByRule(config, facts, region);
 }
 
 void CPlayerDataProfileManager::Dispose() {

@@ -29,12 +29,21 @@ void CPlayerDataRefreshUserManager::Tick() {
     if (isRefreshingData)
         return;
     const CServerTime& time = hits->ServerTime();
-    if (weekendMiniEvent && weekendMiniEvent->ShouldStart(time.EpochTime) && !screens->IsRefreshBlocked()) {
+    if (weekendMiniEvent && weekendMiniEvent->ShouldStart(time.EpochTime) && !IsRefreshBlocked()) {
         ShowMiniEventDialog("Dialog.WeekendMiniEventStart.Header", "Dialog.WeekendMiniEventStart.Content");
         return;
     }
-    if (time.EpochTime >= time.DayRefreshTime && !screens->IsRefreshBlocked())
+    if (time.EpochTime >= time.DayRefreshTime && !IsRefreshBlocked())
         Refresh();
+}
+
+bool CPlayerDataRefreshUserManager::IsRefreshBlocked() const {
+    return screens->IsRefreshBlocked() || (menuManagerCity && menuManagerCity->IsBuildBuildingMenuOpen());
+}
+
+void CPlayerDataRefreshUserManager::RemoveCityMenuManager(const ICityMenus& menus) {
+    if (menuManagerCity == &menus)
+        menuManagerCity = nullptr;
 }
 
 void CPlayerDataRefreshUserManager::Refresh() {

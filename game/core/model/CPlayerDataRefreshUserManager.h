@@ -34,6 +34,14 @@ public:
     virtual bool HasEnded(int64_t serverTime) const = 0;
 };
 
+/// The city's menus, as far as the day's refresh must know them.
+class ICityMenus {
+public:
+    virtual ~ICityMenus() = default;
+    /// The menu that places a new building is open: the day's data waits until it closes.
+    virtual bool IsBuildBuildingMenuOpen() const = 0;
+};
+
 /// One feature's share of the day's data, applied in a fixed order around the modified data.
 class IDayDataSection {
 public:
@@ -74,11 +82,15 @@ public:
     void Tick();
     bool IsRefreshingData() const { return isRefreshingData; }
     void Dispose();
+    /// The city's menu manager hands itself over when it starts, and takes itself back when its scene goes.
+    void AddCityMenuManager(ICityMenus& menus) { menuManagerCity = &menus; }
+    void RemoveCityMenuManager(const ICityMenus& menus);
 
     OrvelEngine::CEvent<> OnNewDataLoadStart;
     OrvelEngine::CEvent<> OnNewDataLoaded;
 
 private:
+    bool IsRefreshBlocked() const;
     void Refresh();
     void LoadNewData(const ServerData::CHitGetUserInfoComplementResponse& response);
     void ShowMiniEventDialog(std::string_view header, std::string_view content);
@@ -88,6 +100,7 @@ private:
     IDayRefreshScreens* screens = nullptr;
     IWeekendMiniEvent* weekendMiniEvent = nullptr;
     SDayDataSections sections;
+    ICityMenus* menuManagerCity = nullptr;
     bool isRefreshingData = false;
 };
 

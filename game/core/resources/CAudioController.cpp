@@ -35,8 +35,19 @@ void CAudioController::Init() {
     CAudioControllerBase::Init();
     if (helperAudioListener)
         helperAudioListener->SetEnabled(false);
-    if (loadingScreen.loadingDone)
+    ListenToLoadingScreen();
+}
+
+void CAudioController::ListenToLoadingScreen() {
+    if (!loadingScreen.loadingStart || !loadingScreen.loadingDone)
+        return;
+    if (!firstLoadingDone) {
         loadingScreen.loadingDone->AddListener(this, &CAudioController::OnFirstLoadingDone);
+        return;
+    }
+    loadingScreen.loadingStart->AddListener(this, &CAudioController::ActivateHelperAudioListener);
+    loadingScreen.loadingDone->AddListener(this, &CAudioController::DeactivateHelperAudioListener);
+    loadingScreen.loadingDone->AddListener(this, &CAudioController::SendFinalVolumeAnalytics);
 }
 
 std::shared_ptr<CConfigAudioClip> CAudioController::GetAudioClip(EAudioSound sound) {
@@ -61,9 +72,8 @@ void CAudioController::DeactivateHelperAudioListener() {
 
 void CAudioController::OnFirstLoadingDone() {
     loadingScreen.loadingDone->RemoveListener(this, &CAudioController::OnFirstLoadingDone);
-    loadingScreen.loadingStart->AddListener(this, &CAudioController::ActivateHelperAudioListener);
-    loadingScreen.loadingDone->AddListener(this, &CAudioController::DeactivateHelperAudioListener);
-    loadingScreen.loadingDone->AddListener(this, &CAudioController::SendFinalVolumeAnalytics);
+    firstLoadingDone = true;
+    ListenToLoadingScreen();
 }
 
 void CAudioController::OnDestroy() {

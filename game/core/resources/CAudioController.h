@@ -38,6 +38,8 @@ public:
     /// What the root object gives before `Init`: the clips of its resources and its loading screen's events.
     void Attach(const CAudioResourceManager& clips, SLoadingScreenEvents loadingScreen);
     void Init() override;
+    /// Follows the loading screen's events again after a reset has dropped their listeners.
+    void ListenToLoadingScreen();
     void RegisterAudioListener(Platform::AudioListener& listener) { audioListener = &listener; }
 
     std::shared_ptr<CConfigAudioClip> GetAudioClip(EAudioSound sound) override;
@@ -83,6 +85,8 @@ private:
     const CAudioResourceManager* audioResourceManager = nullptr;
     SLoadingScreenEvents loadingScreen;
     float lastLoggedFinalVolume = -1;
+    /// The first loading has no scene listener to switch off yet; the others each switch to the helper and back.
+    bool firstLoadingDone = false;
     /// The fanfare could not play, so the music comes back at the next frame.
     bool musicWaitsForFanfare = false;
 };

@@ -37,7 +37,7 @@ public:
     EBuildingDetailTabId DefaultDetailTab() const { return defaultDetailTab; }
     EBuildingDirection BuildingDirection() const { return buildingDirection; }
     std::optional<std::string> BuildingName() const;
-    /// The footprint, from the shared table.
+    /// The footprint, from the shared table; none for an id that it lacks.
     Platform::Int2 Size() const;
     ServerData::ECityBuildingVariant MaxBuildingVariant() const;
 

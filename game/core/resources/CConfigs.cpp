@@ -67,12 +67,13 @@ std::optional<std::string> CConfigCityBuilding::BuildingName() const {
 }
 
 Platform::Int2 CConfigCityBuilding::Size() const {
-    const ServerData::SInt2 size = ServerData::CConfigStatic::CityBuildings().GetBuilding(id)->Size;
-    return {size.x, size.y};
+    const auto* const building = ServerData::CConfigStatic::CityBuildings().GetBuilding(id);
+    return building ? Platform::Int2{building->Size.x, building->Size.y} : Platform::Int2{0, 0};
 }
 
 ServerData::ECityBuildingVariant CConfigCityBuilding::MaxBuildingVariant() const {
-    return ServerData::CConfigStatic::CityBuildings().GetBuilding(id)->MaxVariant;
+    const auto* const building = ServerData::CConfigStatic::CityBuildings().GetBuilding(id);
+    return building ? building->MaxVariant : ServerData::ECityBuildingVariant::None;
 }
 
 std::vector<SBundleLink> CConfigCityBuilding::GetBundleLinks() const {

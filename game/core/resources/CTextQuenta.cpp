@@ -43,8 +43,10 @@ std::shared_ptr<Platform::Font> CTextValidationQuenta::GetCurrentFontAsset() {
 
 void CFontMaterialSwapper::OnCreate() {
     text = Owner().Get<Platform::Text>();
-    if (text)
+    if (text) {
         defaultMaterial = text->GetMaterial();
+        defaultFont = text->style.font;
+    }
 }
 
 void CFontMaterialSwapper::OnEnable() {
@@ -76,8 +78,13 @@ Platform::Routine CFontMaterialSwapper::SetFont(ELanguage language) {
         co_return;
     CFontAssetMappings& fonts = *resources->FontAssetMappings();
     const CFontAssetMappings::CFontForLanguage& mapping = fonts.GetMapping(language, true);
-    if (mapping.FontAsset && text->style.font != mapping.FontAsset)
-        text->style.font = mapping.FontAsset;
+    // Where the built-in family serves, a text keeps its own face of it (the titles' heavier one); only a language
+    // with a font of its own changes the face.
+    std::shared_ptr<Platform::Font> font = mapping.FontAsset;
+    if (font && font == fonts.DefaultLanguage().Font && defaultFont)
+        font = defaultFont;
+    if (font && text->style.font != font)
+        text->style.font = font;
     if (std::shared_ptr<Platform::Material> material = fonts.GetFontMaterialForLanguage(language, defaultMaterial);
         material != text->GetMaterial())
         text->SetMaterial(std::move(material));

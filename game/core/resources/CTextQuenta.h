@@ -44,6 +44,7 @@ private:
     COMPONENT(CFontMaterialSwapper, Component)
 
     std::shared_ptr<Platform::Material> defaultMaterial;
+    std::shared_ptr<Platform::Font> defaultFont;
     ELanguage currentLanguage = ELanguage::En;
     Platform::Ref<Platform::Text> text;
     Platform::RoutineHandle swap;

@@ -111,7 +111,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                          .league = &leagueContracts,
                          .pityGacha = &pity,
                          .screens = screens.contracts});
-    ownedLandForSale.Construct(hits, modifiedData, currencies, &warehouse);
+    ownedLandForSale.Construct(hits, modifiedData, currencies, &warehouse, &storyProgression);
     city.Construct({.hits = hits,
                     .modifiedData = modifiedData,
                     .currencies = currencies,
@@ -136,7 +136,8 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                         .challenges = &challenges,
                         .storyProgression = &storyProgression});
     dispatchers.Construct(hits, materials, currencies, progress, modifiedData, screens.timers, vehicles, contractTrips,
-                          &challenges, nullptr, &adsAllowance, notifier, screens.notificationsSetting, &queuedRewards);
+                          &challenges, &storyGoals, &adsAllowance, notifier, screens.notificationsSetting,
+                          &queuedRewards);
     factories.Construct(hits, currencies, materials, progress, modifiedData, screens.timers, &adsAllowance, &challenges,
                         &storyProgression, &storyGoals, &weekendBonuses, notifier);
     currencies.Construct(hits, modifiedData, progress, &storyProgression, &challenges);

@@ -69,6 +69,10 @@ void CStoryGoalsAdapter::CompleteStoryContractTask(ServerData::EStoryContract co
         story.IncreaseProgress(task);
 }
 
+void CStoryGoalsAdapter::IncreaseDispatcherTaskProgress(ServerData::EDispatcher dispatcher) {
+    story.IncreaseProgress(ServerData::CConfigStatic::StoryProgression().GetDispatcherTask(dispatcher));
+}
+
 void CVehicleCityAdapter::Listen() {
     city.OnBuildingLevelUpClaim.AddListener(this, [this](CPlayerDataBuildingDecorator& building) {
         levelUpClaimed.Invoke(building.Building->CityBuildingId);

@@ -63,8 +63,8 @@ private:
     CPlayerDataDispatchersManager& dispatchers;
 };
 
-/// The story's goals that the challenges and the factories advance.
-class CStoryGoalsAdapter final : public IContractStoryGoals, public IFactoryStoryTasks {
+/// The story's goals that the challenges, the factories and the hired dispatchers advance.
+class CStoryGoalsAdapter final : public IContractStoryGoals, public IFactoryStoryTasks, public IDispatcherStoryTasks {
 public:
     explicit CStoryGoalsAdapter(CPlayerDataStoryProgressionManager& story) : story(story) {}
 
@@ -75,6 +75,7 @@ public:
     void IncreaseFactoryMakeMaterialTasks(ServerData::EFactoryBuildingId factory) override {
         story.IncreaseFactoryMakeMaterialTasks(factory);
     }
+    void IncreaseDispatcherTaskProgress(ServerData::EDispatcher dispatcher) override;
 
 private:
     CPlayerDataStoryProgressionManager& story;

@@ -46,11 +46,15 @@ void CAttCommand::Run(Action onComplete, EAttTestPlacement placement) {
     const std::optional<CRemoteConfigValue> preprompt = remoteConfig->GetValue(ERemoteConfigKey::ShowAttPreprompt);
     if (!preprompt || !preprompt->BoolValue)
         return ShowAtt(std::move(onComplete));
+    // Without the pre-prompt the platform's prompt comes alone, so that the caller is never left waiting.
     CBaseGame::Instance()->BasicMenuManager().OpenMenu<CMenuAttPreprompt>(
-        BasicMenus::attPreprompt, Unowned([onComplete = std::move(onComplete)](CMenuAttPreprompt* menu) {
+        BasicMenus::attPreprompt, Unowned([onComplete](CMenuAttPreprompt* menu) {
             if (menu)
                 menu->SetActionOnConfirm(Unowned([onComplete] { ShowAtt(onComplete); }));
-        }));
+            else
+                ShowAtt(onComplete);
+        }),
+        Unowned([onComplete] { ShowAtt(onComplete); }));
 }
 
 void CAttCommand::ShowAtt(Action onComplete) {

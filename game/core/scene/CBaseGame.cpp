@@ -1,5 +1,6 @@
 #include "game/core/scene/CBaseGame.h"
 
+#include "engine/base/CDebug.h"
 #include "engine/render/CScreen.h"
 #include "engine/ui/CMenuManagerBase.h"
 #include "engine/ui/CTranslation.h"
@@ -19,6 +20,7 @@
 #include "game/core/scene/CAttCommand.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/CConfigServer.h"
 #include "game/core/scene/CConnectionScreen.h"
 #include "game/core/scene/CExitAppBehaviour.h"
 #include "game/core/scene/CGameInfo.h"
@@ -39,6 +41,7 @@
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
+#include "platform/base/Log.h"
 #include "platform/motion/Tweens.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ComponentType.h"
@@ -75,7 +78,6 @@ public:
     }
     void ShowLocalizedTooltip(std::string_view key) override { CUiSimpleTooltip::ShowMain(key); }
     void MuteAllAudio(bool mute) override {
-        // TODO(audio): always there once the game's audio controller is in.
         if (game->audioController)
             game->audioController->MuteAll(mute);
     }
@@ -83,6 +85,20 @@ public:
 private:
     CBaseGame* game;
 };
+
+namespace {
+
+/// The platform's crash reporter as the log's forwarding knows it.
+class CCrashReports final : public OrvelEngine::ICrashReporter {
+public:
+    explicit CCrashReports(std::shared_ptr<Platform::CrashReporter> reporter) : reporter(std::move(reporter)) {}
+    void LogException(const std::exception& exception) override { reporter->Report(exception.what()); }
+
+private:
+    std::shared_ptr<Platform::CrashReporter> reporter;
+};
+
+}  // namespace
 
 CBaseGame::CBaseGame()
     : facebook(std::make_unique<CFacebook>()),
@@ -102,6 +118,11 @@ OrvelEngine::IRealtimeDatabase& CBaseGame::RealtimeDatabase() const {
 
 void CBaseGame::Init() {
     OrvelEngine::CDebug::Init(std::make_shared<OrvelEngine::CBqVaunaLogger>());
+    // Warnings and errors reach the crash reporter too, except in a build against the development server.
+    const std::shared_ptr<CConfigServer> server = CConfigServer::Instance();
+    if (const auto& reporter = Services::Current().crashReporter;
+        reporter && (!server || server->serverType != OrvelEngine::EServerType::Develop))
+        crashReportLogs = OrvelEngine::CBqVaunaLogger::EnableCrashReportLogs(std::make_shared<CCrashReports>(reporter));
     CAnalytics::FirstTechnicalFlow(Flow::BgInitStart);
     OrvelEngine::CScreen::Init();
 
@@ -119,6 +140,11 @@ void CBaseGame::Init() {
     settings = std::make_unique<CSettingsData>(*settingsTarget, this);
     miscLocalSave = std::make_unique<CMiscLocalSave>();
     CAnalytics::FirstTechnicalFlow(Flow::GoInitSettings);
+    if (const std::shared_ptr<CConfigServer> server = CConfigServer::Instance(); server && server->deletePlayer) {
+        // A build that starts as a new player forgets this device's settings and moments as well.
+        settings->DeleteSave();
+        miscLocalSave->Delete();
+    }
     settings->Init();
     miscLocalSave->Init(loadingScreen->OnLoadingStart);
     CAnalytics::FirstTechnicalFlow(Flow::SettingsInited);
@@ -297,6 +323,9 @@ void CBaseGame::ResetObject() {
     sceneManager->ResetObject();
     purchasing->ResetObject();
     loadingScreen->ResetObject();
+    // The reset drops every listener of the loading screen, also those of the services that outlive the run.
+    miscLocalSave->Listen(loadingScreen->OnLoadingStart);
+    audioController->ListenToLoadingScreen();
     if (CServerClient* client = serverHits->ServerClient())
         client->Reset();
     if (simpleTooltip)

@@ -23,6 +23,10 @@ class Sprite;
 #include <string>
 #include <vector>
 
+namespace Platform::Log {
+class Listener;
+}
+
 namespace OrvelEngine {
 class CMenuManagerBase;
 class IRealtimeDatabase;
@@ -170,6 +174,7 @@ private:
     Platform::Ref<CAudioController> audioController;
 
     CScreenshotModeController screenshotModeController;
+    std::unique_ptr<Platform::Log::Listener> crashReportLogs;
     std::unique_ptr<CFacebook> facebook;
     std::unique_ptr<CBaseGameErrorManager> errorManager;
     std::unique_ptr<CRemoteConfigQuenta> remoteConfig;

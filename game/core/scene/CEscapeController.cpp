@@ -1,6 +1,9 @@
 #include "game/core/scene/CEscapeController.h"
 
+#include "engine/ui/CMenuBase.h"
 #include "engine/ui/CMenuManagerBase.h"
+#include "game/core/camera/CUiInputBlocker.h"
+#include "game/core/scene/BasicMenus.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CSceneManager.h"
 #include "game/core/scene/CWaitingScreen.h"
@@ -31,8 +34,7 @@ bool CEscapeController::MayTakeTheKey() const {
     if (CBaseGame::IsNull())
         return false;
     const CBaseGame& game = *CBaseGame::Instance();
-    // TODO(hud): the main menu's input blocker holds no lock
-    if (game.WaitingScreen().Active())
+    if ((inputBlocker && inputBlocker->InputIsLocked()) || game.WaitingScreen().Active())
         return false;
     return !game.BasicMenuManager().IsActive() || IsExitDialogActive();
 }
@@ -59,8 +61,11 @@ void CEscapeController::ShowExitDialog() {
         exitDialogOpen = false;
         return;
     }
-    exitDialogOpen = true;
     game.OpenDialog(Callback<IDialogMenu&>(this, [this](IDialogMenu& dialog) {
+        // The dialog menu is one for all dialogs: from its next close on, whatever it shows is not this one.
+        exitDialogOpen = true;
+        CBaseGame::Instance()->BasicMenuManager().OnMenuCloseStartCallback.AddListener(
+            this, &CEscapeController::OnBasicMenuCloseStart);
         dialog.InitAsTwoButtons(Unowned([] { CBaseGame::ExitApp(); }), "ExitDialog.Content")
             .SetHeaderText("ExitDialog.Title", false)
             .SetButtonText(EDialogButton::Positive, "ExitDialog.Leave")
@@ -70,6 +75,11 @@ void CEscapeController::ShowExitDialog() {
             // The back key itself answers: a second press closes it, through this controller.
             .SetCanBeCloseByEscape(false);
     }));
+}
+
+void CEscapeController::OnBasicMenuCloseStart(OrvelEngine::CMenuBase& menu) {
+    if (menu.GetMenuId() == BasicMenus::dialog)
+        exitDialogOpen = false;
 }
 
 DEFINE_COMPONENT(CEscapeController)

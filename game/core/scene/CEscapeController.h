@@ -6,7 +6,13 @@
 
 #include <vector>
 
+namespace OrvelEngine {
+class CMenuBase;
+}
+
 namespace Brinmoor {
+
+class CUiInputBlocker;
 
 class CEscapeController final : public Platform::Component {
 public:
@@ -18,6 +24,9 @@ public:
         /// The global menu manager, which is asked before every other handler.
         virtual bool IsGlobalMenuManager() const { return false; }
     };
+
+    /// While the HUD's blocker holds a lock (a camera move, a go-to, the tutorial), the key does nothing.
+    void Construct(CUiInputBlocker* blocker) { inputBlocker = blocker; }
 
     void SetActiveEscapeHandler(IEscapeHandler& handler);
     void RemoveHandler(IEscapeHandler& handler);
@@ -32,9 +41,11 @@ private:
     void OnUpdate() override;
     void OnDestroy() override { listeners.clear(); }
     bool MayTakeTheKey() const;
+    void OnBasicMenuCloseStart(OrvelEngine::CMenuBase& menu);
 
     COMPONENT(CEscapeController, Platform::Component)
 
+    CUiInputBlocker* inputBlocker = nullptr;
     std::vector<IEscapeHandler*> listeners;
     bool exitDialogOpen = false;
 };

@@ -207,7 +207,8 @@ Routine CGameStarter::ProcessLoad() {
         const std::shared_ptr<OrvelEngine::CConfigOrvel> orvel = OrvelEngine::CConfigOrvel::Instance();
         if (orvel && orvel->EnableLogs)
             OrvelEngine::CDebug::LogConsole(fmt::format("{0:.2f} purchasing {1}, remote config {2}, social {3}",
-                                                        Time::RealNow(), game.Purchasing().IsInitialized(), true,
+                                                        Time::RealNow(), game.Purchasing().IsInitialized(),
+                                                        game.RemoteConfig().LastFetchStatusDone.has_value(),
                                                         game.Facebook().IsProcessingInitialization));
         co_await NextFrame();
     }

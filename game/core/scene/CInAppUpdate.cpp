@@ -12,11 +12,23 @@ void CInAppUpdate::Init() {
     hasUpdateManager = Services::Current().device.platform == DevicePlatform::Android;
 }
 
-CInAppUpdate::SUpdateInfo CInAppUpdate::RequestUpdateInfo() const {
-    // The desktop's store always answers; an update it offers may be taken either way.
-    const bool available = Services::Current().store.updateAvailable;
-    return {.availability = available ? EUpdateAvailability::UpdateAvailable : EUpdateAvailability::UpdateNotAvailable,
-            .flexibleAllowed = available};
+CInAppUpdate::SUpdateCheck CInAppUpdate::RequestUpdateInfo() const {
+    // Without the store's update manager there is no one to ask, as when the check fails.
+    const StoreAnswers& store = Services::Current().store;
+    if (!hasUpdateManager || store.updateCheck == StoreAnswers::UpdateCheck::Failed)
+        return {};
+    if (store.updateCheck == StoreAnswers::UpdateCheck::AnsweredWithoutInformation)
+        return {.succeeded = true};
+    // An update that the desktop's store offers may be taken either way.
+    const bool available = store.updateAvailable;
+    return {.succeeded = true,
+            .info = SUpdateInfo{.availability = available ? EUpdateAvailability::UpdateAvailable
+                                                          : EUpdateAvailability::UpdateNotAvailable,
+                                .flexibleAllowed = available}};
+}
+
+EUpdateStatus CInAppUpdate::Download() const {
+    return Services::Current().store.updateDownloads ? EUpdateStatus::Downloaded : EUpdateStatus::Failed;
 }
 
 void CInAppUpdate::ForceDownloadNewVersion(Callback<bool> onComplete, Action onStart, Action onEnd) {
@@ -31,17 +43,19 @@ Routine CInAppUpdate::Immediate(Callback<bool> onComplete, Action onStart, Actio
     if (onStart)
         onStart();
     co_await NextFrame();
-    const SUpdateInfo info = RequestUpdateInfo();
-    if (!hasUpdateManager) {
+    const SUpdateCheck check = RequestUpdateInfo();
+    if (!check.succeeded) {
         OrvelEngine::CDebug::LogError(fmt::format("App update failed {0}", false));
-    } else if (info.availability == EUpdateAvailability::UpdateAvailable ||
-               info.availability == EUpdateAvailability::DeveloperTriggeredUpdateInProgress) {
+    } else if (!check.info) {
+        OrvelEngine::CDebug::LogError("App update failed appUpdateInfoResult is null");
+    } else if (check.info->availability == EUpdateAvailability::UpdateAvailable ||
+               check.info->availability == EUpdateAvailability::DeveloperTriggeredUpdateInProgress) {
         // The store restarts the application once the update is in; coming back here means it was not installed.
         if (onEnd)
             onEnd();
         co_await NextFrame();
     } else {
-        OrvelEngine::CDebug::LogError(fmt::format("App update failed {0}", info.availability));
+        OrvelEngine::CDebug::LogError(fmt::format("App update failed {0}", check.info->availability));
     }
     if (onComplete)
         onComplete(false);
@@ -52,22 +66,26 @@ Routine CInAppUpdate::Flexible(Callback<bool> onComplete, Action onStart, Action
     if (onStart)
         onStart();
     co_await NextFrame();
-    const SUpdateInfo info = RequestUpdateInfo();
-    if (!hasUpdateManager) {
+    const SUpdateCheck check = RequestUpdateInfo();
+    if (!check.succeeded) {
         OrvelEngine::CDebug::LogError(fmt::format("App update failed {0}", false));
-    } else if (info.availability == EUpdateAvailability::DeveloperTriggeredUpdateInProgress) {
+    } else if (check.info && check.info->availability == EUpdateAvailability::DeveloperTriggeredUpdateInProgress) {
         co_await Immediate(std::move(onComplete), std::move(onStart), std::move(onEnd));
         co_return;
-    } else if (info.availability == EUpdateAvailability::UpdateAvailable) {
-        if (!info.flexibleAllowed) {
+    } else if (check.info && check.info->availability == EUpdateAvailability::UpdateAvailable) {
+        if (!check.info->flexibleAllowed) {
             OrvelEngine::CDebug::LogError(fmt::format("App update failed - not allowed {0}", false));
         } else {
-            co_await NextFrame();  // the desktop's download is done at once
-            if (onEnd)
-                onEnd();
-            readyToInstall = true;
-            OnFlexibleUpdateReadyToInstall.Invoke();
-            co_return;
+            co_await NextFrame();  // the desktop's download ends at once
+            if (const EUpdateStatus status = Download(); status != EUpdateStatus::Downloaded) {
+                OrvelEngine::CDebug::LogError(fmt::format("App update failed - status {0}", status));
+            } else {
+                if (onEnd)
+                    onEnd();
+                readyToInstall = true;
+                OnFlexibleUpdateReadyToInstall.Invoke();
+                co_return;
+            }
         }
     }
     if (onComplete)

@@ -8,6 +8,8 @@
 #include "platform/base/Enum.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 namespace Brinmoor {
 
 ENUM(EUpdateAvailability, Unknown = 0, UpdateNotAvailable = 1, UpdateAvailable = 2,
@@ -29,12 +31,18 @@ public:
     OrvelEngine::CEvent<> OnFlexibleUpdateReadyToInstall;
 
 private:
-    /// What the store answers now.
+    /// What the store answers now: whether the check went through, and what it knows, if anything.
     struct SUpdateInfo {
         EUpdateAvailability availability = EUpdateAvailability::Unknown;
         bool flexibleAllowed = false;
     };
-    SUpdateInfo RequestUpdateInfo() const;
+    struct SUpdateCheck {
+        bool succeeded = false;
+        std::optional<SUpdateInfo> info;
+    };
+    SUpdateCheck RequestUpdateInfo() const;
+    /// How a background download ends.
+    EUpdateStatus Download() const;
     Platform::Routine Immediate(Platform::Callback<bool> onComplete, Platform::Action onStart, Platform::Action onEnd);
     Platform::Routine Flexible(Platform::Callback<bool> onComplete, Platform::Action onStart, Platform::Action onEnd);
     void OnDestroy() override { OnFlexibleUpdateReadyToInstall.RemoveAllListeners(); }

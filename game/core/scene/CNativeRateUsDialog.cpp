@@ -3,17 +3,40 @@
 #include "engine/base/CDebug.h"
 #include "game/services/model/CStoreServices.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/services/Services.h"
+
+#include <stdexcept>
 
 namespace Brinmoor {
 
 using namespace Platform;
 
+namespace {
+
+using ReviewFlow = StoreAnswers::ReviewFlow;
+
+/// The name that the desktop's store gives every failure of the review.
+constexpr std::string_view storeError = "InternalError";
+
+ReviewFlow Flow() {
+    return Services::Current().store.reviewFlow;
+}
+
+}  // namespace
+
 CGoogleInAppReview::SReviewTicket CGoogleInAppReview::RequestReviewFlow() {
-    // The desktop's store always hands out a ticket.
-    return {};
+    return {.error = Flow() == ReviewFlow::RequestFails ? std::string(storeError) : std::string()};
+}
+
+CGoogleInAppReview::SReviewTicket CGoogleInAppReview::TakeTicket(const SReviewTicket& requested) {
+    if (Flow() == ReviewFlow::TicketFails)
+        throw std::runtime_error("The store has no ticket for the review it granted");
+    return requested;
 }
 
 std::string CGoogleInAppReview::LaunchReviewFlow([[maybe_unused]] const SReviewTicket& ticket) {
+    if (Flow() == ReviewFlow::LaunchFails)
+        return std::string(storeError);
     CStoreServices::RequestReview();
     return {};
 }
@@ -26,7 +49,13 @@ Routine CGoogleInAppReview::TryShow(Callback<std::optional<bool>> onComplete) {
         onComplete(false);
         co_return;
     }
-    playReviewInfo = requested;
+    try {
+        playReviewInfo = TakeTicket(requested);
+    } catch (const std::exception& failure) {
+        OrvelEngine::CDebug::LogError(std::string("requestFlowOperation.GetResult() : ") + failure.what());
+        onComplete(false);
+        co_return;
+    }
     const std::string launchError = LaunchReviewFlow(*playReviewInfo);
     co_await NextFrame();
     playReviewInfo.reset();

@@ -1,5 +1,5 @@
 /// The platform's own review prompt. The store decides whether it really shows; a success only says that the flow
-/// ran. The desktop's store runs the flow and reports the sheet as dismissed.
+/// ran. The desktop's store runs the flow and reports the sheet as dismissed, unless a test fails one of its steps.
 #pragma once
 
 #include "platform/base/Callback.h"
@@ -23,6 +23,8 @@ private:
         std::string error;
     };
     static SReviewTicket RequestReviewFlow();
+    /// Throws when the store cannot hand out the ticket that it granted.
+    static SReviewTicket TakeTicket(const SReviewTicket& requested);
     /// The name of the launch's error, or empty.
     static std::string LaunchReviewFlow(const SReviewTicket& ticket);
 

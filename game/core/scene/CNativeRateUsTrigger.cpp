@@ -1,6 +1,7 @@
 #include "game/core/scene/CNativeRateUsTrigger.h"
 
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/scene/CMenuStartupQueue.h"
 #include "game/core/scene/CNativeRateUsDialog.h"
 #include "game/services/model/CAnalytics.h"
@@ -39,7 +40,7 @@ void CNativeRateUsTrigger::OnContractFinished(const CContractDecoratorPtr& decor
 }
 
 void CNativeRateUsTrigger::TryEnqueueNativeRateUsMenu() {
-    if (startupQueue->IsActionOfTypeQueued(EStartupActionType::NativeRateUs))
+    if (CConfigDebug::PopupsSuppressed() || startupQueue->IsActionOfTypeQueued(EStartupActionType::NativeRateUs))
         return;
     startupQueue->AddDelayedAction(std::make_shared<CStartupAction>(
                                        EStartupActionType::NativeRateUs,

@@ -15,6 +15,7 @@
 #include "game/services/model/CAnalytics.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "platform/assets/Assets.h"
+#include "platform/base/Debugger.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -109,19 +110,10 @@ void CSceneManager::LoadBaseScene() {
             queued && queued->Vehicle != ServerData::EVehicleId::None)
             vehicles.push_back(queued->Vehicle);
 
-        const CPlayerDataProgress& progress = player.Progress();
-        const ERegion highest = progress.HighestUnlockedRegion.LocalValue;
-        const ERegion seen = progress.LastRegionSeen.LocalValue;
-        const int level = progress.Level.LocalValue;
-        LoadingProgress loaded;
-        if (seen != highest)
-            loaded =
-                LoadContinent(CConfigStatic::Continent().GetContinent(highest), level, liveEvents, vehicles, buildings);
-        else if (progress.TutorialState <= ServerData::ETutorialState::GoToCity)
-            loaded = LoadContinent(EContinent::Continent1_America, level, liveEvents, vehicles, buildings);
-        else
-            loaded = LoadCity(level, liveEvents, vehicles, buildings);
-        shown.LoadingScreen().SetData(loaded);
+        // TODO(world): a newly unlocked region that was not seen yet opens its continent, and so does a tutorial up to
+        // its way into the city (and the debug start on the world map); until the world's scenes are built every
+        // start is in the city, or such a player could never load the game again.
+        shown.LoadingScreen().SetData(LoadCity(player.Progress().Level.LocalValue, liveEvents, vehicles, buildings));
     }));
 }
 
@@ -134,7 +126,7 @@ CSceneManager::LoadingProgress CSceneManager::LoadCity(int playerLevel,
     for (const int id : GetBundleIdsForRegions(CConfigStatic::Regions().GetPlayerAvailableRegions(playerLevel),
                                                requiredLiveEvents, &vehiclesToLoad, &buildingsToLoad))
         AddOnce(bundles, id);
-    return StartLoad({{ESceneId::Base, ESceneId::City}, std::move(bundles), EGameMode::City, EContinent::None});
+    return StartLoad({{{ESceneId::Base}, {ESceneId::City}}, std::move(bundles), EGameMode::City, EContinent::None});
 }
 
 CSceneManager::LoadingProgress CSceneManager::LoadContinent(EContinent continent, int playerLevel,
@@ -145,13 +137,13 @@ CSceneManager::LoadingProgress CSceneManager::LoadContinent(EContinent continent
         CBaseGame::Instance()->Resources().Continents().GetConfig(continent);
     std::vector<int> bundles = CBundleManager::BaseBundles();
     bundles.push_back(int(EBundleId::Scene_World));
-    std::vector<ESceneId> scenes{ESceneId::Base, ESceneId::World};
+    SceneSet scenes{{ESceneId::Base}, {ESceneId::World}};
     std::vector<ERegion> regions;
     if (config) {
         if (config->BaseScene()) {
             if (config->BaseScene()->SceneBundle() != EBundleId::None)
                 AddOnce(bundles, int(config->BaseScene()->SceneBundle()));
-            scenes.push_back(config->BaseScene()->Id());
+            scenes.Add({config->BaseScene()->Id()});
         }
         for (const ERegion region : CConfigStatic::Regions().GetPlayerAvailableRegions(playerLevel))
             if (config->HaveRegion(region))
@@ -161,7 +153,7 @@ CSceneManager::LoadingProgress CSceneManager::LoadContinent(EContinent continent
         AddOnce(bundles, id);
     for (const ERegion region : regions)
         if (const auto regionConfig = CBaseGame::Instance()->Resources().Regions().GetConfig(region))
-            AddOnce(scenes, regionConfig->SceneId());
+            scenes.Add({regionConfig->SceneId()});
     return StartLoad({std::move(scenes), std::move(bundles), EGameMode::World, continent});
 }
 
@@ -176,7 +168,7 @@ CSceneManager::LoadCrateOpening(int playerLevel, std::vector<ServerData::ELiveEv
                                 &additionalVehiclesToLoad, &additionalBuildingsToLoad))
         AddOnce(bundles, id);
     return StartLoad(
-        {{ESceneId::Base, ESceneId::CrateOpening}, std::move(bundles), EGameMode::CrateOpening, EContinent::None});
+        {{{ESceneId::Base}, {ESceneId::CrateOpening}}, std::move(bundles), EGameMode::CrateOpening, EContinent::None});
 }
 
 CSceneManager::LoadingProgress CSceneManager::LoadVehicleLive(ServerData::ETransportType vehicleType) {
@@ -194,13 +186,13 @@ CSceneManager::LoadingProgress CSceneManager::LoadVehicleLive(ServerData::ETrans
         config && config->SceneBundle() != EBundleId::None)
         AddOnce(bundles, int(config->SceneBundle()));
     return StartLoad(
-        {{ESceneId::VehicleLiveBase, scene}, std::move(bundles), EGameMode::VehicleLive, EContinent::None});
+        {{{ESceneId::VehicleLiveBase}, {scene}}, std::move(bundles), EGameMode::VehicleLive, EContinent::None});
 }
 
 CSceneManager::LoadingProgress CSceneManager::LoadBuildingLive() {
     std::vector<int> bundles = CBundleManager::BaseBundles();
     bundles.push_back(int(EBundleId::Scene_VehicleLive));
-    return StartLoad({{ESceneId::BuildingLive}, std::move(bundles), EGameMode::BuildingLive, EContinent::None});
+    return StartLoad({{{ESceneId::BuildingLive}}, std::move(bundles), EGameMode::BuildingLive, EContinent::None});
 }
 
 std::vector<ServerData::ELiveEvent>
@@ -267,8 +259,8 @@ CSceneManager::LoadingProgress CSceneManager::StartLoad(SSceneSet set) {
 
 Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
     std::string names;
-    for (const ESceneId id : set.scenes)
-        names += (names.empty() ? "" : ",") + std::string(EnumName(id));
+    for (const SSceneToLoad& scene : set.scenes)
+        names += (names.empty() ? "" : ",") + scene.Name();
     if (const auto& reporter = Services::Current().crashReporter)
         reporter->Breadcrumb("Load scenes - " + names);
     const float startTime = Time::RealNow();
@@ -303,7 +295,7 @@ Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
     for (const ESceneId id : toUnload)
         loadedScenes.Remove(id);
 
-    for (const ESceneId id : set.scenes) {
+    for (const auto& [id] : set.scenes) {
         auto entry = std::make_shared<CSceneLoadProgress>();
         progress->SceneLoadOperations->push_back(entry);
         if (loadedScenes.Contains(id)) {
@@ -345,8 +337,8 @@ Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
     }
     SetActiveGameMode(set.gameMode, set.continent, true);
     if (set.gameMode == EGameMode::VehicleLive)
-        for (const ESceneId id : set.scenes)
-            SetActiveScene(id, true);
+        for (const SSceneToLoad& scene : set.scenes)
+            SetActiveScene(scene.SceneId, true);
     co_await EndOfFrame();
 
     co_await EndOfFrame();
@@ -419,13 +411,21 @@ void CSceneManager::SetActiveScene(ESceneId id, bool state) {
 }
 
 void CSceneManager::LoadConnectionScreen(bool showInactivityDialog) {
+    SoftRestart(showInactivityDialog, false);
+}
+
+void CSceneManager::LoadConnectionScreenAndBreak() {
+    SoftRestart(false, true);
+}
+
+void CSceneManager::SoftRestart(bool showInactivityDialog, bool breakOnConnectionScreen) {
     loading.Stop();
     loading = {};
     OnLoadConnectionScreen.Invoke();
     StopRunScenes();
     CBaseGame::Instance()->ResetObject();
     restarting.Stop();
-    restarting = Start(WaitForBlankScene(showInactivityDialog));
+    restarting = Start(WaitForBlankScene(showInactivityDialog, breakOnConnectionScreen));
 }
 
 void CSceneManager::StopRunScenes() {
@@ -441,7 +441,7 @@ void CSceneManager::StopRunScenes() {
     }
 }
 
-Routine CSceneManager::WaitForBlankScene(bool showInactivityDialog) {
+Routine CSceneManager::WaitForBlankScene(bool showInactivityDialog, bool breakOnConnectionScreen) {
     Scenes& scenes = Stage::Current().Get<Scenes>();
     Assets::Current().OpenForScene(blankSceneName);
     const std::shared_ptr<SceneOperation> blank = scenes.Load(std::string(blankSceneName), LoadMode::Single);
@@ -450,7 +450,11 @@ Routine CSceneManager::WaitForBlankScene(bool showInactivityDialog) {
     game.ResetObject();
     game.SetShowInactivityDialog(showInactivityDialog);
     Assets::Current().OpenForScene(connectionSceneName);
-    scenes.Load(std::string(connectionSceneName), LoadMode::Single);
+    const std::shared_ptr<SceneOperation> connection = scenes.Load(std::string(connectionSceneName), LoadMode::Single);
+    if (breakOnConnectionScreen) {
+        co_await Until([connection] { return connection->IsDone(); });
+        Debugger::Break();
+    }
     restarting = {};
 }
 
@@ -505,6 +509,8 @@ void CSceneManager::ResetObject() {
     OnLoadingDone.RemoveAllListeners();
     OnLoadConnectionScreen.RemoveAllListeners();
     loadedScenes.Clear();
+    // No mode is on until the next run's first load: the game is not idle in between, while it connects.
+    currentGameMode = EGameMode::None;
 }
 
 DEFINE_COMPONENT(CSceneManager)

@@ -47,6 +47,18 @@ public:
         std::shared_ptr<CConfigScene> Config;
     };
 
+    /// A scene of a load's set: two name the same scene when their ids are equal.
+    struct SSceneToLoad {
+        ESceneId SceneId = ESceneId::None;
+
+        bool operator==(const SSceneToLoad& other) const { return SceneId == other.SceneId; }
+        std::string Name() const { return Platform::EnumName(SceneId); }
+        struct Hash {
+            size_t operator()(const SSceneToLoad& scene) const { return static_cast<size_t>(scene.SceneId); }
+        };
+    };
+    using SceneSet = Platform::OrderedSet<SSceneToLoad, SSceneToLoad::Hash>;
+
     /// Takes the continents' configurations; by the root object's `Init`.
     void Init();
 
@@ -72,6 +84,8 @@ public:
 
     /// The soft restart: everything goes, and the start-up runs again from the connection screen.
     void LoadConnectionScreen(bool showInactivityDialog = false);
+    /// The same, for a developer: the process stops in the attached debugger once the connection screen has loaded.
+    void LoadConnectionScreenAndBreak();
     /// Stops everything of the loaded scenes but the persistent one at once, ahead of the reset that drops the player
     /// data they hold: their nodes go off and their services are disposed.
     void StopRunScenes();
@@ -105,7 +119,7 @@ private:
                                                                ESceneId::VehicleLiveSea,   ESceneId::BuildingLive};
 
     struct SSceneSet {
-        std::vector<ESceneId> scenes;
+        SceneSet scenes;
         std::vector<int> bundles;
         EGameMode gameMode;
         ServerData::EContinent continent;
@@ -115,7 +129,8 @@ private:
     Platform::Routine LoadScenes(SSceneSet set, LoadingProgress progress);
     Platform::Routine LoadBundles(std::vector<int> bundles, LoadingProgress progress);
     Platform::Routine UnloadAssetsRoutine(Platform::Action onComplete);
-    Platform::Routine WaitForBlankScene(bool showInactivityDialog);
+    void SoftRestart(bool showInactivityDialog, bool breakOnConnectionScreen);
+    Platform::Routine WaitForBlankScene(bool showInactivityDialog, bool breakOnConnectionScreen);
     void SetActiveGameMode(EGameMode gameMode, ServerData::EContinent continent, bool state);
     void SetActiveScene(ESceneId id, bool state);
     /// The bundles of the regions and of what the player's content needs, once each, in order.

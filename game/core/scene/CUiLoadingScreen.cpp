@@ -153,6 +153,11 @@ void CUiLoadingScreen::ResetObject() {
     // The restart kills every tween without its completion, which would leave the screen counted as fading.
     fade.Kill();
     fade = {};
+    // A failed load leaves the screen up behind its error dialog; the next start-up shows its own screens.
+    if (group) {
+        raycaster->SetEnabled(false);
+        SetState(false);
+    }
     OnLoadingStart.RemoveAllListeners();
     OnLoadingDoneBeforeAnimation.RemoveAllListeners();
     OnLoadingDone.RemoveAllListeners();

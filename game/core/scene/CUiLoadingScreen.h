@@ -39,7 +39,8 @@ public:
     void AddActionToOneTimeExecuteOnLoadingDone(Platform::Action action);
     /// Fading in, showing a load or fading out.
     bool IsActive() const { return display.IsRunning() || fade.IsActive(); }
-    /// The soft restart's clean-up. It also ends a fade, so that the next load can show the screen again.
+    /// The soft restart's clean-up: it hides the screen and drops every listener of its events. It also ends a fade, so
+    /// that the next load can show the screen again.
     void ResetObject();
 
     OrvelEngine::CEvent<> OnLoadingStart;

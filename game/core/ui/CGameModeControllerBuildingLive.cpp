@@ -2,6 +2,7 @@
 
 #include "game/core/model/CSettingsData.h"
 #include "game/core/ui/CMenuManagerBuildingLive.h"
+#include "game/core/ui/IMainMenuButtons.h"
 #include "platform/scene/ComponentType.h"
 
 #include <typeinfo>
@@ -45,7 +46,8 @@ void CGameModeControllerCrateOpening::OnGameModeEnabled(const std::shared_ptr<CG
     if (root)
         root->SetActive(true);
     // TODO(crates): the crate opening's manager takes the mode's data.
-    // TODO(ui): the main menu's buttons hide, with their animation.
+    if (mainMenu)
+        mainMenu->HideAllButtonsAnim(true, nullptr);
     if (audioController && audioSettings && audioSettings->volumeMusic <= AmbientMusicVolume)
         audioAmbient.Play(*audioController, EAudioSound::OpeningAmbient);
 }
@@ -53,7 +55,8 @@ void CGameModeControllerCrateOpening::OnGameModeEnabled(const std::shared_ptr<CG
 void CGameModeControllerCrateOpening::OnGameModeDisabled() {
     CGameModeControllerBase::OnGameModeDisabled();
     // TODO(crates): the crate opening's manager hears of it.
-    // TODO(ui): the main menu's buttons come back.
+    if (mainMenu)
+        mainMenu->HideAllButtonsAnim(false, nullptr);
     audioAmbient.Stop();
     if (root)
         root->SetActive(false);

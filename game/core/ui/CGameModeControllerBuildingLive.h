@@ -8,6 +8,7 @@
 namespace Brinmoor {
 
 class CAudioController;
+class IMainMenuButtons;
 class CMenuManagerBuildingLive;
 class CMenuManagerQuenta;
 struct CSettingsDataAudio;
@@ -33,10 +34,12 @@ public:
     /// The opening's ambience plays at a music volume of this or less, in place of the music.
     static constexpr float AmbientMusicVolume = 0.02f;
 
-    void Construct(CMenuManagerQuenta* menuManager, CAudioController* audio, const CSettingsDataAudio* settings) {
+    void Construct(CMenuManagerQuenta* menuManager, CAudioController* audio, const CSettingsDataAudio* settings,
+                   IMainMenuButtons* hudButtons) {
         menuManagerCrateOpening = menuManager;
         audioController = audio;
         audioSettings = settings;
+        mainMenu = hudButtons;
     }
 
     EGameMode GameMode() const override { return EGameMode::CrateOpening; }
@@ -54,6 +57,8 @@ private:
     CMenuManagerQuenta* menuManagerCrateOpening = nullptr;
     CAudioController* audioController = nullptr;
     const CSettingsDataAudio* audioSettings = nullptr;
+    /// The HUD, which the opening hides; none in a scene shown alone.
+    IMainMenuButtons* mainMenu = nullptr;
     CAmbientLoop audioAmbient;
 };
 

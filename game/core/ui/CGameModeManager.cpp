@@ -80,6 +80,8 @@ void CGameModeManager::StartLoading(EGameMode gameMode, std::shared_ptr<CGameMod
         break;
     }
     case EGameMode::VehicleLive: {
+        if (!data)
+            throw std::invalid_argument("The vehicle view needs the vehicle to show");
         const auto& live = dynamic_cast<const CGameModeDataVehicleLive&>(*data);
         const CConfigStaticVehicleItem* const vehicle = CConfigStatic::Vehicles().GetVehicle(live.VehicleId());
         if (!vehicle)

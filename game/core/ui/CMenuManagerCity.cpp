@@ -18,12 +18,15 @@ void CMenuManagerCity::Init() {
 
 void CMenuManagerCity::Initialize() {
     CMenuManagerQuenta::Initialize();
-    // TODO(city): the day refresh hears of the city's menus, which hold it back while the building menu is open.
+    if (playerDataRefreshUserManager)
+        playerDataRefreshUserManager->AddCityMenuManager(*this);
 }
 
 void CMenuManagerCity::Dispose() {
     if (EscapeController())
         EscapeController()->RemoveHandler(*this);
+    if (playerDataRefreshUserManager)
+        playerDataRefreshUserManager->RemoveCityMenuManager(*this);
     CMenuManagerQuenta::Dispose();
 }
 

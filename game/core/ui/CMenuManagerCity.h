@@ -2,13 +2,18 @@
 /// takes the back key while the city is shown. The operations that open a feature's city menu belong to that feature.
 #pragma once
 
+#include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/IGameScenes.h"
 
 namespace Brinmoor {
 
-class CMenuManagerCity final : public CMenuManagerQuenta, public IEscapeHandler {
+class CMenuManagerCity final : public CMenuManagerQuenta, public IEscapeHandler, public ICityMenus {
 public:
+    /// The day's refresh is there wherever the player data is.
+    void Construct(CPlayerDataRefreshUserManager* refreshUserManager) {
+        playerDataRefreshUserManager = refreshUserManager;
+    }
     /// By the city's controller.
     void Init() override;
     void Initialize() override;
@@ -19,6 +24,13 @@ public:
     bool ProcessEscape() override;
     /// Makes this manager the back key's handler first.
     void OpenPopup(int popupId, std::optional<int> strategy = std::nullopt);
+    bool IsBuildBuildingMenuOpen() const override { return IsMenuActive(int(ECityMenuId::BuildBuilding)); }
+
+    // Each of these comes with its menu:
+    // TODO(city): OpenBuildingUpgradeMenu and the city hall's, headquarters' and workshop's opens of it
+    // TODO(city): OpenBuildBuildingMenu, OpenBuildRoadsMenu, OpenBuildingsMenu and OpenBuyLandDialog
+    // TODO(production): OpenFactoryMenu and OpenFactoryMenuByMaterial
+    // TODO(pass): OpenTransportPass and OpenBuyTransportPass
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override;
@@ -26,6 +38,8 @@ protected:
 
 private:
     COMPONENT(CMenuManagerCity, CMenuManagerQuenta)
+
+    CPlayerDataRefreshUserManager* playerDataRefreshUserManager = nullptr;
 };
 
 }  // namespace Brinmoor

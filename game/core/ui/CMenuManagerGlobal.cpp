@@ -25,12 +25,16 @@ void CMenuManagerGlobal::Init() {
     if (std::exchange(started, true))
         return;
     CMenuManagerQuenta::Init();
-    // TODO(ui): the controller of the mode-dependent HUD elements, from the manager's own node.
+    layoutController = Owner().Get<IModeLayoutController>();
+    if (layoutController)
+        layoutController->Init();
     // TODO(pass): the level-up locker, made here and given this manager.
 }
 
 void CMenuManagerGlobal::Dispose() {
     CMenuManagerQuenta::Dispose();
+    if (layoutController)
+        layoutController->Dispose();
     if (EscapeController())
         EscapeController()->RemoveHandler(*this);
 }
@@ -79,6 +83,11 @@ void CMenuManagerGlobal::OpenComingSoon() {
 void CMenuManagerGlobal::CloseFollowVehicleMenu() {
     if (IsMenuActive(int(EGlobalMenuId::FollowVehicle)))
         CloseMenu(int(EGlobalMenuId::FollowVehicle));
+}
+
+void CMenuManagerGlobal::HideAllButtons(bool state) {
+    if (layoutController)
+        layoutController->HideAll(state);
 }
 
 void CMenuManagerGlobal::OpenMaterialMenu() {

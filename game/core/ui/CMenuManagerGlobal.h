@@ -50,6 +50,17 @@ public:
     void CloseFollowVehicleMenu() override;
     /// Asks every world manager to open its material menu.
     void OpenMaterialMenu();
+    /// True adds one hide request to every mode-dependent HUD element, false takes one back.
+    void HideAllButtons(bool state);
+
+    // Each of these comes with its menu:
+    // TODO(production): OpenWarehouseMenu, OpenWarehouseUpgradeMenu and CloseWarehouseMenu
+    // TODO(contracts): OpenContractsMenu, OpenContractDiscardMenu and OpenStoryProgression
+    // TODO(vehicles): OpenVehiclesMenu, OpenVehicleRepairMenu, OpenEvolutionMenu and OpenFollowVehicle
+    // TODO(vehicles): GetActiveFollowVehicleMenu, for the camera that follows a vehicle
+    // TODO(shop): OpenShop, OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu
+    // TODO(events): OpenAnnouncementsMenu, OpenLiveEventMenu, OpenLeagueMenu and the league's dialogs
+    // TODO(services): OpenSaveProgressMenu, OpenOfferwallMenu and the promo-code menus
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }
@@ -62,6 +73,8 @@ private:
     COMPONENT(CMenuManagerGlobal, CMenuManagerQuenta)
 
     std::vector<Platform::Ref<CMenuManagerQuenta>> menuManagers;
+    /// On the manager's own node; absent in a scene without mode-dependent HUD.
+    IModeLayoutController* layoutController = nullptr;
     CPlayerDataCityManager* cityManager = nullptr;
     bool started = false;
 };

@@ -31,6 +31,8 @@ public:
     void SetBlockAnyMenuToOpen(bool state) { menuOpenIsBlocked = state; }
     bool IsAnyMenuOpenBlocked() const { return menuOpenIsBlocked; }
     bool MenuOpenIsBlocked() const { return menuOpenIsBlocked; }
+    // TODO(world): OpenNewMaterialMenu, OpenNewRegionMenu and OpenMaterialMenuIfNothingIsShown, with their menus
+    // TODO(dispatch): OpenDispatchForMaterialMenu, OpenDispatchForContractMenu and IsDispatchForContractMenuActive
 
     /// Raised with the contract that the dispatch menu showed when it closes.
     OrvelEngine::CEvent<std::string> OnDispatchForContractMenuChanged;

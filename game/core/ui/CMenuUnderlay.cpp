@@ -29,17 +29,21 @@ bool IsOpenAction(const OrvelEngine::CMenuActionBase* action) {
 }  // namespace
 
 void CMenuUnderlay::Dispose() {
+    awaitingComingMenu.Stop();
     fadeSequence.Kill();
     OnStateChanged.RemoveAllListeners();
 }
 
 void CMenuUnderlay::OnMenuOpen(CMenuBase& menu) {
-    if (WantsUnderlay(&menu))
+    if (WantsUnderlay(&menu)) {
+        ++menusArriving;
         Start(DOMenuOpen(menu));
+    }
 }
 
 Routine CMenuUnderlay::DOMenuOpen(Ref<CMenuBase> menu) {
     co_await NextFrame();
+    --menusArriving;
     // A menu that closed within that frame has gone by already; a veil for it would stay and block every touch.
     if (!menu || !menu->IsActive())
         co_return;
@@ -61,7 +65,18 @@ void CMenuUnderlay::OnMenuClose(CMenuBase& menu) {
     } else {
         // The coming menu takes the veil over without a fade-in.
         transitionOfClosingAndOpeningMenu = true;
+        if (!awaitingComingMenu.IsRunning())
+            awaitingComingMenu = Start(AwaitComingMenu());
     }
+}
+
+Routine CMenuUnderlay::AwaitComingMenu() {
+    // An open that fails, or a menu that closes before the veil reaches it, never takes the veil over; left up, it
+    // would catch every touch until some other veiled menu came and went.
+    co_await Until([this] { return !IsAnyMenuWithUnderlayOpening() && menusArriving == 0; });
+    awaitingComingMenu = {};
+    if (transitionOfClosingAndOpeningMenu && activeMenus.empty())
+        Disable();
 }
 
 bool CMenuUnderlay::IsAnyMenuWithUnderlayOpening() const {
@@ -138,8 +153,9 @@ void CMenuUnderlay::Fade(CMenuBase& menu) {
                        .SetEase(Ease::Linear)
                        .OnUpdate({this,
                                   [&group, &second] {
-                                      // Together the two veils keep the screen as dark as one.
-                                      const float a = 1 - group.Alpha();
+                                      // Together the two veils keep the screen as dark as one: the second goes from
+                                      // 1 to 0 while the veil comes up from 0 to 1.
+                                      const float a = group.Alpha();
                                       second.SetAlpha(1 + 0.115401f * a - 1.1154f * a * a);
                                   }})
                        .OnComplete({this, [this] {

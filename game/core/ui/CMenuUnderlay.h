@@ -52,6 +52,7 @@ public:
 
 private:
     Platform::Routine DOMenuOpen(Platform::Ref<OrvelEngine::CMenuBase> menu);
+    Platform::Routine AwaitComingMenu();
     bool IsAnyMenuWithUnderlayOpening() const;
     void MoveToActiveMenu(OrvelEngine::CMenuBase& menu, bool switchFade);
     void PlaceBehind(OrvelEngine::CMenuBase& menu, bool fixSizeAlways);
@@ -74,6 +75,9 @@ private:
     std::vector<Platform::Ref<OrvelEngine::CMenuBase>> activeMenus;
     Platform::Ref<CMenuManagerGlobal> menuManagerGlobal;
     bool transitionOfClosingAndOpeningMenu = false;
+    /// Veiled menus told to open whose veil waits for the next frame.
+    int menusArriving = 0;
+    Platform::RoutineHandle awaitingComingMenu;
     bool isActive = false;
     Platform::Tween fadeSequence;
 };

@@ -79,7 +79,7 @@ Routine CUiMenuDownloadFont::Download(Action onComplete) {
 void CUiMenuDownloadFont::ShowProgress(float downloaded, float total) {
     progressBar.SetValue(total > 0 ? downloaded / total : 0);
     const double shown = std::round(static_cast<double>(downloaded) * 100) / 100;
-    progressText.SetText(fmt::format("{}/{} MB", shown, total));
+    progressText.SetText(fmt::format("{0}/{1} MB", shown, total));
 }
 
 void CUiMenuDownloadFont::OpenErrorDialog() {

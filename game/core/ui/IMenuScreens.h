@@ -16,6 +16,19 @@ protected:
     ~INameTagsVisibility() = default;
 };
 
+/// Shows each HUD element only in the game modes that it is meant for, with a counted request to hide them all on top.
+/// It sits beside the global menus, which start and end it.
+class IModeLayoutController {
+public:
+    virtual void Init() = 0;
+    /// True adds one hide request to every element, false takes one back.
+    virtual void HideAll(bool state) = 0;
+    virtual void Dispose() = 0;
+
+protected:
+    ~IModeLayoutController() = default;
+};
+
 /// Keeps the game menu managers that exist now.
 class IMenuManagerRegistry {
 public:

@@ -297,7 +297,8 @@ void CPlayerDataChallengesManager::Drop(const std::shared_ptr<CChallengeDataDeco
 void CPlayerDataChallengesManager::ClaimChallenge(const std::string& challengeGuid, bool isDoubleReward,
                                                   std::span<const CParticleSource> sheetParticlePoints) {
     const std::shared_ptr<CChallengeDataDecorator> decorator = GetChallenge(challengeGuid);
-    if (!decorator || decorator->Data->IsClaimed.LocalValue)
+    // Only a complete challenge pays, as the server judges it.
+    if (!decorator || !decorator->Data->ReadyToClaim())
         return;
     CChallengeData& challenge = *decorator->Data;
     CAnalytics::ChallengessClaim(challenge.Id, challenge.Type);

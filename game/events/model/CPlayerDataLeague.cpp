@@ -227,7 +227,8 @@ void CPlayerDataLeagueManager::OnResults(const CHitGetLeagueResultsResponse& res
 }
 
 void CPlayerDataLeagueManager::TryLogFirstLeague() {
-    if (customFlags->GetValueBool(ECustomPlayerData::FirstLeagueLogged))
+    // Below the league's level there is none yet to log.
+    if (CurrentLeague() == ELeague::None || customFlags->GetValueBool(ECustomPlayerData::FirstLeagueLogged))
         return;
     CAnalytics::ReachLeague(CurrentLeague());
     customFlags->SetBool(ECustomPlayerData::FirstLeagueLogged, true);

@@ -5,6 +5,7 @@
 #include "engine/base/CPlayerPrefsX.h"
 #include "engine/base/CRandom.h"
 #include "platform/base/Clock.h"
+#include "platform/base/DataFolder.h"
 #include "platform/services/Services.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
@@ -48,7 +49,7 @@ void SetCrashKey(std::string_view key, std::string_view value) {
 
 }  // namespace
 
-CAnalytics::SState::SState() {
+CAnalytics::SState::SState() : dataFolder(Platform::DataFolder::Current().Path()) {
     analyticsBridge.Init({std::make_shared<CAnalyticsProviderFirebase>(), std::make_shared<CAnalyticsProviderVauna>()});
 }
 
@@ -59,7 +60,8 @@ std::unique_ptr<CAnalytics::SState>& CAnalytics::Holder() {
 
 CAnalytics::SState& CAnalytics::State() {
     std::unique_ptr<SState>& state = Holder();
-    if (!state) {
+    // The funnels' places and the first start belong to one installation: another data folder starts afresh.
+    if (!state || state->dataFolder != Platform::DataFolder::Current().Path()) {
         state = std::make_unique<SState>();
         SetUserProperty("region", "None");
         SetUserProperty("league", "None");

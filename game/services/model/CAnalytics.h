@@ -27,6 +27,7 @@
 #include "serverdata/protocol/EErrorState.h"
 #include "serverdata/protocol/EHit.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -314,6 +315,8 @@ private:
     struct SState {
         SState();
 
+        /// The installation whose funnels these are.
+        std::filesystem::path dataFolder;
         CAnalyticsBridge analyticsBridge;
         CEventData eventData;
         std::optional<bool> isFirstStart;

@@ -11,18 +11,10 @@ namespace Brinmoor {
 
 using namespace ServerData;
 
-namespace {
-
-constexpr float initializationRetrySeconds = 5;
-
-}  // namespace
-
 CPurchasingBq::CPurchasingBq(std::shared_ptr<Platform::PurchasingService> given)
     : store(given ? std::move(given) : Platform::Services::Current().purchasing),
       purchaseResolver(serializedPurchaseStorage, *this),
-      storeCallbacks(*store, serializedPurchaseStorage, purchaseResolver) {
-    productsResolver.Construct(storeCallbacks);
-}
+      storeCallbacks(*store, serializedPurchaseStorage, purchaseResolver) {}
 
 CPurchasingBq::~CPurchasingBq() {
     storeCallbacks.PurchaseFailed.RemoveListener(this, &CPurchasingBq::OnStorePurchaseFailed);
@@ -46,49 +38,17 @@ void CPurchasingBq::Initialize(const std::vector<std::string>& productIds) {
     if (isInitialized || IsInitialized())
         return;
     isInitialized = true;
-    productIdsToInitialize.clear();
+    std::vector<std::string> ids;
     for (const std::string& id : productIds)
-        productIdsToInitialize.push_back(GetStoreSpecificProductId(id));
+        ids.push_back(GetStoreSpecificProductId(id));
     purchaseResolver.SetPurchaseResolvingLocked(true);
     storeCallbacks.PurchaseFailed.AddListener(this, &CPurchasingBq::OnStorePurchaseFailed);
-    StartInitializations();
-}
-
-void CPurchasingBq::StartInitializations() {
-    storeCallbacks.Initialized.AddListener(this, &CPurchasingBq::OnStoreInitialized);
-    storeCallbacks.InitializationFailed.AddListener(this, &CPurchasingBq::OnInitializationFailed);
-    InitStore();
-}
-
-void CPurchasingBq::InitStore() {
-    initializationStartTime = now;
-    storeCallbacks.InitStore(productIdsToInitialize);
-}
-
-void CPurchasingBq::OnInitializationFailed() {
-    if (!delayedInitAfterFail)
-        delayedInitAfterFail = now + initializationRetrySeconds;
+    initializer.StartInitializations(storeCallbacks, std::move(ids), now);
 }
 
 void CPurchasingBq::Tick(float realSeconds) {
     now = realSeconds;
-    if (delayedInitAfterFail && now >= *delayedInitAfterFail) {
-        delayedInitAfterFail.reset();
-        InitStore();
-    }
-    productsResolver.Tick(now);
-}
-
-void CPurchasingBq::OnStoreInitialized() {
-    std::vector<std::string> toFetch = productIdsToInitialize;
-    if (std::optional<std::string> awaited = storeCallbacks.AwaitedProduct())
-        toFetch.push_back(std::move(*awaited));
-    productsResolver.FetchProducts(toFetch, now);
-    for (const std::string& id : productIdsToInitialize)
-        if (!storeCallbacks.FindProduct(id))
-            OrvelEngine::CDebug::LogError(
-                fmt::format("Purchasing LogUnknownProducts - product {} not initialized", id));
-    CAnalytics::PurchasingInitTime(now - initializationStartTime);
+    initializer.Tick(now);
 }
 
 void CPurchasingBq::BuyProduct(SProductPurchase purchase) {

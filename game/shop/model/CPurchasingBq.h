@@ -107,12 +107,6 @@ public:
     CSerializedPurchaseStorage& Storage() { return serializedPurchaseStorage; }
 
 private:
-    /// Listens to the store's start, and asks it to start.
-    void StartInitializations();
-    void InitStore();
-    void OnStoreInitialized();
-    /// The store is asked again after a pause; a failure while a retry waits changes nothing.
-    void OnInitializationFailed();
     void OnStorePurchaseFailed(CStoreProduct product, EPurchaseFailureReason reason);
     void Fail(EPurchaseFailureReason reason);
 
@@ -120,17 +114,13 @@ private:
     CSerializedPurchaseStorage serializedPurchaseStorage;
     CPurchaseResolver purchaseResolver;
     CStoreCallbacks storeCallbacks;
-    CAvailableProductsResolver productsResolver;
+    CPurchasingInitializer initializer;
     IPurchasingScreens* screens = nullptr;
     const CAppsflyerPurchaseDataProvider* purchaseDataProvider = nullptr;
     std::optional<CPendingPurchaseCallbacks> pendingPurchaseCallbacks;
-    std::vector<std::string> productIdsToInitialize;
     bool isInitialized = false;
     bool constructed = false;
     float now = 0;
-    float initializationStartTime = 0;
-    /// After a failed start the store is asked again, without limit.
-    std::optional<float> delayedInitAfterFail;
 };
 
 /// The price that analytics reports for a product just bought: the store's, of `overrideId` when the player was

@@ -1,6 +1,7 @@
 #include "game/shop/model/CStoreCallbacks.h"
 
 #include "engine/base/CDebug.h"
+#include "game/services/model/CAnalytics.h"
 #include "platform/base/Log.h"
 #include "platform/services/Services.h"
 
@@ -11,6 +12,12 @@ namespace Brinmoor {
 
 using OrvelEngine::CDebug;
 using Processing = Platform::PurchasingService::Processing;
+
+namespace {
+
+constexpr float initializationRetrySeconds = 5;
+
+}  // namespace
 
 std::string GetStoreSpecificProductId(std::string_view id) {
     if (Platform::Services::Current().device.platform != Platform::DevicePlatform::Ios || id.starts_with("ios_"))
@@ -224,6 +231,49 @@ void CAvailableProductsResolver::OnFetchFailed(std::string reason, std::string m
 void CAvailableProductsResolver::WaitLonger() {
     ++retryCount;
     nextUpdateTime = lastTick + std::min(std::exp2(static_cast<float>(std::min(retryCount, 8))), longestWaitSeconds);
+}
+
+void CPurchasingInitializer::StartInitializations(IStoreCallbacks& callbacks, std::vector<std::string> ids,
+                                                  float realSeconds) {
+    if (storeCallbacks)
+        return;
+    now = realSeconds;
+    productsResolver.Construct(callbacks);
+    productIdsToInitialize = std::move(ids);
+    storeCallbacks = &callbacks;
+    callbacks.InitializationFailed.AddListener(this, &CPurchasingInitializer::OnInitializationFailed);
+    callbacks.Initialized.AddListener(this, &CPurchasingInitializer::OnInitialized);
+    InitStore();
+}
+
+void CPurchasingInitializer::Tick(float realSeconds) {
+    now = realSeconds;
+    if (delayedInitAfterFail && now >= *delayedInitAfterFail) {
+        delayedInitAfterFail.reset();
+        InitStore();
+    }
+    productsResolver.Tick(now);
+}
+
+void CPurchasingInitializer::InitStore() {
+    initializationStartTime = now;
+    storeCallbacks->InitStore(productIdsToInitialize);
+}
+
+void CPurchasingInitializer::OnInitialized() {
+    std::vector<std::string> toFetch = productIdsToInitialize;
+    if (std::optional<std::string> awaited = storeCallbacks->AwaitedProduct())
+        toFetch.push_back(std::move(*awaited));
+    productsResolver.FetchProducts(toFetch, now);
+    for (const std::string& id : productIdsToInitialize)
+        if (!storeCallbacks->FindProduct(id))
+            CDebug::LogError(fmt::format("Purchasing LogUnknownProducts - product {} not initialized", id));
+    CAnalytics::PurchasingInitTime(now - initializationStartTime);
+}
+
+void CPurchasingInitializer::OnInitializationFailed() {
+    if (!delayedInitAfterFail)
+        delayedInitAfterFail = now + initializationRetrySeconds;
 }
 
 }  // namespace Brinmoor

@@ -37,29 +37,46 @@ public:
 /// Adds the prefix of the second phone platform's store when the device is one; other ids stay as they are.
 std::string GetStoreSpecificProductId(std::string_view id);
 
-class CStoreCallbacks final : public Platform::Tracked {
+/// What purchasing asks of the store's listener: the store's start, its products, and a purchase.
+class IStoreCallbacks {
 public:
-    CStoreCallbacks(Platform::PurchasingService& store, CSerializedPurchaseStorage& storage,
-                    IPurchaseResolver& resolver)
-        : store(&store), storage(&storage), resolver(&resolver) {}
-    ~CStoreCallbacks() { OnDestroy(); }
+    virtual ~IStoreCallbacks() = default;
 
     /// Asks the store to start, with this object as its listener.
-    void InitStore(std::vector<std::string> productIds);
-    bool IsInitialized() const { return initialized; }
-    std::optional<CStoreProduct> FindProduct(std::string_view id) const;
-    void FetchAdditionalProducts(std::vector<std::string> ids, Platform::Action onSuccess,
-                                 Platform::Callback<std::string, std::string> onFail);
+    virtual void InitStore(std::vector<std::string> productIds) = 0;
+    /// The store has started.
+    virtual bool IsInitialized() const = 0;
+    virtual std::optional<CStoreProduct> FindProduct(std::string_view id) const = 0;
+    virtual void FetchAdditionalProducts(std::vector<std::string> ids, Platform::Action onSuccess,
+                                         Platform::Callback<std::string, std::string> onFail) = 0;
     /// Writes the record and only then asks the store; false, asking nothing, when the record could not be written,
     /// since a payment without one could not be granted.
-    bool InitiatePurchase(const std::string& productId, const CPurchaseProductInfoBQ& info);
-    void OnDestroy();
+    virtual bool InitiatePurchase(const std::string& productId, const CPurchaseProductInfoBQ& info) = 0;
+    /// Removes every listener of the three events.
+    virtual void OnDestroy() = 0;
     /// The product of the record on disk when the store does not know it yet; it is fetched with the others.
-    std::optional<std::string> AwaitedProduct() const;
+    virtual std::optional<std::string> AwaitedProduct() const = 0;
 
     OrvelEngine::CEvent<std::string, std::string> InitializationFailed;
     OrvelEngine::CEvent<CStoreProduct, EPurchaseFailureReason> PurchaseFailed;
     OrvelEngine::CEvent<> Initialized;
+};
+
+class CStoreCallbacks final : public IStoreCallbacks, public Platform::Tracked {
+public:
+    CStoreCallbacks(Platform::PurchasingService& store, CSerializedPurchaseStorage& storage,
+                    IPurchaseResolver& resolver)
+        : store(&store), storage(&storage), resolver(&resolver) {}
+    ~CStoreCallbacks() override { OnDestroy(); }
+
+    void InitStore(std::vector<std::string> productIds) override;
+    bool IsInitialized() const override { return initialized; }
+    std::optional<CStoreProduct> FindProduct(std::string_view id) const override;
+    void FetchAdditionalProducts(std::vector<std::string> ids, Platform::Action onSuccess,
+                                 Platform::Callback<std::string, std::string> onFail) override;
+    bool InitiatePurchase(const std::string& productId, const CPurchaseProductInfoBQ& info) override;
+    void OnDestroy() override;
+    std::optional<std::string> AwaitedProduct() const override;
 
 private:
     void OnInitialized();
@@ -86,7 +103,7 @@ class CAvailableProductsResolver final : public Platform::Tracked {
 public:
     static constexpr float longestWaitSeconds = 30;
 
-    void Construct(CStoreCallbacks& callbacks) { storeCallbacks = &callbacks; }
+    void Construct(IStoreCallbacks& callbacks) { storeCallbacks = &callbacks; }
     void FetchProducts(const std::vector<std::string>& ids, float now);
     /// Once a frame, with the real seconds since the start.
     void Tick(float now);
@@ -102,13 +119,36 @@ private:
     void OnFetchFailed(std::string reason, std::string message);
     void WaitLonger();
 
-    CStoreCallbacks* storeCallbacks = nullptr;
+    IStoreCallbacks* storeCallbacks = nullptr;
     std::vector<std::string> productsToFetch;
     bool enabled = false;
     bool productFetchProcessing = false;
     float nextUpdateTime = 0;
     float lastTick = 0;
     int retryCount = 0;
+};
+
+/// Starts the store, again every five seconds after a failure and without limit, and once it has started has the
+/// products that it lacks fetched.
+class CPurchasingInitializer final : public Platform::Tracked {
+public:
+    /// Nothing when it has started already. `now` is the real seconds since the start.
+    void StartInitializations(IStoreCallbacks& callbacks, std::vector<std::string> ids, float now);
+    /// Once a frame, with the real seconds since the start.
+    void Tick(float now);
+
+private:
+    void InitStore();
+    void OnInitialized();
+    /// A failure while a retry waits changes nothing.
+    void OnInitializationFailed();
+
+    CAvailableProductsResolver productsResolver;
+    IStoreCallbacks* storeCallbacks = nullptr;
+    float initializationStartTime = 0;
+    std::vector<std::string> productIdsToInitialize;
+    std::optional<float> delayedInitAfterFail;
+    float now = 0;
 };
 
 }  // namespace Brinmoor

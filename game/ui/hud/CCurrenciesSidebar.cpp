@@ -1,5 +1,6 @@
 #include "game/ui/hud/CCurrenciesSidebar.h"
 
+#include "engine/base/CDebug.h"
 #include "engine/core/CExtension.h"
 #include "engine/render/CUiSheetParticleModule.h"
 #include "game/core/base/CValueFormatter.h"
@@ -7,6 +8,7 @@
 #include "game/core/resources/CResources.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataLeague.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/hud/HudParticleSource.h"
 #include "platform/motion/Tweens.h"
@@ -119,9 +121,11 @@ void CCurrenciesSidebarItem::Begin(int amount, RectTransform& source) {
 }
 
 void CCurrenciesSidebarItem::SetInitialValue(int amount, RectTransform& source) {
-    // TODO(events): the event tokens take the pictures of the running live event.
     const auto index = static_cast<std::size_t>(CurrentType) - 1;
-    if (index < kindSprites.size())
+    iconImage->SetAlpha(1);
+    if (CurrentType == EType::EventToken)
+        SetEventGraphics();
+    else if (index < kindSprites.size())
         iconImage->SetSprite(kindSprites[index]);
     if (CurrentType == EType::Materials)
         if (const CResources* const resources = CResources::Instance())
@@ -134,6 +138,28 @@ void CCurrenciesSidebarItem::SetInitialValue(int amount, RectTransform& source) 
     runningAmount += amount;
     Start(DOEmitParticles(amount, Ref<RectTransform>(source)));
     SetValue();
+}
+
+void CCurrenciesSidebarItem::SetEventGraphics() {
+    const ServerData::ELiveEvent event =
+        peers.liveEvents ? peers.liveEvents->ActiveLiveEvent() : ServerData::ELiveEvent::None;
+    const auto of = [event](const std::vector<CEventGraphics>& graphics) {
+        const auto found = std::ranges::find(graphics, event, &CEventGraphics::Event);
+        return found != graphics.end() ? found->Sprite : nullptr;
+    };
+    OrvelEngine::CUiSheetParticleModule* const module =
+        peers.particles ? (*peers.particles)[EParticleModule::EventTokens] : nullptr;
+    if (const std::shared_ptr<Sprite> flying = of(eventParticles)) {
+        if (module)
+            module->SetSprite(flying, true, false);
+    } else {
+        OrvelEngine::CDebug::LogError(fmt::format("Particles for event {0} not set", Platform::EnumName(event)));
+    }
+    // Without a picture of the event the icon stays clear rather than show another event's token.
+    const std::shared_ptr<Sprite> shown = of(eventIcons);
+    if (shown)
+        iconImage->SetSprite(shown);
+    iconImage->SetAlpha(shown ? 1.f : 0.f);
 }
 
 int CCurrenciesSidebarItem::CountedValue() {
@@ -233,12 +259,14 @@ void CCurrenciesSidebar::Construct(CPlayerDataCurrencyManager& currencyManager, 
                                    CPlayerDataMaterialsManager& materialsManager,
                                    CPlayerDataLeagueManager* leagueManager,
                                    CPlayerDataDispatchersManager* dispatchersManager,
-                                   CPlayerDataProfileManager* profileManager) {
+                                   CPlayerDataProfileManager* profileManager,
+                                   CPlayerDataLiveEventsManager* liveEventsManager) {
     peers.currencies = &currencyManager;
     peers.materials = &materialsManager;
     peers.league = leagueManager;
     peers.dispatchers = dispatchersManager;
     peers.profile = profileManager;
+    peers.liveEvents = liveEventsManager;
     diContainer = &container;
 }
 

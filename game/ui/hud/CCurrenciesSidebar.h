@@ -37,6 +37,7 @@ namespace Brinmoor {
 class CParticlesManager;
 class CPlayerDataDispatchersManager;
 class CPlayerDataLeagueManager;
+class CPlayerDataLiveEventsManager;
 class CPlayerDataProfileManager;
 
 ENUM(ESidebarCurrencyType, None = 0, SoftCurrency = 1, HardCurrency = 2, SoftKey = 3, HardKey = 4, Screw1 = 5,
@@ -50,7 +51,15 @@ struct SSidebarPeers {
     CPlayerDataDispatchersManager* dispatchers = nullptr;
     CPlayerDataLeagueManager* league = nullptr;
     CPlayerDataProfileManager* profile = nullptr;
+    CPlayerDataLiveEventsManager* liveEvents = nullptr;
     CParticlesManager* particles = nullptr;
+};
+
+/// A picture of one live event.
+struct CEventGraphics {
+    ServerData::ELiveEvent Event = ServerData::ELiveEvent::None;
+    std::shared_ptr<Platform::Sprite> Sprite;
+    FIELDS(Event, Sprite)
 };
 
 class CCurrenciesSidebarItem final : public Platform::Component {
@@ -69,6 +78,8 @@ public:
 private:
     void Begin(int amount, Platform::RectTransform& source);
     void SetInitialValue(int amount, Platform::RectTransform& source);
+    /// The running live event's token on the flights and on the icon.
+    void SetEventGraphics();
     void SetValue();
     int CountedValue();
     EParticleModule Module() const;
@@ -83,7 +94,11 @@ private:
     std::vector<std::shared_ptr<Platform::Sprite>> kindSprites;
     Platform::Ref<Platform::Text> amountText;
     Platform::OptionalRef<Platform::CanvasGroup> frameBg;
-    COMPONENT(CCurrenciesSidebarItem, Component, canvasGroup, iconImage, kindSprites, amountText, frameBg)
+    /// The event tokens of each live event, for the flights and for the icon.
+    std::vector<CEventGraphics> eventParticles;
+    std::vector<CEventGraphics> eventIcons;
+    COMPONENT(CCurrenciesSidebarItem, Component, canvasGroup, iconImage, kindSprites, amountText, frameBg,
+              eventParticles, eventIcons)
 
     SSidebarPeers peers;
     Platform::RoutineHandle showing;
@@ -107,7 +122,8 @@ class CCurrenciesSidebar final : public Platform::Component, public Platform::ID
 public:
     void Construct(CPlayerDataCurrencyManager& currencyManager, Platform::Container& container,
                    CPlayerDataMaterialsManager& materialsManager, CPlayerDataLeagueManager* leagueManager,
-                   CPlayerDataDispatchersManager* dispatchersManager, CPlayerDataProfileManager* profileManager);
+                   CPlayerDataDispatchersManager* dispatchersManager, CPlayerDataProfileManager* profileManager,
+                   CPlayerDataLiveEventsManager* liveEventsManager);
     /// The main menu calls it with the HUD's flights.
     void Init(CParticlesManager& particles);
     void Dispose() override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/base/EGameMode.h"
+#include "game/core/ui/IMainMenuButtons.h"
 #include "game/ui/hud/CMainMenuButtonsLayout.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Container.h"
@@ -51,7 +52,10 @@ public:
     virtual void Dispose() {}
 };
 
-class CMainMenu final : public Platform::Component, public Platform::IInitializable, public Platform::IDisposable {
+class CMainMenu final : public Platform::Component,
+                        public Platform::IInitializable,
+                        public Platform::IDisposable,
+                        public IMainMenuButtons {
 public:
     void Construct(CGameModeManager& modes, ISceneLoader& scenes, CPlayerDataProgressManager& progressManager,
                    CMenuManagerGlobal& globalMenus, CMenuUnderlay& underlay, CHudProgressScreens& progressScreens);
@@ -62,6 +66,9 @@ public:
     void ShowMainMenu(bool state);
     /// True hides the groups, false shows them; `onComplete` runs when the last moving group has arrived.
     void HideButtonsAnim(bool state, Platform::Action onComplete, EMainMenuButtons buttonsToHide);
+    void HideAllButtonsAnim(bool state, Platform::Action onComplete) override {
+        HideButtonsAnim(state, std::move(onComplete), EMainMenuButtons::All);
+    }
     /// A frame later, the connection screen: the game starts again with the new region.
     void LoadNewRegion();
 

@@ -1,16 +1,26 @@
 #include "game/ui/hud/CTrayIconBar.h"
 
+#include "engine/base/SOrvelTimeSpan.h"
 #include "engine/core/CExtension.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/resources/CResources.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/IGameScenes.h"
+#include "game/shop/model/CPlayerDataStore.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/widgets/CUiCountdown.h"
 #include "game/ui/widgets/CUiMarker.h"
+#include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Container.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
+#include "serverdata/protocol/ITimeProvider.h"
 
 #include <algorithm>
 
@@ -22,11 +32,15 @@ using ServerData::ECustomPlayerData;
 
 DEFINE_COMPONENT(CTrayIconBase)
 DEFINE_COMPONENT(CComingSoonTrayIcon)
+DEFINE_COMPONENT(CDynamicPopUpOfferTrayIcon)
 DEFINE_COMPONENT(CTrayIconBar)
 
 namespace {
 
 constexpr int lastLevel = 399;
+/// At most this many icons show before an offer icon is added.
+constexpr int iconsBeforeTheLastOffer = 3;
+constexpr int64_t lastHour = 3599;
 
 }  // namespace
 
@@ -87,18 +101,139 @@ void CComingSoonTrayIcon::OnButtonClick() {
     menuManager->OpenComingSoon();
 }
 
-void CTrayIconBar::Construct(ISceneLoader& scenes) {
+void CDynamicPopUpOfferTrayIcon::Construct(CPlayerDataStoreManager& storeManager,
+                                           const ServerData::ITimeProvider& clock) {
+    store = &storeManager;
+    serverTime = &clock;
+}
+
+void CDynamicPopUpOfferTrayIcon::Init() {
+    CTrayIconBase::Init();
+    store->OnPopUpOffersChanged.AddListener(this, [this] { OnOffersChanged(); });
+    countdown->Init(
+        [](int64_t left) {
+            return OrvelEngine::SOrvelTimeSpan(left, OrvelEngine::SOrvelTimeSpan::DefaultFormatTwoParts).GetTime();
+        },
+        {this, &CDynamicPopUpOfferTrayIcon::OnCountdownTick}, {this, [this] { Refresh(); }});
+}
+
+void CDynamicPopUpOfferTrayIcon::SetGuid(std::string value) {
+    guid = std::move(value);
+    Refresh();
+}
+
+bool CDynamicPopUpOfferTrayIcon::ShouldBeVisible() const {
+    const CDataDynamicOfferSet* const set = store ? store->GetDynamicPopUpOffer(guid) : nullptr;
+    return set && !set->Offers.empty() && set->Offers.front().ExpirationTime > serverTime->GetTime() &&
+           store->IsDynamicPopUpOfferAvailable(guid);
+}
+
+void CDynamicPopUpOfferTrayIcon::Refresh() {
+    const bool visible = ShouldBeVisible();
+    const CDataDynamicOfferSet* const set = store ? store->GetDynamicPopUpOffer(guid) : nullptr;
+    if (visible)
+        countdown->SetTargetTime(set->Offers.front().ExpirationTime);
+    countdown->SetEnabled(visible);
+    if (set) {
+        // A kind without a picture of its own shows the plain offer's.
+        const CResources* const resources = CResources::Instance();
+        std::shared_ptr<Sprite> sprite =
+            resources ? resources->ConfigIcons().GetSprite(EDynamicOfferTrayIcon(static_cast<int>(set->TrayIcon)))
+                      : nullptr;
+        if (!sprite && resources)
+            sprite = resources->ConfigIcons().GetSprite(EDynamicOfferTrayIcon::Normal);
+        if (sprite)
+            icon->SetSprite(sprite);
+    }
+    isAvailable = !visible;
+    CTrayIconBase::Refresh();
+}
+
+void CDynamicPopUpOfferTrayIcon::OnOffersChanged() {
+    countdown->SetEnabled(false);
+    Refresh();
+}
+
+void CDynamicPopUpOfferTrayIcon::OnCountdownTick(int64_t timeLeft) {
+    // TODO(shop): the offer opens by itself once its pop-up interval has passed since it last did.
+    if (timeLeft <= lastHour && !punchTween.IsActive())
+        punchTween = Tweens::PunchScale(Owner(), Vec3(0.1f, 0.1f, 0), 0.7f, {.vibrato = 0, .elasticity = 0});
+}
+
+void CDynamicPopUpOfferTrayIcon::OnButtonClick() {
+    NotBuiltYet("offer menu");
+}
+
+void CDynamicPopUpOfferTrayIcon::OnDisable() {
+    punchTween.Complete();
+    Owner().SetLocalScale(Vec3(1));
+}
+
+void CDynamicPopUpOfferTrayIcon::OnDestroy() {
+    if (store && !CBaseGame::IsNull())
+        store->OnPopUpOffersChanged.RemoveListenersOf(*this);
+}
+
+void CTrayIconBar::Construct(ISceneLoader& scenes, CPlayerDataStoreManager& storeManager, Container& container) {
     sceneLoader = &scenes;
+    store = &storeManager;
+    diContainer = &container;
 }
 
 void CTrayIconBar::Init() {
-    for (const Ref<CTrayIconBase>& icon : icons)
+    dynamicIcons.clear();
+    for (const Ref<CTrayIconBase>& icon : icons) {
         icon->Init();
+        if (auto* const offerIcon = icon.As<CDynamicPopUpOfferTrayIcon>(); offerIcon && dynamicIcons.empty())
+            dynamicIcons.emplace_back(offerIcon);
+    }
     canvasGroup = Owner().GetOrAdd<CanvasGroup>();
     layoutGroup = Owner().GetInChildren<LayoutGroup>(Platform::Search::IncludeInactive);
     sceneLoader->OnLoadingStart().AddListener(this, [this] { SetActive(false); });
     sceneLoader->OnLoadingDone().AddListener(this, &CTrayIconBar::OnLoadingDone);
-    // TODO(shop): an icon for each running pop-up offer, up to four visible icons, refreshed as the offers change.
+    store->OnPopUpOffersChanged.AddListener(this, [this] { RefreshDynamic(); });
+    RefreshDynamic();
+}
+
+void CTrayIconBar::OnDestroy() {
+    if (CBaseGame::IsNull() || !sceneLoader)
+        return;
+    sceneLoader->OnLoadingStart().RemoveListenersOf(*this);
+    sceneLoader->OnLoadingDone().RemoveListenersOf(*this);
+    store->OnPopUpOffersChanged.RemoveListenersOf(*this);
+}
+
+void CTrayIconBar::RefreshDynamic() {
+    if (dynamicIcons.empty())
+        return;
+    for (const Ref<CDynamicPopUpOfferTrayIcon>& icon : dynamicIcons)
+        icon->SetGuid("");
+    auto shown = static_cast<int>(
+        std::ranges::count_if(icons, [](const Ref<CTrayIconBase>& icon) { return icon->ShouldBeVisible(); }));
+    for (const auto& set : store->DynamicOffers()) {
+        if (set.Offers.empty() || shown > iconsBeforeTheLastOffer)
+            continue;
+        NextAvailableIcon().SetGuid(set.Offers.front().OfferGuid);
+        ++shown;
+    }
+}
+
+CDynamicPopUpOfferTrayIcon& CTrayIconBar::NextAvailableIcon() {
+    for (const Ref<CDynamicPopUpOfferTrayIcon>& icon : dynamicIcons)
+        if (icon->IsAvailable())
+            return *icon;
+    const CDynamicPopUpOfferTrayIcon& first = *dynamicIcons.front();
+    CDynamicPopUpOfferTrayIcon& made = Instantiate(first, first.Owner().Parent(), diContainer);
+    dynamicIcons.emplace_back(&made);
+    made.Init();
+    return made;
+}
+
+CDynamicPopUpOfferTrayIcon* CTrayIconBar::GetDynamicTrayIcon(std::string_view guid) const {
+    for (const Ref<CDynamicPopUpOfferTrayIcon>& icon : dynamicIcons)
+        if (icon->Guid() == guid)
+            return icon.Get();
+    return nullptr;
 }
 
 void CTrayIconBar::OnLoadingDone(EGameMode mode, [[maybe_unused]] ServerData::EContinent continent) {
@@ -111,6 +246,7 @@ void CTrayIconBar::SetActive(bool state) {
         OrvelEngine::CExtension::SetActiveBehaviour(*layoutGroup, state);
     for (const Ref<CTrayIconBase>& icon : icons)
         icon->SetActive(state);
+    RefreshDynamic();
 }
 
 void CTrayIconBar::SetVisible(bool state) {

@@ -4,17 +4,25 @@
 #pragma once
 
 #include "game/core/base/EGameMode.h"
+#include "platform/motion/Tween.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Regions.h"
 
+#include <string>
 #include <vector>
 
 namespace Platform {
 class Button;
 class CanvasGroup;
+class Container;
+class Image;
 class LayoutElement;
 class LayoutGroup;
 }  // namespace Platform
+
+namespace ServerData {
+class ITimeProvider;
+}
 
 namespace Brinmoor {
 
@@ -23,6 +31,8 @@ class CMenuManagerGlobal;
 class CUiMarker;
 class CPlayerDataCustomFlagsManager;
 class CPlayerDataProgressManager;
+class CPlayerDataStoreManager;
+class CUiCountdown;
 class ISceneLoader;
 
 /// One icon of the row. The base shows the icon always and does nothing when it is tapped.
@@ -70,24 +80,71 @@ private:
     CPlayerDataCustomFlagsManager* customFlags = nullptr;
 };
 
+/// One running pop-up offer of the shop: the picture of its kind and the time it has left, pulsing in the last hour.
+/// The bar binds it to an offer set by the guid of the set's first offer; without one it is free for the next set.
+class CDynamicPopUpOfferTrayIcon final : public CTrayIconBase {
+public:
+    void Construct(CPlayerDataStoreManager& storeManager, const ServerData::ITimeProvider& clock);
+    void Init() override;
+    void Refresh() override;
+    /// While its set exists, has not expired and can be bought.
+    bool ShouldBeVisible() const override;
+    /// An empty guid frees it.
+    void SetGuid(std::string value);
+    const std::string& Guid() const { return guid; }
+    /// It shows no offer.
+    bool IsAvailable() const { return isAvailable; }
+
+protected:
+    void OnButtonClick() override;
+
+private:
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnOffersChanged();
+    void OnCountdownTick(int64_t timeLeft);
+
+    Platform::Ref<CUiCountdown> countdown;
+    Platform::Ref<Platform::Image> icon;
+    COMPONENT(CDynamicPopUpOfferTrayIcon, CTrayIconBase, countdown, icon)
+
+    CPlayerDataStoreManager* store = nullptr;
+    const ServerData::ITimeProvider* serverTime = nullptr;
+    std::string guid;
+    bool isAvailable = true;
+    Platform::Tween punchTween;
+};
+
 class CTrayIconBar final : public Platform::Component {
 public:
-    void Construct(ISceneLoader& scenes);
+    /// New offer icons are made through `container`.
+    void Construct(ISceneLoader& scenes, CPlayerDataStoreManager& storeManager, Platform::Container& container);
     /// The button layout calls it.
     void Init();
     void SetActive(bool state);
     /// Shows or hides the row and keeps whether it takes taps as it was.
     void SetVisible(bool state);
     void SetInteractable(bool state);
+    /// Gives the running offer sets, in the store's order, free offer icons while fewer than four icons show.
+    void RefreshDynamic();
+    /// The offer icon of the set with this guid; null when none shows it.
+    CDynamicPopUpOfferTrayIcon* GetDynamicTrayIcon(std::string_view guid) const;
 
 private:
     void OnLoadingDone(EGameMode mode, ServerData::EContinent continent);
+    void OnDestroy() override;
+    /// The first free offer icon, or a new one beside the first.
+    CDynamicPopUpOfferTrayIcon& NextAvailableIcon();
 
     std::vector<Platform::Ref<CTrayIconBase>> icons;
     std::vector<EGameMode> gameModesWithoutTrayIcons;
     COMPONENT(CTrayIconBar, Component, icons, gameModesWithoutTrayIcons)
 
     ISceneLoader* sceneLoader = nullptr;
+    CPlayerDataStoreManager* store = nullptr;
+    Platform::Container* diContainer = nullptr;
+    /// The first offer icon of the row, which is also the template of more, then those made since.
+    std::vector<Platform::Ref<CDynamicPopUpOfferTrayIcon>> dynamicIcons;
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
     Platform::Ref<Platform::LayoutGroup> layoutGroup;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/ui/CUiWrappers.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "platform/base/Callback.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ class Button;
 
 namespace Brinmoor {
 
-class CConfirmHardCurrencyMenu final : public CMenuQuentaBase {
+class CConfirmHardCurrencyMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     using PriceFunction = std::function<int32_t()>;
     using AvailableFunction = std::function<bool()>;

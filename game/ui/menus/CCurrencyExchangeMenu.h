@@ -4,6 +4,7 @@
 
 #include "engine/ui/CUiWrappers.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "serverdata/config/ids/Currencies.h"
 
 namespace Platform {
@@ -18,7 +19,7 @@ class CPlayerDataProgressManager;
 class CUiSimpleTooltip;
 class IGameModeState;
 
-class CCurrencyExchangeMenu final : public CMenuQuentaBase {
+class CCurrencyExchangeMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// `tooltip` may be null: a refusal is then only logged.
     void Construct(CPlayerDataCurrencyManager& currencyManager, IGameModeState& modes,

@@ -5,6 +5,7 @@
 
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Enum.h"
 #include "platform/motion/Tween.h"
@@ -111,7 +112,7 @@ private:
     std::map<int, std::vector<Platform::Ref<CLevelUpUnlockVisual>>> free;
 };
 
-class CNewLevelMenu final : public CMenuQuentaBase {
+class CNewLevelMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     static constexpr float unlocksScrollSeconds = 0.1f;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/ui/menus/CSettingsElements.h"
 
 #include <vector>
@@ -110,7 +111,7 @@ class CNotificationsGiftsSettingsElement final : public CNotificationKindSetting
 };
 
 /// The notice that the platform does not let the game post notifications.
-class CMenuNotificationPermissionNeeded final : public CMenuQuentaBase {
+class CMenuNotificationPermissionNeeded final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::NotificationPermissionNeeded); }

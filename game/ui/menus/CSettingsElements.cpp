@@ -240,8 +240,16 @@ void CVolumeSliderElement::OnValueChanged(float value) {
 }
 
 void CVolumeSliderElement::Apply(bool save) {
-    Store(currentValue);
+    // Unchanged, the value shown since the last refresh might be older than the setting.
+    if (modified)
+        Store(currentValue);
     CSettingsElementBase::Apply(save);
+}
+
+void CVolumeSliderElement::OnDestroy() {
+    if (slider)
+        slider->Changed.Remove(this, &CVolumeSliderElement::OnValueChanged);
+    CSettingsElementBase::OnDestroy();
 }
 
 void CVolumeSliderElement::OnMenuOpenStart() {

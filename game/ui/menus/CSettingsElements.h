@@ -187,12 +187,14 @@ protected:
     virtual float Stored() const = 0;
     virtual void Store(float value) = 0;
 
+    void OnDestroy() override;
+
 private:
     void OnValueChanged(float value);
 
     COMPONENT(CVolumeSliderElement, CSettingsElementBase)
 
-    Platform::Slider* slider = nullptr;
+    Platform::Ref<Platform::Slider> slider;
     float currentValue = 1;
 };
 

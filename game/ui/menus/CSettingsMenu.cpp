@@ -1,12 +1,13 @@
 #include "game/ui/menus/CSettingsMenu.h"
 
 #include "game/core/model/CPlayerDataProfile.h"
+#include "game/core/model/CServerHits.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/menus/CLanguageSettingsElement.h"
 #include "game/ui/menus/CSettingsElements.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -78,5 +79,28 @@ void CSettingsMenu::OpenPage(const std::string& address, std::string_view what) 
 }
 
 DEFINE_COMPONENT(CSettingsMenu)
+DEFINE_COMPONENT(CSettingsInternalErrorButton)
+
+void CSettingsInternalErrorButton::OnCreate() {
+    if (errorButton)
+        errorButton->Clicked.Add(this, &CSettingsInternalErrorButton::button_Error);
+    if (memDebugButton)
+        memDebugButton->Clicked.Add(this, &CSettingsInternalErrorButton::button_MemDebug);
+}
+
+void CSettingsInternalErrorButton::OnDestroy() {
+    for (const Ref<Button>* button : {&errorButton, &memDebugButton})
+        if (*button)
+            (*button)->Clicked.RemoveAllOf(*this);
+}
+
+void CSettingsInternalErrorButton::button_Error() {
+    if (hits)
+        hits->Hit(ServerData::CHitInternalErrorRequest{}, false).Go();
+}
+
+void CSettingsInternalErrorButton::button_MemDebug() {
+    NotBuiltYet("memory debug scene");
+}
 
 }  // namespace Brinmoor

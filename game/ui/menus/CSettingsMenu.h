@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "platform/base/Lifetime.h"
 
 #include <string>
@@ -17,10 +18,11 @@ namespace Brinmoor {
 
 class CBaseGame;
 class CPlayerData;
+class CServerHits;
 class CSettingsElementBase;
 class CUiSimpleTooltip;
 
-class CSettingsMenu final : public CMenuQuentaBase {
+class CSettingsMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// The game and its player data are there in the game; a scene that shows the menu alone has neither, and never
     /// opens it. Without the tooltip, copying the id tells nothing.
@@ -64,6 +66,27 @@ private:
     CBaseGame* game = nullptr;
     CPlayerData* playerData = nullptr;
     CUiSimpleTooltip* simpleTooltip = nullptr;
+};
+
+/// The developers' two buttons of the settings: a request that the server must fail, and the memory scene. They hide
+/// themselves at start; a developer's build shows them.
+class CSettingsInternalErrorButton final : public Platform::Component {
+public:
+    void Construct(CServerHits& serverHits) { hits = &serverHits; }
+    /// Asks the server for an error, without the waiting screen, to try the error dialogs out.
+    void button_Error();
+    void button_MemDebug();
+
+private:
+    void OnCreate() override;
+    void OnStart() override { Owner().SetActive(false); }
+    void OnDestroy() override;
+
+    Platform::OptionalRef<Platform::Button> errorButton;
+    Platform::OptionalRef<Platform::Button> memDebugButton;
+    COMPONENT(CSettingsInternalErrorButton, Platform::Component, errorButton, memDebugButton)
+
+    CServerHits* hits = nullptr;
 };
 
 }  // namespace Brinmoor

@@ -6,6 +6,7 @@
 
 #include "engine/ui/CUiWrappers.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/services/model/CAdsManagerBQ.h"
 #include "platform/base/Callback.h"
 #include "serverdata/config/ids/Ads.h"
@@ -70,7 +71,7 @@ struct SSkipMenuResult {
     Platform::RectTransform* HcParticleSource = nullptr;
 };
 
-class CSkipMenu final : public CMenuQuentaBase {
+class CSkipMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// A paid discard this close to the free one is refused.
     static constexpr int64_t tooLateSeconds = 2;

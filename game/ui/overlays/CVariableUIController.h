@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/core/base/EGameMode.h"
+#include "game/core/ui/IMenuScreens.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
 
@@ -45,13 +46,13 @@ private:
     int hiddenOverride = 0;
 };
 
-class CVariableUIController : public Platform::Component, public Platform::IDisposable {
+class CVariableUIController : public Platform::Component, public Platform::IDisposable, public IModeLayoutController {
 public:
     void Construct(IGameModeState& modes) { gameModeManager = &modes; }
     /// The next mode change applies the modes, not this.
-    void Init();
+    void Init() override;
     void OnGameModeChange(EGameMode mode);
-    void HideAll(bool state);
+    void HideAll(bool state) override;
     void Dispose() override;
 
     const std::vector<CVariableUIElement*>& Elements() const { return elements; }

@@ -26,7 +26,7 @@ CPlayerDataVehicleDecorator::CPlayerDataVehicleDecorator(CPlayerDataVehiclesMana
 void CPlayerDataVehicleDecorator::InitEvolutionState() {
     const CConfigStaticVehicleEvolution& evolution = CConfigStatic::VehicleEvolution();
     const int stars = StarsCount();
-    bonusCapacity = stars == 0 ? 0 : evolution.GetCapacityBonusRange(1, stars);
+    bonusCapacity = CVehicleRules::EvolutionCapacityBonus(stars);
     bonusDurabilityDecrease = evolution.GetTotalReliabilityBonus(stars);
 }
 

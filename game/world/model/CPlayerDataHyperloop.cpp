@@ -211,6 +211,9 @@ void CPlayerDataHyperloopManager::RaiseNewData() {
 }
 
 EHyperloopErrorState CPlayerDataHyperloopManager::RequestActivateHyperloop(bool onSpeedup, CParticleSource source) {
+    // A train in the city already is not called again, which the server refuses, also for a speed-up.
+    if (IsHyperloopInCity())
+        return EHyperloopErrorState::NotAvailable;
     CHitActivateHyperloopRequest request;
     request.DoCheckDataConsistencyBeforeResponseArrived = !doUnlockHyperloop;
     request.IsSpeedUpped = onSpeedup;
@@ -249,7 +252,8 @@ EHyperloopErrorState CPlayerDataHyperloopManager::RequestActivateHyperloop(bool 
 
 EHyperloopErrorState CPlayerDataHyperloopManager::RequestClaimRewards(const CRewardsParticleSource& source,
                                                                       bool isClaim) {
-    if (currentState == EHyperloopState::Waiting)
+    // Only a train in the city is loaded or sent on; the server refuses any other claim.
+    if (!IsHyperloopInCity())
         return EHyperloopErrorState::NotAvailable;
     CHitClaimHyperloopRequest request;
     request.SkipHyperloop = !isClaim;

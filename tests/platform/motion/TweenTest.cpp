@@ -81,6 +81,14 @@ TEST_F(TweenTest, IsPausedKilledAndCompletedByHandleIdOrOwner) {
     EXPECT_EQ(node->LocalScale(), Vec3(1));
     EXPECT_THAT(notes, ElementsAre("moved"));
     EXPECT_FALSE(Tweens::IsTweening(*node));
+
+    // Without callbacks, neither a tween nor one inside a sequence calls back.
+    MoveX(20, 1).OnUpdate(Note("step")).OnComplete(Note("moved again"));
+    Sequence(*node).Append(MoveX(30, 1).OnComplete(Note("inner"))).OnComplete(Note("sequence"));
+    Tweens::Complete(*node, false);
+    EXPECT_EQ(X(), 30);
+    EXPECT_THAT(notes, ElementsAre("moved"));
+    EXPECT_FALSE(Tweens::IsTweening(*node));
 }
 
 TEST_F(TweenTest, DiesWithItsOwnerAlsoFromInside) {

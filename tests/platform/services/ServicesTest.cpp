@@ -60,6 +60,21 @@ TEST(DesktopServices, AnalyticsReachAFileInTheDataFolderAndTheDeviceIdStays) {
     EXPECT_FALSE(firstId.empty());
 }
 
+TEST(DesktopServices, FollowTheDataFolderThatBecameCurrentSinceTheyWereMade) {
+    Testing::TemporaryFolder first;
+    Testing::TemporaryFolder second;
+    {
+        const DataFolder data(first.Path());
+        Services::Current().appAnalytics->LogEvent("First", {});
+    }
+    const DataFolder data(second.Path());
+    Services::Current().appAnalytics->LogEvent("Second", {});
+    const std::vector<Value> events = Lines(second / "analytics.jsonl");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].Find("name")->AsText(), "Second");
+    EXPECT_EQ(Lines(first / "analytics.jsonl").size(), 1u);
+}
+
 TEST(DesktopServices, TheOfferwallIsATestCardThatCanBeClosedEarly) {
     ManualClock clock;
     Testing::TemporaryFolder folder;

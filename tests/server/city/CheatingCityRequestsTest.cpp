@@ -1,5 +1,7 @@
 /// Requests of the city and the currency exchange that a fair client never sends: each is refused, and the stored
 /// player stays as it was.
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticLandForSale.h"
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/protocol/messages/Shop.h"
 #include "tests/server/CStoredPlayer.h"
@@ -124,6 +126,19 @@ TEST_F(CheatingCityRequests, AreRefusedWithTheStoredPlayerUnchanged) {
     // A fair exchange is taken.
     EXPECT_EQ(Send(exchange(1)), EErrorState::Ok);
     EXPECT_NE(store.Stored(), before);
+}
+
+TEST_F(CheatingCityRequests, LandFarFromTheCityIsNotSoldWhatThePlayerHolds) {
+    store.Edit([](CTransportUserInfoDto& state) {
+        state.Currencies = {{ECurrency::SoftCurrency, 1'000'000}};
+        for (const SMaterial needed : CConfigStatic::LandForSale().GetPrice(0)->Materials)
+            state.Materials->push_back({.Id = needed.Id, .Amount = needed.Value});
+    });
+    const std::string before = store.Stored();
+    EXPECT_NE(Send(CHitBuyFreeLandRequest{.LandId = ELandForSale::LandForSale12}), EErrorState::Ok);
+    EXPECT_EQ(store.Stored(), before);
+    EXPECT_EQ(Send(CHitBuyFreeLandRequest{.LandId = ELandForSale::LandForSale52}), EErrorState::Ok);
+    EXPECT_EQ(store.State()->OwnedLandForSale, std::vector{ELandForSale::LandForSale52});
 }
 
 }  // namespace

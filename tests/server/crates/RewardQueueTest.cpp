@@ -2,6 +2,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Pass.h"
 #include "serverdata/protocol/messages/Purchases.h"
@@ -139,6 +140,28 @@ TEST_F(RewardQueue, TheLastPityOpeningDrawsALegendaryAndStartsTheCountAgain) {
     const EVehicleId vehicle = bought.QueuedRewards->QueuedReward->Vehicle;
     EXPECT_EQ(CConfigStatic::Vehicles().GetVehicle(vehicle)->Rarity, ERarity::Legendary);
     EXPECT_EQ(Pity(*player.Stored(), ERewardId::VehicleBox), CCrateRules::SpinsToGuaranteedLegendary);
+}
+
+TEST_F(RewardQueue, TheFirstCratesOfARegionBringTheKindsOfTransportThatItsPlacesAskFor) {
+    int level = 1;
+    while (CConfigStatic::Regions().GetMaxRegion(level) < ERegion::Region2)
+        ++level;
+    player.Edit([level](CTransportUserInfoDto& state) {
+        state.Progress->Level = level;
+        state.Progress->HighestUnlockedRegion = ERegion::Region2;
+    });
+    // The second region's table: a new aircraft first, then a new train, whatever rarity each crate draws.
+    for (const ETransportType expected : {ETransportType::Air, ETransportType::Rail}) {
+        const CValidatePurchaseResponse bought = Buy(EProductId::VehicleBoxKeys, ERegion::Region2);
+        ASSERT_EQ(bought.Error, EErrorState::Ok);
+        const CPlayerQueuedRewardDto revealed = *bought.QueuedRewards->QueuedReward;
+        const CConfigStaticVehicleItem* vehicle = CConfigStatic::Vehicles().GetVehicle(revealed.Vehicle);
+        ASSERT_NE(vehicle, nullptr);
+        EXPECT_EQ(vehicle->Region, ERegion::Region2);
+        EXPECT_EQ(vehicle->Type, expected);
+        EXPECT_TRUE(revealed.CurrencyCompensation.empty()) << "a vehicle not owned yet";
+        ASSERT_EQ(Confirm(revealed.Guid).Error, EErrorState::Ok);
+    }
 }
 
 TEST_F(RewardQueue, AQueuedIdWithoutContentIsDroppedRatherThanAskedForAgain) {

@@ -125,6 +125,19 @@ TEST(CheatingEventRequests, AreRefusedWithTheStoredPlayerUnchanged) {
                  [&](CTransportUserInfoDto& edited) { edited.LiveEvents->NextAvailableChallengeDiscardTime = 0; });
              return error;
          }},
+        {"a discard by an advert whose cooldown runs",
+         [&] {
+             const auto kept = player.State();
+             player.Edit([&](CTransportUserInfoDto& edited) {
+                 edited.LiveEvents->NextAvailableChallengeDiscardTime = now + 60;
+                 edited.RemainingAds = {
+                     {.AdType = EAdType::EventChallengeDiscard, .RemainingUsesCount = -1, .NextUseTime = now + 60}};
+             });
+             const EErrorState error =
+                 player.Send(CHitDiscardChallengeRequest{.Guid = eventChallenge, .UseAd = true}).Error;
+             player.Edit([&](CTransportUserInfoDto& edited) { edited = *kept; });
+             return error;
+         }},
         {"a special offer that is not offered", seen(EProductId::None)},
     };
     const std::string before = player.Stored();

@@ -1,6 +1,7 @@
 #include "serverdata/protocol/messages/LiveEvents.h"
 
 #include "server/events/CServerLiveEvents.h"
+#include "server/player/CPlayerStates.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLiveEventBase.h"
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
@@ -8,6 +9,7 @@
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/rules/TransportPassRules.h"
 #include "tests/server/CStoredPlayer.h"
+#include "tests/support/game/LiveEventMoments.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +44,9 @@ protected:
     LiveEvent()
         : now(DuringAnEvent()), player(now, [&](CTransportUserInfoDto& state) {
               state.Progress->Level = 30;
-              state.Currencies = {{ECurrency::HardCurrency, 500}, {ECurrency::EventToken, 100}};
               state.LiveEvents = nullptr;
               ::LocalServer::LiveEvents::AssignIfDue(state, now);
+              state.Currencies = {{ECurrency::HardCurrency, 500}, {ECurrency::EventToken, 100}};
           }) {}
 
     int64_t now;
@@ -108,6 +110,28 @@ TEST_F(LiveEvent, ADaysRenewalKeepsTheEventsChallenges) {
         EXPECT_EQ(after[i].Guid, before[i].Guid);
 }
 
+TEST_F(LiveEvent, TheNextEventComesOnlyWithAConnectAndStartsFromNoTokens) {
+    const ELiveEvent first = player.State()->LiveEvents->LiveEventId;
+    const int64_t end = player.State()->LiveEvents->EventEndTime;
+    const int64_t later = Brinmoor::Testing::RunningMoment(end + day);
+    const ELiveEvent second = CConfigStatic::LiveEvents().GetActiveEvent(later);
+    ASSERT_NE(second, first);
+    player.Edit([](CTransportUserInfoDto& state) { state.Currencies = {{ECurrency::EventToken, 7000}}; });
+
+    // A day refresh in play keeps the event that the client holds.
+    player.now = later;
+    ASSERT_EQ(player.Send(CHitGetUserInfoComplementRequest{}).Error, EErrorState::Ok);
+    EXPECT_EQ(player.State()->LiveEvents->LiveEventId, first);
+    EXPECT_EQ(Testing::Balance(*player.State(), ECurrency::EventToken), 7000);
+
+    CRequestContext context = player.Context();
+    const auto connected = PlayerStateOnConnect(context, player.player, CConnectionDataDto{});
+    ASSERT_NE(connected, nullptr);
+    EXPECT_EQ(connected->LiveEvents->LiveEventId, second);
+    EXPECT_EQ(Testing::Balance(*connected, ECurrency::EventToken), 0);
+    EXPECT_EQ(Testing::Balance(*player.State(), ECurrency::EventToken), 0) << "stored as it was sent";
+}
+
 TEST_F(LiveEvent, ATierSkipBuysTheTokensToTheNextTierForItsPrice) {
     const auto before = player.State();
     const auto tokens = Testing::Balance(*before, ECurrency::EventToken);
@@ -115,7 +139,8 @@ TEST_F(LiveEvent, ATierSkipBuysTheTokensToTheNextTierForItsPrice) {
     const auto after = player.State();
     EXPECT_EQ(Testing::Balance(*after, ECurrency::EventToken), CConfigStaticLiveEvents::EventPassRewardStep);
     EXPECT_LT(Testing::Balance(*after, ECurrency::HardCurrency), 500);
-    EXPECT_GT(Testing::Balance(*after, ECurrency::HardCurrency), 500 - CConfigStaticLiveEvents::TierUnlockHardCurrencyCost - 1);
+    EXPECT_GT(Testing::Balance(*after, ECurrency::HardCurrency),
+              500 - CConfigStaticLiveEvents::TierUnlockHardCurrencyCost - 1);
     EXPECT_LT(tokens, CConfigStaticLiveEvents::EventPassRewardStep);
 
     // None once the event has locked.

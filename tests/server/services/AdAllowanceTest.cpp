@@ -65,5 +65,18 @@ TEST_F(AdAllowance, AnUnlimitedPlaceStaysUnlimitedAndAnUnknownOneHasNone) {
     EXPECT_FALSE(Use(EAdType::None));
 }
 
+TEST_F(AdAllowance, EveryAdvertWatchedCountsOnceTowardsTheWatchAdChallenge) {
+    state = CPlayerStates(database).Find(player.id);
+    state->Progress->Level = 10;
+    state->Challenges = std::make_shared<CChallengesDto>();
+    state->Challenges->ActiveChallenges = {
+        {.Id = EChallengeId::WatchAd, .Type = EChallengeType::Daily, .Guid = "watch", .TargetProgressPoints = 5}};
+    CPlayerStates(database).Save(player.id, *state);
+    ASSERT_TRUE(Use(EAdType::DiscardContract));
+    ASSERT_TRUE(Use(EAdType::FactorySpeedup));
+    EXPECT_FALSE(Use(EAdType::FactorySpeedup)) << "a refused advert counts nothing";
+    EXPECT_EQ(CPlayerStates(database).Find(player.id)->Challenges->ActiveChallenges.front().ProgressPoints, 2);
+}
+
 }  // namespace
 }  // namespace LocalServer

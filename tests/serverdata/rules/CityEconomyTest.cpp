@@ -65,12 +65,12 @@ TEST_F(CityEconomy, SupportAreasAddUpAndReachOneCellBeyondTheirRange) {
     // Moved one cell further: the areas now only share an edge, and the home falls back to one boost.
     const SInt2 previous = buildings[1].Position2D;
     buildings[1].Position2D.x += 1;
-    economy.ProcessBuilding(buildings[1], previous, EBuildingRotation::_0, now + 60);
+    economy.ProcessBuildingBonusesInternal(buildings[1], previous, EBuildingRotation::_0, now + 60);
     EXPECT_DOUBLE_EQ(Strength(buildings[0], EBuildingReward::Population), CMath::Round(1 + boost / 100.0, 2));
 
     // Stashed: the buildings of its old area are processed again, and the last boost goes too.
     buildings[2].IsInStash = true;
-    economy.ProcessBuilding(buildings[2], buildings[2].Position2D, EBuildingRotation::_0, now + 120);
+    economy.ProcessBuildingBonusesInternal(buildings[2], buildings[2].Position2D, EBuildingRotation::_0, now + 120);
     EXPECT_DOUBLE_EQ(Strength(buildings[0], EBuildingReward::Population), 1.0);
 }
 
@@ -104,7 +104,7 @@ TEST_F(CityEconomy, StatisticsMakeTheMissingPopulationRecordWithStrengthOne) {
 TEST(CityBuildingRules, RecordsAccrueWholeUnitsAtTheirStrength) {
     // 12 hours of a value of 10 at a strength of 1.2 gain 6.
     CBuildingBonusDataDto mail{.BoostId = EBuildingReward::PostalPackage, .LastChangeTime = 0, .EffectStrength = 1.2};
-    EXPECT_EQ(Rules::TemporaryReward(mail, 12 * 3600, 10), 6);
+    EXPECT_EQ(Rules::GetTemporaryReward(mail, 12 * 3600, 10), 6);
     Rules::Refresh(mail, 12 * 3600, 10);
     EXPECT_EQ(mail.CurrentRewardValue, 6);
     EXPECT_EQ(mail.LastChangeTime, 12 * 3600);
@@ -117,7 +117,7 @@ TEST(CityHallIncome, AccruesByTheHourUpToADay) {
     CCityHallDto hall{.LastChangeTime = 0};
     CCityHallIncome::Refresh(hall, 90 * 60, 240);
     EXPECT_EQ(hall.CurrentReward, 15);
-    EXPECT_EQ(CCityHallIncome::Approximation(hall, 90 * 60 + 2 * 86400, 240), 240);
+    EXPECT_EQ(CCityHallIncome::GetRewardApproximation(hall, 90 * 60 + 2 * 86400, 240), 240);
     CCityHallIncome::Refresh(hall, 90 * 60 + 2 * 86400, 240);
     EXPECT_EQ(hall.CurrentReward, 240);
     // A smaller income keeps what has accrued, but adds nothing.
@@ -132,16 +132,18 @@ TEST(CityHallIncome, AnAdvertClaimPaysTheLastRewardWholeOrHalfAndEndsTheSeries) 
     };
     for (const Case& c : {Case{ECityHallVariant::SeriesGraphics, 101}, Case{ECityHallVariant::Series, 50}}) {
         CCityHallDto hall{.LastChangeTime = 0, .CurrentReward = 30, .LastReward = 101, .SeriesAd = true};
-        const int reward = CCityHallIncome::Reward(hall, c.variant, 3600, 240, true);
+        const int reward = CCityHallIncome::GetReward(hall, c.variant, 3600, 240, true);
         EXPECT_EQ(reward, c.paid) << static_cast<int>(c.variant);
-        CCityHallIncome::Claim(hall, 3600, reward, true);
+        CCityHallIncome::Claim(hall, 3600, reward);
+        CCityHallIncome::UpdateSeries(hall, false);
         EXPECT_EQ(hall.CurrentReward, 0);
         EXPECT_FALSE(hall.SeriesAd);
     }
     CCityHallDto hall{.LastChangeTime = 0};
-    const int reward = CCityHallIncome::Reward(hall, ECityHallVariant::Series, 3600, 240, false);
+    const int reward = CCityHallIncome::GetReward(hall, ECityHallVariant::Series, 3600, 240, false);
     EXPECT_EQ(reward, 10);
-    CCityHallIncome::Claim(hall, 3600, reward, false);
+    CCityHallIncome::Claim(hall, 3600, reward);
+    CCityHallIncome::UpdateSeries(hall, true);
     EXPECT_TRUE(hall.SeriesAd);
     EXPECT_EQ(hall.LastReward, 10);
 }

@@ -96,7 +96,12 @@ void CLocalGame::PassTime(int64_t seconds) {
 
 void CLocalGame::EditState(const std::function<void(CTransportUserInfoDto& state)>& edit) {
     Settle();
-    LocalServer::CDatabase database(folder / "server" / LocalServer::CServer::databaseName);
+    EditStoredState(folder / "server", edit);
+}
+
+void CLocalGame::EditStoredState(const std::filesystem::path& serverFolder,
+                                 const std::function<void(CTransportUserInfoDto& state)>& edit) {
+    LocalServer::CDatabase database(serverFolder / LocalServer::CServer::databaseName);
     LocalServer::CStatement select(database, "SELECT player_id FROM player_states");
     if (!select.Step())
         throw std::logic_error("The local game has no player yet");

@@ -57,6 +57,9 @@ public:
 
     /// Changes the player's state as the server stores it, as a test's set-up; the client sees it after `Reconnect()`.
     void EditState(const std::function<void(ServerData::CTransportUserInfoDto& state)>& edit);
+    /// The same for the one player of a server that keeps its data in `serverFolder`.
+    static void EditStoredState(const std::filesystem::path& serverFolder,
+                                const std::function<void(ServerData::CTransportUserInfoDto& state)>& edit);
 
     /// A request answered by the server directly, as if it had come over the wire, without the client's queue.
     std::shared_ptr<ServerData::CAnyHit> Answer(const ServerData::CAnyHit& request) { return server->Answer(request); }

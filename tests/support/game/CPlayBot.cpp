@@ -7,9 +7,11 @@
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/messages/Purchases.h"
 #include "serverdata/rules/CCityEconomy.h"
 
 #include <fmt/format.h>
@@ -358,8 +360,8 @@ void CPlayBot::AddRepairs(std::vector<SAction>& actions) {
                 continue;
             if (managers.ads.AnyAdRemains(EAdType::BuySpecialItemVehicleRepair))
                 actions.push_back({fmt::format("{} for an advert", part.Material), 3, [this, material = part.Material] {
-                                       return client->managers.materials.TryBuySpecialItemForAd(
-                                           material, EAdType::BuySpecialItemVehicleRepair, {});
+                                       return WatchedAdvert(client->managers.materials.TryBuySpecialItemForAd(
+                                           material, EAdType::BuySpecialItemVehicleRepair, {}));
                                    }});
             const int price = CConfigStatic::Materials().MissingMaterialPrice(part.Material, missing);
             if (managers.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) < price)
@@ -371,6 +373,12 @@ void CPlayBot::AddRepairs(std::vector<SAction>& actions) {
                  }});
         }
     }
+}
+
+bool CPlayBot::WatchedAdvert(bool paid) {
+    if (paid)
+        client->managers.challenges.AddChallengeProgress(EChallengeId::WatchAd, 1);
+    return paid;
 }
 
 void CPlayBot::AddCrates(std::vector<SAction>& actions) {
@@ -393,6 +401,37 @@ void CPlayBot::AddCrates(std::vector<SAction>& actions) {
                                    *dynamic, client->managers.progress.HighestUnlockedRegion());
                                return true;
                            }});
+    // The shop's vehicle box for soft keys, which is how a player gets the vehicles that a new region's places ask
+    // for, bought for the highest region open once nothing else waits in the queue.
+    else if (!queue.QueuedReward && queue.RewardsInQueue.empty()) {
+        const auto* box = CConfigStatic::StoreSortiment().GetProduct<CProductInternalStore>(EProductId::VehicleBoxKeys);
+        CPlayerDataCurrencyManager& currencies = client->managers.currencies;
+        if (box && currencies.GetCurrencyAmount(box->price.Id, EPlayerDataType::Local) >= box->price.Value)
+            actions.push_back({"buy a vehicle box", 4, [this, box] { return BuyVehicleBox(*box); }});
+    }
+}
+
+bool CPlayBot::BuyVehicleBox(const CProductInternalStore& box) {
+    // TODO(shop): buy through the shop's own operation once its menu is built; this sends what that menu sends.
+    CPlayerDataManagers& managers = client->managers;
+    managers.currencies.SpendCurrency(box.price.Id, box.price.Value);
+    managers.progress.SetAllCratesOpenedByKeyCount(managers.progress.AllCratesOpenedByKeyCount() + 1,
+                                                   EPlayerDataType::Local);
+    CValidatePurchaseRequest request;
+    request.RewardGenerationSeed = -1;
+    request.OverrideRegion = managers.progress.HighestUnlockedRegion();
+    request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(
+        CAppSpecificPurchaseDataDto{.ProductId = box.id, .InternalProductId = box.id});
+    game.Hits()
+        .Hit(std::move(request), false)
+        .SuccessCallback({&managers.queuedRewards,
+                          [&managers](const CValidatePurchaseResponse& response) {
+                              managers.progress.SetAllCratesOpenedByKeyCount(response.AllCratesOpenedByKeyCount,
+                                                                             EPlayerDataType::Remote);
+                              managers.queuedRewards.HandlePurchase(response, true);
+                          }})
+        .Go();
+    return true;
 }
 
 void CPlayBot::AddRounds(std::vector<SAction>& actions) {
@@ -409,7 +448,11 @@ void CPlayBot::AddRounds(std::vector<SAction>& actions) {
     if (managers.progress.Level() >= CConfigStaticLuckyWheel::UnlockLevel &&
         !managers.luckyWheel.AllDailySpinsExecuted())
         actions.push_back({"spin the wheel", 0.3, [this] {
-                               client->managers.luckyWheel.ClaimReward(client->managers.luckyWheel.ExecutedSpins(), 1);
+                               const int spin = client->managers.luckyWheel.ExecutedSpins();
+                               // The day's first spin is free, the others are paid with an advert.
+                               if (spin > 0)
+                                   WatchedAdvert(true);
+                               client->managers.luckyWheel.ClaimReward(spin, 1);
                                return true;
                            }});
     for (const EVehicleId vehicle : managers.vehicles.GetAllVehicleIds())
@@ -430,8 +473,7 @@ void CPlayBot::AddRounds(std::vector<SAction>& actions) {
         if (decorator->IsInStash())
             continue;
         const CPlayerDataBuilding& building = *decorator->Building;
-        const int capacity = CCityBuildingRules::Reward(building.Local(), EBuildingReward::PostalPackageCapacity);
-        const int mail = std::min(capacity, building.GetBonusTemporary(EBuildingReward::PostalPackage, city.Now()));
+        const int mail = CCityBuildingRules::CollectablePackages(building.Local(), city.Now());
         if (mail > 0 && mail <= managers.materials.GetWarehouseSpaceLeft())
             actions.push_back({fmt::format("claim {} mail", mail), 2, [this, uid = building.BuildingId, mail] {
                                    client->managers.city.ClaimPackage(uid, mail);

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace ServerData {
+struct CProductInternalStore;
+}  // namespace ServerData
+
 namespace Brinmoor::Testing {
 
 class CPlayBot {
@@ -58,8 +62,11 @@ private:
     void AddRounds(std::vector<SAction>& actions);
     /// From the level that opens region 2 vehicles wear out: a broken one is repaired, its missing parts bought first.
     void AddRepairs(std::vector<SAction>& actions);
+    /// An advert that ended and paid for `paid`: the ads' facade counts it for the challenges, as the server does.
+    bool WatchedAdvert(bool paid);
     /// The reward queue's crates, opened as the showcase opens them.
     void AddCrates(std::vector<SAction>& actions);
+    bool BuyVehicleBox(const ServerData::CProductInternalStore& box);
     /// Of each material, how much the held contracts still miss, and what the factories need to make that.
     std::map<ServerData::EMaterialId, int> Needed();
     int Stock(ServerData::EMaterialId material) const;

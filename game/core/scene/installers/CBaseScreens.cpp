@@ -2,20 +2,28 @@
 
 #include "game/core/camera/CInputLock.h"
 #include "game/core/camera/CUiInputBlocker.h"
+#include "game/core/resources/CAudioController.h"
+#include "game/core/scene/CAttCommand.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CMenuStartupQueue.h"
 #include "game/core/scene/IDialogMenu.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/IGameScenes.h"
+#include "platform/services/Services.h"
 
 namespace Brinmoor {
 
 using namespace Platform;
 
 CBaseScreens::CBaseScreens(CBaseGame& root, CGameModeManager& gameModes, ILoadingScreen& screen,
-                           CMenuStartupQueue& queue, CUiInputBlocker* blocker)
-    : game(root), modes(gameModes), loadingScreen(screen), startupQueue(queue), inputBlocker(blocker) {}
+                           CMenuStartupQueue& queue, CUiInputBlocker* blocker, CAudioController* audioController)
+    : game(root),
+      modes(gameModes),
+      loadingScreen(screen),
+      startupQueue(queue),
+      inputBlocker(blocker),
+      audio(audioController) {}
 
 CBaseScreens::~CBaseScreens() {
     if (inputBlocker)
@@ -86,6 +94,7 @@ void CBaseScreens::ShowMiniEventDialog(std::string_view header, std::string_view
     game.OpenDialog({this, [this, header = std::string(header), content = std::string(content)](IDialogMenu& dialog) {
                          dialog.InitAsOneButton({this, [this] { game.ErrorManager().RestartGame(); }}, content)
                              .SetHeaderText(header, false)
+                             .SetButtonText(EDialogButton::Confirm, "Server.Dialog.Button.RestartGame")
                              .SetType(EDialogType::MiniEvent);
                      }});
 }
@@ -116,6 +125,43 @@ void CBaseScreens::OpenOfferwallMenu() {
 bool CBaseScreens::MigratedToNewAccountInThisSession() const {
     // TODO(services): the account migration tells; until it is there no account moves.
     return false;
+}
+
+void CBaseScreens::PlayClaimContractSound() {
+    if (audio)
+        audio->PlayClipOnClaimContract();
+}
+
+void CBaseScreens::PlayCurrencySound(ServerData::ECurrency currency) {
+    if (audio)
+        audio->PlayClip(currency == ServerData::ECurrency::HardCurrency ? EAudioSound::Bucks : EAudioSound::Coins);
+}
+
+void CBaseScreens::ShowFinalRewardVehicle([[maybe_unused]] ServerData::EVehicleId vehicle,
+                                          [[maybe_unused]] ServerData::ERegion region, Action claimed) {
+    // TODO(crates): the crate opening's showcase hands the vehicle over; until then it is taken at once, so that the
+    // server's reward is confirmed and the queue behind it goes on.
+    claimed();
+}
+
+void CBaseScreens::ShowStoryProgressionCrate([[maybe_unused]] ServerData::ERewardId reward, ServerData::ERegion region,
+                                             Callback<ServerData::ERegion> claim) {
+    // TODO(crates): the crate opening lets the player choose the region; until then it is the highest one.
+    claim(region);
+}
+
+void CBaseScreens::RequestTrackingConsentIfUndetermined() {
+    if (Services::Current().device.platform == DevicePlatform::Android ||
+        CATTRequest::Status() != CATTRequest::AuthorizationTrackingStatus::NOT_DETERMINED)
+        return;
+    CAttCommand(game.RemoteConfig()).Run({this, [] {}}, CAttCommand::EAttTestPlacement::AfterTutorial);
+}
+
+void CBaseScreens::QueueNotificationPermission() {
+    startupQueue.AddDelayedAction(std::make_shared<CStartupAction>(
+                                      EStartupActionType::PermitNotifications,
+                                      Action{this, [this] { game.TryPermitNotifications(); }}, [] { return true; }, 1),
+                                  CMenuStartupQueue::triggerDelaySeconds);
 }
 
 }  // namespace Brinmoor

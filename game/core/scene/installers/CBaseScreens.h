@@ -2,6 +2,7 @@
 /// the loading screen, the error dialogs and the input blocker.
 #pragma once
 
+#include "game/contracts/model/IContractsPeers.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/pass/model/CPlayerDataDailyRewards.h"
@@ -14,6 +15,7 @@
 
 namespace Brinmoor {
 
+class CAudioController;
 class CBaseGame;
 class CGameModeManager;
 class CInputLock;
@@ -25,11 +27,12 @@ class CBaseScreens final : public Platform::Tracked,
                            public IQueuedRewardsScreens,
                            public IDayRefreshScreens,
                            public IDailyRewardScreens,
-                           public IOfferwallPeers {
+                           public IOfferwallPeers,
+                           public IContractsScreens {
 public:
-    /// `inputBlocker` may be null: then nothing blocks the touches.
+    /// `inputBlocker` may be null: then nothing blocks the touches; without `audio` nothing is heard.
     CBaseScreens(CBaseGame& game, CGameModeManager& modes, ILoadingScreen& loadingScreen,
-                 CMenuStartupQueue& startupQueue, CUiInputBlocker* inputBlocker);
+                 CMenuStartupQueue& startupQueue, CUiInputBlocker* inputBlocker, CAudioController* audio = nullptr);
     ~CBaseScreens() override;
 
     bool IsCrateOpeningActive() const override;
@@ -56,6 +59,15 @@ public:
     void OpenOfferwallMenu() override;
     bool MigratedToNewAccountInThisSession() const override;
 
+    void PlayClaimContractSound() override;
+    void PlayCurrencySound(ServerData::ECurrency currency) override;
+    void ShowFinalRewardVehicle(ServerData::EVehicleId vehicle, ServerData::ERegion region,
+                                Platform::Action claimed) override;
+    void ShowStoryProgressionCrate(ServerData::ERewardId reward, ServerData::ERegion region,
+                                   Platform::Callback<ServerData::ERegion> claim) override;
+    void RequestTrackingConsentIfUndetermined() override;
+    void QueueNotificationPermission() override;
+
 private:
     CBaseGame& game;
     /// Gone before the player data's managers, which may still ask while they are taken down.
@@ -63,6 +75,7 @@ private:
     ILoadingScreen& loadingScreen;
     CMenuStartupQueue& startupQueue;
     CUiInputBlocker* inputBlocker;
+    CAudioController* audio;
     std::map<std::string, std::unique_ptr<CInputLock>, std::less<>> locks;
 };
 

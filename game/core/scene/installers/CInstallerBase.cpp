@@ -32,7 +32,9 @@
 #include "game/services/model/CAdsManagerBQ.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
+#include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CHudProgressScreens.h"
+#include "game/ui/hud/CKeysCurrencyDisplay.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
@@ -100,7 +102,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // Made before the managers, whose screens queue the offerwall's pop-up; it takes its place further down.
     auto& startupQueue = services.Create<CMenuStartupQueue>();
     auto& screens =
-        services.Create<CBaseScreens>(game, *gameModeManager, loadingScreen, startupQueue, inputBlocker.Get());
+        services.Create<CBaseScreens>(game, *gameModeManager, loadingScreen, startupQueue, inputBlocker.Get(), audio);
     auto& plainTimer = services.Create<CPlayerDataTimer::CPlain>(*playerDataTimer);
     auto& stoppableTimer = services.Create<CPlayerDataTimer::CStoppable>(*playerDataTimer);
     const Ref<CGameModeManager> modes = gameModeManager;
@@ -119,6 +121,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
             .purchasing = game.Purchasing(),
             .remoteConfig = game.RemoteConfig(),
             .progress = &progressScreens,
+            .contracts = &screens,
             .notifications = &game.Notifications(),
             .notificationsSetting = game.Settings().Notifications.dispatcherIsAvailable,
             .gameModeName = [modes] { return GameModeName(modes ? modes->ActiveGameMode() : EGameMode::None); }});
@@ -130,7 +133,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.PlaceTicked(managers.refreshUser, &CPlayerDataRefreshUserManager::Tick);
     // TODO(services): the adverts' and the speed-ups' accessibility managers.
     list.Add(services.Create<CPlayerStateMonitor>());
-    // TODO(shop): the in-app pricer, filled with the prices of the player's in-app products.
+    list.Place(managers.inAppPricer);
     list.Place(managers.progress);
     list.Place(managers.store);
     list.Place(managers.profile);
@@ -176,7 +179,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(escapeController, name);
     list.Add<IGameModeState>(gameModeManager, name);
     list.Add(cameraController, name);
-    list.Add(mainMenu, name);
+    list.Add<IMainMenuButtons>(mainMenu, name);
     // TODO(ui): the camera-space canvas.
     list.Add(tutorialHighlight, name);
     list.Add(hintBubble, name);
@@ -208,7 +211,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(hintArrowController, name);
     // TODO(world): the fog.
     list.Add(menuUnderlay, name);
-    // TODO(ui): the currencies' sidebar.
+    list.Add(currenciesSidebar, name);
     // TODO(events): the leagues' tutorial.
     list.Place(managers.queuedRewards);
     list.Place(managers.offerwall);
@@ -216,8 +219,10 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
         services.Bind<CUiInputBlocker>(*inputBlocker);
 }
 
-void CInstallerBase::GetObjectsToBindInterfacesTo([[maybe_unused]] CObjectList& list) {
-    // TODO(ui): the story progression's button and the keys' display, under their interfaces only.
+void CInstallerBase::GetObjectsToBindInterfacesTo(CObjectList& list) {
+    // TODO(events): the story progression's button, before the keys' display.
+    if (keysCurrencyDisplay)
+        list.BindInterfaces<CMainMenuButtonsLayout::IHidableMenuButton>(*keysCurrencyDisplay);
 }
 
 }  // namespace Brinmoor

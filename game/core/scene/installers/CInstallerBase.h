@@ -17,11 +17,13 @@ class CAnimaRenderer;
 class CBaseScreens;
 class CCameraController;
 class CCameraEffectController;
+class CCurrenciesSidebar;
 class CEscapeController;
 class CGameModeManager;
 class CGoToController;
 class CHintArrowController;
 class CInputController;
+class CKeysCurrencyDisplay;
 class CMainMenu;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
@@ -67,11 +69,13 @@ private:
     Platform::OptionalRef<CUiIntroScreen> introScreen;
     Platform::OptionalRef<CNativeRateUsDialog> nativeRateUsDialog;
     Platform::OptionalRef<CTutorialTextTooltipsPool> tutorialTooltips;
+    Platform::OptionalRef<CCurrenciesSidebar> currenciesSidebar;
+    Platform::OptionalRef<CKeysCurrencyDisplay> keysCurrencyDisplay;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
               cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
               tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, introScreen,
-              nativeRateUsDialog, tutorialTooltips)
+              nativeRateUsDialog, tutorialTooltips, currenciesSidebar, keysCurrencyDisplay)
 };
 
 }  // namespace Brinmoor

@@ -16,6 +16,7 @@
 #include "serverdata/config/city/CConfigStaticCityHall.h"
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/rules/CCityGround.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -185,6 +186,12 @@ TEST(CityAgainstTheServer, PlaceABuildingCollectItsMailAndTheCityHallThenStashIt
     const int mail = std::min(capacity, building.GetBonusTemporary(EBuildingReward::PostalPackage, player->city.Now()));
     ASSERT_GT(mail, 0);
     const int mailBefore = player->stock.GetMaterialAmount(EMaterialId::Mail);
+    {
+        // More than the building holds is no claim at all: the server would refuse it.
+        const ::Testing::LogCapture log;
+        player->city.ClaimPackage(uid, mail + 1);
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
     player->city.ClaimPackage(uid, mail);
     EXPECT_EQ(player->stock.GetMaterialAmount(EMaterialId::Mail), mailBefore + mail);
     player->ExpectConsistent();
@@ -197,8 +204,25 @@ TEST(CityAgainstTheServer, PlaceABuildingCollectItsMailAndTheCityHallThenStashIt
     EXPECT_TRUE(player->city.CityHall().SeriesAd.LocalValue);
     player->ExpectConsistent();
 
+    // What accrues after the mail's claim waits until the packages may be collected again: a claim before then is
+    // none, where the server would refuse it.
+    game.PassTime(CConfigStaticCityBuildings::PackageWaitingDuration - 60);
+    ASSERT_NE(game.Reconnect(), nullptr);
+    player = std::make_unique<CityAgainstTheServer>(game);
+    player->ExpectConsistent();
+    CPlayerDataBuilding& waiting = *player->city.GetBuilding(uid)->Building;
+    EXPECT_EQ(CCityBuildingRules::CollectablePackages(waiting.Local(), player->city.Now()), 0);
+    {
+        const ::Testing::LogCapture log;
+        player->city.ClaimPackage(uid, 1);
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+    EXPECT_EQ(player->stock.GetMaterialAmount(EMaterialId::Mail), mailBefore + mail);
+    player->ExpectConsistent();
+    EXPECT_TRUE(game.Refusals().empty());
+
     player->city.AddBuildingToStash(uid);
-    EXPECT_TRUE(building.IsInStash.LocalValue);
+    EXPECT_TRUE(waiting.IsInStash.LocalValue);
     EXPECT_EQ(player->city.Population(), population);
     player->ExpectConsistent();
 

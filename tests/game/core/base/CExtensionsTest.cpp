@@ -87,6 +87,18 @@ TEST_F(CExtensionsTest, APulseThatRunsIsNotDoubled) {
     EXPECT_LT(glm::distance(icon.LocalScale(), Vec3(1)), 1e-4f);
 }
 
+TEST_F(CExtensionsTest, APunchEndsTheTweensOfItsNodeWithoutTheirCallbacks) {
+    Node& icon = Node::Create("Icon");
+    bool hidden = false;
+    Tweens::Scale(icon, Vec3(3), 1).OnComplete(Unowned([&hidden] { hidden = true; }));
+    RunSeconds(0.2f);
+    CTweenExtensions::DoSmallPunchScaleXY(icon, false);
+    EXPECT_FALSE(hidden);
+    RunSeconds(1);
+    EXPECT_FALSE(hidden);
+    EXPECT_LT(glm::distance(icon.LocalScale(), Vec3(3)), 1e-4f) << "the punch starts from the end of the scale";
+}
+
 TEST_F(CExtensionsTest, OnlyTheFirstElementThatWantsAttentionGetsIt) {
     CTweenFirstNeededController& controller = Make<CTweenFirstNeededController>();
     std::vector<CTestAttention*> elements;

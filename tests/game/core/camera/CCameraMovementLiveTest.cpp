@@ -29,11 +29,13 @@ protected:
     CCameraMovementLive& live = liveRoot.Add<CCameraMovementLive>();
 };
 
-TEST_F(CCameraMovementLiveTest, ItStartsAtItsFirstPoseAndNearestZoom) {
+TEST_F(CCameraMovementLiveTest, ItStartsAtItsFirstPoseAndNearestZoomAndEasesToTheMiddleOfTheRange) {
     EXPECT_NEAR(pivot.Euler().x, 20, 1e-3f);
     EXPECT_NEAR(pivot.Euler().y, 30, 1e-3f);
     EXPECT_EQ(zoom.LocalPosition(), Vec3(0, 0, -14));
-    EXPECT_EQ(live.TargetZoom(), -14 + -6 / 2.f);
+    EXPECT_EQ(live.TargetZoom(), -10);
+    RunSeconds(5);
+    EXPECT_NEAR(zoom.LocalPosition().z, -10, 0.05f);
 }
 
 TEST_F(CCameraMovementLiveTest, ASpinCoastsOnceTheFingerRestsAndSlowsByItsFriction) {

@@ -3,6 +3,7 @@
 #include "game/core/camera/CPlayerStateMonitor.h"
 #include "game/core/camera/CSwipeController.h"
 #include "game/core/camera/CUiInputBlocker.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/game/core/camera/CameraRigTest.h"
@@ -36,6 +37,16 @@ TEST_F(CInputTest, AKeyIsDownInItsFirstFrameHeldAfterwardsAndUpWhenLetGo) {
     key.UpdateKeyState(EInputKeyState::Up);
     EXPECT_FALSE(key.IsDown());
     EXPECT_TRUE(key.IsUp());
+
+    // The keyboard's Q and E come through as theirs.
+    for (const auto& [raw, mapped] : {std::pair{Key::Q, EInputKey::Q}, std::pair{Key::E, EInputKey::E}}) {
+        Input::Current().FeedKey(raw, true);
+        RunFrames();
+        EXPECT_TRUE(inputController.IsInputKeyDown(mapped));
+        Input::Current().FeedKey(raw, false);
+        RunFrames();
+        EXPECT_TRUE(inputController.IsInputKeyUp(mapped));
+    }
 }
 
 TEST_F(CInputTest, WithTwoTouchesThePointerIsTheFirstTouch) {

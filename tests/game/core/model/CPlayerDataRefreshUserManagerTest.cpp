@@ -23,6 +23,11 @@ struct CFakeDay final : IDayRefreshScreens, IWeekendMiniEvent, IAdsNewDay {
     std::vector<std::string> calls;
 };
 
+struct CFakeCityMenus final : ICityMenus {
+    bool IsBuildBuildingMenuOpen() const override { return buildMenuOpen; }
+    bool buildMenuOpen = false;
+};
+
 struct CRecordingDaySection final : IDayDataSection {
     CRecordingDaySection(std::vector<std::string>& calls, std::string name) : calls(&calls), name(std::move(name)) {}
     void SyncDayData(const CTransportUserInfoComplement&) override { calls->push_back(name); }
@@ -62,13 +67,20 @@ protected:
     int64_t nextDay = 2'000'000'000;
 };
 
-TEST_F(DayRefresh, TheEndOfTheDayWaitsForCratesAndThenFetchesTheDaysDataOnce) {
+TEST_F(DayRefresh, TheEndOfTheDayWaitsForCratesAndTheBuildMenuAndThenFetchesTheDaysDataOnce) {
     const int64_t due = hits.ServerTime().DayRefreshTime;
     day.blocked = true;
     refresh.Tick();
     EXPECT_FALSE(refresh.IsRefreshingData());
 
     day.blocked = false;
+    CFakeCityMenus city;
+    city.buildMenuOpen = true;
+    refresh.AddCityMenuManager(city);
+    refresh.Tick();
+    EXPECT_FALSE(refresh.IsRefreshingData());
+    // The city's scene has gone: its menus hold nothing back any more.
+    refresh.RemoveCityMenuManager(city);
     refresh.Tick();
     refresh.Tick();
     EXPECT_TRUE(refresh.IsRefreshingData());

@@ -1,6 +1,7 @@
 #include "game/core/resources/CResources.h"
 
 #include "engine/ui/CTranslation.h"
+#include "game/core/resources/CConfigBuildings.h"
 #include "platform/render/Pixels.h"
 #include "platform/render/Texture.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -93,6 +94,10 @@ TEST(CConfigsTest, DerivedValuesOfTheAssets) {
     CConfigVehicle bigBoy;
     bigBoy.id = ServerData::EVehicleId::BigBoy;
     EXPECT_EQ(bigBoy.GetVehicleLiveScene(), ESceneId::VehicleLiveRails);
+    // A presentation row without its row in the shared table has no footprint, and no variants.
+    const CConfigCityBuilding unknown;
+    EXPECT_EQ(unknown.Size(), Int2(0, 0));
+    EXPECT_EQ(unknown.MaxBuildingVariant(), ServerData::ECityBuildingVariant::None);
 
     SColor white;
     EXPECT_EQ(white.Code(), "FFFFFFFF");

@@ -105,6 +105,11 @@ TEST_F(CTextQuentaTest, ATextTakesTheFontAndPresetOfEachLanguageAtTheFramesEnd) 
     custom.style.font = latin;
     custom.SetMaterial(own);
     custom.Owner().Add<CFontMaterialSwapper>();
+    // A title in the built-in family's heavier face.
+    Text& title = Node::Create("Title").Add<Text>();
+    title.style.font = std::make_shared<Font>(*Files::Read("/usr/share/fonts/truetype/lato/Lato-Black.ttf"));
+    const std::shared_ptr<Font> heavy = title.style.font;
+    title.Owner().Add<CFontMaterialSwapper>();
     node.SetActive(false);
     node.Add<CFontMaterialSwapper>();
 
@@ -112,6 +117,7 @@ TEST_F(CTextQuentaTest, ATextTakesTheFontAndPresetOfEachLanguageAtTheFramesEnd) 
     RunFrames();
     EXPECT_EQ(custom.style.font, korean);
     EXPECT_EQ(custom.GetMaterial(), own) << "not a preset, so it stays";
+    EXPECT_EQ(title.style.font, korean);
     EXPECT_EQ(label.style.font, latin) << "inactive";
 
     node.SetActive(true);
@@ -124,6 +130,7 @@ TEST_F(CTextQuentaTest, ATextTakesTheFontAndPresetOfEachLanguageAtTheFramesEnd) 
     RunFrames();
     EXPECT_EQ(label.style.font, latin);
     EXPECT_EQ(label.GetMaterial(), outlined);
+    EXPECT_EQ(title.style.font, heavy) << "back to its own face of the built-in family";
 }
 
 TEST_F(CTextQuentaTest, ALanguageWithoutItsOwnFontUsesTheBuiltInOne) {

@@ -3,6 +3,7 @@
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/game/CConfigStaticHeadquarters.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticAds.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
@@ -231,6 +232,25 @@ TEST(LocalCore, TheServerRefusesWhatThePlayerCannotDoAndKeepsNothingOfIt) {
     EXPECT_EQ(after->Profile->Name, before->Profile->Name);
     EXPECT_EQ(after->Progress->LastSeenLevel, before->Progress->LastSeenLevel);
     EXPECT_EQ(Wallet(*after->Currencies)[ECurrency::HardCurrency], hardCurrency + 7) << "the gift, once";
+}
+
+TEST(LocalCore, AnIconWhoseMilestoneIsReachedMayBeChosenWithoutBeingOwned) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    const auto choose = [&game](ECompanyIcon icon) {
+        return game.Accepts(CHitChangeCompanyIconRequest{
+            .NewIcon = icon, .NewIconFrame = CConfigStatic::Headquarters().GetDefaultFrames().front()});
+    };
+    game.EditState([](CTransportUserInfoDto& state) { state.Progress->Level = state.Progress->LastSeenLevel = 14; });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    EXPECT_FALSE(choose(ECompanyIcon::Superliner)) << "its level is not reached";
+    game.EditState([](CTransportUserInfoDto& state) { state.Progress->Level = state.Progress->LastSeenLevel = 15; });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    EXPECT_FALSE(choose(ECompanyIcon::KwopperT608)) << "level 50";
+    EXPECT_TRUE(choose(ECompanyIcon::Superliner));
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Profile->CompanyIcon, ECompanyIcon::Superliner);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/services/model/CAnalytics.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/ids/StoryContracts.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/game/CLocalManagers.h"
@@ -117,6 +118,25 @@ TEST(PlayerDataManagersLocalGame, EveryPresetLoadsIntoTheWholeLayerAndStaysConsi
     }
 }
 
+/// The last of the player's contracts that asks for coal; empty when none does.
+std::string CoalContract(const CTransportUserInfoDto& state) {
+    std::string contract;
+    for (const CContractItemDto& held : state.Contracts->Contracts)
+        if (held.MaterialToTransport == EMaterialId::Coal)
+            contract = held.Id;
+    return contract;
+}
+
+/// The coal contract needs `needed` and the warehouse holds `held`.
+void SetCoal(CTransportUserInfoDto& state, const std::string& contract, int needed, int held) {
+    for (CContractItemDto& item : state.Contracts->Contracts)
+        if (item.Id == contract)
+            item.InitialMaterialAmount = item.RemainingMaterialAmount = needed;
+    for (CMaterialItemDto& material : *state.Materials)
+        if (material.Id == EMaterialId::Coal)
+            material.Amount = held;
+}
+
 /// A rail vehicle of the first region, and a plane that carries most.
 constexpr EVehicleId train = EVehicleId::PereMarquette1225;
 constexpr EVehicleId plane = EVehicleId::A300;
@@ -124,20 +144,10 @@ constexpr EVehicleId plane = EVehicleId::A300;
 TEST(PlayerDataManagersLocalGame, ASendTakesWhatTheWarehouseHoldsAndAMaterialTripEndedWhileClosedNeedsTheRoom) {
     CLocalGame game("level5");
     ASSERT_TRUE(game.IsConnected());
-    std::string contract;
-    for (const CContractItemDto& held : game.Snapshot()->Contracts->Contracts)
-        if (held.MaterialToTransport == EMaterialId::Coal)
-            contract = held.Id;
+    const std::string contract = CoalContract(*game.Snapshot());
     ASSERT_FALSE(contract.empty());
     // The contract needs 10 and the warehouse holds 7.
-    game.EditState([&contract](CTransportUserInfoDto& state) {
-        for (CContractItemDto& held : state.Contracts->Contracts)
-            if (held.Id == contract)
-                held.InitialMaterialAmount = held.RemainingMaterialAmount = 10;
-        for (CMaterialItemDto& material : *state.Materials)
-            if (material.Id == EMaterialId::Coal)
-                material.Amount = 7;
-    });
+    game.EditState([&contract](CTransportUserInfoDto& state) { SetCoal(state, contract, 10, 7); });
     ASSERT_NE(game.Reconnect(), nullptr);
     int load = 0;
     int room = 0;
@@ -198,6 +208,47 @@ TEST(PlayerDataManagersLocalGame, ASendTakesWhatTheWarehouseHoldsAndAMaterialTri
     EXPECT_EQ(again.managers.materials.GetAmount(EMaterialId::Coal), coal);
     EXPECT_EQ(again.managers.materials.GetWarehouseSpaceLeft(), load - 1);
     EXPECT_EQ(again.managers.contracts.GetMaterialMissingForContract(contract), 3);
+    EXPECT_TRUE(again.IsConsistent());
+}
+
+TEST(PlayerDataManagersLocalGame, AnEvolvedVehicleCarriesItsStarsBonusOnBothSides) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    const std::string contract = CoalContract(*game.Snapshot());
+    ASSERT_FALSE(contract.empty());
+    game.EditState([&contract](CTransportUserInfoDto& state) {
+        for (CVehicleItemDto& vehicle : state.Vehicles->Vehicles)
+            if (vehicle.Id == train || vehicle.Id == plane)
+                vehicle.StarsCount = 2;
+        SetCoal(state, contract, 1000, 500);
+    });
+    const auto snapshot = game.Reconnect();
+    ASSERT_NE(snapshot, nullptr);
+    const auto bought = [&snapshot](EVehicleId id) {
+        for (const CVehicleItemDto& vehicle : snapshot->Vehicles->Vehicles)
+            if (vehicle.Id == id)
+                return vehicle.CurrentCapacity;
+        return 0;
+    };
+    const int bonus = CConfigStatic::VehicleEvolution().GetCapacityBonusRange(1, 2);
+    ASSERT_GT(bonus, 0);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    CPlayerDataDispatcherDecorator* sent = nullptr;
+    ASSERT_EQ(managers.dispatchers.DispatchVehicleForMaterial(train, EMaterialId::Coal, &sent),
+              EDispatcherErrorState::EverythingOk);
+    EXPECT_EQ(sent->Data().TransportedMaterialAmount.LocalValue, bought(train) + bonus);
+    ASSERT_EQ(managers.dispatchers.DispatchVehicleWithMaterial(plane, EMaterialId::Coal, contract, &sent),
+              EDispatcherErrorState::EverythingOk);
+    EXPECT_EQ(sent->Data().TransportedMaterialAmount.LocalValue, bought(plane) + bonus);
+    EXPECT_EQ(managers.materials.GetAmount(EMaterialId::Coal), 500 - bought(plane) - bonus);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, testing::IsEmpty());
+
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers again(game);
+    EXPECT_EQ(again.managers.materials.GetAmount(EMaterialId::Coal), 500 - bought(plane) - bonus);
+    EXPECT_EQ(again.managers.contracts.GetMaterialMissingForContract(contract), 1000 - bought(plane) - bonus);
     EXPECT_TRUE(again.IsConsistent());
 }
 

@@ -278,10 +278,8 @@ TEST(PlayerDataManagersRounds, ALeagueContractIsNotCollectedOnceTheLeagueLocks) 
     EXPECT_EQ(after->Progress->Xp, xp);
 }
 
-TEST(PlayerDataManagersRounds, APassTierThatPaysABuildingPutsTheSameBuildingInTheStashOnBothSides) {
-    CLocalGame game("level30");
-    ASSERT_TRUE(game.IsConnected());
-    // The first free tier pays the pass's landmark, which the player does not have yet.
+/// The first free tier pays the pass's landmark, which the player does not have yet.
+void GiveTheFirstFreeTierTheLandmark(CLocalGame& game) {
     game.EditState([](CTransportUserInfoDto& state) {
         state.TransportPass->Data.FreeItems.at(0).Rewards = {ERewardId::TransportPass_Building};
         state.TransportPass->Data.FreeItems.at(0).CanBeDoubled = false;
@@ -289,6 +287,12 @@ TEST(PlayerDataManagersRounds, APassTierThatPaysABuildingPutsTheSameBuildingInTh
             return building.CityBuildingId == ECityBuildingId::ThePearl;
         });
     });
+}
+
+TEST(PlayerDataManagersRounds, APassTierThatPaysABuildingPutsTheSameBuildingInTheStashOnBothSides) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    GiveTheFirstFreeTierTheLandmark(game);
     ASSERT_NE(game.Reconnect(), nullptr);
     CLocalManagers client(game);
     CPlayerDataManagers& managers = client.managers;
@@ -310,6 +314,38 @@ TEST(PlayerDataManagersRounds, APassTierThatPaysABuildingPutsTheSameBuildingInTh
     EXPECT_EQ(stored->BuildingId, uid);
     EXPECT_TRUE(stored->IsInStash);
     EXPECT_TRUE(after->TransportPass->Data.FreeItems[0].IsFreeRewardClaimed);
+    CLocalManagers restarted(game);
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
+/// A building granted by the server is booked by the server's clock, which runs a moment ahead of the client's
+/// reading of it: the city hall's claim that follows is still paid on both sides.
+TEST(PlayerDataManagersRounds, TheCityHallIsClaimedJustAfterTheServerBookedAGrantedBuilding) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    GiveTheFirstFreeTierTheLandmark(game);
+    game.PassTime(4 * 3600);
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    ASSERT_TRUE(managers.transportPass.ClaimTierReward(0, true, false, ERegion::None));
+    ASSERT_TRUE(client.IsConsistent());
+
+    // The client's clock reads the server's time two seconds late, as it does after a slow answer.
+    game.Hits().ServerTime().OnTimestampReceived(CServerData::UnixTimestampInMs() - 2000);
+    const int due = managers.city.GetCityHallRewardApproximation();
+    ASSERT_GT(due, 0);
+    const int coins = managers.currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local);
+    managers.city.ClaimCityHall(false);
+    EXPECT_EQ(managers.currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local), coins + due);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(game.Refusals(), IsEmpty());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    ExpectWallet(*after, managers.currencies);
+    EXPECT_EQ(after->City->CityHall->LastReward, due);
     CLocalManagers restarted(game);
     EXPECT_TRUE(restarted.IsConsistent());
 }

@@ -1,7 +1,13 @@
 #include "game/core/model/CPlayerDataProfile.h"
+#include "game/core/model/CSettingsData.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CConfigServer.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/services/Services.h"
 #include "tests/game/core/scene/GameRun.h"
 
 #include <numeric>
@@ -26,6 +32,55 @@ TEST_F(StartUp, AFirstStartReportsEveryStageInOrderAndASecondIsTheSamePlayer) {
     EXPECT_EQ(CBaseGame::Instance()->GetPlayerDataInternal()->Profile().PlayerId, player);
     // Each stage goes once per installation.
     EXPECT_EQ(ReportedStages(), expected);
+}
+
+/// The game's warnings and errors reach the crash reporter as well, in a build against the live servers.
+TEST_F(StartUp, WarningsAndErrorsGoToTheCrashReporterToo) {
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    Platform::Log::Warning("a warning that the crash reporter hears");
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const std::optional<std::string> crashes =
+                Platform::Files::Read(Platform::DataFolder::Current().Path() / "crashes.jsonl");
+            return crashes && crashes->find("a warning that the crash reporter hears") != std::string::npos;
+        },
+        5));
+}
+
+/// A build that starts as a new player on this device starts with the device's settings at their defaults too.
+TEST_F(StartUp, StartingAsANewPlayerForgetsTheDevicesSettings) {
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    CSettingsData& settings = CBaseGame::Instance()->Settings();
+    settings.Audio.SetVolume(0.25f, CBaseGame::Instance()->SettingsTarget());
+    settings.Save();
+    Quit();
+    CConfigServer::Instance()->deletePlayer = true;
+    Launch();
+    const bool ready = RunUntil(IsGameReady);
+    CConfigServer::Instance()->deletePlayer = false;
+    ASSERT_TRUE(ready);
+    EXPECT_FLOAT_EQ(CBaseGame::Instance()->Settings().Audio.volume, CSettingsDataAudio().volume);
+}
+
+/// On an iOS device whose remote configuration asks for our own word before the tracking prompt, the start-up waits
+/// for that word's button, and then goes on into the game.
+TEST_F(StartUp, TheTrackingPrepromptHoldsTheStartUntilItIsConfirmed) {
+    Platform::Files::Write(Platform::DataFolder::Current().Path() / "services.json",
+                           R"({"remoteConfig": {"abtest_show_att_preprompt": "1"}})");
+    Platform::Services::ResetToDesktop();
+    Platform::Services::Current().device.platform = Platform::DevicePlatform::Ios;
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return IsTextVisible("Before your device asks"); }, 60));
+    RunSeconds(2);
+    EXPECT_FALSE(IsGameReady());
+    ASSERT_TRUE(TapText("Continue"));
+    EXPECT_TRUE(RunUntil(IsGameReady));
+    EXPECT_FALSE(IsTextVisible("Before your device asks"));
 }
 
 }  // namespace

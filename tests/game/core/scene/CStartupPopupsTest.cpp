@@ -3,6 +3,7 @@
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/scene/CInAppUpdate.h"
 #include "game/core/scene/CMenuStartupQueue.h"
@@ -12,9 +13,12 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CUiMenuDownloadFont.h"
 #include "game/shop/model/CPlayerDataOfferwall.h"
+#include "game/ui/hud/CCurrenciesSidebar.h"
+#include "game/ui/hud/CKeysCurrencyDisplay.h"
 #include "platform/base/DataFolder.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Services.h"
+#include "serverdata/config/shop/CInAppPricer.h"
 #include "serverdata/protocol/dto/Shop.h"
 #include "tests/game/core/scene/GameRun.h"
 #include "tests/support/LogCapture.h"
@@ -84,10 +88,24 @@ TEST_F(StartupPopups, AFinishedUpdateIsOfferedOnceTheTutorialIsDone) {
 }
 
 TEST_F(StartupPopups, TheReviewPromptRunsThroughTheQueueAndIsReported) {
+    // A build whose debug switches hold the pop-ups back queues nothing.
+    CConfigDebug::Instance()->DontShowPopups = true;
+    base->Services().Resolve<CNativeRateUsTrigger>().TryEnqueueNativeRateUsMenu();
+    EXPECT_FALSE(queue->IsActionOfTypeQueued(EStartupActionType::NativeRateUs));
+    CConfigDebug::Instance()->DontShowPopups = false;
+
     base->Services().Resolve<CNativeRateUsTrigger>().TryEnqueueNativeRateUsMenu();
     EXPECT_TRUE(queue->IsActionOfTypeQueued(EStartupActionType::NativeRateUs));
     EXPECT_TRUE(RunUntil([&] { return !queue->IsActionOfTypeQueued(EStartupActionType::NativeRateUs); }, 20));
     EXPECT_TRUE(RunUntil([] { return Analytics().find("\"ShowRateUs\"") != std::string::npos; }, 10));
+}
+
+TEST_F(StartupPopups, TheBaseSceneBindsThePricerTheSidebarAndTheKeysOnlyAsAHidableButton) {
+    EXPECT_NE(base->Services().Find<ServerData::CInAppPricer>(), nullptr);
+    EXPECT_NE(base->Services().Find<CCurrenciesSidebar>(), nullptr);
+    EXPECT_EQ(base->Services().Find<CKeysCurrencyDisplay>(), nullptr);
+    EXPECT_NE(dynamic_cast<CKeysCurrencyDisplay*>(base->Services().Find<CMainMenuButtonsLayout::IHidableMenuButton>()),
+              nullptr);
 }
 
 TEST_F(StartupPopups, TheCamerasIntroIsTheBaseScenesOverlay) {

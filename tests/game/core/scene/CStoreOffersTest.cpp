@@ -5,9 +5,11 @@
 #include "game/core/scene/CInAppUpdate.h"
 #include "game/core/scene/CInAppUpdateTrigger.h"
 #include "game/core/scene/CMenuStartupQueue.h"
+#include "game/core/scene/CNativeRateUsDialog.h"
 #include "game/core/scene/CNewUpdateMenu.h"
 #include "game/services/model/CAnalytics.h"
 #include "platform/services/Services.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/scene/StageTest.h"
 
 namespace Brinmoor {
@@ -71,6 +73,59 @@ TEST_F(UpdateOffer, ATriggerMadeAfterTheDownloadOffersNothing) {
     trigger.Initialize();
     update.OnFlexibleUpdateReadyToInstall.Invoke();
     EXPECT_FALSE(queue.IsActionOfTypeQueued(EStartupActionType::InstallFlexibleUpdate));
+}
+
+TEST_F(UpdateOffer, EachWayTheStoreCanFailEndsWithoutAnUpdateAndSaysWhy) {
+    using Check = StoreAnswers::UpdateCheck;
+    struct SCase {
+        bool immediate;
+        Check check;
+        bool available;
+        bool downloads;
+        std::string error;
+    };
+    for (const auto& [immediate, check, available, downloads, error] : std::vector<SCase>{
+             {true, Check::Failed, true, true, "App update failed false"},
+             {false, Check::Failed, true, true, "App update failed false"},
+             {true, Check::AnsweredWithoutInformation, true, true, "App update failed appUpdateInfoResult is null"},
+             {true, Check::Answered, false, true, "App update failed UpdateNotAvailable"},
+             {false, Check::Answered, true, false, "App update failed - status Failed"}}) {
+        const ::Testing::LogCapture log;
+        Services::Current().store.updateCheck = check;
+        Services::Current().store.updateAvailable = available;
+        Services::Current().store.updateDownloads = downloads;
+        std::optional<bool> result;
+        const Callback<bool> done = Unowned([&result](bool installed) { result = installed; });
+        if (immediate)
+            update.ForceDownloadNewVersion(done, nullptr, nullptr);
+        else
+            update.StartFlexibleUpdate(done, nullptr, nullptr);
+        RunFrames(3);
+        EXPECT_EQ(result, false) << error;
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(error)));
+        EXPECT_FALSE(update.FlexibleUpdateIsReadyToInstall()) << error;
+    }
+}
+
+TEST_F(StoreOffers, TheReviewPromptSucceedsOnlyWhenEveryStepOfTheStoreRan) {
+    using Flow = StoreAnswers::ReviewFlow;
+    for (const auto& [flow, error] : std::vector<std::pair<Flow, std::string>>{
+             {Flow::Runs, ""},
+             {Flow::RequestFails, "InternalError"},
+             {Flow::TicketFails, "requestFlowOperation.GetResult() : The store"},
+             {Flow::LaunchFails, "reviewManager.LaunchReviewFlow : InternalError"}}) {
+        const ::Testing::LogCapture log;
+        Services::Current().store.reviewFlow = flow;
+        std::optional<std::optional<bool>> result;
+        Make<CNativeRateUsDialog>().TryShow(Unowned([&result](std::optional<bool> ran) { result = ran; }));
+        RunFrames(3);
+        ASSERT_TRUE(result.has_value()) << error;
+        EXPECT_EQ(*result, error.empty()) << error;
+        if (error.empty())
+            EXPECT_THAT(log.Errors(), testing::IsEmpty());
+        else
+            EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::StartsWith(error)));
+    }
 }
 
 TEST_F(StoreOffers, TheNewVersionIsAvailableHalfAnHourAfterTheServerHasStarted) {

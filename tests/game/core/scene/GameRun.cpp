@@ -22,6 +22,8 @@ namespace Brinmoor::Testing {
 using namespace Platform;
 
 GameRun::GameRun() : clock(UtcTime(std::chrono::seconds(1'748'822'400))), gl(std::make_unique<GlContext>()) {
+    // The desktop's services keep their files in the data folder of their making: this test's.
+    Services::ResetToDesktop();
     OpenStage();
 }
 

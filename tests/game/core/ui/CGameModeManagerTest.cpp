@@ -11,6 +11,7 @@
 #include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CGameModeControllerVehicleLive.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/core/ui/IMainMenuButtons.h"
 #include "platform/render/Camera.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "tests/game/core/resources/AudioRig.h"
@@ -216,6 +217,8 @@ TEST_F(CGameModeManagerTest, ASwitchDuringAnotherIsDroppedAndBadRequestsLoadNoth
     EXPECT_THROW(modes.LoadGameMode(EGameMode::All, nullptr), std::out_of_range);
     loadingScreen.busy = false;
     EXPECT_THROW(modes.LoadGameMode(EGameMode::VehicleLive, std::make_shared<CGameModeDataCity>()), std::bad_cast);
+    loadingScreen.busy = false;
+    EXPECT_THROW(modes.LoadGameMode(EGameMode::VehicleLive, nullptr), std::invalid_argument);
     EXPECT_THAT(scenes.loads, IsEmpty());
 }
 
@@ -319,6 +322,12 @@ public:
 
 DEFINE_COMPONENT(CAudioSpy)
 
+/// The HUD's groups, as the modes slide them out and back.
+struct CHudButtonsSpy final : IMainMenuButtons {
+    void HideAllButtonsAnim(bool state, Platform::Action) override { hidden.push_back(state); }
+    std::vector<bool> hidden;
+};
+
 TEST_F(CGameModeManagerTest, TheModesStartTheMusicTheMutedOpeningHasItsAmbienceAndTheLiveViewSilencesAll) {
     CAudioSpy& audio = Make<CAudioSpy>();
     Testing::AudioRig rig(audio);
@@ -326,7 +335,8 @@ TEST_F(CGameModeManagerTest, TheModesStartTheMusicTheMutedOpeningHasItsAmbienceA
     CAudioBackgroundMusic music(audio, client.managers.liveEvents, serverTime);
     CSettingsDataAudio settings;
     CGameModeControllerCrateOpening& opening = Make<CGameModeControllerCrateOpening>();
-    opening.Construct(nullptr, &audio, &settings);
+    CHudButtonsSpy hud;
+    opening.Construct(nullptr, &audio, &settings, &hud);
     static_cast<CGameModeControllerBase&>(opening).Construct(modes, scenes, &music);
     CGameModeControllerVehicleLive& live = Make<CGameModeControllerVehicleLive>();
     live.Construct(nullptr, &audio);
@@ -337,6 +347,7 @@ TEST_F(CGameModeManagerTest, TheModesStartTheMusicTheMutedOpeningHasItsAmbienceA
     EXPECT_TRUE(audio.IsMusicPlaying(EAudioSound::MainMusic));
     EXPECT_EQ(audio.Loops(), 1u);
     opening.OnGameModeDisabled();
+    EXPECT_THAT(hud.hidden, ElementsAre(true, false)) << "the HUD's buttons slide out over the opening and back";
 
     settings.volumeMusic = 0.02f;
     opening.OnGameModeEnabled(nullptr);

@@ -39,6 +39,12 @@ private:
 };
 
 class CTestVeiledMenu final : public CTestGameMenu, public CMenuUnderlay::IUnderlayMenu {
+public:
+    bool CanBeOpened() const override { return opens; }
+
+    bool opens = true;
+
+private:
     COMPONENT(CTestVeiledMenu, CTestGameMenu)
 };
 
@@ -67,7 +73,8 @@ protected:
         Node& managerTemplate = assets.AddPrefab("GlobalMenus", R"({"CMenuManagerGlobal": {"menuTemplates": [
             {"Menu": "@Settings"}, {"Menu": "@Shop"}, {"Menu": "@Warehouse"}, {"Menu": "@League"},
             {"Menu": "@Help"}]}, "children": {"Veil": {"CanvasGroup": {}, "Image": {},
-            "CMenuUnderlay": {"canvasGroup": ".", "image": "."}}}})");
+            "CMenuUnderlay": {"canvasGroup": ".", "image": ".", "helperOverlay": "Helper"},
+            "children": {"Helper": {"CanvasGroup": {"alpha": 0}, "Image": {}}}}}})");
         Node& global = Instantiate(managerTemplate);
         manager = &global.Require<CMenuManagerGlobal>();
         underlay = &global.Find("Veil")->Require<CMenuUnderlay>();
@@ -123,6 +130,39 @@ TEST_F(CMenuManagerGlobalTest, AMenuClosedBeforeTheVeilArrivesLeavesNoVeil) {
     manager->CloseMenu(Settings);
     RunSeconds(0.3f);
     EXPECT_EQ(manager->GetMenu<CTestGameMenu>(Settings)->MenuState(), EMenuState::Closed);
+    EXPECT_FALSE(underlay->IsActive());
+    EXPECT_FALSE(VeilTakesTouches());
+}
+
+TEST_F(CMenuManagerGlobalTest, ASecondVeiledMenuCrossFadesTheVeilWithoutLettingTheScreenBrighten) {
+    manager->OpenSettingsMenu();
+    RunSeconds(1);
+    ASSERT_TRUE(VeilTakesTouches());
+    const CanvasGroup& veil = underlay->Owner().Require<CanvasGroup>();
+    const CanvasGroup& helper = underlay->Owner().Find("Helper")->Require<CanvasGroup>();
+
+    manager->OpenMenu(Shop);
+    // Frame by frame, the veil behind the shop comes up while the one left behind the settings goes.
+    float least = 2;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        least = std::min(least, veil.Alpha() + helper.Alpha());
+    }
+    EXPECT_GE(least, 0.95f);
+    EXPECT_FLOAT_EQ(veil.Alpha(), 1);
+    EXPECT_FLOAT_EQ(helper.Alpha(), 0);
+    EXPECT_TRUE(VeilTakesTouches());
+}
+
+TEST_F(CMenuManagerGlobalTest, AVeiledMenuThatFailsToOpenAfterTheLastClosedTakesTheVeilAway) {
+    manager->OpenSettingsMenu();
+    RunSeconds(1);
+    ASSERT_TRUE(VeilTakesTouches());
+    manager->GetMenu<CTestVeiledMenu>(Shop)->opens = false;
+    // The settings close first, while the shop waits in the queue.
+    manager->OpenMenu(Shop, nullptr, nullptr, true);
+    RunSeconds(2);
+    EXPECT_FALSE(manager->IsMenuActive(Shop));
     EXPECT_FALSE(underlay->IsActive());
     EXPECT_FALSE(VeilTakesTouches());
 }

@@ -116,6 +116,9 @@ TEST_F(Challenges, ADailyClaimPaysOnceDoubledAndCountsTheDailyGoals) {
     EXPECT_EQ(Progress("sp"), 1);
     EXPECT_EQ(peers.storyProgress[EStoryProgressionRequirement::CompleteDailyChallenge], 1);
     EXPECT_EQ(manager.ChallengesToClaim(EChallengeType::Daily), 0) << "d1 is still short, so not all are complete";
+    manager.ClaimChallenge("d1", false);
+    EXPECT_EQ(Wallet(ECurrency::SoftCurrency), soft + 20) << "d1 is short: its claim pays nothing";
+    EXPECT_EQ(Progress("sp"), 1);
 
     manager.AddChallengeProgress(EChallengeId::UpgradeAnyVehicle, 3);
     manager.ClaimChallenge("d1", false);

@@ -1,6 +1,9 @@
 #include "game/pass/model/CPlayerDataDailyRewards.h"
 
 #include "game/core/model/CPlayerDataProfile.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticDailyRewards.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/protocol/CServerData.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
@@ -187,6 +190,23 @@ TEST_F(DailyRewards, TheReminderComesAtTheNextLocalMidnightAndOnlyAfterTheFirstD
         // 23:00 on the player's clock.
         zoned.UpdateNotifications(ERewardId::DailyRewardsDay1, 20000LL * 86400 + 23 * 3600 - offset);
         EXPECT_THAT(welcome.reminders, ElementsAre(delay)) << offset;
+    }
+}
+
+TEST(DailyRewardTable, EveryWelcomeCurrencyIsAFixedAmountInEveryRegion) {
+    // The client pays a day's currency itself and the server pays it in its own draw: only a fixed amount agrees.
+    const CConfigStaticDailyRewards& days = CConfigStatic::DailyRewards();
+    ASSERT_GT(days.GetRewardsCount(), 0);
+    for (int day = 0; day < days.GetRewardsCount(); ++day) {
+        const auto* reward = CConfigStatic::Rewards().Get<CRewardConstant>(days.GetDailyReward(day));
+        if (!reward || reward->reward.empty())
+            continue;
+        for (const ERegion region : EnumValues<ERegion>()) {
+            if (region == ERegion::None)
+                continue;
+            const SMinMax range = reward->reward.front().GetCurrency(region, false);
+            EXPECT_EQ(range.min, range.max) << "day " << day << " in " << Platform::EnumName(region);
+        }
     }
 }
 

@@ -484,6 +484,22 @@ TEST_F(AnalyticsTest, AFunnelStepIsSentOnceEverAndOnlyForwards) {
     EXPECT_THAT(app->events[0], testing::StartsWith("FirstTechnicalFlow {StepString=\"StartCreatingBg - 1\""));
 }
 
+TEST_F(AnalyticsTest, AnotherInstallationWalksTheFunnelsAfresh) {
+    CAnalytics::FirstTechnicalFlow(EFirstTechnicalFlow::StartCreatingBg);
+    ASSERT_EQ(app->events.size(), 1u);
+
+    // Another data folder in the same process, as the next test or a second copy of the game has.
+    ::Testing::TemporaryFolder otherFolder;
+    const Platform::DataFolder other(otherFolder.Path());
+    Platform::Services& services = Platform::Services::Current();
+    services.appAnalytics = app = std::make_shared<RecordingAnalytics>();
+    services.engineAnalytics = engine = std::make_shared<RecordingAnalytics>();
+    CAnalytics::InitializeProviders();
+    CAnalytics::FirstTechnicalFlow(EFirstTechnicalFlow::StartCreatingBg);
+    ASSERT_EQ(app->events.size(), 1u);
+    EXPECT_THAT(app->events[0], testing::StartsWith("FirstTechnicalFlow {StepString=\"StartCreatingBg - 1\""));
+}
+
 TEST_F(AnalyticsTest, AnyInstallerButTheStoresDropsTheCheckedEvents) {
     Install("com.example.sideload");
     CAnalytics::FirstStart();

@@ -1,11 +1,16 @@
 #include "game/ui/hud/CCurrenciesSidebar.h"
 
 #include "game/core/model/CPlayerDataProfile.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/ui/effects/CParticlesManager.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Container.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/hud/HudTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace Brinmoor {
 namespace {
@@ -18,26 +23,32 @@ using EMaterialId = ServerData::EMaterialId;
 class CurrenciesSidebar : public Testing::HudTest {
 protected:
     CurrenciesSidebar() {
+        assets.Put(Sprite::kind, "EasterToken", easterToken);
         Node& canvas = Instantiate(assets.AddPrefab("Hud", R"({"RectTransform": {}, "Canvas": {}, "children": {
             "Particles": {"RectTransform": {}, "CParticlesManager": {"modules": [
-                {"Id": "SoftCurrency", "Module": "Coins"}, {"Id": "HardCurrency", "Module": "Gold"}],
+                {"Id": "SoftCurrency", "Module": "Coins"}, {"Id": "HardCurrency", "Module": "Gold"},
+                {"Id": "EventTokens", "Module": "Tokens"}],
                 "materialsModuleData": {"pooledModule": "Crates", "pooledModulesParent": "."}}, "children": {
               "Coins": {"RectTransform": {}, "CUiSheetParticleModule": {"particleTemplate": "Coin"},
                         "children": {"Coin": {"active": false, "RectTransform": {}, "Image": {}, "CUiSheetParticle": {}}}},
               "Gold": {"RectTransform": {}, "CUiSheetParticleModule": {"particleTemplate": "Coin"},
                        "children": {"Coin": {"active": false, "RectTransform": {}, "Image": {}, "CUiSheetParticle": {}}}},
+              "Tokens": {"RectTransform": {}, "CUiSheetParticleModule": {"particleTemplate": "Coin"},
+                         "children": {"Coin": {"active": false, "RectTransform": {}, "Image": {}, "CUiSheetParticle": {}}}},
               "Crates": {"active": false, "RectTransform": {}, "CUiSheetParticleModulePooled": {"particleTemplate": "Crate"},
                          "children": {"Crate": {"active": false, "RectTransform": {}, "Image": {}, "CUiSheetParticle": {}}}}}},
             "Source": {"RectTransform": {"anchor": "Center", "size": [100, 100]}},
             "Sidebar": {"RectTransform": {}, "CCurrenciesSidebar": {"itemTemplate": "Item", "spacing": 100, "stayDuration": 1},
               "children": {"Item": {"RectTransform": {"anchor": "Left", "at": [-300, 0], "size": [200, 80]}, "CanvasGroup": {},
-                "CCurrenciesSidebarItem": {"canvasGroup": ".", "iconImage": "Icon", "kindSprites": [], "amountText": "Amount"},
+                "CCurrenciesSidebarItem": {"canvasGroup": ".", "iconImage": "Icon", "kindSprites": [], "amountText": "Amount",
+                    "eventParticles": [{"Event": "Easter", "Sprite": "EasterToken"}],
+                    "eventIcons": [{"Event": "Easter", "Sprite": "EasterToken"}]},
                 "children": {"Icon": {"RectTransform": {}, "Image": {}}, "Amount": {"RectTransform": {}, "Text": {}}}}}}}})"));
         materials.Construct(hits, currencies, profile, modifiedData, nullptr, nullptr, nullptr, nullptr);
         auto& particles = canvas.Find("Particles")->Require<CParticlesManager>();
         particles.Init();
         sidebar = &canvas.Find("Sidebar")->Require<CCurrenciesSidebar>();
-        sidebar->Construct(currencies, container, materials, nullptr, nullptr, &profile);
+        sidebar->Construct(currencies, container, materials, nullptr, nullptr, &profile, &liveEvents);
         sidebar->Init(particles);
         source = &RectTransform::Of(*canvas.Find("Source"));
     }
@@ -47,7 +58,9 @@ protected:
     int Coins() const { return currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local); }
 
     Container container;
+    std::shared_ptr<Sprite> easterToken = std::make_shared<Sprite>(std::make_shared<Texture>(Pixels({4, 4})));
     CPlayerDataProfileManager profile{playerData.Profile()};
+    CPlayerDataLiveEventsManager liveEvents{playerData.LiveEvents()};
     CPlayerDataMaterialsManager materials{playerData.Materials()};
     CCurrenciesSidebar* sidebar = nullptr;
     RectTransform* source = nullptr;
@@ -81,6 +94,22 @@ TEST_F(CurrenciesSidebar, TwoGainsOfOneCurrencyShareAnItemThatCountsFromBeforeTh
     EXPECT_TRUE(sidebar->HasActiveItem()) << "it stays a moment after the last picture";
     RunFrames(120);
     EXPECT_FALSE(sidebar->HasActiveItem());
+}
+
+TEST_F(CurrenciesSidebar, EventTokensShowTheTokenOfTheRunningEventAndNoneOfAnEventWithoutOne) {
+    const ::Testing::LogCapture log;
+    playerData.LiveEvents().ActiveLiveEvent.LocalValue = ServerData::ELiveEvent::Easter;
+    currencies.AddCurrencyAmount(ECurrency::EventToken, 5, source);
+    ASSERT_EQ(sidebar->Pool().size(), 1u);
+    const Image& icon = sidebar->Pool().front()->Owner().Find("Icon")->Require<Image>();
+    EXPECT_EQ(icon.GetSprite(), easterToken);
+    EXPECT_EQ(icon.GetColor().a, 1);
+    EXPECT_TRUE(log.Errors().empty());
+
+    playerData.LiveEvents().ActiveLiveEvent.LocalValue = ServerData::ELiveEvent::Halloween;
+    currencies.AddCurrencyAmount(ECurrency::EventToken, 5, source);
+    EXPECT_EQ(icon.GetColor().a, 0) << "no other event's token";
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Particles for event Halloween not set")));
 }
 
 TEST_F(CurrenciesSidebar, TwoMaterialsTakeTwoItemsAndAThirdKindIsSpawnedBelowThem) {

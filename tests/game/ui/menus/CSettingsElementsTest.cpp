@@ -205,6 +205,11 @@ TEST_F(SettingsElementsTest, TheVolumeSliderWorksOnlyWhileTheMenuIsOpenAndIsKept
     EXPECT_FALSE(slider.IsEnabled());
     EXPECT_FLOAT_EQ(target.effects, 0.25f);
     EXPECT_FLOAT_EQ(Start()->Audio.volume, 0.25f);
+
+    // Applied again with nothing moved, it leaves a volume that changed elsewhere meanwhile as it is.
+    data->Audio.SetVolume(0.75f, target);
+    volume.Apply(true);
+    EXPECT_FLOAT_EQ(data->Audio.volume, 0.75f);
 }
 
 }  // namespace

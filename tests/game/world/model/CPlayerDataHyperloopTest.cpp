@@ -98,14 +98,17 @@ TEST_F(HyperloopTest, IsLoadedDispatchedAndThenAwayUntilItsCooldownEnds) {
     manager.Initialize();
     EXPECT_EQ(manager.CurrentState(), EHyperloopState::ReadyToActivate);
 
+    EXPECT_EQ(manager.RequestClaimRewards({}, true), EHyperloopErrorState::NotAvailable) << "no train in the city";
+    EXPECT_EQ(manager.RequestClaimRewards({}, false), EHyperloopErrorState::NotAvailable);
+    EXPECT_EQ(manager.RequestActivateHyperloop(false), EHyperloopErrorState::EverythingOk);
+    EXPECT_EQ(manager.CurrentState(), EHyperloopState::CanBeLoaded);
+    EXPECT_EQ(manager.RequestActivateHyperloop(true), EHyperloopErrorState::NotAvailable) << "in the city already";
     {
         ::Testing::LogCapture log;
         EXPECT_EQ(manager.RequestClaimRewards({}, true), EHyperloopErrorState::NotEnoughMaterial)
             << "nothing is loaded yet";
         EXPECT_THAT(log.Errors(), ElementsAre("Not enough:Coal for hyperloop requirement task order:1"));
     }
-    EXPECT_EQ(manager.RequestActivateHyperloop(false), EHyperloopErrorState::EverythingOk);
-    EXPECT_EQ(manager.CurrentState(), EHyperloopState::CanBeLoaded);
     materials.AddMaterial(EMaterialId::Steel, 1, {});
     materials.AddMaterial(EMaterialId::Coal, 2, {});
     EXPECT_EQ(manager.CurrentState(), EHyperloopState::CanBeLoaded) << "the wood is still missing";
