@@ -10,6 +10,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
+#include "platform/services/Services.h"
 #include "tests/game/core/scene/GameRun.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ TEST_F(CommentatorVoiceInTheGame, ALineOfTheNarratorIsHeardWhileTheDubbingIsOn) 
     Platform::Files::Write(remoteValues, R"({"remoteConfig": {"abtest_vuzir_dubbing": "1"}})");
     const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> removed(
         &remoteValues, [](const std::filesystem::path* file) { std::filesystem::remove(*file); });
+    Platform::Services::ResetToDesktop();  // which read the remote values as they are made
     StartServer();
     Launch();
     ASSERT_TRUE(RunUntil(IsGameReady));
