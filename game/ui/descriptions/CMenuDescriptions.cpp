@@ -73,11 +73,12 @@ void CMenuDescriptionsItemAnimatedPart::Tween() {
         return;
     sequence.Kill();
     Node& bouncer = image->Owner();
-    sequence =
-        Sequence(*this)
-            .Append(Tweens::Jump(bouncer, bouncer.Position(), jumpHeight * bouncer.WorldScale().y, 1, jumpSeconds))
-            .AppendInterval(pauseSeconds)
-            .SetLoops(bounces);
+    // The height is in the canvas's units, which the jump takes in the world's.
+    const float unit = bouncer.Parent() ? bouncer.Parent()->WorldScale().y : 1;
+    sequence = Sequence(*this)
+                   .Append(Tweens::Jump(bouncer, bouncer.Position(), jumpHeight * unit, 1, jumpSeconds))
+                   .AppendInterval(pauseSeconds)
+                   .SetLoops(bounces);
 }
 
 // A step.

@@ -7,7 +7,6 @@
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Rendering.h"
-#include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
 #include "tests/game/core/scene/GameRun.h"
 
@@ -33,11 +32,8 @@ TEST_F(MenuDescriptionsInTheGame, EveryTopicShowsItsStepsAndATapAnywhereClosesIt
     StartServer();
     Launch();
     ASSERT_TRUE(RunUntil(IsGameReady));
-    const std::vector<CMenuManagerGlobal*> managers =
-        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerGlobal>(
-            Platform::Search::IncludeInactive);
-    ASSERT_EQ(managers.size(), 1u);
-    CMenuManagerGlobal& global = *managers.front();
+    ASSERT_NE(GlobalMenus(), nullptr);
+    CMenuManagerGlobal& global = *GlobalMenus();
     const int id = int(EGlobalMenuId::Descriptions);
 
     const struct {

@@ -3,12 +3,14 @@
 #include "engine/core/CConfigVersion.h"
 #include "engine/core/COrvelServer.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Json.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/BackgroundWork.h"
+#include "platform/scene/Scenes.h"
 #include "platform/services/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "tools/drive/Sight.h"
@@ -111,6 +113,12 @@ bool GameRun::Tap(const std::string& target) {
 
 bool GameRun::TapText(const std::string& text) {
     return TapAt(Tools::Target::Parse(text, true));
+}
+
+CMenuManagerGlobal* GameRun::GlobalMenus() {
+    const std::vector<CMenuManagerGlobal*> managers =
+        Stage::Current().Get<Scenes>().FindAll<CMenuManagerGlobal>(Search::IncludeInactive);
+    return managers.empty() ? nullptr : managers.front();
 }
 
 bool GameRun::IsTextVisible(const std::string& text) {

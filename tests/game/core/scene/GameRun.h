@@ -16,6 +16,10 @@
 #include <optional>
 #include <string>
 
+namespace Brinmoor {
+class CMenuManagerGlobal;
+}
+
 namespace Brinmoor::Testing {
 
 class GameRun : public testing::Test {
@@ -42,6 +46,8 @@ protected:
     bool TapText(const std::string& text);
     /// Whether the text is on the screen now.
     static bool IsTextVisible(const std::string& text);
+    /// The base scene's manager of the global menus; null before the base scene is there.
+    static CMenuManagerGlobal* GlobalMenus();
 
     Platform::ManualClock clock;
     std::unique_ptr<Platform::Stage> stage;
