@@ -32,6 +32,8 @@ bool CHitHandlers::IsDeveloping(const CRequestContext& context) {
 
 std::shared_ptr<CAnyHit> CHitHandlers::Handle(CRequestContext& context, const CAnyHit& request) const {
     const auto found = handlers.find(request.Id());
+    if (const auto* sent = request.As<CHitRequestBase>())
+        context.clientTime = sent->ClientTime;
     return found != handlers.end() ? found->second.handle(context, request) : nullptr;
 }
 

@@ -43,6 +43,9 @@ struct CRequestContext {
     std::string_view testAccountSecret{};
     /// How long the server waits, with the storage free for others, before it sends the answer.
     std::chrono::milliseconds answerDelay{};
+    /// When the client made the request (its `ClientTime`, Unix seconds by the client's reading of the server's clock);
+    /// 0 when it says none.
+    int64_t clientTime = 0;
 };
 
 class CHitHandlers {

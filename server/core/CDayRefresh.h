@@ -1,5 +1,7 @@
 /// The player's new day, settled lazily: the first request or connect of a day in the player's time zone renews what
-/// changes with the day. Each feature adds what its new day does from its own .cpp file:
+/// changes with the day. A request's day is that of the time at which the client made it, when that lies within the
+/// tolerance, so that what the client did on its old day is not counted on the new one. Each feature adds what its new
+/// day does from its own .cpp file:
 ///
 ///     void RenewWheel(CTransportUserInfoDto& state, int64_t now) { ... }
 ///     REGISTER_DAY_REFRESH(RenewWheel);

@@ -102,6 +102,9 @@ std::shared_ptr<CFactoryPlayerMaterial> CPlayerDataFactoryDecorator::AddToQueue(
 
 void CPlayerDataFactoryDecorator::CollectMaterial(const std::string& guid) {
     const CFactoryDataPrototype before = GetPrototype();
+    // What finished before now is settled first, as the server settles it: a unit that ended while the finished ones
+    // filled the factory stopped it then, and the next one starts at this collection, not when that unit ended.
+    RefreshFactory(ServerTime(), true);
     auto& finished = factory->MaterialsInFinalState;
     const auto last = std::ranges::find(finished.rbegin(), finished.rend(), std::optional<std::string>(guid),
                                         [](const auto& ticket) { return ticket->Guid.LocalValue; });
@@ -275,6 +278,8 @@ bool CPlayerDataFactoriesManager::IsSpeedupTooLate(const CPlayerDataFactoryDecor
 EFactoryErrorState CPlayerDataFactoriesManager::RequestFactorySpeedup(CPlayerDataFactoryDecorator& factory,
                                                                       bool isSpedUpByAd,
                                                                       CParticleSource spendMoneySource) {
+    // The server speeds up the unit that is in production at the click, whatever the timers have settled so far.
+    factory.RefreshFactory(Now(), true);
     if (!factory.IsEnoughSpaceForFinishedMaterials())
         return EFactoryErrorState::NotEnoughSpaceForFinishedMaterial;
     if (!factory.IsMaterialInProcess())
@@ -314,6 +319,8 @@ EFactoryErrorState CPlayerDataFactoriesManager::RequestFactoryCollect(EFactoryBu
                                                                       const std::string& materialGuid,
                                                                       CParticleSource particleSource) {
     CPlayerDataFactoryDecorator& factory = GetFactory(factoryId);
+    // A unit whose time has passed can be collected although its timer has not fired yet.
+    factory.RefreshFactory(Now(), true);
     const auto& finished = factory.MaterialsInFinalState();
     const auto ticket = std::ranges::find(finished.rbegin(), finished.rend(), std::optional(materialGuid),
                                           [](const auto& item) { return item->Guid.LocalValue; });
@@ -345,6 +352,8 @@ EDispatcherErrorState CPlayerDataFactoriesManager::RequestFactoryUpgrade(CPlayer
     if (currencies->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) < priceInHardCurrency)
         return EDispatcherErrorState::NotEnoughHc;
     currencies->SpendCurrency(ECurrency::HardCurrency, priceInHardCurrency, spendMoneySource);
+    // Settled up to the click before the slot is added, as the server settles it: a blocked queue restarts now.
+    factory.RefreshFactory(Now(), true);
     factory.SetQueueSlots(factory.QueueSlots() + 1);
     factory.RefreshFactory(Now(), true);
     if (storyProgression)

@@ -97,6 +97,7 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
             result.reachedGoal = true;
             return result;
         }
+        RunFrame();
         std::vector<SAction> actions = LegalActions();
         bool acted = false;
         while (!actions.empty() && !acted) {
@@ -548,6 +549,11 @@ void CPlayBot::PassTimeOpen(int64_t seconds) {
                             timers.timers, [&timers](const auto& timer) { return timer.second.first <= timers.now; });
          ++frame)
         timers.Advance(0);
+    RunFrame();
+}
+
+void CPlayBot::RunFrame() {
+    game.Hits().ServerTime().Update();
     CPlayerDataRefreshUserManager& refresh = client->managers.refreshUser;
     refresh.Tick();
     if (refresh.IsRefreshingData())

@@ -81,6 +81,9 @@ private:
     /// The game open: to the next trip, product or contract that comes due; false when nothing will.
     bool WaitForNextEvent();
     void PassTimeOpen(int64_t seconds);
+    /// What each frame of the game does before the player acts: the clock moves on, and the day refresh runs once its
+    /// time has come.
+    void RunFrame();
     /// The game closes, time passes, and it starts again.
     void Restart(int64_t secondsAway);
     /// Empty when the walk is silent and nothing was refused.

@@ -14,6 +14,8 @@
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
+#include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Pass.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
@@ -127,6 +129,45 @@ TEST(PassAgainstServer, AWheelSpinPaysWhatTheServerPaysAndSurvivesAReconnect) {
     EXPECT_EQ(again->LuckyWheel->ExecutedSpins, 3);
     for (const ECurrency currency : {ECurrency::SoftCurrency, ECurrency::HardCurrency, ECurrency::CommonScrew})
         EXPECT_EQ(client.Wallet(currency), Stored(*again, currency)) << fmt::format("{}", currency);
+}
+
+/// Just past midnight by the server's clock, a spin that the client made a moment earlier by its own reading of that
+/// clock is still the old day's: it is paid on the old wheel, and the day turns with the client's own day refresh.
+TEST(PassAgainstServer, ASpinMadeJustBeforeTheClientsDayRefreshBelongsToTheOldDay) {
+    Testing::CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    // The player lives where it is a minute to midnight, a day ahead of the UTC date so that no day goes back.
+    const int64_t now = CServerData::UnixTimestamp();
+    game.EditState(
+        [now](CTransportUserInfoDto& state) { state.Profile->TimeZoneOffset = 2 * 86400 - 60 - now % 86400; });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    const int64_t midnight = game.Hits().ServerTime().DayRefreshTime;
+    ASSERT_LE(midnight - CServerData::UnixTimestamp(), 60);
+    CPassClient client(game);
+    client.wheel.ClaimReward(0, 1);
+    ASSERT_TRUE(client.IsConsistent());
+    const CLuckyWheelDataDto yesterday = *game.Snapshot()->LuckyWheel;
+    game.PassTime(midnight - CServerData::UnixTimestamp() + 1);
+
+    CClaimLuckyWheelRequest spin;
+    spin.StartSpin = 1;
+    spin.SpinsCount = 1;
+    spin.MaxDailySpins = CConfigStatic::LuckyWheel().GetVariant(0).MaxDailySpins;
+    EXPECT_EQ(Send(game, spin, -3), EErrorState::Ok);
+    CHitGetUserInfoComplementRequest refresh;
+    refresh.CommunicationToken = CBaseRequestData::Token();
+    CBaseRequestData::Stamp(refresh);
+    const auto hit = game.Answer(*MakeHit(refresh));
+    const auto* answer = hit->As<CHitGetUserInfoComplementResponse>();
+    ASSERT_TRUE(answer && answer->Data && answer->Data->WheelDataDto);
+    EXPECT_EQ(answer->Data->WheelDataDto->ExecutedSpins, 0);
+    EXPECT_NE(answer->Data->WheelDataDto->Seed, yesterday.Seed);
+    EXPECT_EQ(answer->Data->WheelDataDto->PerfectSpins, std::max(0, yesterday.PerfectSpins - 2))
+        << "both spins were the old day's";
+
+    const auto again = game.Reconnect();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Json(*again->LuckyWheel), Json(*answer->Data->WheelDataDto));
 }
 
 TEST(PassAgainstServer, ADailyRewardIsPaidOnceADay) {

@@ -118,6 +118,56 @@ TEST(FactoriesLocalGame, AProductMadeLongAfterTheQueueRanOutStartsNow) {
     EXPECT_THAT(world.peers.errors, testing::IsEmpty());
 }
 
+/// A product ends while the finished ones fill the factory, and the client learns of it only at the next collection,
+/// its timer not having fired: the factory stopped when the product ended, so the next one starts at the collection
+/// on both sides, and not when the product ended.
+TEST(FactoriesLocalGame, ACollectionAfterAFullStopStartsTheNextAtTheCollection) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    int64_t startTime = 0;
+    {
+        CProductionWorld world(game);
+        world.Initialize();
+        CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(forge);
+        const auto makeTwo = [&] {
+            for (int ticket = 0; ticket < 2; ++ticket)
+                ASSERT_EQ(world.factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners),
+                          EFactoryErrorState::EverythingOk);
+        };
+        makeTwo();
+        const int64_t duration = factory.CompletionTime() - factory.StartTime();
+        const std::vector<std::string> first = Tickets(factory.MaterialsInQueue());
+        ASSERT_TRUE(world.Settle());
+        game.PassTime(2 * duration + 30);
+        world.timers.FireAll();
+        world.timers.FireAll();
+        ASSERT_EQ(world.factories.RequestFactoryCollect(forge, first[0]), EFactoryErrorState::EverythingOk);
+
+        // One finished product waits; the next two are made, and the first of them ends long before the collection.
+        for (int bought = 0; bought < 2; ++bought)
+            ASSERT_EQ(world.materials.RequestBuyMaterialForHc(EMaterialId::Steel, 40, {}, false, {}),
+                      EMaterialsErrorState::EverythingOk);
+        makeTwo();
+        const std::vector<std::string> second = Tickets(factory.MaterialsInQueue());
+        ASSERT_TRUE(world.Settle());
+        game.PassTime(duration + 450);
+
+        ASSERT_EQ(world.factories.RequestFactoryCollect(forge, first[1]), EFactoryErrorState::EverythingOk);
+        EXPECT_THAT(Tickets(factory.MaterialsInFinalState()), testing::ElementsAre(second[0]));
+        EXPECT_THAT(Tickets(factory.MaterialsInQueue()), testing::ElementsAre(second[1]));
+        EXPECT_EQ(factory.StartTime(), world.factories.Now());
+        startTime = factory.StartTime();
+        ASSERT_TRUE(world.Settle());
+        EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+        EXPECT_TRUE(world.IsConsistent());
+    }
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CProductionWorld world(game);
+    world.Initialize();
+    EXPECT_EQ(world.factories.GetFactory(forge).StartTime(), startTime);
+    EXPECT_TRUE(world.IsConsistent());
+}
+
 TEST(WarehouseLocalGame, AnUpgradePaysTheNextLevelAndTheServerKeepsIt) {
     CLocalGame game("level30");
     ASSERT_TRUE(game.IsConnected());
