@@ -180,7 +180,11 @@ void Canvas::Visit(Node& node, Walk& walk) {
         graphics.emplace_back(const_cast<Graphic*>(graphic));
         if (mask)
             AddGraphic(*graphic, walk, {Stencil::Mode::Push, walk.stencil}, mask->showMaskGraphic, true);
-        else
+        else if (!graphic->IsMaskable()) {
+            Walk unclipped = walk;
+            unclipped.clip = noClip;
+            AddGraphic(*graphic, unclipped, {Stencil::Mode::Off, walk.stencil}, true, false);
+        } else
             AddGraphic(*graphic, walk, {walk.stencil ? Stencil::Mode::Test : Stencil::Mode::Off, walk.stencil}, true,
                        false);
     }

@@ -24,6 +24,11 @@ void Graphic::SetMaterial(std::shared_ptr<Material> value) {
     SetColorsDirty();
 }
 
+void Graphic::SetMaskable(bool value) {
+    if (std::exchange(maskable, value) != value)
+        SetVerticesDirty();
+}
+
 const Material& Graphic::DrawnMaterial() const {
     return material ? *material : UiMaterials::Default();
 }

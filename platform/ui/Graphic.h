@@ -69,6 +69,11 @@ public:
     /// The size it would have if left to itself, for layouts; negative for none.
     virtual Vec2 PreferredSize() const { return Vec2(-1); }
 
+    /// Whether the masks above it clip it, in what it draws and in the taps it takes. A badge that must stand out of
+    /// its scroll view turns it off.
+    bool IsMaskable() const { return maskable; }
+    void SetMaskable(bool value);
+
     /// Whether taps stop at it.
     bool raycastTarget = true;
     /// Taps this far outside the rectangle still hit it; negative values shrink it. Left, bottom, right, top.
@@ -81,7 +86,8 @@ protected:
 
     Color color = Color::white;
     std::shared_ptr<Material> material;
-    COMPONENT(Graphic, Component, raycastTarget, raycastPadding, color, material)
+    bool maskable = true;
+    COMPONENT(Graphic, Component, raycastTarget, raycastPadding, color, material, maskable)
 
     Color tint = Color::white;
 };
