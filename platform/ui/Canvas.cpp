@@ -217,7 +217,7 @@ void Canvas::AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, boo
 
 void Canvas::AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stencil, bool writeColor, bool barrier) {
     scratch.Clear();
-    graphic.FillPart(part, scratch);
+    graphic.FillModified(part, scratch);
     if (scratch.indices.empty())
         return;
     const Rect clip = Rect::FromCorners({walk.clip.x, walk.clip.y}, {walk.clip.z, walk.clip.w});

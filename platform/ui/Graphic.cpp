@@ -51,6 +51,14 @@ void Graphic::SetColorsDirty() {
         Canvas::Repaint(Owner());
 }
 
+void Graphic::FillModified(int part, UiMesh& mesh) const {
+    FillPart(part, mesh);
+    for (const std::unique_ptr<Component>& component : Owner().Components())
+        if (const auto* const modifier = dynamic_cast<const IMeshModifier*>(component.get()))
+            if (component->IsEnabled())
+                modifier->ModifyMesh(mesh);
+}
+
 bool Graphic::IsHitAt(Vec2 localPoint) const {
     const Platform::Rect area = Rect().GetRect();
     const Vec2 min = area.Min() - Vec2(raycastPadding.x, raycastPadding.y);

@@ -220,8 +220,8 @@ TEST_F(CanvasTest, MasksClipInPixels) {
     round.Owner().Add<Mask>().showMaskGraphic = false;
     Solid("Masked", blue, Anchor::Center, {0, 0}, {600, 600}, &round.Owner());
     // Badges that stand out over the corner of each mask.
-    Solid("Badge", blue, Anchor::TopRight, {0, 0}, {60, 60}, &window.Owner()).SetMaskable(false);
-    Solid("Dot", green, Anchor::Left, {0, 0}, {60, 60}, &round.Owner()).SetMaskable(false);
+    Solid("Badge", blue, Anchor::TopRight, {30, 30}, {60, 60}, &window.Owner()).SetMaskable(false);
+    Solid("Dot", green, Anchor::Left, {-30, 0}, {60, 60}, &round.Owner()).SetMaskable(false);
     Solid("After", Color::white, Anchor::BottomLeft, {0, 0}, {60, 60});
     RunFrames();
 
