@@ -180,7 +180,11 @@ void Canvas::Visit(Node& node, Walk& walk) {
         graphics.emplace_back(const_cast<Graphic*>(graphic));
         if (mask)
             AddGraphic(*graphic, walk, {Stencil::Mode::Push, walk.stencil}, mask->showMaskGraphic, true);
-        else
+        else if (!graphic->IsMaskable()) {
+            Walk unclipped = walk;
+            unclipped.clip = noClip;
+            AddGraphic(*graphic, unclipped, {Stencil::Mode::Off, walk.stencil}, true, false);
+        } else
             AddGraphic(*graphic, walk, {walk.stencil ? Stencil::Mode::Test : Stencil::Mode::Off, walk.stencil}, true,
                        false);
     }
@@ -213,7 +217,7 @@ void Canvas::AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, boo
 
 void Canvas::AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stencil, bool writeColor, bool barrier) {
     scratch.Clear();
-    graphic.FillPart(part, scratch);
+    graphic.FillModified(part, scratch);
     if (scratch.indices.empty())
         return;
     const Rect clip = Rect::FromCorners({walk.clip.x, walk.clip.y}, {walk.clip.z, walk.clip.w});

@@ -78,7 +78,8 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) 
         if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled() || !node.IsAtOrBelow(Owner()))
             continue;
         const std::optional<Vec2> local = graphic.Rect().ScreenToLocal(screenPoint, camera);
-        if (!local || !graphic.IsHitAt(*local) || !WithinMasks(node, Owner(), screenPoint, camera) ||
+        if (!local || !graphic.IsHitAt(*local) ||
+            (graphic.IsMaskable() && !WithinMasks(node, Owner(), screenPoint, camera)) ||
             !CanvasGroup::At(node).blocksRaycasts)
             continue;
         const Vec3 world = node.ToWorld(Vec3(*local, 0));

@@ -24,6 +24,11 @@ void Graphic::SetMaterial(std::shared_ptr<Material> value) {
     SetColorsDirty();
 }
 
+void Graphic::SetMaskable(bool value) {
+    if (std::exchange(maskable, value) != value)
+        SetVerticesDirty();
+}
+
 const Material& Graphic::DrawnMaterial() const {
     return material ? *material : UiMaterials::Default();
 }
@@ -44,6 +49,14 @@ void Graphic::SetVerticesDirty() {
 void Graphic::SetColorsDirty() {
     if (!IsDestroyed() && IsActiveAndEnabled())
         Canvas::Repaint(Owner());
+}
+
+void Graphic::FillModified(int part, UiMesh& mesh) const {
+    FillPart(part, mesh);
+    for (const std::unique_ptr<Component>& component : Owner().Components())
+        if (const auto* const modifier = dynamic_cast<const IMeshModifier*>(component.get()))
+            if (component->IsEnabled())
+                modifier->ModifyMesh(mesh);
 }
 
 bool Graphic::IsHitAt(Vec2 localPoint) const {

@@ -23,6 +23,14 @@ public:
     virtual bool IsRaycastLocationValid(Vec2 localPoint) const = 0;
 };
 
+/// Lets a component on a graphic's node change the vertices that the graphic gives, before the canvas takes them.
+class IMeshModifier {
+public:
+    virtual ~IMeshModifier() = default;
+    /// `mesh` holds what the graphic gave, in the node's own space.
+    virtual void ModifyMesh(UiMesh& mesh) const = 0;
+};
+
 class Graphic : public Component {
 public:
     Color GetColor() const { return color; }
@@ -58,6 +66,8 @@ public:
 
     /// Gives its shape in the node's own space, and in its own colour, which the canvas's groups then fade.
     virtual void Fill(UiMesh& mesh) const;
+    /// What the canvas draws of a part: the filled part, changed by the enabled mesh modifiers on the node in order.
+    void FillModified(int part, UiMesh& mesh) const;
 
     // What it draws with one material and one texture is a part. Most graphics have one; a text has one for each
     // texture that its glyphs come from.
@@ -68,6 +78,11 @@ public:
     virtual int PartPass([[maybe_unused]] int part) const { return 0; }
     /// The size it would have if left to itself, for layouts; negative for none.
     virtual Vec2 PreferredSize() const { return Vec2(-1); }
+
+    /// Whether the masks above it clip it, in what it draws and in the taps it takes. A badge that must stand out of
+    /// its scroll view turns it off.
+    bool IsMaskable() const { return maskable; }
+    void SetMaskable(bool value);
 
     /// Whether taps stop at it.
     bool raycastTarget = true;
@@ -81,7 +96,8 @@ protected:
 
     Color color = Color::white;
     std::shared_ptr<Material> material;
-    COMPONENT(Graphic, Component, raycastTarget, raycastPadding, color, material)
+    bool maskable = true;
+    COMPONENT(Graphic, Component, raycastTarget, raycastPadding, color, material, maskable)
 
     Color tint = Color::white;
 };

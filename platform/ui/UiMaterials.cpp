@@ -5,18 +5,20 @@ namespace {
 
 constexpr std::string_view uiShader = R"(
     #pragma pass blend=Alpha depth=Off cull=None
-    #pragma keywords GREY DISSOLVE SHINE
+    #pragma keywords GREY DISSOLVE SHINE GRADIENT
     uniform sampler2D _MainTex;
     uniform float _Dissolve = 0;
     uniform vec4 _DissolveEdge = vec4(1, 0.8, 0.3, 1);
     uniform float _Shine = 0;
     uniform float _ShineWidth = 0.12;
     uniform vec4 _ShineColor = vec4(1, 1, 1, 0.7);
+    uniform vec4 _GradientColor = vec4(0, 0, 0, 0.35);
     varying vec4 tint;
     varying vec2 uv;
     varying vec2 place;
     varying vec2 share;
     varying vec4 clip;
+    varying vec2 uv1;
     #ifdef VERTEX
     void main() {
         tint = aColor;
@@ -24,6 +26,7 @@ constexpr std::string_view uiShader = R"(
         place = aPosition.xy;
         share = aExtra1.xy;
         clip = aExtra0;
+        uv1 = aExtra3.xy;
         gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
     }
     #else
@@ -47,6 +50,9 @@ constexpr std::string_view uiShader = R"(
     #ifdef SHINE
         float band = (share.x + share.y) * 0.5 - (_Shine * (1.0 + 2.0 * _ShineWidth) - _ShineWidth);
         color.rgb += _ShineColor.rgb * _ShineColor.a * (1.0 - smoothstep(0.0, _ShineWidth, abs(band))) * color.a;
+    #endif
+    #ifdef GRADIENT
+        color.rgb = mix(color.rgb, _GradientColor.rgb, _GradientColor.a * (1.0 - clamp(uv1.y, 0.0, 1.0)));
     #endif
         fragColor = color;
     }
@@ -83,6 +89,12 @@ std::shared_ptr<Material> Dissolve(float amount) {
 std::shared_ptr<Material> Shine(float position) {
     std::shared_ptr<Material> material = WithKeyword("SHINE");
     material->SetFloat("_Shine", position);
+    return material;
+}
+
+std::shared_ptr<Material> Gradient(Color bottom) {
+    std::shared_ptr<Material> material = WithKeyword("GRADIENT");
+    material->SetColor("_GradientColor", bottom);
     return material;
 }
 

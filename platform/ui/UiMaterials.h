@@ -2,7 +2,9 @@
 /// and has three effects, each a keyword: `GREY` (a picture
 /// without colour, as for what is locked), `DISSOLVE` (the picture breaks up as `_Dissolve` goes from 0 to 1, with a
 /// glowing `_DissolveEdge`) and `SHINE` (a bright band that sweeps across the picture as `_Shine` goes from 0 to 1,
-/// `_ShineWidth` wide, in `_ShineColor`).
+/// `_ShineWidth` wide, in `_ShineColor`); `GRADIENT` blends `_GradientColor` in by its alpha at the bottom, fading to
+/// nothing at the top, along the second texture coordinates (`uv1.y`), so a mesh modifier decides what the gradient
+/// spans.
 #pragma once
 
 #include "platform/render/Material.h"
@@ -15,5 +17,6 @@ const Material& Default();
 std::shared_ptr<Material> Grey();
 std::shared_ptr<Material> Dissolve(float amount = 0);
 std::shared_ptr<Material> Shine(float position = 0);
+std::shared_ptr<Material> Gradient(Color bottom);
 
 }  // namespace Platform::UiMaterials

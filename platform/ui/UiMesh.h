@@ -18,6 +18,8 @@ struct UiVertex {
     Vec4 clip{-1e30f, -1e30f, 1e30f, 1e30f};
     /// For glyphs: how far a thickened glyph's edge moves out, in its distance field's units.
     float thicken = 0;
+    /// A second set of texture coordinates, which a mesh modifier writes for an effect of its own; (0, 0) otherwise.
+    Vec2 uv1{};
 
     static std::span<const VertexField> Layout() {
         static constexpr VertexField fields[] = {
@@ -27,6 +29,7 @@ struct UiVertex {
             {Attribute::Extra0, AttributeType::Vec4, offsetof(UiVertex, clip)},
             {Attribute::Extra1, AttributeType::Vec2, offsetof(UiVertex, share)},
             {Attribute::Extra2, AttributeType::Float, offsetof(UiVertex, thicken)},
+            {Attribute::Extra3, AttributeType::Vec2, offsetof(UiVertex, uv1)},
         };
         return fields;
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiMaterials.h"
 
 namespace Tools {
 
@@ -115,6 +116,7 @@ DEFINE_COMPONENT(CGalleryMaterials)
 DEFINE_COMPONENT(CGalleryPadlock)
 DEFINE_COMPONENT(CGalleryCrateReward)
 DEFINE_COMPONENT(CGalleryPopNumber)
+DEFINE_COMPONENT(CGalleryShade)
 
 namespace {
 
@@ -170,6 +172,10 @@ void CGalleryPopNumber::OnStart() {
     particles->Init();
     button->Clicked.Add(this,
                         [this] { particles->ShowPopNumber(amount, Platform::RectTransform::Of(button->Owner())); });
+}
+
+void CGalleryShade::OnStart() {
+    bar->SetMaterial(Platform::UiMaterials::Gradient(bottom));
 }
 
 }  // namespace Tools

@@ -1,6 +1,6 @@
 /// The gallery's pages of shared widgets. The first: a list of a thousand deliveries that keeps items only for the rows
 /// in view, a carousel, badges, a throbbing level and a waving notice. The second: a dropdown, material icons with
-/// their stars, a padlock and pop-up amounts. Each component here starts one widget as a menu would.
+/// their stars, a padlock, pop-up amounts and a shaded bar. Each component here starts one widget as a menu would.
 #pragma once
 
 #include "game/ui/effects/CParticlesManager.h"
@@ -216,6 +216,19 @@ private:
     void OnStart() override;
 
     COMPONENT(CGalleryPopNumber, Platform::Component, button, particles, amount)
+};
+
+/// Shades a sliced bar from its bottom edge up, across the rim too, through the second texture coordinates that the
+/// bar's `CUiSecondUv` writes.
+class CGalleryShade : public Platform::Component {
+public:
+    Platform::Ref<Platform::Image> bar;
+    Platform::Color bottom{0, 0, 0, 0.4f};
+
+private:
+    void OnStart() override;
+
+    COMPONENT(CGalleryShade, Platform::Component, bar, bottom)
 };
 
 }  // namespace Tools

@@ -83,17 +83,37 @@ void CUiFloatingTextManager::Init() {
     for (const CFloatingTextData& row : textData) {
         row.Text->Owner().SetActive(false);
         const EFloatingTextType type = row.Text->Type();
-        if (!textDataQueue.CreateQueue(type, *row.Text, row.Size))
+        if (!textDataQueue.CreatePool(*row.Text, row.Size))
             OrvelEngine::CDebug::LogError(
                 fmt::format("Pool with {0} text is already created", Platform::EnumName(type)));
     }
 }
 
-CUiFloatingTextBase& CUiFloatingTextManager::MakeText(const CUiFloatingTextBase& original) {
-    CUiFloatingTextBase& made = Platform::Instantiate(original, original.Owner().Parent());
-    made.Init(*this, textId++);
-    made.Owner().SetActive(true);
-    return made;
+bool CUiFloatingTextManager::CDataQueue::CreatePool(const CUiFloatingTextBase& textTemplate, int size) {
+    const auto [found, made] = pools.try_emplace(textTemplate.Type());
+    if (!made)
+        return false;
+    found->second.textTemplate = &textTemplate;
+    ResizeQueue(found->second, size);
+    return true;
+}
+
+void CUiFloatingTextManager::CDataQueue::ResizeQueue(CTextPool& pool, int count) {
+    for (int i = 0; i < count; ++i) {
+        CUiFloatingTextBase& made = Platform::Instantiate(*pool.textTemplate, pool.textTemplate->Owner().Parent());
+        made.Init(manager, textId++);
+        made.Owner().SetActive(true);
+        pool.Put(made);
+    }
+}
+
+CUiFloatingTextBase* CUiFloatingTextManager::CDataQueue::Dequeue(EFloatingTextType type) {
+    return TakeCopy(pools, type, [this](CTextPool& pool, int count) { ResizeQueue(pool, count); });
+}
+
+void CUiFloatingTextManager::CDataQueue::Enqueue(CUiFloatingTextBase& text) {
+    if (const auto found = pools.find(text.Type()); found != pools.end())
+        found->second.Put(text);
 }
 
 void CUiFloatingTextManager::SpawnText(EFloatingTextType type, const CFloatingTextDataBase& data) {
@@ -108,7 +128,7 @@ void CUiFloatingTextManager::SpawnText(EFloatingTextType type, const CFloatingTe
 }
 
 void CUiFloatingTextManager::ReleaseText(CUiFloatingTextBase& text) {
-    textDataQueue.Enqueue(text.Type(), text);
+    textDataQueue.Enqueue(text);
     text.OnReleased();
     activeTexts.erase(text.Id());
 }

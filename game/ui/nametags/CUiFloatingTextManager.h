@@ -2,7 +2,7 @@
 /// labels per kind and moves those on screen every frame; each label gives itself back when its rise ends.
 #pragma once
 
-#include "game/ui/widgets/CDataQueue.h"
+#include "game/ui/widgets/CCopyQueue.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
@@ -106,21 +106,40 @@ public:
     CCameraController& CameraController() const { return *cameraController; }
     Platform::Canvas& Canvas() const { return *canvas; }
     int ActiveCount() const { return static_cast<int>(activeTexts.size()); }
-    int MadeCount() const { return textId; }
+    int MadeCount() const { return textDataQueue.textId; }
 
     std::vector<CFloatingTextData> textData;
 
 private:
     void OnUpdate() override;
-    /// A new label of the kind of `original`, with the next id.
-    CUiFloatingTextBase& MakeText(const CUiFloatingTextBase& original);
+    /// The free labels of each kind, and the ids they are given.
+    class CDataQueue {
+    public:
+        struct CTextPool : CCopyQueue<CUiFloatingTextBase> {
+            const CUiFloatingTextBase* textTemplate = nullptr;
+        };
+
+        explicit CDataQueue(CUiFloatingTextManager& owner) : manager(owner) {}
+        /// False, making nothing, when the kind has a pool already.
+        bool CreatePool(const CUiFloatingTextBase& textTemplate, int size);
+        /// Null for a kind without a pool.
+        CUiFloatingTextBase* Dequeue(EFloatingTextType type);
+        void Enqueue(CUiFloatingTextBase& text);
+
+        std::map<EFloatingTextType, CTextPool> pools;
+        CUiFloatingTextManager& manager;
+        /// The next id; ids are never given twice.
+        int textId = 0;
+
+    private:
+        /// Makes `count` more labels of the pool's kind, each with the next id.
+        void ResizeQueue(CTextPool& pool, int count);
+    };
 
     COMPONENT(CUiFloatingTextManager, Platform::Component, textData)
 
     std::map<int, CUiFloatingTextBase*> activeTexts;
-    CDataQueue<EFloatingTextType, CUiFloatingTextBase> textDataQueue{
-        [this](const CUiFloatingTextBase& original) -> CUiFloatingTextBase& { return MakeText(original); }};
-    int textId = 0;
+    CDataQueue textDataQueue{*this};
     CCameraController* cameraController = nullptr;
     Platform::Canvas* canvas = nullptr;
 };

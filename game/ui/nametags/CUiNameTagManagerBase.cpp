@@ -42,25 +42,36 @@ void CUiNameTagManagerBase::Init() {
 }
 
 void CUiNameTagManagerBase::InitNameTagType(CUiNameTagBase& nameTagTemplate, int size) {
-    const ENameTagType type = nameTagTemplate.Type();
-    if (!nameTagDataQueue.CreateQueue(type, nameTagTemplate, size))
+    if (!nameTagDataQueue.InitNameTagType(nameTagTemplate, size))
         OrvelEngine::CDebug::LogError(
-            fmt::format("Queue with {0} nameTags is already created", Platform::EnumName(type)));
+            fmt::format("Queue with {0} nameTags is already created", Platform::EnumName(nameTagTemplate.Type())));
 }
 
-CUiNameTagBase& CUiNameTagManagerBase::MakeNameTag(const CUiNameTagBase& original) {
-    CUiNameTagBase& tag = Platform::Instantiate(original, original.Owner().Parent());
-    tag.Init(*this, nameTagIndex);
-    ++nameTagIndex;
-    // It stays invisible: its canvas groups start off.
-    tag.Owner().SetActive(true);
-    nameTagsSet.insert(tag.Index());
-    return tag;
+bool CUiNameTagManagerBase::CDataQueue::InitNameTagType(CUiNameTagBase& nameTagTemplate, int size) {
+    const auto [found, made] = nameTagsPool.try_emplace(nameTagTemplate.Type());
+    if (!made)
+        return false;
+    found->second.nameTagTemplate = &nameTagTemplate;
+    ResizeQueue(found->second, size);
+    return true;
 }
 
-CUiNameTagBase* CUiNameTagManagerBase::Dequeue(ENameTagType type) {
-    // An empty queue grows by one tag.
-    CUiNameTagBase* const tag = nameTagDataQueue.Dequeue(type);
+void CUiNameTagManagerBase::CDataQueue::ResizeQueue(NameTagQueue& nameTagQueue, int count) {
+    const CUiNameTagBase& original = *nameTagQueue.nameTagTemplate;
+    for (int i = 0; i < count; ++i) {
+        CUiNameTagBase& tag = Platform::Instantiate(original, original.Owner().Parent());
+        tag.Init(nameTagManager, nameTagIndex);
+        ++nameTagIndex;
+        // It stays invisible: its canvas groups start off.
+        tag.Owner().SetActive(true);
+        nameTagsSet.insert(tag.Index());
+        nameTagQueue.Put(tag);
+    }
+}
+
+CUiNameTagBase* CUiNameTagManagerBase::CDataQueue::Dequeue(ENameTagType type) {
+    CUiNameTagBase* const tag =
+        TakeCopy(nameTagsPool, type, [this](NameTagQueue& queue, int count) { ResizeQueue(queue, count); });
     if (!tag) {
         OrvelEngine::CDebug::LogError(fmt::format("Queue with type {0} is not created", Platform::EnumName(type)));
         return nullptr;
@@ -71,22 +82,23 @@ CUiNameTagBase* CUiNameTagManagerBase::Dequeue(ENameTagType type) {
     return tag;
 }
 
-void CUiNameTagManagerBase::Enqueue(CUiNameTagBase& tag) {
+void CUiNameTagManagerBase::CDataQueue::Enqueue(CUiNameTagBase& tag) {
     if (nameTagsSet.contains(tag.Index())) {
         OrvelEngine::CDebug::LogError(fmt::format("{0} is already in queue", Platform::EnumName(tag.Type())));
         return;
     }
     activeNameTags.erase(tag.Index());
-    if (nameTagDataQueue.Enqueue(tag.Type(), tag))
+    if (const auto found = nameTagsPool.find(tag.Type()); found != nameTagsPool.end()) {
+        found->second.Put(tag);
         nameTagsSet.insert(tag.Index());
-    else
+    } else
         OrvelEngine::CDebug::LogError(
             fmt::format("Queue with type {0} is not created", Platform::EnumName(tag.Type())));
     tag.SetActive(false);
 }
 
 int CUiNameTagManagerBase::SpawnNameTag(ENameTagType type, const CNameTagDataBase& data) {
-    CUiNameTagBase* tag = Dequeue(type);
+    CUiNameTagBase* tag = nameTagDataQueue.Dequeue(type);
     if (!tag)
         return -1;  // the error is logged; no id names a tag
     tag->OnNameTagSpawned(data);
@@ -99,38 +111,36 @@ int CUiNameTagManagerBase::SpawnNameTag(ENameTagType type, const CNameTagDataBas
 }
 
 void CUiNameTagManagerBase::UpdateNameTag(int id, const CNameTagDataBase& data) {
-    const auto found = activeNameTags.find(id);
-    if (found == activeNameTags.end())
+    const auto found = nameTagDataQueue.activeNameTags.find(id);
+    if (found == nameTagDataQueue.activeNameTags.end())
         return;
     found->second->UpdateData(data);
     frustumCulling->ReplaceCollider(id, found->second->WorldPosition(), CullingRadius);
 }
 
 void CUiNameTagManagerBase::ReleaseNameTag(int id) {
-    const auto found = activeNameTags.find(id);
-    if (found == activeNameTags.end())
+    const auto found = nameTagDataQueue.activeNameTags.find(id);
+    if (found == nameTagDataQueue.activeNameTags.end())
         return;
     CUiNameTagBase& tag = *found->second;
     frustumCulling->ReleaseCollider(id);
     tag.OnNameTagReleased();
-    Enqueue(tag);
+    nameTagDataQueue.Enqueue(tag);
 }
 
 void CUiNameTagManagerBase::ReleaseNameTags() {
-    const std::map<int, CUiNameTagBase*> released = std::exchange(activeNameTags, {});
+    const std::map<int, CUiNameTagBase*> released = nameTagDataQueue.activeNameTags;
     for (const auto& [id, tag] : released) {
         tag->OnNameTagReleased();
-        nameTagDataQueue.Enqueue(tag->Type(), *tag);
-        nameTagsSet.insert(id);
-        tag->SetActive(false);
+        nameTagDataQueue.Enqueue(*tag);
     }
     if (frustumCulling)
         frustumCulling->Release();
 }
 
 CUiNameTagBase* CUiNameTagManagerBase::GetNameTag(int id) const {
-    const auto found = activeNameTags.find(id);
-    return found == activeNameTags.end() ? nullptr : found->second;
+    const auto found = nameTagDataQueue.activeNameTags.find(id);
+    return found == nameTagDataQueue.activeNameTags.end() ? nullptr : found->second;
 }
 
 void CUiNameTagManagerBase::HideNameTags(bool state, const CInputLock& lock) {
@@ -144,7 +154,7 @@ void CUiNameTagManagerBase::HideNameTags(bool state, const CInputLock& lock) {
     visibleState = visible;
     const ILoadingScreenState* loading = cameraController ? cameraController->LoadingScreen() : nullptr;
     const bool force = loading && loading->IsLoadingScreenShown();
-    for (const auto& [id, tag] : activeNameTags)
+    for (const auto& [id, tag] : nameTagDataQueue.activeNameTags)
         tag->Hide(!visibleState, force);
 }
 
@@ -168,7 +178,7 @@ CUiNameTagText* CUiNameTagManagerBase::CreateNameTagText(ENameTagTextType type, 
 void CUiNameTagManagerBase::OnLateUpdate() {
     if (!inited)
         return;
-    for (const auto& [id, tag] : activeNameTags)
+    for (const auto& [id, tag] : nameTagDataQueue.activeNameTags)
         if (tag->IsActive())
             tag->UpdateElement();
     // A tag spawned in this frame is tested once the culling group has seen its sphere.

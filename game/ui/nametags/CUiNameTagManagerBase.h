@@ -8,7 +8,7 @@
 #include "game/core/camera/CInputLock.h"
 #include "game/ui/nametags/CNameTagData.h"
 #include "game/ui/nametags/CViewFrustumCulling.h"
-#include "game/ui/widgets/CDataQueue.h"
+#include "game/ui/widgets/CCopyQueue.h"
 #include "platform/scene/Node.h"
 
 #include <deque>
@@ -78,7 +78,10 @@ public:
     IGameModeState* GameModeManager() const { return gameModeManager; }
     CPulseController* PulseController() const { return pulseController; }
     /// How many instances the pools hold, in use or not.
-    int InstanceCount() const { return nameTagIndex; }
+    int InstanceCount() const { return nameTagDataQueue.nameTagIndex; }
+    /// A hook for a kind whose tags must keep an order among their siblings; the tags of this game keep none, so
+    /// nothing calls it.
+    virtual void RefreshSorting([[maybe_unused]] CUiNameTagBase& tag) {}
 
     /// A template of each text style, and of each kind with its start size.
     std::vector<Platform::Ref<CUiNameTagText>> nameTagTexts;
@@ -91,11 +94,36 @@ protected:
     DERIVED_FIELDS(CUiNameTagManagerBase, Platform::Component, nameTagTexts, nameTags)
 
 private:
+    /// The pool: every instance is in its kind's queue (and its id in `nameTagsSet`) or in `activeNameTags`.
+    class CDataQueue {
+    public:
+        /// The free tags of one kind, and the template that more are made from.
+        struct NameTagQueue : CCopyQueue<CUiNameTagBase> {
+            CUiNameTagBase* nameTagTemplate = nullptr;
+        };
+        /// The size of a kind's queue that the scene would leave out; every kind in the scene gives its own.
+        static constexpr int DefaultQueueSize = 10;
+
+        explicit CDataQueue(CUiNameTagManagerBase& manager) : nameTagManager(manager) {}
+        /// False, making nothing, when the kind has a queue already.
+        bool InitNameTagType(CUiNameTagBase& nameTagTemplate, int size);
+        /// Null for a kind without a queue.
+        CUiNameTagBase* Dequeue(ENameTagType type);
+        void Enqueue(CUiNameTagBase& tag);
+        /// Makes `count` more tags of the queue's kind, pooled and invisible, each with the next id.
+        void ResizeQueue(NameTagQueue& nameTagQueue, int count);
+        /// A hook for when a kind's queue has grown; the pools of this game need nothing then, so nothing calls it.
+        virtual void OnQueueResized([[maybe_unused]] NameTagQueue& nameTagQueue) {}
+        virtual ~CDataQueue() = default;
+
+        std::map<ENameTagType, NameTagQueue> nameTagsPool;
+        std::unordered_set<int> nameTagsSet;
+        std::map<int, CUiNameTagBase*> activeNameTags;
+        CUiNameTagManagerBase& nameTagManager;
+        int nameTagIndex = 0;
+    };
+
     void InitNameTagType(CUiNameTagBase& nameTagTemplate, int size);
-    /// A new tag of the kind of `original`, pooled and invisible, with the next id.
-    CUiNameTagBase& MakeNameTag(const CUiNameTagBase& original);
-    CUiNameTagBase* Dequeue(ENameTagType type);
-    void Enqueue(CUiNameTagBase& tag);
     void OnVisibilityEvent(int id, bool visible);
 
     std::map<ENameTagTextType, CUiNameTagText*> nameTagTextTemplates;
@@ -103,12 +131,7 @@ private:
     CInputLockSet hideLocks;
     std::deque<int> cullingQueue;
     int64_t cullFrame = 0;
-    // The pool: every instance is in its kind's queue (and its id in `nameTagsSet`) or in `activeNameTags`.
-    CDataQueue<ENameTagType, CUiNameTagBase> nameTagDataQueue{
-        [this](const CUiNameTagBase& original) -> CUiNameTagBase& { return MakeNameTag(original); }};
-    std::unordered_set<int> nameTagsSet;
-    std::map<int, CUiNameTagBase*> activeNameTags;
-    int nameTagIndex = 0;
+    CDataQueue nameTagDataQueue{*this};
     std::unique_ptr<CViewFrustumCulling> frustumCulling;
     Platform::Canvas* canvas = nullptr;
     bool visibleState = true;

@@ -1,4 +1,4 @@
-/// A multi-image whose whole picture can be faded.
+/// A multi-image whose whole picture can be faded, and let out of the masks above it.
 #pragma once
 
 #include "engine/ui/CUiWrappers.h"
@@ -11,6 +11,7 @@ public:
         if (OrvelEngine::CUiImage* image = UiImage())
             image->SetAlpha(value);
     }
+    void SetMaskable(bool state);
 
 private:
     COMPONENT(CMultiImage, OrvelEngine::CMultiImageBase)

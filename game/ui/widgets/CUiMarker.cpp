@@ -6,6 +6,7 @@
 #include "game/ui/widgets/CMultiImage.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace Brinmoor {
@@ -29,11 +30,13 @@ void CUiMarker::Init(Platform::Node& parent) {
         bg->Init();
 }
 
-void CUiMarker::Set(NumberFunc function, EUiMarkerType type, Platform::Node& target, EUiMarkerTextType text) {
+void CUiMarker::Set(NumberFunc function, EUiMarkerType type, Platform::Node& target, EUiMarkerTextType text,
+                    bool isMaskable) {
     isInUse = true;
     numberFunc = std::move(function);
     markerType = type;
     textType = text;
+    maskable = isMaskable;
     Owner().SetParent(&target);
     if (bg && type != EUiMarkerType::None)
         bg->SetImage(static_cast<int>(type) - 1);
@@ -41,6 +44,7 @@ void CUiMarker::Set(NumberFunc function, EUiMarkerType type, Platform::Node& tar
 }
 
 void CUiMarker::Refresh() {
+    ApplyMaskable();
     const int value = numberFunc ? numberFunc() : 0;
     if (value == 0 || hidden) {
         OrvelEngine::CExtension::SetEnableCanvas(*canvasGroup, false);
@@ -65,9 +69,17 @@ void CUiMarker::Refresh() {
     }
 }
 
+void CUiMarker::ApplyMaskable() {
+    if (bg && bg->UiImage())
+        if (Platform::Image* const image = bg->UiImage()->Image())
+            image->SetMaskable(maskable);
+    textValue->SetMaskable(maskable);
+}
+
 void CUiMarker::Recycle() {
     isInUse = false;
     numberFunc = Zero;
+    maskable = false;
     Owner().SetParent(originalParent);
     Refresh();
 }
@@ -100,7 +112,7 @@ CUiMarker& CUiMarkerManager::Make() {
 }
 
 CUiMarker& CUiMarkerManager::GetMarker(CUiMarker::NumberFunc numberFunc, EUiMarkerType type, Platform::Node& parent,
-                                       EUiMarkerTextType textType) {
+                                       EUiMarkerTextType textType, bool maskable) {
     CUiMarker* free = nullptr;
     for (const Platform::Ref<CUiMarker>& marker : markersPool)
         if (marker && !marker->IsInUse()) {
@@ -108,22 +120,22 @@ CUiMarker& CUiMarkerManager::GetMarker(CUiMarker::NumberFunc numberFunc, EUiMark
             break;
         }
     CUiMarker& marker = free ? *free : Make();
-    marker.Set(std::move(numberFunc), type, parent, textType);
+    marker.Set(std::move(numberFunc), type, parent, textType, maskable);
     return marker;
 }
 
 void CUiMarkerManager::SetMarker(const CUiMarker::NumberFunc& valueFunc, CUiMarker*& marker, Platform::Node& holder,
-                                 EUiMarkerType type, EUiMarkerTextType textType) {
+                                 EUiMarkerType type, EUiMarkerTextType textType, bool maskable) {
     const int value = valueFunc();
     if (marker) {
         if (value > 0) {
-            marker->Set(valueFunc, type, holder, textType);
+            marker->Set(valueFunc, type, holder, textType, maskable);
         } else {
             marker->Recycle();
             marker = nullptr;
         }
     } else if (value > 0) {
-        marker = &GetMarker(valueFunc, type, holder, textType);
+        marker = &GetMarker(valueFunc, type, holder, textType, maskable);
     }
 }
 

@@ -34,7 +34,10 @@ public:
     using NumberFunc = std::function<int()>;
 
     void Init(Platform::Node& originalParent);
-    void Set(NumberFunc numberFunc, EUiMarkerType type, Platform::Node& target, EUiMarkerTextType textType);
+    /// A maskable badge is clipped by the masks above its target, as one in a scrolling list must be; others stand out
+    /// over the edge of their button.
+    void Set(NumberFunc numberFunc, EUiMarkerType type, Platform::Node& target, EUiMarkerTextType textType,
+             bool maskable = false);
     /// Shows the value, or hides the badge when it is 0 or the badge is hidden.
     void Refresh();
     /// Back to the manager, hidden and free.
@@ -45,6 +48,7 @@ public:
 
     bool IsInUse() const { return isInUse; }
     EUiMarkerType MarkerType() const { return markerType; }
+    bool IsMaskable() const { return maskable; }
 
     Platform::Ref<Platform::Text> textValue;
     Platform::OptionalRef<OrvelEngine::CTweener> tweener;
@@ -52,6 +56,8 @@ public:
 
 private:
     void OnDestroy() override { numberFunc = nullptr; }
+    /// The graphics take the new state at once, so no switching off and on is needed.
+    void ApplyMaskable();
 
     COMPONENT(CUiMarker, Platform::Component, textValue, tweener, bg)
 
@@ -62,6 +68,7 @@ private:
     EUiMarkerType markerType = EUiMarkerType::None;
     EUiMarkerTextType textType = EUiMarkerTextType::None;
     bool hidden = false;
+    bool maskable = false;
 };
 
 class CUiMarkerManager : public Platform::Component, public Platform::IDisposable {
@@ -73,9 +80,9 @@ public:
 
     /// Keeps `marker` in step with the value: a badge under `holder` while the value is above 0, none otherwise.
     void SetMarker(const CUiMarker::NumberFunc& valueFunc, CUiMarker*& marker, Platform::Node& holder,
-                   EUiMarkerType type, EUiMarkerTextType textType);
+                   EUiMarkerType type, EUiMarkerTextType textType, bool maskable = false);
     CUiMarker& GetMarker(CUiMarker::NumberFunc numberFunc, EUiMarkerType type, Platform::Node& parent,
-                         EUiMarkerTextType textType);
+                         EUiMarkerTextType textType, bool maskable = false);
     void HideAll(bool state);
 
     size_t PoolSize() const { return markersPool.size(); }

@@ -91,6 +91,11 @@ void CUiMaterialWrapperEvolutionGraphicsStar::SetAlpha(float value) {
         startGraphics->SetAlpha(value);
 }
 
+void CUiMaterialWrapperEvolutionGraphicsStar::SetMaskable(bool state) {
+    if (startGraphics)
+        startGraphics->SetMaskable(state);
+}
+
 void CUiMaterialWrapperEvolutionGraphics::Init() {
     for (const Platform::Ref<CUiMaterialWrapperEvolutionGraphicsStar>& star : starGraphics)
         star->Init();
@@ -129,6 +134,11 @@ void CUiMaterialWrapperEvolutionGraphics::SetAlpha(float value) {
         star->SetAlpha(value);
 }
 
+void CUiMaterialWrapperEvolutionGraphics::SetMaskable(bool state) {
+    for (const Platform::Ref<CUiMaterialWrapperEvolutionGraphicsStar>& star : starGraphics)
+        star->SetMaskable(state);
+}
+
 void CUiMaterialWrapper::Init() {
     if (initialized)
         return;
@@ -153,6 +163,14 @@ void CUiMaterialWrapper::SetAlpha(float value) {
     icon.imageIcon->SetColor(icon.imageIcon->GetColor().WithAlpha(value));
     if (evolutionGraphics)
         evolutionGraphics->SetAlpha(value);
+}
+
+void CUiMaterialWrapper::SetMaskableGraphic(bool state) {
+    if (!bg.deactivated)
+        bg.multiImageSetter->SetMaskable(state);
+    icon.imageIcon->SetMaskable(state);
+    if (evolutionGraphics)
+        evolutionGraphics->SetMaskable(state);
 }
 
 std::shared_ptr<Platform::Sprite> CUiMaterialWrapper::MaterialSprite() const {

@@ -56,6 +56,7 @@ public:
     void Show(EStarGraphicIndex graphic);
     void Hide();
     void SetAlpha(float value);
+    void SetMaskable(bool state);
 
     Platform::Ref<Platform::Node> wrapper;
     Platform::OptionalRef<CMultiImage> startGraphics;
@@ -75,6 +76,7 @@ public:
     void Init();
     void SetStarsToShow(int count);
     void SetAlpha(float value);
+    void SetMaskable(bool state);
     /// Where the first of `count` stars stands; more than five is logged and starts at the middle.
     float FirstStarPosition(int count) const;
     int StarsShown() const { return starsShown; }
@@ -95,6 +97,8 @@ public:
     void Init();
     void Set(ServerData::EMaterialId materialId);
     void SetAlpha(float value);
+    /// Whether the masks above clip the frame, the picture and the stars.
+    void SetMaskableGraphic(bool state);
     void SetActive(bool state) { Owner().SetActive(state); }
     std::shared_ptr<Platform::Sprite> MaterialSprite() const;
     /// The picture's rectangle, where flying materials land.

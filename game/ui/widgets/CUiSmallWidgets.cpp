@@ -18,6 +18,7 @@ DEFINE_COMPONENT(CUiTintSwapper)
 DEFINE_COMPONENT(CUiScaleImageToFullscreen)
 DEFINE_COMPONENT(CUiRarityIconWithBg)
 DEFINE_COMPONENT(CGraphicGroup)
+DEFINE_COMPONENT(CUiSecondUv)
 
 void CUiTextValueUnderWrapper::Init() {
     text.Init();
@@ -48,6 +49,38 @@ Platform::Vec2 CUiScaleImageToFullscreen::CoverSize(Platform::Vec2 parent, Platf
     if (parent.y > parent.x * sprite.y / sprite.x)
         return {parent.y * sprite.x / sprite.y, parent.y};
     return {parent.x, parent.x * sprite.y / sprite.x};
+}
+
+void CUiSecondUv::OnCreate() {
+    if (!image)
+        image = Owner().Get<Platform::Image>();
+}
+
+void CUiSecondUv::OnEnable() {
+    if (image)
+        image->SetVerticesDirty();
+}
+
+void CUiSecondUv::ModifyMesh(Platform::UiMesh& mesh) const {
+    if (!image || mesh.vertices.empty())
+        return;
+    if (image->type != Platform::ImageType::Sliced && mesh.vertices.size() == 4) {
+        const float fill = image->FillAmount();
+        const std::array<Platform::Vec2, 4> corners{{{0, 0}, {0, 1}, {fill, 1}, {fill, 0}}};
+        for (size_t i = 0; i < 4; ++i)
+            mesh.vertices[i].uv1 = corners[i];
+        return;
+    }
+    // Measured from the corners of what was drawn, which holds too when a sliced picture leaves out its centre or
+    // falls back to a plain quad.
+    Platform::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Platform::UiVertex& vertex : mesh.vertices) {
+        low = glm::min(low, Platform::Vec2(vertex.position));
+        high = glm::max(high, Platform::Vec2(vertex.position));
+    }
+    const Platform::Vec2 span = glm::max(high - low, Platform::Vec2(1e-6f));
+    for (Platform::UiVertex& vertex : mesh.vertices)
+        vertex.uv1 = (Platform::Vec2(vertex.position) - low) / span;
 }
 
 void CUiScaleImageToFullscreen::Refresh() {

@@ -1,6 +1,6 @@
 /// Small pieces that feature menus place in their screens: an amount under an icon, a region's number, the text of an
-/// empty list, a tint switcher, a picture that covers its parent, a rarity's flag with its icon, and a graphic that
-/// tints others with it.
+/// empty list, a tint switcher, a picture that covers its parent, a rarity's flag with its icon, a graphic that tints
+/// others with it, and the second texture coordinates that a picture's effect reads.
 #pragma once
 
 #include "engine/ui/CUiWrappers.h"
@@ -98,6 +98,22 @@ private:
     void OnCreate() override { Refresh(); }
 
     COMPONENT(CUiScaleImageToFullscreen, Platform::Component)
+};
+
+/// Writes the second texture coordinates of its picture for the effects that read them: 0 to 1 across the whole of a
+/// sliced picture, rim included; across a filled one, 0 to its fill amount.
+class CUiSecondUv : public Platform::Component, public Platform::IMeshModifier {
+public:
+    void ModifyMesh(Platform::UiMesh& mesh) const override;
+
+    Platform::OptionalRef<Platform::Image> image;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override { OnEnable(); }
+
+    COMPONENT(CUiSecondUv, Platform::Component, image)
 };
 
 /// A rarity's flag behind its icon, plain or boosted.

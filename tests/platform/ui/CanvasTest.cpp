@@ -219,6 +219,9 @@ TEST_F(CanvasTest, MasksClipInPixels) {
     round.SetFillAmount(0.5f);  // the right half
     round.Owner().Add<Mask>().showMaskGraphic = false;
     Solid("Masked", blue, Anchor::Center, {0, 0}, {600, 600}, &round.Owner());
+    // Badges that stand out over the corner of each mask.
+    Solid("Badge", blue, Anchor::TopRight, {30, 30}, {60, 60}, &window.Owner()).SetMaskable(false);
+    Solid("Dot", green, Anchor::Left, {-30, 0}, {60, 60}, &round.Owner()).SetMaskable(false);
     Solid("After", Color::white, Anchor::BottomLeft, {0, 0}, {60, 60});
     RunFrames();
 
@@ -232,6 +235,12 @@ TEST_F(CanvasTest, MasksClipInPixels) {
     EXPECT_THAT(at({1000, 300}), IsColor(Color::black));  // the left half of the round mask
     EXPECT_THAT(at({1100, 470}), IsColor(Color::black));  // above it
     EXPECT_THAT(at({30, 30}), IsColor(Color::white));     // the stencil is even again
+    EXPECT_THAT(at({470, 470}), IsColor(blue));
+    EXPECT_THAT(at({880, 300}), IsColor(green));
+
+    window.Owner().Child(1).Require<Image>().SetMaskable(true);
+    RunFrames();
+    EXPECT_THAT(PixelAt(Shot(), Vec2(470, 470) * (2 / 3.f)), IsColor(Color::black)) << "clipped again";
 }
 
 TEST_F(CanvasTest, EffectsChangeHowAPictureLooks) {

@@ -176,6 +176,12 @@ TEST_F(EventTest, MasksStopTapsOutsideThem) {
     Tap({100, 100});
     Tap({400, 100});
     EXPECT_THAT(listener.heard, testing::ElementsAre("down", "up", "click", "exit"));
+
+    wide.SetMaskable(false);  // drawn out of the mask, so it takes taps there too
+    RunFrames();
+    listener.heard.clear();
+    Tap({400, 100});
+    EXPECT_THAT(listener.heard, testing::ElementsAre("down", "up", "click", "exit"));
 }
 
 TEST_F(EventTest, CollidersHearTapsThatNoGraphicTakes) {

@@ -48,7 +48,7 @@ void CUiToastManager::Init() {
     for (const CToastData& row : toastData) {
         CUiToastBase& original = *row.Toast;
         original.Owner().SetActive(false);
-        if (!toastDataQueue.CreateQueue(original.Type(), original, row.Size))
+        if (!toastDataQueue.CreatePool(original, row.Size))
             Platform::Log::Error("Pool with {0} toast is already created", original.Type());
     }
     toastSpawner = Owner().GetInChildren<CUiToastSpawner>(Platform::Search::IncludeInactive);
@@ -64,23 +64,36 @@ void CUiToastManager::Dispose() {
             Listen(*manager, false);
 }
 
-CUiToastBase& CUiToastManager::MakeCopy(const CUiToastBase& original) {
-    CUiToastBase& copy = Platform::Instantiate(original, original.Owner().Parent(), diContainer);
-    copy.Init(*this);
-    copy.Owner().SetActive(true);
-    return copy;
+bool CUiToastManager::CDataQueue::CreatePool(const CUiToastBase& toastTemplate, int size) {
+    const auto [found, made] = pools.try_emplace(toastTemplate.Type());
+    if (!made)
+        return false;
+    found->second.toastTemplate = &toastTemplate;
+    ResizeQueue(found->second, size);
+    return true;
 }
 
-CUiToastBase* CUiToastManager::TakeFromPool(EToastType type) {
-    return toastDataQueue.Dequeue(type);
+void CUiToastManager::CDataQueue::ResizeQueue(CToastPool& pool, int count) {
+    for (int i = 0; i < count; ++i) {
+        CUiToastBase& copy =
+            Platform::Instantiate(*pool.toastTemplate, pool.toastTemplate->Owner().Parent(), manager.diContainer);
+        copy.Init(manager);
+        copy.Owner().SetActive(true);
+        pool.Put(copy);
+    }
 }
 
-void CUiToastManager::Return(CUiToastBase& toast) {
-    toastDataQueue.Enqueue(toast.Type(), toast);
+CUiToastBase* CUiToastManager::CDataQueue::Dequeue(EToastType type) {
+    return TakeCopy(pools, type, [this](CToastPool& pool, int count) { ResizeQueue(pool, count); });
+}
+
+void CUiToastManager::CDataQueue::Enqueue(CUiToastBase& toast) {
+    if (const auto found = pools.find(toast.Type()); found != pools.end())
+        found->second.Put(toast);
 }
 
 void CUiToastManager::SpawnToast(EToastType type, std::shared_ptr<CToastDataBase> data) {
-    CUiToastBase* const toast = TakeFromPool(type);
+    CUiToastBase* const toast = toastDataQueue.Dequeue(type);
     if (!toast)
         return;
     toast->UpdateData(std::move(data));
@@ -95,7 +108,7 @@ void CUiToastManager::ReleaseToast() {
     CUiToastBase* const toast = activeToasts.back();
     activeToasts.pop_back();
     toast->OnReleased();
-    Return(*toast);
+    toastDataQueue.Enqueue(*toast);
     ProcessRequests();
     if (activeToasts.empty())
         SetRaycaster(false);

@@ -7,7 +7,7 @@
 
 #include "game/core/base/EGameMode.h"
 #include "game/core/ui/IMenuScreens.h"
-#include "game/ui/widgets/CDataQueue.h"
+#include "game/ui/widgets/CCopyQueue.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
@@ -96,9 +96,26 @@ protected:
 private:
     void OnUpdate() override;
     void ProcessRequests();
-    CUiToastBase* TakeFromPool(EToastType type);
-    CUiToastBase& MakeCopy(const CUiToastBase& templateToast);
-    void Return(CUiToastBase& toast);
+    /// The free toasts of each type.
+    class CDataQueue {
+    public:
+        struct CToastPool : CCopyQueue<CUiToastBase> {
+            const CUiToastBase* toastTemplate = nullptr;
+        };
+
+        explicit CDataQueue(CUiToastManager& owner) : manager(owner) {}
+        /// False, making nothing, when the type has a pool already.
+        bool CreatePool(const CUiToastBase& toastTemplate, int size);
+        /// Null for a type without a pool.
+        CUiToastBase* Dequeue(EToastType type);
+        void Enqueue(CUiToastBase& toast);
+
+        std::map<EToastType, CToastPool> pools;
+        CUiToastManager& manager;
+
+    private:
+        void ResizeQueue(CToastPool& pool, int count);
+    };
     const Platform::Node* SpawnPointOfActiveMode() const;
     void SetRaycaster(bool state);
 
@@ -115,9 +132,7 @@ private:
     std::list<CUiToastBase*> activeToasts;
     std::map<EGameMode, Platform::Ref<Platform::Node>> toastSpawns;
     std::vector<Platform::Ref<CMenuManagerQuenta>> menuManagers;
-    /// The free toasts of each type.
-    CDataQueue<EToastType, CUiToastBase> toastDataQueue{
-        [this](const CUiToastBase& original) -> CUiToastBase& { return MakeCopy(original); }};
+    CDataQueue toastDataQueue{*this};
     Platform::OptionalRef<CUiToastSpawner> toastSpawner;
     Platform::GraphicRaycaster* graphicRaycaster = nullptr;
     CCameraEffectController* cameraEffectController = nullptr;

@@ -75,5 +75,22 @@ TEST_F(CUiMarkerTest, EveryHolderGetsABadgeOfItsOwnAndCrateOpeningHidesThemAll) 
     EXPECT_TRUE(Shows(badges[0]));
 }
 
+TEST_F(CUiMarkerTest, ABadgeInAListIsClippedByItsMaskUntilItGoesBack) {
+    CUiMarker* badge = nullptr;
+    manager.SetMarker([] { return 1; }, badge, shopButton, EUiMarkerType::Info, EUiMarkerTextType::Number, true);
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->IsMaskable());
+    EXPECT_TRUE(badge->textValue->IsMaskable());
+
+    manager.SetMarker([] { return 1; }, badge, contractsButton, EUiMarkerType::Info, EUiMarkerTextType::Number);
+    EXPECT_FALSE(badge->textValue->IsMaskable()) << "each placing says again";
+
+    manager.SetMarker([] { return 1; }, badge, shopButton, EUiMarkerType::Info, EUiMarkerTextType::Number, true);
+    CUiMarker* const used = badge;
+    manager.SetMarker([] { return 0; }, badge, shopButton, EUiMarkerType::Info, EUiMarkerTextType::Number, true);
+    EXPECT_FALSE(used->IsMaskable());
+    EXPECT_FALSE(used->textValue->IsMaskable()) << "a free badge is plain again";
+}
+
 }  // namespace
 }  // namespace Brinmoor

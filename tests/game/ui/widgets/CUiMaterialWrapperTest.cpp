@@ -75,6 +75,24 @@ TEST_F(CUiMaterialWrapperTest, TheFrameFollowsTheKindOfMaterial) {
     EXPECT_EQ(none.currentMaterial, EMaterialId::None);
 }
 
+TEST_F(CUiMaterialWrapperTest, MaskingReachesThePictureAndEveryStar) {
+    for (const auto& star : row.starGraphics) {
+        star->Owner().Add<Platform::Image>();
+        star->startGraphics = &star->Owner().Add<CMultiImage>();
+        star->startGraphics->Init();
+    }
+    Platform::Node& node = Platform::Node::Create("Material");
+    CUiMaterialWrapper& wrapper = node.Add<CUiMaterialWrapper>();
+    wrapper.icon.imageIcon = &Platform::Node::Create("Icon", &node).Add<Platform::Image>();
+    wrapper.evolutionGraphics = &row;
+    wrapper.SetMaskableGraphic(false);
+    EXPECT_FALSE(wrapper.icon.imageIcon->IsMaskable());
+    for (const auto& star : row.starGraphics)
+        EXPECT_FALSE(star->Owner().Require<Platform::Image>().IsMaskable());
+    wrapper.SetMaskableGraphic(true);
+    EXPECT_TRUE(row.starGraphics[4]->Owner().Require<Platform::Image>().IsMaskable());
+}
+
 TEST_F(CUiMaterialWrapperTest, AFlyingPictureShowsTheStarsOfItsModule) {
     Platform::Node& moduleNode = Platform::Node::Create("Module");
     CUiSheetParticleModulePooled& module = moduleNode.Add<CUiSheetParticleModulePooled>();

@@ -1,7 +1,11 @@
 #include "game/ui/widgets/CUiSmallWidgets.h"
 
+#include "platform/render/Pixels.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/support/scene/StageTest.h"
 
 namespace Brinmoor {
@@ -55,6 +59,39 @@ TEST_F(CUiSmallWidgetsTest, AGraphicGroupTintsItsPicturesWithItself) {
         EXPECT_EQ(graphic->Tint(), button.disabledTint);
     button.SetInteractable(true);
     EXPECT_EQ(icon.Tint(), button.normalTint);
+}
+
+TEST_F(CUiSmallWidgetsTest, TheSecondUvSpansASlicedPictureOrItsFill) {
+    Platform::Image& image = Make<Platform::Image>();
+    Platform::RectTransform::Of(image.Owner()).SetSizeDelta({300, 100});
+    CUiSecondUv& secondUv = image.Owner().Add<CUiSecondUv>();
+    ASSERT_EQ(secondUv.image.Get(), &image) << "it takes the picture on its node";
+    const auto uv1 = [&] {
+        Platform::UiMesh mesh;
+        image.FillModified(0, mesh);
+        std::vector<Platform::Vec2> all;
+        for (const Platform::UiVertex& vertex : mesh.vertices)
+            all.push_back(vertex.uv1);
+        return all;
+    };
+
+    image.SetFillAmount(0.25f);
+    EXPECT_EQ(uv1(), (std::vector<Platform::Vec2>{{0, 0}, {0, 1}, {0.25f, 1}, {0.25f, 0}}));
+
+    const auto texture = std::make_shared<Platform::Texture>(Platform::Pixels(Platform::Int2(8)));
+    image.SetSprite(std::make_shared<Platform::Sprite>(texture, Platform::SpriteRegion{.border = Platform::Vec4(2)}));
+    image.type = Platform::ImageType::Sliced;
+    for (const bool centre : {true, false}) {
+        image.fillCenter = centre;
+        const std::vector<Platform::Vec2> sliced = uv1();
+        ASSERT_EQ(sliced.size(), centre ? 36u : 32u);
+        EXPECT_EQ(sliced.front(), Platform::Vec2(0, 0));
+        EXPECT_EQ(sliced[sliced.size() - 2], Platform::Vec2(1, 1)) << "the top right corner of the last piece";
+        EXPECT_FLOAT_EQ(sliced[1].y, 0.02f) << "the rim's height of the whole";
+    }
+
+    secondUv.SetEnabled(false);
+    EXPECT_EQ(uv1().back(), Platform::Vec2(0, 0));
 }
 
 }  // namespace
