@@ -4,9 +4,11 @@
 #include "server/CServer.h"
 #include "server/player/CPlayerStates.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Account.h"
+#include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Shop.h"
 #include "tests/server/CWireClient.h"
 #include "tests/support/TemporaryFolder.h"
@@ -18,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <condition_variable>
 #include <random>
 #include <thread>
@@ -80,21 +83,30 @@ private:
     int port = 0;
 };
 
-struct SWallet {
+/// What the play below changes: the wallet and the coal that it buys.
+struct SHoldings {
     int soft = 0;
     int hard = 0;
+    int coal = 0;
 };
 
-SWallet WalletOf(const CTransportUserInfoDto& state) {
-    SWallet wallet;
+SHoldings HoldingsOf(const CTransportUserInfoDto& state) {
+    SHoldings holdings;
     for (const SCurrency& currency : *state.Currencies) {
         if (currency.Id == ECurrency::SoftCurrency)
-            wallet.soft = currency.Value;
+            holdings.soft = currency.Value;
         if (currency.Id == ECurrency::HardCurrency)
-            wallet.hard = currency.Value;
+            holdings.hard = currency.Value;
     }
-    return wallet;
+    for (const CMaterialItemDto& material : *state.Materials)
+        if (material.Id == EMaterialId::Coal)
+            holdings.coal = material.Amount;
+    return holdings;
 }
+
+/// The kinds of request that the player mixes, each with an effect of its own that shows whether it was kept.
+enum class EPlay { Exchange, Buy };
+constexpr size_t playKinds = 2;
 
 TEST(ServerKill, AKilledServerKeepsEveryAnsweredRequestAndNoneInPart) {
     ::Testing::TemporaryFolder folder;
@@ -102,7 +114,7 @@ TEST(ServerKill, AKilledServerKeepsEveryAnsweredRequestAndNoneInPart) {
     const CHitConnectRequest connect{
         .ConnectionData = {.DeviceId = "phone", .ManualPlayerPreset = std::string("level350")}};
     {
-        // The player is made, and given hard currency enough for every exchange below.
+        // The player is made, and given hard currency enough for every request below, and no coal.
         CServerProcess server(data);
         ASSERT_NE(server.Port(), 0) << "brinmoor-server did not start";
         ASSERT_TRUE(CWireClient(server.Port(), data, timeoutInSecs).Send(connect));
@@ -115,13 +127,17 @@ TEST(ServerKill, AKilledServerKeepsEveryAnsweredRequestAndNoneInPart) {
         for (SCurrency& currency : *state->Currencies)
             if (currency.Id == ECurrency::HardCurrency)
                 currency.Value = 100000;
+        std::erase_if(*state->Materials,
+                      [](const CMaterialItemDto& material) { return material.Id == EMaterialId::Coal; });
         states.Save(1, *state);
     }
     std::mt19937 random(20261228);
-    std::optional<SWallet> start;
-    int price = 0;
-    int answered = 0;
-    constexpr int kills = 6;
+    std::optional<SHoldings> start;
+    int exchangePrice = 0;
+    const int coalPrice = CConfigStatic::Materials().MissingMaterialPrice(EMaterialId::Coal, 1);
+    ASSERT_GT(coalPrice, 0);
+    std::array<int, playKinds> answered{};
+    constexpr int kills = 8;
     for (int round = 0; round <= kills; ++round) {
         SCOPED_TRACE(round);
         CServerProcess server(data);
@@ -129,36 +145,54 @@ TEST(ServerKill, AKilledServerKeepsEveryAnsweredRequestAndNoneInPart) {
         CWireClient client(server.Port(), data, timeoutInSecs);
         const std::optional<CHitConnectResponse> connected = client.Send(connect);
         ASSERT_TRUE(connected && connected->UserInfo);
-        const SWallet wallet = WalletOf(*connected->UserInfo);
+        const SHoldings now = HoldingsOf(*connected->UserInfo);
         if (!start) {
-            start = wallet;
-            price = CConfigStatic::Rewards().GetExchangeHardCurrencyPrice(
+            start = now;
+            exchangePrice = CConfigStatic::Rewards().GetExchangeHardCurrencyPrice(
                 softPerExchange, connected->UserInfo->Progress->HighestUnlockedRegion);
-            ASSERT_GT(price, 0);
+            ASSERT_GT(exchangePrice, 0);
         }
-        // Every exchange answered before is there, and the one in flight at the kill either whole or not at all.
-        const int kept = (wallet.soft - start->soft) / softPerExchange;
-        EXPECT_EQ(wallet.soft - start->soft, kept * softPerExchange);
-        EXPECT_EQ(start->hard - wallet.hard, kept * price) << "the hard currency went with the soft";
-        EXPECT_GE(kept, answered);
-        EXPECT_LE(kept, answered + 1);
+        // Every request answered before is there, and the one in flight at the kill either whole or not at all:
+        // the hard currency spent is exactly what the kept exchanges and purchases cost.
+        const std::array<int, playKinds> kept = {(now.soft - start->soft) / softPerExchange, now.coal - start->coal};
+        EXPECT_EQ(now.soft - start->soft, kept[0] * softPerExchange);
+        EXPECT_EQ(start->hard - now.hard, kept[0] * exchangePrice + kept[1] * coalPrice)
+            << "the hard currency went without its exchange or its coal";
+        int inFlight = 0;
+        for (size_t kind = 0; kind < playKinds; ++kind) {
+            EXPECT_GE(kept[kind], answered[kind]) << "an answered request of kind " << kind << " was lost";
+            inFlight += kept[kind] - answered[kind];
+        }
+        EXPECT_LE(inFlight, 1);
         answered = kept;
         if (round == kills)
             break;  // the last start only looks
 
-        // Exchanges go out one after the other until the server dies under them, at a random moment after a random
-        // number of answers.
+        // A mix of requests goes out one after the other until the server dies under them, at a random moment after
+        // a random number of answers.
         std::mutex mutex;
         std::condition_variable progressed;
-        int answeredNow = answered;
+        std::array<int, playKinds> answeredNow = answered;
+        int answers = 0;
         bool ended = false;
         EErrorState lastError{};
+        const uint32_t playSeed = random();
         std::jthread player([&] {
+            std::mt19937 play(playSeed);
             for (;;) {
-                CHitCurrencyExchangeRequest request{.Amount = softPerExchange};
-                request.CommunicationToken = connected->CommunicationToken;
+                const auto kind = static_cast<EPlay>(std::uniform_int_distribution<size_t>(0, playKinds - 1)(play));
                 EErrorState error{};
-                const bool ok = client.Send(request, &error).has_value();
+                bool ok = false;
+                if (kind == EPlay::Exchange) {
+                    CHitCurrencyExchangeRequest request{.Amount = softPerExchange};
+                    request.CommunicationToken = connected->CommunicationToken;
+                    ok = client.Send(request, &error).has_value();
+                } else {
+                    CHitBuyMaterialRequest request;
+                    request.Records = {{.Material = EMaterialId::Coal, .BuyAmount = 1, .AdType = EAdType::None}};
+                    request.CommunicationToken = connected->CommunicationToken;
+                    ok = client.Send(request, &error).has_value();
+                }
                 const std::lock_guard lock(mutex);
                 if (!ok) {
                     ended = true;
@@ -166,15 +200,16 @@ TEST(ServerKill, AKilledServerKeepsEveryAnsweredRequestAndNoneInPart) {
                     progressed.notify_all();
                     return;
                 }
-                ++answeredNow;
+                ++answeredNow[static_cast<size_t>(kind)];
+                ++answers;
                 progressed.notify_all();
             }
         });
-        const int target = answered + std::uniform_int_distribution(1, 6)(random);
+        const int target = std::uniform_int_distribution(1, 8)(random);
         bool failedEarly = false;
         {
             std::unique_lock lock(mutex);
-            progressed.wait(lock, [&] { return answeredNow >= target || ended; });
+            progressed.wait(lock, [&] { return answers >= target || ended; });
             failedEarly = ended;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 20000)(random)));
@@ -184,6 +219,9 @@ TEST(ServerKill, AKilledServerKeepsEveryAnsweredRequestAndNoneInPart) {
                                   << Platform::EnumName(lastError);
         answered = answeredNow;
     }
+    // The play was mixed: every kind was answered.
+    for (size_t kind = 0; kind < playKinds; ++kind)
+        EXPECT_GT(answered[kind], 0) << kind;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/base/Json.h"
+#include "server/player/CNewPlayer.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -83,6 +84,34 @@ TEST_F(RewardQueue, ACrateIsDrawnWhenRevealedAndGivenOnlyOnceConfirmed) {
     EXPECT_TRUE(Owns(*stored, revealed.Vehicle));
     EXPECT_TRUE(stored->QueuedReward->RewardsInQueue.empty());
     EXPECT_NE(Confirm(revealed.Guid).Error, EErrorState::Ok) << "a reward is given once";
+}
+
+TEST_F(RewardQueue, AVehicleDrawnThatIsAlreadyOwnedComesAsItsCompensationAndIsNotGivenTwice) {
+    // Every vehicle is owned, so whatever the crate draws is a duplicate.
+    player.Edit([](CTransportUserInfoDto& state) {
+        for (const EVehicleId id : CConfigStatic::Vehicles().GetAllVehicles())
+            if (!Owns(state, id))
+                state.Vehicles->Vehicles.push_back(CNewPlayer::Vehicle(id));
+    });
+    const auto before = player.Stored();
+    const CValidatePurchaseResponse bought = Buy(EProductId::VehicleBoxKeys);
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    ASSERT_TRUE(bought.QueuedRewards && bought.QueuedRewards->QueuedReward);
+    const CPlayerQueuedRewardDto revealed = *bought.QueuedRewards->QueuedReward;
+    ASSERT_NE(revealed.Vehicle, EVehicleId::None);
+    ASSERT_FALSE(revealed.CurrencyCompensation.empty()) << "an owned vehicle comes as its screws";
+
+    ASSERT_EQ(Confirm(revealed.Guid).Error, EErrorState::Ok);
+    const auto after = player.Stored();
+    for (const SCurrency& compensation : revealed.CurrencyCompensation) {
+        EXPECT_GT(compensation.Value, 0);
+        EXPECT_EQ(Balance(*after, compensation.Id), Balance(*before, compensation.Id) + compensation.Value);
+    }
+    EXPECT_EQ(std::ranges::count(after->Vehicles->Vehicles, revealed.Vehicle, &CVehicleItemDto::Id), 1);
+    const auto held = [&](const CTransportUserInfoDto& state) {
+        return Platform::ToJson(*std::ranges::find(state.Vehicles->Vehicles, revealed.Vehicle, &CVehicleItemDto::Id));
+    };
+    EXPECT_EQ(held(*after), held(*before)) << "the vehicle owned is left as it was";
 }
 
 TEST_F(RewardQueue, OneRewardIsRevealedAtATimeInTheOrderQueued) {

@@ -6,8 +6,10 @@
 #include "server/CServer.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
+#include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "tests/support/TemporaryFolder.h"
@@ -110,6 +112,52 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         return request;
     };
 
+    // The request sent while the stored player is changed for it, and the player put back after.
+    const auto whileStored = [&](auto change, auto request) {
+        auto state = CPlayerStates(database).Find(player.id);
+        const CTransportUserInfoDto kept = *state;
+        change(*state);
+        CPlayerStates(database).Save(player.id, *state);
+        const EErrorState error = Send(request);
+        CPlayerStates(database).Save(player.id, kept);
+        return error;
+    };
+    // A warehouse with room for `lacking` units less than `load`.
+    const auto fill = [](CTransportUserInfoDto& state, int load, int lacking) {
+        const int64_t free = CWarehouse::Capacity(state) - CWarehouse::Total(state);
+        state.Materials->push_back({.Id = EMaterialId::Wood, .Amount = static_cast<int>(free - load + lacking)});
+    };
+    // Collections of an ended material trip of 10 coal and of a finished ticket, into such a warehouse.
+    const auto collectTrip = [&](int lacking) {
+        return whileStored(
+            [&](CTransportUserInfoDto& state) {
+                auto peter = std::ranges::find(*state.Dispatchers, EDispatcher::Peter, &CDispatcherItemDto::Id);
+                *peter = {.Id = EDispatcher::Peter,
+                          .Status = EDispatcherStatus::GoForMaterial,
+                          .Material = EMaterialId::Coal,
+                          .Vehicle = EVehicleId::PereMarquette1225,
+                          .TransportedMaterialAmount = 10,
+                          .StartTime = now - 100,
+                          .CompletionTime = now - 10};
+                fill(state, 10, lacking);
+            },
+            collect(EDispatcher::Peter));
+    };
+    const auto collectProduct = [&](int lacking) {
+        const int amount = CConfigStatic::Factories()
+                               .GetFactory(EFactoryBuildingId::ForgeFactory)
+                               ->GetFactoryMaterial(EMaterialId::Fasteners)
+                               ->Amount;
+        return whileStored(
+            [&](CTransportUserInfoDto& state) {
+                state.Factories->front().MaterialsInFinalState = {{.MaterialGuid = "a1b2c3d4",
+                                                                   .MaterialProductionStartLevel = 5,
+                                                                   .MaterialId = EMaterialId::Fasteners}};
+                fill(state, amount, lacking);
+            },
+            factoryCollect("a1b2c3d4"));
+    };
+
     struct SCheat {
         std::string_view what;
         std::function<EErrorState()> send;
@@ -144,6 +192,8 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
              return error;
          }},
         {"a contract not held", [&] { return Send(contractTrip(EVehicleId::Calypso, "nothing")); }},
+        {"a material trip collected into a warehouse without room", [&] { return collectTrip(1); }},
+        {"a product collected into a warehouse without room", [&] { return collectProduct(1); }},
         {"collecting a free dispatcher", [&] { return Send(collect(EDispatcher::Peter)); }},
         {"speeding up a free dispatcher", [&] { return Send(speedUp(EDispatcher::John)); }},
         {"a recipe of another factory", [&] { return Send(make({{EMaterialId::Steel, "a1b2c3d4"}})); }},
@@ -163,6 +213,10 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         EXPECT_NE(cheat.send(), EErrorState::Ok);
         EXPECT_EQ(Stored(), before);
     }
+    // With room for the load, both collections are taken.
+    EXPECT_EQ(collectTrip(0), EErrorState::Ok);
+    EXPECT_EQ(collectProduct(0), EErrorState::Ok);
+    EXPECT_EQ(Stored(), before);
     // The fair form of the first is taken.
     EXPECT_EQ(Send(Fetch({coal})), EErrorState::Ok);
     EXPECT_NE(Stored(), before);
