@@ -201,20 +201,32 @@ TEST_F(Contracts, AFreeDiscardMovesTheFreeTimeOnAtOnceAndTheNextMustWait) {
 }
 
 TEST_F(Contracts, ADiscardAnswerWithoutTheDiscardedIdStillAddsItsContracts) {
-    Start({Casual("a")});
-    answer = [](const CAnyHit&) {
-        CHitDiscardContractResponse response;
-        response.ModifiedDataDto = Testing::EmptyDelta();
-        response.NewContracts = std::make_shared<CModifiedContracts>(
-            CModifiedContracts{.TotalCollectionLenght = 1, .Item = {Casual("fresh")}});
-        return MakeHit(response);
+    // Only new contracts without the id they replace are worth the error; an empty list has nothing to name.
+    struct Case {
+        std::vector<CContractItemDto> added;
+        std::vector<std::string> errors;
     };
-    ::Testing::LogCapture log;
-    ASSERT_TRUE(manager->RequestContractSkip("a", true, false));
-    Settle();
-    EXPECT_THAT(log.Errors(), ElementsAre("New contract:fresh after discard has no associated discarded contract ID!"));
-    EXPECT_NE(manager->GetContract("fresh"), nullptr);
-    EXPECT_EQ(part->AllContracts.ServerItemsCount, 1);
+    const Case cases[] = {
+        {{Casual("fresh")}, {"New contract:fresh after discard has no associated discarded contract ID!"}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        Start({Casual("a")});
+        answer = [&c](const CAnyHit&) {
+            CHitDiscardContractResponse response;
+            response.ModifiedDataDto = Testing::EmptyDelta();
+            response.NewContracts = std::make_shared<CModifiedContracts>(
+                CModifiedContracts{.TotalCollectionLenght = int(c.added.size()), .Item = c.added});
+            return MakeHit(response);
+        };
+        ::Testing::LogCapture log;
+        ASSERT_TRUE(manager->RequestContractSkip("a", true, false));
+        Settle();
+        EXPECT_EQ(log.Errors(), c.errors);
+        for (const CContractItemDto& dto : c.added)
+            EXPECT_NE(manager->GetContract(dto.Id), nullptr) << dto.Id;
+        EXPECT_EQ(part->AllContracts.ServerItemsCount, int(c.added.size()));
+    }
 }
 
 TEST_F(Contracts, AStoryContractLockedBehindItsLevelOpensWithTheLevelUpOnce) {

@@ -84,12 +84,15 @@ TEST_F(StoryProgression, OpeningARegionCreditsOnlyTheGoalThatEndsTheRegionSeenBe
     playerData.Progress().LastRegionSeen.UpdateValue(ERegion::Region1, EPlayerDataType::All);
     manager.IncreaseProgressRegionOpen();
     EXPECT_EQ(Progress(Region1_100), 1);
-    // The regions under cloud have no goal at all.
-    ::Testing::LogCapture log;
-    playerData.Progress().LastRegionSeen.UpdateValue(ERegion::Region7, EPlayerDataType::All);
-    manager.IncreaseProgressRegionOpen();
-    EXPECT_EQ(Progress(Region1_100), 1);
-    EXPECT_EQ(log.Warnings().size(), 1u);
+    // The regions under cloud have no goal at all, nor has the last region a region after it.
+    for (const ERegion seen : {ERegion::Region7, ERegion::Region8, ERegion::Region9}) {
+        SCOPED_TRACE(fmt::format("{}", seen));
+        ::Testing::LogCapture log;
+        playerData.Progress().LastRegionSeen.UpdateValue(seen, EPlayerDataType::All);
+        manager.IncreaseProgressRegionOpen();
+        EXPECT_EQ(Progress(Region1_100), 1);
+        EXPECT_EQ(log.Warnings().size(), 1u);
+    }
 }
 
 TEST_F(StoryProgression, WhatThePlayerHasCountsFromTheClaimedGoalOnwards) {

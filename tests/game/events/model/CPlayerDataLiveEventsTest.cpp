@@ -1,6 +1,7 @@
 #include "game/events/model/CPlayerDataLiveEvents.h"
 
 #include "platform/base/Json.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
@@ -96,6 +97,30 @@ TEST_F(LiveEvents, ThePremiumFromAPurchaseAnnouncesItselfButChangesTheTrackOnlyL
 
     manager->EventChallengeDiscarted();
     EXPECT_EQ(manager->NextAvailableChallengeDiscardTime(), Now() + 7200);
+}
+
+TEST_F(LiveEvents, AClaimOfATierThatThePassLacksIsLoggedAndChangesNothing) {
+    // Two free tiers and one premium tier.
+    CPlayerDataLiveEventsDto dto{.LiveEventId = ELiveEvent::Winter};
+    dto.TransportPassData = std::make_shared<CTransportPassDataDto>(CTransportPassDataDto{
+        .FreeItems = {{.Guid = "free0"}, {.Guid = "free1"}}, .PremiumItems = {{.Guid = "premium0"}}});
+    Start(dto);
+    const std::tuple<int, bool> missing[] = {{2, true}, {-1, true}, {1, false}, {-1, false}};
+    for (const auto& [index, isFree] : missing) {
+        ::Testing::LogCapture log;
+        manager->AddClaimed(index, isFree, false);
+        EXPECT_THAT(log.Errors(), ElementsAre(fmt::format("The event pass has no tier {}", index)));
+    }
+    EXPECT_EQ(changes, 0);
+    for (const auto& tier : manager->GetFreeRewards())
+        EXPECT_FALSE(tier.IsClaimedFree) << tier.Guid;
+    EXPECT_FALSE(manager->GetPremiumRewards()[0].IsClaimedFree);
+
+    manager->AddClaimed(1, true, false);
+    manager->AddClaimed(0, false, false);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(manager->GetFreeRewards()[1].IsClaimedFree);
+    EXPECT_TRUE(manager->GetPremiumRewards()[0].IsClaimedFree);
 }
 
 }  // namespace

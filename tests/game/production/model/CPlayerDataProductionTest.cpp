@@ -111,5 +111,40 @@ TEST_F(Production, ASpeedUpByAdvertNeedsItsRecordAndAPaidOneTwoSeconds) {
     EXPECT_EQ(factories.RequestFactorySpeedup(factory, true), EFactoryErrorState::NotEnoughSpaceForFinishedMaterial);
 }
 
+TEST_F(Production, AMaterialForAnAdvertWithoutItsRecordIsNotAvailable) {
+    // Both ways of taking a material for an advert; the wrench is a special item with an advert of its own.
+    using Buy = std::function<bool()>;
+    const std::tuple<EMaterialId, EAdType, Buy> cases[] = {
+        {EMaterialId::Coal, EAdType::BuyMaterial,
+         [this] {
+             return materials.RequestBuyMaterialForHc(EMaterialId::Coal, 5, {}, true, {}) ==
+                    EMaterialsErrorState::EverythingOk;
+         }},
+        {EMaterialId::Wrench, EAdType::BuySpecialItemVehicleRepair,
+         [this] {
+             return materials.RequestBuyMaterialForHc(EMaterialId::Wrench, 1, {}, true, {}) ==
+                    EMaterialsErrorState::EverythingOk;
+         }},
+        {EMaterialId::MotorOil, EAdType::BuySpecialItemVehicleRepair,
+         [this] {
+             return materials.TryBuySpecialItemForAd(EMaterialId::MotorOil, EAdType::BuySpecialItemVehicleRepair, {});
+         }},
+    };
+    for (const auto& [material, ad, buy] : cases) {
+        SCOPED_TRACE(fmt::format("{}", material));
+        ads.nextUse.clear();
+        ads.used.clear();
+        const int before = materials.GetAmount(material);
+        EXPECT_FALSE(buy());
+        EXPECT_TRUE(ads.used.empty());
+        EXPECT_EQ(materials.GetAmount(material), before);
+
+        ads.nextUse[ad] = 0;
+        EXPECT_TRUE(buy());
+        EXPECT_THAT(ads.used, ElementsAre(ad));
+        EXPECT_GT(materials.GetAmount(material), before);
+    }
+}
+
 }  // namespace
 }  // namespace Brinmoor

@@ -121,6 +121,15 @@ TEST_F(StoreData, RevealingCountsTheChallengeAndARefreshReplacesTheOffers) {
     EXPECT_FALSE(manager.IsVehicleFollowed(EVehicleId(1)));
     EXPECT_TRUE(manager.AllSpecialOffersSeen());
     EXPECT_TRUE(part.SeenSpecialOffers.IsConsistent(false, false));
+
+    // An offer that no set holds is passed over, not read.
+    manager.ClearAndReplaceSpecialOffers(
+        {.SpecialOffers = {CSpecialOfferDto{.Id = EProductId::SmallSilverPack, .RemainingCount = 1},
+                           CSpecialOfferDto{.Id = EProductId::SpecialOffer_Giant, .RemainingCount = 1}},
+         .RefreshDay = 6000});
+    ::Testing::LogCapture log;
+    EXPECT_TRUE(manager.AllSpecialOffersSeen());
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("has no set")));
 }
 
 TEST_F(StoreData, TheScrewBoxComesBackWhenItsCooldownEnds) {
@@ -158,9 +167,10 @@ TEST_F(StoreData, DynamicOffersAreAddedReplacedAndDroppedWhenBoughtOut) {
     manager.OnPopUpOffersChanged.AddListener(Platform::Unowned([&](int added) { changes.push_back(added); }));
     ::Testing::LogCapture log;
     manager.ReplaceDynamicOffers({OfferSet("a", 2), OfferSet("b", 1, EInAppPrice::None, {ECurrency(2), 50}),
-                                  OfferSet("c", 1, EInAppPrice::None)});
+                                  OfferSet("c", 1, EInAppPrice::None), CPlayerDataDynamicOffersSetDto{}});
     EXPECT_THAT(changes, ElementsAre(2));
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("DYNAMIC OFFER ERROR: Offer offer-c")));
+    EXPECT_THAT(log.Warnings(), ElementsAre("A dynamic offer set without offers is left out"));
     EXPECT_TRUE(manager.IsDynamicPopUpOfferAvailable("b")) << "an in-game price is a price";
     EXPECT_FALSE(manager.IsDynamicPopUpOfferAvailable("c"));
     EXPECT_EQ(manager.GetDynamicPopUpOffer("a")->Offers[0].RemainingBuys, 2);
