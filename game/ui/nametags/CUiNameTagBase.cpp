@@ -82,7 +82,8 @@ void CUiNameTagText::UpdateScreenPosition() {
 
 void CUiNameTagText::SetState(bool enable) {
     OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupContent, enable);
-    canvasGroupContent->SetBlocksRaycasts(!enable);
+    // A tag's text never takes touches, shown or not: a hidden or pooled one would swallow the taps on what lies under.
+    canvasGroupContent->SetBlocksRaycasts(false);
 }
 
 void CUiNameTagButton::Init(CUiNameTagBase& tag) {

@@ -39,7 +39,9 @@ void CUiNameTagItemBase::UpdateMaterial(ServerData::EMaterialId materialId) {
 void CUiNameTagItemFactory::Init(CUiNameTagManagerBase& owner) {
     CUiNameTagItemBase::Init(owner);
     elementText = owner.CreateNameTagText(ENameTagTextType::Outline, *elementTextTransform);
-    SetWarning(false);
+    // The warning mark starts off, whatever its template shows.
+    warningState = false;
+    OrvelEngine::CExtension::SetEnableCanvas(*warningCanvas, false);
 }
 
 void CUiNameTagItemFactory::SetState(bool enable) {

@@ -204,6 +204,8 @@ public:
         activeElement = nullptr;
         for (const auto& [id, element] : elements)
             element->Release();
+        // A panel left open folds, so that it no longer listens for presses while hidden.
+        table->SetState(false);
         SetState(false);
     }
     virtual void OnButtonClick() { table->OnButtonClick(); }

@@ -377,6 +377,12 @@ TEST_F(CUiNameTagManagerTest, TextsTakeTheExtendedFontOnceItIsLoaded) {
     EXPECT_EQ(label.GetMaterial(), koreanPlain);
     text.SetTextStyle(true);
     EXPECT_TRUE(label.style.upperCase);
+
+    // Shown or hidden, the text lets taps through to what lies under it.
+    for (const bool shown : {false, true}) {
+        text.SetState(shown);
+        EXPECT_FALSE(text.Owner().Require<CanvasGroup>().BlocksRaycasts()) << shown;
+    }
 }
 
 }  // namespace

@@ -95,6 +95,14 @@ TEST_F(CDropdownTest, AChoiceSelectsItsRowAndFoldsThePanel) {
     EXPECT_TRUE(menu->ElementOf(ETestPick::E)->IsSelected());
     EXPECT_FALSE(menu->ElementOf(ETestPick::C)->IsSelected());
 
+    // Released while open, it folds.
+    menu->header->button->Clicked.Raise();
+    RunSeconds(0.3f);
+    ASSERT_FALSE(menu->IsFolded());
+    menu->Release();
+    EXPECT_TRUE(menu->IsFolded());
+    menu->Enable(ETestPick::E);
+
     // An id without a row selects nothing; the header still shows it.
     menu->Enable(ETestPick::None);
     EXPECT_EQ(menu->ActiveElement(), nullptr);
