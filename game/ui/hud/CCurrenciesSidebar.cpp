@@ -81,6 +81,8 @@ EParticleModule ModuleOf(EType type) {
 void CCurrenciesSidebarItem::Init(float stay, const SSidebarPeers& collaborators) {
     stayDuration = stay;
     peers = collaborators;
+    if (buttonImage)
+        ownButtonSprite = buttonImage->GetSprite();
     SetEnableCanvas(*canvasGroup, false);
     dispatchersQueue.clear();
 }
@@ -123,6 +125,10 @@ void CCurrenciesSidebarItem::Begin(int amount, RectTransform& source) {
 void CCurrenciesSidebarItem::SetInitialValue(int amount, RectTransform& source) {
     const auto index = static_cast<std::size_t>(CurrentType) - 1;
     iconImage->SetAlpha(1);
+    if (buttonImage) {
+        buttonImage->SetSprite(ownButtonSprite);
+        buttonImage->SetAlpha(1);
+    }
     if (CurrentType == EType::EventToken)
         SetEventGraphics();
     else if (index < kindSprites.size())
@@ -160,6 +166,12 @@ void CCurrenciesSidebarItem::SetEventGraphics() {
     if (shown)
         iconImage->SetSprite(shown);
     iconImage->SetAlpha(shown ? 1.f : 0.f);
+    if (!buttonImage)
+        return;
+    const std::shared_ptr<Sprite> button = of(eventButtons);
+    if (button)
+        buttonImage->SetSprite(button);
+    buttonImage->SetAlpha(button ? 1.f : 0.f);
 }
 
 int CCurrenciesSidebarItem::CountedValue() {

@@ -78,7 +78,7 @@ public:
 private:
     void Begin(int amount, Platform::RectTransform& source);
     void SetInitialValue(int amount, Platform::RectTransform& source);
-    /// The running live event's token on the flights and on the icon.
+    /// The running live event's token on the flights and on the icon, and its button picture.
     void SetEventGraphics();
     void SetValue();
     int CountedValue();
@@ -90,6 +90,8 @@ private:
 
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
     Platform::Ref<Platform::Image> iconImage;
+    /// The picture behind the icon, which a live event may dress in its own; the item's own for every other kind.
+    Platform::OptionalRef<Platform::Image> buttonImage;
     /// The pictures of the kinds, from `SoftCurrency` on.
     std::vector<std::shared_ptr<Platform::Sprite>> kindSprites;
     Platform::Ref<Platform::Text> amountText;
@@ -97,8 +99,9 @@ private:
     /// The event tokens of each live event, for the flights and for the icon.
     std::vector<CEventGraphics> eventParticles;
     std::vector<CEventGraphics> eventIcons;
-    COMPONENT(CCurrenciesSidebarItem, Component, canvasGroup, iconImage, kindSprites, amountText, frameBg,
-              eventParticles, eventIcons)
+    std::vector<CEventGraphics> eventButtons;
+    COMPONENT(CCurrenciesSidebarItem, Component, canvasGroup, iconImage, buttonImage, kindSprites, amountText, frameBg,
+              eventParticles, eventIcons, eventButtons)
 
     SSidebarPeers peers;
     Platform::RoutineHandle showing;
@@ -115,6 +118,7 @@ private:
     std::deque<ServerData::EDispatcher> dispatchersQueue;
     ServerData::ECompanyIconFrame frame{};
     int framesInitialValue = -1;
+    std::shared_ptr<Platform::Sprite> ownButtonSprite;
 };
 
 class CCurrenciesSidebar final : public Platform::Component, public Platform::IDisposable {

@@ -40,9 +40,11 @@ protected:
             "Source": {"RectTransform": {"anchor": "Center", "size": [100, 100]}},
             "Sidebar": {"RectTransform": {}, "CCurrenciesSidebar": {"itemTemplate": "Item", "spacing": 100, "stayDuration": 1},
               "children": {"Item": {"RectTransform": {"anchor": "Left", "at": [-300, 0], "size": [200, 80]}, "CanvasGroup": {},
-                "CCurrenciesSidebarItem": {"canvasGroup": ".", "iconImage": "Icon", "kindSprites": [], "amountText": "Amount",
+                "Image": {}, "CCurrenciesSidebarItem": {"canvasGroup": ".", "iconImage": "Icon", "buttonImage": ".",
+                    "kindSprites": [], "amountText": "Amount",
                     "eventParticles": [{"Event": "Easter", "Sprite": "EasterToken"}],
-                    "eventIcons": [{"Event": "Easter", "Sprite": "EasterToken"}]},
+                    "eventIcons": [{"Event": "Easter", "Sprite": "EasterToken"}],
+                    "eventButtons": [{"Event": "Easter", "Sprite": "EasterToken"}]},
                 "children": {"Icon": {"RectTransform": {}, "Image": {}}, "Amount": {"RectTransform": {}, "Text": {}}}}}}}})"));
         materials.Construct(hits, currencies, profile, modifiedData, nullptr, nullptr, nullptr, nullptr);
         auto& particles = canvas.Find("Particles")->Require<CParticlesManager>();
@@ -104,11 +106,22 @@ TEST_F(CurrenciesSidebar, EventTokensShowTheTokenOfTheRunningEventAndNoneOfAnEve
     const Image& icon = sidebar->Pool().front()->Owner().Find("Icon")->Require<Image>();
     EXPECT_EQ(icon.GetSprite(), easterToken);
     EXPECT_EQ(icon.GetColor().a, 1);
+    const Image& button = sidebar->Pool().front()->Owner().Require<Image>();
+    EXPECT_EQ(button.GetSprite(), easterToken) << "the event's button picture";
     EXPECT_TRUE(log.Errors().empty());
 
     playerData.LiveEvents().ActiveLiveEvent.LocalValue = ServerData::ELiveEvent::Halloween;
     currencies.AddCurrencyAmount(ECurrency::EventToken, 5, source);
     EXPECT_EQ(icon.GetColor().a, 0) << "no other event's token";
+    EXPECT_EQ(button.GetColor().a, 0);
+
+    // Coins wear the item's own picture again.
+    currencies.AddCurrencyAmount(ECurrency::SoftCurrency, 5, source);
+    const auto coins = std::ranges::find(sidebar->Pool(), ESidebarCurrencyType::SoftCurrency,
+                                         [](const Ref<CCurrenciesSidebarItem>& item) { return item->CurrentType; });
+    ASSERT_NE(coins, sidebar->Pool().end());
+    EXPECT_EQ((*coins)->Owner().Require<Image>().GetSprite(), nullptr);
+    EXPECT_EQ((*coins)->Owner().Require<Image>().GetColor().a, 1);
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Particles for event Halloween not set")));
 }
 
