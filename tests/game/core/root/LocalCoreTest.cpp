@@ -194,6 +194,9 @@ TEST(LocalCore, TheCompanyNameAndTheCustomFlagsOutliveARestart) {
         core.profile.RequestChangeCompanyName("Harbour Haulage");
         core.customFlags.SetBool(ECustomPlayerData::HyperloopHintSeen, true);
         core.customFlags.SetInt(ECustomPlayerData::UnseenStashedBuildings, 3);
+        // Each write of one half keeps the other, on the server as well.
+        core.customFlags.SetInt(ECustomPlayerData::HyperloopHintSeen, 7);
+        core.customFlags.SetBool(ECustomPlayerData::UnseenStashedBuildings, true);
         ASSERT_TRUE(game.Settle());
         EXPECT_TRUE(core.IsConsistent());
     }
@@ -201,7 +204,9 @@ TEST(LocalCore, TheCompanyNameAndTheCustomFlagsOutliveARestart) {
     CLocalCore restarted(game);
     EXPECT_EQ(restarted.profile.CompanyName(), std::optional<std::string>("Harbour Haulage"));
     EXPECT_TRUE(restarted.customFlags.GetValueBool(ECustomPlayerData::HyperloopHintSeen));
+    EXPECT_EQ(restarted.customFlags.GetValueInt(ECustomPlayerData::HyperloopHintSeen), 7);
     EXPECT_EQ(restarted.customFlags.GetValueInt(ECustomPlayerData::UnseenStashedBuildings), 3);
+    EXPECT_TRUE(restarted.customFlags.GetValueBool(ECustomPlayerData::UnseenStashedBuildings));
 }
 
 TEST(LocalCore, TheServerRefusesWhatThePlayerCannotDoAndKeepsNothingOfIt) {
