@@ -23,7 +23,8 @@ bool PlayStory(uint32_t seed, int steps) {
     EXPECT_EQ(result.failure, "") << "seed " << seed;
     std::cout << fmt::format("new seed {}: {} steps, {} restarts, {} days away, level {}, {} story contracts{}\n", seed,
                              result.steps, result.restarts, result.daysPassed, result.level,
-                             result.storyContractsFinished, result.reachedGoal ? ", in the second region" : "");
+                             result.storyContractsFinished, result.reachedGoal ? ", in the second region" : "")
+              << std::flush;
     return result.reachedGoal;
 }
 
