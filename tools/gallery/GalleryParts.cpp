@@ -1,0 +1,133 @@
+#include "tools/gallery/GalleryParts.h"
+
+#include "engine/base/SOrvelTimeSpan.h"
+#include "engine/core/CExtension.h"
+#include "game/core/resources/CResources.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
+#include "platform/base/Clock.h"
+#include "platform/input/Screen.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Text.h"
+
+#include <array>
+
+namespace Tools {
+
+using namespace Brinmoor;
+
+DEFINE_COMPONENT(CGalleryPartsInstaller)
+DEFINE_COMPONENT(CGalleryCountdown)
+DEFINE_COMPONENT(CGalleryPrices)
+DEFINE_COMPONENT(CGalleryPartMenus)
+DEFINE_COMPONENT(CGalleryTabMenu)
+DEFINE_COMPONENT(CGalleryTabButton)
+DEFINE_COMPONENT(CGalleryTabs)
+DEFINE_COMPONENT(CGalleryModes)
+DEFINE_COMPONENT(CGalleryNotch)
+
+void CGalleryPartsInstaller::InstallBindings(Platform::Container& container) {
+    start = {{ServerData::ECurrency::SoftCurrency, coins}};
+    wallet = std::make_unique<CPlayerDataCurrencies>(start);
+    currencies = std::make_unique<CPlayerDataCurrencyManager>(*wallet);
+    container.Bind<CGalleryPartsInstaller, ServerData::ITimeProvider, IGameModeState>(*this);
+    container.Bind<CPlayerDataCurrencyManager>(*currencies);
+    if (resources)
+        container.Bind<CResources>(*resources);
+}
+
+int64_t CGalleryPartsInstaller::GetTime() const {
+    return Platform::Clock::UnixMilliseconds() / 1000;
+}
+
+void CGalleryPartsInstaller::Switch(EGameMode mode) {
+    last = std::exchange(active, mode);
+    changed.Invoke(mode);
+}
+
+void CGalleryCountdown::OnStart() {
+    countdown->Init(
+        [](int64_t left) {
+            return OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(left, 0),
+                                               OrvelEngine::SOrvelTimeSpan::DefaultFormatTwoParts)
+                .GetTime();
+        },
+        {}, {this, [this] {
+                 // Below zero it would run on: the owner stops it.
+                 countdown->SetEnabled(false);
+                 state->SetKey("Gallery.Parts.TimeUp");
+             }});
+    restart->Clicked.Add(this, &CGalleryCountdown::Restart);
+    Restart();
+}
+
+void CGalleryCountdown::Restart() {
+    state->SetKey("Gallery.Parts.Running");
+    countdown->SetTargetTime(clock->GetTime() + seconds);
+    countdown->SetEnabled(true);
+}
+
+void CGalleryPrices::OnStart() {
+    startAmount = currencies->GetCurrencyAmount(ServerData::ECurrency::SoftCurrency, EPlayerDataType::Local);
+    for (size_t i = 0; i < prices.size() && i < values.size(); ++i) {
+        prices[i]->SetPrice(ServerData::ECurrency::SoftCurrency, values[i]);
+        prices[i]->RegisterRefresh();
+    }
+    earn->Clicked.Add(this, [this] { currencies->AddCurrencyAmount(ServerData::ECurrency::SoftCurrency, earned); });
+    spend->Clicked.Add(this, [this] {
+        const int owned = currencies->GetCurrencyAmount(ServerData::ECurrency::SoftCurrency, EPlayerDataType::Local);
+        currencies->AddCurrencyAmount(ServerData::ECurrency::SoftCurrency, startAmount - owned);
+    });
+}
+
+OrvelEngine::CMenuBase& CGalleryTabMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
+    CTabMenuBase::Init(owner);
+    closeButton->Clicked.Add(this, &CGalleryTabMenu::OnButtonClose);
+    return *this;
+}
+
+void CGalleryTabs::OnStart() {
+    tooltip->Init();
+    tooltip->MakeMain();
+    menus->Init();
+    open->Clicked.Add(this, [this] { menus->OpenMenu(CGalleryTabMenu::id); });
+}
+
+void CGalleryModes::OnStart() {
+    controller->Init();
+    city->Clicked.Add(this, [this] { Switch(EGameMode::City); });
+    world->Clicked.Add(this, [this] { Switch(EGameMode::World); });
+    hide->Clicked.Add(this, [this] {
+        ++hidden;
+        controller->HideAll(true);
+    });
+    show->Clicked.Add(this, [this] {
+        // Each hide is taken back by one show, and no more.
+        if (hidden == 0)
+            return;
+        --hidden;
+        controller->HideAll(false);
+    });
+    Switch(EGameMode::City);
+}
+
+void CGalleryModes::Switch(EGameMode mode) {
+    shown->SetKey(mode == EGameMode::City ? "Gallery.Parts.InTheCity" : "Gallery.Parts.InTheWorld");
+    page->Switch(mode);
+}
+
+void CGalleryNotch::OnStart() {
+    notch->Clicked.Add(this, &CGalleryNotch::Toggle);
+}
+
+void CGalleryNotch::OnDestroy() {
+    // The screen outlives the page.
+    if (shown)
+        Platform::Screen::Current().SetHiddenEdges({}, {});
+}
+
+void CGalleryNotch::Toggle() {
+    shown = !shown;
+    Platform::Screen::Current().SetHiddenEdges({shown ? width : 0, 0}, {});
+}
+
+}  // namespace Tools
