@@ -7,9 +7,11 @@
 #include "platform/base/Clock.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Text.h"
 
 #include <array>
+#include <cmath>
 
 namespace Tools {
 
@@ -18,6 +20,7 @@ using namespace Brinmoor;
 DEFINE_COMPONENT(CGalleryPartsInstaller)
 DEFINE_COMPONENT(CGalleryCountdown)
 DEFINE_COMPONENT(CGalleryPrices)
+DEFINE_COMPONENT(CGalleryConfirm)
 DEFINE_COMPONENT(CGalleryPartMenus)
 DEFINE_COMPONENT(CGalleryTabMenu)
 DEFINE_COMPONENT(CGalleryTabButton)
@@ -33,6 +36,8 @@ void CGalleryPartsInstaller::InstallBindings(Platform::Container& container) {
     container.Bind<CPlayerDataCurrencyManager>(*currencies);
     if (resources)
         container.Bind<CResources>(*resources);
+    if (input)
+        container.Bind<CInputController>(*input);
 }
 
 int64_t CGalleryPartsInstaller::GetTime() const {
@@ -77,6 +82,27 @@ void CGalleryPrices::OnStart() {
         const int owned = currencies->GetCurrencyAmount(ServerData::ECurrency::SoftCurrency, EPlayerDataType::Local);
         currencies->AddCurrencyAmount(ServerData::ECurrency::SoftCurrency, startAmount - owned);
     });
+}
+
+void CGalleryConfirm::OnStart() {
+    overlay->Init();
+    buy->Clicked.Add(this, [this] {
+        overlay->Set({this, [this] { bought->SetText(std::to_string(++purchases)); }},
+                     ServerData::ECurrency::HardCurrency, price);
+    });
+    speedUpOverlay->Init(*input, nullptr);
+    speedUp->Clicked.Add(this, [this] {
+        speedUpEnd = Platform::Time::Now() + speedUpSeconds;
+        speedUpOverlay->Set(
+            {this, [this] { speedUpEnd = 0; }}, [this] { return SecondsLeft() * goldPerSecond; },
+            [this] { return SecondsLeft() > 0; });
+        speedUpOverlay->SetActive(true);
+    });
+    bought->SetText("0");
+}
+
+int CGalleryConfirm::SecondsLeft() const {
+    return std::max(0, static_cast<int>(std::ceil(speedUpEnd - Platform::Time::Now())));
 }
 
 OrvelEngine::CMenuBase& CGalleryTabMenu::Init(OrvelEngine::CMenuManagerBase& owner) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "engine/ui/CMenuManagerBase.h"
+#include "game/core/camera/CInputController.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/ui/menus/CUiConfirmOverlays.h"
 #include "game/ui/overlays/CVariableUIController.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 #include "game/ui/widgets/CUiCountdown.h"
@@ -44,11 +46,13 @@ public:
     int coins = 500;
     /// For the colour of what is short.
     Platform::Ref<Brinmoor::CResources> resources;
+    /// The touches that the confirmations hear.
+    Platform::Ref<Brinmoor::CInputController> input;
 
 private:
     void OnDestroy() override { changed.RemoveAllListeners(); }
 
-    COMPONENT(CGalleryPartsInstaller, Platform::Installer, coins, resources)
+    COMPONENT(CGalleryPartsInstaller, Platform::Installer, coins, resources, input)
 
     std::vector<ServerData::SCurrency> start;
     std::unique_ptr<Brinmoor::CPlayerDataCurrencies> wallet;
@@ -96,6 +100,35 @@ private:
 
     Brinmoor::CPlayerDataCurrencyManager* currencies = nullptr;
     int startAmount = 0;
+};
+
+/// A crate for sale: `buy` puts the confirmation over it, a tap on that buys it, a tap anywhere else takes it down.
+/// And a speed-up, whose price falls with the time that it would save: `speedUp` shows its confirmation, which
+/// follows the price and goes by itself when the time is up.
+class CGalleryConfirm : public Platform::Component {
+public:
+    void Construct(Brinmoor::CInputController& pageInput) { input = &pageInput; }
+
+    Platform::Ref<Brinmoor::CUiConfirmOverlay> overlay;
+    Platform::Ref<Platform::Button> buy;
+    Platform::Ref<Brinmoor::CUiHardCurrencyConfirmOverlay> speedUpOverlay;
+    Platform::Ref<Platform::Button> speedUp;
+    Platform::Ref<Platform::Text> bought;
+    int price = 1500;
+    /// The speed-up's price is this much gold for each second that it saves.
+    int goldPerSecond = 2;
+    float speedUpSeconds = 20;
+
+private:
+    void OnStart() override;
+    int SecondsLeft() const;
+
+    COMPONENT(CGalleryConfirm, Platform::Component, overlay, buy, speedUpOverlay, speedUp, bought, price, goldPerSecond,
+              speedUpSeconds)
+
+    Brinmoor::CInputController* input = nullptr;
+    int purchases = 0;
+    float speedUpEnd = 0;
 };
 
 /// The page's menus: the menu of tabs.
