@@ -3,6 +3,7 @@
 #include "engine/base/SOrvelTimeSpan.h"
 #include "engine/core/CExtension.h"
 #include "game/core/resources/CResources.h"
+#include "game/services/model/CIronSourceAdsBehaviour.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/base/Clock.h"
 #include "platform/input/Screen.h"
@@ -18,6 +19,7 @@ namespace Tools {
 using namespace Brinmoor;
 
 DEFINE_COMPONENT(CGalleryPartsInstaller)
+DEFINE_COMPONENT(CGalleryAdvert)
 DEFINE_COMPONENT(CGalleryCountdown)
 DEFINE_COMPONENT(CGalleryPrices)
 DEFINE_COMPONENT(CGalleryConfirm)
@@ -38,6 +40,39 @@ void CGalleryPartsInstaller::InstallBindings(Platform::Container& container) {
         container.Bind<CResources>(*resources);
     if (input)
         container.Bind<CInputController>(*input);
+    adsRecords = std::make_unique<CPlayerDataAds>(std::vector<ServerData::CRemainingAdDto>{
+        {.AdType = ServerData::EAdType::LuckyWheel, .RemainingUsesCount = adverts}});
+    adsData = std::make_unique<CPlayerDataAdsManager>(*adsRecords);
+    adsData->Construct(*this);
+    adsManager = std::make_unique<CAdsManagerBQ>(*this);
+    adsManager->Initialize();
+    adsManager->InitializeAdProviders("gallery", {std::make_shared<CIronSourceAdsBehaviourBQ>("gallery", "gallery")});
+    container.Bind<IChallengesProgress>(*this);
+    container.Bind<CAdsManagerBQ>(*adsManager);
+    container.Bind<CPlayerDataAdsManager>(*adsData);
+    if (ads)
+        container.Add(*ads);
+}
+
+void CGalleryPartsInstaller::OnUpdate() {
+    if (adsManager)
+        adsManager->Update();
+}
+
+void CGalleryPartsInstaller::OnDestroy() {
+    changed.RemoveAllListeners();
+    // The time and the sound that an advert took are back once it ends, also when the page goes first.
+    Platform::Time::SetScale(1);
+}
+
+void CGalleryPartsInstaller::ShowLocalizedTooltip(std::string_view key) {
+    CUiSimpleTooltip::ShowMain(key);
+}
+
+void CGalleryAdvert::OnStart() {
+    button->Init(*adsData, ServerData::EAdType::LuckyWheel, ERewardedVideoSource::LuckyWheel, *facade,
+                 EAdUnit::Rewarded, {this, [this] { paid->SetText(std::to_string(++payments)); }}, {}, true);
+    paid->SetText("0");
 }
 
 int64_t CGalleryPartsInstaller::GetTime() const {

@@ -6,7 +6,12 @@
 #include "engine/ui/CMenuManagerBase.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/ICameraPeers.h"
+#include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/IPlayerDataPeers.h"
+#include "game/services/model/CAdsManagerBQ.h"
+#include "game/ui/ads/CAdButton.h"
+#include "game/ui/ads/CAdsManagerFacade.h"
 #include "game/ui/menus/CUiConfirmOverlays.h"
 #include "game/ui/overlays/CVariableUIController.h"
 #include "game/ui/tabs/CTabMenuBase.h"
@@ -30,10 +35,13 @@ class CUiSimpleTooltip;
 namespace Tools {
 
 /// What the game would bind for these parts, as the page's own: a clock, a wallet that starts with `coins` of soft
-/// currency, and the game mode, which `Switch` changes.
+/// currency, the game mode, which `Switch` changes, and the adverts of the desktop with `adverts` watches a day of
+/// the advert button's place.
 class CGalleryPartsInstaller : public Platform::Installer,
                                public ServerData::ITimeProvider,
-                               public Brinmoor::IGameModeState {
+                               public Brinmoor::IGameModeState,
+                               public Brinmoor::IAdsManagerPeers,
+                               public Brinmoor::IChallengesProgress {
 public:
     void InstallBindings(Platform::Container& container) override;
     int64_t GetTime() const override;
@@ -43,23 +51,56 @@ public:
     OrvelEngine::CEvent<Brinmoor::EGameMode>& GameModeChanged() override { return changed; }
     void Switch(Brinmoor::EGameMode mode);
 
+    void RunBeforeFirstAd(Platform::Action onComplete) override { onComplete(); }
+    void ShowLocalizedTooltip(std::string_view key) override;
+    void MuteAllAudio(bool) override {}
+    void AddChallengeProgress(ServerData::EChallengeId, int) override {}
+
     int coins = 500;
+    int adverts = 3;
     /// For the colour of what is short.
     Platform::Ref<Brinmoor::CResources> resources;
     /// The touches that the confirmations hear.
     Platform::Ref<Brinmoor::CInputController> input;
+    Platform::Ref<Brinmoor::CAdsManagerFacade> ads;
 
 private:
-    void OnDestroy() override { changed.RemoveAllListeners(); }
+    void OnUpdate() override;
+    void OnDestroy() override;
 
-    COMPONENT(CGalleryPartsInstaller, Platform::Installer, coins, resources, input)
+    COMPONENT(CGalleryPartsInstaller, Platform::Installer, coins, adverts, resources, input, ads)
 
     std::vector<ServerData::SCurrency> start;
     std::unique_ptr<Brinmoor::CPlayerDataCurrencies> wallet;
     std::unique_ptr<Brinmoor::CPlayerDataCurrencyManager> currencies;
+    std::unique_ptr<Brinmoor::CPlayerDataAds> adsRecords;
+    std::unique_ptr<Brinmoor::CPlayerDataAdsManager> adsData;
+    std::unique_ptr<Brinmoor::CAdsManagerBQ> adsManager;
     Brinmoor::EGameMode active = Brinmoor::EGameMode::None;
     Brinmoor::EGameMode last = Brinmoor::EGameMode::None;
     OrvelEngine::CEvent<Brinmoor::EGameMode> changed;
+};
+
+/// The advert button of the lucky wheel's place: each advert watched to its end pays one, and the button then waits
+/// out its cooldown; one closed early pays nothing.
+class CGalleryAdvert : public Platform::Component {
+public:
+    void Construct(Brinmoor::CPlayerDataAdsManager& pageAds, Brinmoor::CAdsManagerFacade& pageFacade) {
+        adsData = &pageAds;
+        facade = &pageFacade;
+    }
+
+    Platform::Ref<Brinmoor::CAdButton> button;
+    Platform::Ref<Platform::Text> paid;
+
+private:
+    void OnStart() override;
+
+    COMPONENT(CGalleryAdvert, Platform::Component, button, paid)
+
+    Brinmoor::CPlayerDataAdsManager* adsData = nullptr;
+    Brinmoor::CAdsManagerFacade* facade = nullptr;
+    int payments = 0;
 };
 
 /// Counts down `seconds`, says so at zero, and starts again from `restart`.
