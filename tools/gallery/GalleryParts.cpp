@@ -3,6 +3,9 @@
 #include "engine/base/SOrvelTimeSpan.h"
 #include "engine/core/CExtension.h"
 #include "game/core/resources/CResources.h"
+#include "game/core/ui/CInjectingMenuInstantiator.h"
+#include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/services/model/CIronSourceAdsBehaviour.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/base/Clock.h"
@@ -27,11 +30,12 @@ DEFINE_COMPONENT(CGalleryPartMenus)
 DEFINE_COMPONENT(CGalleryTabMenu)
 DEFINE_COMPONENT(CGalleryTabButton)
 DEFINE_COMPONENT(CGalleryTabs)
+DEFINE_COMPONENT(CGallerySkip)
 DEFINE_COMPONENT(CGalleryModes)
 DEFINE_COMPONENT(CGalleryNotch)
 
 void CGalleryPartsInstaller::InstallBindings(Platform::Container& container) {
-    start = {{ServerData::ECurrency::SoftCurrency, coins}};
+    start = {{ServerData::ECurrency::SoftCurrency, coins}, {ServerData::ECurrency::HardCurrency, gold}};
     wallet = std::make_unique<CPlayerDataCurrencies>(start);
     currencies = std::make_unique<CPlayerDataCurrencyManager>(*wallet);
     container.Bind<CGalleryPartsInstaller, ServerData::ITimeProvider, IGameModeState>(*this);
@@ -41,7 +45,8 @@ void CGalleryPartsInstaller::InstallBindings(Platform::Container& container) {
     if (input)
         container.Bind<CInputController>(*input);
     adsRecords = std::make_unique<CPlayerDataAds>(std::vector<ServerData::CRemainingAdDto>{
-        {.AdType = ServerData::EAdType::LuckyWheel, .RemainingUsesCount = adverts}});
+        {.AdType = ServerData::EAdType::LuckyWheel, .RemainingUsesCount = adverts},
+        {.AdType = ServerData::EAdType::DiscardContract, .RemainingUsesCount = adverts}});
     adsData = std::make_unique<CPlayerDataAdsManager>(*adsRecords);
     adsData->Construct(*this);
     adsManager = std::make_unique<CAdsManagerBQ>(*this);
@@ -50,6 +55,8 @@ void CGalleryPartsInstaller::InstallBindings(Platform::Container& container) {
     container.Bind<IChallengesProgress>(*this);
     container.Bind<CAdsManagerBQ>(*adsManager);
     container.Bind<CPlayerDataAdsManager>(*adsData);
+    globalMenus = std::make_unique<Platform::Node>("GlobalMenus");
+    container.Bind<CMenuManagerGlobal>(globalMenus->Add<CMenuManagerGlobal>());
     if (ads)
         container.Add(*ads);
 }
@@ -138,6 +145,34 @@ void CGalleryConfirm::OnStart() {
 
 int CGalleryConfirm::SecondsLeft() const {
     return std::max(0, static_cast<int>(std::ceil(speedUpEnd - Platform::Time::Now())));
+}
+
+std::unique_ptr<OrvelEngine::IMenuInstantiator> CGalleryPartMenus::GetInstantiator() {
+    return std::make_unique<CInjectingMenuInstantiator>(*container);
+}
+
+void CGallerySkip::OnStart() {
+    discard->Clicked.Add(this, [this] {
+        // The page has no currency exchange to send the player to, so its wallet never lacks the gold.
+        const int gold = currencies->GetCurrencyAmount(ServerData::ECurrency::HardCurrency, EPlayerDataType::Local);
+        if (gold < price)
+            currencies->AddCurrencyAmount(ServerData::ECurrency::HardCurrency, price - gold);
+        menus->OpenMenu(int(EGlobalMenuId::SkipMenu));
+        if (CSkipMenu* const skip = menus->GetMenu<CSkipMenu>(int(EGlobalMenuId::SkipMenu)))
+            skip->Set(SSkipMenuInputData(false, wait, "Gallery.Parts.FreeDiscard", "Gallery.Parts.PaidDiscard",
+                                         "Gallery.Parts.PaidDiscard", ServerData::EAdType::DiscardContract,
+                                         ERewardedVideoSource::DiscardContract, price),
+                      {this, &CGallerySkip::Discarded});
+    });
+}
+
+void CGallerySkip::Discarded(SSkipMenuResult answer) {
+    // The menu only says how the player paid; the caller pays.
+    if (answer.HcUsed)
+        currencies->SpendCurrency(ServerData::ECurrency::HardCurrency, price);
+    result->SetKey(answer.HcUsed   ? "Gallery.Parts.DiscardedForGold"
+                   : answer.AdUsed ? "Gallery.Parts.DiscardedForAdvert"
+                                   : "Gallery.Parts.DiscardedFree");
 }
 
 OrvelEngine::CMenuBase& CGalleryTabMenu::Init(OrvelEngine::CMenuManagerBase& owner) {

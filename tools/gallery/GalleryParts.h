@@ -13,6 +13,7 @@
 #include "game/ui/ads/CAdButton.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
 #include "game/ui/menus/CUiConfirmOverlays.h"
+#include "game/ui/overlays/CSkipMenu.h"
 #include "game/ui/overlays/CVariableUIController.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 #include "game/ui/widgets/CUiCountdown.h"
@@ -57,6 +58,7 @@ public:
     void AddChallengeProgress(ServerData::EChallengeId, int) override {}
 
     int coins = 500;
+    int gold = 100;
     int adverts = 3;
     /// For the colour of what is short.
     Platform::Ref<Brinmoor::CResources> resources;
@@ -68,7 +70,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    COMPONENT(CGalleryPartsInstaller, Platform::Installer, coins, adverts, resources, input, ads)
+    COMPONENT(CGalleryPartsInstaller, Platform::Installer, coins, gold, adverts, resources, input, ads)
 
     std::vector<ServerData::SCurrency> start;
     std::unique_ptr<Brinmoor::CPlayerDataCurrencies> wallet;
@@ -76,6 +78,8 @@ private:
     std::unique_ptr<Brinmoor::CPlayerDataAds> adsRecords;
     std::unique_ptr<Brinmoor::CPlayerDataAdsManager> adsData;
     std::unique_ptr<Brinmoor::CAdsManagerBQ> adsManager;
+    /// The skip menu's way to the currency exchange, which this page has not and never takes.
+    std::unique_ptr<Platform::Node> globalMenus;
     Brinmoor::EGameMode active = Brinmoor::EGameMode::None;
     Brinmoor::EGameMode last = Brinmoor::EGameMode::None;
     OrvelEngine::CEvent<Brinmoor::EGameMode> changed;
@@ -172,9 +176,38 @@ private:
     float speedUpEnd = 0;
 };
 
-/// The page's menus: the menu of tabs.
+/// The page's menus, the menu of tabs and the skip menu, injected from the page's container as the game's are.
 class CGalleryPartMenus final : public OrvelEngine::CMenuManagerBase {
+public:
+    void Construct(Platform::Container& pageContainer) { container = &pageContainer; }
+
+private:
+    std::unique_ptr<OrvelEngine::IMenuInstantiator> GetInstantiator() override;
+
     COMPONENT(CGalleryPartMenus, OrvelEngine::CMenuManagerBase)
+
+    Platform::Container* container = nullptr;
+};
+
+/// Discards a delivery through the skip menu: free once `wait` seconds have passed, before that for `price` gold of
+/// the page's wallet or for an advert. `result` says how it went.
+class CGallerySkip : public Platform::Component {
+public:
+    void Construct(Brinmoor::CPlayerDataCurrencyManager& wallet) { currencies = &wallet; }
+
+    Platform::Ref<CGalleryPartMenus> menus;
+    Platform::Ref<Platform::Button> discard;
+    Platform::Ref<Platform::Text> result;
+    int wait = 30;
+    int price = 40;
+
+private:
+    void OnStart() override;
+    void Discarded(Brinmoor::SSkipMenuResult answer);
+
+    COMPONENT(CGallerySkip, Platform::Component, menus, discard, result, wait, price)
+
+    Brinmoor::CPlayerDataCurrencyManager* currencies = nullptr;
 };
 
 class CGalleryTabMenu final : public Brinmoor::CTabMenuBase {
