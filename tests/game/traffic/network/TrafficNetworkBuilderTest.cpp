@@ -110,7 +110,7 @@ TEST(TrafficNetworkBuilder, BranchesOffToAPlaceBesideTheRouteUnderASignal) {
         for (const auto& collision : signal.collisionData)
             EXPECT_NE(collision.origin, collision.target);
     }
-    EXPECT_EQ(built.asset->signals[0].key, "Junction.WaterPurifier.Junction");
+    EXPECT_EQ(built.asset->signals[0].key, "Junction.WaterPurifier.Truck.Junction");
 }
 
 TEST(TrafficNetworkBuilder, AGatedRouteIsMarkedAndCountsAsOpenForTheCheck) {
