@@ -309,9 +309,13 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
         size_t stretch = 0;
         Vec3 at{};
     } nearest;
+    const bool hasOpenWay = std::ranges::any_of(graph.edges, [&](const SGraph::SEdge& edge) {
+        return edge.route->type == stop.type && edge.route->gate == ServerData::EStoryContract::None;
+    });
+    // A stop is served from an open way if there is one, so that it is not cut off until a story opens the way.
     for (size_t e = 0; e < graph.edges.size(); ++e) {
         const SGraph::SEdge& edge = graph.edges[e];
-        if (edge.route->type != stop.type)
+        if (edge.route->type != stop.type || (edge.route->gate != ServerData::EStoryContract::None && hasOpenWay))
             continue;
         for (size_t i = 0; i + 1 < edge.points.size(); ++i) {
             const Vec2 a = Plan(edge.points[i]);
