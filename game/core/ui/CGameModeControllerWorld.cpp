@@ -30,6 +30,11 @@ EGameMode CGameModeControllerWorld::CActiveMode::ActiveGameMode() const {
     return controller.Manager().ActiveGameMode();
 }
 
+void CGameModeControllerWorld::SetWorldScene(IJumpToWorld* jumps, IWorldMap* map) {
+    jumpToWorld = jumps;
+    worldMap = map;
+}
+
 void CGameModeControllerWorld::Initialize() {
     // TODO(world): the contracts' positions start here.
     menuManagerWorld->Init();

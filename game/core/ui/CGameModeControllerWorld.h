@@ -10,7 +10,9 @@
 namespace Brinmoor {
 
 class CCameraController;
+class IJumpToWorld;
 class ILoadingScreen;
+class IWorldMap;
 class CMenuManagerWorld;
 class CMovement;
 class CPlayerDataContractsManager;
@@ -44,6 +46,12 @@ public:
     CPlayerDataContractsManager& PlayerDataContractsManager() const { return *contractsManager; }
     CPlayerDataProgressManager& PlayerDataProgressManager() const { return *progressManager; }
 
+    /// The world scene's jump controller and map queries, bound by the world scene's installer; none while the world
+    /// scene is not loaded.
+    void SetWorldScene(IJumpToWorld* jumps, IWorldMap* map);
+    IJumpToWorld* JumpToWorld() const { return jumpToWorld; }
+    IWorldMap* WorldMap() const { return worldMap; }
+
     OrvelEngine::CEvent<> OnGameModeEnabledEarlyEvent;
     OrvelEngine::CEvent<> OnGameModeEnabledLateEvent;
     OrvelEngine::CEvent<> OnGameModeDisabledEvent;
@@ -63,6 +71,8 @@ private:
     CCameraController* cameraController = nullptr;
     ILoadingScreen* loadingScreen = nullptr;
     CAudioController* audioController = nullptr;
+    IJumpToWorld* jumpToWorld = nullptr;
+    IWorldMap* worldMap = nullptr;
     /// The mode manager, as the ambience asks it.
     class CActiveMode final : public IActiveGameMode {
     public:
