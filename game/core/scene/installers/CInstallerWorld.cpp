@@ -1,5 +1,6 @@
 #include "game/core/scene/installers/CInstallerWorld.h"
 
+#include "game/core/camera/CFogController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CMenuManagerWorld.h"
@@ -8,9 +9,11 @@
 #include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/scene/map/CContinentController.h"
 #include "game/world/scene/map/CDynamicPropsMovementController.h"
+#include "game/world/scene/map/CJumpToWorldController.h"
 #include "game/world/scene/map/CRegionController.h"
 #include "game/world/scene/map/CWorldMap.h"
 #include "game/world/scene/places/CContractPosition.h"
+#include "game/world/scene/places/CWorldContractNameTagManager.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -32,17 +35,19 @@ void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     list.Add(gameModeControllerWorld, name);
     list.Add(continentManager, name);
     list.Add(regionManager, name);
-    // TODO(world): the contracts' name tags.
+    list.Add(contractNameTagManager, name);
     list.Add(dynamicPropsMovementController, name);
     list.Add(movement, name);
     // TODO(ui): the world's camera-space canvas.
     list.Add(worldCollisionDetection, name);
-    // TODO(world): the story contracts and the jump to the world.
+    // TODO(world): the story contracts.
+    list.Add(jumpToWorldController, name);
+    list.Add(fogController, name);
     // TODO(world): the waste dumps' name tags.
     // TODO(tutorial): the world's tutorial controllers, smart arrow and played-before button.
     // TODO(vehicles): the durability's decrease and the traffic's name tags.
     if (list.Add(worldMap, name) && gameModeControllerWorld)
-        gameModeControllerWorld->SetWorldScene(nullptr, worldMap.Get(), worldMap.Get());
+        gameModeControllerWorld->SetWorldScene(jumpToWorldController.Get(), worldMap.Get(), worldMap.Get());
 }
 
 void CInstallerContinent::GetObjectsToBind(CObjectList& list) {

@@ -12,7 +12,9 @@ class CContinentController;
 class CContinentManager;
 class CContractsPositionsManager;
 class CDynamicPropsMovementController;
+class CFogController;
 class CGameModeControllerWorld;
+class CJumpToWorldController;
 class CMenuManagerWorld;
 class CMovement;
 class CMovementContinentData;
@@ -20,6 +22,7 @@ class CRegionController;
 class CRegionManager;
 class CUiNameTagManagerWorld;
 class CWorldCollisionDetection;
+class CWorldContractNameTagManager;
 class CWorldMap;
 
 class CInstallerWorld final : public CObjectListInstaller {
@@ -34,13 +37,17 @@ private:
     Platform::OptionalRef<CGameModeControllerWorld> gameModeControllerWorld;
     Platform::OptionalRef<CContinentManager> continentManager;
     Platform::OptionalRef<CRegionManager> regionManager;
+    Platform::OptionalRef<CWorldContractNameTagManager> contractNameTagManager;
     Platform::OptionalRef<CDynamicPropsMovementController> dynamicPropsMovementController;
     Platform::OptionalRef<CMovement> movement;
     Platform::OptionalRef<CWorldCollisionDetection> worldCollisionDetection;
+    Platform::OptionalRef<CJumpToWorldController> jumpToWorldController;
+    Platform::OptionalRef<CFogController> fogController;
     Platform::OptionalRef<CWorldMap> worldMap;
     COMPONENT(CInstallerWorld, CObjectListInstaller, nameTagManagerWorld, buildingManagerWorld,
               contractsPositionsManager, menuManagerWorld, gameModeControllerWorld, continentManager, regionManager,
-              dynamicPropsMovementController, movement, worldCollisionDetection, worldMap)
+              contractNameTagManager, dynamicPropsMovementController, movement, worldCollisionDetection,
+              jumpToWorldController, fogController, worldMap)
 };
 
 class CInstallerContinent final : public CObjectListInstaller {

@@ -7,6 +7,7 @@
 #include "game/world/scene/map/CDynamicPropsMovementController.h"
 #include "game/world/scene/map/CRegionController.h"
 #include "game/world/scene/places/CContractPosition.h"
+#include "game/world/scene/places/CWorldContractNameTagManager.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -49,7 +50,8 @@ bool CWorldMap::IsBuildingManagerProcessing() const {
 
 void CWorldMap::Init() {
     contractsPositionsManager->Init();
-    // CONTRACT TAGS INIT
+    if (contractNameTagManager)
+        contractNameTagManager->Init();
     propsController->Init();
 }
 
@@ -64,13 +66,15 @@ void CWorldMap::EnableContinent(ServerData::EContinent continent) {
 
 void CWorldMap::SpawnNameTags() {
     buildingManager->SpawnNameTags();
-    // CONTRACT TAGS SPAWN
+    if (contractNameTagManager)
+        contractNameTagManager->SpawnNameTags();
     propsController->CalculateThePositions();
 }
 
 void CWorldMap::ReleaseNameTags() {
     buildingManager->ReleaseNameTags();
-    // CONTRACT TAGS RELEASE
+    if (contractNameTagManager)
+        contractNameTagManager->OnWorldGameModeDisabled();
 }
 
 void CWorldMap::DisableContinent() {
