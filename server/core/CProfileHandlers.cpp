@@ -42,7 +42,17 @@ SCompanyVisualFacts VisualFacts(const CTransportUserInfoDto& state) {
     }
     facts.completedHyperloops = state.Hyperloop ? state.Hyperloop->CompletedTaskCount : 0;
     facts.highestAchievedLeague = state.League ? state.League->HighestAchievedLeague : ELeague{};
-    // TODO(city): a completed region's emblem, once the server judges a region's story and fleet complete.
+    facts.isRegionCompleted = [&state](ERegion region) {
+        return CCompanyVisualRules::IsRegionCompleted(
+            region,
+            [&state](EStoryContract story) {
+                return state.StoryContracts && std::ranges::count(state.StoryContracts->CompletedContracts, story) > 0;
+            },
+            [&state](EVehicleId vehicle) {
+                return state.Vehicles &&
+                       std::ranges::count(state.Vehicles->Vehicles, vehicle, &CVehicleItemDto::Id) > 0;
+            });
+    };
     return facts;
 }
 

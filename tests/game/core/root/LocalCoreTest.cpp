@@ -2,10 +2,12 @@
 /// after a restart.
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/config/game/CConfigStaticHeadquarters.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticAds.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/messages/Challenges.h"
@@ -194,6 +196,9 @@ TEST(LocalCore, TheCompanyNameAndTheCustomFlagsOutliveARestart) {
         core.profile.RequestChangeCompanyName("Harbour Haulage");
         core.customFlags.SetBool(ECustomPlayerData::HyperloopHintSeen, true);
         core.customFlags.SetInt(ECustomPlayerData::UnseenStashedBuildings, 3);
+        // Each write of one half keeps the other, on the server as well.
+        core.customFlags.SetInt(ECustomPlayerData::HyperloopHintSeen, 7);
+        core.customFlags.SetBool(ECustomPlayerData::UnseenStashedBuildings, true);
         ASSERT_TRUE(game.Settle());
         EXPECT_TRUE(core.IsConsistent());
     }
@@ -201,7 +206,9 @@ TEST(LocalCore, TheCompanyNameAndTheCustomFlagsOutliveARestart) {
     CLocalCore restarted(game);
     EXPECT_EQ(restarted.profile.CompanyName(), std::optional<std::string>("Harbour Haulage"));
     EXPECT_TRUE(restarted.customFlags.GetValueBool(ECustomPlayerData::HyperloopHintSeen));
+    EXPECT_EQ(restarted.customFlags.GetValueInt(ECustomPlayerData::HyperloopHintSeen), 7);
     EXPECT_EQ(restarted.customFlags.GetValueInt(ECustomPlayerData::UnseenStashedBuildings), 3);
+    EXPECT_TRUE(restarted.customFlags.GetValueBool(ECustomPlayerData::UnseenStashedBuildings));
 }
 
 TEST(LocalCore, TheServerRefusesWhatThePlayerCannotDoAndKeepsNothingOfIt) {
@@ -251,6 +258,35 @@ TEST(LocalCore, AnIconWhoseMilestoneIsReachedMayBeChosenWithoutBeingOwned) {
     const auto after = game.Reconnect();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->Profile->CompanyIcon, ECompanyIcon::Superliner);
+}
+
+TEST(LocalCore, ACompletionistsEmblemWaitsForEveryStoryAndEveryVehicleOfItsRegion) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    const auto choose = [&game] {
+        return game.Accepts(
+            CHitChangeCompanyIconRequest{.NewIcon = ECompanyIcon::TheCompletionist_Region1,
+                                         .NewIconFrame = CConfigStatic::Headquarters().GetDefaultFrames().front()});
+    };
+    // The region's stories done and its vehicles owned, premium ones apart, but for `missing` of them.
+    const auto complete = [](CTransportUserInfoDto& state, int missing) {
+        for (const auto* story : CConfigStatic::StoryContracts().GetContractsFromRegion(ERegion::Region1))
+            if (std::ranges::count(state.StoryContracts->CompletedContracts, story->StoryContract) == 0)
+                state.StoryContracts->CompletedContracts.push_back(story->StoryContract);
+        for (const auto* vehicle : CConfigStatic::Vehicles().GetAllVehicleItems())
+            if (vehicle->Region == ERegion::Region1 && !vehicle->IsPremium &&
+                std::ranges::count(state.Vehicles->Vehicles, vehicle->VehicleId, &CVehicleItemDto::Id) == 0 &&
+                missing-- <= 0)
+                state.Vehicles->Vehicles.push_back({.Id = vehicle->VehicleId, .CurrentCapacity = 1, .Reliability = 1});
+    };
+    EXPECT_FALSE(choose()) << "a new player";
+    game.EditState([&](CTransportUserInfoDto& state) { complete(state, 1); });
+    EXPECT_FALSE(choose()) << "a vehicle of the region is missing";
+    game.EditState([&](CTransportUserInfoDto& state) { complete(state, 0); });
+    EXPECT_TRUE(choose());
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Profile->CompanyIcon, ECompanyIcon::TheCompletionist_Region1);
 }
 
 }  // namespace
