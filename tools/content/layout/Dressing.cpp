@@ -9,23 +9,26 @@
 namespace Tools {
 namespace {
 
-constexpr float treeSpacing = 100;  // the woods' density counts trees on this many square units, times 100
-constexpr float woodsPatch = 160;   // how wide a wood is, about
+constexpr float woodsPatch = 160;  // how wide a wood is, about
 constexpr float routeClearance = 9;
 
+/// As a recipe spells a colour.
 Value ColorText(Color color) {
-    return ToValue(color);
+    const auto byte = [](float channel) { return std::clamp(Truncate(channel * 255 + 0.5f), 0, 255); };
+    return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
-/// The tree models of a look: three sizes of leafy trees and three of pines, with the look's colours.
-std::vector<Solid> TreesOf(const RegionLook& look, const PartsLibrary& parts, bool pines) {
-    std::vector<Solid> trees;
-    for (const float size : {0.85f, 1.f, 1.2f})
-        trees.push_back(PartFaces(parts, "woodTree",
-                                  {{"h", (pines ? 7.5 : 6.0) * size},
-                                   {"r", (pines ? 2.0 : 2.3) * size},
-                                   {"pine", pines ? 1 : 0},
-                                   {"leaves", ColorText(pines ? look.needles : look.leaves)}}));
+/// The tree models of a look, near and far: three sizes of leafy trees or of pines, with the look's colours.
+std::vector<std::pair<Solid, Solid>> TreesOf(const RegionLook& look, const PartsLibrary& parts, bool pines) {
+    std::vector<std::pair<Solid, Solid>> trees;
+    for (const double size : {0.85, 1.0, 1.2}) {
+        const Value::Map shape{{"h", (pines ? 7.5 : 6.0) * size},
+                               {"r", (pines ? 2.0 : 2.3) * size},
+                               {"leaves", ColorText(pines ? look.needles : look.leaves)}};
+        Value::Map near = shape;
+        near.push_back({"pine", pines ? 1 : 0});
+        trees.emplace_back(PartFaces(parts, "woodTree", near), PartFaces(parts, "woodTreeFar", shape));
+    }
     return trees;
 }
 
@@ -91,32 +94,36 @@ bool Clearances::IsFree(Vec2 at, float radius) const {
     return IsOffRoutes(at, radius);
 }
 
-std::map<std::pair<int, int>, MeshData> Woods(const Layout& layout, const Ground& ground, const Clearances& free,
-                                              const PartsLibrary& parts, ERegion region) {
+std::map<std::pair<int, int>, Wood> Woods(const Layout& layout, const Ground& ground, const Clearances& free,
+                                          const PartsLibrary& parts, ERegion region) {
     const LayoutRegion& row = layout.regions.At(region);
     const RegionLook& look = LookOf(row.look);
-    const std::vector<Solid> leafy = TreesOf(look, parts, false), pines = TreesOf(look, parts, true);
+    const auto leafy = TreesOf(look, parts, false), pines = TreesOf(look, parts, true);
 
     Bounds box;
     for (const Vec2 corner : row.outline)
         box.Encapsulate(Vec3(corner.x, 0, corner.y));
     // Candidates on a jittered grid; a wood is where the noise is high, so trees gather in woods with glades between.
-    const float spacing = treeSpacing / std::sqrt(std::max(row.woods, 0.1f)) * 10;
+    // The woods' density counts trees on 10,000 square units of a wood.
+    const float spacing = 100 / std::sqrt(std::max(row.woods, 0.1f));
     SeededDraw draw(uint64_t(layout.seed) * 31 + uint64_t(region));
-    std::map<std::pair<int, int>, MeshData> woods;
-    for (float z = box.min.z; z < box.max.z; z += spacing * 0.5f) {
-        for (float x = box.min.x; x < box.max.x; x += spacing * 0.5f) {
+    std::map<std::pair<int, int>, Wood> woods;
+    for (float z = box.min.z; z < box.max.z; z += spacing) {
+        for (float x = box.min.x; x < box.max.x; x += spacing) {
             const Vec2 at(x + draw.Range(-0.5f, 0.5f) * spacing, z + draw.Range(-0.5f, 0.5f) * spacing);
             const float density = PerlinNoise(at.x / woodsPatch + 17.f * float(region), at.y / woodsPatch);
             const float pick = draw.Next(), kind = draw.Next(), turn = draw.Range(0, 360),
                         size = draw.Range(0.85f, 1.2f);
-            if (density < 0.5f || pick > (density - 0.5f) * 4 || !IsInside(row.outline, at) || !free.IsFree(at, 3) ||
+            if (pick > (density - 0.4f) * 4 || !IsInside(row.outline, at) || !free.IsFree(at, 3) ||
                 ground.SlopeAt(at) > 0.3f)
                 continue;
             const Vec3 foot(at.x, ground.SurfaceAt(at) - 0.2f, at.y);
             const auto& species = kind < look.pines ? pines : leafy;
             const Int2 chunk = Int2(glm::floor(at / Ground::chunk));
-            AddFaces(woods[{chunk.x, chunk.y}], species[size_t(turn) % species.size()], foot, turn, size);
+            const auto& [near, far] = species[size_t(turn) % species.size()];
+            Wood& wood = woods[{chunk.x, chunk.y}];
+            AddFaces(wood.mesh, near, foot, turn, size);
+            AddFaces(wood.far, far, foot, turn, size);
         }
     }
     return woods;
@@ -148,7 +155,7 @@ MeshData Town(const Layout& layout, const Ground& ground, const Clearances& free
                                {{"w", draw.Range(7, 10)},
                                 {"l", draw.Range(7, 10)},
                                 {"floors", int(draw.Range(3, 7))},
-                                {"wall", ToValue(walls)}}),
+                                {"wall", ColorText(walls)}}),
                      foot, facing);
         else
             AddFaces(mesh,
@@ -156,8 +163,8 @@ MeshData Town(const Layout& layout, const Ground& ground, const Clearances& free
                                {{"w", draw.Range(5, 8)},
                                 {"l", draw.Range(4, 6)},
                                 {"floors", draw.Next() < 0.3f ? 2 : 1},
-                                {"wall", ToValue(walls)},
-                                {"roof", ToValue(roofs)}}),
+                                {"wall", ColorText(walls)},
+                                {"roof", ColorText(roofs)}}),
                      foot, facing);
     }
     return mesh;
@@ -190,8 +197,9 @@ Cloud CloudOver(const Layout& layout, const PartsLibrary& parts, ERegion region)
     Cloud cloud;
     for (const Vec2 at : puffs) {
         const Solid puff = PartFaces(parts, "cloudPuff", {{"r", draw.Range(48, 70)}});
-        AddFaces(cloud.mesh, puff, Vec3(at.x, draw.Range(34, 46), at.y), draw.Range(0, 360));
+        AddFaces(cloud.mesh, puff, Vec3(at.x - middle.x, draw.Range(34, 46), at.y - middle.y), draw.Range(0, 360));
     }
+    cloud.middle = Vec3(middle.x, 0, middle.y);
     cloud.nameTag = Vec3(middle.x, 72, middle.y);
     return cloud;
 }

@@ -42,15 +42,22 @@ private:
     std::vector<Outline> routes;
 };
 
-/// The region's woods, one mesh for each chunk of the ground that they stand in, by the chunk's index.
-std::map<std::pair<int, int>, MeshData> Woods(const Layout& layout, const Ground& ground, const Clearances& free,
-                                              const PartsLibrary& parts, ERegion region);
+struct Wood {
+    MeshData mesh;
+    /// The same trees, each a plain cone.
+    MeshData far;
+};
+/// The region's woods, one for each chunk of the ground that they stand in, by the chunk's index.
+std::map<std::pair<int, int>, Wood> Woods(const Layout& layout, const Ground& ground, const Clearances& free,
+                                          const PartsLibrary& parts, ERegion region);
 MeshData Town(const Layout& layout, const Ground& ground, const Clearances& free, const PartsLibrary& parts,
               const LayoutTown& town);
 
 struct Cloud {
+    /// Around the cloud's middle, so that it shrinks towards it.
     MeshData mesh;
-    /// Above the cloud's middle, where the region's name tag stands.
+    Vec3 middle{};
+    /// Above the middle, where the region's name tag stands.
     Vec3 nameTag{};
 };
 /// Flattened balls along the region's outline and over its inside, high enough to hide what is below.

@@ -121,7 +121,7 @@ float Ground::HeightAt(Vec2 at) const {
         height = glm::mix(waterline, 0.f, SmoothStep(0, beach, shore));
 
     const float inland = SmoothStep(beach, beach * 3, shore);
-    height += (PerlinNoise(at.x / rollWidth, at.y / rollWidth) - 0.5f) * 2 * rolling * inland;
+    height += PerlinNoise(at.x / rollWidth, at.y / rollWidth) * rolling * inland;
     for (const LayoutHill& hill : layout.hills) {
         const float t = glm::distance(at, hill.at) / hill.radius;
         if (t < 1)
@@ -235,7 +235,7 @@ Color Ground::ColorOf(const Vec3 (&corners)[3]) const {
     return Shade(Mix(ground, look.rock, SmoothStep(0.18f, 0.3f, steep)), shade);
 }
 
-MeshData Ground::ChunkMesh(Int2 index) const {
+MeshData Ground::ChunkMesh(Int2 index, int stride) const {
     MeshData mesh;
     const Vec2 origin = Vec2(index) * chunk;
     if (!HasLand(index)) {
@@ -252,10 +252,10 @@ MeshData Ground::ChunkMesh(Int2 index) const {
         const Int2 at = first + Int2(x, z);
         return Vec3(origin.x + float(x) * cell, GridHeight(at), origin.y + float(z) * cell);
     };
-    for (int z = 0; z < cells; ++z) {
-        for (int x = 0; x < cells; ++x) {
-            const Vec3 lower[3] = {point(x, z), point(x, z + 1), point(x + 1, z)};
-            const Vec3 upper[3] = {point(x + 1, z), point(x, z + 1), point(x + 1, z + 1)};
+    for (int z = 0; z < cells; z += stride) {
+        for (int x = 0; x < cells; x += stride) {
+            const Vec3 lower[3] = {point(x, z), point(x, z + stride), point(x + stride, z)};
+            const Vec3 upper[3] = {point(x + stride, z), point(x, z + stride), point(x + stride, z + stride)};
             mesh.AddTriangle(lower[0], lower[1], lower[2], ColorOf(lower));
             mesh.AddTriangle(upper[0], upper[1], upper[2], ColorOf(upper));
         }

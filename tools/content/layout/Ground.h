@@ -40,7 +40,8 @@ public:
     bool HasLand(Int2 index) const;
     /// Where the chunk's middle lies.
     static Vec2 MiddleOf(Int2 index) { return (Vec2(index) + 0.5f) * chunk; }
-    MeshData ChunkMesh(Int2 index) const;
+    /// `stride` cells of the grid make one of the mesh, for a far form with fewer triangles.
+    MeshData ChunkMesh(Int2 index, int stride = 1) const;
 
 private:
     float HeightAt(Vec2 at) const;

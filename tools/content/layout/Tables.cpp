@@ -51,14 +51,14 @@ void CheckAgainstTables(const Layout& layout, const Value& description) {
             WhereIs(description, "regions", "").Fail(fmt::format("{} has no outline in the layout", region));
 
     for (const EContractPosition position : EnumValues<EContractPosition>()) {
-        const bool onThisContinent = CConfigStaticContinent::GetContinent(position) == continent;
+        const bool onThisContinent = CConfigStaticContinent::GetContinent(RegionOfPlace(position)) == continent;
         const bool hasRow = CConfigStatic::ContractsPositions().GetContractPosition(position) != nullptr;
         if (onThisContinent && (hasRow || IsStandIn(position)) && !layout.places.Contains(position))
             WhereIs(description, "places", "").Fail(fmt::format("the contract position {} has no place", position));
     }
     for (const auto& [position, place] : layout.places) {
         const Value& source = WhereIs(description, "places", EnumName(position));
-        if (CConfigStaticContinent::GetContinent(position) != continent)
+        if (CConfigStaticContinent::GetContinent(RegionOfPlace(position)) != continent)
             source.Fail(fmt::format("{} lies on another continent", position));
         if (!CConfigStatic::ContractsPositions().GetContractPosition(position) && !IsStandIn(position))
             source.Fail(fmt::format("the place {} has no row of contract positions", position));

@@ -22,10 +22,20 @@ constexpr int terrainLayer = 13, waterLayer = 4, buildingLayer = 11, cloudLayer 
 constexpr float nameTagMargin = 3;
 /// The camera's heights over the continent, as the city's area has them.
 constexpr float cameraMiddle = 43, cameraRange = 54;
+/// How far from the camera a chunk of ground or of woods shows its far form.
+constexpr float farDistance = 420;
 constexpr std::string_view viewpoints[] = {"A", "B", "C", "D", "E", "F"};
 
 Value MeshNode(std::string mesh) {
     return Value::Map{{"MeshRenderer", Value::Map{{"mesh", std::move(mesh)}, {"material", material}}}};
+}
+
+/// Beyond `farDistance` the far form shows.
+Value MeshNode(std::string mesh, std::string far) {
+    Value node = MeshNode(std::move(mesh));
+    node["MeshRenderer"]["farMesh"] = std::move(far);
+    node["MeshRenderer"]["farDistance"] = farDistance;
+    return node;
 }
 
 std::string ChunkName(Int2 index) {
@@ -80,40 +90,49 @@ private:
     }
 
     Value ContinentScene() {
-        Value scene;
-        Value& roots = scene["children"];
-
-        Value& continent = roots["Continent"];
+        Value continent;
         continent["CInstallerContinent"]["movementContinentData"] = "/Movement";
         // TODO(world): the continent's controller, its graphics manager and its light probes.
         // TODO(traffic): the continent's traffic world with its network.
 
-        Value& chunks = roots["Ground"]["children"];
-        roots["Ground"]["layer"] = terrainLayer;
-        for (const Int2 index : ground.Chunks())
-            chunks[ChunkName(index)] = MeshNode(
-                AddMesh(fmt::format("{}.Ground.{}.{}", layout.name, index.x, index.y), ground.ChunkMesh(index)));
+        Value chunks = Value::Map();
+        for (const Int2 index : ground.Chunks()) {
+            const std::string mesh = fmt::format("{}.Ground.{}.{}", layout.name, index.x, index.y);
+            chunks[ChunkName(index)] = ground.HasLand(index)
+                                           ? MeshNode(AddMesh(mesh, ground.ChunkMesh(index)),
+                                                      AddMesh(mesh + ".Far", ground.ChunkMesh(index, 2)))
+                                           : MeshNode(AddMesh(mesh, ground.ChunkMesh(index)));
+        }
 
-        Value& sea = roots["Sea"];
+        Value sea;
         sea["position"] = ToValue(Vec3(0, layout.seaLevel, 0));
         sea["layer"] = waterLayer;
         sea["MeshRenderer"] = Value::Map();
         sea["Water"] = Value::Map{{"size", ToValue(layout.size * 1.6f)}, {"land", "../Ground"}, {"shoreWidth", 7}};
 
-        Value& clouds = roots["Clouds"]["children"];
-        for (const auto& [region, row] : layout.regions) {
-            const Cloud cloud = CloudOver(layout, parts, region);
-            Value& node = clouds[EnumName(region)];
-            node["layer"] = cloudLayer;
-            // TODO(world): the region's cloud, whose name tag stands at NameTag and whose dissolve is the puffs' clip.
-            node["children"]["Puffs"] = MeshNode(AddMesh(fmt::format("{}.Cloud.{}", layout.name, region), cloud.mesh));
-            node["children"]["Puffs"]["layer"] = cloudLayer;
-            node["children"]["Puffs"]["ClipPlayer"]["clips"] = Value::List{"CloudDissolve"};
-            node["children"]["NameTag"]["position"] = ToValue(cloud.nameTag);
-        }
+        Value clouds = Value::Map();
+        for (const auto& [region, row] : layout.regions)
+            clouds[EnumName(region)] = CloudNode(region);
 
-        roots["Movement"] = MovementNode();
-        return scene;
+        return Value::Map{
+            {"children", Value::Map{{"Continent", std::move(continent)},
+                                    {"Ground", Value::Map{{"layer", terrainLayer}, {"children", std::move(chunks)}}},
+                                    {"Sea", std::move(sea)},
+                                    {"Clouds", Value::Map{{"children", std::move(clouds)}}},
+                                    {"Movement", MovementNode()}}}};
+    }
+
+    /// The region's cloud: its puffs, which shrink to their middle when the region opens, and its name tag's anchor.
+    Value CloudNode(ERegion region) {
+        const Cloud cloud = CloudOver(layout, parts, region);
+        Value puffs = MeshNode(AddMesh(fmt::format("{}.Cloud.{}", layout.name, region), cloud.mesh));
+        puffs["layer"] = cloudLayer;
+        puffs["position"] = ToValue(cloud.middle);
+        puffs["ClipPlayer"]["clips"] = Value::List{"CloudDissolve"};
+        // TODO(world): the region's cloud, whose name tag stands at NameTag and whose dissolve is the puffs' clip.
+        return Value::Map{{"layer", cloudLayer},
+                          {"children", Value::Map{{"Puffs", std::move(puffs)},
+                                                  {"NameTag", Value::Map{{"position", ToValue(cloud.nameTag)}}}}}};
     }
 
     /// The camera's area: the land's box, and its default view at the middle of the first region.
@@ -142,38 +161,29 @@ private:
 
     Value RegionScene(ERegion region) {
         const std::string name = fmt::format("region{}", int(region));
-        Value scene;
-        Value& roots = scene["children"];
-        Value& root = roots["Region"];
-        root["CInstallerRegion"] = Value::Map();
-        // TODO(world): the region's controller, its managers of places, buildings, props and story contracts.
-        Value& content = root["children"]["Content"]["children"];
+        Value places = Value::Map(), buildings = Value::Map(), sites = Value::Map(), woods = Value::Map(),
+              towns = Value::Map();
 
         const Solid pad = PartFaces(parts, "placePad");
-        const std::string padMesh = fmt::format("{}.PlacePad", name);
-        AddMesh(padMesh, MeshOf(pad));
+        const std::string padMesh = AddMesh(fmt::format("{}.PlacePad", name), MeshOf(pad));
         Value::List batched;
         for (const auto& [position, place] : layout.places) {
             if (RegionOfPlace(position) != region)
                 continue;
-            const std::string key = EnumName(position);
-            content["Places"]["children"][key] = TappableNode(OnGround(place.at), place.facing, padMesh, BoundsOf(pad));
             // TODO(world): the place's contract position.
-            batched.emplace_back(fmt::format("/Region/Content/Places/{}/Model", key));
+            places[EnumName(position)] = TappableNode(OnGround(place.at), place.facing, padMesh, BoundsOf(pad));
+            batched.emplace_back(fmt::format("/Region/Content/Places/{}/Model", position));
         }
 
         const Solid works = PartFaces(parts, "worldWorks");
         const std::string worksMesh = fmt::format("{}.Works", name);
-        bool hasBuildings = false;
         for (const auto& [building, place] : layout.buildings) {
             if (CConfigStatic::WorldBuildings().GetBuilding(building)->Region != region)
                 continue;
-            if (!hasBuildings)
+            if (buildings.AsMap().empty())
                 AddMesh(worksMesh, MeshOf(works));
-            hasBuildings = true;
             // TODO(world): the building's controller and its collider's handler.
-            content["Buildings"]["children"][EnumName(building)] =
-                TappableNode(OnGround(place.at), place.facing, worksMesh, BoundsOf(works));
+            buildings[EnumName(building)] = TappableNode(OnGround(place.at), place.facing, worksMesh, BoundsOf(works));
         }
 
         for (const CConfigStaticStoryContractItem* story :
@@ -185,20 +195,31 @@ private:
             const Vec2 at = site && site->at ? *site->at : place->at;
             const float facing = site && site->facing ? *site->facing : place->facing;
             // TODO(world): the site's story contract controller and its camera intro.
-            content["Sites"]["children"][EnumName(story->StoryContract)] =
-                SiteNode(OnGround(at), facing, site ? site->span : 30);
+            sites[EnumName(story->StoryContract)] = SiteNode(OnGround(at), facing, site ? site->span : 30);
         }
 
-        for (auto& [chunk, mesh] : Woods(layout, ground, clearances, parts, region))
-            content["Woods"]["children"][ChunkName({chunk.first, chunk.second})] =
-                MeshNode(AddMesh(fmt::format("{}.Woods.{}.{}", name, chunk.first, chunk.second), std::move(mesh)));
+        for (auto& [chunk, wood] : Woods(layout, ground, clearances, parts, region)) {
+            const std::string mesh = fmt::format("{}.Woods.{}.{}", name, chunk.first, chunk.second);
+            woods[ChunkName({chunk.first, chunk.second})] =
+                MeshNode(AddMesh(mesh, std::move(wood.mesh)), AddMesh(mesh + ".Far", std::move(wood.far)));
+        }
         for (const auto& [town, row] : layout.towns)
             if (layout.RegionAt(row.at) == region)
-                content["Towns"]["children"][town] = MeshNode(
+                towns[town] = MeshNode(
                     AddMesh(fmt::format("{}.Town.{}", name, town), Town(layout, ground, clearances, parts, row)));
 
-        root["children"]["Batcher"]["CStaticBatcher"]["objects"] = std::move(batched);
-        return scene;
+        const auto group = [](Value children) { return Value::Map{{"children", std::move(children)}}; };
+        Value content = group(Value::Map{{"Places", group(std::move(places))},
+                                         {"Buildings", group(std::move(buildings))},
+                                         {"Sites", group(std::move(sites))},
+                                         {"Woods", group(std::move(woods))},
+                                         {"Towns", group(std::move(towns))}});
+        Value batcher = Value::Map{{"CStaticBatcher", Value::Map{{"objects", std::move(batched)}}}};
+        // TODO(world): the region's controller, its managers of places, buildings, props and story contracts.
+        Value root =
+            Value::Map{{"CInstallerRegion", Value::Map()},
+                       {"children", Value::Map{{"Content", std::move(content)}, {"Batcher", std::move(batcher)}}}};
+        return group(Value::Map{{"Region", std::move(root)}});
     }
 
     static MeshData MeshOf(const Solid& faces) {
