@@ -97,7 +97,15 @@ void CJumpToWorldController::ShowSpecificWorldMenu(const CGameModeDataBase* data
 
 void CJumpToWorldController::OpenMaterialMenuIfNothingIsShown() {
     CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
-    if (!menus.IsAnyMenuOpened() && !cameraEffectController->IsActive())
+    if (menus.MenuExists(int(EWorldMenuId::Materials)) && !menus.IsAnyMenuOpened() &&
+        !cameraEffectController->IsActive())
+        OpenMaterialMenu();
+}
+
+void CJumpToWorldController::OpenMaterialMenu() {
+    CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
+    // TODO(world): the materials menu joins the world's menus; until then nothing opens.
+    if (menus.MenuExists(int(EWorldMenuId::Materials)))
         menus.OpenMaterialMenu();
 }
 
@@ -297,14 +305,14 @@ void CJumpToWorldController::LevelPulse(const StoryRow& row) {
         pulseController->Pulse(EPulseTarget::Level);
     gameModeControllerWorld->ClearCurrentWorldAction();
     ReleaseInput();
-    gameModeControllerWorld->MenuManagerWorld().OpenMaterialMenu();
+    OpenMaterialMenu();
 }
 
 void CJumpToWorldController::LockedTooltip() {
     CUiSimpleTooltip::ShowMain("StoryContract.Locked");
     if (audioController)
         audioController->PlayClipOnFailedButtonClick();
-    gameModeControllerWorld->MenuManagerWorld().OpenMaterialMenu();
+    OpenMaterialMenu();
     // The action ends at once, so that the release that follows is not held back.
     gameModeControllerWorld->ClearCurrentWorldAction();
     Start(ReleaseInputLater());

@@ -64,6 +64,7 @@ private:
 
     void ShowSpecificWorldMenu(const CGameModeDataBase* data);
     void OpenMaterialMenuIfNothingIsShown();
+    void OpenMaterialMenu();
     void OnGoToWorldBuilding(ServerData::EWorldBuildingId id, ServerData::ERegion region,
                              ServerData::EMaterialId material, const std::string& contractId,
                              ServerData::EContractPosition position, bool delayed, const CInputLock* buttonsLock);
