@@ -10,6 +10,7 @@
 #include "game/core/ui/IWorldScene.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
+#include "game/world/scene/map/CStoryContractsManager.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/game/core/ui/FakeScenes.h"
 #include "tests/game/world/scene/WorldSceneTest.h"
@@ -48,7 +49,7 @@ protected:
         materials.Initialize();
         modeController.Construct(menus, movement, client->contracts, client->progress, cameraController, loading,
                                  nullptr);
-        jump.Construct(nullptr, nullptr, cameraEffects, nullptr, nullptr, menusGlobal, *regions, modes,
+        jump.Construct(nullptr, storyContracts, nullptr, cameraEffects, nullptr, nullptr, menusGlobal, *regions, modes,
                        client->contracts, client->progress, materials, loading, nullptr, buildings, *positions);
         jump.Init(modeController);
         modeController.SetWorldScene(&jump, nullptr, &scene);
@@ -79,6 +80,7 @@ protected:
     CMenuManagerGlobal& menusGlobal = idle.Add<CMenuManagerGlobal>();
     CGameModeManager& modes = idle.Add<CGameModeManager>();
     CBuildingManagerWorld& buildings = idle.Add<CBuildingManagerWorld>();
+    CStoryContractsManager& storyContracts = idle.Add<CStoryContractsManager>();
     CJumpToWorldController& jump = Platform::Node::Create("Jumps").Add<CJumpToWorldController>();
 };
 
