@@ -11,6 +11,7 @@
 #include "game/world/scene/map/CDynamicPropsMovementController.h"
 #include "game/world/scene/map/CJumpToWorldController.h"
 #include "game/world/scene/map/CRegionController.h"
+#include "game/world/scene/map/CStoryContractsManager.h"
 #include "game/world/scene/map/CWorldMap.h"
 #include "game/world/scene/places/CContractPosition.h"
 #include "game/world/scene/places/CWorldContractNameTagManager.h"
@@ -40,7 +41,7 @@ void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     list.Add(movement, name);
     // TODO(ui): the world's camera-space canvas.
     list.Add(worldCollisionDetection, name);
-    // TODO(world): the story contracts.
+    list.Add(storyContractsManager, name);
     list.Add(jumpToWorldController, name);
     list.Add(fogController, name);
     // TODO(world): the waste dumps' name tags.
@@ -59,7 +60,8 @@ void CInstallerContinent::GetObjectsToBind(CObjectList& list) {
 
 void CInstallerRegion::GetObjectsToBind(CObjectList& list) {
     list.Add(regionController, "CInstallerRegion");
-    // TODO(world): the region's story contracts.
+    if (regionStoryContractsManager)
+        list.Add(regionStoryContractsManager, "CInstallerRegion");
 }
 
 }  // namespace Brinmoor

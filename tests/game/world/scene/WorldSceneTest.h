@@ -12,6 +12,7 @@
 #include "game/core/ui/CWorldCollisionDetection.h"
 #include "game/core/ui/IJumpToWorld.h"
 #include "game/world/scene/map/CRegionController.h"
+#include "game/world/scene/map/CStoryContractsManager.h"
 #include "game/world/scene/places/CContractPosition.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -66,8 +67,9 @@ protected:
                             std::function<void(ServerData::CTransportUserInfoDto&)> edit = nullptr);
     ~WorldSceneTest() override;
 
-    /// Writes the region's scene with these places, and loads it beside the others.
-    void LoadRegion(ServerData::ERegion region, const std::vector<SPlaceAt>& places);
+    /// Writes the region's scene with these places and the sites that `sites` describes (nodes by name, as JSON),
+    /// and loads it beside the others.
+    void LoadRegion(ServerData::ERegion region, const std::vector<SPlaceAt>& places, const std::string& sites = {});
     void UnloadRegion(ServerData::ERegion region);
     /// A short press and release over the world point, as a finger makes it.
     void Tap(Platform::Vec3 point);
@@ -93,6 +95,7 @@ protected:
     /// The world scene's, once it is loaded.
     CContractsPositionsManager* positions = nullptr;
     CRegionManager* regions = nullptr;
+    CStoryContractsManager* storyContracts = nullptr;
 };
 
 }  // namespace Brinmoor::Testing
