@@ -63,6 +63,8 @@ constexpr std::string_view migrations[] = {
            guid TEXT NOT NULL,
            reward TEXT NOT NULL,
            PRIMARY KEY (player_id, guid));)",
+    // A revealed reward that another, revealed at once, put back: the client may have shown it already.
+    R"(ALTER TABLE queued_rewards ADD COLUMN shown INTEGER NOT NULL DEFAULT 0;)",
 };
 static_assert(std::size(migrations) == CDatabase::schemaVersion);
 

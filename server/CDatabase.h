@@ -59,7 +59,7 @@ private:
 
 class CDatabase {
 public:
-    static constexpr int schemaVersion = 8;
+    static constexpr int schemaVersion = 9;
 
     /// Opens the file, or makes it. Throws `CDatabaseError` and, before it has written anything, checks that the file
     /// is sound, so a damaged one is left as it is.

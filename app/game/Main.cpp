@@ -1,5 +1,5 @@
-// brinmoor [--data-dir DIR] [--size WxH] [--preset NAME] [--server HOST:PORT]: the game, in a resizable window.
-// Without --server it runs this machine's game server itself, on a free loopback port.
+// brinmoor [--data-dir DIR] [--size WxH] [--preset NAME] [--server HOST:PORT] [--notification ID]: the game, in a
+// resizable window. Without --server it runs this machine's game server itself, on a free loopback port.
 
 #include "app/local/LocalServer.h"
 #include "app/options/CommandLine.h"
@@ -8,9 +8,11 @@
 #include "platform/base/DataFolder.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/window/Window.h"
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -20,12 +22,16 @@ struct SOptions {
     std::string size = "1280x720";
     std::string preset;
     std::string server;
+    /// None when below 0.
+    int64_t notification = -1;
 };
 
 int Play(const SOptions& options) {
     const std::optional<Platform::Int2> pixels = Platform::Screen::ParseSize(options.size);
     if (!pixels)
         throw std::invalid_argument(fmt::format("'{}' is no window size; give it as 1280x720", options.size));
+    if (options.notification > std::numeric_limits<int>::max())
+        throw std::invalid_argument(fmt::format("{} is no notification id", options.notification));
     // Everything that can be refused is refused before the folder or a server is touched.
     std::optional<LocalServer::SServerAddress> remote;
     if (!options.server.empty())
@@ -39,6 +45,8 @@ int Play(const SOptions& options) {
     if (!remote)
         local.emplace(folder, !options.preset.empty());
     Platform::DataFolder dataFolder(folder);
+    if (options.notification >= 0)
+        Platform::Services::Current().openedByNotification = static_cast<int>(options.notification);
     Platform::Stage stage;
     Platform::Window window("Brinmoor", *pixels);
     Platform::Assets::Install();
@@ -62,5 +70,7 @@ int main(int argc, char** argv) {
              "A prepared player for a new device: new, level5, level12, level30, "
              "level100 or level350");
     line.Add("--server", options.server, "Plays against this game server instead of running our own");
+    line.Add("--notification", options.notification,
+             "Starts as a phone does when the player taps the local notification with this id");
     return line.Run(argc, argv, [&] { return Play(options); });
 }

@@ -275,17 +275,21 @@ private:
     TestCard card;
 };
 
+/// The optional services.json of the data folder; an empty map when there is none or it is damaged.
+Value ReadServicesFile(const std::filesystem::path& file) {
+    Value content;
+    try {
+        if (const std::optional<std::string> text = Files::Read(file))
+            content = ParseJson(*text);
+    } catch (const std::exception& failure) {
+        Log::Warning("{0} is ignored: {1}", file.filename().string(), failure.what());
+    }
+    return content.IsMap() ? content : Value(Value::Map());
+}
+
 class DesktopBackEnd final : public ProviderBackEnd {
 public:
-    explicit DesktopBackEnd(const std::filesystem::path& file) {
-        try {
-            if (const std::optional<std::string> text = Files::Read(file))
-                content = ParseJson(*text);
-        } catch (const std::exception& failure) {
-            Log::Warning("{0} is ignored: {1}", file.filename().string(), failure.what());
-        }
-        if (!content.IsMap())
-            content = Value(Value::Map());
+    explicit DesktopBackEnd(Value file) : content(std::move(file)) {
         if (!content.Find("database"))
             content["database"] = Value(Value::Map());
     }
@@ -436,6 +440,16 @@ DeviceInfo DesktopDevice() {
     return device;
 }
 
+class DesktopBrowser : public Browser {
+public:
+    bool Open(std::string_view address) override {
+        if (SDL_OpenURL(std::string(address).c_str()) == 0)
+            return true;
+        Log::Warning("The browser could not be opened: {0}", SDL_GetError());
+        return false;
+    }
+};
+
 Services MakeDesktop() {
     Services services;
     services.device = DesktopDevice();
@@ -447,10 +461,15 @@ Services MakeDesktop() {
     services.notifications = std::make_shared<DesktopNotifications>();
     services.adverts = std::make_shared<DesktopAdverts>();
     services.offerwall = std::make_shared<DesktopOfferwall>();
-    services.backEnd = std::make_shared<DesktopBackEnd>(DataFolder::Current().Path() / "services.json");
+    Value file = ReadServicesFile(DataFolder::Current().Path() / "services.json");
+    if (const Value* const opened = file.Find("openedByNotification");
+        opened && opened->GetKind() == Value::Kind::Integer)
+        services.openedByNotification = static_cast<int>(opened->AsInteger());
+    services.backEnd = std::make_shared<DesktopBackEnd>(std::move(file));
     services.gamesSignIn = std::make_shared<DesktopSignIn>("gp", services.device.deviceId);
     services.socialSignIn = std::make_shared<DesktopSignIn>("fb", services.device.deviceId);
     services.purchasing = MakeDesktopPurchasing();
+    services.browser = std::make_shared<DesktopBrowser>();
     return services;
 }
 
@@ -503,7 +522,7 @@ bool OpenUrl(std::string_view address) {
         Log::Warning("Only http and https addresses are opened");
         return false;
     }
-    return SDL_OpenURL(std::string(address).c_str()) == 0;
+    return Services::Current().browser->Open(address);
 }
 
 void SetScreenAlwaysOn(bool alwaysOn) {

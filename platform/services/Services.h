@@ -250,6 +250,14 @@ struct StoreAnswers {
     bool trackingAuthorised = false;
 };
 
+/// The system's browser. The desktop hands the address to the desktop's own opener.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    /// Whether the address was handed over.
+    virtual bool Open(std::string_view address) = 0;
+};
+
 /// The one set of services of the process. Make, change and read it on the main thread.
 struct Services {
     /// The desktop's services are made over the current data folder, and made again when another folder becomes
@@ -260,6 +268,9 @@ struct Services {
 
     DeviceInfo device;
     StoreAnswers store;
+    /// The id of the local notification whose tap opened the game, when that is how it started. On the desktop it
+    /// comes from the launch argument, or else from "openedByNotification" in the optional services.json.
+    std::optional<int> openedByNotification;
     std::shared_ptr<AnalyticsService> appAnalytics;
     std::shared_ptr<AnalyticsService> engineAnalytics;
     std::shared_ptr<AttributionService> attribution;
@@ -271,9 +282,11 @@ struct Services {
     std::shared_ptr<SignInService> gamesSignIn;
     std::shared_ptr<SignInService> socialSignIn;
     std::shared_ptr<PurchasingService> purchasing;
+    std::shared_ptr<Browser> browser;
 };
 
-/// Opens an address in the browser; only http and https. Returns whether it was handed over.
+/// Opens an address in the browser; only http and https, the rest is refused with a warning. Returns whether it was
+/// handed over.
 bool OpenUrl(std::string_view address);
 /// Whether `OpenUrl` would take the address.
 bool IsBrowsable(std::string_view address);

@@ -24,18 +24,23 @@ namespace {
 
 /// The contents of queued rewards that are not revealed yet, one row each.
 struct CQueuedContents {
-    static void Store(CDatabase& database, int64_t player, const CPlayerQueuedRewardDto& reward) {
-        CStatement(database, "INSERT INTO queued_rewards (player_id, guid, reward) VALUES (?1, ?2, ?3)")
+    /// `shown` marks a reward that was revealed before and put back.
+    static void Store(CDatabase& database, int64_t player, const CPlayerQueuedRewardDto& reward, bool shown = false) {
+        CStatement(database, "INSERT INTO queued_rewards (player_id, guid, reward, shown) VALUES (?1, ?2, ?3, ?4)")
             .Bind(1, player)
             .Bind(2, reward.Guid)
             .Bind(3, Platform::ToJson(reward))
+            .Bind(4, int64_t{shown})
             .Run();
     }
 
-    /// The content, which leaves the storage; none for a guid that it does not hold.
-    static std::optional<CPlayerQueuedRewardDto> Take(CDatabase& database, int64_t player, const std::string& guid) {
-        CStatement find(database, "SELECT reward FROM queued_rewards WHERE player_id = ?1 AND guid = ?2");
-        find.Bind(1, player).Bind(2, guid);
+    /// The content, which leaves the storage; none for a guid that it does not hold, or with `shownOnly` for one
+    /// that was never revealed.
+    static std::optional<CPlayerQueuedRewardDto> Take(CDatabase& database, int64_t player, const std::string& guid,
+                                                      bool shownOnly = false) {
+        CStatement find(database,
+                        "SELECT reward FROM queued_rewards WHERE player_id = ?1 AND guid = ?2 AND shown >= ?3");
+        find.Bind(1, player).Bind(2, guid).Bind(3, int64_t{shownOnly});
         if (!find.Step())
             return std::nullopt;
         std::optional<CPlayerQueuedRewardDto> reward;
@@ -296,7 +301,7 @@ std::string CRewardQueue::Add(CPlayerQueuedRewardDto reward) {
 void CRewardQueue::RevealAtOnce(CPlayerQueuedRewardDto reward) {
     CompensateOwnedVehicle(session.State(), reward);
     if (queue.QueuedReward) {
-        CQueuedContents::Store(session.Context().database, session.Player(), *queue.QueuedReward);
+        CQueuedContents::Store(session.Context().database, session.Player(), *queue.QueuedReward, true);
         queue.QueuedReward = nullptr;
     }
     reward.Guid = NewGuid();
@@ -421,9 +426,26 @@ void CRewardQueue::RevealNext() {
 }
 
 bool CRewardQueue::Confirm(const std::string& guid) {
-    if (!queue.QueuedReward || queue.QueuedReward->Guid != guid || !session.State().Progress)
+    if (!session.State().Progress || std::ranges::count(queue.RewardsInQueue, guid) == 0)
         return false;
-    const CPlayerQueuedRewardDto reward = *queue.QueuedReward;
+    if (queue.QueuedReward && queue.QueuedReward->Guid == guid) {
+        const CPlayerQueuedRewardDto reward = *queue.QueuedReward;
+        if (!Give(reward))
+            return false;
+        queue.QueuedReward = nullptr;
+    } else {
+        // A reward revealed at once put this one back after the client had been shown it: its confirmation may
+        // still be on its way, and it is as good as the revealed one's. One never revealed is not confirmed.
+        const std::optional<CPlayerQueuedRewardDto> shown =
+            CQueuedContents::Take(session.Context().database, session.Player(), guid, true);
+        if (!shown || !Give(*shown))
+            return false;
+    }
+    std::erase(queue.RewardsInQueue, guid);
+    return true;
+}
+
+bool CRewardQueue::Give(const CPlayerQueuedRewardDto& reward) {
     CountOpened(session, reward);
     for (const std::vector<SCurrency>* amounts : {&reward.CurrencyRewards, &reward.CurrencyCompensation})
         for (const SCurrency& amount : *amounts)
@@ -440,11 +462,7 @@ bool CRewardQueue::Confirm(const std::string& guid) {
     std::vector<CDispatcherReward> hires;
     for (const CPlayerDispatcherRewardDto& hire : reward.DispatchersRewards)
         hires.push_back({hire.Id, static_cast<int>(hire.DurationInMinutes)});
-    if (!CDispatcherPurchases::GrantDispatchers(session, hires))
-        return false;
-    queue.QueuedReward = nullptr;
-    std::erase(queue.RewardsInQueue, reward.Guid);
-    return true;
+    return CDispatcherPurchases::GrantDispatchers(session, hires);
 }
 
 }  // namespace LocalServer

@@ -55,13 +55,16 @@ public:
     static std::shared_ptr<CPityGachaDto> Pity(const CTransportUserInfoDto& state) {
         return std::make_shared<CPityGachaDto>(state.PityGacha ? *state.PityGacha : CPityGachaDto());
     }
-    /// Gives what a confirmed reward holds and drops it from the queue. False for a guid that is not the revealed one.
+    /// Gives what a confirmed reward holds and drops it from the queue. False for a guid that is neither the revealed
+    /// one nor one that was revealed and put back by `RevealAtOnce`.
     [[nodiscard]] bool Confirm(const std::string& guid);
 
 private:
     /// Draws the content of a crate that was queued by its id alone.
     bool Draw(CPlayerQueuedRewardDto& reward);
     bool GiveAtOnce(const CRewardConstant& reward, const SSource& source);
+    /// What a confirmed reward holds.
+    bool Give(const CPlayerQueuedRewardDto& reward);
     std::string NewGuid() const;
 
     CPlayerSession& session;

@@ -195,6 +195,9 @@ CHitGoForContractResponse GoForContract(CRequestContext& context, const CHitGoFo
         session.ChangedDispatcher(dispatcher->Id);
         response.GoForContractItems.push_back({*dispatcher, contract->Remaining - load});
     }
+    // A short trip may have ended before its request arrived: the delta then shows the dispatcher free, as the
+    // client's own clock has made it.
+    SettleTrips(session, session.Now());
     response.ModifiedData = session.Finish();
     return response;
 }

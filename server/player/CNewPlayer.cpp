@@ -244,8 +244,8 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.PityGacha = std::make_shared<CPityGachaDto>();
     state.InAppProducts = std::make_shared<CInAppProductsDto>(CInAppProductsDto::Standard());
     state.DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>();
-    // A new player is below the levels of the waste and of the hyperloop: their lists and tasks come with the
-    // level claims.
+    // A new player is below the level of the hyperloop: its tasks come with the level claim. The day's waste is
+    // drawn at the first connect, from the player's seeded draws.
     state.WasteDumps = std::make_shared<CWasteDumpsDto>();
     state.WasteContainers = std::make_shared<CWasteContainersDto>();
     state.Hyperloop = std::make_shared<CHyperloopDto>();

@@ -3,6 +3,7 @@
 #include "server/CDatabase.h"
 #include "server/core/CDayRefresh.h"
 #include "server/player/CPlayerStates.h"
+#include "server/shop/CReceiptBook.h"
 
 #include <fmt/format.h>
 
@@ -189,6 +190,9 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
     if (!delta->CityHall)
         delta->CityHall =
             std::make_shared<CCityHallDto>(state->City->CityHall ? *state->City->CityHall : CCityHallDto());
+    // The client fetches the refunds that the store reported when a delta asks it to, until it has confirmed them.
+    if (CReceiptBook(context.database).HasRefundsToConfirm(context.player))
+        delta->DataToRequest.RequestHits = {EHit::GetIpsToRefundRequest};
     Save();
     return delta;
 }

@@ -6,10 +6,12 @@
 #include "server/CServer.h"
 #include "server/core/CDayRefresh.h"
 #include "server/dispatch/CSettledTrips.h"
+#include "server/events/CServerLeague.h"
 #include "server/events/CServerLiveEvents.h"
 #include "server/events/CServerWeekend.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerPresets.h"
+#include "server/world/CWaste.h"
 #include "serverdata/protocol/CServerData.h"
 
 #include <fmt/format.h>
@@ -85,6 +87,10 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
             Log::Warning("A connect asked for a player preset that does not exist");
             return nullptr;
         }
+        // The day's dumps and containers, as each new day brings them: the level claim that opens them cannot,
+        // since its answer carries no waste. The client shows them from their levels on.
+        if (state->WasteDumps && state->WasteDumps->Rewards.empty())
+            CWaste::NewDay(*state);
         states.Save(player.id, *state);
         CDayRefresh::Apply(context.database, player.id, *state, context.now);  // it is today's state
     } else {
@@ -96,6 +102,9 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
     changed = Weekend::ScheduleOnConnect(*state, context.now) || changed;
     // Likewise the live event, which its pass, board and challenges follow.
     changed = LiveEvents::AssignIfDue(*state, context.now) || changed;
+    // The client ranks the league by the snapshot's rows, also as the final standing of a period that ended while
+    // the game was closed: the rivals stand where the clock has moved them, as the claim will count them.
+    changed = !Leagues::AdvanceRivals(*state, context.now).empty() || changed;
     if (changed)
         states.Save(player.id, *state);
     state->ServerTimeInMs = CServerData::UnixTimestampInMs();

@@ -70,6 +70,12 @@ std::vector<std::string> CReceiptBook::RefundsToConfirm(int64_t player) {
     return receipts;
 }
 
+bool CReceiptBook::HasRefundsToConfirm(int64_t player) {
+    CStatement query(database, "SELECT 1 FROM store_receipts WHERE player_id = ? AND refund = 1 LIMIT 1");
+    query.Bind(1, player);
+    return query.Step();
+}
+
 bool CReceiptBook::ConfirmRefunds(int64_t player, const std::vector<std::string>& transactions) {
     for (size_t i = 0; i < transactions.size(); ++i) {
         CStatement query(database,

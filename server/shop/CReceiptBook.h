@@ -26,6 +26,7 @@ public:
     void MarkRefunded(const std::string& transaction);
     /// The receipts of the player's refunds that wait for the client.
     std::vector<std::string> RefundsToConfirm(int64_t player);
+    bool HasRefundsToConfirm(int64_t player);
     /// False, changing nothing, when one of them is not a refund of the player's that waits for confirmation, or is
     /// named twice.
     bool ConfirmRefunds(int64_t player, const std::vector<std::string>& transactions);

@@ -4,7 +4,6 @@
 #include "server/CHitHandlers.h"
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/core/CDayRefresh.h"
-#include "server/core/CLevelClaims.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "server/player/CRemoteConfigValues.h"
@@ -187,19 +186,6 @@ void AddWasteHandlers(CHitHandlers& handlers) {
 }  // namespace
 
 REGISTER_HANDLERS(AddWasteHandlers);
-
-/// The level at which dumps or containers start brings the day's, if the player has none yet; a list that the
-/// client holds already is never replaced under it.
-static void OpenWaste(CPlayerSession& session, int level, CHitClaimLevelResponse&) {
-    CTransportUserInfoDto& state = session.State();
-    if (level >= Dumps::RequiredPlayerLevel && (!state.WasteDumps || state.WasteDumps->Rewards.empty()))
-        CWaste::DrawDumps(state);
-    if (level >= Containers::RequiredPlayerLevel &&
-        (!state.WasteContainers || state.WasteContainers->Containers.empty()))
-        CWaste::DrawContainers(state);
-}
-
-REGISTER_LEVEL_CLAIM(OpenWaste);
 
 void CWaste::DrawDumps(CTransportUserInfoDto& state) {
     state.WasteDumps = std::make_shared<CWasteDumpsDto>();

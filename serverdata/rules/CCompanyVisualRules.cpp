@@ -1,7 +1,11 @@
 #include "serverdata/rules/CCompanyVisualRules.h"
 
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+
+#include <algorithm>
 
 namespace ServerData {
 
@@ -24,6 +28,18 @@ bool CCompanyVisualRules::IsLockedByRule(const CConfigStaticIconBase& config, co
     case ECompanyGraphicSource::TheCompletionist: return !facts.isRegionCompleted || !facts.isRegionCompleted(region);
     default: return false;
     }
+}
+
+bool CCompanyVisualRules::IsRegionCompleted(ERegion region, const std::function<bool(EStoryContract)>& isStoryFinished,
+                                            const std::function<bool(EVehicleId)>& owns) {
+    const CConfigStaticStoryContractBase::Items stories =
+        CConfigStatic::StoryContracts().GetContractsFromRegion(region);
+    if (stories.empty() ||
+        !std::ranges::all_of(stories, [&](const auto* story) { return isStoryFinished(story->StoryContract); }))
+        return false;
+    return std::ranges::none_of(CConfigStatic::Vehicles().GetAllVehicleItems(), [&](const auto* vehicle) {
+        return !vehicle->IsPremium && vehicle->Region == region && !owns(vehicle->VehicleId);
+    });
 }
 
 }  // namespace ServerData

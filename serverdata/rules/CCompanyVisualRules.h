@@ -3,6 +3,8 @@
 #pragma once
 
 #include "serverdata/config/game/CConfigStaticHeadquarters.h"
+#include "serverdata/config/ids/StoryContracts.h"
+#include "serverdata/config/ids/Vehicles.h"
 
 #include <functional>
 
@@ -29,6 +31,10 @@ struct CCompanyVisualRules {
     static bool IsEarned(const CConfigStaticIconBase& config, const SCompanyVisualFacts& facts, ERegion region) {
         return !config.IsPremium && !IsLockedByRule(config, facts, region);
     }
+    /// A region with a story whose contracts are all finished, and whose vehicles, premium ones apart, are all owned:
+    /// what a completionist's emblem asks for.
+    static bool IsRegionCompleted(ERegion region, const std::function<bool(EStoryContract)>& isStoryFinished,
+                                  const std::function<bool(EVehicleId)>& owns);
 };
 
 }  // namespace ServerData

@@ -2,7 +2,9 @@
 
 #include "game/core/model/CServerHits.h"
 #include "game/core/model/CSettingsData.h"
+#include "game/services/model/CAnalytics.h"
 #include "platform/base/Format.h"
+#include "platform/services/Services.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +31,8 @@ CNotificationsBQ::CNotificationsBQ(CNotifications& notifications, CSettingsDataN
       clock(&clock),
       translate(std::move(translate)) {
     settings.OnNotificationsChanged.AddListener(this, &CNotificationsBQ::OnNotificationsChanged);
+    if (const std::optional<int> opened = Platform::Services::Current().openedByNotification)
+        CAnalytics::OpenThruNotification(std::to_string(*opened));
 }
 
 CNotificationsBQ::~CNotificationsBQ() {

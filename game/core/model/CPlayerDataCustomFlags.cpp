@@ -28,18 +28,20 @@ bool CPlayerDataCustomFlagsManager::GetValueBool(ECustomPlayerData pKey) const {
     return value && value->BoolValue.LocalValue;
 }
 
+// The server keeps the value that a request carries whole, so a write of one half carries the other half as the
+// client holds it; a new key's other half is the default.
 void CPlayerDataCustomFlagsManager::SetBool(ECustomPlayerData pKey, bool pValue) {
     const auto [entry, added] = data->Data.Collection.try_emplace(pKey, pValue, -1);
     if (!added)
         entry->second.BoolValue.UpdateValue(pValue, EPlayerDataType::Local);
-    Send(pKey, {.BoolValue = pValue, .IntValue = -1});
+    Send(pKey, {.BoolValue = pValue, .IntValue = entry->second.IntValue.LocalValue});
 }
 
 void CPlayerDataCustomFlagsManager::SetInt(ECustomPlayerData pKey, int pValue) {
     const auto [entry, added] = data->Data.Collection.try_emplace(pKey, false, pValue);
     if (!added)
         entry->second.IntValue.UpdateValue(pValue, EPlayerDataType::Local);
-    Send(pKey, {.BoolValue = false, .IntValue = pValue});
+    Send(pKey, {.BoolValue = entry->second.BoolValue.LocalValue, .IntValue = pValue});
 }
 
 void CPlayerDataCustomFlagsManager::Send(ECustomPlayerData pKey, CCustomPlayerDataValueDto value) {

@@ -35,7 +35,8 @@ public:
     /// -1 for a key without an entry; reading creates none.
     int GetValueInt(ServerData::ECustomPlayerData pKey) const;
     bool GetValueBool(ServerData::ECustomPlayerData pKey) const;
-    /// The request carries both halves: -1 as the number of a flag, false as the flag of a number.
+    /// The request carries both halves: the other half as it stands, or for a new key -1 as the number of a flag
+    /// and false as the flag of a number.
     void SetBool(ServerData::ECustomPlayerData pKey, bool pValue);
     void SetInt(ServerData::ECustomPlayerData pKey, int pValue);
 

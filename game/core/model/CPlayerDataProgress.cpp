@@ -196,9 +196,9 @@ void CPlayerDataProgressManager::OnClaimLevelResponse(const ServerData::CHitClai
     data->UpdateProgress(response.PlayerProgress, EPlayerDataType::Remote);
     if (levelClaim)
         levelClaim->BeforeLevelClaimDelta(response);
-    if (!modifiedDataHandler->SyncData(response.Currencies))
-        return;
-    if (levelClaim)
+    // A refused delta leaves the rest of the answer unapplied, but a region that the claim opened is still
+    // loaded: the reload brings the server's whole state, and the client must not stay in the old region.
+    if (modifiedDataHandler->SyncData(response.Currencies) && levelClaim)
         levelClaim->AfterLevelClaimDelta(response);
     if (unlockNewRegion && screens)
         screens->LoadNewRegion();

@@ -102,10 +102,9 @@ void CPlayerDataQueuedRewardsManager::Initialize() {
 }
 
 void CPlayerDataQueuedRewardsManager::OnLoadingDone() {
-    if (const Platform::Action retry = std::exchange(afterLoading, {}); retry) {
+    const auto parked = std::exchange(afterLoading, {});
+    for (const auto& [guid, retry] : parked)
         retry();
-        return;
-    }
     if (std::exchange(started, true))
         return;
     // Payments of earlier runs are granted only now, when their rewards can be shown.
@@ -115,7 +114,8 @@ void CPlayerDataQueuedRewardsManager::OnLoadingDone() {
             this, &CPlayerDataQueuedRewardsManager::OnUnresolvedPurchaseProcessed);
         purchasing->SetPurchaseResolvingLocked(false);
     }
-    ProcessNext();
+    if (parked.empty())  // else what they show goes on from its confirmation
+        ProcessNext();
 }
 
 void CPlayerDataQueuedRewardsManager::OnPurchaseValidated(const ServerData::CValidatePurchaseResponse& response) {
@@ -163,14 +163,19 @@ void CPlayerDataQueuedRewardsManager::OnClaimQueuedResponse(const ServerData::CC
         Stop("the server revealed nothing of a queue that is not empty");  // asking again would loop for ever
 }
 
-bool CPlayerDataQueuedRewardsManager::MustWait(Platform::Action retry) {
+bool CPlayerDataQueuedRewardsManager::MustWait(const std::string& guid, Platform::Action retry) {
     const float now = timer->Now();
     if (delayEnd > now) {
         timer->AddTimer(std::move(retry), delayEnd - now, false);
         return true;
     }
     if (screens->IsLoading()) {
-        afterLoading = std::move(retry);  // a crate opening would be dropped in the middle of a switch
+        // A crate opening would be dropped in the middle of a switch.
+        const auto same = std::ranges::find(afterLoading, guid, &std::pair<std::string, Platform::Action>::first);
+        if (same != afterLoading.end())
+            same->second = std::move(retry);
+        else
+            afterLoading.emplace_back(guid, std::move(retry));
         return true;
     }
     delayEnd = 0;
@@ -178,10 +183,10 @@ bool CPlayerDataQueuedRewardsManager::MustWait(Platform::Action retry) {
 }
 
 void CPlayerDataQueuedRewardsManager::ClaimReward(std::shared_ptr<CPlayerQueuedReward> reward,
-                                                  CParticleSource sourceTransform) {
+                                                  CCurrencyParticleSources sourceTransform) {
     if (!reward || reward->IsConfirmed)
         return;
-    if (MustWait({this, [this, reward, sourceTransform] { ClaimReward(reward, sourceTransform); }}))
+    if (MustWait(reward->Guid, {this, [this, reward, sourceTransform] { ClaimReward(reward, sourceTransform); }}))
         return;
     switch (reward->RewardVisual) {
     case ERewardVisualId::Crate:
@@ -191,7 +196,7 @@ void CPlayerDataQueuedRewardsManager::ClaimReward(std::shared_ptr<CPlayerQueuedR
             screens->LoadCrateOpening(reward, GetRewardRegion(*reward));
         return;
     case ERewardVisualId::CurrencyGain:
-        AddCurrency(*reward, sourceTransform ? sourceTransform : lastSourceTransform);
+        AddCurrency(*reward, sourceTransform.empty() ? lastSourceTransform : sourceTransform);
         ConfirmReward(reward);
         return;
     default: Stop(fmt::format("reward {0} has no way to be shown ({1})", reward->Guid, reward->RewardVisual));
@@ -199,7 +204,7 @@ void CPlayerDataQueuedRewardsManager::ClaimReward(std::shared_ptr<CPlayerQueuedR
 }
 
 void CPlayerDataQueuedRewardsManager::ClaimDynamicReward(std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) {
-    if (MustWait({this, [this, reward] { ClaimDynamicReward(reward); }}))
+    if (!reward || MustWait(reward->Guid, {this, [this, reward] { ClaimDynamicReward(reward); }}))
         return;
     if (screens->IsCrateOpeningActive())
         screens->SignalQueuedDynamicReward(reward);
@@ -207,7 +212,8 @@ void CPlayerDataQueuedRewardsManager::ClaimDynamicReward(std::shared_ptr<CPlayer
         screens->LoadCrateOpening(reward);
 }
 
-void CPlayerDataQueuedRewardsManager::AddCurrency(const CPlayerQueuedReward& reward, CParticleSource source) {
+void CPlayerDataQueuedRewardsManager::AddCurrency(const CPlayerQueuedReward& reward,
+                                                  const CCurrencyParticleSources& source) {
     std::vector<ServerData::SCurrency> sums;
     for (const auto* list : {&reward.CurrencyRewards, &reward.CurrencyCompensation})
         for (const ServerData::SCurrency& currency : *list) {
@@ -217,8 +223,10 @@ void CPlayerDataQueuedRewardsManager::AddCurrency(const CPlayerQueuedReward& rew
             else
                 sum->Value += currency.Value;
         }
-    for (const ServerData::SCurrency& sum : sums)
-        currencies->AddCurrencyAmount(sum, source);
+    for (const ServerData::SCurrency& sum : sums) {
+        const auto from = source.find(sum.Id);
+        currencies->AddCurrencyAmount(sum, from == source.end() ? CParticleSource() : from->second);
+    }
 }
 
 void CPlayerDataQueuedRewardsManager::ConfirmReward(std::shared_ptr<CPlayerQueuedReward> reward) {
@@ -298,8 +306,9 @@ void CPlayerDataQueuedRewardsManager::InsertDelay(float pSeconds) {
     delayEnd = timer->Now() + pSeconds;
 }
 
-void CPlayerDataQueuedRewardsManager::SetLastSource(CParticleSource pPositions) {
-    lastSourceTransform = pPositions;
+void CPlayerDataQueuedRewardsManager::SetLastSource(const CCurrencyParticleSources& pPositions) {
+    for (const auto& [currency, source] : pPositions)
+        lastSourceTransform[currency] = source;
 }
 
 void CPlayerDataQueuedRewardsManager::LogCrateOpening(const ServerData::CHitPurchaseResponseBase& response) {
@@ -343,7 +352,7 @@ void CPlayerDataQueuedRewardsManager::Dispose() {
         purchasing->PurchaseValidatedEvent().RemoveListenersOf(*this);
         purchasing->UnresolvedPurchaseProcessedEvent().RemoveListenersOf(*this);
     }
-    afterLoading = {};
+    afterLoading.clear();
 }
 
 }  // namespace Brinmoor

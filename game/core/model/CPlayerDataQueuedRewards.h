@@ -142,6 +142,9 @@ public:
     virtual float Now() const = 0;
 };
 
+/// Where the particles of each currency of a reward fly from, collected from the menus that caused it.
+using CCurrencyParticleSources = std::map<ServerData::ECurrency, CParticleSource>;
+
 ENUM(EOpenCrateSource, None = 0, ShopVehicles = 1, TransportPass = 2, ShopDailyDeals = 3, StoryProgression = 4,
      LeagueShop = 5, EventPass = 6, SpecialOffer = 7);
 
@@ -168,7 +171,8 @@ public:
     void Initialize() override;
 
     void ProcessNext();
-    void ClaimReward(std::shared_ptr<CPlayerQueuedReward> reward, CParticleSource sourceTransform = {});
+    /// Without sources of its own, a currency reward flies from those set with `SetLastSource`.
+    void ClaimReward(std::shared_ptr<CPlayerQueuedReward> reward, CCurrencyParticleSources sourceTransform = {});
     void ClaimDynamicReward(std::shared_ptr<CPlayerDataQueuedDynamicReward> reward);
     /// Counts and confirms an opened reward; the crate opening calls it when the player is done.
     void ConfirmReward(std::shared_ptr<CPlayerQueuedReward> reward);
@@ -176,7 +180,8 @@ public:
     void HandlePurchase(const ServerData::CHitPurchaseResponseBase& pResponse, bool pProcessNext);
     /// No reward opens before `pSeconds` have passed, for menus that play an animation of their own.
     void InsertDelay(float pSeconds);
-    void SetLastSource(CParticleSource pPositions);
+    /// Merged into the sources set before: a currency given again takes the new one.
+    void SetLastSource(const CCurrencyParticleSources& pPositions);
 
     static EOpenCrateSource GetCrateSource(const ServerData::CHitPurchaseResponseBase* response);
     static ServerData::ERegion GetRewardRegion(const CPlayerQueuedReward& reward);
@@ -194,12 +199,13 @@ private:
     void OnUnresolvedPurchaseProcessed();
     void OnClaimQueuedResponse(const ServerData::CClaimQueuedRewardResponse& response);
     void OnServerRewardSeenResponse(const ServerData::CRewardSeenResponse& response);
-    void AddCurrency(const CPlayerQueuedReward& reward, CParticleSource source);
+    void AddCurrency(const CPlayerQueuedReward& reward, const CCurrencyParticleSources& source);
     void LockInputIfNeeded();
     /// Ends the opening, leaving the player free to play.
     void Stop(std::string_view why);
     /// True, having arranged to run `retry` later, while the delay is running or a crate opening cannot start.
-    bool MustWait(Platform::Action retry);
+    /// `guid` names the reward that it shows: a reward parked again is shown once.
+    bool MustWait(const std::string& guid, Platform::Action retry);
 
     CServerHits* hits = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
@@ -211,11 +217,11 @@ private:
     IStoryProgress* storyProgression = nullptr;
     IQueuedRewardsPurchasing* purchasing = nullptr;
     IQueuedRewardsPeers* rewardPeers = nullptr;
-    CParticleSource lastSourceTransform;
+    CCurrencyParticleSources lastSourceTransform;
     float delayEnd = 0;
     bool started = false;
-    /// Retried once the loading that stood in its way is done.
-    Platform::Action afterLoading;
+    /// Retried, in order, once the loading that stood in their way is done; one a reward.
+    std::vector<std::pair<std::string, Platform::Action>> afterLoading;
 };
 
 }  // namespace Brinmoor

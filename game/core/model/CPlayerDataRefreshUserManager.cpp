@@ -63,8 +63,12 @@ void CPlayerDataRefreshUserManager::Refresh() {
 
 void CPlayerDataRefreshUserManager::LoadNewData(const ServerData::CHitGetUserInfoComplementResponse& response) {
     if (!response.Data) {
+        // Nothing to load, and no error dialog to restart from: ask again a little later rather than stop the
+        // day's refresh for the rest of the run.
         Platform::Log::Error("The day's data came empty");
-        return;  // still refreshing: the error dialog's restart is the way on
+        hits->ServerTime().DayRefreshTime = hits->ServerTime().EpochTime + emptyAnswerRetrySeconds;
+        isRefreshingData = false;
+        return;
     }
     const ServerData::CTransportUserInfoComplement& data = *response.Data;
     hits->ServerTime().DayRefreshTime = data.DayRefreshTime;

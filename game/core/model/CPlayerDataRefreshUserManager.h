@@ -74,6 +74,8 @@ struct SDayDataSections {
 class CPlayerDataRefreshUserManager final : public Platform::Tracked {
 public:
     static constexpr int64_t secondsPerDay = 86400;
+    /// How long an answer that came without the day's data waits before it is asked for again.
+    static constexpr int64_t emptyAnswerRetrySeconds = 60;
 
     void Construct(CServerHits& hits, CModifiedDataHandler& modifiedDataHandler, IDayRefreshScreens& screens,
                    IWeekendMiniEvent* weekendMiniEvent, SDayDataSections sections);

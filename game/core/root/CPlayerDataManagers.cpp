@@ -192,7 +192,9 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                          .storyProgression = &storyProgression,
                          .challenges = &challenges});
     liveEvents.Construct(hits, currencies, progress, queuedRewards, &pity, profile.PublicUid(), &dailyRewardPeers);
-    toRequest.Construct(hits, screens.errors, nullptr);
+    // TODO(services): the attribution object, once the game makes one, for its refund log.
+    iapRefunds.Construct(hits, screens.purchasing, nullptr);
+    toRequest.Construct(hits, screens.errors, &iapRefunds);
     league.Construct(hits, profile.PublicUid(), modifiedData, progress, currencies, customFlags, &leagueContracts,
                      screens.timer, notifier);
     queuedRewards.Construct({.hits = hits,

@@ -33,6 +33,7 @@
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/shop/model/CIapRefundManager.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataOfferwall.h"
 #include "game/shop/model/CPlayerDataStore.h"
@@ -93,6 +94,8 @@ public:
 
     // Constructed, bound and initialised in the order of the base installer's list; declared so that every manager
     // outlives those that listen to it, which go first.
+    /// The refunds that the data to request asks for.
+    CIapRefundManager iapRefunds;
     CPlayerDataToRequestManager toRequest;
     CModifiedDataHandler modifiedData;
     CPlayerDataRefreshUserManager refreshUser;

@@ -10,6 +10,7 @@
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Purchases.h"
+#include "serverdata/rules/CCompanyVisualRules.h"
 
 #include <algorithm>
 
@@ -225,6 +226,12 @@ void CLevelClaimAdapter::AfterLevelClaimDelta(const ServerData::CHitClaimLevelRe
 bool CCompanyVisualsAdapter::IsLeagueAtLeast(ServerData::ELeague first, ServerData::ELeague other) const {
     const auto& leagues = ServerData::CConfigStatic::Leagues();
     return leagues.GetLeagueIndex(first) >= leagues.GetLeagueIndex(other);
+}
+
+bool CCompanyVisualsAdapter::IsRegionCompleted(ServerData::ERegion region) const {
+    return ServerData::CCompanyVisualRules::IsRegionCompleted(
+        region, [this](ServerData::EStoryContract story) { return contracts.IsStoryContractFinished(story); },
+        [this](ServerData::EVehicleId vehicle) { return vehicles.ContainsVehicle(vehicle); });
 }
 
 std::optional<int> CCompanyVisualsAdapter::OwnedMaterial(ServerData::EMaterialId material) const {

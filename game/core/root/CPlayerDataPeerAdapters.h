@@ -454,9 +454,7 @@ public:
     bool IsLeagueAtLeast(ServerData::ELeague league, ServerData::ELeague other) const override;
     int CompletedHyperloops() const override { return hyperloop.CompletedHyperloops(); }
     /// Premium vehicles need not be owned.
-    bool IsRegionCompleted(ServerData::ERegion region) const override {
-        return vehicles.GetRemainingVehiclesInRegion(region) == 0 && contracts.IsRegionStoryComplete(region);
-    }
+    bool IsRegionCompleted(ServerData::ERegion region) const override;
     int Population() const override { return city.Population(); }
     std::optional<int> OwnedMaterial(ServerData::EMaterialId material) const override;
 

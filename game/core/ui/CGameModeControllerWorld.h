@@ -10,7 +10,10 @@
 namespace Brinmoor {
 
 class CCameraController;
+class IJumpToWorld;
 class ILoadingScreen;
+class IWorldMap;
+class IWorldScene;
 class CMenuManagerWorld;
 class CMovement;
 class CPlayerDataContractsManager;
@@ -44,6 +47,12 @@ public:
     CPlayerDataContractsManager& PlayerDataContractsManager() const { return *contractsManager; }
     CPlayerDataProgressManager& PlayerDataProgressManager() const { return *progressManager; }
 
+    /// The world scene's jump controller, map queries and managers, bound by the world scene's installer; none while
+    /// the world scene is not loaded.
+    void SetWorldScene(IJumpToWorld* jumps, IWorldMap* map, IWorldScene* scene = nullptr);
+    IJumpToWorld* JumpToWorld() const { return jumpToWorld; }
+    IWorldMap* WorldMap() const { return worldMap; }
+
     OrvelEngine::CEvent<> OnGameModeEnabledEarlyEvent;
     OrvelEngine::CEvent<> OnGameModeEnabledLateEvent;
     OrvelEngine::CEvent<> OnGameModeDisabledEvent;
@@ -63,6 +72,9 @@ private:
     CCameraController* cameraController = nullptr;
     ILoadingScreen* loadingScreen = nullptr;
     CAudioController* audioController = nullptr;
+    IJumpToWorld* jumpToWorld = nullptr;
+    IWorldMap* worldMap = nullptr;
+    IWorldScene* worldScene = nullptr;
     /// The mode manager, as the ambience asks it.
     class CActiveMode final : public IActiveGameMode {
     public:

@@ -1,5 +1,6 @@
 #include "game/ui/effects/CUiLockAnim.h"
 
+#include "game/core/resources/CAudioController.h"
 #include "platform/motion/ClipPlayer.h"
 #include "platform/scene/ComponentType.h"
 
@@ -40,7 +41,8 @@ void CUiLockAnim::PlayUnlockAnim(Platform::Action onComplete) {
 }
 
 Platform::Routine CUiLockAnim::Unlock(Platform::Action onComplete) {
-    // TODO(audio): the unlock sound, once the sound table has one.
+    if (audio)
+        audio->PlayClip(EAudioSound::Unlock);
     anim->Play();
     co_await Platform::WaitSeconds(anim->Length());
     playRoutine = {};

@@ -10,8 +10,12 @@ class ClipPlayer;
 
 namespace Brinmoor {
 
+class CAudioController;
+
 class CUiLockAnim : public Platform::Component {
 public:
+    /// Without the audio controller the padlock opens silently.
+    void Construct(CAudioController* audioController) { audio = audioController; }
     void Init();
     bool IsPlaying() const;
     /// `forceRebind` shows the clip's first frame: the closed padlock.
@@ -32,6 +36,7 @@ private:
 
     COMPONENT(CUiLockAnim, Platform::Component, anim)
 
+    CAudioController* audio = nullptr;
     Platform::Node* gObject = nullptr;
     Platform::RoutineHandle playRoutine;
 };

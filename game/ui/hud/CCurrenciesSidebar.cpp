@@ -5,6 +5,7 @@
 #include "engine/render/CUiSheetParticleModule.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataProfile.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataLeague.h"
@@ -228,6 +229,8 @@ Routine CCurrenciesSidebarItem::DOEmitParticles(int amount, Ref<RectTransform> s
 void CCurrenciesSidebarItem::OnParticleFinished() {
     if (runningParticles == 0)
         return;
+    if (CurrentType == EType::LeagueCoins && peers.audio)
+        peers.audio->PlayClip(EAudioSound::Trophy);
     // Each picture takes its share of what has not arrived; the last takes the rest.
     runningAmount -= runningAmount / runningParticles;
     --runningParticles;
@@ -272,13 +275,14 @@ void CCurrenciesSidebar::Construct(CPlayerDataCurrencyManager& currencyManager, 
                                    CPlayerDataLeagueManager* leagueManager,
                                    CPlayerDataDispatchersManager* dispatchersManager,
                                    CPlayerDataProfileManager* profileManager,
-                                   CPlayerDataLiveEventsManager* liveEventsManager) {
+                                   CPlayerDataLiveEventsManager* liveEventsManager, CAudioController* audioController) {
     peers.currencies = &currencyManager;
     peers.materials = &materialsManager;
     peers.league = leagueManager;
     peers.dispatchers = dispatchersManager;
     peers.profile = profileManager;
     peers.liveEvents = liveEventsManager;
+    peers.audio = audioController;
     diContainer = &container;
 }
 

@@ -34,6 +34,7 @@ class Text;
 
 namespace Brinmoor {
 
+class CAudioController;
 class CParticlesManager;
 class CPlayerDataDispatchersManager;
 class CPlayerDataLeagueManager;
@@ -53,6 +54,8 @@ struct SSidebarPeers {
     CPlayerDataProfileManager* profile = nullptr;
     CPlayerDataLiveEventsManager* liveEvents = nullptr;
     CParticlesManager* particles = nullptr;
+    /// Without it the pictures land silently.
+    CAudioController* audio = nullptr;
 };
 
 /// A picture of one live event.
@@ -126,7 +129,7 @@ public:
     void Construct(CPlayerDataCurrencyManager& currencyManager, Platform::Container& container,
                    CPlayerDataMaterialsManager& materialsManager, CPlayerDataLeagueManager* leagueManager,
                    CPlayerDataDispatchersManager* dispatchersManager, CPlayerDataProfileManager* profileManager,
-                   CPlayerDataLiveEventsManager* liveEventsManager);
+                   CPlayerDataLiveEventsManager* liveEventsManager, CAudioController* audioController);
     /// The main menu calls it with the HUD's flights.
     void Init(CParticlesManager& particles);
     void Dispose() override;

@@ -3,7 +3,10 @@
 #include "engine/core/CExtension.h"
 #include "engine/render/CUiSheetParticleModule.h"
 #include "game/core/base/CValueFormatter.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/ui/effects/CParticlesManager.h"
@@ -11,6 +14,7 @@
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/hud/HudParticleSource.h"
 #include "game/ui/tutorial/CTutorialStateBasedItem.h"
+#include "game/ui/widgets/CUiMarker.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
@@ -21,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 
 #include <algorithm>
@@ -50,8 +55,17 @@ void CWarehouseHUD::Init() {
     materials->OnWarehouseUpgrade.AddListener(this, &CWarehouseHUD::OnWarehouseUpgrade);
     materials->OnMaterialChanged.AddListener(this, &CWarehouseHUD::UpdateWarehouseValue);
     // TODO(events): the league's change, which changes the room through its bonus, repaints it too.
+    // TODO(city): the population's change refreshes the upgrade marker too.
+    if (currencies)
+        currencies->OnChangeSpecificOf(ServerData::ECurrency::SoftCurrency)
+            .AddListener(this, [this](int, CParticleSource) { RefreshUpgradeMarker(); });
+    if (profile)
+        profile->OnWarehouseUpgradeSeen.AddListener(this, &CWarehouseHUD::RefreshUpgradeMarker);
+    if (progress)
+        progress->OnTutorialStateCityBuildingUpgradeChanged.AddListener(
+            this, [this](ServerData::ETutorialStateCityBuilding) { RefreshUpgradeMarker(); });
     SetMainValue(materials->GetTotalMaterialsAmount());
-    // TODO(ui): the upgrade marker under `upgradeMarkerHolder`, once the markers are in.
+    RefreshUpgradeMarker();
     HideShownMaterial();
 }
 
@@ -62,6 +76,12 @@ void CWarehouseHUD::Dispose() {
         warehouseButton->Clicked.RemoveAllOf(*this);
     materials->OnWarehouseUpgrade.RemoveListenersOf(*this);
     materials->OnMaterialChanged.RemoveListenersOf(*this);
+    if (currencies)
+        currencies->OnChangeSpecificOf(ServerData::ECurrency::SoftCurrency).RemoveListenersOf(*this);
+    if (profile)
+        profile->OnWarehouseUpgradeSeen.RemoveListenersOf(*this);
+    if (progress)
+        progress->OnTutorialStateCityBuildingUpgradeChanged.RemoveListenersOf(*this);
 }
 
 void CWarehouseHUD::OpenWarehouse() {
@@ -83,6 +103,22 @@ void CWarehouseHUD::SetMainValue(int value) {
 
 void CWarehouseHUD::OnWarehouseUpgrade() {
     SetMainValue(currentWarehouseValue);
+    RefreshUpgradeMarker();
+}
+
+int CWarehouseHUD::UpgradeMarkerValue() const {
+    if (!profile || !progress ||
+        progress->TutorialStateCityBuilding() != ServerData::ETutorialStateCityBuilding::Done ||
+        !ServerData::CConfigStatic::Profile().GetWarehouseLevelInfo(profile->WarehouseLevel() + 1))
+        return 0;
+    return !profile->WarehouseUpgradeSeenToday() || profile->WarehouseCanUpgrade() ? 1 : 0;
+}
+
+void CWarehouseHUD::RefreshUpgradeMarker() {
+    if (mainMenu)
+        mainMenu->MarkerManager().SetMarker([this] { return UpgradeMarkerValue(); }, upgradeMarker,
+                                            upgradeMarkerHolder ? *upgradeMarkerHolder : Owner(),
+                                            EUiMarkerType::Critical, EUiMarkerTextType::ExclamationMark);
 }
 
 void CWarehouseHUD::UpdateWarehouseValue(const CPlayerDataMaterialsManager::CMaterialChangeData& data) {
@@ -93,9 +129,12 @@ void CWarehouseHUD::UpdateWarehouseValue(const CPlayerDataMaterialsManager::CMat
     auto* const source = SourceRect(data.ParticleSourceOrTarget);
     const bool flies = source && data.Amount > 0 && !isHidden && mainMenu;
     if (flies) {
+        const int count = CParticleAmounts::Convert(data.Amount, EParticleModule::Materials);
+        if (audio)
+            for (int particle = 0; particle < count; ++particle)
+                audio->PlayClip(EAudioSound::MaterialPopUp);
         mainMenu->ParticlesManager().ShowPopNumber("+" + CValueFormatter::FormatInt(data.Amount), *source);
-        Start(DOParticleEmit(CParticleAmounts::Convert(data.Amount, EParticleModule::Materials),
-                             Ref<RectTransform>(source), ModuleOf(data.Id), data.Id));
+        Start(DOParticleEmit(count, Ref<RectTransform>(source), ModuleOf(data.Id), data.Id));
     }
     if (!counting.IsRunning() && currentWarehouseValue != materials->GetTotalMaterialsAmount() && Owner().IsActive())
         counting = Start(CountToTotal(data.Id, flies));
@@ -194,7 +233,8 @@ void CWarehouseHUD::BlendOutEmittingParticlesFromWarehouse() {
 
 void CWarehouseHUD::PulseOnParticle() {
     firstParticleArrived = true;
-    // TODO(audio): the warehouse's arrival sound, once the root object's audio reaches the HUD.
+    if (audio)
+        audio->PlayClip(EAudioSound::Warehouse);
     if (!pulseTween.IsActive())
         pulseTween = Tweens::PunchScale(Owner(), Vec3(0.2f, 0.2f, 0), 0.2f).OnComplete(Action(this, [this] {
             Owner().SetLocalScale(Vec3(1));

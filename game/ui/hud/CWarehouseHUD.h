@@ -27,9 +27,13 @@ struct SParticleModuleData;
 
 namespace Brinmoor {
 
+class CAudioController;
 class CMainMenu;
+class CPlayerDataCurrencyManager;
+class CPlayerDataProfileManager;
 class CPlayerDataProgressManager;
 class CTutorialStateBasedItemBase;
+class CUiMarker;
 
 class CParticlesManager;
 
@@ -39,12 +43,17 @@ public:
 
     using CMaterialChangeData = CPlayerDataMaterialsManager::CMaterialChangeData;
 
-    /// Without the main menu, as in a test, nothing flies; without the progress, nothing waits for the tutorial.
+    /// Without the main menu, as in a test, nothing flies and no marker shows; without the progress, nothing waits
+    /// for the tutorial; without the profile, the upgrade is never due; without the audio, the flights are silent.
     void Construct(CPlayerDataMaterialsManager& materialsManager, CMainMenu* hud,
-                   CPlayerDataProgressManager* progressManager) {
+                   CPlayerDataProgressManager* progressManager, CPlayerDataProfileManager* profileManager,
+                   CPlayerDataCurrencyManager* currencyManager, CAudioController* audioController) {
         materials = &materialsManager;
         mainMenu = hud;
         progress = progressManager;
+        profile = profileManager;
+        currencies = currencyManager;
+        audio = audioController;
     }
     /// The status bar calls it.
     void Init();
@@ -73,12 +82,16 @@ public:
     void OnUnhidden() override;
 
     int CurrentWarehouseValue() const { return currentWarehouseValue; }
+    /// 1 while the upgrade marker shows: once the city's building tutorial is done and a next level exists, until the
+    /// upgrade dialog has been seen today, and after that while the player could upgrade.
+    int UpgradeMarkerValue() const;
     bool IsCounting() const { return counting.IsRunning(); }
 
 private:
     void OnDestroy() override { Dispose(); }
     void SetMainValue(int value);
     void OnWarehouseUpgrade();
+    void RefreshUpgradeMarker();
     void UpdateWarehouseValue(const CPlayerDataMaterialsManager::CMaterialChangeData& data);
     void UpdateAdditionalValue();
     Platform::Routine CountToTotal(ServerData::EMaterialId changed, bool waitForParticles);
@@ -110,6 +123,10 @@ private:
     CPlayerDataMaterialsManager* materials = nullptr;
     CMainMenu* mainMenu = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
+    CPlayerDataProfileManager* profile = nullptr;
+    CPlayerDataCurrencyManager* currencies = nullptr;
+    CAudioController* audio = nullptr;
+    CUiMarker* upgradeMarker = nullptr;
     /// Its step of the tutorial gates the flights out of the warehouse.
     CTutorialStateBasedItemBase* warehouseTutorialStateBasedItem = nullptr;
     std::vector<OrvelEngine::CUiSheetParticleModule*> activeModulesEmittingFromWarehouse;

@@ -73,8 +73,10 @@ void CSettingsMenu::CopyID() {
 }
 
 void CSettingsMenu::OpenPage(const std::string& address, std::string_view what) {
-    if (address.empty() || !OpenUrl(address))
+    if (address.empty())
         NotBuiltYet(what);
+    else
+        OpenUrl(address);
 }
 
 DEFINE_COMPONENT(CSettingsMenu)

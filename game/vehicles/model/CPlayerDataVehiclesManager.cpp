@@ -378,10 +378,14 @@ bool CPlayerDataVehiclesManager::IsUsableVehicle(const CPlayerDataVehicleDecorat
 }
 
 void CPlayerDataVehiclesManager::AddVehicleShard(EVehicleId vehicleId, ERegion overrideRegion) {
+    // The server counts no shard of a vehicle that the player owns, so neither does the client: the two copies of
+    // the count would part otherwise.
+    if (ContainsVehicle(vehicleId)) {
+        Platform::Log::Error("A shard of vehicle {0}, which is owned already, is not counted", vehicleId);
+        return;
+    }
     const CVehicleShardItem& shard = data->AddShard(vehicleId);
-    // A shard of a vehicle that the player has already adds to the count and nothing else.
-    if (shard.ShardsCount.LocalValue >= CConfigStaticVehicle::ShardsRequiredToObtainVehicle &&
-        !ContainsVehicle(vehicleId))
+    if (shard.ShardsCount.LocalValue >= CConfigStaticVehicle::ShardsRequiredToObtainVehicle)
         AddVehicle(vehicleId, overrideRegion);
 }
 

@@ -26,6 +26,7 @@ refuses() {
 }
 
 refuses "no window size" --data-dir "$folder/data" --size big
+refuses "no notification id" --data-dir "$folder/data" --notification 4294967296
 refuses "no server address" --data-dir "$folder/data" --server nowhere
 # A port on which nobody listens: the one that a server had a moment ago.
 refuses "cannot reach the game server at 127.0.0.1:1" --data-dir "$folder/data" --server 127.0.0.1:1

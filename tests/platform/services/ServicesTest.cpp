@@ -121,5 +121,21 @@ TEST(DesktopServices, OnlyWebAddressesOpen) {
         EXPECT_EQ(IsBrowsable(address), browsable) << address;
 }
 
+TEST(DesktopServices, OnlyAWebAddressReachesTheBrowser) {
+    struct Recording : Browser {
+        bool Open(std::string_view address) override {
+            opened.emplace_back(address);
+            return true;
+        }
+        std::vector<std::string> opened;
+    };
+    const auto browser = std::make_shared<Recording>();
+    Services::Current().browser = browser;
+    EXPECT_FALSE(OpenUrl("file:///etc/passwd"));
+    EXPECT_TRUE(OpenUrl("https://example.org/page"));
+    EXPECT_THAT(browser->opened, testing::ElementsAre("https://example.org/page"));
+    Services::ResetToDesktop();
+}
+
 }  // namespace
 }  // namespace Platform

@@ -223,6 +223,39 @@ TEST_F(RewardQueue, AWelcomeVehicleIsRevealedWithItsClaimAndGivenOnConfirmation)
     EXPECT_EQ(stored->DailyRewards->ClaimedDay, 1);
 }
 
+TEST_F(RewardQueue, ARewardPutBackByAWelcomeVehicleMayStillBeConfirmedOnceAndOneNeverShownMayNot) {
+    player.Edit([](CTransportUserInfoDto& state) {
+        SetBalance(state, {ECurrency::HardCurrency, 1000});
+        state.DailyRewards->ClaimedDay = 0;
+        state.DailyRewards->LastAvailableClaimDay =
+            CServerData::EpochDays(CServerData::UnixTimestamp(), state.Profile->TimeZoneOffset) - 1;
+    });
+    const CPlayerQueuedRewardDto screws = *Buy(EProductId::AdvancedScrewBox).QueuedRewards->QueuedReward;
+    const CValidatePurchaseResponse second = Buy(EProductId::AdvancedScrewBox);
+    ASSERT_EQ(second.QueuedRewards->RewardsInQueue.size(), 2u);
+    const std::string neverShown = second.QueuedRewards->RewardsInQueue[1];
+
+    // The client has shown the screws and confirms them while the welcome vehicle's claim is ahead of that.
+    CClaimDailyRewardRequest claim;
+    claim.RewardGuidSeed = 12345;
+    claim.ClientTime = CServerData::UnixTimestamp();
+    const CClaimDailyRewardResponse claimed = player.Send(claim);
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    const CPlayerQueuedRewardDto vehicle = *claimed.QueuedRewards->QueuedReward;
+    ASSERT_EQ(vehicle.Vehicle, EVehicleId::LNER4468Mallard);
+
+    const int before = Balance(*player.Stored(), screws.CurrencyRewards[0].Id);
+    EXPECT_NE(Confirm(neverShown).Error, EErrorState::Ok) << "a reward that was never revealed";
+    ASSERT_EQ(Confirm(screws.Guid).Error, EErrorState::Ok);
+    EXPECT_EQ(Balance(*player.Stored(), screws.CurrencyRewards[0].Id), before + screws.CurrencyRewards[0].Value);
+    EXPECT_NE(Confirm(screws.Guid).Error, EErrorState::Ok) << "confirmed twice";
+    ASSERT_EQ(Confirm(vehicle.Guid).Error, EErrorState::Ok);
+    const auto stored = player.Stored();
+    EXPECT_TRUE(Owns(*stored, EVehicleId::LNER4468Mallard));
+    EXPECT_EQ(Balance(*stored, screws.CurrencyRewards[0].Id), before + screws.CurrencyRewards[0].Value);
+    EXPECT_EQ(stored->QueuedReward->RewardsInQueue, std::vector{neverShown});
+}
+
 TEST_F(RewardQueue, AScrewBoxPaysScrewsOfOneRarityWhenConfirmed) {
     player.Edit([](CTransportUserInfoDto& state) { SetBalance(state, {ECurrency::HardCurrency, 1000}); });
     const CValidatePurchaseResponse bought = Buy(EProductId::AdvancedScrewBox);

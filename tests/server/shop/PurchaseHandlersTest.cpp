@@ -140,10 +140,16 @@ TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {
     EXPECT_EQ(StoredJson(), before);
 }
 
-TEST_F(PurchaseHandlers, ARefundWaitsUntilThePlayerConfirmsIt) {
+TEST_F(PurchaseHandlers, ARefundWaitsUntilThePlayerConfirmsItAndEachDeltaAsksForItMeanwhile) {
+    const auto asked = [](const CValidatePurchaseResponse& response) {
+        return response.ModifiedData->DataToRequest.RequestHits;
+    };
     ASSERT_EQ(Buy({.key = key}).Error, EErrorState::Ok);
     ASSERT_EQ(Buy({.orderId = "TEST.2", .key = key}).Error, EErrorState::Ok);
     CReceiptBook(database).MarkRefunded("TEST.2");
+    const CValidatePurchaseResponse during = Buy({.orderId = "TEST.3", .key = key});
+    ASSERT_EQ(during.Error, EErrorState::Ok);
+    EXPECT_THAT(asked(during), ElementsAre(EHit::GetIpsToRefundRequest));
 
     const CHitGetIapsToRefundResponse listed = Send(CHitGetIapsToRefundRequest());
     ASSERT_EQ(listed.PurchasesToRefund.size(), 1u);
@@ -157,6 +163,7 @@ TEST_F(PurchaseHandlers, ARefundWaitsUntilThePlayerConfirmsIt) {
     EXPECT_EQ(Send(confirm).Error, EErrorState::Ok);
     EXPECT_TRUE(Send(CHitGetIapsToRefundRequest()).PurchasesToRefund.empty());
     EXPECT_NE(Send(confirm).Error, EErrorState::Ok) << "confirmed twice";
+    EXPECT_THAT(asked(Buy({.orderId = "TEST.4", .key = key})), testing::IsEmpty());
 }
 
 TEST_F(PurchaseHandlers, AFollowedVehicleIsKeptOnce) {

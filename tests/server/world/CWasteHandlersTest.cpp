@@ -221,24 +221,21 @@ TEST_F(WasteHandlers, TheRegionThatTheLevelOpenedIsSeenOnce) {
     EXPECT_EQ(Send(Seen(ERegion::Region2)), EErrorState::InternalHitError);
 }
 
-TEST_F(WasteHandlers, TheLevelsOfDumpsAndContainersBringTheDaysOnes) {
+TEST_F(WasteHandlers, ALevelClaimLeavesTheDaysWasteAsTheClientKnowsIt) {
+    // Its answer carries no waste, so whatever it drew the client would not see until the next start.
     Edit([](CTransportUserInfoDto& state) {
         state.Progress->Level = CConfigStaticWasteContainer::RequiredPlayerLevel;
         state.Progress->LastSeenLevel = CConfigStaticWasteDump::RequiredPlayerLevel - 1;
-        state.WasteDumps->Rewards.clear();
         state.WasteContainers->Containers.clear();
     });
-    ASSERT_EQ(Send(CHitClaimLevelRequest()), EErrorState::Ok);
-    auto state = State();
-    EXPECT_EQ(state->WasteDumps->Rewards.size(), size_t(CConfigStaticWasteDump::MaxWasteDumpsPerDay));
-    EXPECT_THAT(state->WasteContainers->Containers, testing::IsEmpty());
-    const std::string dumps = Platform::ToJson(*state->WasteDumps);
-    while (state->Progress->LastSeenLevel < CConfigStaticWasteContainer::RequiredPlayerLevel) {
+    const std::string dumps = Platform::ToJson(*State()->WasteDumps);
+    for (int claim = CConfigStaticWasteDump::RequiredPlayerLevel;
+         claim <= CConfigStaticWasteContainer::RequiredPlayerLevel; ++claim)
         ASSERT_EQ(Send(CHitClaimLevelRequest()), EErrorState::Ok);
-        state = State();
-    }
-    EXPECT_EQ(state->WasteContainers->Containers.size(), size_t(CWaste::ContainersQueuedAtStart));
-    EXPECT_EQ(Platform::ToJson(*state->WasteDumps), dumps) << "the day's dumps stay as the client knows them";
+    const auto state = State();
+    EXPECT_EQ(state->Progress->LastSeenLevel, CConfigStaticWasteContainer::RequiredPlayerLevel);
+    EXPECT_EQ(Platform::ToJson(*state->WasteDumps), dumps);
+    EXPECT_THAT(state->WasteContainers->Containers, testing::IsEmpty()) << "they come with the next day";
 }
 
 TEST(WasteDay, ANewDayDrawsTheDumpsAndTheFirstContainersFromTheTables) {

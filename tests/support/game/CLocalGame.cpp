@@ -99,6 +99,12 @@ void CLocalGame::EditState(const std::function<void(CTransportUserInfoDto& state
     EditStoredState(folder / "server", edit);
 }
 
+void CLocalGame::EditStorage(const std::function<void(LocalServer::CDatabase& database)>& edit) {
+    Settle();
+    LocalServer::CDatabase database(folder / "server" / LocalServer::CServer::databaseName);
+    edit(database);
+}
+
 void CLocalGame::EditStoredState(const std::filesystem::path& serverFolder,
                                  const std::function<void(CTransportUserInfoDto& state)>& edit) {
     LocalServer::CDatabase database(serverFolder / LocalServer::CServer::databaseName);

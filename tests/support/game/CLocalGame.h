@@ -57,6 +57,8 @@ public:
 
     /// Changes the player's state as the server stores it, as a test's set-up; the client sees it after `Reconnect()`.
     void EditState(const std::function<void(ServerData::CTransportUserInfoDto& state)>& edit);
+    /// The server's storage itself, for a set-up that no request makes, such as a refund that the store reported.
+    void EditStorage(const std::function<void(LocalServer::CDatabase& database)>& edit);
     /// The same for the one player of a server that keeps its data in `serverFolder`.
     static void EditStoredState(const std::filesystem::path& serverFolder,
                                 const std::function<void(ServerData::CTransportUserInfoDto& state)>& edit);

@@ -2,6 +2,7 @@
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Profile.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
@@ -165,20 +166,36 @@ TEST_F(Progress, ClaimingALevelGrantsItsRewardAtOnceAndTellsTheObserversUnlessAR
     EXPECT_EQ(peers.waitingShown, 0);
 }
 
-TEST_F(Progress, AClaimThatOpensARegionReloadsOnceTheServerHasAnswered) {
+TEST_F(Progress, AClaimThatOpensARegionReloadsOnceTheServerHasAnsweredEvenWhenItsDeltaIsRefused) {
     int level = 1;
     while (CConfigStatic::Regions().GetMaxRegion(level + 1) == ERegion::Region1)
         ++level;
-    playerData.Progress().LastSeenLevel = CDataInt(level);
-    std::vector<int> seen;
-    progress.OnSeenLevelChanged.AddListener(Platform::Unowned([&](int value) { seen.push_back(value); }));
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused delta" : "whole delta");
+        xpBar.reloads = 0;
+        playerData.Progress().LastSeenLevel = CDataInt(level);
+        playerData.Progress().HighestUnlockedRegion = CDataEnum<ERegion>(ERegion::Region1);
+        answer = [refused](const CAnyHit& request) -> std::shared_ptr<CAnyHit> {
+            CHitClaimLevelResponse response;
+            response.Currencies = Testing::EmptyDelta();
+            if (refused)
+                response.Currencies->CityHall = nullptr;  // a delta without a required section is refused
+            response.PlayerProgress.Level = 2;
+            return request.As<CHitClaimLevelRequest>() ? MakeHit(std::move(response)) : MakeHit(CHitResponseBase());
+        };
+        std::vector<int> seen;
+        progress.OnSeenLevelChanged.AddListener(Platform::Unowned([&](int value) { seen.push_back(value); }));
+        ::Testing::LogCapture log;
 
-    progress.RequestClaimLevel(ERegion::Region2, level + 1);
+        progress.RequestClaimLevel(ERegion::Region2, level + 1);
 
-    EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(progress.HighestUnlockedRegion(), ERegion::Region2);
-    ASSERT_TRUE(PumpUntil([&] { return xpBar.reloads == 1; }));
-    EXPECT_GT(peers.waitingShown, 0);  // the reload follows: nothing may be done meanwhile
+        EXPECT_TRUE(seen.empty());
+        EXPECT_EQ(progress.HighestUnlockedRegion(), ERegion::Region2);
+        ASSERT_TRUE(PumpUntil([&] { return xpBar.reloads == 1; })) << "the client must not stay in the old region";
+        EXPECT_GT(peers.waitingShown, 0);  // the reload follows: nothing may be done meanwhile
+        EXPECT_EQ(log.Errors().empty(), !refused);
+        progress.OnSeenLevelChanged.RemoveAllListeners();
+    }
 }
 
 TEST_F(Progress, TheTutorialLastsUntilTheFirstRegionsChemicalAccidentIsSeen) {

@@ -113,6 +113,39 @@ TEST_F(QueuedRewards, ACrateRevealedDuringAModeSwitchOpensOnceTheLoadingIsDone) 
     EXPECT_THAT(screens.shown, ElementsAre("crate"));
 }
 
+TEST_F(QueuedRewards, EveryRewardThatWaitedForTheSameLoadingOpensOnceItIsDone) {
+    screens.loading = true;
+    Reveal(Reward("crate", ERewardVisualId::Crate), {"crate", "next"});
+    queuedRewards.ClaimDynamicReward(std::make_shared<CPlayerDataQueuedDynamicReward>(
+        ERewardId::VehicleBox, EProductId::None, std::string("dynamic")));
+    queuedRewards.ProcessNext();  // the revealed crate waits once, however often it is asked for
+    EXPECT_THAT(screens.shown, IsEmpty());
+
+    screens.loading = false;
+    screens.loadingDone.Invoke();
+    EXPECT_THAT(screens.shown, ElementsAre("crate", "dynamic"));
+    EXPECT_FALSE(screens.purchaseResolvingLocked) << "the first loading done starts the queue all the same";
+}
+
+TEST_F(QueuedRewards, EachCurrencyFliesFromTheSourceThatWasSetForIt) {
+    struct CSpot : Platform::Tracked {};
+    CSpot coins, bucks, later;
+    std::map<ECurrency, const Platform::Tracked*> from;
+    for (const ECurrency currency : {ECurrency::SoftCurrency, ECurrency::HardCurrency, ECurrency::SoftKey})
+        currencies.OnChangeSpecificOf(currency).AddListener(
+            Platform::Unowned([&from, currency](int, CParticleSource source) { from[currency] = source.Get(); }));
+    queuedRewards.SetLastSource({{ECurrency::SoftCurrency, coins}, {ECurrency::HardCurrency, bucks}});
+    queuedRewards.SetLastSource({{ECurrency::HardCurrency, later}});  // merged: the newer source of a currency wins
+    auto reward = Reward("a", ERewardVisualId::CurrencyGain);
+    reward.CurrencyRewards = {{ECurrency::SoftCurrency, 10}, {ECurrency::HardCurrency, 1}, {ECurrency::SoftKey, 2}};
+
+    Reveal(reward, {"a"});
+    ASSERT_TRUE(PumpUntil([&] { return !part.QueuedReward; }));
+    EXPECT_EQ(from.at(ECurrency::SoftCurrency), &coins);
+    EXPECT_EQ(from.at(ECurrency::HardCurrency), &later);
+    EXPECT_EQ(from.at(ECurrency::SoftKey), nullptr) << "no source was set for it";
+}
+
 TEST_F(QueuedRewards, ARewardThatCannotBeShownStopsTheQueueAndFreesTheInput) {
     ::Testing::LogCapture log;
     Reveal(Reward("odd", ERewardVisualId::None), {"odd", "next"});

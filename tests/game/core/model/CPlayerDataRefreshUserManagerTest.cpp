@@ -1,5 +1,6 @@
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
@@ -91,6 +92,28 @@ TEST_F(DayRefresh, TheEndOfTheDayWaitsForCratesAndTheBuildMenuAndThenFetchesTheD
     EXPECT_EQ(hits.ServerTime().DayRefreshTime, nextDay);
     EXPECT_THAT(day.calls, ElementsAre("ads", "challenges", "deals", "store", "wheel", "dumps", "containers", "pass",
                                        "city", "league"));
+}
+
+TEST_F(DayRefresh, AnAnswerWithoutTheDaysDataIsAskedForAgainAMinuteLater) {
+    const auto withData = answer;
+    answer = [](const CAnyHit&) { return MakeHit(CHitGetUserInfoComplementResponse()); };
+    {
+        ::Testing::LogCapture log;
+        refresh.Tick();
+        ASSERT_TRUE(PumpUntil([&] { return !refresh.IsRefreshingData(); }));
+        EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("came empty")));
+    }
+    const CServerTime& time = hits.ServerTime();
+    EXPECT_EQ(time.DayRefreshTime, time.EpochTime + CPlayerDataRefreshUserManager::emptyAnswerRetrySeconds);
+    EXPECT_THAT(day.calls, ElementsAre("ads")) << "nothing was loaded";
+
+    answer = withData;
+    hits.ServerTime().DayRefreshTime = time.EpochTime;  // the minute has passed
+    refresh.Tick();
+    ASSERT_TRUE(PumpUntil([&] { return !refresh.IsRefreshingData(); }));
+    EXPECT_EQ(Refreshes(), 2);
+    EXPECT_EQ(time.DayRefreshTime, nextDay);
+    EXPECT_EQ(day.calls.back(), "league");
 }
 
 TEST_F(DayRefresh, AWeekendMiniEventRestartsTheGameWhenItStartsOrEnds) {

@@ -4,9 +4,11 @@
 
 #include "game/core/resources/CAudioController.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/Sound.h"
 #include "platform/scene/Node.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Brinmoor::Testing {
@@ -41,6 +43,15 @@ public:
     AudioRig& operator=(const AudioRig&) = delete;
     /// The controller lives on with its stage, so it lets go of the rig's events.
     ~AudioRig() { audio.Attach(clips, {}); }
+
+    /// Whether a pooled source plays the clip of that sound now.
+    bool Plays(EAudioSound sound) const {
+        const std::shared_ptr<Platform::Sound> clip = audio.GetAudioClip(sound)->Clips().front();
+        const std::vector<Platform::AudioSource*> sources =
+            audio.poolHolder->GetAllInChildren<Platform::AudioSource>(Platform::Search::IncludeInactive);
+        return std::ranges::any_of(
+            sources, [&](const Platform::AudioSource* source) { return source->IsPlaying() && source->sound == clip; });
+    }
 
     CAudioController& audio;
     std::shared_ptr<Platform::AudioMixer> mixer = std::make_shared<Platform::AudioMixer>();

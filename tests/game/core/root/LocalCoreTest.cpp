@@ -2,10 +2,12 @@
 /// after a restart.
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/config/game/CConfigStaticHeadquarters.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticAds.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/messages/Challenges.h"
@@ -17,6 +19,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <set>
 
@@ -194,6 +197,9 @@ TEST(LocalCore, TheCompanyNameAndTheCustomFlagsOutliveARestart) {
         core.profile.RequestChangeCompanyName("Harbour Haulage");
         core.customFlags.SetBool(ECustomPlayerData::HyperloopHintSeen, true);
         core.customFlags.SetInt(ECustomPlayerData::UnseenStashedBuildings, 3);
+        // Each write of one half keeps the other, on the server as well.
+        core.customFlags.SetInt(ECustomPlayerData::HyperloopHintSeen, 7);
+        core.customFlags.SetBool(ECustomPlayerData::UnseenStashedBuildings, true);
         ASSERT_TRUE(game.Settle());
         EXPECT_TRUE(core.IsConsistent());
     }
@@ -201,7 +207,9 @@ TEST(LocalCore, TheCompanyNameAndTheCustomFlagsOutliveARestart) {
     CLocalCore restarted(game);
     EXPECT_EQ(restarted.profile.CompanyName(), std::optional<std::string>("Harbour Haulage"));
     EXPECT_TRUE(restarted.customFlags.GetValueBool(ECustomPlayerData::HyperloopHintSeen));
+    EXPECT_EQ(restarted.customFlags.GetValueInt(ECustomPlayerData::HyperloopHintSeen), 7);
     EXPECT_EQ(restarted.customFlags.GetValueInt(ECustomPlayerData::UnseenStashedBuildings), 3);
+    EXPECT_TRUE(restarted.customFlags.GetValueBool(ECustomPlayerData::UnseenStashedBuildings));
 }
 
 TEST(LocalCore, TheServerRefusesWhatThePlayerCannotDoAndKeepsNothingOfIt) {
@@ -251,6 +259,60 @@ TEST(LocalCore, AnIconWhoseMilestoneIsReachedMayBeChosenWithoutBeingOwned) {
     const auto after = game.Reconnect();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->Profile->CompanyIcon, ECompanyIcon::Superliner);
+}
+
+TEST(LocalCore, AnEarnedIconThatWasSeenStaysSeenAfterARestart) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    game.EditState([](CTransportUserInfoDto& state) { state.Progress->Level = state.Progress->LastSeenLevel = 15; });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    int notSeen = 0;
+    {
+        CLocalCore core(game);
+        ASSERT_FALSE(core.profile.GetIcon(ECompanyIcon::Superliner)->IsLocked());
+        ASSERT_FALSE(core.profile.GetIcon(ECompanyIcon::Superliner)->IsSeen());
+        notSeen = core.profile.GetIconsNotSeenCount();
+        const std::array icons{ECompanyIcon::Superliner, ECompanyIcon::KwopperT608};  // the second is still locked
+        core.profile.RequestCompanyVisualsSeen(icons, {});
+        ASSERT_TRUE(game.Settle());
+        EXPECT_TRUE(core.IsConsistent());
+        EXPECT_EQ(core.profile.GetIconsNotSeenCount(), notSeen - 1);
+    }
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalCore restarted(game);
+    EXPECT_TRUE(restarted.profile.GetIcon(ECompanyIcon::Superliner)->IsSeen());
+    EXPECT_EQ(restarted.profile.GetIconsNotSeenCount(), notSeen - 1);
+    EXPECT_FALSE(restarted.profile.GetIcon(ECompanyIcon::KwopperT608)->IsSeen()) << "nothing of a locked one is kept";
+    EXPECT_TRUE(restarted.IsConsistent());
+}
+
+TEST(LocalCore, ACompletionistsEmblemWaitsForEveryStoryAndEveryVehicleOfItsRegion) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    const auto choose = [&game] {
+        return game.Accepts(
+            CHitChangeCompanyIconRequest{.NewIcon = ECompanyIcon::TheCompletionist_Region1,
+                                         .NewIconFrame = CConfigStatic::Headquarters().GetDefaultFrames().front()});
+    };
+    // The region's stories done and its vehicles owned, premium ones apart, but for `missing` of them.
+    const auto complete = [](CTransportUserInfoDto& state, int missing) {
+        for (const auto* story : CConfigStatic::StoryContracts().GetContractsFromRegion(ERegion::Region1))
+            if (std::ranges::count(state.StoryContracts->CompletedContracts, story->StoryContract) == 0)
+                state.StoryContracts->CompletedContracts.push_back(story->StoryContract);
+        for (const auto* vehicle : CConfigStatic::Vehicles().GetAllVehicleItems())
+            if (vehicle->Region == ERegion::Region1 && !vehicle->IsPremium &&
+                std::ranges::count(state.Vehicles->Vehicles, vehicle->VehicleId, &CVehicleItemDto::Id) == 0 &&
+                missing-- <= 0)
+                state.Vehicles->Vehicles.push_back({.Id = vehicle->VehicleId, .CurrentCapacity = 1, .Reliability = 1});
+    };
+    EXPECT_FALSE(choose()) << "a new player";
+    game.EditState([&](CTransportUserInfoDto& state) { complete(state, 1); });
+    EXPECT_FALSE(choose()) << "a vehicle of the region is missing";
+    game.EditState([&](CTransportUserInfoDto& state) { complete(state, 0); });
+    EXPECT_TRUE(choose());
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Profile->CompanyIcon, ECompanyIcon::TheCompletionist_Region1);
 }
 
 }  // namespace

@@ -52,6 +52,21 @@ TEST_F(StartUp, WarningsAndErrorsGoToTheCrashReporterToo) {
         5));
 }
 
+/// A game that a tap on one of its local notifications opened tells the analytics which one.
+TEST_F(StartUp, OpenedByANotificationItSaysWhichOne) {
+    const std::filesystem::path folder = Platform::DataFolder::Current().Path();
+    Platform::Files::Write(folder / "services.json", R"({"openedByNotification": 1003})");
+    Platform::Services::ResetToDesktop();
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    const std::optional<std::string> analytics = Platform::Files::Read(folder / "analytics.jsonl");
+    ASSERT_TRUE(analytics);
+    const size_t line = analytics->find("OpenThruNotification");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_THAT(analytics->substr(line, analytics->find('\n', line) - line), testing::HasSubstr("\"1003\""));
+}
+
 /// A build that starts as a new player on this device starts with the device's settings at their defaults too.
 TEST_F(StartUp, StartingAsANewPlayerForgetsTheDevicesSettings) {
     StartServer();

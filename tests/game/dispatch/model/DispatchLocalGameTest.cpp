@@ -210,5 +210,45 @@ TEST(DispatchLocalGame, TripsSentTogetherTravelAsOneRequestAndAreBookedEach) {
     EXPECT_TRUE(world.IsConsistent());
 }
 
+TEST(DispatchLocalGame, AContractTripThatEndsBeforeItsAnswerArrivesStaysEnded) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    const std::string contract = ContractFor(*game.Snapshot(), EMaterialId::Coal);
+    ASSERT_FALSE(contract.empty());
+    game.EditState([&contract](CTransportUserInfoDto& state) {
+        for (CContractItemDto& held : state.Contracts->Contracts)
+            if (held.Id == contract)
+                held.TravelTime = 5;
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CDispatchWorld world(game);
+    world.Initialize();
+    CPlayerDataDispatcherDecorator* sent = nullptr;
+    ASSERT_EQ(world.dispatchers.DispatchVehicleWithMaterial(plane, EMaterialId::Coal, contract, &sent),
+              EDispatcherErrorState::EverythingOk);
+    ASSERT_NE(sent, nullptr);
+    const int64_t trip = sent->Data().CompletionTime.LocalValue - world.dispatchers.Now();
+    ASSERT_GT(trip, 0);
+    ASSERT_LT(trip, 30);
+
+    // The request waits in its batch while the trip runs out on the client's clock.
+    game.PassTime(trip + 2);
+    world.production.timers.FireAll();
+    EXPECT_EQ(sent->CurrentStatus(), EDispatcherStatus::Free);
+    ASSERT_TRUE(world.production.Settle());
+    EXPECT_THAT(world.production.peers.errors, testing::IsEmpty());
+    EXPECT_EQ(sent->Data().Status.ServerValue, EDispatcherStatus::Free) << "the answer must not send it off again";
+    EXPECT_TRUE(world.IsConsistent());
+
+    const auto snapshot = game.Reconnect();
+    ASSERT_NE(snapshot, nullptr);
+    CDispatchWorld again(game);
+    again.Initialize();
+    EXPECT_EQ(again.dispatchers.BusyDispatchersCount(), 0);
+    EXPECT_EQ(again.contracts.GetMaterialMissingForContract(contract),
+              world.contracts.GetMaterialMissingForContract(contract));
+    EXPECT_TRUE(again.IsConsistent());
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing

@@ -75,5 +75,28 @@ TEST_F(LeagueGame, APeriodEndsWithItsStandingsPaysItsRankAndStartsTheNextKeptAft
             EXPECT_EQ(amount.Value, client.currencies.GetCurrencyAmount(ECurrency::LeagueCoin, EPlayerDataType::Local));
 }
 
+TEST_F(LeagueGame, APeriodThatEndedWhileTheGameWasClosedIsPaidByTheSnapshotsStandings) {
+    ASSERT_TRUE(game.IsConnected());
+    const int64_t end = game.Snapshot()->League->LeagueEndTime;
+    // A point ahead of rivals that have not played yet, and behind most of them once they have.
+    game.EditState([](CTransportUserInfoDto& state) { state.League->LeaguePoints = 1; });
+    game.PassTime(end - game.Hits().ServerTime().EpochTime + 60);
+    ASSERT_TRUE(game.Reconnect());
+    CEventsClient client(game, true);
+    ASSERT_TRUE(client.league.LockPeriodOver);
+    const int place = client.league.PositionInLeague();
+    EXPECT_GT(place, 1) << "the rivals played until the lock";
+
+    const int coins = client.currencies.GetCurrencyAmount(ECurrency::LeagueCoin, EPlayerDataType::Local);
+    bool claimed = false;
+    client.league.ClaimSeasonReward({},
+                                    Platform::Unowned([&](const CHitClaimLeagueRewardResponse&) { claimed = true; }));
+    ASSERT_TRUE(game.PumpUntil([&] { return claimed; }));
+    EXPECT_EQ(client.currencies.GetCurrencyAmount(ECurrency::LeagueCoin, EPlayerDataType::Local),
+              coins + CConfigStatic::Leagues().GetLeagueCoinReward(place - 1, ELeague::Wood1));
+    EXPECT_TRUE(client.Consistent()) << "the server paid the same place";
+    EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing

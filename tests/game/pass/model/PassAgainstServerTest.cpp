@@ -17,6 +17,7 @@
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Pass.h"
+#include "serverdata/protocol/messages/Purchases.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -26,7 +27,7 @@ namespace {
 using namespace ServerData;
 
 struct CWelcomePeers final : IDailyRewardScreens, IDailyRewardVehicles, IRewardCity, IDailyRewardPeers {
-    void LoadCrateOpening(EVehicleId, ERegion, Platform::Action) override {}
+    void LoadCrateOpening(EVehicleId, ERegion, Platform::Action claimed) override { shown = std::move(claimed); }
     void LoadPreviousGameMode() override {}
     bool HasVehicle(EVehicleId) const override { return false; }
     ERegion GetVehicleRegion(EVehicleId) const override { return ERegion::Region1; }
@@ -34,6 +35,9 @@ struct CWelcomePeers final : IDailyRewardScreens, IDailyRewardVehicles, IRewardC
     void AddBuilding(ECityBuildingId, int, CParticleSource, int64_t) override {}
     void SyncPityGacha(const CPityGachaDto*) override {}
     void SetWelcomeRewardNotification(int64_t) override {}
+
+    /// What the welcome vehicle's crate opening runs once the player has looked at it.
+    Platform::Action shown;
 };
 
 /// The core managers and the two of the pass, on one connect of the local game.
@@ -219,6 +223,47 @@ TEST(PassAgainstServer, ADailyRewardIsPaidOnceADay) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->DailyRewards->ClaimedDay, 0);
     EXPECT_EQ(again->DailyRewards->LastAvailableClaimDay, client.welcomePart.LastAvailableClaimDay.LocalValue);
+}
+
+TEST(PassAgainstServer, AWelcomeVehicleClaimedWhileAnotherRewardIsBeingConfirmedLetsBothThrough) {
+    Testing::CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    game.EditState([](CTransportUserInfoDto& state) {
+        std::erase_if(*state.Currencies, [](const SCurrency& held) { return held.Id == ECurrency::HardCurrency; });
+        state.Currencies->push_back({ECurrency::HardCurrency, 1000});
+        state.DailyRewards->ClaimedDay = 0;
+        state.DailyRewards->LastAvailableClaimDay =
+            CServerData::EpochDays(CServerData::UnixTimestamp(), state.Profile->TimeZoneOffset) - 1;
+    });
+    CValidatePurchaseRequest screwBox;
+    screwBox.RewardGenerationSeed = -1;
+    screwBox.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(CAppSpecificPurchaseDataDto{
+        .ProductId = EProductId::AdvancedScrewBox, .InternalProductId = EProductId::AdvancedScrewBox});
+    ASSERT_EQ(Send(game, screwBox), EErrorState::Ok);
+    const auto before = game.Reconnect();
+    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(before->QueuedReward->QueuedReward);
+    const SCurrency screws = before->QueuedReward->QueuedReward->CurrencyRewards.at(0);
+    {
+        CPassClient client(game);
+        client.screens.loadingDone.Invoke();
+        ASSERT_THAT(client.screens.shown, testing::ElementsAre(before->QueuedReward->QueuedReward->Guid));
+        ASSERT_EQ(client.welcome.NextReward(), ERewardId::DailyRewardsDay2);
+        ASSERT_EQ(client.welcome.ClaimReward(), EDailyRewardState::WaitingForPlayerAction);
+        ASSERT_TRUE(client.welcomePeers.shown);
+        client.welcomePeers.shown();
+        // The screw box's opening ends while the welcome vehicle's claim is on its way: its confirmation follows it.
+        client.currencies.AddCurrencyAmount(screws);
+        client.queuedRewards.ConfirmReward(client.playerData.QueuedRewards().QueuedReward);
+        ASSERT_TRUE(client.IsConsistent());
+        EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+    }
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(Stored(*after, screws.Id), Stored(*before, screws.Id) + screws.Value);
+    EXPECT_EQ(std::ranges::count(after->Vehicles->Vehicles, EVehicleId::LNER4468Mallard, &CVehicleItemDto::Id), 1);
+    EXPECT_TRUE(after->QueuedReward->RewardsInQueue.empty());
+    EXPECT_EQ(after->DailyRewards->ClaimedDay, 1);
 }
 
 TEST(PassAgainstServer, ClaimsThatTheRulesDoNotAllowAreRefusedWithNothingChanged) {

@@ -6,8 +6,10 @@
 #include "platform/net/StoreReceipts.h"
 #include "platform/services/Purchasing.h"
 #include "platform/services/Services.h"
+#include "server/shop/CReceiptBook.h"
 #include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/game/CLocalCore.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -482,6 +484,40 @@ TEST_F(PurchasingWithFakeStore, RefundsAreConfirmedOnTheFirstPlatformAndPassedOv
     EXPECT_EQ(done, 2) << "at once, with nothing sent";
     EXPECT_EQ(game.Hits().HitsInQueue(), 0);
     EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(PurchasingWithFakeStore, APurchaseThatTheStoreRefundedIsReportedAndConfirmedOnce) {
+    purchasing.Initialize({"brinmoor_usd1"});
+    purchasing.SetPurchaseResolvingLocked(false);
+    purchasing.BuyProduct(buyer.Purchase(pricer));
+    EXPECT_EQ(store->Pay("brinmoor_usd1", 0), Processing::Pending);
+    ASSERT_TRUE(game.PumpUntil([&] { return buyer.heard.size() == 2; }));
+    game.EditStorage(
+        [](LocalServer::CDatabase& database) { LocalServer::CReceiptBook(database).MarkRefunded("TEST.7"); });
+    const auto waiting = [&] {
+        bool any = false;
+        game.EditStorage([&](LocalServer::CDatabase& database) {
+            LocalServer::CStatement player(database, "SELECT player_id FROM player_states");
+            any = player.Step() && LocalServer::CReceiptBook(database).HasRefundsToConfirm(player.Int(0));
+        });
+        return any;
+    };
+    ASSERT_TRUE(waiting());
+
+    ASSERT_NE(game.Reconnect(), nullptr);
+    Testing::CLocalCore core(game);
+    CIapRefundManager refunds;
+    refunds.Construct(game.Hits(), purchasing, nullptr);
+    core.toRequest.Construct(core.hits, core.peers, &refunds);
+    // Any answer with a delta asks for the refunds; the second, after the confirmation, no longer does.
+    for (int exchange = 0; exchange < 2; ++exchange) {
+        core.currencies.DoHcToScCurrencyExchange(10);
+        ASSERT_TRUE(game.Settle());
+        EXPECT_FALSE(core.toRequest.RequestIsRunning());
+        EXPECT_THAT(core.toRequest.HitsToRequest(), testing::IsEmpty());
+    }
+    EXPECT_FALSE(waiting());
+    EXPECT_THAT(game.Refusals(), testing::IsEmpty()) << "a second confirmation would be refused";
 }
 
 TEST_F(PurchasingWithFakeStore, AStoreThatFailsToStartIsAskedAgainEveryFiveSeconds) {

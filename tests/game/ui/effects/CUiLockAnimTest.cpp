@@ -2,6 +2,7 @@
 
 #include "platform/motion/Clip.h"
 #include "platform/motion/ClipPlayer.h"
+#include "tests/game/core/resources/AudioRig.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -9,15 +10,18 @@ namespace Brinmoor {
 namespace {
 
 /// A padlock whose unlock clip shrinks it away in half a second.
-class CUiLockAnimTest : public Testing::StageTest {
+class CUiLockAnimTest : public ::Testing::StageTest {
 protected:
     CUiLockAnimTest() {
         auto& assets = ::Testing::InlineAssets::Install();
         player.clips = {assets.Add<Platform::Clip>("Unlock", R"({"tracks": {"scale": [[0, 1], [0.5, 0]]}})")};
         lock.anim = &player;
+        lock.Construct(&audio);
         lock.Init();
     }
 
+    CAudioController& audio = Make<CAudioController>();
+    Testing::AudioRig rig{audio};
     Platform::Node& padlock = Platform::Node::Create("Padlock");
     Platform::ClipPlayer& player = padlock.Add<Platform::ClipPlayer>();
     CUiLockAnim& lock = padlock.Add<CUiLockAnim>();
@@ -29,6 +33,8 @@ TEST_F(CUiLockAnimTest, UnlocksOnceAndGoes) {
     lock.PlayUnlockAnim({&lock, [this] { ++firstDone; }});
     lock.PlayUnlockAnim({&lock, [this] { ++secondDone; }});
     EXPECT_TRUE(lock.IsPlaying());
+    RunFrames();
+    EXPECT_TRUE(rig.Plays(EAudioSound::Unlock));
     RunSeconds(0.7f);
     EXPECT_EQ(firstDone, 1);
     EXPECT_EQ(secondDone, 0);

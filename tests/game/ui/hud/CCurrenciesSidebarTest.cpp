@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/game/core/resources/AudioRig.h"
 #include "tests/game/ui/hud/HudTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -27,7 +28,7 @@ protected:
         Node& canvas = Instantiate(assets.AddPrefab("Hud", R"({"RectTransform": {}, "Canvas": {}, "children": {
             "Particles": {"RectTransform": {}, "CParticlesManager": {"modules": [
                 {"Id": "SoftCurrency", "Module": "Coins"}, {"Id": "HardCurrency", "Module": "Gold"},
-                {"Id": "EventTokens", "Module": "Tokens"}],
+                {"Id": "EventTokens", "Module": "Tokens"}, {"Id": "LeagueCoins", "Module": "Gold"}],
                 "materialsModuleData": {"pooledModule": "Crates", "pooledModulesParent": "."}}, "children": {
               "Coins": {"RectTransform": {}, "CUiSheetParticleModule": {"particleTemplate": "Coin"},
                         "children": {"Coin": {"active": false, "RectTransform": {}, "Image": {}, "CUiSheetParticle": {}}}},
@@ -50,7 +51,7 @@ protected:
         auto& particles = canvas.Find("Particles")->Require<CParticlesManager>();
         particles.Init();
         sidebar = &canvas.Find("Sidebar")->Require<CCurrenciesSidebar>();
-        sidebar->Construct(currencies, container, materials, nullptr, nullptr, &profile, &liveEvents);
+        sidebar->Construct(currencies, container, materials, nullptr, nullptr, &profile, &liveEvents, &audio);
         sidebar->Init(particles);
         source = &RectTransform::Of(*canvas.Find("Source"));
     }
@@ -60,6 +61,8 @@ protected:
     int Coins() const { return currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local); }
 
     Container container;
+    CAudioController& audio = Node::Create("Audio").Add<CAudioController>();
+    Testing::AudioRig rig{audio};
     std::shared_ptr<Sprite> easterToken = std::make_shared<Sprite>(std::make_shared<Texture>(Pixels({4, 4})));
     CPlayerDataProfileManager profile{playerData.Profile()};
     CPlayerDataLiveEventsManager liveEvents{playerData.LiveEvents()};
@@ -96,6 +99,22 @@ TEST_F(CurrenciesSidebar, TwoGainsOfOneCurrencyShareAnItemThatCountsFromBeforeTh
     EXPECT_TRUE(sidebar->HasActiveItem()) << "it stays a moment after the last picture";
     RunFrames(120);
     EXPECT_FALSE(sidebar->HasActiveItem());
+}
+
+TEST_F(CurrenciesSidebar, ALandingLeagueCoinSoundsATrophyAndACoinDoesNot) {
+    const auto firstLanding = [&](ECurrency currency) {
+        currencies.AddCurrencyAmount(currency, 5, source);
+        RunFrames(2);
+        const CCurrenciesSidebarItem& item = *sidebar->Pool().back();
+        const int flying = item.RunningParticles();
+        for (int frame = 0; item.RunningParticles() == flying && frame < 600; ++frame)
+            RunFrames(1);
+        return item.RunningParticles() < flying;
+    };
+    ASSERT_TRUE(firstLanding(ECurrency::SoftCurrency));
+    EXPECT_FALSE(rig.Plays(EAudioSound::Trophy));
+    ASSERT_TRUE(firstLanding(ECurrency::LeagueCoin));
+    EXPECT_TRUE(rig.Plays(EAudioSound::Trophy));
 }
 
 TEST_F(CurrenciesSidebar, EventTokensShowTheTokenOfTheRunningEventAndNoneOfAnEventWithoutOne) {

@@ -21,6 +21,7 @@ public:
 class WarehouseHUD : public Testing::HudTest {
 protected:
     WarehouseHUD() {
+        profile.Construct(hits, progress, currencies, nullptr, nullptr, nullptr);
         materials.Construct(hits, currencies, profile, modifiedData, nullptr, nullptr, nullptr, &league);
         for (const CMaterialItem* item : materials.GetAllMaterials())
             materials.GetMaterial(item->Id).Amount.LocalValue = 0;
@@ -35,7 +36,7 @@ protected:
                 "Extra": {"RectTransform": {}, "CanvasGroup": {}, "children": {"Content": {"RectTransform": {},
                     "CanvasGroup": {}, "children": {"Icon": {"RectTransform": {}, "Image": {}},
                     "Amount": {"RectTransform": {}, "Text": {}}}}}}}})");
-        widget.Construct(materials, nullptr, nullptr);
+        widget.Construct(materials, nullptr, &progress, &profile, &currencies, nullptr);
         widget.Init();
         return widget;
     }
@@ -97,6 +98,21 @@ TEST_F(WarehouseHUD, AChangeOfNothingOnlyRewritesTheTextWithTheRoomOfNow) {
     materials.OnMaterialChanged.Invoke({EMaterialId::Coal, 0, {}});  // as a delta of the server raises it
     EXPECT_FALSE(widget.IsCounting());
     EXPECT_EQ(Shown(widget), "100/1 000");
+}
+
+/// The marker asks for the upgrade once the city's building tutorial is done: until the dialog has been seen today,
+/// and after that only while the upgrade could be paid, which here it cannot; never at the last level.
+TEST_F(WarehouseHUD, TheUpgradeMarkerWaitsForTheTutorialAndGoesOnceSeenTodayOrAtTheLastLevel) {
+    CWarehouseHUD& widget = Make();
+    EXPECT_EQ(widget.UpgradeMarkerValue(), 0) << "the tutorial is still to come";
+    progress.SetTutorialStateCityBuilding(ServerData::ETutorialStateCityBuilding::Done);
+    EXPECT_EQ(widget.UpgradeMarkerValue(), 1);
+    const int level = profile.WarehouseLevel();
+    profile.SetWarehouseLevel(1000, true);
+    EXPECT_EQ(widget.UpgradeMarkerValue(), 0) << "no level after the last";
+    profile.SetWarehouseLevel(level, true);
+    profile.SetWarehouseUpgradeSeen();
+    EXPECT_EQ(widget.UpgradeMarkerValue(), 0);
 }
 
 }  // namespace

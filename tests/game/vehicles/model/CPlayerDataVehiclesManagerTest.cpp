@@ -69,7 +69,7 @@ protected:
     std::shared_ptr<std::atomic<int>> repairs = std::make_shared<std::atomic<int>>(0);
 };
 
-TEST_F(VehiclesManager, TheFourthShardObtainsTheVehicleAndLaterShardsOnlyCount) {
+TEST_F(VehiclesManager, TheFourthShardObtainsTheVehicleAndLaterShardsAreNotCounted) {
     const EVehicleId id = Models(ETransportType::Road, 1).front();
     ASSERT_FALSE(vehicles.ContainsVehicle(id));
     for (int shard = 1; shard <= 3; ++shard)
@@ -88,8 +88,9 @@ TEST_F(VehiclesManager, TheFourthShardObtainsTheVehicleAndLaterShardsOnlyCount) 
 
     ::Testing::LogCapture log;
     vehicles.AddVehicleShard(id, ERegion::None);
-    EXPECT_EQ(vehicles.GetVehicleShards(id), 5);
+    EXPECT_EQ(vehicles.GetVehicleShards(id), 4) << "the server counts no shard of an owned vehicle either";
     EXPECT_EQ(vehicles.GetVehicle(id), &obtained) << "the fifth shard adds no second vehicle";
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("owned already")));
     EXPECT_EQ(peers.challengePoints[EChallengeId::ClaimNewVehicle], 1);
     Settle();
     EXPECT_EQ(*sent, 0) << "obtaining sends nothing";

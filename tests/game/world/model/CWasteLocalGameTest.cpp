@@ -9,6 +9,7 @@
 #include "game/world/model/CRegionReveal.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/config/world/CConfigStaticWasteDump.h"
 #include "tests/support/game/CLocalCore.h"
 
 #include <gmock/gmock.h>
@@ -156,6 +157,32 @@ TEST_F(WasteOnTheLocalServer, DumpsContainersAndARegionAreStoredAsTheClientShows
     EXPECT_EQ(again.progress.LastRegionSeen(), region);
     EXPECT_EQ(again.reveal.NewRegion(), ERegion::None);
     EXPECT_EQ(again.dumps.GetRewardsGeneratedLastHour(), 2) << "claims of the last hour count against its budget";
+}
+
+TEST(WasteOfANewPlayer, TheDaysDumpsAreThereWhenTheLevelClaimOpensThem) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    game.EditState([](CTransportUserInfoDto& state) {
+        state.Progress->Level = CConfigStaticWasteDump::RequiredPlayerLevel;
+        state.Progress->LastSeenLevel = CConfigStaticWasteDump::RequiredPlayerLevel - 1;
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    {
+        CWasteWorld world(game);
+        world.progress.RequestClaimLevel(ERegion::Region1, CConfigStaticWasteDump::RequiredPlayerLevel);
+        ASSERT_TRUE(game.Settle());
+        world.dumps.AddActiveWasteDumps(1);
+        ASSERT_TRUE(world.dumps.RequestClaimReward()) << "the client knows the day's dumps";
+        ASSERT_TRUE(game.Settle());
+        EXPECT_THAT(world.peers.errors, testing::IsEmpty());
+        EXPECT_TRUE(world.IsConsistent());
+    }
+    const std::shared_ptr<CTransportUserInfoDto> restarted = game.Reconnect();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_GT(restarted->WasteDumps->Rewards.at(0).ClaimTime, 0);
+    CWasteWorld again(game);
+    EXPECT_EQ(again.dumps.GetRewardsClaimed(), 1);
+    EXPECT_TRUE(again.IsConsistent());
 }
 
 }  // namespace

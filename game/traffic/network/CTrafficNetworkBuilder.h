@@ -1,0 +1,102 @@
+/// Makes a world's stored traffic network from routes and stops, as the content builder and the tests do:
+///
+///     CTrafficNetworkBuilder builder(ETrafficWorld::Continent1);
+///     builder.AddRoute({.type = ETrafficVehicleType::Truck, .points = {{gate, "Gate1"}, {mine, "CoalMine"}}});
+///     builder.AddStop({.type = ETrafficVehicleType::Truck, .at = gate, .vehicleStation = true});
+///     builder.AddStop({.type = ETrafficVehicleType::Truck, .at = mine, .station = {.kind = Material, ...}});
+///     STrafficNetworkAsset asset = builder.Build();
+///
+/// Each route is a two-way road (or rail, sea lane, air route): one lane chain each way, offset to the right of travel,
+/// cut into Bezier segments of at most `MaxSegmentLength` whose tangents follow the neighbouring points, so that the
+/// drawn ribbon and the curve are one. Routes meet where they share a named point, or the same position; there every
+/// lane that arrives gets a short connector to every lane that leaves, but its own way back, and a junction of three
+/// or more ways gets a simple signal whose conflicts are the connectors that cross or merge. A way that ends turns back
+/// in a loop. A stop that is not at a route's end gets a stub: a two-way branch off the nearest route of its type,
+/// ending in a loop; its station stands at the end of the lane in, and leaves by the loop. Where a road crosses a rail
+/// the road's lanes are cut, and the pieces over the rails are blocked by a level crossing while trains approach.
+#pragma once
+
+#include "game/traffic/network/STrafficNetworkAsset.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brinmoor {
+
+class CTrafficNetworkBuilder {
+public:
+    static constexpr float MaxSegmentLength = 60;
+
+    struct SRoutePoint {
+        Platform::Vec3 at{};
+        /// Routes that name the same point meet there. Points without a name meet by position.
+        std::string name;
+    };
+
+    struct SRoute {
+        ETrafficVehicleType type{};
+        std::vector<SRoutePoint> points;
+        /// One lane is one way, from the first point to the last.
+        int lanes = 2;
+        ServerData::EStoryContract gate{};
+        ETrafficSpeedModifier speed{};
+        /// For messages.
+        std::string name;
+    };
+
+    struct SStop {
+        ETrafficVehicleType type{};
+        Platform::Vec3 at{};
+        /// The station's own fields; its segments are the builder's.
+        STrafficStationRecord station;
+        /// Where trips of this type enter and leave the world.
+        bool vehicleStation = false;
+        /// For messages and the stub's junction.
+        std::string name;
+    };
+
+    /// Traffic lights in place of a junction's simple signal.
+    struct SLights {
+        std::string at;
+        ServerData::ERegion region{};
+    };
+
+    explicit CTrafficNetworkBuilder(ETrafficWorld world) : world(world) {}
+
+    void AddRoute(SRoute route) { routes.push_back(std::move(route)); }
+    /// Returns the index of its station in the built network.
+    int AddStop(SStop stop);
+    void AddLights(SLights lights) { this->lights.push_back(std::move(lights)); }
+    /// The region of a level crossing, for its `requiredRegion`.
+    void SetRegions(std::function<ServerData::ERegion(Platform::Vec3)> regionAt) {
+        this->regionAt = std::move(regionAt);
+    }
+
+    /// Throws a `DataError` naming the route or stop that cannot be built.
+    STrafficNetworkAsset Build() const;
+
+    /// Half the width between the two lanes of a route of this type.
+    static float LaneOffset(ETrafficVehicleType type);
+
+private:
+    ETrafficWorld world;
+    std::vector<SRoute> routes;
+    std::vector<SStop> stops;
+    std::vector<SLights> lights;
+    std::function<ServerData::ERegion(Platform::Vec3)> regionAt;
+};
+
+/// A station that vehicles cannot reach from where they enter the world, or not leave again.
+struct STrafficUnreachable {
+    int station = -1;
+    /// Else there is no way back.
+    bool noWayThere = false;
+};
+
+/// Every contract and material station for which no path leads from a vehicle station of its type to it, or from it
+/// back to one, with every gate open.
+std::vector<STrafficUnreachable> FindUnreachableStations(const STrafficNetworkAsset& asset);
+
+}  // namespace Brinmoor

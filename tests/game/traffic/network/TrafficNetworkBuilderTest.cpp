@@ -1,0 +1,258 @@
+#include "game/traffic/network/CTrafficNetwork.h"
+#include "game/traffic/network/CTrafficNetworkBuilder.h"
+#include "game/traffic/network/CTrafficPathSearch.h"
+#include "platform/base/Value.h"
+
+#include <gtest/gtest.h>
+
+namespace Brinmoor {
+namespace {
+
+using Platform::Vec3;
+using ServerData::EContractPosition;
+using ServerData::EMaterialId;
+using ServerData::EStoryContract;
+using Builder = CTrafficNetworkBuilder;
+constexpr ETrafficVehicleType truck = ETrafficVehicleType::Truck;
+
+Builder::SStop Entry(ETrafficVehicleType type, Vec3 at) {
+    return {.type = type, .at = at, .vehicleStation = true, .name = "Entry"};
+}
+
+Builder::SStop Mine(Vec3 at, ETrafficVehicleType type = truck) {
+    return {.type = type,
+            .at = at,
+            .station = {.kind = ETrafficStationType::Material, .material = EMaterialId::Coal},
+            .name = "CoalMine"};
+}
+
+Builder::SStop Place(Vec3 at, ETrafficVehicleType type = truck) {
+    return {.type = type,
+            .at = at,
+            .station = {.kind = ETrafficStationType::Contract,
+                        .contractPosition = EContractPosition::Region1_WaterPurifier},
+            .name = "WaterPurifier"};
+}
+
+/// The network made from the builder's asset, and paths on it as the traffic finds them.
+struct CBuilt {
+    explicit CBuilt(const Builder& builder)
+        : asset(std::make_shared<STrafficNetworkAsset>(builder.Build())), network(asset) {}
+
+    const STrafficStationRecord& Station(ETrafficStationType kind) const {
+        return *std::ranges::find(asset->stations, kind, &STrafficStationRecord::kind);
+    }
+    CTrafficPath Path(const STrafficStationRecord& from, const STrafficStationRecord& to,
+                      const ITrafficCurveGate& gate = CTrafficAllCurvesOpen()) {
+        return search.FindPath(*network.Segment(from.departureSegment), *network.Segment(to.segment), gate);
+    }
+
+    std::shared_ptr<STrafficNetworkAsset> asset;
+    CTrafficNetwork network;
+    CTrafficPathSearch search;
+};
+
+TEST(TrafficNetworkBuilder, MakesSmoothLanesOnTheRightThatServeTheirEndsThereAndBack) {
+    Builder builder(ETrafficWorld::Continent1);
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Gate"}, {{0, 0, 150}, ""}, {{100, 0, 250}, "Mine"}}});
+    builder.AddStop(Entry(truck, {0, 0, 0}));
+    builder.AddStop(Mine({100, 0, 250}));
+    CBuilt built(builder);
+
+    EXPECT_TRUE(FindUnreachableStations(*built.asset).empty());
+    const auto& entry = built.Station(ETrafficStationType::Vehicle);
+    const auto& mine = built.Station(ETrafficStationType::Material);
+    EXPECT_EQ(mine.material, EMaterialId::Coal);
+    EXPECT_EQ(built.asset->worldData.size(), 1u);
+    EXPECT_EQ(built.asset->worldData[0].vehicleStations, std::vector<int>{0});
+
+    const CTrafficPath there = built.Path(entry, mine);
+    ASSERT_TRUE(there);
+    // Going north on the first stretch, a truck keeps to the right: east of the route's line.
+    for (const CCurveSegmentBase* segment : *there) {
+        EXPECT_LE(segment->curveLength, Builder::MaxSegmentLength + 1);
+        const Vec3 at = segment->EvaluatePosition(0.5f);
+        if (at.z > 20 && at.z < 90)
+            EXPECT_NEAR(at.x, Builder::LaneOffset(truck), 0.01f);
+    }
+    // Each piece starts where the one before ends, in the direction it ended in.
+    for (size_t i = 1; i < there->size(); ++i) {
+        const CCurveSegmentBase& before = *(*there)[i - 1];
+        const CCurveSegmentBase& after = *(*there)[i];
+        EXPECT_LT(glm::distance(before.EvaluatePosition(1), after.EvaluatePosition(0)), 1e-4f);
+        EXPECT_GT(glm::dot(glm::normalize(before.EvaluateDerivative(1)), glm::normalize(after.EvaluateDerivative(0))),
+                  0.95f);
+    }
+    EXPECT_TRUE(built.Path(mine, entry));
+}
+
+TEST(TrafficNetworkBuilder, BranchesOffToAPlaceBesideTheRouteUnderASignal) {
+    Builder builder(ETrafficWorld::Continent1);
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Gate"}, {{0, 0, 400}, "North"}}});
+    builder.AddStop(Entry(truck, {0, 0, 0}));
+    builder.AddStop(Place({80, 0, 200}));
+    builder.AddStop(Mine({-5, 0, 300}));
+    CBuilt built(builder);
+
+    EXPECT_TRUE(FindUnreachableStations(*built.asset).empty());
+    const auto& place = built.Station(ETrafficStationType::Contract);
+    EXPECT_NEAR(glm::distance(built.network.Segment(place.segment)->EvaluatePosition(1), Vec3(80, 0, 200)), 0, 12)
+        << "the lane in ends at the place";
+    // A mine right beside the road still gets a branch long enough to turn in.
+    const auto& mine = built.Station(ETrafficStationType::Material);
+    EXPECT_GT(std::abs(built.network.Segment(mine.segment)->EvaluatePosition(1).x), 10);
+
+    ASSERT_EQ(built.asset->signals.size(), 2u);
+    for (const STrafficSignalRecord& signal : built.asset->signals) {
+        EXPECT_EQ(signal.kind, ETrafficSignalKind::Simple);
+        EXPECT_EQ(signal.trafficTypes, std::vector{truck});
+        EXPECT_FALSE(signal.collisionData.empty()) << signal.key;
+        for (const auto& collision : signal.collisionData)
+            EXPECT_NE(collision.origin, collision.target);
+    }
+    EXPECT_EQ(built.asset->signals[0].key, "Junction.WaterPurifier.Truck.Junction");
+}
+
+TEST(TrafficNetworkBuilder, AGatedRouteIsMarkedAndStopsAreServedFromOpenWays) {
+    Builder builder(ETrafficWorld::Continent1);
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Gate"}, {{0, 0, 200}, "Bridge"}}});
+    builder.AddRoute({.type = truck,
+                      .points = {{{0, 0, 200}, "Bridge"}, {{0, 0, 400}, "Purifier"}},
+                      .gate = EStoryContract::Region1_BuildBridgeRight,
+                      .speed = ETrafficSpeedModifier::Highway});
+    // A road beside the gated one, which the mine's branch takes although the gated road is nearer.
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 200}, "Bridge"}, {{-100, 0, 300}, "Ford"}}});
+    builder.AddStop(Entry(truck, {0, 0, 0}));
+    builder.AddStop(Place({0, 0, 400}));
+    builder.AddStop(Mine({-30, 0, 330}));
+    CBuilt built(builder);
+
+    EXPECT_TRUE(FindUnreachableStations(*built.asset).empty());
+    struct COpenOnly final : ITrafficCurveGate {
+        bool IsCurveEnabled(const CCurveSegmentBase& segment) const override {
+            const CTrafficCurveModifier* modifier = network->GetCurveModifier(segment);
+            return !modifier || modifier->requiredContract == EStoryContract::None;
+        }
+        const CTrafficNetwork* network;
+    } openOnly;
+    openOnly.network = &built.network;
+    EXPECT_TRUE(built.Path(built.Station(ETrafficStationType::Vehicle), built.Station(ETrafficStationType::Material),
+                           openOnly));
+    size_t gated = 0;
+    for (const auto& modifier : built.asset->curveModifiers) {
+        EXPECT_EQ(modifier.speedModifier, ETrafficSpeedModifier::Highway);
+        if (modifier.requiredContract != EStoryContract::None) {
+            EXPECT_EQ(modifier.requiredContract, EStoryContract::Region1_BuildBridgeRight);
+            EXPECT_GT(built.network.Segment(modifier.segment)->EvaluatePosition(0.5f).z, 200);
+            ++gated;
+        }
+    }
+    EXPECT_GE(gated, 8u) << "both lanes of the route, all of their pieces";
+    // The gated road itself is closed until its story is finished.
+    const auto gate = std::ranges::find_if(built.asset->curveModifiers, [](const auto& modifier) {
+        return modifier.requiredContract != EStoryContract::None;
+    });
+    const auto& entry = built.Station(ETrafficStationType::Vehicle);
+    CCurveSegmentBase& departure = *built.network.Segment(entry.departureSegment);
+    EXPECT_FALSE(built.search.FindPath(departure, *built.network.Segment(gate->segment), openOnly));
+    EXPECT_TRUE(built.search.FindPath(departure, *built.network.Segment(gate->segment), CTrafficAllCurvesOpen()));
+}
+
+TEST(TrafficNetworkBuilder, RefusesAStopThatNoRouteOfItsTypeReaches) {
+    Builder builder(ETrafficWorld::Continent1);
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Gate"}, {{0, 0, 200}, "End"}}});
+    builder.AddStop(Place({0, 0, 100}, ETrafficVehicleType::Train));
+    EXPECT_THROW(builder.Build(), Platform::DataError);
+}
+
+TEST(TrafficNetworkBuilder, ReportsStationsThatCannotBeReached) {
+    Builder builder(ETrafficWorld::Continent1);
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Gate"}, {{0, 0, 200}, "Fork"}}});
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 200}, "Fork"}, {{200, 0, 200}, "Purifier"}}});
+    builder.AddRoute({.type = truck, .points = {{{500, 0, 0}, "Island"}, {{500, 0, 300}, "IslandEnd"}}});
+    // One way only: in, but never out.
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 200}, "Fork"}, {{0, 0, 400}, "OneWay"}}, .lanes = 1});
+    builder.AddStop(Entry(truck, {0, 0, 0}));
+    const int oneWay = builder.AddStop(Mine({20, 0, 300}));
+    const int reachable = builder.AddStop(Place({200, 0, 200}));
+    const int island = builder.AddStop(Mine({500, 0, 300}));
+    STrafficNetworkAsset asset = builder.Build();
+    const auto unreachable = FindUnreachableStations(asset);
+    ASSERT_EQ(unreachable.size(), 2u);
+    EXPECT_EQ(unreachable[0].station, oneWay);
+    EXPECT_FALSE(unreachable[0].noWayThere);
+    EXPECT_EQ(unreachable[1].station, island);
+    EXPECT_TRUE(unreachable[1].noWayThere);
+
+    // A station whose way out was lost has no way back.
+    asset.stations[size_t(reachable)].departureSegment = asset.stations[size_t(island)].departureSegment;
+    const auto stranded = FindUnreachableStations(asset);
+    ASSERT_EQ(stranded.size(), 3u);
+    EXPECT_EQ(stranded[1].station, reachable);
+    EXPECT_FALSE(stranded[1].noWayThere);
+}
+
+TEST(TrafficNetworkBuilder, ConnectsEveryWayAtAJunctionButTheWayBack) {
+    Builder builder(ETrafficWorld::City);
+    const Vec3 centre{0, 0, 0};
+    for (const Vec3 end : {Vec3{0, 0, 100}, Vec3{100, 0, 0}, Vec3{0, 0, -100}, Vec3{-100, 0, 0}})
+        builder.AddRoute({.type = truck, .points = {{centre, "Square"}, {end, ""}}});
+    builder.AddLights({.at = "Square", .region = ServerData::ERegion::Region2});
+    builder.AddStop(Entry(truck, {0, 0, 100}));
+    builder.AddStop(Place({100, 0, 0}));
+    builder.AddStop(Mine({0, 0, -100}));
+    CBuilt built(builder);
+    EXPECT_TRUE(FindUnreachableStations(*built.asset).empty());
+
+    ASSERT_EQ(built.asset->signals.size(), 1u);
+    const STrafficSignalRecord& lights = built.asset->signals[0];
+    EXPECT_EQ(lights.kind, ETrafficSignalKind::Lights);
+    EXPECT_EQ(lights.key, "Junction.Square");
+    EXPECT_EQ(lights.region, ServerData::ERegion::Region2);
+    ASSERT_EQ(lights.sequences.size(), 4u);
+    for (const auto& phase : lights.sequences) {
+        EXPECT_EQ(phase.curveSegments.size(), 3u) << "left, straight on and right";
+        EXPECT_EQ(phase.trafficLights.size(), 1u);
+    }
+}
+
+TEST(TrafficNetworkBuilder, ARoadOverARailWaitsAtALevelCrossing) {
+    Builder builder(ETrafficWorld::Continent1);
+    builder.SetRegions([](Vec3 at) { return at.x < 0 ? ServerData::ERegion::Region1 : ServerData::ERegion::Region2; });
+    builder.AddRoute({.type = truck, .points = {{{-10, 0, -100}, "Gate"}, {{-10, 0, 100}, "Purifier"}}});
+    builder.AddRoute({.type = ETrafficVehicleType::Train, .points = {{{-100, 0, 0}, "Depot"}, {{100, 0, 0}, "Mine"}}});
+    builder.AddStop(Entry(truck, {-10, 0, -100}));
+    builder.AddStop(Place({-10, 0, 100}));
+    builder.AddStop(Entry(ETrafficVehicleType::Train, {-100, 0, 0}));
+    builder.AddStop(Mine({100, 0, 0}, ETrafficVehicleType::Train));
+    CBuilt built(builder);
+    EXPECT_TRUE(FindUnreachableStations(*built.asset).empty());
+
+    ASSERT_EQ(built.asset->signals.size(), 1u);
+    const STrafficSignalRecord& crossing = built.asset->signals[0];
+    EXPECT_EQ(crossing.kind, ETrafficSignalKind::LevelCrossing);
+    EXPECT_EQ(crossing.requiredRegion, ServerData::ERegion::Region1);
+    EXPECT_EQ(crossing.priorityCurves.size(), 2u) << "both tracks";
+    // Each lane is blocked from short of the tracks, coming either way, to beyond them.
+    const float tracks = Builder::LaneOffset(ETrafficVehicleType::Train) + 1;
+    float northFrom = 0, northTo = 0, southFrom = 0, southTo = 0;
+    for (const int blocked : crossing.blockedCurves) {
+        const CCurveSegmentBase& over = *built.network.Segment(blocked);
+        const Vec3 from = over.EvaluatePosition(0), to = over.EvaluatePosition(1);
+        EXPECT_LT(std::max(std::abs(from.z), std::abs(to.z)), 10) << "only near the tracks";
+        if (to.z > from.z) {
+            northFrom = std::min(northFrom, from.z);
+            northTo = std::max(northTo, to.z);
+        } else {
+            southFrom = std::max(southFrom, from.z);
+            southTo = std::min(southTo, to.z);
+        }
+    }
+    EXPECT_LT(northFrom, -tracks);
+    EXPECT_GT(northTo, tracks);
+    EXPECT_GT(southFrom, tracks);
+    EXPECT_LT(southTo, -tracks);
+}
+
+}  // namespace
+}  // namespace Brinmoor

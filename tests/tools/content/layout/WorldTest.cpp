@@ -1,0 +1,167 @@
+#include "tools/content/layout/World.h"
+
+#include "platform/base/Json.h"
+#include "tools/content/layout/Dressing.h"
+#include "tools/content/layout/Ground.h"
+
+#include <gmock/gmock.h>
+
+namespace Tools {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+/// The third continent, whose regions are not open yet: a stand-in place each and the player's third city.
+constexpr std::string_view eastlands = R"j({
+    "size": [1000, 800],
+    "seed": 4,
+    "coast": [[[-400, -300], [400, -300], [400, 300], [-400, 300]]],
+    "rivers": [{"path": [[0, 300], [0, -400]], "width": 20, "sea": true}],
+    "hills": [{"at": [250, 150], "radius": 120, "height": 40, "snow": 30}],
+    "regions": {
+        "Region7": {"look": "Clouded", "woods": 30, "outline": [[-500, -400], [-100, -400], [-100, 400], [-500, 400]]},
+        "Region8": {"look": "Clouded", "outline": [[-100, -400], [500, -400], [500, 0], [-100, 0]]},
+        "Region9": {"look": "Clouded", "outline": [[-100, 0], [500, 0], [500, 400], [-100, 400]]}},
+    "towns": {"Easthold": {"at": [-250, 150], "radius": 30, "homes": 10}},
+    "places": {
+        "Region7_TestPosition": {"at": [-250, -150], "facing": 90},
+        "Region8_TestPosition": {"at": [200, -150]},
+        "Region9_TestPosition": {"at": [100, 150]}},
+    "buildings": {"PlayerCity_Continent3": {"at": [-300, 0]}},
+    "points": {"North": [-250, 290], "South": [-250, -290]},
+    "roads": [{"via": ["North", "South"]}]})j";
+
+/// Plain stand-ins for the world's parts, so that the test counts what it places.
+PartsLibrary Parts() {
+    PartsLibrary parts;
+    parts.Add(ParseJson(R"j({
+        "woodTree": {"params": {"h": 6, "r": 2, "pine": 0, "leaves": "#00FF00", "trunk": "#884400"},
+                     "shapes": [{"color": "leaves", "box": ["r", "h", "r"]}]},
+        "townHouse": {"params": {"w": 6, "l": 5, "floors": 1, "wall": "#FFFFFF", "roof": "#FF0000"},
+                      "shapes": [{"color": "roof", "box": ["w", "floors * 3", "l"]}]},
+        "townTower": {"params": {"w": 8, "l": 8, "floors": 5, "wall": "#FFFFFF"},
+                      "shapes": [{"color": "wall", "box": ["w", "floors * 3", "l"]}]},
+        "placePad": {"shapes": [{"color": "#888888", "box": [14, 4, 12]}]},
+        "worldWorks": {"shapes": [{"color": "#444444", "box": [30, 10, 20]}]},
+        "woodTreeFar": {"params": {"h": 6, "r": 2, "leaves": "#00FF00"},
+                        "shapes": [{"color": "leaves", "box": ["r", "h", "r"]}]},
+        "cloudPuff": {"params": {"r": 50}, "shapes": [{"color": "#FFFFFF", "box": ["r", 10, "r"]}]}})j"));
+    return parts;
+}
+
+class WorldTest : public ::testing::Test {
+protected:
+    Value description = ParseJson(eastlands);
+    Layout layout = ReadLayout("continent3", description);
+    PartsLibrary parts = Parts();
+};
+
+TEST_F(WorldTest, TheGroundRisesFromTheSeaLevelWhereThingsStandAndSinksUnderRivers) {
+    const Ground ground(layout);
+    EXPECT_LT(ground.SurfaceAt({-480, 0}), layout.seaLevel - 4) << "open sea";
+    EXPECT_GT(ground.SurfaceAt({250, 150}), 30) << "the hill's top";
+    EXPECT_LT(ground.SurfaceAt({0, -100}), layout.seaLevel) << "the river's bed";
+    EXPECT_TRUE(ground.IsWater({0, -100}));
+    EXPECT_GT(ground.SurfaceAt({-60, -100}), layout.seaLevel) << "beyond the river's banks";
+    for (const auto& [position, place] : layout.places)
+        EXPECT_NEAR(ground.SurfaceAt(place.at), 0, 0.01f) << EnumName(position) << " stands on level ground";
+
+    const MeshData land = ground.ChunkMesh({-1, -1});
+    EXPECT_EQ(land.indices.size(), 3u * 2 * 20 * 20) << "two triangles a cell of a chunk with land";
+    EXPECT_EQ(ground.ChunkMesh({-1, -1}, 2).indices.size(), 3u * 2 * 10 * 10) << "the far form";
+    EXPECT_EQ(ground.ChunkMesh({-3, -2}).indices.size(), 6u) << "open sea is one floor";
+}
+
+TEST_F(WorldTest, WoodsKeepOffTheWaterTheRoutesAndThePlaces) {
+    const Ground ground(layout);
+    const Clearances free(layout, ground);
+    const auto woods = Woods(layout, ground, free, parts, ERegion::Region7);
+    ASSERT_FALSE(woods.empty());
+    size_t trees = 0;
+    for (const auto& [chunk, wood] : woods) {
+        EXPECT_EQ(wood.far.vertices.size(), wood.mesh.vertices.size()) << "the same trees afar";
+        for (size_t i = 0; i < wood.mesh.vertices.size(); i += 24, ++trees) {  // a box is 24 corners
+            const Vec3 corner = wood.mesh.vertices[i].position;
+            const Vec2 at(corner.x, corner.z);
+            EXPECT_GT(ground.CoastDistance(at), Ground::beach) << "no tree on the beach";
+            EXPECT_GT(std::abs(at.x + 250), 9) << "no tree on the road";
+            EXPECT_GT(glm::distance(at, Vec2(-250, -150)), 20) << "no tree on the place";
+            EXPECT_LT(at.x, -95) << "no tree beyond its region";
+        }
+    }
+    EXPECT_GT(trees, 20u);
+    EXPECT_EQ(Woods(layout, ground, free, parts, ERegion::Region7).size(), woods.size()) << "the same every time";
+}
+
+TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
+    const Ground ground(layout);
+    MeshData road;
+    road.AddQuad({-252, 0.1f, -290}, {-252, 0.1f, 290}, {-248, 0.1f, 290}, {-248, 0.1f, -290}, Color::black);
+    const GeneratedWorld world = GenerateWorld(layout, ground, parts, {{ERegion::Region7, "region7.Roads", road}});
+    ASSERT_EQ(world.scenes.size(), 4u);
+    EXPECT_EQ(world.scenes[0].name, "continent3");
+    EXPECT_EQ(world.scenes[1].name, "region7");
+
+    const Value& continent = world.scenes[0].description.At("children");
+    EXPECT_EQ(continent.At("Clouds").At("children").AsMap().size(), 3u);
+    EXPECT_EQ(continent.At("Sea").At("Water").At("land").AsText(), "../Ground");
+
+    const Value& region = world.scenes[1].description.At("children").At("Region").At("children").At("Content");
+    const Value& place = region.At("children").At("Places").At("children").At("Region7_TestPosition");
+    EXPECT_EQ(place.At("layer").AsInteger(), 11) << "on the layer that taps reach";
+    EXPECT_EQ(FromValue<Vec3>(place.At("BoxCollider").At("size")), Vec3(14, 4, 12)) << "the box of its model";
+    EXPECT_EQ(FromValue<Vec3>(place.At("children").At("NameTag").At("position")).y, 7) << "above its top";
+    EXPECT_THAT(region.At("children").At("Places").At("children").AsMap(), ::testing::SizeIs(1))
+        << "each region holds its own";
+
+    const Value& site = region.At("children").At("Sites").At("children").At("Region7_Test");
+    EXPECT_EQ(FromValue<Vec3>(site.At("position")), Vec3(-250, 0, -150)) << "at its contract's place";
+    EXPECT_EQ(site.At("children").AsMap().size(), 6u) << "viewpoints A to F";
+    EXPECT_TRUE(region.At("children").At("Buildings").At("children").Find("PlayerCity_Continent3"));
+    EXPECT_EQ(region.At("children").At("Routes").At("children").At("Roads").At("MeshRenderer").At("mesh").AsText(),
+              "region7.Roads")
+        << "the drawn network in its region";
+
+    std::set<std::string> names;
+    for (const GeneratedWorld::NamedMesh& mesh : world.meshes)
+        EXPECT_TRUE(names.insert(mesh.name).second) << mesh.name << " twice";
+}
+
+TEST_F(WorldTest, TheTablesAndTheLayoutAgreeOnEveryPlace) {
+    EXPECT_NO_THROW(CheckAgainstTables(layout, description));
+
+    const struct {
+        std::string_view name, section, key;
+        Value value;
+        std::string_view problem;
+    } cases[] = {
+        {"a row without its place", "places", "Region8_TestPosition", {}, "Region8_TestPosition has no place"},
+        {"a place of another continent", "places", "Region1_Road", ParseJson(R"({"at": [0, 0]})"), "another continent"},
+        {"a place outside its region", "places", "Region9_TestPosition", ParseJson(R"({"at": [-300, 100]})"),
+         "outside the outline of Region9"},
+        {"a building without its place",
+         "buildings",
+         "PlayerCity_Continent3",
+         {},
+         "PlayerCity_Continent3 has no place"},
+        {"a site of another continent", "sites", "Region1_RoadClosed", ParseJson(R"({"look": "road"})"),
+         "no row on this continent"},
+        {"a region without its outline", "regions", "Region9", {}, "Region9 has no outline"},
+    };
+    for (const auto& fault : cases) {
+        SCOPED_TRACE(fault.name);
+        Value changed = description;
+        if (changed[fault.section].IsNull())
+            changed[fault.section] = Value::Map();
+        Value::Map& members = changed[fault.section].AsMap();
+        std::erase_if(members, [&](const Value::Member& member) { return member.key == fault.key; });
+        if (!fault.value.IsNull())
+            members.push_back({std::string(fault.key), fault.value});
+        EXPECT_THAT([&] { CheckAgainstTables(ReadLayout("continent3", changed), changed); },
+                    ThrowsMessage<DataError>(HasSubstr(std::string(fault.problem))));
+    }
+}
+
+}  // namespace
+}  // namespace Tools

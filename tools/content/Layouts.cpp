@@ -1,0 +1,65 @@
+// Layouts: each `continentN.layout.yaml` says where a continent's coasts, rivers, hills, regions, towns, places, world
+// buildings and sites are (tools/content/layout/Layout.h); the `continentN.network.yaml` beside it adds its routes.
+// From them come the continent's scene `continentN` and each region's scene `regionN`, with the meshes they name:
+//
+//     mesh `continentN.Ground.I.J`     a chunk of the ground, I and J counting chunks along x and z
+//     mesh `continentN.Cloud.RegionN`  the cloud over a region
+//     mesh `regionN.Woods.I.J`         the region's trees in a chunk
+//     mesh `regionN.Town.NAME`         a town's houses
+//     mesh `regionN.PlacePad`, `regionN.Works`   what stands at a place and at a world building
+//
+// The build fails on a row of the static tables without its place, and on a place without its row.
+#include "platform/render/Mesh.h"
+#include "platform/scene/Prefab.h"
+#include "tools/content/Importer.h"
+#include "tools/content/Yaml.h"
+#include "tools/content/layout/World.h"
+
+namespace Tools {
+namespace {
+
+/// The parts that the world's things are made of, with the colours they name.
+constexpr std::string_view partsFiles[] = {"models/palette.parts.yaml", "models/buildings.parts.yaml",
+                                           "world/world.parts.yaml"};
+
+PartsLibrary ReadParts(Import& import) {
+    PartsLibrary parts;
+    for (const std::string_view file : partsFiles) {
+        Value path = file;
+        path.origin = import.Source().origin;
+        parts.Add(ParseYaml(import.ReadFile(path)));
+    }
+    return parts;
+}
+
+/// The network file's entry of the continent, if there is one.
+const Value* NetworkOf(Import& import, const std::string& continent) {
+    for (const SourceFile* network : import.Library())
+        if (const Value* entry = network->document.Find(continent))
+            return entry;
+    return nullptr;
+}
+
+void ImportLayouts(Import& import) {
+    const PartsLibrary parts = ReadParts(import);
+    for (const auto& [name, description] : import.Source().document.AsMap()) {
+        const Layout layout = ReadLayout(name, description, NetworkOf(import, name));
+        CheckAgainstTables(layout, description);
+        const Ground ground(layout);
+        // TODO(traffic): the network's asset and its drawn routes, bridges and crossings for each region.
+        GeneratedWorld world = GenerateWorld(layout, ground, parts);
+        for (const GeneratedWorld::NamedMesh& mesh : world.meshes)
+            import.Add(Mesh::kind, mesh.name, Mesh::Store(mesh.data), description.origin);
+        for (GeneratedWorld::NamedScene& scene : world.scenes)
+            import.Add(SceneAsset::kind, scene.name, std::move(scene.description), description.origin);
+    }
+}
+
+const Importer layouts{.name = ".layout.yaml",
+                       .run = ImportLayouts,
+                       .library = ".network.yaml",
+                       .code = {"tools/content/layout", "serverdata/config"}};
+DEFINE_IMPORTER(layouts)
+
+}  // namespace
+}  // namespace Tools

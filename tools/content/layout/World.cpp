@@ -1,0 +1,256 @@
+#include "tools/content/layout/World.h"
+
+#include "platform/base/MathCodec.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/world/CConfigStaticWorldBuildings.h"
+#include "tools/content/layout/Dressing.h"
+#include "tools/content/layout/Ground.h"
+#include "tools/content/layout/Looks.h"
+
+#include <fmt/format.h>
+
+namespace Tools {
+namespace {
+
+using namespace ServerData;
+
+constexpr std::string_view material = "lit";
+/// The layers of the game's table that the world's objects go on.
+constexpr int terrainLayer = 13, waterLayer = 4, buildingLayer = 11, cloudLayer = 18;
+/// How far above a model's top its name tag stands.
+constexpr float nameTagMargin = 3;
+/// The camera's heights over the continent, as the city's area has them.
+constexpr float cameraMiddle = 43, cameraRange = 54;
+/// How far from the camera a chunk of ground or of woods shows its far form.
+constexpr float farDistance = 420;
+constexpr std::string_view viewpoints[] = {"A", "B", "C", "D", "E", "F"};
+
+Value MeshNode(std::string mesh) {
+    return Value::Map{{"MeshRenderer", Value::Map{{"mesh", std::move(mesh)}, {"material", material}}}};
+}
+
+/// Beyond `farDistance` the far form shows.
+Value MeshNode(std::string mesh, std::string far) {
+    Value node = MeshNode(std::move(mesh));
+    node["MeshRenderer"]["farMesh"] = std::move(far);
+    node["MeshRenderer"]["farDistance"] = farDistance;
+    return node;
+}
+
+std::string ChunkName(Int2 index) {
+    return fmt::format("Chunk_{}_{}", index.x, index.y);
+}
+
+/// A place or a world building: a tappable box around its model on the building layer, and its name tag's anchor above.
+Value TappableNode(Vec3 at, float facing, const std::string& mesh, const Bounds& bounds) {
+    Value node;
+    node["position"] = ToValue(at);
+    node["rotation"] = ToValue(Vec3(0, facing, 0));
+    node["layer"] = buildingLayer;
+    node["BoxCollider"] = Value::Map{{"size", ToValue(bounds.Size())}, {"center", ToValue(bounds.Center())}};
+    node["children"]["Model"] = MeshNode(mesh);
+    node["children"]["NameTag"]["position"] = ToValue(Vec3(0, bounds.max.y + nameTagMargin, 0));
+    return node;
+}
+
+/// The story site at its place, with the camera's viewpoints `A` to `F` around it, each looking at its middle.
+Value SiteNode(Vec3 at, float facing, float span) {
+    Value node;
+    node["position"] = ToValue(at);
+    node["rotation"] = ToValue(Vec3(0, facing, 0));
+    const float distance = 45 + span, height = 24 + span * 0.4f;
+    for (size_t k = 0; k < std::size(viewpoints); ++k) {
+        const float angle = glm::radians(float(k) * 60.f);
+        const float rise = k % 2 ? 1.25f : 1.f;
+        const Vec3 from(distance * std::sin(angle), height * rise, distance * std::cos(angle));
+        Value& viewpoint = node["children"][viewpoints[k]];
+        viewpoint["position"] = ToValue(from);
+        viewpoint["rotation"] = ToValue(ToEuler(LookRotation(Vec3(0, 4, 0) - from)));
+    }
+    return node;
+}
+
+class Generator {
+public:
+    Generator(const Layout& layout, const Ground& ground, const PartsLibrary& parts, std::vector<DrawnMesh> drawn)
+        : layout(layout), parts(parts), ground(ground), clearances(layout, ground), drawn(std::move(drawn)) {}
+
+    GeneratedWorld Run() {
+        world.scenes.push_back({layout.name, ContinentScene()});
+        for (const auto& [region, row] : layout.regions)
+            world.scenes.push_back({fmt::format("region{}", int(region)), RegionScene(region)});
+        return std::move(world);
+    }
+
+private:
+    /// The drawn meshes of the region, or of the continent for None.
+    Value DrawnNodes(ERegion region) {
+        Value nodes = Value::Map();
+        for (DrawnMesh& mesh : drawn)
+            if (mesh.region == region)
+                nodes[mesh.name.substr(mesh.name.rfind('.') + 1)] = MeshNode(AddMesh(mesh.name, std::move(mesh.data)));
+        return nodes;
+    }
+
+    std::string AddMesh(std::string name, MeshData data) {
+        world.meshes.push_back({name, std::move(data)});
+        return name;
+    }
+
+    Value ContinentScene() {
+        Value continent;
+        continent["CInstallerContinent"]["movementContinentData"] = "/Movement";
+        // TODO(world): the continent's controller, its graphics manager and its light probes.
+        // TODO(traffic): the continent's traffic world with its network.
+
+        Value chunks = Value::Map();
+        for (const Int2 index : ground.Chunks()) {
+            const std::string mesh = fmt::format("{}.Ground.{}.{}", layout.name, index.x, index.y);
+            chunks[ChunkName(index)] = ground.HasLand(index)
+                                           ? MeshNode(AddMesh(mesh, ground.ChunkMesh(index)),
+                                                      AddMesh(mesh + ".Far", ground.ChunkMesh(index, 2)))
+                                           : MeshNode(AddMesh(mesh, ground.ChunkMesh(index)));
+        }
+
+        Value sea;
+        sea["position"] = ToValue(Vec3(0, layout.seaLevel, 0));
+        sea["layer"] = waterLayer;
+        sea["MeshRenderer"] = Value::Map();
+        sea["Water"] = Value::Map{{"size", ToValue(layout.size * 1.6f)}, {"land", "../Ground"}, {"shoreWidth", 7}};
+
+        Value clouds = Value::Map();
+        for (const auto& [region, row] : layout.regions)
+            clouds[EnumName(region)] = CloudNode(region);
+
+        return Value::Map{
+            {"children", Value::Map{{"Continent", std::move(continent)},
+                                    {"Ground", Value::Map{{"layer", terrainLayer}, {"children", std::move(chunks)}}},
+                                    {"Sea", std::move(sea)},
+                                    {"Clouds", Value::Map{{"children", std::move(clouds)}}},
+                                    {"Movement", MovementNode()}}}};
+    }
+
+    /// The region's cloud: its puffs, which shrink to their middle when the region opens, and its name tag's anchor.
+    Value CloudNode(ERegion region) {
+        const Cloud cloud = CloudOver(layout, parts, region);
+        Value puffs = MeshNode(AddMesh(fmt::format("{}.Cloud.{}", layout.name, region), cloud.mesh));
+        puffs["layer"] = cloudLayer;
+        puffs["position"] = ToValue(cloud.middle);
+        puffs["ClipPlayer"]["clips"] = Value::List{"CloudDissolve"};
+        // TODO(world): the region's cloud, whose name tag stands at NameTag and whose dissolve is the puffs' clip.
+        return Value::Map{{"layer", cloudLayer},
+                          {"children", Value::Map{{"Puffs", std::move(puffs)},
+                                                  {"NameTag", Value::Map{{"position", ToValue(cloud.nameTag)}}}}}};
+    }
+
+    /// The camera's area: the land's box, and its default view at the middle of the first region.
+    Value MovementNode() const {
+        Bounds land;
+        for (const Outline& coast : ground.Coasts())
+            for (const Vec2 point : coast)
+                land.Encapsulate(Vec3(point.x, 0, point.y));
+        Vec2 start = layout.size * 0.f;
+        if (!layout.regions.empty()) {
+            const Outline& first = layout.regions.begin()->second.outline;
+            for (const Vec2 corner : first)
+                start += corner / float(first.size());
+        }
+        Value node;
+        node["CMovementContinentData"]["movementBounds"] =
+            Value::Map{{"center", ToValue(Vec3(land.Center().x, cameraMiddle, land.Center().z))},
+                       {"size", ToValue(Vec3(land.Size().x, cameraRange, land.Size().z))}};
+        node["CMovementContinentData"]["positionData"] =
+            Value::List{Value::Map{{"Position", "Default"}, {"Transform", "Default"}}};
+        node["children"]["Default"]["position"] = ToValue(Vec3(start.x, 0, start.y));
+        return node;
+    }
+
+    Vec3 OnGround(Vec2 at) const { return {at.x, std::max(ground.SurfaceAt(at), 0.f), at.y}; }
+
+    Value RegionScene(ERegion region) {
+        const std::string name = fmt::format("region{}", int(region));
+        Value places = Value::Map(), buildings = Value::Map(), sites = Value::Map(), woods = Value::Map(),
+              towns = Value::Map();
+
+        const Solid pad = PartFaces(parts, "placePad");
+        const std::string padMesh = AddMesh(fmt::format("{}.PlacePad", name), MeshOf(pad));
+        Value::List batched;
+        for (const auto& [position, place] : layout.places) {
+            if (RegionOfPlace(position) != region)
+                continue;
+            // TODO(world): the place's contract position.
+            places[EnumName(position)] = TappableNode(OnGround(place.at), place.facing, padMesh, BoundsOf(pad));
+            batched.emplace_back(fmt::format("/Region/Content/Places/{}/Model", position));
+        }
+
+        const Solid works = PartFaces(parts, "worldWorks");
+        const std::string worksMesh = fmt::format("{}.Works", name);
+        for (const auto& [building, place] : layout.buildings) {
+            if (CConfigStatic::WorldBuildings().GetBuilding(building)->Region != region)
+                continue;
+            if (buildings.AsMap().empty())
+                AddMesh(worksMesh, MeshOf(works));
+            // TODO(world): the building's controller and its collider's handler.
+            buildings[EnumName(building)] = TappableNode(OnGround(place.at), place.facing, worksMesh, BoundsOf(works));
+        }
+
+        for (const CConfigStaticStoryContractItem* story :
+             CConfigStatic::StoryContracts().GetContractsFromRegion(region)) {
+            const LayoutSite* site = layout.sites.Find(story->StoryContract);
+            const LayoutPlace* place = layout.places.Find(story->Position);
+            if (!place)
+                continue;  // the table check has said so already
+            const Vec2 at = site && site->at ? *site->at : place->at;
+            const float facing = site && site->facing ? *site->facing : place->facing;
+            // TODO(world): the site's story contract controller and its camera intro.
+            sites[EnumName(story->StoryContract)] = SiteNode(OnGround(at), facing, site ? site->span : 30);
+        }
+
+        for (auto& [chunk, wood] : Woods(layout, ground, clearances, parts, region)) {
+            const std::string mesh = fmt::format("{}.Woods.{}.{}", name, chunk.first, chunk.second);
+            woods[ChunkName({chunk.first, chunk.second})] =
+                MeshNode(AddMesh(mesh, std::move(wood.mesh)), AddMesh(mesh + ".Far", std::move(wood.far)));
+        }
+        for (const auto& [town, row] : layout.towns)
+            if (layout.RegionAt(row.at) == region)
+                towns[town] = MeshNode(
+                    AddMesh(fmt::format("{}.Town.{}", name, town), Town(layout, ground, clearances, parts, row)));
+
+        const auto group = [](Value children) { return Value::Map{{"children", std::move(children)}}; };
+        Value content = group(Value::Map{{"Places", group(std::move(places))},
+                                         {"Buildings", group(std::move(buildings))},
+                                         {"Sites", group(std::move(sites))},
+                                         {"Woods", group(std::move(woods))},
+                                         {"Towns", group(std::move(towns))},
+                                         {"Routes", group(DrawnNodes(region))}});
+        Value batcher = Value::Map{{"CStaticBatcher", Value::Map{{"objects", std::move(batched)}}}};
+        // TODO(world): the region's controller, its managers of places, buildings, props and story contracts.
+        Value root =
+            Value::Map{{"CInstallerRegion", Value::Map()},
+                       {"children", Value::Map{{"Content", std::move(content)}, {"Batcher", std::move(batcher)}}}};
+        return group(Value::Map{{"Region", std::move(root)}});
+    }
+
+    static MeshData MeshOf(const Solid& faces) {
+        MeshData mesh;
+        AddFaces(mesh, faces, Vec3(0));
+        return mesh;
+    }
+
+    const Layout& layout;
+    const PartsLibrary& parts;
+    const Ground& ground;
+    const Clearances clearances;
+    std::vector<DrawnMesh> drawn;
+    GeneratedWorld world;
+};
+
+}  // namespace
+
+GeneratedWorld GenerateWorld(const Layout& layout, const Ground& ground, const PartsLibrary& parts,
+                             std::vector<DrawnMesh> drawn) {
+    return Generator(layout, ground, parts, std::move(drawn)).Run();
+}
+
+}  // namespace Tools
