@@ -8,12 +8,14 @@
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
+#include "game/world/scene/places/CWorldContractsBatcher.h"
 #include "platform/motion/Animatable.h"
 #include "platform/motion/ClipPlayer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/ComponentType.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/world/CConfigStaticContinent.h"
 
 #include <algorithm>
 
@@ -79,17 +81,18 @@ void CPreloadedTask::Preload(bool async) {
         if (!IsAssigned(animationAsset))
             return;
     }
+    // A load at once belongs to the first showing, which the world's bake at its opening covers.
     if (!async) {
-        Finish(load);
+        Finish(false);
         return;
     }
     controller->AfterFrame([self = weak_from_this(), load] {
         if (const std::shared_ptr<CPreloadedTask> task = self.lock(); task && task->pendingLoad == load)
-            task->Finish(load);
+            task->Finish(true);
     });
 }
 
-void CPreloadedTask::Finish([[maybe_unused]] int load) {
+void CPreloadedTask::Finish(bool doBake) {
     pendingLoad = 0;
     if (!preloadedLevel) {
         preloadedLevel = controller->InstantiateAsset(taskAsset);
@@ -107,12 +110,14 @@ void CPreloadedTask::Finish([[maybe_unused]] int load) {
             preloadedAnimation->SetActive(false);
         }
     }
+    if (doBake)
+        controller->DoBake();
 }
 
 void CPreloadedTask::Enable() {
     pendingLoad = 0;
     if (!preloadedLevel)
-        Finish(0);
+        Finish(true);
     SetActive(preloadedLevel.Get(), true);
 }
 
@@ -193,6 +198,7 @@ void CDepoGraphics::Show() {
             return;
         SetActive(animGraphicsWrapper.Get(), false);
         SetActive(staticGraphics.Get(), true);
+        controller->DoBake();
     });
     for (const Ref<Node>& object : objects) {
         if (!object)
@@ -248,16 +254,20 @@ void CDepoGraphics::Destroy() {
 
 void CStoryContractController::Construct(CPlayerDataContractsManager& contracts, CPlayerDataProgressManager& progress,
                                          CGameModeControllerWorld* controller, CCameraController* camera,
-                                         CBuildingManagerWorld* buildings, CAudioController* audio) {
+                                         CBuildingManagerWorld* buildings, CWorldContractsBatcher* batcher,
+                                         CAudioController* audio) {
     contractsManager = &contracts;
     progressManager = &progress;
     gameModeController = controller;
     cameraController = camera;
     buildingManager = buildings;
+    worldContractsBatcher = batcher;
     audioController = audio;
 }
 
 void CStoryContractController::Init() {
+    position = Owner().Position();
+    continent = ServerData::CConfigStaticContinent::GetContinent(region);
     if (!listening) {
         listening = true;
         contractsManager->OnContractChanged.AddListener(this, &CStoryContractController::OnContractChanged);
@@ -360,6 +370,8 @@ Routine CStoryContractController::UpdateTaskVisual(int newTask, bool isInitialSe
         else
             ShowTask(newTask);
     }
+    if (!isInitialSet)
+        DoBake();
     if (taskIncreaseAnim) {
         taskIncreaseAnim = false;
         RefreshCurrentTask(false);  // catches up with what was done during the clip
@@ -552,9 +564,28 @@ Node* CStoryContractController::InstantiateAsset(const SBundleLink& link, bool b
     copy.SetLocalPosition(Vec3(0));
     copy.SetLocalRotation(noRotation);
     copy.SetLocalScale(Vec3(1));
-    if (baked && !copy.Get<CStoryContractTierGraphics>())
+    if (!baked)
+        return &copy;
+    const CStoryContractTierGraphics* const tier = copy.Get<CStoryContractTierGraphics>();
+    if (!tier) {
         Log::Error("Object {0} has no bake data", copy.Path());
+        return &copy;
+    }
+    if (worldContractsBatcher) {
+        const auto nodes = [](const std::vector<Ref<Node>>& refs) {
+            std::vector<Node*> all;
+            for (const Ref<Node>& node : refs)
+                all.push_back(node.Get());
+            return all;
+        };
+        worldContractsBatcher->AddObjects(continent, nodes(tier->objectsToBake), nodes(tier->shadows), position);
+    }
     return &copy;
+}
+
+void CStoryContractController::DoBake() {
+    if (worldContractsBatcher && worldContractsBatcher->IsDirty(continent, position))
+        worldContractsBatcher->Bake(continent, position);
 }
 
 void CStoryContractController::OnStageLoaded(Node& stage) {

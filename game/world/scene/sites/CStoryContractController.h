@@ -7,6 +7,7 @@
 
 #include "engine/core/bundles/CAssetBundleBase.h"
 #include "game/core/resources/CConfigAudioClip.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Regions.h"
 #include "serverdata/config/ids/StoryContracts.h"
@@ -26,6 +27,7 @@ class CPlayerDataContractDecorator;
 class CPlayerDataContractsManager;
 class CPlayerDataProgressManager;
 class CStoryContractController;
+class CWorldContractsBatcher;
 struct CContractDataPrototype;
 
 /// A stage's graphics: what of it joins the world's static batches.
@@ -90,7 +92,7 @@ public:
     bool IsActive() const;
 
 private:
-    void Finish(int load);
+    void Finish(bool doBake);
 
     CStoryContractController* controller;
     OrvelEngine::SBundleLink taskAsset;
@@ -144,7 +146,7 @@ public:
 
     void Construct(CPlayerDataContractsManager& contracts, CPlayerDataProgressManager& progress,
                    CGameModeControllerWorld* controller, CCameraController* camera, CBuildingManagerWorld* buildings,
-                   CAudioController* audio);
+                   CWorldContractsBatcher* batcher, CAudioController* audio);
     void Init();
     void Dispose();
 
@@ -166,6 +168,8 @@ public:
     CPreloadedTask* GetPreloadedTask(int task) const;
     /// Hands a loaded stage's showcase object to the world buildings.
     void OnStageLoaded(Platform::Node& stage);
+    /// Bakes the site's square of the map when something in it changed.
+    void DoBake();
     /// Runs `step` in the next frame, unless the site is gone by then.
     void AfterFrame(std::function<void()> step);
     CCameraController* CameraController() const { return cameraController; }
@@ -218,7 +222,11 @@ private:
     CGameModeControllerWorld* gameModeController = nullptr;
     CCameraController* cameraController = nullptr;
     CBuildingManagerWorld* buildingManager = nullptr;
+    CWorldContractsBatcher* worldContractsBatcher = nullptr;
     CAudioController* audioController = nullptr;
+    /// Where the site stands, which names its square of the batches.
+    Platform::Vec3 position{};
+    ServerData::EContinent continent{};
     std::vector<std::shared_ptr<CPreloadedTask>> preloadedTasks;
     Platform::Ref<Platform::Node> baseGraphicsInstance;
     std::unique_ptr<CDepoGraphics> depoGraphicsInstance;
