@@ -249,6 +249,8 @@ private:
     std::vector<SLane> lanes;
     /// Per node: the loop by which a way that ends there turns back.
     std::map<int, int> loops;
+    /// The ends of the branches made for stops so far.
+    std::vector<std::pair<std::pair<ETrafficVehicleType, Vec3>, int>> stopNodes;
 };
 
 float JunctionRadius(ETrafficVehicleType type) {
@@ -307,9 +309,13 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
         size_t stretch = 0;
         Vec3 at{};
     } nearest;
+    const bool hasOpenWay = std::ranges::any_of(graph.edges, [&](const SGraph::SEdge& edge) {
+        return edge.route->type == stop.type && edge.route->gate == ServerData::EStoryContract::None;
+    });
+    // A stop is served from an open way if there is one, so that it is not cut off until a story opens the way.
     for (size_t e = 0; e < graph.edges.size(); ++e) {
         const SGraph::SEdge& edge = graph.edges[e];
-        if (edge.route->type != stop.type)
+        if (edge.route->type != stop.type || (edge.route->gate != ServerData::EStoryContract::None && hasOpenWay))
             continue;
         for (size_t i = 0; i + 1 < edge.points.size(); ++i) {
             const Vec2 a = Plan(edge.points[i]);
@@ -323,17 +329,51 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
     }
     if (nearest.edge < 0)
         throw DataError(fmt::format("No {} route reaches {}", stop.type, stop.name));
+    // Stops at one point share one branch.
+    for (const auto& [at, node] : stopNodes)
+        if (at.first == stop.type && glm::distance(Plan(at.second), Plan(stop.at)) < 1)
+            return node;
 
-    // A way that ends near the stop serves it where it ends.
+    // A way that ends near the stop serves it where it ends. A stop near a junction, or near another stop, branches
+    // off there rather than cutting the way again so close by.
     const float reach = JunctionRadius(stop.type) * 2;
+    int branchAt = -1;
     for (const int end : {graph.edges[size_t(nearest.edge)].from, graph.edges[size_t(nearest.edge)].to}) {
         const SGraph::SNode& node = graph.nodes[size_t(end)];
         if (node.edges.size() == 1 && glm::distance(Plan(node.at), Plan(stop.at)) <= reach)
             return end;
+        if (node.edges.size() > 1 && glm::distance(Plan(node.at), Plan(nearest.at)) <= reach)
+            branchAt = end;
     }
 
     // Otherwise a branch leads there, long enough for its junction and its loop.
     const SGraph::SEdge& edge = graph.edges[size_t(nearest.edge)];
+    // A branch stays clear of a way's dead end, whose loop needs the room.
+    if (branchAt < 0) {
+        const float length = PolylineLength(edge.points);
+        float along = 0;
+        for (size_t i = 0; i < nearest.stretch; ++i)
+            along += glm::distance(edge.points[i], edge.points[i + 1]);
+        along += glm::distance(edge.points[nearest.stretch], nearest.at);
+        const bool deadStart = graph.nodes[size_t(edge.from)].edges.size() == 1;
+        const bool deadEnd = graph.nodes[size_t(edge.to)].edges.size() == 1;
+        const float clamped = std::clamp(along, deadStart ? reach : 0.0f, deadEnd ? length - reach : length);
+        if (length < (deadStart ? reach : 0) + (deadEnd ? reach : 0))
+            throw DataError(fmt::format("The {} way that {} would branch off is too short", stop.type, stop.name));
+        if (clamped != along) {
+            float left = clamped;
+            for (size_t i = 0; i + 1 < edge.points.size(); ++i) {
+                const float stretch = glm::distance(edge.points[i], edge.points[i + 1]);
+                if (left <= stretch || i + 2 == edge.points.size()) {
+                    nearest.stretch = i;
+                    nearest.at = glm::mix(edge.points[i], edge.points[i + 1], std::min(left / stretch, 1.0f));
+                    break;
+                }
+                left -= stretch;
+            }
+            nearest.distance = glm::distance(Plan(nearest.at), Plan(stop.at));
+        }
+    }
     const float shortest = JunctionRadius(stop.type) * 4;
     Vec3 end = stop.at;
     if (nearest.distance < shortest) {
@@ -344,15 +384,14 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
         end = nearest.at + side * shortest;
         end.y = stop.at.y;
     }
-    // Keep the junction clear of the edge's own ends.
-    const float length = PolylineLength(edge.points);
-    if (length < shortest * 2)
-        throw DataError(fmt::format("The {} route by {} is too short for a branch", stop.type, stop.name));
     const ETrafficSpeedModifier speed = edge.route->speed;
-    const int junction = graph.Split(nearest.edge, nearest.stretch, nearest.at, stop.name + ".Junction");
+    const int junction = branchAt >= 0 ? branchAt
+                                       : graph.Split(nearest.edge, nearest.stretch, nearest.at,
+                                                     fmt::format("{}.{}.Junction", stop.name, stop.type));
     stubs.push_back({.type = stop.type, .speed = speed, .name = stop.name});
-    const int stopNode = graph.NodeAt(end, stop.name + ".Stop");
-    graph.AddEdge(junction, stopNode, {nearest.at, end}, &stubs.back());
+    const int stopNode = graph.NodeAt(end, fmt::format("{}.{}.Stop", stop.name, stop.type));
+    graph.AddEdge(junction, stopNode, {graph.nodes[size_t(junction)].at, end}, &stubs.back());
+    stopNodes.push_back({{stop.type, stop.at}, stopNode});
     return stopNode;
 }
 
@@ -361,6 +400,8 @@ void CBuild::MakeLanes() {
         const SGraph::SEdge& edge = graph.edges[e];
         const CTrafficNetworkBuilder::SRoute& route = *edge.route;
         std::vector<Vec3> centre = edge.points;
+        if (PolylineLength(centre) < 1)
+            throw DataError(fmt::format("The {} route {} has two points in one place", route.type, route.name));
         const float trim = std::min(JunctionRadius(route.type), PolylineLength(centre) / 3);
         TrimStart(centre, trim);
         TrimEnd(centre, trim);

@@ -1,8 +1,10 @@
+#include "engine/render/CRenderQuality.h"
 #include "game/core/model/CSettingsData.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/render/Graphics.h"
 #include "platform/services/Services.h"
 #include "tests/game/core/scene/GameRun.h"
 
@@ -39,6 +41,24 @@ TEST_F(SettingsInTheGame, ATapOnTheMusicSliderIsHeardAtOnce) {
     const float chosen = CBaseGame::Instance()->Settings().Audio.volumeMusic;
     EXPECT_NEAR(chosen, 0.5f, 0.05f) << "a tap in the middle of the slider halves the music";
     EXPECT_NEAR(audio.musicGroup->Gain(), chosen, 1e-3f);
+}
+
+/// The quality that the player picks reaches the renderer when the settings close: its level and the shaders' keyword.
+TEST_F(SettingsInTheGame, AQualityPickedInTheMenuReachesTheRendererAsTheMenuCloses) {
+    using OrvelEngine::EQualitySettings;
+    OrvelEngine::CRenderQuality& renderer = OrvelEngine::CRenderQuality::Current();
+    const EQualitySettings start = renderer.Quality();
+    ASSERT_GT(start, EQualitySettings::Low) << "the device's default";
+    for (int step = static_cast<int>(start); step > static_cast<int>(EQualitySettings::Low); --step) {
+        ASSERT_TRUE(Tap("Quality/Previous"));
+        RunSeconds(0.3);
+    }
+    EXPECT_EQ(renderer.Quality(), start) << "it applies as the menu closes";
+    ASSERT_TRUE(Tap("Window/Close"));
+    RunSeconds(1);
+    EXPECT_EQ(renderer.Quality(), EQualitySettings::Low);
+    EXPECT_TRUE(Platform::Graphics::Globals().HasKeyword("_QUALITY_LOW"));
+    EXPECT_FALSE(Platform::Graphics::Globals().HasKeyword("_QUALITY_HIGH"));
 }
 
 TEST_F(SettingsInTheGame, PrivacyAndTermsOpenTheirPagesInTheBrowser) {
