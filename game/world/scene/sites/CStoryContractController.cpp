@@ -7,8 +7,10 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
+#include "game/core/ui/CMenuManagerWorld.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/scene/places/CWorldContractsBatcher.h"
+#include "game/world/scene/sites/CStoryContractCameraIntro.h"
 #include "platform/motion/Animatable.h"
 #include "platform/motion/ClipPlayer.h"
 #include "platform/render/MeshRenderer.h"
@@ -268,6 +270,9 @@ void CStoryContractController::Construct(CPlayerDataContractsManager& contracts,
 void CStoryContractController::Init() {
     position = Owner().Position();
     continent = ServerData::CConfigStaticContinent::GetContinent(region);
+    cameraIntro = Owner().Get<CStoryContractCameraIntro>();
+    if (cameraIntro)
+        cameraIntro->Init(*this);
     if (!listening) {
         listening = true;
         contractsManager->OnContractChanged.AddListener(this, &CStoryContractController::OnContractChanged);
@@ -281,7 +286,8 @@ void CStoryContractController::Init() {
     TryCreateBaseGraphics();
     PreloadGraphics(true);
     RefreshCurrentTask(true);
-    // TODO(world): the site follows the blocking contract's intro once the camera intros exist.
+    if (blockingContract)
+        blockingContract->OnIntroStart.AddListener(this, [this] { RefreshCurrentTask(false); });
 }
 
 void CStoryContractController::Dispose() {
@@ -293,7 +299,12 @@ void CStoryContractController::Dispose() {
             gameModeController->OnGameModeEnabledEarlyEvent.RemoveListenersOf(*this);
             gameModeController->OnGameModeDisabledEvent.RemoveListenersOf(*this);
         }
+        if (blockingContract)
+            blockingContract->OnIntroStart.RemoveListenersOf(*this);
     }
+    OnIntroStart.RemoveAllListeners();
+    if (cameraIntro)
+        cameraIntro->Dispose();
     isDestroyed = true;
 }
 
@@ -319,9 +330,20 @@ bool CStoryContractController::IntoStarted() const {
 }
 
 bool CStoryContractController::HasSeenIntro() const {
-    // TODO(world): a site with a camera intro counts its intro as seen only once it has played; without one, as
-    // every site is until the intros exist, it always does.
-    return true;
+    if (CurrentActiveTask() > 1 || !cameraIntro || IsFinished())
+        return true;
+    const CContractDecoratorPtr held = contractsManager->GetStoryContract(contractId);
+    if (!held)
+        return false;
+    const auto* row = ServerData::CConfigStatic::StoryContracts().GetStoryContract(contractId);
+    return (row && held->Contract->ContractStoryContext.Task != row->GetFirstTask()) ||
+           held->Contract->SeenIntro.LocalValue;
+}
+
+void CStoryContractController::SetSeenIntro() {
+    introStarted = true;
+    if (!HasSeenIntro())
+        contractsManager->SetContractIntroAsSeen(StoryContractId(), EPlayerDataType::Local);
 }
 
 void CStoryContractController::OnContractChanged(const CContractDecoratorPtr& decorator,
@@ -360,10 +382,11 @@ Routine CStoryContractController::UpdateTaskVisual(int newTask, bool isInitialSe
         HideCurrentTaskVisual();
         if (!isInitialSet) {
             taskIncreaseAnim = true;
+            if (completed && cameraIntro)
+                cameraIntro->PlayOutro(contractId, Action(this, [this] { OpenMaterialMenu(); }), false);
             co_await PlayTaskIncreaseAnimation(finishedVisual);
             if (isDestroyed)
                 co_return;
-            // TODO(world): a finished contract's camera outro starts with the clip, once the camera intros exist.
         }
         if (completed)
             TryActivateFinalLevelGraphics();
@@ -524,6 +547,10 @@ Node* CStoryContractController::GetAssetPreloadedByHigherTask(const std::string&
 void CStoryContractController::DestroyUnusedGraphics() {
     if (taskIncreaseAnim)
         return;
+    if (introAnimationInstance && HasSeenIntro()) {
+        introAnimationInstance->Destroy();
+        introAnimationInstance = nullptr;
+    }
     if (finalTaskGraphicsInstance && IsFinalBlocked()) {
         finalTaskGraphicsInstance->Dispose();
         finalTaskGraphicsInstance.reset();
@@ -608,10 +635,45 @@ Routine CStoryContractController::RunAfterFrame(std::function<void()> step) {
     step();
 }
 
-void CStoryContractController::OnContractClicked([[maybe_unused]] bool isClickedFromContractMenu,
-                                                 [[maybe_unused]] bool gameModeChanged) {
+void CStoryContractController::OnContractClicked(bool isClickedFromContractMenu, bool gameModeChanged) {
+    if (HasSeenIntro() || !cameraIntro) {
+        OpenContractMenu(isClickedFromContractMenu);
+        return;
+    }
+    if (IsAssigned(introAnimation)) {
+        SetActive(baseGraphicsInstance.Get(), false);
+        if (!introAnimationInstance)
+            introAnimationInstance = InstantiateAsset(introAnimation, false);
+        if (introAnimationInstance)
+            if (auto* const events =
+                    introAnimationInstance->GetInChildren<CStoryContractAnimation>(Search::IncludeInactive))
+                events->SetController(this);
+        SetActive(introAnimationInstance.Get(), true);
+    } else {
+        RefreshCurrentTask(false);
+    }
     introStarted = true;
+    OnIntroStart.Invoke();
+    cameraIntro->PlayIntro(
+        Action(this, [this, isClickedFromContractMenu] { OnIntroComplete(isClickedFromContractMenu); }),
+        gameModeChanged);
+}
+
+void CStoryContractController::OnIntroComplete(bool isClickedFromContractMenu) {
+    SetSeenIntro();
+    RefreshCurrentTask(false);
+    SetActive(introAnimationInstance.Get(), false);
     OpenContractMenu(isClickedFromContractMenu);
+}
+
+void CStoryContractController::OpenMaterialMenu() {
+    if (!gameModeController)
+        return;
+    CMenuManagerWorld& menus = gameModeController->MenuManagerWorld();
+    menus.KillAllMenus();
+    // TODO(world): the materials menu joins the world's menus; until then nothing opens.
+    if (menus.MenuExists(int(EWorldMenuId::Materials)))
+        menus.OpenMaterialMenu();
 }
 
 void CStoryContractController::OpenContractMenu([[maybe_unused]] bool isClickedFromContractMenu) {

@@ -5,6 +5,7 @@
 /// current task and the next, and releases when the world is left.
 #pragma once
 
+#include "engine/base/CEvent.h"
 #include "engine/core/bundles/CAssetBundleBase.h"
 #include "game/core/resources/CConfigAudioClip.h"
 #include "platform/base/Math.h"
@@ -26,6 +27,7 @@ class CGameModeControllerWorld;
 class CPlayerDataContractDecorator;
 class CPlayerDataContractsManager;
 class CPlayerDataProgressManager;
+class CStoryContractCameraIntro;
 class CStoryContractController;
 class CWorldContractsBatcher;
 struct CContractDataPrototype;
@@ -158,6 +160,11 @@ public:
     ServerData::ERegion Region() const { return region; }
     bool IntoStarted() const;
     bool HasSeenIntro() const;
+    /// Marks the intro seen here and, the first time, for the player.
+    void SetSeenIntro();
+
+    /// Raised as this site's intro starts.
+    OrvelEngine::CEvent<> OnIntroStart;
 
     // What the stages and their loads ask of their site.
     /// A copy of the template under the site, at its place; null, logged, when there is none. A stage that is shown
@@ -200,6 +207,8 @@ private:
     void HideCurrentTaskVisual();
     void DestroyUnusedGraphics();
     void OpenContractMenu(bool isClickedFromContractMenu);
+    void OpenMaterialMenu();
+    void OnIntroComplete(bool isClickedFromContractMenu);
     void OnContractChanged(const std::shared_ptr<CPlayerDataContractDecorator>& decorator,
                            const CContractDataPrototype& prototype);
     int CurrentActiveTask() const;
@@ -229,6 +238,9 @@ private:
     ServerData::EContinent continent{};
     std::vector<std::shared_ptr<CPreloadedTask>> preloadedTasks;
     Platform::Ref<Platform::Node> baseGraphicsInstance;
+    /// The intro's graphics, while it is unseen.
+    Platform::Ref<Platform::Node> introAnimationInstance;
+    Platform::OptionalRef<CStoryContractCameraIntro> cameraIntro;
     std::unique_ptr<CDepoGraphics> depoGraphicsInstance;
     std::shared_ptr<CPreloadedTask> finalTaskGraphicsInstance;
     CPreloadedTask* activeTaskVisual = nullptr;
