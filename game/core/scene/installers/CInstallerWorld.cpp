@@ -15,6 +15,7 @@
 #include "game/world/scene/map/CWorldMap.h"
 #include "game/world/scene/places/CContractPosition.h"
 #include "game/world/scene/places/CWorldContractNameTagManager.h"
+#include "game/world/scene/places/CWorldContractsBatcher.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -27,7 +28,7 @@ DEFINE_COMPONENT(CInstallerRegion)
 
 void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     constexpr std::string_view name = "CInstallerWorld";
-    // TODO(world): the contracts' batcher.
+    list.Add(worldContractsBatcher, name);
     list.Add(nameTagManagerWorld, name);
     list.Add(buildingManagerWorld, name);
     // TODO(world): the continents' light probes.

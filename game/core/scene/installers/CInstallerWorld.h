@@ -24,6 +24,7 @@ class CRegionStoryContractsManager;
 class CStoryContractsManager;
 class CUiNameTagManagerWorld;
 class CWorldCollisionDetection;
+class CWorldContractsBatcher;
 class CWorldContractNameTagManager;
 class CWorldMap;
 
@@ -32,6 +33,7 @@ protected:
     void GetObjectsToBind(CObjectList& list) override;
 
 private:
+    Platform::OptionalRef<CWorldContractsBatcher> worldContractsBatcher;
     Platform::OptionalRef<CUiNameTagManagerWorld> nameTagManagerWorld;
     Platform::OptionalRef<CBuildingManagerWorld> buildingManagerWorld;
     Platform::OptionalRef<CContractsPositionsManager> contractsPositionsManager;
@@ -47,7 +49,7 @@ private:
     Platform::OptionalRef<CJumpToWorldController> jumpToWorldController;
     Platform::OptionalRef<CFogController> fogController;
     Platform::OptionalRef<CWorldMap> worldMap;
-    COMPONENT(CInstallerWorld, CObjectListInstaller, nameTagManagerWorld, buildingManagerWorld,
+    COMPONENT(CInstallerWorld, CObjectListInstaller, worldContractsBatcher, nameTagManagerWorld, buildingManagerWorld,
               contractsPositionsManager, menuManagerWorld, gameModeControllerWorld, continentManager, regionManager,
               contractNameTagManager, dynamicPropsMovementController, movement, worldCollisionDetection,
               storyContractsManager, jumpToWorldController, fogController, worldMap)

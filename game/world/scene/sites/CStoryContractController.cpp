@@ -7,13 +7,17 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
+#include "game/core/ui/CMenuManagerWorld.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
+#include "game/world/scene/places/CWorldContractsBatcher.h"
+#include "game/world/scene/sites/CStoryContractCameraIntro.h"
 #include "platform/motion/Animatable.h"
 #include "platform/motion/ClipPlayer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/ComponentType.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/world/CConfigStaticContinent.h"
 
 #include <algorithm>
 
@@ -79,17 +83,18 @@ void CPreloadedTask::Preload(bool async) {
         if (!IsAssigned(animationAsset))
             return;
     }
+    // A load at once belongs to the first showing, which the world's bake at its opening covers.
     if (!async) {
-        Finish(load);
+        Finish(false);
         return;
     }
     controller->AfterFrame([self = weak_from_this(), load] {
         if (const std::shared_ptr<CPreloadedTask> task = self.lock(); task && task->pendingLoad == load)
-            task->Finish(load);
+            task->Finish(true);
     });
 }
 
-void CPreloadedTask::Finish([[maybe_unused]] int load) {
+void CPreloadedTask::Finish(bool doBake) {
     pendingLoad = 0;
     if (!preloadedLevel) {
         preloadedLevel = controller->InstantiateAsset(taskAsset);
@@ -107,12 +112,14 @@ void CPreloadedTask::Finish([[maybe_unused]] int load) {
             preloadedAnimation->SetActive(false);
         }
     }
+    if (doBake)
+        controller->DoBake();
 }
 
 void CPreloadedTask::Enable() {
     pendingLoad = 0;
     if (!preloadedLevel)
-        Finish(0);
+        Finish(true);
     SetActive(preloadedLevel.Get(), true);
 }
 
@@ -193,6 +200,7 @@ void CDepoGraphics::Show() {
             return;
         SetActive(animGraphicsWrapper.Get(), false);
         SetActive(staticGraphics.Get(), true);
+        controller->DoBake();
     });
     for (const Ref<Node>& object : objects) {
         if (!object)
@@ -248,16 +256,23 @@ void CDepoGraphics::Destroy() {
 
 void CStoryContractController::Construct(CPlayerDataContractsManager& contracts, CPlayerDataProgressManager& progress,
                                          CGameModeControllerWorld* controller, CCameraController* camera,
-                                         CBuildingManagerWorld* buildings, CAudioController* audio) {
+                                         CBuildingManagerWorld* buildings, CWorldContractsBatcher* batcher,
+                                         CAudioController* audio) {
     contractsManager = &contracts;
     progressManager = &progress;
     gameModeController = controller;
     cameraController = camera;
     buildingManager = buildings;
+    worldContractsBatcher = batcher;
     audioController = audio;
 }
 
 void CStoryContractController::Init() {
+    position = Owner().Position();
+    continent = ServerData::CConfigStaticContinent::GetContinent(region);
+    cameraIntro = Owner().Get<CStoryContractCameraIntro>();
+    if (cameraIntro)
+        cameraIntro->Init(*this);
     if (!listening) {
         listening = true;
         contractsManager->OnContractChanged.AddListener(this, &CStoryContractController::OnContractChanged);
@@ -271,7 +286,8 @@ void CStoryContractController::Init() {
     TryCreateBaseGraphics();
     PreloadGraphics(true);
     RefreshCurrentTask(true);
-    // TODO(world): the site follows the blocking contract's intro once the camera intros exist.
+    if (blockingContract)
+        blockingContract->OnIntroStart.AddListener(this, [this] { RefreshCurrentTask(false); });
 }
 
 void CStoryContractController::Dispose() {
@@ -283,7 +299,12 @@ void CStoryContractController::Dispose() {
             gameModeController->OnGameModeEnabledEarlyEvent.RemoveListenersOf(*this);
             gameModeController->OnGameModeDisabledEvent.RemoveListenersOf(*this);
         }
+        if (blockingContract)
+            blockingContract->OnIntroStart.RemoveListenersOf(*this);
     }
+    OnIntroStart.RemoveAllListeners();
+    if (cameraIntro)
+        cameraIntro->Dispose();
     isDestroyed = true;
 }
 
@@ -309,9 +330,20 @@ bool CStoryContractController::IntoStarted() const {
 }
 
 bool CStoryContractController::HasSeenIntro() const {
-    // TODO(world): a site with a camera intro counts its intro as seen only once it has played; without one, as
-    // every site is until the intros exist, it always does.
-    return true;
+    if (CurrentActiveTask() > 1 || !cameraIntro || IsFinished())
+        return true;
+    const CContractDecoratorPtr held = contractsManager->GetStoryContract(contractId);
+    if (!held)
+        return false;
+    const auto* row = ServerData::CConfigStatic::StoryContracts().GetStoryContract(contractId);
+    return (row && held->Contract->ContractStoryContext.Task != row->GetFirstTask()) ||
+           held->Contract->SeenIntro.LocalValue;
+}
+
+void CStoryContractController::SetSeenIntro() {
+    introStarted = true;
+    if (!HasSeenIntro())
+        contractsManager->SetContractIntroAsSeen(StoryContractId(), EPlayerDataType::Local);
 }
 
 void CStoryContractController::OnContractChanged(const CContractDecoratorPtr& decorator,
@@ -350,16 +382,19 @@ Routine CStoryContractController::UpdateTaskVisual(int newTask, bool isInitialSe
         HideCurrentTaskVisual();
         if (!isInitialSet) {
             taskIncreaseAnim = true;
+            if (completed && cameraIntro)
+                cameraIntro->PlayOutro(contractId, Action(this, [this] { OpenMaterialMenu(); }), false);
             co_await PlayTaskIncreaseAnimation(finishedVisual);
             if (isDestroyed)
                 co_return;
-            // TODO(world): a finished contract's camera outro starts with the clip, once the camera intros exist.
         }
         if (completed)
             TryActivateFinalLevelGraphics();
         else
             ShowTask(newTask);
     }
+    if (!isInitialSet)
+        DoBake();
     if (taskIncreaseAnim) {
         taskIncreaseAnim = false;
         RefreshCurrentTask(false);  // catches up with what was done during the clip
@@ -512,6 +547,10 @@ Node* CStoryContractController::GetAssetPreloadedByHigherTask(const std::string&
 void CStoryContractController::DestroyUnusedGraphics() {
     if (taskIncreaseAnim)
         return;
+    if (introAnimationInstance && HasSeenIntro()) {
+        introAnimationInstance->Destroy();
+        introAnimationInstance = nullptr;
+    }
     if (finalTaskGraphicsInstance && IsFinalBlocked()) {
         finalTaskGraphicsInstance->Dispose();
         finalTaskGraphicsInstance.reset();
@@ -552,9 +591,28 @@ Node* CStoryContractController::InstantiateAsset(const SBundleLink& link, bool b
     copy.SetLocalPosition(Vec3(0));
     copy.SetLocalRotation(noRotation);
     copy.SetLocalScale(Vec3(1));
-    if (baked && !copy.Get<CStoryContractTierGraphics>())
+    if (!baked)
+        return &copy;
+    const CStoryContractTierGraphics* const tier = copy.Get<CStoryContractTierGraphics>();
+    if (!tier) {
         Log::Error("Object {0} has no bake data", copy.Path());
+        return &copy;
+    }
+    if (worldContractsBatcher) {
+        const auto nodes = [](const std::vector<Ref<Node>>& refs) {
+            std::vector<Node*> all;
+            for (const Ref<Node>& node : refs)
+                all.push_back(node.Get());
+            return all;
+        };
+        worldContractsBatcher->AddObjects(continent, nodes(tier->objectsToBake), nodes(tier->shadows), position);
+    }
     return &copy;
+}
+
+void CStoryContractController::DoBake() {
+    if (worldContractsBatcher && worldContractsBatcher->IsDirty(continent, position))
+        worldContractsBatcher->Bake(continent, position);
 }
 
 void CStoryContractController::OnStageLoaded(Node& stage) {
@@ -577,10 +635,45 @@ Routine CStoryContractController::RunAfterFrame(std::function<void()> step) {
     step();
 }
 
-void CStoryContractController::OnContractClicked([[maybe_unused]] bool isClickedFromContractMenu,
-                                                 [[maybe_unused]] bool gameModeChanged) {
+void CStoryContractController::OnContractClicked(bool isClickedFromContractMenu, bool gameModeChanged) {
+    if (HasSeenIntro() || !cameraIntro) {
+        OpenContractMenu(isClickedFromContractMenu);
+        return;
+    }
+    if (IsAssigned(introAnimation)) {
+        SetActive(baseGraphicsInstance.Get(), false);
+        if (!introAnimationInstance)
+            introAnimationInstance = InstantiateAsset(introAnimation, false);
+        if (introAnimationInstance)
+            if (auto* const events =
+                    introAnimationInstance->GetInChildren<CStoryContractAnimation>(Search::IncludeInactive))
+                events->SetController(this);
+        SetActive(introAnimationInstance.Get(), true);
+    } else {
+        RefreshCurrentTask(false);
+    }
     introStarted = true;
+    OnIntroStart.Invoke();
+    cameraIntro->PlayIntro(
+        Action(this, [this, isClickedFromContractMenu] { OnIntroComplete(isClickedFromContractMenu); }),
+        gameModeChanged);
+}
+
+void CStoryContractController::OnIntroComplete(bool isClickedFromContractMenu) {
+    SetSeenIntro();
+    RefreshCurrentTask(false);
+    SetActive(introAnimationInstance.Get(), false);
     OpenContractMenu(isClickedFromContractMenu);
+}
+
+void CStoryContractController::OpenMaterialMenu() {
+    if (!gameModeController)
+        return;
+    CMenuManagerWorld& menus = gameModeController->MenuManagerWorld();
+    menus.KillAllMenus();
+    // TODO(world): the materials menu joins the world's menus; until then nothing opens.
+    if (menus.MenuExists(int(EWorldMenuId::Materials)))
+        menus.OpenMaterialMenu();
 }
 
 void CStoryContractController::OpenContractMenu([[maybe_unused]] bool isClickedFromContractMenu) {

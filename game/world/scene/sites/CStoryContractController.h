@@ -5,8 +5,10 @@
 /// current task and the next, and releases when the world is left.
 #pragma once
 
+#include "engine/base/CEvent.h"
 #include "engine/core/bundles/CAssetBundleBase.h"
 #include "game/core/resources/CConfigAudioClip.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Regions.h"
 #include "serverdata/config/ids/StoryContracts.h"
@@ -25,7 +27,9 @@ class CGameModeControllerWorld;
 class CPlayerDataContractDecorator;
 class CPlayerDataContractsManager;
 class CPlayerDataProgressManager;
+class CStoryContractCameraIntro;
 class CStoryContractController;
+class CWorldContractsBatcher;
 struct CContractDataPrototype;
 
 /// A stage's graphics: what of it joins the world's static batches.
@@ -90,7 +94,7 @@ public:
     bool IsActive() const;
 
 private:
-    void Finish(int load);
+    void Finish(bool doBake);
 
     CStoryContractController* controller;
     OrvelEngine::SBundleLink taskAsset;
@@ -144,7 +148,7 @@ public:
 
     void Construct(CPlayerDataContractsManager& contracts, CPlayerDataProgressManager& progress,
                    CGameModeControllerWorld* controller, CCameraController* camera, CBuildingManagerWorld* buildings,
-                   CAudioController* audio);
+                   CWorldContractsBatcher* batcher, CAudioController* audio);
     void Init();
     void Dispose();
 
@@ -156,6 +160,11 @@ public:
     ServerData::ERegion Region() const { return region; }
     bool IntoStarted() const;
     bool HasSeenIntro() const;
+    /// Marks the intro seen here and, the first time, for the player.
+    void SetSeenIntro();
+
+    /// Raised as this site's intro starts.
+    OrvelEngine::CEvent<> OnIntroStart;
 
     // What the stages and their loads ask of their site.
     /// A copy of the template under the site, at its place; null, logged, when there is none. A stage that is shown
@@ -166,6 +175,8 @@ public:
     CPreloadedTask* GetPreloadedTask(int task) const;
     /// Hands a loaded stage's showcase object to the world buildings.
     void OnStageLoaded(Platform::Node& stage);
+    /// Bakes the site's square of the map when something in it changed.
+    void DoBake();
     /// Runs `step` in the next frame, unless the site is gone by then.
     void AfterFrame(std::function<void()> step);
     CCameraController* CameraController() const { return cameraController; }
@@ -196,6 +207,8 @@ private:
     void HideCurrentTaskVisual();
     void DestroyUnusedGraphics();
     void OpenContractMenu(bool isClickedFromContractMenu);
+    void OpenMaterialMenu();
+    void OnIntroComplete(bool isClickedFromContractMenu);
     void OnContractChanged(const std::shared_ptr<CPlayerDataContractDecorator>& decorator,
                            const CContractDataPrototype& prototype);
     int CurrentActiveTask() const;
@@ -218,9 +231,16 @@ private:
     CGameModeControllerWorld* gameModeController = nullptr;
     CCameraController* cameraController = nullptr;
     CBuildingManagerWorld* buildingManager = nullptr;
+    CWorldContractsBatcher* worldContractsBatcher = nullptr;
     CAudioController* audioController = nullptr;
+    /// Where the site stands, which names its square of the batches.
+    Platform::Vec3 position{};
+    ServerData::EContinent continent{};
     std::vector<std::shared_ptr<CPreloadedTask>> preloadedTasks;
     Platform::Ref<Platform::Node> baseGraphicsInstance;
+    /// The intro's graphics, while it is unseen.
+    Platform::Ref<Platform::Node> introAnimationInstance;
+    Platform::OptionalRef<CStoryContractCameraIntro> cameraIntro;
     std::unique_ptr<CDepoGraphics> depoGraphicsInstance;
     std::shared_ptr<CPreloadedTask> finalTaskGraphicsInstance;
     CPreloadedTask* activeTaskVisual = nullptr;

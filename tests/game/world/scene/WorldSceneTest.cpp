@@ -99,6 +99,7 @@ WorldSceneTest::WorldSceneTest(std::string preset, std::function<void(CTransport
     cameraController.rootTransform = rig;
     cameraController.rootSecondary = secondary;
     cameraController.holderTransform = holder;
+    modeController.Construct(menus, movement, client->contracts, client->progress, cameraController, loading, nullptr);
     modeController.SetWorldScene(&jumps, nullptr);
 
     // What the base scene and the game bring.

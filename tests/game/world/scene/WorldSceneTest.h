@@ -8,7 +8,9 @@
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CCameraEffectController.h"
 #include "game/core/camera/CInputController.h"
+#include "game/core/camera/CMovement.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
+#include "game/core/ui/CMenuManagerWorld.h"
 #include "game/core/ui/CWorldCollisionDetection.h"
 #include "game/core/ui/IJumpToWorld.h"
 #include "game/world/scene/map/CRegionController.h"
@@ -17,6 +19,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
+#include "tests/game/core/ui/FakeScenes.h"
 #include "tests/support/game/CLocalCore.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
@@ -89,6 +92,15 @@ protected:
     CInputController& inputController = rig.Add<CInputController>();
     CCameraController& cameraController = rig.Add<CCameraController>();
     CCameraEffectController& cameraEffects = rig.Add<CCameraEffectController>();
+    CFakeLoadingScreen loading;
+    /// What the world mode's controller reaches; none of it runs, and none of it is asked for more than its state.
+    Platform::Node& idle = [] {
+        Platform::Node& node = Platform::Node::Create("Idle");
+        node.SetActive(false);
+        return std::ref(node);
+    }();
+    CMovement& movement = idle.Add<CMovement>();
+    CMenuManagerWorld& menus = idle.Add<CMenuManagerWorld>();
     Platform::Node& mode = Platform::Node::Create("WorldMode");
     CGameModeControllerWorld& modeController = mode.Add<CGameModeControllerWorld>();
     CRecordingJumps jumps;

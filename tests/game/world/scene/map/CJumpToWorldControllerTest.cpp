@@ -12,7 +12,6 @@
 #include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/scene/map/CStoryContractsManager.h"
 #include "serverdata/protocol/dto/UserInfo.h"
-#include "tests/game/core/ui/FakeScenes.h"
 #include "tests/game/world/scene/WorldSceneTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -47,8 +46,6 @@ protected:
         materials.Construct(client->hits, client->currencies, client->profile, client->modifiedData, nullptr, nullptr,
                             nullptr, nullptr);
         materials.Initialize();
-        modeController.Construct(menus, movement, client->contracts, client->progress, cameraController, loading,
-                                 nullptr);
         jump.Construct(nullptr, storyContracts, nullptr, cameraEffects, nullptr, nullptr, menusGlobal, *regions, modes,
                        client->contracts, client->progress, materials, loading, nullptr, buildings, *positions);
         jump.Init(modeController);
@@ -67,16 +64,7 @@ protected:
     }
 
     CPlayerDataMaterialsManager materials{client->playerData.Materials()};
-    CFakeLoadingScreen loading;
     CLockingScene scene;
-    // Idle: none of these is asked for more than whether it holds back.
-    Platform::Node& idle = [] {
-        Platform::Node& node = Platform::Node::Create("Idle");
-        node.SetActive(false);
-        return std::ref(node);
-    }();
-    CMovement& movement = idle.Add<CMovement>();
-    CMenuManagerWorld& menus = idle.Add<CMenuManagerWorld>();
     CMenuManagerGlobal& menusGlobal = idle.Add<CMenuManagerGlobal>();
     CGameModeManager& modes = idle.Add<CGameModeManager>();
     CBuildingManagerWorld& buildings = idle.Add<CBuildingManagerWorld>();

@@ -2,8 +2,10 @@
 /// while the contract runs and the finished work once it is done, and a site without a contract shows only its lot.
 #include "game/world/scene/sites/CStoryContractController.h"
 
+#include "game/world/scene/sites/CStoryContractCameraIntro.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/game/world/scene/WorldSceneTest.h"
+#include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -17,19 +19,23 @@ void TutorialDone(CTransportUserInfoDto& state) {
 }
 
 /// A site's node as the layout writes it, with the stages named after its story contract.
-std::string SiteNode(std::string_view story, std::string_view name, int tasks) {
+std::string SiteNode(std::string_view story, std::string_view name, int tasks, bool intro = false) {
     std::string entries;
     for (int task = 1; task <= tasks; ++task)
         entries += fmt::format(
             R"({}{{"taskId": {}, "levelAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{}.Task{}"}}}},
                                    "animation": {{"BundleId": 2000, "Object": {{"fileName": "Site.{}.Anim"}}}}}})",
             task == 1 ? "" : ", ", task, name, task, name);
-    return fmt::format(R"("{0}": {{"CStoryContractController": {{"region": "Region1", "contractId": "{0}",
+    return fmt::format(
+        R"("{0}": {{"CStoryContractController": {{"region": "Region1", "contractId": "{0}",
         "baseAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{1}.Base"}}}},
         "deposAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{1}.Depots"}}}},
         "finalLevelAsset": {{"levelAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{1}.Final"}}}}}},
-        "tasks": [{2}]}}}})",
-                       story, name, entries);
+        "tasks": [{2}]}}{3}}})",
+        story, name, entries,
+        intro ? R"(, "CStoryContractCameraIntro": {"positionData": [{"CameraPosition": "A", "CameraTransform": "A"}]},
+                                  "children": {"A": {"position": [0, 30, -40]}})"
+              : "");
 }
 
 class CStoryContractControllerTest : public WorldSceneTest {
@@ -46,7 +52,8 @@ protected:
         LoadRegion(
             ERegion::Region1,
             {{EContractPosition::Region1_Road, {-20, 0, 0}}, {EContractPosition::Region1_WaterPurifier, {20, 0, 0}}},
-            SiteNode("Region1_RoadClosed", "Road", 1) + ", " + SiteNode("Region1_CoalForWaterPurifier", "Coal", 2));
+            SiteNode("Region1_RoadClosed", "Road", 1) + ", " +
+                SiteNode("Region1_CoalForWaterPurifier", "Coal", 2, true));
     }
 
     CStoryContractController& Site(EStoryContract story) {
@@ -84,12 +91,50 @@ TEST_F(CStoryContractControllerTest, EachSiteShowsWhatItsContractIsAt) {
 
     Collect(EStoryContract::Region1_RoadClosed);
     EXPECT_EQ(Shown(road), "base false task 0 depots false final true");
-    EXPECT_EQ(Shown(coal), "base false task 1 depots true final false");
+    EXPECT_EQ(Shown(coal), "base false task 1 depots false final false") << "no depots while its intro is unseen";
     EXPECT_EQ(coal.PreloadedTasks().size(), 2u) << "the current task and the next";
+    ::Testing::LogCapture logs;
+    ASSERT_TRUE(storyContracts->OnContractClick(coal.StoryContractId(), false, false));
+    RunSeconds(1);
+    coal.Owner().Get<CStoryContractCameraIntro>()->StopIntro();
+    RunSeconds(1);
+    EXPECT_EQ(Shown(coal), "base false task 1 depots true final false");
 
     Collect(EStoryContract::Region1_CoalForWaterPurifier);
     EXPECT_EQ(Shown(coal), "base false task 2 depots true final false");
     EXPECT_EQ(coal.CurrentDisplayedTaskId(), 2);
+}
+
+TEST_F(CStoryContractControllerTest, TheFirstOpeningPlaysTheIntroThreePressesSkipItAndALaterOneGoesStraightOn) {
+    Collect(EStoryContract::Region1_RoadClosed);
+    CStoryContractController& coal = Site(EStoryContract::Region1_CoalForWaterPurifier);
+    CStoryContractCameraIntro& intro = *coal.Owner().Get<CStoryContractCameraIntro>();
+    const std::string id = coal.StoryContractId();
+    ::Testing::LogCapture logs;
+    ASSERT_TRUE(storyContracts->OnContractClick(id, false, false));
+    RunSeconds(1);
+    ASSERT_TRUE(intro.IsRunning());
+    EXPECT_EQ(cameraEffects.CurrentEffect(), ECameraEffect::ZoomIn) << "at the site's first viewpoint";
+    for (int press = 0; press < CStoryContractCameraIntro::InputSkipCount; ++press) {
+        EXPECT_THAT(logs.Errors(), testing::IsEmpty()) << "the menu waits for the end";
+        input.FeedKey(Platform::Key::LeftMouse, true);
+        RunFrames();
+        input.FeedKey(Platform::Key::LeftMouse, false);
+        RunFrames();
+    }
+    RunSeconds(1);
+    EXPECT_FALSE(intro.IsRunning());
+    EXPECT_EQ(cameraEffects.CurrentEffect(), ECameraEffect::None);
+    EXPECT_THAT(logs.Errors(), testing::ElementsAre(testing::HasSubstr("dispatch menu for a contract")));
+    EXPECT_TRUE(coal.HasSeenIntro());
+
+    ASSERT_TRUE(storyContracts->OnContractClick(id, false, false));
+    EXPECT_FALSE(intro.IsRunning()) << "straight to the menu";
+    EXPECT_EQ(logs.Errors().size(), 2u);
+    ASSERT_TRUE(game.Settle());
+    const auto stored = game.Reconnect();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(std::ranges::find(stored->Contracts->Contracts, id, &CContractItemDto::Id)->SeenContractIntro);
 }
 
 }  // namespace
