@@ -33,6 +33,7 @@ DEFINE_COMPONENT(CGalleryTabs)
 DEFINE_COMPONENT(CGallerySkip)
 DEFINE_COMPONENT(CGalleryModes)
 DEFINE_COMPONENT(CGalleryNotch)
+DEFINE_COMPONENT(CGalleryPackages)
 
 void CGalleryPartsInstaller::InstallBindings(Platform::Container& container) {
     start = {{ServerData::ECurrency::SoftCurrency, coins}, {ServerData::ECurrency::HardCurrency, gold}};
@@ -209,6 +210,14 @@ void CGalleryModes::OnStart() {
 void CGalleryModes::Switch(EGameMode mode) {
     shown->SetKey(mode == EGameMode::City ? "Gallery.Parts.InTheCity" : "Gallery.Parts.InTheWorld");
     page->Switch(mode);
+}
+
+void CGalleryPackages::OnStart() {
+    labels->Init();
+    deliver->Clicked.Add(this, [this] {
+        labels->SpawnText(EFloatingTextType::Package,
+                          CFloatingTextDataBase().SetPosition(target->Position()).SetText(text));
+    });
 }
 
 void CGalleryNotch::OnStart() {

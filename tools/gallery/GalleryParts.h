@@ -13,6 +13,7 @@
 #include "game/ui/ads/CAdButton.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
 #include "game/ui/menus/CUiConfirmOverlays.h"
+#include "game/ui/nametags/CUiFloatingTextManager.h"
 #include "game/ui/overlays/CSkipMenu.h"
 #include "game/ui/overlays/CVariableUIController.h"
 #include "game/ui/tabs/CTabMenuBase.h"
@@ -283,6 +284,20 @@ private:
     COMPONENT(CGalleryNotch, Platform::Component, notch, width)
 
     bool shown = false;
+};
+
+/// Raises the label of a delivered package over `target`, in the world, with each tap of `deliver`.
+class CGalleryPackages : public Platform::Component {
+public:
+    Platform::Ref<Brinmoor::CUiFloatingTextManager> labels;
+    Platform::Ref<Platform::Node> target;
+    Platform::Ref<Platform::Button> deliver;
+    std::string text = "+1";
+
+private:
+    void OnStart() override;
+
+    COMPONENT(CGalleryPackages, Platform::Component, labels, target, deliver, text)
 };
 
 }  // namespace Tools

@@ -13,6 +13,7 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
@@ -223,7 +224,7 @@ int CStoryProgressionMenuItem::ShownProgress(const ServerData::CStoryProgression
     if (need.Requirement == Requirement::ReachPopulation || need.Requirement == Requirement::ReachWarehouseCapacity) {
         const int target = need.Requirement == Requirement::ReachPopulation
                                ? need.As<ServerData::CStoryProgressionRequirementReachPopulation>()->TargetValue
-                               : need.Count;
+                               : need.As<ServerData::CStoryProgressionRequirementReachWarehouseCapacity>()->TargetValue;
         // Reaching the target is recorded; the record holds even when the value falls again.
         if (active && recordedProgress >= targetProgress)
             return target;
@@ -490,8 +491,14 @@ void CStoryProgressionMenuItem::OnGoto() {
         CUiSimpleTooltip::ShowMain("Generic.NeedLevel", level);
         return;
     }
-    if (std::shared_ptr<const IGoToData> request = GoToRequest())
+    std::shared_ptr<const IGoToData> request = GoToRequest();
+    if (!request)
+        return;
+    // TODO(tutorial): the handlers of the other requests; until they come only the contracts' is there.
+    if (dynamic_cast<const CGoToContracts*>(request.get()))
         goTo->DoAction(std::move(request));
+    else
+        NotBuiltYet("go-to for this goal");
 }
 
 // --- the menu

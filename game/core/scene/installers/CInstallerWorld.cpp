@@ -11,9 +11,11 @@
 #include "game/world/scene/map/CDynamicPropsMovementController.h"
 #include "game/world/scene/map/CJumpToWorldController.h"
 #include "game/world/scene/map/CRegionController.h"
+#include "game/world/scene/map/CStoryContractsManager.h"
 #include "game/world/scene/map/CWorldMap.h"
 #include "game/world/scene/places/CContractPosition.h"
 #include "game/world/scene/places/CWorldContractNameTagManager.h"
+#include "game/world/scene/places/CWorldContractsBatcher.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -26,7 +28,7 @@ DEFINE_COMPONENT(CInstallerRegion)
 
 void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     constexpr std::string_view name = "CInstallerWorld";
-    // TODO(world): the contracts' batcher.
+    list.Add(worldContractsBatcher, name);
     list.Add(nameTagManagerWorld, name);
     list.Add(buildingManagerWorld, name);
     // TODO(world): the continents' light probes.
@@ -40,7 +42,7 @@ void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     list.Add(movement, name);
     // TODO(ui): the world's camera-space canvas.
     list.Add(worldCollisionDetection, name);
-    // TODO(world): the story contracts.
+    list.Add(storyContractsManager, name);
     list.Add(jumpToWorldController, name);
     list.Add(fogController, name);
     // TODO(world): the waste dumps' name tags.
@@ -59,7 +61,8 @@ void CInstallerContinent::GetObjectsToBind(CObjectList& list) {
 
 void CInstallerRegion::GetObjectsToBind(CObjectList& list) {
     list.Add(regionController, "CInstallerRegion");
-    // TODO(world): the region's story contracts.
+    if (regionStoryContractsManager)
+        list.Add(regionStoryContractsManager, "CInstallerRegion");
 }
 
 }  // namespace Brinmoor

@@ -20,8 +20,11 @@ class CMovement;
 class CMovementContinentData;
 class CRegionController;
 class CRegionManager;
+class CRegionStoryContractsManager;
+class CStoryContractsManager;
 class CUiNameTagManagerWorld;
 class CWorldCollisionDetection;
+class CWorldContractsBatcher;
 class CWorldContractNameTagManager;
 class CWorldMap;
 
@@ -30,6 +33,7 @@ protected:
     void GetObjectsToBind(CObjectList& list) override;
 
 private:
+    Platform::OptionalRef<CWorldContractsBatcher> worldContractsBatcher;
     Platform::OptionalRef<CUiNameTagManagerWorld> nameTagManagerWorld;
     Platform::OptionalRef<CBuildingManagerWorld> buildingManagerWorld;
     Platform::OptionalRef<CContractsPositionsManager> contractsPositionsManager;
@@ -41,13 +45,14 @@ private:
     Platform::OptionalRef<CDynamicPropsMovementController> dynamicPropsMovementController;
     Platform::OptionalRef<CMovement> movement;
     Platform::OptionalRef<CWorldCollisionDetection> worldCollisionDetection;
+    Platform::OptionalRef<CStoryContractsManager> storyContractsManager;
     Platform::OptionalRef<CJumpToWorldController> jumpToWorldController;
     Platform::OptionalRef<CFogController> fogController;
     Platform::OptionalRef<CWorldMap> worldMap;
-    COMPONENT(CInstallerWorld, CObjectListInstaller, nameTagManagerWorld, buildingManagerWorld,
+    COMPONENT(CInstallerWorld, CObjectListInstaller, worldContractsBatcher, nameTagManagerWorld, buildingManagerWorld,
               contractsPositionsManager, menuManagerWorld, gameModeControllerWorld, continentManager, regionManager,
               contractNameTagManager, dynamicPropsMovementController, movement, worldCollisionDetection,
-              jumpToWorldController, fogController, worldMap)
+              storyContractsManager, jumpToWorldController, fogController, worldMap)
 };
 
 class CInstallerContinent final : public CObjectListInstaller {
@@ -66,7 +71,8 @@ protected:
 
 private:
     Platform::OptionalRef<CRegionController> regionController;
-    COMPONENT(CInstallerRegion, CObjectListInstaller, regionController)
+    Platform::OptionalRef<CRegionStoryContractsManager> regionStoryContractsManager;
+    COMPONENT(CInstallerRegion, CObjectListInstaller, regionController, regionStoryContractsManager)
 };
 
 }  // namespace Brinmoor

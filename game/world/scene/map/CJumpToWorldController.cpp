@@ -19,6 +19,7 @@
 #include "game/ui/hud/CMainMenu.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/scene/map/CRegionController.h"
+#include "game/world/scene/map/CStoryContractsManager.h"
 #include "game/world/scene/places/CContractPosition.h"
 #include "game/world/scene/places/CWorldContractNameTagManager.h"
 #include "platform/scene/ComponentType.h"
@@ -42,7 +43,8 @@ using ServerData::EWorldBuildingId;
 
 DEFINE_COMPONENT(CJumpToWorldController)
 
-void CJumpToWorldController::Construct(IGoToActions* goTo, CWorldContractNameTagManager* contractNameTags,
+void CJumpToWorldController::Construct(IGoToActions* goTo, CStoryContractsManager& storyContracts,
+                                       CWorldContractNameTagManager* contractNameTags,
                                        CCameraEffectController& cameraEffects, CPulseController* pulse, CMainMenu* hud,
                                        CMenuManagerGlobal& menusGlobal, CRegionManager& regions,
                                        CGameModeManager& modes, CPlayerDataContractsManager& contracts,
@@ -50,6 +52,7 @@ void CJumpToWorldController::Construct(IGoToActions* goTo, CWorldContractNameTag
                                        ILoadingScreen& loading, CAudioController* audio,
                                        CBuildingManagerWorld& buildings, CContractsPositionsManager& positions) {
     goToController = goTo;
+    storyContractsManager = &storyContracts;
     contractNameTagManager = contractNameTags;
     cameraEffectController = &cameraEffects;
     pulseController = pulse;
@@ -97,7 +100,15 @@ void CJumpToWorldController::ShowSpecificWorldMenu(const CGameModeDataBase* data
 
 void CJumpToWorldController::OpenMaterialMenuIfNothingIsShown() {
     CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
-    if (!menus.IsAnyMenuOpened() && !cameraEffectController->IsActive())
+    if (menus.MenuExists(int(EWorldMenuId::Materials)) && !menus.IsAnyMenuOpened() &&
+        !cameraEffectController->IsActive())
+        OpenMaterialMenu();
+}
+
+void CJumpToWorldController::OpenMaterialMenu() {
+    CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
+    // TODO(world): the materials menu joins the world's menus; until then nothing opens.
+    if (menus.MenuExists(int(EWorldMenuId::Materials)))
         menus.OpenMaterialMenu();
 }
 
@@ -237,8 +248,7 @@ void CJumpToWorldController::OnContractMenuItemButtonClicked(const std::string& 
     OnContractClickedInternal(contractId, true, false);
 }
 
-void CJumpToWorldController::OnContractClickedInternal(const std::string& id, [[maybe_unused]] bool fromMenu,
-                                                       bool modeChanged) {
+void CJumpToWorldController::OnContractClickedInternal(const std::string& id, bool fromMenu, bool modeChanged) {
     const Contract contract = contractsManager->GetContract(id);
     if (!contract)
         return;
@@ -262,10 +272,11 @@ void CJumpToWorldController::OnContractClickedInternal(const std::string& id, [[
         movement.UpdateZoomInBoundingBox(share);
     }
     if (contract->Contract->Type == ServerData::EContractType::Story) {
-        // TODO(world): the story contract's site takes the click: its intro the first time, its dispatch menu after.
-        NotBuiltYet("story contract site");
-        gameModeControllerWorld->ClearCurrentWorldAction();
-        ReleaseInput();
+        // A contract whose site is not loaded leaves nothing pending either.
+        if (!storyContractsManager->OnContractClick(id, fromMenu, modeChanged)) {
+            gameModeControllerWorld->ClearCurrentWorldAction();
+            ReleaseInput();
+        }
         return;
     }
     // TODO(dispatch): the dispatch menu for the contract opens here, and releases the world's input lock once it has
@@ -297,14 +308,14 @@ void CJumpToWorldController::LevelPulse(const StoryRow& row) {
         pulseController->Pulse(EPulseTarget::Level);
     gameModeControllerWorld->ClearCurrentWorldAction();
     ReleaseInput();
-    gameModeControllerWorld->MenuManagerWorld().OpenMaterialMenu();
+    OpenMaterialMenu();
 }
 
 void CJumpToWorldController::LockedTooltip() {
     CUiSimpleTooltip::ShowMain("StoryContract.Locked");
     if (audioController)
         audioController->PlayClipOnFailedButtonClick();
-    gameModeControllerWorld->MenuManagerWorld().OpenMaterialMenu();
+    OpenMaterialMenu();
     // The action ends at once, so that the release that follows is not held back.
     gameModeControllerWorld->ClearCurrentWorldAction();
     Start(ReleaseInputLater());

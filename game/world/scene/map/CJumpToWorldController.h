@@ -33,6 +33,7 @@ class CPlayerDataMaterialsManager;
 class CPlayerDataProgressManager;
 class CPulseController;
 class CRegionManager;
+class CStoryContractsManager;
 class CWorldContractNameTagManager;
 class IGoToActions;
 class ILoadingScreen;
@@ -43,12 +44,13 @@ public:
     static constexpr float DelayedMenuOpen = 0.3f;
     static constexpr float LockedInputRelease = 0.5f;
 
-    void Construct(IGoToActions* goTo, CWorldContractNameTagManager* contractNameTags,
-                   CCameraEffectController& cameraEffects, CPulseController* pulse, CMainMenu* mainMenu,
-                   CMenuManagerGlobal& menusGlobal, CRegionManager& regions, CGameModeManager& modes,
-                   CPlayerDataContractsManager& contracts, CPlayerDataProgressManager& progress,
-                   CPlayerDataMaterialsManager& materials, ILoadingScreen& loading, CAudioController* audio,
-                   CBuildingManagerWorld& buildings, CContractsPositionsManager& positions);
+    void Construct(IGoToActions* goTo, CStoryContractsManager& storyContracts,
+                   CWorldContractNameTagManager* contractNameTags, CCameraEffectController& cameraEffects,
+                   CPulseController* pulse, CMainMenu* mainMenu, CMenuManagerGlobal& menusGlobal,
+                   CRegionManager& regions, CGameModeManager& modes, CPlayerDataContractsManager& contracts,
+                   CPlayerDataProgressManager& progress, CPlayerDataMaterialsManager& materials,
+                   ILoadingScreen& loading, CAudioController* audio, CBuildingManagerWorld& buildings,
+                   CContractsPositionsManager& positions);
 
     void Init(CGameModeControllerWorld& controller) override { gameModeControllerWorld = &controller; }
     void HandleGoTo(const std::shared_ptr<CGameModeDataBase>& data) override;
@@ -64,6 +66,7 @@ private:
 
     void ShowSpecificWorldMenu(const CGameModeDataBase* data);
     void OpenMaterialMenuIfNothingIsShown();
+    void OpenMaterialMenu();
     void OnGoToWorldBuilding(ServerData::EWorldBuildingId id, ServerData::ERegion region,
                              ServerData::EMaterialId material, const std::string& contractId,
                              ServerData::EContractPosition position, bool delayed, const CInputLock* buttonsLock);
@@ -90,6 +93,7 @@ private:
 
     CGameModeControllerWorld* gameModeControllerWorld = nullptr;
     IGoToActions* goToController = nullptr;
+    CStoryContractsManager* storyContractsManager = nullptr;
     CWorldContractNameTagManager* contractNameTagManager = nullptr;
     CCameraEffectController* cameraEffectController = nullptr;
     CPulseController* pulseController = nullptr;

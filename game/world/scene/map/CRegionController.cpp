@@ -41,7 +41,8 @@ void CRegionController::Initialize() {
         buildingManager->AddWorldBuildingControllers(region, regionBuildingsManager->BuildingControllers());
     if (propsController && regionDynamicPropsMovementManager)
         propsController->AddRegionAnimations(regionDynamicPropsMovementManager->Animations());
-    // TODO(world): the region's story sites go to the story contracts' manager.
+    if (storyContractsManager && regionStoryContractsManager)
+        storyContractsManager->AddStoryContracts(regionStoryContractsManager->GetStoryContracts());
     // TODO(traffic): each of the region's depots is set up with the traffic manager.
     regionManager->RegisterController(*this);
 }

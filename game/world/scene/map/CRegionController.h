@@ -46,9 +46,10 @@ private:
     Platform::Ref<CRegionContractsPositionsManager> regionContractsPositionsManager;
     Platform::OptionalRef<CRegionBuildingsManager> regionBuildingsManager;
     Platform::OptionalRef<CRegionDynamicPropsMovementManager> regionDynamicPropsMovementManager;
+    Platform::OptionalRef<CRegionStoryContractsManager> regionStoryContractsManager;
     Platform::OptionalRef<OrvelEngine::CStaticBatcherScene> staticBatcher;
     COMPONENT(CRegionController, Component, region, regionData, regionContractsPositionsManager, regionBuildingsManager,
-              regionDynamicPropsMovementManager, staticBatcher)
+              regionDynamicPropsMovementManager, regionStoryContractsManager, staticBatcher)
 
     CRegionManager* regionManager = nullptr;
     CContractsPositionsManager* contractsPositionsManager = nullptr;

@@ -31,8 +31,9 @@ class CStoryContractsManager final : public Platform::Component {
 public:
     /// From each region controller as it starts; the sites of an unloaded region drop out.
     void AddStoryContracts(std::span<const Platform::Ref<CStoryContractController>> controllers);
-    /// The site whose held contract has this id opens it: its intro the first time, its dispatch menu after.
-    void OnContractClick(const std::string& id, bool isClickedFromContractMenu, bool gameModeChanged);
+    /// The site whose held contract has this id opens it: its intro the first time, its dispatch menu after. False
+    /// when no loaded site holds it.
+    bool OnContractClick(const std::string& id, bool isClickedFromContractMenu, bool gameModeChanged);
 
 private:
     COMPONENT(CStoryContractsManager, Component)

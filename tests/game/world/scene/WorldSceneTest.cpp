@@ -1,6 +1,7 @@
 #include "tests/game/world/scene/WorldSceneTest.h"
 
 #include "game/core/base/CLayers.h"
+#include "platform/base/Json.h"
 #include "platform/render/Collider.h"
 #include "platform/scene/Scene.h"
 #include "serverdata/protocol/dto/UserInfo.h"
@@ -49,10 +50,11 @@ namespace {
 /// The world scene as the game has it, with only the map's managers that the places need.
 constexpr std::string_view worldScene = R"({"children": {
     "Installer": {"CInstallerWorld": {"contractsPositionsManager": "/Map", "regionManager": "/Map",
-                                      "worldCollisionDetection": "/Map"}},
-    "Map": {"CContractsPositionsManager": {}, "CRegionManager": {}, "CWorldCollisionDetection": {}}}})";
+                                      "worldCollisionDetection": "/Map", "storyContractsManager": "/Map"}},
+    "Map": {"CContractsPositionsManager": {}, "CRegionManager": {}, "CWorldCollisionDetection": {},
+            "CStoryContractsManager": {}}}})";
 
-std::string RegionScene(ERegion region, const std::vector<SPlaceAt>& places) {
+std::string RegionScene(ERegion region, const std::vector<SPlaceAt>& places, const std::string& sites) {
     std::string listed, nodes;
     for (const SPlaceAt& place : places) {
         listed += fmt::format(R"({}"{}")", listed.empty() ? "" : ", ", place.position);
@@ -63,14 +65,21 @@ std::string RegionScene(ERegion region, const std::vector<SPlaceAt>& places) {
                           "Interactable": {{"layer": 11, "BoxCollider": {{"size": [8, 8, 8]}}}}}}}})",
                         nodes.empty() ? "" : ", ", place.position, place.at.x, place.at.y, place.at.z, place.position);
     }
+    std::string siteList;
+    const Value described = ParseJson(sites.empty() ? "{}" : "{" + sites + "}");
+    for (const auto& [name, site] : described.AsMap())
+        siteList += fmt::format(R"({}"Content/Sites/{}")", siteList.empty() ? "" : ", ", name);
     return fmt::format(R"({{"children": {{
-        "Installer": {{"CInstallerRegion": {{"regionController": "/Region"}}}},
+        "Installer": {{"CInstallerRegion": {{"regionController": "/Region", "regionStoryContractsManager": "/Region"}}}},
         "Region": {{"CRegionController": {{"region": "{}", "regionData": "Content",
-                                            "regionContractsPositionsManager": "Content/Places"}},
-            "children": {{"Content": {{"children": {{"Places": {{
-                "CRegionContractsPositionsManager": {{"regionContractsPositions": [{}]}},
-                "children": {{{}}}}}}}}}}}}}}}}})",
-                       region, listed, nodes);
+                                            "regionContractsPositionsManager": "Content/Places",
+                                            "regionStoryContractsManager": "."}},
+            "CRegionStoryContractsManager": {{"storyContracts": [{}]}},
+            "children": {{"Content": {{"children": {{
+                "Places": {{"CRegionContractsPositionsManager": {{"regionContractsPositions": [{}]}},
+                            "children": {{{}}}}},
+                "Sites": {{"children": {{{}}}}}}}}}}}}}}}}})",
+                       region, siteList, listed, nodes, sites);
 }
 
 }  // namespace
@@ -90,11 +99,13 @@ WorldSceneTest::WorldSceneTest(std::string preset, std::function<void(CTransport
     cameraController.rootTransform = rig;
     cameraController.rootSecondary = secondary;
     cameraController.holderTransform = holder;
+    modeController.Construct(menus, movement, client->contracts, client->progress, cameraController, loading, nullptr);
     modeController.SetWorldScene(&jumps, nullptr);
 
     // What the base scene and the game bring.
     Container& base = scenes.Persistent().Services();
     base.Bind<CPlayerDataContractsManager>(client->contracts);
+    base.Bind<CPlayerDataProgressManager>(client->progress);
     base.Bind<CGameModeControllerWorld>(modeController);
     base.Add(inputController);
     base.Add(cameraController);
@@ -106,12 +117,16 @@ WorldSceneTest::WorldSceneTest(std::string preset, std::function<void(CTransport
     Finish(scenes.Load("World", LoadMode::Additive));
     positions = scenes.FindAll<CContractsPositionsManager>().at(0);
     regions = scenes.FindAll<CRegionManager>().at(0);
+    storyContracts = scenes.FindAll<CStoryContractsManager>().at(0);
     // As the world mode's controller starts the map.
     positions->Init();
 }
 
 WorldSceneTest::~WorldSceneTest() {
     positions->Dispose();
+    // The scenes go before the player data that they listen to, as they go before the base scene in the game.
+    assets.Add<SceneAsset>("Empty", "{}");
+    Finish(scenes.Load("Empty"));
 }
 
 void WorldSceneTest::Finish(const std::shared_ptr<SceneOperation>& operation) {
@@ -122,9 +137,9 @@ void WorldSceneTest::Finish(const std::shared_ptr<SceneOperation>& operation) {
     RunFrames();
 }
 
-void WorldSceneTest::LoadRegion(ERegion region, const std::vector<SPlaceAt>& places) {
+void WorldSceneTest::LoadRegion(ERegion region, const std::vector<SPlaceAt>& places, const std::string& sites) {
     const std::string name = fmt::format("{}", region);
-    assets.Add<SceneAsset>(name, RegionScene(region, places));
+    assets.Add<SceneAsset>(name, RegionScene(region, places, sites));
     Finish(scenes.Load(name, LoadMode::Additive));
 }
 

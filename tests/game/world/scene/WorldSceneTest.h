@@ -8,14 +8,18 @@
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CCameraEffectController.h"
 #include "game/core/camera/CInputController.h"
+#include "game/core/camera/CMovement.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
+#include "game/core/ui/CMenuManagerWorld.h"
 #include "game/core/ui/CWorldCollisionDetection.h"
 #include "game/core/ui/IJumpToWorld.h"
 #include "game/world/scene/map/CRegionController.h"
+#include "game/world/scene/map/CStoryContractsManager.h"
 #include "game/world/scene/places/CContractPosition.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
+#include "tests/game/core/ui/FakeScenes.h"
 #include "tests/support/game/CLocalCore.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
@@ -66,8 +70,9 @@ protected:
                             std::function<void(ServerData::CTransportUserInfoDto&)> edit = nullptr);
     ~WorldSceneTest() override;
 
-    /// Writes the region's scene with these places, and loads it beside the others.
-    void LoadRegion(ServerData::ERegion region, const std::vector<SPlaceAt>& places);
+    /// Writes the region's scene with these places and the sites that `sites` describes (nodes by name, as JSON),
+    /// and loads it beside the others.
+    void LoadRegion(ServerData::ERegion region, const std::vector<SPlaceAt>& places, const std::string& sites = {});
     void UnloadRegion(ServerData::ERegion region);
     /// A short press and release over the world point, as a finger makes it.
     void Tap(Platform::Vec3 point);
@@ -87,12 +92,22 @@ protected:
     CInputController& inputController = rig.Add<CInputController>();
     CCameraController& cameraController = rig.Add<CCameraController>();
     CCameraEffectController& cameraEffects = rig.Add<CCameraEffectController>();
+    CFakeLoadingScreen loading;
+    /// What the world mode's controller reaches; none of it runs, and none of it is asked for more than its state.
+    Platform::Node& idle = [] {
+        Platform::Node& node = Platform::Node::Create("Idle");
+        node.SetActive(false);
+        return std::ref(node);
+    }();
+    CMovement& movement = idle.Add<CMovement>();
+    CMenuManagerWorld& menus = idle.Add<CMenuManagerWorld>();
     Platform::Node& mode = Platform::Node::Create("WorldMode");
     CGameModeControllerWorld& modeController = mode.Add<CGameModeControllerWorld>();
     CRecordingJumps jumps;
     /// The world scene's, once it is loaded.
     CContractsPositionsManager* positions = nullptr;
     CRegionManager* regions = nullptr;
+    CStoryContractsManager* storyContracts = nullptr;
 };
 
 }  // namespace Brinmoor::Testing

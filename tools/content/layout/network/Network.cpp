@@ -1,6 +1,8 @@
 #include "tools/content/layout/network/Network.h"
 
 #include "game/traffic/network/CTrafficNetworkBuilder.h"
+#include "platform/base/MathCodec.h"
+#include "platform/scene/AssetType.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/world/CConfigStaticContinent.h"
@@ -352,6 +354,14 @@ ETrafficWorld TrafficWorldOf(EContinent continent) {
     case EContinent::Continent3_Asia: return ETrafficWorld::Continent3;
     default: return ETrafficWorld::None;
     }
+}
+
+Value StoreNetwork(const Brinmoor::STrafficNetworkAsset& asset) {
+    Value stored = Value::Map{{"type", Value(std::string(asset.Type().name))}};
+    Value fields = ToValue(asset);
+    for (Value::Member& member : fields.AsMap())
+        stored.AsMap().push_back(std::move(member));
+    return stored;
 }
 
 GeneratedNetwork GenerateNetwork(const Layout& layout, const Ground& ground, const Value& description,

@@ -20,8 +20,8 @@ struct GeneratedNetwork {
     struct RegionMesh {
         /// None for what lies outside every region's outline, such as sea lanes far out.
         ERegion region{};
-        /// `regionN.Roads`, `regionN.Rails`, `regionN.Sea`, `regionN.Air`, `regionN.Bridges`, `regionN.Tunnels`,
-        /// `regionN.Crossings`; `continentN.*` for those outside the regions.
+        /// `regionN.KIND.I.J` for the ground's chunk (I, J), KIND being `Roads`, `Rails`, `Sea`, `Air`, `Bridges`,
+        /// `Tunnels` or `Crossings`; `continentN.KIND.I.J` for what lies outside the regions.
         std::string name;
         MeshData data;
     };
@@ -33,6 +33,10 @@ struct GeneratedNetwork {
 /// `description` is the layout file's entry and `network` the network file's, for where to point when it fails.
 GeneratedNetwork GenerateNetwork(const Layout& layout, const Ground& ground, const Value& description,
                                  const Value* network);
+
+/// The stored form of a network, as `Import::Add` takes it for the data asset named
+/// `STrafficNetworkAsset::AssetName(world)`.
+Value StoreNetwork(const Brinmoor::STrafficNetworkAsset& asset);
 
 /// The traffic world of a continent.
 Brinmoor::ETrafficWorld TrafficWorldOf(EContinent continent);

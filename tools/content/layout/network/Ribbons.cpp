@@ -77,7 +77,7 @@ void AddBox(MeshData& mesh, Vec3 at, Vec3 forward, Vec3 size, Color color) {
 
 /// A small cone floating at `at`.
 void AddBuoy(MeshData& mesh, Vec3 at, Color color) {
-    const Vec2 profile[] = {{0.9f, 0}, {0.9f, 0.5f}, {0.1f, 2.2f}, {0, 2.2f}};
+    const Vec2 profile[] = {{0.9f, 0}, {0.15f, 2.2f}, {0, 2.2f}};
     Solid buoy = Lathe(profile, 6);
     Transform(buoy, Compose(at - Vec3{0, 0.3f, 0}, noRotation, Vec3(1)));
     for (const Face& face : buoy)
@@ -98,7 +98,11 @@ public:
             switch (TypeOf(int(i))) {
             case ETrafficVehicleType::Truck: DrawWay(segment, true); break;
             case ETrafficVehicleType::Train: DrawWay(segment, false); break;
-            case ETrafficVehicleType::Ship: DrawSeaLane(segment); break;
+            case ETrafficVehicleType::Ship:
+                // A buoy on every third piece is enough to show where the lanes run.
+                if (i % 3 == 0)
+                    DrawSeaLane(segment);
+                break;
             default: break;
             }
         }
@@ -110,11 +114,10 @@ public:
 
         std::vector<GeneratedNetwork::RegionMesh> meshes;
         for (auto& [key, mesh] : drawn) {
-            const auto& [region, kind] = key;
-            meshes.push_back({.region = region,
-                              .name = region == ERegion::None ? fmt::format("{}.{}", layout.name, kind)
-                                                              : fmt::format("region{}.{}", int(region), kind),
-                              .data = std::move(mesh)});
+            const auto& [region, kind, x, z] = key;
+            const std::string owner = region == ERegion::None ? layout.name : fmt::format("region{}", int(region));
+            meshes.push_back(
+                {.region = region, .name = fmt::format("{}.{}.{}.{}", owner, kind, x, z), .data = std::move(mesh)});
         }
         return meshes;
     }
@@ -149,13 +152,17 @@ private:
         }
     }
 
+    /// By region, so that each region's scene holds its own, and by the ground's chunk, so that what is out of view
+    /// is culled as the ground is.
     MeshData& MeshFor(Vec3 at, std::string_view kind) {
-        return drawn[{layout.RegionAt({at.x, at.z}), std::string(kind)}];
+        const Int2 chunk(Truncate(std::floor(at.x / Ground::chunk)), Truncate(std::floor(at.z / Ground::chunk)));
+        return drawn[{layout.RegionAt({at.x, at.z}), std::string(kind), chunk.x, chunk.y}];
     }
 
     /// A lane of road or rail, on a bridge over water and hidden in a tunnel under a hill.
     void DrawWay(const CCurveSegmentBase& segment, bool road) {
-        const std::vector<Sample> line = SampleCurve(segment, road ? 3.0f : 2.4f);
+        // Roads are sampled more sparsely than rails, whose sleepers stand at the samples.
+        const std::vector<Sample> line = SampleCurve(segment, road ? 6.0f : 4.0f);
         const Vec3 middle = line[line.size() / 2].at;
         const float half = Brinmoor::CTrafficNetworkBuilder::LaneOffset(road ? ETrafficVehicleType::Truck
                                                                              : ETrafficVehicleType::Train);
@@ -215,14 +222,13 @@ private:
         AddBox(mesh, at.at + Vec3{0, 6, 0}, at.forward, {width + 2.4f, 1.5f, 1.5f}, stone);
     }
 
-    /// Buoys along the right of a sea lane, red on one way and green on the other.
+    /// A buoy on the right of a sea lane: red where the lane heads east or north, green where it heads back.
     void DrawSeaLane(const CCurveSegmentBase& segment) {
-        const std::vector<Sample> line = SampleCurve(segment, 45);
-        const Vec3 first = line.front().at;
-        const bool red = std::fmod(std::abs(first.x * 0.37f + first.z * 0.61f), 2.0f) < 1;
-        for (size_t i = 0; i + 1 < line.size(); ++i)
-            if (i % 2 == 0 && ground.IsWater({line[i].at.x, line[i].at.z}))
-                AddBuoy(MeshFor(line[i].at, "Sea"), line[i].at + line[i].right * 5.0f, red ? buoyRed : buoyGreen);
+        const Sample start = SampleCurve(segment, segment.curveLength).front();
+        if (!ground.IsWater({start.at.x, start.at.z}))
+            return;
+        const bool outward = start.forward.x + start.forward.z > 0;
+        AddBuoy(MeshFor(start.at, "Sea"), start.at + start.right * 5.0f, outward ? buoyRed : buoyGreen);
     }
 
     void DrawStop(const Brinmoor::STrafficStationRecord& station) {
@@ -282,7 +288,7 @@ private:
     const Layout& layout;
     const Ground& ground;
     std::vector<ETrafficVehicleType> types;
-    std::map<std::pair<ERegion, std::string>, MeshData> drawn;
+    std::map<std::tuple<ERegion, std::string, int, int>, MeshData> drawn;
 };
 
 }  // namespace

@@ -106,6 +106,15 @@ TEST(NetworkGenerator, GivesEveryPlaceAndMaterialAStationOnEachNetworkThatItsRow
     const auto enviro = std::ranges::find(asset.stations, Brinmoor::ETrafficEnviroPosition::Region2_City,
                                           &Brinmoor::STrafficStationRecord::enviroPosition);
     EXPECT_EQ(enviro->activeRegion, ERegion::Region2);
+    // What the builder stores reads back as the same network.
+    struct : AssetSource {
+        std::shared_ptr<Asset> FindAsset(std::string_view, std::string_view) override { return nullptr; }
+    } none;
+    const auto stored =
+        std::dynamic_pointer_cast<Brinmoor::STrafficNetworkAsset>(DataAsset::Load("", StoreNetwork(asset), none));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->stations.size(), asset.stations.size());
+    EXPECT_EQ(stored->segments.back().curveData, asset.segments.back().curveData);
     const auto premium = std::ranges::find(asset.stations, Brinmoor::ETrafficPremiumPosition::Region2_Train_Hub,
                                            &Brinmoor::STrafficStationRecord::premiumPosition);
     EXPECT_EQ(premium->trafficType, ETrafficVehicleType::Train);
@@ -114,13 +123,21 @@ TEST(NetworkGenerator, GivesEveryPlaceAndMaterialAStationOnEachNetworkThatItsRow
 
 TEST(NetworkGenerator, DrawsWhatItsVehiclesDriveOnWithBridgesAndTunnels) {
     const Generated generated(NetworkEntry());
-    for (const std::string_view name :
-         {"region1.Roads", "region2.Roads", "region1.Rails", "region1.Tunnels", "region2.Bridges", "region1.Air"}) {
-        const GeneratedNetwork::RegionMesh* mesh = generated.Mesh(name);
-        ASSERT_TRUE(mesh) << name;
-        EXPECT_FALSE(mesh->data.indices.empty()) << name;
+    // Each region's meshes, cut by the ground's chunks.
+    for (const std::string_view kind : {"region1.Roads.", "region2.Roads.", "region1.Rails.", "region1.Tunnels.",
+                                        "region2.Bridges.", "region1.Air.", "continent1.Sea."}) {
+        size_t triangles = 0;
+        for (const auto& mesh : generated.result.meshes)
+            if (mesh.name.starts_with(kind))
+                triangles += mesh.data.indices.size() / 3;
+        EXPECT_GT(triangles, 0u) << kind;
     }
-    ASSERT_TRUE(generated.Mesh("continent1.Sea")) << "the sea lane runs outside the regions";
+    const GeneratedNetwork::RegionMesh* roads = generated.Mesh("region2.Roads.0.0");
+    ASSERT_TRUE(roads);
+    for (const Vertex& vertex : roads->data.vertices) {
+        EXPECT_GE(vertex.position.x, -5);
+        EXPECT_LE(vertex.position.x, Ground::chunk + 5);
+    }
     // The roads into the hill run through it, where the trucks' exhaust stops.
     const auto& asset = generated.result.asset;
     ASSERT_FALSE(asset.particleModifiers.empty());
