@@ -12,6 +12,8 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -36,6 +38,7 @@
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/game/CConfigStaticGame.h"
+#include "serverdata/config/ids/Bundles.h"
 #include "serverdata/protocol/ITimeProvider.h"
 
 #include <fmt/format.h>
@@ -130,6 +133,7 @@ void CContractsMenuItem::Init() {
     if (lockedGraphics)
         lockedGraphics->Init(*this);
     SetActiveLayoutGroups(false);
+    defaultPos = RectTransform::Of(*holder).AnchoredPosition();
     inited = true;
 }
 
@@ -199,6 +203,7 @@ void CContractsMenuItem::Cleanup() {
     if (!IsMenuMode() || headerMode)
         return;
     StopSeenTimer();
+    EndAnimations();
     if (labelOfNewContractCg)
         labelOfNewContractCg->SetAlpha(0);
     if (isFinalRewardShown)
@@ -235,6 +240,8 @@ void CContractsMenuItem::Set(const CContractsMenuItemData& data) {
 
     SetFinalRewardBgVisual();
     if (menuMode) {
+        AnimateDropIn(data.AnimationDelay);
+        AnimateShowContractOnReplacement();
         SetContractState();
         if (menuItemData->IsWaitingForActivation || !ContractData())
             return;
@@ -276,7 +283,7 @@ void CContractsMenuItem::SetContractState() {
     const bool active = !menuItemData->IsWaitingForActivation && ContractData();
     if (activeContractCg)
         SetEnableCanvas(*activeContractCg, active);
-    if (unavailableVisual)
+    if (unavailableVisual && !reveal.IsRunning())
         unavailableVisual->SetActive(!active);
     if (backgroundRT)
         backgroundRT->SetSizeDelta({0, 0});
@@ -599,6 +606,12 @@ void CContractsMenuItem::GoToContractInWorld() {
 }
 
 void CContractsMenuItem::LoadWorldAtContract() {
+    // TODO(world): drop this check once the world's scene ships in every build.
+    if (!CBaseGame::IsNull() &&
+        !CBaseGame::Instance()->BundleManager().GetScenesInBundle(int(ServerData::EBundleId::Scene_World))) {
+        NotBuiltYet("world map");
+        return;
+    }
     const CPlayerDataContractDecorator& decorator = *ContractData();
     auto data = std::make_shared<CGameModeDataWorld>();
     data->SetContract(decorator.Id(), decorator.Contract->ContractPosition);
@@ -710,6 +723,70 @@ void CContractsMenuItem::SetFinalRewardBgVisual() {
                              ? nullptr
                              : ServerData::CConfigStatic::StoryContracts().GetFinalReward(story);
     SetActiveObject(*finalRewardVisual, reward && !reward->IsWorldBuildingUnlockedButNotShownAsFinalReward);
+}
+
+// --- animations
+
+void CContractsMenuItem::AnimateDropIn(float animationDelay) {
+    if (!contractsMenu || !contractsMenu->DoAnimation() || !Owner().IsActive())
+        return;
+    const CContractDecoratorPtr& added = contractsMenu->NewAddedContract();
+    if (added && !menuItemData->IsWaitingForActivation && (!ContractData() || added->Id() != ContractData()->Id()))
+        return;
+    dropAnimation.Stop();
+    dropAnimation = Start(DropIn(animationDelay));
+}
+
+Routine CContractsMenuItem::DropIn(float animationDelay) {
+    RectTransform& rect = RectTransform::Of(*holder);
+    CanvasGroup* const group = Owner().Get<CanvasGroup>();
+    rect.SetAnchoredPosition(defaultPos + Vec2{0, 100});
+    if (group)
+        group->SetAlpha(0);
+    co_await WaitSeconds(animationDelay);
+    Tweens::MoveAnchored(rect, defaultPos, 0.3f);
+    if (group)
+        Tweens::FadeTo(*group, 1, 0.3f);
+    co_await WaitSeconds(0.3f);
+    rect.SetAnchoredPosition(defaultPos);
+    if (group)
+        SetEnableCanvas(*group, true);
+}
+
+void CContractsMenuItem::AnimateShowContractOnReplacement() {
+    if (!menuItemData->ReplacingFinishedNonStoryContract() || !activeContractCg || !Owner().IsActive())
+        return;
+    menuItemData->SetIsReplacementOfFinishedContract(false);
+    reveal.Stop();
+    reveal = Start(Reveal());
+}
+
+Routine CContractsMenuItem::Reveal() {
+    RectTransform& body = RectTransform::Of(activeContractCg->Owner());
+    const Vec2 end = body.AnchoredPosition();
+    if (unavailableVisual) {
+        unavailableVisual->SetActive(false);
+        unavailableVisual->Owner().SetActive(true);
+    }
+    body.SetAnchoredPosition({end.x, initialAnchoredPositionYToActiveContract});
+    Tweens::MoveAnchored(body, end, 0.5f);
+    co_await WaitSeconds(0.5f);
+    body.SetAnchoredPosition(end);
+    if (unavailableVisual)
+        unavailableVisual->SetActive(false);
+}
+
+void CContractsMenuItem::EndAnimations() {
+    if (dropAnimation.IsRunning()) {
+        dropAnimation.Stop();
+        Tweens::Kill(RectTransform::Of(*holder));
+        RectTransform::Of(*holder).SetAnchoredPosition(defaultPos);
+    }
+    if (reveal.IsRunning() && activeContractCg) {
+        // Completed at once: the body stands where it belongs.
+        Tweens::Complete(RectTransform::Of(activeContractCg->Owner()));
+        reveal.Stop();
+    }
 }
 
 // --- layout and pulses
