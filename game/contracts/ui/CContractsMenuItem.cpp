@@ -7,6 +7,7 @@
 #include "game/contracts/ui/CContractsMenu.h"
 #include "game/contracts/ui/CContractsMenuItemRewards.h"
 #include "game/contracts/ui/CContractsMenuTabContentPoolHandler.h"
+#include "game/contracts/ui/ContractsUiText.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CAudioController.h"
@@ -46,6 +47,9 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using ContractsUi::Audio;
+using ContractsUi::Play;
+using ContractsUi::Translate;
 using OrvelEngine::CExtension::SetActiveObject;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::EContractType;
@@ -53,20 +57,6 @@ using ServerData::EContractType;
 DEFINE_COMPONENT(CContractsMenuItem)
 
 namespace {
-
-CAudioController* Audio() {
-    return CBaseGame::IsNull() ? nullptr : &CBaseGame::Instance()->AudioController();
-}
-
-void Play(EAudioSound sound) {
-    if (CAudioController* audio = Audio())
-        audio->PlayClip(sound);
-}
-
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
 
 /// A colour of the table as a text's colour code; the ink colour where the table is missing.
 std::string Hex(SColor* color) {
@@ -734,24 +724,27 @@ void CContractsMenuItem::AnimateDropIn(float animationDelay) {
     if (added && !menuItemData->IsWaitingForActivation && (!ContractData() || added->Id() != ContractData()->Id()))
         return;
     dropAnimation.Stop();
-    dropAnimation = Start(DropIn(animationDelay));
+    dropAnimation =
+        Start(ContractsUi::DropIn(&RectTransform::Of(*holder), Owner().Get<CanvasGroup>(), defaultPos, animationDelay));
 }
 
-Routine CContractsMenuItem::DropIn(float animationDelay) {
-    RectTransform& rect = RectTransform::Of(*holder);
-    CanvasGroup* const group = Owner().Get<CanvasGroup>();
-    rect.SetAnchoredPosition(defaultPos + Vec2{0, 100});
+namespace ContractsUi {
+
+Routine DropIn(RectTransform* rect, CanvasGroup* group, Vec2 rest, float delay) {
+    rect->SetAnchoredPosition(rest + Vec2{0, 100});
     if (group)
         group->SetAlpha(0);
-    co_await WaitSeconds(animationDelay);
-    Tweens::MoveAnchored(rect, defaultPos, 0.3f);
+    co_await WaitSeconds(delay);
+    Tweens::MoveAnchored(*rect, rest, 0.3f);
     if (group)
         Tweens::FadeTo(*group, 1, 0.3f);
     co_await WaitSeconds(0.3f);
-    rect.SetAnchoredPosition(defaultPos);
+    rect->SetAnchoredPosition(rest);
     if (group)
         SetEnableCanvas(*group, true);
 }
+
+}  // namespace ContractsUi
 
 void CContractsMenuItem::AnimateShowContractOnReplacement() {
     if (!menuItemData->ReplacingFinishedNonStoryContract() || !activeContractCg || !Owner().IsActive())

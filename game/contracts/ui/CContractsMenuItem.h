@@ -189,7 +189,6 @@ private:
     Platform::Routine Pulse(float wait, Platform::Node& target);
     /// Drops the card in from above; with a contract that just came, only its own card.
     void AnimateDropIn(float animationDelay);
-    Platform::Routine DropIn(float animationDelay);
     /// The contract that takes a collected one's slot rises into the card from below.
     void AnimateShowContractOnReplacement();
     Platform::Routine Reveal();
