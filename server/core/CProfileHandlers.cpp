@@ -14,6 +14,7 @@
 #include "serverdata/rules/CCompanyVisualRules.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace LocalServer {
 namespace {
@@ -23,11 +24,16 @@ bool Owns(const std::vector<Emblem>& owned, Id id) {
     return std::ranges::find(owned, id, &Emblem::Id) != owned.end();
 }
 
+/// An emblem that the player has earned by its milestone without owning it is kept from now on as seen, or it
+/// would count as new again at every start.
 template <class Emblem, class Id>
-void MarkSeen(std::vector<Emblem>& owned, const std::vector<Id>& seen) {
+void MarkSeen(std::vector<Emblem>& owned, const std::vector<Id>& seen, const std::function<bool(Id)>& isEarned) {
     for (Emblem& emblem : owned)
         if (std::ranges::find(seen, emblem.Id) != seen.end())
             emblem.IsSeen = true;
+    for (const Id id : seen)
+        if (!Owns(owned, id) && isEarned(id))
+            owned.push_back({id, true});
 }
 
 /// What the emblems' milestones count, from the stored player.
@@ -98,8 +104,16 @@ CHitChangeCompanyIconResponse ChangeIcon(CRequestContext& context, const CHitCha
 CHitHeadquartersSeenResponse HeadquartersSeen(CRequestContext& context, const CHitHeadquartersSeenRequest& request) {
     CPlayerSession session(context);
     CHeadquartersDto& owned = *session.State().Headquarters;
-    MarkSeen(owned.Icons, request.SeenIcons);
-    MarkSeen(owned.Frames, request.SeenFrames);
+    const CConfigStaticHeadquarters& headquarters = CConfigStatic::Headquarters();
+    const SCompanyVisualFacts facts = VisualFacts(session.State());
+    MarkSeen<SCompanyIconDto, ECompanyIcon>(owned.Icons, request.SeenIcons, [&](ECompanyIcon id) {
+        const CConfigStaticIcon* icon = headquarters.GetConfig(id);
+        return icon && CCompanyVisualRules::IsEarned(*icon, facts, icon->Region);
+    });
+    MarkSeen<SCompanyFrameDto, ECompanyIconFrame>(owned.Frames, request.SeenFrames, [&](ECompanyIconFrame id) {
+        const CConfigStaticIconFrame* frame = headquarters.GetFrame(id);
+        return frame && CCompanyVisualRules::IsEarned(*frame, facts, ERegion::None);
+    });
     session.Save();
     CHitHeadquartersSeenResponse response;
     response.NewData = session.State().Headquarters;

@@ -45,8 +45,9 @@ void ImportLayouts(Import& import) {
     for (const auto& [name, description] : import.Source().document.AsMap()) {
         const Layout layout = ReadLayout(name, description, NetworkOf(import, name));
         CheckAgainstTables(layout, description);
-        GeneratedWorld world = GenerateWorld(layout, parts);
+        const Ground ground(layout);
         // TODO(traffic): the network's asset and its drawn routes, bridges and crossings for each region.
+        GeneratedWorld world = GenerateWorld(layout, ground, parts);
         for (const GeneratedWorld::NamedMesh& mesh : world.meshes)
             import.Add(Mesh::kind, mesh.name, Mesh::Store(mesh.data), description.origin);
         for (GeneratedWorld::NamedScene& scene : world.scenes)

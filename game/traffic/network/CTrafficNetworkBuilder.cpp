@@ -213,9 +213,7 @@ struct SGraph {
 
 class CBuild {
 public:
-    CBuild(const CTrafficNetworkBuilder& builder, ETrafficWorld world,
-           const std::function<ServerData::ERegion(Vec3)>& regionAt)
-        : builder(builder), regionAt(regionAt) {
+    CBuild(ETrafficWorld world, const std::function<ServerData::ERegion(Vec3)>& regionAt) : regionAt(regionAt) {
         asset.world = world;
     }
 
@@ -241,7 +239,6 @@ private:
     void AddStation(const CTrafficNetworkBuilder::SStop& stop, int node);
     void Write();
 
-    const CTrafficNetworkBuilder& builder;
     const std::function<ServerData::ERegion(Vec3)>& regionAt;
     STrafficNetworkAsset asset;
     SGraph graph;
@@ -249,6 +246,8 @@ private:
     std::vector<SLane> lanes;
     /// Per node: the loop by which a way that ends there turns back.
     std::map<int, int> loops;
+    /// The ends of the branches made for stops so far.
+    std::vector<std::pair<std::pair<ETrafficVehicleType, Vec3>, int>> stopNodes;
 };
 
 float JunctionRadius(ETrafficVehicleType type) {
@@ -307,9 +306,13 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
         size_t stretch = 0;
         Vec3 at{};
     } nearest;
+    const bool hasOpenWay = std::ranges::any_of(graph.edges, [&](const SGraph::SEdge& edge) {
+        return edge.route->type == stop.type && edge.route->gate == ServerData::EStoryContract::None;
+    });
+    // A stop is served from an open way if there is one, so that it is not cut off until a story opens the way.
     for (size_t e = 0; e < graph.edges.size(); ++e) {
         const SGraph::SEdge& edge = graph.edges[e];
-        if (edge.route->type != stop.type)
+        if (edge.route->type != stop.type || (edge.route->gate != ServerData::EStoryContract::None && hasOpenWay))
             continue;
         for (size_t i = 0; i + 1 < edge.points.size(); ++i) {
             const Vec2 a = Plan(edge.points[i]);
@@ -323,6 +326,10 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
     }
     if (nearest.edge < 0)
         throw DataError(fmt::format("No {} route reaches {}", stop.type, stop.name));
+    // Stops at one point share one branch.
+    for (const auto& [at, node] : stopNodes)
+        if (at.first == stop.type && glm::distance(Plan(at.second), Plan(stop.at)) < 1)
+            return node;
 
     // A way that ends near the stop serves it where it ends.
     const float reach = JunctionRadius(stop.type) * 2;
@@ -332,8 +339,38 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
             return end;
     }
 
-    // Otherwise a branch leads there, long enough for its junction and its loop.
+    // Otherwise a branch leads there. It stays clear of a way's dead end, whose loop needs the room.
     const SGraph::SEdge& edge = graph.edges[size_t(nearest.edge)];
+    const float length = PolylineLength(edge.points);
+    float along = 0;
+    for (size_t i = 0; i < nearest.stretch; ++i)
+        along += glm::distance(edge.points[i], edge.points[i + 1]);
+    along += glm::distance(edge.points[nearest.stretch], nearest.at);
+    const bool deadStart = graph.nodes[size_t(edge.from)].edges.size() == 1;
+    const bool deadEnd = graph.nodes[size_t(edge.to)].edges.size() == 1;
+    if (length < (deadStart ? reach : 0) + (deadEnd ? reach : 0))
+        throw DataError(fmt::format("The {} way that {} would branch off is too short", stop.type, stop.name));
+    const float clamped = std::clamp(along, deadStart ? reach : 0.0f, deadEnd ? length - reach : length);
+    if (clamped != along) {
+        float left = clamped;
+        for (size_t i = 0; i + 1 < edge.points.size(); ++i) {
+            const float stretch = glm::distance(edge.points[i], edge.points[i + 1]);
+            if (left <= stretch || i + 2 == edge.points.size()) {
+                nearest.stretch = i;
+                nearest.at =
+                    glm::mix(edge.points[i], edge.points[i + 1], std::min(left / std::max(stretch, 1e-6f), 1.0f));
+                break;
+            }
+            left -= stretch;
+        }
+        nearest.distance = glm::distance(Plan(nearest.at), Plan(stop.at));
+    }
+    // Near a junction, or near another branch, it leaves from there rather than cutting the way again so close by.
+    int branchAt = -1;
+    for (const int end : {edge.from, edge.to})
+        if (graph.nodes[size_t(end)].edges.size() > 1 &&
+            glm::distance(Plan(graph.nodes[size_t(end)].at), Plan(nearest.at)) <= reach)
+            branchAt = end;
     const float shortest = JunctionRadius(stop.type) * 4;
     Vec3 end = stop.at;
     if (nearest.distance < shortest) {
@@ -344,15 +381,14 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
         end = nearest.at + side * shortest;
         end.y = stop.at.y;
     }
-    // Keep the junction clear of the edge's own ends.
-    const float length = PolylineLength(edge.points);
-    if (length < shortest * 2)
-        throw DataError(fmt::format("The {} route by {} is too short for a branch", stop.type, stop.name));
     const ETrafficSpeedModifier speed = edge.route->speed;
-    const int junction = graph.Split(nearest.edge, nearest.stretch, nearest.at, stop.name + ".Junction");
+    const int junction = branchAt >= 0 ? branchAt
+                                       : graph.Split(nearest.edge, nearest.stretch, nearest.at,
+                                                     fmt::format("{}.{}.Junction", stop.name, stop.type));
     stubs.push_back({.type = stop.type, .speed = speed, .name = stop.name});
-    const int stopNode = graph.NodeAt(end, stop.name + ".Stop");
-    graph.AddEdge(junction, stopNode, {nearest.at, end}, &stubs.back());
+    const int stopNode = graph.NodeAt(end, fmt::format("{}.{}.Stop", stop.name, stop.type));
+    graph.AddEdge(junction, stopNode, {graph.nodes[size_t(junction)].at, end}, &stubs.back());
+    stopNodes.push_back({{stop.type, stop.at}, stopNode});
     return stopNode;
 }
 
@@ -361,6 +397,10 @@ void CBuild::MakeLanes() {
         const SGraph::SEdge& edge = graph.edges[e];
         const CTrafficNetworkBuilder::SRoute& route = *edge.route;
         std::vector<Vec3> centre = edge.points;
+        if (PolylineLength(centre) < 1)
+            throw DataError(fmt::format("The {} route {} has two points in one place, between {} and {}", route.type,
+                                        route.name, graph.nodes[size_t(edge.from)].name,
+                                        graph.nodes[size_t(edge.to)].name));
         const float trim = std::min(JunctionRadius(route.type), PolylineLength(centre) / 3);
         TrimStart(centre, trim);
         TrimEnd(centre, trim);
@@ -510,59 +550,80 @@ int CBuild::SplitCurve(int curve, float t) {
 }
 
 void CBuild::MakeLevelCrossings() {
-    std::set<int> over;
-    for (;;) {
-        // The first road piece that crosses a rail, and every crossing near it.
-        struct SHit {
-            int road;
-            int rail;
-            Vec2 t;
-            Vec3 at;
-        };
-        std::vector<SHit> hits;
-        const auto findHits = [&](const std::optional<Vec3>& near) {
-            for (size_t r = 0; r < curves.size() && (near || hits.empty()); ++r) {
-                if (curves[r].type != ETrafficVehicleType::Truck || over.contains(int(r)) ||
-                    (near && int(r) == hits.front().road))
-                    continue;
-                const SBox box = BoxOf(curves[r]);
-                for (size_t k = 0; k < curves.size(); ++k)
-                    if (curves[k].type == ETrafficVehicleType::Train && box.Overlaps(BoxOf(curves[k])))
-                        if (auto t = CurvesCross(curves[r], curves[k]))
-                            if (!near || glm::distance(curves[r].At(t->x), *near) < 20)
-                                hits.push_back({int(r), int(k), *t, curves[r].At(t->x)});
-            }
-        };
-        findHits(std::nullopt);
-        if (hits.empty())
-            return;
-        const Vec3 at = hits.front().at;
-        findHits(at);
-        STrafficSignalRecord crossing{.kind = ETrafficSignalKind::LevelCrossing,
-                                      .key = fmt::format("Crossing.{}", asset.signals.size()),
-                                      .position = at,
-                                      .trafficTypes = {ETrafficVehicleType::Train, ETrafficVehicleType::Truck},
-                                      .requiredRegion = regionAt ? regionAt(at) : ServerData::ERegion::None};
-        std::map<int, std::pair<float, float>> roads;
-        for (const SHit& hit : hits) {
-            auto [found, added] = roads.try_emplace(hit.road, hit.t.x, hit.t.x);
-            found->second = {std::min(found->second.first, hit.t.x), std::max(found->second.second, hit.t.x)};
-            if (std::ranges::find(crossing.priorityCurves, hit.rail) == crossing.priorityCurves.end())
-                crossing.priorityCurves.push_back(hit.rail);
+    // Every place where a road piece crosses a rail piece, found once.
+    struct SHit {
+        int road;
+        int rail;
+        float t;
+        Vec3 at;
+        int crossing = -1;
+    };
+    std::vector<SHit> hits;
+    std::vector<SBox> boxes;
+    for (const SCurve& curve : curves)
+        boxes.push_back(BoxOf(curve));
+    const size_t count = curves.size();
+    for (size_t r = 0; r < count; ++r) {
+        if (curves[r].type != ETrafficVehicleType::Truck)
+            continue;
+        for (size_t k = 0; k < count; ++k)
+            if (curves[k].type == ETrafficVehicleType::Train && boxes[r].Overlaps(boxes[k]))
+                if (auto t = CurvesCross(curves[r], curves[k]))
+                    hits.push_back({int(r), int(k), t->x, curves[r].At(t->x)});
+    }
+    // Crossings close together are one level crossing, with one signal.
+    std::vector<Vec3> crossings;
+    for (SHit& hit : hits) {
+        const auto near = std::ranges::find_if(crossings, [&](Vec3 at) { return glm::distance(at, hit.at) < 20; });
+        hit.crossing = int(near - crossings.begin());
+        if (near == crossings.end())
+            crossings.push_back(hit.at);
+    }
+    const size_t first = asset.signals.size();
+    for (const Vec3 at : crossings)
+        asset.signals.push_back({.kind = ETrafficSignalKind::LevelCrossing,
+                                 .key = fmt::format("Crossing.{}", asset.signals.size() - first + 1),
+                                 .position = at,
+                                 .trafficTypes = {ETrafficVehicleType::Train, ETrafficVehicleType::Truck},
+                                 .requiredRegion = regionAt ? regionAt(at) : ServerData::ERegion::None});
+    // Each road piece is cut short of the rails and beyond them, so that trucks wait clear of the tracks; the piece
+    // over them is what the crossing blocks. Cuts go from the piece's end backwards, so that earlier ones keep their
+    // place along it.
+    struct SRange {
+        float from;
+        float to;
+        int crossing;
+    };
+    std::map<int, std::vector<SRange>> ranges;
+    const float margin = CTrafficNetworkBuilder::LaneOffset(ETrafficVehicleType::Train) * 2 + 2;
+    for (const SHit& hit : hits) {
+        STrafficSignalRecord& signal = asset.signals[first + size_t(hit.crossing)];
+        if (std::ranges::find(signal.priorityCurves, hit.rail) == signal.priorityCurves.end())
+            signal.priorityCurves.push_back(hit.rail);
+        const float length = std::max(curves[size_t(hit.road)].Length(), 1e-3f);
+        const float reach = margin / length;
+        auto& list = ranges[hit.road];
+        const auto same = std::ranges::find(list, hit.crossing, &SRange::crossing);
+        if (same == list.end())
+            list.push_back({hit.t - reach, hit.t + reach, hit.crossing});
+        else
+            *same = {std::min(same->from, hit.t - reach), std::max(same->to, hit.t + reach), hit.crossing};
+    }
+    for (auto& [road, list] : ranges) {
+        std::ranges::sort(list, std::ranges::greater{}, &SRange::from);
+        float cover = 1;
+        for (const SRange& range : list) {
+            // What an earlier cut left of the piece is too short to cut again.
+            if (cover < 0.05f)
+                break;
+            const float to = std::clamp(range.to, 0.03f, std::min(cover, 0.98f));
+            const float from = std::clamp(range.from, 0.02f, to - 0.01f);
+            if (to < cover)
+                SplitCurve(road, to / cover);
+            const int middle = SplitCurve(road, from / to);
+            asset.signals[first + size_t(range.crossing)].blockedCurves.push_back(middle);
+            cover = from;
         }
-        // Each road piece is cut before and after the rails, so that trucks wait short of them.
-        const float margin = builder.LaneOffset(ETrafficVehicleType::Train) * 2 + 2;
-        for (const auto& [road, range] : roads) {
-            const float length = std::max(curves[size_t(road)].Length(), 1e-3f);
-            const float from = std::clamp(range.first - margin / length, 0.02f, 0.97f);
-            const float to = std::clamp(range.second + margin / length, from + 0.01f, 0.98f);
-            const int middle = SplitCurve(road, from);
-            SplitCurve(middle, (to - from) / (1 - from));
-            over.insert(road);
-            over.insert(middle);
-            crossing.blockedCurves.push_back(middle);
-        }
-        asset.signals.push_back(std::move(crossing));
     }
 }
 
@@ -636,7 +697,7 @@ int CTrafficNetworkBuilder::AddStop(SStop stop) {
 }
 
 STrafficNetworkAsset CTrafficNetworkBuilder::Build() const {
-    return CBuild(*this, world, regionAt).Run(routes, stops, lights);
+    return CBuild(world, regionAt).Run(routes, stops, lights);
 }
 
 std::vector<STrafficUnreachable> FindUnreachableStations(const STrafficNetworkAsset& asset) {

@@ -450,9 +450,10 @@ void CPlayBot::AddRounds(std::vector<SAction>& actions) {
         !managers.luckyWheel.AllDailySpinsExecuted())
         actions.push_back({"spin the wheel", 0.3, [this] {
                                const int spin = client->managers.luckyWheel.ExecutedSpins();
-                               // The day's first spin is free, the others are paid with an advert.
-                               if (spin > 0)
-                                   WatchedAdvert(true);
+                               // The day's first spin is free, the others are paid with an advert, which the
+                               // wheel's menu hands to the manager before it spins.
+                               if (spin > 0 && WatchedAdvert(true))
+                                   client->managers.luckyWheel.ProcessAd();
                                client->managers.luckyWheel.ClaimReward(spin, 1);
                                return true;
                            }});

@@ -106,11 +106,12 @@ TEST_P(WorldViewTest, FromHighAbove) {
     EXPECT_LE(stats.triangles, mostTriangles);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, WorldViewTest,
-                         ::testing::Values(SRegionView{"continent1", ERegion::Region1},
-                                           SRegionView{"continent1", ERegion::Region2},
-                                           SRegionView{"continent1", ERegion::Region3}),
-                         [](const auto& info) { return fmt::format("{}", info.param.region); });
+INSTANTIATE_TEST_SUITE_P(
+    Regions, WorldViewTest,
+    ::testing::Values(SRegionView{"continent1", ERegion::Region1}, SRegionView{"continent1", ERegion::Region2},
+                      SRegionView{"continent1", ERegion::Region3}, SRegionView{"continent2", ERegion::Region4},
+                      SRegionView{"continent2", ERegion::Region5}, SRegionView{"continent2", ERegion::Region6}),
+    [](const auto& info) { return fmt::format("{}", info.param.region); });
 
 }  // namespace
 }  // namespace Tools

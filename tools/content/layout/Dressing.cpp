@@ -32,6 +32,13 @@ std::vector<std::pair<Solid, Solid>> TreesOf(const RegionLook& look, const Parts
     return trees;
 }
 
+/// On a hill's white top, where no tree grows.
+bool IsUnderSnow(const Layout& layout, const Ground& ground, Vec2 at) {
+    return std::ranges::any_of(layout.hills, [&](const LayoutHill& hill) {
+        return hill.snow > 0 && ground.SurfaceAt(at) > hill.snow - 4 && glm::distance(at, hill.at) < hill.radius;
+    });
+}
+
 }  // namespace
 
 float SeededDraw::Next() {
@@ -115,7 +122,7 @@ std::map<std::pair<int, int>, Wood> Woods(const Layout& layout, const Ground& gr
             const float pick = draw.Next(), kind = draw.Next(), turn = draw.Range(0, 360),
                         size = draw.Range(0.85f, 1.2f);
             if (pick > (density - 0.4f) * 4 || !IsInside(row.outline, at) || !free.IsFree(at, 3) ||
-                ground.SlopeAt(at) > 0.3f)
+                ground.SlopeAt(at) > 0.3f || IsUnderSnow(layout, ground, at))
                 continue;
             const Vec3 foot(at.x, ground.SurfaceAt(at) - 0.2f, at.y);
             const auto& species = kind < look.pines ? pines : leafy;

@@ -73,8 +73,8 @@ Value SiteNode(Vec3 at, float facing, float span) {
 
 class Generator {
 public:
-    Generator(const Layout& layout, const PartsLibrary& parts)
-        : layout(layout), parts(parts), ground(layout), clearances(layout, ground) {}
+    Generator(const Layout& layout, const Ground& ground, const PartsLibrary& parts, std::vector<DrawnMesh> drawn)
+        : layout(layout), parts(parts), ground(ground), clearances(layout, ground), drawn(std::move(drawn)) {}
 
     GeneratedWorld Run() {
         world.scenes.push_back({layout.name, ContinentScene()});
@@ -84,6 +84,15 @@ public:
     }
 
 private:
+    /// The drawn meshes of the region, or of the continent for None.
+    Value DrawnNodes(ERegion region) {
+        Value nodes = Value::Map();
+        for (DrawnMesh& mesh : drawn)
+            if (mesh.region == region)
+                nodes[mesh.name.substr(mesh.name.rfind('.') + 1)] = MeshNode(AddMesh(mesh.name, std::move(mesh.data)));
+        return nodes;
+    }
+
     std::string AddMesh(std::string name, MeshData data) {
         world.meshes.push_back({name, std::move(data)});
         return name;
@@ -213,7 +222,8 @@ private:
                                          {"Buildings", group(std::move(buildings))},
                                          {"Sites", group(std::move(sites))},
                                          {"Woods", group(std::move(woods))},
-                                         {"Towns", group(std::move(towns))}});
+                                         {"Towns", group(std::move(towns))},
+                                         {"Routes", group(DrawnNodes(region))}});
         Value batcher = Value::Map{{"CStaticBatcher", Value::Map{{"objects", std::move(batched)}}}};
         // TODO(world): the region's controller, its managers of places, buildings, props and story contracts.
         Value root =
@@ -230,15 +240,17 @@ private:
 
     const Layout& layout;
     const PartsLibrary& parts;
-    const Ground ground;
+    const Ground& ground;
     const Clearances clearances;
+    std::vector<DrawnMesh> drawn;
     GeneratedWorld world;
 };
 
 }  // namespace
 
-GeneratedWorld GenerateWorld(const Layout& layout, const PartsLibrary& parts) {
-    return Generator(layout, parts).Run();
+GeneratedWorld GenerateWorld(const Layout& layout, const Ground& ground, const PartsLibrary& parts,
+                             std::vector<DrawnMesh> drawn) {
+    return Generator(layout, ground, parts, std::move(drawn)).Run();
 }
 
 }  // namespace Tools

@@ -136,7 +136,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Place(services.Create<OrvelEngine::CAssetsPool>());
     list.Place(managers.modifiedData);
     list.PlaceTicked(managers.refreshUser, &CPlayerDataRefreshUserManager::Tick);
-    // TODO(services): the adverts' and the speed-ups' accessibility managers.
+    list.Place(managers.adsAccessibility);
+    list.Place(managers.speedUpAccessibility);
     list.Add(services.Create<CPlayerStateMonitor>());
     list.Place(managers.inAppPricer);
     list.Place(managers.progress);

@@ -19,6 +19,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <set>
 
@@ -258,6 +259,31 @@ TEST(LocalCore, AnIconWhoseMilestoneIsReachedMayBeChosenWithoutBeingOwned) {
     const auto after = game.Reconnect();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->Profile->CompanyIcon, ECompanyIcon::Superliner);
+}
+
+TEST(LocalCore, AnEarnedIconThatWasSeenStaysSeenAfterARestart) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    game.EditState([](CTransportUserInfoDto& state) { state.Progress->Level = state.Progress->LastSeenLevel = 15; });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    int notSeen = 0;
+    {
+        CLocalCore core(game);
+        ASSERT_FALSE(core.profile.GetIcon(ECompanyIcon::Superliner)->IsLocked());
+        ASSERT_FALSE(core.profile.GetIcon(ECompanyIcon::Superliner)->IsSeen());
+        notSeen = core.profile.GetIconsNotSeenCount();
+        const std::array icons{ECompanyIcon::Superliner, ECompanyIcon::KwopperT608};  // the second is still locked
+        core.profile.RequestCompanyVisualsSeen(icons, {});
+        ASSERT_TRUE(game.Settle());
+        EXPECT_TRUE(core.IsConsistent());
+        EXPECT_EQ(core.profile.GetIconsNotSeenCount(), notSeen - 1);
+    }
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalCore restarted(game);
+    EXPECT_TRUE(restarted.profile.GetIcon(ECompanyIcon::Superliner)->IsSeen());
+    EXPECT_EQ(restarted.profile.GetIconsNotSeenCount(), notSeen - 1);
+    EXPECT_FALSE(restarted.profile.GetIcon(ECompanyIcon::KwopperT608)->IsSeen()) << "nothing of a locked one is kept";
+    EXPECT_TRUE(restarted.IsConsistent());
 }
 
 TEST(LocalCore, ACompletionistsEmblemWaitsForEveryStoryAndEveryVehicleOfItsRegion) {

@@ -17,6 +17,7 @@
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Pass.h"
+#include "serverdata/protocol/messages/Purchases.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -26,7 +27,7 @@ namespace {
 using namespace ServerData;
 
 struct CWelcomePeers final : IDailyRewardScreens, IDailyRewardVehicles, IRewardCity, IDailyRewardPeers {
-    void LoadCrateOpening(EVehicleId, ERegion, Platform::Action) override {}
+    void LoadCrateOpening(EVehicleId, ERegion, Platform::Action claimed) override { shown = std::move(claimed); }
     void LoadPreviousGameMode() override {}
     bool HasVehicle(EVehicleId) const override { return false; }
     ERegion GetVehicleRegion(EVehicleId) const override { return ERegion::Region1; }
@@ -34,6 +35,9 @@ struct CWelcomePeers final : IDailyRewardScreens, IDailyRewardVehicles, IRewardC
     void AddBuilding(ECityBuildingId, int, CParticleSource, int64_t) override {}
     void SyncPityGacha(const CPityGachaDto*) override {}
     void SetWelcomeRewardNotification(int64_t) override {}
+
+    /// What the welcome vehicle's crate opening runs once the player has looked at it.
+    Platform::Action shown;
 };
 
 /// The core managers and the two of the pass, on one connect of the local game.
@@ -106,6 +110,17 @@ int Stored(const CTransportUserInfoDto& state, ECurrency currency) {
     return 0;
 }
 
+/// Moves the player to where it is a minute to midnight, a day ahead of the UTC date so that no day goes back, and
+/// connects again; the client's day refresh is due at the time returned.
+int64_t AMinuteBeforeMidnight(Testing::CLocalGame& game) {
+    EXPECT_TRUE(game.IsConnected());
+    const int64_t now = CServerData::UnixTimestamp();
+    game.EditState(
+        [now](CTransportUserInfoDto& state) { state.Profile->TimeZoneOffset = 2 * 86400 - 60 - now % 86400; });
+    EXPECT_NE(game.Reconnect(), nullptr);
+    return game.Hits().ServerTime().DayRefreshTime;
+}
+
 /// The sections that a refused claim might have touched.
 std::string Claimable(const CTransportUserInfoDto& state) {
     return Json(*state.Currencies) + Json(*state.LuckyWheel) + Json(*state.DailyRewards);
@@ -135,13 +150,7 @@ TEST(PassAgainstServer, AWheelSpinPaysWhatTheServerPaysAndSurvivesAReconnect) {
 /// clock is still the old day's: it is paid on the old wheel, and the day turns with the client's own day refresh.
 TEST(PassAgainstServer, ASpinMadeJustBeforeTheClientsDayRefreshBelongsToTheOldDay) {
     Testing::CLocalGame game("level30");
-    ASSERT_TRUE(game.IsConnected());
-    // The player lives where it is a minute to midnight, a day ahead of the UTC date so that no day goes back.
-    const int64_t now = CServerData::UnixTimestamp();
-    game.EditState(
-        [now](CTransportUserInfoDto& state) { state.Profile->TimeZoneOffset = 2 * 86400 - 60 - now % 86400; });
-    ASSERT_NE(game.Reconnect(), nullptr);
-    const int64_t midnight = game.Hits().ServerTime().DayRefreshTime;
+    const int64_t midnight = AMinuteBeforeMidnight(game);
     ASSERT_LE(midnight - CServerData::UnixTimestamp(), 60);
     CPassClient client(game);
     client.wheel.ClaimReward(0, 1);
@@ -170,6 +179,31 @@ TEST(PassAgainstServer, ASpinMadeJustBeforeTheClientsDayRefreshBelongsToTheOldDa
     EXPECT_EQ(Json(*again->LuckyWheel), Json(*answer->Data->WheelDataDto));
 }
 
+/// The wheel's menu holds the client's day refresh back, so a player may spin the old day's wheel long past midnight:
+/// the server pays that spin on the old wheel, as the client did, and turns the day only when the client asks for it.
+TEST(PassAgainstServer, ASpinWithTheWheelOpenPastMidnightIsPaidOnTheOldWheel) {
+    Testing::CLocalGame game("level30");
+    const int64_t midnight = AMinuteBeforeMidnight(game);
+    CPassClient client(game);
+    client.wheel.ClaimReward(0, 1);
+    ASSERT_TRUE(client.IsConsistent());
+    const int seed = client.wheelPart.Seed.ServerValue;
+
+    // Five minutes into the new day, with the menu still open: no day refresh has run on the client.
+    game.PassTime(midnight - CServerData::UnixTimestamp() + 300);
+    client.wheel.ClaimReward(1, 2);
+    EXPECT_TRUE(client.IsConsistent()) << "the server paid what the old wheel pays";
+    EXPECT_TRUE(game.Refusals().empty());
+    EXPECT_EQ(client.wheelPart.ExecutedSpins.ServerValue, 3);
+    EXPECT_EQ(client.wheelPart.Seed.ServerValue, seed);
+    const auto spun = game.Reconnect();
+    ASSERT_NE(spun, nullptr);
+    EXPECT_NE(spun->LuckyWheel->Seed, seed) << "a connect turns the day";
+    EXPECT_EQ(spun->LuckyWheel->ExecutedSpins, 0);
+    for (const ECurrency currency : {ECurrency::SoftCurrency, ECurrency::HardCurrency, ECurrency::CommonScrew})
+        EXPECT_EQ(client.Wallet(currency), Stored(*spun, currency)) << fmt::format("{}", currency);
+}
+
 TEST(PassAgainstServer, ADailyRewardIsPaidOnceADay) {
     Testing::CLocalGame game;
     ASSERT_TRUE(game.IsConnected());
@@ -189,6 +223,47 @@ TEST(PassAgainstServer, ADailyRewardIsPaidOnceADay) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->DailyRewards->ClaimedDay, 0);
     EXPECT_EQ(again->DailyRewards->LastAvailableClaimDay, client.welcomePart.LastAvailableClaimDay.LocalValue);
+}
+
+TEST(PassAgainstServer, AWelcomeVehicleClaimedWhileAnotherRewardIsBeingConfirmedLetsBothThrough) {
+    Testing::CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    game.EditState([](CTransportUserInfoDto& state) {
+        std::erase_if(*state.Currencies, [](const SCurrency& held) { return held.Id == ECurrency::HardCurrency; });
+        state.Currencies->push_back({ECurrency::HardCurrency, 1000});
+        state.DailyRewards->ClaimedDay = 0;
+        state.DailyRewards->LastAvailableClaimDay =
+            CServerData::EpochDays(CServerData::UnixTimestamp(), state.Profile->TimeZoneOffset) - 1;
+    });
+    CValidatePurchaseRequest screwBox;
+    screwBox.RewardGenerationSeed = -1;
+    screwBox.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(CAppSpecificPurchaseDataDto{
+        .ProductId = EProductId::AdvancedScrewBox, .InternalProductId = EProductId::AdvancedScrewBox});
+    ASSERT_EQ(Send(game, screwBox), EErrorState::Ok);
+    const auto before = game.Reconnect();
+    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(before->QueuedReward->QueuedReward);
+    const SCurrency screws = before->QueuedReward->QueuedReward->CurrencyRewards.at(0);
+    {
+        CPassClient client(game);
+        client.screens.loadingDone.Invoke();
+        ASSERT_THAT(client.screens.shown, testing::ElementsAre(before->QueuedReward->QueuedReward->Guid));
+        ASSERT_EQ(client.welcome.NextReward(), ERewardId::DailyRewardsDay2);
+        ASSERT_EQ(client.welcome.ClaimReward(), EDailyRewardState::WaitingForPlayerAction);
+        ASSERT_TRUE(client.welcomePeers.shown);
+        client.welcomePeers.shown();
+        // The screw box's opening ends while the welcome vehicle's claim is on its way: its confirmation follows it.
+        client.currencies.AddCurrencyAmount(screws);
+        client.queuedRewards.ConfirmReward(client.playerData.QueuedRewards().QueuedReward);
+        ASSERT_TRUE(client.IsConsistent());
+        EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+    }
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(Stored(*after, screws.Id), Stored(*before, screws.Id) + screws.Value);
+    EXPECT_EQ(std::ranges::count(after->Vehicles->Vehicles, EVehicleId::LNER4468Mallard, &CVehicleItemDto::Id), 1);
+    EXPECT_TRUE(after->QueuedReward->RewardsInQueue.empty());
+    EXPECT_EQ(after->DailyRewards->ClaimedDay, 1);
 }
 
 TEST(PassAgainstServer, ClaimsThatTheRulesDoNotAllowAreRefusedWithNothingChanged) {

@@ -110,21 +110,34 @@ TEST(TrafficNetworkBuilder, BranchesOffToAPlaceBesideTheRouteUnderASignal) {
         for (const auto& collision : signal.collisionData)
             EXPECT_NE(collision.origin, collision.target);
     }
-    EXPECT_EQ(built.asset->signals[0].key, "Junction.WaterPurifier.Junction");
+    EXPECT_EQ(built.asset->signals[0].key, "Junction.WaterPurifier.Truck.Junction");
 }
 
-TEST(TrafficNetworkBuilder, AGatedRouteIsMarkedAndCountsAsOpenForTheCheck) {
+TEST(TrafficNetworkBuilder, AGatedRouteIsMarkedAndStopsAreServedFromOpenWays) {
     Builder builder(ETrafficWorld::Continent1);
     builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Gate"}, {{0, 0, 200}, "Bridge"}}});
     builder.AddRoute({.type = truck,
                       .points = {{{0, 0, 200}, "Bridge"}, {{0, 0, 400}, "Purifier"}},
                       .gate = EStoryContract::Region1_BuildBridgeRight,
                       .speed = ETrafficSpeedModifier::Highway});
+    // A road beside the gated one, which the mine's branch takes although the gated road is nearer.
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 200}, "Bridge"}, {{-100, 0, 300}, "Ford"}}});
     builder.AddStop(Entry(truck, {0, 0, 0}));
     builder.AddStop(Place({0, 0, 400}));
+    builder.AddStop(Mine({-30, 0, 330}));
     CBuilt built(builder);
 
     EXPECT_TRUE(FindUnreachableStations(*built.asset).empty());
+    struct COpenOnly final : ITrafficCurveGate {
+        bool IsCurveEnabled(const CCurveSegmentBase& segment) const override {
+            const CTrafficCurveModifier* modifier = network->GetCurveModifier(segment);
+            return !modifier || modifier->requiredContract == EStoryContract::None;
+        }
+        const CTrafficNetwork* network;
+    } openOnly;
+    openOnly.network = &built.network;
+    EXPECT_TRUE(built.Path(built.Station(ETrafficStationType::Vehicle), built.Station(ETrafficStationType::Material),
+                           openOnly));
     size_t gated = 0;
     for (const auto& modifier : built.asset->curveModifiers) {
         EXPECT_EQ(modifier.speedModifier, ETrafficSpeedModifier::Highway);
@@ -135,17 +148,14 @@ TEST(TrafficNetworkBuilder, AGatedRouteIsMarkedAndCountsAsOpenForTheCheck) {
         }
     }
     EXPECT_GE(gated, 8u) << "both lanes of the route, all of their pieces";
-    struct CClosed final : ITrafficCurveGate {
-        bool IsCurveEnabled(const CCurveSegmentBase& segment) const override {
-            const CTrafficCurveModifier* modifier = network->GetCurveModifier(segment);
-            return !modifier || modifier->requiredContract == EStoryContract::None;
-        }
-        const CTrafficNetwork* network;
-    } closed;
-    closed.network = &built.network;
+    // The gated road itself is closed until its story is finished.
+    const auto gate = std::ranges::find_if(built.asset->curveModifiers, [](const auto& modifier) {
+        return modifier.requiredContract != EStoryContract::None;
+    });
     const auto& entry = built.Station(ETrafficStationType::Vehicle);
-    EXPECT_FALSE(built.Path(entry, built.Station(ETrafficStationType::Contract), closed));
-    EXPECT_TRUE(built.Path(entry, built.Station(ETrafficStationType::Contract)));
+    CCurveSegmentBase& departure = *built.network.Segment(entry.departureSegment);
+    EXPECT_FALSE(built.search.FindPath(departure, *built.network.Segment(gate->segment), openOnly));
+    EXPECT_TRUE(built.search.FindPath(departure, *built.network.Segment(gate->segment), CTrafficAllCurvesOpen()));
 }
 
 TEST(TrafficNetworkBuilder, RefusesAStopThatNoRouteOfItsTypeReaches) {

@@ -1,0 +1,205 @@
+#include "tools/content/layout/network/Network.h"
+
+#include "game/traffic/network/CTrafficNetwork.h"
+#include "game/traffic/network/CTrafficNetworkBuilder.h"
+#include "platform/base/Json.h"
+#include "tools/content/layout/network/Ribbons.h"
+
+#include <gmock/gmock.h>
+
+namespace Tools {
+namespace {
+
+using Brinmoor::ETrafficStationType;
+using Brinmoor::ETrafficVehicleType;
+using ::testing::HasSubstr;
+
+/// An island of two regions, with a river to cross and a hill to go through.
+constexpr std::string_view island = R"j({
+    "size": [1000, 700],
+    "coast": [[[-400, -250], [400, -250], [400, 250], [-400, 250]]],
+    "rivers": [{"path": [[100, 300], [100, -300]], "width": 20, "sea": true}],
+    "hills": [{"at": [-250, 150], "radius": 70, "height": 45}],
+    "regions": {
+        "Region1": {"outline": [[-400, -250], [0, -250], [0, 250], [-400, 250]], "look": "RiverValley"},
+        "Region2": {"outline": [[0, -250], [400, -250], [400, 250], [0, 250]], "look": "DryCoast"},
+        "Region3": {"outline": [[-500, 250], [500, 250], [500, 350], [-500, 350]], "look": "AlpineForest"}},
+    "towns": {"Millbrook": {"at": [-150, 50]}},
+    "places": {"Region1_VipPosition01": {"at": [-100, -150]}},
+    "buildings": {"CoalMine": {"at": [250, -100]}}})j";
+
+/// Roads, rails, sea and air, each entered at an end.
+constexpr std::string_view routes = R"j({
+    "points": {"West": [-380, 0], "East": [380, 0], "RailWest": [-380, -100], "RailEast": [300, -100],
+               "HillWest": [-330, 150], "HillEast": [-170, 150], "SeaWest": [-470, -300], "SeaEast": [470, -300],
+               "SkyWest": [-450, 0], "SkyEast": [450, 0]},
+    "roads": [{"via": ["West", "Millbrook", "East"]}, {"via": ["Millbrook", "HillWest"]},
+              {"via": ["HillWest", "HillEast"]}],
+    "rails": [{"via": ["RailWest", "RailEast"]}],
+    "sea": [{"via": ["SeaWest", "SeaEast"]}],
+    "air": [{"via": ["SkyWest", "SkyEast"], "height": 50}],
+    "traffic": {"vehicleStations": {"Truck": ["West"], "Train": ["RailWest"], "Ship": ["SeaWest"],
+                                    "Plane": ["SkyWest"], "Helicopter": ["SkyEast"]}}})j";
+
+/// The network file's entry with every ambient and premium key of the continent placed at the town.
+Value NetworkEntry(std::string_view json = routes) {
+    Value network = ParseJson(json);
+    Value& traffic = network["traffic"];
+    for (const auto position : EnumValues<Brinmoor::ETrafficEnviroPosition>())
+        if (position != Brinmoor::ETrafficEnviroPosition::None && int(position) < 300)
+            traffic["enviro"][EnumName(position)] = "Millbrook";
+    for (const auto position : EnumValues<Brinmoor::ETrafficPremiumPosition>())
+        if (position != Brinmoor::ETrafficPremiumPosition::None && int(position) < 3000)
+            traffic["premium"][EnumName(position)] = "Millbrook";
+    return network;
+}
+
+struct Generated {
+    explicit Generated(const Value& network) : description(ParseJson(island)) {
+        layout = ReadLayout("continent1", description, &network);
+        ground.emplace(layout);
+        result = GenerateNetwork(layout, *ground, description, &network);
+    }
+    const GeneratedNetwork::RegionMesh* Mesh(std::string_view name) const {
+        const auto found = std::ranges::find(result.meshes, name, &GeneratedNetwork::RegionMesh::name);
+        return found == result.meshes.end() ? nullptr : &*found;
+    }
+    size_t Count(ETrafficStationType kind, ETrafficVehicleType type) const {
+        return size_t(std::ranges::count_if(result.asset.stations, [&](const auto& station) {
+            return station.kind == kind && station.trafficType == type;
+        }));
+    }
+
+    Value description;
+    Layout layout;
+    std::optional<Ground> ground;
+    GeneratedNetwork result;
+};
+
+std::string FailureOf(const Value& network) {
+    try {
+        Generated generated(network);
+    } catch (const DataError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(NetworkGenerator, GivesEveryPlaceAndMaterialAStationOnEachNetworkThatItsRowAccepts) {
+    const Generated generated(NetworkEntry());
+    const auto& asset = generated.result.asset;
+    EXPECT_EQ(asset.world, Brinmoor::ETrafficWorld::Continent1);
+    EXPECT_TRUE(Brinmoor::FindUnreachableStations(asset).empty());
+    // The VIP place takes every transport; the coal mine sea, rail and road.
+    for (const auto type : {ETrafficVehicleType::Truck, ETrafficVehicleType::Train, ETrafficVehicleType::Ship,
+                            ETrafficVehicleType::Plane, ETrafficVehicleType::Helicopter})
+        EXPECT_EQ(generated.Count(ETrafficStationType::Contract, type), 1u) << EnumName(type);
+    for (const auto type : {ETrafficVehicleType::Truck, ETrafficVehicleType::Train, ETrafficVehicleType::Ship})
+        EXPECT_EQ(generated.Count(ETrafficStationType::Material, type), 1u) << EnumName(type);
+    EXPECT_EQ(generated.Count(ETrafficStationType::Material, ETrafficVehicleType::Plane), 0u);
+    EXPECT_EQ(generated.Count(ETrafficStationType::Enviro, ETrafficVehicleType::Truck), 28u);
+    EXPECT_EQ(generated.Count(ETrafficStationType::Premium, ETrafficVehicleType::Ship), 8u);
+
+    const auto station = std::ranges::find(asset.stations, ServerData::EContractPosition::Region1_VipPosition01,
+                                           &Brinmoor::STrafficStationRecord::contractPosition);
+    EXPECT_EQ(station->contractTaskRange, Int2(0, 0));
+    const auto enviro = std::ranges::find(asset.stations, Brinmoor::ETrafficEnviroPosition::Region2_City,
+                                          &Brinmoor::STrafficStationRecord::enviroPosition);
+    EXPECT_EQ(enviro->activeRegion, ERegion::Region2);
+    // What the builder stores reads back as the same network.
+    struct : AssetSource {
+        std::shared_ptr<Asset> FindAsset(std::string_view, std::string_view) override { return nullptr; }
+    } none;
+    const auto stored =
+        std::dynamic_pointer_cast<Brinmoor::STrafficNetworkAsset>(DataAsset::Load("", StoreNetwork(asset), none));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->stations.size(), asset.stations.size());
+    EXPECT_EQ(stored->segments.back().curveData, asset.segments.back().curveData);
+    const auto premium = std::ranges::find(asset.stations, Brinmoor::ETrafficPremiumPosition::Region2_Train_Hub,
+                                           &Brinmoor::STrafficStationRecord::premiumPosition);
+    EXPECT_EQ(premium->trafficType, ETrafficVehicleType::Train);
+    EXPECT_EQ(premium->activeRegion, ERegion::Region2);
+}
+
+TEST(NetworkGenerator, DrawsWhatItsVehiclesDriveOnWithBridgesAndTunnels) {
+    const Generated generated(NetworkEntry());
+    // Each region's meshes, cut by the ground's chunks.
+    for (const std::string_view kind : {"region1.Roads.", "region2.Roads.", "region1.Rails.", "region1.Tunnels.",
+                                        "region2.Bridges.", "region1.Air.", "continent1.Sea."}) {
+        size_t triangles = 0;
+        for (const auto& mesh : generated.result.meshes)
+            if (mesh.name.starts_with(kind))
+                triangles += mesh.data.indices.size() / 3;
+        EXPECT_GT(triangles, 0u) << kind;
+    }
+    const GeneratedNetwork::RegionMesh* roads = generated.Mesh("region2.Roads.0.0");
+    ASSERT_TRUE(roads);
+    for (const Vertex& vertex : roads->data.vertices) {
+        EXPECT_GE(vertex.position.x, -5);
+        EXPECT_LE(vertex.position.x, Ground::chunk + 5);
+    }
+    // The roads into the hill run through it, where the trucks' exhaust stops.
+    const auto& asset = generated.result.asset;
+    ASSERT_FALSE(asset.particleModifiers.empty());
+    for (const auto& modifier : asset.particleModifiers) {
+        const auto& nodes = asset.segments[size_t(modifier.segment)].nodes;
+        const Vec3 middle = (asset.nodes[size_t(nodes[1])].position + asset.nodes[size_t(nodes[2])].position) * 0.5f;
+        EXPECT_LT(glm::distance(Vec2(middle.x, middle.z), Vec2(-250, 150)), 70) << "under the hill";
+    }
+    // Where a road or rail crosses the river, the curve that is driven runs on the bridge's deck.
+    const Brinmoor::CTrafficNetwork network(std::make_shared<Brinmoor::STrafficNetworkAsset>(asset));
+    int crossings = 0;
+    for (const auto* segment : network.Curves()) {
+        const Vec3 from = segment->EvaluatePosition(0), to = segment->EvaluatePosition(1);
+        if (std::max(from.y, to.y) > 20 || std::abs(from.z) > 200 || (from.x - 100) * (to.x - 100) > 0)
+            continue;
+        float lo = 0, hi = 1;
+        for (int i = 0; i < 30; ++i) {
+            const float mid = (lo + hi) / 2;
+            ((segment->EvaluatePosition(mid).x - 100) * (from.x - 100) > 0 ? lo : hi) = mid;
+        }
+        EXPECT_NEAR(segment->EvaluatePosition(lo).y, generated.layout.seaLevel + bridgeDeck, 1);
+        ++crossings;
+    }
+    EXPECT_GE(crossings, 4) << "both lanes of the road and both tracks";
+}
+
+TEST(NetworkGenerator, FailsNamingTheFileAndKeyOfWhatIsMissing) {
+    struct Case {
+        std::string_view what;
+        std::function<void(Value&)> change;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {"an unreachable station",
+         [](Value& network) {
+             // A gap in the rail cuts the mine's and the place's trains off.
+             network["points"]["GapWest"] = ParseJson("[-300, -100]");
+             network["points"]["GapEast"] = ParseJson("[-250, -100]");
+             network["rails"] = ParseJson(R"([{"via": ["RailWest", "GapWest"]}, {"via": ["GapEast", "RailEast"]}])");
+         },
+         "places.Region1_VipPosition01 has no Train path to it from a Train vehicle station (and 1 more)"},
+        {"a key left out",
+         [](Value& network) {
+             network["traffic"]["enviro"].AsMap().erase(network["traffic"]["enviro"].AsMap().begin());
+         },
+         "traffic.enviro does not place Region1_City"},
+        {"an unknown key", [](Value& network) { network["traffic"]["premium"]["Region1_Truck_Moon"] = "Millbrook"; },
+         "traffic.premium has no key 'Region1_Truck_Moon'"},
+        {"a vehicle station twice",
+         [](Value& network) { network["traffic"]["vehicleStations"]["Truck"] = ParseJson(R"(["West", "West"])"); },
+         "the Truck vehicle station West is placed twice"},
+        {"a network without a way in", [](Value& network) { network["traffic"]["vehicleStations"].AsMap().pop_back(); },
+         "traffic.vehicleStations has no Helicopter station"},
+    };
+    for (const Case& c : cases) {
+        Value network = NetworkEntry();
+        c.change(network);
+        const std::string failure = FailureOf(network);
+        EXPECT_THAT(failure, HasSubstr(c.message)) << c.what;
+        EXPECT_THAT(failure, HasSubstr("continent1.")) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace Tools

@@ -1,0 +1,372 @@
+#include "tools/content/layout/network/Network.h"
+
+#include "game/traffic/network/CTrafficNetworkBuilder.h"
+#include "platform/base/MathCodec.h"
+#include "platform/scene/AssetType.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "serverdata/config/world/CConfigStaticContinent.h"
+#include "serverdata/config/world/CConfigStaticWorldBuildings.h"
+#include "tools/content/layout/network/Ribbons.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+namespace Tools {
+namespace {
+
+using Brinmoor::CTrafficNetworkBuilder;
+using Brinmoor::ETrafficCityPosition;
+using Brinmoor::ETrafficEnviroPosition;
+using Brinmoor::ETrafficGaragePosition;
+using Brinmoor::ETrafficPremiumPosition;
+using Brinmoor::ETrafficSpeedModifier;
+using Brinmoor::ETrafficStationType;
+using Brinmoor::ETrafficVehicleType;
+using Brinmoor::ETrafficWorld;
+using Brinmoor::STrafficStationRecord;
+using ServerData::ETransportType;
+
+/// Routes follow the ground at points this far apart.
+constexpr float sampleStep = 20;
+
+/// The networks that a kind of transport needs.
+std::vector<ETrafficVehicleType> TypesOf(ETransportType transport) {
+    std::vector<ETrafficVehicleType> types;
+    if (HasFlag(transport, ETransportType::Road))
+        types.push_back(ETrafficVehicleType::Truck);
+    if (HasFlag(transport, ETransportType::Rail))
+        types.push_back(ETrafficVehicleType::Train);
+    if (HasFlag(transport, ETransportType::Sea))
+        types.push_back(ETrafficVehicleType::Ship);
+    if (HasFlag(transport, ETransportType::Air)) {
+        types.push_back(ETrafficVehicleType::Plane);
+        types.push_back(ETrafficVehicleType::Helicopter);
+    }
+    return types;
+}
+
+ETrafficVehicleType TypeOf(ETrafficPremiumPosition position) {
+    switch (int(position) % 1000 / 100) {
+    case 1: return ETrafficVehicleType::Ship;
+    case 2: return ETrafficVehicleType::Train;
+    case 3: return ETrafficVehicleType::Plane;
+    default: return ETrafficVehicleType::Truck;
+    }
+}
+
+ETrafficVehicleType TypeOf(ETrafficCityPosition position) {
+    const int block = int(position) / 100;
+    return block == 1   ? ETrafficVehicleType::Ship
+           : block == 2 ? ETrafficVehicleType::Train
+           : block == 3 ? ETrafficVehicleType::Plane
+           : block == 4 ? ETrafficVehicleType::Helicopter
+                        : ETrafficVehicleType::Truck;
+}
+
+/// The region whose block of keys holds an ambient or premium position.
+ERegion RegionOfKey(int value, int block) {
+    return ERegion(std::max(value, 0) / block + 1);
+}
+
+class Generator {
+public:
+    Generator(const Layout& layout, const Ground& ground, const Value& description, const Value* network)
+        : layout(layout),
+          ground(ground),
+          description(description),
+          network(network ? *network : description),
+          builder(TrafficWorldOf(layout.continent)) {}
+
+    GeneratedNetwork Run() {
+        builder.SetRegions([this](Vec3 at) { return layout.RegionAt({at.x, at.z}); });
+        AddRoutes();
+        AddVehicleStations();
+        AddPlaces();
+        AddBuildings();
+        AddKeys<ETrafficEnviroPosition>("enviro", layout.traffic.enviro, 100);
+        AddKeys<ETrafficPremiumPosition>("premium", layout.traffic.premium, 1000);
+        AddKeys<ETrafficGaragePosition>("garages", layout.traffic.garages, 0);
+        AddKeys<ETrafficCityPosition>("city", layout.traffic.city, 0);
+        for (const LayoutSignal& signal : layout.traffic.signals)
+            builder.AddLights({.at = signal.at, .region = layout.RegionAt(*layout.FindPoint(signal.at))});
+
+        GeneratedNetwork generated;
+        try {
+            generated.asset = builder.Build();
+        } catch (const DataError& error) {
+            Section("").Fail(fmt::format("{}: {}", NetworkFile(), error.what()));
+        }
+        CheckReachable(generated.asset);
+        MarkTunnels(generated.asset);
+        generated.meshes = DrawNetwork(generated.asset, layout, ground);
+        return generated;
+    }
+
+private:
+    std::string NetworkFile() const { return layout.name + ".network.yaml"; }
+    std::string LayoutFile() const { return layout.name + ".layout.yaml"; }
+
+    /// The network file's section, or the whole entry when it has none.
+    const Value& Section(std::string_view key) const {
+        const Value* section = key.empty() ? nullptr : network.Find(key);
+        return section ? *section : network;
+    }
+
+    /// The height at which a way of this type runs over `at`.
+    float HeightAt(Vec2 at, ETrafficVehicleType type, float airHeight) const {
+        switch (type) {
+        case ETrafficVehicleType::Ship: return layout.seaLevel + 0.1f;
+        case ETrafficVehicleType::Plane:
+        case ETrafficVehicleType::Helicopter: return airHeight;
+        default:
+            // Over water a way crosses on a bridge; under a hill's top it goes through a tunnel.
+            if (ground.IsWater(at))
+                return std::max(ground.SurfaceAt(at), layout.seaLevel) + bridgeDeck;
+            return std::min(ground.SurfaceAt(at), tunnelCeiling) + 0.05f;
+        }
+    }
+
+    void AddRoutes() {
+        const std::pair<const std::vector<LayoutRoute>*, std::vector<ETrafficVehicleType>> kinds[] = {
+            {&layout.roads, {ETrafficVehicleType::Truck}},
+            {&layout.rails, {ETrafficVehicleType::Train}},
+            {&layout.sea, {ETrafficVehicleType::Ship}},
+            {&layout.air, {ETrafficVehicleType::Plane, ETrafficVehicleType::Helicopter}},
+        };
+        for (const auto& [routes, types] : kinds)
+            for (const LayoutRoute& route : *routes)
+                for (const ETrafficVehicleType type : types)
+                    AddRoute(route, type);
+    }
+
+    void AddRoute(const LayoutRoute& route, ETrafficVehicleType type) {
+        CTrafficNetworkBuilder::SRoute built{.type = type, .lanes = route.lanes, .gate = route.gate};
+        built.name = fmt::format("{} via {}", type, fmt::join(route.via, ", "));
+        if (!route.speed.empty()) {
+            const auto speed = ParseEnum<ETrafficSpeedModifier>(route.speed);
+            if (!speed)
+                Section("").Fail(
+                    fmt::format("{}: the route {} has no speed class '{}'", NetworkFile(), built.name, route.speed));
+            built.speed = *speed;
+        } else {
+            built.speed =
+                type == ETrafficVehicleType::Truck ? ETrafficSpeedModifier::Road : ETrafficSpeedModifier::None;
+        }
+        const float airHeight = route.height > 0 ? route.height : defaultAirHeight;
+        for (size_t i = 0; i < route.via.size(); ++i) {
+            const Vec2 at = *layout.FindPoint(route.via[i]);
+            if (i > 0) {
+                // Between two named points the way follows the ground.
+                const Vec2 from = *layout.FindPoint(route.via[i - 1]);
+                const int pieces = std::max(1, int(std::ceil(glm::distance(from, at) / sampleStep)));
+                for (int k = 1; k < pieces; ++k) {
+                    const Vec2 point = glm::mix(from, at, float(k) / float(pieces));
+                    built.points.push_back({{point.x, HeightAt(point, type, airHeight), point.y}, ""});
+                }
+            }
+            built.points.push_back({{at.x, HeightAt(at, type, airHeight), at.y}, route.via[i]});
+        }
+        builder.AddRoute(std::move(built));
+    }
+
+    /// A stop on the ground (or on the water) at `at`.
+    void AddStop(ETrafficVehicleType type, Vec2 at, STrafficStationRecord station, bool vehicleStation,
+                 const Value& source, std::string key) {
+        const float height =
+            type == ETrafficVehicleType::Ship ? layout.seaLevel + 0.1f
+            : (type == ETrafficVehicleType::Plane || type == ETrafficVehicleType::Helicopter) && vehicleStation
+                ? defaultAirHeight
+                : HeightAt(at, ETrafficVehicleType::Truck, 0);
+        builder.AddStop({.type = type,
+                         .at = {at.x, height, at.y},
+                         .station = std::move(station),
+                         .vehicleStation = vehicleStation,
+                         .name = key});
+        origins.push_back({&source, std::move(key)});
+    }
+
+    void AddVehicleStations() {
+        std::set<std::string> placed;
+        for (const auto& [typeName, points] : layout.traffic.vehicleStations) {
+            const Value& source = Section("traffic").At("vehicleStations").At(typeName);
+            const auto type = ParseEnum<ETrafficVehicleType>(typeName);
+            if (!type || *type == ETrafficVehicleType::None)
+                source.Fail(fmt::format("{}: there is no traffic vehicle type '{}'", NetworkFile(), typeName));
+            for (const std::string& point : points) {
+                if (!placed.insert(typeName + "/" + point).second)
+                    source.Fail(
+                        fmt::format("{}: the {} vehicle station {} is placed twice", NetworkFile(), typeName, point));
+                AddStop(*type, *layout.FindPoint(point), {}, true, source,
+                        fmt::format("traffic.vehicleStations.{}.{}", typeName, point));
+            }
+        }
+        // Every network needs a way into the world.
+        std::set<ETrafficVehicleType> routed;
+        for (const auto* routes : {&layout.roads, &layout.rails, &layout.sea, &layout.air})
+            for (const ETrafficVehicleType type : RouteTypes(routes))
+                routed.insert(type);
+        for (const ETrafficVehicleType type : routed)
+            if (!layout.traffic.vehicleStations.Contains(EnumName(type)))
+                Section("traffic").Fail(
+                    fmt::format("{}: traffic.vehicleStations has no {} station", NetworkFile(), type));
+    }
+
+    std::vector<ETrafficVehicleType> RouteTypes(const std::vector<LayoutRoute>* routes) const {
+        if (routes->empty())
+            return {};
+        if (routes == &layout.roads)
+            return {ETrafficVehicleType::Truck};
+        if (routes == &layout.rails)
+            return {ETrafficVehicleType::Train};
+        if (routes == &layout.sea)
+            return {ETrafficVehicleType::Ship};
+        return {ETrafficVehicleType::Plane, ETrafficVehicleType::Helicopter};
+    }
+
+    void AddPlaces() {
+        const Value& places = *description.Find("places");
+        for (const auto& [position, place] : layout.places) {
+            const auto* row = ServerData::CConfigStatic::ContractsPositions().GetContractPosition(position);
+            // A place of a region that is not open yet has no row and no traffic.
+            if (!row)
+                continue;
+            for (const ETrafficVehicleType type : TypesOf(row->AcceptedTransport))
+                AddStop(
+                    type, place.at,
+                    {.kind = ETrafficStationType::Contract, .contractPosition = position, .contractTaskRange = {0, 0}},
+                    false, places.At(EnumName(position)), fmt::format("places.{}", position));
+        }
+    }
+
+    void AddBuildings() {
+        const Value* buildings = description.Find("buildings");
+        for (const auto& [id, building] : layout.buildings) {
+            const auto* row = ServerData::CConfigStatic::WorldBuildings().GetBuilding(id);
+            if (!row || row->GeneratedMaterial == ServerData::EMaterialId::None)
+                continue;
+            for (const ETrafficVehicleType type : TypesOf(row->AcceptedTransport))
+                AddStop(
+                    type, building.at,
+                    {.kind = ETrafficStationType::Material, .material = row->GeneratedMaterial, .useParticles = true},
+                    false, buildings->At(EnumName(id)), fmt::format("buildings.{}", id));
+        }
+    }
+
+    /// Ambient, premium, garage and city keys: each names a point once. `block` is the width of a region's block of
+    /// keys, for the keys of the continent's regions that must all be placed; 0 for keys that only some worlds have.
+    template <class Position>
+    void AddKeys(std::string_view sectionName, const OrderedMap<std::string, std::string>& keys, int block) {
+        const Value* traffic = network.Find("traffic");
+        const Value* section = traffic ? traffic->Find(sectionName) : nullptr;
+        std::set<Position> placed;
+        for (const auto& [key, point] : keys) {
+            const Value& source = section->At(key);
+            const auto position = ParseEnum<Position>(key);
+            if (!position || *position == Position::None)
+                source.Fail(fmt::format("{}: traffic.{} has no key '{}'", NetworkFile(), sectionName, key));
+            if (!placed.insert(*position).second)
+                source.Fail(fmt::format("{}: traffic.{}.{} is placed twice", NetworkFile(), sectionName, key));
+            AddKeyStop(*position, *layout.FindPoint(point), source, fmt::format("traffic.{}.{}", sectionName, key));
+        }
+        if (block == 0)
+            return;
+        for (const Position position : EnumValues<Position>()) {
+            if (position == Position::None || placed.contains(position))
+                continue;
+            const ERegion region = RegionOfKey(int(position), block);
+            if (ServerData::CConfigStaticContinent::GetContinent(region) == layout.continent)
+                (section ? *section : Section("traffic"))
+                    .Fail(fmt::format("{}: traffic.{} does not place {}", NetworkFile(), sectionName, position));
+        }
+    }
+
+    void AddKeyStop(ETrafficEnviroPosition position, Vec2 at, const Value& source, std::string key) {
+        AddStop(ETrafficVehicleType::Truck, at,
+                {.kind = ETrafficStationType::Enviro,
+                 .enviroPosition = position,
+                 .activeRegion = RegionOfKey(int(position), 100)},
+                false, source, std::move(key));
+    }
+    void AddKeyStop(ETrafficPremiumPosition position, Vec2 at, const Value& source, std::string key) {
+        AddStop(TypeOf(position), at,
+                {.kind = ETrafficStationType::Premium,
+                 .premiumPosition = position,
+                 .activeRegion = RegionOfKey(int(position), 1000)},
+                false, source, std::move(key));
+    }
+    void AddKeyStop(ETrafficGaragePosition position, Vec2 at, const Value& source, std::string key) {
+        AddStop(ETrafficVehicleType::Truck, at,
+                {.kind = ETrafficStationType::Garage, .contractStationStop = 0.95f, .garagePosition = position}, false,
+                source, std::move(key));
+    }
+    void AddKeyStop(ETrafficCityPosition position, Vec2 at, const Value& source, std::string key) {
+        AddStop(TypeOf(position), at, {.kind = ETrafficStationType::City, .cityPosition = position}, false, source,
+                std::move(key));
+    }
+
+    void CheckReachable(const Brinmoor::STrafficNetworkAsset& asset) const {
+        const auto unreachable = Brinmoor::FindUnreachableStations(asset);
+        if (unreachable.empty())
+            return;
+        const auto& first = unreachable.front();
+        const auto& station = asset.stations[size_t(first.station)];
+        const Origin& origin = origins[size_t(first.station)];
+        const bool inLayout = origin.key.starts_with("places.") || origin.key.starts_with("buildings.");
+        origin.source->Fail(fmt::format(
+            "{}: {} has no {} path {} a {} vehicle station{}", inLayout ? LayoutFile() : NetworkFile(), origin.key,
+            station.trafficType, first.noWayThere ? "to it from" : "from it back to", station.trafficType,
+            unreachable.size() > 1 ? fmt::format(" (and {} more)", unreachable.size() - 1) : std::string()));
+    }
+
+    /// Smoke and wakes stop where a way runs under a hill.
+    void MarkTunnels(Brinmoor::STrafficNetworkAsset& asset) const {
+        for (size_t i = 0; i < asset.segments.size(); ++i) {
+            const Vec3 middle = asset.nodes[size_t(asset.segments[i].nodes[1])].position * 0.5f +
+                                asset.nodes[size_t(asset.segments[i].nodes[2])].position * 0.5f;
+            if (IsInTunnel(ground, middle))
+                asset.particleModifiers.push_back({.segment = int(i), .disabledRange = {0, 1}});
+        }
+    }
+
+    struct Origin {
+        const Value* source;
+        std::string key;
+    };
+
+    const Layout& layout;
+    const Ground& ground;
+    const Value& description;
+    const Value& network;
+    CTrafficNetworkBuilder builder;
+    /// Per stop, and so per station: where it comes from.
+    std::vector<Origin> origins;
+};
+
+}  // namespace
+
+ETrafficWorld TrafficWorldOf(EContinent continent) {
+    switch (continent) {
+    case EContinent::Continent1_America: return ETrafficWorld::Continent1;
+    case EContinent::Continent2_Europe: return ETrafficWorld::Continent2;
+    case EContinent::Continent3_Asia: return ETrafficWorld::Continent3;
+    default: return ETrafficWorld::None;
+    }
+}
+
+Value StoreNetwork(const Brinmoor::STrafficNetworkAsset& asset) {
+    Value stored = Value::Map{{"type", Value(std::string(asset.Type().name))}};
+    Value fields = ToValue(asset);
+    for (Value::Member& member : fields.AsMap())
+        stored.AsMap().push_back(std::move(member));
+    return stored;
+}
+
+GeneratedNetwork GenerateNetwork(const Layout& layout, const Ground& ground, const Value& description,
+                                 const Value* network) {
+    return Generator(layout, ground, description, network).Run();
+}
+
+}  // namespace Tools

@@ -1,0 +1,305 @@
+#include "tools/content/layout/network/Ribbons.h"
+
+#include "game/traffic/network/CTrafficNetwork.h"
+#include "game/traffic/network/CTrafficNetworkBuilder.h"
+#include "tools/content/models/Solids.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace Tools {
+namespace {
+
+using Brinmoor::CCurveSegmentBase;
+using Brinmoor::ETrafficSignalKind;
+using Brinmoor::ETrafficStationType;
+using Brinmoor::ETrafficVehicleType;
+
+const Color asphalt = *Color::Parse("#5A5F66");
+const Color paint = *Color::Parse("#F2F2EE");
+const Color centreLine = *Color::Parse("#F2D25A");
+const Color ballast = *Color::Parse("#8A8074");
+const Color sleeper = *Color::Parse("#6B4A32");
+const Color steel = *Color::Parse("#9AA5B1");
+const Color deck = *Color::Parse("#B9B2A6");
+const Color stone = *Color::Parse("#8E8A80");
+const Color buoyRed = *Color::Parse("#D2493F");
+const Color buoyGreen = *Color::Parse("#2E9149");
+const Color runway = *Color::Parse("#4A4F57");
+const Color pad = *Color::Parse("#5B6B7C");
+const Color planks = *Color::Parse("#8B6A4A");
+
+constexpr Vec3 up{0, 1, 0};
+
+/// A point along a curve, with the way to the right of travel.
+struct Sample {
+    Vec3 at{};
+    Vec3 right{};
+    Vec3 forward{};
+};
+
+/// Points about `step` apart along a segment, both ends included.
+std::vector<Sample> SampleCurve(const CCurveSegmentBase& segment, float step) {
+    const int pieces = std::max(1, int(std::ceil(segment.curveLength / step)));
+    std::vector<Sample> samples;
+    for (int i = 0; i <= pieces; ++i) {
+        const float t = segment.EvaluateCurveParameter(segment.curveLength * float(i) / float(pieces));
+        Vec3 forward = segment.EvaluateDerivative(t);
+        forward.y = 0;
+        forward = glm::length(forward) > 1e-6f ? glm::normalize(forward) : Vec3{0, 0, 1};
+        samples.push_back({segment.EvaluatePosition(t), glm::normalize(glm::cross(up, forward)), forward});
+    }
+    return samples;
+}
+
+/// A flat band from `left` to `right` of the line, `lift` above it; with `dash`, only every other stretch.
+void AddStrip(MeshData& mesh, std::span<const Sample> line, float left, float right, float lift, Color color,
+              bool dash = false) {
+    const Vec3 raise{0, lift, 0};
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        if (dash && i % 2 == 1)
+            continue;
+        const Sample& near = line[i];
+        const Sample& far = line[i + 1];
+        mesh.AddQuad(near.at + near.right * left + raise, far.at + far.right * left + raise,
+                     far.at + far.right * right + raise, near.at + near.right * right + raise, color);
+    }
+}
+
+/// A box standing on `at`, turned to face `forward`.
+void AddBox(MeshData& mesh, Vec3 at, Vec3 forward, Vec3 size, Color color) {
+    Solid box = Box(size, {size.x, size.z}, {0, 0}, 0);
+    Transform(box, Compose(at, LookRotation(forward), Vec3(1)));
+    for (const Face& face : box)
+        mesh.AddTriangle(face.corners[0], face.corners[1], face.corners[2], color);
+}
+
+/// A small cone floating at `at`.
+void AddBuoy(MeshData& mesh, Vec3 at, Color color) {
+    const Vec2 profile[] = {{0.9f, 0}, {0.15f, 2.2f}, {0, 2.2f}};
+    Solid buoy = Lathe(profile, 6);
+    Transform(buoy, Compose(at - Vec3{0, 0.3f, 0}, noRotation, Vec3(1)));
+    for (const Face& face : buoy)
+        mesh.AddTriangle(face.corners[0], face.corners[1], face.corners[2], color);
+}
+
+class Drawing {
+public:
+    Drawing(const Brinmoor::STrafficNetworkAsset& asset, const Layout& layout, const Ground& ground)
+        : network(std::make_shared<Brinmoor::STrafficNetworkAsset>(asset)),
+          asset(asset),
+          layout(layout),
+          ground(ground) {}
+
+    std::vector<GeneratedNetwork::RegionMesh> Run() {
+        for (size_t i = 0; i < asset.segments.size(); ++i) {
+            const CCurveSegmentBase& segment = *network.Segment(int(i));
+            switch (TypeOf(int(i))) {
+            case ETrafficVehicleType::Truck: DrawWay(segment, true); break;
+            case ETrafficVehicleType::Train: DrawWay(segment, false); break;
+            case ETrafficVehicleType::Ship:
+                // A buoy on every third piece is enough to show where the lanes run.
+                if (i % 3 == 0)
+                    DrawSeaLane(segment);
+                break;
+            default: break;
+            }
+        }
+        for (const Brinmoor::STrafficStationRecord& station : asset.stations)
+            DrawStop(station);
+        for (const Brinmoor::STrafficSignalRecord& signal : asset.signals)
+            if (signal.kind == ETrafficSignalKind::LevelCrossing)
+                DrawCrossing(signal);
+
+        std::vector<GeneratedNetwork::RegionMesh> meshes;
+        for (auto& [key, mesh] : drawn) {
+            const auto& [region, kind, x, z] = key;
+            const std::string owner = region == ERegion::None ? layout.name : fmt::format("region{}", int(region));
+            meshes.push_back(
+                {.region = region, .name = fmt::format("{}.{}.{}.{}", owner, kind, x, z), .data = std::move(mesh)});
+        }
+        return meshes;
+    }
+
+private:
+    /// The networks' types, known from the stations that stand on them and spread along their links.
+    ETrafficVehicleType TypeOf(int segment) {
+        if (types.empty())
+            SpreadTypes();
+        return types[size_t(segment)];
+    }
+
+    void SpreadTypes() {
+        types.assign(asset.segments.size(), ETrafficVehicleType::None);
+        std::vector<int> open;
+        for (const auto& station : asset.stations)
+            for (const int segment : {station.segment, station.departureSegment})
+                if (segment >= 0 && types[size_t(segment)] == ETrafficVehicleType::None) {
+                    types[size_t(segment)] = station.trafficType;
+                    open.push_back(segment);
+                }
+        while (!open.empty()) {
+            const int segment = open.back();
+            open.pop_back();
+            const auto& record = asset.segments[size_t(segment)];
+            for (const auto* links : {&record.next, &record.previous})
+                for (const int linked : *links)
+                    if (types[size_t(linked)] == ETrafficVehicleType::None) {
+                        types[size_t(linked)] = types[size_t(segment)];
+                        open.push_back(linked);
+                    }
+        }
+    }
+
+    /// By region, so that each region's scene holds its own, and by the ground's chunk, so that what is out of view
+    /// is culled as the ground is.
+    MeshData& MeshFor(Vec3 at, std::string_view kind) {
+        const Int2 chunk(Truncate(std::floor(at.x / Ground::chunk)), Truncate(std::floor(at.z / Ground::chunk)));
+        return drawn[{layout.RegionAt({at.x, at.z}), std::string(kind), chunk.x, chunk.y}];
+    }
+
+    /// A lane of road or rail, on a bridge over water and hidden in a tunnel under a hill.
+    void DrawWay(const CCurveSegmentBase& segment, bool road) {
+        // Roads are sampled more sparsely than rails, whose sleepers stand at the samples.
+        const std::vector<Sample> line = SampleCurve(segment, road ? 6.0f : 4.0f);
+        const Vec3 middle = line[line.size() / 2].at;
+        const float half = Brinmoor::CTrafficNetworkBuilder::LaneOffset(road ? ETrafficVehicleType::Truck
+                                                                             : ETrafficVehicleType::Train);
+        std::vector<Sample> open;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const bool covered = IsInTunnel(ground, line[i].at);
+            if (i > 0 && covered && !IsInTunnel(ground, line[i - 1].at))
+                DrawPortal(line[i], half);
+            if (!covered)
+                open.push_back(line[i]);
+            if ((covered || i + 1 == line.size()) && open.size() >= 2) {
+                DrawSurface(open, road, half, MeshFor(middle, road ? "Roads" : "Rails"));
+                DrawBridge(open, half);
+            }
+            if (covered)
+                open.clear();
+        }
+    }
+
+    void DrawSurface(std::span<const Sample> line, bool road, float half, MeshData& mesh) {
+        if (road) {
+            AddStrip(mesh, line, -half - 0.05f, half + 0.05f, 0.15f, asphalt);
+            AddStrip(mesh, line, half - 0.35f, half - 0.15f, 0.17f, paint);
+            AddStrip(mesh, line, -half - 0.05f, -half + 0.1f, 0.17f, centreLine, true);
+            return;
+        }
+        AddStrip(mesh, line, -1.6f, 1.6f, 0.1f, ballast);
+        for (const Sample& point : line)
+            mesh.AddQuad(point.at + point.right * -1.3f + point.forward * -0.25f + Vec3{0, 0.2f, 0},
+                         point.at + point.right * -1.3f + point.forward * 0.25f + Vec3{0, 0.2f, 0},
+                         point.at + point.right * 1.3f + point.forward * 0.25f + Vec3{0, 0.2f, 0},
+                         point.at + point.right * 1.3f + point.forward * -0.25f + Vec3{0, 0.2f, 0}, sleeper);
+        for (const float side : {-0.72f, 0.72f})
+            AddStrip(mesh, line, side - 0.08f, side + 0.08f, 0.3f, steel);
+    }
+
+    /// Where the way is over water, a deck under it and piers down to the bed.
+    void DrawBridge(std::span<const Sample> line, float half) {
+        for (size_t i = 0; i + 1 < line.size(); ++i) {
+            const Sample& near = line[i];
+            if (!ground.IsWater({near.at.x, near.at.z}))
+                continue;
+            MeshData& mesh = MeshFor(near.at, "Bridges");
+            AddStrip(mesh, line.subspan(i, 2), -half - 0.6f, half + 0.6f, -0.05f, deck);
+            const float bed = ground.SurfaceAt({near.at.x, near.at.z});
+            if (i % 8 == 0 && near.at.y - bed > 0.5f)
+                AddBox(mesh, {near.at.x, bed, near.at.z}, near.forward, {1.2f, near.at.y - bed, 1.2f}, stone);
+            AddBox(mesh, near.at + near.right * (half + 0.5f), near.forward, {0.15f, 1.0f, 0.15f}, deck);
+        }
+    }
+
+    void DrawPortal(const Sample& at, float half) {
+        MeshData& mesh = MeshFor(at.at, "Tunnels");
+        const float width = half * 2 + 3;
+        for (const float side : {-1.0f, 1.0f})
+            AddBox(mesh, at.at + at.right * (side * (width / 2 + 0.6f)), at.forward, {1.2f, 6, 1.5f}, stone);
+        AddBox(mesh, at.at + Vec3{0, 6, 0}, at.forward, {width + 2.4f, 1.5f, 1.5f}, stone);
+    }
+
+    /// A buoy on the right of a sea lane: red where the lane heads east or north, green where it heads back.
+    void DrawSeaLane(const CCurveSegmentBase& segment) {
+        const Sample start = SampleCurve(segment, segment.curveLength).front();
+        if (!ground.IsWater({start.at.x, start.at.z}))
+            return;
+        const bool outward = start.forward.x + start.forward.z > 0;
+        AddBuoy(MeshFor(start.at, "Sea"), start.at + start.right * 5.0f, outward ? buoyRed : buoyGreen);
+    }
+
+    void DrawStop(const Brinmoor::STrafficStationRecord& station) {
+        if (station.kind == ETrafficStationType::Vehicle)
+            return;
+        const CCurveSegmentBase& segment = *network.Segment(station.segment);
+        const Sample end = SampleCurve(segment, segment.curveLength).back();
+        switch (station.trafficType) {
+        case ETrafficVehicleType::Ship: {
+            const Vec3 bottom{end.at.x, layout.seaLevel - 1, end.at.z};
+            AddBox(MeshFor(end.at, "Sea"), bottom + end.forward * 6.0f, end.right, {16, 2.2f, 5}, planks);
+            break;
+        }
+        case ETrafficVehicleType::Plane: {
+            MeshData& mesh = MeshFor(end.at, "Air");
+            const Vec3 ground{end.at.x, end.at.y + 0.12f, end.at.z};
+            AddBox(mesh, ground - Vec3{0, 0.1f, 0} + end.right * 14.0f, end.forward, {9, 0.1f, 70}, runway);
+            for (int dash = -3; dash <= 3; ++dash)
+                AddBox(mesh, ground + end.right * 14.0f + end.forward * (float(dash) * 9.0f), end.forward,
+                       {0.5f, 0.02f, 4}, paint);
+            break;
+        }
+        case ETrafficVehicleType::Helicopter: {
+            MeshData& mesh = MeshFor(end.at, "Air");
+            const Vec3 centre = Vec3{end.at.x, end.at.y + 0.1f, end.at.z} - end.right * 10.0f;
+            const Vec2 profile[] = {{5, 0}, {5, 0.1f}, {0, 0.1f}};
+            Solid disc = Lathe(profile, 10);
+            Transform(disc, Compose(centre, noRotation, Vec3(1)));
+            for (const Face& face : disc)
+                mesh.AddTriangle(face.corners[0], face.corners[1], face.corners[2], pad);
+            const Vec3 top = centre + Vec3{0, 0.1f, 0};
+            for (const float side : {-1.2f, 1.2f})
+                AddBox(mesh, top + end.right * side, end.forward, {0.5f, 0.02f, 3.6f}, paint);
+            AddBox(mesh, top, end.forward, {2.4f, 0.02f, 0.5f}, paint);
+            break;
+        }
+        default: break;
+        }
+    }
+
+    /// Posts and striped arms either side of the road at a level crossing.
+    void DrawCrossing(const Brinmoor::STrafficSignalRecord& signal) {
+        MeshData& mesh = MeshFor(signal.position, "Crossings");
+        for (const int blocked : signal.blockedCurves) {
+            const CCurveSegmentBase& segment = *network.Segment(blocked);
+            const Sample start = SampleCurve(segment, segment.curveLength).front();
+            const Vec3 post = start.at + start.right * 2.6f;
+            AddBox(mesh, post, start.forward, {0.35f, 1.4f, 0.35f}, paint);
+            for (int stripe = 0; stripe < 4; ++stripe)
+                AddBox(mesh, post + Vec3{0, 1.1f, 0} - start.right * (0.8f * float(stripe) + 0.4f), start.right,
+                       {0.12f, 0.12f, 0.8f}, stripe % 2 ? paint : buoyRed);
+        }
+    }
+
+    Brinmoor::CTrafficNetwork network;
+    const Brinmoor::STrafficNetworkAsset& asset;
+    const Layout& layout;
+    const Ground& ground;
+    std::vector<ETrafficVehicleType> types;
+    std::map<std::tuple<ERegion, std::string, int, int>, MeshData> drawn;
+};
+
+}  // namespace
+
+bool IsInTunnel(const Ground& ground, Vec3 at) {
+    return ground.SurfaceAt({at.x, at.z}) > at.y + 2.5f;
+}
+
+std::vector<GeneratedNetwork::RegionMesh> DrawNetwork(const Brinmoor::STrafficNetworkAsset& asset, const Layout& layout,
+                                                      const Ground& ground) {
+    return Drawing(asset, layout, ground).Run();
+}
+
+}  // namespace Tools
