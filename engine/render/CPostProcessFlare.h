@@ -138,6 +138,8 @@ public:
 
     /// The provider must outlive the flare, or be replaced before it dies.
     void SetProvider(IPostProcessFlareProvider& value) { provider = &value; }
+    /// The set one, else the one of the stage's light.
+    IPostProcessFlareProvider& Provider() { return provider ? *provider : defaultProvider; }
     const std::shared_ptr<CPostProcessFlareAtlas>& Atlas() const { return atlas; }
     const std::shared_ptr<CPostProcessFlareSetup>& Setup() const { return setup; }
     float CurrentAlpha() const { return currentAlpha; }
@@ -149,8 +151,6 @@ public:
 private:
     /// Whether the sun can be seen from the camera, tested on every second frame.
     void UpdateCollision(Vec3 sun, const Platform::Camera& camera);
-
-    IPostProcessFlareProvider& Provider() { return provider ? *provider : defaultProvider; }
 
     CPostProcessFlareProvider defaultProvider;
     /// Null for the default one.

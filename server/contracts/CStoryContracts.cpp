@@ -46,12 +46,10 @@ void CStoryContracts::Finish(EStoryContract story, CStoryProgressionCount& count
     if (const CConfigStaticStoryContractFinalReward* reward = Stories().GetFinalReward(story)) {
         if (reward->WorldBuilding != EWorldBuildingId::None)
             session.Delta().ModifiedWorldBuildings.push_back({reward->WorldBuilding});
-        if (reward->VehicleId != EVehicleId::None) {
-            // The client shows the vehicle with the collect's answer and confirms the revealed reward.
-            CRewardQueue queue(session);
-            queue.Add({.Vehicle = reward->VehicleId, .RewardVisual = ERewardVisualId::Crate});
-            queue.RevealNext();
-        }
+        // The client shows the vehicle on its own with the collect's answer and confirms it at once, so it is this
+        // reward that is revealed, whatever else waits.
+        if (reward->VehicleId != EVehicleId::None)
+            CRewardQueue(session).RevealAtOnce({.Vehicle = reward->VehicleId, .RewardVisual = ERewardVisualId::Crate});
     }
     count.FinishedStoryContract(story);
 }

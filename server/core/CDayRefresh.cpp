@@ -17,7 +17,8 @@ std::vector<CDayRefresh::Part>& Parts() {
 }
 
 CHitGetUserInfoComplementResponse GetComplement(CRequestContext& context, const CHitGetUserInfoComplementRequest&) {
-    CPlayerSession session(context);  // renews the day if it has turned
+    CPlayerSession session(context);
+    session.RenewDay();
     CHitGetUserInfoComplementResponse response;
     response.Data = std::make_shared<CTransportUserInfoComplement>(CDayRefresh::Complement(session.State()));
     response.Data->ModifiedData = session.Finish();

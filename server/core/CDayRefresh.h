@@ -1,7 +1,8 @@
-/// The player's new day, settled lazily: the first request or connect of a day in the player's time zone renews what
-/// changes with the day. A request's day is that of the time at which the client made it, when that lies within the
-/// tolerance, so that what the client did on its old day is not counted on the new one. Each feature adds what its new
-/// day does from its own .cpp file:
+/// The player's new day, in the player's time zone. It turns when the client turns its own: at the connect, and at the
+/// client's request for the day's data, which it sends once its clock reaches midnight. The client holds that request
+/// back while the wheel, a crate or an advert is showing, so the requests that it makes meanwhile, however long past
+/// midnight, still count on the old day, as the client counts them. Each feature adds what its new day does from its
+/// own .cpp file:
 ///
 ///     void RenewWheel(CTransportUserInfoDto& state, int64_t now) { ... }
 ///     REGISTER_DAY_REFRESH(RenewWheel);

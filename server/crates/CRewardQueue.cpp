@@ -186,6 +186,16 @@ void GiveVehicle(CPlayerSession& session, const CPlayerQueuedRewardDto& reward) 
     Challenges::Count(session, EChallengeId::ClaimNewVehicle, 1);
 }
 
+/// A vehicle of fixed content that the player owns already, such as one gained since it was queued, comes as its
+/// compensation.
+void CompensateOwnedVehicle(const CTransportUserInfoDto& state, CPlayerQueuedRewardDto& reward) {
+    if (reward.Vehicle == EVehicleId::None || !reward.CurrencyCompensation.empty() || !Owns(state, reward.Vehicle) ||
+        !CConfigStatic::Vehicles().GetVehicle(reward.Vehicle))
+        return;
+    reward.CurrencyCompensation = CConfigStatic::Rewards().GetVehicleCurrencyCompensation(
+        reward.Vehicle, reward.Region != ERegion::None ? reward.Region : state.Progress->HighestUnlockedRegion);
+}
+
 /// The challenges and story goals that a confirmed reward counts, by the box it came from, as the client counts them.
 void CountOpened(CPlayerSession& session, const CPlayerQueuedRewardDto& reward) {
     const CConfigStaticRewards& rewards = CConfigStatic::Rewards();
@@ -289,6 +299,7 @@ std::string CRewardQueue::Add(CPlayerQueuedRewardDto reward) {
 }
 
 void CRewardQueue::RevealAtOnce(CPlayerQueuedRewardDto reward) {
+    CompensateOwnedVehicle(session.State(), reward);
     if (queue.QueuedReward) {
         CQueuedContents::Store(session.Context().database, session.Player(), *queue.QueuedReward, true);
         queue.QueuedReward = nullptr;
@@ -408,12 +419,8 @@ void CRewardQueue::RevealNext() {
             queue.RewardsInQueue.erase(queue.RewardsInQueue.begin());
             continue;
         }
-        // A vehicle that the player has gained since it was queued comes as its compensation.
-        if (!isCrate && reward->Vehicle != EVehicleId::None && reward->CurrencyCompensation.empty() &&
-            Owns(session.State(), reward->Vehicle) && CConfigStatic::Vehicles().GetVehicle(reward->Vehicle))
-            reward->CurrencyCompensation = CConfigStatic::Rewards().GetVehicleCurrencyCompensation(
-                reward->Vehicle,
-                reward->Region != ERegion::None ? reward->Region : session.State().Progress->HighestUnlockedRegion);
+        if (!isCrate)
+            CompensateOwnedVehicle(session.State(), *reward);
         queue.QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(std::move(*reward));
     }
 }

@@ -36,7 +36,8 @@ public:
     /// is revealed. Returns its new id.
     std::string Add(CPlayerQueuedRewardDto reward);
     /// Reveals a reward with fixed content ahead of the rest of the queue, for one that the client has shown on its
-    /// own and confirms at once. A reward that was revealed before goes back to wait at the head, as it was drawn.
+    /// own and confirms at once. A reward that was revealed before goes back to wait at the head, as it was drawn. A
+    /// vehicle that the player owns already comes as its compensation.
     void RevealAtOnce(CPlayerQueuedRewardDto reward);
     /// Reveals the head of the queue, when nothing is revealed and no dynamic reward waits. A queued id whose content
     /// is not stored (a state made elsewhere) is dropped, with an error logged.

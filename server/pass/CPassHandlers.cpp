@@ -6,6 +6,7 @@
 #include "server/events/CServerChallenges.h"
 #include "server/pass/PassDay.h"
 #include "server/player/CPlayerSession.h"
+#include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticDailyRewards.h"
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
@@ -42,10 +43,10 @@ CClaimLuckyWheelResponse SpinLuckyWheel(CRequestContext& context, const CClaimLu
         if (!session.Credit(reward, ESpendCurrencySource::None))
             return session.Refuse<CClaimLuckyWheelResponse>(EErrorState::InternalHitError);
     wheel.ExecutedSpins += request.SpinsCount;
-    // Every spin after the day's first is paid with an advert, which the client counts when it ends.
-    // TODO(services): the wheel's allowance, once the wheel's advert button marks its uses on the client.
+    // Every spin after the day's first is paid with an advert. The wheel's own limit says how many: its allowance
+    // is spent as the client spends it, but at 0 it stops no spin.
     if (const int adverts = request.StartSpin + request.SpinsCount - std::max(request.StartSpin, 1); adverts > 0)
-        Challenges::Count(session, EChallengeId::WatchAd, adverts);
+        TakeAdverts(session, EAdType::LuckyWheel, adverts);
     Challenges::Count(session, EChallengeId::SpinOneLuckyWheel, request.SpinsCount);
     if (wheel.ExecutedSpins >= maxDailySpins)
         Challenges::Count(session, EChallengeId::SpinWholeLuckyWheel, 1);

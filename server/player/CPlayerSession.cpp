@@ -53,10 +53,6 @@ CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
     if (!state)
         throw CDatabaseError(fmt::format("Player {} has a token but no state", context.player));
     draws.emplace(states.NextSeed(context.player));
-    // The day that the client acts on is the one its clock shows: near midnight it reads the server's clock a little
-    // behind or ahead, and a spin or a challenge made just before its own day refresh belongs to the old day.
-    const int64_t dayTime = IsPlausibleTime(context.clientTime) ? context.clientTime : context.now;
-    CDayRefresh::Apply(context.database, context.player, *state, dayTime);
     if (!state->Currencies)
         state->Currencies.emplace();
     if (!state->Materials)
@@ -67,6 +63,12 @@ CPlayerSession::CPlayerSession(CRequestContext& context) : context(context) {
         state->Vehicles = std::make_shared<CVehiclesDto>();
     if (!state->City)
         state->City = std::make_shared<CPlayerDataCityDto>();
+}
+
+bool CPlayerSession::RenewDay() {
+    // Near midnight the client reads the server's clock a little behind or ahead; its own day turns by that reading.
+    const int64_t dayTime = IsPlausibleTime(context.clientTime) ? context.clientTime : context.now;
+    return CDayRefresh::Apply(context.database, context.player, *state, dayTime);
 }
 
 bool CPlayerSession::IsPlausibleTime(int64_t clientSeconds) const {

@@ -55,6 +55,11 @@ public:
     int64_t Player() const { return context.player; }
     CRequestContext& Context() { return context; }
 
+    /// Renews what changes with the day when the player's day has turned by the client's clock (the server's when
+    /// the client's is not plausible); true when it did. Only the client's own day refresh and the connect turn the
+    /// day: until the client asks for its new day, what it does counts on the day that it shows, however late.
+    bool RenewDay();
+
     /// Whether the time at which the client made the request (its `ClientTime`, the server's clock as the client
     /// counts it, in Unix seconds) lies within the tolerance of the server's clock.
     bool IsPlausibleClientTime(const CHitRequestBase& request) const { return IsPlausibleTime(request.ClientTime); }

@@ -9,33 +9,56 @@
 
 namespace LocalServer {
 
+namespace {
+
+CRemainingAdDto* Find(CTransportUserInfoDto& state, EAdType adType) {
+    if (!state.RemainingAds)
+        return nullptr;
+    const auto record = std::ranges::find(*state.RemainingAds, adType, &CRemainingAdDto::AdType);
+    return record != state.RemainingAds->end() ? &*record : nullptr;
+}
+
+/// The place's record in the state, made with the configuration's full allowance when it has none yet.
+CRemainingAdDto& RecordOf(CTransportUserInfoDto& state, EAdType adType, const CAdConfig& config) {
+    if (CRemainingAdDto* held = Find(state, adType))
+        return *held;
+    if (!state.RemainingAds)
+        state.RemainingAds.emplace();
+    return state.RemainingAds->emplace_back(
+        CRemainingAdDto{.AdType = adType, .RemainingUsesCount = config.maxDailyCount});
+}
+
+/// One use at `useTime`: an unlimited allowance stays unlimited, and one that is used up stays at 0, never -1.
+void TakeOne(CPlayerSession& session, CRemainingAdDto& record, const CAdConfig& config, int64_t useTime) {
+    if (record.RemainingUsesCount > 0)
+        --record.RemainingUsesCount;
+    record.NextUseTime = useTime + config.delayBetweenAdsInSecs;
+    std::vector<CRemainingAdDto>& delta = session.Delta().AdsComplement;
+    std::erase_if(delta, [&record](const CRemainingAdDto& sent) { return sent.AdType == record.AdType; });
+    delta.push_back(record);
+    // Each advert watched counts once, as the client counts it when the advert ends.
+    Challenges::Count(session, EChallengeId::WatchAd, 1);
+}
+
+}  // namespace
+
 bool UseAdvert(CPlayerSession& session, EAdType adType, std::optional<int64_t> at) {
     const CAdConfig* config = CConfigStatic::Ads()[adType];
     if (!config)
         return false;
-    CTransportUserInfoDto& state = session.State();
-    if (!state.RemainingAds)
-        state.RemainingAds.emplace();
-    std::vector<CRemainingAdDto>& records = *state.RemainingAds;
-    auto record = std::ranges::find(records, adType, &CRemainingAdDto::AdType);
-    const CRemainingAdDto current =
-        record != records.end() ? *record
-                                : CRemainingAdDto{.AdType = adType, .RemainingUsesCount = config->maxDailyCount};
     const int64_t useTime = at.value_or(session.Now());
-    if (current.RemainingUsesCount == 0 || useTime < current.NextUseTime)
+    const CRemainingAdDto* held = Find(session.State(), adType);
+    const int remaining = held ? held->RemainingUsesCount : config->maxDailyCount;
+    if (remaining == 0 || (held && useTime < held->NextUseTime))
         return false;
-    if (record == records.end())
-        record = records.insert(records.end(), current);
-    // An unlimited allowance stays unlimited.
-    if (record->RemainingUsesCount > 0)
-        --record->RemainingUsesCount;
-    record->NextUseTime = useTime + config->delayBetweenAdsInSecs;
-    std::vector<CRemainingAdDto>& delta = session.Delta().AdsComplement;
-    std::erase_if(delta, [adType](const CRemainingAdDto& sent) { return sent.AdType == adType; });
-    delta.push_back(*record);
-    // Each advert watched counts once, as the client counts it when the advert ends.
-    Challenges::Count(session, EChallengeId::WatchAd, 1);
+    TakeOne(session, RecordOf(session.State(), adType, *config), *config, useTime);
     return true;
+}
+
+void TakeAdverts(CPlayerSession& session, EAdType adType, int count) {
+    const CAdConfig* config = CConfigStatic::Ads()[adType];
+    for (int advert = 0; config && advert < count; ++advert)
+        TakeOne(session, RecordOf(session.State(), adType, *config), *config, session.Now());
 }
 
 void RefreshAdsDay(CTransportUserInfoDto& state) {

@@ -8,12 +8,15 @@
 //     mesh `regionN.Town.NAME`         a town's houses
 //     mesh `regionN.PlacePad`, `regionN.Works`   what stands at a place and at a world building
 //
-// The build fails on a row of the static tables without its place, and on a place without its row.
+// With its network file, a continent also gets its traffic network, `TrafficNetwork.ContinentN`, and the drawn routes
+// in its regions' scenes. The build fails on a row of the static tables without its place, and on a place without its
+// row.
 #include "platform/render/Mesh.h"
 #include "platform/scene/Prefab.h"
 #include "tools/content/Importer.h"
 #include "tools/content/Yaml.h"
 #include "tools/content/layout/World.h"
+#include "tools/content/layout/network/Network.h"
 
 namespace Tools {
 namespace {
@@ -43,10 +46,21 @@ const Value* NetworkOf(Import& import, const std::string& continent) {
 void ImportLayouts(Import& import) {
     const PartsLibrary parts = ReadParts(import);
     for (const auto& [name, description] : import.Source().document.AsMap()) {
-        const Layout layout = ReadLayout(name, description, NetworkOf(import, name));
+        const Value* network = NetworkOf(import, name);
+        const Layout layout = ReadLayout(name, description, network);
         CheckAgainstTables(layout, description);
-        GeneratedWorld world = GenerateWorld(layout, parts);
-        // TODO(traffic): the network's asset and its drawn routes, bridges and crossings for each region.
+        const Ground ground(layout);
+        std::vector<DrawnMesh> drawn;
+        if (network) {
+            GeneratedNetwork traffic = GenerateNetwork(layout, ground, description, network);
+            Value stored = ToValue(traffic.asset);
+            stored.AsMap().insert(stored.AsMap().begin(), {"type", "STrafficNetworkAsset"});
+            import.Add(DataAsset::kind, Brinmoor::STrafficNetworkAsset::AssetName(traffic.asset.world),
+                       std::move(stored), network->origin);
+            for (GeneratedNetwork::RegionMesh& mesh : traffic.meshes)
+                drawn.push_back({mesh.region, std::move(mesh.name), std::move(mesh.data)});
+        }
+        GeneratedWorld world = GenerateWorld(layout, ground, parts, std::move(drawn));
         for (const GeneratedWorld::NamedMesh& mesh : world.meshes)
             import.Add(Mesh::kind, mesh.name, Mesh::Store(mesh.data), description.origin);
         for (GeneratedWorld::NamedScene& scene : world.scenes)

@@ -646,11 +646,9 @@ bool CPlayerDataContractsManager::RequestCollectContractRewards(const std::strin
                                               response.QueuedRewards->QueuedReward->Vehicle == vehicle
                                           ? std::make_shared<CPlayerQueuedReward>(*response.QueuedRewards->QueuedReward)
                                           : nullptr;
-                                  screens->ShowFinalRewardVehicle(vehicle, progress->HighestUnlockedRegion(),
-                                                                  {this, [this, reward] {
-                                                                       if (reward && queuedRewards)
-                                                                           queuedRewards->ConfirmReward(reward);
-                                                                   }});
+                                  screens->ShowFinalRewardVehicle(
+                                      vehicle, progress->HighestUnlockedRegion(),
+                                      {this, [this, reward] { ClaimFinalVehicle(reward); }});
                               }})
             .Go();
         return true;
@@ -670,6 +668,16 @@ bool CPlayerDataContractsManager::RequestCollectContractRewards(const std::strin
                           }})
         .Go();
     return true;
+}
+
+void CPlayerDataContractsManager::ClaimFinalVehicle(const std::shared_ptr<CPlayerQueuedReward>& reward) {
+    if (!reward)
+        return;
+    // A vehicle that the player owns already comes as the server's compensation, which the showcase does not pay.
+    for (const SCurrency& currency : reward->CurrencyCompensation)
+        currencies->AddCurrencyAmount(currency);
+    if (queuedRewards)
+        queuedRewards->ConfirmReward(reward);
 }
 
 void CPlayerDataContractsManager::PayRewards(const CPlayerDataContractDecorator& decorator,

@@ -31,6 +31,7 @@ class CModifiedDataHandler;
 class CPlayerDataCurrencyManager;
 class CPlayerDataQueuedRewardsManager;
 class CPlayerDataStoryProgressionManager;
+class CPlayerQueuedReward;
 class CServerHits;
 class IPlayerDataTimer;
 
@@ -204,6 +205,8 @@ private:
     void ComputeRegionCompleteness();
     void OnStoryTaskRemoved(const CPlayerDataContractDecorator& decorator);
     void PayRewards(const CPlayerDataContractDecorator& decorator, const CRewardsParticleSource& sources);
+    /// The story's final vehicle, once its showcase has handed it over.
+    void ClaimFinalVehicle(const std::shared_ptr<CPlayerQueuedReward>& reward);
     void OnCollectResponse(const ServerData::CHitCollectContractResponse& response,
                            const CPlayerDataContractDecorator& collected);
     void OnDiscardResponse(const ServerData::CHitDiscardContractResponse& response);

@@ -77,6 +77,8 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                            .transportPass = &transportPass,
                            .city = &city,
                            .league = &league});
+    adsAccessibility.Construct(ads, accessibilityTargets);
+    speedUpAccessibility.Construct(accessibilityTargets);
     progress.Construct(hits, currencies, modifiedData, screens.progress, &challenges, &materials, screens.tutorial,
                        &levelClaim);
     store.Construct({.hits = hits,
@@ -154,7 +156,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                             .vehicles = dailyRewardPeers,
                             .city = dailyRewardPeers,
                             .peers = dailyRewardPeers});
-    luckyWheel.Construct(hits, currencies, modifiedData, progress, refreshUser, &challenges, screens.sounds);
+    luckyWheel.Construct(hits, currencies, modifiedData, progress, refreshUser, &challenges, screens.sounds, &ads);
     wasteDumps.Construct({.hits = hits,
                           .currencies = currencies,
                           .materials = materials,
@@ -207,6 +209,8 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                              .rewardPeers = &rewardPeers});
     offerwall.Construct(hits, modifiedData, progress, screens.remoteConfig, screens.offerwall);
 
+    adsAccessibility.Initialize();
+    speedUpAccessibility.Initialize();
     progress.Initialize();
     store.Initialize();
     profile.Initialize();

@@ -7,6 +7,7 @@
 #include "game/city/model/CPlayerDataOwnedLandForSale.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
+#include "game/core/model/CAccessibilityManagers.h"
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
@@ -131,6 +132,9 @@ public:
     CPlayerDataLiveEventsManager liveEvents;
     CPlayerDataLeagueManager league;
     CPlayerDataOfferwallManager offerwall;
+    /// Third and fourth in the list, though they only read the others: where an advert or a speed-up is of use now.
+    CAdsAccessibilityManager adsAccessibility;
+    CSpeedUpAccessibilityManager speedUpAccessibility;
 
 private:
     /// Without a notifications service none is made.
@@ -153,6 +157,18 @@ private:
     CQueuedRewardsAdapter rewardPeers{purchases, transportPass, liveEvents, pityGatcha, vehicles};
     CLevelClaimAdapter levelClaim{contracts, hyperloop, store, league, dispatchers, storyProgression};
     CCompanyVisualsAdapter companyVisuals{league, hyperloop, vehicles, contracts, city, materials};
+    CAccessibilityTargetsAdapter accessibilityTargets{{.city = city,
+                                                       .ownedLand = ownedLandForSale,
+                                                       .dailyDeals = dailyDeals,
+                                                       .store = store,
+                                                       .luckyWheel = luckyWheel,
+                                                       .transportPass = transportPass,
+                                                       .liveEvents = liveEvents,
+                                                       .wasteContainers = wasteContainers,
+                                                       .vehicles = vehicles,
+                                                       .materials = materials,
+                                                       .dispatchers = dispatchers,
+                                                       .factories = factories}};
 };
 
 }  // namespace Brinmoor

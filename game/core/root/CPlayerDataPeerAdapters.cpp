@@ -5,11 +5,14 @@
 #include "game/core/model/CSettingsData.h"
 #include "platform/base/Format.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticLandForSale.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Purchases.h"
 #include "serverdata/rules/CCompanyVisualRules.h"
+
+#include <algorithm>
 
 namespace Brinmoor {
 
@@ -93,6 +96,23 @@ int CVehicleCityAdapter::GetBuildingLevel(ServerData::ECityBuildingId building) 
 int CVehicleCityAdapter::GetBuildingLevelOfUid(int buildingUid) const {
     const CPlayerDataBuildingDecorator* decorator = city.GetBuilding(buildingUid);
     return decorator ? decorator->Building->Level.LocalValue : 0;
+}
+
+bool CAccessibilityTargetsAdapter::IsScrewBoxOnCooldown() const {
+    return of.store.ScrewBoxState().LocalValue == ServerData::EScrewBoxState::OnCooldown;
+}
+
+bool CAccessibilityTargetsAdapter::LacksExpansionItem() const {
+    // Once every plot is sold there is no next expansion to lack anything for.
+    return ServerData::CConfigStatic::LandForSale().GetPrice(of.ownedLand.LandsCount()) != nullptr &&
+           !of.ownedLand.HaveAllMaterialsToExpand();
+}
+
+bool CAccessibilityTargetsAdapter::LacksBuildingUpgradeItem() const {
+    return std::ranges::any_of(of.city.BuildingsList(), [this](const auto& building) {
+        return !of.city.IsBuildingOnMaxLevel(*building, true) &&
+               !of.city.HaveMaterialsForBuildingUpgrade(*building, true);
+    });
 }
 
 std::optional<int64_t> CAdsAllowanceAdapter::AdNextUseTime(ServerData::EAdType ad) const {

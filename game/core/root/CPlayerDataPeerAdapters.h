@@ -3,10 +3,12 @@
 #pragma once
 
 #include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/model/CPlayerDataOwnedLandForSale.h"
 #include "game/city/model/ICityPeers.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/contracts/model/IContractsPeers.h"
+#include "game/core/model/CAccessibilityManagers.h"
 #include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/crates/model/CPlayerDataPityGatcha.h"
@@ -17,10 +19,13 @@
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "game/pass/model/CPlayerDataDailyRewards.h"
+#include "game/pass/model/CPlayerDataLuckyWheel.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/pass/model/ITransportPassRewardsAdapter.h"
+#include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/production/model/IProductionPeers.h"
+#include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/model/IVehiclePeers.h"
@@ -129,6 +134,54 @@ private:
     CPlayerDataAdsManager& ads;
 };
 
+/// Where an advert or a speed-up would be of use now, as the go-to targets of the "watch an advert" and "use any
+/// speed-up" challenges ask the features that own those places.
+class CAccessibilityTargetsAdapter final : public IAdTargets, public ISpeedUpTargets {
+public:
+    struct SManagers {
+        CPlayerDataCityManager& city;
+        CPlayerDataOwnedLandForSaleManager& ownedLand;
+        CPlayerDataDailyDealsManager& dailyDeals;
+        CPlayerDataStoreManager& store;
+        CPlayerDataLuckyWheelManager& luckyWheel;
+        CPlayerDataTransportPassManager& transportPass;
+        CPlayerDataLiveEventsManager& liveEvents;
+        CPlayerDataWasteContainersManager& wasteContainers;
+        CPlayerDataVehiclesManager& vehicles;
+        CPlayerDataMaterialsManager& materials;
+        CPlayerDataDispatchersManager& dispatchers;
+        CPlayerDataFactoriesManager& factories;
+    };
+    explicit CAccessibilityTargetsAdapter(SManagers managers) : of(managers) {}
+
+    bool IsCityAvailable() const override { return of.city.IsCityAvailable(); }
+    bool CityHallHasCoins() const override { return of.city.CityHallCoinState(); }
+    bool IsDailyDealForAdAvailable() const override { return of.dailyDeals.IsDailyDealForAdAvailable(); }
+    bool IsScrewBoxOnCooldown() const override;
+    bool AllDailySpinsExecuted() const override { return of.luckyWheel.AllDailySpinsExecuted(); }
+    bool HasTransportPassRewardToDouble() const override {
+        return of.transportPass.HasFreeRewardThatCanBeDoubledReady();
+    }
+    bool HasLiveEventPassRewardToDouble() const override { return of.liveEvents.HasFreeRewardThatCanBeDoubledReady(); }
+    int ContainersActive() const override { return of.wasteContainers.ContainersActive; }
+    bool LacksExpansionItem() const override;
+    bool LacksBuildingUpgradeItem() const override;
+    bool LacksVehicleRepairItem() const override {
+        return of.vehicles.GetVehicleWithMissingRepairRequirements(true) != nullptr;
+    }
+    bool LacksWarehouseItem() const override { return of.materials.HasMissingRequirementsToUpgradeWarehouse(true); }
+    bool IsFreeDispatcherOffered() const override { return of.dispatchers.IsFreeDispatcherAvailable(); }
+    bool CanSpeedupMaterialInAnyFactory() const override {
+        return of.factories.CanSpeedupMaterialInAnyFactory() != nullptr;
+    }
+
+    int GetCurrentlyRunningBuildingUpgrades() const override { return of.city.GetCurrentlyRunningBuildingUpgrades(); }
+    int BusyDispatchersCount() const override { return of.dispatchers.BusyDispatchersCount(); }
+
+private:
+    SManagers of;
+};
+
 /// The league and the contracts: a league claim brings the season's contracts, a league contract brings points.
 class CLeagueContractsAdapter final : public ILeagueContracts, public ILeaguePoints {
 public:
@@ -232,6 +285,9 @@ public:
     int LeagueWarehouseCapacityBonus() const override;
     int Population() const override { return city.Population(); }
     void UpdateSpecialTasks() override { story.UpdateSpecialTasks(); }
+    void CountDestroyedMaterial(int amount) override {
+        story.IncreaseProgress(ServerData::EStoryProgressionRequirement::RemoveMaterial, amount);
+    }
 
 private:
     const CPlayerDataLeagueManager& league;

@@ -8,6 +8,7 @@
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/scene/CLoadingProgressData.h"
 #include "game/core/scene/CUiLoadingScreen.h"
@@ -111,9 +112,15 @@ void CSceneManager::LoadBaseScene() {
             vehicles.push_back(queued->Vehicle);
 
         // TODO(world): a newly unlocked region that was not seen yet opens its continent, and so does a tutorial up to
-        // its way into the city (and the debug start on the world map); until the world's scenes are built every
-        // start is in the city, or such a player could never load the game again.
-        shown.LoadingScreen().SetData(LoadCity(player.Progress().Level.LocalValue, liveEvents, vehicles, buildings));
+        // its way into the city; until every continent's scene carries its controller those starts stay in the city,
+        // or such a player could never load the game again.
+        const int level = player.Progress().Level.LocalValue;
+        const std::shared_ptr<CConfigDebug> debug = CConfigDebug::Instance();
+        if (debug && debug->StartupGameMode == EGameMode::World)
+            shown.LoadingScreen().SetData(
+                LoadContinent(EContinent::Continent1_America, level, liveEvents, vehicles, buildings));
+        else
+            shown.LoadingScreen().SetData(LoadCity(level, liveEvents, vehicles, buildings));
     }));
 }
 

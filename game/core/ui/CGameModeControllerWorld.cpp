@@ -5,6 +5,8 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "game/core/ui/IJumpToWorld.h"
+#include "game/core/ui/IWorldScene.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -30,16 +32,18 @@ EGameMode CGameModeControllerWorld::CActiveMode::ActiveGameMode() const {
     return controller.Manager().ActiveGameMode();
 }
 
-void CGameModeControllerWorld::SetWorldScene(IJumpToWorld* jumps, IWorldMap* map) {
+void CGameModeControllerWorld::SetWorldScene(IJumpToWorld* jumps, IWorldMap* map, IWorldScene* scene) {
     jumpToWorld = jumps;
     worldMap = map;
+    worldScene = scene;
 }
 
 void CGameModeControllerWorld::Initialize() {
-    // TODO(world): the contracts' positions start here.
+    if (worldScene)
+        worldScene->Init();
     menuManagerWorld->Init();
-    // TODO(world): the world's name tags, the contracts' name tags, the moving props and the jump to the world start
-    // here.
+    if (jumpToWorld)
+        jumpToWorld->Init(*this);
     if (audioWorldAmbient && audioController)
         audioWorldAmbient->Init(*audioController, cameraController->RootTransform(), activeMode,
                                 {&loadingScreen->LoadingStarted(), &loadingScreen->LoadingDone()});
@@ -50,40 +54,46 @@ void CGameModeControllerWorld::Dispose() {
     OnGameModeEnabledEarlyEvent.RemoveAllListeners();
     OnGameModeEnabledLateEvent.RemoveAllListeners();
     OnGameModeDisabledEvent.RemoveAllListeners();
-    // TODO(world): the world buildings and the contracts' positions go.
+    if (worldScene)
+        worldScene->Dispose();
 }
 
 void CGameModeControllerWorld::OnGameModeEnabled(const std::shared_ptr<CGameModeDataBase>& data) {
     CGameModeControllerBase::OnGameModeEnabled(data);
-    [[maybe_unused]] const EContinent continent = CGameModeDataWorld::ContinentToShow(data.get());
-    // TODO(world): the continent manager shows `continent`.
+    const EContinent continent = CGameModeDataWorld::ContinentToShow(data.get());
+    if (worldScene)
+        worldScene->EnableContinent(continent);
     OnGameModeEnabledEarlyEvent.Invoke();
     WorldSceneClosing = false;
-    // TODO(world): the world buildings' and the contracts' name tags appear, and the moving props take their places.
+    if (worldScene)
+        worldScene->SpawnNameTags();
     movement->OnGameModeEnabled(data ? data->CameraWorldPosition() : std::nullopt);
 }
 
 void CGameModeControllerWorld::OnGameModeEnabledLate([[maybe_unused]] const std::shared_ptr<CGameModeDataBase>& data) {
     OnGameModeEnabledLateEvent.Invoke();
     movement->EnableMovement();
-    if (data)
+    if (jumpToWorld)
+        jumpToWorld->HandleGoTo(data);
+    else if (data)
         RunGoToOnLoadingDone(data->GoToData());
-    // TODO(world): the jump to the world opens the materials menu when nothing else shows, or shows the data's
-    // contract, building or materials.
 }
 
 void CGameModeControllerWorld::OnGameModeDisabled() {
     OnGameModeDisabledEvent.Invoke();
     CGameModeControllerBase::OnGameModeDisabled();
     WorldSceneClosing = true;
-    // TODO(world): the world buildings' and the contracts' name tags go.
+    if (worldScene)
+        worldScene->ReleaseNameTags();
     movement->OnGameModeDisabled();
     menuManagerWorld->KillAllMenus();
-    // TODO(world): the continent manager hides the continent.
+    if (worldScene)
+        worldScene->DisableContinent();
 }
 
 void CGameModeControllerWorld::AddWorldInputLock(bool blockCameraMovement) {
-    // TODO(world): the world's collision detection and name tags take the lock too.
+    if (worldScene)
+        worldScene->AddInputLock(inputLock);
     if (blockCameraMovement || progressManager->TutorialState() != ServerData::ETutorialState::Done)
         movement->AddInputLock(inputLock);
 }
@@ -92,7 +102,8 @@ void CGameModeControllerWorld::RemoveWorldInputLock() {
     if (CurrentWorldAction == ECurrentWorldAction::MovingToDifferentWorldBuilding)
         return;
     movement->RemoveInputLock(inputLock);
-    // TODO(world): and from the world's collision detection and name tags.
+    if (worldScene)
+        worldScene->RemoveInputLock(inputLock);
 }
 
 void CGameModeControllerWorld::ClearCurrentWorldAction() {

@@ -13,6 +13,7 @@ class CCameraController;
 class IJumpToWorld;
 class ILoadingScreen;
 class IWorldMap;
+class IWorldScene;
 class CMenuManagerWorld;
 class CMovement;
 class CPlayerDataContractsManager;
@@ -46,9 +47,9 @@ public:
     CPlayerDataContractsManager& PlayerDataContractsManager() const { return *contractsManager; }
     CPlayerDataProgressManager& PlayerDataProgressManager() const { return *progressManager; }
 
-    /// The world scene's jump controller and map queries, bound by the world scene's installer; none while the world
-    /// scene is not loaded.
-    void SetWorldScene(IJumpToWorld* jumps, IWorldMap* map);
+    /// The world scene's jump controller, map queries and managers, bound by the world scene's installer; none while
+    /// the world scene is not loaded.
+    void SetWorldScene(IJumpToWorld* jumps, IWorldMap* map, IWorldScene* scene = nullptr);
     IJumpToWorld* JumpToWorld() const { return jumpToWorld; }
     IWorldMap* WorldMap() const { return worldMap; }
 
@@ -73,6 +74,7 @@ private:
     CAudioController* audioController = nullptr;
     IJumpToWorld* jumpToWorld = nullptr;
     IWorldMap* worldMap = nullptr;
+    IWorldScene* worldScene = nullptr;
     /// The mode manager, as the ambience asks it.
     class CActiveMode final : public IActiveGameMode {
     public:

@@ -8,13 +8,16 @@
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/IGameScenes.h"
 #include "game/core/ui/IMenuScreens.h"
+#include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Currencies.h"
 
+#include <string>
 #include <vector>
 
 namespace Brinmoor {
 
 class CPlayerDataCityManager;
+class CPlayerDataContractsManager;
 class CPlayerDataStoreManager;
 
 class CMenuManagerGlobal final : public CMenuManagerQuenta,
@@ -55,7 +58,12 @@ public:
 
     // Each of these comes with its menu:
     // TODO(production): OpenWarehouseMenu, OpenWarehouseUpgradeMenu and CloseWarehouseMenu
-    // TODO(contracts): OpenContractsMenu, OpenContractDiscardMenu and OpenStoryProgression
+    /// On the tab of `contractTypeTab` (`None` keeps the menu's own choice); an open menu only switches the tab.
+    void OpenContractsMenu(ServerData::EContractType contractTypeTab, bool moveToTheStartOfContracts);
+    /// The skip menu, set up to discard the contract: free when due, else for hard currency or an advert.
+    void OpenContractDiscardMenu(const std::string& contractId, CPlayerDataContractsManager& contractsManager);
+    /// With `pulseFirstItem`, the first task pulses once the menu has opened.
+    void OpenStoryProgression(bool pulseFirstItem);
     // TODO(vehicles): OpenVehiclesMenu, OpenVehicleRepairMenu, OpenEvolutionMenu and OpenFollowVehicle
     // TODO(vehicles): GetActiveFollowVehicleMenu, for the camera that follows a vehicle
     // TODO(shop): OpenShop, OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu

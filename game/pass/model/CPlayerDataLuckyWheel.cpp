@@ -1,6 +1,7 @@
 #include "game/pass/model/CPlayerDataLuckyWheel.h"
 
 #include "game/core/model/CModifiedDataHandler.h"
+#include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
 #include "game/services/model/CAnalytics.h"
@@ -30,7 +31,8 @@ void CPlayerDataLuckyWheelManager::Construct(CServerHits& hits, CPlayerDataCurre
                                              CModifiedDataHandler& modifiedDataHandler,
                                              CPlayerDataProgressManager& progress,
                                              CPlayerDataRefreshUserManager& refreshUser,
-                                             IChallengesProgress* challenges, ICurrencyGainSounds* sounds) {
+                                             IChallengesProgress* challenges, ICurrencyGainSounds* sounds,
+                                             CPlayerDataAdsManager* ads) {
     this->hits = &hits;
     this->currencies = &currencies;
     this->modifiedDataHandler = &modifiedDataHandler;
@@ -38,6 +40,7 @@ void CPlayerDataLuckyWheelManager::Construct(CServerHits& hits, CPlayerDataCurre
     this->refreshUser = &refreshUser;
     this->challenges = challenges;
     this->sounds = sounds;
+    this->ads = ads;
 }
 
 void CPlayerDataLuckyWheelManager::Initialize() {
@@ -54,6 +57,9 @@ void CPlayerDataLuckyWheelManager::GenerateLuckyWheel() {
 }
 
 void CPlayerDataLuckyWheelManager::ProcessAd() {
+    // The wheel's own limit says how many spins a day are paid with an advert; at 0 its allowance stops none.
+    if (ads)
+        ads->MarkUsed(EAdType::LuckyWheel);
     if (CServerClient* client = hits->ServerClient())
         client->AddValidationBlock(&luckyWheelLock);
 }

@@ -18,6 +18,7 @@
 namespace Brinmoor {
 
 class CModifiedDataHandler;
+class CPlayerDataAdsManager;
 class CPlayerDataProgressManager;
 class CServerHits;
 
@@ -46,12 +47,13 @@ public:
 
     void Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies, CModifiedDataHandler& modifiedDataHandler,
                    CPlayerDataProgressManager& progress, CPlayerDataRefreshUserManager& refreshUser,
-                   IChallengesProgress* challenges, ICurrencyGainSounds* sounds);
+                   IChallengesProgress* challenges, ICurrencyGainSounds* sounds, CPlayerDataAdsManager* ads = nullptr);
     /// Reads the daily limit and generates today's wheel; a new one follows every day refresh.
     void Initialize() override;
 
     void GenerateLuckyWheel();
-    /// An advert for a spin has been watched: the comparison of local and server data waits for the claim.
+    /// An advert for a spin has been watched: it is one of the wheel's adverts of the day, and the comparison of local
+    /// and server data waits for the claim.
     void ProcessAd();
     /// Pays the spins `startSpin` to `startSpin + spinCount - 1` of today's wheel locally and tells the server.
     void ClaimReward(int startSpin, int spinCount, CParticleSource source = {});
@@ -83,6 +85,7 @@ private:
     CPlayerDataRefreshUserManager* refreshUser = nullptr;
     IChallengesProgress* challenges = nullptr;
     ICurrencyGainSounds* sounds = nullptr;
+    CPlayerDataAdsManager* ads = nullptr;
 };
 
 /// The consistency check of the part, in the order in which it declares its cells.

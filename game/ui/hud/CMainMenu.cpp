@@ -165,7 +165,11 @@ void CMainMenu::OpenVehiclesMenu() {
 }
 
 void CMainMenu::OnContractsButtonClicked() {
-    NotBuiltYet("contracts menu");
+    // The contracts menu's own opening lies above the HUD; opened on the tab it chooses, it is the same.
+    const OrvelEngine::CMenuBase* const open =
+        menuManagerGlobal->GetExistingMenu<OrvelEngine::CMenuBase>(int(EGlobalMenuId::Contracts));
+    if (!open || !open->IsActive())
+        menuManagerGlobal->OpenMenu(int(EGlobalMenuId::Contracts));
 }
 
 void CMainMenu::ShowMainMenu(bool state) {

@@ -1,10 +1,11 @@
 # Shared by the scripts that play a journey in a real window under Xvfb: sourced with the driver and the journey as
 # $1 and $2, it starts a display and the driver on it, and gives `awaitLine` to follow what the driver prints. A
-# script exits 77, which the test counts as skipped, where Xvfb cannot start.
+# script exits 77, which the test counts as skipped, where Xvfb cannot start. A script may set `driverOptions` for the
+# driver, and `ownFolder` for a folder of its own to remove at the end.
 driver=$1
 journey=$2
 work=$(mktemp -d)
-trap 'kill $driverPid $xvfbPid 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $driverPid $xvfbPid 2>/dev/null; rm -rf "$work" ${ownFolder:+"$ownFolder"}' EXIT
 driverPid=
 xvfbPid=
 
@@ -25,7 +26,7 @@ DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
 LSAN_OPTIONS="suppressions=$(dirname "$0")/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-    "$driver" --window --size 800x600 "$journey" >"$work/out" 2>"$work/err" &
+    "$driver" --window --size 800x600 ${driverOptions:-} "$journey" >"$work/out" 2>"$work/err" &
 driverPid=$!
 
 # Waits until the driver's output holds the line $1 times; prints the last such line.

@@ -25,9 +25,12 @@ protected:
         CDayRefresh::Apply(database, player.id, *state, start);
     }
 
-    int Renewals(int64_t at) {
+    /// The XP after a request at `at`: the client's ask for its new day, or with `asksForDay` false any other.
+    int Renewals(int64_t at, bool asksForDay = true) {
         CRequestContext context{database, accounts, options, at, player.id};
         CPlayerSession session(context);
+        if (asksForDay)
+            session.RenewDay();
         session.Save();
         return session.State().Progress->Xp;
     }
@@ -45,6 +48,7 @@ protected:
 TEST_F(DayRefresh, RenewsOncePerDayOfThePlayersTimeZone) {
     EXPECT_EQ(Renewals(start + 60), 0) << "the state was made today";
     EXPECT_EQ(Renewals(start + 1799), 0);
+    EXPECT_EQ(Renewals(start + 1800, false), 0) << "a request that does not ask for the new day keeps the old one";
     EXPECT_EQ(Renewals(start + 1800), 1) << "midnight where the player lives";
     EXPECT_EQ(Renewals(start + 5000), 1) << "once a day";
     EXPECT_EQ(Renewals(start + 3 * 86400), 2) << "days missed are renewed once";

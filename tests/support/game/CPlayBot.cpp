@@ -98,6 +98,10 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
             return result;
         }
         RunFrame();
+        if (!client) {
+            fail("the game could not connect again");
+            return result;
+        }
         std::vector<SAction> actions = LegalActions();
         bool acted = false;
         while (!actions.empty() && !acted) {
@@ -450,9 +454,10 @@ void CPlayBot::AddRounds(std::vector<SAction>& actions) {
         !managers.luckyWheel.AllDailySpinsExecuted())
         actions.push_back({"spin the wheel", 0.3, [this] {
                                const int spin = client->managers.luckyWheel.ExecutedSpins();
-                               // The day's first spin is free, the others are paid with an advert.
-                               if (spin > 0)
-                                   WatchedAdvert(true);
+                               // The day's first spin is free, the others are paid with an advert, which the
+                               // wheel's menu hands to the manager before it spins.
+                               if (spin > 0 && WatchedAdvert(true))
+                                   client->managers.luckyWheel.ProcessAd();
                                client->managers.luckyWheel.ClaimReward(spin, 1);
                                return true;
                            }});
@@ -556,6 +561,11 @@ void CPlayBot::RunFrame() {
     game.Hits().ServerTime().Update();
     CPlayerDataRefreshUserManager& refresh = client->managers.refreshUser;
     refresh.Tick();
+    // A weekend event that starts or ends parks the day's data behind a dialog whose only button restarts the game.
+    if (!client->dayRefresh.dialogs.empty()) {
+        Restart(0);
+        return;
+    }
     if (refresh.IsRefreshingData())
         game.PumpUntil([&refresh] { return !refresh.IsRefreshingData(); });
 }

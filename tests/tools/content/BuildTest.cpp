@@ -136,6 +136,28 @@ TEST_F(BuildTest, AClipEventThatNothingOnItsNodeReceivesStopsTheBuild) {
                                                     testing::HasSubstr("calls anim_Nobody"))));
 }
 
+/// The game's texts take the language's font and its buttons click; the kit's sample, the device's test sheets and a
+/// button of the world are no such pieces of the game.
+TEST_F(BuildTest, ATextOrAButtonOfTheGameWithoutTheGamesComponentsStopsTheBuild) {
+    Write("shop/menu.prefab.yaml", "Menu:\n  rect: {}\n  children:\n"
+                                   "    Title: {rect: {}, Text: {}}\n"
+                                   "    Buy: {rect: {}, Image: {}, Button: {}}\n"
+                                   "    Close: {rect: {}, Image: {}, Button: {}, CUiButtonSound: {}}\n");
+    EXPECT_THAT(Build().problems,
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("content/shop/menu.prefab.yaml:4:"),
+                                                    testing::HasSubstr("keeps its font"))));
+    Write("shop/menu.prefab.yaml", "Menu:\n  rect: {}\n  children:\n"
+                                   "    Title: {rect: {}, Text: {}, CFontMaterialSwapper: {}}\n"
+                                   "    Buy: {rect: {}, Image: {}, Button: {}}\n");
+    EXPECT_THAT(Build().problems,
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("content/shop/menu.prefab.yaml:5:"),
+                                                    testing::HasSubstr("makes no sound"))));
+
+    Write("shop/menu.prefab.yaml", "KitSample:\n  rect: {}\n  children:\n    Title: {rect: {}, Text: {}}\n"
+                                   "Yard:\n  children:\n    Truck: {BoxCollider: {}, Button: {}}\n");
+    EXPECT_THAT(Build().problems, testing::IsEmpty());
+}
+
 TEST_F(BuildTest, TheOutputIsTheSameEveryTimeAndOnlyWhatChangedIsMadeAgain) {
     const BuildReport first = Build("one");
     ASSERT_THAT(first.problems, testing::IsEmpty());

@@ -2,7 +2,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Lighting.h"
 #include "platform/scene/BackgroundWork.h"
-#include "platform/scene/Scenes.h"
+#include "platform/scene/Prefab.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "tests/support/render/RenderTest.h"
@@ -48,11 +48,30 @@ protected:
         camera.background = *Color::Parse("#CFE3F0");
     }
 
+    /// The scene's nodes as they are drawn, without the world's controllers, which run only inside the game.
+    static Value Drawn(const Value& description) {
+        Value drawn = Value::Map();
+        for (const auto& [key, value] : description.AsMap()) {
+            const bool isGameComponent = key.size() > 1 && key[0] == 'C' && std::isupper(key[1]);
+            if (key == "children") {
+                Value& children = drawn["children"] = Value::Map();
+                for (const auto& [child, node] : value.AsMap())
+                    children[child] = Drawn(node);
+            } else if (!isGameComponent) {
+                drawn[key] = value;
+            }
+        }
+        return drawn;
+    }
+
     void Load(const std::string& scene) {
-        const auto loading = stage.Get<Scenes>().Load(scene, LoadMode::Additive);
-        for (int frame = 0; frame < 600 && !loading->IsDone(); ++frame)
-            RunFrames();
-        ASSERT_TRUE(loading->IsDone() && loading->Error().empty()) << scene << ": " << loading->Error();
+        const std::shared_ptr<SceneAsset> asset = assets.Find<SceneAsset>(scene);
+        ASSERT_TRUE(asset) << scene;
+        Node& root = Node::Create(scene);
+        root.SetActive(false);
+        BuildNode(root, Drawn(asset->description), assets);
+        root.SetActive(true);
+        roots[scene] = root;
         RunFrames(2);
     }
 
@@ -66,8 +85,8 @@ protected:
     }
 
     Vec3 PlaceOf(ERegion region, EContractPosition position) {
-        Scene* scene = stage.Get<Scenes>().Find(fmt::format("region{}", int(region)));
-        Node* place = scene ? scene->Top().Find(fmt::format("Region/Content/Places/{}", position)) : nullptr;
+        Node* place =
+            roots.at(fmt::format("region{}", int(region)))->Find(fmt::format("Region/Content/Places/{}", position));
         if (!place)
             ADD_FAILURE() << "no place " << EnumName(position);
         return place ? place->Position() : Vec3(0);
@@ -79,16 +98,16 @@ protected:
         const SRegionView& view = GetParam();
         Load(view.continent);
         Load(fmt::format("region{}", int(view.region)));
-        if (Scene* continent = stage.Get<Scenes>().Find(view.continent))
-            for (const auto& cloud : continent->Top().Find("Clouds")->Children())
-                if (ParseEnum<ERegion>(cloud->name) <= view.region)
-                    cloud->SetActive(false);
+        for (const auto& cloud : roots.at(view.continent)->Find("Clouds")->Children())
+            if (ParseEnum<ERegion>(cloud->name) <= view.region)
+                cloud->SetActive(false);
         return PlaceOf(view.region,
                        CConfigStatic::ContractsPositions().GetAllContractPositions(view.region).front()->Position);
     }
 
     Assets& assets = Assets::Install();
     Camera& camera = Make<Camera>();
+    std::map<std::string, Ref<Node>> roots;
 };
 
 TEST_P(WorldViewTest, NearAPlace) {
@@ -106,11 +125,12 @@ TEST_P(WorldViewTest, FromHighAbove) {
     EXPECT_LE(stats.triangles, mostTriangles);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, WorldViewTest,
-                         ::testing::Values(SRegionView{"continent1", ERegion::Region1},
-                                           SRegionView{"continent1", ERegion::Region2},
-                                           SRegionView{"continent1", ERegion::Region3}),
-                         [](const auto& info) { return fmt::format("{}", info.param.region); });
+INSTANTIATE_TEST_SUITE_P(
+    Regions, WorldViewTest,
+    ::testing::Values(SRegionView{"continent1", ERegion::Region1}, SRegionView{"continent1", ERegion::Region2},
+                      SRegionView{"continent1", ERegion::Region3}, SRegionView{"continent2", ERegion::Region4},
+                      SRegionView{"continent2", ERegion::Region5}, SRegionView{"continent2", ERegion::Region6}),
+    [](const auto& info) { return fmt::format("{}", info.param.region); });
 
 }  // namespace
 }  // namespace Tools

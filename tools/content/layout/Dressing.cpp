@@ -32,6 +32,13 @@ std::vector<std::pair<Solid, Solid>> TreesOf(const RegionLook& look, const Parts
     return trees;
 }
 
+/// On a hill's white top, where no tree grows.
+bool IsUnderSnow(const Layout& layout, const Ground& ground, Vec2 at) {
+    return std::ranges::any_of(layout.hills, [&](const LayoutHill& hill) {
+        return hill.snow > 0 && ground.SurfaceAt(at) > hill.snow - 4 && glm::distance(at, hill.at) < hill.radius;
+    });
+}
+
 }  // namespace
 
 float SeededDraw::Next() {
@@ -115,7 +122,7 @@ std::map<std::pair<int, int>, Wood> Woods(const Layout& layout, const Ground& gr
             const float pick = draw.Next(), kind = draw.Next(), turn = draw.Range(0, 360),
                         size = draw.Range(0.85f, 1.2f);
             if (pick > (density - 0.4f) * 4 || !IsInside(row.outline, at) || !free.IsFree(at, 3) ||
-                ground.SlopeAt(at) > 0.3f)
+                ground.SlopeAt(at) > 0.3f || IsUnderSnow(layout, ground, at))
                 continue;
             const Vec3 foot(at.x, ground.SurfaceAt(at) - 0.2f, at.y);
             const auto& species = kind < look.pines ? pines : leafy;
@@ -182,25 +189,26 @@ Cloud CloudOver(const Layout& layout, const PartsLibrary& parts, ERegion region)
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
         const int steps = std::max(1, Truncate(glm::distance(a, b) / 70));
         for (int step = 0; step < steps; ++step) {
+            // Inside the outline by about a puff, so that a cloud hangs little over an open neighbour.
             const Vec2 on = glm::mix(a, b, float(step) / float(steps));
-            puffs.push_back(glm::mix(on, middle, 0.06f));
+            puffs.push_back(on + glm::normalize(middle - on) * std::min(70.f, glm::distance(middle, on)));
         }
     }
     Bounds box;
     for (const Vec2 corner : outline)
         box.Encapsulate(Vec3(corner.x, 0, corner.y));
-    for (float z = box.min.z + 60; z < box.max.z; z += 110)
-        for (float x = box.min.x + 60; x < box.max.x; x += 110)
+    for (float z = box.min.z + 50; z < box.max.z; z += 85)
+        for (float x = box.min.x + 50; x < box.max.x; x += 85)
             if (const Vec2 at(x + draw.Range(-25, 25), z + draw.Range(-25, 25)); IsInside(outline, at))
                 puffs.push_back(at);
 
     Cloud cloud;
     for (const Vec2 at : puffs) {
         const Solid puff = PartFaces(parts, "cloudPuff", {{"r", draw.Range(48, 70)}});
-        AddFaces(cloud.mesh, puff, Vec3(at.x - middle.x, draw.Range(34, 46), at.y - middle.y), draw.Range(0, 360));
+        AddFaces(cloud.mesh, puff, Vec3(at.x - middle.x, draw.Range(20, 30), at.y - middle.y), draw.Range(0, 360));
     }
     cloud.middle = Vec3(middle.x, 0, middle.y);
-    cloud.nameTag = Vec3(middle.x, 72, middle.y);
+    cloud.nameTag = Vec3(middle.x, 60, middle.y);
     return cloud;
 }
 

@@ -201,7 +201,9 @@ Color Ground::ColorOf(const Vec3 (&corners)[3]) const {
     const float height = middle3.y;
     const float shade = 0.95f + 0.1f * Speckle(middle);
 
-    ERegion region = layout.RegionAt(middle);
+    // A region's look frays into its neighbour's along their border.
+    const Vec2 fray = (Vec2(Speckle(middle * 1.7f), Speckle(middle * 2.3f)) - 0.5f) * 60.f;
+    ERegion region = layout.RegionAt(middle + fray);
     if (region == ERegion::None && !layout.regions.empty())
         region = layout.regions.begin()->first;
     const RegionLook& look =
@@ -225,11 +227,11 @@ Color Ground::ColorOf(const Vec3 (&corners)[3]) const {
     const float grass = PerlinNoise(middle.x / 60, middle.y / 60);
     Color ground = Mix(look.field, look.meadow, SmoothStep(0.35f, 0.65f, grass));
     if (look.fields) {
-        const Vec2 patch = glm::floor(middle / 40.f);
+        const Vec2 patch = glm::floor(middle / 60.f);
         const float pick = Speckle(patch * 0.25f);
-        if (pick < 0.3f)
+        if (pick < 0.25f)
             ground = look.crop;
-        else if (pick < 0.45f)
+        else if (pick < 0.4f)
             ground = Mix(look.crop, look.meadow, 0.6f);
     }
     return Shade(Mix(ground, look.rock, SmoothStep(0.18f, 0.3f, steep)), shade);

@@ -73,8 +73,8 @@ Value SiteNode(Vec3 at, float facing, float span) {
 
 class Generator {
 public:
-    Generator(const Layout& layout, const PartsLibrary& parts)
-        : layout(layout), parts(parts), ground(layout), clearances(layout, ground) {}
+    Generator(const Layout& layout, const Ground& ground, const PartsLibrary& parts, std::vector<DrawnMesh> drawn)
+        : layout(layout), parts(parts), ground(ground), clearances(layout, ground), drawn(std::move(drawn)) {}
 
     GeneratedWorld Run() {
         world.scenes.push_back({layout.name, ContinentScene()});
@@ -84,6 +84,15 @@ public:
     }
 
 private:
+    /// The drawn meshes of the region, or of the continent for None.
+    Value DrawnNodes(ERegion region) {
+        Value nodes = Value::Map();
+        for (DrawnMesh& mesh : drawn)
+            if (mesh.region == region)
+                nodes[mesh.name.substr(mesh.name.rfind('.') + 1)] = MeshNode(AddMesh(mesh.name, std::move(mesh.data)));
+        return nodes;
+    }
+
     std::string AddMesh(std::string name, MeshData data) {
         world.meshes.push_back({name, std::move(data)});
         return name;
@@ -91,8 +100,16 @@ private:
 
     Value ContinentScene() {
         Value continent;
-        continent["CInstallerContinent"]["movementContinentData"] = "/Movement";
-        // TODO(world): the continent's controller, its graphics manager and its light probes.
+        continent["CInstallerContinent"] =
+            Value::Map{{"continentController", "."}, {"movementContinentData", "/Movement"}};
+        continent["CContinentController"] = Value::Map{
+            {"continent", EnumName(layout.continent)}, {"continentGraphicsManager", "."}, {"continentData", "."}};
+        Value::List graphics;
+        for (const auto& [region, row] : layout.regions)
+            graphics.emplace_back(fmt::format("/Clouds/{}", region));
+        continent["CContinentGraphicsManager"]["continentGraphicsData"] = std::move(graphics);
+        // The continent's light probes come with the world's lighting; it has none until then.
+        continent["CContinentData"] = Value::Map();
         // TODO(traffic): the continent's traffic world with its network.
 
         Value chunks = Value::Map();
@@ -129,10 +146,11 @@ private:
         puffs["layer"] = cloudLayer;
         puffs["position"] = ToValue(cloud.middle);
         puffs["ClipPlayer"]["clips"] = Value::List{"CloudDissolve"};
-        // TODO(world): the region's cloud, whose name tag stands at NameTag and whose dissolve is the puffs' clip.
-        return Value::Map{{"layer", cloudLayer},
-                          {"children", Value::Map{{"Puffs", std::move(puffs)},
-                                                  {"NameTag", Value::Map{{"position", ToValue(cloud.nameTag)}}}}}};
+        return Value::Map{
+            {"layer", cloudLayer},
+            {"CRegionGraphicsCloud", Value::Map{{"region", EnumName(region)}, {"nameTagTransform", "NameTag"}}},
+            {"children",
+             Value::Map{{"Puffs", std::move(puffs)}, {"NameTag", Value::Map{{"position", ToValue(cloud.nameTag)}}}}}};
     }
 
     /// The camera's area: the land's box, and its default view at the middle of the first region.
@@ -170,8 +188,10 @@ private:
         for (const auto& [position, place] : layout.places) {
             if (RegionOfPlace(position) != region)
                 continue;
-            // TODO(world): the place's contract position.
-            places[EnumName(position)] = TappableNode(OnGround(place.at), place.facing, padMesh, BoundsOf(pad));
+            Value node = TappableNode(OnGround(place.at), place.facing, padMesh, BoundsOf(pad));
+            node["CContractPosition"] =
+                Value::Map{{"contractPosition", EnumName(position)}, {"nameTagTransform", "NameTag"}};
+            places[EnumName(position)] = std::move(node);
             batched.emplace_back(fmt::format("/Region/Content/Places/{}/Model", position));
         }
 
@@ -182,8 +202,14 @@ private:
                 continue;
             if (buildings.AsMap().empty())
                 AddMesh(worksMesh, MeshOf(works));
-            // TODO(world): the building's controller and its collider's handler.
-            buildings[EnumName(building)] = TappableNode(OnGround(place.at), place.facing, worksMesh, BoundsOf(works));
+            Value node = TappableNode(OnGround(place.at), place.facing, worksMesh, BoundsOf(works));
+            node[IsPlayerCity(building) ? "CBuildingControllerWorldPlayer" : "CBuildingControllerWorld"] =
+                Value::Map{{"structureId", EnumName(building)},
+                           {"region", EnumName(region)},
+                           {"nameTagPosition", "NameTag"},
+                           {"colliders", Value::List{"."}}};
+            node["CBuildingControllerWorldCollider"] = Value::Map();
+            buildings[EnumName(building)] = std::move(node);
         }
 
         for (const CConfigStaticStoryContractItem* story :
@@ -209,17 +235,45 @@ private:
                     AddMesh(fmt::format("{}.Town.{}", name, town), Town(layout, ground, clearances, parts, row)));
 
         const auto group = [](Value children) { return Value::Map{{"children", std::move(children)}}; };
-        Value content = group(Value::Map{{"Places", group(std::move(places))},
-                                         {"Buildings", group(std::move(buildings))},
+        Value placesNode =
+            Value::Map{{"CRegionContractsPositionsManager", Value::Map{{"regionContractsPositions", NamesOf(places)}}}};
+        placesNode["children"] = std::move(places);
+        Value buildingsNode =
+            Value::Map{{"CRegionBuildingsManager",
+                        Value::Map{{"worldRegion", EnumName(region)}, {"buildingControllers", NamesOf(buildings)}}}};
+        buildingsNode["children"] = std::move(buildings);
+        Value content = group(Value::Map{{"Places", std::move(placesNode)},
+                                         {"Buildings", std::move(buildingsNode)},
                                          {"Sites", group(std::move(sites))},
                                          {"Woods", group(std::move(woods))},
-                                         {"Towns", group(std::move(towns))}});
-        Value batcher = Value::Map{{"CStaticBatcher", Value::Map{{"objects", std::move(batched)}}}};
-        // TODO(world): the region's controller, its managers of places, buildings, props and story contracts.
+                                         {"Towns", group(std::move(towns))},
+                                         {"Routes", group(DrawnNodes(region))}});
+        Value batcher = Value::Map{{"CStaticBatcher", Value::Map{{"objects", std::move(batched)}}},
+                                   {"CStaticBatcherScene", Value::Map{{"staticBatchers", Value::List{"."}}}}};
+        // TODO(world): the region's managers of its props and of its story contracts.
         Value root =
-            Value::Map{{"CInstallerRegion", Value::Map()},
+            Value::Map{{"CInstallerRegion", Value::Map{{"regionController", "."}}},
+                       {"CRegionController", Value::Map{{"region", EnumName(region)},
+                                                        {"regionData", "Content"},
+                                                        {"regionContractsPositionsManager", "Content/Places"},
+                                                        {"regionBuildingsManager", "Content/Buildings"},
+                                                        {"staticBatcher", "Batcher"}}},
                        {"children", Value::Map{{"Content", std::move(content)}, {"Batcher", std::move(batcher)}}}};
         return group(Value::Map{{"Region", std::move(root)}});
+    }
+
+    static bool IsPlayerCity(EWorldBuildingId building) {
+        return building == EWorldBuildingId::PlayerCity_Continent1 ||
+               building == EWorldBuildingId::PlayerCity_Continent2 ||
+               building == EWorldBuildingId::PlayerCity_Continent3;
+    }
+
+    /// The names of a group's children, as references from the group.
+    static Value::List NamesOf(const Value& children) {
+        Value::List names;
+        for (const auto& [child, node] : children.AsMap())
+            names.emplace_back(child);
+        return names;
     }
 
     static MeshData MeshOf(const Solid& faces) {
@@ -230,15 +284,17 @@ private:
 
     const Layout& layout;
     const PartsLibrary& parts;
-    const Ground ground;
+    const Ground& ground;
     const Clearances clearances;
+    std::vector<DrawnMesh> drawn;
     GeneratedWorld world;
 };
 
 }  // namespace
 
-GeneratedWorld GenerateWorld(const Layout& layout, const PartsLibrary& parts) {
-    return Generator(layout, parts).Run();
+GeneratedWorld GenerateWorld(const Layout& layout, const Ground& ground, const PartsLibrary& parts,
+                             std::vector<DrawnMesh> drawn) {
+    return Generator(layout, ground, parts, std::move(drawn)).Run();
 }
 
 }  // namespace Tools

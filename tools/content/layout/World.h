@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/render/Mesh.h"
-#include "tools/content/layout/Layout.h"
+#include "tools/content/layout/Ground.h"
 #include "tools/content/models/Recipe.h"
 
 namespace Tools {
@@ -24,8 +24,17 @@ struct GeneratedWorld {
     std::vector<NamedScene> scenes;
 };
 
+/// A mesh made elsewhere for a region's scene, or for the continent's when `region` is None: the drawn roads, rails
+/// and bridges. Its node is named by what follows the last dot of its name.
+struct DrawnMesh {
+    ERegion region{};
+    std::string name;
+    MeshData data;
+};
+
 /// `parts` must hold the world's parts (woodTree, townHouse, placePad, worldWorks, cloudPuff...). Throws `DataError`.
-GeneratedWorld GenerateWorld(const Layout& layout, const PartsLibrary& parts);
+GeneratedWorld GenerateWorld(const Layout& layout, const Ground& ground, const PartsLibrary& parts,
+                             std::vector<DrawnMesh> drawn = {});
 
 /// The region of a contract position's row, or of the story contract whose stand-in place it is; None for neither.
 ERegion RegionOfPlace(EContractPosition position);

@@ -1,8 +1,21 @@
 #include "game/core/scene/installers/CInstallerWorld.h"
 
+#include "game/core/camera/CFogController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "game/core/ui/CWorldCollisionDetection.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
+#include "game/world/scene/map/CBuildingManagerWorld.h"
+#include "game/world/scene/map/CContinentController.h"
+#include "game/world/scene/map/CDynamicPropsMovementController.h"
+#include "game/world/scene/map/CJumpToWorldController.h"
+#include "game/world/scene/map/CRegionController.h"
+#include "game/world/scene/map/CStoryContractsManager.h"
+#include "game/world/scene/map/CWorldMap.h"
+#include "game/world/scene/places/CContractPosition.h"
+#include "game/world/scene/places/CWorldContractNameTagManager.h"
+#include "game/world/scene/places/CWorldContractsBatcher.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -15,27 +28,41 @@ DEFINE_COMPONENT(CInstallerRegion)
 
 void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     constexpr std::string_view name = "CInstallerWorld";
-    // TODO(world): the contracts' batcher, the world's name tags, the world buildings, the light probes and the
-    // contracts' positions.
+    list.Add(worldContractsBatcher, name);
+    list.Add(nameTagManagerWorld, name);
+    list.Add(buildingManagerWorld, name);
+    // TODO(world): the continents' light probes.
+    list.Add(contractsPositionsManager, name);
     list.Add(menuManagerWorld, name);
     list.Add(gameModeControllerWorld, name);
-    // TODO(world): the continent and region managers, the contracts' name tags and the moving props.
+    list.Add(continentManager, name);
+    list.Add(regionManager, name);
+    list.Add(contractNameTagManager, name);
+    list.Add(dynamicPropsMovementController, name);
     list.Add(movement, name);
     // TODO(ui): the world's camera-space canvas.
-    // TODO(world): the world's collision detection, the story contracts and the waste dumps' name tags.
+    list.Add(worldCollisionDetection, name);
+    list.Add(storyContractsManager, name);
+    list.Add(jumpToWorldController, name);
+    list.Add(fogController, name);
+    // TODO(world): the waste dumps' name tags.
     // TODO(tutorial): the world's tutorial controllers, smart arrow and played-before button.
     // TODO(vehicles): the durability's decrease and the traffic's name tags.
+    if (list.Add(worldMap, name) && gameModeControllerWorld)
+        gameModeControllerWorld->SetWorldScene(jumpToWorldController.Get(), worldMap.Get(), worldMap.Get());
 }
 
 void CInstallerContinent::GetObjectsToBind(CObjectList& list) {
-    // TODO(world): the continent's controller.
+    list.Add(continentController, "CInstallerContinent");
     // TODO(traffic): the continent's traffic.
     list.Add(movementContinentData, "CInstallerContinent");
     // TODO(world): the continent's waste spawner.
 }
 
-void CInstallerRegion::GetObjectsToBind([[maybe_unused]] CObjectList& list) {
-    // TODO(world): the region's controller and its story contracts.
+void CInstallerRegion::GetObjectsToBind(CObjectList& list) {
+    list.Add(regionController, "CInstallerRegion");
+    if (regionStoryContractsManager)
+        list.Add(regionStoryContractsManager, "CInstallerRegion");
 }
 
 }  // namespace Brinmoor

@@ -7,20 +7,52 @@
 
 namespace Brinmoor {
 
+class CBuildingManagerWorld;
+class CContinentController;
+class CContinentManager;
+class CContractsPositionsManager;
+class CDynamicPropsMovementController;
+class CFogController;
 class CGameModeControllerWorld;
+class CJumpToWorldController;
 class CMenuManagerWorld;
 class CMovement;
 class CMovementContinentData;
+class CRegionController;
+class CRegionManager;
+class CRegionStoryContractsManager;
+class CStoryContractsManager;
+class CUiNameTagManagerWorld;
+class CWorldCollisionDetection;
+class CWorldContractsBatcher;
+class CWorldContractNameTagManager;
+class CWorldMap;
 
 class CInstallerWorld final : public CObjectListInstaller {
 protected:
     void GetObjectsToBind(CObjectList& list) override;
 
 private:
+    Platform::OptionalRef<CWorldContractsBatcher> worldContractsBatcher;
+    Platform::OptionalRef<CUiNameTagManagerWorld> nameTagManagerWorld;
+    Platform::OptionalRef<CBuildingManagerWorld> buildingManagerWorld;
+    Platform::OptionalRef<CContractsPositionsManager> contractsPositionsManager;
     Platform::OptionalRef<CMenuManagerWorld> menuManagerWorld;
     Platform::OptionalRef<CGameModeControllerWorld> gameModeControllerWorld;
+    Platform::OptionalRef<CContinentManager> continentManager;
+    Platform::OptionalRef<CRegionManager> regionManager;
+    Platform::OptionalRef<CWorldContractNameTagManager> contractNameTagManager;
+    Platform::OptionalRef<CDynamicPropsMovementController> dynamicPropsMovementController;
     Platform::OptionalRef<CMovement> movement;
-    COMPONENT(CInstallerWorld, CObjectListInstaller, menuManagerWorld, gameModeControllerWorld, movement)
+    Platform::OptionalRef<CWorldCollisionDetection> worldCollisionDetection;
+    Platform::OptionalRef<CStoryContractsManager> storyContractsManager;
+    Platform::OptionalRef<CJumpToWorldController> jumpToWorldController;
+    Platform::OptionalRef<CFogController> fogController;
+    Platform::OptionalRef<CWorldMap> worldMap;
+    COMPONENT(CInstallerWorld, CObjectListInstaller, worldContractsBatcher, nameTagManagerWorld, buildingManagerWorld,
+              contractsPositionsManager, menuManagerWorld, gameModeControllerWorld, continentManager, regionManager,
+              contractNameTagManager, dynamicPropsMovementController, movement, worldCollisionDetection,
+              storyContractsManager, jumpToWorldController, fogController, worldMap)
 };
 
 class CInstallerContinent final : public CObjectListInstaller {
@@ -28,8 +60,9 @@ protected:
     void GetObjectsToBind(CObjectList& list) override;
 
 private:
+    Platform::OptionalRef<CContinentController> continentController;
     Platform::OptionalRef<CMovementContinentData> movementContinentData;
-    COMPONENT(CInstallerContinent, CObjectListInstaller, movementContinentData)
+    COMPONENT(CInstallerContinent, CObjectListInstaller, continentController, movementContinentData)
 };
 
 class CInstallerRegion final : public CObjectListInstaller {
@@ -37,7 +70,9 @@ protected:
     void GetObjectsToBind(CObjectList& list) override;
 
 private:
-    COMPONENT(CInstallerRegion, CObjectListInstaller)
+    Platform::OptionalRef<CRegionController> regionController;
+    Platform::OptionalRef<CRegionStoryContractsManager> regionStoryContractsManager;
+    COMPONENT(CInstallerRegion, CObjectListInstaller, regionController, regionStoryContractsManager)
 };
 
 }  // namespace Brinmoor

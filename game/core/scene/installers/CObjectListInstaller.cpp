@@ -19,6 +19,7 @@ void CObjectListInstaller::InstallBindings(Container& container) {
 void CObjectListInstaller::BindAll(Container& container) {
     CObjectList list(container);
     GetObjectsToBind(list);
+    executionOrder = list.Places();
     CObjectList interfacesOnly(container);
     GetObjectsToBindInterfacesTo(interfacesOnly);
 }

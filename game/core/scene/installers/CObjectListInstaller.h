@@ -18,7 +18,9 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Container.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace Brinmoor {
 
@@ -29,7 +31,7 @@ public:
     /// Bound under its class and `Interfaces`, with the roles it has, at the next place of the list.
     template <class... Interfaces, class T>
     T& Add(T& object) {
-        ++count;
+        places.push_back(Platform::TypeIdOf<T>());
         return container.Add<Interfaces...>(object);
     }
     /// A scene object set on the installer; one that is unset is logged and skipped.
@@ -44,7 +46,7 @@ public:
     /// Made and set up before the list, with no roles in the container: bound under its class, at the next place.
     template <class... Interfaces, class T>
     T& Place(T& object) {
-        ++count;
+        places.push_back(Platform::TypeIdOf<T>());
         container.Bind<T, Interfaces...>(object);
         return object;
     }
@@ -64,7 +66,9 @@ public:
 
     Platform::Container& Services() const { return container; }
     /// How many objects have a place.
-    int Count() const { return count; }
+    int Count() const { return static_cast<int>(places.size()); }
+    /// The classes of the objects that have a place, in the list's order.
+    const std::vector<Platform::TypeId>& Places() const { return places; }
 
 private:
     /// Ticks an object that is not the container's own.
@@ -78,12 +82,20 @@ private:
     };
 
     Platform::Container& container;
-    int count = 0;
+    std::vector<Platform::TypeId> places;
 };
 
 class CObjectListInstaller : public Platform::Installer {
 public:
     void InstallBindings(Platform::Container& container) final;
+
+    /// The place of an object of class `T` in the list that was bound last, which is also its place in the order of
+    /// initialising and ticking; -1 for a class that has none.
+    template <class T>
+    int ExecutionOrderOf() const {
+        const auto found = std::ranges::find(executionOrder, Platform::TypeIdOf<T>());
+        return found == executionOrder.end() ? -1 : static_cast<int>(found - executionOrder.begin());
+    }
 
 protected:
     virtual void GetObjectsToBind(CObjectList& list) = 0;
@@ -95,6 +107,8 @@ private:
 
     Platform::OptionalRef<Platform::Node> gameOnly;
     COMPONENT(CObjectListInstaller, Platform::Installer, gameOnly)
+
+    std::vector<Platform::TypeId> executionOrder;
 };
 
 }  // namespace Brinmoor

@@ -1,9 +1,14 @@
+#include "engine/render/CPostProcessFlare.h"
+#include "engine/render/CPostProcessStack.h"
 #include "game/core/base/CLayers.h"
 #include "game/core/camera/CCameraShakeController.h"
+#include "game/core/camera/CPostProcessFlareProviderQuenta.h"
 #include "game/core/resources/CResources.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Rendering.h"
 #include "tests/game/core/camera/CameraRigTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/scene/InlineAssets.h"
 
 namespace Brinmoor {
 namespace {
@@ -97,6 +102,48 @@ TEST_F(CCameraControllerTest, ThePointerMeetsTheGroundWhereTheCameraLooks) {
     EXPECT_LT(glm::distance(controller.GetCameraForwardIntersection(), rig.Position()), 0.05f);
     // A ray that runs level never meets it.
     EXPECT_EQ(CCameraController::GetPointForwardIntersection({1, 5, 1}, {1, 0, 0}), Vec3(1, 5, 1));
+}
+
+/// The air live view's flare follows the scene's sun once the scene's table names a stack with a flare; without that
+/// row, without the tables or without a sun the flare keeps its own provider, and nothing is looked up in vain.
+TEST_F(CCameraControllerTest, TheFlareFollowsTheAirViewsSunOnlyWhereItsSceneHasAStackWithAFlare) {
+    const ::Testing::LogCapture log;  // a table without the air view's row says so
+    ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
+    assets.Add<DataAsset>("AirStack",
+                          R"({"type": "CPostProcessStack", "postProcesses": [{"type": "CPostProcessFlare"}]})");
+    OrvelEngine::CPostProcessFlare& flare = *assets.Find<OrvelEngine::CPostProcessStack>("AirStack")
+                                                 ->GetPostProcessModule<OrvelEngine::CPostProcessFlare>();
+    const auto withScenes = [&](std::string_view rows) {
+        assets.Add<DataAsset>("Scenes", fmt::format(R"({{"type": "CResourceTable", "rows": [{}]}})", rows));
+        assets.Add<DataAsset>("Db", R"({"type": "CBqConfigsManager", "tables": ["Scenes"],
+            "configAssets": [{"ConfigAssetsByType": [{"type": "CResourceTable"}]}]})");
+        CResources& resources =
+            Instantiate(assets.AddPrefab("Root", R"({"CResources": {"configsDb": "Db"}})")).Require<CResources>();
+        resources.Init();
+        return &resources;
+    };
+    Node& sun = Node::Create("Sun");
+    sun.SetPosition({10, 50, 0});
+    const auto provide = [&](CResources* resources, Node* sunNode) -> OrvelEngine::IPostProcessFlareProvider& {
+        CPostProcessFlareProviderQuenta& provider = Node::Create("Flare").Add<CPostProcessFlareProviderQuenta>();
+        provider.sunPosition = sunNode;
+        provider.Construct(controller, resources);
+        provider.Initialize();
+        return provider;
+    };
+
+    for (CResources* const resources :
+         {static_cast<CResources*>(nullptr), withScenes(R"({"type": "CConfigScene", "id": "City"})")}) {
+        const OrvelEngine::IPostProcessFlareProvider& provider = provide(resources, &sun);
+        EXPECT_NE(&flare.Provider(), &provider) << (resources ? "no row for the air view" : "no tables");
+    }
+    CResources* const air =
+        withScenes(R"({"type": "CConfigScene", "id": "VehicleLiveAir", "overriderPostProcessStack": "AirStack"})");
+    EXPECT_NE(&flare.Provider(), &provide(air, nullptr)) << "no sun";
+    OrvelEngine::IPostProcessFlareProvider& provider = provide(air, &sun);
+    EXPECT_EQ(&flare.Provider(), &provider);
+    EXPECT_EQ(flare.Provider().GetSunPosition(), Vec3(10, 50, 0));
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("VehicleLiveAir is not present")));
 }
 
 }  // namespace

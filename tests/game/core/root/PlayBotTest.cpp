@@ -4,9 +4,14 @@
 #include "tests/support/game/CPlayBot.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 namespace Brinmoor::Testing {
 namespace {
@@ -18,7 +23,8 @@ bool PlayStory(uint32_t seed, int steps) {
     EXPECT_EQ(result.failure, "") << "seed " << seed;
     std::cout << fmt::format("new seed {}: {} steps, {} restarts, {} days away, level {}, {} story contracts{}\n", seed,
                              result.steps, result.restarts, result.daysPassed, result.level,
-                             result.storyContractsFinished, result.reachedGoal ? ", in the second region" : "");
+                             result.storyContractsFinished, result.reachedGoal ? ", in the second region" : "")
+              << std::flush;
     return result.reachedGoal;
 }
 
@@ -39,17 +45,34 @@ TEST(PlayBot, EveryPresetPlaysOn) {
         PlayPreset(preset, 7, 60);
 }
 
+/// The seeds of the long run: 100 to 199, or the range `first-last` that `BRINMOOR_BOT_SEEDS` names, so that several
+/// parts of it can run at once.
+std::pair<uint32_t, uint32_t> LongRunSeeds() {
+    const char* range = std::getenv("BRINMOOR_BOT_SEEDS");
+    uint32_t first = 100;
+    uint32_t last = 199;
+    if (range != nullptr && std::sscanf(range, "%u-%u", &first, &last) != 2)
+        ADD_FAILURE() << "BRINMOOR_BOT_SEEDS reads first-last, not " << range;
+    return {first, last};
+}
+
 /// A hundred seeds from a new player to the second region, and from every preset; too long for every run:
 /// `--gtest_also_run_disabled_tests --gtest_filter=PlayBot.DISABLED_AHundredSeeds`.
 TEST(PlayBot, DISABLED_AHundredSeeds) {
+    const auto [first, last] = LongRunSeeds();
     int reached = 0;
-    for (uint32_t seed = 100; seed < 200; ++seed) {
-        reached += PlayStory(seed, 4000) ? 1 : 0;
+    std::vector<uint32_t> short_of_it;
+    for (uint32_t seed = first; seed <= last; ++seed) {
+        if (PlayStory(seed, 4000))
+            ++reached;
+        else
+            short_of_it.push_back(seed);
         for (const std::string preset : {"level5", "level12", "level30", "level100", "level350"})
             PlayPreset(preset, seed, 100);
     }
-    std::cout << fmt::format("{} of 100 seeds reached the second region\n", reached);
-    EXPECT_EQ(reached, 100);
+    std::cout << fmt::format("{} of {} seeds reached the second region; not: {}\n", reached, last - first + 1,
+                             fmt::join(short_of_it, ", "));
+    EXPECT_TRUE(short_of_it.empty());
 }
 
 }  // namespace

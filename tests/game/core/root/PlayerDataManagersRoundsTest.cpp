@@ -8,6 +8,7 @@
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/city/CConfigStaticCityHall.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/rewards/CConfigStaticAds.h"
 #include "serverdata/config/rewards/CConfigStaticDailyRewards.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/world/CConfigStaticHyperloop.h"
@@ -15,6 +16,7 @@
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalManagers.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +27,8 @@ namespace Brinmoor::Testing {
 namespace {
 
 using namespace ServerData;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 int Stored(const CTransportUserInfoDto& state, ECurrency id) {
@@ -169,6 +173,54 @@ TEST(PlayerDataManagersRounds, TheDaysRoundsArePaidAndTheNextDayRenewsThemWithTh
         << "the next welcome reward on the new day";
     EXPECT_TRUE(restarted.IsConsistent());
     EXPECT_EQ(restarted.managers.dailyRewards.ClaimedDayIndex(), welcomeDay + 2);
+}
+
+/// Places that no go-to target can lead to are told apart from those that are of no use now.
+TEST(PlayerDataManagersRounds, AnAdvertOrSpeedUpWithoutACheckIsLoggedAndNeverAccessible) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    CLocalManagers client(game);
+    ::Testing::LogCapture logs;
+    EXPECT_FALSE(client.managers.adsAccessibility.IsAccessible(EAdType::ActivateContract));
+    EXPECT_FALSE(client.managers.speedUpAccessibility.IsAccessible(ESpeedupType::None));
+    EXPECT_THAT(logs.Errors(), ElementsAre(HasSubstr("No checker for accessible ad of AdType:ActivateContract"),
+                                           HasSubstr("No checker accessible speedup for AdType:None")));
+}
+
+/// The wheel's first spin of a day is free and each later one is paid with an advert: seven adverts against an
+/// allowance of six, which both sides spend down to 0 without stopping the last spin.
+TEST(PlayerDataManagersRounds, TheWheelsAdvertsSpendItsAllowanceOnBothSidesAndTheLastStillSpins) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    const int allowance = CConfigStatic::Ads()[EAdType::LuckyWheel]->maxDailyCount;
+    const int spins = managers.luckyWheel.MaxDailySpins();
+    ASSERT_GT(spins - 1, allowance) << "more adverts than the allowance";
+
+    EXPECT_TRUE(managers.adsAccessibility.IsAccessible(EAdType::LuckyWheel)) << "a go-to target while spins are left";
+    managers.luckyWheel.ClaimReward(0, 1);
+    for (int spin = 1; spin < spins; ++spin) {
+        client.PassTime(1);  // the advert's cooldown
+        managers.luckyWheel.ProcessAd();
+        managers.luckyWheel.ClaimReward(spin, 1);
+    }
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(game.Refusals(), IsEmpty());
+    EXPECT_TRUE(managers.luckyWheel.AllDailySpinsExecuted());
+    const CRemainingAds* record = managers.ads.Get(EAdType::LuckyWheel);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->RemainingUses.LocalValue, 0) << "never -1, which would be unlimited";
+    EXPECT_FALSE(managers.ads.AnyAdRemains(EAdType::LuckyWheel));
+    EXPECT_FALSE(managers.adsAccessibility.IsAccessible(EAdType::LuckyWheel));
+
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    const auto stored = std::ranges::find(*after->RemainingAds, EAdType::LuckyWheel, &CRemainingAdDto::AdType);
+    ASSERT_NE(stored, after->RemainingAds->end());
+    EXPECT_EQ(stored->RemainingUsesCount, 0);
+    EXPECT_EQ(after->LuckyWheel->ExecutedSpins, spins);
+    ExpectWallet(*after, managers.currencies);
 }
 
 TEST(PlayerDataManagersRounds, AWelcomeVehicleJoinsTheGarageOnceOnBothSidesWhateverWaitsInTheQueue) {

@@ -5,6 +5,7 @@
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/rules/CLandForSaleRules.h"
 #include "tests/support/game/CLocalManagers.h"
@@ -100,33 +101,71 @@ TEST(PlayerDataManagersStory, EachBoughtPlotCountsTowardsTheLandGoalsOnBothSides
     EXPECT_EQ(StoredProgress(*after, EStoryProgressionTaskId::Region2_12), 2);
 }
 
-TEST(PlayerDataManagersStory, AStorysFinalVehicleJoinsTheFleetOnBothSides) {
-    CLocalGame game;
-    ASSERT_TRUE(game.IsConnected());
+/// The story's final vehicle joins the fleet, also while another reward is revealed, which then waits for its own
+/// showcase; one that the player owns already, from a crate, comes as the server's compensation, which both sides pay.
+TEST(PlayerDataManagersStory, AStorysFinalVehicleJoinsTheFleetOrIsCompensatedOnBothSides) {
     const CConfigStaticStoryContractItem& gift =
         *CConfigStatic::StoryContracts().GetStoryContract(EStoryContract::Region1_GiftFromZizud);
     ASSERT_TRUE(gift.FinalReward);
     const EVehicleId vehicle = gift.FinalReward->VehicleId;
     ASSERT_NE(vehicle, EVehicleId::None);
-    game.EditState([&gift](CTransportUserInfoDto& state) {
-        CContractItemDto last = CContractItemDto::FromStoryTemplate(
-            CConfigStaticStoryContractBase::GenerateStoryContract("gift-final", gift, gift.GetLastTask()));
-        last.RemainingMaterialAmount = 0;
-        state.Contracts->Contracts.push_back(last);
-    });
-    ASSERT_NE(game.Reconnect(), nullptr);
-    CLocalManagers client(game);
-    ASSERT_FALSE(client.managers.vehicles.ContainsVehicle(vehicle));
-    ASSERT_TRUE(client.managers.contracts.RequestCollectContractRewards("gift-final"));
-    ASSERT_TRUE(client.IsConsistent());
-    EXPECT_THAT(client.featureScreens.shownVehicles, testing::ElementsAre(vehicle));
-    EXPECT_TRUE(client.managers.vehicles.ContainsVehicle(vehicle));
+    struct SCase {
+        const char* name;
+        bool ownedAlready;
+        bool rewardRevealed;
+    };
+    for (const SCase& test : {SCase{"new to the fleet", false, false}, SCase{"owned already", true, false},
+                              SCase{"behind a revealed reward", false, true}}) {
+        SCOPED_TRACE(test.name);
+        const bool ownedAlready = test.ownedAlready;
+        CLocalGame game;
+        ASSERT_TRUE(game.IsConnected());
+        game.EditState([&gift, vehicle, test](CTransportUserInfoDto& state) {
+            if (test.rewardRevealed) {
+                state.QueuedReward = std::make_shared<CPlayerQueuedRewardsDto>();
+                state.QueuedReward->RewardsInQueue = {"waiting"};
+                state.QueuedReward->QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(
+                    CPlayerQueuedRewardDto{.CurrencyRewards = {{ECurrency::SoftKey, 5}},
+                                           .RewardVisual = ERewardVisualId::Crate,
+                                           .Guid = "waiting"});
+            }
+            CContractItemDto last = CContractItemDto::FromStoryTemplate(
+                CConfigStaticStoryContractBase::GenerateStoryContract("gift-final", gift, gift.GetLastTask()));
+            last.RemainingMaterialAmount = 0;
+            state.Contracts->Contracts.push_back(last);
+            if (test.ownedAlready)
+                state.Vehicles->Vehicles.push_back(
+                    {.Id = vehicle, .CurrentCapacity = 1, .IsOwned = true, .Reliability = 1});
+        });
+        const auto before = game.Reconnect();
+        ASSERT_NE(before, nullptr);
+        CLocalManagers client(game);
+        ASSERT_EQ(client.managers.vehicles.ContainsVehicle(vehicle), ownedAlready);
+        const std::vector<SCurrency> compensation =
+            CConfigStatic::Rewards().GetVehicleCurrencyCompensation(vehicle, before->Progress->HighestUnlockedRegion);
+        ASSERT_FALSE(compensation.empty());
+        const int held = client.managers.currencies.GetCurrencyAmount(compensation.front().Id, EPlayerDataType::Local);
+        ASSERT_TRUE(client.managers.contracts.RequestCollectContractRewards("gift-final"));
+        ASSERT_TRUE(client.IsConsistent());
+        EXPECT_THAT(client.featureScreens.shownVehicles, testing::ElementsAre(vehicle));
+        EXPECT_TRUE(client.managers.vehicles.ContainsVehicle(vehicle));
+        EXPECT_EQ(client.managers.currencies.GetCurrencyAmount(compensation.front().Id, EPlayerDataType::Local),
+                  held + (ownedAlready ? compensation.front().Value : 0));
 
-    const auto after = game.Reconnect();
-    ASSERT_NE(after, nullptr);
-    EXPECT_TRUE(std::ranges::any_of(after->Vehicles->Vehicles,
-                                    [vehicle](const CVehicleItemDto& owned) { return owned.Id == vehicle; }));
-    EXPECT_TRUE(after->QueuedReward->RewardsInQueue.empty()) << "nothing waits behind it";
+        const auto after = game.Reconnect();
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(std::ranges::count(after->Vehicles->Vehicles, vehicle, &CVehicleItemDto::Id), 1);
+        if (test.rewardRevealed) {
+            EXPECT_THAT(after->QueuedReward->RewardsInQueue, testing::ElementsAre("waiting"));
+            ASSERT_NE(after->QueuedReward->QueuedReward, nullptr);
+            EXPECT_EQ(after->QueuedReward->QueuedReward->Guid, "waiting") << "revealed again, for its own showcase";
+        } else {
+            EXPECT_TRUE(after->QueuedReward->RewardsInQueue.empty()) << "nothing waits behind it";
+        }
+        for (const SCurrency& currency : *after->Currencies)
+            EXPECT_EQ(currency.Value, client.managers.currencies.GetCurrencyAmount(currency.Id, EPlayerDataType::Local))
+                << Platform::EnumName(currency.Id);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
+#include "engine/render/CRenderQuality.h"
+#include "engine/ui/CTranslation.h"
 #include "game/core/model/CSettingsData.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/ui/menus/CLanguageSettingsElement.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/Scenes.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Image.h"
 #include "tests/game/core/scene/GameRun.h"
 
 namespace Brinmoor::Testing {
@@ -39,6 +45,47 @@ TEST_F(SettingsInTheGame, ATapOnTheMusicSliderIsHeardAtOnce) {
     const float chosen = CBaseGame::Instance()->Settings().Audio.volumeMusic;
     EXPECT_NEAR(chosen, 0.5f, 0.05f) << "a tap in the middle of the slider halves the music";
     EXPECT_NEAR(audio.musicGroup->Gain(), chosen, 1e-3f);
+}
+
+/// The quality that the player picks reaches the renderer when the settings close: its level and the shaders' keyword.
+TEST_F(SettingsInTheGame, AQualityPickedInTheMenuReachesTheRendererAsTheMenuCloses) {
+    using OrvelEngine::EQualitySettings;
+    OrvelEngine::CRenderQuality& renderer = OrvelEngine::CRenderQuality::Current();
+    const EQualitySettings start = renderer.Quality();
+    ASSERT_GT(start, EQualitySettings::Low) << "the device's default";
+    for (int step = static_cast<int>(start); step > static_cast<int>(EQualitySettings::Low); --step) {
+        ASSERT_TRUE(Tap("Quality/Previous"));
+        RunSeconds(0.3);
+    }
+    EXPECT_EQ(renderer.Quality(), start) << "it applies as the menu closes";
+    ASSERT_TRUE(Tap("Window/Close"));
+    RunSeconds(1);
+    EXPECT_EQ(renderer.Quality(), EQualitySettings::Low);
+    EXPECT_TRUE(Platform::Graphics::Globals().HasKeyword("_QUALITY_LOW"));
+    EXPECT_FALSE(Platform::Graphics::Globals().HasKeyword("_QUALITY_HIGH"));
+}
+
+/// The language row offers each language that the game has texts for, with its flag, and no other; a choice there
+/// applies at once.
+TEST_F(SettingsInTheGame, TheLanguagesOfferedAreThoseWithTextsEachWithItsFlag) {
+    const std::vector<CLanguageSettingsElement*> found =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CLanguageSettingsElement>();
+    ASSERT_EQ(found.size(), 1u);
+    const std::optional<std::vector<std::string>> codes =
+        OrvelEngine::CTranslation::Instance()->GetSupportedLanguages();
+    ASSERT_TRUE(codes);
+    std::vector<ELanguage> withTexts;
+    for (const std::string& code : *codes)
+        withTexts.push_back(CSettingsData::LanguageFromString(code));
+    std::vector<ELanguage> offered;
+    for (const Platform::Ref<CLanguageFlagButton>& button : found.front()->Buttons()) {
+        offered.push_back(button->Id());
+        const Platform::Node* const flag = button->Owner().Find("Face/Flag");
+        ASSERT_NE(flag, nullptr);
+        EXPECT_TRUE(flag->Require<Platform::Image>().GetSprite()) << Platform::EnumName(button->Id());
+    }
+    EXPECT_EQ(offered, withTexts);
+    EXPECT_TRUE(found.front()->AppliesImmediately());
 }
 
 TEST_F(SettingsInTheGame, PrivacyAndTermsOpenTheirPagesInTheBrowser) {

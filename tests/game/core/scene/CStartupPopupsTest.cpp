@@ -1,5 +1,9 @@
+#include "game/core/camera/CPlayerStateMonitor.h"
 #include "game/core/camera/ICameraPeers.h"
+#include "game/core/model/CAccessibilityManagers.h"
+#include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBundleManager.h"
@@ -9,6 +13,7 @@
 #include "game/core/scene/CMenuStartupQueue.h"
 #include "game/core/scene/CNativeRateUsTrigger.h"
 #include "game/core/scene/CUiIntroScreen.h"
+#include "game/core/scene/installers/CInstallerBase.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CUiMenuDownloadFont.h"
@@ -108,6 +113,22 @@ TEST_F(StartupPopups, TheBaseSceneBindsThePricerTheSidebarAndTheKeysOnlyAsAHidab
     EXPECT_EQ(base->Services().Find<CKeysCurrencyDisplay>(), nullptr);
     EXPECT_NE(dynamic_cast<CKeysCurrencyDisplay*>(base->Services().Find<CMainMenuButtonsLayout::IHidableMenuButton>()),
               nullptr);
+}
+
+/// The head of the base list: the adverts' and the speed-ups' accessibility come right after the day refresh, before
+/// the player's state monitor and the player data's first manager.
+TEST_F(StartupPopups, TheBaseListPlacesTheAccessibilityManagersAfterTheDayRefresh) {
+    const auto* installer = base->Top().GetInChildren<CInstallerBase>(Search::IncludeInactive);
+    ASSERT_NE(installer, nullptr);
+    EXPECT_EQ(installer->ExecutionOrderOf<CModifiedDataHandler>(), 1);
+    EXPECT_EQ(installer->ExecutionOrderOf<CPlayerDataRefreshUserManager>(), 2);
+    EXPECT_EQ(installer->ExecutionOrderOf<CAdsAccessibilityManager>(), 3);
+    EXPECT_EQ(installer->ExecutionOrderOf<CSpeedUpAccessibilityManager>(), 4);
+    EXPECT_EQ(installer->ExecutionOrderOf<CPlayerStateMonitor>(), 5);
+    EXPECT_EQ(installer->ExecutionOrderOf<ServerData::CInAppPricer>(), 6);
+    EXPECT_EQ(installer->ExecutionOrderOf<CPlayerDataProgressManager>(), 7);
+    EXPECT_NE(base->Services().Find<CAdsAccessibilityManager>(), nullptr);
+    EXPECT_NE(base->Services().Find<CSpeedUpAccessibilityManager>(), nullptr);
 }
 
 TEST_F(StartupPopups, TheCamerasIntroIsTheBaseScenesOverlay) {

@@ -110,6 +110,17 @@ int Stored(const CTransportUserInfoDto& state, ECurrency currency) {
     return 0;
 }
 
+/// Moves the player to where it is a minute to midnight, a day ahead of the UTC date so that no day goes back, and
+/// connects again; the client's day refresh is due at the time returned.
+int64_t AMinuteBeforeMidnight(Testing::CLocalGame& game) {
+    EXPECT_TRUE(game.IsConnected());
+    const int64_t now = CServerData::UnixTimestamp();
+    game.EditState(
+        [now](CTransportUserInfoDto& state) { state.Profile->TimeZoneOffset = 2 * 86400 - 60 - now % 86400; });
+    EXPECT_NE(game.Reconnect(), nullptr);
+    return game.Hits().ServerTime().DayRefreshTime;
+}
+
 /// The sections that a refused claim might have touched.
 std::string Claimable(const CTransportUserInfoDto& state) {
     return Json(*state.Currencies) + Json(*state.LuckyWheel) + Json(*state.DailyRewards);
@@ -139,13 +150,7 @@ TEST(PassAgainstServer, AWheelSpinPaysWhatTheServerPaysAndSurvivesAReconnect) {
 /// clock is still the old day's: it is paid on the old wheel, and the day turns with the client's own day refresh.
 TEST(PassAgainstServer, ASpinMadeJustBeforeTheClientsDayRefreshBelongsToTheOldDay) {
     Testing::CLocalGame game("level30");
-    ASSERT_TRUE(game.IsConnected());
-    // The player lives where it is a minute to midnight, a day ahead of the UTC date so that no day goes back.
-    const int64_t now = CServerData::UnixTimestamp();
-    game.EditState(
-        [now](CTransportUserInfoDto& state) { state.Profile->TimeZoneOffset = 2 * 86400 - 60 - now % 86400; });
-    ASSERT_NE(game.Reconnect(), nullptr);
-    const int64_t midnight = game.Hits().ServerTime().DayRefreshTime;
+    const int64_t midnight = AMinuteBeforeMidnight(game);
     ASSERT_LE(midnight - CServerData::UnixTimestamp(), 60);
     CPassClient client(game);
     client.wheel.ClaimReward(0, 1);
@@ -172,6 +177,31 @@ TEST(PassAgainstServer, ASpinMadeJustBeforeTheClientsDayRefreshBelongsToTheOldDa
     const auto again = game.Reconnect();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Json(*again->LuckyWheel), Json(*answer->Data->WheelDataDto));
+}
+
+/// The wheel's menu holds the client's day refresh back, so a player may spin the old day's wheel long past midnight:
+/// the server pays that spin on the old wheel, as the client did, and turns the day only when the client asks for it.
+TEST(PassAgainstServer, ASpinWithTheWheelOpenPastMidnightIsPaidOnTheOldWheel) {
+    Testing::CLocalGame game("level30");
+    const int64_t midnight = AMinuteBeforeMidnight(game);
+    CPassClient client(game);
+    client.wheel.ClaimReward(0, 1);
+    ASSERT_TRUE(client.IsConsistent());
+    const int seed = client.wheelPart.Seed.ServerValue;
+
+    // Five minutes into the new day, with the menu still open: no day refresh has run on the client.
+    game.PassTime(midnight - CServerData::UnixTimestamp() + 300);
+    client.wheel.ClaimReward(1, 2);
+    EXPECT_TRUE(client.IsConsistent()) << "the server paid what the old wheel pays";
+    EXPECT_TRUE(game.Refusals().empty());
+    EXPECT_EQ(client.wheelPart.ExecutedSpins.ServerValue, 3);
+    EXPECT_EQ(client.wheelPart.Seed.ServerValue, seed);
+    const auto spun = game.Reconnect();
+    ASSERT_NE(spun, nullptr);
+    EXPECT_NE(spun->LuckyWheel->Seed, seed) << "a connect turns the day";
+    EXPECT_EQ(spun->LuckyWheel->ExecutedSpins, 0);
+    for (const ECurrency currency : {ECurrency::SoftCurrency, ECurrency::HardCurrency, ECurrency::CommonScrew})
+        EXPECT_EQ(client.Wallet(currency), Stored(*spun, currency)) << fmt::format("{}", currency);
 }
 
 TEST(PassAgainstServer, ADailyRewardIsPaidOnceADay) {

@@ -147,6 +147,21 @@ TEST_F(CurrencyFlights, ASecondGainInFlightShowsTheFirstCompleteAndBothEndOnTheT
     EXPECT_EQ(display->ParticlesLeft(), 0);
 }
 
+/// A counter whose group has not slid in yet takes a gain at once and no pictures, while one that has slid in flies
+/// the same gain's pictures.
+TEST_F(CurrencyFlights, BeforeItsFirstSlideInACounterTakesNoPictures) {
+    CCurrencyDisplay& waiting = Platform::Instantiate(*display, display->Owner().Parent());  // never slid in
+    waiting.Init(currencies, particles);
+    ASSERT_TRUE(waiting.IsHidden());
+    const int before = currencies.GetCurrencyAmount(ECurrency::SoftCurrency, Local);
+    currencies.AddCurrencyAmount(ECurrency::SoftCurrency, 300, source);
+    EXPECT_EQ(waiting.ParticlesLeft(), 0);
+    EXPECT_EQ(waiting.CurrentValue(), before + 300);
+    EXPECT_GT(display->ParticlesLeft(), 0);
+    RunUntilArrived();
+    EXPECT_EQ(waiting.ParticlesLeft(), 0);
+}
+
 TEST_F(CurrencyDisplay, TheShopButtonSaysTheShopIsNotThereYet) {
     ::Testing::LogCapture log;
     Make(10).OnButtonClick();

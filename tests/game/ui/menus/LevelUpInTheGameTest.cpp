@@ -2,34 +2,18 @@
 #include "server/CDatabase.h"
 #include "server/CServer.h"
 #include "server/player/CPlayerStates.h"
+#include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
-#include "tools/drive/Driver.h"
-#include "tools/drive/Journey.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace Brinmoor {
 namespace {
 
 /// Plays `text` in a game on `folder`; with BRINMOOR_SHOTS set, its `shot` steps save there, else they are left out.
 bool Play(const std::filesystem::path& folder, std::string text, Platform::Int2 size = {1280, 720}) {
-    const char* const shots = std::getenv("BRINMOOR_SHOTS");
-    std::string journey;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (line.starts_with("shot ")) {
-            if (!shots)
-                continue;
-            line = fmt::format("shot {}/{}-{}x{}.png", shots, line.substr(5), size.x, size.y);
-        }
-        journey += line + "\n";
-    }
     Tools::Driver driver({.dataFolder = folder, .size = size});
-    return driver.Play(Tools::ReadJourney(journey));
+    return Testing::PlayIn(driver, std::move(text), size);
 }
 
 /// Sets the stored player's level; the levels between the last seen one and it are reached but not seen.

@@ -77,6 +77,10 @@ TEST_F(CObjectListInstallerTest, TheListsOrderIsTheOrderOfInitialisingAndTicking
     // Bound under its interfaces only.
     EXPECT_EQ(services.Find<IHidable>(), installer.hidable.Get());
     EXPECT_EQ(services.ResolveAll<CListed>().size(), 2u);
+    // The places, which the unset object does not take.
+    EXPECT_EQ(installer.ExecutionOrderOf<CListed>(), 0);
+    EXPECT_EQ(installer.ExecutionOrderOf<CMadeBefore>(), 1);
+    EXPECT_EQ(installer.ExecutionOrderOf<CTestInstaller>(), -1);
 }
 
 /// A map scene's mode, which runs only in the game: its installer drops it when the scene is shown alone.

@@ -1,0 +1,911 @@
+#include "game/contracts/ui/CContractsMenuItem.h"
+
+#include "engine/core/CExtension.h"
+#include "engine/ui/CTranslation.h"
+#include "engine/ui/CUiWrappers.h"
+#include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/contracts/ui/CContractsMenu.h"
+#include "game/contracts/ui/CContractsMenuItemRewards.h"
+#include "game/contracts/ui/CContractsMenuTabContentPoolHandler.h"
+#include "game/contracts/ui/ContractsUiText.h"
+#include "game/core/base/CValueFormatter.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/resources/CAudioController.h"
+#include "game/core/resources/CResources.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CGameModeControllerWorld.h"
+#include "game/core/ui/CGameModeData.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/IJumpToWorld.h"
+#include "game/core/ui/IWorldMap.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/events/model/CPlayerDataLeague.h"
+#include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "platform/motion/Tweens.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/game/CConfigStaticGame.h"
+#include "serverdata/config/ids/Bundles.h"
+#include "serverdata/protocol/ITimeProvider.h"
+
+#include <fmt/format.h>
+
+namespace Brinmoor {
+
+using namespace Platform;
+using ContractsUi::Audio;
+using ContractsUi::Play;
+using ContractsUi::Translate;
+using OrvelEngine::CExtension::SetActiveObject;
+using OrvelEngine::CExtension::SetEnableCanvas;
+using ServerData::EContractType;
+
+DEFINE_COMPONENT(CContractsMenuItem)
+
+namespace {
+
+/// A colour of the table as a text's colour code; the ink colour where the table is missing.
+std::string Hex(SColor* color) {
+    return color ? color->Code() : std::string("1F3A56FF");
+}
+
+}  // namespace
+
+// --- the entry
+
+CContractsMenuItemData::CContractsMenuItemData(CContractDecoratorPtr decorator,
+                                               CContractsMenuTabContentPoolHandler* poolHandler, bool isUnlocked,
+                                               int unlockLevel, bool isContractMenuItem)
+    : ContractId(decorator ? decorator->Id() : std::string()),
+      IsUnlocked(isUnlocked),
+      UnlockLevel(unlockLevel),
+      IsContractMenuItem(isContractMenuItem),
+      PoolHandler(poolHandler),
+      ContractDecorator(std::move(decorator)) {}
+
+CContractsMenuItemData::CContractsMenuItemData(std::string discardedContractId, bool isWaitingForActivation)
+    : ContractId(std::move(discardedContractId)), IsWaitingForActivation(isWaitingForActivation) {}
+
+CContractsMenuItem* CContractsMenuItemData::AssignedMenuItem() const {
+    return assigned->Get();
+}
+
+void CContractsMenuItemData::SetAssignedMenuItem(CContractsMenuItem* item) const {
+    *assigned = item ? Ref<CContractsMenuItem>(item) : Ref<CContractsMenuItem>();
+}
+
+// --- the card
+
+void CContractsMenuItem::Construct(CGameModeManager& modes, CMenuManagerGlobal& menus,
+                                   CPlayerDataContractsManager& contracts, CPlayerDataDispatchersManager& dispatchers,
+                                   CPlayerDataVehiclesManager& vehicles, CPlayerDataProgressManager& progress,
+                                   CPlayerDataMaterialsManager& materials, CPlayerDataLeagueManager& league,
+                                   const ServerData::ITimeProvider& clock) {
+    gameModeManager = &modes;
+    menuManagerGlobal = &menus;
+    contractsManager = &contracts;
+    dispatchersManager = &dispatchers;
+    vehiclesManager = &vehicles;
+    progressManager = &progress;
+    materialsManager = &materials;
+    leagueManager = &league;
+    serverTime = &clock;
+}
+
+void CContractsMenuItem::Init() {
+    if (!isListeningWithButtons) {
+        isListeningWithButtons = true;
+        if (backgroundButton)
+            backgroundButton->Clicked.Add(this, &CContractsMenuItem::GetPlayerToContractInWorld);
+        if (mainActionButton)
+            mainActionButton->Clicked.Add(this, &CContractsMenuItem::OnMainActionButtonClicked);
+    }
+    ShowItem(false);
+    contractsMenu = menuManagerGlobal->GetExistingMenu<CContractsMenu>(int(EGlobalMenuId::Contracts));
+    if (unavailableVisual)
+        unavailableVisual->Init(*this);
+    material->Init(*this);
+    rewardsPool->Init(contractsMenu ? contractsMenu->RewardList() : nullptr);
+    if (lockedGraphics)
+        lockedGraphics->Init(*this);
+    SetActiveLayoutGroups(false);
+    defaultPos = RectTransform::Of(*holder).AnchoredPosition();
+    inited = true;
+}
+
+void CContractsMenuItem::InitDispatchMenu(CContractsMenu* menu) {
+    headerMode = true;
+    contractsMenu = menu;
+    rewardsPool->Init(menu ? menu->RewardList() : nullptr);
+    SetActiveLayoutGroups(false);
+    material->Init(*this);
+    inited = true;
+}
+
+RectTransform& CContractsMenuItem::GetTransform() {
+    return RectTransform::Of(Owner());
+}
+
+const CContractDecoratorPtr& CContractsMenuItem::ContractData() const {
+    static const CContractDecoratorPtr none;
+    return menuItemData ? menuItemData->ContractDecorator : none;
+}
+
+CPulseController* CContractsMenuItem::PulseController() const {
+    return contractsMenu ? contractsMenu->PulseController() : nullptr;
+}
+
+RectTransform* CContractsMenuItem::MainActionButtonRT() const {
+    return mainActionButton ? &RectTransform::Of(mainActionButton->Owner()) : nullptr;
+}
+
+RectTransform* CContractsMenuItem::GoToButtonRectTransform() const {
+    return goToButtonVisual ? &RectTransform::Of(*goToButtonVisual) : nullptr;
+}
+
+void CContractsMenuItem::ShowItem(bool state) {
+    if (LayoutElement* element = Owner().Get<LayoutElement>())
+        element->SetIgnoreLayout(!state);
+    if (CanvasGroup* group = Owner().Get<CanvasGroup>())
+        SetEnableCanvas(*group, state);
+}
+
+void CContractsMenuItem::OnCollect() {
+    ShowItem(true);
+    SubscribeToEvents();
+    if (unavailableVisual)
+        unavailableVisual->OnItemBecomesVisible();
+}
+
+void CContractsMenuItem::OnRecycle() {
+    if (IsMenuMode())
+        ShowItem(false);
+    Cleanup();
+    if (menuItemData && menuItemData->AssignedMenuItem() == this)
+        menuItemData->SetAssignedMenuItem(nullptr);
+    menuItemData.reset();
+}
+
+void CContractsMenuItem::OnDestroy() {
+    UnsubscribeFromEvents();
+}
+
+void CContractsMenuItem::Cleanup() {
+    UnsubscribeFromEvents();
+    countdown.Stop();
+    layoutRefresh.Stop();
+    SetActiveLayoutGroups(false);
+    material->Cleanup();
+    if (!IsMenuMode() || headerMode)
+        return;
+    StopSeenTimer();
+    EndAnimations();
+    if (labelOfNewContractCg)
+        labelOfNewContractCg->SetAlpha(0);
+    if (isFinalRewardShown)
+        SetFinalRewardPanel(false);
+    holder->SetLocalScale({1, 1, 1});
+    CleanupContractPulseSequence();
+    if (unavailableVisual)
+        unavailableVisual->SetActive(false);
+    if (lockedGraphics)
+        lockedGraphics->SetActive(false);
+    ReportSeen();
+}
+
+void CContractsMenuItem::ReportSeen() {
+    if (!std::exchange(setAsSeen, false) || !menuItemData)
+        return;
+    contractsManager->RequestSetContractAsSeen(menuItemData->ContractId);
+}
+
+void CContractsMenuItem::Set(const CContractsMenuItemData& data) {
+    if (!menuItemData || menuItemData->ContractId != data.ContractId ||
+        menuItemData->IsWaitingForActivation != data.IsWaitingForActivation) {
+        // A card rebound to another contract reports the one it showed first.
+        if (menuItemData && setAsSeen)
+            ReportSeen();
+    }
+    menuItemData = data;
+    menuItemData->SetAssignedMenuItem(this);
+    if (!contractsMenu && data.PoolHandler) {
+        contractsMenu = data.PoolHandler->Menu();
+        rewardsPool->Init(contractsMenu ? contractsMenu->RewardList() : nullptr);
+    }
+    const bool menuMode = IsMenuMode() && !headerMode;
+
+    SetFinalRewardBgVisual();
+    if (menuMode) {
+        AnimateDropIn(data.AnimationDelay);
+        AnimateShowContractOnReplacement();
+        SetContractState();
+        if (menuItemData->IsWaitingForActivation || !ContractData())
+            return;
+    }
+    if (!ContractData())
+        return;
+    layoutRefresh.Stop();
+    if (Owner().IsActive())
+        layoutRefresh = Start(RecalculateLayoutGroupsPositions());
+    if (menuMode) {
+        isFinalRewardShown = false;
+        if (rewardsTitleText)
+            rewardsTitleText->SetText(Translate("ContractsMenu.Item.Rewards"));
+    } else if (rewardsTitleText) {
+        rewardsTitleText->SetText(Translate("ContractsMenu.Item.Rewards"));
+    }
+    SetCustomer();
+    SetStoryProgress();
+    SetAcceptedTransport();
+    SetRarity();
+    SetRegion();
+    material->Bind();
+    SetTextUnderMaterial();
+    SetTimeBeforeCompletion();
+    const CPlayerDataContractDecorator& decorator = *ContractData();
+    rewardsPool->SetRewards(decorator.Contract->Type, decorator.Contract->Rewards);
+    if (menuMode) {
+        SetFinalRewardPanel(false);
+        if (lockedGraphics)
+            lockedGraphics->Repaint(menuItemData->IsUnlocked);
+        SetNewContractLabel();
+        SetMainActionButton();
+        SetGoToButton();
+    }
+    SubscribeToEvents();
+}
+
+void CContractsMenuItem::SetContractState() {
+    const bool active = !menuItemData->IsWaitingForActivation && ContractData();
+    if (activeContractCg)
+        SetEnableCanvas(*activeContractCg, active);
+    if (unavailableVisual && !reveal.IsRunning())
+        unavailableVisual->SetActive(!active);
+    if (backgroundRT)
+        backgroundRT->SetSizeDelta({0, 0});
+}
+
+bool CContractsMenuItem::IsFinished() const {
+    return ContractData() && contractsManager->IsContractFullyTransported(*ContractData());
+}
+
+void CContractsMenuItem::SetCustomer() {
+    const CContractItem& contract = *ContractData()->Contract;
+    const CResources* const resources = CResources::Instance();
+    const auto customer = resources ? resources->Customers().GetConfig(contract.Customer) : nullptr;
+    if (customer && customerImage) {
+        customerImage->SetSprite(SpriteOf(customer->Image(), EImageSize::S_or_M));
+        customerImage->SetNativeSize();
+    }
+    if (customer && customerHeadMaskRT) {
+        customerHeadMaskRT->SetAnchoredPosition(customer->ContractItemHeadMask().position);
+        customerHeadMaskRT->SetSizeDelta(customer->ContractItemHeadMask().size);
+    }
+    if (customerBg && resources && resources->ConfigColors()) {
+        CConfigColors& colors = *resources->ConfigColors();
+        const bool story = contract.Type == EContractType::Story || contract.Type == EContractType::League;
+        customerBg->SetColor(story ? colors.StoryContractCustomerBackground().Color()
+                                   : colors.CasualAndVipContractCustomerBackground().Color());
+    }
+}
+
+void CContractsMenuItem::SetStoryProgress() {
+    if (!storyContractProgressText)
+        return;
+    const CContractItem& contract = *ContractData()->Contract;
+    const bool story = contract.Type == EContractType::Story;
+    SetActiveObject(storyContractProgressText->Owner(), story);
+    if (!story)
+        return;
+    const auto* row = ServerData::CConfigStatic::StoryContracts().GetStoryContract(contract.ContractStoryContext.Story);
+    storyContractProgressText->SetText(
+        fmt::format("{}/{}", contract.ContractStoryContext.Task, row ? row->GetLastTask() : 0));
+}
+
+void CContractsMenuItem::SetAcceptedTransport() {
+    using ServerData::ETransportType;
+    const auto* position =
+        ServerData::CConfigStatic::ContractsPositions().GetContractPosition(ContractData()->Contract->ContractPosition);
+    const ETransportType accepted = position ? position->AcceptedTransport : ETransportType::None;
+    const auto show = [accepted](const OptionalRef<Node>& icon, ETransportType type) {
+        if (!icon)
+            return;
+        const bool shown = (int(accepted) & int(type)) != 0;
+        SetActiveObject(*icon, shown);  // a hidden icon leaves the row's layout
+    };
+    show(airplaneIcon, ETransportType::Air);
+    show(trainIcon, ETransportType::Rail);
+    show(shipIcon, ETransportType::Sea);
+    show(truckIcon, ETransportType::Road);
+}
+
+void CContractsMenuItem::SetRarity() {
+    using ServerData::ERarity;
+    const ERarity flags = ContractData()->Contract->Rarity;
+    size_t filled = 0;
+    const CResources* const resources = CResources::Instance();
+    if (flags != ERarity::None) {
+        const auto& order = ServerData::CConfigStaticGame::AllRaritiesSorted;
+        for (auto rarity = order.rbegin(); rarity != order.rend() && filled < rarities.size(); ++rarity) {
+            if ((int(flags) & int(*rarity)) == 0)
+                continue;
+            Image& icon = *rarities[filled++];
+            SetActiveObject(icon.Owner(), true);
+            if (const auto config = resources ? resources->Rarity().GetConfig(*rarity) : nullptr)
+                icon.SetColor(config->RarityColor());
+        }
+    }
+    for (size_t index = filled; index < rarities.size(); ++index)
+        SetActiveObject(rarities[index]->Owner(), false);
+}
+
+void CContractsMenuItem::SetRegion() {
+    if (regionIcon)
+        regionIcon->SetText(std::to_string(int(ContractData()->Contract->Region)));
+}
+
+std::string CContractsMenuItem::InfoLine(std::string_view labelKey, std::string_view value, bool insufficient) const {
+    const CResources* const resources = CResources::Instance();
+    CConfigColors* const colors = resources ? resources->ConfigColors().get() : nullptr;
+    const std::string label = Hex(colors ? &colors->ContractInfoText() : nullptr);
+    const std::string shown =
+        Hex(colors ? insufficient ? &colors->InsufficientAmount() : &colors->ContractValueText() : nullptr);
+    return fmt::format("<color=#{}>{}</color>: <color=#{}>{}</color>", label, Translate(labelKey), shown, value);
+}
+
+void CContractsMenuItem::SetFirstInfoLine() {
+    if (!textUnderMaterial1 || !ContractData())
+        return;
+    const int held = materialsManager->GetMaterial(ContractData()->Contract->MaterialToTransport).Amount.LocalValue;
+    textUnderMaterial1->SetText(InfoLine("ContractsMenu.Item.Available", CValueFormatter::FormatInt(held), held < 1));
+}
+
+void CContractsMenuItem::SetTextUnderMaterial() {
+    SetFirstInfoLine();
+    if (countdown.IsRunning())
+        return;
+    const CPlayerDataContractDecorator& decorator = *ContractData();
+    const bool remains = contractsManager->GetMaterialMissingForContract(decorator.Id(), ContractData()) >= 1;
+    if (remains && textUnderMaterial2) {
+        const int usable = vehiclesManager->GetUsableVehiclesFor(decorator.Contract->ContractPosition,
+                                                                 decorator.Contract->Rarity, false);
+        textUnderMaterial2->SetText(
+            InfoLine("ContractsMenu.Item.SuitableVehicles", CValueFormatter::FormatInt(usable), false));
+    }
+    if (infoAboutMaterialCg)
+        SetEnableCanvas(*infoAboutMaterialCg, remains);
+    if (materialFinishedTextCg)
+        SetEnableCanvas(*materialFinishedTextCg, !remains);
+}
+
+void CContractsMenuItem::SetTimeBeforeCompletion() {
+    if (!ContractData())
+        return;
+    if (IsFinished()) {
+        SetFinished(true);
+        return;
+    }
+    if (countdown.IsRunning())
+        return;
+    const std::optional<SContractTrip> trip =
+        contractsManager->GetLongestActiveDispatcherForContract(ContractData()->Id());
+    if (!trip || contractsManager->GetMaterialMissingForContract(ContractData()->Id(), ContractData()) > 0)
+        return;
+    if (serverTime->GetTime() < trip->CompletionTime && Owner().IsActive())
+        countdown = Start(CountDown(trip->CompletionTime));
+}
+
+Routine CContractsMenuItem::CountDown(int64_t completionTime) {
+    if (infoAboutMaterialCg)
+        SetEnableCanvas(*infoAboutMaterialCg, true);
+    if (materialFinishedTextCg)
+        SetEnableCanvas(*materialFinishedTextCg, false);
+    while (serverTime->GetTime() < completionTime) {
+        WriteTimeLine(completionTime);
+        co_await WaitSeconds(0.25f);
+    }
+    if (infoAboutMaterialCg)
+        SetEnableCanvas(*infoAboutMaterialCg, false);
+    if (materialFinishedTextCg)
+        SetEnableCanvas(*materialFinishedTextCg, true);
+}
+
+void CContractsMenuItem::WriteTimeLine(int64_t completionTime) {
+    if (!textUnderMaterial2)
+        return;
+    const OrvelEngine::SOrvelTimeSpan left(completionTime - serverTime->GetTime(),
+                                           OrvelEngine::SOrvelTimeSpan::DefaultFormatTwoParts);
+    textUnderMaterial2->SetText(InfoLine("ContractsMenu.Item.FinishedWhen", left.GetTime(), false));
+}
+
+void CContractsMenuItem::SetFinished(bool progressBarDone) {
+    if (backgroundRT && IsMenuMode() && !headerMode)
+        backgroundRT->SetSizeDelta(progressBarDone ? Vec2{0, 30} : Vec2{0, 0});
+    material->SetFinished(progressBarDone);
+}
+
+bool CContractsMenuItem::IsLeagueAboutToEnd() const {
+    return ContractData() && ContractData()->Contract->Type == EContractType::League && leagueManager->IsLeagueLocked();
+}
+
+void CContractsMenuItem::SetMainActionButton() {
+    using State = EMainActionButtonState;
+    const CPlayerDataContractDecorator& decorator = *ContractData();
+    const bool finished = IsFinished();
+    if (headerMode) {
+        mainActionButtonState = State::None;
+    } else if (decorator.Contract->Type != EContractType::Story) {
+        if (dispatchersManager->GetDispatcherAssignedTo(decorator.Id()))
+            mainActionButtonState = State::None;
+        else
+            mainActionButtonState = finished ? State::Collect : State::Skip;
+    } else {
+        const auto* finalReward =
+            ServerData::CConfigStatic::StoryContracts().GetFinalReward(decorator.Contract->ContractStoryContext.Story);
+        const bool noFinalReward = !finalReward || finalReward->IsWorldBuildingUnlockedButNotShownAsFinalReward;
+        mainActionButtonState = finished ? State::Collect : noFinalReward ? State::None : State::FinalReward;
+    }
+    SetBottomButtons();
+}
+
+void CContractsMenuItem::SetBottomButtons() {
+    using State = EMainActionButtonState;
+    const bool shown = mainActionButtonState != State::None;
+    if (mainActionButtonCg)
+        SetEnableCanvas(*mainActionButtonCg, shown);
+    if (mainActionButton) {
+        if (LayoutElement* element = mainActionButton->Owner().Get<LayoutElement>())
+            element->SetIgnoreLayout(!shown);
+        SetActiveObject(mainActionButton->Owner(), shown);
+    }
+    if (shown) {
+        const bool leagueEnds = IsLeagueAboutToEnd();
+        if (mainActionButtonMI)
+            mainActionButtonMI->SetImage(mainActionButtonState == State::Skip                    ? 0
+                                         : mainActionButtonState == State::Collect && leagueEnds ? 2
+                                                                                                 : 1);
+        const auto text = [](const OptionalRef<Node>& node, bool state) {
+            if (node)
+                SetActiveObject(*node, state);
+        };
+        text(mainActionButtonCollectTextObject, mainActionButtonState != State::Skip &&
+                                                    mainActionButtonState != State::FinalReward &&
+                                                    mainActionButtonState != State::Back);
+        text(mainActionButtonFinalRewardTextObject, mainActionButtonState == State::FinalReward);
+        text(mainActionButtonBackTextObject, mainActionButtonState == State::Back);
+        text(mainActionButtonSkipTextObject, mainActionButtonState == State::Skip);
+    }
+    SetGoToButton();
+}
+
+void CContractsMenuItem::SetGoToButton() {
+    if (!goToButtonVisual || headerMode || !ContractData())
+        return;
+    const bool collect = mainActionButtonState == EMainActionButtonState::Collect;
+    SetActiveObject(*goToButtonVisual, !collect);
+    if (goToButtonMi)
+        goToButtonMi->SetImage(collect || ContractData()->Contract->RemainingMaterialAmount.LocalValue == 0 ? 1 : 0);
+}
+
+// --- seen marking
+
+void CContractsMenuItem::SetNewContractLabel() {
+    const bool unseen = menuItemData->IsUnlocked && !ContractData()->Contract->SeenContract.LocalValue;
+    if (!unseen) {
+        if (labelOfNewContractCg)
+            labelOfNewContractCg->SetAlpha(0);
+        return;
+    }
+    if (labelOfNewContractCg)
+        labelOfNewContractCg->SetAlpha(1);
+    if (labelOfNewContractTransform)
+        labelOfNewContractTransform->SetLocalScale({1, 1, 1});
+    StartSeenTimerWhenVisible();
+}
+
+void CContractsMenuItem::StartSeenTimerWhenVisible() {
+    CContractsMenuTabContentPoolHandler* const list = menuItemData ? menuItemData->PoolHandler : nullptr;
+    if (seenTimer.IsRunning() || setAsSeen || !Owner().IsActive())
+        return;
+    if (list && !list->IsFullyVisible(GetTransform())) {
+        if (!listeningToScroll && list->ScrollRect()) {
+            listeningToScroll = true;
+            list->ScrollRect()->Changed.Add(this, [this](Vec2) { StartSeenTimerWhenVisible(); });
+        }
+        return;
+    }
+    if (listeningToScroll && list && list->ScrollRect()) {
+        listeningToScroll = false;
+        list->ScrollRect()->Changed.RemoveAllOf(*this);
+    }
+    const bool story = ContractData()->Contract->Type == EContractType::Story;
+    seenTimer = Start(SeenTimer(story ? storySeenSeconds : otherSeenSeconds));
+}
+
+Routine CContractsMenuItem::SeenTimer(float seconds) {
+    co_await WaitSeconds(seconds);
+    setAsSeen = true;
+    Play(EAudioSound::Unlock);
+    if (labelOfNewContractCg)
+        Tweens::FadeTo(*labelOfNewContractCg, 0, 1.0f);
+    if (labelOfNewContractTransform)
+        Tweens::Scale(*labelOfNewContractTransform, {1.4f, 1.4f, 0}, 1.0f);
+}
+
+void CContractsMenuItem::StopSeenTimer() {
+    seenTimer.Stop();
+    if (listeningToScroll && menuItemData && menuItemData->PoolHandler && menuItemData->PoolHandler->ScrollRect())
+        menuItemData->PoolHandler->ScrollRect()->Changed.RemoveAllOf(*this);
+    listeningToScroll = false;
+    if (labelOfNewContractCg)
+        Tweens::Complete(*labelOfNewContractCg);
+    if (labelOfNewContractTransform) {
+        Tweens::Complete(*labelOfNewContractTransform);
+        labelOfNewContractTransform->SetLocalScale({1, 1, 1});
+    }
+}
+
+// --- taps
+
+void CContractsMenuItem::GetPlayerToContractInWorld() {
+    if (!menuItemData || !ContractData())
+        return;
+    const CPlayerDataContractDecorator& decorator = *ContractData();
+    if (decorator.Contract->Type != EContractType::Story && mainActionButtonState == EMainActionButtonState::Collect) {
+        OnMainActionButtonClicked();
+        return;
+    }
+    GoToContractInWorld();
+}
+
+void CContractsMenuItem::GoToContractInWorld() {
+    const CPlayerDataContractDecorator& decorator = *ContractData();
+    StopSeenTimer();
+    setAsSeen = false;
+    contractsManager->RequestSetContractAsSeen(decorator.Id());
+    if (CAudioController* audio = Audio())
+        audio->PlayClipOnButtonClick();
+
+    auto* world = gameModeManager->ActiveGameMode() == EGameMode::World
+                      ? gameModeManager->TryGetGameModeController<CGameModeControllerWorld>(EGameMode::World)
+                      : nullptr;
+    IJumpToWorld* const jumps = world ? world->JumpToWorld() : nullptr;
+    IWorldMap* const map = world ? world->WorldMap() : nullptr;
+    // A contract of the continent on screen is focused at once; anything else loads the world there.
+    if (jumps && map && map->IsRegionActive(decorator.Contract->Region)) {
+        menuManagerGlobal->CloseAllMenus();
+        Play(EAudioSound::GoToButton);
+        jumps->OnContractMenuItemButtonClicked(decorator.Id());
+        return;
+    }
+    LoadWorldAtContract();
+}
+
+void CContractsMenuItem::LoadWorldAtContract() {
+    // TODO(world): drop this check once the world's scene ships in every build.
+    if (!CBaseGame::IsNull() &&
+        !CBaseGame::Instance()->BundleManager().GetScenesInBundle(int(ServerData::EBundleId::Scene_World))) {
+        NotBuiltYet("world map");
+        return;
+    }
+    const CPlayerDataContractDecorator& decorator = *ContractData();
+    auto data = std::make_shared<CGameModeDataWorld>();
+    data->SetContract(decorator.Id(), decorator.Contract->ContractPosition);
+    menuManagerGlobal->KillAllMenus();
+    gameModeManager->LoadGameMode(EGameMode::World, data);
+    // The card is inside the click that got here: it goes back to the pool once the click is over.
+    if (menuItemData && menuItemData->PoolHandler)
+        menuItemData->PoolHandler->RecycleLater(*this);
+}
+
+void CContractsMenuItem::OnMainActionButtonClicked() {
+    using State = EMainActionButtonState;
+    if (isProcessingButtonAction || !ContractData())
+        return;
+    isProcessingButtonAction = true;
+    const std::string id = ContractData()->Id();
+    switch (mainActionButtonState) {
+    case State::Collect:
+        if (ContractData()->Contract->Type == EContractType::Story) {
+            isProcessingButtonAction = false;
+            GoToContractInWorld();
+            return;
+        }
+        if (IsLeagueAboutToEnd())
+            CUiSimpleTooltip::ShowMain("ContractsMenu.Item.Collect.LeagueEnds");
+        else if (contractsManager->RequestCollectContractRewards(id, rewardsPool->GetParticleSources()))
+            if (CAudioController* audio = Audio())
+                audio->PlayClipOnClaimContract();
+        break;
+    case State::FinalReward:
+        mainActionButtonState = State::Back;
+        SetBottomButtons();
+        ShowFinalReward();
+        break;
+    case State::Back:
+        mainActionButtonState = State::FinalReward;
+        SetBottomButtons();
+        ShowRewards(true);
+        break;
+    case State::Skip:
+        if (CAudioController* audio = Audio())
+            audio->PlayClipOnButtonClick();
+        menuManagerGlobal->OpenContractDiscardMenu(id, *contractsManager);
+        break;
+    case State::None: break;
+    }
+    isProcessingButtonAction = false;
+}
+
+// --- final reward
+
+void CContractsMenuItem::ShowFinalReward() {
+    SetFinalRewardPanel(true);
+    SetFinalReward();
+}
+
+void CContractsMenuItem::ShowRewards(bool) {
+    SetFinalRewardPanel(false);
+}
+
+void CContractsMenuItem::SetFinalRewardPanel(bool shown) {
+    isFinalRewardShown = shown;
+    if (finalRewardCg)
+        SetEnableCanvas(*finalRewardCg, shown);
+    if (CanvasGroup* rewards = rewardsPool->CanvasGroup())
+        SetEnableCanvas(*rewards, !shown);
+    if (CanvasGroup* info = material->ContractInfoCg())
+        SetEnableCanvas(*info, !shown);
+    if (rewardsTitleText)
+        rewardsTitleText->SetText(Translate(shown ? "ContractsMenu.Item.FinalReward" : "ContractsMenu.Item.Rewards"));
+}
+
+void CContractsMenuItem::SetFinalReward() {
+    if (!ContractData())
+        return;
+    const auto* reward = ServerData::CConfigStatic::StoryContracts().GetFinalReward(
+        ContractData()->Contract->ContractStoryContext.Story);
+    if (!reward)
+        return;
+    const bool vehicle = reward->VehicleId != ServerData::EVehicleId::None;
+    if (vehicleFinalRewardCg)
+        SetEnableCanvas(*vehicleFinalRewardCg, vehicle);
+    if (factoryFinalRewardCg)
+        SetEnableCanvas(*factoryFinalRewardCg, !vehicle);
+    const CResources* const resources = CResources::Instance();
+    if (!resources)
+        return;
+    if (vehicle) {
+        if (const auto config = resources->Vehicles().GetConfig(reward->VehicleId)) {
+            if (finalRewardImage)
+                finalRewardImage->SetSprite(CResourceLinks::LoadSprite(config->VehicleImage()));
+        }
+    } else if (const auto config = resources->WorldBuildings().GetConfig(reward->WorldBuilding)) {
+        if (finalRewardImage)
+            finalRewardImage->SetSprite(CResourceLinks::LoadSprite(config->FinalRewardImage()));
+        if (finalRewardName)
+            finalRewardName->SetText(config->LocalizedName().value_or(std::string()));
+    }
+}
+
+void CContractsMenuItem::SetFinalRewardBgVisual() {
+    if (!finalRewardVisual)
+        return;
+    const CContractDecoratorPtr& contract = ContractData();
+    const ServerData::EStoryContract story = contract && contract->Contract->Type == EContractType::Story
+                                                 ? contract->Contract->ContractStoryContext.Story
+                                                 : ServerData::EStoryContract::None;
+    const auto* reward = story == ServerData::EStoryContract::None
+                             ? nullptr
+                             : ServerData::CConfigStatic::StoryContracts().GetFinalReward(story);
+    SetActiveObject(*finalRewardVisual, reward && !reward->IsWorldBuildingUnlockedButNotShownAsFinalReward);
+}
+
+// --- animations
+
+void CContractsMenuItem::AnimateDropIn(float animationDelay) {
+    if (!contractsMenu || !contractsMenu->DoAnimation() || !Owner().IsActive())
+        return;
+    const CContractDecoratorPtr& added = contractsMenu->NewAddedContract();
+    if (added && !menuItemData->IsWaitingForActivation && (!ContractData() || added->Id() != ContractData()->Id()))
+        return;
+    dropAnimation.Stop();
+    dropAnimation =
+        Start(ContractsUi::DropIn(&RectTransform::Of(*holder), Owner().Get<CanvasGroup>(), defaultPos, animationDelay));
+}
+
+namespace ContractsUi {
+
+Routine DropIn(RectTransform* rect, CanvasGroup* group, Vec2 rest, float delay) {
+    rect->SetAnchoredPosition(rest + Vec2{0, 100});
+    if (group)
+        group->SetAlpha(0);
+    co_await WaitSeconds(delay);
+    Tweens::MoveAnchored(*rect, rest, 0.3f);
+    if (group)
+        Tweens::FadeTo(*group, 1, 0.3f);
+    co_await WaitSeconds(0.3f);
+    rect->SetAnchoredPosition(rest);
+    if (group)
+        SetEnableCanvas(*group, true);
+}
+
+}  // namespace ContractsUi
+
+void CContractsMenuItem::AnimateShowContractOnReplacement() {
+    if (!menuItemData->ReplacingFinishedNonStoryContract() || !activeContractCg || !Owner().IsActive())
+        return;
+    menuItemData->SetIsReplacementOfFinishedContract(false);
+    reveal.Stop();
+    reveal = Start(Reveal());
+}
+
+Routine CContractsMenuItem::Reveal() {
+    RectTransform& body = RectTransform::Of(activeContractCg->Owner());
+    const Vec2 end = body.AnchoredPosition();
+    if (unavailableVisual) {
+        unavailableVisual->SetActive(false);
+        unavailableVisual->Owner().SetActive(true);
+    }
+    body.SetAnchoredPosition({end.x, initialAnchoredPositionYToActiveContract});
+    Tweens::MoveAnchored(body, end, 0.5f);
+    co_await WaitSeconds(0.5f);
+    body.SetAnchoredPosition(end);
+    if (unavailableVisual)
+        unavailableVisual->SetActive(false);
+}
+
+void CContractsMenuItem::EndAnimations() {
+    if (dropAnimation.IsRunning()) {
+        dropAnimation.Stop();
+        Tweens::Kill(RectTransform::Of(*holder));
+        RectTransform::Of(*holder).SetAnchoredPosition(defaultPos);
+    }
+    if (reveal.IsRunning() && activeContractCg) {
+        // Completed at once: the body stands where it belongs.
+        Tweens::Complete(RectTransform::Of(activeContractCg->Owner()));
+        reveal.Stop();
+    }
+}
+
+// --- layout and pulses
+
+Routine CContractsMenuItem::RecalculateLayoutGroupsPositions() {
+    co_await NextFrame();
+    SetActiveLayoutGroups(true);
+    co_await NextFrame();
+    SetActiveLayoutGroups(false);
+}
+
+void CContractsMenuItem::SetActiveLayoutGroups(bool state) {
+    if (transportTypeIconsHlg)
+        if (LayoutGroup* group = transportTypeIconsHlg->Get<LayoutGroup>())
+            group->SetEnabled(state);
+    if (LayoutGroup* group = rewardsPool->Owner().Get<LayoutGroup>())
+        group->SetEnabled(state);
+}
+
+Routine CContractsMenuItem::Pulse(float wait, Node& target) {
+    if (wait > 0)
+        co_await WaitSeconds(wait);
+    const Vec3 strength = &target == holder.Get() ? Vec3{0.03f, 0.03f, 0} : Vec3{0.1f, 0.1f, 0};
+    for (int punch = 0; punch < 2; ++punch) {
+        Tweens::PunchScale(target, strength, 0.4f, {.vibrato = 0, .elasticity = 0});
+        co_await WaitSeconds(0.4f);
+    }
+    target.SetLocalScale({1, 1, 1});
+}
+
+void CContractsMenuItem::DoPulse(float initialWaitingInterval) {
+    if (pulseRoutine.IsRunning() || !Owner().IsActive())
+        return;
+    startPulse = false;
+    pulseRoutine = Start(Pulse(initialWaitingInterval, *holder));
+}
+
+void CContractsMenuItem::DoPulseDiscardButton(float initialWaitingInterval) {
+    if (mainActionButtonState != EMainActionButtonState::Skip || pulseRoutine.IsRunning() || !mainActionButton ||
+        !Owner().IsActive())
+        return;
+    pulseRoutine = Start(Pulse(initialWaitingInterval, mainActionButton->Owner()));
+}
+
+void CContractsMenuItem::CleanupContractPulseSequence() {
+    pulseRoutine.Stop();
+    startPulse = false;
+    holder->SetLocalScale({1, 1, 1});
+    if (mainActionButton)
+        mainActionButton->Owner().SetLocalScale({1, 1, 1});
+}
+
+// --- events
+
+void CContractsMenuItem::SubscribeToEvents() {
+    if (isSubscribedToEvents || !ContractData())
+        return;
+    isSubscribedToEvents = true;
+    materialsManager->OnMaterialChanged.AddListener(
+        this, [this](const CPlayerDataMaterialsManager::CMaterialChangeData& change) {
+            OnWarehouseMaterialChanged(change.Id);
+        });
+    contractsManager->SubscribeForContractsChange(*this);
+    dispatchersManager->OnChange.AddListener(this, &CContractsMenuItem::OnDispatcherChanged);
+    if (!headerMode && ContractData()->Contract->Type == EContractType::League)
+        leagueManager->OnLeagueLocks.AddListener(this, &CContractsMenuItem::OnLeagueLocks);
+    material->SubscribeToMaterialChange();
+}
+
+void CContractsMenuItem::UnsubscribeFromEvents() {
+    if (listeningToScroll && menuItemData && menuItemData->PoolHandler && menuItemData->PoolHandler->ScrollRect())
+        menuItemData->PoolHandler->ScrollRect()->Changed.RemoveAllOf(*this);
+    listeningToScroll = false;
+    if (!isSubscribedToEvents)
+        return;
+    isSubscribedToEvents = false;
+    materialsManager->OnMaterialChanged.RemoveListenersOf(*this);
+    contractsManager->UnsubscribeFromContractsChange(*this);
+    dispatchersManager->OnChange.RemoveListenersOf(*this);
+    leagueManager->OnLeagueLocks.RemoveListenersOf(*this);
+    material->UnsubscribeFromMaterialChange();
+}
+
+void CContractsMenuItem::OnWarehouseMaterialChanged(ServerData::EMaterialId id) {
+    if (ContractData() && id == ContractData()->Contract->MaterialToTransport)
+        SetFirstInfoLine();
+}
+
+void CContractsMenuItem::OnContractMaterialChanged(const std::string&, int) {
+    material->DoAnimateMaterialProgress();
+}
+
+void CContractsMenuItem::OnContractRemoved(const CContractDecoratorPtr& removedContract) {
+    if (removedContract && ContractData() && removedContract->Id() == ContractData()->Id())
+        Cleanup();
+}
+
+void CContractsMenuItem::OnContractUnlocked(const std::string& contractId) {
+    if (lockedGraphics && ContractData() && contractId == ContractData()->Id())
+        lockedGraphics->Repaint(ContractData()->IsStoryUnlocked);
+}
+
+void CContractsMenuItem::OnDispatcherChanged(CPlayerDataDispatcherDecorator&, const SDispatcherItemPrototype&) {
+    if (!ContractData())
+        return;
+    SetTimeBeforeCompletion();
+    if (headerMode)
+        return;
+    SetMainActionButton();
+    if (isFinalRewardShown)
+        ShowRewards(true);
+}
+
+void CContractsMenuItem::OnLeagueLocks() {
+    if (ContractData())
+        SetMainActionButton();
+}
+
+void CContractsMenuItem::OnMenuOpenEnd() {
+    if (headerMode)
+        SubscribeToEvents();
+}
+
+void CContractsMenuItem::OnMenuCloseStart() {
+    if (headerMode)
+        Cleanup();
+}
+
+}  // namespace Brinmoor

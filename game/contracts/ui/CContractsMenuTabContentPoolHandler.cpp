@@ -1,0 +1,488 @@
+#include "game/contracts/ui/CContractsMenuTabContentPoolHandler.h"
+
+#include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/contracts/ui/CContractsComparers.h"
+#include "game/contracts/ui/CContractsMenu.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/ui/tutorial/CHintArrowController.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticCasualContract.h"
+#include "serverdata/config/contracts/CConfigStaticLeagueContract.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/contracts/CConfigStaticVipContract.h"
+
+#include <algorithm>
+
+namespace Brinmoor {
+
+using namespace Platform;
+using ServerData::EContractType;
+using ServerData::ERegion;
+using ServerData::ESpecialItemType;
+
+DEFINE_COMPONENT(CContractsMenuTabContentPoolHandler)
+
+namespace {
+
+constexpr float scrollSeconds = 0.5f;
+constexpr int preloadedCards = 10;
+
+}  // namespace
+
+// --- slots
+
+CContractsMenuTabContentReplacementManager::CContractsMenuTabContentReplacementManager(
+    CContractsMenuTabContentPoolHandler& owner, CPlayerDataContractsManager& contractsManager, EContractType tabType)
+    : list(&owner), contracts(&contractsManager), type(tabType) {
+    for (const CContractDecoratorPtr& decorator : contracts->GetContractsByType(type))
+        slots.push_back({decorator->Id()});
+    contracts->SubscribeForContractsChange(*this);
+}
+
+CContractsMenuTabContentReplacementManager::~CContractsMenuTabContentReplacementManager() {
+    contracts->UnsubscribeFromContractsChange(*this);
+}
+
+CContractsMenuTabContentReplacementManager::SSlot*
+CContractsMenuTabContentReplacementManager::Find(const std::string& contractId) {
+    const auto found = std::ranges::find(slots, contractId, &SSlot::ContractId);
+    return found == slots.end() ? nullptr : &*found;
+}
+
+bool CContractsMenuTabContentReplacementManager::PlaceholderIsNotNeeded() const {
+    if (type == EContractType::Story)
+        return false;
+    return contracts->GetContractsByTypeCount(type) >=
+           list->MaxNonStoryContractsCount(list->ProgressManager().HighestUnlockedRegion());
+}
+
+void CContractsMenuTabContentReplacementManager::OnContractRemovedInternal(
+    const CPlayerDataContractDecorator& removed) {
+    if (removed.Contract->Type != type)
+        return;
+    SSlot* const slot = Find(removed.Id());
+    if (!slot) {
+        Log::Error("Removed contract:{} that has no position saved from contracts menu", removed.Contract->ToString());
+        return;
+    }
+    if (type == EContractType::Story && removed.SuccessfullyFinished) {
+        std::erase_if(slots, [&](const SSlot& each) { return each.ContractId == removed.Id(); });
+        return;
+    }
+    if (PlaceholderIsNotNeeded()) {
+        // A discard keeps its slot for the replacement that its response brings.
+        if (removed.SuccessfullyFinished)
+            std::erase_if(slots, [&](const SSlot& each) { return each.ContractId == removed.Id(); });
+        return;
+    }
+    slot->PendingReplacement = true;
+    slot->ReplacingFinishedNonStoryContract = removed.SuccessfullyFinished;
+}
+
+void CContractsMenuTabContentReplacementManager::OnContractAddedInternal(const std::string& contractId,
+                                                                         const std::optional<std::string>& replacedId) {
+    const CContractDecoratorPtr added = contracts->GetContract(contractId, true);
+    if (!added)
+        return;
+    SSlot* const replaced = replacedId ? Find(*replacedId) : nullptr;
+    if (added->Contract->Type != type) {
+        if (replaced)
+            std::erase_if(slots, [&](const SSlot& each) { return each.ContractId == *replacedId; });
+        return;
+    }
+    if (Find(contractId))
+        return;  // already standing in this tab
+    if (replaced) {
+        replaced->ContractId = contractId;
+        replaced->PendingReplacement = false;
+        replaced->ReplacingFinishedNonStoryContract = list->IsActive();
+        return;
+    }
+    slots.push_back({contractId});
+}
+
+void CContractsMenuTabContentReplacementManager::OnLeagueReset(const std::vector<CContractDecoratorPtr>& removed) {
+    for (size_t index = slots.size(); index-- > 0;)
+        if (std::ranges::any_of(removed, [&](const CContractDecoratorPtr& each) {
+                return each && each->Id() == slots[index].ContractId;
+            }))
+            slots.erase(slots.begin() + std::ptrdiff_t(index));
+}
+
+void CContractsMenuTabContentReplacementManager::OnContractAdded(const std::string& contractId,
+                                                                 const std::optional<std::string>& replacedId) {
+    // While the tab shows, the menu passes the same change through the list's refresh.
+    if (!list->IsActive())
+        OnContractAddedInternal(contractId, replacedId);
+}
+
+void CContractsMenuTabContentReplacementManager::OnContractRemoved(const CContractDecoratorPtr& decorator) {
+    if (!list->IsActive() && decorator)
+        OnContractRemovedInternal(*decorator);
+}
+
+// --- the list
+
+void CContractsMenuTabContentPoolHandler::Construct(CPlayerDataContractsManager& contractsManager,
+                                                    CPlayerDataDispatchersManager& dispatchersManager,
+                                                    CPlayerDataProgressManager& progressManager) {
+    contracts = &contractsManager;
+    dispatchers = &dispatchersManager;
+    progress = &progressManager;
+}
+
+void CContractsMenuTabContentPoolHandler::Init(CContractsMenu& menu, std::shared_ptr<Pool> sharedPool) {
+    contractsMenu = &menu;
+    activeContracts.clear();
+    CUiPooledLayout::Init(menu.DiContainer(), activeContracts, std::move(sharedPool));
+    replacementManager = std::make_unique<CContractsMenuTabContentReplacementManager>(*this, *contracts, contractsType);
+    if (contractsType == EContractType::League)
+        contracts->OnLeagueContractsRemoved.AddListener(this,
+                                                        [this](const std::vector<CContractDecoratorPtr>& removed) {
+                                                            replacementManager->OnLeagueReset(removed);
+                                                            sortingBlocked = false;
+                                                        });
+    if (GridLayout* grid = GridGroup())
+        defaultPadding = float(grid->padding.left + grid->padding.right);
+    if (comingSoon && ScrollRect())
+        comingSoon->Init(*this, *ScrollRect()->content, *progress, *contracts);
+    PreloadInstances(preloadedCards);
+    SetActive(false);
+}
+
+void CContractsMenuTabContentPoolHandler::OnDestroy() {
+    CUiPooledLayout::OnDestroy();
+    if (subscribedToChanges)
+        contracts->OnContractChanged.RemoveListenersOf(*this);
+    if (contracts)
+        contracts->OnLeagueContractsRemoved.RemoveListenersOf(*this);
+    replacementManager.reset();
+}
+
+int CContractsMenuTabContentPoolHandler::MaxNonStoryContractsCount(ERegion region) const {
+    switch (contractsType) {
+    case EContractType::Casual: return ServerData::CConfigStatic::CasualContracts().GetMaxContractsCount(region);
+    case EContractType::Vip: return ServerData::CConfigStatic::VipContracts().GetMaxContractsCount(region);
+    case EContractType::League:
+        return ServerData::CConfigStatic::LeagueContracts().GetMaxContractsCount(region, progress->Level());
+    default: return 0;
+    }
+}
+
+void CContractsMenuTabContentPoolHandler::UpdateItems(const CContractDecoratorPtr& removedContract,
+                                                      const std::optional<std::string>& replacedContractId) {
+    if (removedContract)
+        replacementManager->OnContractRemovedInternal(*removedContract);
+    if (const CContractDecoratorPtr& added = contractsMenu->NewAddedContract())
+        replacementManager->OnContractAddedInternal(added->Id(), replacedContractId);
+
+    activeContracts.clear();
+    for (CContractsMenuTabContentReplacementManager::SSlot& slot : replacementManager->Slots()) {
+        if (slot.PendingReplacement) {
+            CContractsMenuItemData placeholder(slot.ContractId, true);
+            placeholder.PoolHandler = this;
+            placeholder.SetIsReplacementOfFinishedContract(slot.ReplacingFinishedNonStoryContract);
+            activeContracts.push_back(std::move(placeholder));
+            continue;
+        }
+        const CContractDecoratorPtr decorator = contracts->GetContract(slot.ContractId);
+        if (!decorator)
+            continue;
+        int unlockLevel = -1;
+        if (decorator->Contract->Type == EContractType::Story)
+            if (const auto* row = ServerData::CConfigStatic::StoryContracts().GetStoryContract(
+                    decorator->Contract->ContractStoryContext.Story))
+                unlockLevel = row->OpenLevel;
+        CContractsMenuItemData data(decorator, this, decorator->IsStoryUnlocked, unlockLevel, true);
+        if (std::exchange(slot.ReplacingFinishedNonStoryContract, false))
+            data.SetIsReplacementOfFinishedContract(true);
+        activeContracts.push_back(std::move(data));
+    }
+    if (!sortingBlocked) {
+        SortContractsTab(activeContracts, contractsType == EContractType::Story, *contracts);
+        sortingBlocked = true;
+    }
+    // The slots follow the sorted order; those that stand where they stood keep their object.
+    std::vector<CContractsMenuTabContentReplacementManager::SSlot>& slots = replacementManager->Slots();
+    std::vector<CContractsMenuTabContentReplacementManager::SSlot> rebuilt;
+    rebuilt.reserve(activeContracts.size());
+    for (size_t index = 0; index < activeContracts.size(); ++index) {
+        const CContractsMenuItemData& data = activeContracts[index];
+        if (index < slots.size() && slots[index].ContractId == data.ContractId)
+            rebuilt.push_back(slots[index]);
+        else
+            rebuilt.push_back({data.ContractId, data.IsWaitingForActivation, data.ReplacingFinishedNonStoryContract()});
+    }
+    slots = std::move(rebuilt);
+
+    totalAnimationDelay = 0;
+    if (contractsMenu->DoAnimation()) {
+        totalAnimationDelay = 0.1f;
+        for (CContractsMenuItemData& data : activeContracts) {
+            data.SetAnimationDelay(totalAnimationDelay);
+            totalAnimationDelay += 0.05f;
+        }
+    }
+    contractsMenu->SetNoStoryContractsShown(contractsType == EContractType::Story && activeContracts.empty());
+    CUiPooledLayout::Init(contractsMenu->DiContainer(), activeContracts, GetPoolList());
+}
+
+void CContractsMenuTabContentPoolHandler::DeactivatePool() {
+    SetActive(false);
+    sortingBlocked = false;
+}
+
+void CContractsMenuTabContentPoolHandler::AddComingSoon(bool doAnimation) {
+    if (!comingSoon || contractsType == EContractType::Story)
+        return;
+    const int count = static_cast<int>(activeContracts.size());
+    const bool shown = count < MaxNonStoryContractsCount(ERegion::Region9);
+    if (GridLayout* grid = GridGroup(); grid && ScrollRect()) {
+        const int extra = shown ? 1 : 0;
+        RectTransform& content = *ScrollRect()->content;
+        const float width = grid->spacing.x * float(std::max(count + extra - 1, 0)) +
+                            grid->cellSize.x * float(count + extra) + defaultPadding;
+        content.SetSizeDelta({width, content.SizeDelta().y});
+    }
+    comingSoon->SetActive(shown);
+    if (!shown)
+        return;
+    const ERegion highest = progress->HighestUnlockedRegion();
+    const ServerData::EStoryContract next =
+        contractsType == EContractType::Vip
+            ? contracts->GetStoryContractToUnlockVipContractPosition(highest)
+            : contracts->GetStoryContractToUnlockCasualOrLeagueContractPosition(highest);
+    comingSoon->Repaint(count == MaxNonStoryContractsCount(highest), next);
+    if (doAnimation)
+        comingSoon->Animate(totalAnimationDelay);
+}
+
+void CContractsMenuTabContentPoolHandler::ScrollToStart() {
+    if (ScrollRect())
+        ScrollRect()->SetNormalizedPosition({0, ScrollRect()->NormalizedPosition().y});
+}
+
+bool CContractsMenuTabContentPoolHandler::IsShownTab() const {
+    return contractsMenu && contractsMenu->CurrentActiveTab() == int(contractsType) - 1;
+}
+
+float CContractsMenuTabContentPoolHandler::ScrollPositionFor(int index, int count) {
+    if (count <= 0)
+        return 0;
+    if (index == count - 1)
+        return 1;
+    if (index >= 1)
+        return float(index) / float(count) + 0.5f / float(count);
+    return 0;
+}
+
+void CContractsMenuTabContentPoolHandler::ScrollToContract(const std::string& contractId, Action onComplete) {
+    const auto found = std::ranges::find(activeContracts, contractId, &CContractsMenuItemData::ContractId);
+    const int index = static_cast<int>(found - activeContracts.begin());
+    const float position = ScrollPositionFor(index, static_cast<int>(activeContracts.size()));
+    if (ScrollRect())
+        Tweens::ScrollTo(*ScrollRect(), {position, ScrollRect()->NormalizedPosition().y}, scrollSeconds);
+    scrollWait.Stop();
+    if (Owner().IsActive())
+        scrollWait = Start(AfterScroll(scrollSeconds, std::move(onComplete)));
+}
+
+Routine CContractsMenuTabContentPoolHandler::AfterScroll(float seconds, Action onComplete) {
+    co_await WaitSeconds(seconds);
+    if (IsShownTab() && onComplete)
+        onComplete();
+}
+
+bool CContractsMenuTabContentPoolHandler::CanPointAtContract(const CContractsMenuItemData& card, bool includeLocked,
+                                                             bool mustBeAvailable, ERegion region,
+                                                             ESpecialItemType rewardItemType) const {
+    if (card.IsWaitingForActivation || !card.ContractDecorator)
+        return false;
+    const CPlayerDataContractDecorator& contract = *card.ContractDecorator;
+    if (!includeLocked && !contract.IsStoryUnlocked)
+        return false;
+    if (rewardItemType == ESpecialItemType::None && contract.IsAvailable() != mustBeAvailable)
+        return false;
+    if (const CContractsMenuItem* shown = card.AssignedMenuItem(); shown && shown->IsPulseTweenActive())
+        return false;
+    if (region != ERegion::None && region != contract.Contract->Region)
+        return false;
+    return rewardItemType == ESpecialItemType::None ||
+           rewardItemType == contract.Contract->Rewards.GetMaterialItemType();
+}
+
+std::optional<CContractsMenuTabContentPoolHandler::EPointAtTarget>
+CContractsMenuTabContentPoolHandler::TryAdjustTarget(const CContractsMenuItemData& card, EPointAtTarget target) const {
+    const CPlayerDataContractDecorator& contract = *card.ContractDecorator;
+    switch (target) {
+    case EPointAtTarget::Discard:
+        if (contract.IsAllMaterialDispatched || dispatchers->GetDispatcherAssignedTo(contract.Id()))
+            return std::nullopt;
+        return target;
+    case EPointAtTarget::GoTo:
+        if (contract.IsAllMaterialDispatched && contracts->IsContractFullyTransported(contract))
+            return EPointAtTarget::Collect;
+        if (!contract.IsStoryUnlocked)
+            return EPointAtTarget::Contract;
+        return target;
+    default: return target;
+    }
+}
+
+RectTransform* CContractsMenuTabContentPoolHandler::TargetRect(CContractsMenuItem& card, EPointAtTarget target) const {
+    switch (target) {
+    case EPointAtTarget::GoTo: return card.GoToButtonRectTransform();
+    case EPointAtTarget::Discard:
+    case EPointAtTarget::Collect: return card.MainActionButtonRT();
+    case EPointAtTarget::Contract: return &card.GetTransform();
+    default: return nullptr;
+    }
+}
+
+void CContractsMenuTabContentPoolHandler::PointArrowsAtContracts(EPointAtTarget target, ERegion region,
+                                                                 ESpecialItemType rewardItemType) {
+    const auto qualifies = [this, target, region, rewardItemType](const CContractsMenuItemData& card) {
+        return card.AssignedMenuItem() && CanPointAtContract(card, false, true, region, rewardItemType) &&
+               TryAdjustTarget(card, target).has_value();
+    };
+    std::string first;
+    for (const CContractsMenuItemData& card : activeContracts)
+        if (qualifies(card)) {
+            first = card.ContractId;
+            break;
+        }
+    ScrollToContract(first, {this, [this, target, qualifies, rewardItemType] {
+                                 bool any = false;
+                                 CHintArrowController& arrows = contractsMenu->HintArrowController();
+                                 for (const CContractsMenuItemData& card : activeContracts) {
+                                     if (!qualifies(card))
+                                         continue;
+                                     const EPointAtTarget used = *TryAdjustTarget(card, target);
+                                     if (used == EPointAtTarget::None)
+                                         continue;
+                                     if (RectTransform* rect = TargetRect(*card.AssignedMenuItem(), used)) {
+                                         arrows.ShowAt(rect->Owner(), EArrowDirection::Down);
+                                         any = true;
+                                     }
+                                 }
+                                 if (!any && contractsType != EContractType::Story &&
+                                     rewardItemType != ESpecialItemType::None && comingSoon)
+                                     if (RectTransform* goTo = comingSoon->GoToButtonRectTransform())
+                                         arrows.ShowAt(goTo->Owner(), EArrowDirection::Down);
+                             }});
+}
+
+void CContractsMenuTabContentPoolHandler::PulseContract(const std::string& contractId, bool includeLockedContracts) {
+    const CContractsMenuItemData* const card = GetActiveContract(contractId);
+    if (!card || !CanPointAtContract(*card, includeLockedContracts, true, ERegion::None, ESpecialItemType::None))
+        return;
+    if (CContractsMenuItem* shown = card->AssignedMenuItem())
+        shown->SetStartPulse();
+    ScrollToContract(contractId, {this, [this, contractId] {
+                                      const CContractsMenuItemData* const again = GetActiveContract(contractId);
+                                      CContractsMenuItem* const shown = again ? again->AssignedMenuItem() : nullptr;
+                                      if (!shown)
+                                          return;
+                                      shown->SetStartPulse();
+                                      shown->DoPulse(totalAnimationDelay);
+                                      const EPointAtTarget used =
+                                          TryAdjustTarget(*again, EPointAtTarget::GoTo).value_or(EPointAtTarget::None);
+                                      if (RectTransform* rect = TargetRect(*shown, used))
+                                          contractsMenu->HintArrowController().ShowAt(rect->Owner(),
+                                                                                      EArrowDirection::Down);
+                                  }});
+}
+
+void CContractsMenuTabContentPoolHandler::PulseDiscard() {
+    std::string first;
+    for (const CContractsMenuItemData& card : activeContracts)
+        if (card.ContractDecorator && TryAdjustTarget(card, EPointAtTarget::Discard)) {
+            first = card.ContractId;
+            break;
+        }
+    ScrollToContract(
+        first, {this, [this] {
+                    for (const CContractsMenuItemData& card : activeContracts) {
+                        CContractsMenuItem* const shown = card.AssignedMenuItem();
+                        if (!shown || !CanPointAtContract(card, false, true, ERegion::None, ESpecialItemType::None) ||
+                            !TryAdjustTarget(card, EPointAtTarget::Discard))
+                            continue;
+                        if (RectTransform* rect = shown->MainActionButtonRT())
+                            contractsMenu->HintArrowController().ShowAt(rect->Owner(), EArrowDirection::Down);
+                        shown->DoPulseDiscardButton(totalAnimationDelay + 0.5f);
+                    }
+                }});
+}
+
+const CContractsMenuItemData* CContractsMenuTabContentPoolHandler::GetActiveContract(const std::string& contractId) {
+    if (!IsActive() && contracts->GetContractsByTypeCount(contractsType) != static_cast<int>(activeContracts.size()))
+        UpdateItems(nullptr, std::nullopt);
+    const auto found = std::ranges::find(activeContracts, contractId, &CContractsMenuItemData::ContractId);
+    if (found != activeContracts.end())
+        return &*found;
+    Log::Error("Active contract:{} not found, contract type:{}", contractId, EnumName(contractsType));
+    return nullptr;
+}
+
+void CContractsMenuTabContentPoolHandler::RecycleLater(CContractsMenuItem& card) {
+    if (Owner().IsActive())
+        Start(RecycleAtEndOfFrame(Ref<CContractsMenuItem>(&card)));
+    else
+        card.OnRecycle();
+}
+
+Routine CContractsMenuTabContentPoolHandler::RecycleAtEndOfFrame(Ref<CContractsMenuItem> card) {
+    co_await EndOfFrame();
+    if (card && card->ItemData())
+        card->OnRecycle();
+}
+
+bool CContractsMenuTabContentPoolHandler::IsFullyVisible(const RectTransform& rect) const {
+    const ScrollView* const view = ScrollRect();
+    if (!view)
+        return true;
+    const RectTransform& window = view->viewport ? *view->viewport : RectTransform::Of(view->Owner());
+    const auto outer = window.WorldCorners();
+    const auto inner = rect.WorldCorners();
+    constexpr float slack = 0.5f;
+    return inner[0].x >= outer[0].x - slack && inner[2].x <= outer[2].x + slack && inner[0].y >= outer[0].y - slack &&
+           inner[2].y <= outer[2].y + slack;
+}
+
+void CContractsMenuTabContentPoolHandler::WriteTabCount() {
+    if (!tabButtonSumOfContractsText)
+        return;
+    int count = 0;
+    for (const CContractDecoratorPtr& decorator : contracts->GetContractsByType(contractsType))
+        if (decorator->IsStoryUnlocked && decorator->IsAvailable())
+            ++count;
+    tabButtonSumOfContractsText->SetText(std::to_string(count));
+}
+
+void CContractsMenuTabContentPoolHandler::OnContractChanged(const CContractDecoratorPtr& decorator,
+                                                            const CContractDataPrototype&) {
+    if (decorator && decorator->Contract->Type == contractsType)
+        WriteTabCount();
+}
+
+void CContractsMenuTabContentPoolHandler::OnMenuOpenStart() {
+    WriteTabCount();
+    if (!std::exchange(subscribedToChanges, true))
+        contracts->OnContractChanged.AddListener(this, &CContractsMenuTabContentPoolHandler::OnContractChanged);
+}
+
+void CContractsMenuTabContentPoolHandler::OnMenuCloseStart() {
+    if (std::exchange(subscribedToChanges, false))
+        contracts->OnContractChanged.RemoveListenersOf(*this);
+    if (ScrollRect())
+        Tweens::Kill(*ScrollRect());
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,174 @@
+#include "game/contracts/ui/CStoryProgressionButton.h"
+
+#include "engine/core/CExtension.h"
+#include "engine/ui/CTranslation.h"
+#include "game/contracts/model/CPlayerDataStoryProgression.h"
+#include "game/core/model/CMiscLocalSave.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/ui/overlays/CVariableUIController.h"
+#include "platform/motion/Tweens.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
+#include "serverdata/protocol/ITimeProvider.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+using OrvelEngine::CExtension::SetActiveObject;
+using OrvelEngine::CExtension::SetEnableCanvas;
+
+DEFINE_COMPONENT(CStoryProgressionNotification)
+DEFINE_COMPONENT(CStoryProgressionButton)
+
+// --- the bubble
+
+void CStoryProgressionNotification::Init(std::function<bool()> shouldNotifyFunction) {
+    shouldNotify = std::move(shouldNotifyFunction);
+    SetEnableCanvas(*notificationHolder, false);
+    notificationActive = false;
+}
+
+void CStoryProgressionNotification::Refresh(bool visible) {
+    const bool due = visible && shouldNotify && shouldNotify();
+    if (due == notificationActive)
+        return;
+    notificationActive = due;
+    if (visible && Owner().IsActive()) {
+        Animate(due);
+        return;
+    }
+    Tweens::Complete(notificationHolder->Owner());
+    SetEnableCanvas(*notificationHolder, due);
+}
+
+void CStoryProgressionNotification::Animate(bool state) {
+    Node& holder = notificationHolder->Owner();
+    Tweens::Complete(holder);
+    if (const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance())
+        notificationText->SetText(translation->GetText("StoryProgressionMenu.PopUpNotification").value_or(""));
+    if (state)
+        SetEnableCanvas(*notificationHolder, true);
+    holder.SetLocalScale(state ? Vec3{0, 0, 1} : Vec3{1, 1, 1});
+    Tweens::Scale(holder, state ? Vec3{1, 1, 1} : Vec3{0, 0, 1}, 0.4f)
+        .SetEase(state ? Ease::OutBack : Ease::InBack)
+        .OnComplete({this, [this, state] {
+                         if (!state)
+                             SetEnableCanvas(*notificationHolder, false);
+                     }});
+}
+
+// --- the button
+
+void CStoryProgressionButton::Construct(CMenuManagerGlobal& menuManager, CGameModeManager& gameModeManager,
+                                        CPlayerDataProgressManager& progressManager,
+                                        CPlayerDataStoryProgressionManager& storyProgressionManager,
+                                        const ServerData::ITimeProvider& serverTime) {
+    menus = &menuManager;
+    modes = &gameModeManager;
+    progress = &progressManager;
+    storyProgression = &storyProgressionManager;
+    clock = &serverTime;
+}
+
+void CStoryProgressionButton::OnStart() {
+    Init();
+}
+
+void CStoryProgressionButton::Init() {
+    if (std::exchange(inited, true))
+        return;
+    if (!localSave && !CBaseGame::IsNull())
+        localSave = &CBaseGame::Instance()->MiscLocalSave();
+    originalPosition = Owner().LocalPosition();
+    if (Button* button = Owner().Get<Button>())
+        button->Clicked.Add(this, &CStoryProgressionButton::OnClick);
+    for (Node* node = &Owner(); node && !uiElement; node = node->Parent())
+        uiElement = node->Get<CVariableUIElement>();
+    if (notification)
+        notification->Init([this] { return ShouldNotify(); });
+    modes->OnGameModeChange.AddListener(this, &CStoryProgressionButton::OnModeChanged);
+    progress->OnSeenLevelChanged.AddListener(this, [this](int) { Refresh(); });
+    storyProgression->TasksUpdated.AddListener(this, [this] { Refresh(); });
+    Refresh();
+}
+
+void CStoryProgressionButton::OnDestroy() {
+    if (!inited)
+        return;
+    modes->OnGameModeChange.RemoveListenersOf(*this);
+    progress->OnSeenLevelChanged.RemoveListenersOf(*this);
+    storyProgression->TasksUpdated.RemoveListenersOf(*this);
+}
+
+bool CStoryProgressionButton::VisibleInMode() const {
+    return !uiElement || uiElement->ShouldBeVisible(modes->ActiveGameMode());
+}
+
+int64_t CStoryProgressionButton::LastOpened() const {
+    return localSave ? localSave->LastOpenStoryProgressionTime : 0;
+}
+
+bool CStoryProgressionButton::IsShown() const {
+    const CanvasGroup* group = Owner().Get<CanvasGroup>();
+    return group ? group->Alpha() > 0 : Owner().IsActiveSelf();
+}
+
+bool CStoryProgressionButton::IsMarked() const {
+    return markerHolder && markerHolder->IsActiveSelf();
+}
+
+void CStoryProgressionButton::Refresh() {
+    const bool shown = progress->Level() >= firstLevel;
+    if (CanvasGroup* group = Owner().Get<CanvasGroup>())
+        SetEnableCanvas(*group, shown);
+    const bool marked =
+        progress->LastSeenLevel() >= firstLevel && VisibleInMode() && storyProgression->HasTaskToClaim();
+    if (markerHolder)
+        SetActiveObject(*markerHolder, marked);
+    if (notification)
+        notification->Refresh(VisibleInMode());
+}
+
+bool CStoryProgressionButton::ShouldNotify() const {
+    const int seen = progress->LastSeenLevel();
+    if (isHidden || seen < firstLevel)
+        return false;
+    if (clock->GetTime() - LastOpened() <= ServerData::CConfigStaticStoryProgression::GetTimeNotificationDelay(seen))
+        return false;
+    // After the last goal there is none to point at, and nothing to tell.
+    const auto* goal = ServerData::CConfigStatic::StoryProgression().GetTask(storyProgression->GetCurrentActiveTask());
+    if (!goal || seen < goal->OpenLevel)
+        return false;
+    return VisibleInMode();
+}
+
+void CStoryProgressionButton::OnClick() {
+    menus->OpenStoryProgression(ShouldNotify());
+    if (localSave)
+        localSave->LastOpenStoryProgressionTime = clock->GetTime();
+    Refresh();
+}
+
+void CStoryProgressionButton::OnHidden() {
+    isHidden = true;
+    Refresh();
+}
+
+void CStoryProgressionButton::OnUnhidden() {
+    isHidden = false;
+    Refresh();
+}
+
+void CStoryProgressionButton::OnModeChanged(EGameMode mode) {
+    Owner().SetLocalPosition(mode == EGameMode::World ? originalPosition + worldOffset : originalPosition);
+    Refresh();
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,93 @@
+/// The HUD's button of the story progression: shown from level 4, marked while a finished goal waits to be claimed,
+/// and unfolding a speech bubble when the player has not looked for a while and the current goal is within reach.
+#pragma once
+
+#include "game/core/base/EGameMode.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+
+#include <functional>
+
+namespace Platform {
+class Button;
+class CanvasGroup;
+class Text;
+}  // namespace Platform
+
+namespace ServerData {
+class ITimeProvider;
+}
+
+namespace Brinmoor {
+
+class CGameModeManager;
+class CMenuManagerGlobal;
+class CMiscLocalSave;
+class CPlayerDataProgressManager;
+class CPlayerDataStoryProgressionManager;
+class CVariableUIElement;
+
+class CStoryProgressionNotification final : public Platform::Component {
+public:
+    void Init(std::function<bool()> shouldNotifyFunction);
+    void Refresh(bool visible);
+    bool IsActive() const { return notificationActive; }
+
+private:
+    void Animate(bool state);
+
+    Platform::Ref<Platform::CanvasGroup> notificationHolder;
+    Platform::Ref<Platform::Text> notificationText;
+    COMPONENT(CStoryProgressionNotification, Platform::Component, notificationHolder, notificationText)
+
+    std::function<bool()> shouldNotify;
+    bool notificationActive = false;
+};
+
+class CStoryProgressionButton final : public Platform::Component {
+public:
+    static constexpr int firstLevel = 4;
+
+    void Construct(CMenuManagerGlobal& menuManager, CGameModeManager& gameModeManager,
+                   CPlayerDataProgressManager& progressManager,
+                   CPlayerDataStoryProgressionManager& storyProgressionManager,
+                   const ServerData::ITimeProvider& serverTime);
+    void Init();
+    void Refresh();
+    void OnHidden();
+    void OnUnhidden();
+    bool ShouldNotify() const;
+    void OnClick();
+
+    bool IsShown() const;
+    bool IsMarked() const;
+    /// Where the last opening's time is kept; the root object's save unless a test gives its own.
+    void SetLocalSave(CMiscLocalSave& save) { localSave = &save; }
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    bool VisibleInMode() const;
+    int64_t LastOpened() const;
+    void OnModeChanged(EGameMode mode);
+
+    Platform::OptionalRef<Platform::Node> markerHolder;
+    Platform::OptionalRef<CStoryProgressionNotification> notification;
+    Platform::Vec3 worldOffset{0, 132, 0};
+    COMPONENT(CStoryProgressionButton, Platform::Component, markerHolder, notification, worldOffset)
+
+    CMenuManagerGlobal* menus = nullptr;
+    CGameModeManager* modes = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
+    CPlayerDataStoryProgressionManager* storyProgression = nullptr;
+    const ServerData::ITimeProvider* clock = nullptr;
+    CMiscLocalSave* localSave = nullptr;
+    CVariableUIElement* uiElement = nullptr;
+    Platform::Vec3 originalPosition{};
+    bool isHidden = false;
+    bool inited = false;
+};
+
+}  // namespace Brinmoor

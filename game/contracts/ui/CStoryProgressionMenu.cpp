@@ -1,0 +1,635 @@
+#include "game/contracts/ui/CStoryProgressionMenu.h"
+
+#include "engine/core/CExtension.h"
+#include "engine/ui/CMenuManagerBase.h"
+#include "engine/ui/CTranslation.h"
+#include "game/city/model/CPlayerDataCityManager.h"
+#include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/contracts/model/CPlayerDataStoryProgression.h"
+#include "game/contracts/ui/CContractsMenuItemRewards.h"
+#include "game/contracts/ui/ContractsUiText.h"
+#include "game/core/base/CValueFormatter.h"
+#include "game/core/model/CGoToData.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/resources/CAudioController.h"
+#include "game/core/resources/CResources.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
+#include "platform/base/Log.h"
+#include "platform/base/Unicode.h"
+#include "platform/motion/Tweens.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
+#include "serverdata/config/contracts/CStoryProgressionRequirement.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/rewards/CRewardDataBase.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+
+#include <fmt/format.h>
+
+namespace Brinmoor {
+
+using namespace Platform;
+using ContractsUi::Audio;
+using ContractsUi::Translate;
+using OrvelEngine::CExtension::SetActiveObject;
+using OrvelEngine::CExtension::SetEnableCanvas;
+using ServerData::EStoryProgressionRequirement;
+using ServerData::EStoryProgressionTaskId;
+using Requirement = ServerData::EStoryProgressionRequirement;
+
+DEFINE_COMPONENT(CStoryProgressionMenuPool)
+DEFINE_COMPONENT(CStoryProgressionMenuItemLock)
+DEFINE_COMPONENT(CStoryProgressionRewardVisual)
+DEFINE_COMPONENT(CStoryProgressionLastTask)
+DEFINE_COMPONENT(CStoryProgressionMenuItem)
+DEFINE_COMPONENT(CStoryProgressionMenu)
+
+namespace {
+
+constexpr float claimWaitSeconds = 0.8f;
+constexpr int preloadedCards = 10;
+
+std::string NoBreak(std::string_view text) {
+    return fmt::format("<nobr>{}</nobr>", text);
+}
+
+const ServerData::CConfigStaticStoryProgression& Goals() {
+    return ServerData::CConfigStatic::StoryProgression();
+}
+
+}  // namespace
+
+void CMenuManagerGlobal::OpenStoryProgression(bool pulseFirstItem) {
+    if (pulseFirstItem)
+        if (CStoryProgressionMenu* menu = GetMenu<CStoryProgressionMenu>(int(EGlobalMenuId::StoryProgression)))
+            menu->PulseFirstItem(false);
+    OpenMenu(int(EGlobalMenuId::StoryProgression));
+}
+
+// --- lock
+
+void CStoryProgressionMenuItemLock::Set(bool state) {
+    locked = state;
+    if (padlock)
+        SetActiveObject(*padlock, state);
+    Tweens::Kill(*canvasGroup);
+    SetEnableCanvas(*canvasGroup, state);
+}
+
+Routine CStoryProgressionMenuItemLock::AnimateUnlock() {
+    if (padlock)
+        Tweens::PunchScale(*padlock, {0.3f, 0.3f, 0}, 0.4f);
+    co_await WaitSeconds(0.7f);
+    Tweens::FadeTo(*canvasGroup, 0, 0.3f);
+    co_await WaitSeconds(0.3f);
+    locked = false;
+    SetEnableCanvas(*canvasGroup, false);
+}
+
+// --- reward
+
+void CStoryProgressionRewardVisual::Set(ServerData::ERewardId rewardId) {
+    const auto& table = ServerData::CConfigStatic::Rewards();
+    const CResources* const resources = CResources::Instance();
+    if (table.Get<ServerData::CRewardGeneratedScrew>(rewardId) ||
+        table.Get<ServerData::CRewardGeneratedVehicle>(rewardId)) {
+        SetActiveObject(*crateCG, true);
+        SetActiveObject(*currencyCG, false);
+        if (const auto crate = resources ? resources->Crates().GetConfig(rewardId) : nullptr)
+            crateIcon->SetSprite(crate->CrateIcon());
+        return;
+    }
+    const auto* constant = table.Get<ServerData::CRewardConstant>(rewardId);
+    if (!constant || constant->reward.empty())
+        throw std::logic_error("Reward type not implemented");
+    SetActiveObject(*crateCG, false);
+    SetActiveObject(*currencyCG, true);
+    const ServerData::SCurrencyReward& first = constant->reward.front();
+    if (const auto config = resources ? resources->Currencies().GetConfig(first.currency) : nullptr)
+        currencyIcon->SetSprite(SpriteOf(config->Images(), EImageSize::S_or_M));
+    // A constant reward pays one amount; a range shows its least.
+    currencyAmount->SetText(fmt::format("x{}", CValueFormatter::FormatInt(first.value.min)));
+}
+
+// --- the next region
+
+void CStoryProgressionLastTask::Refresh(const CPlayerDataProgressManager& progress) {
+    const ServerData::ERegion highest = progress.HighestUnlockedRegion();
+    // From the eighth region on there is no next region to show.
+    if (int(highest) >= int(ServerData::ERegion::Region8)) {
+        SetActiveObject(Owner(), false);
+        return;
+    }
+    const ServerData::ERegion next = ServerData::CConfigStatic::Regions().GetNextRegion(highest);
+    if (next == ServerData::ERegion::None) {
+        SetActiveObject(Owner(), false);
+        return;
+    }
+    SetActiveObject(Owner(), true);
+    const int required = ServerData::CConfigStatic::Regions().GetRegion(next).RequiredPlayerLevel;
+    const CResources* const resources = CResources::Instance();
+    if (const auto config = resources ? resources->Regions().GetConfig(next) : nullptr; config && newRegionImage)
+        newRegionImage->SetSprite(config->StoryProgressionImage());
+    const FormatArgument level[] = {required};
+    if (onLevelText)
+        onLevelText->SetText(Unicode::ToUpper(Translate("StoryProgressionMenu.NewRegion.OnLevel", level)));
+    if (slider)
+        slider->SetFillAmount(required > 0 ? std::clamp(float(progress.Level()) / float(required), 0.0f, 1.0f) : 1.0f);
+    if (sliderText)
+        sliderText->SetText(fmt::format("{}/{}", progress.Level(), required));
+    if (title)
+        title->SetText(fmt::format("{} {} - {}", Translate("Generic.Region"),
+                                   ServerData::CConfigStatic::Regions().GetRegionIndex(next),
+                                   Translate(fmt::format("Region.{}.Name", int(next)))));
+}
+
+// --- a goal's card
+
+void CStoryProgressionMenuItem::Construct(CPlayerDataStoryProgressionManager& storyProgressionManager,
+                                          IGoToActions& goToController, CMenuManagerGlobal& globalMenuManager,
+                                          CGameModeManager& gameModeManager,
+                                          CPlayerDataProgressManager& progressManager,
+                                          CPlayerDataDispatchersManager& dispatchersManager,
+                                          CPlayerDataContractsManager& contractsManager,
+                                          CPlayerDataCityManager& cityManager,
+                                          CPlayerDataMaterialsManager& materialsManager) {
+    storyProgression = &storyProgressionManager;
+    goTo = &goToController;
+    menus = &globalMenuManager;
+    modes = &gameModeManager;
+    progress = &progressManager;
+    dispatchers = &dispatchersManager;
+    contracts = &contractsManager;
+    city = &cityManager;
+    materials = &materialsManager;
+}
+
+void CStoryProgressionMenuItem::Init() {
+    parentMenu = menus->GetExistingMenu<CStoryProgressionMenu>(int(EGlobalMenuId::StoryProgression));
+    claimButton->Clicked.Add(this, &CStoryProgressionMenuItem::OnClaim);
+    goToButton->Clicked.Add(this, &CStoryProgressionMenuItem::OnGoto);
+    if (Button* card = Owner().Get<Button>())
+        card->Clicked.Add(this, &CStoryProgressionMenuItem::OnCardClicked);
+    OnRecycle();
+}
+
+void CStoryProgressionMenuItem::OnDestroy() {
+    if (listeningToModes && modes)
+        modes->OnGameModeChange.RemoveListenersOf(*this);
+}
+
+RectTransform& CStoryProgressionMenuItem::GetTransform() {
+    return RectTransform::Of(Owner());
+}
+
+void CStoryProgressionMenuItem::OnCollect() {
+    if (CanvasGroup* group = Owner().Get<CanvasGroup>())
+        SetEnableCanvas(*group, true);
+    Owner().SetActive(true);
+    if (!std::exchange(listeningToModes, true))
+        modes->OnGameModeChange.AddListener(this, &CStoryProgressionMenuItem::OnGameModeChanged);
+}
+
+void CStoryProgressionMenuItem::OnRecycle() {
+    if (CanvasGroup* group = Owner().Get<CanvasGroup>())
+        SetEnableCanvas(*group, false);
+    Tweens::Kill(*claimButton);
+    claimButton->Owner().SetLocalScale({1, 1, 1});
+    lockOverlay->Set(false);
+    if (std::exchange(listeningToModes, false))
+        modes->OnGameModeChange.RemoveListenersOf(*this);
+    claimRoutine.Stop();
+    waitingClaimAnimation = false;
+    if (background)
+        background->Owner().SetLocalScale({1, 1, 1});
+}
+
+int CStoryProgressionMenuItem::ShownProgress(const ServerData::CStoryProgressionRequirement& need, bool active,
+                                             int recordedProgress, int targetProgress, int currentValue) {
+    if (need.Requirement == Requirement::ReachPopulation || need.Requirement == Requirement::ReachWarehouseCapacity) {
+        const int target = need.Requirement == Requirement::ReachPopulation
+                               ? need.As<ServerData::CStoryProgressionRequirementReachPopulation>()->TargetValue
+                               : need.As<ServerData::CStoryProgressionRequirementReachWarehouseCapacity>()->TargetValue;
+        // Reaching the target is recorded; the record holds even when the value falls again.
+        if (active && recordedProgress >= targetProgress)
+            return target;
+        return currentValue;
+    }
+    return active ? recordedProgress : 0;
+}
+
+void CStoryProgressionMenuItem::Set(const CProgressionItemData& data) {
+    if (background)
+        background->Owner().SetLocalScale({1, 1, 1});
+    id = data.Id;
+    const auto* goal = Goals().GetTask(id);
+    if (!goal)
+        return;
+    requirement = goal->Requirement;
+    rewards = goal->Rewards;
+
+    std::string parameter;
+    requirementValue = requirement->Count;
+    int current = 0;
+    const bool active = storyProgression->IsTaskActive(id);
+    const int recorded = active ? storyProgression->GetTask(id).Progress.LocalValue : 0;
+    const int target = active ? storyProgression->GetTask(id).TargetProgress() : requirement->Count;
+    switch (requirement->Requirement) {
+    case Requirement::ReachPopulation:
+        requirementValue = requirement->As<ServerData::CStoryProgressionRequirementReachPopulation>()->TargetValue;
+        parameter = NoBreak(CValueFormatter::FormatInt(requirementValue));
+        current = city->Population();
+        break;
+    case Requirement::ReachWarehouseCapacity:
+        parameter = NoBreak(CValueFormatter::FormatInt(requirementValue));
+        current = materials->WarehouseMaxCapacityWithoutBonuses();
+        break;
+    case Requirement::MakeMaterialInFactory:
+        parameter = NoBreak(Translate(fmt::format(
+            "Factory.{}.Name",
+            int(requirement->As<ServerData::CStoryProgressionRequirementMakeMaterialInFactory>()->FactoryId))));
+        break;
+    case Requirement::CompleteCasualContractInSpecificRegion:
+        parameter = NoBreak(std::to_string(ServerData::CConfigStatic::Regions().GetRegionIndex(
+            requirement->As<ServerData::CStoryProgressionRequirementCasualContractInRegion>()->Region)));
+        break;
+    default: break;
+    }
+    progressValue = ShownProgress(*requirement, active, recorded, target, current);
+
+    const FormatArgument arguments[] = {parameter};
+    title->SetText(Translate(fmt::format("StoryProgressionMenu.Task.{}.Title", int(id)), arguments));
+    if (content)
+        content->SetText(Translate(fmt::format("StoryProgressionMenu.Task.{}.Content", int(id)), arguments));
+    const int shown = std::clamp(progressValue, 0, requirementValue);
+    sliderText->SetText(
+        fmt::format("{}/{}", CValueFormatter::FormatInt(shown), CValueFormatter::FormatInt(requirementValue)));
+    slider->SetFillAmount(requirementValue > 0 ? std::clamp(float(progressValue) / float(requirementValue), 0.0f, 1.0f)
+                                               : 1.0f);
+    if (!rewards.empty())
+        rewardVisual->Set(rewards.front());
+
+    const bool first = storyProgression->GetCurrentActiveTask() == id;
+    if (arrowIn)
+        SetEnableCanvas(*arrowIn, !first);
+    lockOverlay->Set(!first);
+
+    complete = progressValue >= requirementValue;
+    SetActiveObject(goToButton->Owner(), !complete);
+    SetActiveObject(claimButton->Owner(), complete);
+    Tweens::Kill(*claimButton);
+    claimButton->Owner().SetLocalScale({1, 1, 1});
+    if (complete && first)
+        Tweens::Scale(claimButton->Owner(), {1.08f, 1.08f, 1}, 0.5f).SetLoops(-1, Loop::YoYo);
+}
+
+void CStoryProgressionMenuItem::OnCardClicked() {
+    if (lockOverlay->IsLocked() && complete)
+        CUiSimpleTooltip::ShowMain("StoryProgressionMenu.ClaimPrevious");
+}
+
+void CStoryProgressionMenuItem::Pulse() {
+    if (!background)
+        return;
+    Tweens::Kill(background->Owner());
+    background->Owner().SetLocalScale({1, 1, 1});
+    Tweens::PunchScale(background->Owner(), {0.1f, 0.1f, 0}, 0.4f, {.vibrato = 0, .elasticity = 1})
+        .OnComplete({this, [this] {
+                         if (background)
+                             Tweens::PunchScale(background->Owner(), {0.1f, 0.1f, 0}, 0.4f,
+                                                {.vibrato = 0, .elasticity = 1});
+                     }});
+}
+
+void CStoryProgressionMenuItem::OnClaim() {
+    if (!complete || lockOverlay->IsLocked() || waitingClaimAnimation || claimRoutine.IsRunning())
+        return;
+    if (parentMenu)
+        parentMenu->LockRefresh(true);
+    if (!storyProgression->ClaimTask(id, CParticleSource(&RectTransform::Of(rewardVisual->Owner())))) {
+        if (parentMenu)
+            parentMenu->LockRefresh(false);
+        return;
+    }
+    if (!CBaseGame::IsNull())
+        CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::TakeStory);
+    const auto& table = ServerData::CConfigStatic::Rewards();
+    const bool opensCrates = std::ranges::any_of(rewards, [&table](ServerData::ERewardId reward) {
+        return table.Get<ServerData::CRewardGeneratedVehicle>(reward) ||
+               table.Get<ServerData::CRewardGeneratedScrew>(reward);
+    });
+    if (opensCrates) {
+        // The crates open in a mode of their own; the list waits until the game is back.
+        waitingClaimAnimation = true;
+        return;
+    }
+    claimRoutine = Start(ClaimAnimation());
+}
+
+void CStoryProgressionMenuItem::OnGameModeChanged(EGameMode mode) {
+    // The crate opening may hand back to the world as well as to the city.
+    if (!waitingClaimAnimation || (mode != EGameMode::City && mode != EGameMode::World))
+        return;
+    waitingClaimAnimation = false;
+    if (storyProgression->GetCurrentActiveTask() != id) {
+        if (Owner().IsActive())
+            claimRoutine = Start(ClaimAnimationLater(claimWaitSeconds));
+        return;
+    }
+    if (parentMenu) {
+        parentMenu->LockRefresh(false);
+    }
+}
+
+Routine CStoryProgressionMenuItem::ClaimAnimationLater(float seconds) {
+    co_await WaitSeconds(seconds);
+    co_await ClaimAnimation();
+}
+
+Routine CStoryProgressionMenuItem::ClaimAnimation() {
+    if (background) {
+        Tweens::Kill(background->Owner());
+        Tweens::Scale(background->Owner(), {0, 0, 1}, 0.25f);
+    }
+    co_await WaitSeconds(0.25f);
+    if (parentMenu)
+        parentMenu->AnimateClaim();
+}
+
+void CStoryProgressionMenuItem::ShrinkAway() {
+    if (background)
+        background->Owner().SetLocalScale({0, 0, 1});
+}
+
+std::shared_ptr<const IGoToData> CStoryProgressionMenuItem::GoToRequest() const {
+    using ServerData::EContractType;
+    using Flag = CGoToBuilding::EBuildingFlag;
+    if (!requirement)
+        return nullptr;
+    const auto building = [](auto set) {
+        auto request = std::make_shared<CGoToBuilding>();
+        set(*request);
+        return request;
+    };
+    const auto shop = [](EShopMenuTab tab, CGoToShop::ESpecialFlag flag) {
+        auto request = std::make_shared<CGoToShop>();
+        request->SetGoToSpecial(tab, flag);
+        return request;
+    };
+    switch (requirement->Requirement) {
+    case Requirement::ClearWasteDumps: return std::make_shared<CGoToWasteObject>(true);
+    case Requirement::UpgradeAnyVehicle:
+    case Requirement::UpgradeVehicleToMaxLevel:
+        return std::make_shared<CGoToVehicle>(CGoToVehicle::ESpecialFlag::UpgradeAnyVehicle);
+    case Requirement::EvolveVehicle:
+        return std::make_shared<CGoToVehicle>(CGoToVehicle::ESpecialFlag::EvolveAnyVehicle);
+    case Requirement::CompleteDailyChallenge: return std::make_shared<CGoToChallenges>(ServerData::EChallengeId::None);
+    case Requirement::CompleteCasualContract: return std::make_shared<CGoToContracts>(EContractType::Casual);
+    case Requirement::CompleteVipContract: return std::make_shared<CGoToContracts>(EContractType::Vip);
+    case Requirement::CompleteStoryContract: return std::make_shared<CGoToContracts>(EContractType::Story);
+    case Requirement::CompleteConcreteStoryContract: {
+        auto request = std::make_shared<CGoToContracts>(EContractType::Story);
+        const auto story = requirement->As<ServerData::CStoryProgressionRequirementConcreteContract>()->ContractId;
+        const CContractDecoratorPtr held = contracts->GetStoryContract(story);
+        request->SetPulseSpecific(held ? held->Id() : std::string());
+        if (!held)
+            request->ContractId.reset();
+        return request;
+    }
+    case Requirement::DiscardContract: {
+        auto request = std::make_shared<CGoToContracts>();
+        request->SetPulseDiscard();
+        return request;
+    }
+    case Requirement::CompleteCasualContractInSpecificRegion: {
+        auto request = std::make_shared<CGoToContracts>(EContractType::Casual);
+        request->SetRegion(requirement->As<ServerData::CStoryProgressionRequirementCasualContractInRegion>()->Region);
+        return request;
+    }
+    case Requirement::BuyBaseEconomyBuilding:
+        return building([](CGoToBuilding& request) {
+            request.SetGoToBuildingsMenu(EBuildingsMenuTab::Economy, ServerData::ECityBuildingId::None,
+                                         Flag::BasicBuilding);
+        });
+    case Requirement::UpgradeAnyEconomyOrSupportBuilding:
+        return building([](CGoToBuilding& request) { request.SetGoToSpecial(Flag::EconomyOrSupportWithUpgrade); });
+    case Requirement::UpgradeVehicleBuilding:
+        return building([](CGoToBuilding& request) { request.SetGoToSpecial(Flag::TransportBuilding); });
+    case Requirement::UpgradeFactory:
+        return building([](CGoToBuilding& request) { request.SetGoToSpecial(Flag::FactoryWithLowestLevel); });
+    case Requirement::DispatchHyperloop:
+        return building([](CGoToBuilding& request) { request.SetGoToSpecial(Flag::Hyperloop); });
+    case Requirement::MakeMaterialInFactory:
+        // Always the mail factory, whichever factory the goal names.
+        return building([](CGoToBuilding& request) {
+            request.SetGoToFactoryHighlightAnythingCompletedOrCanBeMade(ServerData::EFactoryBuildingId::MailFactory);
+        });
+    case Requirement::MergeEvolutionItem:
+        return building([](CGoToBuilding& request) { request.SetGoToWorkshop(ServerData::EMaterialId::None); });
+    case Requirement::BuildConstructionOffice:
+        return building([](CGoToBuilding& request) {
+            request.SetGoToBuildingsMenu(EBuildingsMenuTab::Basic, ServerData::ECityBuildingId::BuildingOffice,
+                                         Flag::None);
+        });
+    case Requirement::OpenVehicleBox:
+        return shop(EShopMenuTab::Vehicles, CGoToShop::ESpecialFlag::ShowBasicVehicleBoxes);
+    case Requirement::OpenSpecialItemBox: return shop(EShopMenuTab::Vehicles, CGoToShop::ESpecialFlag::SpecialItemBox);
+    case Requirement::OpenCrateFromPreviousRegion:
+        return shop(EShopMenuTab::Vehicles, CGoToShop::ESpecialFlag::BoxFromPreviousRegion);
+    case Requirement::BuyDispatcher: {
+        auto request = std::make_shared<CGoToShop>();
+        request->SetGoToDispatchers({dispatchers->NextDispatcherForSale(ServerData::EDispatcherType::Permanent)});
+        return request;
+    }
+    case Requirement::RemoveMaterial: {
+        auto request = std::make_shared<CGoToWarehouse>();
+        request->SetPulseDestroyButtons();
+        return request;
+    }
+    case Requirement::ReachWarehouseCapacity: {
+        auto request = std::make_shared<CGoToWarehouse>();
+        request->SetShowUpgradeMenu(false);
+        return request;
+    }
+    case Requirement::ReachPopulation:
+        return std::make_shared<CGoToCityHall>(CGoToCityHall::ESpecialFlag::ReachPopulation);
+    case Requirement::GainSilverCoins:
+        return std::make_shared<CGoToCityHall>(CGoToCityHall::ESpecialFlag::CollectCoins);
+    case Requirement::BuyFreeLand: return std::make_shared<CGoToBuyFreeLand>();
+    case Requirement::BuyItemFromLeagueShop: return std::make_shared<CGoToLeague>();
+    case Requirement::OpenRegion: return nullptr;
+    default:
+        throw std::logic_error(
+            fmt::format("Go to requirement \"{}\" not implemented", EnumName(requirement->Requirement)));
+    }
+}
+
+void CStoryProgressionMenuItem::OnGoto() {
+    if (!requirement)
+        return;
+    if (requirement->Requirement == Requirement::OpenRegion) {
+        const ServerData::ERegion next =
+            ServerData::CConfigStatic::Regions().GetNextRegion(progress->HighestUnlockedRegion());
+        const FormatArgument level[] = {next == ServerData::ERegion::None
+                                            ? 0
+                                            : ServerData::CConfigStatic::Regions().GetRegion(next).RequiredPlayerLevel};
+        CUiSimpleTooltip::ShowMain("Generic.NeedLevel", level);
+        return;
+    }
+    std::shared_ptr<const IGoToData> request = GoToRequest();
+    if (!request)
+        return;
+    // TODO(tutorial): the handlers of the other requests; until they come only the contracts' is there.
+    if (dynamic_cast<const CGoToContracts*>(request.get()))
+        goTo->DoAction(std::move(request));
+    else
+        NotBuiltYet("go-to for this goal");
+}
+
+// --- the menu
+
+void CStoryProgressionMenu::Construct(CPlayerDataStoryProgressionManager& storyProgressionManager,
+                                      CPlayerDataProgressManager& progressManager, Container& diContainer) {
+    storyProgression = &storyProgressionManager;
+    progress = &progressManager;
+    container = &diContainer;
+}
+
+OrvelEngine::CMenuBase& CStoryProgressionMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
+    closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
+    OrvelEngine::CMenuBase& result = CMenuQuentaBase::Init(owner);
+    // A goal keeps the card that showed it, so that a rebuild does not shuffle the cards under the player's finger.
+    pool->SetPreferenceFunction([](const CProgressionItemData& data, const CStoryProgressionMenuPool::CPoolItem& item) {
+        const auto* card = dynamic_cast<const CStoryProgressionMenuItem*>(item.PooledObject);
+        return card && card->Id() == data.Id;
+    });
+    poolData.clear();
+    pool->Init(*container, poolData);
+    pool->PreloadInstances(preloadedCards);
+    pool->SetActive(false);
+    return result;
+}
+
+void CStoryProgressionMenu::OnDestroy() {
+    if (listening && storyProgression)
+        storyProgression->TasksUpdated.RemoveListenersOf(*this);
+    CMenuQuentaBase::OnDestroy();
+}
+
+void CStoryProgressionMenu::SetItems() {
+    if (refreshLocked)
+        return;
+    poolData.clear();
+    const ServerData::ERegion highest = progress->HighestUnlockedRegion();
+    // Between two goals none may be current for a moment: the list is then empty.
+    for (const auto* goal = Goals().GetTask(storyProgression->GetCurrentActiveTask()); goal;) {
+        CProgressionItemData data;
+        data.Id = goal->TaskId;
+        poolData.push_back(data);
+        const auto* next = Goals().GetNextTask(goal->TaskId);
+        if (!next || int(Goals().GetTaskRegion(next->TaskId)) > int(highest))
+            break;
+        goal = next;
+    }
+    pool->Init(*container, poolData);
+    pool->SetActive(true);
+    lastTask->Refresh(*progress);
+}
+
+void CStoryProgressionMenu::LockRefresh(bool state) {
+    refreshLocked = state;
+    if (!state && IsActive())
+        SetItems();
+}
+
+void CStoryProgressionMenu::OnTasksUpdated() {
+    SetItems();
+}
+
+void CStoryProgressionMenu::MenuOpenStart() {
+    SetItems();
+    if (!std::exchange(listening, true))
+        storyProgression->TasksUpdated.AddListener(this, &CStoryProgressionMenu::OnTasksUpdated);
+    if (ScrollView* view = pool->ScrollRect())
+        Tweens::ScrollTo(*view, {0, view->NormalizedPosition().y}, 0.3f);
+    CMenuQuentaBase::MenuOpenStart();
+}
+
+void CStoryProgressionMenu::MenuOpenEnd() {
+    CMenuQuentaBase::MenuOpenEnd();
+    if (std::exchange(pulseFirstItem, false))
+        if (CStoryProgressionMenuItem* first = GetItemOnIndex(0))
+            first->Pulse();
+}
+
+void CStoryProgressionMenu::MenuCloseEnd() {
+    pool->SetActive(false);
+    if (std::exchange(listening, false))
+        storyProgression->TasksUpdated.RemoveListenersOf(*this);
+    slide.Stop();
+    refreshLocked = false;
+    if (ScrollView* view = pool->ScrollRect())
+        view->horizontal = true;
+    CMenuQuentaBase::MenuCloseEnd();
+}
+
+void CStoryProgressionMenu::PulseFirstItem(bool immediately) {
+    if (!immediately) {
+        pulseFirstItem = true;
+        return;
+    }
+    if (CStoryProgressionMenuItem* first = GetItemOnIndex(0))
+        first->Pulse();
+}
+
+CStoryProgressionMenuItem* CStoryProgressionMenu::GetItemOnIndex(int index) const {
+    if (index < 0 || index >= int(poolData.size()) || !pool->GetPoolList())
+        return nullptr;
+    for (const auto& item : *pool->GetPoolList())
+        if (!item->Available && item->ActualIndex == index)
+            return dynamic_cast<CStoryProgressionMenuItem*>(item->PooledObject);
+    return nullptr;
+}
+
+void CStoryProgressionMenu::AnimateClaim() {
+    if (!IsActive()) {
+        refreshLocked = false;
+        return;
+    }
+    slide.Stop();
+    slide = Start(ClaimSlide());
+}
+
+Routine CStoryProgressionMenu::ClaimSlide() {
+    ScrollView* const view = pool->ScrollRect();
+    if (view)
+        view->horizontal = false;
+    if (poolData.size() >= 2) {
+        // The next goal's padlock opens before the list is rebuilt with it first.
+        if (CStoryProgressionMenuItem* second = GetItemOnIndex(1))
+            co_await second->Lock().AnimateUnlock();
+    }
+    refreshLocked = false;
+    SetItems();
+    if (view) {
+        view->horizontal = true;
+        view->SetNormalizedPosition({0, view->NormalizedPosition().y});
+    }
+    if (poolData.size() == 1)
+        PulseFirstItem(true);
+}
+
+}  // namespace Brinmoor

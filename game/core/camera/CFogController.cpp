@@ -1,0 +1,32 @@
+#include "game/core/camera/CFogController.h"
+
+#include "game/core/camera/CCameraController.h"
+#include "platform/render/Rendering.h"
+#include "platform/scene/ComponentType.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+DEFINE_COMPONENT(CFogController)
+
+void CFogController::UpdateFog(float startDistance, float endDistance) {
+    Fog& fog = Rendering::Current().fog;
+    fog.enabled = true;
+    fog.start = startDistance;
+    savedFogEnd = fog.end;
+    fog.end = endDistance;
+    cameraController->UpdateSkyBox(true, endDistance + 5);
+}
+
+void CFogController::Release() {
+    Fog& fog = Rendering::Current().fog;
+    fog.enabled = false;
+    cameraController->UpdateSkyBox(false, 0);
+    if (savedFogEnd != 0) {
+        fog.end = savedFogEnd;
+        savedFogEnd = 0;
+    }
+}
+
+}  // namespace Brinmoor

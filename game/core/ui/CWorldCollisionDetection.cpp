@@ -1,0 +1,14 @@
+#include "game/core/ui/CWorldCollisionDetection.h"
+
+#include "game/core/ui/CMenuManagerWorld.h"
+#include "platform/scene/ComponentType.h"
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CWorldCollisionDetection)
+
+void CWorldCollisionDetection::Construct(CMenuManagerWorld* menus) {
+    menuManager = menus;
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,229 @@
+#include "game/world/scene/sites/CStoryContractCameraIntro.h"
+
+#include "game/core/camera/CCameraEffectController.h"
+#include "game/core/camera/CFogController.h"
+#include "game/core/camera/CMovement.h"
+#include "game/core/model/CRemoteConfigQuenta.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CMenuManagerWorld.h"
+#include "game/ui/hud/CMainMenu.h"
+#include "game/ui/menus/CLevelUpLocker.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
+#include "game/world/scene/sites/CStoryContractController.h"
+#include "platform/scene/ComponentType.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+using ServerData::CCameraEffectData;
+
+DEFINE_COMPONENT(CStoryContractCameraIntro)
+
+void CStoryContractCameraIntro::Construct(CCameraEffectController& cameraEffects, CInputController& input,
+                                          CMenuManagerGlobal* menusGlobal, CMovement* cameraMovement,
+                                          CUiNameTagManagerWorld* nameTags, CMenuManagerWorld* menusWorld,
+                                          CFogController* fog, CMainMenu* hud, CGameModeManager* modes,
+                                          CRemoteConfigQuenta* config, CLevelUpLocker* levelUps) {
+    cameraEffectController = &cameraEffects;
+    inputController = &input;
+    menuManagerGlobal = menusGlobal;
+    movement = cameraMovement;
+    nameTagManager = nameTags;
+    menuManagerWorld = menusWorld;
+    fogController = fog;
+    mainMenu = hud;
+    gameModeManager = modes;
+    remoteConfig = config;
+    levelUpLocker = levelUps;
+}
+
+void CStoryContractCameraIntro::Init(CStoryContractController& site) {
+    controller = &site;
+    if (!listening) {
+        listening = true;
+        inputController->AddKeyListener(EInputKey::LeftMouseButton, {this, &CStoryContractCameraIntro::OnClick});
+        if (gameModeManager)
+            gameModeManager->OnGameModeChange.AddListener(this, &CStoryContractCameraIntro::OnGameModeChanged);
+    }
+    cameraPositions.clear();
+    for (const CPositionData& position : positionData) {
+        if (cameraPositions.contains(position.CameraPosition)) {
+            Log::Error("Contract {0} has already added camera into position: {1}", site.ContractId(),
+                       position.CameraPosition);
+            continue;
+        }
+        cameraPositions.emplace(position.CameraPosition, position.CameraTransform);
+    }
+    if (const auto* row = ServerData::CConfigStatic::StoryContracts().GetStoryContract(site.ContractId())) {
+        cameraIntroEffects = row->CameraIntroEffects;
+        cameraOutroEffects = row->CameraOutroEffects;
+        cameraEffectFog = row->CameraEffectFog;
+    }
+    if (remoteConfig)
+        if (const auto value = remoteConfig->GetValue(ServerData::ERemoteConfigKey::ShowOutroAB))
+            abValue = value->IntValue;
+}
+
+void CStoryContractCameraIntro::Dispose() {
+    if (listening) {
+        listening = false;
+        inputController->RemoveKeyListener(EInputKey::LeftMouseButton, {this, &CStoryContractCameraIntro::OnClick});
+        if (gameModeManager)
+            gameModeManager->OnGameModeChange.RemoveListenersOf(*this);
+    }
+    Unlock();
+}
+
+void CStoryContractCameraIntro::OnDestroy() {
+    Dispose();
+}
+
+void CStoryContractCameraIntro::PlayIntro(Action onComplete, bool force) {
+    Release();
+    completeAction = std::move(onComplete);
+    introSequence = Start(StartIntro(cameraIntroEffects, force));
+}
+
+void CStoryContractCameraIntro::PlayOutro(ServerData::EStoryContract storyContract, Action onComplete, bool force) {
+    if (abValue == 0 || cameraOutroEffects.empty())
+        return;
+    Release();
+    completeAction = std::move(onComplete);
+    if (storyContract != ServerData::EStoryContract::None)
+        if (const auto* reward = ServerData::CConfigStatic::StoryContracts().GetFinalReward(storyContract);
+            reward && reward->VehicleId != ServerData::EVehicleId::None) {
+            outroCancelled = true;
+            return;
+        }
+    introSequence = Start(StartIntro(cameraOutroEffects, force));
+}
+
+void CStoryContractCameraIntro::Release() {
+    inputCounter = 0;
+    if (introSequence.IsRunning()) {
+        introSequence.Stop();
+        cameraEffectController->Release();
+    }
+    completeAction = nullptr;
+}
+
+void CStoryContractCameraIntro::Lock() {
+    if (locked)
+        return;
+    locked = true;
+    if (nameTagManager)
+        nameTagManager->HideNameTags(true, hideLock);
+    if (movement)
+        movement->AddInputLock(inputLock);
+    if (levelUpLocker)
+        levelUpLocker->Lock(ELocker::ContractIntro);
+}
+
+void CStoryContractCameraIntro::Unlock() {
+    if (!locked)
+        return;
+    locked = false;
+    if (nameTagManager)
+        nameTagManager->HideNameTags(false, hideLock);
+    if (movement)
+        movement->RemoveInputLock(inputLock);
+    if (levelUpLocker)
+        levelUpLocker->Unlock(ELocker::ContractIntro);
+}
+
+void CStoryContractCameraIntro::ShowWorldAgain() {
+    if (mainMenu)
+        mainMenu->HideButtonsAnim(false, nullptr, EMainMenuButtons::All);
+    cameraEffectController->Release();
+    if (fogController && cameraEffectFog)
+        fogController->Release();
+    if (nameTagManager)
+        nameTagManager->HideNameTags(false, hideLock);
+}
+
+void CStoryContractCameraIntro::Complete() {
+    if (Action done = std::exchange(completeAction, nullptr))
+        done();
+}
+
+Routine CStoryContractCameraIntro::StartIntro(std::vector<CCameraEffectData> effects, bool force) {
+    if (effects.empty()) {
+        Complete();
+        co_return;
+    }
+    Lock();
+    cameraEffectController->UpdateBlackScreen(true, nullptr, force);
+    if (!force)
+        co_await WaitSeconds(FadeSeconds + SyncDelay);
+    if (menuManagerWorld)
+        menuManagerWorld->KillAllMenus();
+    if (menuManagerGlobal)
+        menuManagerGlobal->KillAllMenus();
+    if (mainMenu)
+        mainMenu->HideButtonsAnim(true, nullptr, EMainMenuButtons::All);
+    // TODO(world): the site's sound plays along, once the sites bring their sounds.
+    if (fogController && cameraEffectFog)
+        fogController->UpdateFog(cameraEffectFog->StartDistance, cameraEffectFog->EndDistance);
+    for (const CCameraEffectData& effect : effects) {
+        const auto viewpoint = cameraPositions.find(effect.Position);
+        if (viewpoint != cameraPositions.end() && viewpoint->second)
+            cameraEffectController->PlayEffect(*viewpoint->second, ECameraEffect(int(effect.Effect)), effect.Duration,
+                                               effect.Speed, effect.TranslationKey);
+        co_await WaitSeconds(effect.Duration + 2 * FadeSeconds + SyncDelay);
+    }
+    ShowWorldAgain();
+    cameraEffectController->UpdateBlackScreen(false, nullptr, false);
+    Complete();
+    co_await WaitSeconds(FadeSeconds);
+    Unlock();
+    co_await NextFrame();
+}
+
+void CStoryContractCameraIntro::StopIntro() {
+    introSequence.Stop();
+    introSequence = Start(Skip());
+}
+
+Routine CStoryContractCameraIntro::Skip() {
+    inputCounter = 0;
+    cameraEffectController->UpdateBlackScreen(true, nullptr, false);
+    co_await WaitSeconds(FadeSeconds + SyncDelay);
+    ShowWorldAgain();
+    Complete();
+    cameraEffectController->UpdateBlackScreen(false, nullptr, false);
+    co_await WaitSeconds(FadeSeconds + SyncDelay);
+    Unlock();
+}
+
+void CStoryContractCameraIntro::OnClick(EInputKeyState state) {
+    // Presses count only while the view is not fading.
+    if (!introSequence.IsRunning() || cameraEffectController->IsProcessing() || state != EInputKeyState::Down)
+        return;
+    if (++inputCounter >= InputSkipCount)
+        StopIntro();
+}
+
+void CStoryContractCameraIntro::OnGameModeChanged(EGameMode mode) {
+    if (introSequence.IsRunning()) {
+        outroCancelled = true;
+        // Leaving the world may switch the site off: the skip's steps then run at once.
+        if (!Owner().IsActive()) {
+            introSequence.Stop();
+            ShowWorldAgain();
+            Complete();
+            Unlock();
+            return;
+        }
+        StopIntro();
+        return;
+    }
+    if (mode == EGameMode::World && outroCancelled) {
+        outroCancelled = false;
+        PlayOutro(ServerData::EStoryContract::None, std::move(completeAction), true);
+    }
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,106 @@
+/// The short film of a story site: the first time a story contract is opened the screen goes black, the HUD and the
+/// tags go, and the camera is set at the site's viewpoints one after another, each with a slow move and a title, as
+/// the contract's row lists them; a finished contract may have one at its end. Three presses skip it, and every way
+/// out gives back the locks that it took.
+#pragma once
+
+#include "game/core/base/EGameMode.h"
+#include "game/core/camera/CInputController.h"
+#include "game/core/camera/CInputLock.h"
+#include "game/core/resources/CConfigAudioClip.h"
+#include "platform/base/Callback.h"
+#include "platform/scene/Component.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContractItem.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace Brinmoor {
+
+class CCameraEffectController;
+class CFogController;
+class CGameModeManager;
+class CLevelUpLocker;
+class CMainMenu;
+class CMenuManagerGlobal;
+class CMenuManagerWorld;
+class CMovement;
+class CRemoteConfigQuenta;
+class CStoryContractController;
+class CUiNameTagManagerWorld;
+
+/// A viewpoint of the site.
+struct CPositionData {
+    ServerData::ECameraEffectPosition CameraPosition{};
+    Platform::Ref<Platform::Node> CameraTransform;
+    FIELDS(CameraPosition, CameraTransform)
+};
+
+class CStoryContractCameraIntro final : public Platform::Component {
+public:
+    static constexpr float SyncDelay = 0.05f;
+    static constexpr int InputSkipCount = 3;
+    static constexpr float FadeSeconds = 0.4f;
+
+    void Construct(CCameraEffectController& cameraEffects, CInputController& input, CMenuManagerGlobal* menusGlobal,
+                   CMovement* movement, CUiNameTagManagerWorld* nameTags, CMenuManagerWorld* menusWorld,
+                   CFogController* fog, CMainMenu* mainMenu, CGameModeManager* modes, CRemoteConfigQuenta* remoteConfig,
+                   CLevelUpLocker* levelUps);
+    void Init(CStoryContractController& site);
+    void Dispose();
+
+    void PlayIntro(Platform::Action onComplete, bool force);
+    /// Waits for the world when the contract's reward is a vehicle, which is handed over elsewhere first.
+    void PlayOutro(ServerData::EStoryContract storyContract, Platform::Action onComplete, bool force);
+    /// Stops a running sequence and forgets its completion; the locks stay with the sequence's end.
+    void Release();
+    /// The skip: the sequence ends through the black screen, and its completion runs.
+    void StopIntro();
+
+    bool IsRunning() const { return introSequence.IsRunning(); }
+    bool IsOutroPending() const { return outroCancelled; }
+
+private:
+    Platform::Routine StartIntro(std::vector<ServerData::CCameraEffectData> effects, bool force);
+    Platform::Routine Skip();
+    void Lock();
+    void Unlock();
+    void ShowWorldAgain();
+    void Complete();
+    void OnClick(EInputKeyState state);
+    void OnGameModeChanged(EGameMode mode);
+    void OnDestroy() override;
+
+    std::vector<CPositionData> positionData;
+    EAudioSound sound = EAudioSound(0);
+    COMPONENT(CStoryContractCameraIntro, Component, positionData, sound)
+
+    CStoryContractController* controller = nullptr;
+    CCameraEffectController* cameraEffectController = nullptr;
+    CInputController* inputController = nullptr;
+    CMenuManagerGlobal* menuManagerGlobal = nullptr;
+    CMovement* movement = nullptr;
+    CUiNameTagManagerWorld* nameTagManager = nullptr;
+    CMenuManagerWorld* menuManagerWorld = nullptr;
+    CFogController* fogController = nullptr;
+    CMainMenu* mainMenu = nullptr;
+    CGameModeManager* gameModeManager = nullptr;
+    CRemoteConfigQuenta* remoteConfig = nullptr;
+    CLevelUpLocker* levelUpLocker = nullptr;
+    std::map<ServerData::ECameraEffectPosition, Platform::Ref<Platform::Node>> cameraPositions;
+    std::vector<ServerData::CCameraEffectData> cameraIntroEffects;
+    std::vector<ServerData::CCameraEffectData> cameraOutroEffects;
+    std::optional<ServerData::CCameraEffectFog> cameraEffectFog;
+    Platform::Action completeAction;
+    Platform::RoutineHandle introSequence;
+    int inputCounter = 0;
+    bool outroCancelled = false;
+    int abValue = 1;
+    bool locked = false;
+    bool listening = false;
+    const CInputLock hideLock{"CameraIntro"};
+    const CInputLock inputLock{"CameraIntro"};
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,255 @@
+/// The site of a story contract on the world map. A `CStoryContractController` stands where the contract is built in
+/// its region scene and shows what the player's progress calls for: the fenced lot before the contract is under way,
+/// the stage of the current task, which grows task by task with a short clip between them, the depots beside it while
+/// the contract runs, and the finished work at the end. The stages come from templates that it loads ahead, the
+/// current task and the next, and releases when the world is left.
+#pragma once
+
+#include "engine/base/CEvent.h"
+#include "engine/core/bundles/CAssetBundleBase.h"
+#include "game/core/resources/CConfigAudioClip.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+#include "serverdata/config/ids/Regions.h"
+#include "serverdata/config/ids/StoryContracts.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Brinmoor {
+
+class CAudioController;
+class CBuildingManagerWorld;
+class CCameraController;
+class CGameModeControllerWorld;
+class CPlayerDataContractDecorator;
+class CPlayerDataContractsManager;
+class CPlayerDataProgressManager;
+class CStoryContractCameraIntro;
+class CStoryContractController;
+class CWorldContractsBatcher;
+struct CContractDataPrototype;
+
+/// A stage's graphics: what of it joins the world's static batches.
+class CStoryContractTierGraphics final : public Platform::Component {
+public:
+    std::vector<Platform::Ref<Platform::Node>> objectsToBake;
+    std::vector<Platform::Ref<Platform::Node>> shadows;
+
+private:
+    COMPONENT(CStoryContractTierGraphics, Component, objectsToBake, shadows)
+};
+
+/// The receiver of a stage clip's events.
+class CStoryContractAnimation final : public Platform::Component {
+public:
+    void SetController(CStoryContractController* site) { controller = site; }
+    /// Adds to the camera's shaking.
+    void anim_Shake(float intensity);
+    /// The `EAudioSound` once.
+    void anim_Sound(int sound);
+
+private:
+    COMPONENT(CStoryContractAnimation, Component)
+
+    CStoryContractController* controller = nullptr;
+};
+
+/// A task's stage and its clip, as the scene names their templates.
+struct CWorldContractLevelData {
+    int taskId = 0;
+    OrvelEngine::SBundleLink animation;
+    OrvelEngine::SBundleLink levelAsset;
+    EAudioSound animationSound = EAudioSound::ScaffoldIn;
+    FIELDS(taskId, animation, levelAsset, animationSound)
+};
+
+struct CWorldContractLevelDataFinal {
+    OrvelEngine::SBundleLink levelAsset;
+    EAudioSound animationSound = EAudioSound::ScaffoldIn;
+    FIELDS(levelAsset, animationSound)
+};
+
+/// One stage loaded ahead: its graphics, possibly shared with a lower task's, and its clip. Task -1 is the end.
+class CPreloadedTask : public std::enable_shared_from_this<CPreloadedTask> {
+public:
+    CPreloadedTask(CStoryContractController& controller, OrvelEngine::SBundleLink taskAsset,
+                   OrvelEngine::SBundleLink animationAsset, int task, EAudioSound startSound);
+
+    /// In the background the copies come a frame later, unless `Enable`, `Disable` or `Dispose` dropped the load.
+    void Preload(bool async);
+    /// Loads at once what is still missing, and shows the stage.
+    void Enable();
+    void Disable();
+    /// Destroys the copies, but not a stage that a higher task still shows.
+    void Dispose();
+
+    int Task() const { return task; }
+    Platform::Node* PreloadedLevel() const { return preloadedLevel.Get(); }
+    Platform::Node* PreloadedAnimation() const { return preloadedAnimation.Get(); }
+    EAudioSound AnimationStartSound() const { return animationStartSound; }
+    /// A load is pending, or the stage is shown.
+    bool IsActive() const;
+
+private:
+    void Finish(bool doBake);
+
+    CStoryContractController* controller;
+    OrvelEngine::SBundleLink taskAsset;
+    OrvelEngine::SBundleLink animationAsset;
+    int task;
+    EAudioSound animationStartSound;
+    Platform::Ref<Platform::Node> preloadedLevel;
+    Platform::Ref<Platform::Node> preloadedAnimation;
+    /// The load still wanted, 0 for none; a background result of another is dropped.
+    int pendingLoad = 0;
+    int loads = 0;
+};
+
+/// The depots beside a running site: a copy at rest, and a copy whose parts pop in and out.
+class CDepoGraphics {
+public:
+    static constexpr float PopSeconds = 0.3f;
+    static constexpr float SettleSeconds = 0.1f;
+    static constexpr float Overshoot = 1.2f;
+
+    CDepoGraphics(CStoryContractController& controller, OrvelEngine::SBundleLink link);
+
+    /// Makes the copies that are missing, but in the background none while neither exists.
+    void TryCreateGraphics(bool async);
+    void ShowInstant();
+    /// Pops the parts in; the copy at rest takes over when the last has settled.
+    void Show();
+    void Hide();
+    void Destroy();
+
+    Platform::Node* StaticGraphics() const { return staticGraphics.Get(); }
+    Platform::Node* AnimGraphicsWrapper() const { return animGraphicsWrapper.Get(); }
+    bool IsVisible() const { return isVisible; }
+
+private:
+    void KillTweens();
+    Platform::Node* MakeCopy();
+
+    CStoryContractController* controller;
+    OrvelEngine::SBundleLink bundleLink;
+    Platform::Ref<Platform::Node> staticGraphics;
+    Platform::Ref<Platform::Node> animGraphicsWrapper;
+    std::vector<Platform::Ref<Platform::Node>> objects;
+    int runningTweens = 0;
+    bool isVisible = false;
+};
+
+class CStoryContractController final : public Platform::Component {
+public:
+    static constexpr int TaskVisualsToPreload = 2;
+
+    void Construct(CPlayerDataContractsManager& contracts, CPlayerDataProgressManager& progress,
+                   CGameModeControllerWorld* controller, CCameraController* camera, CBuildingManagerWorld* buildings,
+                   CWorldContractsBatcher* batcher, CAudioController* audio);
+    void Init();
+    void Dispose();
+
+    /// A click on the contract's tag or card, through the jump controller.
+    void OnContractClicked(bool isClickedFromContractMenu, bool gameModeChanged);
+    /// The id of the player's contract of this site, or empty.
+    std::string StoryContractId() const;
+    ServerData::EStoryContract ContractId() const { return contractId; }
+    ServerData::ERegion Region() const { return region; }
+    bool IntoStarted() const;
+    bool HasSeenIntro() const;
+    /// Marks the intro seen here and, the first time, for the player.
+    void SetSeenIntro();
+
+    /// Raised as this site's intro starts.
+    OrvelEngine::CEvent<> OnIntroStart;
+
+    // What the stages and their loads ask of their site.
+    /// A copy of the template under the site, at its place; null, logged, when there is none. A stage that is shown
+    /// at rest (`baked`) says what of it joins the static batches.
+    Platform::Node* InstantiateAsset(const OrvelEngine::SBundleLink& link, bool baked = true);
+    Platform::Node* GetAssetPreloadedByLowerTask(const std::string& name, int maxTask) const;
+    Platform::Node* GetAssetPreloadedByHigherTask(const std::string& name, int maxTask) const;
+    CPreloadedTask* GetPreloadedTask(int task) const;
+    /// Hands a loaded stage's showcase object to the world buildings.
+    void OnStageLoaded(Platform::Node& stage);
+    /// Bakes the site's square of the map when something in it changed.
+    void DoBake();
+    /// Runs `step` in the next frame, unless the site is gone by then.
+    void AfterFrame(std::function<void()> step);
+    CCameraController* CameraController() const { return cameraController; }
+    CAudioController* AudioController() const { return audioController; }
+
+    // What the site shows now.
+    Platform::Node* BaseGraphics() const { return baseGraphicsInstance.Get(); }
+    CPreloadedTask* ActiveTaskVisual() const { return activeTaskVisual; }
+    CPreloadedTask* FinalTaskGraphics() const { return finalTaskGraphicsInstance.get(); }
+    const CDepoGraphics* Depots() const { return depoGraphicsInstance.get(); }
+    int CurrentDisplayedTaskId() const { return currentDisplayedTaskId; }
+    const std::vector<std::shared_ptr<CPreloadedTask>>& PreloadedTasks() const { return preloadedTasks; }
+
+private:
+    void RefreshCurrentTask(bool isInitialSet);
+    Platform::Routine UpdateTaskVisual(int newTask, bool isInitialSet);
+    Platform::Routine PlayTaskIncreaseAnimation(CPreloadedTask* visual);
+    Platform::Routine RunAfterFrame(std::function<void()> step);
+    void UpdateDeposVisual(bool isInitialSet, int actualTaskId);
+    void TryCreateBaseGraphics();
+    void TryActivateFinalLevelGraphics();
+    bool IsFinalBlocked() const;
+    bool ShouldBePreloaded() const;
+    void PreloadGraphics(bool isInitialSet);
+    void PreloadTasks(int task, bool isInitialSet);
+    void CreateFinalLevelGraphics(bool async);
+    void ShowTask(int task);
+    void HideCurrentTaskVisual();
+    void DestroyUnusedGraphics();
+    void OpenContractMenu(bool isClickedFromContractMenu);
+    void OpenMaterialMenu();
+    void OnIntroComplete(bool isClickedFromContractMenu);
+    void OnContractChanged(const std::shared_ptr<CPlayerDataContractDecorator>& decorator,
+                           const CContractDataPrototype& prototype);
+    int CurrentActiveTask() const;
+    bool IsFinished() const;
+    void OnDestroy() override;
+
+    ServerData::ERegion region{};
+    Platform::OptionalRef<CStoryContractController> blockingContract;
+    OrvelEngine::SBundleLink baseAsset;
+    OrvelEngine::SBundleLink deposAsset;
+    OrvelEngine::SBundleLink introAnimation;
+    CWorldContractLevelDataFinal finalLevelAsset;
+    std::vector<CWorldContractLevelData> tasks;
+    ServerData::EStoryContract contractId{};
+    COMPONENT(CStoryContractController, Component, region, blockingContract, baseAsset, deposAsset, introAnimation,
+              finalLevelAsset, tasks, contractId)
+
+    CPlayerDataContractsManager* contractsManager = nullptr;
+    CPlayerDataProgressManager* progressManager = nullptr;
+    CGameModeControllerWorld* gameModeController = nullptr;
+    CCameraController* cameraController = nullptr;
+    CBuildingManagerWorld* buildingManager = nullptr;
+    CWorldContractsBatcher* worldContractsBatcher = nullptr;
+    CAudioController* audioController = nullptr;
+    /// Where the site stands, which names its square of the batches.
+    Platform::Vec3 position{};
+    ServerData::EContinent continent{};
+    std::vector<std::shared_ptr<CPreloadedTask>> preloadedTasks;
+    Platform::Ref<Platform::Node> baseGraphicsInstance;
+    /// The intro's graphics, while it is unseen.
+    Platform::Ref<Platform::Node> introAnimationInstance;
+    Platform::OptionalRef<CStoryContractCameraIntro> cameraIntro;
+    std::unique_ptr<CDepoGraphics> depoGraphicsInstance;
+    std::shared_ptr<CPreloadedTask> finalTaskGraphicsInstance;
+    CPreloadedTask* activeTaskVisual = nullptr;
+    bool taskIncreaseAnim = false;
+    int currentDisplayedTaskId = -10;
+    bool contractCompleted = false;
+    bool introStarted = false;
+    bool listening = false;
+    bool isDestroyed = false;
+};
+
+}  // namespace Brinmoor

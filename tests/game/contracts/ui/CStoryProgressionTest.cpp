@@ -1,0 +1,152 @@
+/// The story progression's goal card and button on the real managers of a local game: a finished goal is claimed from
+/// its card and the next one follows, on both sides; and what the card and the button show around the edges.
+#include "game/contracts/model/CPlayerDataStoryProgression.h"
+#include "game/contracts/ui/CStoryProgressionButton.h"
+#include "game/contracts/ui/CStoryProgressionMenu.h"
+#include "game/core/model/CMiscLocalSave.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
+#include "serverdata/config/contracts/CStoryProgressionRequirement.h"
+#include "serverdata/config/game/CConfigStaticDispatchers.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+#include "tests/support/game/CLocalGame.h"
+#include "tests/support/game/CLocalManagers.h"
+#include "tests/support/scene/InlineAssets.h"
+#include "tests/support/scene/StageTest.h"
+
+namespace Brinmoor {
+namespace {
+
+using namespace ServerData;
+using Testing::CLocalGame;
+using Testing::CLocalManagers;
+
+constexpr auto cardPrefab = R"({"RectTransform": {}, "CanvasGroup": {},
+    "CStoryProgressionMenuItem": {"title": "Title", "content": "Content", "slider": "Fill", "sliderText": "Amount",
+        "rewardVisual": "Reward", "goToButton": "GoTo", "claimButton": "Claim", "lockOverlay": "Lock"},
+    "children": {
+        "Title": {"RectTransform": {}, "Text": {}}, "Content": {"RectTransform": {}, "Text": {}},
+        "Fill": {"RectTransform": {}, "Image": {}}, "Amount": {"RectTransform": {}, "Text": {}},
+        "Reward": {"RectTransform": {}, "CStoryProgressionRewardVisual": {"currencyCG": "Currency",
+            "currencyIcon": "Currency/Icon", "currencyAmount": "Currency/Amount", "crateCG": "Crate",
+            "crateIcon": "Crate/Icon"},
+            "children": {"Currency": {"RectTransform": {}, "children": {"Icon": {"RectTransform": {}, "Image": {}},
+                                                                       "Amount": {"RectTransform": {}, "Text": {}}}},
+                         "Crate": {"RectTransform": {}, "children": {"Icon": {"RectTransform": {}, "Image": {}}}}}},
+        "GoTo": {"RectTransform": {}, "Image": {}, "Button": {}},
+        "Claim": {"RectTransform": {}, "Image": {}, "Button": {}},
+        "Lock": {"RectTransform": {}, "CanvasGroup": {}, "CStoryProgressionMenuItemLock": {"canvasGroup": "."}}}})";
+
+struct CNoGoTo final : IGoToActions {
+    void DoAction(std::shared_ptr<const IGoToData> request) override { requests.push_back(std::move(request)); }
+    std::vector<std::shared_ptr<const IGoToData>> requests;
+};
+
+/// A player of the local server at Kiara's level whose state `edit` sets up, with the real managers and one goal
+/// card bound to them.
+class StoryProgression : public ::Testing::StageTest {
+protected:
+    void Start(const std::function<void(CTransportUserInfoDto&)>& edit) {
+        game.EditState([&edit](CTransportUserInfoDto& state) {
+            const int level = CConfigStaticDispatchers::KiaraUnlockLevel;
+            state.Progress->Level = level;
+            state.Progress->LastSeenLevel = level;
+            state.Progress->HighestUnlockedRegion = CConfigStatic::Regions().GetMaxRegion(level);
+            state.StoryProgression->HighestCompletedStoryProgressionTaskId = EStoryProgressionTaskId::None;
+            state.StoryProgression->ActiveTasks.clear();
+            edit(state);
+        });
+        ASSERT_NE(game.Reconnect(), nullptr);
+        client.emplace(game);
+        Platform::Node& root = Platform::Node::Create("Services");
+        modes = &root.Add<CGameModeManager>();
+        menus = &root.Add<CMenuManagerGlobal>();
+        CPlayerDataManagers& m = client->managers;
+        card = &Platform::Instantiate(assets.AddPrefab("Card", cardPrefab)).Require<CStoryProgressionMenuItem>();
+        card->Construct(m.storyProgression, goTo, *menus, *modes, m.progress, m.dispatchers, m.contracts, m.city,
+                        m.materials);
+        card->Init();
+        card->OnCollect();
+    }
+    void Show(EStoryProgressionTaskId id) {
+        CProgressionItemData data;
+        data.Id = id;
+        card->Set(data);
+    }
+    bool Shows(std::string_view button) const { return card->Owner().Find(button)->IsActiveSelf(); }
+    CPlayerDataStoryProgressionManager& Story() { return client->managers.storyProgression; }
+
+    ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
+    CLocalGame game;
+    std::optional<CLocalManagers> client;
+    CGameModeManager* modes = nullptr;
+    CMenuManagerGlobal* menus = nullptr;
+    CNoGoTo goTo;
+    CStoryProgressionMenuItem* card = nullptr;
+};
+
+TEST_F(StoryProgression, AFinishedGoalIsClaimedFromItsCardAndTheNextOneFollows) {
+    Start([](CTransportUserInfoDto& state) {
+        state.StoryProgression->ActiveTasks = {{EStoryProgressionTaskId::Region1_3, 1}};
+    });
+    ASSERT_EQ(Story().GetCurrentActiveTask(), EStoryProgressionTaskId::Region1_3);
+    Show(EStoryProgressionTaskId::Region1_3);
+    EXPECT_TRUE(card->IsComplete());
+    EXPECT_TRUE(Shows("Claim"));
+    EXPECT_FALSE(Shows("GoTo"));
+    EXPECT_FALSE(card->Lock().IsLocked()) << "the current goal is open";
+
+    card->Owner().Find("Claim")->Require<Platform::Button>().Clicked.Raise();
+    ASSERT_TRUE(client->IsConsistent());
+    const EStoryProgressionTaskId next = Story().GetCurrentActiveTask();
+    EXPECT_NE(next, EStoryProgressionTaskId::Region1_3);
+    EXPECT_EQ(next, CConfigStatic::StoryProgression().GetNextTask(EStoryProgressionTaskId::Region1_3)->TaskId);
+
+    Show(next);
+    EXPECT_FALSE(card->IsComplete());
+    EXPECT_TRUE(Shows("GoTo"));
+    EXPECT_FALSE(Shows("Claim"));
+
+    const auto stored = game.Reconnect();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->StoryProgression->HighestCompletedStoryProgressionTaskId, EStoryProgressionTaskId::Region1_3);
+    CLocalManagers again(game);
+    EXPECT_EQ(again.managers.storyProgression.GetCurrentActiveTask(), next);
+    EXPECT_FALSE(again.managers.storyProgression.HasTaskToClaim());
+}
+
+TEST_F(StoryProgression, ALaterGoalIsShownLockedUntilItsTurn) {
+    Start([](CTransportUserInfoDto&) {});
+    const EStoryProgressionTaskId first = Story().GetCurrentActiveTask();
+    const auto* later = CConfigStatic::StoryProgression().GetNextTask(first);
+    ASSERT_NE(later, nullptr);
+    Show(later->TaskId);
+    EXPECT_TRUE(card->Lock().IsLocked());
+    EXPECT_FALSE(card->IsComplete());
+}
+
+TEST(StoryProgressionCard, AReachedPopulationGoalStaysReachedWhenThePopulationFalls) {
+    const CStoryProgressionRequirementReachPopulation population(1, 3000);
+    struct SCase {
+        bool active;
+        int recorded;
+        int current;
+        int shown;
+    };
+    // The record counts one step for a reached target: reaching it exactly is reaching it.
+    for (const SCase& c : {SCase{true, 1, 2500, 3000}, SCase{true, 2, 2500, 3000}, SCase{true, 0, 2500, 2500},
+                           SCase{false, 0, 3100, 3100}})
+        EXPECT_EQ(CStoryProgressionMenuItem::ShownProgress(population, c.active, c.recorded, 1, c.current), c.shown)
+            << c.active << " " << c.recorded << " " << c.current;
+    const CStoryProgressionRequirement upgrades(EStoryProgressionRequirement::UpgradeAnyVehicle, 10);
+    EXPECT_EQ(CStoryProgressionMenuItem::ShownProgress(upgrades, true, 4, 10, 0), 4);
+    EXPECT_EQ(CStoryProgressionMenuItem::ShownProgress(upgrades, false, 4, 10, 0), 0);
+}
+
+}  // namespace
+}  // namespace Brinmoor

@@ -1,0 +1,141 @@
+/// The story sites against the real local server: a site shows the stage that the player's contract is at, its depots
+/// while the contract runs and the finished work once it is done, and a site without a contract shows only its lot.
+#include "game/world/scene/sites/CStoryContractController.h"
+
+#include "game/world/scene/sites/CStoryContractCameraIntro.h"
+#include "serverdata/protocol/dto/UserInfo.h"
+#include "tests/game/world/scene/WorldSceneTest.h"
+#include "tests/support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace Brinmoor::Testing {
+namespace {
+
+using namespace ServerData;
+
+void TutorialDone(CTransportUserInfoDto& state) {
+    state.Progress->TutorialStates.TutorialStateGlobal = ETutorialState::Done;
+}
+
+/// A site's node as the layout writes it, with the stages named after its story contract.
+std::string SiteNode(std::string_view story, std::string_view name, int tasks, bool intro = false) {
+    std::string entries;
+    for (int task = 1; task <= tasks; ++task)
+        entries += fmt::format(
+            R"({}{{"taskId": {}, "levelAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{}.Task{}"}}}},
+                                   "animation": {{"BundleId": 2000, "Object": {{"fileName": "Site.{}.Anim"}}}}}})",
+            task == 1 ? "" : ", ", task, name, task, name);
+    return fmt::format(
+        R"("{0}": {{"CStoryContractController": {{"region": "Region1", "contractId": "{0}",
+        "baseAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{1}.Base"}}}},
+        "deposAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{1}.Depots"}}}},
+        "finalLevelAsset": {{"levelAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{1}.Final"}}}}}},
+        "tasks": [{2}]}}{3}}})",
+        story, name, entries,
+        intro ? R"(, "CStoryContractCameraIntro": {"positionData": [{"CameraPosition": "A", "CameraTransform": "A"}]},
+                                  "children": {"A": {"position": [0, 30, -40]}})"
+              : "");
+}
+
+class CStoryContractControllerTest : public WorldSceneTest {
+protected:
+    CStoryContractControllerTest() : WorldSceneTest({}, TutorialDone) {
+        for (const std::string_view name : {"Road", "Coal"}) {
+            for (const std::string_view stage : {"Base", "Final", "Task1", "Task2"})
+                assets.AddPrefab(fmt::format("Site.{}.{}", name, stage), R"({"CStoryContractTierGraphics": {}})");
+            // The clip between two tasks: short, so that the next stage follows within the test.
+            assets.AddPrefab(fmt::format("Site.{}.Anim", name), R"({"CStoryContractAnimation": {}})");
+            assets.AddPrefab(fmt::format("Site.{}.Depots", name),
+                             R"({"CStoryContractTierGraphics": {}, "children": {"Shed": {"MeshRenderer": {}}}})");
+        }
+        LoadRegion(
+            ERegion::Region1,
+            {{EContractPosition::Region1_Road, {-20, 0, 0}}, {EContractPosition::Region1_WaterPurifier, {20, 0, 0}}},
+            SiteNode("Region1_RoadClosed", "Road", 1) + ", " +
+                SiteNode("Region1_CoalForWaterPurifier", "Coal", 2, true));
+    }
+
+    CStoryContractController& Site(EStoryContract story) {
+        for (CStoryContractController* site :
+             scenes.FindAll<CStoryContractController>(Platform::Search::IncludeInactive))
+            if (site->ContractId() == story)
+                return *site;
+        throw std::logic_error("no such site");
+    }
+    static std::string Shown(const CStoryContractController& site) {
+        const CPreloadedTask* task = site.ActiveTaskVisual();
+        const CPreloadedTask* final = site.FinalTaskGraphics();
+        return fmt::format(
+            "base {} task {} depots {} final {}", site.BaseGraphics() && site.BaseGraphics()->IsActiveSelf(),
+            task && task->PreloadedLevel() && task->PreloadedLevel()->IsActiveSelf() ? task->Task() : 0,
+            site.Depots() && site.Depots()->StaticGraphics() && site.Depots()->StaticGraphics()->IsActiveSelf(),
+            final && final->PreloadedLevel() && final->PreloadedLevel()->IsActiveSelf());
+    }
+    void Collect(EStoryContract story) {
+        const std::string id = client->contracts.GetStoryContract(story)->Id();
+        client->Deliver(id);
+        ASSERT_TRUE(client->contracts.RequestCollectContractRewards(id));
+        ASSERT_TRUE(game.Settle());
+        RunSeconds(1);
+    }
+};
+
+TEST_F(CStoryContractControllerTest, EachSiteShowsWhatItsContractIsAt) {
+    CStoryContractController& road = Site(EStoryContract::Region1_RoadClosed);
+    CStoryContractController& coal = Site(EStoryContract::Region1_CoalForWaterPurifier);
+    EXPECT_EQ(Shown(road), "base false task 1 depots true final false") << "the first contract is under way";
+    EXPECT_EQ(Shown(coal), "base true task 0 depots false final false") << "no contract yet: the lot, and no stage";
+    EXPECT_EQ(road.StoryContractId(), client->contracts.GetStoryContract(EStoryContract::Region1_RoadClosed)->Id());
+    EXPECT_EQ(coal.StoryContractId(), "");
+
+    Collect(EStoryContract::Region1_RoadClosed);
+    EXPECT_EQ(Shown(road), "base false task 0 depots false final true");
+    EXPECT_EQ(Shown(coal), "base false task 1 depots false final false") << "no depots while its intro is unseen";
+    EXPECT_EQ(coal.PreloadedTasks().size(), 2u) << "the current task and the next";
+    ::Testing::LogCapture logs;
+    ASSERT_TRUE(storyContracts->OnContractClick(coal.StoryContractId(), false, false));
+    RunSeconds(1);
+    coal.Owner().Get<CStoryContractCameraIntro>()->StopIntro();
+    RunSeconds(1);
+    EXPECT_EQ(Shown(coal), "base false task 1 depots true final false");
+
+    Collect(EStoryContract::Region1_CoalForWaterPurifier);
+    EXPECT_EQ(Shown(coal), "base false task 2 depots true final false");
+    EXPECT_EQ(coal.CurrentDisplayedTaskId(), 2);
+}
+
+TEST_F(CStoryContractControllerTest, TheFirstOpeningPlaysTheIntroThreePressesSkipItAndALaterOneGoesStraightOn) {
+    Collect(EStoryContract::Region1_RoadClosed);
+    CStoryContractController& coal = Site(EStoryContract::Region1_CoalForWaterPurifier);
+    CStoryContractCameraIntro& intro = *coal.Owner().Get<CStoryContractCameraIntro>();
+    const std::string id = coal.StoryContractId();
+    ::Testing::LogCapture logs;
+    ASSERT_TRUE(storyContracts->OnContractClick(id, false, false));
+    RunSeconds(1);
+    ASSERT_TRUE(intro.IsRunning());
+    EXPECT_EQ(cameraEffects.CurrentEffect(), ECameraEffect::ZoomIn) << "at the site's first viewpoint";
+    for (int press = 0; press < CStoryContractCameraIntro::InputSkipCount; ++press) {
+        EXPECT_THAT(logs.Errors(), testing::IsEmpty()) << "the menu waits for the end";
+        input.FeedKey(Platform::Key::LeftMouse, true);
+        RunFrames();
+        input.FeedKey(Platform::Key::LeftMouse, false);
+        RunFrames();
+    }
+    RunSeconds(1);
+    EXPECT_FALSE(intro.IsRunning());
+    EXPECT_EQ(cameraEffects.CurrentEffect(), ECameraEffect::None);
+    EXPECT_THAT(logs.Errors(), testing::ElementsAre(testing::HasSubstr("dispatch menu for a contract")));
+    EXPECT_TRUE(coal.HasSeenIntro());
+
+    ASSERT_TRUE(storyContracts->OnContractClick(id, false, false));
+    EXPECT_FALSE(intro.IsRunning()) << "straight to the menu";
+    EXPECT_EQ(logs.Errors().size(), 2u);
+    ASSERT_TRUE(game.Settle());
+    const auto stored = game.Reconnect();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(std::ranges::find(stored->Contracts->Contracts, id, &CContractItemDto::Id)->SeenContractIntro);
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing
