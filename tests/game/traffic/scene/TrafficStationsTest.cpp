@@ -118,13 +118,11 @@ TEST_F(TrafficStationsTest, AnAmbientEndServesItsRegionsToTheEndOfItsContinentUn
 
 TEST_F(TrafficStationsTest, ACityTripWithNoPathToItsGarageShowsNothingAndFreesTheGarage) {
     MakeTraffic();
-    // The garage stands behind a bridge that the story has not built yet.
+    // The city's road is behind a bridge that the story has not built yet: the garage is known, but not reached.
     Builder builder(ETrafficWorld::City);
-    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Tunnel"}, {{0, 0, 60}, "Junction"}}});
     builder.AddRoute({.type = truck,
-                      .points = {{{0, 0, 60}, "Junction"}, {{0, 0, 180}, "Lot"}},
+                      .points = {{{0, 0, 0}, "Tunnel"}, {{0, 0, 180}, "Lot"}},
                       .gate = ServerData::EStoryContract::Region1_BuildBridgeRight});
-    builder.AddRoute({.type = truck, .points = {{{0, 0, 60}, "Junction"}, {{60, 0, 60}, "East"}}});
     builder.AddStop({.type = truck, .at = {0, 0, 0}, .vehicleStation = true, .name = "Tunnel"});
     builder.AddStop(
         {.type = truck,
