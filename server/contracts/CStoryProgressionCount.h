@@ -5,6 +5,8 @@
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 
+#include <functional>
+
 namespace LocalServer {
 
 class CStoryProgressionCount {
@@ -16,6 +18,8 @@ public:
     /// One step on the goal that asks for this story contract, unless the chain has ended.
     void FinishedStoryContract(EStoryContract story);
     void FinishedCasualContractIn(ERegion region);
+    /// One step on each goal that counts collections from this factory.
+    void CollectedInFactory(EFactoryBuildingId factory);
     /// One step on the goal that asks for this dispatcher, unless the chain has ended; every grant counts, as an
     /// extension of its time does on the client.
     void HiredDispatcher(EDispatcher dispatcher);
@@ -28,6 +32,9 @@ public:
 private:
     /// One step on that goal, while the chain goes on.
     void StepGoal(const CConfigStaticStoryProgressionTask* goal);
+    /// One step on each goal of the kind that counts now and that `matches` accepts.
+    void StepGoals(EStoryProgressionRequirement requirement,
+                   const std::function<bool(const CConfigStaticStoryProgressionTask&)>& matches);
     /// When it is one of the goals that count now.
     void StepRegionGoal(const CConfigStaticStoryProgressionTask* regionGoal);
     CStoryProgressionTaskDto& Task(EStoryProgressionTaskId id);
