@@ -99,12 +99,18 @@ void CStoryProgressionCount::FinishedCasualContractIn(ERegion region) {
     Add(EStoryProgressionRequirement::CompleteCasualContract, 1);
     if (session.State().Progress && region == session.State().Progress->HighestUnlockedRegion)
         Add(EStoryProgressionRequirement::CompleteCasualContractInActualRegion, 1);
-    const Rules::Tasks goals =
-        Rules::CountingGoals(record.HighestCompletedStoryProgressionTaskId,
-                             EStoryProgressionRequirement::CompleteCasualContractInSpecificRegion);
+    StepGoals(EStoryProgressionRequirement::CompleteCasualContractInSpecificRegion,
+              [region](const CConfigStaticStoryProgressionTask& goal) {
+                  const auto* inRegion = goal.Requirement->As<CStoryProgressionRequirementCasualContractInRegion>();
+                  return inRegion && inRegion->Region == region;
+              });
+}
+
+void CStoryProgressionCount::StepGoals(EStoryProgressionRequirement requirement,
+                                       const std::function<bool(const CConfigStaticStoryProgressionTask&)>& matches) {
+    const Rules::Tasks goals = Rules::CountingGoals(record.HighestCompletedStoryProgressionTaskId, requirement);
     for (auto goal = goals.rbegin(); goal != goals.rend(); ++goal) {
-        const auto* inRegion = (*goal)->Requirement->As<CStoryProgressionRequirementCasualContractInRegion>();
-        if (!inRegion || inRegion->Region != region)
+        if (!matches(**goal))
             continue;
         CStoryProgressionTaskDto& task = Task((*goal)->TaskId);
         task.Progress = Rules::Stepped(**goal, task.Progress);
@@ -123,15 +129,8 @@ void CStoryProgressionCount::RevealedRegionAfter(ERegion seenBefore) {
 void CStoryProgressionCount::StepRegionGoal(const CConfigStaticStoryProgressionTask* regionGoal) {
     if (!regionGoal)
         return;
-    const Rules::Tasks goals =
-        Rules::CountingGoals(record.HighestCompletedStoryProgressionTaskId, EStoryProgressionRequirement::OpenRegion);
-    for (auto goal = goals.rbegin(); goal != goals.rend(); ++goal) {
-        if (*goal != regionGoal)
-            continue;
-        CStoryProgressionTaskDto& task = Task((*goal)->TaskId);
-        task.Progress = Rules::Stepped(**goal, task.Progress);
-        Changed(task);
-    }
+    StepGoals(EStoryProgressionRequirement::OpenRegion,
+              [regionGoal](const CConfigStaticStoryProgressionTask& goal) { return &goal == regionGoal; });
 }
 
 }  // namespace LocalServer

@@ -5,6 +5,8 @@
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 
+#include <functional>
+
 namespace LocalServer {
 
 class CStoryProgressionCount {
@@ -35,6 +37,9 @@ public:
 private:
     /// One step on that goal, while the chain goes on.
     void StepGoal(const CConfigStaticStoryProgressionTask* goal);
+    /// One step on each goal of the kind that counts now and that `matches` accepts.
+    void StepGoals(EStoryProgressionRequirement requirement,
+                   const std::function<bool(const CConfigStaticStoryProgressionTask&)>& matches);
     /// When it is one of the goals that count now.
     void StepRegionGoal(const CConfigStaticStoryProgressionTask* regionGoal);
     /// One step on each of these goals, last to first, while the chain goes on.

@@ -9,6 +9,7 @@
 #include "server/production/CPlayerFacts.h"
 #include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -28,11 +29,15 @@ constexpr int speedUpHourPrice = 15;
 constexpr int64_t latestSpeedUp = 2;
 
 CDispatcherItemDto* FindDispatcher(CTransportUserInfoDto& state, EDispatcher id) {
+    if (!state.Dispatchers)
+        return nullptr;
     const auto found = std::ranges::find(*state.Dispatchers, id, &CDispatcherItemDto::Id);
     return found != state.Dispatchers->end() ? &*found : nullptr;
 }
 
 const CVehicleItemDto* FindOwnedVehicle(const CTransportUserInfoDto& state, EVehicleId id) {
+    if (!state.Vehicles)
+        return nullptr;
     for (const CVehicleItemDto& vehicle : state.Vehicles->Vehicles)
         if (vehicle.Id == id && vehicle.IsOwned)
             return &vehicle;
@@ -70,6 +75,31 @@ void SettleTrips(CPlayerSession& session, int64_t at) {
         session.ChangedDispatcher(freed);
 }
 
+/// The level of the city's building of that kind; the client reads the last one of its list, as stored.
+int BuildingLevel(const CTransportUserInfoDto& state, ECityBuildingId kind) {
+    if (!state.City)
+        return 0;
+    const auto& buildings = state.City->Buildings;
+    const auto found =
+        std::ranges::find(buildings.rbegin(), buildings.rend(), kind, &CPlayerDataBuildingDto::CityBuildingId);
+    return found != buildings.rend() ? found->Level : 0;
+}
+
+/// Whether the transport building of the vehicle's type lets one more of that type out: the vehicles on a trip or
+/// waiting for collection count.
+bool HasRoomForAnotherOut(const CTransportUserInfoDto& state, EVehicleId vehicleId) {
+    const auto typeOf = [](EVehicleId id) {
+        const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(id);
+        return item ? item->Type : ETransportType::None;
+    };
+    const ETransportType type = typeOf(vehicleId);
+    const auto out = std::ranges::count_if(*state.Dispatchers, [&](const CDispatcherItemDto& other) {
+        return other.Status != EDispatcherStatus::Free && typeOf(other.Vehicle) == type;
+    });
+    const int level = BuildingLevel(state, CConfigStaticCityBuildingsBase::GetBuildingId(type));
+    return out < CVehicleRules::MaxVehiclesInAction(type, level);
+}
+
 /// The dispatcher and the vehicle of a new trip at `at`: both owned, the dispatcher free and not gone, the vehicle
 /// on no other trip and not worn out. Null when any of that fails.
 CDispatcherItemDto* ReadyToSend(CPlayerSession& session, EDispatcher id, EVehicleId vehicleId, int64_t at) {
@@ -77,12 +107,12 @@ CDispatcherItemDto* ReadyToSend(CPlayerSession& session, EDispatcher id, EVehicl
     CDispatcherItemDto* dispatcher = FindDispatcher(state, id);
     const CVehicleItemDto* vehicle = FindOwnedVehicle(state, vehicleId);
     if (!dispatcher || !vehicle || dispatcher->Status != EDispatcherStatus::Free || IsGone(*dispatcher, at) ||
-        CDispatchTrips::IsWornOut(vehicle->Reliability))
+        CVehicleRules::IsBroken(vehicle->Reliability))
         return nullptr;
     const bool onTrip = std::ranges::any_of(*state.Dispatchers, [&](const CDispatcherItemDto& other) {
         return other.Status != EDispatcherStatus::Free && other.Vehicle == vehicleId;
     });
-    return onTrip ? nullptr : dispatcher;
+    return onTrip || !HasRoomForAnotherOut(state, vehicleId) ? nullptr : dispatcher;
 }
 
 /// The vehicle's use and wear at the start of a trip, as the client predicts them when it sends the vehicle.

@@ -7,6 +7,7 @@
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
+#include "serverdata/rules/CDispatchTrips.h"
 
 #include <algorithm>
 
@@ -76,18 +77,15 @@ bool CDispatcherPurchases::GrantDispatchers(CPlayerSession& session, std::span<c
                              [&](const CDispatcherReward& entry) { return MayHave(state, entry.dispatcherId, now); }))
         return false;
     for (const CDispatcherReward& entry : hires) {
-        const bool forever = entry.durationInMinutes == CDispatcherReward::permanent;
-        const int64_t duration = int64_t{entry.durationInMinutes} * 60;
+        const int64_t duration = entry.durationInMinutes == CDispatcherReward::permanent
+                                     ? CDispatchTrips::Forever
+                                     : int64_t{entry.durationInMinutes} * 60;
         auto owned = std::ranges::find(*state.Dispatchers, entry.dispatcherId, &CDispatcherItemDto::Id);
-        if (owned == state.Dispatchers->end()) {
+        if (owned == state.Dispatchers->end())
             state.Dispatchers->push_back(
-                {.Id = entry.dispatcherId, .ExpirationTime = forever ? int64_t{-1} : now + duration});
-        } else if (forever || owned->ExpirationTime <= 0) {
-            owned->ExpirationTime = -1;
-        } else {
-            // Time bought adds to the time still left.
-            owned->ExpirationTime = std::max(owned->ExpirationTime, now) + duration;
-        }
+                {.Id = entry.dispatcherId, .ExpirationTime = CDispatchTrips::ExpiryAfterGrant({}, now, duration)});
+        else
+            owned->ExpirationTime = CDispatchTrips::ExpiryAfterGrant(owned->ExpirationTime, now, duration);
         session.ChangedDispatcher(entry.dispatcherId);
         CStoryProgressionCount(session).HiredDispatcher(entry.dispatcherId);
     }

@@ -32,6 +32,11 @@ std::optional<float> ManufacturingBonus(const CTransportUserInfoDto& state, int6
     return Weekend::Bonus<float>(state, EWeekendEventBonus::ManufacturingMania, at);
 }
 
+/// The weekend's factor for a unit that starts at a given second.
+CFactoryQueue::ManiaBonusAt BonusAt(const CTransportUserInfoDto& state) {
+    return [&state](int64_t start) { return ManufacturingBonus(state, start); };
+}
+
 /// The player's factory, brought up to `at`. A factory that the player's level allows but that the state does not
 /// list yet is added, as the client adds it on first use. Null for any other.
 CFactoryItemDto* Factory(CTransportUserInfoDto& state, EFactoryBuildingId id, int64_t at) {
@@ -48,7 +53,7 @@ CFactoryItemDto* Factory(CTransportUserInfoDto& state, EFactoryBuildingId id, in
                                          .StartTime = CFactoryQueue::Idle,
                                          .CompletionTime = CFactoryQueue::Idle});
     }
-    CFactoryQueue::Refresh(*found, at, ManufacturingBonus(state, at));
+    CFactoryQueue::Refresh(*found, at, BonusAt(state));
     return &*found;
 }
 
@@ -97,7 +102,7 @@ CHitFactoryMakeMaterialResponse MakeMaterial(CRequestContext& context, const CHi
         factory->MaterialsInQueue.push_back({.MaterialGuid = record.MaterialGuid,
                                              .MaterialProductionStartLevel = state.Progress->LastSeenLevel,
                                              .MaterialId = record.MaterialToMake});
-        CFactoryQueue::Refresh(*factory, record.StartTime, ManufacturingBonus(state, record.StartTime));
+        CFactoryQueue::Refresh(*factory, record.StartTime, BonusAt(state));
         touched.insert(record.Factory);
     }
     CHitFactoryMakeMaterialResponse response;
@@ -131,7 +136,7 @@ CHitFactorySpeedupResponse SpeedUp(CRequestContext& context, const CHitFactorySp
                 return session.Refuse<CHitFactorySpeedupResponse>(EErrorState::InternalHitError);
         }
         Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
-        CFactoryQueue::SpeedUp(*factory, click, ManufacturingBonus(state, click));
+        CFactoryQueue::SpeedUp(*factory, click, BonusAt(state));
         touched.insert(record.Factory);
     }
     CHitFactorySpeedupResponse response;
@@ -162,7 +167,7 @@ CHitFactoryCollectResponse Collect(CRequestContext& context, const CHitFactoryCo
             return session.Refuse<CHitFactoryCollectResponse>(EErrorState::InternalHitError);
         const SMaterial product{ticket->MaterialId, recipe->Amount};
         finished.erase(ticket);
-        CFactoryQueue::Refresh(*factory, record.ClickTime, ManufacturingBonus(state, record.ClickTime));
+        CFactoryQueue::Refresh(*factory, record.ClickTime, BonusAt(state));
         if (!session.AddMaterial(product, ESpendMaterialSource::FactoryProduct))
             return session.Refuse<CHitFactoryCollectResponse>(EErrorState::InternalHitError);
         CStoryProgressionCount(session).CollectedFromFactory(record.Factory);
@@ -193,7 +198,7 @@ CHitFactoryUpgradeResponse Upgrade(CRequestContext& context, const CHitFactoryUp
             CStoryProgressionCount(session).Add(EStoryProgressionRequirement::UpgradeFactory, 1);
         }
         // A production that the finished units blocked starts again.
-        CFactoryQueue::Refresh(*factory, record.ClickTime, ManufacturingBonus(state, record.ClickTime));
+        CFactoryQueue::Refresh(*factory, record.ClickTime, BonusAt(state));
         touched.insert(record.Factory);
     }
     CHitFactoryUpgradeResponse response;

@@ -20,6 +20,8 @@ namespace LocalServer {
 namespace {
 
 CVehicleItemDto* FindVehicle(CTransportUserInfoDto& state, EVehicleId id) {
+    if (!state.Vehicles)
+        return nullptr;
     auto& vehicles = state.Vehicles->Vehicles;
     const auto found = std::ranges::find(vehicles, id, &CVehicleItemDto::Id);
     return found != vehicles.end() ? &*found : nullptr;
@@ -89,7 +91,7 @@ CHitRepairVehicleResponse Repair(CRequestContext& context, const CHitRepairVehic
     CTransportUserInfoDto& state = session.State();
     CVehicleItemDto* vehicle = FindVehicle(state, request.Id);
     const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(request.Id);
-    if (!vehicle || !item || !state.Progress || !state.Profile)
+    if (!vehicle || !item || !state.Progress || !state.Profile || !CVehicleRules::NeedsRepair(vehicle->Reliability))
         return session.Refuse<CHitRepairVehicleResponse>(EErrorState::InternalHitError);
     const ERegion priceRegion = RepairRegion(*vehicle, *item);
     const SVehicleRepairPrice price = CConfigStatic::VehicleReliability().GetRepairPrice(

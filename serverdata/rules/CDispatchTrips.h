@@ -6,7 +6,9 @@
 #include "serverdata/config/ids/Tutorials.h"
 #include "serverdata/config/ids/Vehicles.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace ServerData {
 
@@ -20,8 +22,16 @@ struct CDispatchTrips {
     /// What a trip to a contract carries: what the contract still misses, at most what the warehouse holds and the
     /// vehicle takes, and never below 0.
     static int ContractTripLoad(int missing, int inWarehouse, int vehicleCapacity);
-    /// A vehicle worn this far goes on no trip until it is repaired; one trip wears it by a hundredth.
-    static bool IsWornOut(double reliability) { return reliability < 0.005; }
+
+    /// A duration that never runs out, and the expiry of a dispatcher held for ever.
+    static constexpr int64_t Forever = -1;
+    /// A dispatcher's expiry after a grant of `duration` seconds (or `Forever`); `held` is its expiry before, none
+    /// for a new one. A grant for ever, or a dispatcher held for ever, stays for ever; time adds to what is left.
+    static int64_t ExpiryAfterGrant(std::optional<int64_t> held, int64_t now, int64_t duration) {
+        if (duration == Forever || (held && *held <= 0))
+            return Forever;
+        return std::max(held.value_or(now), now) + duration;
+    }
 };
 
 }  // namespace ServerData

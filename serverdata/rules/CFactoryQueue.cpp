@@ -17,7 +17,7 @@ void StopProduction(CFactoryItemDto& factory) {
 }
 
 /// Starts the first queued unit, when there is one and room for it once done.
-void TryAddToProduction(CFactoryItemDto& factory, int64_t now, std::optional<float> maniaBonus) {
+void TryAddToProduction(CFactoryItemDto& factory, int64_t now, const CFactoryQueue::ManiaBonusAt& maniaBonus) {
     if (factory.MaterialsInQueue.empty())
         return;  // the old times stay, and the next refresh stops production
     if (!CFactoryQueue::HasSpaceForFinished(factory.QueueSlots, factory.MaterialsInFinalState.size())) {
@@ -28,8 +28,9 @@ void TryAddToProduction(CFactoryItemDto& factory, int64_t now, std::optional<flo
     const int64_t start = factory.CompletionTime < 1 ? now : factory.CompletionTime;
     const CFactoryMaterialDto& next = factory.MaterialsInQueue.front();
     factory.StartTime = start;
-    factory.CompletionTime = start + CFactoryQueue::ProductionTime(factory.Factory, next.MaterialId,
-                                                                   next.MaterialProductionStartLevel, maniaBonus);
+    factory.CompletionTime =
+        start + CFactoryQueue::ProductionTime(factory.Factory, next.MaterialId, next.MaterialProductionStartLevel,
+                                              maniaBonus(start));
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ int64_t CFactoryQueue::ProductionTime(EFactoryBuildingId factory, EMaterialId ma
     return base;
 }
 
-int CFactoryQueue::Refresh(CFactoryItemDto& factory, int64_t now, std::optional<float> maniaBonus) {
+int CFactoryQueue::Refresh(CFactoryItemDto& factory, int64_t now, const ManiaBonusAt& maniaBonus) {
     int finished = 0;
     while (now >= factory.CompletionTime) {
         if (factory.CompletionTime < 0) {
@@ -69,7 +70,7 @@ int CFactoryQueue::Refresh(CFactoryItemDto& factory, int64_t now, std::optional<
     return finished;
 }
 
-void CFactoryQueue::SpeedUp(CFactoryItemDto& factory, int64_t now, std::optional<float> maniaBonus) {
+void CFactoryQueue::SpeedUp(CFactoryItemDto& factory, int64_t now, const ManiaBonusAt& maniaBonus) {
     factory.CompletionTime = now;
     Refresh(factory, now, maniaBonus);
 }

@@ -6,6 +6,7 @@
 #include "serverdata/protocol/dto/Production.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace ServerData {
@@ -13,6 +14,9 @@ namespace ServerData {
 struct CFactoryQueue {
     /// The times of a factory that makes nothing.
     static constexpr int64_t Idle = -1;
+    /// The weekend's multiplier for a unit that starts at the given second; none while no weekend runs then.
+    using ManiaBonusAt = std::function<std::optional<float>(int64_t start)>;
+    static std::optional<float> NoBonus(int64_t) { return std::nullopt; }
 
     static bool IsQueueFull(int queueSlots, size_t queued) { return queued >= size_t(std::max(queueSlots, 0)) + 1; }
     static bool HasSpaceForFinished(int queueSlots, size_t finished) {
@@ -26,10 +30,10 @@ struct CFactoryQueue {
                                   std::optional<float> maniaBonus);
 
     /// Brings the factory up to `now`: every unit whose time has passed is finished, while there is room for it.
-    /// Returns how many were.
-    static int Refresh(CFactoryItemDto& factory, int64_t now, std::optional<float> maniaBonus);
+    /// Each unit that starts on the way takes the weekend's bonus of its own start. Returns how many were finished.
+    static int Refresh(CFactoryItemDto& factory, int64_t now, const ManiaBonusAt& maniaBonus);
     /// The unit in production finishes at `now`, and the next one starts then.
-    static void SpeedUp(CFactoryItemDto& factory, int64_t now, std::optional<float> maniaBonus);
+    static void SpeedUp(CFactoryItemDto& factory, int64_t now, const ManiaBonusAt& maniaBonus);
 };
 
 }  // namespace ServerData

@@ -1,6 +1,7 @@
 #include "serverdata/rules/CVehicleRules.h"
 
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
@@ -9,6 +10,14 @@ namespace ServerData {
 
 int CVehicleRules::EvolutionCapacityBonus(int stars) {
     return stars <= 0 ? 0 : CConfigStatic::VehicleEvolution().GetCapacityBonusRange(1, stars);
+}
+
+int CVehicleRules::MaxVehiclesInAction(ETransportType type, int buildingLevel) {
+    const ECityBuildingId buildingId = CConfigStaticCityBuildingsBase::GetBuildingId(type);
+    const CConfigStaticCityBuildingItem* building = CConfigStatic::CityBuildings().GetBuilding(buildingId);
+    const CConfigStaticCityBuildingUpgradeItem* upgrade =
+        building ? building->GetUpgradeConfigForLevel(buildingLevel) : nullptr;
+    return upgrade ? upgrade->GetReward(EBuildingReward::MaxVehiclesInAction).TotalValueOnLevel : 0;
 }
 
 int64_t CVehicleRules::MergingDuration(int stars, int workshopLevel) {

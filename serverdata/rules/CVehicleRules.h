@@ -4,6 +4,7 @@
 
 #include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Regions.h"
+#include "serverdata/config/ids/Vehicles.h"
 
 #include <cstdint>
 
@@ -19,12 +20,20 @@ struct CVehicleRules {
     /// the level of the second region on; below it the reliability stays.
     static double ReliabilityAfterTrip(double reliability, int stars, ERegion vehicleRegion, bool isGoingForMaterial,
                                        EContractType contractType, int playerLevel);
+    /// A broken vehicle goes on no trip until it is repaired. Only a reliability worn down to 0 counts: with stars a
+    /// trip wears less than a hundredth, so small values above it still run.
+    static bool IsBroken(double reliability) { return reliability > -1e-8 && reliability < 1e-8; }
+    /// A repair restores full reliability, so a vehicle that has it needs none.
+    static bool NeedsRepair(double reliability) { return reliability < 1 - 1e-8; }
     /// What the stars of a vehicle add to its bought capacity.
     static int EvolutionCapacityBonus(int stars);
     /// What a vehicle carries on a trip: its bought capacity and its stars' bonus.
     static int CarriedCapacity(int currentCapacity, int stars) {
         return currentCapacity + EvolutionCapacityBonus(stars);
     }
+    /// How many vehicles of a transport type may be out at once (on a trip or waiting for collection) when the city
+    /// building of that type has `buildingLevel`; 0 without the building.
+    static int MaxVehiclesInAction(ETransportType type, int buildingLevel);
     /// A trip counts towards the vehicle's uses from the same level.
     static int UsesAfterTrip(int uses, int playerLevel);
 };

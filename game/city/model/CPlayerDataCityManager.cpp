@@ -580,6 +580,9 @@ bool CPlayerDataCityManager::CanUpgradeBuilding(int uid, bool isSpeedup) const {
     const CPlayerDataBuildingDecorator* building = GetBuilding(uid);
     if (!building || IsBuildingOnMaxLevel(*building, true) || IsMaxBuilderLimitReached())
         return false;
+    // The server upgrades only a placed building on the highway.
+    if (building->IsInStash() || !building->IsConnectedToHighway())
+        return false;
     const CConfigStaticCityBuildingUpgradeItem* next = NextLevel(*building);
     if (!next)
         return false;

@@ -7,6 +7,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticLandForSale.h"
 #include "serverdata/protocol/messages/City.h"
+#include "serverdata/rules/CLandForSaleRules.h"
 
 #include <algorithm>
 
@@ -54,6 +55,10 @@ bool CPlayerDataOwnedLandForSaleManager::CanBuyLand() const {
 bool CPlayerDataOwnedLandForSaleManager::BuyLand(ELandForSale id, CParticleSource spendPosition) {
     if (ContainsLand(id) || !CConfigStatic::LandForSale().GetLand(id) || !CanBuyLand())
         return false;
+    if (!CLandForSaleRules::IsForSale(id, data->Lands.Collection)) {
+        Platform::Log::Error("Land:{0} is not for sale yet", id);
+        return false;
+    }
     const CConfigStaticLandForSalePrice& price = *CConfigStatic::LandForSale().GetPrice(LandsCount());
     currencies->SpendCurrency(ECurrency::SoftCurrency, price.SoftCurrency, spendPosition);
     for (const SMaterial needed : price.Materials)

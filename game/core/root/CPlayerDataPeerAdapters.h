@@ -302,8 +302,8 @@ public:
 
     /// A boost that the configuration counts in whole numbers is given as their value.
     std::optional<float> ActiveBonus(ServerData::EWeekendEventBonus bonus) const override;
-    std::optional<float> ManufacturingManiaBonus() const override {
-        return weekend.GetEventBonus<float>(ServerData::EWeekendEventBonus::ManufacturingMania);
+    std::optional<float> ManufacturingManiaBonus(int64_t at) const override {
+        return weekend.GetEventBonus<float>(ServerData::EWeekendEventBonus::ManufacturingMania, at);
     }
 
 private:

@@ -418,23 +418,17 @@ void CPlayerDataDispatchersManager::AddBoughtDispatcherPermanent(EDispatcher id,
 void CPlayerDataDispatchersManager::AddBoughtDispatcherTemporary(EDispatcher id, int64_t expirationDuration,
                                                                  EDispatcherPaymentType paymentType, int hcPrice) {
     const int64_t now = Now();
-    const CConfigStaticDispatcher* config = CConfigStatic::Dispatchers()[id];
-    const EDispatcherType type = config ? config->type : EDispatcherType::None;
     CPlayerDataDispatcherDecorator* dispatcher = GetDispatcher(id);
     SDispatcherItemPrototype before;
+    // The grant's own duration decides, as on the server: a dispatcher held for ever stays so, and time adds to
+    // what is left.
     if (dispatcher) {
         before = dispatcher->GetPrototype();
-        CDispatcherItem& record = dispatcher->Data();
-        if (type == EDispatcherType::TimeLimited) {
-            // Time bought adds to the time still left.
-            const int64_t base = record.IsExpired(now) ? now : record.ExpirationTime.LocalValue;
-            record.ExpirationTime.UpdateValue(base + expirationDuration, EPlayerDataType::Local);
-        } else if (type == EDispatcherType::Permanent) {
-            record.ExpirationTime.UpdateValue(CDispatcherItem::Permanent, EPlayerDataType::All);
-        }
+        CDataLong& expiry = dispatcher->Data().ExpirationTime;
+        expiry.UpdateValue(CDispatchTrips::ExpiryAfterGrant(expiry.LocalValue, now, expirationDuration),
+                           EPlayerDataType::Local);
     } else {
-        const int64_t expiration =
-            expirationDuration == CDispatcherItem::Permanent ? CDispatcherItem::Permanent : now + expirationDuration;
+        const int64_t expiration = CDispatchTrips::ExpiryAfterGrant({}, now, expirationDuration);
         auto record = std::make_shared<CDispatcherItem>(id, EDispatcherStatus::Free, EMaterialId::None,
                                                         EVehicleId::None, 0, std::nullopt, 0, 0, expiration);
         data->Dispatchers.Collection.push_back(record);

@@ -36,9 +36,10 @@ const std::set<EWeekendEventBonus>* CPlayerDataWeekendMiniEventManager::GetBonus
     return data->ActiveEvent ? &data->ActiveEvent->ActiveBonuses : nullptr;
 }
 
-bool CPlayerDataWeekendMiniEventManager::IsEventWithBoostActive(EWeekendEventBonus bonus) const {
+bool CPlayerDataWeekendMiniEventManager::IsEventWithBoostActive(EWeekendEventBonus bonus,
+                                                                std::optional<int64_t> at) const {
     return data->ActiveEvent && data->ActiveEvent->ActiveBonuses.contains(bonus) &&
-           Now() >= data->ActiveEvent->StartTime;
+           at.value_or(Now()) >= data->ActiveEvent->StartTime;
 }
 
 bool CPlayerDataWeekendMiniEventManager::ShouldStartEvent() const {

@@ -52,12 +52,13 @@ public:
     ServerData::EWeekendMiniEventVisual ActiveVisual() const;
     /// None without an event.
     const std::set<ServerData::EWeekendEventBonus>* GetBonuses() const;
-    /// From the start second on, and until the data is replaced: the end time is not looked at.
-    bool IsEventWithBoostActive(ServerData::EWeekendEventBonus bonus) const;
-    /// The configured value while the bonus holds; none for a bonus without a value of this kind.
+    /// From the start second on, and until the data is replaced: the end time is not looked at. Now, or at `at`.
+    bool IsEventWithBoostActive(ServerData::EWeekendEventBonus bonus, std::optional<int64_t> at = std::nullopt) const;
+    /// The configured value while the bonus holds (now, or at `at`); none for a bonus without a value of this kind.
     template <class T>
-    std::optional<T> GetEventBonus(ServerData::EWeekendEventBonus bonus) const {
-        if (!IsEventWithBoostActive(bonus))
+    std::optional<T> GetEventBonus(ServerData::EWeekendEventBonus bonus,
+                                   std::optional<int64_t> at = std::nullopt) const {
+        if (!IsEventWithBoostActive(bonus, at))
             return std::nullopt;
         const auto* value = ServerData::CConfigStatic::Boosters().GetBonus<T>(bonus);
         return value ? std::optional<T>(value->Value) : std::nullopt;

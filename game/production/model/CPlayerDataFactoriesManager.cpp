@@ -127,7 +127,8 @@ void CPlayerDataFactoryDecorator::RefreshFactory(int64_t currentTime, bool isUse
     // The queue's rule runs on the local copies; what it finished moves here, and the times go to the copies that
     // the caller names.
     CFactoryItemDto queue = factory->ToDto();
-    const int finished = CFactoryQueue::Refresh(queue, currentTime, factoriesManager->ManufacturingBonus());
+    const int finished = CFactoryQueue::Refresh(
+        queue, currentTime, [this](int64_t start) { return factoriesManager->ManufacturingBonus(start); });
     auto& waiting = factory->MaterialsInQueue;
     for (int moved = 0; moved < finished; ++moved) {
         factory->MaterialsInFinalState.push_back(waiting.front());
@@ -385,11 +386,11 @@ CPlayerDataFactoryDecorator* CPlayerDataFactoriesManager::CanSpeedupMaterialInAn
 
 int64_t CPlayerDataFactoriesManager::GetMaterialProductionTime(EMaterialId material, EFactoryBuildingId factory,
                                                                int startLevel) const {
-    return CFactoryQueue::ProductionTime(factory, material, startLevel, ManufacturingBonus());
+    return CFactoryQueue::ProductionTime(factory, material, startLevel, ManufacturingBonus(Now()));
 }
 
-std::optional<float> CPlayerDataFactoriesManager::ManufacturingBonus() const {
-    return weekendEvent ? weekendEvent->ManufacturingManiaBonus() : std::nullopt;
+std::optional<float> CPlayerDataFactoriesManager::ManufacturingBonus(int64_t at) const {
+    return weekendEvent ? weekendEvent->ManufacturingManiaBonus(at) : std::nullopt;
 }
 
 int64_t CPlayerDataFactoriesManager::Now() const {

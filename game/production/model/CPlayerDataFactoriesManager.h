@@ -146,7 +146,7 @@ public:
     CPlayerDataFactoryDecorator* CanSpeedupMaterialInAnyFactory();
     int64_t GetMaterialProductionTime(ServerData::EMaterialId material, ServerData::EFactoryBuildingId factory,
                                       int startLevel) const;
-    std::optional<float> ManufacturingBonus() const;
+    std::optional<float> ManufacturingBonus(int64_t at) const;
     int64_t Now() const;
 
     void UpdateFactoriesServerData(std::span<const ServerData::CFactoryItemDto> dtos);

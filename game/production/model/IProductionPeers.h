@@ -53,8 +53,8 @@ public:
 class IManufacturingBonus {
 public:
     virtual ~IManufacturingBonus() = default;
-    /// The multiplier of production times while the event runs.
-    virtual std::optional<float> ManufacturingManiaBonus() const = 0;
+    /// The multiplier of the production time of a unit that starts at `at`, while the event runs then.
+    virtual std::optional<float> ManufacturingManiaBonus(int64_t at) const = 0;
 };
 
 /// The device's local notifications.

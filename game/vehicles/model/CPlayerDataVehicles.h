@@ -8,6 +8,7 @@
 #include "serverdata/config/ids/Regions.h"
 #include "serverdata/config/ids/Vehicles.h"
 #include "serverdata/protocol/dto/Vehicles.h"
+#include "serverdata/rules/CVehicleRules.h"
 
 #include <map>
 #include <string>
@@ -34,7 +35,7 @@ struct CVehicleItem : IPlayerIsConsistent {
 
     void UpdateData(const ServerData::CVehicleItemDto& dto, EPlayerDataType dataType);
 
-    bool IsBroken() const { return Reliability.LocalValue > -1e-8 && Reliability.LocalValue < 1e-8; }
+    bool IsBroken() const { return ServerData::CVehicleRules::IsBroken(Reliability.LocalValue); }
     /// The region that prices its repair: its own when it has one, else that of its configuration.
     ServerData::ERegion GetRegion() const;
     std::string ToString() const;

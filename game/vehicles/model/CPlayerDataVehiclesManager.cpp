@@ -240,11 +240,7 @@ void CPlayerDataVehiclesManager::UpdateVehiclesAvailability(ETransportType type)
 
 int CPlayerDataVehiclesManager::GetMaxVehiclesInAction(ETransportType type) const {
     const ECityBuildingId buildingId = CConfigStaticCityBuildingsBase::GetBuildingId(type);
-    const CConfigStaticCityBuildingItem* building = CConfigStatic::CityBuildings().GetBuilding(buildingId);
-    const int level = city ? city->GetBuildingLevel(buildingId) : 0;
-    const CConfigStaticCityBuildingUpgradeItem* upgrade =
-        building ? building->GetUpgradeConfigForLevel(level) : nullptr;
-    return upgrade ? upgrade->GetReward(EBuildingReward::MaxVehiclesInAction).TotalValueOnLevel : 0;
+    return CVehicleRules::MaxVehiclesInAction(type, city ? city->GetBuildingLevel(buildingId) : 0);
 }
 
 void CPlayerDataVehiclesManager::OnTransportBuildingLevelUpgrade(ECityBuildingId building) {
@@ -536,6 +532,10 @@ void CPlayerDataVehiclesManager::RequestVehicleRepair(EVehicleId vehicleId) {
     CPlayerDataVehicleDecorator* vehicle = GetVehicle(vehicleId);
     if (!vehicle)
         return;
+    if (!CVehicleRules::NeedsRepair(vehicle->Data.Reliability.LocalValue)) {
+        Platform::Log::Error("Vehicle:{0} needs no repair", vehicleId);
+        return;
+    }
     const SVehicleRepairPrice price = GetRepairPrice(*vehicle);
     const bool hasCurrency = price.StaticCurrencyPrice.Id != ECurrency::None;
     if (hasCurrency && !currencies->HaveCurrency(price.StaticCurrencyPrice)) {

@@ -46,11 +46,4 @@ void CHitFactoryUpgradeRequest::MergeHits(const CHitFactoryUpgradeRequest& later
         });
 }
 
-void CHitBuyMaterialRequest::MergeHits(const CHitBuyMaterialRequest& later) {
-    Fold(
-        Records, later.Records,
-        [](const auto& a, const auto& b) { return a.Material == b.Material && a.AdType == b.AdType; },
-        [](CHitBuyMaterialRecord& held, const CHitBuyMaterialRecord& record) { held.BuyAmount += record.BuyAmount; });
-}
-
 }  // namespace ServerData

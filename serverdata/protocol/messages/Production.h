@@ -89,8 +89,10 @@ struct CHitBuyMaterialResponse : CResponse<EHit::BuyMaterialResponse> {
 };
 
 struct CHitBuyMaterialRequest : CRequest<EHit::BuyMaterialRequest, CHitBuyMaterialResponse> {
-    /// Sums purchases of a material paid alike into one record: hard currency and an advert stay apart.
-    void MergeHits(const CHitBuyMaterialRequest& later);
+    /// Each purchase stays its own record: its price rounds on its own amount, and each advert is used once.
+    void MergeHits(const CHitBuyMaterialRequest& later) {
+        Records.insert(Records.end(), later.Records.begin(), later.Records.end());
+    }
 
     std::vector<CHitBuyMaterialRecord> Records;
     int MultiHitDelay = 2;

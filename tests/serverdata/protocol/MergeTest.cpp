@@ -67,15 +67,15 @@ TEST(IMultiHit, FactoryUpgradesAddUpPerFactoryAndKeepTheFirstClick) {
     EXPECT_EQ(pending.FactoryUpgradeRecords[1].Factory, factory(5));
 }
 
-TEST(IMultiHit, MaterialPurchasesAddUpOnlyWhenPaidAlike) {
+TEST(IMultiHit, MaterialPurchasesTravelEachAsItsOwnRecord) {
     const EMaterialId steel = EMaterialId(3);
     CHitBuyMaterialRequest pending{.Records = {{steel, 5, EAdType::None}}};
     pending.MergeHits({.Records = {{steel, 3, EAdType::None}}});
-    pending.MergeHits({.Records = {{steel, 1, EAdType::BuyMaterial}, {EMaterialId(4), 2, EAdType::None}}});
-    ASSERT_EQ(pending.Records.size(), 3u);
-    EXPECT_EQ(pending.Records[0].BuyAmount, 8);
-    EXPECT_EQ(pending.Records[1].AdType, EAdType::BuyMaterial);
-    EXPECT_EQ(pending.Records[2].Material, EMaterialId(4));
+    pending.MergeHits({.Records = {{steel, 1, EAdType::BuyMaterial}, {steel, 1, EAdType::BuyMaterial}}});
+    ASSERT_EQ(pending.Records.size(), 4u);
+    EXPECT_EQ(pending.Records[0].BuyAmount, 5);
+    EXPECT_EQ(pending.Records[1].BuyAmount, 3);
+    EXPECT_EQ(pending.Records[3].AdType, EAdType::BuyMaterial);
 }
 
 TEST(IMultiHit, TheDelayTravelsAsAKey) {

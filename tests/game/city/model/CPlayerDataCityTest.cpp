@@ -6,11 +6,13 @@
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/City.h"
+#include "serverdata/rules/CLandForSaleRules.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace Brinmoor {
@@ -289,6 +291,17 @@ TEST_F(OwnedLand, ThePlotIsBoughtOnlyWithTheWholePrice) {
 
     stock.held[price.Materials[0].Id] += 1;
     EXPECT_FALSE(manager.BuyLand(ELandForSale::LandForSale1)) << "owned already";
+    const auto offered = [&](ELandForSale plot) { return CLandForSaleRules::IsForSale(plot, owned); };
+    const std::vector<ELandForSale>& values = Platform::EnumValues<ELandForSale>();
+    const auto far = std::ranges::find_if(
+        values, [&](ELandForSale plot) { return CConfigStatic::LandForSale().GetLand(plot) && !offered(plot); });
+    ASSERT_NE(far, values.end());
+    {
+        const ::Testing::LogCapture log;
+        EXPECT_FALSE(manager.BuyLand(*far)) << "out of reach, as the server refuses it";
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+    EXPECT_EQ(manager.LandsCount(), 1);
     ASSERT_TRUE(manager.BuyLand(ELandForSale::LandForSale2));
     EXPECT_EQ(manager.LandsCount(), 2);
     EXPECT_TRUE(manager.ContainsLand(ELandForSale::LandForSale2));

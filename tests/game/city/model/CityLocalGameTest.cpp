@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Brinmoor::Testing {
 namespace {
 
@@ -258,6 +260,34 @@ TEST(CityAgainstTheServer, UpgradeTheHeadquartersAndClaimItOnceItIsDone) {
     EXPECT_EQ(player.progress.AllBuildingUpgradesCount(), 1);
 
     player.ExpectSameAfterReconnect();
+}
+
+/// The server upgrades only a placed building on the highway, so the client offers no upgrade of any other and pays
+/// nothing for it.
+TEST(CityAgainstTheServer, ABuildingInTheStashOrOffTheHighwayIsNoUpgrade) {
+    const std::pair<std::string_view, std::function<void(CPlayerDataBuildingDto&)>> cases[] = {
+        {"in the stash", [](CPlayerDataBuildingDto& building) { building.IsInStash = true; }},
+        {"off the highway", [](CPlayerDataBuildingDto& building) { building.IsConnectedToHighway = false; }},
+    };
+    for (const auto& [what, edit] : cases) {
+        SCOPED_TRACE(what);
+        CLocalGame game("level30");
+        ASSERT_TRUE(game.IsConnected());
+        game.EditState([&edit](CTransportUserInfoDto& state) {
+            for (CPlayerDataBuildingDto& building : state.City->Buildings)
+                if (building.CityBuildingId == ECityBuildingId::Headquarters)
+                    edit(building);
+        });
+        ASSERT_NE(game.Reconnect(), nullptr);
+        CityAgainstTheServer player(game);
+        const int uid = player.city.GetBuilding(ECityBuildingId::Headquarters)->Building->BuildingId;
+        const int coins = player.Balance(ECurrency::SoftCurrency);
+        EXPECT_FALSE(player.city.CanUpgradeBuilding(uid, false));
+        EXPECT_FALSE(player.city.RequestUpgradeBuilding(uid, false));
+        EXPECT_EQ(player.Balance(ECurrency::SoftCurrency), coins);
+        ASSERT_TRUE(game.Settle());
+        EXPECT_TRUE(game.Refusals().empty());
+    }
 }
 
 TEST(CityAgainstTheServer, AClockALittleAheadClaimsAnUpgradeWhenItsTimerFires) {

@@ -5,6 +5,7 @@
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/dispatch/model/data/CPlayerDataDispatchers.h"
 #include "serverdata/rules/CDispatchTrips.h"
+#include "serverdata/rules/CVehicleRules.h"
 #include "tests/game/production/model/CProductionWorld.h"
 
 #include <map>
@@ -25,7 +26,7 @@ struct CFakeVehicles final : IDispatchVehicles {
         return vehicles.contains(vehicle) && (found == states.end() || found->second == EFakeVehicleState::Free);
     }
     bool IsVehicleBroken(ServerData::EVehicleId vehicle) const override {
-        return ServerData::CDispatchTrips::IsWornOut(vehicles.at(vehicle).Reliability);
+        return ServerData::CVehicleRules::IsBroken(vehicles.at(vehicle).Reliability);
     }
     int GetCurrentCapacity(ServerData::EVehicleId vehicle) const override {
         return vehicles.at(vehicle).CurrentCapacity;

@@ -1,5 +1,6 @@
 /// The dispatchers against the real local server: what the client predicts is what the server keeps, also across a
 /// restart.
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Dispatch.h"
@@ -208,6 +209,47 @@ TEST(DispatchLocalGame, TripsSentTogetherTravelAsOneRequestAndAreBookedEach) {
     EXPECT_EQ(world.dispatchers.BusyDispatchersCount(), 2);
     EXPECT_EQ(world.dispatchers.GetMaterialOnTheWay(EMaterialId::Coal), 12);
     EXPECT_TRUE(world.IsConsistent());
+}
+
+/// A port of the first level lets two ships out at once, however many dispatchers and ships are free: the server
+/// refuses the third as the client does.
+TEST(DispatchLocalGame, TheServerLetsOutNoMoreVehiclesOfATypeThanItsBuildingAllows) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    const std::vector<std::pair<EDispatcher, EVehicleId>> crews = {{EDispatcher::John, EVehicleId::Calypso},
+                                                                   {EDispatcher::Lucy, EVehicleId::Helix},
+                                                                   {EDispatcher::Jacob, EVehicleId::Daring}};
+    const ECityBuildingId port = CConfigStaticCityBuildingsBase::GetBuildingId(ETransportType::Sea);
+    ASSERT_EQ(CVehicleRules::MaxVehiclesInAction(ETransportType::Sea, 1), 2);
+    bool portFound = false;
+    game.EditState([&](CTransportUserInfoDto& state) {
+        for (const auto& [dispatcher, vehicle] : crews) {
+            std::erase_if(*state.Dispatchers, [&](const CDispatcherItemDto& held) { return held.Id == dispatcher; });
+            state.Dispatchers->push_back({.Id = dispatcher, .Status = EDispatcherStatus::Free, .ExpirationTime = -1});
+            std::erase_if(state.Vehicles->Vehicles, [&](const CVehicleItemDto& held) { return held.Id == vehicle; });
+            state.Vehicles->Vehicles.push_back(
+                {.Id = vehicle, .CurrentCapacity = 1, .IsOwned = true, .Reliability = 1});
+        }
+        for (CPlayerDataBuildingDto& building : state.City->Buildings)
+            if (building.CityBuildingId == port) {
+                building.Level = 1;
+                portFound = true;
+            }
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    ASSERT_TRUE(portFound);
+    const auto trips = [&](size_t first, size_t count) {
+        CHitGoForMaterialRequest request;
+        for (size_t crew = first; crew < first + count; ++crew)
+            request.GoForMaterialRecords.push_back({.VehicleId = crews[crew].second,
+                                                    .TargetBuilding = EWorldBuildingId::CoalMine,
+                                                    .Dispatcher = crews[crew].first,
+                                                    .SendTime = CServerData::UnixTimestamp()});
+        return request;
+    };
+    EXPECT_FALSE(game.Accepts(trips(0, 3))) << "three ships at once";
+    EXPECT_TRUE(game.Accepts(trips(0, 2)));
+    EXPECT_FALSE(game.Accepts(trips(2, 1))) << "a third while two are out";
 }
 
 TEST(DispatchLocalGame, AContractTripThatEndsBeforeItsAnswerArrivesStaysEnded) {

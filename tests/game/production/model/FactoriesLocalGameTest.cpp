@@ -168,6 +168,62 @@ TEST(FactoriesLocalGame, ACollectionAfterAFullStopStartsTheNextAtTheCollection) 
     EXPECT_TRUE(world.IsConsistent());
 }
 
+/// The story goal that asks for products of the mail factory is counted by the server at each collection, as the
+/// client counts it, so the server's copy reaches the target and the goal can be claimed.
+TEST(FactoriesLocalGame, ACollectionStepsTheFactorysStoryGoalOnTheServer) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    const std::vector<std::string> tickets = {"mail-1", "mail-2"};
+    game.EditState([&](CTransportUserInfoDto& state) {
+        if (!state.StoryProgression)
+            state.StoryProgression = std::make_shared<CStoryProgressionDto>();
+        state.StoryProgression->HighestCompletedStoryProgressionTaskId = EStoryProgressionTaskId::Region3_15;
+        CFactoryItemDto& mail = state.Factories.emplace().emplace_back(CFactoryItemDto{
+            .Factory = EFactoryBuildingId::MailFactory, .QueueSlots = 1, .StartTime = -1, .CompletionTime = -1});
+        for (const std::string& ticket : tickets)
+            mail.MaterialsInFinalState.push_back({.MaterialGuid = ticket, .MaterialId = EMaterialId::MailPackage});
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    {
+        CProductionWorld world(game);
+        world.Initialize();
+        for (const std::string& ticket : tickets)
+            ASSERT_EQ(world.factories.RequestFactoryCollect(EFactoryBuildingId::MailFactory, ticket),
+                      EFactoryErrorState::EverythingOk);
+        ASSERT_TRUE(world.Settle());
+        EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+    }
+    ASSERT_NE(game.Reconnect(), nullptr);
+    const auto& goals = game.Snapshot()->StoryProgression->ActiveTasks;
+    const auto goal = std::ranges::find(goals, EStoryProgressionTaskId::Region3_16, &CStoryProgressionTaskDto::Id);
+    ASSERT_NE(goal, goals.end());
+    EXPECT_EQ(goal->Progress, 2);
+}
+
+/// Two quick purchases travel in one request and are priced each on its own amount on both sides: one mail costs 1,
+/// and two cost 1 as well.
+TEST(WarehouseLocalGame, QuickPurchasesOfOneMaterialCostTheSameOnBothSides) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    int hardCurrency = 0;
+    {
+        CProductionWorld world(game);
+        world.Initialize();
+        hardCurrency = world.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local);
+        for (int tap = 0; tap < 2; ++tap)
+            ASSERT_EQ(world.materials.RequestBuyMaterialForHc(EMaterialId::Mail, 1, {}, false, {}),
+                      EMaterialsErrorState::EverythingOk);
+        ASSERT_TRUE(world.Settle());
+        EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+        EXPECT_EQ(world.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local),
+                  hardCurrency - 2);
+        EXPECT_TRUE(world.IsConsistent());
+    }
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CProductionWorld world(game);
+    EXPECT_EQ(world.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Remote), hardCurrency - 2);
+}
+
 TEST(WarehouseLocalGame, AnUpgradePaysTheNextLevelAndTheServerKeepsIt) {
     CLocalGame game("level30");
     ASSERT_TRUE(game.IsConnected());

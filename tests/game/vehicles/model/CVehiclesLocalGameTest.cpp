@@ -296,6 +296,9 @@ TEST_F(VehiclesOnTheLocalServer, RequestsThatCheatAreRefusedWithThePlayerUnchang
         state.EvolutionMerge->RunningMerges.push_back(
             {.CompletionTime = CServerData::UnixTimestamp() + 3600, .WorkshopGuid = workshop, .MaterialId = wheel});
         Stock(state, CConfigStaticMergingBase::GetEvolutionItemOneTierHigher(wheel)) = 3;
+        for (CVehicleItemDto& vehicle : state.Vehicles->Vehicles)
+            if (vehicle.Id == truck)
+                vehicle.Reliability = 1;
     });
     ASSERT_NE(game.Reconnect(), nullptr);
     ASSERT_NE(stashedWorkshop, 0);
@@ -326,6 +329,7 @@ TEST_F(VehiclesOnTheLocalServer, RequestsThatCheatAreRefusedWithThePlayerUnchang
         {"evolve below the maximum capacity", MakeHit(CHitEvolveVehicleRequest{.VehicleId = truck})},
         {"evolve a vehicle that is not owned", MakeHit(CHitEvolveVehicleRequest{.VehicleId = EVehicleId::Titanic})},
         {"repair a vehicle that is not owned", MakeHit(CHitRepairVehicleRequest{.Id = EVehicleId::Titanic})},
+        {"repair a vehicle at full reliability", MakeHit(CHitRepairVehicleRequest{.Id = truck})},
         {"merge in a workshop that does not exist", merge(12345, thirdTier)},
         {"merge in a workshop in the stash", merge(stashedWorkshop, thirdTier)},
         {"merge in a busy workshop", merge(workshop, thirdTier)},
@@ -348,14 +352,17 @@ TEST_F(VehiclesOnTheLocalServer, RequestsThatCheatAreRefusedWithThePlayerUnchang
     EXPECT_EQ(Stored(*after), before);
 }
 
+/// A dispatcher of the new player's, free and kept for ever, for a trip of the test's.
+void FreeJohn(CTransportUserInfoDto& state) {
+    for (CDispatcherItemDto& dispatcher : *state.Dispatchers)
+        if (dispatcher.Id == EDispatcher::John)
+            dispatcher = {.Id = dispatcher.Id, .Status = EDispatcherStatus::Free, .ExpirationTime = -1};
+}
+
 TEST(VehiclesThroughTheWholeLayer, ASendTellsTheObserversOnceAndTheServerKeepsTheTrip) {
     CLocalGame game("level5");
     ASSERT_TRUE(game.IsConnected());
-    game.EditState([](CTransportUserInfoDto& state) {
-        for (CDispatcherItemDto& dispatcher : *state.Dispatchers)
-            if (dispatcher.Id == EDispatcher::John)
-                dispatcher = {.Id = dispatcher.Id, .Status = EDispatcherStatus::Free, .ExpirationTime = -1};
-    });
+    game.EditState(FreeJohn);
     ASSERT_NE(game.Reconnect(), nullptr);
     CLocalManagers client(game);
     CPlayerDataVehiclesManager& vehicles = client.managers.vehicles;
@@ -368,6 +375,32 @@ TEST(VehiclesThroughTheWholeLayer, ASendTellsTheObserversOnceAndTheServerKeepsTh
     EXPECT_EQ(changed, std::vector{EVehicleId::Calypso}) << "a tutorial advances on the first change";
     EXPECT_EQ(vehicles.GetVehicle(EVehicleId::Calypso)->State, EVehicleState::InProgress);
     EXPECT_TRUE(client.IsConsistent());
+}
+
+/// With stars a trip wears less than a hundredth, so a vehicle may be left with a trace of reliability: it is not
+/// broken, and the server books its trip as the client sent it.
+TEST(VehiclesThroughTheWholeLayer, AVehicleWithATraceOfReliabilityLeftStillGoesOnATrip) {
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    game.EditState([](CTransportUserInfoDto& state) {
+        FreeJohn(state);
+        for (CVehicleItemDto& vehicle : state.Vehicles->Vehicles)
+            if (vehicle.Id == EVehicleId::Calypso)
+                vehicle.Reliability = 0.0045;
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    {
+        CLocalManagers client(game);
+        ASSERT_EQ(client.managers.vehicles.SendVehicleForMaterial(EVehicleId::Calypso, EMaterialId::Coal),
+                  EDispatcherErrorState::EverythingOk);
+        EXPECT_TRUE(client.IsConsistent());
+        EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+    }
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(*after->Dispatchers, [](const CDispatcherItemDto& dispatcher) {
+        return dispatcher.Status != EDispatcherStatus::Free && dispatcher.Vehicle == EVehicleId::Calypso;
+    }));
 }
 
 }  // namespace
