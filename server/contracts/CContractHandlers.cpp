@@ -83,8 +83,13 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     if (!state.Contracts || !state.Progress)
         return session.Refuse<CHitCollectContractResponse>(refused);
     const CContractItemDto* found = FindContract(state, request.ContractId);
-    if (!found || found->RemainingMaterialAmount != 0 || IsBeingDelivered(session, found->Id) ||
-        session.Now() < found->UnlockTime)
+    // A contract that has not opened by the server's clock may have by the client's, which runs ahead within the
+    // tolerance: the client collects when its own clock says so.
+    const auto isLocked = [&](const CContractItemDto& contract) {
+        return session.Now() < contract.UnlockTime &&
+               (!session.IsPlausibleClientTime(request) || request.ClientTime < contract.UnlockTime);
+    };
+    if (!found || found->RemainingMaterialAmount != 0 || IsBeingDelivered(session, found->Id) || isLocked(*found))
         return session.Refuse<CHitCollectContractResponse>(refused);
     if (request.NewContractId && found->Type != EContractType::Story)
         return session.Refuse<CHitCollectContractResponse>(refused);

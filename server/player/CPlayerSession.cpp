@@ -191,8 +191,10 @@ std::shared_ptr<CModifiedDataDto> CPlayerSession::Finish() {
         delta->CityHall =
             std::make_shared<CCityHallDto>(state->City->CityHall ? *state->City->CityHall : CCityHallDto());
     // The client fetches the refunds that the store reported when a delta asks it to, until it has confirmed them.
-    if (CReceiptBook(context.database).HasRefundsToConfirm(context.player))
-        delta->DataToRequest.RequestHits = {EHit::GetIpsToRefundRequest};
+    if (std::vector<EHit>& hits = delta->DataToRequest.RequestHits;
+        CReceiptBook(context.database).HasRefundsToConfirm(context.player) &&
+        std::ranges::find(hits, EHit::GetIpsToRefundRequest) == hits.end())
+        hits.push_back(EHit::GetIpsToRefundRequest);
     Save();
     return delta;
 }

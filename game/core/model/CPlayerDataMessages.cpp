@@ -94,6 +94,11 @@ void CPlayerDataMessagesManager::ClaimMessage(
         Platform::Log::Error("No message {0} to claim", guid);
         return;
     }
+    // A second tap would only be refused by the server, whose error restarts the game.
+    if (message->IsClaimed) {
+        Platform::Log::Warning("Message {0} is claimed already", guid);
+        return;
+    }
     message->IsClaimed = true;
     hits->Hit(ServerData::CHitClaimMessagesRequest{.MessageId = std::string(guid)}, false)
         .SuccessCallback({this,

@@ -321,7 +321,8 @@ void CPlayerDataQueuedRewardsManager::LogCrateOpening(const ServerData::CHitPurc
     CAnalytics::OpenCrate(reward.SourceReward, source, GetRewardRegion(reward));
 }
 
-EOpenCrateSource CPlayerDataQueuedRewardsManager::GetCrateSource(const ServerData::CHitPurchaseResponseBase* response) {
+EOpenCrateSource
+CPlayerDataQueuedRewardsManager::GetCrateSource(const ServerData::CHitPurchaseResponseBase* response) const {
     if (!response)
         return EOpenCrateSource::None;
     switch (response->Hit) {
@@ -331,7 +332,13 @@ EOpenCrateSource CPlayerDataQueuedRewardsManager::GetCrateSource(const ServerDat
     case EHit::ClaimTransportPassRewardResponse: return EOpenCrateSource::TransportPass;
     case EHit::BuyFromLeagueShopResponse: return EOpenCrateSource::LeagueShop;
     case EHit::ClaimEventTransportPassResponse: return EOpenCrateSource::EventPass;
-    // TODO(shop): SpecialOffer when the store knows a special offer for the revealed reward's product.
+    case EHit::ClaimDynamicRewardResponse: {
+        const ServerData::CPlayerQueuedRewardDto* revealed =
+            response->QueuedRewards ? response->QueuedRewards->QueuedReward.get() : nullptr;
+        return revealed && rewardPeers && rewardPeers->IsSpecialOffer(revealed->SourceProduct)
+                   ? EOpenCrateSource::SpecialOffer
+                   : EOpenCrateSource::None;
+    }
     default: return EOpenCrateSource::None;
     }
 }

@@ -131,6 +131,8 @@ public:
     virtual void SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) = 0;
     /// Nothing for an answer without the counters.
     virtual void SyncPityGacha(const ServerData::CPityGachaDto* info) = 0;
+    /// Whether the shop knows a special offer of this product, for the analytics of the crate it gave.
+    virtual bool IsSpecialOffer(ServerData::EProductId product) const = 0;
 };
 
 /// A timer of the scene for plain objects, and its clock. What it calls on behalf of a dead owner is never called.
@@ -183,7 +185,7 @@ public:
     /// Merged into the sources set before: a currency given again takes the new one.
     void SetLastSource(const CCurrencyParticleSources& pPositions);
 
-    static EOpenCrateSource GetCrateSource(const ServerData::CHitPurchaseResponseBase* response);
+    EOpenCrateSource GetCrateSource(const ServerData::CHitPurchaseResponseBase* response) const;
     static ServerData::ERegion GetRewardRegion(const CPlayerQueuedReward& reward);
 
     void Dispose();

@@ -208,6 +208,12 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                              .purchasing = &screens.purchasing,
                              .rewardPeers = &rewardPeers});
     offerwall.Construct(hits, modifiedData, progress, screens.remoteConfig, screens.offerwall);
+    crateOpening.Construct({.hits = hits,
+                            .currencies = currencies,
+                            .vehicles = vehicles,
+                            .queuedRewards = queuedRewards,
+                            .pityGatcha = pityGatcha,
+                            .materials = &warehouse});
 
     adsAccessibility.Initialize();
     speedUpAccessibility.Initialize();

@@ -22,6 +22,7 @@
 #include "game/core/model/IServerClientScreens.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/root/CPlayerDataPeerAdapters.h"
+#include "game/crates/model/CCrateOpeningRewards.h"
 #include "game/crates/model/CPlayerDataPityGatcha.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataChallenges.h"
@@ -72,6 +73,7 @@ struct SPlayerDataScreens {
     CPurchasingBq& purchasing;
     const CRemoteConfigQuenta& remoteConfig;
     IProgressScreens* progress = nullptr;
+    // TODO(tutorial): the game passes its tutorial's context; until then only the tutorial states are read.
     ITutorialContext* tutorial = nullptr;
     IContractsScreens* contracts = nullptr;
     IWasteFeedback* waste = nullptr;
@@ -135,6 +137,8 @@ public:
     /// Third and fourth in the list, though they only read the others: where an advert or a speed-up is of use now.
     CAdsAccessibilityManager adsAccessibility;
     CSpeedUpAccessibilityManager speedUpAccessibility;
+    /// What a crate's opening gives; not one of the list's managers.
+    CCrateOpeningRewards crateOpening;
 
 private:
     /// Without a notifications service none is made.
@@ -154,7 +158,7 @@ private:
     CDailyRewardAdapter dailyRewardPeers;
     CStorePeersAdapter storePeers{vehicles, liveEvents};
     CWasteContainerAdapter containerPeers;
-    CQueuedRewardsAdapter rewardPeers{purchases, transportPass, liveEvents, pityGatcha, vehicles};
+    CQueuedRewardsAdapter rewardPeers{purchases, transportPass, liveEvents, pityGatcha, vehicles, store};
     CLevelClaimAdapter levelClaim{contracts, hyperloop, store, league, dispatchers, storyProgression};
     CCompanyVisualsAdapter companyVisuals{league, hyperloop, vehicles, contracts, city, materials};
     CAccessibilityTargetsAdapter accessibilityTargets{{.city = city,

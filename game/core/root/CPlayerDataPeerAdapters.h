@@ -394,12 +394,15 @@ class CQueuedRewardsAdapter final : public IQueuedRewardsPeers {
 public:
     CQueuedRewardsAdapter(CPlayerDataPurchasesManager& purchases, CPlayerDataTransportPassManager& pass,
                           CPlayerDataLiveEventsManager& liveEvents, CPlayerDataPityGatchaManager& pity,
-                          CPlayerDataVehiclesManager& vehicles)
-        : purchases(purchases), pass(pass), liveEvents(liveEvents), pity(pity), vehicles(vehicles) {}
+                          CPlayerDataVehiclesManager& vehicles, const CPlayerDataStoreManager& store)
+        : purchases(purchases), pass(pass), liveEvents(liveEvents), pity(pity), vehicles(vehicles), store(store) {}
 
     void TakeVehicles(std::span<const ServerData::CVehicleItemDto> modified) override;
     void SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) override;
     void SyncPityGacha(const ServerData::CPityGachaDto* info) override { pity.Sync(info); }
+    bool IsSpecialOffer(ServerData::EProductId product) const override {
+        return product != ServerData::EProductId::None && store.GetSpecialOffer(product);
+    }
 
 private:
     CPlayerDataPurchasesManager& purchases;
@@ -407,6 +410,7 @@ private:
     CPlayerDataLiveEventsManager& liveEvents;
     CPlayerDataPityGatchaManager& pity;
     CPlayerDataVehiclesManager& vehicles;
+    const CPlayerDataStoreManager& store;
 };
 
 /// A level claim's answer, as the contracts, the hyperloop, the shop and the league take it.

@@ -87,5 +87,27 @@ TEST_F(CheatingContractRequests, AreRefusedWithTheStoredPlayerUnchanged) {
     EXPECT_NE(store.Stored(), before);
 }
 
+TEST_F(CheatingContractRequests, AContractOpensByTheClientsCheckedClockWithinTheTolerance) {
+    store.Edit([](CTransportUserInfoDto& state) {
+        for (CContractItemDto& held : state.Contracts->Contracts)
+            if (held.Id == "casual-1") {
+                held.RemainingMaterialAmount = 0;
+                held.UnlockTime = now + 20;
+            }
+    });
+    CHitCollectContractRequest request;
+    request.ContractId = "casual-1";
+    const std::string before = store.Stored();
+    // The client's clock before the opening, and one ahead of the server's by more than the tolerance.
+    for (const int64_t clientTime : {now + 19, now + 60}) {
+        SCOPED_TRACE(clientTime);
+        EXPECT_NE(Send(request, clientTime), EErrorState::Ok);
+        EXPECT_EQ(store.Stored(), before);
+    }
+    // Ahead of the server's clock, but within the tolerance and past the opening.
+    EXPECT_EQ(Send(request, now + 20), EErrorState::Ok);
+    EXPECT_NE(store.Stored(), before);
+}
+
 }  // namespace
 }  // namespace LocalServer

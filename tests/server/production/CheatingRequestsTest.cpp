@@ -106,6 +106,11 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         request.UpgradeCounts = count;
         return request;
     };
+    const auto destroy = [](std::vector<CDestroyMaterialRecord> records) {
+        CHitDestroyMaterialRequest request;
+        request.Records = std::move(records);
+        return request;
+    };
     const auto factoryCollect = [](std::string guid) {
         CHitFactoryCollectRequest request;
         request.CollectMaterialRecords = {{EFactoryBuildingId::ForgeFactory, std::move(guid), now}};
@@ -206,6 +211,17 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         {"a slot not paid for", [&] { return Send(upgrade(EFactoryBuildingId::ForgeFactory, 1)); }},
         {"a factory above the level", [&] { return Send(upgrade(EFactoryBuildingId::HighTechFactory, 1)); }},
         {"no warehouse level", [&] { return Send(warehouse(0)); }},
+        {"no material destroyed", [&] { return Send(destroy({{EMaterialId::Coal, 0}})); }},
+        {"a negative amount destroyed", [&] { return Send(destroy({{EMaterialId::Coal, -5}})); }},
+        {"more destroyed than held", [&] { return Send(destroy({{EMaterialId::Bearings, 1}})); }},
+        {"a second record past the stock",
+         [&] {
+             return whileStored(
+                 [](CTransportUserInfoDto& state) {
+                     std::ranges::find(*state.Materials, EMaterialId::Coal, &CMaterialItemDto::Id)->Amount = 3;
+                 },
+                 destroy({{EMaterialId::Coal, 2}, {EMaterialId::Coal, 2}}));
+         }},
     };
     const std::string before = Stored();
     for (const SCheat& cheat : cheats) {
@@ -217,6 +233,9 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
     EXPECT_EQ(collectTrip(0), EErrorState::Ok);
     EXPECT_EQ(collectProduct(0), EErrorState::Ok);
     EXPECT_EQ(Stored(), before);
+    // Destroying what is held is taken, as far as the stock goes.
+    EXPECT_EQ(Send(destroy({{EMaterialId::Coal, 4}, {EMaterialId::Coal, 3}})), EErrorState::Ok);
+    EXPECT_NE(Stored(), before);
     // The fair form of the first is taken.
     EXPECT_EQ(Send(Fetch({coal})), EErrorState::Ok);
     EXPECT_NE(Stored(), before);

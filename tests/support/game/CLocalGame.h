@@ -91,4 +91,12 @@ private:
     int64_t timePassed = 0;
 };
 
+/// A story goal's progress as the server stored it; 0 for one that it has no record of.
+inline int StoredGoalProgress(const ServerData::CTransportUserInfoDto& state, ServerData::EStoryProgressionTaskId id) {
+    for (const ServerData::CStoryProgressionTaskDto& task : state.StoryProgression->ActiveTasks)
+        if (task.Id == id)
+            return task.Progress;
+    return 0;
+}
+
 }  // namespace Brinmoor::Testing

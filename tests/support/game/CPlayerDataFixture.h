@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 
 namespace Brinmoor::Testing {
@@ -47,11 +48,15 @@ struct CFakeRewardScreens final : IQueuedRewardsScreens, IPlayerDataTimer, IQueu
     bool IsCrateOpeningActive() const override { return crateOpeningActive; }
     bool IsLoading() const override { return loading; }
     OrvelEngine::CEvent<>& LoadingDone() override { return loadingDone; }
-    void LoadCrateOpening(std::shared_ptr<CPlayerQueuedReward> reward, ServerData::ERegion) override {
+    void LoadCrateOpening(std::shared_ptr<CPlayerQueuedReward> reward, ServerData::ERegion region) override {
         shown.push_back(reward->Guid);
+        if (openCrate)
+            openCrate(reward, region);
     }
     void LoadCrateOpening(std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) override {
         shown.push_back(reward->Guid);
+        if (openDynamicCrate)
+            openDynamicCrate(reward);
     }
     void SignalQueuedReward(std::shared_ptr<CPlayerQueuedReward> reward) override { shown.push_back(reward->Guid); }
     void SignalQueuedDynamicReward(std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) override {
@@ -78,6 +83,9 @@ struct CFakeRewardScreens final : IQueuedRewardsScreens, IPlayerDataTimer, IQueu
     bool crateOpeningActive = false;
     bool loading = false;
     bool inputLocked = false;
+    /// What the crate opening does with a crate it is given, beyond noting it.
+    std::function<void(std::shared_ptr<CPlayerQueuedReward>, ServerData::ERegion)> openCrate;
+    std::function<void(std::shared_ptr<CPlayerDataQueuedDynamicReward>)> openDynamicCrate;
     int queueEmptySignals = 0;
     int pendingPurchaseDialogs = 0;
     bool purchaseResolvingLocked = true;

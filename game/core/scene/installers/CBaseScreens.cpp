@@ -3,6 +3,7 @@
 #include "game/core/camera/CInputLock.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/resources/CAudioController.h"
+#include "game/core/root/CPlayerDataManagers.h"
 #include "game/core/scene/CAttCommand.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
@@ -46,13 +47,22 @@ OrvelEngine::CEvent<>& CBaseScreens::LoadingDone() {
     return loadingScreen.LoadingDone();
 }
 
-void CBaseScreens::LoadCrateOpening([[maybe_unused]] std::shared_ptr<CPlayerQueuedReward> reward,
-                                    [[maybe_unused]] ServerData::ERegion region) {
-    // TODO(crates): the crate opening's mode is entered with the reward.
+void CBaseScreens::SetManagers(CPlayerDataManagers& managers) {
+    vehicles = &managers.vehicles;
+    progress = &managers.progress;
+    crateOpening = &managers.crateOpening;
 }
 
-void CBaseScreens::LoadCrateOpening([[maybe_unused]] std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) {
-    // TODO(crates): the crate opening's mode is entered with the reward.
+void CBaseScreens::LoadCrateOpening(std::shared_ptr<CPlayerQueuedReward> reward, ServerData::ERegion region) {
+    // TODO(crates): the crate opening's mode is entered with the reward; until then it is opened unseen.
+    if (crateOpening)
+        crateOpening->OpenUnseen(reward, region);
+}
+
+void CBaseScreens::LoadCrateOpening(std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) {
+    // TODO(crates): the crate opening's mode is entered with the reward; until then it is opened unseen.
+    if (crateOpening && progress)
+        crateOpening->OpenUnseen(reward, progress->HighestUnlockedRegion());
 }
 
 void CBaseScreens::SignalQueuedReward(std::shared_ptr<CPlayerQueuedReward> reward) {
@@ -90,7 +100,6 @@ void CBaseScreens::ShowPendingPurchaseDialog() {
 
 bool CBaseScreens::IsRefreshBlocked() const {
     // TODO(pass): the lucky wheel's open menu holds the refresh back too.
-    // TODO(city): so does the city's open building menu.
     // The advert's last finish reads as now while one is shown.
     const float now = Time::RealNow();
     return IsLoading() || IsCrateOpeningActive() || game.AdsManager().LastAdFinishTime() >= now;

@@ -17,9 +17,12 @@ namespace Brinmoor {
 
 class CAudioController;
 class CBaseGame;
+class CCrateOpeningRewards;
 class CGameModeManager;
 class CInputLock;
 class CMenuStartupQueue;
+class CPlayerDataManagers;
+class CPlayerDataProgressManager;
 class CPlayerDataVehiclesManager;
 class CUiInputBlocker;
 class ILoadingScreen;
@@ -69,8 +72,8 @@ public:
     void RequestTrackingConsentIfUndetermined() override;
     void QueueNotificationPermission() override;
 
-    /// The fleet that a vehicle handed over joins, once the managers are there.
-    void SetVehicles(CPlayerDataVehiclesManager& fleet) { vehicles = &fleet; }
+    /// The fleet that a vehicle handed over joins, and what a crate's opening gives, once the managers are there.
+    void SetManagers(CPlayerDataManagers& managers);
 
 private:
     CBaseGame& game;
@@ -81,6 +84,8 @@ private:
     CUiInputBlocker* inputBlocker;
     CAudioController* audio;
     CPlayerDataVehiclesManager* vehicles = nullptr;
+    const CPlayerDataProgressManager* progress = nullptr;
+    CCrateOpeningRewards* crateOpening = nullptr;
     std::map<std::string, std::unique_ptr<CInputLock>, std::less<>> locks;
 };
 

@@ -129,7 +129,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
             .notifications = &game.Notifications(),
             .notificationsSetting = game.Settings().Notifications.dispatcherIsAvailable,
             .gameModeName = [modes] { return GameModeName(modes ? modes->ActiveGameMode() : EGameMode::None); }});
-    screens.SetVehicles(managers.vehicles);
+    screens.SetManagers(managers);
 
     // The list: the player data's managers, made, set up and initialised above in this order, then the scene's
     // objects, which the container sets up and initialises in their places.

@@ -26,6 +26,7 @@ protected:
                 return MakeHit(std::move(response));
             }
             if (request.As<CHitClaimMessagesRequest>()) {
+                ++messageClaims;
                 CHitClaimMessagesResponse response;
                 response.ModifiedData = Testing::EmptyDelta();
                 response.ModifiedData->NewCurrencyVal = {{ECurrency::SoftCurrency, 600}};
@@ -42,6 +43,7 @@ protected:
     ~Messages() override { Settle(); }
 
     CPlayerDataMessages& part = playerData.Messages();
+    int messageClaims = 0;
     CPlayerDataMessagesManager messages{part};
     std::vector<std::string> asked;
     std::vector<std::string> alsoRead;
@@ -92,6 +94,12 @@ TEST_F(Messages, AClaimedMessagesRewardArrivesWithItsModifiedData) {
     EXPECT_TRUE(messages.GetMessage("m1")->IsClaimed);
     ASSERT_TRUE(PumpUntil([&] { return answered; }));
     EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Remote), 600);
+
+    // A second tap, and a message claimed before, send nothing.
+    messages.ClaimMessage("m1", Platform::Unowned([](const CHitClaimMessagesResponse&) {}));
+    messages.ClaimMessage("m2", Platform::Unowned([](const CHitClaimMessagesResponse&) {}));
+    Settle();
+    EXPECT_EQ(messageClaims, 1);
 }
 
 }  // namespace

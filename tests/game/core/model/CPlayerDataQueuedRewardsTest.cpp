@@ -1,5 +1,7 @@
+#include "game/services/model/CAnalytics.h"
 #include "serverdata/protocol/messages/Purchases.h"
 #include "serverdata/protocol/messages/Rewards.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
@@ -69,8 +71,10 @@ struct CRecordingRewardPeers final : IQueuedRewardsPeers {
         heard.push_back(fmt::format("in-app premium {}", response.TransportPassPremiumEnabled));
     }
     void SyncPityGacha(const CPityGachaDto* info) override { heard.push_back(info ? "pity" : "no pity"); }
+    bool IsSpecialOffer(EProductId product) const override { return product == specialOffer; }
 
     std::vector<std::string> heard;
+    EProductId specialOffer = EProductId::None;
 };
 
 TEST_F(QueuedRewards, ACurrencyRewardIsGrantedSummedPerCurrencyThenConfirmedAndRemoved) {
@@ -237,6 +241,39 @@ TEST_F(QueuedRewards, AnswersPassTheirPurchaseTheirPityAndTheVehiclesOfARevealed
     Reveal(reward, {"a"});
     ASSERT_TRUE(PumpUntil([&] { return rewardPeers.heard.size() == 2; }));
     EXPECT_THAT(rewardPeers.heard, ElementsAre("no pity", "vehicle A300"));
+}
+
+TEST_F(QueuedRewards, ACrateOfAKnownSpecialOfferIsLoggedAsOpenedFromIt) {
+    Platform::Services::ResetToDesktop();
+    CAnalytics::ResetForTests();
+    const auto analytics = std::make_shared<Testing::RecordingAnalytics>();
+    Platform::Services::Current().appAnalytics = analytics;
+    CRecordingRewardPeers rewardPeers;
+    rewardPeers.specialOffer = EProductId::SpecialOffer_VehicleCrateBig;
+    queuedRewards.Construct({.hits = hits,
+                             .currencies = currencies,
+                             .modifiedDataHandler = modifiedData,
+                             .progress = progress,
+                             .screens = screens,
+                             .timer = screens,
+                             .rewardPeers = &rewardPeers});
+    for (const EProductId product : {EProductId::SpecialOffer_VehicleCrateBig, EProductId::SnowstormPack}) {
+        auto crate = Reward(fmt::format("{}", product), ERewardVisualId::Crate);
+        crate.SourceReward = ERewardId::VehicleBox;
+        crate.SourceProduct = product;
+        CHitClaimDynamicRewardResponse drawn;
+        drawn.QueuedRewards = std::make_shared<CPlayerQueuedRewardsDto>(
+            CPlayerQueuedRewardsDto{.QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(crate)});
+        queuedRewards.HandlePurchase(drawn, false);
+    }
+    std::vector<std::string> opened;
+    for (const std::string& event : analytics->events)
+        if (event.starts_with("OpenCrate "))
+            opened.push_back(event);
+    ASSERT_EQ(opened.size(), 1u) << "a crate of no known offer has no source to log";
+    EXPECT_THAT(opened.front(), testing::HasSubstr("Source=\"SpecialOffer\""));
+    CAnalytics::ResetForTests();
+    Platform::Services::ResetToDesktop();
 }
 
 }  // namespace

@@ -17,13 +17,6 @@ namespace {
 
 using namespace ServerData;
 
-int StoredProgress(const CTransportUserInfoDto& state, EStoryProgressionTaskId id) {
-    for (const CStoryProgressionTaskDto& task : state.StoryProgression->ActiveTasks)
-        if (task.Id == id)
-            return task.Progress;
-    return 0;
-}
-
 void SetCurrency(CTransportUserInfoDto& state, ECurrency id, int amount) {
     for (SCurrency& currency : *state.Currencies)
         if (currency.Id == id)
@@ -62,7 +55,7 @@ TEST(PlayerDataManagersStory, HiringKiaraCompletesHerGoalOnBothSidesAndItCanBeCl
     ASSERT_TRUE(client.IsConsistent());
     const auto hired = game.Reconnect();
     ASSERT_NE(hired, nullptr);
-    EXPECT_EQ(StoredProgress(*hired, EStoryProgressionTaskId::Region1_3), 1);
+    EXPECT_EQ(StoredGoalProgress(*hired, EStoryProgressionTaskId::Region1_3), 1);
 
     CLocalManagers again(game);
     ASSERT_TRUE(again.managers.storyProgression.ClaimTask(EStoryProgressionTaskId::Region1_3));
@@ -98,7 +91,7 @@ TEST(PlayerDataManagersStory, EachBoughtPlotCountsTowardsTheLandGoalsOnBothSides
     }
     const auto after = game.Reconnect();
     ASSERT_NE(after, nullptr);
-    EXPECT_EQ(StoredProgress(*after, EStoryProgressionTaskId::Region2_12), 2);
+    EXPECT_EQ(StoredGoalProgress(*after, EStoryProgressionTaskId::Region2_12), 2);
 }
 
 /// The story's final vehicle joins the fleet, also while another reward is revealed, which then waits for its own

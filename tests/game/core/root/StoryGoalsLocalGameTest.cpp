@@ -14,13 +14,6 @@ namespace {
 using namespace ServerData;
 using enum EStoryProgressionTaskId;
 
-int GoalProgress(const CTransportUserInfoDto& state, EStoryProgressionTaskId goal) {
-    for (const CStoryProgressionTaskDto& task : state.StoryProgression->ActiveTasks)
-        if (task.Id == goal)
-            return task.Progress;
-    return 0;
-}
-
 /// The chain stands just after `claimed`, with nothing counted on any later goal.
 void ClaimedUpTo(CTransportUserInfoDto& state, EStoryProgressionTaskId claimed) {
     state.StoryProgression->HighestCompletedStoryProgressionTaskId = claimed;
@@ -36,30 +29,24 @@ struct SGoalCase {
     std::function<void(CPlayerDataManagers&, const CTransportUserInfoDto&)> act;
 };
 
-constexpr int readyUid = 0;  // replaced by the first vehicle building's uid
-
-/// A vehicle building at level 1 whose upgrade is done; every other vehicle building stands at level 2.
-int ReadyVehicleBuilding(CTransportUserInfoDto& state) {
-    int uid = readyUid;
+/// The first vehicle building at level 1 with its upgrade done; every other vehicle building at level 2.
+void ReadyVehicleBuilding(CTransportUserInfoDto& state) {
+    bool first = true;
     for (CPlayerDataBuildingDto& building : state.City->Buildings) {
         if (CCityBuildingRules::Type(building) != ECityBuildingType::Vehicle)
             continue;
-        if (uid == readyUid) {
-            uid = building.BuildingId;
-            building.Level = 1;
+        building.Level = first ? 1 : std::max(building.Level, 2);
+        if (first)
             building.UpgradeCompleteTime = 1;
-        } else {
-            building.Level = std::max(building.Level, 2);
-        }
+        first = false;
     }
-    return uid;
 }
 
 int FirstVehicleBuilding(const CTransportUserInfoDto& state) {
     for (const CPlayerDataBuildingDto& building : state.City->Buildings)
         if (CCityBuildingRules::Type(building) == ECityBuildingType::Vehicle && building.Level == 1)
             return building.BuildingId;
-    return readyUid;
+    return 0;
 }
 
 EMaterialId MailProduct() {
@@ -140,7 +127,7 @@ TEST(StoryGoalsLocalGame, WhatThePlayerBuiltOrMadeCountsAlikeOnBothSidesAndTheGo
         const auto after = game.Reconnect();
         ASSERT_NE(after, nullptr);
         for (const auto& [id, progress] : goal.expected)
-            EXPECT_EQ(GoalProgress(*after, id), progress) << Platform::EnumName(id);
+            EXPECT_EQ(StoredGoalProgress(*after, id), progress) << Platform::EnumName(id);
     }
 }
 

@@ -119,6 +119,44 @@ TEST(CratesOnTheLocalServer, ACrateIsDrawnByTheServerAndGivenOnTheClaim) {
     EXPECT_EQ(restarted->QueuedReward->QueuedReward, nullptr);
 }
 
+TEST(CratesOnTheLocalServer, QueuedCratesOpenedUnseenAreGivenAndConfirmedAndTheQueueEnds) {
+    CLocalGame game("level12");
+    ASSERT_TRUE(game.IsConnected());
+    game.EditState([](CTransportUserInfoDto& state) {
+        for (const char* guid : {"epic", "basic"})
+            state.QueuedReward->DynamicRewardsInQueue.push_back(
+                {.SourceReward = std::string_view(guid) == "epic" ? ERewardId::EpicVehicleBox : ERewardId::VehicleBox,
+                 .Guid = guid});
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CCrateOpening opening(game);
+    // As the game does while it has no crate opening of its own to show them.
+    opening.screens.crateOpeningActive = false;
+    opening.screens.openCrate = [&](std::shared_ptr<CPlayerQueuedReward> reward, ERegion region) {
+        opening.rewards.OpenUnseen(reward, region);
+    };
+    opening.screens.openDynamicCrate = [&](std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) {
+        opening.rewards.OpenUnseen(reward, ERegion::Region1);
+    };
+    const size_t fleetBefore = opening.vehicles.GetAllVehicleIds().size();
+
+    opening.queuedRewards.ProcessNext();
+    ASSERT_TRUE(game.PumpUntil([&] {
+        const auto& queue = opening.playerData.QueuedRewards();
+        return queue.DynamicRewards.empty() && queue.RewardsInQueue.empty() && !opening.screens.inputLocked;
+    }));
+    EXPECT_GT(opening.vehicles.GetAllVehicleIds().size(), fleetBefore);
+    EXPECT_TRUE(opening.IsConsistent());
+    EXPECT_THAT(opening.peers.errors, testing::IsEmpty());
+
+    const std::shared_ptr<CTransportUserInfoDto> restarted = game.Reconnect();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_THAT(restarted->QueuedReward->RewardsInQueue, testing::IsEmpty());
+    EXPECT_THAT(restarted->QueuedReward->DynamicRewardsInQueue, testing::IsEmpty());
+    EXPECT_EQ(restarted->QueuedReward->QueuedReward, nullptr);
+    EXPECT_EQ(restarted->Vehicles->Vehicles.size(), opening.vehicles.GetAllVehicleIds().size());
+}
+
 TEST(CratesOnTheLocalServer, TheLastShardOfACrateThatPaysInShardsObtainsTheVehicle) {
     CLocalGame game("level12");
     ASSERT_TRUE(game.IsConnected());

@@ -11,13 +11,6 @@ namespace {
 using namespace ServerData;
 using enum EStoryProgressionTaskId;
 
-int GoalProgress(const CTransportUserInfoDto& state, EStoryProgressionTaskId goal) {
-    for (const CStoryProgressionTaskDto& task : state.StoryProgression->ActiveTasks)
-        if (task.Id == goal)
-            return task.Progress;
-    return 0;
-}
-
 TEST(RegionReveal, CreditsTheGoalThatAsksForTheRevealedRegionOnBothSides) {
     CLocalGame game{"level12"};
     ASSERT_TRUE(game.IsConnected());
@@ -51,7 +44,7 @@ TEST(RegionReveal, CreditsTheGoalThatAsksForTheRevealedRegionOnBothSides) {
 
     const auto again = game.Reconnect();
     ASSERT_TRUE(again);
-    EXPECT_EQ(GoalProgress(*again, Region1_100), 1);
+    EXPECT_EQ(StoredGoalProgress(*again, Region1_100), 1);
     EXPECT_EQ(again->Progress->LastRegionSeen, ERegion::Region2);
 }
 
