@@ -306,13 +306,11 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
         size_t stretch = 0;
         Vec3 at{};
     } nearest;
-    const bool hasOpenWay = std::ranges::any_of(graph.edges, [&](const SGraph::SEdge& edge) {
-        return edge.route->type == stop.type && edge.route->gate == ServerData::EStoryContract::None;
-    });
-    // A stop is served from an open way if there is one, so that it is not cut off until a story opens the way.
+    // A way that opens only when the story built here is finished cannot serve the deliveries that build it.
     for (size_t e = 0; e < graph.edges.size(); ++e) {
         const SGraph::SEdge& edge = graph.edges[e];
-        if (edge.route->type != stop.type || (edge.route->gate != ServerData::EStoryContract::None && hasOpenWay))
+        if (edge.route->type != stop.type ||
+            (stop.builtHere != ServerData::EStoryContract::None && edge.route->gate == stop.builtHere))
             continue;
         for (size_t i = 0; i + 1 < edge.points.size(); ++i) {
             const Vec2 a = Plan(edge.points[i]);
@@ -348,9 +346,11 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
     along += glm::distance(edge.points[nearest.stretch], nearest.at);
     const bool deadStart = graph.nodes[size_t(edge.from)].edges.size() == 1;
     const bool deadEnd = graph.nodes[size_t(edge.to)].edges.size() == 1;
-    if (length < (deadStart ? reach : 0) + (deadEnd ? reach : 0))
+    if (deadStart && deadEnd && length < reach * 2)
         throw DataError(fmt::format("The {} way that {} would branch off is too short", stop.type, stop.name));
-    const float clamped = std::clamp(along, deadStart ? reach : 0.0f, deadEnd ? length - reach : length);
+    // A way too short to leave room before its dead end is left where it begins.
+    const float lowest = deadStart ? reach : 0.0f;
+    const float clamped = std::clamp(along, lowest, std::max(lowest, deadEnd ? length - reach : length));
     if (clamped != along) {
         float left = clamped;
         for (size_t i = 0; i + 1 < edge.points.size(); ++i) {

@@ -53,6 +53,8 @@ public:
         STrafficStationRecord station;
         /// Where trips of this type enter and leave the world.
         bool vehicleStation = false;
+        /// The story contract whose site this is: a way that its finishing opens does not serve the stop.
+        ServerData::EStoryContract builtHere{};
         /// For messages and the stub's junction.
         std::string name;
     };

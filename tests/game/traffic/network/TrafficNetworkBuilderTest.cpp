@@ -113,18 +113,22 @@ TEST(TrafficNetworkBuilder, BranchesOffToAPlaceBesideTheRouteUnderASignal) {
     EXPECT_EQ(built.asset->signals[0].key, "Junction.WaterPurifier.Truck.Junction");
 }
 
-TEST(TrafficNetworkBuilder, AGatedRouteIsMarkedAndStopsAreServedFromOpenWays) {
+TEST(TrafficNetworkBuilder, AGatedRouteIsMarkedAndDoesNotServeTheSiteOfItsOwnStory) {
     Builder builder(ETrafficWorld::Continent1);
     builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Gate"}, {{0, 0, 200}, "Bridge"}}});
     builder.AddRoute({.type = truck,
                       .points = {{{0, 0, 200}, "Bridge"}, {{0, 0, 400}, "Purifier"}},
                       .gate = EStoryContract::Region1_BuildBridgeRight,
                       .speed = ETrafficSpeedModifier::Highway});
-    // A road beside the gated one, which the mine's branch takes although the gated road is nearer.
+    // A road beside the gated one, which the site of the bridge's own story is served from although the gated road
+    // is nearer.
     builder.AddRoute({.type = truck, .points = {{{0, 0, 200}, "Bridge"}, {{-100, 0, 300}, "Ford"}}});
     builder.AddStop(Entry(truck, {0, 0, 0}));
     builder.AddStop(Place({0, 0, 400}));
-    builder.AddStop(Mine({-30, 0, 330}));
+    Builder::SStop site = Mine({-30, 0, 330});
+    site.station.kind = ETrafficStationType::Material;
+    site.builtHere = EStoryContract::Region1_BuildBridgeRight;
+    builder.AddStop(site);
     CBuilt built(builder);
 
     EXPECT_TRUE(FindUnreachableStations(*built.asset).empty());

@@ -5,6 +5,7 @@
 #include "platform/scene/AssetType.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/world/CConfigStaticContinent.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "tools/content/layout/network/Ribbons.h"
@@ -173,8 +174,16 @@ private:
     }
 
     /// A stop on the ground (or on the water) at `at`.
+    /// The story contract whose site stands at a place, if one does.
+    static ServerData::EStoryContract StoryAt(EContractPosition position) {
+        for (const auto* story : ServerData::CConfigStatic::StoryContracts().GetAllStoryContracts())
+            if (story->Position == position)
+                return story->StoryContract;
+        return {};
+    }
+
     void AddStop(ETrafficVehicleType type, Vec2 at, STrafficStationRecord station, bool vehicleStation,
-                 const Value& source, std::string key) {
+                 const Value& source, std::string key, ServerData::EStoryContract builtHere = {}) {
         const float height =
             type == ETrafficVehicleType::Ship ? layout.seaLevel + 0.1f
             : (type == ETrafficVehicleType::Plane || type == ETrafficVehicleType::Helicopter) && vehicleStation
@@ -184,6 +193,7 @@ private:
                          .at = {at.x, height, at.y},
                          .station = std::move(station),
                          .vehicleStation = vehicleStation,
+                         .builtHere = builtHere,
                          .name = key});
         origins.push_back({&source, std::move(key)});
     }
@@ -237,7 +247,7 @@ private:
                 AddStop(
                     type, place.at,
                     {.kind = ETrafficStationType::Contract, .contractPosition = position, .contractTaskRange = {0, 0}},
-                    false, places.At(EnumName(position)), fmt::format("places.{}", position));
+                    false, places.At(EnumName(position)), fmt::format("places.{}", position), StoryAt(position));
         }
     }
 
