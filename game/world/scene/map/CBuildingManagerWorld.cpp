@@ -221,7 +221,9 @@ void CBuildingManagerWorld::SetStaticNameTags() {
 }
 
 void CBuildingManagerWorld::SetPlayerCityNameTags() {
-    if (progressManager->TutorialState() < ETutorialState::Done || playerCityNameTag)
+    // TODO(world): the city's tag shows once the world's tags bring its kind.
+    if (progressManager->TutorialState() < ETutorialState::Done || playerCityNameTag ||
+        !nameTagManager->HasNameTagType(ENameTagType::PlayerCity))
         return;
     for (const auto& [region, city] : playerCities) {
         const CBuildingControllerWorld* const controller = GetBuilding(region, city);
@@ -235,6 +237,9 @@ void CBuildingManagerWorld::SetPlayerCityNameTags() {
 }
 
 int CBuildingManagerWorld::SpawnBuildingTag(const CBuildingControllerWorld& controller) {
+    // TODO(world): every building has its tag once the world's tags bring its kind.
+    if (!nameTagManager->HasNameTagType(ENameTagType::BuildingMaterial))
+        return -1;
     CNameTagDataBuildingMaterial data;
     data.SetWorldBuildingId(controller.StructureId()).SetWorldPosition(controller.GetNameTagPosition());
     return nameTagManager->SpawnNameTag(ENameTagType::BuildingMaterial, data);
@@ -266,7 +271,8 @@ void CBuildingManagerWorld::ReleaseNameTags() {
         playerCityNameTag.reset();
     }
     for (const auto& [id, tag] : worldBuildingNameTags)
-        nameTagManager->ReleaseNameTag(tag);
+        if (tag >= 0)
+            nameTagManager->ReleaseNameTag(tag);
     worldBuildingNameTags.clear();
 }
 

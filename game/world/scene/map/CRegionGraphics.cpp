@@ -46,7 +46,8 @@ void CRegionGraphicsCloud::SetState(bool state) {
         ReleaseNameTag();
         return;
     }
-    if (nameTagIndex)
+    // TODO(world): every cloud has its region's tag once the world's tags bring the region's kind.
+    if (nameTagIndex || !nameTagManager->HasNameTagType(ENameTagType::Region))
         return;
     CNameTagDataRegion data;
     data.SetWorldRegion(Region()).SetWorldPosition(nameTagTransform->Position());

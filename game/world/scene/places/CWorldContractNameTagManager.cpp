@@ -72,6 +72,9 @@ void CWorldContractNameTagManager::SpawnNameTag(const std::string& id) {
         return;
     const ENameTagType type =
         held->Contract->Type == EContractType::Story ? ENameTagType::StoryContract : ENameTagType::Contract;
+    // TODO(world): every contract has its tag once the world's tags bring the contracts' kinds.
+    if (!nameTagManager->HasNameTagType(type))
+        return;
     contractNameTags[id] = nameTagManager->SpawnNameTag(type, *data);
 }
 

@@ -97,14 +97,14 @@ void CPreloadedTask::Preload(bool async) {
 void CPreloadedTask::Finish(bool doBake) {
     pendingLoad = 0;
     if (!preloadedLevel) {
-        preloadedLevel = controller->InstantiateAsset(taskAsset);
+        preloadedLevel = controller->InstantiateAsset(taskAsset, CStoryContractController::LevelWithoutBakeData);
         if (preloadedLevel) {
             preloadedLevel->SetActive(false);
             controller->OnStageLoaded(*preloadedLevel);
         }
     }
     if (IsAssigned(animationAsset) && !preloadedAnimation) {
-        preloadedAnimation = controller->InstantiateAsset(animationAsset, false);
+        preloadedAnimation = controller->InstantiateAsset(animationAsset, {});
         if (preloadedAnimation) {
             if (auto* const events =
                     preloadedAnimation->GetInChildren<CStoryContractAnimation>(Search::IncludeInactive))
@@ -578,7 +578,7 @@ void CStoryContractController::DestroyUnusedGraphics() {
     }
 }
 
-Node* CStoryContractController::InstantiateAsset(const SBundleLink& link, bool baked) {
+Node* CStoryContractController::InstantiateAsset(const SBundleLink& link, std::string_view withoutBakeData) {
     if (!IsAssigned(link))
         return nullptr;
     const std::shared_ptr<Prefab> prefab = Stage::Current().Find<AssetSource>()->Find<Prefab>(link.Object.FileName());
@@ -591,11 +591,11 @@ Node* CStoryContractController::InstantiateAsset(const SBundleLink& link, bool b
     copy.SetLocalPosition(Vec3(0));
     copy.SetLocalRotation(noRotation);
     copy.SetLocalScale(Vec3(1));
-    if (!baked)
+    if (withoutBakeData.empty())
         return &copy;
     const CStoryContractTierGraphics* const tier = copy.Get<CStoryContractTierGraphics>();
     if (!tier) {
-        Log::Error("Object {0} has no bake data", copy.Path());
+        Log::Error(fmt::runtime(withoutBakeData), copy.Path());
         return &copy;
     }
     if (worldContractsBatcher) {
@@ -643,7 +643,7 @@ void CStoryContractController::OnContractClicked(bool isClickedFromContractMenu,
     if (IsAssigned(introAnimation)) {
         SetActive(baseGraphicsInstance.Get(), false);
         if (!introAnimationInstance)
-            introAnimationInstance = InstantiateAsset(introAnimation, false);
+            introAnimationInstance = InstantiateAsset(introAnimation, {});
         if (introAnimationInstance)
             if (auto* const events =
                     introAnimationInstance->GetInChildren<CStoryContractAnimation>(Search::IncludeInactive))

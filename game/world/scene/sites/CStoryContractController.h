@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Brinmoor {
@@ -167,9 +168,15 @@ public:
     OrvelEngine::CEvent<> OnIntroStart;
 
     // What the stages and their loads ask of their site.
+    /// What is logged for a stage without its bake data: a stage that stands alone (the lot, the end, the depots)
+    /// and a task's stage.
+    static constexpr std::string_view StandaloneWithoutBakeData = "Object {0} nema bake data";
+    static constexpr std::string_view LevelWithoutBakeData = "Objekt {0} nema data na bake";
     /// A copy of the template under the site, at its place; null, logged, when there is none. A stage that is shown
-    /// at rest (`baked`) says what of it joins the static batches.
-    Platform::Node* InstantiateAsset(const OrvelEngine::SBundleLink& link, bool baked = true);
+    /// at rest says what of it joins the static batches, and `withoutBakeData` is logged when it does not; a clip
+    /// passes none.
+    Platform::Node* InstantiateAsset(const OrvelEngine::SBundleLink& link,
+                                     std::string_view withoutBakeData = StandaloneWithoutBakeData);
     Platform::Node* GetAssetPreloadedByLowerTask(const std::string& name, int maxTask) const;
     Platform::Node* GetAssetPreloadedByHigherTask(const std::string& name, int maxTask) const;
     CPreloadedTask* GetPreloadedTask(int task) const;
