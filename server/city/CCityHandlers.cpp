@@ -312,6 +312,8 @@ CHitClaimBuildingUpgradeResponse ClaimBuildingUpgrade(CRequestContext& context,
         type == ECityBuildingType::Economy || type == ECityBuildingType::Support) {
         Challenges::Count(session, EChallengeId::UpgradeAnyEconomyOrSupportBuilding, 1);
         CStoryProgressionCount(session).Add(EStoryProgressionRequirement::UpgradeAnyEconomyOrSupportBuilding, 1);
+    } else if (type == ECityBuildingType::Vehicle) {
+        CStoryProgressionCount(session).ReevaluateSpecialTasks();
     }
     CHitClaimBuildingUpgradeResponse response;
     response.AllBuildingUpgradesCount = upgrades;

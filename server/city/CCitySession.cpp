@@ -50,6 +50,7 @@ void CCitySession::Recount(CPlayerDataBuildingDto* building, SInt2 previousPosit
     Challenges::Count(session, EChallengeId::IncreasePopulation, std::max(0, after - population));
     population = after;
     session.Delta().Population = after;
+    CStoryProgressionCount(session).ReachedPopulation(after);
 }
 
 void CCitySession::CountAdded(const CPlayerDataBuildingDto& building) {

@@ -31,7 +31,8 @@ public:
     /// Pays the city hall the time up to `now` at the rate before the change.
     void BookCityHall(int64_t now) { CCityHallIncome::Refresh(*city.CityHall, now, DailyIncome(now)); }
     /// The boosts after a change of `building`, whose footprint lay at the given place before; then the population,
-    /// whose growth counts towards the challenges as the client counts it at each refresh of its city.
+    /// whose growth counts towards the challenges, and whose size towards the story, as the client counts them at each
+    /// refresh of its city.
     void Recount(CPlayerDataBuildingDto* building, SInt2 previousPosition, EBuildingRotation previousRotation,
                  int64_t now);
     /// Counts a building that joins the city, placed or into the stash, towards the story's goals.

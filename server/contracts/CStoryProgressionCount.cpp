@@ -1,6 +1,8 @@
 #include "server/contracts/CStoryProgressionCount.h"
 
+#include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
 
 #include <algorithm>
@@ -61,6 +63,36 @@ void CStoryProgressionCount::StepGoal(const CConfigStaticStoryProgressionTask* g
     CStoryProgressionTaskDto& task = Task(goal->TaskId);
     task.Progress = Rules::Stepped(*goal, task.Progress);
     Changed(task);
+}
+
+void CStoryProgressionCount::StepGoals(const Rules::Tasks& goals) {
+    for (auto goal = goals.rbegin(); goal != goals.rend(); ++goal)
+        StepGoal(*goal);
+}
+
+void CStoryProgressionCount::ReachedPopulation(int population) {
+    StepGoals(Rules::ReachedPopulationGoals(record.HighestCompletedStoryProgressionTaskId, population));
+}
+
+void CStoryProgressionCount::CollectedFromFactory(EFactoryBuildingId factory) {
+    StepGoals(Rules::FactoryGoals(record.HighestCompletedStoryProgressionTaskId, factory));
+}
+
+void CStoryProgressionCount::ReevaluateSpecialTasks() {
+    const CTransportUserInfoDto& state = session.State();
+    StepGoals(Rules::ReachedCapacityGoals(CWarehouse::Capacity(state)));
+    if (!state.City || !Rules::NextGoal(record.HighestCompletedStoryProgressionTaskId))
+        return;
+    const Rules::Tasks goals = Rules::UpgradedBuildingGoals(record.HighestCompletedStoryProgressionTaskId);
+    for (auto goal = goals.rbegin(); goal != goals.rend(); ++goal) {
+        const auto& upgrade = *(*goal)->Requirement->As<CStoryProgressionRequirementUpgradeBuildingType>();
+        const auto count = std::ranges::count_if(state.City->Buildings, [&upgrade](const CPlayerDataBuildingDto& b) {
+            return CCityBuildingRules::Type(b) == upgrade.BuildingType && b.Level >= upgrade.TargetLevel;
+        });
+        CStoryProgressionTaskDto& task = Task((*goal)->TaskId);
+        task.Progress = Rules::SteppedTo(**goal, task.Progress, static_cast<int>(count));
+        Changed(task);
+    }
 }
 
 void CStoryProgressionCount::FinishedCasualContractIn(ERegion region) {

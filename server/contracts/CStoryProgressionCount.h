@@ -24,12 +24,21 @@ public:
     /// One step on the goal that the continent view's reveal credits, as the client counts it then: the last of the
     /// chain of the region seen before.
     void RevealedRegionAfter(ERegion seenBefore);
+    /// The population goals that the city's population now reaches, after each change of the city.
+    void ReachedPopulation(int population);
+    /// The warehouse's capacity goals and the vehicle buildings' upgrade goals, as they stand now: after an upgrade of
+    /// the warehouse or of a vehicle building.
+    void ReevaluateSpecialTasks();
+    /// One step on each goal that counts collections from this factory.
+    void CollectedFromFactory(EFactoryBuildingId factory);
 
 private:
     /// One step on that goal, while the chain goes on.
     void StepGoal(const CConfigStaticStoryProgressionTask* goal);
     /// When it is one of the goals that count now.
     void StepRegionGoal(const CConfigStaticStoryProgressionTask* regionGoal);
+    /// One step on each of these goals, last to first, while the chain goes on.
+    void StepGoals(const std::vector<const CConfigStaticStoryProgressionTask*>& goals);
     CStoryProgressionTaskDto& Task(EStoryProgressionTaskId id);
     /// Into the delta, once per goal.
     void Changed(const CStoryProgressionTaskDto& task);

@@ -165,6 +165,7 @@ CHitFactoryCollectResponse Collect(CRequestContext& context, const CHitFactoryCo
         CFactoryQueue::Refresh(*factory, record.ClickTime, ManufacturingBonus(state, record.ClickTime));
         if (!session.AddMaterial(product, ESpendMaterialSource::FactoryProduct))
             return session.Refuse<CHitFactoryCollectResponse>(EErrorState::InternalHitError);
+        CStoryProgressionCount(session).CollectedFromFactory(record.Factory);
         touched.insert(record.Factory);
     }
     CHitFactoryCollectResponse response;
@@ -220,10 +221,32 @@ CHitWarehouseUpgradeResponse UpgradeWarehouse(CRequestContext& context, const CH
                 return session.Refuse<CHitWarehouseUpgradeResponse>(EErrorState::InternalHitError);
         ++state.Profile->WarehouseLevel;
         Challenges::Count(session, EChallengeId::UpgradeWarehouse, 1);
+        CStoryProgressionCount(session).ReevaluateSpecialTasks();
     }
     CHitWarehouseUpgradeResponse response;
     response.NewLevel = state.Profile->WarehouseLevel;
     response.Currencies = session.Finish();
+    return response;
+}
+
+/// Units destroyed to free room; the story counts them.
+CHitDestroyMaterialResponse DestroyMaterial(CRequestContext& context, const CHitDestroyMaterialRequest& request) {
+    CPlayerSession session(context);
+    CTransportUserInfoDto& state = session.State();
+    std::set<EMaterialId> destroyed;
+    for (const CDestroyMaterialRecord& record : request.Records) {
+        if (record.Amount < 1 || !CConfigStatic::Materials().GetMaterial(record.Material) ||
+            !session.TakeMaterial({record.Material, record.Amount}, ESpendMaterialSource::None))
+            return session.Refuse<CHitDestroyMaterialResponse>(EErrorState::InternalHitError);
+        CStoryProgressionCount(session).Add(EStoryProgressionRequirement::RemoveMaterial, record.Amount);
+        destroyed.insert(record.Material);
+    }
+    CHitDestroyMaterialResponse response;
+    if (state.Materials)
+        for (const CMaterialItemDto& material : *state.Materials)
+            if (destroyed.contains(material.Id))
+                response.ModifiedMaterials.push_back(material);
+    response.ModifiedDataDto = session.Finish();
     return response;
 }
 
@@ -278,6 +301,7 @@ void AddProductionHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitFactoryCollectRequest>(Collect);
     handlers.Add<CHitFactoryUpgradeRequest>(Upgrade);
     handlers.Add<CHitWarehouseUpgradeRequest>(UpgradeWarehouse);
+    handlers.Add<CHitDestroyMaterialRequest>(DestroyMaterial);
     handlers.Add<CHitBuyMaterialRequest>(BuyMaterial);
 }
 REGISTER_HANDLERS(AddProductionHandlers);

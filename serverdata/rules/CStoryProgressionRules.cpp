@@ -3,6 +3,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace ServerData {
@@ -53,6 +54,45 @@ auto CStoryProgressionRules::CountingGoalsFromClaimed(EStoryProgressionTaskId cl
     if (!IsKnown(claimed))
         return {};
     return Chain().GetCompletableTasksWithRequirement(claimed, requirement);
+}
+
+auto CStoryProgressionRules::ReachedCapacityGoals(int capacity) -> Tasks {
+    Tasks reached;
+    for (const Task* goal : Chain().GetSpecialTasks())
+        if (const auto* target = goal->Requirement->As<CStoryProgressionRequirementReachWarehouseCapacity>();
+            target && target->TargetValue <= capacity)
+            reached.push_back(goal);
+    return reached;
+}
+
+auto CStoryProgressionRules::ReachedPopulationGoals(EStoryProgressionTaskId claimed, int population) -> Tasks {
+    Tasks reached = CountingGoalsFromClaimed(claimed, EStoryProgressionRequirement::ReachPopulation);
+    std::erase_if(reached, [population](const Task* goal) {
+        const auto* target = goal->Requirement->As<CStoryProgressionRequirementReachPopulation>();
+        return !target || target->TargetValue > population;
+    });
+    return reached;
+}
+
+auto CStoryProgressionRules::FactoryGoals(EStoryProgressionTaskId claimed, EFactoryBuildingId factory) -> Tasks {
+    Tasks goals = CountingGoals(claimed, EStoryProgressionRequirement::MakeMaterialInFactory);
+    std::erase_if(goals, [factory](const Task* goal) {
+        const auto* inFactory = goal->Requirement->As<CStoryProgressionRequirementMakeMaterialInFactory>();
+        return !inFactory || inFactory->FactoryId != factory;
+    });
+    return goals;
+}
+
+auto CStoryProgressionRules::UpgradedBuildingGoals(EStoryProgressionTaskId claimed) -> Tasks {
+    Tasks goals = CountingGoalsFromClaimed(claimed, EStoryProgressionRequirement::UpgradeVehicleBuilding);
+    std::erase_if(goals, [](const Task* goal) {
+        return !goal->Requirement->As<CStoryProgressionRequirementUpgradeBuildingType>();
+    });
+    return goals;
+}
+
+int CStoryProgressionRules::SteppedTo(const Task& goal, int progress, int count) {
+    return count <= progress || progress >= Target(goal) ? progress : std::min(count, Target(goal));
 }
 
 int CStoryProgressionRules::Added(const Task& goal, int progress, int points) {

@@ -26,11 +26,25 @@ public:
     /// open the next. Null for a region whose chain ends otherwise, or that has none.
     static const Task* RegionOpenGoal(ERegion seenBefore);
 
+    // The goals that a state reached credits, checked at the same moments on both sides: the warehouse's after each
+    // upgrade of it and of a vehicle building, the population after each change of the city, a factory at each
+    // collection from it.
+    /// Every warehouse goal of the chain whose capacity the warehouse now holds.
+    static Tasks ReachedCapacityGoals(int capacity);
+    /// The population goals from the claimed goal whose population the city now has.
+    static Tasks ReachedPopulationGoals(EStoryProgressionTaskId claimed, int population);
+    /// The factory goals that count now and name this factory.
+    static Tasks FactoryGoals(EStoryProgressionTaskId claimed, EFactoryBuildingId factory);
+    /// The vehicle-building goals from the claimed goal; each counts the buildings of its type at its level or above.
+    static Tasks UpgradedBuildingGoals(EStoryProgressionTaskId claimed);
+
     /// The progress after `points` more: a goal that has reached its target takes no more, and one below it may pass
     /// it by the last addition.
     static int Added(const Task& goal, int progress, int points);
     /// After a single step, which never passes the target.
     static int Stepped(const Task& goal, int progress);
+    /// Stepped up to `count`, the buildings that a vehicle-building goal counts now.
+    static int SteppedTo(const Task& goal, int progress, int count);
     static int Target(const Task& goal) { return goal.Requirement->Count; }
 };
 

@@ -146,43 +146,31 @@ void CPlayerDataStoryProgressionManager::UpdateCompleteCasualContractInRegion(ER
 }
 
 void CPlayerDataStoryProgressionManager::IncreaseFactoryMakeMaterialTasks(EFactoryBuildingId factory) {
-    StepGoals(Rules::CountingGoals(HighestCompletedStoryProgressionTaskId(),
-                                   EStoryProgressionRequirement::MakeMaterialInFactory),
-              [factory](const Goal& goal) {
-                  const auto* inFactory = goal.Requirement->As<CStoryProgressionRequirementMakeMaterialInFactory>();
-                  return inFactory && inFactory->FactoryId == factory;
-              });
+    StepGoals(Rules::FactoryGoals(HighestCompletedStoryProgressionTaskId(), factory), [](const Goal&) { return true; });
 }
 
 void CPlayerDataStoryProgressionManager::OnPopulationChange(int population) {
-    const Rules::Tasks goals = Rules::CountingGoalsFromClaimed(HighestCompletedStoryProgressionTaskId(),
-                                                               EStoryProgressionRequirement::ReachPopulation);
-    for (auto goal = goals.rbegin(); goal != goals.rend(); ++goal) {
-        const auto* reach = (*goal)->Requirement->As<CStoryProgressionRequirementReachPopulation>();
-        if (reach && reach->TargetValue <= population)
-            IncreaseProgress(*goal);
-    }
+    const Rules::Tasks goals = Rules::ReachedPopulationGoals(HighestCompletedStoryProgressionTaskId(), population);
+    for (auto goal = goals.rbegin(); goal != goals.rend(); ++goal)
+        IncreaseProgress(*goal);
 }
 
 void CPlayerDataStoryProgressionManager::UpdateSpecialTasks() {
-    const Rules::Tasks& special = Chain().GetSpecialTasks();
-    for (auto goal = special.rbegin(); goal != special.rend(); ++goal) {
-        const auto* capacity = (*goal)->Requirement->As<CStoryProgressionRequirementReachWarehouseCapacity>();
-        if (capacity && warehouse && capacity->TargetValue <= warehouse->WarehouseMaxCapacity())
+    if (warehouse) {
+        const Rules::Tasks reached = Rules::ReachedCapacityGoals(warehouse->WarehouseMaxCapacity());
+        for (auto goal = reached.rbegin(); goal != reached.rend(); ++goal)
             IncreaseProgress(*goal);
     }
-    if (!city)
+    if (!city || !Rules::NextGoal(HighestCompletedStoryProgressionTaskId()))
         return;
-    const Rules::Tasks goals = Rules::CountingGoalsFromClaimed(HighestCompletedStoryProgressionTaskId(),
-                                                               EStoryProgressionRequirement::UpgradeVehicleBuilding);
+    const Rules::Tasks goals = Rules::UpgradedBuildingGoals(HighestCompletedStoryProgressionTaskId());
     for (auto goal = goals.rbegin(); goal != goals.rend(); ++goal) {
-        const auto* upgrade = (*goal)->Requirement->As<CStoryProgressionRequirementUpgradeBuildingType>();
-        if (!upgrade)
-            continue;
-        const int count = city->GetUpgradedBuildingsCount(upgrade->BuildingType, upgrade->TargetLevel);
-        for (int missing = count - GetTask((*goal)->TaskId).Progress.LocalValue; missing > 0; --missing)
-            IncreaseProgress(*goal);
+        const auto& upgrade = *(*goal)->Requirement->As<CStoryProgressionRequirementUpgradeBuildingType>();
+        CDataInt& cell = GetTask((*goal)->TaskId).Progress;
+        const int count = city->GetUpgradedBuildingsCount(upgrade.BuildingType, upgrade.TargetLevel);
+        cell.UpdateValue(Rules::SteppedTo(**goal, cell.LocalValue, count), EPlayerDataType::Local);
     }
+    TasksUpdated.Invoke();
 }
 
 bool CPlayerDataStoryProgressionManager::ClaimTask(EStoryProgressionTaskId id, CParticleSource particleSource) {

@@ -6,6 +6,7 @@
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/ui/CContractsMenuItemRewards.h"
 #include "game/contracts/ui/CGoToHandlerContracts.h"
+#include "game/contracts/ui/ContractsUiText.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CAudioController.h"
@@ -34,6 +35,8 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using ContractsUi::Audio;
+using ContractsUi::Translate;
 using OrvelEngine::EMenuState;
 using OrvelEngine::CExtension::SetActiveObject;
 using OrvelEngine::CExtension::SetEnableCanvas;
@@ -44,19 +47,6 @@ DEFINE_COMPONENT(CContractsTabContent)
 DEFINE_COMPONENT(CContractsTabButton)
 DEFINE_COMPONENT(CContractsMenuComingSoon)
 DEFINE_COMPONENT(CContractsMenu)
-
-namespace {
-
-CAudioController* Audio() {
-    return CBaseGame::IsNull() ? nullptr : &CBaseGame::Instance()->AudioController();
-}
-
-std::string Translate(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
-}
-
-}  // namespace
 
 // --- the manager's operations, defined with the menu
 
@@ -302,23 +292,8 @@ void CContractsMenuComingSoon::SetNewRegion(ERegion region) {
 void CContractsMenuComingSoon::Animate(float animationDelay) {
     drop.Stop();
     if (Owner().IsActive())
-        drop = Start(DropIn(animationDelay));
-}
-
-Routine CContractsMenuComingSoon::DropIn(float delay) {
-    RectTransform& rect = RectTransform::Of(*holder);
-    CanvasGroup* const group = Owner().Get<CanvasGroup>();
-    rect.SetAnchoredPosition(defaultPos + Vec2{0, 100});
-    if (group)
-        group->SetAlpha(0);
-    co_await WaitSeconds(delay);
-    Tweens::MoveAnchored(rect, defaultPos, 0.3f);
-    if (group)
-        Tweens::FadeTo(*group, 1, 0.3f);
-    co_await WaitSeconds(0.3f);
-    rect.SetAnchoredPosition(defaultPos);
-    if (group)
-        SetEnableCanvas(*group, true);
+        drop = Start(
+            ContractsUi::DropIn(&RectTransform::Of(*holder), Owner().Get<CanvasGroup>(), defaultPos, animationDelay));
 }
 
 void CContractsMenuComingSoon::GoToContract() {

@@ -113,7 +113,6 @@ public:
 
 private:
     void SetNewRegion(ServerData::ERegion region);
-    Platform::Routine DropIn(float delay);
 
     Platform::Ref<Platform::Node> holder;
     Platform::Ref<Platform::Node> storyContracts;

@@ -7,11 +7,14 @@
 #include "game/contracts/ui/CContractsMenu.h"
 #include "game/contracts/ui/CContractsMenuItemRewards.h"
 #include "game/contracts/ui/CContractsMenuTabContentPoolHandler.h"
+#include "game/contracts/ui/ContractsUiText.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -36,6 +39,7 @@
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/game/CConfigStaticGame.h"
+#include "serverdata/config/ids/Bundles.h"
 #include "serverdata/protocol/ITimeProvider.h"
 
 #include <fmt/format.h>
@@ -43,6 +47,9 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using ContractsUi::Audio;
+using ContractsUi::Play;
+using ContractsUi::Translate;
 using OrvelEngine::CExtension::SetActiveObject;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::EContractType;
@@ -50,20 +57,6 @@ using ServerData::EContractType;
 DEFINE_COMPONENT(CContractsMenuItem)
 
 namespace {
-
-CAudioController* Audio() {
-    return CBaseGame::IsNull() ? nullptr : &CBaseGame::Instance()->AudioController();
-}
-
-void Play(EAudioSound sound) {
-    if (CAudioController* audio = Audio())
-        audio->PlayClip(sound);
-}
-
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
 
 /// A colour of the table as a text's colour code; the ink colour where the table is missing.
 std::string Hex(SColor* color) {
@@ -130,6 +123,7 @@ void CContractsMenuItem::Init() {
     if (lockedGraphics)
         lockedGraphics->Init(*this);
     SetActiveLayoutGroups(false);
+    defaultPos = RectTransform::Of(*holder).AnchoredPosition();
     inited = true;
 }
 
@@ -199,6 +193,7 @@ void CContractsMenuItem::Cleanup() {
     if (!IsMenuMode() || headerMode)
         return;
     StopSeenTimer();
+    EndAnimations();
     if (labelOfNewContractCg)
         labelOfNewContractCg->SetAlpha(0);
     if (isFinalRewardShown)
@@ -235,6 +230,8 @@ void CContractsMenuItem::Set(const CContractsMenuItemData& data) {
 
     SetFinalRewardBgVisual();
     if (menuMode) {
+        AnimateDropIn(data.AnimationDelay);
+        AnimateShowContractOnReplacement();
         SetContractState();
         if (menuItemData->IsWaitingForActivation || !ContractData())
             return;
@@ -276,7 +273,7 @@ void CContractsMenuItem::SetContractState() {
     const bool active = !menuItemData->IsWaitingForActivation && ContractData();
     if (activeContractCg)
         SetEnableCanvas(*activeContractCg, active);
-    if (unavailableVisual)
+    if (unavailableVisual && !reveal.IsRunning())
         unavailableVisual->SetActive(!active);
     if (backgroundRT)
         backgroundRT->SetSizeDelta({0, 0});
@@ -599,6 +596,12 @@ void CContractsMenuItem::GoToContractInWorld() {
 }
 
 void CContractsMenuItem::LoadWorldAtContract() {
+    // TODO(world): drop this check once the world's scene ships in every build.
+    if (!CBaseGame::IsNull() &&
+        !CBaseGame::Instance()->BundleManager().GetScenesInBundle(int(ServerData::EBundleId::Scene_World))) {
+        NotBuiltYet("world map");
+        return;
+    }
     const CPlayerDataContractDecorator& decorator = *ContractData();
     auto data = std::make_shared<CGameModeDataWorld>();
     data->SetContract(decorator.Id(), decorator.Contract->ContractPosition);
@@ -710,6 +713,73 @@ void CContractsMenuItem::SetFinalRewardBgVisual() {
                              ? nullptr
                              : ServerData::CConfigStatic::StoryContracts().GetFinalReward(story);
     SetActiveObject(*finalRewardVisual, reward && !reward->IsWorldBuildingUnlockedButNotShownAsFinalReward);
+}
+
+// --- animations
+
+void CContractsMenuItem::AnimateDropIn(float animationDelay) {
+    if (!contractsMenu || !contractsMenu->DoAnimation() || !Owner().IsActive())
+        return;
+    const CContractDecoratorPtr& added = contractsMenu->NewAddedContract();
+    if (added && !menuItemData->IsWaitingForActivation && (!ContractData() || added->Id() != ContractData()->Id()))
+        return;
+    dropAnimation.Stop();
+    dropAnimation =
+        Start(ContractsUi::DropIn(&RectTransform::Of(*holder), Owner().Get<CanvasGroup>(), defaultPos, animationDelay));
+}
+
+namespace ContractsUi {
+
+Routine DropIn(RectTransform* rect, CanvasGroup* group, Vec2 rest, float delay) {
+    rect->SetAnchoredPosition(rest + Vec2{0, 100});
+    if (group)
+        group->SetAlpha(0);
+    co_await WaitSeconds(delay);
+    Tweens::MoveAnchored(*rect, rest, 0.3f);
+    if (group)
+        Tweens::FadeTo(*group, 1, 0.3f);
+    co_await WaitSeconds(0.3f);
+    rect->SetAnchoredPosition(rest);
+    if (group)
+        SetEnableCanvas(*group, true);
+}
+
+}  // namespace ContractsUi
+
+void CContractsMenuItem::AnimateShowContractOnReplacement() {
+    if (!menuItemData->ReplacingFinishedNonStoryContract() || !activeContractCg || !Owner().IsActive())
+        return;
+    menuItemData->SetIsReplacementOfFinishedContract(false);
+    reveal.Stop();
+    reveal = Start(Reveal());
+}
+
+Routine CContractsMenuItem::Reveal() {
+    RectTransform& body = RectTransform::Of(activeContractCg->Owner());
+    const Vec2 end = body.AnchoredPosition();
+    if (unavailableVisual) {
+        unavailableVisual->SetActive(false);
+        unavailableVisual->Owner().SetActive(true);
+    }
+    body.SetAnchoredPosition({end.x, initialAnchoredPositionYToActiveContract});
+    Tweens::MoveAnchored(body, end, 0.5f);
+    co_await WaitSeconds(0.5f);
+    body.SetAnchoredPosition(end);
+    if (unavailableVisual)
+        unavailableVisual->SetActive(false);
+}
+
+void CContractsMenuItem::EndAnimations() {
+    if (dropAnimation.IsRunning()) {
+        dropAnimation.Stop();
+        Tweens::Kill(RectTransform::Of(*holder));
+        RectTransform::Of(*holder).SetAnchoredPosition(defaultPos);
+    }
+    if (reveal.IsRunning() && activeContractCg) {
+        // Completed at once: the body stands where it belongs.
+        Tweens::Complete(RectTransform::Of(activeContractCg->Owner()));
+        reveal.Stop();
+    }
 }
 
 // --- layout and pulses

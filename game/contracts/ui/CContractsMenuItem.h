@@ -95,6 +95,8 @@ public:
     static constexpr float MAXProgressBarValueNotFinished = 0.98f;
     static constexpr float storySeenSeconds = 0.5f;
     static constexpr float otherSeenSeconds = 1.5f;
+    /// Where a replacement's body starts its rise, below the card.
+    static constexpr float initialAnchoredPositionYToActiveContract = -665;
 
     /// The managers that the menus' container holds; the dispatch menu's card gets the same.
     void Construct(CGameModeManager& gameModeManager, CMenuManagerGlobal& menuManagerGlobal,
@@ -185,6 +187,12 @@ private:
     Platform::Routine RecalculateLayoutGroupsPositions();
     void SetActiveLayoutGroups(bool state);
     Platform::Routine Pulse(float wait, Platform::Node& target);
+    /// Drops the card in from above; with a contract that just came, only its own card.
+    void AnimateDropIn(float animationDelay);
+    /// The contract that takes a collected one's slot rises into the card from below.
+    void AnimateShowContractOnReplacement();
+    Platform::Routine Reveal();
+    void EndAnimations();
     void ReportSeen();
     void GoToContractInWorld();
     void LoadWorldAtContract();
@@ -272,6 +280,9 @@ private:
     Platform::RoutineHandle seenTimer;
     Platform::RoutineHandle pulseRoutine;
     Platform::RoutineHandle layoutRefresh;
+    Platform::RoutineHandle dropAnimation;
+    Platform::RoutineHandle reveal;
+    Platform::Vec2 defaultPos{};
     bool listeningToScroll = false;
 };
 

@@ -7,6 +7,7 @@
 #include "game/contracts/ui/CContractsMenuItem.h"
 #include "game/contracts/ui/CContractsMenuItemRewards.h"
 #include "game/contracts/ui/CContractsMenuTabContentPoolHandler.h"
+#include "game/contracts/ui/ContractsUiText.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CAudioController.h"
@@ -34,6 +35,8 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using ContractsUi::Audio;
+using ContractsUi::Translate;
 using OrvelEngine::CExtension::SetActiveObject;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::EContractType;
@@ -43,11 +46,6 @@ DEFINE_COMPONENT(CContractsMenuItemLocked)
 DEFINE_COMPONENT(CContractsMenuItemUnavailable)
 
 namespace {
-
-std::string Translate(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
-}
 
 void PlayFailedClick() {
     if (!CBaseGame::IsNull())

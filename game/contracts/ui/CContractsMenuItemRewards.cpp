@@ -3,6 +3,7 @@
 #include "engine/core/CExtension.h"
 #include "engine/ui/CTranslation.h"
 #include "game/contracts/ui/CContractsMenu.h"
+#include "game/contracts/ui/ContractsUiText.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CResources.h"
@@ -24,6 +25,8 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using ContractsUi::Audio;
+using ContractsUi::Translate;
 using ServerData::EContractType;
 using ServerData::EMaterialId;
 using ServerData::ESpecialItemType;
@@ -57,11 +60,6 @@ std::string CapitalizeFirst(std::string_view word) {
     while (first < word.size() && (static_cast<unsigned char>(word[first]) & 0xC0) == 0x80)
         ++first;
     return Unicode::ToUpper(word.substr(0, first)) + std::string(word.substr(first));
-}
-
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/contracts/ui/CContractsMenuItemRewards.h"
+#include "game/contracts/ui/ContractsUiText.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataProgress.h"
@@ -41,6 +42,8 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using ContractsUi::Audio;
+using ContractsUi::Translate;
 using OrvelEngine::CExtension::SetActiveObject;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::EStoryProgressionRequirement;
@@ -58,11 +61,6 @@ namespace {
 
 constexpr float claimWaitSeconds = 0.8f;
 constexpr int preloadedCards = 10;
-
-std::string Translate(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
-}
 
 std::string NoBreak(std::string_view text) {
     return fmt::format("<nobr>{}</nobr>", text);

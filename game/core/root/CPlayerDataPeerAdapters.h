@@ -285,6 +285,9 @@ public:
     int LeagueWarehouseCapacityBonus() const override;
     int Population() const override { return city.Population(); }
     void UpdateSpecialTasks() override { story.UpdateSpecialTasks(); }
+    void CountDestroyedMaterial(int amount) override {
+        story.IncreaseProgress(ServerData::EStoryProgressionRequirement::RemoveMaterial, amount);
+    }
 
 private:
     const CPlayerDataLeagueManager& league;

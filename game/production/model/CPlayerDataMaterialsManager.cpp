@@ -236,6 +236,26 @@ void CPlayerDataMaterialsManager::OnWarehouseUpgradeResponse(const CHitWarehouse
         profile->SetWarehouseLevel(response.NewLevel, false);
 }
 
+bool CPlayerDataMaterialsManager::DestroyMaterial(EMaterialId material, int amount) {
+    if (amount < 1 || GetAmount(material) < amount)
+        return false;
+    AddMaterial(material, -amount);
+    if (warehouse)
+        warehouse->CountDestroyedMaterial(amount);
+    CAnalytics::DestroyMaterial(material, amount);
+    CHitDestroyMaterialRequest request;
+    request.Records.push_back({.Material = material, .Amount = amount});
+    hits->Hit(std::move(request), false)
+        .SuccessCallback({this, &CPlayerDataMaterialsManager::OnDestroyMaterialResponse})
+        .Go();
+    return true;
+}
+
+void CPlayerDataMaterialsManager::OnDestroyMaterialResponse(const CHitDestroyMaterialResponse& response) {
+    UpdateMaterials(response.ModifiedMaterials, {}, EPlayerDataType::Remote);
+    (void)modifiedDataHandler->SyncData(response.ModifiedDataDto);
+}
+
 void CPlayerDataMaterialsManager::UpdateMaterial(const CMaterialItemDto& dto, EPlayerDataType dataType) {
     data->GetMaterialOrCreate(dto.Id).UpdateData(dto, dataType);
 }

@@ -107,6 +107,9 @@ public:
     bool TryBuySpecialItemForAd(ServerData::EMaterialId material, ServerData::EAdType adType, CParticleSource source);
     /// The next warehouse level, paid with its soft currency and materials, predicted and sent.
     EWarehouseUpgradeResult RequestUpgradeWarehouse();
+    /// Destroys units to free room: the stock drops at once, never below 0, the story counts them, and the request
+    /// goes out merged with the next ones. False, with nothing changed, for an amount below 1 or above the stock.
+    bool DestroyMaterial(ServerData::EMaterialId material, int amount);
 
     /// Server values; they raise no event.
     void UpdateMaterial(const ServerData::CMaterialItemDto& dto, EPlayerDataType dataType);
@@ -125,6 +128,7 @@ private:
     void OnBuyMaterialResponse(const ServerData::CHitBuyMaterialResponse& response);
     void OnBuySpecialItemResponse(const ServerData::CHitBuySpecialItemForAdResponse& response);
     void OnWarehouseUpgradeResponse(const ServerData::CHitWarehouseUpgradeResponse& response);
+    void OnDestroyMaterialResponse(const ServerData::CHitDestroyMaterialResponse& response);
 
     CServerHits* hits = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;

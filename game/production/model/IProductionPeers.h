@@ -45,6 +45,8 @@ public:
     virtual int Population() const = 0;
     /// The story's tasks that count special items look again.
     virtual void UpdateSpecialTasks() = 0;
+    /// The story's goals that count destroyed material take these units.
+    virtual void CountDestroyedMaterial(int amount) = 0;
 };
 
 /// The weekend event that speeds production up.

@@ -98,6 +98,10 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
             return result;
         }
         RunFrame();
+        if (!client) {
+            fail("the game could not connect again");
+            return result;
+        }
         std::vector<SAction> actions = LegalActions();
         bool acted = false;
         while (!actions.empty() && !acted) {
@@ -557,6 +561,11 @@ void CPlayBot::RunFrame() {
     game.Hits().ServerTime().Update();
     CPlayerDataRefreshUserManager& refresh = client->managers.refreshUser;
     refresh.Tick();
+    // A weekend event that starts or ends parks the day's data behind a dialog whose only button restarts the game.
+    if (!client->dayRefresh.dialogs.empty()) {
+        Restart(0);
+        return;
+    }
     if (refresh.IsRefreshingData())
         game.PumpUntil([&refresh] { return !refresh.IsRefreshingData(); });
 }

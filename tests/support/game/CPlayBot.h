@@ -82,7 +82,7 @@ private:
     bool WaitForNextEvent();
     void PassTimeOpen(int64_t seconds);
     /// What each frame of the game does before the player acts: the clock moves on, and the day refresh runs once its
-    /// time has come.
+    /// time has come; the dialog of a weekend event that starts or ends restarts the game, as its one button does.
     void RunFrame();
     /// The game closes, time passes, and it starts again.
     void Restart(int64_t secondsAway);

@@ -15,6 +15,7 @@
 #include "game/core/root/CPlayerDataManagers.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
+#include "game/core/scene/CBundleManager.h"
 #include "game/core/scene/CEscapeController.h"
 #include "game/core/scene/CInAppUpdate.h"
 #include "game/core/scene/CInAppUpdateTrigger.h"
@@ -31,6 +32,8 @@
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/services/model/CAdsManagerBQ.h"
 #include "game/shop/model/CPurchasingBq.h"
+#include "game/traffic/scene/CTrafficContent.h"
+#include "game/traffic/scene/CTrafficManager.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
@@ -199,7 +202,11 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add<IGoToActions>(goToController, name);
     // TODO(world): the main waste spawner.
     // The player's activity checker watches from the base scene's own node.
-    // TODO(traffic): the traffic manager.
+    if (trafficManager) {
+        services.Bind<ITrafficContent>(services.Create<CTrafficContent>(game.Resources(), game.BundleManager()));
+        services.Bind<CSettingsDataVideo>(game.Settings().Video);
+        list.Add(trafficManager, name);
+    }
     // TODO(tutorial): the text tooltips of the dispatchers' button.
     list.Add<INameTagsVisibility>(nameTagManagerGlobal, name);
     if (nativeRateUsDialog) {

@@ -34,6 +34,7 @@ class CPulseController;
 class CPlayerDataTimer;
 class CSwipeController;
 class CTextValidationQuenta;
+class CTrafficManager;
 class CTutorialHighlight;
 class CTutorialTextTooltipsPool;
 class CUiInputBlocker;
@@ -73,11 +74,13 @@ private:
     Platform::OptionalRef<CCurrenciesSidebar> currenciesSidebar;
     Platform::OptionalRef<CPulseController> pulseController;
     Platform::OptionalRef<CKeysCurrencyDisplay> keysCurrencyDisplay;
+    Platform::OptionalRef<CTrafficManager> trafficManager;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
               cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
               tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, introScreen,
-              nativeRateUsDialog, tutorialTooltips, currenciesSidebar, keysCurrencyDisplay, pulseController)
+              nativeRateUsDialog, tutorialTooltips, currenciesSidebar, keysCurrencyDisplay, pulseController,
+              trafficManager)
 };
 
 }  // namespace Brinmoor

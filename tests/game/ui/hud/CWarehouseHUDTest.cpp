@@ -14,6 +14,7 @@ public:
     int LeagueWarehouseCapacityBonus() const override { return bonus; }
     int Population() const override { return 0; }
     void UpdateSpecialTasks() override {}
+    void CountDestroyedMaterial(int) override {}
 
     int bonus = 0;
 };

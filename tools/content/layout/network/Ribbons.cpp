@@ -184,17 +184,19 @@ private:
 
     void DrawSurface(std::span<const Sample> line, bool road, float half, MeshData& mesh) {
         if (road) {
+            // Few triangles a lane: the asphalt and the dashes down the middle of the road.
             AddStrip(mesh, line, -half - 0.05f, half + 0.05f, 0.15f, asphalt);
-            AddStrip(mesh, line, half - 0.35f, half - 0.15f, 0.17f, paint);
             AddStrip(mesh, line, -half - 0.05f, -half + 0.1f, 0.17f, centreLine, true);
             return;
         }
         AddStrip(mesh, line, -1.6f, 1.6f, 0.1f, ballast);
-        for (const Sample& point : line)
+        for (size_t i = 0; i < line.size(); i += 2) {
+            const Sample& point = line[i];
             mesh.AddQuad(point.at + point.right * -1.3f + point.forward * -0.25f + Vec3{0, 0.2f, 0},
                          point.at + point.right * -1.3f + point.forward * 0.25f + Vec3{0, 0.2f, 0},
                          point.at + point.right * 1.3f + point.forward * 0.25f + Vec3{0, 0.2f, 0},
                          point.at + point.right * 1.3f + point.forward * -0.25f + Vec3{0, 0.2f, 0}, sleeper);
+        }
         for (const float side : {-0.72f, 0.72f})
             AddStrip(mesh, line, side - 0.08f, side + 0.08f, 0.3f, steel);
     }
@@ -210,7 +212,8 @@ private:
             const float bed = ground.SurfaceAt({near.at.x, near.at.z});
             if (i % 8 == 0 && near.at.y - bed > 0.5f)
                 AddBox(mesh, {near.at.x, bed, near.at.z}, near.forward, {1.2f, near.at.y - bed, 1.2f}, stone);
-            AddBox(mesh, near.at + near.right * (half + 0.5f), near.forward, {0.15f, 1.0f, 0.15f}, deck);
+            if (i % 2 == 0)
+                AddBox(mesh, near.at + near.right * (half + 0.5f), near.forward, {0.15f, 1.0f, 0.15f}, deck);
         }
     }
 
@@ -269,7 +272,7 @@ private:
         }
     }
 
-    /// Posts and striped arms either side of the road at a level crossing.
+    /// A post and a red arm beside each lane at a level crossing.
     void DrawCrossing(const Brinmoor::STrafficSignalRecord& signal) {
         MeshData& mesh = MeshFor(signal.position, "Crossings");
         for (const int blocked : signal.blockedCurves) {
@@ -277,9 +280,7 @@ private:
             const Sample start = SampleCurve(segment, segment.curveLength).front();
             const Vec3 post = start.at + start.right * 2.6f;
             AddBox(mesh, post, start.forward, {0.35f, 1.4f, 0.35f}, paint);
-            for (int stripe = 0; stripe < 4; ++stripe)
-                AddBox(mesh, post + Vec3{0, 1.1f, 0} - start.right * (0.8f * float(stripe) + 0.4f), start.right,
-                       {0.12f, 0.12f, 0.8f}, stripe % 2 ? paint : buoyRed);
+            AddBox(mesh, post + Vec3{0, 1.1f, 0} - start.right * 1.6f, start.right, {0.12f, 0.14f, 3.2f}, buoyRed);
         }
     }
 

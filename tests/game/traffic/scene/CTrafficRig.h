@@ -1,0 +1,196 @@
+/// The traffic of one player of the real local server, in a stage that only the test moves: the base scene's
+/// `Traffic` object with a manager of each kind for trucks, the player's real managers, game modes that the test
+/// switches, and vehicle models made on the spot. Networks come from the same builder as the game's.
+#pragma once
+
+#include "engine/core/CAsyncAsset.h"
+#include "game/core/camera/ICameraPeers.h"
+#include "game/traffic/network/CTrafficNetworkBuilder.h"
+#include "game/traffic/scene/CTrafficCache.h"
+#include "game/traffic/scene/CTrafficDepot.h"
+#include "game/traffic/scene/CTrafficManager.h"
+#include "game/traffic/scene/CTrafficManagerData.h"
+#include "game/traffic/scene/CTrafficWorld.h"
+#include "game/traffic/scene/ITrafficContent.h"
+#include "game/traffic/scene/collision/CTrafficCollisionManager.h"
+#include "game/traffic/scene/stations/CTrafficStationManager.h"
+#include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
+#include "game/traffic/scene/vehicles/CTrafficVehicleComponent.h"
+#include "game/traffic/scene/vehicles/CTrafficVehicleManager.h"
+#include "platform/scene/Node.h"
+#include "tests/support/game/CLocalManagers.h"
+#include "tests/support/scene/StageTest.h"
+
+#include <map>
+
+namespace Brinmoor::Testing {
+
+/// Game modes as the test switches them, remembering the one left.
+class CTrafficModes final : public IGameModeState {
+public:
+    EGameMode ActiveGameMode() const override { return active; }
+    EGameMode LastGameMode() const override { return last; }
+    bool ActiveModeShowsATarget() const override { return false; }
+    OrvelEngine::CEvent<EGameMode>& GameModeChanged() override { return changed; }
+
+    void Switch(EGameMode to) {
+        last = std::exchange(active, to);
+        changed.Invoke(to);
+    }
+
+    EGameMode active = EGameMode::None;
+    EGameMode last = EGameMode::None;
+    OrvelEngine::CEvent<EGameMode> changed;
+};
+
+/// Models of one part, `length` long, for the vehicles and ambient kinds that the test names.
+class CTrafficTestContent final : public ITrafficContent {
+public:
+    void AddVehicle(ServerData::EVehicleId id, ETrafficVehicleType type) {
+        auto config = std::make_shared<CConfigVehicle>();
+        config->id = id;
+        config->trafficType = type;
+        config->inGameModel.Object.fileName = fmt::format("{}", id);
+        vehicles[id] = config;
+        types[config->inGameModel.Object.fileName] = type;
+    }
+    void AddEnviro(ETrafficEnviroType id, ETrafficVehicleType type, int density) {
+        auto config = std::make_shared<CConfigTrafficEnviro>();
+        config->id = id;
+        config->trafficType = type;
+        config->density = density;
+        config->vehicle.Object.fileName = fmt::format("{}", id);
+        enviro.push_back(config);
+        types[config->vehicle.Object.fileName] = type;
+    }
+
+    std::shared_ptr<const CConfigVehicle> GetVehicleConfig(ServerData::EVehicleId id) const override {
+        const auto found = vehicles.find(id);
+        return found != vehicles.end() ? found->second : nullptr;
+    }
+    std::shared_ptr<const CConfigTrafficEnviro> GetEnviroConfig(ETrafficEnviroType type) const override {
+        for (const auto& config : enviro)
+            if (config->Id() == type)
+                return config;
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<const CConfigTrafficEnviro>> GetEnviroConfigs(ETrafficVehicleType type) const override {
+        std::vector<std::shared_ptr<const CConfigTrafficEnviro>> found;
+        for (const auto& config : enviro)
+            if (config->TrafficType() == type)
+                found.push_back(config);
+        return found;
+    }
+    Platform::Node* InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override {
+        const auto type = types.find(link.Object.FileName());
+        if (type == types.end())
+            return nullptr;
+        Platform::Node& model = Platform::Node::Create(link.Object.FileName(), &parent);
+        switch (type->second) {
+        case ETrafficVehicleType::Truck: model.Add<CTrafficVehicleTruck>(); break;
+        case ETrafficVehicleType::Train: model.Add<CTrafficVehicleTrain>(); break;
+        case ETrafficVehicleType::Ship: model.Add<CTrafficVehicleShip>(); break;
+        case ETrafficVehicleType::Plane: model.Add<CTrafficVehiclePlane>(); break;
+        default: model.Add<CTrafficVehicleHelicopter>(); break;
+        }
+        for (int order : partOrders) {
+            auto& part = Platform::Node::Create("Part", &model).Add<CTrafficVehicleComponent>();
+            part.vehicleOrder = order;
+            part.holderDistance = length - 1;
+        }
+        return &model;
+    }
+
+    /// The `vehicleOrder` of each part of the models made from now on.
+    std::vector<int> partOrders{0};
+    float length = 4;
+    std::map<ServerData::EVehicleId, std::shared_ptr<CConfigVehicle>> vehicles;
+    std::vector<std::shared_ptr<CConfigTrafficEnviro>> enviro;
+    std::map<std::string, ETrafficVehicleType> types;
+};
+
+class CTrafficRig : public ::Testing::StageTest {
+protected:
+    static constexpr ServerData::EVehicleId truckId = ServerData::EVehicleId::Petercar351;
+
+    /// `prepare` changes the stored state before the player's managers are made from it.
+    explicit CTrafficRig(std::string preset = {}, const std::function<void(CLocalGame&)>& prepare = {})
+        : game(std::move(preset)), prepared(Prepare(game, prepare)) {
+        // The scale is the whole process's; each test starts on the world map's.
+        STrafficFloat::TrafficScale = 1;
+        content.AddVehicle(truckId, ETrafficVehicleType::Truck);
+        content.AddVehicle(ServerData::EVehicleId::PereMarquette1225, ETrafficVehicleType::Train);
+    }
+
+    /// The traffic object of the base scene, initialised as its installer does.
+    CTrafficManager& MakeTraffic() {
+        Platform::Node& root = Platform::Node::Create("Traffic");
+        root.Add<CTrafficManagerData>();
+        root.Add<CTrafficCache>();
+        CTrafficManager& manager = root.Add<CTrafficManager>();
+        Platform::Node& vehicles = Platform::Node::Create("VehicleManagerTruck", &root);
+        vehicles.Add<CTrafficVehicleManagerTruck>();
+        Platform::Node::Create("CollisionManagerTruck", &vehicles).Add<CTrafficCollisionManagerTruck>();
+        Platform::Node::Create("StationManagerTruck", &root).Add<CTrafficStationManagerTruck>();
+        Platform::Node::Create("DepotManagerTruck", &root).Add<CTrafficDepotManagerTruck>();
+        CPlayerDataManagers& data = client.managers;
+        manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles, content,
+                          game.Hits().ServerTime(), &video, nullptr, &data.liveEvents, &data.store, nullptr, &assets);
+        manager.Initialize();
+        traffic = &manager;
+        return manager;
+    }
+
+    /// A world's scene loads, with the network that `build` makes.
+    CTrafficWorld& LoadWorld(std::shared_ptr<STrafficNetworkAsset> network) {
+        CTrafficWorld& world = Platform::Node::Create("World").Add<CTrafficWorld>();
+        world.trafficWorld = network->world;
+        world.network = std::move(network);
+        world.Construct(*traffic);
+        world.Initialize();
+        return world;
+    }
+
+    /// Frames of a sixtieth of a second, with the server client, its clock and the player-data timers moving along.
+    /// An exchange in flight is awaited, as the driver does, so that the test's clock never outruns an answer.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            RunFrames(1);
+            if (game.Hits().HitsInQueue() > 0 || game.Hits().ProcessingHits() > 0)
+                game.Settle();
+            game.Hits().ServerTime().Update();
+            client.timers.Advance(1.0f / 60);
+        }
+    }
+    /// Frames until `condition` holds, for at most `seconds`.
+    template <class Condition>
+    bool FramesUntil(Condition condition, float seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) {
+            if (condition())
+                return true;
+            Frames(1);
+        }
+        return condition();
+    }
+
+    CTrafficVehicleManager& Trucks() const { return *traffic->GetVehicleManager(ETrafficVehicleType::Truck); }
+    CTrafficVehicleBase& Truck() const { return *traffic->GetVehicle(truckId); }
+
+    static bool Prepare(CLocalGame& game, const std::function<void(CLocalGame&)>& prepare) {
+        if (!prepare)
+            return false;
+        prepare(game);
+        return game.Reconnect() != nullptr;
+    }
+
+    CLocalGame game;
+    bool prepared;
+    CLocalManagers client{game};
+    CTrafficModes modes;
+    CTrafficTestContent content;
+    CSettingsDataVideo video;
+    OrvelEngine::CAssetsPool assets;
+    CTrafficManager* traffic = nullptr;
+};
+
+}  // namespace Brinmoor::Testing

@@ -1,0 +1,119 @@
+/// One coal trip from end to end: the dispatchers send a truck, the traffic shows it driving from the tunnel to the
+/// mine and back while the trip lasts, and a visit elsewhere finds it where it would be by then.
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "tests/game/traffic/scene/CTrafficRig.h"
+
+namespace Brinmoor::Testing {
+namespace {
+
+using ServerData::EMaterialId;
+using testing::ElementsAre;
+using Builder = CTrafficNetworkBuilder;
+constexpr ETrafficVehicleType truck = ETrafficVehicleType::Truck;
+
+/// A tunnel mouth where trucks enter, a short road through a junction of three ways, and the coal mine at its end.
+std::shared_ptr<STrafficNetworkAsset> CoalNetwork() {
+    Builder builder(ETrafficWorld::Continent1);
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Tunnel"}, {{0, 0, 16}, "Junction"}}});
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 16}, "Junction"}, {{0, 0, 32}, "CoalMine"}}});
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 16}, "Junction"}, {{24, 0, 16}, "East"}}});
+    builder.AddStop({.type = truck, .at = {0, 0, 0}, .vehicleStation = true, .name = "Tunnel"});
+    builder.AddStop({.type = truck,
+                     .at = {0, 0, 32},
+                     .station = {.kind = ETrafficStationType::Material, .material = EMaterialId::Coal},
+                     .name = "CoalMine"});
+    return std::make_shared<STrafficNetworkAsset>(builder.Build());
+}
+
+class TrafficTripTest : public CTrafficRig {
+protected:
+    /// Frames until the server's clock reaches `time`, noting each new state and each new leg of the truck.
+    void WatchUntil(int64_t time) {
+        CTrafficVehicleBase& vehicle = Truck();
+        while (game.Hits().ServerTime().EpochTime < time) {
+            Frames(1);
+            if (vehicle.ActiveState() != states.back())
+                states.push_back(vehicle.ActiveState());
+            if (vehicle.IsActive() && vehicle.VehicleData().get() != leg) {
+                leg = vehicle.VehicleData().get();
+                legs.push_back(leg->DispatchType);
+            }
+        }
+    }
+
+    CPlayerDataDispatcherDecorator& SendTruck() {
+        CPlayerDataDispatcherDecorator* trip = nullptr;
+        EXPECT_EQ(client.managers.dispatchers.DispatchVehicleForMaterial(truckId, EMaterialId::Coal, &trip),
+                  EDispatcherErrorState::EverythingOk);
+        return *trip;
+    }
+
+    std::vector<ETrafficVehicleState> states{ETrafficVehicleState::None};
+    std::vector<ETrafficDispatchType> legs;
+    const CTrafficVehicleData* leg = nullptr;
+};
+
+TEST_F(TrafficTripTest, ACoalTripShuttlesFromTheTunnelToTheMineWhileItLastsAndEndsWithTheServersClock) {
+    MakeTraffic();
+    LoadWorld(CoalNetwork());
+    modes.Switch(EGameMode::World);
+
+    // The truck shows at once, leaves the tunnel, loads at the mine, comes back, and goes out again while the trip
+    // lasts. Once the server says the trip is over it finishes its way back and is gone.
+    CPlayerDataDispatcherDecorator& trip = SendTruck();
+    CTrafficVehicleBase& vehicle = Truck();
+    ASSERT_TRUE(vehicle.IsActive());
+    const int64_t end = trip.Data().CompletionTime.LocalValue;
+    WatchUntil(end + 30);
+    EXPECT_FALSE(vehicle.IsActive());
+    EXPECT_THAT(legs, ElementsAre(ETrafficDispatchType::Material, ETrafficDispatchType::City,
+                                  ETrafficDispatchType::Material, ETrafficDispatchType::City));
+    ASSERT_GE(states.size(), 5u);
+    EXPECT_THAT(std::vector(states.begin() + 1, states.begin() + 5),
+                ElementsAre(ETrafficVehicleState::Spawn, ETrafficVehicleState::Move, ETrafficVehicleState::Wait,
+                            ETrafficVehicleState::Release));
+    EXPECT_EQ(states.back(), ETrafficVehicleState::None);
+}
+
+TEST_F(TrafficTripTest, AVisitElsewhereKeepsTheNetworkAndFindsTheTruckWhereItWouldBeByThen) {
+    MakeTraffic();
+    const auto network = CoalNetwork();
+    CTrafficWorld* world = &LoadWorld(network);
+    const int curveIds = traffic->TrafficData().CurveId();
+    const CTrafficStationMaterial* mine = traffic->GetStationManager(truck)->GetMaterialStation(EMaterialId::Coal);
+    ASSERT_NE(mine, nullptr);
+    modes.Switch(EGameMode::World);
+
+    // Two seconds into the trip the player leaves for the city, and the continent's scene goes.
+    SendTruck();
+    CTrafficVehicleBase& vehicle = Truck();
+    Frames(120);
+    ASSERT_TRUE(vehicle.IsActive());
+    const float left = vehicle.CurrentDistance();
+    const float length = vehicle.VehicleData()->PathDistance;
+    modes.Switch(EGameMode::City);
+    EXPECT_FALSE(vehicle.IsActive());
+    world->Owner().Destroy();
+    Frames(1);
+    world = &LoadWorld(network);
+    EXPECT_EQ(traffic->TrafficData().CurveId(), curveIds) << "a second registration gives no new ids";
+    EXPECT_EQ(traffic->GetStationManager(truck)->GetMaterialStation(EMaterialId::Coal), mine);
+
+    // Twenty seconds later the truck would have passed the mine: it shows on its way back, as far along as it
+    // would have come at its top speed.
+    clock.Advance(std::chrono::seconds(20));
+    game.Hits().ServerTime().Update();
+    client.timers.Advance(20);
+    modes.Switch(EGameMode::World);
+    ASSERT_TRUE(vehicle.IsActive());
+    const CTrafficVehicleData& back = *vehicle.VehicleData();
+    EXPECT_EQ(back.DispatchType, ETrafficDispatchType::City);
+    EXPECT_EQ(back.OriginStation, mine);
+    const CCurveSegmentBase& departure = mine->DepartureSegment();
+    const float behind = departure.previousSegmentData.empty() ? 0 : departure.previousSegmentData.front()->curveLength;
+    ASSERT_TRUE(back.VehicleDistance);
+    EXPECT_NEAR(*back.VehicleDistance, left + std::min(9.0f * 20, length) - length + behind, 0.01f);
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing
