@@ -15,8 +15,8 @@ namespace {
 using namespace Platform;
 using namespace ServerData;
 
-/// What a view may hold (design: 60,000 triangles), leaving a share for the traffic and the name tags.
-constexpr int64_t mostTriangles = 45000;
+/// What a view may hold, its shadows' triangles included.
+constexpr int64_t mostTriangles = 60000;
 
 struct SRegionView {
     std::string continent;

@@ -30,6 +30,13 @@ Value MeshNode(std::string mesh) {
     return Value::Map{{"MeshRenderer", Value::Map{{"mesh", std::move(mesh)}, {"material", material}}}};
 }
 
+/// What lies flat on the ground casts no shadow worth its cost.
+Value FlatNode(std::string mesh) {
+    Value node = MeshNode(std::move(mesh));
+    node["MeshRenderer"]["shadows"] = "Off";
+    return node;
+}
+
 /// Beyond `farDistance` the far form shows.
 Value MeshNode(std::string mesh, std::string far) {
     Value node = MeshNode(std::move(mesh));
@@ -89,7 +96,7 @@ private:
         Value nodes = Value::Map();
         for (DrawnMesh& mesh : drawn)
             if (mesh.region == region)
-                nodes[mesh.name.substr(mesh.name.rfind('.') + 1)] = MeshNode(AddMesh(mesh.name, std::move(mesh.data)));
+                nodes[NodeNameOf(mesh.name)] = FlatNode(AddMesh(mesh.name, std::move(mesh.data)));
         return nodes;
     }
 
@@ -104,10 +111,8 @@ private:
             Value::Map{{"continentController", "."}, {"movementContinentData", "/Movement"}};
         continent["CContinentController"] = Value::Map{
             {"continent", EnumName(layout.continent)}, {"continentGraphicsManager", "."}, {"continentData", "."}};
-        Value::List graphics;
-        for (const auto& [region, row] : layout.regions)
-            graphics.emplace_back(fmt::format("/Clouds/{}", region));
-        continent["CContinentGraphicsManager"]["continentGraphicsData"] = std::move(graphics);
+        // TODO(world): the clouds as the continent's region graphics, once the region's name tag has its template.
+        continent["CContinentGraphicsManager"]["continentGraphicsData"] = Value::List();
         // The continent's light probes come with the world's lighting; it has none until then.
         continent["CContinentData"] = Value::Map();
         // TODO(traffic): the continent's traffic world with its network.
@@ -146,11 +151,10 @@ private:
         puffs["layer"] = cloudLayer;
         puffs["position"] = ToValue(cloud.middle);
         puffs["ClipPlayer"]["clips"] = Value::List{"CloudDissolve"};
-        return Value::Map{
-            {"layer", cloudLayer},
-            {"CRegionGraphicsCloud", Value::Map{{"region", EnumName(region)}, {"nameTagTransform", "NameTag"}}},
-            {"children",
-             Value::Map{{"Puffs", std::move(puffs)}, {"NameTag", Value::Map{{"position", ToValue(cloud.nameTag)}}}}}};
+        // TODO(world): the cloud's CRegionGraphicsCloud, once the region's name tag has its template.
+        return Value::Map{{"layer", cloudLayer},
+                          {"children", Value::Map{{"Puffs", std::move(puffs)},
+                                                  {"NameTag", Value::Map{{"position", ToValue(cloud.nameTag)}}}}}};
     }
 
     /// The camera's area: the land's box, and its default view at the middle of the first region.
@@ -188,10 +192,8 @@ private:
         for (const auto& [position, place] : layout.places) {
             if (RegionOfPlace(position) != region)
                 continue;
-            Value node = TappableNode(OnGround(place.at), place.facing, padMesh, BoundsOf(pad));
-            node["CContractPosition"] =
-                Value::Map{{"contractPosition", EnumName(position)}, {"nameTagTransform", "NameTag"}};
-            places[EnumName(position)] = std::move(node);
+            // TODO(world): the place's CContractPosition, once the contracts' name tags have their templates.
+            places[EnumName(position)] = TappableNode(OnGround(place.at), place.facing, padMesh, BoundsOf(pad));
             batched.emplace_back(fmt::format("/Region/Content/Places/{}/Model", position));
         }
 
@@ -203,12 +205,14 @@ private:
             if (buildings.AsMap().empty())
                 AddMesh(worksMesh, MeshOf(works));
             Value node = TappableNode(OnGround(place.at), place.facing, worksMesh, BoundsOf(works));
-            node[IsPlayerCity(building) ? "CBuildingControllerWorldPlayer" : "CBuildingControllerWorld"] =
-                Value::Map{{"structureId", EnumName(building)},
-                           {"region", EnumName(region)},
-                           {"nameTagPosition", "NameTag"},
-                           {"colliders", Value::List{"."}}};
-            node["CBuildingControllerWorldCollider"] = Value::Map();
+            // TODO(world): the player's city's CBuildingControllerWorldPlayer, once its name tag has its template.
+            if (!IsPlayerCity(building)) {
+                node["CBuildingControllerWorld"] = Value::Map{{"structureId", EnumName(building)},
+                                                              {"region", EnumName(region)},
+                                                              {"nameTagPosition", "NameTag"},
+                                                              {"colliders", Value::List{"."}}};
+                node["CBuildingControllerWorldCollider"] = Value::Map();
+            }
             buildings[EnumName(building)] = std::move(node);
         }
 
@@ -236,11 +240,11 @@ private:
 
         const auto group = [](Value children) { return Value::Map{{"children", std::move(children)}}; };
         Value placesNode =
-            Value::Map{{"CRegionContractsPositionsManager", Value::Map{{"regionContractsPositions", NamesOf(places)}}}};
+            Value::Map{{"CRegionContractsPositionsManager", Value::Map{{"regionContractsPositions", Value::List()}}}};
         placesNode["children"] = std::move(places);
         Value buildingsNode =
-            Value::Map{{"CRegionBuildingsManager",
-                        Value::Map{{"worldRegion", EnumName(region)}, {"buildingControllers", NamesOf(buildings)}}}};
+            Value::Map{{"CRegionBuildingsManager", Value::Map{{"worldRegion", EnumName(region)},
+                                                              {"buildingControllers", ControllersOf(buildings)}}}};
         buildingsNode["children"] = std::move(buildings);
         Value content = group(Value::Map{{"Places", std::move(placesNode)},
                                          {"Buildings", std::move(buildingsNode)},
@@ -262,17 +266,25 @@ private:
         return group(Value::Map{{"Region", std::move(root)}});
     }
 
+    /// "region1.Roads.-2.1" is the node "Roads_-2_1".
+    static std::string NodeNameOf(const std::string& mesh) {
+        std::string name = mesh.substr(mesh.find('.') + 1);
+        std::ranges::replace(name, '.', '_');
+        return name;
+    }
+
     static bool IsPlayerCity(EWorldBuildingId building) {
         return building == EWorldBuildingId::PlayerCity_Continent1 ||
                building == EWorldBuildingId::PlayerCity_Continent2 ||
                building == EWorldBuildingId::PlayerCity_Continent3;
     }
 
-    /// The names of a group's children, as references from the group.
-    static Value::List NamesOf(const Value& children) {
+    /// The buildings that have their controllers, as references from their group.
+    static Value::List ControllersOf(const Value& buildings) {
         Value::List names;
-        for (const auto& [child, node] : children.AsMap())
-            names.emplace_back(child);
+        for (const auto& [child, node] : buildings.AsMap())
+            if (node.Find("CBuildingControllerWorld"))
+                names.emplace_back(child);
         return names;
     }
 

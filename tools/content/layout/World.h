@@ -25,7 +25,7 @@ struct GeneratedWorld {
 };
 
 /// A mesh made elsewhere for a region's scene, or for the continent's when `region` is None: the drawn roads, rails
-/// and bridges. Its node is named by what follows the last dot of its name.
+/// and bridges. Its node is named by what follows the first dot of its name, with underscores for the other dots.
 struct DrawnMesh {
     ERegion region{};
     std::string name;

@@ -98,7 +98,7 @@ TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
     const Ground ground(layout);
     MeshData road;
     road.AddQuad({-252, 0.1f, -290}, {-252, 0.1f, 290}, {-248, 0.1f, 290}, {-248, 0.1f, -290}, Color::black);
-    const GeneratedWorld world = GenerateWorld(layout, ground, parts, {{ERegion::Region7, "region7.Roads", road}});
+    const GeneratedWorld world = GenerateWorld(layout, ground, parts, {{ERegion::Region7, "region7.Roads.-1.0", road}});
     ASSERT_EQ(world.scenes.size(), 4u);
     EXPECT_EQ(world.scenes[0].name, "continent3");
     EXPECT_EQ(world.scenes[1].name, "region7");
@@ -119,8 +119,8 @@ TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
     EXPECT_EQ(FromValue<Vec3>(site.At("position")), Vec3(-250, 0, -150)) << "at its contract's place";
     EXPECT_EQ(site.At("children").AsMap().size(), 6u) << "viewpoints A to F";
     EXPECT_TRUE(region.At("children").At("Buildings").At("children").Find("PlayerCity_Continent3"));
-    EXPECT_EQ(region.At("children").At("Routes").At("children").At("Roads").At("MeshRenderer").At("mesh").AsText(),
-              "region7.Roads")
+    EXPECT_EQ(region.At("children").At("Routes").At("children").At("Roads_-1_0").At("MeshRenderer").At("mesh").AsText(),
+              "region7.Roads.-1.0")
         << "the drawn network in its region";
 
     std::set<std::string> names;
