@@ -155,14 +155,16 @@ TEST_F(ServerClientTest, UpgradesWithinTheDelayLeaveAsOneRequestThatAnswersTheLa
     EXPECT_THAT(successes, ElementsAre(0, 0, 1));
 }
 
-TEST_F(ServerClientTest, TwoPurchasesOfOneMaterialLeaveAsOneRecord) {
+// Each purchase is priced on its own amount, so two quick ones travel together but stay two records.
+TEST_F(ServerClientTest, TwoPurchasesOfOneMaterialLeaveTogetherAsTwoRecords) {
     for (const int amount : {5, 3})
         hits.Hit(CHitBuyMaterialRequest{.Records = {{.Material = EMaterialId(3), .BuyAmount = amount}}}, false).Go();
     hits.TryExecuteMultiHit();
     ASSERT_TRUE(PumpUntil([&] { return server.Requests().size() == 1; }));
     const auto& records = server.Requests()[0]->As<CHitBuyMaterialRequest>()->Records;
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].BuyAmount, 8);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].BuyAmount, 5);
+    EXPECT_EQ(records[1].BuyAmount, 3);
 }
 
 TEST_F(ServerClientTest, ARequestOfAnotherKindSendsTheBatchFirst) {
