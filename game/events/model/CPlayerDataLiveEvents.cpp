@@ -34,9 +34,10 @@ CPlayerDataLiveEventsManager::~CPlayerDataLiveEventsManager() {
 void CPlayerDataLiveEventsManager::Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies,
                                              CPlayerDataProgressManager& progress,
                                              CPlayerDataQueuedRewardsManager& queuedRewards, IPityCounters* pity,
-                                             std::string ownPublicUid, IRewardCity* city) {
+                                             std::string ownPublicUid, IRewardCity* city, CPlayerDataAdsManager* ads) {
     this->progress = &progress;
     this->city = city;
+    this->ads = ads;
     this->hits = &hits;
     this->currencies = &currencies;
     this->queuedRewards = &queuedRewards;
@@ -107,7 +108,7 @@ int CPlayerDataLiveEventsManager::TierUnlockHardCurrencyPrice() const {
 
 bool CPlayerDataLiveEventsManager::ClaimTierReward(int index, bool isFree, bool isDouble, ERegion region,
                                                    CParticleSource source) {
-    return PassTracks::ClaimTierReward(*this, *currencies, city, progress->HighestUnlockedRegion(),
+    return PassTracks::ClaimTierReward(*this, *currencies, city, ads, progress->HighestUnlockedRegion(),
                                        {index, isFree, isDouble, region}, source);
 }
 
