@@ -23,7 +23,8 @@ bool Walk(const CWalk& walk, const CPlayerDataLiveEvents& part) {
            walk.Cell("NextAvailableChallengeDiscardTime", part.NextAvailableChallengeDiscardTime, owner) &&
            walk.Cell("FreeRewards", part.FreeRewards, owner) &&
            walk.Cell("PremiumRewards", part.PremiumRewards, owner) &&
-           walk.Cell("ClaimedExtraRewardsCount", part.ClaimedExtraRewardsCount, owner);
+           walk.Cell("ClaimedExtraRewardsCount", part.ClaimedExtraRewardsCount, owner) &&
+           walk.Cell("LeaderboardPlayers", part.LeaderboardPlayers, owner);
 }
 
 CPlayerDataLiveEventsManager::~CPlayerDataLiveEventsManager() {
