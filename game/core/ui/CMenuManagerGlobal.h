@@ -64,6 +64,7 @@ public:
     void OpenContractDiscardMenu(const std::string& contractId, CPlayerDataContractsManager& contractsManager);
     /// With `pulseFirstItem`, the first task pulses once the menu has opened.
     void OpenStoryProgression(bool pulseFirstItem);
+    void OpenContinentsMenu();
     // TODO(vehicles): OpenVehiclesMenu, OpenVehicleRepairMenu, OpenEvolutionMenu and OpenFollowVehicle
     // TODO(vehicles): GetActiveFollowVehicleMenu, for the camera that follows a vehicle
     // TODO(shop): OpenShop, OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu

@@ -1,5 +1,6 @@
 #include "game/core/ui/CMenuManagerWorld.h"
 
+#include "game/core/camera/CCameraEffectController.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "platform/scene/ComponentType.h"
@@ -11,8 +12,9 @@ using OrvelEngine::CMenuBase;
 
 DEFINE_COMPONENT(CMenuManagerWorld)
 
-void CMenuManagerWorld::Construct(ILoadingScreen& screen) {
+void CMenuManagerWorld::Construct(ILoadingScreen& screen, CCameraEffectController* cameraEffects) {
     loadingScreen = &screen;
+    cameraEffectController = cameraEffects;
 }
 
 void CMenuManagerWorld::Init() {
@@ -83,6 +85,11 @@ void CMenuManagerWorld::OpenMaterialMenu(Callback<CMenuQuentaBase*> onSuccess) {
     if (menuOpenIsBlocked || IsMenuActive(int(EWorldMenuId::Materials)))
         return;
     OpenMenu<CMenuQuentaBase>(int(EWorldMenuId::Materials), std::move(onSuccess), nullptr, true);
+}
+
+void CMenuManagerWorld::OpenMaterialMenuIfNothingIsShown() {
+    if (!IsActive() && !(cameraEffectController && cameraEffectController->IsActive()))
+        OpenMaterialMenu();
 }
 
 std::vector<CMenuManagerQuenta*> CMenuManagerWorld::GetOtherMenuManagers() const {

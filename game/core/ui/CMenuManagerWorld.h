@@ -6,14 +6,18 @@
 #include "engine/base/CEvent.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/IGameScenes.h"
+#include "serverdata/config/ids/Materials.h"
+#include "serverdata/config/ids/Regions.h"
 
 #include <string>
 
 namespace Brinmoor {
 
+class CCameraEffectController;
+
 class CMenuManagerWorld final : public CMenuManagerQuenta, public IEscapeHandler {
 public:
-    void Construct(ILoadingScreen& loadingScreen);
+    void Construct(ILoadingScreen& loadingScreen, CCameraEffectController* cameraEffects);
 
     /// By the world's controller.
     void Init() override;
@@ -31,7 +35,11 @@ public:
     void SetBlockAnyMenuToOpen(bool state) { menuOpenIsBlocked = state; }
     bool IsAnyMenuOpenBlocked() const { return menuOpenIsBlocked; }
     bool MenuOpenIsBlocked() const { return menuOpenIsBlocked; }
-    // TODO(world): OpenNewMaterialMenu, OpenNewRegionMenu and OpenMaterialMenuIfNothingIsShown, with their menus
+    /// Only while this manager has no menu open and no camera effect runs.
+    void OpenMaterialMenuIfNothingIsShown();
+    // Each of these comes with its menu, and closes the current one:
+    void OpenNewMaterialMenu(ServerData::EMaterialId material);
+    void OpenNewRegionMenu(ServerData::ERegion region);
     // TODO(dispatch): OpenDispatchForMaterialMenu, OpenDispatchForContractMenu and IsDispatchForContractMenuActive
 
     /// Raised with the contract that the dispatch menu showed when it closes.
@@ -49,6 +57,7 @@ private:
     COMPONENT(CMenuManagerWorld, CMenuManagerQuenta)
 
     ILoadingScreen* loadingScreen = nullptr;
+    CCameraEffectController* cameraEffectController = nullptr;
     bool menuOpenIsBlocked = false;
 };
 

@@ -671,9 +671,7 @@ void CStoryContractController::OpenMaterialMenu() {
         return;
     CMenuManagerWorld& menus = gameModeController->MenuManagerWorld();
     menus.KillAllMenus();
-    // TODO(world): the materials menu joins the world's menus; until then nothing opens.
-    if (menus.MenuExists(int(EWorldMenuId::Materials)))
-        menus.OpenMaterialMenu();
+    menus.OpenMaterialMenu();
 }
 
 void CStoryContractController::OpenContractMenu([[maybe_unused]] bool isClickedFromContractMenu) {
