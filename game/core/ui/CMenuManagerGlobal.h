@@ -45,6 +45,7 @@ public:
     void OpenSettingsMenu();
     void OpenDispatchersMenu();
     void OpenComingSoon();
+    void OpenContinentsMenu();
     /// The player lacks currency: `totalRequiredAmount` is what the thing costs. Defined with the menu.
     void OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount);
     /// The help overlay on `id`, over the current menu or in its place. Defined with the menu.
@@ -64,7 +65,6 @@ public:
     void OpenContractDiscardMenu(const std::string& contractId, CPlayerDataContractsManager& contractsManager);
     /// With `pulseFirstItem`, the first task pulses once the menu has opened.
     void OpenStoryProgression(bool pulseFirstItem);
-    void OpenContinentsMenu();
     // TODO(vehicles): OpenVehiclesMenu, OpenVehicleRepairMenu, OpenEvolutionMenu and OpenFollowVehicle
     // TODO(vehicles): GetActiveFollowVehicleMenu, for the camera that follows a vehicle
     // TODO(shop): OpenShop, OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu

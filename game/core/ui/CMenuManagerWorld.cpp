@@ -3,7 +3,10 @@
 #include "game/core/camera/CCameraEffectController.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/IWorldMenus.h"
 #include "platform/scene/ComponentType.h"
+
+#include <algorithm>
 
 namespace Brinmoor {
 
@@ -87,9 +90,32 @@ void CMenuManagerWorld::OpenMaterialMenu(Callback<CMenuQuentaBase*> onSuccess) {
     OpenMenu<CMenuQuentaBase>(int(EWorldMenuId::Materials), std::move(onSuccess), nullptr, true);
 }
 
+bool CMenuManagerWorld::HasMaterialMenu() const {
+    constexpr int id = int(EWorldMenuId::Materials);
+    return MenuExists(id) || std::ranges::any_of(MenuTemplates(), [](const OrvelEngine::CMenuReference& entry) {
+               return entry.Menu && entry.Menu->GetMenuId() == id;
+           });
+}
+
 void CMenuManagerWorld::OpenMaterialMenuIfNothingIsShown() {
     if (!IsActive() && !(cameraEffectController && cameraEffectController->IsActive()))
         OpenMaterialMenu();
+}
+
+void CMenuManagerWorld::OpenNewMaterialMenu(ServerData::EMaterialId material) {
+    OpenMenu<INewMaterialMenu>(int(EWorldMenuId::NewMaterial), Unowned([material](INewMaterialMenu* menu) {
+                                   if (menu)
+                                       menu->InitData(material);
+                               }),
+                               nullptr, true);
+}
+
+void CMenuManagerWorld::OpenNewRegionMenu(ServerData::ERegion region) {
+    OpenMenu<INewRegionMenu>(int(EWorldMenuId::NewRegion), Unowned([region](INewRegionMenu* menu) {
+                                 if (menu)
+                                     menu->InitData(region);
+                             }),
+                             nullptr, true);
 }
 
 std::vector<CMenuManagerQuenta*> CMenuManagerWorld::GetOtherMenuManagers() const {

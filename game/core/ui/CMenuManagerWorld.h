@@ -35,9 +35,11 @@ public:
     void SetBlockAnyMenuToOpen(bool state) { menuOpenIsBlocked = state; }
     bool IsAnyMenuOpenBlocked() const { return menuOpenIsBlocked; }
     bool MenuOpenIsBlocked() const { return menuOpenIsBlocked; }
+    /// Whether the manager has the material menu, made or still a template: a map shown without its menus has none.
+    bool HasMaterialMenu() const;
     /// Only while this manager has no menu open and no camera effect runs.
     void OpenMaterialMenuIfNothingIsShown();
-    // Each of these comes with its menu, and closes the current one:
+    /// Each of these closes the current menu.
     void OpenNewMaterialMenu(ServerData::EMaterialId material);
     void OpenNewRegionMenu(ServerData::ERegion region);
     // TODO(dispatch): OpenDispatchForMaterialMenu, OpenDispatchForContractMenu and IsDispatchForContractMenuActive

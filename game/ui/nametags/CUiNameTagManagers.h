@@ -87,7 +87,8 @@ private:
     CPlayerDataProfileManager* profileManager = nullptr;
 };
 
-class CUiNameTagManagerWorld : public CUiNameTagManagerBase {
+/// Made with the world scene and started by its installer's list, before anything on the map asks for a tag.
+class CUiNameTagManagerWorld : public CUiNameTagManagerBase, public Platform::IInitializable {
 public:
     void Construct(CGameModeControllerWorld* controller, CPlayerDataContractsManager* contracts,
                    CMenuManagerWorld* menuManager, const ServerData::ITimeProvider* time, CGameModeManager* modes) {
@@ -99,6 +100,7 @@ public:
     }
 
     EGameMode GameMode() const override { return EGameMode::World; }
+    void Initialize() override { Init(); }
 
     CGameModeControllerWorld* GameModeControllerWorld() const { return gameModeControllerWorld; }
     CPlayerDataContractsManager* ContractsManager() const { return contractsManager; }

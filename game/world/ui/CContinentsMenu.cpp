@@ -51,10 +51,6 @@ void ShowLocalized(std::string_view key, int number) {
 
 }  // namespace
 
-void CMenuManagerGlobal::OpenContinentsMenu() {
-    OpenMenu(int(EGlobalMenuId::Continents));
-}
-
 // --- a material of a tile
 
 void CMaterialInRegion::Construct(CPlayerDataMaterialsManager& materials, CPlayerDataProgressManager& progress) {

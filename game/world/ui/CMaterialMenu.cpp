@@ -73,6 +73,7 @@ void CMaterialMenuItem::OnDestroy() {
 }
 
 void CMaterialMenuItem::OnCollect() {
+    Owner().SetActive(true);
     SetEnableCanvas(*canvasGroup, true);
     SubscribeToContractsChange(true);
 }
@@ -81,6 +82,7 @@ void CMaterialMenuItem::OnRecycle() {
     SetEnableCanvas(*canvasGroup, false);
     SubscribeToContractsChange(false);
     data = nullptr;
+    Owner().SetActive(false);
 }
 
 void CMaterialMenuItem::SubscribeToContractsChange(bool state) {

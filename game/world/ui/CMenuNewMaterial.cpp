@@ -4,7 +4,6 @@
 #include "engine/core/tweens/CTweener.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
-#include "game/core/ui/CMenuManagerWorld.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/ui/WorldUi.h"
 #include "platform/scene/ComponentType.h"
@@ -15,14 +14,6 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CMenuNewMaterial)
-
-void CMenuManagerWorld::OpenNewMaterialMenu(ServerData::EMaterialId material) {
-    OpenMenu<CMenuNewMaterial>(int(EWorldMenuId::NewMaterial), Unowned([material](CMenuNewMaterial* menu) {
-                                   if (menu)
-                                       menu->InitData(material);
-                               }),
-                               nullptr, true);
-}
 
 void CMenuNewMaterial::Construct(CInputController* input, CBuildingManagerWorld& buildings) {
     inputController = input;

@@ -4,6 +4,7 @@
 
 #include "game/core/camera/CInputController.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/IWorldMenus.h"
 #include "serverdata/config/ids/Materials.h"
 
 namespace OrvelEngine {
@@ -19,13 +20,13 @@ namespace Brinmoor {
 
 class CBuildingManagerWorld;
 
-class CMenuNewMaterial final : public CMenuQuentaBase {
+class CMenuNewMaterial final : public CMenuQuentaBase, public INewMaterialMenu {
 public:
     static constexpr float IntroFadeOut = 0.5f;
 
     void Construct(CInputController* inputController, CBuildingManagerWorld& buildingManager);
     int GetMenuId() const override { return int(EWorldMenuId::NewMaterial); }
-    void InitData(ServerData::EMaterialId material);
+    void InitData(ServerData::EMaterialId material) override;
     ServerData::EMaterialId Material() const { return material; }
 
 protected:

@@ -3,7 +3,6 @@
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/resources/CResources.h"
-#include "game/core/ui/CMenuManagerWorld.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Text.h"
@@ -11,14 +10,6 @@
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CMenuNewRegion)
-
-void CMenuManagerWorld::OpenNewRegionMenu(ServerData::ERegion region) {
-    OpenMenu<CMenuNewRegion>(int(EWorldMenuId::NewRegion), Platform::Unowned([region](CMenuNewRegion* menu) {
-                                 if (menu)
-                                     menu->InitData(region);
-                             }),
-                             nullptr, true);
-}
 
 void CMenuNewRegion::Construct(CMainMenu* main, CMovement& cameraMovement) {
     mainMenu = main;

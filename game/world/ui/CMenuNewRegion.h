@@ -5,6 +5,7 @@
 #include "engine/ui/CUiWrappers.h"
 #include "game/core/camera/CInputLock.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/IWorldMenus.h"
 #include "serverdata/config/ids/Regions.h"
 
 namespace Brinmoor {
@@ -13,14 +14,14 @@ class CMainMenu;
 class CMovement;
 class CUiInputBlocker;
 
-class CMenuNewRegion final : public CMenuQuentaBase {
+class CMenuNewRegion final : public CMenuQuentaBase, public INewRegionMenu {
 public:
     void Construct(CMainMenu* mainMenu, CMovement& movement);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EWorldMenuId::NewRegion); }
     bool CanBeClosedByEscape() const override { return false; }
-    void InitData(ServerData::ERegion region);
+    void InitData(ServerData::ERegion region) override;
     const CInputLock& InputLock() const { return inputLock; }
     const std::string& RegionName() const { return regionName.Text(); }
 

@@ -6,6 +6,8 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBundleManager.h"
 
+#include <algorithm>
+
 namespace Brinmoor::WorldUi {
 
 namespace {
@@ -29,8 +31,13 @@ std::shared_ptr<Platform::Sprite> MaterialImage(ServerData::EMaterialId material
     const auto config = Config(material);
     if (!config)
         return nullptr;
-    std::shared_ptr<Platform::Sprite> sprite = CImageData::GetImageFromBundleLink(config->MaterialImage(), size);
-    return sprite ? sprite : CImageData::GetImage(config->MaterialImage(), size);
+    const std::vector<CImageData>& images = config->MaterialImage();
+    // A material drawn in one size only shows that one wherever another is asked for.
+    const bool hasSize = std::ranges::any_of(images, [size](const CImageData& image) { return image.size == size; });
+    if (!hasSize && !images.empty())
+        size = images.front().size;
+    std::shared_ptr<Platform::Sprite> sprite = CImageData::GetImageFromBundleLink(images, size);
+    return sprite ? sprite : CImageData::GetImage(images, size);
 }
 
 bool IsMaterialImageLoaded(ServerData::EMaterialId material, bool firstOnly) {

@@ -105,7 +105,9 @@ void CJumpToWorldController::OpenMaterialMenuIfNothingIsShown() {
 }
 
 void CJumpToWorldController::OpenMaterialMenu() {
-    gameModeControllerWorld->MenuManagerWorld().OpenMaterialMenu();
+    CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
+    if (menus.HasMaterialMenu())
+        menus.OpenMaterialMenu();
 }
 
 // World buildings.

@@ -671,7 +671,8 @@ void CStoryContractController::OpenMaterialMenu() {
         return;
     CMenuManagerWorld& menus = gameModeController->MenuManagerWorld();
     menus.KillAllMenus();
-    menus.OpenMaterialMenu();
+    if (menus.HasMaterialMenu())
+        menus.OpenMaterialMenu();
 }
 
 void CStoryContractController::OpenContractMenu([[maybe_unused]] bool isClickedFromContractMenu) {
