@@ -58,8 +58,8 @@ TEST(CityHallClaim, TheAdvertsBonusSpendsAnAdvertOfTheAllowance) {
     };
     ASSERT_EQ(store.ErrorAt(advert(40, now), now), EErrorState::Ok);
     const auto record = [&] {
-        const auto& ads = *store.State()->RemainingAds;
-        return *std::ranges::find(ads, EAdType::CityHallClaim, &CRemainingAdDto::AdType);
+        const auto state = store.State();
+        return *std::ranges::find(*state->RemainingAds, EAdType::CityHallClaim, &CRemainingAdDto::AdType);
     };
     EXPECT_EQ(record().NextUseTime, now + 14400);
     ASSERT_EQ(store.ErrorAt(Claim(0, now + 10), now + 10), EErrorState::Ok) << "a plain claim offers it again";
