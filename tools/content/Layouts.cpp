@@ -75,7 +75,7 @@ void ImportLayouts(Import& import) {
 const Importer layouts{.name = ".layout.yaml",
                        .run = ImportLayouts,
                        .library = ".network.yaml",
-                       .code = {"tools/content/layout", "serverdata/config"}};
+                       .code = {"tools/content/layout", "game/traffic/network", "serverdata/config"}};
 DEFINE_IMPORTER(layouts)
 
 }  // namespace
