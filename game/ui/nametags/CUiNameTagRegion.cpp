@@ -81,7 +81,7 @@ void CUiNameTagRegion::OnNameTagSpawned(const CNameTagDataBase& data) {
         first ? CityUnlockLevel : ServerData::CConfigStatic::Regions().GetRegion(region).RequiredPlayerLevel;
     SetNameTagText(RequiredLevelText(level));
     if (numberText)
-        numberText->SetText(first || !config ? std::string() : config->RegionNumber());
+        numberText->SetText(first ? std::string() : config ? config->RegionNumber() : std::to_string(int(region)));
     OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupCloud, !first);
 }
 
