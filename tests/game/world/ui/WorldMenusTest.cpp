@@ -3,15 +3,19 @@
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CMovement.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/core/ui/IJumpToWorld.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/nametags/CUiNameTagContract.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/nametags/CUiNameTagRegion.h"
 #include "game/world/ui/CContinentsMenu.h"
 #include "game/world/ui/CMaterialMenu.h"
+#include "platform/base/Json.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Prefab.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +23,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Layout.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/world/CConfigStaticContinent.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
@@ -102,6 +107,16 @@ protected:
         container.Bind<CPlayerDataMaterialsManager>(client.materials);
         container.Bind<CGameModeControllerWorld>(modeController);
         container.Bind<CGameModeManager>(modes);
+        container.Bind<CMenuManagerGlobal>(menusGlobal);
+        container.Bind<Container>(container);
+    }
+
+    /// The presentation tables of the content, as the root object reads them.
+    void LoadResources() {
+        const std::shared_ptr<Prefab> root =
+            Prefab::Load("Resources", ParseJson(R"({"CResources": {"configsDb": "Configs/ConfigsDb"}})"), assets);
+        resources = &Instantiate(root->Root()).Require<CResources>();
+        resources->Init();
     }
 
     ~WorldMenusTest() override {
@@ -157,6 +172,8 @@ protected:
     CMovement& movement = idle.Add<CMovement>();
     CMenuManagerWorld& menus = idle.Add<CMenuManagerWorld>();
     CGameModeManager& modes = idle.Add<CGameModeManager>();
+    CMenuManagerGlobal& menusGlobal = idle.Add<CMenuManagerGlobal>();
+    CResources* resources = nullptr;
     CGameModeControllerWorld& modeController = Node::Create("WorldMode").Add<CGameModeControllerWorld>();
     CRecordingJumps jumps;
 };
@@ -278,6 +295,79 @@ TEST_F(NewPlayerWorldMenusTest, ARegionsTagShowsTheLevelThatOpensItAndTheFirstRe
     EXPECT_EQ(first.LevelText()->GetText(), "12 lvl");
     EXPECT_EQ(first.NumberText()->GetText(), "");
     EXPECT_EQ(first.CloudGroup().Alpha(), 0);
+}
+
+class Level30WorldMenusTest : public WorldMenusTest {
+protected:
+    Level30WorldMenusTest() : WorldMenusTest("level30") {}
+};
+
+TEST_F(Level30WorldMenusTest, TheContinentsMenuShowsEachRegionsShareAndLockAndAContinentsAverage) {
+    LoadResources();
+    Node& node = Spawn("ContinentsMenu");
+    CContinentsMenu& menu = node.Require<CContinentsMenu>();
+    menu.Init(menusGlobal);
+    menu.EnableMenu(std::nullopt);
+    RunFrames(3);
+    ASSERT_EQ(menu.Data().size(), 3u) << "one row a continent";
+    const auto rows = node.GetAllInChildren<CContinentsMenuItem>();
+    ASSERT_FALSE(rows.empty());
+    const CContinentsMenuItem* first = nullptr;
+    for (const CContinentsMenuItem* row : rows)
+        if (!row->Regions().empty() && row->Regions()[0]->RegionId() == ERegion::Region1)
+            first = row;
+    ASSERT_TRUE(first);
+    float sum = 0;
+    for (const Ref<CRegionInContinentItem>& tile : first->Regions()) {
+        const ERegion region = tile->RegionId();
+        EXPECT_FLOAT_EQ(tile->PercentageFinished(), client.contracts.GetRegionCompleteness(region));
+        EXPECT_EQ(tile->IsLocked(),
+                  client.progress.Level() < CConfigStatic::Regions().GetRegion(region).RequiredPlayerLevel)
+            << EnumName(region);
+        sum += tile->PercentageFinished();
+    }
+    EXPECT_EQ(first->ProgressText(), fmt::format("{}%", int(std::floor(sum / 3 * 100 + 0.5f))));
+    EXPECT_TRUE(first->Regions()[2]->IsLocked()) << "the third region opens at level 50";
+}
+
+TEST_F(Level30WorldMenusTest, AStoryTagShowsTheLevelThatOpensItAndItsAmountOnceOpen) {
+    Node& tags = Node::Create("Tags", &canvasNode);
+    CUiNameTagManagerWorld& manager = tags.Add<CUiNameTagManagerWorld>();
+    manager.Construct(&modeController, &client.contracts, &menus, nullptr, nullptr);
+    static_cast<CUiNameTagManagerBase&>(manager).Construct(nullptr, cameraController, nullptr, nullptr);
+    for (const std::string_view text : {"NameTagTextStandard", "NameTagTextOutline"})
+        manager.nameTagTexts.push_back(&Instantiate(Load<Prefab>(text)->Root(), &tags).Require<CUiNameTagText>());
+    manager.nameTags.push_back(
+        {&Instantiate(Load<Prefab>("StoryContractNameTag")->Root(), &tags).Require<CUiNameTagStoryContract>(), 1});
+    manager.Init();
+    const std::vector<CContractDecoratorPtr> stories = client.contracts.GetContractsByType(EContractType::Story);
+    ASSERT_FALSE(stories.empty());
+    const CContractItem& contract = *stories.front()->Contract;
+
+    CNameTagDataContract data;
+    data.SetContractId(stories.front()->Id()).SetState(ENameTagContractState::LockedLevel);
+    auto& tag = dynamic_cast<CUiNameTagStoryContract&>(
+        *manager.GetNameTag(manager.SpawnNameTag(ENameTagType::StoryContract, data)));
+    const int openLevel =
+        CConfigStatic::StoryContracts().GetStoryContract(contract.ContractStoryContext.Story)->OpenLevel;
+    EXPECT_EQ(tag.RequiredLevelText()->GetText(), fmt::format("Level {}", openLevel));
+    EXPECT_TRUE(tag.LevelLock().State());
+    EXPECT_FALSE(tag.StoryLock().State());
+
+    data.SetState(ENameTagContractState::LockedStory);
+    manager.UpdateNameTag(tag.Index(), data);
+    EXPECT_TRUE(tag.StoryLock().State());
+    EXPECT_FALSE(tag.LevelLock().State());
+    RunSeconds(CUiNameTagStoryContract::MovementOffsetDuration + 0.1f);
+    EXPECT_FLOAT_EQ(tag.iconTransform->Owner().LocalPosition().y, tag.IconLockedPosition().y)
+        << "locked by the story, the icon sits lower";
+
+    data.SetState(ENameTagContractState::Unlocked);
+    manager.UpdateNameTag(tag.Index(), data);
+    EXPECT_FALSE(tag.StoryLock().State());
+    const int carried = contract.InitialMaterialAmount - contract.RemainingMaterialAmount.LocalValue;
+    EXPECT_EQ(tag.ContractText()->GetText(), fmt::format("{}/{}", carried, contract.InitialMaterialAmount));
+    EXPECT_EQ(tag.ContractTextState(), EContractTextState::MaterialAmount);
 }
 
 TEST(CUiNameTagRegionScale, GrowsNearTheCameraWithinItsBoundsAndFiveTimesFartherInTheWorld) {
