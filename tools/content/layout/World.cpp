@@ -27,6 +27,9 @@ constexpr float cameraMiddle = 150, cameraRange = 240;
 /// How far from the camera a chunk of ground or of woods shows its far form.
 constexpr float farDistance = 420;
 constexpr std::string_view viewpoints[] = {"A", "B", "C", "D", "E", "F"};
+/// A depot's cargo slots, and how far apart they stand.
+constexpr int depotSlots = 4;
+constexpr float depotSlotSpacing = 2.5f;
 
 Value MeshNode(std::string mesh) {
     return Value::Map{{"MeshRenderer", Value::Map{{"mesh", std::move(mesh)}, {"material", material}}}};
@@ -82,8 +85,14 @@ Value SiteNode(Vec3 at, float facing, float span) {
 
 class Generator {
 public:
-    Generator(const Layout& layout, const Ground& ground, const PartsLibrary& parts, std::vector<DrawnMesh> drawn)
-        : layout(layout), parts(parts), ground(ground), clearances(layout, ground), drawn(std::move(drawn)) {}
+    Generator(const Layout& layout, const Ground& ground, const PartsLibrary& parts, std::vector<DrawnMesh> drawn,
+              const SceneTraffic* traffic)
+        : layout(layout),
+          parts(parts),
+          ground(ground),
+          clearances(layout, ground),
+          drawn(std::move(drawn)),
+          traffic(traffic) {}
 
     GeneratedWorld Run() {
         world.scenes.push_back({layout.name, ContinentScene()});
@@ -119,7 +128,8 @@ private:
         continent["CContinentGraphicsManager"]["continentGraphicsData"] = std::move(graphics);
         // The continent's light probes come with the world's lighting; it has none until then.
         continent["CContinentData"] = Value::Map();
-        // TODO(traffic): the continent's traffic world with its network.
+        if (traffic)
+            continent["CInstallerContinent"]["trafficWorld"] = "/Traffic";
 
         Value chunks = Value::Map();
         for (const Int2 index : ground.Chunks()) {
@@ -140,12 +150,42 @@ private:
         for (const auto& [region, row] : layout.regions)
             clouds[EnumName(region)] = CloudNode(region);
 
-        return Value::Map{
-            {"children", Value::Map{{"Continent", std::move(continent)},
+        Value children = Value::Map{{"Continent", std::move(continent)},
                                     {"Ground", Value::Map{{"layer", terrainLayer}, {"children", std::move(chunks)}}},
                                     {"Sea", std::move(sea)},
                                     {"Clouds", Value::Map{{"children", std::move(clouds)}}},
-                                    {"Movement", MovementNode()}}}};
+                                    {"Movement", MovementNode()}};
+        // The continent's traffic registers its network with the traffic as the scene loads.
+        if (traffic)
+            children["Traffic"]["CTrafficWorld"] =
+                Value::Map{{"trafficWorld", traffic->world}, {"network", traffic->network}};
+        return Value::Map{{"children", std::move(children)}};
+    }
+
+    /// The region's depots under the injector that hands them to the traffic: one for each network that reaches a
+    /// casual or VIP place, with its cargo slots in a row across the way's end.
+    Value DepotsNode(ERegion region) const {
+        Value depots = Value::Map();
+        if (traffic)
+            for (const TrafficDepot& depot : traffic->depots) {
+                if (depot.region != region)
+                    continue;
+                Value node;
+                node["position"] = ToValue(depot.at);
+                node["rotation"] = ToValue(Vec3(0, depot.facing, 0));
+                Value::List slots;
+                for (int i = 0; i < depotSlots; ++i) {
+                    const std::string slot = fmt::format("Slot{}", i);
+                    node["children"][slot]["position"] =
+                        ToValue(Vec3((float(i) - float(depotSlots - 1) / 2) * depotSlotSpacing, 0, 0));
+                    slots.emplace_back(slot);
+                }
+                node["CTrafficDepot"] = Value::Map{{"contractPosition", EnumName(depot.position)},
+                                                   {"type", depot.type},
+                                                   {"materialTransforms", std::move(slots)}};
+                depots[fmt::format("{}_{}", depot.position, depot.type)] = std::move(node);
+            }
+        return Value::Map{{"CTrafficDepotInject", Value::Map()}, {"children", std::move(depots)}};
     }
 
     /// The region's cloud: its puffs, which shrink to their middle when the region opens, and its name tag's anchor.
@@ -261,7 +301,8 @@ private:
                                          {"Sites", group(std::move(sites))},
                                          {"Woods", group(std::move(woods))},
                                          {"Towns", group(std::move(towns))},
-                                         {"Routes", group(DrawnNodes(region))}});
+                                         {"Routes", group(DrawnNodes(region))},
+                                         {"Depots", DepotsNode(region)}});
         Value batcher = Value::Map{{"CStaticBatcher", Value::Map{{"objects", std::move(batched)}}},
                                    {"CStaticBatcherScene", Value::Map{{"staticBatchers", Value::List{"."}}}}};
         // TODO(world): the region's managers of its props and of its story contracts.
@@ -271,6 +312,7 @@ private:
                                                         {"regionData", "Content"},
                                                         {"regionContractsPositionsManager", "Content/Places"},
                                                         {"regionBuildingsManager", "Content/Buildings"},
+                                                        {"depots", Value::List{"Content/Depots"}},
                                                         {"staticBatcher", "Batcher"}}},
                        {"children", Value::Map{{"Content", std::move(content)}, {"Batcher", std::move(batcher)}}}};
         return group(Value::Map{{"Region", std::move(root)}});
@@ -308,14 +350,15 @@ private:
     const Ground& ground;
     const Clearances clearances;
     std::vector<DrawnMesh> drawn;
+    const SceneTraffic* traffic;
     GeneratedWorld world;
 };
 
 }  // namespace
 
 GeneratedWorld GenerateWorld(const Layout& layout, const Ground& ground, const PartsLibrary& parts,
-                             std::vector<DrawnMesh> drawn) {
-    return Generator(layout, ground, parts, std::move(drawn)).Run();
+                             std::vector<DrawnMesh> drawn, const SceneTraffic* traffic) {
+    return Generator(layout, ground, parts, std::move(drawn), traffic).Run();
 }
 
 }  // namespace Tools
