@@ -13,10 +13,16 @@
 #include "game/ui/nametags/CUiNameTagContract.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/nametags/CUiNameTagRegion.h"
+#include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/ui/CContinentsMenu.h"
 #include "game/world/ui/CMaterialMenu.h"
+#include "game/world/ui/CMenuNewMaterial.h"
+#include "game/world/ui/CMenuNewRegion.h"
 #include "platform/base/Json.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/Rendering.h"
 #include "platform/scene/Prefab.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -89,6 +95,7 @@ struct CLocalWorld : CLocalCore {
 class WorldMenusTest : public ::Testing::ContentTest {
 protected:
     explicit WorldMenusTest(std::string preset = {}) : game(std::move(preset)), client(game) {
+        Screen::Current().SetSize({1280, 720});
         OrvelEngine::CTranslation::Instance();  // the texts are the English ones
         camera.fieldOfView = 35;
         holder.SetPosition({0, 80, -80});
@@ -109,6 +116,18 @@ protected:
         container.Bind<CGameModeManager>(modes);
         container.Bind<CMenuManagerGlobal>(menusGlobal);
         container.Bind<Container>(container);
+        container.Bind<CMovement>(movement);
+        container.Bind<CBuildingManagerWorld>(buildings);
+    }
+
+    /// Draws the screen; with BRINMOOR_SHOTS naming a folder, the picture is kept there under the test's name, to be
+    /// looked at.
+    void Shot(std::string_view suffix = {}) {
+        RunFrames();
+        const Pixels pixels = Rendering::Current().Screenshot();
+        if (const char* const folder = std::getenv("BRINMOOR_SHOTS"))
+            pixels.SavePng(fmt::format("{}/{}{}.png", folder,
+                                       testing::UnitTest::GetInstance()->current_test_info()->name(), suffix));
     }
 
     /// The presentation tables of the content, as the root object reads them.
@@ -151,6 +170,7 @@ protected:
         return views;
     }
 
+    std::optional<GlContext> gl{std::in_place};
     CLocalGame game;
     CLocalWorld client;
     Container container;
@@ -173,6 +193,7 @@ protected:
     CMenuManagerWorld& menus = idle.Add<CMenuManagerWorld>();
     CGameModeManager& modes = idle.Add<CGameModeManager>();
     CMenuManagerGlobal& menusGlobal = idle.Add<CMenuManagerGlobal>();
+    CBuildingManagerWorld& buildings = idle.Add<CBuildingManagerWorld>();
     CResources* resources = nullptr;
     CGameModeControllerWorld& modeController = Node::Create("WorldMode").Add<CGameModeControllerWorld>();
     CRecordingJumps jumps;
@@ -189,7 +210,7 @@ TEST_F(NewPlayerWorldMenusTest, TheStripPreviewsFourStoryLockedMaterialsAndNoDiv
     const CMaterialMenuPoolHandler& strip = OpenStrip();
     ASSERT_EQ(strip.AllMaterials().size(), size_t(CMaterialMenuPoolHandler::MaxLockedShown))
         << "the walk ends at the fifth locked material";
-    for (const CMaterialMenuItemData& entry : strip.AllMaterials()) {
+    for (const CMaterialMenuItem::CItemData& entry : strip.AllMaterials()) {
         EXPECT_TRUE(entry.IsLockedByStory) << EnumName(entry.MaterialId);
         EXPECT_FALSE(entry.IsUnlocked) << EnumName(entry.MaterialId);
     }
@@ -197,6 +218,7 @@ TEST_F(NewPlayerWorldMenusTest, TheStripPreviewsFourStoryLockedMaterialsAndNoDiv
     ASSERT_FALSE(Shown(strip).empty());
     for (const CMaterialMenuItem* view : Shown(strip))
         EXPECT_TRUE(view->IsLockShown());
+    Shot();
 }
 
 TEST_F(NewPlayerWorldMenusTest, FinishingTheStoryOfABuildingLiftsItsPadlockWithoutRebuildingTheStrip) {
@@ -243,7 +265,7 @@ TEST_F(NewPlayerWorldMenusTest, AMaterialBeyondTheReachedRegionIsRefusedAndTheCi
 
 TEST_F(Level100WorldMenusTest, TheStripPutsADividerBeforeTheNextContinentAndHoldsEveryIcon) {
     const CMaterialMenuPoolHandler& strip = OpenStrip();
-    const std::vector<CMaterialMenuItemData>& entries = strip.AllMaterials();
+    const std::vector<CMaterialMenuItem::CItemData>& entries = strip.AllMaterials();
     ASSERT_FALSE(entries.empty());
     // Open ones first, each part by id.
     for (size_t i = 1; i < entries.size(); ++i) {
@@ -255,8 +277,8 @@ TEST_F(Level100WorldMenusTest, TheStripPutsADividerBeforeTheNextContinentAndHold
     ASSERT_FALSE(strip.Dividers().InUse().empty()) << "the player reaches the second continent";
     for (const CMaterialMenuItemDivider* divider : strip.Dividers().InUse()) {
         const float x = divider->Owner().LocalPosition().x;
-        const auto after =
-            std::ranges::find_if(entries, [x](const CMaterialMenuItemData& entry) { return entry.Position.x > x; });
+        const auto after = std::ranges::find_if(
+            entries, [x](const CMaterialMenuItem::CItemData& entry) { return entry.Position.x > x; });
         ASSERT_NE(after, entries.end());
         EXPECT_FLOAT_EQ(after->Position.x - x,
                         CMaterialMenuPoolHandler::DividerItemWidth + CMaterialMenuPoolHandler::Spacing);
@@ -328,6 +350,7 @@ TEST_F(Level30WorldMenusTest, TheContinentsMenuShowsEachRegionsShareAndLockAndAC
     }
     EXPECT_EQ(first->ProgressText(), fmt::format("{}%", int(std::floor(sum / 3 * 100 + 0.5f))));
     EXPECT_TRUE(first->Regions()[2]->IsLocked()) << "the third region opens at level 50";
+    Shot();
 }
 
 TEST_F(Level30WorldMenusTest, AStoryTagShowsTheLevelThatOpensItAndItsAmountOnceOpen) {
@@ -368,6 +391,22 @@ TEST_F(Level30WorldMenusTest, AStoryTagShowsTheLevelThatOpensItAndItsAmountOnceO
     const int carried = contract.InitialMaterialAmount - contract.RemainingMaterialAmount.LocalValue;
     EXPECT_EQ(tag.ContractText()->GetText(), fmt::format("{}/{}", carried, contract.InitialMaterialAmount));
     EXPECT_EQ(tag.ContractTextState(), EContractTextState::MaterialAmount);
+    Shot();
+}
+
+TEST_F(NewPlayerWorldMenusTest, TheNewRegionsNameShowsAndTheNewMaterialsPictureWithoutTheBackKey) {
+    LoadResources();
+    CMenuNewRegion& region = Spawn("NewRegionMenu").Require<CMenuNewRegion>();
+    region.InitData(ERegion::Region2);
+    EXPECT_EQ(region.RegionName(), "Sunny Coast");
+    EXPECT_FALSE(region.CanBeClosedByEscape());
+    Shot("-Region");
+    region.Owner().SetActive(false);
+
+    CMenuNewMaterial& material = Spawn("NewMaterialMenu").Require<CMenuNewMaterial>();
+    material.InitData(EMaterialId::CrudeOil);
+    EXPECT_EQ(material.Material(), EMaterialId::CrudeOil);
+    Shot();
 }
 
 TEST(CUiNameTagRegionScale, GrowsNearTheCameraWithinItsBoundsAndFiveTimesFartherInTheWorld) {
