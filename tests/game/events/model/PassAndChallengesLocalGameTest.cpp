@@ -29,6 +29,8 @@ TEST_F(PassAndChallengesGame, ClaimsATierSkipsToTheNextClaimsThatAndKeepsItAfter
     const int soft = client.Local(ECurrency::SoftCurrency);
     const bool doubled = pass.GetFreeRewards()[0].CanBeDoubled;
     ASSERT_TRUE(pass.ClaimTierReward(0, true, doubled, ERegion::None));
+    if (doubled)  // the doubling advert, as the advert facade counts it when it ends
+        client.challenges.AddChallengeProgress(EChallengeId::WatchAd, 1);
     EXPECT_GT(client.Local(ECurrency::SoftCurrency), soft) << "paid at once";
     EXPECT_FALSE(pass.ClaimTierReward(0, true, false, ERegion::None)) << "a second tap pays nothing";
     EXPECT_FALSE(pass.ClaimTierReward(1, true, false, ERegion::None)) << "not reached";
@@ -84,6 +86,8 @@ TEST_F(PassAndChallengesGame, PassClaimsCompleteAChallengeWhoseClaimIsPaidOnceAn
 
     const int tokens = client.Local(ECurrency::TransportToken);
     client.challenges.ClaimChallenge("pass-claims", true);
+    // The doubling advert, as the advert facade counts it when it ends.
+    client.challenges.AddChallengeProgress(EChallengeId::WatchAd, 1);
     EXPECT_EQ(client.Local(ECurrency::TransportToken), tokens + 400);
     client.challenges.ClaimChallenge("pass-claims", true);
     EXPECT_EQ(client.Local(ECurrency::TransportToken), tokens + 400) << "a second tap pays nothing";
