@@ -11,7 +11,10 @@
 #include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Currencies.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Brinmoor {
@@ -46,9 +49,13 @@ public:
     void OpenDispatchersMenu();
     void OpenComingSoon();
     /// The player lacks currency: `totalRequiredAmount` is what the thing costs. Defined with the menu.
-    void OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount);
+    void OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount, bool closeCurrent);
     /// The help overlay on `id`, over the current menu or in its place. Defined with the menu.
     void OpenDescriptionMenu(EMenuDescriptionId id, bool closeCurrentMenu);
+    /// Asks before a hard-currency payment, over the current menu. When `isSpeedupAvailable` already answers false, a
+    /// tooltip says that it is too late and nothing opens. An empty key shows the default text. Defined with the menu.
+    void TryOpenHardCurrencyConfirmMenu(Platform::Action onConfirm, std::function<int32_t()> getPrice,
+                                        std::function<bool()> isSpeedupAvailable, std::string_view localizationKey);
     /// When it is active.
     void CloseFollowVehicleMenu() override;
     /// Asks every world manager to open its material menu.

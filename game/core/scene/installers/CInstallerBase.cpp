@@ -187,7 +187,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(cameraController, name);
     list.Add<IMainMenuButtons>(mainMenu, name);
     // TODO(ui): the camera-space canvas.
-    list.Add(tutorialHighlight, name);
+    list.Add<IStartupQueueHighlight>(tutorialHighlight, name);
     list.Add(hintBubble, name);
     list.Add(tutorialTooltips, name);
     list.Add(cameraEffectController, name);
