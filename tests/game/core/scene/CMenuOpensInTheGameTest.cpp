@@ -5,6 +5,9 @@
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CMenuUnderlay.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
 #include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Currencies.h"
 #include "tests/game/core/scene/GameRun.h"
@@ -12,6 +15,8 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace Brinmoor::Testing {
 namespace {
@@ -67,6 +72,28 @@ TEST_F(MenuOpensInTheGame, AMenuThatClosesTheCurrentOneTakesItsPlace) {
     ASSERT_TRUE(RunUntil([&] { return basic.IsOpenedMenu(int(EBasicMenuId::NewUpdate)); }, 10));
     RunSeconds(1);
     EXPECT_FALSE(basic.IsMenuActive(int(EBasicMenuId::BasicDialog)));
+}
+
+/// The contracts and the story's progress dim the game behind them, as the other menus of the HUD do.
+TEST_F(MenuOpensInTheGame, TheContractsAndTheStoryProgressionBringTheVeil) {
+    CMenuManagerGlobal& global = *GlobalMenus();
+    const std::vector<CMenuUnderlay*> veils =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuUnderlay>();
+    ASSERT_EQ(veils.size(), 1u);
+    const std::pair<EGlobalMenuId, std::function<void()>> opens[] = {
+        {EGlobalMenuId::Contracts, [&] { global.OpenContractsMenu(ServerData::EContractType::None, false); }},
+        {EGlobalMenuId::StoryProgression, [&] { global.OpenStoryProgression(false); }},
+    };
+    for (const auto& [id, open] : opens) {
+        SCOPED_TRACE(fmt::format("{}", id));
+        EXPECT_FALSE(veils.front()->IsActive());
+        open();
+        ASSERT_TRUE(RunUntil([&] { return global.IsOpenedMenu(int(id)); }, 10));
+        RunSeconds(0.5);
+        EXPECT_TRUE(veils.front()->IsActive());
+        global.CloseAllMenus();
+        ASSERT_TRUE(RunUntil([&] { return !global.IsAnyMenuOpened() && !veils.front()->IsActive(); }, 10));
+    }
 }
 
 /// The hard-currency confirmation opens over the current menu with its text, and not at all once it is too late.
