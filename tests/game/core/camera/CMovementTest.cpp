@@ -1,3 +1,4 @@
+#include "game/core/base/CLayers.h"
 #include "game/core/camera/CInputLock.h"
 #include "platform/scene/Time.h"
 #include "tests/game/core/camera/CameraRigTest.h"
@@ -44,6 +45,13 @@ TEST_F(CMovementTest, ADragThatRunsUnderALockOrBeganOnTheUiDoesNotPan) {
     EXPECT_LT(glm::length(rig.Position()), 0.01f);
 
     Drag({900, 300}, {700, 300});  // the next touch on the world pans
+    RunSeconds(1);
+    EXPECT_GT(glm::length(rig.Position()), 5.f);
+}
+
+TEST_F(CMovementTest, ADragThatBeginsOnANameTagPans) {
+    AddPanel().layer = CLayer::NameTag;
+    Drag({300, 300}, {900, 300});
     RunSeconds(1);
     EXPECT_GT(glm::length(rig.Position()), 5.f);
 }

@@ -59,7 +59,7 @@ void CameraRigTest::Release() {
     RunFrames();
 }
 
-void CameraRigTest::AddPanel() {
+Node& CameraRigTest::AddPanel() {
     Node& canvas = Node::Create("Canvas");
     canvas.Add<RectTransform>();
     canvas.Add<Canvas>();
@@ -70,6 +70,7 @@ void CameraRigTest::AddPanel() {
     rect.SetSizeDelta({});
     panel.Add<Image>();
     RunFrames();
+    return panel;
 }
 
 void CameraRigTest::Drag(Vec2 from, Vec2 to, int frames) {

@@ -46,7 +46,7 @@ protected:
     void Drag(Platform::Vec2 from, Platform::Vec2 to, int frames = 12);
     float CameraHeight() const { return holder.Position().y; }
     /// A panel of the UI over the left half of the screen.
-    void AddPanel();
+    Platform::Node& AddPanel();
 
     Platform::Input& input = Platform::Input::Current();
     Platform::Node& rig = Platform::Node::Create("Rig");
