@@ -205,7 +205,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     if (trafficManager) {
         services.Bind<ITrafficContent>(services.Create<CTrafficContent>(game.Resources(), game.BundleManager()));
         services.Bind<CSettingsDataVideo>(game.Settings().Video);
-        list.Add(trafficManager, name);
+        list.Add<ITrafficCameras>(trafficManager, name);
     }
     // TODO(tutorial): the text tooltips of the dispatchers' button.
     list.Add<INameTagsVisibility>(nameTagManagerGlobal, name);

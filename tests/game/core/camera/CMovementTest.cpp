@@ -3,6 +3,8 @@
 #include "platform/scene/Time.h"
 #include "tests/game/core/camera/CameraRigTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Brinmoor {
 namespace {
 
@@ -138,6 +140,11 @@ TEST_F(CMovementTest, NothingMovesWhileTheLoadingScreenShows) {
     Drag({600, 300}, {300, 300});
     RunSeconds(1);
     EXPECT_LT(glm::length(rig.Position()), 0.01f);
+}
+
+/// So that the traffic can follow a vehicle with the camera of the mode that shows it.
+TEST_F(CMovementTest, TheMovementRegistersWithTheTrafficForItsMode) {
+    EXPECT_THAT(traffic.registered, testing::ElementsAre(testing::Pair(EGameMode::None, &movement)));
 }
 
 TEST_F(CMovementTest, TheAreaStartsAtItsDefaultSpotOrTheIndustrialZone) {

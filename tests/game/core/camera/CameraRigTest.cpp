@@ -18,6 +18,7 @@ CameraRigTest::CameraRigTest() {
     areaData.movementBounds = {.center = {0, 36, 0}, .size = {100, 48, 100}};
     container.Bind<ILoadingScreenState>(loadingScreen);
     container.Bind<ISceneActivation>(scenes);
+    container.Bind<ITrafficCameras>(traffic);
     container.Add(inputController);
     container.Add(controller);
     container.Add(areaData);

@@ -11,6 +11,9 @@
 #include "platform/scene/Node.h"
 #include "tests/support/scene/StageTest.h"
 
+#include <utility>
+#include <vector>
+
 namespace Brinmoor {
 
 class CFakeLoadingScreen : public ILoadingScreenState {
@@ -28,6 +31,12 @@ class CFakeScenes : public ISceneActivation {
 public:
     OrvelEngine::CEvent<ESceneId>& SceneActivated() override { return activated; }
     OrvelEngine::CEvent<ESceneId> activated;
+};
+
+class CFakeTrafficCameras : public ITrafficCameras {
+public:
+    void RegisterMovement(EGameMode mode, CMovement& movement) override { registered.emplace_back(mode, &movement); }
+    std::vector<std::pair<EGameMode, CMovement*>> registered;
 };
 
 class CameraRigTest : public Testing::StageTest {
@@ -60,6 +69,7 @@ protected:
     CMovementContinentData& areaData = area.Add<CMovementContinentData>();
     CFakeLoadingScreen loadingScreen;
     CFakeScenes scenes;
+    CFakeTrafficCameras traffic;
     Platform::Container container;
 };
 
