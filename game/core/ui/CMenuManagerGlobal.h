@@ -77,6 +77,11 @@ public:
     // TODO(shop): OpenShop, OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu
     // TODO(events): OpenAnnouncementsMenu, OpenLiveEventMenu, OpenLeagueMenu and the league's dialogs
     // TODO(services): OpenSaveProgressMenu, OpenOfferwallMenu and the promo-code menus
+    // TODO(pass): OpenWelcomeRewards and OpenRateUsMenu
+    // TODO(events): OpenLuckyWheel, OpenWeekendEvent and OpenLiveEventLeaderboardRewards
+    // TODO(core): OpenMessageMenu, for the inbox's messages
+    // TODO(dispatch): OpenNeedMoreResources
+    // TODO(world): OpenHyperloopSkipMenu
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }

@@ -12,6 +12,7 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/scene/CLoadingProgressData.h"
 #include "game/core/scene/CUiLoadingScreen.h"
@@ -183,13 +184,15 @@ bool IsPlaying(std::string_view sound) {
 }
 
 /// A region unlocked but not seen yet greets the player on the continent that holds it, and the tutorial up to its way
-/// into the city greets them on the first continent; others start in the city.
+/// into the city greets them on the first continent; others start in the city, unless the build's developer switch
+/// starts them on the map.
 TEST_F(SoftRestart, ThePlayersProgressChoosesTheFirstScene) {
     using ServerData::CTransportUserInfoDto;
     using ServerData::ERegion;
     struct SCase {
         std::string name;
         std::function<void(CTransportUserInfoDto&)> edit;
+        EGameMode debugStart;
         EGameMode mode;
         std::string continentScene;
     };
@@ -199,25 +202,35 @@ TEST_F(SoftRestart, ThePlayersProgressChoosesTheFirstScene) {
              state.Progress->HighestUnlockedRegion = ERegion::Region4;
              state.Progress->LastRegionSeen = ERegion::Region3;
          },
-         EGameMode::World, "continent2"},
+         EGameMode::None, EGameMode::World, "continent2"},
         {"tutorial on its way into the city",
          [](CTransportUserInfoDto& state) {
              state.Progress->LastRegionSeen = state.Progress->HighestUnlockedRegion;
              state.Progress->TutorialStates.TutorialStateGlobal = ServerData::ETutorialState::GoToCity;
          },
-         EGameMode::World, "continent1"},
+         EGameMode::None, EGameMode::World, "continent1"},
         {"tutorial past the city",
          [](CTransportUserInfoDto& state) {
              state.Progress->LastRegionSeen = state.Progress->HighestUnlockedRegion;
              state.Progress->TutorialStates.TutorialStateGlobal = ServerData::ETutorialState::MaterialInProduction;
          },
-         EGameMode::City, ""},
+         EGameMode::None, EGameMode::City, ""},
+        {"tutorial past the city, the map asked for", [](CTransportUserInfoDto&) {}, EGameMode::World, EGameMode::World,
+         "continent1"},
     };
+    // The build's own switch comes back whatever happens here.
+    struct SDebugStart {
+        CConfigDebug& debug = *CConfigDebug::Instance();
+        const EGameMode buildsStart = debug.StartupGameMode;
+        ~SDebugStart() { debug.StartupGameMode = buildsStart; }
+    } start;
+    CConfigDebug& debug = start.debug;
     StartServer();
     Launch();
     ASSERT_TRUE(RunUntil(IsGameReady));
     for (const SCase& test : cases) {
         CLocalGame::EditStoredState(Platform::DataFolder::Current().Path(), test.edit);
+        debug.StartupGameMode = test.debugStart;
         CBaseGame::Instance()->SceneManager().LoadConnectionScreen();
         ASSERT_TRUE(RunUntil(IsGameReady)) << test.name;
         EXPECT_EQ(CBaseGame::Instance()->SceneManager().CurrentGameMode(), test.mode) << test.name;
