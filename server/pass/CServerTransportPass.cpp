@@ -148,6 +148,43 @@ std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataD
     return STierClaim{std::make_shared<CTransportPassItemDto>(*item), Revealed(session)};
 }
 
+bool GrantPremium(CPlayerSession& session, EProductId product) {
+    CTransportUserInfoDto& state = session.State();
+    switch (product) {
+    case EProductId::TransportPassPremium:
+    case EProductId::TransportPassPremium2:
+    case EProductId::TransportPassPremiumWithBonus:
+    case EProductId::TransportPassPremiumWithBonus2: {
+        if (!state.TransportPass || state.TransportPass->Data.PremiumEnabled)
+            return state.TransportPass != nullptr;
+        CTransportPassDto& season = *state.TransportPass;
+        season.Data.PremiumEnabled = true;
+        const STrack track = TrackOf(season);
+        if (state.Progress && !season.Data.FreeItems.empty() &&
+            ServerData::PassTiers::CurrentTierIndex(session.Balance(ECurrency::TransportToken), track, false) >=
+                track.tiers - 1)
+            ++state.Progress->CompletedPremiumTransportPasses;
+        return true;
+    }
+    case EProductId::EventPassPremium:
+    case EProductId::EventPassPremiumWithBonus:
+        if (!state.LiveEvents || !state.LiveEvents->TransportPassData)
+            return false;
+        state.LiveEvents->TransportPassData->PremiumEnabled = true;
+        return true;
+    default: return false;
+    }
+}
+
+bool HasPremium(const CTransportUserInfoDto& state) {
+    return state.TransportPass && state.TransportPass->Data.PremiumEnabled;
+}
+
+bool HasEventPremium(const CTransportUserInfoDto& state) {
+    return state.LiveEvents && state.LiveEvents->TransportPassData &&
+           state.LiveEvents->TransportPassData->PremiumEnabled;
+}
+
 CTransportPassDto MakeSeason(int level, int seasonId, ETransportPassPreset previous, int64_t start) {
     const CConfigStaticTransportPass& config = CConfigStatic::TransportPass();
     CTransportPassDto season{.SeasonId = seasonId, .SeasonEndTime = start + SeasonSeconds};

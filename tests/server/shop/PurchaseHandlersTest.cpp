@@ -165,6 +165,21 @@ TEST_F(PurchaseHandlers, ARefundWaitsUntilThePlayerConfirmsItAndEachDeltaAsksFor
     EXPECT_FALSE(CReceiptBook(database).HasRefundsToConfirm(player.id));
 }
 
+/// The premium pass opens its track, and every later answer to a purchase still tells the client that it is owned.
+TEST_F(PurchaseHandlers, ThePremiumPassOpensItsTrackAndEveryLaterAnswerSaysSo) {
+    ASSERT_FALSE(CPlayerStates(database).Find(player.id)->TransportPass->Data.PremiumEnabled);
+    const CValidatePurchaseResponse premium =
+        Buy({.orderId = "TEST.P", .productId = "brinmoor_usd10", .key = key}, EProductId::TransportPassPremium);
+    ASSERT_EQ(premium.Error, EErrorState::Ok);
+    EXPECT_TRUE(premium.TransportPassPremiumEnabled);
+    EXPECT_FALSE(premium.EventPassPremiumEnabled);
+    EXPECT_TRUE(CPlayerStates(database).Find(player.id)->TransportPass->Data.PremiumEnabled);
+
+    const CValidatePurchaseResponse gold = Buy({.orderId = "TEST.G", .key = key});
+    ASSERT_EQ(gold.Error, EErrorState::Ok);
+    EXPECT_TRUE(gold.TransportPassPremiumEnabled) << "the client takes the flag of every purchase's answer";
+}
+
 TEST_F(PurchaseHandlers, AFollowedVehicleIsKeptOnce) {
     CHitVehicleFollowRequest follow;
     follow.Vehicle = EVehicleId(1);
