@@ -68,7 +68,8 @@ void CMenuManagerGlobal::OpenContractsMenu(EContractType contractTypeTab, bool m
                                      menu->OverrideTabIndexOnMenuOpen(tab);
                                  if (moveToTheStartOfContracts)
                                      menu->SetTabToShowBeginningOfContracts();
-                             }));
+                             }),
+                             nullptr, true);
 }
 
 void CMenuManagerGlobal::OpenContractDiscardMenu(const std::string& contractId,

@@ -7,6 +7,7 @@
 #include "engine/base/CEvent.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/contracts/ui/CContractsMenuTabContentPoolHandler.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 #include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Regions.h"
@@ -137,6 +138,7 @@ private:
 };
 
 class CContractsMenu final : public CTabMenuBase,
+                             public CMenuUnderlay::IUnderlayMenu,
                              public IContractAdded,
                              public IContractRemoved,
                              public IContractMaterialChanged {

@@ -76,7 +76,7 @@ void CMenuManagerGlobal::OpenStoryProgression(bool pulseFirstItem) {
     if (pulseFirstItem)
         if (CStoryProgressionMenu* menu = GetMenu<CStoryProgressionMenu>(int(EGlobalMenuId::StoryProgression)))
             menu->PulseFirstItem(false);
-    OpenMenu(int(EGlobalMenuId::StoryProgression));
+    OpenMenu(int(EGlobalMenuId::StoryProgression), nullptr, nullptr, true);
 }
 
 // --- lock

@@ -5,6 +5,7 @@
 
 #include "game/core/base/EGameMode.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/ui/widgets/CUiPooledLayout.h"
 #include "platform/scene/Routine.h"
 #include "serverdata/config/ids/Rewards.h"
@@ -169,7 +170,7 @@ private:
     Platform::RoutineHandle claimRoutine;
 };
 
-class CStoryProgressionMenu final : public CMenuQuentaBase {
+class CStoryProgressionMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CPlayerDataStoryProgressionManager& storyProgressionManager,
                    CPlayerDataProgressManager& progressManager, Platform::Container& diContainer);

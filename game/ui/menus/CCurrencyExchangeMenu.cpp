@@ -25,12 +25,13 @@ using ServerData::ECurrency;
 
 DEFINE_COMPONENT(CCurrencyExchangeMenu)
 
-void CMenuManagerGlobal::OpenCurrencyExchangeMenu(ECurrency currency, int totalRequiredAmount) {
+void CMenuManagerGlobal::OpenCurrencyExchangeMenu(ECurrency currency, int totalRequiredAmount, bool closeCurrent) {
     OpenMenu<CCurrencyExchangeMenu>(int(EGlobalMenuId::CurrencyExchange),
                                     Unowned([currency, totalRequiredAmount](CCurrencyExchangeMenu* menu) {
                                         if (menu)
                                             menu->SetMenu(currency, totalRequiredAmount);
-                                    }));
+                                    }),
+                                    nullptr, closeCurrent);
 }
 
 void CCurrencyExchangeMenu::Construct(CPlayerDataCurrencyManager& currencyManager, IGameModeState& modes,

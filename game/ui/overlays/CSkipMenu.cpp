@@ -131,7 +131,7 @@ void CSkipMenu::OnHcDiscard() {
         return;
     const int32_t price = inputData->DiscardPriceInHc;
     if (!currencyManager->HaveCurrency({ServerData::ECurrency::HardCurrency, price})) {
-        menuManagerGlobal->OpenCurrencyExchangeMenu(ServerData::ECurrency::HardCurrency, price);
+        menuManagerGlobal->OpenCurrencyExchangeMenu(ServerData::ECurrency::HardCurrency, price, false);
         return;
     }
     Answer({.AdUsed = false,

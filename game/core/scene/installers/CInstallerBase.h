@@ -19,6 +19,7 @@ class CCameraController;
 class CCameraEffectController;
 class CCurrenciesSidebar;
 class CEscapeController;
+class CFogController;
 class CGameModeManager;
 class CGoToController;
 class CHintArrowController;
@@ -37,8 +38,10 @@ class CTextValidationQuenta;
 class CTrafficManager;
 class CTutorialHighlight;
 class CTutorialTextTooltipsPool;
+class CTutorialTextTooltipsPoolForDispatchersButton;
 class CUiInputBlocker;
 class CUiIntroScreen;
+class CUiFloatingTextManager;
 class CUiNameTagManagerGlobal;
 class CUiToastManager;
 
@@ -71,6 +74,9 @@ private:
     Platform::OptionalRef<CUiIntroScreen> introScreen;
     Platform::OptionalRef<CNativeRateUsDialog> nativeRateUsDialog;
     Platform::OptionalRef<CTutorialTextTooltipsPool> tutorialTooltips;
+    Platform::OptionalRef<CTutorialTextTooltipsPoolForDispatchersButton> tutorialTooltipsForDispatchersButton;
+    Platform::OptionalRef<CUiFloatingTextManager> floatingTextManager;
+    Platform::OptionalRef<CFogController> fogController;
     Platform::OptionalRef<CCurrenciesSidebar> currenciesSidebar;
     Platform::OptionalRef<CPulseController> pulseController;
     Platform::OptionalRef<CKeysCurrencyDisplay> keysCurrencyDisplay;
@@ -79,8 +85,8 @@ private:
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
               cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
               tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, introScreen,
-              nativeRateUsDialog, tutorialTooltips, currenciesSidebar, keysCurrencyDisplay, pulseController,
-              trafficManager)
+              nativeRateUsDialog, tutorialTooltips, tutorialTooltipsForDispatchersButton, floatingTextManager,
+              fogController, currenciesSidebar, keysCurrencyDisplay, pulseController, trafficManager)
 };
 
 }  // namespace Brinmoor

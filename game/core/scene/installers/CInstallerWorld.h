@@ -12,7 +12,6 @@ class CContinentController;
 class CContinentManager;
 class CContractsPositionsManager;
 class CDynamicPropsMovementController;
-class CFogController;
 class CGameModeControllerWorld;
 class CJumpToWorldController;
 class CMenuManagerWorld;
@@ -48,12 +47,11 @@ private:
     Platform::OptionalRef<CWorldCollisionDetection> worldCollisionDetection;
     Platform::OptionalRef<CStoryContractsManager> storyContractsManager;
     Platform::OptionalRef<CJumpToWorldController> jumpToWorldController;
-    Platform::OptionalRef<CFogController> fogController;
     Platform::OptionalRef<CWorldMap> worldMap;
     COMPONENT(CInstallerWorld, CObjectListInstaller, worldContractsBatcher, nameTagManagerWorld, buildingManagerWorld,
               contractsPositionsManager, menuManagerWorld, gameModeControllerWorld, continentManager, regionManager,
               contractNameTagManager, dynamicPropsMovementController, movement, worldCollisionDetection,
-              storyContractsManager, jumpToWorldController, fogController, worldMap)
+              storyContractsManager, jumpToWorldController, worldMap)
 };
 
 class CInstallerContinent final : public CObjectListInstaller {
