@@ -24,6 +24,7 @@ class CGoToController;
 class CHintArrowController;
 class CInputController;
 class CKeysCurrencyDisplay;
+class CLevelUpLocker;
 class CMainMenu;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
@@ -75,12 +76,13 @@ private:
     Platform::OptionalRef<CPulseController> pulseController;
     Platform::OptionalRef<CKeysCurrencyDisplay> keysCurrencyDisplay;
     Platform::OptionalRef<CTrafficManager> trafficManager;
+    Platform::OptionalRef<CLevelUpLocker> levelUpLocker;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
               cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
               tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, introScreen,
               nativeRateUsDialog, tutorialTooltips, currenciesSidebar, keysCurrencyDisplay, pulseController,
-              trafficManager)
+              trafficManager, levelUpLocker)
 };
 
 }  // namespace Brinmoor
