@@ -82,7 +82,8 @@ private:
     CPlayerDataProfileManager* profileManager = nullptr;
 };
 
-class CUiNameTagManagerWorld : public CUiNameTagManagerBase {
+/// Made with the world scene and started by its installer's list, before the map's tags are asked for.
+class CUiNameTagManagerWorld : public CUiNameTagManagerBase, public Platform::IInitializable {
 public:
     void Construct(CGameModeControllerWorld* controller, CPlayerDataContractsManager* contracts,
                    CMenuManagerWorld* menuManager) {
@@ -92,6 +93,7 @@ public:
     }
 
     EGameMode GameMode() const override { return EGameMode::World; }
+    void Initialize() override { Init(); }
 
     CGameModeControllerWorld* GameModeControllerWorld() const { return gameModeControllerWorld; }
     CPlayerDataContractsManager* ContractsManager() const { return contractsManager; }
