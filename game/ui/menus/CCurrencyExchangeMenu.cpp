@@ -10,6 +10,7 @@
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -44,7 +45,7 @@ OrvelEngine::CMenuBase& CCurrencyExchangeMenu::Init(OrvelEngine::CMenuManagerBas
     closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
     goToShopButton->Clicked.Add(this, &CCurrencyExchangeMenu::GoToShop);
     hcExchangeButton->Clicked.Add(this, &CCurrencyExchangeMenu::DoExchange);
-    for (OrvelEngine::CUiText* text : {&currencyValue, &titleText, &infoText, &hcExchangeButtonVisuals})
+    for (OrvelEngine::CUiText* text : {&currencyValue, &titleText, &infoText})
         text->Init();
     return CMenuQuentaBase::Init(owner);
 }
@@ -72,7 +73,7 @@ void CCurrencyExchangeMenu::SetMenu(ECurrency currency, int totalRequiredAmount)
                             : 0;
     OrvelEngine::CExtension::SetActiveObject(*hcExchangeButtonObject, offered);
     if (offered)
-        hcExchangeButtonVisuals.SetValue(exchangePrice);
+        hcExchangeButtonVisuals->SetPrice(ECurrency::HardCurrency, exchangePrice);
 }
 
 void CCurrencyExchangeMenu::DoExchange() {

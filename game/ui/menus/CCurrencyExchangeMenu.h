@@ -16,6 +16,7 @@ namespace Brinmoor {
 
 class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
+class CUiPriceDisplay;
 class IGameModeState;
 
 class CCurrencyExchangeMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
@@ -35,6 +36,7 @@ public:
     int MissingCurrencyAmount() const { return missingCurrencyAmount; }
     /// In hard currency; 0 where no exchange is offered.
     int ExchangePrice() const { return exchangePrice; }
+    const CUiPriceDisplay& ExchangePriceDisplay() const { return *hcExchangeButtonVisuals; }
 
 private:
     Platform::Ref<Platform::Image> currencyImage;
@@ -43,8 +45,8 @@ private:
     OrvelEngine::CUiText infoText;
     Platform::Ref<Platform::Button> goToShopButton;
     Platform::Ref<Platform::Button> hcExchangeButton;
-    /// The price on the exchange button.
-    OrvelEngine::CUiText hcExchangeButtonVisuals;
+    /// The price on the exchange button, in the warning colour while the player cannot pay it.
+    Platform::Ref<CUiPriceDisplay> hcExchangeButtonVisuals;
     Platform::Ref<Platform::Node> hcExchangeButtonObject;
     Platform::Ref<Platform::Button> closeButton;
     COMPONENT(CCurrencyExchangeMenu, CMenuQuentaBase, currencyImage, currencyValue, titleText, infoText, goToShopButton,
