@@ -3,6 +3,7 @@
 #include "engine/ui/CTranslation.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
 #include "platform/motion/Clip.h"
 #include "platform/motion/ClipPlayer.h"
@@ -116,7 +117,9 @@ void CUiIngameTutorialTooltip::OnRevealed() {
 }
 
 bool CUiIngameTutorialTooltip::IsTextAnimationRunning() const {
-    return revealing || pendingReveal.IsRunning();
+    // The developers' switch lets a tap go on while the text has yet to begin.
+    const std::shared_ptr<CConfigDebug> debug = CConfigDebug::Instance();
+    return revealing || (pendingReveal.IsRunning() && !(debug && debug->SkipVuzirOnClick));
 }
 
 const std::string& CUiIngameTutorialTooltip::ShownText() const {

@@ -1,6 +1,7 @@
 #include "game/ui/tutorial/CUiMenuTutorialCommentator.h"
 
 #include "engine/ui/CMenuManagerBase.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/scene/ComponentType.h"
@@ -69,6 +70,20 @@ TEST_F(Commentator, ContinueWaitsForTheWholeTextAndRunsItsActionOnce) {
     EXPECT_EQ(Bubble().ShownText(), "Hello, I am Vuzir.");
     EXPECT_EQ(next, 0);
     menu->button_Continue();
+    menu->button_Continue();
+    EXPECT_EQ(next, 1);
+}
+
+/// The developers' switch lets a tap go on before the text has begun; once it appears, it still waits for the whole.
+TEST_F(Commentator, TheDevelopersSwitchSkipsTheWaitBeforeTheTextBegins) {
+    auto debug = std::make_shared<CConfigDebug>();
+    debug->SkipVuzirOnClick = true;
+    assets.Put(Platform::DataAsset::kind, "Configs/ConfigDebug", debug);
+    ASSERT_EQ(CConfigDebug::Instance(), debug);
+    int next = 0;
+    menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Top, Platform::Unowned([&] { ++next; }));
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Bubble().IsTextAnimationRunning());
     menu->button_Continue();
     EXPECT_EQ(next, 1);
 }
