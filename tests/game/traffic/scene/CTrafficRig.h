@@ -135,7 +135,8 @@ protected:
         Platform::Node::Create("DepotManagerTruck", &root).Add<CTrafficDepotManagerTruck>();
         CPlayerDataManagers& data = client.managers;
         manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles, content,
-                          game.Hits().ServerTime(), &video, nullptr, &data.liveEvents, &data.store, nullptr, &assets);
+                          game.Hits().ServerTime(), &video, modeManager, &data.liveEvents, &data.store, nullptr,
+                          &assets);
         manager.Initialize();
         traffic = &manager;
         return manager;
@@ -190,6 +191,8 @@ protected:
     CTrafficTestContent content;
     CSettingsDataVideo video;
     OrvelEngine::CAssetsPool assets;
+    /// Where the traffic finds the world map's mode controller, if the test gives one.
+    CGameModeManager* modeManager = nullptr;
     CTrafficManager* traffic = nullptr;
 };
 
