@@ -1,13 +1,20 @@
 /// The gallery's page of the labels that the events' and the shop's cards carry, whose cards come with later
 /// features: a challenge's difficulty, a card that has run out, and the worth of a pack. Each component here sets one
-/// label as its card would.
+/// label as its card would. Under them, a map of a thousand pins that has views only for the pins in sight.
 #pragma once
 
 #include "game/ui/widgets/CUiDifficultyLabel.h"
 #include "game/ui/widgets/CUiExpiredOverlay.h"
+#include "game/ui/widgets/CUiSimplePooledScrollRect.h"
 #include "game/ui/widgets/CValueMultiplierSticker.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
+
+#include <vector>
+
+namespace Platform {
+class Text;
+}
 
 namespace Tools {
 
@@ -47,6 +54,49 @@ private:
     void OnStart() override;
 
     COMPONENT(CGalleryWorth, Platform::Component, sticker, product)
+};
+
+/// A pin of the map: its number on a pill.
+class CGalleryPinView : public Platform::Component, public Brinmoor::IUiSimplePoolObject {
+public:
+    void Init() override {}
+    void OnCollect() override { Owner().SetActive(true); }
+    void OnRecycle() override { Owner().SetActive(false); }
+    void SetLocalPosition(Platform::Vec3 position) override { Owner().SetLocalPosition(position); }
+    void Show(int number);
+
+    Platform::Ref<Platform::Text> number;
+
+private:
+    COMPONENT(CGalleryPinView, Platform::Component, number)
+};
+
+struct CGalleryPin : Brinmoor::CUiSimplePooledScrollRectData {
+    void Set(Brinmoor::IUiSimplePoolObject* view) override;
+
+    int number = 0;
+};
+
+using CGalleryPinMapBase = Brinmoor::CUiSimplePooledScrollRect<CGalleryPinView, CGalleryPin>;
+
+/// Scatters `count` pins over its content, a grid of `columns` with a little play in each cell, and writes into `live`
+/// how many have a view.
+class CGalleryPinMap : public CGalleryPinMapBase {
+public:
+    int count = 1000;
+    int columns = 40;
+    Platform::Vec2 cell{160, 150};
+    Platform::Ref<Platform::Text> live;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    COMPONENT(CGalleryPinMap, CGalleryPinMapBase, count, columns, cell, live)
+
+    Platform::Container container;
+    std::vector<CGalleryPin> pins;
+    int shownLive = -1;
 };
 
 }  // namespace Tools
