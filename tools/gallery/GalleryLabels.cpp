@@ -14,6 +14,7 @@ using ServerData::EChallengeDifficulty;
 DEFINE_COMPONENT(CGalleryDifficulty)
 DEFINE_COMPONENT(CGalleryExpiry)
 DEFINE_COMPONENT(CGalleryWorth)
+DEFINE_COMPONENT(CGallerySmallPieces)
 DEFINE_COMPONENT(CGalleryPinView)
 DEFINE_COMPONENT(CGalleryPinMap)
 
@@ -44,6 +45,38 @@ void CGalleryExpiry::Toggle() {
 void CGalleryWorth::OnStart() {
     sticker->Init();
     sticker->Set(product);
+}
+
+void CGallerySmallPieces::OnStart() {
+    if (!Brinmoor::CResources::Instance())
+        resources->Init();  // the page stands alone, without the game that would have filled them
+    region->SetRegionNumber(ServerData::ERegion::Region3);
+    amount->Init();
+    amount->SetValue(5);
+    amount->SetColor(enough);
+    emptyText->Init();
+    chip->Init();
+    chip->SetTint(tintIndex);
+    CButtonDebugger::OnClickAddListener(*need, {this, &CGallerySmallPieces::ToggleNeed});
+    CButtonDebugger::OnClickAddListener(*empty, {this, &CGallerySmallPieces::ToggleEmpty});
+    CButtonDebugger::OnClickAddListener(*tint, {this, &CGallerySmallPieces::NextTint});
+}
+
+void CGallerySmallPieces::ToggleNeed() {
+    enough = !enough;
+    amount->SetValue(enough ? 5 : 2);
+    amount->SetColor(enough);
+}
+
+void CGallerySmallPieces::ToggleEmpty() {
+    const bool nowEmpty = entries->IsActiveSelf();
+    entries->SetActive(!nowEmpty);
+    emptyText->SetVisible(nowEmpty);
+}
+
+void CGallerySmallPieces::NextTint() {
+    tintIndex = (tintIndex + 1) % 3;
+    chip->SetTint(tintIndex);
 }
 
 void CGalleryPinView::Show(int shown) {

@@ -3,9 +3,11 @@
 /// label as its card would. Under them, a map of a thousand pins that has views only for the pins in sight.
 #pragma once
 
+#include "game/core/resources/CResources.h"
 #include "game/ui/widgets/CUiDifficultyLabel.h"
 #include "game/ui/widgets/CUiExpiredOverlay.h"
 #include "game/ui/widgets/CUiSimplePooledScrollRect.h"
+#include "game/ui/widgets/CUiSmallWidgets.h"
 #include "game/ui/widgets/CValueMultiplierSticker.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -54,6 +56,33 @@ private:
     void OnStart() override;
 
     COMPONENT(CGalleryWorth, Platform::Component, sticker, product)
+};
+
+/// Small pieces of feature menus: a region's number, an amount under its icon that `need` marks as too little and back,
+/// the text of a list that `empty` empties and fills again, and a chip whose tint `tint` moves on.
+class CGallerySmallPieces : public Platform::Component {
+public:
+    /// The page's presentation tables, which the amount takes the colour of what is short from.
+    Platform::Ref<Brinmoor::CResources> resources;
+    Platform::Ref<Brinmoor::CUiRegionIcon> region;
+    Platform::Ref<Brinmoor::CUiTextValueUnderWrapper> amount;
+    Platform::Ref<Platform::Button> need;
+    Platform::Ref<Brinmoor::CUiTextEmptySpace> emptyText;
+    Platform::Ref<Platform::Node> entries;
+    Platform::Ref<Platform::Button> empty;
+    Platform::Ref<Brinmoor::CUiTintSwapper> chip;
+    Platform::Ref<Platform::Button> tint;
+
+private:
+    void OnStart() override;
+    void ToggleNeed();
+    void ToggleEmpty();
+    void NextTint();
+
+    COMPONENT(CGallerySmallPieces, Platform::Component, resources, region, amount, need, emptyText, entries, empty, chip, tint)
+
+    bool enough = true;
+    int tintIndex = 0;
 };
 
 /// A pin of the map: its number on a pill.
