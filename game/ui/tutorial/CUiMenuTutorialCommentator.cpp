@@ -86,6 +86,9 @@ void CUiIngameTutorialTooltip::Close() {
 
 void CUiIngameTutorialTooltip::OnMenuCloseEnd() {
     tapAnywhereTweenSequence.Kill();
+    // Its delayed fade-in too, or the hint would come up over a closed menu.
+    if (tapAnywhereText)
+        Platform::Tweens::Kill(*tapAnywhereText);
 }
 
 Platform::Routine CUiIngameTutorialTooltip::Reveal(float delay, std::string full) {

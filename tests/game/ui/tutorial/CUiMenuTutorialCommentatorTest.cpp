@@ -7,6 +7,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Prefab.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/tutorial/VoiceRig.h"
@@ -35,8 +36,10 @@ protected:
             "children": {
                 "Continue": {"RectTransform": {}, "Image": {}, "Button": {}},
                 "Bubble": {"RectTransform": {"at": [0, 100]}, "CanvasGroup": {},
-                           "CUiIngameTutorialTooltip": {"text": "Text", "sidePin": "Side", "topPin": "Top"},
+                           "CUiIngameTutorialTooltip": {"text": "Text", "sidePin": "Side", "topPin": "Top",
+                                                        "tapAnywhereText": "Hint"},
                            "children": {"Text": {"RectTransform": {}, "Text": {}}, "Side": {"RectTransform": {}},
+                                        "Hint": {"RectTransform": {}, "CanvasGroup": {"alpha": 0}},
                                         "Top": {"RectTransform": {}}}}}})");
         menus = &Platform::Instantiate(assets.AddPrefab("Menus", R"({"CCommentatorTestMenus":
             {"menuTemplates": [{"Menu": "@Commentator"}]}})"))
@@ -101,6 +104,21 @@ TEST_F(Commentator, TheLineIsSpokenAsTheTextBeginsAndContinueStopsIt) {
     RunFrames();
     EXPECT_FALSE(voices.IsPlaying(voices.goForCoal));
     EXPECT_EQ(next, 1);
+}
+
+/// The hint to tap comes up two seconds after the text, unless the narrator has gone by then.
+TEST_F(Commentator, TheHintToTapComesUpAfterTheTextButNotOnceTheMenuHasClosed) {
+    const Platform::CanvasGroup& hint = Bubble().Owner().Find("Hint")->Require<Platform::CanvasGroup>();
+    menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Top, nullptr);
+    RunSeconds(3.5f);
+    EXPECT_FLOAT_EQ(hint.Alpha(), 1);
+
+    menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Top, nullptr);
+    RunSeconds(1.2f);  // shown whole, the hint still to come
+    ASSERT_FALSE(Bubble().IsTextAnimationRunning());
+    menus->CloseMenu(22);
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(hint.Alpha(), 0);
 }
 
 TEST_F(Commentator, ALowBubbleStandsLowerAndPointsUp) {
