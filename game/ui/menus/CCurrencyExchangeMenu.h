@@ -17,6 +17,7 @@ namespace Brinmoor {
 class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
 class CUiPriceDisplay;
+class CUiTextValueUnderWrapper;
 class IGameModeState;
 
 class CCurrencyExchangeMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
@@ -40,7 +41,8 @@ public:
 
 private:
     Platform::Ref<Platform::Image> currencyImage;
-    OrvelEngine::CUiText currencyValue;
+    /// "x" and the missing amount, under the currency's picture.
+    Platform::Ref<CUiTextValueUnderWrapper> currencyValue;
     OrvelEngine::CUiText titleText;
     OrvelEngine::CUiText infoText;
     Platform::Ref<Platform::Button> goToShopButton;

@@ -50,11 +50,11 @@ protected:
         core.emplace(game);
         ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
         assets.AddPrefab("Exchange", R"({"CanvasGroup": {}, "CCurrencyExchangeMenu": {
-            "currencyImage": "Image", "currencyValue": {"text": "Value"}, "titleText": {"text": "Title"},
+            "currencyImage": "Image", "currencyValue": "Value", "titleText": {"text": "Title"},
             "infoText": {"text": "Info"}, "goToShopButton": "Shop", "hcExchangeButton": "Exchange",
             "hcExchangeButtonVisuals": "Exchange", "hcExchangeButtonObject": "Exchange",
             "closeButton": "Close"},
-            "children": {"Image": {"RectTransform": {}, "Image": {}}, "Value": {"Text": {}}, "Title": {"Text": {}},
+            "children": {"Image": {"RectTransform": {}, "Image": {}}, "Value": {"Text": {}, "CUiTextValueUnderWrapper": {"text": {"text": "."}}}, "Title": {"Text": {}},
                          "Info": {"Text": {}}, "Shop": {"Button": {}}, "Close": {"Button": {}},
                          "Exchange": {"Button": {}, "CUiPriceDisplay": {"text": "Price"},
                                       "children": {"Price": {"Text": {}}}}}})");
@@ -87,6 +87,7 @@ TEST_F(CurrencyExchange, TheMissingSoftCurrencyBoughtWithGoldIsStoredOnTheServer
     const int coins = Owned(ECurrency::SoftCurrency);
     Open(ECurrency::SoftCurrency, coins + 500);
     EXPECT_EQ(menu->MissingCurrencyAmount(), 500);
+    EXPECT_EQ(menu->Owner().Find("Value")->Require<Text>().GetText(), "x500");
     ASSERT_TRUE(ExchangeOffered());
     const int price = menu->ExchangePrice();
     EXPECT_EQ(price, ServerData::CConfigStatic::Rewards().GetExchangeHardCurrencyPrice(
