@@ -688,8 +688,7 @@ void CStoryContractController::OpenMaterialMenu() {
         return;
     CMenuManagerWorld& menus = gameModeController->MenuManagerWorld();
     menus.KillAllMenus();
-    // TODO(world): the materials menu joins the world's menus; until then nothing opens.
-    if (menus.MenuExists(int(EWorldMenuId::Materials)))
+    if (menus.HasMaterialMenu())
         menus.OpenMaterialMenu();
 }
 

@@ -240,6 +240,13 @@ protected:
     CTrafficVehicleManager& Trucks() const { return *traffic->GetVehicleManager(ETrafficVehicleType::Truck); }
     CTrafficVehicleBase& Truck() const { return *traffic->GetVehicle(truckId); }
 
+    /// The coal mine opens with the first story's final reward; a trip there needs it, on both sides.
+    static void OpenTheCoalMine(CLocalGame& game) {
+        game.EditState([](ServerData::CTransportUserInfoDto& state) {
+            state.StoryContracts->CompletedContracts.push_back(ServerData::EStoryContract::Region1_RoadClosed);
+        });
+    }
+
     static bool Prepare(CLocalGame& game, const std::function<void(CLocalGame&)>& prepare) {
         if (!prepare)
             return false;
