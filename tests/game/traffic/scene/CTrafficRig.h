@@ -17,7 +17,10 @@
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleComponent.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleManager.h"
+#include "platform/assets/Assets.h"
 #include "platform/scene/Node.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "tests/support/game/CLocalManagers.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -44,13 +47,15 @@ public:
 };
 
 /// Models of one part, `length` long, for the vehicles and ambient kinds that the test names.
-class CTrafficTestContent final : public ITrafficContent {
+class CTrafficTestContent : public ITrafficContent {
 public:
+    virtual ~CTrafficTestContent() = default;
+
     void AddVehicle(ServerData::EVehicleId id, ETrafficVehicleType type) {
         auto config = std::make_shared<CConfigVehicle>();
         config->id = id;
         config->trafficType = type;
-        config->inGameModel.Object.fileName = fmt::format("{}", id);
+        config->inGameModel.Object.fileName = ModelName(id);
         vehicles[id] = config;
         types[config->inGameModel.Object.fileName] = type;
     }
@@ -101,21 +106,46 @@ public:
         return &model;
     }
 
+    /// Every vehicle of the static table, each on the network of its transport type; an aircraft as a plane.
+    void AddEveryVehicle() {
+        for (const ServerData::CConfigStaticVehicleItem* row :
+             ServerData::CConfigStatic::Vehicles().GetAllVehicleItems())
+            AddVehicle(row->VehicleId, TypeOf(row->Type));
+    }
+
+    static ETrafficVehicleType TypeOf(ServerData::ETransportType transport) {
+        switch (transport) {
+        case ServerData::ETransportType::Rail: return ETrafficVehicleType::Train;
+        case ServerData::ETransportType::Sea: return ETrafficVehicleType::Ship;
+        case ServerData::ETransportType::Air: return ETrafficVehicleType::Plane;
+        default: return ETrafficVehicleType::Truck;
+        }
+    }
+
     /// The `vehicleOrder` of each part of the models made from now on.
     std::vector<int> partOrders{0};
     float length = 4;
     std::map<ServerData::EVehicleId, std::shared_ptr<CConfigVehicle>> vehicles;
     std::vector<std::shared_ptr<CConfigTrafficEnviro>> enviro;
     std::map<std::string, ETrafficVehicleType> types;
+
+protected:
+    /// The name of the model that a vehicle's row names.
+    virtual std::string ModelName(ServerData::EVehicleId id) const { return fmt::format("{}", id); }
 };
 
-class CTrafficRig : public ::Testing::StageTest {
+/// `TStage` is the stage's fixture: a plain one, or one that also draws.
+template <class TStage = ::Testing::StageTest>
+class CTrafficRigOf : public TStage {
 protected:
+    using TStage::clock;
+    using TStage::RunFrames;
+
     static constexpr ServerData::EVehicleId truckId = ServerData::EVehicleId::Petercar351;
 
     /// `prepare` changes the stored state before the player's managers are made from it.
-    explicit CTrafficRig(std::string preset = {}, const std::function<void(CLocalGame&)>& prepare = {})
-        : game(std::move(preset)), prepared(Prepare(game, prepare)) {
+    explicit CTrafficRigOf(std::string preset = {}, const std::function<void(CLocalGame&)>& prepare = {}, auto... stage)
+        : TStage(stage...), game(std::move(preset)), prepared(Prepare(game, prepare)) {
         // The scale is the whole process's; each test starts on the world map's.
         STrafficFloat::TrafficScale = 1;
         content.AddVehicle(truckId, ETrafficVehicleType::Truck);
@@ -151,9 +181,9 @@ protected:
                         CTrafficStationManagerHelicopter, CTrafficDepotManagerHelicopter>(root, "Helicopter");
         }
         CPlayerDataManagers& data = playing->managers;
-        manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles, content,
-                          game.Hits().ServerTime(), &video, modeManager, &data.liveEvents, &data.store, nullptr,
-                          &assets);
+        manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles,
+                          trafficContent ? *trafficContent : content, game.Hits().ServerTime(), &video, modeManager,
+                          &data.liveEvents, &data.store, nullptr, &assets);
         manager.Initialize();
         traffic = &manager;
         return manager;
@@ -191,6 +221,22 @@ protected:
         return condition();
     }
 
+    /// A world's scene loads, with the network that the build made for it.
+    CTrafficWorld& LoadBuiltWorld(Platform::Assets& assets, ETrafficWorld world) {
+        const auto network = assets.Find<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(world));
+        if (!network)
+            throw std::runtime_error(fmt::format("The build made no network of {}", world));
+        return LoadWorld(std::const_pointer_cast<STrafficNetworkAsset>(network));
+    }
+
+    /// The player's first vehicle of each transport type.
+    std::map<ServerData::ETransportType, ServerData::EVehicleId> FirstOfEachTransport() const {
+        std::map<ServerData::ETransportType, ServerData::EVehicleId> first;
+        for (const ServerData::EVehicleId id : playing->managers.vehicles.GetAllVehicleIds())
+            first.try_emplace(ServerData::CConfigStatic::Vehicles().GetVehicle(id)->Type, id);
+        return first;
+    }
+
     CTrafficVehicleManager& Trucks() const { return *traffic->GetVehicleManager(ETrafficVehicleType::Truck); }
     CTrafficVehicleBase& Truck() const { return *traffic->GetVehicle(truckId); }
 
@@ -217,9 +263,13 @@ protected:
     CTrafficTestContent content;
     CSettingsDataVideo video;
     OrvelEngine::CAssetsPool assets;
+    /// What the traffic makes its vehicles from, when not the test's simple models.
+    ITrafficContent* trafficContent = nullptr;
     /// Where the traffic finds the world map's mode controller, if the test gives one.
     CGameModeManager* modeManager = nullptr;
     CTrafficManager* traffic = nullptr;
 };
+
+using CTrafficRig = CTrafficRigOf<>;
 
 }  // namespace Brinmoor::Testing
