@@ -276,7 +276,7 @@ TEST_F(Level100WorldMenusTest, TheStripPutsADividerBeforeTheNextContinentAndHold
     }
     ASSERT_FALSE(strip.Dividers().InUse().empty()) << "the player reaches the second continent";
     for (const CMaterialMenuItemDivider* divider : strip.Dividers().InUse()) {
-        const float x = divider->Owner().LocalPosition().x;
+        const float x = RectTransform::Of(divider->Owner()).AnchoredPosition().x;
         const auto after = std::ranges::find_if(
             entries, [x](const CMaterialMenuItem::CItemData& entry) { return entry.Position.x > x; });
         ASSERT_NE(after, entries.end());
