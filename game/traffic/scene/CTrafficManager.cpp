@@ -1,6 +1,7 @@
 #include "game/traffic/scene/CTrafficManager.h"
 
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
@@ -15,6 +16,7 @@
 #include "game/traffic/scene/CTrafficWorld.h"
 #include "game/traffic/scene/ITrafficContent.h"
 #include "game/traffic/scene/collision/CTrafficCollisionManager.h"
+#include "game/traffic/scene/signals/CTrafficCrossings.h"
 #include "game/traffic/scene/stations/CTrafficStationManager.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleComponent.h"
@@ -41,7 +43,8 @@ void CTrafficManager::Construct(CPlayerDataDispatchersManager& dispatchersManage
                                 ITrafficContent& trafficContent, ServerData::ITimeProvider& time,
                                 CSettingsDataVideo* videoSettings, CGameModeManager* modeData,
                                 CPlayerDataLiveEventsManager* liveEvents, CPlayerDataStoreManager* store,
-                                ICameraMenus* menus, OrvelEngine::CAssetsPool* assetsPool) {
+                                ICameraMenus* menus, OrvelEngine::CAssetsPool* assetsPool, CAudioController* audio,
+                                CCameraController* camera) {
     dispatcherManager = &dispatchersManager;
     contractManager = &contractsManager;
     progressManager = &progress;
@@ -55,6 +58,8 @@ void CTrafficManager::Construct(CPlayerDataDispatchersManager& dispatchersManage
     storeManager = store;
     cameraMenus = menus;
     assets = assetsPool;
+    audioController = audio;
+    cameraController = camera;
 }
 
 namespace {
@@ -113,6 +118,24 @@ void CTrafficManager::OnUpdate() {
     for (CTrafficVehicleManager* manager : vehicleManagerList)
         manager->UpdateVehicles();
     // TODO(traffic): the particle managers update their particles.
+}
+
+void CTrafficManager::OnEndOfFrame() {
+    signals.UpdateFrame();
+}
+
+bool CTrafficManager::IsLoadingScreenShown() const {
+    const ILoadingScreenState* const loading = cameraController ? cameraController->LoadingScreen() : nullptr;
+    return loading && loading->IsLoadingScreenShown();
+}
+
+Camera* CTrafficManager::GameCamera() const {
+    return cameraController ? cameraController->ActiveCamera() : nullptr;
+}
+
+void CTrafficManager::PlayHornSound(int trafficId) {
+    if (CTrafficVehicleBase* vehicle = GetVehicle(trafficId))
+        vehicle->Audio().PlayHornSound();
 }
 
 EQualitySettings CTrafficManager::Quality() const {
@@ -210,7 +233,19 @@ void CTrafficManager::RegisterWorld(CTrafficWorld& world) {
             manager->ProcessTrafficWorld(*stations);
     for (const auto& [owner, required] : world.InjectData())
         trafficData->RegisterInjectComponent(*owner, *required);
-    // TODO(traffic): the world's signals join each type's collision avoidance, and bind their graphics by name.
+    const CTrafficNetwork* const network = world.Network() ? trafficData->Network(world.Network()->world) : nullptr;
+    if (!network)
+        return;
+    // Signals are made once, like the network; each registration binds them to its scene's lamps and barriers.
+    const std::vector<CTrafficSemaphoreBase*> made = signals.Register(*network, this);
+    if (!made.empty())
+        for (CTrafficVehicleManager* manager : vehicleManagerList)
+            if (CTrafficCollisionManager* collisions = manager->CollisionManager()) {
+                collisions->InitSemaphores(made);
+                if (IsActive && ActiveWorld == network->World())
+                    collisions->InitData();
+            }
+    signals.BindGraphics(network->World(), world.SignalsNode());
 }
 
 void CTrafficManager::InjectTrafficComponent(ITrafficInject* component) {
@@ -221,7 +256,12 @@ void CTrafficManager::InjectTrafficComponent(ITrafficInject* component) {
             manager->RegisterDepot(*depot);
         return;
     }
-    // TODO(traffic): the moving parts of the bascule and lifting bridges reach their bridge.
+    if (auto* graphics = dynamic_cast<CTrafficSemaphoreGraphics*>(component)) {
+        if (CTrafficSemaphoreBasculeBridge* bridge = signals.FindBridge(graphics->Type()))
+            bridge->LoadGraphics(*graphics);
+        else
+            Log::Warning("Traffic: no bridge takes the graphics of {}", graphics->Type());
+    }
 }
 
 void CTrafficManager::RegisterMovement(EGameMode mode, CMovement& movement) {

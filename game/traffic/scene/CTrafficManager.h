@@ -15,6 +15,7 @@
 #include "game/core/resources/CConfigVehicle.h"
 #include "game/traffic/network/CTrafficPathSearch.h"
 #include "game/traffic/scene/CTrafficTypes.h"
+#include "game/traffic/scene/signals/CTrafficSignalRegistry.h"
 #include "game/traffic/scene/stations/CTrafficStations.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Container.h"
@@ -30,12 +31,18 @@ namespace OrvelEngine {
 class CAssetsPool;
 }
 
+namespace Platform {
+class Camera;
+}
+
 namespace ServerData {
 class ITimeProvider;
 }
 
 namespace Brinmoor {
 
+class CAudioController;
+class CCameraController;
 class CMovement;
 class CGameModeManager;
 class CPlayerDataContractsManager;
@@ -74,7 +81,8 @@ public:
                    CPlayerDataVehiclesManager& vehiclesManager, ITrafficContent& content,
                    ServerData::ITimeProvider& serverTime, CSettingsDataVideo* videoSettings,
                    CGameModeManager* gameModeData, CPlayerDataLiveEventsManager* liveEventsManager,
-                   CPlayerDataStoreManager* storeManager, ICameraMenus* menus, OrvelEngine::CAssetsPool* assetsPool);
+                   CPlayerDataStoreManager* storeManager, ICameraMenus* menus, OrvelEngine::CAssetsPool* assetsPool,
+                   CAudioController* audio = nullptr, CCameraController* camera = nullptr);
     void Initialize() override;
     void Dispose() override;
 
@@ -96,6 +104,15 @@ public:
     void FollowVehicle(ServerData::EVehicleId vehicle, bool openMenu);
     void ReleaseVehicleFollow(ServerData::EVehicleId vehicle, bool force);
     void InjectTrafficComponent(ITrafficInject* component);
+    /// The vehicle sounds its horn, as a crossing that it closes asks.
+    void PlayHornSound(int trafficId);
+    /// The signals of every registered world.
+    CTrafficSignalRegistry& Signals() { return signals; }
+    /// Null without sound.
+    CAudioController* Audio() const { return audioController; }
+    bool IsLoadingScreenShown() const;
+    /// The camera that the game draws the world with; null while there is none.
+    Platform::Camera* GameCamera() const;
 
     // Trips.
     void OnVehicleDispatched(CPlayerDataDispatcherDecorator& dispatcher);
@@ -173,6 +190,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnEndOfFrame() override;
     void OnGameModeChange(EGameMode mode);
     void OnQualitySettingsChange(EQualitySettings quality);
     void EnableWorldTraffic();
@@ -225,6 +243,9 @@ private:
     CSettingsDataVideo* video = nullptr;
     ICameraMenus* cameraMenus = nullptr;
     OrvelEngine::CAssetsPool* assets = nullptr;
+    CAudioController* audioController = nullptr;
+    CCameraController* cameraController = nullptr;
+    CTrafficSignalRegistry signals;
     /// The vehicle that the camera follows, or `None`.
     ServerData::EVehicleId followedVehicle = ServerData::EVehicleId::None;
 };

@@ -37,7 +37,7 @@ void CTrafficVehicleBase::Init(int id, ServerData::EVehicleId vehicle, CTrafficV
     trafficManager = &manager.TrafficManager();
     vehicleId = vehicle;
     trafficId = id;
-    // TODO(traffic): the engine sounds, once the vehicle has its audio.
+    audio.Init(*this);
     const std::vector<CTrafficVehicleComponent*> parts =
         Owner().GetAllInChildren<CTrafficVehicleComponent>(Search::IncludeInactive);
     if (parts.empty()) {
@@ -141,7 +141,7 @@ void CTrafficVehicleBase::UpdateMovement() {
     UpdateSpeed();
     UpdatePosition();
     UpdateEngines();
-    // TODO(traffic): the engine sounds follow the speed.
+    audio.UpdateSounds();
 }
 
 void CTrafficVehicleBase::UpdateEngines() {
@@ -270,7 +270,7 @@ void CTrafficVehicleBase::ChangeState(ETrafficVehicleState next) {
 }
 
 void CTrafficVehicleBase::Release() {
-    // TODO(traffic): the engine sounds stop.
+    audio.Release();
     StopScaling();
     ChangeState(ETrafficVehicleState::None);
     for (CTrafficVehicleComponent* part : baseComponents)

@@ -6,6 +6,7 @@
 
 #include "game/traffic/network/CTrafficIds.h"
 #include "game/traffic/scene/CTrafficTypes.h"
+#include "game/traffic/scene/effects/CTrafficAudio.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleData.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleStates.h"
 #include "platform/base/Callback.h"
@@ -80,6 +81,7 @@ public:
     CPlayerDataDispatcherDecorator* Dispatcher() const { return dispatcher; }
     CTrafficManager& TrafficManager() const { return *trafficManager; }
     CTrafficVehicleManager& VehicleManager() const { return *vehicleManager; }
+    CTrafficAudio& Audio() { return audio; }
     /// Whether it was made with at least one part.
     bool IsUsable() const { return rootComponent != nullptr; }
 
@@ -128,6 +130,7 @@ private:
     ServerData::EVehicleId vehicleId = ServerData::EVehicleId::None;
     ETrafficEnviroType enviroType = ETrafficEnviroType::None;
     int trafficId = 0;
+    CTrafficAudio audio;
     Platform::RoutineHandle scaling;
     std::vector<Platform::RoutineHandle> partScaling;
 };
