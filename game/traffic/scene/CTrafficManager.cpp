@@ -16,6 +16,8 @@
 #include "game/traffic/scene/CTrafficWorld.h"
 #include "game/traffic/scene/ITrafficContent.h"
 #include "game/traffic/scene/collision/CTrafficCollisionManager.h"
+#include "game/traffic/scene/components/CTrafficComponentManager.h"
+#include "game/traffic/scene/effects/CTrafficCargo.h"
 #include "game/traffic/scene/signals/CTrafficCrossings.h"
 #include "game/traffic/scene/stations/CTrafficStationManager.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
@@ -91,7 +93,11 @@ void CTrafficManager::Initialize() {
                                     [this](CTrafficVehicleManager& manager) { manager.Init(*this); });
     Collect<CTrafficStationManager>(Owner(), stationManagers, stationManagerList,
                                     [this](CTrafficStationManager& manager) { manager.Init(*this); });
-    // TODO(traffic): the trailer, cargo and particle managers, in this place of the order.
+    Collect<CTrafficComponentManager>(Owner(), componentManagers, componentManagerList,
+                                      [this](CTrafficComponentManager& manager) { manager.Init(*this); });
+    Collect<CTrafficMaterialManager>(Owner(), materialManagers, materialManagerList,
+                                     [this](CTrafficMaterialManager& manager) { manager.Init(*this); });
+    // TODO(traffic): the particle managers, in this place of the order.
     Collect<CTrafficDepotManager>(Owner(), depotManagers, depotManagerList,
                                   [this](CTrafficDepotManager& manager) { manager.Init(*this); });
     dispatcherManager->OnVehicleDispatched.AddListener(this, &CTrafficManager::OnVehicleDispatched);
@@ -354,6 +360,21 @@ CTrafficStationManager* CTrafficManager::GetStationManager(ETrafficVehicleType t
 CTrafficDepotManager* CTrafficManager::GetDepotManager(ETrafficVehicleType type) const {
     const auto found = depotManagers.find(type);
     return found != depotManagers.end() ? found->second : nullptr;
+}
+
+CTrafficComponentManager* CTrafficManager::GetComponentManager(ETrafficVehicleType type) const {
+    const auto found = componentManagers.find(type);
+    return found != componentManagers.end() ? found->second : nullptr;
+}
+
+CTrafficMaterialManager* CTrafficManager::GetMaterialManager(ETrafficVehicleType type) const {
+    const auto found = materialManagers.find(type);
+    return found != materialManagers.end() ? found->second : nullptr;
+}
+
+ETrafficMaterialType CTrafficManager::MaterialType(ETrafficVehicleType type, ServerData::EMaterialId material) const {
+    const CTrafficMaterialManager* const cargo = GetMaterialManager(type);
+    return cargo ? cargo->GetMaterialType(material) : ETrafficMaterialType::None;
 }
 
 const std::vector<CTrafficStationBase*>& CTrafficManager::VehicleStations(ETrafficVehicleType type) const {

@@ -53,6 +53,8 @@ class CPlayerDataProgressManager;
 class CPlayerDataStoreManager;
 class CPlayerDataVehiclesManager;
 class CTrafficCache;
+class CTrafficComponentManager;
+class CTrafficMaterialManager;
 class CTrafficDepotManager;
 class CTrafficManagerData;
 class CTrafficStationManager;
@@ -174,6 +176,12 @@ public:
     CTrafficVehicleManager* GetVehicleManager(ETrafficVehicleType type) const;
     CTrafficStationManager* GetStationManager(ETrafficVehicleType type) const;
     CTrafficDepotManager* GetDepotManager(ETrafficVehicleType type) const;
+    /// The pools of trailers and wagons; only trucks and trains have them.
+    CTrafficComponentManager* GetComponentManager(ETrafficVehicleType type) const;
+    CTrafficMaterialManager* GetMaterialManager(ETrafficVehicleType type) const;
+    /// How the material shows as cargo on vehicles of the type; `None` without cargo.
+    ETrafficMaterialType MaterialType(ETrafficVehicleType type, ServerData::EMaterialId material) const;
+    IGameModeState& GameModes() const { return *gameModeManager; }
     const std::vector<CTrafficVehicleManager*>& VehicleManagers() const { return vehicleManagerList; }
     CTrafficManagerData& TrafficData() const { return *trafficData; }
     CTrafficCache& TrafficCache() const { return *trafficCache; }
@@ -222,6 +230,10 @@ private:
     std::map<ETrafficVehicleType, CTrafficVehicleManager*> vehicleManagers;
     std::map<ETrafficVehicleType, CTrafficStationManager*> stationManagers;
     std::map<ETrafficVehicleType, CTrafficDepotManager*> depotManagers;
+    std::map<ETrafficVehicleType, CTrafficComponentManager*> componentManagers;
+    std::vector<CTrafficComponentManager*> componentManagerList;
+    std::map<ETrafficVehicleType, CTrafficMaterialManager*> materialManagers;
+    std::vector<CTrafficMaterialManager*> materialManagerList;
     std::vector<CTrafficVehicleManager*> vehicleManagerList;
     std::vector<CTrafficStationManager*> stationManagerList;
     std::vector<CTrafficDepotManager*> depotManagerList;

@@ -111,12 +111,12 @@ void CTrafficVehicleBase::InitDistance(const CTrafficVehicleData& data) {
         // It goes on from where it stands on the segment where the last leg ended.
         const float segmentStart =
             vehicleData->PathDistance - vehicleData->DestinationStation->CurveSegment().curveLength;
-        start = rootComponent->FrontHolder().distance - segmentStart;
+        start = rootComponent->FrontHolder().Distance - segmentStart;
     } else {
         const bool offset = origin.Type() != ETrafficStationType::Garage &&
                             (!origin.DepartureSegment().previousSegmentData.empty() ||
                              origin.CurveSegment().curveLength - origin.StationStopDistance() > 0.1f);
-        start = offset ? vehicleLength + 1 : rootComponent->Length();
+        start = offset ? vehicleLength + 1 : float(rootComponent->Length());
     }
     if (data.VehicleDistance)
         start += *data.VehicleDistance;
@@ -155,7 +155,7 @@ void CTrafficVehicleBase::UpdatePathMaxSpeed() {
     if (!trafficManager->ShouldUpdateVehicle(*this))
         return;
     float end = 0;
-    const int index = vehicleData->GetPathCurveIndex(rootComponent->FrontHolder().distance, end);
+    const int index = vehicleData->GetPathCurveIndex(rootComponent->FrontHolder().Distance, end);
     const ETrafficSpeedModifier modifier =
         trafficManager->TrafficData().GetSpeedModifier(*vehicleData->Path()[size_t(index)]);
     if (modifier != ETrafficSpeedModifier::None)
@@ -283,9 +283,18 @@ void CTrafficVehicleBase::Cull(bool culled) {
     if (!IsActive())
         return;
     for (CTrafficVehicleComponent* part : components)
-        part->SetState(!culled);
+        part->SetState(!culled, true);
     if (!culled)
         UpdateMovement();
+}
+
+std::vector<CTrafficMaterialHolder*> CTrafficVehicleBase::GetMaterialHolders(ETrafficMaterialType kind) const {
+    std::vector<CTrafficMaterialHolder*> found;
+    for (const CTrafficVehicleComponent* part : components)
+        for (const auto& [type, holder] : part->MaterialHolders())
+            if (kind == ETrafficMaterialType::None || type == kind)
+                found.push_back(holder);
+    return found;
 }
 
 void CTrafficVehicleBase::SetComponentsScale(float scale) {

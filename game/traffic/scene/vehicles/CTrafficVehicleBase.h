@@ -21,6 +21,7 @@ namespace Brinmoor {
 
 class CPlayerDataDispatcherDecorator;
 class CTrafficManager;
+class CTrafficMaterialHolder;
 class CTrafficVehicleComponent;
 class CTrafficVehicleManager;
 
@@ -67,6 +68,8 @@ public:
     void SetComponentsScale(float scale);
 
     const std::vector<CTrafficVehicleComponent*>& Components() const { return components; }
+    /// The cargo holders of the kind on every part, front to back; `None` gives every holder.
+    std::vector<CTrafficMaterialHolder*> GetMaterialHolders(ETrafficMaterialType kind) const;
     const std::vector<CTrafficVehicleComponent*>& AddedComponents() const { return addedComponents; }
     CTrafficVehicleComponent* RootComponent() const { return rootComponent; }
     float VehicleLength() const { return vehicleLength; }
