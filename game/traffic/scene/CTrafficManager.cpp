@@ -18,6 +18,7 @@
 #include "game/traffic/scene/collision/CTrafficCollisionManager.h"
 #include "game/traffic/scene/components/CTrafficComponentManager.h"
 #include "game/traffic/scene/effects/CTrafficCargo.h"
+#include "game/traffic/scene/effects/CTrafficParticles.h"
 #include "game/traffic/scene/signals/CTrafficCrossings.h"
 #include "game/traffic/scene/stations/CTrafficStationManager.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
@@ -97,7 +98,8 @@ void CTrafficManager::Initialize() {
                                       [this](CTrafficComponentManager& manager) { manager.Init(*this); });
     Collect<CTrafficMaterialManager>(Owner(), materialManagers, materialManagerList,
                                      [this](CTrafficMaterialManager& manager) { manager.Init(*this); });
-    // TODO(traffic): the particle managers, in this place of the order.
+    Collect<CTrafficParticleManager>(Owner(), particleManagers, particleManagerList,
+                                     [this](CTrafficParticleManager& manager) { manager.Init(*this); });
     Collect<CTrafficDepotManager>(Owner(), depotManagers, depotManagerList,
                                   [this](CTrafficDepotManager& manager) { manager.Init(*this); });
     dispatcherManager->OnVehicleDispatched.AddListener(this, &CTrafficManager::OnVehicleDispatched);
@@ -123,7 +125,8 @@ void CTrafficManager::OnUpdate() {
         return;
     for (CTrafficVehicleManager* manager : vehicleManagerList)
         manager->UpdateVehicles();
-    // TODO(traffic): the particle managers update their particles.
+    for (CTrafficParticleManager* manager : particleManagerList)
+        manager->UpdateParticles();
 }
 
 void CTrafficManager::OnEndOfFrame() {
@@ -333,7 +336,8 @@ void CTrafficManager::UpdateForce(CTrafficVehicleBase& vehicle) {
     if (!IsActive)
         return;
     vehicle.UpdateVehicle();
-    // TODO(traffic): and its type's particles once.
+    if (CTrafficParticleManager* particles = GetParticleManager(vehicle.TrafficType()))
+        particles->UpdateParticles();
 }
 
 bool CTrafficManager::ShouldUpdateVehicle(const CTrafficVehicleBase& vehicle) const {
@@ -370,6 +374,11 @@ CTrafficComponentManager* CTrafficManager::GetComponentManager(ETrafficVehicleTy
 CTrafficMaterialManager* CTrafficManager::GetMaterialManager(ETrafficVehicleType type) const {
     const auto found = materialManagers.find(type);
     return found != materialManagers.end() ? found->second : nullptr;
+}
+
+CTrafficParticleManager* CTrafficManager::GetParticleManager(ETrafficVehicleType type) const {
+    const auto found = particleManagers.find(type);
+    return found != particleManagers.end() ? found->second : nullptr;
 }
 
 ETrafficMaterialType CTrafficManager::MaterialType(ETrafficVehicleType type, ServerData::EMaterialId material) const {

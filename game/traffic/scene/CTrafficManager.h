@@ -55,6 +55,7 @@ class CPlayerDataVehiclesManager;
 class CTrafficCache;
 class CTrafficComponentManager;
 class CTrafficMaterialManager;
+class CTrafficParticleManager;
 class CTrafficDepotManager;
 class CTrafficManagerData;
 class CTrafficStationManager;
@@ -179,6 +180,7 @@ public:
     /// The pools of trailers and wagons; only trucks and trains have them.
     CTrafficComponentManager* GetComponentManager(ETrafficVehicleType type) const;
     CTrafficMaterialManager* GetMaterialManager(ETrafficVehicleType type) const;
+    CTrafficParticleManager* GetParticleManager(ETrafficVehicleType type) const;
     /// How the material shows as cargo on vehicles of the type; `None` without cargo.
     ETrafficMaterialType MaterialType(ETrafficVehicleType type, ServerData::EMaterialId material) const;
     IGameModeState& GameModes() const { return *gameModeManager; }
@@ -234,6 +236,8 @@ private:
     std::vector<CTrafficComponentManager*> componentManagerList;
     std::map<ETrafficVehicleType, CTrafficMaterialManager*> materialManagers;
     std::vector<CTrafficMaterialManager*> materialManagerList;
+    std::map<ETrafficVehicleType, CTrafficParticleManager*> particleManagers;
+    std::vector<CTrafficParticleManager*> particleManagerList;
     std::vector<CTrafficVehicleManager*> vehicleManagerList;
     std::vector<CTrafficStationManager*> stationManagerList;
     std::vector<CTrafficDepotManager*> depotManagerList;

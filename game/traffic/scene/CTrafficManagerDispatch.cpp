@@ -11,6 +11,7 @@
 #include "game/traffic/scene/CTrafficManagerData.h"
 #include "game/traffic/scene/components/CTrafficComponentManager.h"
 #include "game/traffic/scene/effects/CTrafficCargo.h"
+#include "game/traffic/scene/effects/CTrafficParticles.h"
 #include "game/traffic/scene/stations/CTrafficStationManager.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleComponent.h"
@@ -517,8 +518,9 @@ void CTrafficManager::SetVehicleMaterial(CTrafficVehicleBase& vehicle, EMaterial
         }
 }
 
-void CTrafficManager::SetVehicleParticles(CTrafficVehicleBase&) {
-    // TODO(traffic): the particle manager gives the vehicle its smoke and wakes.
+void CTrafficManager::SetVehicleParticles(CTrafficVehicleBase& vehicle) {
+    if (CTrafficParticleManager* particles = GetParticleManager(vehicle.TrafficType()))
+        particles->SetParticles(vehicle);
 }
 
 void CTrafficManager::SetDepotMaterials(CTrafficVehicleBase& vehicle, CTrafficStationContract& station) {

@@ -297,6 +297,13 @@ std::vector<CTrafficMaterialHolder*> CTrafficVehicleBase::GetMaterialHolders(ETr
     return found;
 }
 
+std::vector<CTrafficParticleHolder*> CTrafficVehicleBase::GetParticleHolders() const {
+    std::vector<CTrafficParticleHolder*> found;
+    for (const CTrafficVehicleComponent* part : components)
+        found.insert(found.end(), part->GetParticleHolders().begin(), part->GetParticleHolders().end());
+    return found;
+}
+
 void CTrafficVehicleBase::SetComponentsScale(float scale) {
     for (CTrafficVehicleComponent* part : components)
         part->Owner().SetLocalScale(Vec3(scale));

@@ -22,6 +22,7 @@ namespace Brinmoor {
 class CPlayerDataDispatcherDecorator;
 class CTrafficManager;
 class CTrafficMaterialHolder;
+class CTrafficParticleHolder;
 class CTrafficVehicleComponent;
 class CTrafficVehicleManager;
 
@@ -70,6 +71,8 @@ public:
     const std::vector<CTrafficVehicleComponent*>& Components() const { return components; }
     /// The cargo holders of the kind on every part, front to back; `None` gives every holder.
     std::vector<CTrafficMaterialHolder*> GetMaterialHolders(ETrafficMaterialType kind) const;
+    /// The effect holders of every part, front to back.
+    std::vector<CTrafficParticleHolder*> GetParticleHolders() const;
     const std::vector<CTrafficVehicleComponent*>& AddedComponents() const { return addedComponents; }
     CTrafficVehicleComponent* RootComponent() const { return rootComponent; }
     float VehicleLength() const { return vehicleLength; }

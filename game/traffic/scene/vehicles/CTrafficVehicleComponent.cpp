@@ -6,6 +6,7 @@
 #include "game/traffic/network/CCurveSegmentBase.h"
 #include "game/traffic/scene/CTrafficManager.h"
 #include "game/traffic/scene/effects/CTrafficCargo.h"
+#include "game/traffic/scene/effects/CTrafficParticles.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
 #include "platform/render/Collider.h"
 #include "platform/scene/ComponentType.h"
@@ -54,6 +55,9 @@ void CTrafficVehicleComponent::Init(CTrafficManager& manager, OrvelEngine::CAsse
         holder->Init();
         materials.try_emplace(holder->Type(), holder);
     }
+    particles = Owner().GetAllInChildren<CTrafficParticleHolder>(Search::IncludeInactive);
+    for (CTrafficParticleHolder* holder : particles)
+        holder->Init(*this);
     physicsColliders.clear();
     if (HasPhysicsColliders()) {
         // Each sphere on a node of its own, on the layer that taps look at; the tap finds this part above it.
@@ -102,6 +106,8 @@ void CTrafficVehicleComponent::InitVehicleSimulation() {
 
 void CTrafficVehicleComponent::Release() {
     for (const auto& [kind, holder] : materials)
+        holder->Release();
+    for (CTrafficParticleHolder* holder : particles)
         holder->Release();
     vehicle = nullptr;
     previousComponent = nullptr;
@@ -239,6 +245,8 @@ void CTrafficVehicleComponent::SetState(bool state, bool cull) {
         isEnabled = state;
     ShowNode(state);
     for (const auto& [kind, holder] : materials)
+        holder->SetState(state);
+    for (CTrafficParticleHolder* holder : particles)
         holder->SetState(state);
     if (isEnabled && state != internalState && vehicle && vehicle->VehicleData())
         UpdateTransforms(true);

@@ -25,6 +25,7 @@ namespace Brinmoor {
 
 class CTrafficEngine;
 class CTrafficMaterialHolder;
+class CTrafficParticleHolder;
 class CTrafficManager;
 class CTrafficVehicleBase;
 
@@ -76,6 +77,7 @@ public:
     /// The cargo holder of the kind, or null.
     CTrafficMaterialHolder* GetMaterialHolder(ETrafficMaterialType kind) const;
     const std::map<ETrafficMaterialType, CTrafficMaterialHolder*>& MaterialHolders() const { return materials; }
+    const std::vector<CTrafficParticleHolder*>& GetParticleHolders() const { return particles; }
 
     /// Front space, holder distance and back space, scaled.
     STrafficFloat Length() const { return {frontSpace + holderDistance + backSpace, multiplier}; }
@@ -129,6 +131,7 @@ protected:
     std::vector<CTrafficEngine*> engines;
     std::vector<Platform::SphereCollider*> physicsColliders;
     std::map<ETrafficMaterialType, CTrafficMaterialHolder*> materials;
+    std::vector<CTrafficParticleHolder*> particles;
     std::array<CTrafficVehicleHolder, 2> holders;
     Platform::Vec3 centerPosition{};
     float multiplier = 1;
