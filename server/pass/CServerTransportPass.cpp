@@ -3,6 +3,7 @@
 #include "server/crates/CRewardQueue.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
+#include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticTransportPass.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
@@ -137,8 +138,10 @@ std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataD
     auto& items = request.isFree ? track.FreeItems : track.PremiumItems;
     const auto item = std::ranges::find(items, *request.guid, &CTransportPassItemDto::Guid);
     const int reached = ServerData::PassTiers::CurrentTierIndex(balance, shape, true);
+    // Both passes double a tier for an advert of the same place.
     if (item == items.end() || item - items.begin() > reached || item->IsFreeRewardClaimed || item->Rewards.empty() ||
-        (request.isDouble && !item->CanBeDoubled) || !Pay(session, item->Rewards.front(), request.isDouble, request))
+        (request.isDouble && (!item->CanBeDoubled || !UseAdvert(session, EAdType::TransportPassDoubleReward))) ||
+        !Pay(session, item->Rewards.front(), request.isDouble, request))
         return std::nullopt;
     item->IsFreeRewardClaimed = true;
     item->IsDoubleRewardClaimed = request.isDouble;
@@ -175,8 +178,36 @@ bool StartSeasonIfDue(CTransportUserInfoDto& state, int64_t now) {
     const int64_t start = current && current->SeasonId > 0 ? current->SeasonEndTime : now;
     state.TransportPass = std::make_shared<CTransportPassDto>(
         MakeSeason(level, seasonId, current ? current->PassPreset : ETransportPassPreset::None, start));
+    // The tokens belong to the season: the client spends what is left when it takes the new one, and so does this.
+    if (state.Currencies)
+        for (SCurrency& held : *state.Currencies)
+            if (held.Id == ECurrency::TransportToken)
+                held.Value = 0;
     return true;
 }
+
+namespace {
+
+/// A pass is completed when its tokens first reach the last tier, and a premium one as well when premium is owned by
+/// then, as the client counts them for the company's emblems.
+void CountCompletedPasses(CPlayerSession& session, SCurrency change) {
+    CTransportUserInfoDto& state = session.State();
+    if (change.Id != ECurrency::TransportToken || change.Value <= 0 || !state.Progress || !state.TransportPass ||
+        state.TransportPass->Data.FreeItems.empty())
+        return;
+    const STrack track = TrackOf(*state.TransportPass);
+    const int last = track.tiers - 1;
+    const int tokens = session.Balance(ECurrency::TransportToken);
+    if (ServerData::PassTiers::CurrentTierIndex(tokens - change.Value, track, false) >= last ||
+        ServerData::PassTiers::CurrentTierIndex(tokens, track, false) < last)
+        return;
+    ++state.Progress->CompletedTransportPasses;
+    if (state.TransportPass->Data.PremiumEnabled)
+        ++state.Progress->CompletedPremiumTransportPasses;
+}
+REGISTER_CURRENCY_COUNT(CountCompletedPasses);
+
+}  // namespace
 
 void AddTransportPassHandlers(CHitHandlers& handlers) {
     handlers.Add<CClaimTransportPassRewardRequest>(Claim);

@@ -226,10 +226,8 @@ CHitGetIapsToRefundResponse RefundsToConfirm(CRequestContext& context, const CHi
 }
 
 CHitConfirmIapRefundResponse ConfirmRefunds(CRequestContext& context, const CHitConfirmIapRefundRequest& request) {
-    CHitConfirmIapRefundResponse response;
-    if (!CReceiptBook(context.database).ConfirmRefunds(context.player, request.RefundedIapTransactions))
-        response.Error = EErrorState::InternalHitError;
-    return response;
+    CReceiptBook(context.database).ConfirmRefunds(context.player, request.RefundedIapTransactions);
+    return CHitConfirmIapRefundResponse();
 }
 
 CHitVehicleFollowResponse Follow(CRequestContext& context, const CHitVehicleFollowRequest& request) {

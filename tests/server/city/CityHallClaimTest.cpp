@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace LocalServer {
 namespace {
 
@@ -39,6 +41,33 @@ TEST(CityHallClaim, IsPaidWhatWasDueBeforeALaterBookingAndOnlyOnce) {
     EXPECT_NE(store.ErrorAt(Claim(50, now - 1), now + 5), EErrorState::Ok) << "the same claim again";
     EXPECT_NE(store.ErrorAt(Claim(0, now - 2), now + 5), EErrorState::Ok) << "a claim before the last";
     EXPECT_EQ(store.Stored(), claimed);
+}
+
+/// The advert's bonus takes an advert of the city hall's allowance, which then waits for its cooldown.
+TEST(CityHallClaim, TheAdvertsBonusSpendsAnAdvertOfTheAllowance) {
+    Testing::CStoredPlayer store{now, [](CTransportUserInfoDto& state) {
+                                     *state.City->CityHall = {.LastClaimTime = now - 86400,
+                                                              .LastChangeTime = now - 86400,
+                                                              .LastReward = 40,
+                                                              .SeriesAd = true};
+                                 }};
+    const auto advert = [](int coins, int64_t time) {
+        CHitCityHallClaimRequest request = Claim(coins, time);
+        request.AdSeen = true;
+        return request;
+    };
+    ASSERT_EQ(store.ErrorAt(advert(40, now), now), EErrorState::Ok);
+    const auto record = [&] {
+        const auto& ads = *store.State()->RemainingAds;
+        return *std::ranges::find(ads, EAdType::CityHallClaim, &CRemainingAdDto::AdType);
+    };
+    EXPECT_EQ(record().NextUseTime, now + 14400);
+    ASSERT_EQ(store.ErrorAt(Claim(0, now + 10), now + 10), EErrorState::Ok) << "a plain claim offers it again";
+    EXPECT_TRUE(store.State()->City->CityHall->SeriesAd);
+    const std::string waiting = store.Stored();
+    EXPECT_NE(store.ErrorAt(advert(0, now + 20), now + 20), EErrorState::Ok) << "within the cooldown";
+    EXPECT_EQ(store.Stored(), waiting);
+    EXPECT_EQ(store.ErrorAt(advert(0, now + 14400), now + 14400), EErrorState::Ok);
 }
 
 }  // namespace

@@ -155,15 +155,14 @@ TEST_F(PurchaseHandlers, ARefundWaitsUntilThePlayerConfirmsItAndEachDeltaAsksFor
     ASSERT_EQ(listed.PurchasesToRefund.size(), 1u);
     EXPECT_EQ(CGooglePurchaseData::Parse(listed.PurchasesToRefund[0].Receipt).transactionID, "TEST.2");
 
-    CHitConfirmIapRefundRequest wrong;
-    wrong.RefundedIapTransactions = {"TEST.2", "TEST.1"};
-    EXPECT_NE(Send(wrong).Error, EErrorState::Ok) << "TEST.1 was not refunded";
+    // TEST.1 was never refunded and TEST.9 is unknown: they are passed over, and TEST.2 is confirmed all the same.
     CHitConfirmIapRefundRequest confirm;
-    confirm.RefundedIapTransactions = {"TEST.2"};
+    confirm.RefundedIapTransactions = {"TEST.1", "TEST.9", "TEST.2", "TEST.2"};
     EXPECT_EQ(Send(confirm).Error, EErrorState::Ok);
     EXPECT_TRUE(Send(CHitGetIapsToRefundRequest()).PurchasesToRefund.empty());
-    EXPECT_NE(Send(confirm).Error, EErrorState::Ok) << "confirmed twice";
+    EXPECT_EQ(CReceiptBook(database).ConfirmRefunds(player.id, {"TEST.2"}), 0) << "confirmed once";
     EXPECT_THAT(asked(Buy({.orderId = "TEST.4", .key = key})), testing::IsEmpty());
+    EXPECT_FALSE(CReceiptBook(database).HasRefundsToConfirm(player.id));
 }
 
 TEST_F(PurchaseHandlers, AFollowedVehicleIsKeptOnce) {

@@ -179,8 +179,8 @@ protected:
         Platform::Node::Create("DepotManagerTruck", &root).Add<CTrafficDepotManagerTruck>();
         CPlayerDataManagers& data = client.managers;
         manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles, content,
-                          game.Hits().ServerTime(), &video, nullptr, &data.liveEvents, &data.store, nullptr, &assets,
-                          nullptr, cameraController);
+                          game.Hits().ServerTime(), &video, modeManager, &data.liveEvents, &data.store, nullptr,
+                          &assets, nullptr, cameraController);
         manager.Initialize();
         traffic = &manager;
         return manager;
@@ -246,6 +246,8 @@ protected:
     CTrafficTestContent content;
     CSettingsDataVideo video;
     OrvelEngine::CAssetsPool assets;
+    /// Where the traffic finds the world map's mode controller, if the test gives one.
+    CGameModeManager* modeManager = nullptr;
     CTrafficManager* traffic = nullptr;
     CCameraController* cameraController = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "platform/render/Mesh.h"
 #include "tools/content/layout/Ground.h"
 #include "tools/content/layout/Layout.h"
+#include "tools/content/layout/World.h"
 
 namespace Tools {
 
@@ -28,6 +29,8 @@ struct GeneratedNetwork {
 
     Brinmoor::STrafficNetworkAsset asset;
     std::vector<RegionMesh> meshes;
+    /// Of every casual and VIP place, for each network that reaches it.
+    std::vector<TrafficDepot> depots;
 };
 
 /// `description` is the layout file's entry and `network` the network file's, for where to point when it fails.

@@ -119,6 +119,33 @@ TEST(NetworkGenerator, GivesEveryPlaceAndMaterialAStationOnEachNetworkThatItsRow
                                            &Brinmoor::STrafficStationRecord::premiumPosition);
     EXPECT_EQ(premium->trafficType, ETrafficVehicleType::Train);
     EXPECT_EQ(premium->activeRegion, ERegion::Region2);
+    // A station is shown with the region that it stands in; a tunnel mouth at the map's edge too.
+    EXPECT_EQ(station->region, ERegion::Region1);
+    const auto mine =
+        std::ranges::find(asset.stations, ServerData::EMaterialId::Coal, &Brinmoor::STrafficStationRecord::material);
+    EXPECT_EQ(mine->region, ERegion::Region2);
+}
+
+TEST(NetworkGenerator, GivesACasualOrVipPlaceADepotBesideTheEndOfEachWayIn) {
+    const Generated generated(NetworkEntry());
+    const auto& asset = generated.result.asset;
+    std::vector<std::string> types;
+    for (const TrafficDepot& depot : generated.result.depots) {
+        EXPECT_EQ(depot.position, ServerData::EContractPosition::Region1_VipPosition01);
+        EXPECT_EQ(depot.region, ERegion::Region1);
+        types.push_back(depot.type);
+        // Near where the vehicles of its type stop, and off their lane.
+        const auto station = std::ranges::find_if(asset.stations, [&](const auto& record) {
+            return record.kind == ETrafficStationType::Contract && EnumName(record.trafficType) == depot.type;
+        });
+        ASSERT_NE(station, asset.stations.end());
+        const auto& segment = asset.segments[size_t(station->segment)];
+        const float away = glm::distance(asset.nodes[size_t(segment.nodes[3])].position, depot.at);
+        EXPECT_GT(away, Brinmoor::CTrafficNetworkBuilder::LaneOffset(station->trafficType) + 1) << depot.type;
+        EXPECT_LT(away, 12) << depot.type;
+    }
+    // The coal mine is no contract place, so it has none.
+    EXPECT_THAT(types, ::testing::UnorderedElementsAre("Truck", "Train", "Ship", "Plane", "Helicopter"));
 }
 
 TEST(NetworkGenerator, DrawsWhatItsVehiclesDriveOnWithBridgesAndTunnels) {
