@@ -44,6 +44,24 @@ bool CTrafficParticleModifier::IsParticleDisabled(float distance) const {
     return t >= record->disabledRange.x && t <= record->disabledRange.y;
 }
 
+bool CTrafficParticleModifier::IsDisabledUnder(const CTrafficVehicleBase& vehicle) {
+    const CTrafficVehicleComponent* const root = vehicle.RootComponent();
+    if (!root || !vehicle.VehicleData())
+        return false;
+    const CTrafficVehicleHolder& holder = root->FrontHolder();
+    const std::vector<CCurveSegmentBase*>& path = vehicle.VehicleData()->Path();
+    if (holder.CurveIndex < 0 || size_t(holder.CurveIndex) >= path.size())
+        return false;
+    CCurveSegmentBase& segment = *path[size_t(holder.CurveIndex)];
+    const STrafficParticleModifierRecord* const record =
+        vehicle.TrafficManager().TrafficData().GetParticleModifier(segment);
+    if (!record)
+        return false;
+    float end = 0;
+    vehicle.VehicleData()->GetPathCurveIndex(holder.Distance, end);
+    return CTrafficParticleModifier(*record, segment).IsParticleDisabled(holder.Distance - (end - segment.curveLength));
+}
+
 // Effects.
 
 void CTrafficParticle::Init(CTrafficParticleManager& owner) {
@@ -82,25 +100,10 @@ void CTrafficParticle::SetState(bool enabled, bool clear) {
     }
 }
 
-bool CTrafficParticle::IsDisabledHere() const {
-    const CTrafficVehicleComponent* const root = vehicle->RootComponent();
-    if (!root || !vehicle->VehicleData())
-        return false;
-    const CTrafficVehicleHolder& holder = root->FrontHolder();
-    const std::vector<CCurveSegmentBase*>& path = vehicle->VehicleData()->Path();
-    if (holder.CurveIndex < 0 || size_t(holder.CurveIndex) >= path.size())
-        return false;
-    CCurveSegmentBase& segment = *path[size_t(holder.CurveIndex)];
-    const std::optional<CTrafficParticleModifier> modifier = manager->RequestModifier(segment);
-    float end = 0;
-    vehicle->VehicleData()->GetPathCurveIndex(holder.Distance, end);
-    return modifier && modifier->IsParticleDisabled(holder.Distance - (end - segment.curveLength));
-}
-
 void CTrafficParticle::UpdateEmission() {
     if (!useEngine)
         return;
-    const bool emits = vehicle && !IsDisabledHere();
+    const bool emits = vehicle && !CTrafficParticleModifier::IsDisabledUnder(*vehicle);
     const float offset = vehicle ? EmissionOffset(vehicle->TrafficType()) : 0.0f;
     const float ratio = SpeedRatio();
     for (const STrafficParticleData& data : particleSystems)

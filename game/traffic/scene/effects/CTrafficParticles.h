@@ -45,6 +45,8 @@ public:
         : record(&record), segment(&segment) {}
     bool IsParticleDisabled(float distance) const;
     CCurveSegmentBase& CurveSegment() const { return *segment; }
+    /// Whether the front of the vehicle's first part is on such a stretch.
+    static bool IsDisabledUnder(const CTrafficVehicleBase& vehicle);
 
 private:
     const STrafficParticleModifierRecord* record;
@@ -80,8 +82,6 @@ private:
 
     /// The vehicle's speed against its top speed.
     float SpeedRatio() const;
-    /// Whether the vehicle is on a stretch without effects.
-    bool IsDisabledHere() const;
 
     COMPONENT(CTrafficParticle, Platform::Component, type, world, useEngine)
 
