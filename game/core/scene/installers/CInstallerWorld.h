@@ -17,6 +17,7 @@ class CGameModeControllerWorld;
 class CJumpToWorldController;
 class CMenuManagerWorld;
 class CMovement;
+class CTrafficNameTagManager;
 class CMovementContinentData;
 class CRegionController;
 class CRegionManager;
@@ -50,10 +51,11 @@ private:
     Platform::OptionalRef<CJumpToWorldController> jumpToWorldController;
     Platform::OptionalRef<CFogController> fogController;
     Platform::OptionalRef<CWorldMap> worldMap;
+    Platform::OptionalRef<CTrafficNameTagManager> trafficNameTagManager;
     COMPONENT(CInstallerWorld, CObjectListInstaller, worldContractsBatcher, nameTagManagerWorld, buildingManagerWorld,
               contractsPositionsManager, menuManagerWorld, gameModeControllerWorld, continentManager, regionManager,
               contractNameTagManager, dynamicPropsMovementController, movement, worldCollisionDetection,
-              storyContractsManager, jumpToWorldController, fogController, worldMap)
+              storyContractsManager, jumpToWorldController, fogController, worldMap, trafficNameTagManager)
 };
 
 class CInstallerContinent final : public CObjectListInstaller {
