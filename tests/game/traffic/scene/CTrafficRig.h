@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/CAsyncAsset.h"
+#include "game/core/camera/CCameraController.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/traffic/network/CTrafficNetworkBuilder.h"
 #include "game/traffic/scene/CTrafficCache.h"
@@ -13,6 +14,7 @@
 #include "game/traffic/scene/CTrafficWorld.h"
 #include "game/traffic/scene/ITrafficContent.h"
 #include "game/traffic/scene/collision/CTrafficCollisionManager.h"
+#include "game/traffic/scene/components/CTrafficComponentManager.h"
 #include "game/traffic/scene/stations/CTrafficStationManager.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleComponent.h"
@@ -86,7 +88,34 @@ public:
                 found.push_back(config);
         return found;
     }
-    Platform::Node* InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override {
+    std::vector<std::shared_ptr<const CConfigTrafficComponent>>
+    GetComponentConfigs(ETrafficVehicleType type) const override {
+        std::vector<std::shared_ptr<const CConfigTrafficComponent>> found;
+        for (const auto& config : components)
+            if ((int(config->Id()) >= 100) == (type == ETrafficVehicleType::Truck))
+                found.push_back(config);
+        return found;
+    }
+    Platform::Node* InstantiateComponent(const CConfigTrafficComponent& config, Platform::Node& parent) override {
+        Platform::Node& model = Platform::Node::Create(fmt::format("{}", config.Id()), &parent);
+        auto& part = model.Add<CTrafficVehicleComponentTrailer>();
+        part.type = config.Id();
+        part.holderDistance = trailerLength - 1;
+        part.frontSpace = 0.5f;
+        part.backSpace = 0.5f;
+        return &model;
+    }
+    std::vector<std::shared_ptr<const CConfigMaterial>> GetMaterialConfigs() const override { return {}; }
+    Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink&, Platform::Node&) override { return nullptr; }
+    /// A kind of trailer or wagon, `size` of them made at start.
+    void AddComponent(ETrafficComponentType id, int size) {
+        auto config = std::make_shared<CConfigTrafficComponent>();
+        config->id = id;
+        config->size = size;
+        components.push_back(config);
+    }
+    Platform::Node* InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent, ETrafficVehicleType,
+                                     bool) override {
         const auto type = types.find(link.Object.FileName());
         if (type == types.end())
             return nullptr;
@@ -102,6 +131,8 @@ public:
             auto& part = Platform::Node::Create("Part", &model).Add<CTrafficVehicleComponent>();
             part.vehicleOrder = order;
             part.holderDistance = length - 1;
+            part.frontSpace = 0.5f;
+            part.backSpace = 0.5f;
         }
         return &model;
     }
@@ -125,7 +156,9 @@ public:
     /// The `vehicleOrder` of each part of the models made from now on.
     std::vector<int> partOrders{0};
     float length = 4;
+    float trailerLength = 6;
     std::map<ServerData::EVehicleId, std::shared_ptr<CConfigVehicle>> vehicles;
+    std::vector<std::shared_ptr<CConfigTrafficComponent>> components;
     std::vector<std::shared_ptr<CConfigTrafficEnviro>> enviro;
     std::map<std::string, ETrafficVehicleType> types;
 
@@ -180,13 +213,27 @@ protected:
             AddManagers<CTrafficVehicleManagerHelicopter, CTrafficCollisionManagerHelicopter,
                         CTrafficStationManagerHelicopter, CTrafficDepotManagerHelicopter>(root, "Helicopter");
         }
+        Platform::Node::Create("ComponentManagerTruck", &root).Add<CTrafficComponentManagerTruck>();
+        if (everyType)
+            Platform::Node::Create("ComponentManagerTrain", &root).Add<CTrafficComponentManagerTrain>();
         CPlayerDataManagers& data = playing->managers;
         manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles,
                           trafficContent ? *trafficContent : content, game.Hits().ServerTime(), &video, modeManager,
-                          &data.liveEvents, &data.store, nullptr, &assets);
+                          &data.liveEvents, &data.store, nullptr, &assets, nullptr, cameraController);
         manager.Initialize();
         traffic = &manager;
         return manager;
+    }
+
+    /// A game camera at `at` that looks at `target`, for view culling; made before the traffic.
+    Platform::Camera& MakeCamera(Platform::Vec3 at, Platform::Vec3 target) {
+        Platform::Node& node = Platform::Node::Create("GameCamera");
+        node.SetPosition(at);
+        node.SetRotation(Platform::LookRotation(target - at, {0, 1, 0}));
+        Platform::Camera& camera = node.Add<Platform::Camera>();
+        cameraController = &Platform::Node::Create("CameraController").Add<CCameraController>();
+        cameraController->gameCamera = Platform::Ref<Platform::Camera>(camera);
+        return camera;
     }
 
     /// A world's scene loads, with the network that `build` makes.
@@ -268,6 +315,7 @@ protected:
     /// Where the traffic finds the world map's mode controller, if the test gives one.
     CGameModeManager* modeManager = nullptr;
     CTrafficManager* traffic = nullptr;
+    CCameraController* cameraController = nullptr;
 };
 
 using CTrafficRig = CTrafficRigOf<>;
