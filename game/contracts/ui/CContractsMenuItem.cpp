@@ -16,6 +16,7 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
@@ -69,6 +70,11 @@ namespace {
 /// A colour of the table as a text's colour code; the ink colour where the table is missing.
 std::string Hex(SColor* color) {
     return color ? color->Code() : std::string("1F3A56FF");
+}
+
+bool DesignInfoEnabled() {
+    const std::shared_ptr<CConfigDebug> config = CConfigDebug::Instance();
+    return config && config->EnableDesignInfo;
 }
 
 }  // namespace
@@ -139,7 +145,19 @@ void CContractsMenuItem::Init() {
     SetRevealMasks(false);
     defaultPos = RectTransform::Of(*holder).AnchoredPosition();
     RememberDefaultSizes();
+    if (debugLabel)
+        SetActiveObject(debugLabel->Owner(), DesignInfoEnabled());
     inited = true;
+}
+
+void CContractsMenuItem::SetDebugLabel() {
+    const CContractDecoratorPtr& contract = ContractData();
+    if (!debugLabel || !contract || !contract->Contract->DebugInfo || !DesignInfoEnabled())
+        return;
+    const CContractDebugInfo& info = *contract->Contract->DebugInfo;
+    debugLabel->SetText(fmt::format("Level: {} \nFreshness: {} \nType: {} \nMat. multiplier: {}",
+                                    info.CasualContractLevel, info.CasualContractMaterialDifficultyMod,
+                                    Platform::EnumName(info.CasualContractDifficultyType), info.MaterialMultiplier));
 }
 
 void CContractsMenuItem::SetRevealMasks(bool state) {
@@ -308,6 +326,7 @@ void CContractsMenuItem::Set(const CContractsMenuItemData& data) {
         SetGoToButton();
     }
     SubscribeToEvents();
+    SetDebugLabel();
 }
 
 void CContractsMenuItem::SetContractState() {

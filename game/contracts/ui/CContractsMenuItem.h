@@ -220,6 +220,8 @@ private:
     void SetGraphicsMaskable(bool state);
     void SetRevealMasks(bool state);
     void RememberDefaultSizes();
+    /// How the server made the contract, for designers' builds only.
+    void SetDebugLabel();
     void EndAnimations();
     void ReportSeen();
     void GoToContractInWorld();
@@ -285,6 +287,7 @@ private:
     Platform::OptionalRef<Platform::Button> backgroundButton;
     Platform::OptionalRef<OrvelEngine::CTweener> collectButtonTweener;
     Platform::OptionalRef<CContractsMenuItemWeekendEventVisuals> weekendEventVisuals;
+    Platform::OptionalRef<Platform::Text> debugLabel;
     COMPONENT(CContractsMenuItem, Platform::Component, holder, customerBg, customerImage, customerHeadMaskRT,
               transportTypeIconsHlg, airplaneIcon, trainIcon, shipIcon, truckIcon, regionIcon, rarities, material,
               backgroundRT, infoAboutMaterialCg, materialFinishedTextCg, textUnderMaterial1, textUnderMaterial2,
@@ -296,7 +299,7 @@ private:
               backgroundVisual, bgMask, bgMaskImage, mainActionButton, mainActionButtonCg, mainActionButtonMI,
               mainActionButtonCollectTextObject, mainActionButtonFinalRewardTextObject, mainActionButtonBackTextObject,
               mainActionButtonSkipTextObject, goToButtonVisual, goToButtonMi, backgroundButton, collectButtonTweener,
-              weekendEventVisuals)
+              weekendEventVisuals, debugLabel)
 
     CGameModeManager* gameModeManager = nullptr;
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
