@@ -36,18 +36,18 @@ void EditStoredPlayer(const std::filesystem::path& folder, const std::function<v
     states.Save(player, *state);
 }
 
-/// Meets the stored player's current goal, as the city or the fleet would have; returns it and the one after it.
-std::pair<EStoryProgressionTaskId, EStoryProgressionTaskId> FinishCurrentGoal(const std::filesystem::path& folder) {
+/// Meets the stored player's current goal, as the city or the fleet would have; returns the goal.
+EStoryProgressionTaskId FinishCurrentGoal(const std::filesystem::path& folder) {
     EStoryProgressionTaskId current = EStoryProgressionTaskId::None;
     EditStoredPlayer(folder, [&current](CTransportUserInfoDto& state) {
         current = CStoryProgressionRules::CurrentGoal(state.StoryProgression->HighestCompletedStoryProgressionTaskId);
-        const auto* row = CConfigStatic::StoryProgression().GetTask(current);
         std::vector<CStoryProgressionTaskDto>& active = state.StoryProgression->ActiveTasks;
         std::erase_if(active, [current](const CStoryProgressionTaskDto& task) { return task.Id == current; });
-        active.push_back({.Id = current, .Progress = CStoryProgressionRules::Target(*row)});
+        active.push_back(
+            {.Id = current,
+             .Progress = CStoryProgressionRules::Target(*CConfigStatic::StoryProgression().GetTask(current))});
     });
-    const auto* next = CConfigStatic::StoryProgression().GetNextTask(current);
-    return {current, next ? next->TaskId : EStoryProgressionTaskId::None};
+    return current;
 }
 
 constexpr Platform::Int2 sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
@@ -108,13 +108,12 @@ quit
     }
 }
 
+/// The claimed card shrinks away, the list slides on, the next goal's padlock opens and it comes first.
 TEST(ContractsInTheGame, AClaimedStoryGoalMakesWayForTheNextWhichTheServerKeeps) {
     for (const Platform::Int2 size : sizes) {
         const ::Testing::TemporaryFolder folder;
         ASSERT_TRUE(Play(folder.Path(), "start level12\nquit\n", size));
-        const auto [claimed, next] = FinishCurrentGoal(folder.Path());
-        ASSERT_NE(next, EStoryProgressionTaskId::None);
-        const std::string nextTitle = fmt::format("StoryProgressionMenu.Task.{}.Title", int(next));
+        const EStoryProgressionTaskId claimed = FinishCurrentGoal(folder.Path());
         ASSERT_TRUE(Play(folder.Path(),
                          fmt::format(R"(start
 wait 3
@@ -131,15 +130,16 @@ shot story-claim-sliding
 wait 2
 shot story-claim-next
 gone "Claim"
-expect /StoryProgression/HighestCompletedStoryProgressionTaskId {}
+see "Go"
+expect /StoryProgression/HighestCompletedStoryProgressionTaskId {0}
 tap StoryProgressionMenu/Window/Close
 quit
 start
-expect /StoryProgression/HighestCompletedStoryProgressionTaskId {}
+expect /StoryProgression/HighestCompletedStoryProgressionTaskId {0}
 )",
-                                     int(claimed), int(claimed)),
+                                     int(claimed)),
                          size))
-            << size.x << " " << nextTitle;
+            << size.x;
     }
 }
 
