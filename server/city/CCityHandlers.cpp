@@ -10,6 +10,7 @@
 #include "server/events/CServerChallenges.h"
 #include "server/events/CServerWeekend.h"
 #include "server/player/CPlayerSession.h"
+#include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
@@ -422,8 +423,10 @@ CHitCityHallClaimResponse ClaimCityHall(CRequestContext& context, const CHitCity
         return session.Refuse<CHitCityHallClaimResponse>(EErrorState::InternalHitError);
     const int due = CCityHallIncome::GetReward(hall, request.Variant, request.ClaimTime,
                                                city.DailyIncome(request.ClaimTime), request.AdSeen);
-    // The client pays what it reckoned; more than is due is refused.
+    // The client pays what it reckoned; more than is due is refused. The advert's bonus needs an advert that the
+    // allowance still has.
     if (request.CoinReward > due ||
+        (request.AdSeen && !UseAdvert(session, EAdType::CityHallClaim, request.ClaimTime)) ||
         !session.Credit({ECurrency::SoftCurrency, request.CoinReward}, ESpendCurrencySource::None))
         return session.Refuse<CHitCityHallClaimResponse>(EErrorState::InternalHitError);
     CCityHallIncome::Claim(hall, request.ClaimTime, request.CoinReward);

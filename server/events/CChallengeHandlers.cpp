@@ -13,9 +13,11 @@ namespace LocalServer::Challenges {
 
 namespace {
 
-bool AllDailiesComplete(const CChallengesDto& challenges) {
+/// Whether no daily is left to claim. "All dailies complete" counts once a day, at the claim that leaves none: a day
+/// whose dailies were all done before the first claim would otherwise count it at each of them.
+bool AllDailiesClaimed(const CChallengesDto& challenges) {
     return std::ranges::none_of(challenges.ActiveChallenges, [](const CChallengeDto& challenge) {
-        return challenge.Type == EChallengeType::Daily && challenge.ProgressPoints < challenge.TargetProgressPoints;
+        return challenge.Type == EChallengeType::Daily && !challenge.IsClaimed;
     });
 }
 
@@ -53,9 +55,13 @@ CClaimChallengeResponse Claim(CRequestContext& context, const CClaimChallengeReq
     if (claimed.Type == EChallengeType::Daily) {
         CStoryProgressionCount(session).Add(EStoryProgressionRequirement::CompleteDailyChallenge, 1);
         Count(session, EChallengeId::CompleteAnyDailyChallenge, 1);
-        if (AllDailiesComplete(*challenges))
+        if (AllDailiesClaimed(*challenges))
             Count(session, EChallengeId::CompleteAllDailyChallenges, 1);
     }
+    // The doubling advert has no allowance of its own; it counts as watched once the claim is done, as the client
+    // counts it when the advert ends.
+    if (request.DoubleReward)
+        Count(session, EChallengeId::WatchAd, 1);
     CClaimChallengeResponse response;
     response.DesignInfo = std::make_shared<CChallengeDesignInfo>(challenges->DesignInfo);
     response.NewData = session.Finish();

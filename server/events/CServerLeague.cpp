@@ -111,6 +111,9 @@ CHitClaimLeagueRewardResponse Claim(CRequestContext& context, const CHitClaimLea
     AdvanceRivals(state, league->LeagueLockTime);
     const int rank = OwnRank(*league, state.Profile->PublicUid);
     const ELeague ended = league->CurrentLeague;
+    // Each period is claimed once, so a first place counts once for the company's emblems.
+    if (rank == 0 && state.Progress)
+        ++state.Progress->FirstPlaceLeaguePlacementsCount;
     if (!session.Credit({ECurrency::LeagueCoin, CConfigStatic::Leagues().GetLeagueCoinReward(rank, ended)},
                         ESpendCurrencySource::None))
         return session.Refuse<CHitClaimLeagueRewardResponse>(EErrorState::InternalHitError);

@@ -3,7 +3,10 @@
 #include "server/crates/CRewardQueue.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
+#include "server/player/CRemoteConfigValues.h"
+#include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/config/events/CConfigStaticTransportPass.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Pass.h"
@@ -16,6 +19,8 @@ namespace LocalServer::TransportPass {
 namespace {
 
 using Config = CConfigStaticTransportPass;
+/// The bonus product's tokens while the remote configuration names no other number, as the client's default.
+constexpr int defaultPremiumBonusTokens = 2000;
 using ServerData::PassTiers::STrack;
 
 STrack TrackOf(const CTransportPassDto& season) {
@@ -137,12 +142,64 @@ std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataD
     auto& items = request.isFree ? track.FreeItems : track.PremiumItems;
     const auto item = std::ranges::find(items, *request.guid, &CTransportPassItemDto::Guid);
     const int reached = ServerData::PassTiers::CurrentTierIndex(balance, shape, true);
+    // Both passes double a tier for an advert of the same place.
     if (item == items.end() || item - items.begin() > reached || item->IsFreeRewardClaimed || item->Rewards.empty() ||
-        (request.isDouble && !item->CanBeDoubled) || !Pay(session, item->Rewards.front(), request.isDouble, request))
+        (request.isDouble && (!item->CanBeDoubled || !UseAdvert(session, EAdType::TransportPassDoubleReward))) ||
+        !Pay(session, item->Rewards.front(), request.isDouble, request))
         return std::nullopt;
     item->IsFreeRewardClaimed = true;
     item->IsDoubleRewardClaimed = request.isDouble;
     return STierClaim{std::make_shared<CTransportPassItemDto>(*item), Revealed(session)};
+}
+
+bool GrantPremium(CPlayerSession& session, EProductId product) {
+    CTransportUserInfoDto& state = session.State();
+    switch (product) {
+    case EProductId::TransportPassPremiumWithBonus:
+    case EProductId::TransportPassPremiumWithBonus2: {
+        // The bonus tokens come first, as the client adds them before it turns premium on.
+        const int bonus = CRemoteConfigValues::Get(session.Context().database, session.Player(),
+                                                   ERemoteConfigKey::TransportPassExtraTokens)
+                              .value_or(defaultPremiumBonusTokens);
+        if (!state.TransportPass || !session.Credit({ECurrency::TransportToken, bonus}, ESpendCurrencySource::None))
+            return false;
+        return GrantPremium(session, EProductId::TransportPassPremium);
+    }
+    case EProductId::TransportPassPremium:
+    case EProductId::TransportPassPremium2: {
+        if (!state.TransportPass || state.TransportPass->Data.PremiumEnabled)
+            return state.TransportPass != nullptr;
+        CTransportPassDto& season = *state.TransportPass;
+        season.Data.PremiumEnabled = true;
+        const STrack track = TrackOf(season);
+        if (state.Progress && !season.Data.FreeItems.empty() &&
+            ServerData::PassTiers::CurrentTierIndex(session.Balance(ECurrency::TransportToken), track, false) >=
+                track.tiers - 1)
+            ++state.Progress->CompletedPremiumTransportPasses;
+        return true;
+    }
+    case EProductId::EventPassPremiumWithBonus:
+        if (!state.LiveEvents || !state.LiveEvents->TransportPassData ||
+            !session.Credit({ECurrency::EventToken, CConfigStaticLiveEvents::PremiumExtraTokens},
+                            ESpendCurrencySource::None))
+            return false;
+        return GrantPremium(session, EProductId::EventPassPremium);
+    case EProductId::EventPassPremium:
+        if (!state.LiveEvents || !state.LiveEvents->TransportPassData)
+            return false;
+        state.LiveEvents->TransportPassData->PremiumEnabled = true;
+        return true;
+    default: return false;
+    }
+}
+
+bool HasPremium(const CTransportUserInfoDto& state) {
+    return state.TransportPass && state.TransportPass->Data.PremiumEnabled;
+}
+
+bool HasEventPremium(const CTransportUserInfoDto& state) {
+    return state.LiveEvents && state.LiveEvents->TransportPassData &&
+           state.LiveEvents->TransportPassData->PremiumEnabled;
 }
 
 CTransportPassDto MakeSeason(int level, int seasonId, ETransportPassPreset previous, int64_t start) {
@@ -175,8 +232,36 @@ bool StartSeasonIfDue(CTransportUserInfoDto& state, int64_t now) {
     const int64_t start = current && current->SeasonId > 0 ? current->SeasonEndTime : now;
     state.TransportPass = std::make_shared<CTransportPassDto>(
         MakeSeason(level, seasonId, current ? current->PassPreset : ETransportPassPreset::None, start));
+    // The tokens belong to the season: the client spends what is left when it takes the new one, and so does this.
+    if (state.Currencies)
+        for (SCurrency& held : *state.Currencies)
+            if (held.Id == ECurrency::TransportToken)
+                held.Value = 0;
     return true;
 }
+
+namespace {
+
+/// A pass is completed when its tokens first reach the last tier, and a premium one as well when premium is owned by
+/// then, as the client counts them for the company's emblems.
+void CountCompletedPasses(CPlayerSession& session, SCurrency change) {
+    CTransportUserInfoDto& state = session.State();
+    if (change.Id != ECurrency::TransportToken || change.Value <= 0 || !state.Progress || !state.TransportPass ||
+        state.TransportPass->Data.FreeItems.empty())
+        return;
+    const STrack track = TrackOf(*state.TransportPass);
+    const int last = track.tiers - 1;
+    const int tokens = session.Balance(ECurrency::TransportToken);
+    if (ServerData::PassTiers::CurrentTierIndex(tokens - change.Value, track, false) >= last ||
+        ServerData::PassTiers::CurrentTierIndex(tokens, track, false) < last)
+        return;
+    ++state.Progress->CompletedTransportPasses;
+    if (state.TransportPass->Data.PremiumEnabled)
+        ++state.Progress->CompletedPremiumTransportPasses;
+}
+REGISTER_CURRENCY_COUNT(CountCompletedPasses);
+
+}  // namespace
 
 void AddTransportPassHandlers(CHitHandlers& handlers) {
     handlers.Add<CClaimTransportPassRewardRequest>(Claim);

@@ -43,14 +43,23 @@ struct STierClaim {
 std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataDto& track, ECurrency tokens,
                                     const ServerData::PassTiers::STrack& shape, const STierRequest& request);
 
+/// Opens the premium track that a bought product is for: the transport pass's or the live event's, with the bonus
+/// product's tokens first. A transport pass whose tokens have reached its end already counts as completed with
+/// premium, as the client counts it. False for a product that opens neither.
+bool GrantPremium(CPlayerSession& session, EProductId product);
+/// Whether the player owns the premium track of the transport pass, and of the live event's pass, as every answer
+/// to a purchase tells the client.
+bool HasPremium(const CTransportUserInfoDto& state);
+bool HasEventPremium(const CTransportUserInfoDto& state);
+
 /// A season lasts four weeks.
 constexpr int64_t SeasonSeconds = 28 * 86400;
 
 /// Season `seasonId`, of the preset that follows `previous` and that the level allows, from `start` on. Its items'
 /// guids are made from the season and the tier, so that the same season is composed the same way.
 CTransportPassDto MakeSeason(int level, int seasonId, ETransportPassPreset previous, int64_t start);
-/// The first season of a player who has none, or the next once the current one has ended. False when the current
-/// one still runs.
+/// The first season of a player who has none, or the next once the current one has ended, which starts with no
+/// tokens. False when the current one still runs.
 bool StartSeasonIfDue(CTransportUserInfoDto& state, int64_t now);
 
 }  // namespace LocalServer::TransportPass

@@ -1,5 +1,7 @@
 #include "server/shop/CReceiptBook.h"
 
+#include "platform/base/Log.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,20 +78,23 @@ bool CReceiptBook::HasRefundsToConfirm(int64_t player) {
     return query.Step();
 }
 
-bool CReceiptBook::ConfirmRefunds(int64_t player, const std::vector<std::string>& transactions) {
-    for (size_t i = 0; i < transactions.size(); ++i) {
+int CReceiptBook::ConfirmRefunds(int64_t player, const std::vector<std::string>& transactions) {
+    int confirmed = 0;
+    for (const std::string& transaction : transactions) {
         CStatement query(database,
                          "SELECT 1 FROM store_receipts WHERE transaction_id = ? AND player_id = ? AND refund = 1");
-        query.Bind(1, transactions[i]).Bind(2, player);
-        if (!query.Step() || std::count(transactions.begin(), transactions.begin() + i, transactions[i]) > 0)
-            return false;
-    }
-    for (const std::string& transaction : transactions) {
-        CStatement update(database, "UPDATE store_receipts SET refund = 2 WHERE transaction_id = ?");
-        update.Bind(1, transaction);
+        query.Bind(1, transaction).Bind(2, player);
+        // One stale or repeated id must not keep the others waiting for ever.
+        if (!query.Step()) {
+            Platform::Log::Warning("A confirmed refund {0} that waits for no confirmation is passed over", transaction);
+            continue;
+        }
+        CStatement update(database, "UPDATE store_receipts SET refund = 2 WHERE transaction_id = ? AND player_id = ?");
+        update.Bind(1, transaction).Bind(2, player);
         update.Run();
+        ++confirmed;
     }
-    return true;
+    return confirmed;
 }
 
 }  // namespace LocalServer

@@ -27,9 +27,9 @@ public:
     /// The receipts of the player's refunds that wait for the client.
     std::vector<std::string> RefundsToConfirm(int64_t player);
     bool HasRefundsToConfirm(int64_t player);
-    /// False, changing nothing, when one of them is not a refund of the player's that waits for confirmation, or is
-    /// named twice.
-    bool ConfirmRefunds(int64_t player, const std::vector<std::string>& transactions);
+    /// Confirms those that are refunds of the player's waiting for confirmation, and how many; the others (unknown,
+    /// not refunded, confirmed already or named twice) are logged and passed over.
+    int ConfirmRefunds(int64_t player, const std::vector<std::string>& transactions);
 
 private:
     CDatabase& database;

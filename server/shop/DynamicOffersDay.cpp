@@ -69,6 +69,11 @@ std::optional<CValidatePurchaseResponse> Grant(CPlayerSession& session, CPlayerD
         if (!session.AddMaterial(material, ESpendMaterialSource::DynamicOffer))
             return std::nullopt;
     --offer.RemainingBuysCount;
+    // A set that is bought out goes, as the client drops it; kept, it would pop up again after a restart.
+    std::erase_if(session.State().DynamicOffers->OffersSets, [](const CPlayerDataDynamicOffersSetDto& set) {
+        return std::ranges::none_of(set.Offers,
+                                    [](const CPlayerDataDynamicOfferDto& held) { return held.RemainingBuysCount > 0; });
+    });
     CValidatePurchaseResponse response;
     response.ProductData = std::make_shared<CProductDataDto>(std::move(data));
     response.QueuedRewards = queue.Copy();

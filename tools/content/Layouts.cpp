@@ -8,8 +8,9 @@
 //     mesh `regionN.Town.NAME`         a town's houses
 //     mesh `regionN.PlacePad`, `regionN.Works`   what stands at a place and at a world building
 //
-// With its network file, a continent also gets its traffic network, `TrafficNetwork.ContinentN`, and the drawn routes
-// in its regions' scenes. The build fails on a row of the static tables without its place, and on a place without its
+// With its network file, a continent also gets its traffic network, `TrafficNetwork.ContinentN`, which the node
+// `Traffic` of its scene registers with the traffic, the drawn routes in its regions' scenes, and the depots of their
+// casual and VIP places. The build fails on a row of the static tables without its place, and on a place without its
 // row.
 #include "platform/render/Mesh.h"
 #include "platform/scene/Prefab.h"
@@ -51,16 +52,19 @@ void ImportLayouts(Import& import) {
         CheckAgainstTables(layout, description);
         const Ground ground(layout);
         std::vector<DrawnMesh> drawn;
+        std::optional<SceneTraffic> sceneTraffic;
         if (network) {
             GeneratedNetwork traffic = GenerateNetwork(layout, ground, description, network);
-            Value stored = ToValue(traffic.asset);
-            stored.AsMap().insert(stored.AsMap().begin(), {"type", "STrafficNetworkAsset"});
-            import.Add(DataAsset::kind, Brinmoor::STrafficNetworkAsset::AssetName(traffic.asset.world),
-                       std::move(stored), network->origin);
+            const std::string assetName = Brinmoor::STrafficNetworkAsset::AssetName(traffic.asset.world);
+            import.Add(DataAsset::kind, assetName, StoreNetwork(traffic.asset), network->origin);
             for (GeneratedNetwork::RegionMesh& mesh : traffic.meshes)
-                drawn.push_back({mesh.region, std::move(mesh.name), std::move(mesh.data)});
+                drawn.push_back({mesh.region, std::move(mesh.name), std::move(mesh.data), std::move(mesh.far)});
+            sceneTraffic = SceneTraffic{.world = std::string(EnumName(traffic.asset.world)),
+                                        .network = assetName,
+                                        .depots = std::move(traffic.depots)};
         }
-        GeneratedWorld world = GenerateWorld(layout, ground, parts, std::move(drawn));
+        GeneratedWorld world =
+            GenerateWorld(layout, ground, parts, std::move(drawn), sceneTraffic ? &*sceneTraffic : nullptr);
         for (const GeneratedWorld::NamedMesh& mesh : world.meshes)
             import.Add(Mesh::kind, mesh.name, Mesh::Store(mesh.data), description.origin);
         for (GeneratedWorld::NamedScene& scene : world.scenes)
@@ -71,7 +75,7 @@ void ImportLayouts(Import& import) {
 const Importer layouts{.name = ".layout.yaml",
                        .run = ImportLayouts,
                        .library = ".network.yaml",
-                       .code = {"tools/content/layout", "serverdata/config"}};
+                       .code = {"tools/content/layout", "game/traffic/network", "serverdata/config"}};
 DEFINE_IMPORTER(layouts)
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/CMath.h"
 #include "game/core/model/CModifiedDataHandler.h"
+#include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataProgress.h"
@@ -139,6 +140,7 @@ void CPlayerDataCityManager::Construct(SCollaborators collaborators) {
     challenges = collaborators.challenges;
     storyProgression = collaborators.storyProgression;
     storyTasks = collaborators.storyTasks;
+    ads = collaborators.ads;
     if (collaborators.remoteConfig) {
         const std::optional<CRemoteConfigValue> value =
             collaborators.remoteConfig->GetValue(ERemoteConfigKey::CityHallAB);
@@ -951,7 +953,13 @@ void CPlayerDataCityManager::UpdateCityHallCoinState(bool state) {
     OnCityHallCoinStateChange.Invoke(state);
 }
 
-void CPlayerDataCityManager::ClaimCityHall(ECityHallVariant variant, bool adSeen, CParticleSource source) {
+bool CPlayerDataCityManager::ClaimCityHall(ECityHallVariant variant, bool adSeen, CParticleSource source) {
+    if (adSeen && ads && !ads->AnyAdRemains(EAdType::CityHallClaim)) {
+        Platform::Log::Error("The city hall's advert claim, with no advert left to it");
+        return false;
+    }
+    if (adSeen && ads)
+        ads->MarkUsed(EAdType::CityHallClaim);
     const int64_t now = Now();
     const int reward = data->CityHall.GetReward(variant, now, GetCityHallMaxReward(), adSeen);
     // TODO(audio): the coins sound.
@@ -974,6 +982,7 @@ void CPlayerDataCityManager::ClaimCityHall(ECityHallVariant variant, bool adSeen
                                   data->CityHall.UpdateData(*response.CityHallDto, EPlayerDataType::Remote);
                           }})
         .Go();
+    return true;
 }
 
 void CPlayerDataCityManager::PostalClaim(CPlayerDataBuilding& building, int64_t now) {

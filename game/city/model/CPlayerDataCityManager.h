@@ -26,6 +26,7 @@ struct CConfigStaticCityBuildingUpgradeItem;
 namespace Brinmoor {
 
 class CModifiedDataHandler;
+class CPlayerDataAdsManager;
 class CPlayerDataCityManager;
 class CPlayerDataCurrencyManager;
 class CPlayerDataCustomFlagsManager;
@@ -94,6 +95,8 @@ public:
         IChallengesProgress* challenges = nullptr;
         IStoryProgress* storyProgression = nullptr;
         IStorySpecialTasks* storyTasks = nullptr;
+        /// The city hall's advert allowance, spent by a claim with the advert's bonus.
+        CPlayerDataAdsManager* ads = nullptr;
         /// Picks the city hall's claim buttons; without it they are `SeriesGraphics`.
         const CRemoteConfigQuenta* remoteConfig = nullptr;
     };
@@ -215,10 +218,11 @@ public:
     void ProcessBonusesSupport(CPlayerDataBuilding& supportBuilding, int64_t now);
     int GetTaxRate() const;
     void RefreshCityHall(int64_t now);
-    /// Pays what has accrued, or with an advert the last reward again, and sends the claim.
-    void ClaimCityHall(ServerData::ECityHallVariant variant, bool adSeen, CParticleSource source = {});
-    void ClaimCityHall(bool adSeen, CParticleSource source = {}) {
-        ClaimCityHall(data->CityHall.Variant, adSeen, source);
+    /// Pays what has accrued, or with an advert the last reward again, and sends the claim. The advert is one of the
+    /// city hall's allowance, marked used here; false, paying nothing, when the allowance has none now.
+    bool ClaimCityHall(ServerData::ECityHallVariant variant, bool adSeen, CParticleSource source = {});
+    bool ClaimCityHall(bool adSeen, CParticleSource source = {}) {
+        return ClaimCityHall(data->CityHall.Variant, adSeen, source);
     }
     int GetCityHallMaxReward() const;
     int GetCityHallRewardApproximation() const;
@@ -289,6 +293,7 @@ private:
     IChallengesProgress* challenges = nullptr;
     IStoryProgress* storyProgression = nullptr;
     IStorySpecialTasks* storyTasks = nullptr;
+    CPlayerDataAdsManager* ads = nullptr;
 
     double pollution = 0;
     bool cityHallCoinState = false;

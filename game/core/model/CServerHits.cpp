@@ -169,8 +169,10 @@ void CServerHits::Update() {
 }
 
 void CServerHits::OnApplicationPause(bool paused) {
-    if (paused)
-        TryExecuteMultiHit();
+    // The pending batch and the queue go out now: sent after the game comes back, their records would carry times
+    // that the server no longer takes for the present.
+    if (paused && serverClient)
+        serverClient->Flush(quitFlushLimit);
 }
 
 void CServerHits::OnApplicationQuit() {

@@ -61,7 +61,7 @@ public:
 class CServerHits {
 public:
     static constexpr auto tokenLifetime = std::chrono::minutes(19);
-    /// How long quitting waits for the player's last requests.
+    /// How long pausing or quitting waits for the player's last requests.
     static constexpr auto quitFlushLimit = std::chrono::milliseconds(3000);
 
     explicit CServerHits(SServerClientBindings bindings) : bindings(bindings) {}

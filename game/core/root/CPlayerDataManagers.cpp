@@ -97,7 +97,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
     challenges.Construct(hits, transportPass, progress, modifiedData, &storyProgression, &storyGoals, currencies,
                          refreshUser, &liveEvents, &contracts);
     transportPass.Construct(hits, &challenges, currencies, progress, &pity, queuedRewards, modifiedData,
-                            &screens.remoteConfig, &dailyRewardPeers);
+                            &screens.remoteConfig, &dailyRewardPeers, &ads);
     ads.Construct(hits.ServerTime());
     contracts.Construct({.hits = hits,
                          .progress = progress,
@@ -126,6 +126,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                     .challenges = &challenges,
                     .storyProgression = &storyProgression,
                     .storyTasks = &storyCity,
+                    .ads = &ads,
                     .remoteConfig = &screens.remoteConfig});
     vehicles.Construct({.hits = hits,
                         .currencies = currencies,
@@ -191,7 +192,8 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                          .city = &vehicleCity,
                          .storyProgression = &storyProgression,
                          .challenges = &challenges});
-    liveEvents.Construct(hits, currencies, progress, queuedRewards, &pity, profile.PublicUid(), &dailyRewardPeers);
+    liveEvents.Construct(hits, currencies, progress, queuedRewards, &pity, profile.PublicUid(), &dailyRewardPeers,
+                         &ads);
     // TODO(services): the attribution object, once the game makes one, for its refund log.
     iapRefunds.Construct(hits, screens.purchasing, nullptr);
     toRequest.Construct(hits, screens.errors, &iapRefunds);

@@ -80,6 +80,10 @@ void CMenuManagerGlobal::OpenComingSoon() {
     OpenMenu(int(EGlobalMenuId::ComingSoon), nullptr, nullptr, true);
 }
 
+void CMenuManagerGlobal::OpenContinentsMenu() {
+    OpenMenu(int(EGlobalMenuId::Continents));
+}
+
 void CMenuManagerGlobal::CloseFollowVehicleMenu() {
     if (IsMenuActive(int(EGlobalMenuId::FollowVehicle)))
         CloseMenu(int(EGlobalMenuId::FollowVehicle));

@@ -45,6 +45,7 @@ public:
     void OpenSettingsMenu();
     void OpenDispatchersMenu();
     void OpenComingSoon();
+    void OpenContinentsMenu();
     /// The player lacks currency: `totalRequiredAmount` is what the thing costs. Defined with the menu.
     void OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount);
     /// The help overlay on `id`, over the current menu or in its place. Defined with the menu.

@@ -1,8 +1,12 @@
 #include "game/core/ui/CMenuManagerWorld.h"
 
+#include "game/core/camera/CCameraEffectController.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/IWorldMenus.h"
 #include "platform/scene/ComponentType.h"
+
+#include <algorithm>
 
 namespace Brinmoor {
 
@@ -11,8 +15,9 @@ using OrvelEngine::CMenuBase;
 
 DEFINE_COMPONENT(CMenuManagerWorld)
 
-void CMenuManagerWorld::Construct(ILoadingScreen& screen) {
+void CMenuManagerWorld::Construct(ILoadingScreen& screen, CCameraEffectController* cameraEffects) {
     loadingScreen = &screen;
+    cameraEffectController = cameraEffects;
 }
 
 void CMenuManagerWorld::Init() {
@@ -83,6 +88,34 @@ void CMenuManagerWorld::OpenMaterialMenu(Callback<CMenuQuentaBase*> onSuccess) {
     if (menuOpenIsBlocked || IsMenuActive(int(EWorldMenuId::Materials)))
         return;
     OpenMenu<CMenuQuentaBase>(int(EWorldMenuId::Materials), std::move(onSuccess), nullptr, true);
+}
+
+bool CMenuManagerWorld::HasMaterialMenu() const {
+    constexpr int id = int(EWorldMenuId::Materials);
+    return MenuExists(id) || std::ranges::any_of(MenuTemplates(), [](const OrvelEngine::CMenuReference& entry) {
+               return entry.Menu && entry.Menu->GetMenuId() == id;
+           });
+}
+
+void CMenuManagerWorld::OpenMaterialMenuIfNothingIsShown() {
+    if (!IsActive() && !(cameraEffectController && cameraEffectController->IsActive()))
+        OpenMaterialMenu();
+}
+
+void CMenuManagerWorld::OpenNewMaterialMenu(ServerData::EMaterialId material) {
+    OpenMenu<INewMaterialMenu>(int(EWorldMenuId::NewMaterial), Unowned([material](INewMaterialMenu* menu) {
+                                   if (menu)
+                                       menu->InitData(material);
+                               }),
+                               nullptr, true);
+}
+
+void CMenuManagerWorld::OpenNewRegionMenu(ServerData::ERegion region) {
+    OpenMenu<INewRegionMenu>(int(EWorldMenuId::NewRegion), Unowned([region](INewRegionMenu* menu) {
+                                 if (menu)
+                                     menu->InitData(region);
+                             }),
+                             nullptr, true);
 }
 
 std::vector<CMenuManagerQuenta*> CMenuManagerWorld::GetOtherMenuManagers() const {

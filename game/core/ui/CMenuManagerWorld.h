@@ -6,14 +6,18 @@
 #include "engine/base/CEvent.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/IGameScenes.h"
+#include "serverdata/config/ids/Materials.h"
+#include "serverdata/config/ids/Regions.h"
 
 #include <string>
 
 namespace Brinmoor {
 
+class CCameraEffectController;
+
 class CMenuManagerWorld final : public CMenuManagerQuenta, public IEscapeHandler {
 public:
-    void Construct(ILoadingScreen& loadingScreen);
+    void Construct(ILoadingScreen& loadingScreen, CCameraEffectController* cameraEffects);
 
     /// By the world's controller.
     void Init() override;
@@ -31,7 +35,13 @@ public:
     void SetBlockAnyMenuToOpen(bool state) { menuOpenIsBlocked = state; }
     bool IsAnyMenuOpenBlocked() const { return menuOpenIsBlocked; }
     bool MenuOpenIsBlocked() const { return menuOpenIsBlocked; }
-    // TODO(world): OpenNewMaterialMenu, OpenNewRegionMenu and OpenMaterialMenuIfNothingIsShown, with their menus
+    /// Whether the manager has the material menu, made or still a template: a map shown without its menus has none.
+    bool HasMaterialMenu() const;
+    /// Only while this manager has no menu open and no camera effect runs.
+    void OpenMaterialMenuIfNothingIsShown();
+    /// Each of these closes the current menu.
+    void OpenNewMaterialMenu(ServerData::EMaterialId material);
+    void OpenNewRegionMenu(ServerData::ERegion region);
     // TODO(dispatch): OpenDispatchForMaterialMenu, OpenDispatchForContractMenu and IsDispatchForContractMenuActive
 
     /// Raised with the contract that the dispatch menu showed when it closes.
@@ -49,6 +59,7 @@ private:
     COMPONENT(CMenuManagerWorld, CMenuManagerQuenta)
 
     ILoadingScreen* loadingScreen = nullptr;
+    CCameraEffectController* cameraEffectController = nullptr;
     bool menuOpenIsBlocked = false;
 };
 

@@ -288,6 +288,12 @@ bool CPlayerDataChallengesManager::AreAllChallengesCompleted(EChallengeType type
     });
 }
 
+bool CPlayerDataChallengesManager::AreAllChallengesClaimed(EChallengeType type) const {
+    return std::ranges::none_of(data->ActiveChallenges.Collection, [&](const auto& entry) {
+        return entry.second->Type == type && !entry.second->IsClaimed.LocalValue;
+    });
+}
+
 void CPlayerDataChallengesManager::Drop(const std::shared_ptr<CChallengeDataDecorator>& decorator) {
     data->ActiveChallenges.Collection.Remove(decorator->Data->Guid);
     challengesDb.Remove(decorator->Data->Guid);
@@ -315,7 +321,9 @@ void CPlayerDataChallengesManager::ClaimChallenge(const std::string& challengeGu
         if (storyProgression)
             storyProgression->AddRequirementProgress(EStoryProgressionRequirement::CompleteDailyChallenge, 1);
         IncreaseChallengeProgress(EChallengeId::CompleteAnyDailyChallenge, 1);
-        if (AreAllChallengesCompleted(EChallengeType::Daily))
+        // Once a day, at the claim that leaves no daily to claim: a day whose dailies were all done before the first
+        // claim would otherwise count at each of them. The server counts it the same way.
+        if (AreAllChallengesCompleted(EChallengeType::Daily) && AreAllChallengesClaimed(EChallengeType::Daily))
             IncreaseChallengeProgress(EChallengeId::CompleteAllDailyChallenges, 1);
     }
     data->completedChallengesInCurrentSession.insert(challengeGuid);

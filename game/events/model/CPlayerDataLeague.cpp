@@ -125,9 +125,10 @@ void CPlayerDataLeagueManager::SyncLeagueEndTime(int64_t end, int64_t lock) {
 void CPlayerDataLeagueManager::SetTimerForLeagueLock() {
     const int64_t lock = LeagueLockTime();
     const int64_t now = Now();
+    // A timer armed for an earlier lock time no longer counts, also when this one is past already.
+    const int armed = ++lockLeagueTimer;
     if (lock < now)
         return;
-    const int armed = ++lockLeagueTimer;
     timer->AddTimer({this,
                      [this, armed] {
                          if (armed == lockLeagueTimer)
@@ -222,8 +223,12 @@ void CPlayerDataLeagueManager::RequestLeagueResults(
 
 void CPlayerDataLeagueManager::OnResults(const CHitGetLeagueResultsResponse& response) {
     SyncPlayers(response.FinalStandings);
-    if (PositionInLeague() == 1)
+    // The standings of one period may be fetched twice (the expired dialog can open again); its first place counts
+    // once, as the server counts it at the period's claim.
+    if (PositionInLeague() == 1 && firstPlaceCounted != LeagueGuid()) {
+        firstPlaceCounted = LeagueGuid();
         progress->IncrementFirstPlaceLeaguePlacements();
+    }
 }
 
 void CPlayerDataLeagueManager::TryLogFirstLeague() {

@@ -245,6 +245,8 @@ private:
     std::string ownPublicUid;
     /// Counts the lock timers armed; only the latest one raises the lock.
     int lockLeagueTimer = 0;
+    /// The period whose first place was counted.
+    std::string firstPlaceCounted;
     CServerHits* hits = nullptr;
     CModifiedDataHandler* modifiedDataHandler = nullptr;
     CPlayerDataProgressManager* progress = nullptr;

@@ -23,7 +23,8 @@ bool Walk(const CWalk& walk, const CPlayerDataLiveEvents& part) {
            walk.Cell("NextAvailableChallengeDiscardTime", part.NextAvailableChallengeDiscardTime, owner) &&
            walk.Cell("FreeRewards", part.FreeRewards, owner) &&
            walk.Cell("PremiumRewards", part.PremiumRewards, owner) &&
-           walk.Cell("ClaimedExtraRewardsCount", part.ClaimedExtraRewardsCount, owner);
+           walk.Cell("ClaimedExtraRewardsCount", part.ClaimedExtraRewardsCount, owner) &&
+           walk.Cell("LeaderboardPlayers", part.LeaderboardPlayers, owner);
 }
 
 CPlayerDataLiveEventsManager::~CPlayerDataLiveEventsManager() {
@@ -34,9 +35,10 @@ CPlayerDataLiveEventsManager::~CPlayerDataLiveEventsManager() {
 void CPlayerDataLiveEventsManager::Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies,
                                              CPlayerDataProgressManager& progress,
                                              CPlayerDataQueuedRewardsManager& queuedRewards, IPityCounters* pity,
-                                             std::string ownPublicUid, IRewardCity* city) {
+                                             std::string ownPublicUid, IRewardCity* city, CPlayerDataAdsManager* ads) {
     this->progress = &progress;
     this->city = city;
+    this->ads = ads;
     this->hits = &hits;
     this->currencies = &currencies;
     this->queuedRewards = &queuedRewards;
@@ -107,7 +109,7 @@ int CPlayerDataLiveEventsManager::TierUnlockHardCurrencyPrice() const {
 
 bool CPlayerDataLiveEventsManager::ClaimTierReward(int index, bool isFree, bool isDouble, ERegion region,
                                                    CParticleSource source) {
-    return PassTracks::ClaimTierReward(*this, *currencies, city, progress->HighestUnlockedRegion(),
+    return PassTracks::ClaimTierReward(*this, *currencies, city, ads, progress->HighestUnlockedRegion(),
                                        {index, isFree, isDouble, region}, source);
 }
 

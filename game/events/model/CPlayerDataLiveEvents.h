@@ -107,7 +107,7 @@ public:
 
     void Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies, CPlayerDataProgressManager& progress,
                    CPlayerDataQueuedRewardsManager& queuedRewards, IPityCounters* pity, std::string ownPublicUid,
-                   IRewardCity* city = nullptr);
+                   IRewardCity* city = nullptr, CPlayerDataAdsManager* ads = nullptr);
     void Initialize() override;
     void Dispose();
 
@@ -214,6 +214,7 @@ private:
     CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
     IPityCounters* pity = nullptr;
     IRewardCity* city = nullptr;
+    CPlayerDataAdsManager* ads = nullptr;
 };
 
 }  // namespace Brinmoor

@@ -37,9 +37,11 @@ void CPlayerDataTransportPassManager::Construct(CServerHits& hits, IChallengesPr
                                                 CPlayerDataProgressManager& progress, IPityCounters* pity,
                                                 CPlayerDataQueuedRewardsManager& queuedRewards,
                                                 CModifiedDataHandler& modifiedDataHandler,
-                                                const CRemoteConfigQuenta* remoteConfig, IRewardCity* city) {
+                                                const CRemoteConfigQuenta* remoteConfig, IRewardCity* city,
+                                                CPlayerDataAdsManager* ads) {
     this->modifiedDataHandler = &modifiedDataHandler;
     this->city = city;
+    this->ads = ads;
     this->hits = &hits;
     this->challenges = challenges;
     this->currencies = &currencies;
@@ -96,6 +98,9 @@ int CPlayerDataTransportPassManager::TierUnlockHardCurrencyPrice() const {
 }
 
 bool CPlayerDataTransportPassManager::SkipTier(CParticleSource source) {
+    // Past the last extra tier there is nothing left to buy, and the server refuses it too.
+    if (GetCurrentTierIndex(false) >= Tiers() - 1 + extraRewardsCount)
+        return false;
     const int price = TierUnlockHardCurrencyPrice();
     if (!currencies->HaveCurrency({ECurrency::HardCurrency, price}))
         return false;
@@ -114,7 +119,7 @@ void CPlayerDataTransportPassManager::OnTierUnlocked(const CTransportPassUnlockT
 
 bool CPlayerDataTransportPassManager::ClaimTierReward(int index, bool isFree, bool isDouble, ERegion region,
                                                       CParticleSource source) {
-    return PassTracks::ClaimTierReward(*this, *currencies, city, progress->HighestUnlockedRegion(),
+    return PassTracks::ClaimTierReward(*this, *currencies, city, ads, progress->HighestUnlockedRegion(),
                                        {index, isFree, isDouble, region}, source);
 }
 
@@ -287,14 +292,20 @@ int AddBuildingOfTier(IRewardCity* city, ERewardId reward, CParticleSource sourc
 }  // namespace
 
 bool ClaimTierReward(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyManager& currencies, IRewardCity* city,
-                     ERegion highestRegion, const STierClaim& claim, CParticleSource source) {
+                     CPlayerDataAdsManager* ads, ERegion highestRegion, const STierClaim& claim,
+                     CParticleSource source) {
     const auto& track = claim.isFree ? pass.GetFreeRewards() : pass.GetPremiumRewards();
     if (claim.index < 0 || claim.index >= std::ssize(track) || claim.index > pass.GetCurrentTierIndex(true) ||
         (!claim.isFree && !pass.IsPremiumEnabled()))
         return false;
     const CTransportPassItem& item = track[claim.index];
-    if (item.IsClaimedFree || item.Rewards.empty() || (claim.isDouble && !item.CanBeDoubled))
+    // Both passes double a tier for an advert of the same place, which the server spends as well.
+    constexpr EAdType doubling = EAdType::TransportPassDoubleReward;
+    if (item.IsClaimedFree || item.Rewards.empty() ||
+        (claim.isDouble && (!item.CanBeDoubled || (ads && !ads->AnyAdRemains(doubling)))))
         return false;
+    if (claim.isDouble && ads)
+        ads->MarkUsed(doubling);
     const ERewardId reward = item.Rewards.front();
     if (const std::optional<SCurrency> pay = PassTiers::CurrencyOfTier(reward, highestRegion, claim.isDouble))
         currencies.AddCurrencyAmount(*pay, source);

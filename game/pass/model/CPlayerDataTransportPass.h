@@ -77,7 +77,8 @@ public:
     void Construct(CServerHits& hits, IChallengesProgress* challenges, CPlayerDataCurrencyManager& currencies,
                    CPlayerDataProgressManager& progress, IPityCounters* pity,
                    CPlayerDataQueuedRewardsManager& queuedRewards, CModifiedDataHandler& modifiedDataHandler,
-                   const CRemoteConfigQuenta* remoteConfig, IRewardCity* city = nullptr);
+                   const CRemoteConfigQuenta* remoteConfig, IRewardCity* city = nullptr,
+                   CPlayerDataAdsManager* ads = nullptr);
     void Initialize() override;
     void Dispose();
 
@@ -164,6 +165,7 @@ private:
     CPlayerDataProgressManager* progress = nullptr;
     IPityCounters* pity = nullptr;
     IRewardCity* city = nullptr;
+    CPlayerDataAdsManager* ads = nullptr;
     CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
     CModifiedDataHandler* modifiedDataHandler = nullptr;
     const CRemoteConfigQuenta* remoteConfig = nullptr;

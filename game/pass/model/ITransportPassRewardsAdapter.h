@@ -4,6 +4,7 @@
 
 #include "engine/base/CEvent.h"
 #include "game/core/model/CData.h"
+#include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CServerHits.h"
@@ -140,9 +141,11 @@ struct STierClaim {
 
 /// Claims a tier of one track as a reward cell does: pays a currency reward locally (twice when doubled), puts a
 /// building reward into the city with a seed that goes with the claim, reports it, sends the claim and predicts it.
-/// False, doing nothing, for a tier that is not reached, not the player's, or claimed.
+/// A doubled claim marks its advert used in `ads`. False, doing nothing, for a tier that is not reached, not the
+/// player's, or claimed, and for a doubled one whose advert the allowance does not have.
 bool ClaimTierReward(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyManager& currencies, IRewardCity* city,
-                     ServerData::ERegion highestRegion, const STierClaim& claim, CParticleSource source = {});
+                     CPlayerDataAdsManager* ads, ServerData::ERegion highestRegion, const STierClaim& claim,
+                     CParticleSource source = {});
 
 /// Unclaimed tiers up to `reached`: free ones, premium ones when owned, and extra ones past those claimed.
 int RewardsReady(const Track& free, const Track& premium, bool premiumEnabled, int reached, int claimedExtra);

@@ -194,6 +194,9 @@ void CPlayerDataStoreManager::SetSpecialOfferBought(EProductId id) {
         if (offer.OverrideProduct)
             overrideStoreId = inAppPricer->GetPrice(offer.OverrideProduct->ProductId);
     }
+    // The server's validation lists the offer as bought as well; a one-time offer must not come back this session.
+    data->PurchasedSpecialOffers.Collection.push_back(id);
+    data->PurchasedSpecialOffers.ServerItemsCount += 1;
     const EVehicleId vehicle = FirstVehicleOf(id);
     CAnalytics::BuySpecialOffer(GetPriceForAnalytics(*purchasing, id, *inAppPricer, overrideStoreId),
                                 vehicle != EVehicleId::None && IsVehicleFollowed(vehicle));
@@ -288,7 +291,7 @@ bool CPlayerDataStoreManager::IsDynamicPopUpOfferAvailable(std::string_view guid
     const int64_t now = Now();
     for (const CDataDynamicOfferSet& set : DynamicOffers())
         for (const CDataDynamicOffer& offer : set.Offers)
-            if (offer.OfferGuid == guid && offer.PriceValid && now < offer.ExpirationTime)
+            if (offer.OfferGuid == guid && offer.PriceValid && now < offer.ExpirationTime && offer.RemainingBuys > 0)
                 return true;
     return false;
 }

@@ -33,7 +33,7 @@ std::optional<SStoreProductMetadata> AsAttribution(const std::optional<Platform:
 Processing CPurchaseResolver::ProcessPurchase(const CStoreProduct& product, Platform::Action onPurchaseSuccess) {
     const std::optional<CPendingPurchase> record = purchaseStorage->GetExistingPurchase<CPurchaseProductInfoBQ>();
     if (!record)
-        throw CPurchaseRefused("Empty purchase data");
+        throw CPurchaseNotClaimed("Empty purchase data");
     return IsIos() ? Check<CIosPurchaseData>(*record, product, std::move(onPurchaseSuccess))
                    : Check<CGooglePurchaseData>(*record, product, std::move(onPurchaseSuccess));
 }
@@ -52,7 +52,7 @@ Processing CPurchaseResolver::Check(const CPendingPurchase& record, const CStore
         deferred = state == EGooglePurchaseStatus::Pending;
     }
     if (record.productId != receipt.ProductId())
-        throw CPurchaseRefused(fmt::format("Product id not match {0} vs {1}", record.productId, receipt.ToString()));
+        throw CPurchaseNotClaimed(fmt::format("Product id not match {0} vs {1}", record.productId, receipt.ToString()));
     if (deferred) {
         // The store reports the payment again once it is finished; the record stays for it.
         purchasing->OnPurchaseDeferred();

@@ -99,6 +99,10 @@ Processing CStoreCallbacks::ProcessPurchase(const CStoreProduct& product) {
         if (!product.availableToPurchase)
             throw CPurchaseRefused("Purchasing - Not available to purchase");
         return resolver->ProcessPurchase(product, {this, [this, id = product.id] { ConfirmPendingPurchase(id); }});
+    } catch (const CPurchaseNotClaimed& unclaimed) {
+        // Closing it would keep the money and grant nothing.
+        CDebug::LogError(fmt::format("Purchasing ProcessPurchase - {0}", unclaimed.what()));
+        return Processing::Pending;
     } catch (const std::exception& failure) {
         CDebug::LogError(fmt::format("Purchasing ProcessPurchase - {0}", failure.what()));
         OnPurchaseFailed(product, EPurchaseFailureReason::Unknown);

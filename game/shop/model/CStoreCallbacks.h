@@ -24,11 +24,19 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// A reported payment that this record cannot claim (there is none, or it is of another product), although the
+/// store took the money: it stays unfinished at the store, which reports it again, and the record stays as well.
+class CPurchaseNotClaimed : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
 /// Decides what becomes of a payment that the store reports.
 class IPurchaseResolver {
 public:
     virtual ~IPurchaseResolver() = default;
-    /// Throws `CPurchaseRefused`. `onPurchaseSuccess` confirms the payment with the store and deletes the record.
+    /// Throws `CPurchaseRefused` or `CPurchaseNotClaimed`. `onPurchaseSuccess` confirms the payment with the store and
+    /// deletes the record.
     virtual Platform::PurchasingService::Processing ProcessPurchase(const CStoreProduct& product,
                                                                     Platform::Action onPurchaseSuccess) = 0;
     virtual void SetPurchaseResolvingLocked(bool locked) = 0;

@@ -65,6 +65,9 @@ struct STrafficStationRecord {
     float departureOffset = 0;
     /// Where arriving vehicles stop, as a fraction of the segment's length.
     float contractStationStop = 1;
+    /// The region whose scene shows what happens there; None for a station outside every region, such as a tunnel
+    /// mouth at the map's edge or the city's.
+    ServerData::ERegion region{};
     // Material stations.
     ServerData::EMaterialId material{};
     bool useParticles = false;
@@ -87,10 +90,10 @@ struct STrafficStationRecord {
     ServerData::ERegion activeRegion{};
     ServerData::ERegion disableRegion{};
     ServerData::EStoryContract requiredContract{};
-    FIELDS(kind, trafficType, segment, departureSegment, departureOffset, contractStationStop, material, useParticles,
-           positionOffset, contractPosition, contractTaskRange, chalet, secondaryDepartureSegment, requiredContracts,
-           garagePosition, sharedGarage, cityPosition, enviroPosition, premiumPosition, activeRegion, disableRegion,
-           requiredContract)
+    FIELDS(kind, trafficType, segment, departureSegment, departureOffset, contractStationStop, region, material,
+           useParticles, positionOffset, contractPosition, contractTaskRange, chalet, secondaryDepartureSegment,
+           requiredContracts, garagePosition, sharedGarage, cityPosition, enviroPosition, premiumPosition, activeRegion,
+           disableRegion, requiredContract)
 };
 
 /// The stations of one vehicle type from which its network is walked: where trips enter and leave the world, and

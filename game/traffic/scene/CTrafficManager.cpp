@@ -5,8 +5,10 @@
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/IWorldMap.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/traffic/scene/CTrafficCache.h"
@@ -322,9 +324,16 @@ const std::vector<CTrafficStationBase*>& CTrafficManager::VehicleStations(ETraff
     return manager ? manager->VehicleStations() : none;
 }
 
-bool CTrafficManager::IsStationShown(const CTrafficStationBase&) const {
-    // TODO(world): a station in a region shows only while that region is active.
-    return IsActive;
+bool CTrafficManager::IsStationShown(const CTrafficStationBase& station) const {
+    if (!IsActive)
+        return false;
+    if (station.region == ServerData::ERegion::None)
+        return true;
+    // A region's station is seen only with its region's scene, which the world map shows while the region is open.
+    const auto* const world =
+        gameModeData ? gameModeData->TryGetGameModeController<CGameModeControllerWorld>(EGameMode::World) : nullptr;
+    const IWorldMap* const map = world ? world->WorldMap() : nullptr;
+    return map && map->IsRegionActive(station.region);
 }
 
 bool CTrafficManager::IsStoryContractFinished(ServerData::EStoryContract story) const {

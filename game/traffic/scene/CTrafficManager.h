@@ -149,7 +149,8 @@ public:
     OrvelEngine::CAssetsPool* AssetsPool() const { return assets; }
     /// The player's vehicles that may show on trips of the transport type.
     std::vector<ServerData::EVehicleId> GetTrafficVehicles(ServerData::ETransportType transport) const;
-    /// Whether a vehicle that stops at the station should be shown arriving: its world is the one shown.
+    /// Whether a vehicle that stops at the station should be shown arriving: traffic runs, and a station in a region
+    /// has its region open on the world map.
     bool IsStationShown(const CTrafficStationBase& station) const;
     /// The vehicle stations of the type in the active world, in their order.
     const std::vector<CTrafficStationBase*>& VehicleStations(ETrafficVehicleType type) const;

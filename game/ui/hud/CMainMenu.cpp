@@ -151,7 +151,7 @@ void CMainMenu::Dispose() {
 void CMainMenu::OnWorldButtonClicked() {
     // From the fourth region on there is more than one continent to choose from, whatever is open.
     if (playerDataProgressManager->HighestUnlockedRegion() > ServerData::ERegion::Region3) {
-        NotBuiltYet("continents menu");
+        menuManagerGlobal->OpenContinentsMenu();
         return;
     }
     CMenuManagerCity* const city = MenuManagerCity();

@@ -13,6 +13,7 @@
 
 namespace Brinmoor {
 
+DEFINE_COMPONENT(CUiNameTagItemBase)
 DEFINE_COMPONENT(CUiNameTagItemFactory)
 DEFINE_COMPONENT(CUiNameTagItemWorkshop)
 

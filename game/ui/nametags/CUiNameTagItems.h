@@ -1,4 +1,5 @@
-/// The small material icons with a progress fill on the factory's and the workshop's tags.
+/// The small material icons of the tags: the contract's material alone, and with a progress fill on the factory's and
+/// the workshop's.
 #pragma once
 
 #include "platform/scene/Node.h"
@@ -38,8 +39,9 @@ protected:
     /// Orange while in progress, green when full.
     static Platform::Color FillColor(float amount) { return amount < 1 ? ProcessingColor : CompletedColor; }
 
-    DERIVED_FIELDS(CUiNameTagItemBase, Platform::Component, icon)
+    COMPONENT(CUiNameTagItemBase, Platform::Component, icon)
 
+protected:
     CUiNameTagManagerBase* manager = nullptr;
     Platform::CanvasGroup* canvasGroup = nullptr;
     ServerData::EMaterialId material = ServerData::EMaterialId::None;

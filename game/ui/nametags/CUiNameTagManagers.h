@@ -14,9 +14,14 @@ namespace OrvelEngine {
 class CBundleManagerBase;
 }
 
+namespace ServerData {
+class ITimeProvider;
+}
+
 namespace Brinmoor {
 
 class CGameModeControllerWorld;
+class CGameModeManager;
 class CMenuManagerCity;
 class CMenuManagerWorld;
 class CPlayerDataCityManager;
@@ -82,20 +87,28 @@ private:
     CPlayerDataProfileManager* profileManager = nullptr;
 };
 
-class CUiNameTagManagerWorld : public CUiNameTagManagerBase {
+/// Made with the world scene and started by its installer's list, before anything on the map asks for a tag.
+class CUiNameTagManagerWorld : public CUiNameTagManagerBase, public Platform::IInitializable {
 public:
     void Construct(CGameModeControllerWorld* controller, CPlayerDataContractsManager* contracts,
-                   CMenuManagerWorld* menuManager) {
+                   CMenuManagerWorld* menuManager, const ServerData::ITimeProvider* time, CGameModeManager* modes) {
         gameModeControllerWorld = controller;
         contractsManager = contracts;
         menuManagerWorld = menuManager;
+        serverTime = time;
+        gameModeManager = modes;
     }
 
     EGameMode GameMode() const override { return EGameMode::World; }
+    void Initialize() override { Init(); }
 
     CGameModeControllerWorld* GameModeControllerWorld() const { return gameModeControllerWorld; }
     CPlayerDataContractsManager* ContractsManager() const { return contractsManager; }
     CMenuManagerWorld* MenuManagerWorld() const { return menuManagerWorld; }
+    /// The server's clock, by which the contracts' tags count down.
+    const ServerData::ITimeProvider* ServerTime() const { return serverTime; }
+    /// Where the player's city tag loads the city.
+    CGameModeManager* ModeManager() const { return gameModeManager; }
     // TODO(world): the world's waste-dump tags, which the world's tags read.
 
 private:
@@ -104,6 +117,8 @@ private:
     CGameModeControllerWorld* gameModeControllerWorld = nullptr;
     CPlayerDataContractsManager* contractsManager = nullptr;
     CMenuManagerWorld* menuManagerWorld = nullptr;
+    const ServerData::ITimeProvider* serverTime = nullptr;
+    CGameModeManager* gameModeManager = nullptr;
 };
 
 }  // namespace Brinmoor

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace LocalServer {
 namespace {
 
@@ -39,6 +41,35 @@ TEST(CityHallClaim, IsPaidWhatWasDueBeforeALaterBookingAndOnlyOnce) {
     EXPECT_NE(store.ErrorAt(Claim(50, now - 1), now + 5), EErrorState::Ok) << "the same claim again";
     EXPECT_NE(store.ErrorAt(Claim(0, now - 2), now + 5), EErrorState::Ok) << "a claim before the last";
     EXPECT_EQ(store.Stored(), claimed);
+}
+
+/// The advert's bonus takes an advert of the city hall's allowance, which then waits for its cooldown.
+TEST(CityHallClaim, TheAdvertsBonusSpendsAnAdvertOfTheAllowance) {
+    Testing::CStoredPlayer store{now, [](CTransportUserInfoDto& state) {
+                                     *state.City->CityHall = {.LastClaimTime = now - 86400,
+                                                              .LastChangeTime = now - 86400,
+                                                              .LastReward = 40,
+                                                              .SeriesAd = true};
+                                 }};
+    // A claim made when the server's clock reads `time`, with the advert's bonus or without.
+    const auto claimAt = [&store](int coins, int64_t time, bool adSeen) {
+        store.now = time;
+        CHitCityHallClaimRequest request = Claim(coins, time);
+        request.AdSeen = adSeen;
+        return store.ErrorAt(request, time);
+    };
+    ASSERT_EQ(claimAt(40, now, true), EErrorState::Ok);
+    const auto record = [&] {
+        const std::shared_ptr<CTransportUserInfoDto> state = store.State();
+        return *std::ranges::find(*state->RemainingAds, EAdType::CityHallClaim, &CRemainingAdDto::AdType);
+    };
+    EXPECT_EQ(record().NextUseTime, now + 14400);
+    ASSERT_EQ(claimAt(0, now + 10, false), EErrorState::Ok) << "a plain claim offers it again";
+    EXPECT_TRUE(store.State()->City->CityHall->SeriesAd);
+    const std::string waiting = store.Stored();
+    EXPECT_NE(claimAt(0, now + 20, true), EErrorState::Ok) << "within the cooldown";
+    EXPECT_EQ(store.Stored(), waiting);
+    EXPECT_EQ(claimAt(0, now + 14400, true), EErrorState::Ok);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr int64_t now = 1'700'000'000;
 constexpr int64_t day = 86400;
 
 /// The pass's season turns lazily, at the first connect of a day after its end: the next season follows on from the
-/// old one's end, with its own tiers and nothing claimed; before the end, a new day keeps the season.
+/// old one's end, with its own tiers, nothing claimed and no tokens; before the end, a new day keeps the season.
 TEST(PassSeason, TurnsAtTheFirstConnectAfterItsEndAndStartsWhereTheOldOneEnded) {
     int64_t end = 0;
     int season = 0;
@@ -26,6 +26,8 @@ TEST(PassSeason, TurnsAtTheFirstConnectAfterItsEndAndStartsWhereTheOldOneEnded) 
         pass.Data.ClaimedExtraRewardsCount = 2;
         pass.Data.FreeItems.front().IsFreeRewardClaimed = true;
         season = pass.SeasonId;
+        std::erase_if(*state.Currencies, [](const SCurrency& held) { return held.Id == ECurrency::TransportToken; });
+        state.Currencies->push_back({ECurrency::TransportToken, 2600});
     });
     ASSERT_EQ(season, 3);
     const auto connectAt = [&](int64_t time) {
@@ -38,6 +40,7 @@ TEST(PassSeason, TurnsAtTheFirstConnectAfterItsEndAndStartsWhereTheOldOneEnded) 
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->TransportPass->SeasonId, season) << "a new day before the end keeps the season";
     EXPECT_TRUE(kept->TransportPass->Data.PremiumEnabled);
+    EXPECT_EQ(Testing::Balance(*kept, ECurrency::TransportToken), 2600);
 
     const auto turned = connectAt(end + day);
     ASSERT_NE(turned, nullptr);
@@ -50,6 +53,7 @@ TEST(PassSeason, TurnsAtTheFirstConnectAfterItsEndAndStartsWhereTheOldOneEnded) 
         ASSERT_FALSE(pass.Data.FreeItems.empty());
         EXPECT_FALSE(pass.Data.FreeItems.front().IsFreeRewardClaimed);
         EXPECT_EQ(pass.Data.FreeItems.front().Guid, fmt::format("pass-{}-free-0", season + 1));
+        EXPECT_EQ(Testing::Balance(*state, ECurrency::TransportToken), 0) << "the old season's tokens are spent";
     }
     // Its first day is over, and the season stays.
     EXPECT_EQ(connectAt(end + 2 * day)->TransportPass->SeasonId, season + 1);

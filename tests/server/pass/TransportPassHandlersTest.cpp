@@ -7,6 +7,7 @@
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticTransportPass.h"
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/League.h"
@@ -115,6 +116,9 @@ TEST_F(PassAndChallenges, AClaimPaysTheTierOnceAndCountsTowardsItsChallenge) {
     EXPECT_EQ(Find(*after, "claims")->ProgressPoints, 2);
     EXPECT_THAT(response.ModifiedData->ModifiedModifiedTasks.ActiveChallenges,
                 testing::Contains(testing::Field(&CChallengeDto::Guid, "claims")));
+    EXPECT_THAT(response.ModifiedData->AdsComplement,
+                testing::ElementsAre(testing::Field(&CRemainingAdDto::AdType, EAdType::TransportPassDoubleReward)))
+        << "the doubling advert is spent";
 
     EXPECT_EQ(Send(CClaimTransportPassRewardRequest{.Guid = first.Guid, .IsFree = true}).Error,
               EErrorState::InternalHitError)
@@ -153,7 +157,12 @@ TEST_F(PassAndChallenges, RefusesCheatsAndKeepsThePlayerAsStored) {
     EXPECT_EQ(Platform::ToJson(*Stored()), Platform::ToJson(*before));
 }
 
+/// A doubled claim is paid with an advert, which counts as watched.
 TEST_F(PassAndChallenges, AChallengeIsPaidOnceAndTwiceItsRewardWhenDoubled) {
+    auto state = Stored();
+    state->Challenges->ActiveChallenges.push_back(
+        {.Id = EChallengeId::WatchAd, .Type = EChallengeType::Seasonal, .Guid = "watch", .TargetProgressPoints = 10});
+    CPlayerStates(database).Save(player.id, *state);
     const int soft = Balance(*Stored(), ECurrency::SoftCurrency);
     const auto response = Send(CClaimChallengeRequest{.Guid = "ready", .DoubleReward = true});
     ASSERT_EQ(response.Error, EErrorState::Ok);
@@ -166,7 +175,31 @@ TEST_F(PassAndChallenges, AChallengeIsPaidOnceAndTwiceItsRewardWhenDoubled) {
             special = &challenge;
     ASSERT_TRUE(special);
     EXPECT_EQ(special->ProgressPoints, 1) << "a daily claim counts towards the special one";
+    EXPECT_EQ(Find(*after, "watch")->ProgressPoints, 1) << "the doubling advert";
     EXPECT_EQ(Send(CClaimChallengeRequest{.Guid = "ready"}).Error, EErrorState::InternalHitError) << "a second claim";
+}
+
+/// A day whose dailies are all done before the first claim counts "all dailies complete" once, at the claim that
+/// leaves none to claim.
+TEST_F(PassAndChallenges, AllDailiesCompleteCountsOnceADay) {
+    auto state = Stored();
+    std::vector<std::string> dailies;
+    for (CChallengeDto& challenge : state->Challenges->ActiveChallenges)
+        if (challenge.Type == EChallengeType::Daily) {
+            challenge.ProgressPoints = challenge.TargetProgressPoints = std::max(challenge.TargetProgressPoints, 1);
+            dailies.push_back(challenge.Guid);
+        }
+    ASSERT_GE(dailies.size(), 2u);
+    state->Challenges->ActiveChallenges.push_back({.Id = EChallengeId::CompleteAllDailyChallenges,
+                                                   .Type = EChallengeType::Seasonal,
+                                                   .Guid = "all",
+                                                   .TargetProgressPoints = 10});
+    CPlayerStates(database).Save(player.id, *state);
+    for (const std::string& guid : dailies) {
+        EXPECT_EQ(Find(*Stored(), "all")->ProgressPoints, 0) << "before the claim of " << guid;
+        ASSERT_EQ(Send(CClaimChallengeRequest{.Guid = guid}).Error, EErrorState::Ok) << guid;
+    }
+    EXPECT_EQ(Find(*Stored(), "all")->ProgressPoints, 1);
 }
 
 TEST_F(PassAndChallenges, AFreeDiscardStartsItsCooldownAndThenCostsHardCurrency) {
@@ -204,6 +237,27 @@ TEST_F(PassAndChallenges, ASkipBuysTheRestOfTheTierForItsPrice) {
     const auto after = Stored();
     EXPECT_EQ(Balance(*after, ECurrency::HardCurrency), 60);
     EXPECT_EQ(Balance(*after, ECurrency::TransportToken), 250);
+}
+
+/// Reaching the last tier completes the pass once, and a premium one as well when premium is owned, whatever pays
+/// the tokens.
+TEST_F(PassAndChallenges, ReachingTheLastTierCountsACompletedPassOnce) {
+    auto state = Stored();
+    const int lastTier = static_cast<int>(state->TransportPass->Data.FreeItems.size()) - 1;
+    state->Currencies = {
+        {ECurrency::HardCurrency, 1000},
+        {ECurrency::TransportToken, lastTier * CConfigStaticTransportPass::TransportPassRewardStep - 1}};
+    state->TransportPass->Data.PremiumEnabled = true;
+    CPlayerStates(database).Save(player.id, *state);
+    const auto completed = [&] {
+        const auto stored = Stored();
+        return std::pair{stored->Progress->CompletedTransportPasses, stored->Progress->CompletedPremiumTransportPasses};
+    };
+    ASSERT_EQ(completed(), std::pair(0, 0));
+    for (const auto expected : {std::pair(1, 1), std::pair(1, 1)}) {
+        ASSERT_EQ(Send(CTransportPassUnlockTierRequest()).Error, EErrorState::Ok);
+        EXPECT_EQ(completed(), expected) << "an extra tier completes nothing more";
+    }
 }
 
 }  // namespace

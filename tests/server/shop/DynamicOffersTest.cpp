@@ -16,8 +16,8 @@ CValidatePurchaseRequest BuyOffer(std::string guid) {
     return request;
 }
 
-/// The day's bundle is sold once for its hard currency and gives its contents; a second buy, an unknown offer and
-/// one the player cannot pay are refused with nothing changed.
+/// The day's bundle is sold once for its hard currency and gives its contents, and its set goes; a second buy, an
+/// unknown offer and one the player cannot pay are refused with nothing changed.
 TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
     Testing::CStoredPlayer player(
         now, [](CTransportUserInfoDto& state) { state.Currencies = {{ECurrency::HardCurrency, 100}}; });
@@ -41,7 +41,7 @@ TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
     EXPECT_EQ(Testing::Balance(*after, ECurrency::HardCurrency), 100 - offer.Price.InGameCurrencyPrice.Value);
     for (const SCurrency& currency : offer.Currencies)
         EXPECT_EQ(Testing::Balance(*after, currency.Id), currency.Value);
-    EXPECT_EQ(after->DynamicOffers->OffersSets[0].Offers[0].RemainingBuysCount, 0);
+    EXPECT_TRUE(after->DynamicOffers->OffersSets.empty()) << "a set bought out goes, as the client drops it";
     const std::string stored = player.Stored();
     EXPECT_NE(player.Send(BuyOffer(offer.OfferGuid)).Error, EErrorState::Ok) << "a second buy";
     EXPECT_EQ(player.Stored(), stored);

@@ -155,15 +155,47 @@ TEST_F(PurchaseHandlers, ARefundWaitsUntilThePlayerConfirmsItAndEachDeltaAsksFor
     ASSERT_EQ(listed.PurchasesToRefund.size(), 1u);
     EXPECT_EQ(CGooglePurchaseData::Parse(listed.PurchasesToRefund[0].Receipt).transactionID, "TEST.2");
 
-    CHitConfirmIapRefundRequest wrong;
-    wrong.RefundedIapTransactions = {"TEST.2", "TEST.1"};
-    EXPECT_NE(Send(wrong).Error, EErrorState::Ok) << "TEST.1 was not refunded";
+    // TEST.1 was never refunded and TEST.9 is unknown: they are passed over, and TEST.2 is confirmed all the same.
     CHitConfirmIapRefundRequest confirm;
-    confirm.RefundedIapTransactions = {"TEST.2"};
+    confirm.RefundedIapTransactions = {"TEST.1", "TEST.9", "TEST.2", "TEST.2"};
     EXPECT_EQ(Send(confirm).Error, EErrorState::Ok);
     EXPECT_TRUE(Send(CHitGetIapsToRefundRequest()).PurchasesToRefund.empty());
-    EXPECT_NE(Send(confirm).Error, EErrorState::Ok) << "confirmed twice";
+    EXPECT_EQ(CReceiptBook(database).ConfirmRefunds(player.id, {"TEST.2"}), 0) << "confirmed once";
     EXPECT_THAT(asked(Buy({.orderId = "TEST.4", .key = key})), testing::IsEmpty());
+    EXPECT_FALSE(CReceiptBook(database).HasRefundsToConfirm(player.id));
+}
+
+/// The premium pass opens its track, and every later answer to a purchase still tells the client that it is owned.
+TEST_F(PurchaseHandlers, ThePremiumPassOpensItsTrackAndEveryLaterAnswerSaysSo) {
+    ASSERT_FALSE(CPlayerStates(database).Find(player.id)->TransportPass->Data.PremiumEnabled);
+    const CValidatePurchaseResponse premium =
+        Buy({.orderId = "TEST.P", .productId = "brinmoor_usd10", .key = key}, EProductId::TransportPassPremium);
+    ASSERT_EQ(premium.Error, EErrorState::Ok);
+    EXPECT_TRUE(premium.TransportPassPremiumEnabled);
+    EXPECT_FALSE(premium.EventPassPremiumEnabled);
+    EXPECT_TRUE(CPlayerStates(database).Find(player.id)->TransportPass->Data.PremiumEnabled);
+
+    const CValidatePurchaseResponse gold = Buy({.orderId = "TEST.G", .key = key});
+    ASSERT_EQ(gold.Error, EErrorState::Ok);
+    EXPECT_TRUE(gold.TransportPassPremiumEnabled) << "the client takes the flag of every purchase's answer";
+}
+
+/// The premium with a bonus adds the bonus's tokens, which the client adds as well, as the remote configuration's
+/// default says.
+TEST_F(PurchaseHandlers, ThePremiumPassWithABonusAddsItsTokens) {
+    const auto tokens = [&] {
+        const std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        for (const SCurrency& held : *state->Currencies)
+            if (held.Id == ECurrency::TransportToken)
+                return held.Value;
+        return 0;
+    };
+    const int before = tokens();
+    const CValidatePurchaseResponse bought = Buy({.orderId = "TEST.B", .productId = "brinmoor_usd13", .key = key},
+                                                 EProductId::TransportPassPremiumWithBonus);
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    EXPECT_TRUE(bought.TransportPassPremiumEnabled);
+    EXPECT_EQ(tokens(), before + 2000);
 }
 
 TEST_F(PurchaseHandlers, AFollowedVehicleIsKeptOnce) {

@@ -63,6 +63,11 @@ continent3:
     EXPECT_TRUE(run.added.contains({std::string(Mesh::kind), "region7.PlacePad"}));
     EXPECT_TRUE(run.added.contains({std::string(DataAsset::kind), "TrafficNetwork.Continent3"}))
         << "the network file's routes become the continent's traffic";
+    // The continent's scene registers that network with the traffic as it loads, through its installer.
+    const Value& continent = run.added.at({std::string(SceneAsset::kind), "continent3"}).At("children");
+    EXPECT_EQ(continent.At("Traffic").At("CTrafficWorld").At("network").AsText(), "TrafficNetwork.Continent3");
+    EXPECT_EQ(continent.At("Traffic").At("CTrafficWorld").At("trafficWorld").AsText(), "Continent3");
+    EXPECT_EQ(continent.At("Continent").At("CInstallerContinent").At("trafficWorld").AsText(), "/Traffic");
     const Value& region = run.added.at({std::string(SceneAsset::kind), "region7"});
     EXPECT_TRUE(region.At("children")
                     .At("Region")

@@ -3,6 +3,7 @@
 #include "platform/base/MathCodec.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "tools/content/layout/Dressing.h"
 #include "tools/content/layout/Ground.h"
@@ -20,19 +21,22 @@ constexpr std::string_view material = "lit";
 constexpr int terrainLayer = 13, waterLayer = 4, buildingLayer = 11, cloudLayer = 18;
 /// How far above a model's top its name tag stands.
 constexpr float nameTagMargin = 3;
-/// The camera's heights over the continent, as the city's area has them.
-constexpr float cameraMiddle = 43, cameraRange = 54;
+/// The camera's heights over the continent: from close over a site's trucks to a view over much of a region, as far
+/// as the camera's far plane lets it see; the first view is at 0.7 of the range.
+constexpr float cameraMiddle = 150, cameraRange = 240;
 /// How far from the camera a chunk of ground or of woods shows its far form.
 constexpr float farDistance = 420;
 constexpr std::string_view viewpoints[] = {"A", "B", "C", "D", "E", "F"};
+/// A depot's cargo slots, and how far apart they stand.
+constexpr int depotSlots = 4;
+constexpr float depotSlotSpacing = 2.5f;
 
 Value MeshNode(std::string mesh) {
     return Value::Map{{"MeshRenderer", Value::Map{{"mesh", std::move(mesh)}, {"material", material}}}};
 }
 
 /// What lies flat on the ground casts no shadow worth its cost.
-Value FlatNode(std::string mesh) {
-    Value node = MeshNode(std::move(mesh));
+Value Flat(Value node) {
     node["MeshRenderer"]["shadows"] = "Off";
     return node;
 }
@@ -80,8 +84,14 @@ Value SiteNode(Vec3 at, float facing, float span) {
 
 class Generator {
 public:
-    Generator(const Layout& layout, const Ground& ground, const PartsLibrary& parts, std::vector<DrawnMesh> drawn)
-        : layout(layout), parts(parts), ground(ground), clearances(layout, ground), drawn(std::move(drawn)) {}
+    Generator(const Layout& layout, const Ground& ground, const PartsLibrary& parts, std::vector<DrawnMesh> drawn,
+              const SceneTraffic* traffic)
+        : layout(layout),
+          parts(parts),
+          ground(ground),
+          clearances(layout, ground),
+          drawn(std::move(drawn)),
+          traffic(traffic) {}
 
     GeneratedWorld Run() {
         world.scenes.push_back({layout.name, ContinentScene()});
@@ -94,9 +104,13 @@ private:
     /// The drawn meshes of the region, or of the continent for None.
     Value DrawnNodes(ERegion region) {
         Value nodes = Value::Map();
-        for (DrawnMesh& mesh : drawn)
-            if (mesh.region == region)
-                nodes[NodeNameOf(mesh.name)] = FlatNode(AddMesh(mesh.name, std::move(mesh.data)));
+        for (DrawnMesh& mesh : drawn) {
+            if (mesh.region != region)
+                continue;
+            nodes[NodeNameOf(mesh.name)] = Flat(mesh.far ? MeshNode(AddMesh(mesh.name, std::move(mesh.data)),
+                                                                    AddMesh(mesh.name + ".Far", std::move(*mesh.far)))
+                                                         : MeshNode(AddMesh(mesh.name, std::move(mesh.data))));
+        }
         return nodes;
     }
 
@@ -111,11 +125,14 @@ private:
             Value::Map{{"continentController", "."}, {"movementContinentData", "/Movement"}};
         continent["CContinentController"] = Value::Map{
             {"continent", EnumName(layout.continent)}, {"continentGraphicsManager", "."}, {"continentData", "."}};
-        // TODO(world): the clouds as the continent's region graphics, once the region's name tag has its template.
-        continent["CContinentGraphicsManager"]["continentGraphicsData"] = Value::List();
+        Value::List graphics;
+        for (const auto& [region, row] : layout.regions)
+            graphics.emplace_back(fmt::format("/Clouds/{}", region));
+        continent["CContinentGraphicsManager"]["continentGraphicsData"] = std::move(graphics);
         // The continent's light probes come with the world's lighting; it has none until then.
         continent["CContinentData"] = Value::Map();
-        // TODO(traffic): the continent's traffic world with its network.
+        if (traffic)
+            continent["CInstallerContinent"]["trafficWorld"] = "/Traffic";
 
         Value chunks = Value::Map();
         for (const Int2 index : ground.Chunks()) {
@@ -136,12 +153,42 @@ private:
         for (const auto& [region, row] : layout.regions)
             clouds[EnumName(region)] = CloudNode(region);
 
-        return Value::Map{
-            {"children", Value::Map{{"Continent", std::move(continent)},
+        Value children = Value::Map{{"Continent", std::move(continent)},
                                     {"Ground", Value::Map{{"layer", terrainLayer}, {"children", std::move(chunks)}}},
                                     {"Sea", std::move(sea)},
                                     {"Clouds", Value::Map{{"children", std::move(clouds)}}},
-                                    {"Movement", MovementNode()}}}};
+                                    {"Movement", MovementNode()}};
+        // The continent's traffic registers its network with the traffic as the scene loads.
+        if (traffic)
+            children["Traffic"]["CTrafficWorld"] =
+                Value::Map{{"trafficWorld", traffic->world}, {"network", traffic->network}};
+        return Value::Map{{"children", std::move(children)}};
+    }
+
+    /// The region's depots under the injector that hands them to the traffic: one for each network that reaches a
+    /// casual or VIP place, with its cargo slots in a row across the way's end.
+    Value DepotsNode(ERegion region) const {
+        Value depots = Value::Map();
+        if (traffic)
+            for (const TrafficDepot& depot : traffic->depots) {
+                if (depot.region != region)
+                    continue;
+                Value node;
+                node["position"] = ToValue(depot.at);
+                node["rotation"] = ToValue(Vec3(0, depot.facing, 0));
+                Value::List slots;
+                for (int i = 0; i < depotSlots; ++i) {
+                    const std::string slot = fmt::format("Slot{}", i);
+                    node["children"][slot]["position"] =
+                        ToValue(Vec3((float(i) - float(depotSlots - 1) / 2) * depotSlotSpacing, 0, 0));
+                    slots.emplace_back(slot);
+                }
+                node["CTrafficDepot"] = Value::Map{{"contractPosition", EnumName(depot.position)},
+                                                   {"type", depot.type},
+                                                   {"materialTransforms", std::move(slots)}};
+                depots[fmt::format("{}_{}", depot.position, depot.type)] = std::move(node);
+            }
+        return Value::Map{{"CTrafficDepotInject", Value::Map()}, {"children", std::move(depots)}};
     }
 
     /// The region's cloud: its puffs, which shrink to their middle when the region opens, and its name tag's anchor.
@@ -151,13 +198,14 @@ private:
         puffs["layer"] = cloudLayer;
         puffs["position"] = ToValue(cloud.middle);
         puffs["ClipPlayer"]["clips"] = Value::List{"CloudDissolve"};
-        // TODO(world): the cloud's CRegionGraphicsCloud, once the region's name tag has its template.
-        return Value::Map{{"layer", cloudLayer},
-                          {"children", Value::Map{{"Puffs", std::move(puffs)},
-                                                  {"NameTag", Value::Map{{"position", ToValue(cloud.nameTag)}}}}}};
+        return Value::Map{
+            {"layer", cloudLayer},
+            {"CRegionGraphicsCloud", Value::Map{{"region", EnumName(region)}, {"nameTagTransform", "NameTag"}}},
+            {"children",
+             Value::Map{{"Puffs", std::move(puffs)}, {"NameTag", Value::Map{{"position", ToValue(cloud.nameTag)}}}}}};
     }
 
-    /// The camera's area: the land's box, and its default view at the middle of the first region.
+    /// The camera's area: the land's box, and its default view over the first region.
     Value MovementNode() const {
         Bounds land;
         for (const Outline& coast : ground.Coasts())
@@ -165,9 +213,14 @@ private:
                 land.Encapsulate(Vec3(point.x, 0, point.y));
         Vec2 start = layout.size * 0.f;
         if (!layout.regions.empty()) {
-            const Outline& first = layout.regions.begin()->second.outline;
+            const auto& [region, row] = *layout.regions.begin();
+            const Outline& first = row.outline;
             for (const Vec2 corner : first)
                 start += corner / float(first.size());
+            // Halfway to the place where the region's story starts, so that a new player's first contract is in view.
+            if (const LayoutPlace* opening =
+                    layout.places.Find(CConfigStatic::Regions().GetRegion(region).OpeningContract))
+                start = (start + opening->at) * 0.5f;
         }
         Value node;
         node["CMovementContinentData"]["movementBounds"] =
@@ -192,8 +245,10 @@ private:
         for (const auto& [position, place] : layout.places) {
             if (RegionOfPlace(position) != region)
                 continue;
-            // TODO(world): the place's CContractPosition, once the contracts' name tags have their templates.
-            places[EnumName(position)] = TappableNode(OnGround(place.at), place.facing, padMesh, BoundsOf(pad));
+            Value node = TappableNode(OnGround(place.at), place.facing, padMesh, BoundsOf(pad));
+            node["CContractPosition"] =
+                Value::Map{{"contractPosition", EnumName(position)}, {"nameTagTransform", "NameTag"}};
+            places[EnumName(position)] = std::move(node);
             batched.emplace_back(fmt::format("/Region/Content/Places/{}/Model", position));
         }
 
@@ -205,14 +260,12 @@ private:
             if (buildings.AsMap().empty())
                 AddMesh(worksMesh, MeshOf(works));
             Value node = TappableNode(OnGround(place.at), place.facing, worksMesh, BoundsOf(works));
-            // TODO(world): the player's city's CBuildingControllerWorldPlayer, once its name tag has its template.
-            if (!IsPlayerCity(building)) {
-                node["CBuildingControllerWorld"] = Value::Map{{"structureId", EnumName(building)},
-                                                              {"region", EnumName(region)},
-                                                              {"nameTagPosition", "NameTag"},
-                                                              {"colliders", Value::List{"."}}};
-                node["CBuildingControllerWorldCollider"] = Value::Map();
-            }
+            node[IsPlayerCity(building) ? "CBuildingControllerWorldPlayer" : "CBuildingControllerWorld"] =
+                Value::Map{{"structureId", EnumName(building)},
+                           {"region", EnumName(region)},
+                           {"nameTagPosition", "NameTag"},
+                           {"colliders", Value::List{"."}}};
+            node["CBuildingControllerWorldCollider"] = Value::Map();
             buildings[EnumName(building)] = std::move(node);
         }
 
@@ -240,18 +293,19 @@ private:
 
         const auto group = [](Value children) { return Value::Map{{"children", std::move(children)}}; };
         Value placesNode =
-            Value::Map{{"CRegionContractsPositionsManager", Value::Map{{"regionContractsPositions", Value::List()}}}};
+            Value::Map{{"CRegionContractsPositionsManager", Value::Map{{"regionContractsPositions", NamesOf(places)}}}};
         placesNode["children"] = std::move(places);
         Value buildingsNode =
-            Value::Map{{"CRegionBuildingsManager", Value::Map{{"worldRegion", EnumName(region)},
-                                                              {"buildingControllers", ControllersOf(buildings)}}}};
+            Value::Map{{"CRegionBuildingsManager",
+                        Value::Map{{"worldRegion", EnumName(region)}, {"buildingControllers", NamesOf(buildings)}}}};
         buildingsNode["children"] = std::move(buildings);
         Value content = group(Value::Map{{"Places", std::move(placesNode)},
                                          {"Buildings", std::move(buildingsNode)},
                                          {"Sites", group(std::move(sites))},
                                          {"Woods", group(std::move(woods))},
                                          {"Towns", group(std::move(towns))},
-                                         {"Routes", group(DrawnNodes(region))}});
+                                         {"Routes", group(DrawnNodes(region))},
+                                         {"Depots", DepotsNode(region)}});
         Value batcher = Value::Map{{"CStaticBatcher", Value::Map{{"objects", std::move(batched)}}},
                                    {"CStaticBatcherScene", Value::Map{{"staticBatchers", Value::List{"."}}}}};
         // TODO(world): the region's managers of its props and of its story contracts.
@@ -261,6 +315,7 @@ private:
                                                         {"regionData", "Content"},
                                                         {"regionContractsPositionsManager", "Content/Places"},
                                                         {"regionBuildingsManager", "Content/Buildings"},
+                                                        {"depots", Value::List{"Content/Depots"}},
                                                         {"staticBatcher", "Batcher"}}},
                        {"children", Value::Map{{"Content", std::move(content)}, {"Batcher", std::move(batcher)}}}};
         return group(Value::Map{{"Region", std::move(root)}});
@@ -279,12 +334,11 @@ private:
                building == EWorldBuildingId::PlayerCity_Continent3;
     }
 
-    /// The buildings that have their controllers, as references from their group.
-    static Value::List ControllersOf(const Value& buildings) {
+    /// The names of a group's children, as references from the group.
+    static Value::List NamesOf(const Value& children) {
         Value::List names;
-        for (const auto& [child, node] : buildings.AsMap())
-            if (node.Find("CBuildingControllerWorld"))
-                names.emplace_back(child);
+        for (const auto& [child, node] : children.AsMap())
+            names.emplace_back(child);
         return names;
     }
 
@@ -299,14 +353,15 @@ private:
     const Ground& ground;
     const Clearances clearances;
     std::vector<DrawnMesh> drawn;
+    const SceneTraffic* traffic;
     GeneratedWorld world;
 };
 
 }  // namespace
 
 GeneratedWorld GenerateWorld(const Layout& layout, const Ground& ground, const PartsLibrary& parts,
-                             std::vector<DrawnMesh> drawn) {
-    return Generator(layout, ground, parts, std::move(drawn)).Run();
+                             std::vector<DrawnMesh> drawn, const SceneTraffic* traffic) {
+    return Generator(layout, ground, parts, std::move(drawn), traffic).Run();
 }
 
 }  // namespace Tools

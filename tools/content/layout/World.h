@@ -30,11 +30,34 @@ struct DrawnMesh {
     ERegion region{};
     std::string name;
     MeshData data;
+    /// Shown beyond the far distance in its place, as `name.Far`; none shows the same mesh near and far.
+    std::optional<MeshData> far;
+};
+
+/// Where the cargo of a delivery to a casual or VIP place shows for a few seconds: beside the end of the branch by
+/// which one network reaches the place.
+struct TrafficDepot {
+    ERegion region{};
+    EContractPosition position{};
+    /// The traffic vehicle type that delivers there, as its enum spells it: "Truck", "Ship"...
+    std::string type;
+    Vec3 at{};
+    /// The yaw in degrees of the way in.
+    float facing = 0;
+};
+
+/// What a continent's scenes hold of its traffic, when it has a network.
+struct SceneTraffic {
+    /// The traffic world, as its enum spells it: "Continent1".
+    std::string world;
+    /// The stored network's asset name.
+    std::string network;
+    std::vector<TrafficDepot> depots;
 };
 
 /// `parts` must hold the world's parts (woodTree, townHouse, placePad, worldWorks, cloudPuff...). Throws `DataError`.
 GeneratedWorld GenerateWorld(const Layout& layout, const Ground& ground, const PartsLibrary& parts,
-                             std::vector<DrawnMesh> drawn = {});
+                             std::vector<DrawnMesh> drawn = {}, const SceneTraffic* traffic = nullptr);
 
 /// The region of a contract position's row, or of the story contract whose stand-in place it is; None for neither.
 ERegion RegionOfPlace(EContractPosition position);

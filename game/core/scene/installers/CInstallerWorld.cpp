@@ -5,6 +5,7 @@
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/core/ui/CWorldCollisionDetection.h"
+#include "game/traffic/scene/CTrafficWorld.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/scene/map/CContinentController.h"
@@ -54,7 +55,7 @@ void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
 
 void CInstallerContinent::GetObjectsToBind(CObjectList& list) {
     list.Add(continentController, "CInstallerContinent");
-    // TODO(traffic): the continent's traffic.
+    list.Add(trafficWorld, "CInstallerContinent");
     list.Add(movementContinentData, "CInstallerContinent");
     // TODO(world): the continent's waste spawner.
 }

@@ -22,6 +22,7 @@ class CRegionController;
 class CRegionManager;
 class CRegionStoryContractsManager;
 class CStoryContractsManager;
+class CTrafficWorld;
 class CUiNameTagManagerWorld;
 class CWorldCollisionDetection;
 class CWorldContractsBatcher;
@@ -61,8 +62,9 @@ protected:
 
 private:
     Platform::OptionalRef<CContinentController> continentController;
+    Platform::OptionalRef<CTrafficWorld> trafficWorld;
     Platform::OptionalRef<CMovementContinentData> movementContinentData;
-    COMPONENT(CInstallerContinent, CObjectListInstaller, continentController, movementContinentData)
+    COMPONENT(CInstallerContinent, CObjectListInstaller, continentController, trafficWorld, movementContinentData)
 };
 
 class CInstallerRegion final : public CObjectListInstaller {

@@ -45,6 +45,8 @@ public:
     CCurveSegmentBase* departureSegment = nullptr;
     /// A share of the departure segment's length.
     float departureOffset = 0;
+    /// The region whose scene shows the station; None for one outside every region.
+    ServerData::ERegion region = ServerData::ERegion::None;
 
 private:
     CCurveSegmentBase* curveSegment;

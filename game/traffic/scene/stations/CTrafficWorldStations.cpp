@@ -97,6 +97,7 @@ std::unique_ptr<CTrafficStationBase> CTrafficWorldStations::MakeStation(const CT
     }
     made->departureSegment = OptionalSegment(network, record.departureSegment);
     made->departureOffset = record.departureOffset;
+    made->region = record.region;
     return made;
 }
 

@@ -4,7 +4,6 @@
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
@@ -221,9 +220,7 @@ void CBuildingManagerWorld::SetStaticNameTags() {
 }
 
 void CBuildingManagerWorld::SetPlayerCityNameTags() {
-    // TODO(world): the city's tag shows once the world's tags bring its kind.
-    if (progressManager->TutorialState() < ETutorialState::Done || playerCityNameTag ||
-        !nameTagManager->HasNameTagType(ENameTagType::PlayerCity))
+    if (progressManager->TutorialState() < ETutorialState::Done || playerCityNameTag)
         return;
     for (const auto& [region, city] : playerCities) {
         const CBuildingControllerWorld* const controller = GetBuilding(region, city);
@@ -237,9 +234,6 @@ void CBuildingManagerWorld::SetPlayerCityNameTags() {
 }
 
 int CBuildingManagerWorld::SpawnBuildingTag(const CBuildingControllerWorld& controller) {
-    // TODO(world): every building has its tag once the world's tags bring its kind.
-    if (!nameTagManager->HasNameTagType(ENameTagType::BuildingMaterial))
-        return -1;
     CNameTagDataBuildingMaterial data;
     data.SetWorldBuildingId(controller.StructureId()).SetWorldPosition(controller.GetNameTagPosition());
     return nameTagManager->SpawnNameTag(ENameTagType::BuildingMaterial, data);
@@ -328,13 +322,8 @@ void CBuildingManagerWorld::ProcessNewMaterial(CBuildingMaterial& material) {
     material.SetState(state);
 }
 
-void CBuildingManagerWorld::OpenNewMaterialMenu([[maybe_unused]] EMaterialId material) {
-    // TODO(world): the new-material pop-up opens for `material` and calls the three hooks below as it opens and
-    // closes; until it exists, the showcase ends here so that nothing stays locked.
-    NotBuiltYet("new-material pop-up");
-    RemoveLock();
-    OnNewMaterialMenuCloseStart();
-    OnNewMaterialMenuCloseEnd();
+void CBuildingManagerWorld::OpenNewMaterialMenu(EMaterialId material) {
+    menuManagerWorld->OpenNewMaterialMenu(material);
 }
 
 void CBuildingManagerWorld::RemoveLock() {

@@ -80,7 +80,7 @@ void CContinentController::ProcessNewRegion() {
 }
 
 void CContinentController::OpenRegion(ERegion region) {
-    // TODO(world): the new-region menu opens for `region`.
+    menuManagerWorld->OpenNewRegionMenu(region);
     if (CRegionGraphicsCloud* const cloud = continentGraphicsManager->GetCloud(region))
         cloud->Dissolve();
     // The region's scene is not loaded when it lies on another continent: the camera then stays.

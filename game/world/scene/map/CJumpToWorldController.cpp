@@ -100,15 +100,13 @@ void CJumpToWorldController::ShowSpecificWorldMenu(const CGameModeDataBase* data
 
 void CJumpToWorldController::OpenMaterialMenuIfNothingIsShown() {
     CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
-    if (menus.MenuExists(int(EWorldMenuId::Materials)) && !menus.IsAnyMenuOpened() &&
-        !cameraEffectController->IsActive())
+    if (!menus.IsAnyMenuOpened() && !cameraEffectController->IsActive())
         OpenMaterialMenu();
 }
 
 void CJumpToWorldController::OpenMaterialMenu() {
     CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
-    // TODO(world): the materials menu joins the world's menus; until then nothing opens.
-    if (menus.MenuExists(int(EWorldMenuId::Materials)))
+    if (menus.HasMaterialMenu())
         menus.OpenMaterialMenu();
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/scene/map/CRegionController.h"
 
 #include "engine/core/rendering/CStaticBatcher.h"
+#include "game/traffic/scene/CTrafficDepot.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/scene/map/CDynamicPropsMovementController.h"
 #include "game/world/scene/map/CStoryContractsManager.h"
@@ -21,12 +22,13 @@ DEFINE_COMPONENT(CRegionManager)
 
 void CRegionController::Construct(CRegionManager& regions, CContractsPositionsManager& positions,
                                   CBuildingManagerWorld* buildings, CDynamicPropsMovementController* props,
-                                  CStoryContractsManager* storyContracts) {
+                                  CStoryContractsManager* storyContracts, CTrafficManager* traffic) {
     regionManager = &regions;
     contractsPositionsManager = &positions;
     buildingManager = buildings;
     propsController = props;
     storyContractsManager = storyContracts;
+    trafficManager = traffic;
 }
 
 void CRegionController::Initialize() {
@@ -43,7 +45,10 @@ void CRegionController::Initialize() {
         propsController->AddRegionAnimations(regionDynamicPropsMovementManager->Animations());
     if (storyContractsManager && regionStoryContractsManager)
         storyContractsManager->AddStoryContracts(regionStoryContractsManager->GetStoryContracts());
-    // TODO(traffic): each of the region's depots is set up with the traffic manager.
+    if (trafficManager)
+        for (const Ref<CTrafficDepotInject>& depot : depots)
+            if (depot)
+                depot->Init(*trafficManager);
     regionManager->RegisterController(*this);
 }
 

@@ -11,6 +11,7 @@
 #include "serverdata/config/ids/Regions.h"
 
 #include <map>
+#include <vector>
 
 namespace OrvelEngine {
 class CStaticBatcherScene;
@@ -27,12 +28,15 @@ class CRegionDynamicPropsMovementManager;
 class CRegionManager;
 class CRegionStoryContractsManager;
 class CStoryContractsManager;
+class CTrafficDepotInject;
+class CTrafficManager;
 
 class CRegionController final : public Platform::Component, public Platform::IInitializable {
 public:
-    /// The buildings, props and story sites are missing only when the region is shown without the world.
+    /// The buildings, props, story sites and traffic are missing only when the region is shown without the world.
     void Construct(CRegionManager& regions, CContractsPositionsManager& positions, CBuildingManagerWorld* buildings,
-                   CDynamicPropsMovementController* props, CStoryContractsManager* storyContracts);
+                   CDynamicPropsMovementController* props, CStoryContractsManager* storyContracts,
+                   CTrafficManager* traffic);
     void Initialize() override;
 
     /// Shows or hides the region's content.
@@ -47,15 +51,18 @@ private:
     Platform::OptionalRef<CRegionBuildingsManager> regionBuildingsManager;
     Platform::OptionalRef<CRegionDynamicPropsMovementManager> regionDynamicPropsMovementManager;
     Platform::OptionalRef<CRegionStoryContractsManager> regionStoryContractsManager;
+    /// Over the depots of the region's casual and VIP places.
+    std::vector<Platform::Ref<CTrafficDepotInject>> depots;
     Platform::OptionalRef<OrvelEngine::CStaticBatcherScene> staticBatcher;
     COMPONENT(CRegionController, Component, region, regionData, regionContractsPositionsManager, regionBuildingsManager,
-              regionDynamicPropsMovementManager, regionStoryContractsManager, staticBatcher)
+              regionDynamicPropsMovementManager, regionStoryContractsManager, depots, staticBatcher)
 
     CRegionManager* regionManager = nullptr;
     CContractsPositionsManager* contractsPositionsManager = nullptr;
     CBuildingManagerWorld* buildingManager = nullptr;
     CDynamicPropsMovementController* propsController = nullptr;
     CStoryContractsManager* storyContractsManager = nullptr;
+    CTrafficManager* trafficManager = nullptr;
     bool isActive = false;
 };
 

@@ -46,8 +46,7 @@ void CRegionGraphicsCloud::SetState(bool state) {
         ReleaseNameTag();
         return;
     }
-    // TODO(world): every cloud has its region's tag once the world's tags bring the region's kind.
-    if (nameTagIndex || !nameTagManager->HasNameTagType(ENameTagType::Region))
+    if (nameTagIndex)
         return;
     CNameTagDataRegion data;
     data.SetWorldRegion(Region()).SetWorldPosition(nameTagTransform->Position());

@@ -4,10 +4,13 @@
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/ui/nametags/CUiNameTagContract.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
+#include "game/ui/tutorial/CHintArrowController.h"
 #include "game/world/scene/map/CRegionController.h"
 #include "game/world/scene/places/CContractPosition.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/RectTransform.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 
@@ -72,9 +75,6 @@ void CWorldContractNameTagManager::SpawnNameTag(const std::string& id) {
         return;
     const ENameTagType type =
         held->Contract->Type == EContractType::Story ? ENameTagType::StoryContract : ENameTagType::Contract;
-    // TODO(world): every contract has its tag once the world's tags bring the contracts' kinds.
-    if (!nameTagManager->HasNameTagType(type))
-        return;
     contractNameTags[id] = nameTagManager->SpawnNameTag(type, *data);
 }
 
@@ -100,10 +100,14 @@ int CWorldContractNameTagManager::FindNameTag(const std::string& id) const {
 }
 
 void CWorldContractNameTagManager::PulseContractNameTag(const std::string& id) {
-    if (!contractNameTags.contains(id) || !hintArrowController)
+    const auto found = contractNameTags.find(id);
+    if (found == contractNameTags.end() || !hintArrowController)
         return;
-    // TODO(world): the contract tag's tutorial rectangle gets the hint arrow and the tag pulses, once the contract
-    // tags exist.
+    auto* const tag = dynamic_cast<CUiNameTagContract*>(nameTagManager->GetNameTag(found->second));
+    if (!tag)
+        return;
+    hintArrowController->ShowAt(tag->TutorialRectTransform().Owner(), EArrowDirection::Down);
+    tag->Pulse();
 }
 
 bool CWorldContractNameTagManager::IsContractDone(const std::string& id) const {

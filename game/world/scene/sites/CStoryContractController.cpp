@@ -8,6 +8,8 @@
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "game/traffic/scene/CTrafficDepot.h"
+#include "game/traffic/scene/CTrafficManager.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/scene/places/CWorldContractsBatcher.h"
 #include "game/world/scene/sites/CStoryContractCameraIntro.h"
@@ -149,7 +151,11 @@ CDepoGraphics::CDepoGraphics(CStoryContractController& site, SBundleLink link)
 
 Node* CDepoGraphics::MakeCopy() {
     Node* const copy = controller->InstantiateAsset(bundleLink);
-    // TODO(traffic): every traffic depot of the copy is handed to the traffic manager, and released with it.
+    if (copy && controller->TrafficManager())
+        for (CTrafficDepot* depot : copy->GetAllInChildren<CTrafficDepot>(Search::IncludeInactive)) {
+            controller->TrafficManager()->InjectTrafficComponent(depot);
+            trafficDepots.emplace_back(*depot);
+        }
     return copy;
 }
 
@@ -245,6 +251,10 @@ void CDepoGraphics::Destroy() {
         return;
     KillTweens();
     objects.clear();
+    for (const Ref<CTrafficDepot>& depot : trafficDepots)
+        if (depot)
+            depot->Destroy();
+    trafficDepots.clear();
     for (const Ref<Node>& copy : {staticGraphics, animGraphicsWrapper})
         if (copy)
             copy->Destroy();
@@ -257,7 +267,7 @@ void CDepoGraphics::Destroy() {
 void CStoryContractController::Construct(CPlayerDataContractsManager& contracts, CPlayerDataProgressManager& progress,
                                          CGameModeControllerWorld* controller, CCameraController* camera,
                                          CBuildingManagerWorld* buildings, CWorldContractsBatcher* batcher,
-                                         CAudioController* audio) {
+                                         CAudioController* audio, CTrafficManager* traffic) {
     contractsManager = &contracts;
     progressManager = &progress;
     gameModeController = controller;
@@ -265,6 +275,7 @@ void CStoryContractController::Construct(CPlayerDataContractsManager& contracts,
     buildingManager = buildings;
     worldContractsBatcher = batcher;
     audioController = audio;
+    trafficManager = traffic;
 }
 
 void CStoryContractController::Init() {
@@ -619,7 +630,13 @@ void CStoryContractController::OnStageLoaded(Node& stage) {
     if (buildingManager)
         if (CBuildingMaterial* const material = stage.GetInChildren<CBuildingMaterial>(Search::IncludeInactive))
             buildingManager->RegisterBuildingMaterial(*material);
-    // TODO(traffic): every traffic component of the stage is handed to the traffic manager.
+    // A preloaded task's depots and bridge parts reach the traffic, which has registered its worlds by now.
+    if (trafficManager)
+        stage.VisitTree(Search::IncludeInactive, [this](Node& node) {
+            for (const std::unique_ptr<Component>& component : node.Components())
+                if (auto* const inject = dynamic_cast<ITrafficInject*>(component.get()))
+                    trafficManager->InjectTrafficComponent(inject);
+        });
 }
 
 void CStoryContractController::AfterFrame(std::function<void()> step) {
@@ -671,8 +688,7 @@ void CStoryContractController::OpenMaterialMenu() {
         return;
     CMenuManagerWorld& menus = gameModeController->MenuManagerWorld();
     menus.KillAllMenus();
-    // TODO(world): the materials menu joins the world's menus; until then nothing opens.
-    if (menus.MenuExists(int(EWorldMenuId::Materials)))
+    if (menus.HasMaterialMenu())
         menus.OpenMaterialMenu();
 }
 

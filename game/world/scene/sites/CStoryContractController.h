@@ -31,6 +31,8 @@ class CPlayerDataProgressManager;
 class CStoryContractCameraIntro;
 class CStoryContractController;
 class CWorldContractsBatcher;
+class CTrafficDepot;
+class CTrafficManager;
 struct CContractDataPrototype;
 
 /// A stage's graphics: what of it joins the world's static batches.
@@ -139,6 +141,9 @@ private:
     Platform::Ref<Platform::Node> staticGraphics;
     Platform::Ref<Platform::Node> animGraphicsWrapper;
     std::vector<Platform::Ref<Platform::Node>> objects;
+    /// Of both copies: each copy's are handed to the traffic, which keeps the first at a place, and all of them leave
+    /// it when the depots go.
+    std::vector<Platform::Ref<CTrafficDepot>> trafficDepots;
     int runningTweens = 0;
     bool isVisible = false;
 };
@@ -149,7 +154,7 @@ public:
 
     void Construct(CPlayerDataContractsManager& contracts, CPlayerDataProgressManager& progress,
                    CGameModeControllerWorld* controller, CCameraController* camera, CBuildingManagerWorld* buildings,
-                   CWorldContractsBatcher* batcher, CAudioController* audio);
+                   CWorldContractsBatcher* batcher, CAudioController* audio, CTrafficManager* traffic);
     void Init();
     void Dispose();
 
@@ -188,6 +193,8 @@ public:
     void AfterFrame(std::function<void()> step);
     CCameraController* CameraController() const { return cameraController; }
     CAudioController* AudioController() const { return audioController; }
+    /// Null when the site is shown without the traffic.
+    CTrafficManager* TrafficManager() const { return trafficManager; }
 
     // What the site shows now.
     Platform::Node* BaseGraphics() const { return baseGraphicsInstance.Get(); }
@@ -240,6 +247,7 @@ private:
     CBuildingManagerWorld* buildingManager = nullptr;
     CWorldContractsBatcher* worldContractsBatcher = nullptr;
     CAudioController* audioController = nullptr;
+    CTrafficManager* trafficManager = nullptr;
     /// Where the site stands, which names its square of the batches.
     Platform::Vec3 position{};
     ServerData::EContinent continent{};

@@ -14,6 +14,7 @@
 #include "serverdata/config/world/CConfigStaticHyperloop.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/messages/City.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
 #include "tests/support/LogCapture.h"
@@ -220,6 +221,68 @@ TEST(PlayerDataManagersRounds, TheWheelsAdvertsSpendItsAllowanceOnBothSidesAndTh
     ASSERT_NE(stored, after->RemainingAds->end());
     EXPECT_EQ(stored->RemainingUsesCount, 0);
     EXPECT_EQ(after->LuckyWheel->ExecutedSpins, spins);
+    ExpectWallet(*after, managers.currencies);
+}
+
+/// The claims that an advert pays for (the city hall's bonus, a doubled pass tier, a doubled challenge) spend the
+/// advert on both sides and count it once towards the advert challenge; the city hall's next advert waits for its
+/// cooldown on both sides.
+TEST(PlayerDataManagersRounds, AdvertPaidClaimsSpendTheirAdvertAndCountItOnceOnBothSides) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    game.EditState([](CTransportUserInfoDto& state) {
+        state.City->CityHall->SeriesAd = true;
+        state.TransportPass->Data.FreeItems[0].CanBeDoubled = true;
+        auto& challenges = state.Challenges->ActiveChallenges;
+        challenges.push_back({.Id = EChallengeId::WatchAd,
+                              .Type = EChallengeType::Seasonal,
+                              .Guid = "watch",
+                              .TargetProgressPoints = 10,
+                              .Rewards = {{ECurrency::SoftCurrency, 10}}});
+        challenges.push_back({.Id = EChallengeId::ClaimDailyDeal,
+                              .Type = EChallengeType::Seasonal,
+                              .Guid = "double-me",
+                              .ProgressPoints = 1,
+                              .TargetProgressPoints = 1,
+                              .CanBeDoubledForAd = true,
+                              .Rewards = {{ECurrency::HardCurrency, 5}}});
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    CPlayerDataManagers& managers = client.managers;
+    // What the advert facade counts when an advert ends well.
+    const auto watched = [&] { managers.challenges.AddChallengeProgress(EChallengeId::WatchAd, 1); };
+
+    ASSERT_TRUE(managers.city.ClaimCityHall(true));
+    watched();
+    ASSERT_TRUE(managers.transportPass.ClaimTierReward(0, true, true, ERegion::None));
+    watched();
+    managers.challenges.ClaimChallenge("double-me", true);
+    watched();
+    ASSERT_TRUE(client.IsConsistent()) << "the advert records and the advert challenge agree";
+    EXPECT_THAT(game.Refusals(), IsEmpty());
+    EXPECT_EQ(managers.challenges.GetChallenge("watch")->Data->ProgressPoints.ServerValue, 3);
+    EXPECT_FALSE(managers.ads.AnyAdRemains(EAdType::CityHallClaim)) << "its cooldown runs";
+
+    // After a plain claim the advert is offered again, and waits for its cooldown, on the client and on the server.
+    ASSERT_TRUE(managers.city.ClaimCityHall(false));
+    ASSERT_TRUE(client.IsConsistent());
+    {
+        ::Testing::LogCapture logs;
+        EXPECT_FALSE(managers.city.ClaimCityHall(true));
+        EXPECT_THAT(logs.Errors(), ElementsAre(HasSubstr("no advert left")));
+    }
+    CHitCityHallClaimRequest again;
+    again.ClaimTime = game.Hits().ServerTime().EpochTime;
+    again.AdSeen = true;
+    again.Variant = ECityHallVariant::SeriesGraphics;
+    EXPECT_FALSE(game.Accepts(again));
+
+    const auto after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    const auto hall = std::ranges::find(*after->RemainingAds, EAdType::CityHallClaim, &CRemainingAdDto::AdType);
+    ASSERT_NE(hall, after->RemainingAds->end());
+    EXPECT_GT(hall->NextUseTime, again.ClaimTime) << "stored with its cooldown";
     ExpectWallet(*after, managers.currencies);
 }
 

@@ -1,10 +1,13 @@
 /// The dispatchers against the real local server: what the client predicts is what the server keeps, also across a
 /// restart.
+#include "platform/base/Clock.h"
+#include "server/player/CPlayerSession.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "tests/game/dispatch/model/CDispatchWorld.h"
+#include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -290,6 +293,66 @@ TEST(DispatchLocalGame, AContractTripThatEndsBeforeItsAnswerArrivesStaysEnded) {
     EXPECT_EQ(again.contracts.GetMaterialMissingForContract(contract),
               world.contracts.GetMaterialMissingForContract(contract));
     EXPECT_TRUE(again.IsConsistent());
+}
+
+/// The coal mine opens with the first story's final reward: before that the client sends nobody there, as the
+/// server refuses the trip, so no later collect of it can be refused either.
+TEST(DispatchLocalGame, NoTripGoesToASiteThatTheStoryHasNotOpenedYet) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    ASSERT_EQ(CDispatchTrips::StoryOpening(EWorldBuildingId::CoalMine), EStoryContract::Region1_RoadClosed);
+    CDispatchWorld world(game);
+    world.Initialize();
+    {
+        ::Testing::LogCapture log;
+        EXPECT_EQ(world.dispatchers.DispatchVehicleForMaterial(EVehicleId::Petercar351, EMaterialId::Coal),
+                  EDispatcherErrorState::None);
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("is not open")));
+    }
+    EXPECT_EQ(world.dispatchers.BusyDispatchersCount(), 0);
+    EXPECT_EQ(world.vehicles.State(EVehicleId::Petercar351), EFakeVehicleState::Free);
+    CHitGoForMaterialRequest request;
+    request.GoForMaterialRecords.push_back({.VehicleId = EVehicleId::Petercar351,
+                                            .TargetBuilding = EWorldBuildingId::CoalMine,
+                                            .Dispatcher = game.Snapshot()->Dispatchers->front().Id,
+                                            .SendTime = CServerData::UnixTimestamp()});
+    EXPECT_FALSE(game.Accepts(request)) << "the server agrees";
+    ASSERT_TRUE(world.production.Settle());
+    EXPECT_TRUE(world.IsConsistent());
+    EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+}
+
+/// A player sends a vehicle and puts the game away at once, before the next frame could send the trip: the trip
+/// leaves as the game pauses, so its time is still fresh when the server gets it, and the load is collected after
+/// the game comes back, a while after the trip's end.
+TEST(DispatchLocalGame, ATripSentJustBeforeTheGamePausesIsCollectedAfterItComesBack) {
+    for (const int late : {20, 60}) {
+        SCOPED_TRACE(late);
+        Platform::ManualClock clock(Platform::Clock::UtcNow());
+        CLocalGame game("level5");
+        ASSERT_TRUE(game.IsConnected());
+        CDispatchWorld world(game);
+        world.Initialize();
+        CPlayerDataDispatcherDecorator* sent = nullptr;
+        ASSERT_EQ(world.dispatchers.DispatchVehicleForMaterial(train, EMaterialId::Coal, &sent),
+                  EDispatcherErrorState::EverythingOk);
+        const int64_t trip = sent->Data().CompletionTime.LocalValue - world.dispatchers.Now();
+        ASSERT_GT(trip + late, LocalServer::ClientTimeToleranceSeconds) << "longer than a record's time may lag";
+
+        game.Hits().OnApplicationPause(true);
+        clock.Advance(std::chrono::seconds(trip + late));
+        game.Hits().OnApplicationPause(false);
+        game.Hits().ServerTime().Update();
+        world.production.timers.FireAll();
+        ASSERT_EQ(world.dispatchers.CollectMaterial(*sent), EDispatcherErrorState::EverythingOk);
+        ASSERT_TRUE(world.production.Settle());
+        EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+        EXPECT_TRUE(world.IsConsistent());
+        const auto after = game.Reconnect();
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(std::ranges::find(*after->Dispatchers, sent->Data().Id, &CDispatcherItemDto::Id)->Status,
+                  EDispatcherStatus::Free);
+    }
 }
 
 }  // namespace

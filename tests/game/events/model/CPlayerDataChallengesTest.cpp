@@ -68,6 +68,7 @@ protected:
                            Challenge("d2", EChallengeId::WatchAd, EChallengeType::Daily, 1, 2),
                            Challenge("sp", EChallengeId::CompleteAnyDailyChallenge, EChallengeType::Daily, 0, 2),
                            Challenge("e1", EChallengeId::UpgradeAnyVehicle, EChallengeType::Event, 0, 5),
+                           Challenge("all", EChallengeId::CompleteAllDailyChallenges, EChallengeType::Seasonal, 0, 3),
                            Challenge("later", EChallengeId::UpgradeAnyVehicle, EChallengeType::Seasonal, 0, 5,
                                      std::numeric_limits<int64_t>::max()),
                        }}};
@@ -124,7 +125,10 @@ TEST_F(Challenges, ADailyClaimPaysOnceDoubledAndCountsTheDailyGoals) {
     manager.ClaimChallenge("d1", false);
     EXPECT_EQ(Progress("sp"), 2) << "this claim completes the special one, which counts as complete at once";
     EXPECT_TRUE(manager.AreAllChallengesCompleted(EChallengeType::Daily));
-    ASSERT_TRUE(PumpUntil([&] { return sent.size() == 2; }));
+    EXPECT_EQ(Progress("all"), 0) << "all dailies count at the claim that leaves none to claim";
+    manager.ClaimChallenge("sp", false);
+    EXPECT_EQ(Progress("all"), 1) << "once a day, not at each claim once all are done";
+    ASSERT_TRUE(PumpUntil([&] { return sent.size() == 3; }));
 }
 
 TEST_F(Challenges, AClaimedOrDiscardedEventChallengeNeverComesBackFromAnUpdate) {

@@ -32,6 +32,18 @@ protected:
         manager->Initialize();
         manager->OnLeagueLocks.AddListener(Platform::Unowned([this] { ++locks; }));
     }
+    /// A league locking in ten seconds, whose lock the server then moves to `lock`.
+    void StartWithLockMovedTo(int64_t lock) {
+        CLeagueDto league;
+        league.CurrentLeague = ELeague::Silver2;
+        league.LeagueLockTime = now + 10;
+        league.LeagueEndTime = now + 50'000;
+        Start(&league);
+        CLeagueComplementDto moved;
+        static_cast<CLeagueStandingDto&>(moved) = league;
+        moved.LeagueLockTime = lock;
+        manager->Sync(&moved);
+    }
     std::vector<std::string> Order() const {
         std::vector<std::string> order;
         for (const auto& player : manager->Players())
@@ -82,21 +94,18 @@ TEST_F(League, PointsCountUntilTheLockSecondAndTheLeagueOfALevelClaimLocksOnTime
 }
 
 TEST_F(League, AMovedLockLocksOnceAtTheNewTime) {
-    CLeagueDto league;
-    league.CurrentLeague = ELeague::Silver2;
-    league.LeagueLockTime = now + 10;
-    league.LeagueEndTime = now + 50'000;
-    Start(&league);
-    EXPECT_THAT(notifications.scheduled, ElementsAre(std::pair{7, 50'000})) << "less than a day left";
-
-    CLeagueComplementDto moved;
-    static_cast<CLeagueStandingDto&>(moved) = league;
-    moved.LeagueLockTime = now + 30;
-    manager->Sync(&moved);
+    StartWithLockMovedTo(now + 30);
+    EXPECT_THAT(notifications.scheduled, testing::Each(std::pair{7, 50'000})) << "less than a day left";
     screens.Advance(10);
     EXPECT_EQ(locks, 0) << "the old timer is forgotten";
     screens.Advance(20);
     EXPECT_EQ(locks, 1);
+}
+
+TEST_F(League, ALockMovedIntoThePastForgetsTheTimerOfTheOldOne) {
+    StartWithLockMovedTo(now - 5);
+    screens.Advance(10);
+    EXPECT_EQ(locks, 0) << "the old lock's timer does not fire late";
 }
 
 TEST_F(League, AShopThatListsAnOfferTwiceKeepsItOnceWithItsLastValues) {

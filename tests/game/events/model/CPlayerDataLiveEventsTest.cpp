@@ -82,8 +82,11 @@ TEST_F(LiveEvents, RanksByTokensThenByTheEarlierChangeAndMergesChangesInPlace) {
     EXPECT_THAT(Order(), ElementsAre("a", "c", "new", "me", "b"));
     EXPECT_EQ(manager->GetPlayer("a")->Tokens, 30);
     EXPECT_TRUE(part->LeaderboardPlayers.IsCollectionCountValid());
+    EXPECT_TRUE(Walk(CWalk(false, false), *part));
     manager->Sync(nullptr);
     EXPECT_EQ(updates, 2) << "an absent record still announces itself";
+    ++part->LeaderboardPlayers.ServerItemsCount;
+    EXPECT_FALSE(Walk(CWalk(false, false), *part)) << "the walk counts the rows";
 }
 
 TEST_F(LiveEvents, ThePremiumFromAPurchaseAnnouncesItselfButChangesTheTrackOnlyLocally) {

@@ -98,5 +98,33 @@ TEST_F(LeagueGame, APeriodThatEndedWhileTheGameWasClosedIsPaidByTheSnapshotsStan
     EXPECT_THAT(game.Refusals(), testing::IsEmpty());
 }
 
+/// A first place counts once for the company's emblems on both sides, however often its standings are fetched.
+TEST_F(LeagueGame, AFirstPlaceCountsOnceOnBothSides) {
+    ASSERT_TRUE(game.IsConnected());
+    const int64_t end = game.Snapshot()->League->LeagueEndTime;
+    game.EditState([](CTransportUserInfoDto& state) { state.League->LeaguePoints = 1'000'000; });
+    game.PassTime(end - game.Hits().ServerTime().EpochTime + 60);
+    ASSERT_TRUE(game.Reconnect());
+    CEventsClient client(game, true);
+    const int before = client.progress.FirstPlaceLeaguePlacementsCount();
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        bool standings = false;
+        client.league.RequestLeagueResults(
+            Platform::Unowned([&](const CHitGetLeagueResultsResponse&) { standings = true; }));
+        ASSERT_TRUE(game.PumpUntil([&] { return standings; }));
+    }
+    ASSERT_EQ(client.league.PositionInLeague(), 1);
+    EXPECT_EQ(client.progress.FirstPlaceLeaguePlacementsCount(), before + 1) << "the standings fetched twice";
+    bool claimed = false;
+    client.league.ClaimSeasonReward({},
+                                    Platform::Unowned([&](const CHitClaimLeagueRewardResponse&) { claimed = true; }));
+    ASSERT_TRUE(game.PumpUntil([&] { return claimed; }));
+    ASSERT_TRUE(client.Consistent());
+
+    const auto again = game.Reconnect();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Progress->FirstPlaceLeaguePlacementsCount, before + 1);
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing

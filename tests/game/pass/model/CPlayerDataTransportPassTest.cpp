@@ -57,6 +57,15 @@ TEST_F(TransportPass, APlayerWhoStartsInTheExtraTiersCountsTheNextSeasonsEnd) {
     EXPECT_EQ(Tokens(EPlayerDataType::Local), 750);
 }
 
+TEST_F(TransportPass, PastTheLastExtraTierASkipBuysNothing) {
+    Start(250 * 3 + 1000 * 5);
+    ASSERT_EQ(manager.GetCurrentTierIndex(false), 3 + 5);
+    currencies.SetCurrencyAmount(ECurrency::HardCurrency, 1000, EPlayerDataType::All);
+    EXPECT_FALSE(manager.SkipTier()) << "as the server refuses it";
+    EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local), 1000);
+    EXPECT_EQ(Tokens(EPlayerDataType::Local), 250 * 3 + 1000 * 5);
+}
+
 TEST_F(TransportPass, CountsReadyTiersAndCompletionWithoutPremium) {
     Start(250);
     EXPECT_EQ(manager.RewardsReady(), 2) << "free tiers 0 and 1 only";

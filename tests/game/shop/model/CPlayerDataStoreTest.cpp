@@ -90,6 +90,8 @@ TEST_F(StoreData, SpecialOffersAreAvailableWhileTheirCountLastsAndABuyLowersEver
     EXPECT_EQ(part.GeneratedSpecialOffers.Collection[1].RemainingCount.ServerValue, 2);
     EXPECT_EQ(part.GeneratedSpecialOffers.Collection[2].RemainingCount.LocalValue, -1);
     EXPECT_EQ(changes, 1);
+    EXPECT_THAT(manager.PurchasedOffers(), testing::Contains(EProductId(1001))) << "as the server lists it";
+    EXPECT_TRUE(part.PurchasedSpecialOffers.IsCollectionCountValid());
 
     std::vector<const CDataSpecialOffer*> offers{nullptr};
     EXPECT_EQ(manager.GetActiveEventSpecialOffers(offers), 0);
@@ -184,6 +186,12 @@ TEST_F(StoreData, DynamicOffersAreAddedReplacedAndDroppedWhenBoughtOut) {
     EXPECT_EQ(manager.GetDynamicPopUpOffer("a")->Offers[0].RemainingBuys, 1);
     EXPECT_THAT(changes, ElementsAre(2, -1, -1));
     EXPECT_TRUE(part.DynamicOffers.IsCollectionCountValid());
+
+    CPlayerDataDynamicOffersSetDto partly = OfferSet("f1", 0);
+    partly.Offers.push_back(OfferSet("f2", 1).Offers[0]);
+    manager.ReplaceDynamicOffers({partly});
+    EXPECT_FALSE(manager.IsDynamicPopUpOfferAvailable("f1")) << "bought out, in a set that still sells";
+    EXPECT_TRUE(manager.IsDynamicPopUpOfferAvailable("f2"));
 
     CPlayerDataDynamicOffersSetDto colourless = OfferSet("d", 1);
     colourless.Offers[0].HexColorForeground.clear();

@@ -276,30 +276,32 @@ TEST_F(PurchasingWithFakeStore, APendingPaymentLetsThePlayerGoOnAndIsGrantedWhen
     EXPECT_FALSE(purchasing.PurchasePending());
 }
 
-TEST_F(PurchasingWithFakeStore, APaymentThatDoesNotMatchItsRecordEarnsNothingAndEndsThePurchase) {
+/// A cancelled payment ends the purchase. One that no record claims (there is none, or it is of another product) was
+/// paid all the same: it stays unfinished at the store, to be reported again, and the record waits for its own.
+TEST_F(PurchasingWithFakeStore, APaymentThatItsRecordDoesNotClaimStaysUnfinishedAtTheStore) {
     purchasing.Initialize({"brinmoor_usd1", "brinmoor_usd5"});
     purchasing.SetPurchaseResolvingLocked(false);
-    const struct {
-        std::string name;
-        std::function<Processing()> pay;
-        std::string logged;
-    } cases[] = {
-        {"another product", [&] { return store->Pay("brinmoor_usd5", 0); }, "Product id not match brinmoor_usd1 vs"},
-        {"a cancelled payment", [&] { return store->Pay("brinmoor_usd1", 1); }, "Google receipt invalid"},
-    };
-    for (const auto& payment : cases) {
-        buyer.heard.clear();
+    {
+        ::Testing::LogCapture log;
+        EXPECT_EQ(store->Pay("brinmoor_usd1", 0), Processing::Pending) << "no record at all";
+        EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("Empty purchase data")));
+    }
+    {
         purchasing.BuyProduct(buyer.Purchase(pricer));
         ::Testing::LogCapture log;
-        EXPECT_EQ(payment.pay(), Processing::Complete) << payment.name;
-        EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr(payment.logged))) << payment.name;
-        EXPECT_THAT(buyer.heard, ElementsAre("failed")) << payment.name;
-        EXPECT_FALSE(purchasing.PurchasePending()) << payment.name;
-        EXPECT_FALSE(screens.overlay) << payment.name;
+        EXPECT_EQ(store->Pay("brinmoor_usd1", 1), Processing::Complete) << "a cancelled payment";
+        EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("Google receipt invalid")));
+        EXPECT_THAT(buyer.heard, ElementsAre("failed"));
+        EXPECT_FALSE(purchasing.PurchasePending());
+        EXPECT_FALSE(screens.overlay);
     }
+    buyer.heard.clear();
+    purchasing.BuyProduct(buyer.Purchase(pricer));
     ::Testing::LogCapture log;
-    EXPECT_EQ(store->Pay("brinmoor_usd1", 0), Processing::Complete) << "no record at all";
-    EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("Empty purchase data")));
+    EXPECT_EQ(store->Pay("brinmoor_usd5", 0), Processing::Pending) << "another product";
+    EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("Product id not match brinmoor_usd1 vs")));
+    EXPECT_THAT(buyer.heard, testing::IsEmpty()) << "the buyer waits for the payment of its own product";
+    EXPECT_TRUE(purchasing.PurchasePending()) << "and its record stays";
 }
 
 TEST_F(PurchasingWithFakeStore, WithoutASavedRecordTheStoreIsNeverAsked) {
@@ -383,7 +385,7 @@ TEST_F(PurchasingWithFakeStore, ADynamicOfferBoughtForMoneyIsGrantedOnceAndOnlyA
     const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
     ASSERT_TRUE(after);
     EXPECT_EQ(HardCurrency(*after), before + 500);
-    EXPECT_EQ(after->DynamicOffers->OffersSets[0].Offers[0].RemainingBuysCount, 0);
+    EXPECT_TRUE(after->DynamicOffers->OffersSets.empty()) << "bought out, so it does not pop up again";
     EXPECT_GT(after->PurchasesInfo->PurchasesTotal, 0);
 }
 

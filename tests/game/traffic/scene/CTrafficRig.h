@@ -122,20 +122,38 @@ protected:
         content.AddVehicle(ServerData::EVehicleId::PereMarquette1225, ETrafficVehicleType::Train);
     }
 
-    /// The traffic object of the base scene, initialised as its installer does.
-    CTrafficManager& MakeTraffic() {
+    /// The managers of one vehicle type, under the traffic object in its installer's order.
+    template <class TVehicles, class TCollision, class TStations, class TDepots>
+    static void AddManagers(Platform::Node& root, std::string_view type) {
+        Platform::Node& vehicles = Platform::Node::Create(fmt::format("VehicleManager{}", type), &root);
+        vehicles.Add<TVehicles>();
+        Platform::Node::Create(fmt::format("CollisionManager{}", type), &vehicles).Add<TCollision>();
+        Platform::Node::Create(fmt::format("StationManager{}", type), &root).Add<TStations>();
+        Platform::Node::Create(fmt::format("DepotManager{}", type), &root).Add<TDepots>();
+    }
+
+    /// The traffic object of the base scene, initialised as its installer does: for trucks alone, or for every type.
+    CTrafficManager& MakeTraffic(bool everyType = false) {
         Platform::Node& root = Platform::Node::Create("Traffic");
         root.Add<CTrafficManagerData>();
         root.Add<CTrafficCache>();
         CTrafficManager& manager = root.Add<CTrafficManager>();
-        Platform::Node& vehicles = Platform::Node::Create("VehicleManagerTruck", &root);
-        vehicles.Add<CTrafficVehicleManagerTruck>();
-        Platform::Node::Create("CollisionManagerTruck", &vehicles).Add<CTrafficCollisionManagerTruck>();
-        Platform::Node::Create("StationManagerTruck", &root).Add<CTrafficStationManagerTruck>();
-        Platform::Node::Create("DepotManagerTruck", &root).Add<CTrafficDepotManagerTruck>();
-        CPlayerDataManagers& data = client.managers;
+        AddManagers<CTrafficVehicleManagerTruck, CTrafficCollisionManagerTruck, CTrafficStationManagerTruck,
+                    CTrafficDepotManagerTruck>(root, "Truck");
+        if (everyType) {
+            AddManagers<CTrafficVehicleManagerTrain, CTrafficCollisionManagerTrain, CTrafficStationManagerTrain,
+                        CTrafficDepotManagerTrain>(root, "Train");
+            AddManagers<CTrafficVehicleManagerShip, CTrafficCollisionManagerShip, CTrafficStationManagerShip,
+                        CTrafficDepotManagerShip>(root, "Ship");
+            AddManagers<CTrafficVehicleManagerPlane, CTrafficCollisionManagerPlane, CTrafficStationManagerPlane,
+                        CTrafficDepotManagerPlane>(root, "Plane");
+            AddManagers<CTrafficVehicleManagerHelicopter, CTrafficCollisionManagerHelicopter,
+                        CTrafficStationManagerHelicopter, CTrafficDepotManagerHelicopter>(root, "Helicopter");
+        }
+        CPlayerDataManagers& data = playing->managers;
         manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles, content,
-                          game.Hits().ServerTime(), &video, nullptr, &data.liveEvents, &data.store, nullptr, &assets);
+                          game.Hits().ServerTime(), &video, modeManager, &data.liveEvents, &data.store, nullptr,
+                          &assets);
         manager.Initialize();
         traffic = &manager;
         return manager;
@@ -159,7 +177,7 @@ protected:
             if (game.Hits().HitsInQueue() > 0 || game.Hits().ProcessingHits() > 0)
                 game.Settle();
             game.Hits().ServerTime().Update();
-            client.timers.Advance(1.0f / 60);
+            playing->timers.Advance(1.0f / 60);
         }
     }
     /// Frames until `condition` holds, for at most `seconds`.
@@ -176,6 +194,13 @@ protected:
     CTrafficVehicleManager& Trucks() const { return *traffic->GetVehicleManager(ETrafficVehicleType::Truck); }
     CTrafficVehicleBase& Truck() const { return *traffic->GetVehicle(truckId); }
 
+    /// The coal mine opens with the first story's final reward; a trip there needs it, on both sides.
+    static void OpenTheCoalMine(CLocalGame& game) {
+        game.EditState([](ServerData::CTransportUserInfoDto& state) {
+            state.StoryContracts->CompletedContracts.push_back(ServerData::EStoryContract::Region1_RoadClosed);
+        });
+    }
+
     static bool Prepare(CLocalGame& game, const std::function<void(CLocalGame&)>& prepare) {
         if (!prepare)
             return false;
@@ -186,10 +211,14 @@ protected:
     CLocalGame game;
     bool prepared;
     CLocalManagers client{game};
+    /// The player's managers that the traffic and the frames use: those of the game's last start.
+    CLocalManagers* playing = &client;
     CTrafficModes modes;
     CTrafficTestContent content;
     CSettingsDataVideo video;
     OrvelEngine::CAssetsPool assets;
+    /// Where the traffic finds the world map's mode controller, if the test gives one.
+    CGameModeManager* modeManager = nullptr;
     CTrafficManager* traffic = nullptr;
 };
 

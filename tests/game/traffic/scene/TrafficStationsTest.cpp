@@ -1,7 +1,12 @@
 /// How the station managers index a world's stations as it registers, and answer dispatch's questions.
+#include "game/core/ui/CGameModeControllerWorld.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/IWorldMap.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
 #include "tests/support/LogCapture.h"
+
+#include <set>
 
 namespace Brinmoor::Testing {
 namespace {
@@ -34,6 +39,7 @@ std::shared_ptr<STrafficNetworkAsset> Road(ETrafficWorld world, const std::vecto
 
 class TrafficStationsTest : public CTrafficRig {
 protected:
+    TrafficStationsTest() : CTrafficRig({}, OpenTheCoalMine) {}
     CTrafficStationManager& Stations() const { return *traffic->GetStationManager(truck); }
 };
 
@@ -83,6 +89,44 @@ TEST_F(TrafficStationsTest, ContractMaterialAndGarageStationsAreFoundByTheirKeys
     EXPECT_EQ(stations.GetGarageStation(), first);
     traffic->GetStationManager(truck)->Release();
     EXPECT_FALSE(first->IsUsed || second->IsUsed);
+}
+
+/// A world map on which only the regions that the test names are open.
+struct COpenRegions final : IWorldMap {
+    bool IsRegionActive(ERegion region) const override { return open.contains(region); }
+    bool IsRegionInited(ERegion region) const override { return open.contains(region); }
+    std::optional<glm::vec3> ContractPositionPoint(EContractPosition) const override { return std::nullopt; }
+    bool IsBuildingManagerProcessing() const override { return false; }
+    std::set<ERegion> open;
+};
+
+TEST_F(TrafficStationsTest, AStationInARegionIsShownOnlyWhileTheMapHasThatRegionOpen) {
+    Platform::Node& modes = Platform::Node::Create("Modes");
+    CGameModeManager& manager = modes.Add<CGameModeManager>();
+    modeManager = &manager;
+    MakeTraffic();
+    using Kind = ETrafficStationType;
+    LoadWorld(Road(ETrafficWorld::Continent1,
+                   {{.kind = Kind::Material, .region = ERegion::Region2, .material = EMaterialId::Coal},
+                    {.kind = Kind::Material, .material = EMaterialId::IronOre}}));
+    this->modes.Switch(EGameMode::World);
+    const CTrafficStationBase& inRegion = *Stations().GetMaterialStation(EMaterialId::Coal);
+    const CTrafficStationBase& outside = *Stations().GetMaterialStation(EMaterialId::IronOre);
+
+    // Without the world's scene there is no map to show the region on.
+    EXPECT_FALSE(traffic->IsStationShown(inRegion));
+    EXPECT_TRUE(traffic->IsStationShown(outside));
+    COpenRegions map;
+    CGameModeControllerWorld& world = Platform::Node::Create("World").Add<CGameModeControllerWorld>();
+    world.SetWorldScene(nullptr, &map);
+    manager.ConnectController(world);
+    EXPECT_FALSE(traffic->IsStationShown(inRegion));
+    map.open = {ERegion::Region1, ERegion::Region2};
+    EXPECT_TRUE(traffic->IsStationShown(inRegion));
+    // Nothing is shown while traffic is off.
+    this->modes.Switch(EGameMode::CrateOpening);
+    EXPECT_FALSE(traffic->IsStationShown(inRegion));
+    EXPECT_FALSE(traffic->IsStationShown(outside));
 }
 
 TEST_F(TrafficStationsTest, AnAmbientEndServesItsRegionsToTheEndOfItsContinentUntilItsDisableRegion) {

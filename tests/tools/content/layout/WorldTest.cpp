@@ -98,7 +98,12 @@ TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
     const Ground ground(layout);
     MeshData road;
     road.AddQuad({-252, 0.1f, -290}, {-252, 0.1f, 290}, {-248, 0.1f, 290}, {-248, 0.1f, -290}, Color::black);
-    const GeneratedWorld world = GenerateWorld(layout, ground, parts, {{ERegion::Region7, "region7.Roads.-1.0", road}});
+    const SceneTraffic traffic{
+        .world = "Continent3",
+        .network = "TrafficNetwork.Continent3",
+        .depots = {{ERegion::Region7, EContractPosition::Region7_TestPosition, "Truck", {-240, 0, -150}, 90}}};
+    const GeneratedWorld world =
+        GenerateWorld(layout, ground, parts, {{ERegion::Region7, "region7.Roads.-1.0", road, std::nullopt}}, &traffic);
     ASSERT_EQ(world.scenes.size(), 4u);
     EXPECT_EQ(world.scenes[0].name, "continent3");
     EXPECT_EQ(world.scenes[1].name, "region7");
@@ -122,6 +127,32 @@ TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
     EXPECT_EQ(region.At("children").At("Routes").At("children").At("Roads_-1_0").At("MeshRenderer").At("mesh").AsText(),
               "region7.Roads.-1.0")
         << "the drawn network in its region";
+    // The depots stand in their region's content, under the injector that the region's controller hands to the
+    // traffic, each with its cargo slots.
+    const Value& depot = region.At("children").At("Depots").At("children").At("Region7_TestPosition_Truck");
+    EXPECT_EQ(depot.At("CTrafficDepot").At("type").AsText(), "Truck");
+    EXPECT_EQ(depot.At("CTrafficDepot").At("materialTransforms").AsList().size(), 4u);
+    EXPECT_TRUE(depot.At("children").Find("Slot3"));
+    EXPECT_TRUE(region.At("children").At("Depots").Find("CTrafficDepotInject"));
+    EXPECT_EQ(world.scenes[1]
+                  .description.At("children")
+                  .At("Region")
+                  .At("CRegionController")
+                  .At("depots")
+                  .AsList()
+                  .front()
+                  .AsText(),
+              "Content/Depots");
+    EXPECT_FALSE(world.scenes[2]
+                     .description.At("children")
+                     .At("Region")
+                     .At("children")
+                     .At("Content")
+                     .At("children")
+                     .At("Depots")
+                     .At("children")
+                     .Find("Region7_TestPosition_Truck"))
+        << "only in its own region";
 
     std::set<std::string> names;
     for (const GeneratedWorld::NamedMesh& mesh : world.meshes)

@@ -32,6 +32,8 @@ using ServerData::ETransportType;
 
 /// Routes follow the ground at points this far apart.
 constexpr float sampleStep = 20;
+/// How far a depot stands from the lane that arrives at it.
+constexpr float depotAside = 4;
 
 /// The networks that a kind of transport needs.
 std::vector<ETrafficVehicleType> TypesOf(ETransportType transport) {
@@ -102,6 +104,7 @@ public:
         }
         CheckReachable(generated.asset);
         MarkTunnels(generated.asset);
+        generated.depots = PlaceDepots(generated.asset);
         generated.meshes = DrawNetwork(generated.asset, layout, ground);
         return generated;
     }
@@ -173,7 +176,6 @@ private:
         builder.AddRoute(std::move(built));
     }
 
-    /// A stop on the ground (or on the water) at `at`.
     /// The story contract whose site stands at a place, if one does.
     static ServerData::EStoryContract StoryAt(EContractPosition position) {
         for (const auto* story : ServerData::CConfigStatic::StoryContracts().GetAllStoryContracts())
@@ -182,6 +184,7 @@ private:
         return {};
     }
 
+    /// A stop on the ground (or on the water) at `at`, shown with the region that it stands in.
     void AddStop(ETrafficVehicleType type, Vec2 at, STrafficStationRecord station, bool vehicleStation,
                  const Value& source, std::string key, ServerData::EStoryContract builtHere = {}) {
         const float height =
@@ -189,6 +192,7 @@ private:
             : (type == ETrafficVehicleType::Plane || type == ETrafficVehicleType::Helicopter) && vehicleStation
                 ? defaultAirHeight
                 : HeightAt(at, ETrafficVehicleType::Truck, 0);
+        station.region = layout.RegionAt(at);
         builder.AddStop({.type = type,
                          .at = {at.x, height, at.y},
                          .station = std::move(station),
@@ -243,11 +247,15 @@ private:
             // A place of a region that is not open yet has no row and no traffic.
             if (!row)
                 continue;
-            for (const ETrafficVehicleType type : TypesOf(row->AcceptedTransport))
+            for (const ETrafficVehicleType type : TypesOf(row->AcceptedTransport)) {
+                // A story's site brings its own depots.
+                if (row->ContractType != ServerData::EContractType::Story)
+                    depotStations.push_back(int(origins.size()));
                 AddStop(
                     type, place.at,
                     {.kind = ETrafficStationType::Contract, .contractPosition = position, .contractTaskRange = {0, 0}},
                     false, places.At(EnumName(position)), fmt::format("places.{}", position), StoryAt(position));
+            }
         }
     }
 
@@ -317,8 +325,15 @@ private:
                 std::move(key));
     }
 
+    /// Every place and material there and back with all gates open; and a material or a casual or VIP place with
+    /// only the gates of earlier regions, for it serves the player as soon as its region opens.
     void CheckReachable(const Brinmoor::STrafficNetworkAsset& asset) const {
-        const auto unreachable = Brinmoor::FindUnreachableStations(asset);
+        Fail(asset, Brinmoor::FindUnreachableStations(asset), "");
+        Fail(asset, Brinmoor::FindStationsBehindLaterGates(asset), " before a story of its region opens a way");
+    }
+
+    void Fail(const Brinmoor::STrafficNetworkAsset& asset,
+              const std::vector<Brinmoor::STrafficUnreachable>& unreachable, std::string_view when) const {
         if (unreachable.empty())
             return;
         const auto& first = unreachable.front();
@@ -326,9 +341,20 @@ private:
         const Origin& origin = origins[size_t(first.station)];
         const bool inLayout = origin.key.starts_with("places.") || origin.key.starts_with("buildings.");
         origin.source->Fail(fmt::format(
-            "{}: {} has no {} path {} a {} vehicle station{}", inLayout ? LayoutFile() : NetworkFile(), origin.key,
-            station.trafficType, first.noWayThere ? "to it from" : "from it back to", station.trafficType,
-            unreachable.size() > 1 ? fmt::format(" (and {} more)", unreachable.size() - 1) : std::string()));
+            "{}: {} has no {} path {} a {} vehicle station{}{}", inLayout ? LayoutFile() : NetworkFile(), origin.key,
+            station.trafficType, first.noWayThere ? "to it from" : "from it back to", station.trafficType, when,
+            unreachable.size() > 1 ? fmt::format(" (and {})", fmt::join(MoreKeys(asset, unreachable), ", "))
+                                   : std::string()));
+    }
+
+    /// What the other stations stand for, each once: "places.X Train".
+    std::vector<std::string> MoreKeys(const Brinmoor::STrafficNetworkAsset& asset,
+                                      const std::vector<Brinmoor::STrafficUnreachable>& unreachable) const {
+        std::vector<std::string> keys;
+        for (size_t i = 1; i < unreachable.size(); ++i)
+            keys.push_back(fmt::format("{} {}", origins[size_t(unreachable[i].station)].key,
+                                       asset.stations[size_t(unreachable[i].station)].trafficType));
+        return keys;
     }
 
     /// Smoke and wakes stop where a way runs under a hill.
@@ -339,6 +365,29 @@ private:
             if (IsInTunnel(ground, middle))
                 asset.particleModifiers.push_back({.segment = int(i), .disabledRange = {0, 1}});
         }
+    }
+
+    /// Beside the end of the way in, on the right of a vehicle that arrives, clear of the lanes.
+    std::vector<TrafficDepot> PlaceDepots(const Brinmoor::STrafficNetworkAsset& asset) const {
+        std::vector<TrafficDepot> depots;
+        for (const int index : depotStations) {
+            const STrafficStationRecord& station = asset.stations[size_t(index)];
+            const Brinmoor::STrafficSegmentRecord& segment = asset.segments[size_t(station.segment)];
+            const Vec3 end = asset.nodes[size_t(segment.nodes[3])].position;
+            Vec3 forward = end - asset.nodes[size_t(segment.nodes[2])].position;
+            forward.y = 0;
+            forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : Vec3(0, 0, 1);
+            const Vec3 right = glm::normalize(glm::cross(Vec3(0, 1, 0), forward));
+            const float aside = CTrafficNetworkBuilder::LaneOffset(station.trafficType) + depotAside;
+            depots.push_back({.region = ServerData::CConfigStatic::ContractsPositions()
+                                            .GetContractPosition(station.contractPosition)
+                                            ->Region,
+                              .position = station.contractPosition,
+                              .type = std::string(EnumName(station.trafficType)),
+                              .at = end + right * aside,
+                              .facing = glm::degrees(std::atan2(forward.x, forward.z))});
+        }
+        return depots;
     }
 
     struct Origin {
@@ -353,6 +402,8 @@ private:
     CTrafficNetworkBuilder builder;
     /// Per stop, and so per station: where it comes from.
     std::vector<Origin> origins;
+    /// The contract stations of the places that get depots of their own.
+    std::vector<int> depotStations;
 };
 
 }  // namespace

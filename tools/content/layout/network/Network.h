@@ -13,6 +13,7 @@
 #include "platform/render/Mesh.h"
 #include "tools/content/layout/Ground.h"
 #include "tools/content/layout/Layout.h"
+#include "tools/content/layout/World.h"
 
 namespace Tools {
 
@@ -24,10 +25,14 @@ struct GeneratedNetwork {
         /// `Tunnels` or `Crossings`; `continentN.KIND.I.J` for what lies outside the regions.
         std::string name;
         MeshData data;
+        /// What shows from far away, for the kinds that have a simpler form.
+        std::optional<MeshData> far;
     };
 
     Brinmoor::STrafficNetworkAsset asset;
     std::vector<RegionMesh> meshes;
+    /// Of every casual and VIP place, for each network that reaches it.
+    std::vector<TrafficDepot> depots;
 };
 
 /// `description` is the layout file's entry and `network` the network file's, for where to point when it fails.

@@ -119,6 +119,33 @@ TEST(NetworkGenerator, GivesEveryPlaceAndMaterialAStationOnEachNetworkThatItsRow
                                            &Brinmoor::STrafficStationRecord::premiumPosition);
     EXPECT_EQ(premium->trafficType, ETrafficVehicleType::Train);
     EXPECT_EQ(premium->activeRegion, ERegion::Region2);
+    // A station is shown with the region that it stands in; a tunnel mouth at the map's edge too.
+    EXPECT_EQ(station->region, ERegion::Region1);
+    const auto mine =
+        std::ranges::find(asset.stations, ServerData::EMaterialId::Coal, &Brinmoor::STrafficStationRecord::material);
+    EXPECT_EQ(mine->region, ERegion::Region2);
+}
+
+TEST(NetworkGenerator, GivesACasualOrVipPlaceADepotBesideTheEndOfEachWayIn) {
+    const Generated generated(NetworkEntry());
+    const auto& asset = generated.result.asset;
+    std::vector<std::string> types;
+    for (const TrafficDepot& depot : generated.result.depots) {
+        EXPECT_EQ(depot.position, ServerData::EContractPosition::Region1_VipPosition01);
+        EXPECT_EQ(depot.region, ERegion::Region1);
+        types.push_back(depot.type);
+        // Near where the vehicles of its type stop, and off their lane.
+        const auto station = std::ranges::find_if(asset.stations, [&](const auto& record) {
+            return record.kind == ETrafficStationType::Contract && EnumName(record.trafficType) == depot.type;
+        });
+        ASSERT_NE(station, asset.stations.end());
+        const auto& segment = asset.segments[size_t(station->segment)];
+        const float away = glm::distance(asset.nodes[size_t(segment.nodes[3])].position, depot.at);
+        EXPECT_GT(away, Brinmoor::CTrafficNetworkBuilder::LaneOffset(station->trafficType) + 1) << depot.type;
+        EXPECT_LT(away, 12) << depot.type;
+    }
+    // The coal mine is no contract place, so it has none.
+    EXPECT_THAT(types, ::testing::UnorderedElementsAre("Truck", "Train", "Ship", "Plane", "Helicopter"));
 }
 
 TEST(NetworkGenerator, DrawsWhatItsVehiclesDriveOnWithBridgesAndTunnels) {
@@ -137,6 +164,14 @@ TEST(NetworkGenerator, DrawsWhatItsVehiclesDriveOnWithBridgesAndTunnels) {
     for (const Vertex& vertex : roads->data.vertices) {
         EXPECT_GE(vertex.position.x, -5);
         EXPECT_LE(vertex.position.x, Ground::chunk + 5);
+    }
+    // From far away roads and rails are plain bands of far fewer triangles; the rest has no far form.
+    for (const auto& mesh : generated.result.meshes) {
+        const bool way =
+            mesh.name.find(".Roads.") != std::string::npos || mesh.name.find(".Rails.") != std::string::npos;
+        ASSERT_EQ(mesh.far.has_value(), way) << mesh.name;
+        if (way)
+            EXPECT_LT(mesh.far->indices.size() * 2, mesh.data.indices.size()) << mesh.name;
     }
     // The roads into the hill run through it, where the trucks' exhaust stops.
     const auto& asset = generated.result.asset;
@@ -178,7 +213,12 @@ TEST(NetworkGenerator, FailsNamingTheFileAndKeyOfWhatIsMissing) {
              network["points"]["GapEast"] = ParseJson("[-250, -100]");
              network["rails"] = ParseJson(R"([{"via": ["RailWest", "GapWest"]}, {"via": ["GapEast", "RailEast"]}])");
          },
-         "places.Region1_VipPosition01 has no Train path to it from a Train vehicle station (and 1 more)"},
+         "places.Region1_VipPosition01 has no Train path to it from a Train vehicle station (and buildings.CoalMine "
+         "Train)"},
+        {"a place that only a story of its own region opens",
+         [](Value& network) { network["roads"].AsList().front()["gate"] = "Region1_RoadClosed"; },
+         "places.Region1_VipPosition01 has no Truck path to it from a Truck vehicle station before a story of its "
+         "region opens a way"},
         {"a key left out",
          [](Value& network) {
              network["traffic"]["enviro"].AsMap().erase(network["traffic"]["enviro"].AsMap().begin());
