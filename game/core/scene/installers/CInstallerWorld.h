@@ -12,11 +12,11 @@ class CContinentController;
 class CContinentManager;
 class CContractsPositionsManager;
 class CDynamicPropsMovementController;
-class CFogController;
 class CGameModeControllerWorld;
 class CJumpToWorldController;
 class CMenuManagerWorld;
 class CMovement;
+class CTrafficNameTagManager;
 class CMovementContinentData;
 class CRegionController;
 class CRegionManager;
@@ -48,12 +48,12 @@ private:
     Platform::OptionalRef<CWorldCollisionDetection> worldCollisionDetection;
     Platform::OptionalRef<CStoryContractsManager> storyContractsManager;
     Platform::OptionalRef<CJumpToWorldController> jumpToWorldController;
-    Platform::OptionalRef<CFogController> fogController;
     Platform::OptionalRef<CWorldMap> worldMap;
+    Platform::OptionalRef<CTrafficNameTagManager> trafficNameTagManager;
     COMPONENT(CInstallerWorld, CObjectListInstaller, worldContractsBatcher, nameTagManagerWorld, buildingManagerWorld,
               contractsPositionsManager, menuManagerWorld, gameModeControllerWorld, continentManager, regionManager,
               contractNameTagManager, dynamicPropsMovementController, movement, worldCollisionDetection,
-              storyContractsManager, jumpToWorldController, fogController, worldMap)
+              storyContractsManager, jumpToWorldController, worldMap, trafficNameTagManager)
 };
 
 class CInstallerContinent final : public CObjectListInstaller {
