@@ -133,11 +133,10 @@ void CountTrip(CPlayerSession& session, EVehicleId id, bool isGoingForMaterial, 
 
 /// A site that a story's final reward opens stays shut until that story is finished.
 bool IsLocked(const CTransportUserInfoDto& state, EWorldBuildingId site) {
-    const CConfigStaticStoryContractItem* story =
-        CConfigStatic::StoryContracts().GetStoryContractWithFinalRewardAsWorldBuilding(site);
-    if (!story)
+    const EStoryContract story = CDispatchTrips::StoryOpening(site);
+    if (story == EStoryContract::None)
         return false;
-    return !state.StoryContracts || std::ranges::find(state.StoryContracts->CompletedContracts, story->StoryContract) ==
+    return !state.StoryContracts || std::ranges::find(state.StoryContracts->CompletedContracts, story) ==
                                         state.StoryContracts->CompletedContracts.end();
 }
 

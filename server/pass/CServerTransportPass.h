@@ -43,6 +43,15 @@ struct STierClaim {
 std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataDto& track, ECurrency tokens,
                                     const ServerData::PassTiers::STrack& shape, const STierRequest& request);
 
+/// Opens the premium track that a bought product is for: the transport pass's or the live event's, with the bonus
+/// product's tokens first. A transport pass whose tokens have reached its end already counts as completed with
+/// premium, as the client counts it. False for a product that opens neither.
+bool GrantPremium(CPlayerSession& session, EProductId product);
+/// Whether the player owns the premium track of the transport pass, and of the live event's pass, as every answer
+/// to a purchase tells the client.
+bool HasPremium(const CTransportUserInfoDto& state);
+bool HasEventPremium(const CTransportUserInfoDto& state);
+
 /// A season lasts four weeks.
 constexpr int64_t SeasonSeconds = 28 * 86400;
 

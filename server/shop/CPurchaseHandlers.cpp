@@ -11,6 +11,7 @@
 #include "server/CServer.h"
 #include "server/crates/CRewardQueue.h"
 #include "server/dispatch/CDispatcherPurchases.h"
+#include "server/pass/CServerTransportPass.h"
 #include "server/player/CPlayerSession.h"
 #include "server/services/AdAllowance.h"
 #include "server/shop/CReceiptBook.h"
@@ -150,8 +151,8 @@ CSpecialOfferDto* FindSpecialOffer(CTransportUserInfoDto& state, EProductId id) 
     return nullptr;
 }
 
-CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurchaseRequest& request) {
-    CPlayerSession session(context);
+CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValidatePurchaseRequest& request) {
+    CRequestContext& context = session.Context();
     CTransportUserInfoDto& state = session.State();
     const CAppSpecificPurchaseDataDto* app = request.AppPurchaseData.get();
     if (!app)
@@ -192,6 +193,7 @@ CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurc
         if (!GrantProduct(session, *product, RegionOf(state, request, *product)))
             // The payment stays unconfirmed at the store, so that it is granted once the player can have it.
             return session.Refuse<CValidatePurchaseResponse>(EErrorState::InternalHitError);
+        TransportPass::GrantPremium(session, product->id);
 
         if (isSpecialOffer) {
             --offer->RemainingCount;
@@ -215,6 +217,17 @@ CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurc
     response.GlobalPurchaseData = request.GlobalPurchaseData;
     response.AllCratesOpenedByKeyCount = state.Progress ? state.Progress->AllCratesOpenedByKeyCount : 0;
     response.ModifiedData = session.Finish();
+    return response;
+}
+
+CValidatePurchaseResponse Validate(CRequestContext& context, const CValidatePurchaseRequest& request) {
+    CPlayerSession session(context);
+    CValidatePurchaseResponse response = ValidateAndGrant(session, request);
+    // The client takes both premium flags of every answer to a purchase as the server's.
+    if (response.Error == EErrorState::Ok) {
+        response.TransportPassPremiumEnabled = TransportPass::HasPremium(session.State());
+        response.EventPassPremiumEnabled = TransportPass::HasEventPremium(session.State());
+    }
     return response;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "serverdata/config/ids/Materials.h"
+#include "serverdata/config/ids/Regions.h"
+#include "serverdata/config/ids/StoryContracts.h"
 #include "serverdata/config/ids/Tutorials.h"
 #include "serverdata/config/ids/Vehicles.h"
 
@@ -19,6 +21,9 @@ struct CDispatchTrips {
     /// shorter. Throws when no world building yields the material.
     static int64_t MaterialTripCompletion(int64_t start, EMaterialId material, EVehicleId vehicle, int playerLevel,
                                           ETutorialState tutorialState);
+    /// The story whose final reward opens the world building; until it is finished no trip goes there. `None` for a
+    /// building that is open from the start.
+    static EStoryContract StoryOpening(EWorldBuildingId site);
     /// What a trip to a contract carries: what the contract still misses, at most what the warehouse holds and the
     /// vehicle takes, and never below 0.
     static int ContractTripLoad(int missing, int inWarehouse, int vehicleCapacity);

@@ -58,7 +58,7 @@ void ImportLayouts(Import& import) {
             const std::string assetName = Brinmoor::STrafficNetworkAsset::AssetName(traffic.asset.world);
             import.Add(DataAsset::kind, assetName, StoreNetwork(traffic.asset), network->origin);
             for (GeneratedNetwork::RegionMesh& mesh : traffic.meshes)
-                drawn.push_back({mesh.region, std::move(mesh.name), std::move(mesh.data)});
+                drawn.push_back({mesh.region, std::move(mesh.name), std::move(mesh.data), std::move(mesh.far)});
             sceneTraffic = SceneTraffic{.world = std::string(EnumName(traffic.asset.world)),
                                         .network = assetName,
                                         .depots = std::move(traffic.depots)};
@@ -75,7 +75,7 @@ void ImportLayouts(Import& import) {
 const Importer layouts{.name = ".layout.yaml",
                        .run = ImportLayouts,
                        .library = ".network.yaml",
-                       .code = {"tools/content/layout", "serverdata/config"}};
+                       .code = {"tools/content/layout", "game/traffic/network", "serverdata/config"}};
 DEFINE_IMPORTER(layouts)
 
 }  // namespace

@@ -7,6 +7,8 @@
 //     prefab `name.model`         the body with a node at each pivot that shows its piece, inside the piece that
 //                                 carries it
 //     sprite `name`               a picture at the three-quarter angle of all menus, on a texture `name.picture`
+//     prefab `name.traffic`       for a model that a presentation row drives in the traffic, the model as one part
+//                                 of its traffic type's vehicle, the part's node at its nose, facing along +z
 //
 // Beside its shapes a recipe may say `picture: [width, height]` (256 by 256 unless given) or `picture: false`.
 #include "platform/base/MathCodec.h"
@@ -14,6 +16,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Prefab.h"
 #include "tools/content/Importer.h"
+#include "tools/content/Yaml.h"
 #include "tools/content/models/Picture.h"
 #include "tools/content/models/Recipe.h"
 
@@ -100,7 +103,68 @@ Value PrefabOf(const std::string& name, const Model& model, std::span<const std:
     return root;
 }
 
+/// The tables whose rows name the models that drive in the traffic, and the fields of the link and of the type.
+constexpr struct {
+    std::string_view file, link;
+} trafficTables[] = {{"config/resources/vehicles.data.yaml", "inGameModel"},
+                     {"config/resources/trafficenviro.data.yaml", "vehicle"}};
+constexpr std::string_view trafficSuffix = ".traffic";
+
+/// Of each model that a row drives in the traffic, by the model's name, the traffic type that the row names.
+std::map<std::string, std::string> TrafficTypes(Import& import) {
+    std::map<std::string, std::string> types;
+    for (const auto& [file, link] : trafficTables) {
+        Value path = std::string(file);
+        path.origin = import.Source().origin;
+        // A content tree without the table, such as a test's, drives none of its models.
+        std::string text;
+        try {
+            text = import.ReadFile(path);
+        } catch (const DataError&) {
+            continue;
+        }
+        const Value document = ParseYaml(text);
+        for (const auto& [table, description] : document.AsMap())
+            for (const Value& row : description.At("rows").AsList()) {
+                const Value* model = row.Find(link);
+                const Value* type = row.Find("trafficType");
+                if (!model || !type)
+                    continue;
+                std::string name = model->At("Object").At("fileName").AsText();
+                if (name.ends_with(trafficSuffix))
+                    types[name.substr(0, name.size() - trafficSuffix.size())] = type->AsText();
+            }
+    }
+    return types;
+}
+
+/// A traffic vehicle of one part: the vehicle's class of its type on the root, and the part, which the traffic moves
+/// by its nose along the way, with the model behind it.
+Value TrafficPrefabOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames,
+                      const std::string& type) {
+    float front = std::numeric_limits<float>::lowest(), back = std::numeric_limits<float>::max();
+    for (const Face& face : model.AllFaces())
+        for (const Vec3 corner : face.corners) {
+            front = std::max(front, corner.z);
+            back = std::min(back, corner.z);
+        }
+    constexpr float space = 0.5f;
+    Value body = PrefabOf(name, model, pieceNames);
+    body["position"] = ToValue(Vec3(0, 0, -front));
+    Value part;
+    part["CTrafficVehicleComponent"] = Value::Map{{"vehicleOrder", 0},
+                                                  {"holderDistance", std::max(front - back - 2 * space, 0.5f)},
+                                                  {"frontSpace", space},
+                                                  {"backSpace", space}};
+    part["children"]["Model"] = std::move(body);
+    Value root;
+    root[fmt::format("CTrafficVehicle{}", type)] = Value::Map();
+    root["children"]["Part"] = std::move(part);
+    return root;
+}
+
 void ImportModels(Import& import) {
+    const std::map<std::string, std::string> trafficTypes = TrafficTypes(import);
     PartsLibrary library;
     for (const SourceFile* parts : import.Library())
         library.Add(parts->document);
@@ -118,6 +182,9 @@ void ImportModels(Import& import) {
                 import.Add(Mesh::kind, fmt::format("{}.{}", name, pieceNames[i]),
                            Mesh::Store(MeshOf(model.pieces[i].faces)), origin);
         import.Add(Prefab::kind, name + ".model", PrefabOf(name, model, pieceNames), origin);
+        if (const auto type = trafficTypes.find(name); type != trafficTypes.end())
+            import.Add(Prefab::kind, name + std::string(trafficSuffix),
+                       TrafficPrefabOf(name, model, pieceNames, type->second), origin);
         if (picture) {
             const std::string texture = name + ".picture";
             import.Add(Texture::kind, texture,

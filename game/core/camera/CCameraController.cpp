@@ -74,8 +74,9 @@ void CCameraController::ProcessPointerPosition() {
     isPointerOverUi = isPointerOverSwipeBlock = isPointerOverNameTag = isPointerOverVehicle = false;
     for (const PointerHit& hit : EventSystem::Current().RaycastAll(inputController->PointerPosition())) {
         const LayerMask layer = MaskOf(hit.node->layer);
-        // The platform's canvases keep their graphics on any layer, so a graphic is UI wherever it lies.
-        if (hit.IsUi() || (layer & CLayerMask::Ui))
+        // The platform's canvases keep their graphics on any layer, so a graphic is UI wherever it lies, but for a
+        // name tag's in the world: a drag that starts on a tag still moves the camera.
+        if ((hit.IsUi() && !(layer & CLayerMask::NameTags)) || (layer & CLayerMask::Ui))
             isPointerOverUi = true;
         if (layer & CLayerMask::BlockSwipe)
             isPointerOverUi = isPointerOverSwipeBlock = true;
@@ -179,7 +180,9 @@ Vec2 CCameraController::GetCameraSpaceCanvasSizeModificator(const RectTransform&
 void CCameraController::UpdateSkyBox(bool state, float farDistance) {
     Camera& camera = *gameCamera;
     if (state) {
-        globalFarDistance = camera.farClip;
+        // A second switch on keeps the far clip saved by the first, or the switch off could never bring it back.
+        if (globalFarDistance == 0)
+            globalFarDistance = camera.farClip;
         camera.farClip = SkyBoxDistance;
     } else if (globalFarDistance != 0) {
         camera.farClip = std::exchange(globalFarDistance, 0.f);

@@ -14,7 +14,8 @@ void CFogController::UpdateFog(float startDistance, float endDistance) {
     Fog& fog = Rendering::Current().fog;
     fog.enabled = true;
     fog.start = startDistance;
-    savedFogEnd = fog.end;
+    if (savedFogEnd == 0)  // switched on twice, the fog's end before the first is the one to go back to
+        savedFogEnd = fog.end;
     fog.end = endDistance;
     cameraController->UpdateSkyBox(true, endDistance + 5);
 }

@@ -69,13 +69,14 @@ DEFINE_COMPONENT(CMovement)
 
 void CMovement::Construct(CCameraController& camera, CInputController& input, IGameModeState* gameModes,
                           CPlayerDataProgressManager* progressManager, ICameraMenus* menus,
-                          ILoadingScreenState* loadingScreenState) {
+                          ILoadingScreenState* loadingScreenState, ITrafficCameras* trafficCameras) {
     cameraController = &camera;
     inputController = &input;
     gameModeManager = gameModes;
     progress = progressManager;
     menuManagerGlobal = menus;
     loadingScreen = loadingScreenState;
+    traffic = trafficCameras;
 }
 
 void CMovement::Initialize() {
@@ -90,7 +91,8 @@ void CMovement::Dispose() {
 void CMovement::Init() {
     buildingPosition = {localSpacePosition.x, localSpacePosition.y,
                         std::lerp(0.f, localSpacePosition.z, buildingAngleRatio)};
-    // TODO(traffic): register with the traffic manager for `gameMode`.
+    if (traffic)
+        traffic->RegisterMovement(gameMode, *this);
     Node& root = cameraController->RootTransform();
     Node& secondary = cameraController->RootSecondary();
     Node& holder = cameraController->HolderTransform();

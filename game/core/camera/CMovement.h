@@ -30,6 +30,7 @@ class CPlayerDataProgressManager;
 class ICameraMenus;
 class IGameModeState;
 class ILoadingScreenState;
+class ITrafficCameras;
 
 ENUM(EMovementState, None = 0, Standard = 1, Building = 2);
 ENUM(EMovementPosition, None = 0, Default = 1, IndustrialZone = 2);
@@ -92,7 +93,7 @@ public:
 
     void Construct(CCameraController& camera, CInputController& input, IGameModeState* gameModes,
                    CPlayerDataProgressManager* progressManager, ICameraMenus* menus,
-                   ILoadingScreenState* loadingScreenState);
+                   ILoadingScreenState* loadingScreenState, ITrafficCameras* trafficCameras);
     void Initialize() override;
     void Dispose() override;
 
@@ -186,6 +187,7 @@ private:
     CCameraController* cameraController = nullptr;
     CInputController* inputController = nullptr;
     IGameModeState* gameModeManager = nullptr;
+    ITrafficCameras* traffic = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
     ICameraMenus* menuManagerGlobal = nullptr;
     ILoadingScreenState* loadingScreen = nullptr;

@@ -61,6 +61,15 @@ public:
     virtual OrvelEngine::CEvent<ESceneId>& SceneActivated() = 0;
 };
 
+class CMovement;
+
+/// The traffic, which follows a vehicle with the camera movement of the mode that shows it.
+class ITrafficCameras {
+public:
+    virtual ~ITrafficCameras() = default;
+    virtual void RegisterMovement(EGameMode mode, CMovement& movement) = 0;
+};
+
 /// The global menus that the camera closes.
 class ICameraMenus {
 public:

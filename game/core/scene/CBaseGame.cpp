@@ -283,7 +283,8 @@ void CBaseGame::OpenNewUpdateMenu(int64_t serverStartTime, int64_t serverCurrent
                                                Unowned([serverStartTime, serverCurrentTime](CNewUpdateMenu* menu) {
                                                    if (menu)
                                                        menu->SetUpdateStatusText(serverStartTime, serverCurrentTime);
-                                               }));
+                                               }),
+                                               nullptr, true);
 }
 
 void CBaseGame::FacebookInitialize() {

@@ -81,9 +81,8 @@ void CBaseGameErrorManager::ShowError(EErrorState state, Action ownActionAfterEr
 }
 
 void CBaseGameErrorManager::ShowError(std::string_view contentRawText) {
-    if (contentRawText.empty())
-        return;
-    // The whole text up to the limit; nothing is cut from a shorter one.
+    // The whole text up to the limit; nothing is cut from a shorter one. An empty text still opens the dialog, whose
+    // button is the only way on from where the error stopped the game.
     const std::string shown = ShownRawText(contentRawText);
     game->OpenDialog(Unowned([this, shown](IDialogMenu& dialog) {
         dialog.InitAsOneButton(Unowned([this] { RestartGame(); }), "Server.Dialog.Header.Error")

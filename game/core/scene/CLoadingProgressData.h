@@ -38,6 +38,8 @@ public:
 
     std::shared_ptr<CBundleRequest> BundleLoadProgress;
     bool LoadProcessFailed = false;
+    /// The failure has shown its own dialog (too little disk space): the loading screen must not replace it.
+    bool FailureDialogShown = false;
     bool BundleDownloadSuccess = false;
     bool BundleUnpackSuccess = false;
     bool OnLoadingDoneFired = false;

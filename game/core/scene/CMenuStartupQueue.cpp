@@ -13,9 +13,11 @@ namespace Brinmoor {
 
 using namespace Platform;
 
-void CMenuStartupQueue::Construct(CPlayerDataProgressManager& progressManager, CPlayerStateMonitor& stateMonitor) {
+void CMenuStartupQueue::Construct(CPlayerDataProgressManager& progressManager, CPlayerStateMonitor& stateMonitor,
+                                  IStartupQueueHighlight* highlight) {
     playerDataProgressManager = &progressManager;
     playerStateMonitor = &stateMonitor;
+    tutorialHighlight = highlight;
 }
 
 void CMenuStartupQueue::Initialize() {
@@ -72,7 +74,8 @@ void CMenuStartupQueue::SetTriggerTime(float delay) {
 }
 
 bool CMenuStartupQueue::IsAnyFullscreenMenuOpened() const {
-    // TODO(tutorial): the tutorial's highlight counts as an open menu while it shows.
+    if (tutorialHighlight && tutorialHighlight->IsActive())
+        return true;
     for (auto registered = menuManagers.rbegin(); registered != menuManagers.rend(); ++registered)
         if (registered->manager && registered->menus->IsAnyFullscreenMenuOpened())
             return true;

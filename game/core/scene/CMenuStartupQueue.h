@@ -28,6 +28,13 @@ public:
     virtual bool IsAnyFullscreenMenuOpened() const = 0;
 };
 
+/// The tutorial's highlight, as the queue sees it: while it shows, no pop-up opens over it.
+class IStartupQueueHighlight {
+public:
+    virtual ~IStartupQueueHighlight() = default;
+    virtual bool IsActive() const = 0;
+};
+
 class CMenuStartupQueue final : public Platform::Tracked,
                                 public Platform::IInitializable,
                                 public Platform::ITickable,
@@ -35,7 +42,9 @@ class CMenuStartupQueue final : public Platform::Tracked,
 public:
     static constexpr float triggerDelaySeconds = 2;
 
-    void Construct(CPlayerDataProgressManager& progressManager, CPlayerStateMonitor& stateMonitor);
+    /// Without a tutorial highlight (a scene that has none), only the menus hold the pop-ups back.
+    void Construct(CPlayerDataProgressManager& progressManager, CPlayerStateMonitor& stateMonitor,
+                   IStartupQueueHighlight* tutorialHighlight);
     void Initialize() override;
     void Dispose() override;
     void Tick() override;
@@ -77,7 +86,7 @@ private:
     Queue immediateActionsQueue;
     CPlayerDataProgressManager* playerDataProgressManager = nullptr;
     const CPlayerStateMonitor* playerStateMonitor = nullptr;
-    // TODO(tutorial): the tutorial's highlight, which holds every pop-up back while it shows.
+    const IStartupQueueHighlight* tutorialHighlight = nullptr;
     /// Game time in seconds before which no delayed action runs.
     float nextTriggerTime = 0;
     CStartupActionComparer actionsComparer;

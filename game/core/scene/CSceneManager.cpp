@@ -111,12 +111,17 @@ void CSceneManager::LoadBaseScene() {
             queued && queued->Vehicle != ServerData::EVehicleId::None)
             vehicles.push_back(queued->Vehicle);
 
-        // TODO(world): a newly unlocked region that was not seen yet opens its continent, and so does a tutorial up to
-        // its way into the city; until every continent's scene carries its controller those starts stay in the city,
-        // or such a player could never load the game again.
+        // A region unlocked but not seen yet greets the player on its continent, and so does the tutorial's world
+        // map up to its way into the city; past that the game opens in the city, or for a developer on the map.
         const int level = player.Progress().Level.LocalValue;
+        const ERegion highest = player.Progress().HighestUnlockedRegion.LocalValue;
+        const ERegion lastSeen = player.Progress().LastRegionSeen.LocalValue;
         const std::shared_ptr<CConfigDebug> debug = CConfigDebug::Instance();
-        if (debug && debug->StartupGameMode == EGameMode::World)
+        if (lastSeen != highest)
+            shown.LoadingScreen().SetData(LoadContinent(ServerData::CConfigStaticContinent::GetContinent(highest),
+                                                        level, liveEvents, vehicles, buildings));
+        else if (player.Progress().TutorialState <= ServerData::ETutorialState::GoToCity ||
+                 (debug && debug->StartupGameMode == EGameMode::World))
             shown.LoadingScreen().SetData(
                 LoadContinent(EContinent::Continent1_America, level, liveEvents, vehicles, buildings));
         else
@@ -368,8 +373,10 @@ Routine CSceneManager::LoadBundles(std::vector<int> bundles, LoadingProgress pro
     CBundleManager& manager = game.BundleManager();
     const float megabytes = manager.GetBundleSizeExceptLoadedInMb(bundles);
     if (!game.CheckDiskSpace(static_cast<int>(std::floor(megabytes)),
-                             Unowned([] { CBaseGame::Instance()->SceneManager().LoadConnectionScreen(); })))
+                             Unowned([] { CBaseGame::Instance()->SceneManager().LoadConnectionScreen(); }))) {
+        progress->FailureDialogShown = true;
         co_return;
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         const std::shared_ptr<CBundleManager::CBundleRequest> request = manager.LoadBundles(bundles);
         progress->BundleLoadProgress = request;

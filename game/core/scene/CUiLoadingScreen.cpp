@@ -94,7 +94,9 @@ Routine CUiLoadingScreen::Display(std::shared_ptr<CLoadingProgressData> data) {
         co_await EndOfFrame();
         if (data->LoadProcessFailed) {
             display = {};
-            CBaseGame::Instance()->ErrorManager().ShowLoadGameError();
+            // Only one dialog shows at a time: a failure that has one already keeps it, with its own reason.
+            if (!data->FailureDialogShown)
+                CBaseGame::Instance()->ErrorManager().ShowLoadGameError();
             co_return;
         }
         if (data->BundleDownloadProcessing()) {

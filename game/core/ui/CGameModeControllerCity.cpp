@@ -29,9 +29,9 @@ void CGameModeControllerCity::Construct(CMenuManagerCity& menuManager, CMovement
 
 void CGameModeControllerCity::Initialize() {
     menuManagerCity->Init();
-    // TODO(city): the city's name tags, land for sale, factory name tags, industrial zone, waste dumps, vehicle
-    // buildings, buildings, builder, roads, fog and waste spawner start here, and then the pool, the roads and the
-    // buildings from the server's data.
+    // The city's name tags start with the scene's container, and let their tags go themselves when the mode changes.
+    // TODO(city): the land for sale, factory name tags, industrial zone, waste dumps, vehicle buildings, buildings,
+    // builder, roads, fog and waste spawner start here, and then the pool, the roads and the buildings from the data.
     CGameModeControllerBase::Initialize();
 }
 
@@ -69,7 +69,7 @@ void CGameModeControllerCity::OnGameModeDisabled() {
         movementContinentData->CacheMovement(*movement);
     CGameModeControllerBase::OnGameModeDisabled();
     cityAmbient.Stop();
-    // TODO(city): the name tags go, and the buildings and vehicle buildings hear of it.
+    // TODO(city): the buildings and vehicle buildings hear of it.
     movement->OnGameModeDisabled();
 }
 

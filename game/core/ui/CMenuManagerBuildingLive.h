@@ -9,6 +9,7 @@ namespace Brinmoor {
 class CMenuManagerBuildingLive final : public CMenuManagerQuenta {
 public:
     EGameMode GetParentGameMode() const override { return EGameMode::BuildingLive; }
+    // TODO(city): OpenBuildingLiveMenu, which repaints the building's menu or opens it in the current one's place
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }

@@ -28,7 +28,7 @@ void CMenuManagerGlobal::Init() {
     layoutController = Owner().Get<IModeLayoutController>();
     if (layoutController)
         layoutController->Init();
-    // TODO(pass): the level-up locker, made here and given this manager.
+    // The level-up locker, which also picks the level's menu, is an object of the HUD that takes this manager itself.
 }
 
 void CMenuManagerGlobal::Dispose() {

@@ -11,7 +11,10 @@
 #include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Currencies.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Brinmoor {
@@ -47,9 +50,13 @@ public:
     void OpenComingSoon();
     void OpenContinentsMenu();
     /// The player lacks currency: `totalRequiredAmount` is what the thing costs. Defined with the menu.
-    void OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount);
+    void OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount, bool closeCurrent);
     /// The help overlay on `id`, over the current menu or in its place. Defined with the menu.
     void OpenDescriptionMenu(EMenuDescriptionId id, bool closeCurrentMenu);
+    /// Asks before a hard-currency payment, over the current menu. When `isSpeedupAvailable` already answers false, a
+    /// tooltip says that it is too late and nothing opens. An empty key shows the default text. Defined with the menu.
+    void TryOpenHardCurrencyConfirmMenu(Platform::Action onConfirm, std::function<int32_t()> getPrice,
+                                        std::function<bool()> isSpeedupAvailable, std::string_view localizationKey);
     /// When it is active.
     void CloseFollowVehicleMenu() override;
     /// Asks every world manager to open its material menu.
@@ -68,8 +75,14 @@ public:
     // TODO(vehicles): OpenVehiclesMenu, OpenVehicleRepairMenu, OpenEvolutionMenu and OpenFollowVehicle
     // TODO(vehicles): GetActiveFollowVehicleMenu, for the camera that follows a vehicle
     // TODO(shop): OpenShop, OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu
+    // TODO(vehicles): TryOpenHardCurrencyConfirmMenu, with the first speed-up that is paid for in gold
     // TODO(events): OpenAnnouncementsMenu, OpenLiveEventMenu, OpenLeagueMenu and the league's dialogs
     // TODO(services): OpenSaveProgressMenu, OpenOfferwallMenu and the promo-code menus
+    // TODO(pass): OpenWelcomeRewards and OpenRateUsMenu
+    // TODO(events): OpenLuckyWheel, OpenWeekendEvent and OpenLiveEventLeaderboardRewards
+    // TODO(core): OpenMessageMenu, for the inbox's messages
+    // TODO(dispatch): OpenNeedMoreResources
+    // TODO(world): OpenHyperloopSkipMenu
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }

@@ -43,6 +43,8 @@ public:
     void OpenNewMaterialMenu(ServerData::EMaterialId material);
     void OpenNewRegionMenu(ServerData::ERegion region);
     // TODO(dispatch): OpenDispatchForMaterialMenu, OpenDispatchForContractMenu and IsDispatchForContractMenuActive
+    // TODO(world): OpenHyperloopMenu
+    // TODO(city): OpenCompanyVisualsMenu, for the headquarters' name, logo and colours
 
     /// Raised with the contract that the dispatch menu showed when it closes.
     OrvelEngine::CEvent<std::string> OnDispatchForContractMenuChanged;

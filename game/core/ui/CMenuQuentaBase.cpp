@@ -48,9 +48,10 @@ void CMenuQuentaBase::TryCreateBgClickOverlay() {
     rect.SetAnchoredPosition(Vec2(0));
     rect.SetSizeDelta(Vec2(0));
     overlay.SetLocalScale(Vec3(1));
-    // An empty text draws nothing and still takes the touch.
+    // An empty text draws nothing and still takes the touch, also where a mask above the menu would clip it.
     Text& catcher = overlay.Add<Text>();
     catcher.raycastTarget = true;
+    catcher.SetMaskable(false);
     Button& button = overlay.Add<Button>();
     button.targetGraphic = catcher;
     button.pressedTint = Color::white;

@@ -170,7 +170,9 @@ void CMenuUnderlay::Fade(CMenuBase& menu) {
 void CMenuUnderlay::Enable() {
     SetActive(true);
     TakeComponents();
+    // A fade-out that this stops may have had the second veil still on its way out: it goes at once with it.
     fadeSequence.Kill();
+    HideHelper();
     if (!canvasGroup)
         return;
     ShowGroup(*canvasGroup, 0, true);

@@ -177,6 +177,12 @@ CPlayerDataDispatchersManager::DispatchVehicleForMaterial(EVehicleId vehicle, EM
         Platform::Log::Error("No world building yields {0}", material);
         return EDispatcherErrorState::None;
     }
+    // The server sends nobody to a site that the player's story has not opened yet.
+    if (const EStoryContract story = CDispatchTrips::StoryOpening(building->Id);
+        story != EStoryContract::None && !contracts->IsStoryContractFinished(story)) {
+        Platform::Log::Error("{0} is not open before the story {1} is finished", building->Id, story);
+        return EDispatcherErrorState::None;
+    }
     const int64_t start = Now();
     SDispatcherItemPrototype before;
     CPlayerDataDispatcherDecorator* dispatcher =

@@ -61,6 +61,8 @@ public:
     virtual void NotifyContractIsFullyTransported(const std::string& contractId) = 0;
     /// The id of the player's contract of that story; none while the player has none.
     virtual std::optional<std::string> GetStoryContractId(ServerData::EStoryContract story) const = 0;
+    /// Whether the player has finished the story, which opens the world building of its final reward.
+    virtual bool IsStoryContractFinished(ServerData::EStoryContract story) const = 0;
 };
 
 /// The story task that owning a dispatcher advances.

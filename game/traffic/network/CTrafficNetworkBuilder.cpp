@@ -3,12 +3,16 @@
 #include "game/traffic/network/CTrafficNetwork.h"
 #include "game/traffic/network/CTrafficPathSearch.h"
 #include "platform/base/Value.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -167,6 +171,8 @@ struct SGraph {
     struct SNode {
         Vec3 at{};
         std::string name;
+        /// Ways of different types never meet: a road and a rail through one named point cross there.
+        ETrafficVehicleType type{};
         std::vector<int> edges;
     };
     struct SEdge {
@@ -176,11 +182,12 @@ struct SGraph {
         const CTrafficNetworkBuilder::SRoute* route = nullptr;
     };
 
-    int NodeAt(Vec3 at, const std::string& name) {
+    int NodeAt(ETrafficVehicleType type, Vec3 at, const std::string& name) {
         for (size_t i = 0; i < nodes.size(); ++i)
-            if (name.empty() ? nodes[i].name.empty() && glm::distance(nodes[i].at, at) < 0.5f : nodes[i].name == name)
+            if (nodes[i].type == type &&
+                (name.empty() ? nodes[i].name.empty() && glm::distance(nodes[i].at, at) < 0.5f : nodes[i].name == name))
                 return int(i);
-        nodes.push_back({.at = at, .name = name});
+        nodes.push_back({.at = at, .name = name, .type = type});
         return int(nodes.size()) - 1;
     }
     int AddEdge(int from, int to, std::vector<Vec3> points, const CTrafficNetworkBuilder::SRoute* route) {
@@ -192,7 +199,7 @@ struct SGraph {
     }
     /// Cuts an edge at a point of its stretch `stretch`, at a new node.
     int Split(int edge, size_t stretch, Vec3 at, std::string name) {
-        nodes.push_back({.at = at, .name = std::move(name)});
+        nodes.push_back({.at = at, .name = std::move(name), .type = edges[size_t(edge)].route->type});
         const int node = int(nodes.size()) - 1;
         SEdge& cut = edges[size_t(edge)];
         std::vector<Vec3> rest{at};
@@ -275,22 +282,22 @@ STrafficNetworkAsset CBuild::Run(const std::vector<CTrafficNetworkBuilder::SRout
 
 void CBuild::MakeEdges(const std::vector<CTrafficNetworkBuilder::SRoute>& routes) {
     // A named point that several routes share, or one route twice, is where ways meet.
-    std::map<std::string, int> uses;
+    std::map<std::pair<ETrafficVehicleType, std::string>, int> uses;
     for (const auto& route : routes)
         for (const auto& point : route.points)
             if (!point.name.empty())
-                ++uses[point.name];
+                ++uses[{route.type, point.name}];
     for (const auto& route : routes) {
         if (route.points.size() < 2)
             throw DataError(fmt::format("The route {} needs two points", route.name));
-        int from = graph.NodeAt(route.points.front().at, route.points.front().name);
+        int from = graph.NodeAt(route.type, route.points.front().at, route.points.front().name);
         std::vector<Vec3> points{route.points.front().at};
         for (size_t i = 1; i < route.points.size(); ++i) {
             const auto& point = route.points[i];
             points.push_back(point.at);
             const bool last = i + 1 == route.points.size();
-            if (last || (!point.name.empty() && uses[point.name] > 1)) {
-                const int to = graph.NodeAt(point.at, point.name);
+            if (last || (!point.name.empty() && uses[{route.type, point.name}] > 1)) {
+                const int to = graph.NodeAt(route.type, point.at, point.name);
                 graph.AddEdge(from, to, std::move(points), &route);
                 from = to;
                 points = {point.at};
@@ -386,7 +393,7 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
                                        : graph.Split(nearest.edge, nearest.stretch, nearest.at,
                                                      fmt::format("{}.{}.Junction", stop.name, stop.type));
     stubs.push_back({.type = stop.type, .speed = speed, .name = stop.name});
-    const int stopNode = graph.NodeAt(end, fmt::format("{}.{}.Stop", stop.name, stop.type));
+    const int stopNode = graph.NodeAt(stop.type, end, fmt::format("{}.{}.Stop", stop.name, stop.type));
     graph.AddEdge(junction, stopNode, {graph.nodes[size_t(junction)].at, end}, &stubs.back());
     stopNodes.push_back({{stop.type, stop.at}, stopNode});
     return stopNode;
@@ -700,15 +707,37 @@ STrafficNetworkAsset CTrafficNetworkBuilder::Build() const {
     return CBuild(world, regionAt).Run(routes, stops, lights);
 }
 
-std::vector<STrafficUnreachable> FindUnreachableStations(const STrafficNetworkAsset& asset) {
+namespace {
+
+/// The gates that a path may pass, for one station.
+using SGatesFor = std::function<bool(const STrafficStationRecord& station, ServerData::EStoryContract gate)>;
+
+/// A network's gates as one station sees them: a curve behind a story contract is open when `gates` says so.
+class CGatesOfStation final : public ITrafficCurveGate {
+public:
+    CGatesOfStation(const CTrafficNetwork& network, const SGatesFor& gates) : network(network), gates(gates) {}
+    bool IsCurveEnabled(const CCurveSegmentBase& segment) const override {
+        const CTrafficCurveModifier* const modifier = network.GetCurveModifier(segment);
+        return !modifier || modifier->requiredContract == ServerData::EStoryContract::None ||
+               gates(*station, modifier->requiredContract);
+    }
+
+    const CTrafficNetwork& network;
+    const SGatesFor& gates;
+    const STrafficStationRecord* station = nullptr;
+};
+
+std::vector<STrafficUnreachable> FindUnreachable(const STrafficNetworkAsset& asset, const SGatesFor& gates,
+                                                 const std::function<bool(const STrafficStationRecord&)>& checked) {
     const CTrafficNetwork network(std::make_shared<STrafficNetworkAsset>(asset));
     CTrafficPathSearch search;
-    const CTrafficAllCurvesOpen open;
+    CGatesOfStation open(network, gates);
     std::vector<STrafficUnreachable> unreachable;
     for (size_t i = 0; i < asset.stations.size(); ++i) {
         const STrafficStationRecord& station = asset.stations[i];
-        if (station.kind != ETrafficStationType::Contract && station.kind != ETrafficStationType::Material)
+        if (!checked(station))
             continue;
+        open.station = &station;
         const auto data = std::ranges::find(asset.worldData, station.trafficType, &STrafficWorldDataRecord::type);
         std::vector<const STrafficStationRecord*> entries;
         if (data != asset.worldData.end())
@@ -727,6 +756,35 @@ std::vector<STrafficUnreachable> FindUnreachableStations(const STrafficNetworkAs
             unreachable.push_back({.station = int(i), .noWayThere = !there});
     }
     return unreachable;
+}
+
+bool IsTripEnd(const STrafficStationRecord& station) {
+    return station.kind == ETrafficStationType::Contract || station.kind == ETrafficStationType::Material;
+}
+
+}  // namespace
+
+std::vector<STrafficUnreachable> FindUnreachableStations(const STrafficNetworkAsset& asset) {
+    return FindUnreachable(asset, [](const auto&, auto) { return true; }, IsTripEnd);
+}
+
+std::vector<STrafficUnreachable> FindStationsBehindLaterGates(const STrafficNetworkAsset& asset) {
+    const auto& positions = ServerData::CConfigStatic::ContractsPositions();
+    const auto& stories = ServerData::CConfigStatic::StoryContracts();
+    return FindUnreachable(
+        asset,
+        [&](const STrafficStationRecord& station, ServerData::EStoryContract gate) {
+            const auto* story = stories.GetStoryContract(gate);
+            return story && station.region != ServerData::ERegion::None && story->Region < station.region;
+        },
+        [&](const STrafficStationRecord& station) {
+            if (station.kind == ETrafficStationType::Material)
+                return station.region != ServerData::ERegion::None;
+            if (station.kind != ETrafficStationType::Contract || station.region == ServerData::ERegion::None)
+                return false;
+            const auto* row = positions.GetContractPosition(station.contractPosition);
+            return row && row->ContractType != ServerData::EContractType::Story;
+        });
 }
 
 }  // namespace Brinmoor

@@ -101,4 +101,9 @@ struct STrafficUnreachable {
 /// back to one, with every gate open.
 std::vector<STrafficUnreachable> FindUnreachableStations(const STrafficNetworkAsset& asset);
 
+/// Every material station, and every station of a casual or VIP place, that a player who has just opened its region
+/// cannot reach there and back: its paths may pass only the gates of story contracts of earlier regions. Stations
+/// without a region are not asked.
+std::vector<STrafficUnreachable> FindStationsBehindLaterGates(const STrafficNetworkAsset& asset);
+
 }  // namespace Brinmoor

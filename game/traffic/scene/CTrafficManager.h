@@ -11,6 +11,7 @@
 
 #include "engine/base/CEvent.h"
 #include "game/core/base/EGameMode.h"
+#include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CSettingsData.h"
 #include "game/core/resources/CConfigVehicle.h"
 #include "game/traffic/network/CTrafficPathSearch.h"
@@ -72,7 +73,8 @@ struct SDispatcherItemPrototype;
 class CTrafficManager final : public Platform::Component,
                               public Platform::IInitializable,
                               public Platform::IDisposable,
-                              public ITrafficStoryGates {
+                              public ITrafficStoryGates,
+                              public ITrafficCameras {
 public:
     /// Seconds taken off a trip's remaining time in the time tests.
     static constexpr int TimeSync = 1;
@@ -101,7 +103,7 @@ public:
     /// A culled vehicle is updated in full only on one frame in ten.
     bool ShouldUpdateVehicle(const CTrafficVehicleBase& vehicle) const;
     bool IsCollision(int curveId) const;
-    void RegisterMovement(EGameMode mode, CMovement& movement);
+    void RegisterMovement(EGameMode mode, CMovement& movement) override;
     /// A world's scene has loaded: its network is made the first time, and kept for good.
     void RegisterWorld(CTrafficWorld& world);
     void FollowVehicle(ServerData::EVehicleId vehicle, bool openMenu);

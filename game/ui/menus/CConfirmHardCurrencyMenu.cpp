@@ -1,6 +1,8 @@
 #include "game/ui/menus/CConfirmHardCurrencyMenu.h"
 
 #include "engine/ui/CTranslation.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -17,6 +19,22 @@ std::string Translated(std::string_view key) {
 }
 
 }  // namespace
+
+void CMenuManagerGlobal::TryOpenHardCurrencyConfirmMenu(Action onConfirm, std::function<int32_t()> getPrice,
+                                                        std::function<bool()> isSpeedupAvailable,
+                                                        std::string_view localizationKey) {
+    if (isSpeedupAvailable && !isSpeedupAvailable()) {
+        CUiSimpleTooltip::ShowMain("ConfirmHardCurrency.SpeedupTooLate");
+        return;
+    }
+    OpenMenu<CConfirmHardCurrencyMenu>(int(EGlobalMenuId::ConfirmHardCurrency),
+                                       Unowned([onConfirm = std::move(onConfirm), getPrice = std::move(getPrice),
+                                                isSpeedupAvailable = std::move(isSpeedupAvailable),
+                                                key = std::string(localizationKey)](CConfirmHardCurrencyMenu* menu) {
+                                           if (menu)
+                                               menu->SetLocalized(onConfirm, getPrice, isSpeedupAvailable, key);
+                                       }));
+}
 
 OrvelEngine::CMenuBase& CConfirmHardCurrencyMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     CMenuQuentaBase::Init(owner);

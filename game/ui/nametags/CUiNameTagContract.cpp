@@ -449,9 +449,9 @@ void CUiNameTagStoryContract::UpdateAnimator() {
     if (!animator || !animator->IsActiveAndEnabled())
         return;
     if (contractState == ENameTagContractState::Unlocked)
-        animator->Play("Unlocked");
+        animator->Play(UnlockedState);
     else if (contractState == ENameTagContractState::LockedLevel || contractState == ENameTagContractState::LockedStory)
-        animator->Play("Locked");
+        animator->Play(LockedState);
 }
 
 void CUiNameTagStoryContract::SetActive(bool active) {

@@ -40,6 +40,9 @@ public:
     static constexpr float AnimationTransitionDuration = 0.2f;
     /// Progress units a second.
     static constexpr float SliderSpeed = 1;
+    /// The states of a story tag's icon animator.
+    static inline const std::string LockedState = "Locked";
+    static inline const std::string UnlockedState = "Unlocked";
 
     ENameTagType Type() const override { return ENameTagType::Contract; }
     ENameTagTextType TextType() const override { return ENameTagTextType::Outline; }

@@ -7,8 +7,6 @@
 #include "platform/scene/ComponentType.h"
 #include "serverdata/config/ids/Bundles.h"
 
-#include <algorithm>
-
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CUiNameTagManagerGlobal)
@@ -59,11 +57,8 @@ CNameTagDataRegion CUiNameTagManagerCity::GetRegionData() const {
 
 void CUiNameTagManagerCity::ProcessCityNameTag() {
     const bool inCity = GameModeManager() && GameModeManager()->ActiveGameMode() == EGameMode::City;
-    // TODO(world): the region's tag kind, which shows the lock; until the city holds its template, no lock shows.
-    const bool lockTagKnown = std::ranges::any_of(
-        nameTags, [](const SNameTagData& entry) { return entry.NameTag->Type() == ENameTagType::Region; });
     if (inCity && progressManager->Level() < CityUnlockLevel) {
-        if (!cityNameTagId && lockTagKnown) {
+        if (!cityNameTagId) {
             const int id = SpawnNameTag(ENameTagType::Region, GetRegionData());
             if (id >= 0)
                 cityNameTagId = id;

@@ -68,9 +68,7 @@ void CUiNameTagRegion::OnNameTagSpawned(const CNameTagDataBase& data) {
     if (!record)
         return;
     region = record->WorldRegion;
-    std::shared_ptr<CConfigRegion> config;
-    if (const CResources* resources = CResources::Instance())
-        config = resources->Regions().GetConfig(region);
+    const std::shared_ptr<CConfigRegion> config = GetRegionConfig(region);
     if (config && icon) {
         icon->SetSprite(config->NameTagBackground());
         icon->SetNativeSize();
@@ -81,8 +79,13 @@ void CUiNameTagRegion::OnNameTagSpawned(const CNameTagDataBase& data) {
         first ? CityUnlockLevel : ServerData::CConfigStatic::Regions().GetRegion(region).RequiredPlayerLevel;
     SetNameTagText(RequiredLevelText(level));
     if (numberText)
-        numberText->SetText(first || !config ? std::string() : config->RegionNumber());
+        numberText->SetText(first ? std::string() : config ? config->RegionNumber() : std::to_string(int(region)));
     OrvelEngine::CExtension::SetEnableCanvas(*canvasGroupCloud, !first);
+}
+
+std::shared_ptr<CConfigRegion> CUiNameTagRegion::GetRegionConfig(ServerData::ERegion region) {
+    const CResources* const resources = CResources::Instance();
+    return resources ? resources->Regions().GetConfig(region) : nullptr;
 }
 
 float CUiNameTagRegion::TargetScale(float distance, bool worldMode) {
@@ -162,11 +165,15 @@ void CUiNameTagWorldBuilding::OnNameTagSpawned(const CNameTagDataBase& data) {
     if (!record)
         return;
     worldBuilding = record->WorldBuildingId;
-    if (const CResources* resources = CResources::Instance(); resources && icon)
-        if (const auto config = resources->WorldBuildings().GetConfig(worldBuilding)) {
-            icon->SetSprite(CResourceLinks::LoadSprite(config->SpriteNameTagIcon()));
-            icon->SetNativeSize();
-        }
+    if (const auto config = GetNameTagConfig(worldBuilding); config && icon) {
+        icon->SetSprite(CResourceLinks::LoadSprite(config->SpriteNameTagIcon()));
+        icon->SetNativeSize();
+    }
+}
+
+std::shared_ptr<CConfigWorldBuilding> CUiNameTagWorldBuilding::GetNameTagConfig(ServerData::EWorldBuildingId id) {
+    const CResources* const resources = CResources::Instance();
+    return resources ? resources->WorldBuildings().GetConfig(id) : nullptr;
 }
 
 void CUiNameTagWorldBuilding::OnButtonClick() {

@@ -4,8 +4,12 @@
 
 #include "game/ui/nametags/CUiNameTagBase.h"
 
+#include <memory>
+
 namespace Brinmoor {
 
+class CConfigRegion;
+class CConfigWorldBuilding;
 class CGameModeControllerWorld;
 class CGameModeManager;
 class CMenuManagerWorld;
@@ -37,6 +41,9 @@ public:
     Platform::Ref<Platform::CanvasGroup> canvasGroupCloud;
 
 private:
+    /// The region's presentation row; none without the game's tables.
+    static std::shared_ptr<CConfigRegion> GetRegionConfig(ServerData::ERegion region);
+
     COMPONENT(CUiNameTagRegion, CUiNameTagBaseText, numberTransform, canvasGroupCloud)
 
     CUiNameTagText* numberText = nullptr;
@@ -71,6 +78,8 @@ public:
     Platform::Ref<Platform::RectTransform> tutorialRectTransform;
 
 private:
+    static std::shared_ptr<CConfigWorldBuilding> GetNameTagConfig(ServerData::EWorldBuildingId id);
+
     COMPONENT(CUiNameTagWorldBuilding, CUiNameTagBase, tutorialRectTransform)
 
     ServerData::EWorldBuildingId worldBuilding{};

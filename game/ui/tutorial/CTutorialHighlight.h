@@ -5,6 +5,7 @@
 ///     highlight.ShowAt(&button, {16, 16}, {0, 0}, 0.3f, 0.3f);
 #pragma once
 
+#include "game/core/scene/CMenuStartupQueue.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Graphic.h"
@@ -21,7 +22,8 @@ namespace Brinmoor {
 
 class CTutorialHighlight : public Platform::Component,
                            public Platform::IInitializable,
-                           public Platform::IRaycastFilter {
+                           public Platform::IRaycastFilter,
+                           public IStartupQueueHighlight {
 public:
     void Initialize() override;
 
@@ -35,7 +37,7 @@ public:
     void AddAdditionalTargetRect(Platform::RectTransform& rect) { additionalValidTargets.emplace_back(&rect); }
     void SetActiveOverlayRects(bool state);
 
-    bool IsActive() const { return IsEnabled(); }
+    bool IsActive() const override { return IsEnabled(); }
     float Alpha() const;
     /// True takes the touch, false lets it through to what lies below.
     bool IsRaycastLocationValid(Platform::Vec2 localPoint) const override;

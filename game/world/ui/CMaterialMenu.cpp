@@ -40,13 +40,13 @@ DEFINE_COMPONENT(CMaterialMenuPoolHandler)
 
 // --- entry
 
-void CMaterialMenuItemData::Set(IUiSimplePoolObject* view) {
+void CMaterialMenuItem::CItemData::Set(IUiSimplePoolObject* view) {
     CUiSimplePooledScrollRectData::Set(view);
     if (auto* item = dynamic_cast<CMaterialMenuItem*>(view))
         item->Set(*this);
 }
 
-bool CMaterialMenuItemData::ShouldBeVisible(Vec3 min, Vec3 max) const {
+bool CMaterialMenuItem::CItemData::ShouldBeVisible(Vec3 min, Vec3 max) const {
     return Position.x - HalfWidth < max.x && min.x < Position.x + HalfWidth;
 }
 
@@ -96,10 +96,11 @@ void CMaterialMenuItem::SubscribeToContractsChange(bool state) {
 }
 
 void CMaterialMenuItem::SetLocalPosition(Vec3 position) {
-    Owner().SetLocalPosition(position);
+    // The icon is anchored at the row's left middle, so that its rectangle, which a press sinks, stays where it is.
+    rectTransform->SetAnchoredPosition({position.x, position.y});
 }
 
-void CMaterialMenuItem::Set(CMaterialMenuItemData& entry) {
+void CMaterialMenuItem::Set(CMaterialMenuItem::CItemData& entry) {
     data = &entry;
     materialIcon->SetSprite(WorldUi::MaterialImage(entry.MaterialId, EImageSize::L_or_Xl));
     lockedGraphics->SetActive(!entry.IsUnlocked);
@@ -153,7 +154,7 @@ void CMaterialMenuItemDivider::Disable(Action onComplete) {
 }
 
 void CMaterialMenuItemDivider::SetPosition(Vec3 position) {
-    Owner().SetLocalPosition(position);
+    rectTransform->SetAnchoredPosition({position.x, position.y});
 }
 
 void CMaterialMenuPoolOfDividers::Init() {
@@ -240,10 +241,10 @@ void CMaterialMenuPoolHandler::OnDestroy() {
 
 void CMaterialMenuPoolHandler::SetActiveMaterials() {
     const ERegion reach = CConfigStatic::Regions().GetPlayerHighestAvailableRegion(progressManager->Level());
-    for (CMaterialMenuItemData& entry : allMaterials)
+    for (CMaterialMenuItem::CItemData& entry : allMaterials)
         entry.Destroy();
     allMaterials.clear();
-    visibleRegionCount = 1;
+    lastVisibleRegion = 1;
     int lockedShown = 0;
     for (const CConfigStaticMaterialItem* material : CConfigStatic::Materials().GetAllMaterialsByRegion()) {
         const auto* building =
@@ -257,34 +258,35 @@ void CMaterialMenuPoolHandler::SetActiveMaterials() {
                 break;
             ++lockedShown;
         }
-        CMaterialMenuItemData& entry = allMaterials.emplace_back();
+        CMaterialMenuItem::CItemData& entry = allMaterials.emplace_back();
         entry.MaterialMenu = materialMenu;
         entry.MaterialId = material->MaterialId;
         entry.RegionNumber = material->Region;
         entry.IsUnlocked = !isLocked && reach >= material->Region;
         entry.IsLockedByStory = isLocked;
     }
-    std::ranges::stable_sort(allMaterials, [](const CMaterialMenuItemData& a, const CMaterialMenuItemData& b) {
-        if (a.IsUnlocked != b.IsUnlocked)
-            return a.IsUnlocked;
-        return a.MaterialId < b.MaterialId;
-    });
+    std::ranges::stable_sort(allMaterials,
+                             [](const CMaterialMenuItem::CItemData& a, const CMaterialMenuItem::CItemData& b) {
+                                 if (a.IsUnlocked != b.IsUnlocked)
+                                     return a.IsUnlocked;
+                                 return a.MaterialId < b.MaterialId;
+                             });
 }
 
 void CMaterialMenuPoolHandler::SetPoolContentSize() {
     // Every continent after the first adds a divider and its spacing to the row.
     int groups = 0;
     EContinent last = EContinent::None;
-    for (const CMaterialMenuItemData& entry : allMaterials) {
+    for (const CMaterialMenuItem::CItemData& entry : allMaterials) {
         const EContinent continent = CConfigStaticContinent::GetContinent(entry.RegionNumber);
         if (groups == 0 || continent > last) {
             ++groups;
             last = continent;
         }
     }
-    visibleRegionCount = std::max(groups, 1);
+    lastVisibleRegion = std::max(groups, 1);
     const float n = float(allMaterials.size());
-    const float r = float(visibleRegionCount);
+    const float r = float(lastVisibleRegion);
     RectTransform& content = *Owner().Require<ScrollView>().content;
     const float width = n * MaterialItemWidth + 2 * Padding + r * DividerItemWidth + (n + r - 1) * Spacing;
     content.SetSizeDelta({width, content.SizeDelta().y});
@@ -293,7 +295,7 @@ void CMaterialMenuPoolHandler::SetPoolContentSize() {
 void CMaterialMenuPoolHandler::SetPositionsOfMaterials() {
     float x = Padding;
     EContinent continent = EContinent::Continent1_America;
-    for (CMaterialMenuItemData& entry : allMaterials) {
+    for (CMaterialMenuItem::CItemData& entry : allMaterials) {
         const EContinent own = CConfigStaticContinent::GetContinent(entry.RegionNumber);
         if (own > continent) {
             dividersPool->Get().SetPosition({x, 0, 0});

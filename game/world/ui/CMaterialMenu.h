@@ -30,28 +30,28 @@ class CPlayerDataMaterialsManager;
 class CPlayerDataProgressManager;
 class CTutorialStateBasedItemBase;
 
-/// One entry of the strip.
-class CMaterialMenuItemData final : public CUiSimplePooledScrollRectData {
-public:
-    static constexpr float HalfWidth = 104;
-
-    void Set(IUiSimplePoolObject* view) override;
-    /// By the entry's x alone, widened by an icon's width on either side.
-    bool ShouldBeVisible(Platform::Vec3 min, Platform::Vec3 max) const override;
-
-    CMaterialMenu* MaterialMenu = nullptr;
-    ServerData::EMaterialId MaterialId{};
-    ServerData::ERegion RegionNumber{};
-    /// Its world building is open and its region within the player's reach.
-    bool IsUnlocked = false;
-    /// Its world building still waits for a story contract.
-    bool IsLockedByStory = false;
-};
-
 /// The pooled icon of an entry. While it shows one, it hears of contracts that go, so that an entry whose story
 /// contract is finished loses its padlock without the strip being built again.
 class CMaterialMenuItem final : public Platform::Component, public IUiSimplePoolObject, public IContractRemoved {
 public:
+    /// One entry of the strip.
+    class CItemData final : public CUiSimplePooledScrollRectData {
+    public:
+        static constexpr float HalfWidth = 104;
+
+        void Set(IUiSimplePoolObject* view) override;
+        /// By the entry's x alone, widened by an icon's width on either side.
+        bool ShouldBeVisible(Platform::Vec3 min, Platform::Vec3 max) const override;
+
+        CMaterialMenu* MaterialMenu = nullptr;
+        ServerData::EMaterialId MaterialId{};
+        ServerData::ERegion RegionNumber{};
+        /// Its world building is open and its region within the player's reach.
+        bool IsUnlocked = false;
+        /// Its world building still waits for a story contract.
+        bool IsLockedByStory = false;
+    };
+
     void Construct(CGameModeControllerWorld& worldController, CPlayerDataContractsManager& contracts,
                    CPlayerDataMaterialsManager& materials, CPlayerDataProgressManager& progress);
 
@@ -59,11 +59,11 @@ public:
     void OnCollect() override;
     void OnRecycle() override;
     void SetLocalPosition(Platform::Vec3 position) override;
-    void Set(CMaterialMenuItemData& entry);
+    void Set(CItemData& entry);
     void OnContractRemoved(const CContractDecoratorPtr& contract) override;
     void OnButtonClick();
 
-    const CMaterialMenuItemData* Data() const { return data; }
+    const CItemData* Data() const { return data; }
     bool IsLockShown() const;
 
 private:
@@ -77,7 +77,7 @@ private:
     COMPONENT(CMaterialMenuItem, Platform::Component, button, canvasGroup, materialIcon, lockedGraphics)
 
     Platform::RectTransform* rectTransform = nullptr;
-    CMaterialMenuItemData* data = nullptr;
+    CItemData* data = nullptr;
     CGameModeControllerWorld* worldController = nullptr;
     CPlayerDataContractsManager* playerDataContractsManager = nullptr;
     CPlayerDataMaterialsManager* playerDataMaterialsManager = nullptr;
@@ -120,7 +120,7 @@ private:
     bool inited = false;
 };
 
-using CMaterialMenuPooledList = CUiSimplePooledScrollRect<CMaterialMenuItem, CMaterialMenuItemData>;
+using CMaterialMenuPooledList = CUiSimplePooledScrollRect<CMaterialMenuItem, CMaterialMenuItem::CItemData>;
 
 /// The strip's list: entries laid out by hand in one row, the icons pooled.
 class CMaterialMenuPoolHandler final : public CMaterialMenuPooledList {
@@ -139,9 +139,9 @@ public:
     void Dispose() override;
 
     /// The entries in the order that the strip shows them.
-    const std::vector<CMaterialMenuItemData>& AllMaterials() const { return allMaterials; }
+    const std::vector<CMaterialMenuItem::CItemData>& AllMaterials() const { return allMaterials; }
     /// The continents that the strip shows, each after the first with its divider; the row's width counts them.
-    int GetVisibleRegionCount() const { return visibleRegionCount; }
+    int GetVisibleRegionCount() const { return lastVisibleRegion; }
     bool DoUpdateMaterials() const { return doUpdateMaterials; }
     const CMaterialMenuPoolOfDividers& Dividers() const { return *dividersPool; }
 
@@ -155,9 +155,10 @@ private:
     Platform::Ref<CMaterialMenuPoolOfDividers> dividersPool;
     COMPONENT(CMaterialMenuPoolHandler, CMaterialMenuPooledList, dividersPool)
 
-    std::vector<CMaterialMenuItemData> allMaterials;
+    std::vector<CMaterialMenuItem::CItemData> allMaterials;
     bool doUpdateMaterials = false;
-    int visibleRegionCount = 1;
+    /// How many continents the strip shows, counted as the row's width counts them.
+    int lastVisibleRegion = 1;
     CMaterialMenu* materialMenu = nullptr;
     CPlayerDataMaterialsManager* materialsManager = nullptr;
     CPlayerDataProgressManager* progressManager = nullptr;

@@ -22,8 +22,8 @@ void CMenuNewMaterial::Construct(CInputController* input, CBuildingManagerWorld&
 
 void CMenuNewMaterial::InitData(ServerData::EMaterialId id) {
     material = id;
+    // The pictures are drawn at one size, so the icon fills its frame rather than taking the picture's own size.
     materialIcon->SetSprite(WorldUi::MaterialImage(id, EImageSize::L_or_Xl));
-    materialIcon->SetNativeSize();
 }
 
 void CMenuNewMaterial::MenuOpenStart() {

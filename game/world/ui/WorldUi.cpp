@@ -41,6 +41,9 @@ std::shared_ptr<Platform::Sprite> MaterialImage(ServerData::EMaterialId material
 }
 
 bool IsMaterialImageLoaded(ServerData::EMaterialId material, bool firstOnly) {
+    // Without the game's presentation tables (a menu tried alone) nothing waits for a bundle.
+    if (!CResources::Instance())
+        return material != ServerData::EMaterialId::None;
     const auto config = Config(material);
     if (!config || config->MaterialImage().empty())
         return false;

@@ -16,7 +16,7 @@ namespace Brinmoor::WorldUi {
 /// Null for `None` or a material without pictures.
 std::shared_ptr<Platform::Sprite> MaterialImage(ServerData::EMaterialId material, EImageSize size);
 /// Whether the bundles of the material's pictures are loaded, or of its first alone; pictures that come with the build
-/// are always there.
+/// are always there, and so is every picture where the game's presentation tables are not.
 bool IsMaterialImageLoaded(ServerData::EMaterialId material, bool firstOnly);
 /// Empty where there is no translation yet.
 std::string Translate(std::string_view key, std::span<const Platform::FormatArgument> arguments = {});

@@ -51,23 +51,25 @@ TEST(CityHallClaim, TheAdvertsBonusSpendsAnAdvertOfTheAllowance) {
                                                               .LastReward = 40,
                                                               .SeriesAd = true};
                                  }};
-    const auto advert = [](int coins, int64_t time) {
+    // A claim made when the server's clock reads `time`, with the advert's bonus or without.
+    const auto claimAt = [&store](int coins, int64_t time, bool adSeen) {
+        store.now = time;
         CHitCityHallClaimRequest request = Claim(coins, time);
-        request.AdSeen = true;
-        return request;
+        request.AdSeen = adSeen;
+        return store.ErrorAt(request, time);
     };
-    ASSERT_EQ(store.ErrorAt(advert(40, now), now), EErrorState::Ok);
+    ASSERT_EQ(claimAt(40, now, true), EErrorState::Ok);
     const auto record = [&] {
-        const auto& ads = *store.State()->RemainingAds;
-        return *std::ranges::find(ads, EAdType::CityHallClaim, &CRemainingAdDto::AdType);
+        const std::shared_ptr<CTransportUserInfoDto> state = store.State();
+        return *std::ranges::find(*state->RemainingAds, EAdType::CityHallClaim, &CRemainingAdDto::AdType);
     };
     EXPECT_EQ(record().NextUseTime, now + 14400);
-    ASSERT_EQ(store.ErrorAt(Claim(0, now + 10), now + 10), EErrorState::Ok) << "a plain claim offers it again";
+    ASSERT_EQ(claimAt(0, now + 10, false), EErrorState::Ok) << "a plain claim offers it again";
     EXPECT_TRUE(store.State()->City->CityHall->SeriesAd);
     const std::string waiting = store.Stored();
-    EXPECT_NE(store.ErrorAt(advert(0, now + 20), now + 20), EErrorState::Ok) << "within the cooldown";
+    EXPECT_NE(claimAt(0, now + 20, true), EErrorState::Ok) << "within the cooldown";
     EXPECT_EQ(store.Stored(), waiting);
-    EXPECT_EQ(store.ErrorAt(advert(0, now + 14400), now + 14400), EErrorState::Ok);
+    EXPECT_EQ(claimAt(0, now + 14400, true), EErrorState::Ok);
 }
 
 }  // namespace

@@ -92,6 +92,29 @@ stump: {color: paint, part: post, picture: false}
     EXPECT_TRUE(run.added.contains({"mesh", "stump"}));
 }
 
+TEST_F(ModelsTest, AModelThatAPresentationRowDrivesBecomesATrafficVehicleOfItsType) {
+    run.File("config/resources/vehicles.data.yaml", R"(
+Resources/Vehicles:
+  type: CResourceTable
+  rows:
+    - {type: CConfigVehicle, id: Lorry, trafficType: Truck, inGameModel: {BundleId: 2, Object: {fileName: lorry.traffic}}}
+)");
+    assets.Put(Material::kind, "lit", Material::Plain()->Copy());
+    Import(R"(
+lorry: {color: paint, group: [{box: [2, 2, 8], at: [0, 1, 1]}]}
+stump: {color: paint, part: post, picture: false}
+)");
+    ASSERT_TRUE(run.added.contains({std::string(Prefab::kind), "lorry.traffic"}));
+    EXPECT_FALSE(run.added.contains({std::string(Prefab::kind), "stump.traffic"})) << "no row drives it";
+    const Value& vehicle = run.added.at({std::string(Prefab::kind), "lorry.traffic"});
+    EXPECT_TRUE(vehicle.Find("CTrafficVehicleTruck"));
+    // The part's node is the nose, which the traffic moves along the way; the body, 8 long, stands behind it.
+    const Value& part = vehicle.At("children").At("Part");
+    EXPECT_FLOAT_EQ(float(part.At("CTrafficVehicleComponent").At("holderDistance").AsReal()), 7);
+    EXPECT_EQ(FromValue<Vec3>(part.At("children").At("Model").At("position")), Vec3(0, 0, -5));
+    EXPECT_EQ(part.At("children").At("Model").At("MeshRenderer").At("mesh").AsText(), "lorry");
+}
+
 TEST_F(ModelsTest, MistakesPointAtTheirLine) {
     EXPECT_THAT(
         [&] {

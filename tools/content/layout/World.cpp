@@ -36,8 +36,7 @@ Value MeshNode(std::string mesh) {
 }
 
 /// What lies flat on the ground casts no shadow worth its cost.
-Value FlatNode(std::string mesh) {
-    Value node = MeshNode(std::move(mesh));
+Value Flat(Value node) {
     node["MeshRenderer"]["shadows"] = "Off";
     return node;
 }
@@ -105,9 +104,13 @@ private:
     /// The drawn meshes of the region, or of the continent for None.
     Value DrawnNodes(ERegion region) {
         Value nodes = Value::Map();
-        for (DrawnMesh& mesh : drawn)
-            if (mesh.region == region)
-                nodes[NodeNameOf(mesh.name)] = FlatNode(AddMesh(mesh.name, std::move(mesh.data)));
+        for (DrawnMesh& mesh : drawn) {
+            if (mesh.region != region)
+                continue;
+            nodes[NodeNameOf(mesh.name)] = Flat(mesh.far ? MeshNode(AddMesh(mesh.name, std::move(mesh.data)),
+                                                                    AddMesh(mesh.name + ".Far", std::move(*mesh.far)))
+                                                         : MeshNode(AddMesh(mesh.name, std::move(mesh.data))));
+        }
         return nodes;
     }
 

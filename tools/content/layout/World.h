@@ -30,6 +30,8 @@ struct DrawnMesh {
     ERegion region{};
     std::string name;
     MeshData data;
+    /// Shown beyond the far distance in its place, as `name.Far`; none shows the same mesh near and far.
+    std::optional<MeshData> far;
 };
 
 /// Where the cargo of a delivery to a casual or VIP place shows for a few seconds: beside the end of the branch by

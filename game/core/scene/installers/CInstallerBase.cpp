@@ -3,6 +3,7 @@
 #include "engine/core/CAsyncAsset.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CCameraEffectController.h"
+#include "game/core/camera/CFogController.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/CPlayerStateMonitor.h"
 #include "game/core/camera/CSwipeController.h"
@@ -40,6 +41,8 @@
 #include "game/ui/hud/CHudProgressScreens.h"
 #include "game/ui/hud/CKeysCurrencyDisplay.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/menus/CLevelUpLocker.h"
+#include "game/ui/nametags/CUiFloatingTextManager.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
 #include "game/ui/tutorial/CGoToController.h"
@@ -186,15 +189,17 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add<IGameModeState>(gameModeManager, name);
     list.Add(cameraController, name);
     list.Add<IMainMenuButtons>(mainMenu, name);
+    // The HUD's gate of the level-up menus, which the maps' full-screen sequences lock while they run.
+    list.Add(levelUpLocker, name);
     // TODO(ui): the camera-space canvas.
-    list.Add(tutorialHighlight, name);
+    list.Add<IStartupQueueHighlight>(tutorialHighlight, name);
     list.Add(hintBubble, name);
     list.Add(tutorialTooltips, name);
     list.Add(cameraEffectController, name);
     list.Add<IIntroScreen>(introScreen, name);
     list.Add(pulseController, name);
     list.Add<IMenuManagerRegistry>(toastManager, name);
-    // TODO(ui): the floating texts.
+    list.Add(floatingTextManager, name);
     // TODO(pass): the welcome rewards' and the rate-us triggers.
     // TODO(services): the save-progress trigger.
     // TODO(shop): the special packs' trigger.
@@ -205,9 +210,9 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     if (trafficManager) {
         services.Bind<ITrafficContent>(services.Create<CTrafficContent>(game.Resources(), game.BundleManager()));
         services.Bind<CSettingsDataVideo>(game.Settings().Video);
-        list.Add(trafficManager, name);
+        list.Add<ITrafficCameras>(trafficManager, name);
     }
-    // TODO(tutorial): the text tooltips of the dispatchers' button.
+    list.Add(tutorialTooltipsForDispatchersButton, name);
     list.Add<INameTagsVisibility>(nameTagManagerGlobal, name);
     if (nativeRateUsDialog) {
         services.Bind<CNativeRateUsDialog>(*nativeRateUsDialog);
@@ -219,7 +224,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(playerDataTimer, name);
     list.Add(textValidation, name);
     list.Add(hintArrowController, name);
-    // TODO(world): the fog.
+    list.Add(fogController, name);
     list.Add(menuUnderlay, name);
     list.Add(currenciesSidebar, name);
     // TODO(events): the leagues' tutorial.

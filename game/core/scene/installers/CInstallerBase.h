@@ -19,11 +19,13 @@ class CCameraController;
 class CCameraEffectController;
 class CCurrenciesSidebar;
 class CEscapeController;
+class CFogController;
 class CGameModeManager;
 class CGoToController;
 class CHintArrowController;
 class CInputController;
 class CKeysCurrencyDisplay;
+class CLevelUpLocker;
 class CMainMenu;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
@@ -37,8 +39,10 @@ class CTextValidationQuenta;
 class CTrafficManager;
 class CTutorialHighlight;
 class CTutorialTextTooltipsPool;
+class CTutorialTextTooltipsPoolForDispatchersButton;
 class CUiInputBlocker;
 class CUiIntroScreen;
+class CUiFloatingTextManager;
 class CUiNameTagManagerGlobal;
 class CUiToastManager;
 
@@ -71,16 +75,20 @@ private:
     Platform::OptionalRef<CUiIntroScreen> introScreen;
     Platform::OptionalRef<CNativeRateUsDialog> nativeRateUsDialog;
     Platform::OptionalRef<CTutorialTextTooltipsPool> tutorialTooltips;
+    Platform::OptionalRef<CTutorialTextTooltipsPoolForDispatchersButton> tutorialTooltipsForDispatchersButton;
+    Platform::OptionalRef<CUiFloatingTextManager> floatingTextManager;
+    Platform::OptionalRef<CFogController> fogController;
     Platform::OptionalRef<CCurrenciesSidebar> currenciesSidebar;
     Platform::OptionalRef<CPulseController> pulseController;
     Platform::OptionalRef<CKeysCurrencyDisplay> keysCurrencyDisplay;
     Platform::OptionalRef<CTrafficManager> trafficManager;
+    Platform::OptionalRef<CLevelUpLocker> levelUpLocker;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
               cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
               tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, introScreen,
-              nativeRateUsDialog, tutorialTooltips, currenciesSidebar, keysCurrencyDisplay, pulseController,
-              trafficManager)
+              nativeRateUsDialog, tutorialTooltips, tutorialTooltipsForDispatchersButton, floatingTextManager,
+              fogController, currenciesSidebar, keysCurrencyDisplay, pulseController, trafficManager, levelUpLocker)
 };
 
 }  // namespace Brinmoor

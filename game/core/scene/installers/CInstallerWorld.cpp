@@ -46,7 +46,6 @@ void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     list.Add(worldCollisionDetection, name);
     list.Add(storyContractsManager, name);
     list.Add(jumpToWorldController, name);
-    list.Add(fogController, name);
     // TODO(world): the waste dumps' name tags.
     // TODO(tutorial): the world's tutorial controllers, smart arrow and played-before button.
     // TODO(vehicles): the durability's decrease.

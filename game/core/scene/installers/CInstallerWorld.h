@@ -12,7 +12,6 @@ class CContinentController;
 class CContinentManager;
 class CContractsPositionsManager;
 class CDynamicPropsMovementController;
-class CFogController;
 class CGameModeControllerWorld;
 class CJumpToWorldController;
 class CMenuManagerWorld;
@@ -49,13 +48,12 @@ private:
     Platform::OptionalRef<CWorldCollisionDetection> worldCollisionDetection;
     Platform::OptionalRef<CStoryContractsManager> storyContractsManager;
     Platform::OptionalRef<CJumpToWorldController> jumpToWorldController;
-    Platform::OptionalRef<CFogController> fogController;
     Platform::OptionalRef<CWorldMap> worldMap;
     Platform::OptionalRef<CTrafficNameTagManager> trafficNameTagManager;
     COMPONENT(CInstallerWorld, CObjectListInstaller, worldContractsBatcher, nameTagManagerWorld, buildingManagerWorld,
               contractsPositionsManager, menuManagerWorld, gameModeControllerWorld, continentManager, regionManager,
               contractNameTagManager, dynamicPropsMovementController, movement, worldCollisionDetection,
-              storyContractsManager, jumpToWorldController, fogController, worldMap, trafficNameTagManager)
+              storyContractsManager, jumpToWorldController, worldMap, trafficNameTagManager)
 };
 
 class CInstallerContinent final : public CObjectListInstaller {

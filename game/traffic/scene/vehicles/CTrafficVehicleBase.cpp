@@ -58,6 +58,9 @@ void CTrafficVehicleBase::Init(int id, ServerData::EVehicleId vehicle, CTrafficV
     }
     std::erase(slots, nullptr);
     baseComponents = std::move(slots);
+    // Off the road it shows nothing, until its first leg puts it on one.
+    for (CTrafficVehicleComponent* part : baseComponents)
+        part->SetState(false);
     rootComponent = baseComponents.empty() ? nullptr : baseComponents.front();
     vehicleStates.emplace(ETrafficVehicleState::Move, std::make_unique<CTrafficVehicleStateMove>(*this));
     vehicleStates.emplace(ETrafficVehicleState::Wait, std::make_unique<CTrafficVehicleStateWait>(*this));
@@ -273,8 +276,10 @@ void CTrafficVehicleBase::Release() {
     audio.Release();
     StopScaling();
     ChangeState(ETrafficVehicleState::None);
-    for (CTrafficVehicleComponent* part : baseComponents)
+    for (CTrafficVehicleComponent* part : baseComponents) {
         part->Release();
+        part->SetState(false);
+    }
     vehicleManager->OnVehicleRelease(*this);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/CPostProcessStack.h"
 #include "game/core/base/CLayers.h"
 #include "game/core/camera/CCameraShakeController.h"
+#include "game/core/camera/CFogController.h"
 #include "game/core/camera/CPostProcessFlareProviderQuenta.h"
 #include "game/core/resources/CResources.h"
 #include "platform/input/Screen.h"
@@ -32,6 +33,13 @@ TEST_F(CCameraControllerTest, ThePointerIsTestedOnceAFrameAndIsOverTheUiDuringLo
     loadingScreen.shown = true;
     RunFrames();
     EXPECT_TRUE(controller.IsPointerOverUi());
+}
+
+TEST_F(CCameraControllerTest, ANameTagUnderThePointerIsATagAndNotUi) {
+    AddPanel().layer = CLayer::NameTag;
+    MoveTo({100, 300});
+    EXPECT_TRUE(controller.IsPointerOverNameTag());
+    EXPECT_FALSE(controller.IsPointerOverUi());
 }
 
 TEST_F(CCameraControllerTest, AnActivatedSceneSetsTheViewOrLeavesTheDefaults) {
@@ -68,6 +76,27 @@ TEST_F(CCameraControllerTest, TheSkyBoxViewMovesTheFarClipOutAndBack) {
     EXPECT_EQ(camera.farClip, 400);
     EXPECT_FALSE(HasLayer(camera.cullingMask, CLayer::Skybox));
     EXPECT_TRUE(HasLayer(camera.cullingMask, CLayer::Clouds));
+
+    // On twice, then off: the far clip of before the first comes back.
+    controller.UpdateSkyBox(true, 300);
+    controller.UpdateSkyBox(true, 300);
+    controller.UpdateSkyBox(false, 300);
+    EXPECT_EQ(camera.farClip, 400);
+}
+
+/// Two intros' fogs one after the other without a release between: the release gives back the view of before both.
+TEST_F(CCameraControllerTest, AFogAskedForTwiceGivesBackTheViewOfBeforeTheFirst) {
+    camera.farClip = 400;
+    Rendering::Current().fog.end = 320;
+    CFogController& fog = rig.Add<CFogController>();
+    fog.Construct(controller);
+    fog.UpdateFog(10, 60);
+    fog.UpdateFog(20, 80);
+    EXPECT_EQ(Rendering::Current().fog.end, 80);
+    fog.Release();
+    EXPECT_EQ(Rendering::Current().fog.end, 320);
+    EXPECT_FALSE(Rendering::Current().fog.enabled);
+    EXPECT_EQ(camera.farClip, 400);
 }
 
 TEST_F(CCameraControllerTest, ALiveViewBorrowsTheHolderAndGivesItBack) {

@@ -1,6 +1,9 @@
+#include "game/core/base/CLayers.h"
 #include "game/core/camera/CInputLock.h"
 #include "platform/scene/Time.h"
 #include "tests/game/core/camera/CameraRigTest.h"
+
+#include <gmock/gmock.h>
 
 namespace Brinmoor {
 namespace {
@@ -44,6 +47,13 @@ TEST_F(CMovementTest, ADragThatRunsUnderALockOrBeganOnTheUiDoesNotPan) {
     EXPECT_LT(glm::length(rig.Position()), 0.01f);
 
     Drag({900, 300}, {700, 300});  // the next touch on the world pans
+    RunSeconds(1);
+    EXPECT_GT(glm::length(rig.Position()), 5.f);
+}
+
+TEST_F(CMovementTest, ADragThatBeginsOnANameTagPans) {
+    AddPanel().layer = CLayer::NameTag;
+    Drag({300, 300}, {900, 300});
     RunSeconds(1);
     EXPECT_GT(glm::length(rig.Position()), 5.f);
 }
@@ -130,6 +140,11 @@ TEST_F(CMovementTest, NothingMovesWhileTheLoadingScreenShows) {
     Drag({600, 300}, {300, 300});
     RunSeconds(1);
     EXPECT_LT(glm::length(rig.Position()), 0.01f);
+}
+
+/// So that the traffic can follow a vehicle with the camera of the mode that shows it.
+TEST_F(CMovementTest, TheMovementRegistersWithTheTrafficForItsMode) {
+    EXPECT_THAT(traffic.registered, testing::ElementsAre(testing::Pair(EGameMode::None, &movement)));
 }
 
 TEST_F(CMovementTest, TheAreaStartsAtItsDefaultSpotOrTheIndustrialZone) {

@@ -18,6 +18,7 @@ CameraRigTest::CameraRigTest() {
     areaData.movementBounds = {.center = {0, 36, 0}, .size = {100, 48, 100}};
     container.Bind<ILoadingScreenState>(loadingScreen);
     container.Bind<ISceneActivation>(scenes);
+    container.Bind<ITrafficCameras>(traffic);
     container.Add(inputController);
     container.Add(controller);
     container.Add(areaData);
@@ -59,7 +60,7 @@ void CameraRigTest::Release() {
     RunFrames();
 }
 
-void CameraRigTest::AddPanel() {
+Node& CameraRigTest::AddPanel() {
     Node& canvas = Node::Create("Canvas");
     canvas.Add<RectTransform>();
     canvas.Add<Canvas>();
@@ -70,6 +71,7 @@ void CameraRigTest::AddPanel() {
     rect.SetSizeDelta({});
     panel.Add<Image>();
     RunFrames();
+    return panel;
 }
 
 void CameraRigTest::Drag(Vec2 from, Vec2 to, int frames) {

@@ -11,6 +11,9 @@
 #include "platform/scene/Node.h"
 #include "tests/support/scene/StageTest.h"
 
+#include <utility>
+#include <vector>
+
 namespace Brinmoor {
 
 class CFakeLoadingScreen : public ILoadingScreenState {
@@ -30,6 +33,12 @@ public:
     OrvelEngine::CEvent<ESceneId> activated;
 };
 
+class CFakeTrafficCameras : public ITrafficCameras {
+public:
+    void RegisterMovement(EGameMode mode, CMovement& movement) override { registered.emplace_back(mode, &movement); }
+    std::vector<std::pair<EGameMode, CMovement*>> registered;
+};
+
 class CameraRigTest : public Testing::StageTest {
 protected:
     CameraRigTest();
@@ -46,7 +55,7 @@ protected:
     void Drag(Platform::Vec2 from, Platform::Vec2 to, int frames = 12);
     float CameraHeight() const { return holder.Position().y; }
     /// A panel of the UI over the left half of the screen.
-    void AddPanel();
+    Platform::Node& AddPanel();
 
     Platform::Input& input = Platform::Input::Current();
     Platform::Node& rig = Platform::Node::Create("Rig");
@@ -60,6 +69,7 @@ protected:
     CMovementContinentData& areaData = area.Add<CMovementContinentData>();
     CFakeLoadingScreen loadingScreen;
     CFakeScenes scenes;
+    CFakeTrafficCameras traffic;
     Platform::Container container;
 };
 

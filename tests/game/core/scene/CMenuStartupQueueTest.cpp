@@ -25,11 +25,17 @@ private:
 };
 DEFINE_COMPONENT(CFakeMenus)
 
+class CFakeHighlight final : public IStartupQueueHighlight {
+public:
+    bool IsActive() const override { return active; }
+    bool active = false;
+};
+
 class StartupQueue : public Testing::StageTest {
 protected:
     StartupQueue() {
         state.Construct(nullptr, nullptr, &blocker);
-        queue.Construct(progress, state);
+        queue.Construct(progress, state, &highlight);
         queue.Initialize();
         queue.AddMenuManager(menus);
     }
@@ -63,6 +69,7 @@ protected:
     CUiInputBlocker& blocker = Make<CUiInputBlocker>();
     CPlayerStateMonitor state;
     CFakeMenus& menus = Make<CFakeMenus>();
+    CFakeHighlight highlight;
     CMenuStartupQueue queue;
     std::string ran;
     bool available = true;
@@ -107,7 +114,7 @@ TEST_F(StartupQueue, ATouchHoldsDelayedActionsBackButNotAnImmediateOne) {
     EXPECT_EQ(ran, "id");
 }
 
-TEST_F(StartupQueue, AnOpenMenuABusyPlayerOrAnUnseenLevelUpHoldsThemBack) {
+TEST_F(StartupQueue, AnOpenMenuTheTutorialsHighlightABusyPlayerOrAnUnseenLevelUpHoldsThemBack) {
     Run(3);
     menus.open = true;
     queue.AddImmediateAction(Action("i"));
@@ -117,18 +124,27 @@ TEST_F(StartupQueue, AnOpenMenuABusyPlayerOrAnUnseenLevelUpHoldsThemBack) {
     Run(0.1f);
     EXPECT_EQ(ran, "i");
 
+    highlight.active = true;
+    queue.AddImmediateAction(Action("h"));
+    queue.AddDelayedAction(Action("H"), 0);
+    Run(3);
+    EXPECT_EQ(ran, "i");
+    highlight.active = false;
+    Run(2.1f);
+    EXPECT_EQ(ran, "ihH");
+
     const CInputLock busy("Busy");
     blocker.AddLock(busy);
     queue.AddDelayedAction(Action("d"), 0);
     Run(3);
-    EXPECT_EQ(ran, "i");
+    EXPECT_EQ(ran, "ihH");
     blocker.RemoveLock(busy);
     data.LastSeenLevel.UpdateValue(2, EPlayerDataType::Local);
     Run(3);
-    EXPECT_EQ(ran, "i");
+    EXPECT_EQ(ran, "ihH");
     data.LastSeenLevel.UpdateValue(3, EPlayerDataType::Local);
     Run(0.1f);
-    EXPECT_EQ(ran, "id");
+    EXPECT_EQ(ran, "ihHd");
 }
 
 TEST_F(StartupQueue, UnwantedActionsAreDroppedUnavailableOnesWaitAndDiscardingTakesOne) {

@@ -1,20 +1,32 @@
 #include "game/core/scene/CSceneManager.h"
 
 #include "engine/base/CPlayerPrefsX.h"
+#include "engine/core/CConfigOrvel.h"
+#include "engine/core/bundles/CAssetBundleBase.h"
+#include "game/core/camera/CCameraAnimator.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/model/CMiscLocalSave.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBaseGameErrorManager.h"
+#include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/scene/CLoadingProgressData.h"
 #include "game/core/scene/CUiLoadingScreen.h"
-#include "platform/base/Log.h"
+#include "game/core/ui/CGameModeData.h"
+#include "game/core/ui/CGameModeManager.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Sound.h"
 #include "platform/base/DataFolder.h"
+#include "platform/base/Log.h"
+#include "platform/motion/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/CanvasGroup.h"
 #include "serverdata/protocol/dto/Profile.h"
@@ -89,6 +101,57 @@ TEST_F(SoftRestart, AFailedSceneLoadStopsThereShowsTheErrorAndItsButtonBringsThe
     EXPECT_TRUE(RunUntil([] { return !IsTextVisible("The game could not be loaded.") && IsGameReady(); }));
 }
 
+/// A load that needs more room than the disk has says so with the megabytes to free, and the loading error that
+/// follows does not take that dialog's place; its button brings the game back once there is room.
+TEST_F(SoftRestart, TooLittleDiskForALoadKeepsItsOwnDialog) {
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    CBaseGame& game = *CBaseGame::Instance();
+    // The world map's scenes as a store would deliver them: not on the device yet, and larger than any disk.
+    OrvelEngine::CConfigOrvel& switches = *OrvelEngine::CConfigOrvel::Instance();
+    const OrvelEngine::CConfigOrvel before = switches;
+    switches.BundleOfflineMode = false;
+    switches.AllowBundlePAD = true;
+    const std::shared_ptr<OrvelEngine::CAssetBundleBase> world =
+        game.BundleManager().GetBundleInfo(int(EBundleId::Scene_World))->OrvelBundle;
+    const auto delivery = std::pair(world->androidDeliveryType, world->iosDeliveryType);
+    const int64_t size = world->sizeInKb;
+    world->androidDeliveryType = world->iosDeliveryType = OrvelEngine::EBundleType::PlayDelivery;
+    world->sizeInKb = int64_t{1'000'000'000'000};
+
+    std::shared_ptr<CLoadingProgressData> progress;
+    game.LoadingScreen().ShowLoadingScreen(Platform::Unowned([&game, &progress] {
+        progress = game.SceneManager().LoadContinent(ServerData::EContinent::Continent1_America, 1, {}, {}, {});
+        game.LoadingScreen().SetData(progress);
+    }));
+    ASSERT_TRUE(RunUntil([] { return IsTextVisible("Not enough space"); }, 10));
+    RunSeconds(2);
+    EXPECT_TRUE(progress->LoadProcessFailed);
+    EXPECT_TRUE(IsTextVisible("Not enough space"));
+    EXPECT_FALSE(IsTextVisible("The game could not be loaded."));
+
+    switches = before;
+    std::tie(world->androidDeliveryType, world->iosDeliveryType) = delivery;
+    world->sizeInKb = size;
+    ASSERT_TRUE(TapText("OK"));
+    EXPECT_TRUE(RunUntil(IsGameReady));
+    EXPECT_FALSE(IsTextVisible("Not enough space"));
+}
+
+/// An error without a text of its own (an exception with an empty message, say) still opens the error dialog, whose
+/// restart is the only way on.
+TEST_F(SoftRestart, AnErrorWithAnEmptyTextStillOffersTheRestart) {
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    CBaseGame::Instance()->ErrorManager().ShowError(std::string_view());
+    ASSERT_TRUE(RunUntil([] { return IsTextVisible("Something went wrong"); }, 5));
+    RunSeconds(1);
+    ASSERT_TRUE(TapText("Restart"));
+    EXPECT_TRUE(RunUntil([] { return !IsTextVisible("Something went wrong") && IsGameReady(); }));
+}
+
 TEST_F(SoftRestart, TheDevelopersFormStopsOnceTheConnectionScreenIsThereAndWithoutADebuggerGoesOn) {
     StartServer();
     Launch();
@@ -104,30 +167,124 @@ TEST_F(SoftRestart, TheDevelopersFormStopsOnceTheConnectionScreenIsThereAndWitho
     EXPECT_THAT(connectionScreenAtBreak, testing::ElementsAre(true));
 }
 
-/// Until the world is built, a player whom the world map would greet (a region unlocked but not seen yet, a tutorial
-/// before its way into the city) starts in the city too, rather than in a load that can never succeed.
-TEST_F(SoftRestart, APlayerWhomTheWorldWouldGreetStartsInTheCity) {
+/// Whether any root of the loaded scene of that name is switched on.
+bool IsSceneShown(std::string_view name) {
+    const Platform::Scene* scene = Platform::Stage::Current().Get<Platform::Scenes>().Find(name);
+    if (!scene)
+        return false;
+    return std::ranges::any_of(scene->Roots(), [](const auto& root) { return root->IsActiveSelf(); });
+}
+
+/// Whether the sound of that name plays now, wherever its source was put.
+bool IsPlaying(std::string_view sound) {
+    return std::ranges::any_of(Platform::Stage::Current().Get<Platform::Scenes>().FindAll<Platform::AudioSource>(),
+                               [sound](const Platform::AudioSource* source) {
+                                   return source->IsPlaying() && source->sound && source->sound->name == sound;
+                               });
+}
+
+/// A region unlocked but not seen yet greets the player on the continent that holds it, and the tutorial up to its way
+/// into the city greets them on the first continent; others start in the city, unless the build's developer switch
+/// starts them on the map.
+TEST_F(SoftRestart, ThePlayersProgressChoosesTheFirstScene) {
     using ServerData::CTransportUserInfoDto;
-    const std::vector<std::pair<std::string, std::function<void(CTransportUserInfoDto&)>>> players{
+    using ServerData::ERegion;
+    struct SCase {
+        std::string name;
+        std::function<void(CTransportUserInfoDto&)> edit;
+        EGameMode debugStart;
+        EGameMode mode;
+        std::string continentScene;
+    };
+    const std::vector<SCase> cases{
         {"region unlocked, not seen",
          [](CTransportUserInfoDto& state) {
-             state.Progress->HighestUnlockedRegion = ServerData::ERegion::Region2;
-             state.Progress->LastRegionSeen = ServerData::ERegion::Region1;
-         }},
-        {"tutorial before the city",
+             state.Progress->HighestUnlockedRegion = ERegion::Region4;
+             state.Progress->LastRegionSeen = ERegion::Region3;
+         },
+         EGameMode::None, EGameMode::World, "continent2"},
+        {"tutorial on its way into the city",
          [](CTransportUserInfoDto& state) {
-             state.Progress->TutorialStates.TutorialStateGlobal = ServerData::ETutorialState::TrainClaimed;
-         }},
+             state.Progress->LastRegionSeen = state.Progress->HighestUnlockedRegion;
+             state.Progress->TutorialStates.TutorialStateGlobal = ServerData::ETutorialState::GoToCity;
+         },
+         EGameMode::None, EGameMode::World, "continent1"},
+        {"tutorial past the city",
+         [](CTransportUserInfoDto& state) {
+             state.Progress->LastRegionSeen = state.Progress->HighestUnlockedRegion;
+             state.Progress->TutorialStates.TutorialStateGlobal = ServerData::ETutorialState::MaterialInProduction;
+         },
+         EGameMode::None, EGameMode::City, ""},
+        {"tutorial past the city, the map asked for", [](CTransportUserInfoDto&) {}, EGameMode::World, EGameMode::World,
+         "continent1"},
     };
+    // The build's own switch comes back whatever happens here.
+    struct SDebugStart {
+        CConfigDebug& debug = *CConfigDebug::Instance();
+        const EGameMode buildsStart = debug.StartupGameMode;
+        ~SDebugStart() { debug.StartupGameMode = buildsStart; }
+    } start;
+    CConfigDebug& debug = start.debug;
     StartServer();
     Launch();
     ASSERT_TRUE(RunUntil(IsGameReady));
-    for (const auto& [name, edit] : players) {
-        CLocalGame::EditStoredState(Platform::DataFolder::Current().Path(), edit);
+    for (const SCase& test : cases) {
+        CLocalGame::EditStoredState(Platform::DataFolder::Current().Path(), test.edit);
+        debug.StartupGameMode = test.debugStart;
         CBaseGame::Instance()->SceneManager().LoadConnectionScreen();
-        ASSERT_TRUE(RunUntil(IsGameReady)) << name;
-        EXPECT_EQ(CBaseGame::Instance()->SceneManager().CurrentGameMode(), EGameMode::City) << name;
+        ASSERT_TRUE(RunUntil(IsGameReady)) << test.name;
+        EXPECT_EQ(CBaseGame::Instance()->SceneManager().CurrentGameMode(), test.mode) << test.name;
+        if (!test.continentScene.empty())
+            EXPECT_TRUE(IsSceneShown(test.continentScene)) << test.name;
     }
+}
+
+/// The opening that the camera plays now.
+std::string CameraOpening() {
+    const std::vector<CCameraController*> cameras =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CCameraController>();
+    if (cameras.size() != 1 || !cameras.front()->CameraAnimator())
+        return {};
+    return cameras.front()->CameraAnimator()->animator->CurrentState();
+}
+
+/// The continents and their regions stay loaded and go off with the world map: back in the city none of them shows
+/// around it, and a second continent shows alone. The map's ambience is heard on the map only, and the camera glides
+/// in at each arrival.
+TEST_F(SoftRestart, TheWorldsScenesGoOffWhenTheCityOrAnotherContinentIsShown) {
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    const std::vector<CGameModeManager*> managers =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CGameModeManager>();
+    ASSERT_EQ(managers.size(), 1u);
+    CGameModeManager& modes = *managers.front();
+    const auto show = [&](EGameMode mode, ServerData::EContinent continent) {
+        auto data = std::make_shared<CGameModeDataWorld>();
+        data->SetContinent(continent);
+        modes.LoadGameMode(mode, mode == EGameMode::World ? data : nullptr);
+        RunSeconds(0.1);
+        return RunUntil(IsGameReady);
+    };
+
+    ASSERT_TRUE(show(EGameMode::World, ServerData::EContinent::Continent1_America));
+    EXPECT_TRUE(IsSceneShown("continent1"));
+    EXPECT_TRUE(IsSceneShown("region1"));
+    EXPECT_FALSE(IsSceneShown("city"));
+    EXPECT_TRUE(IsPlaying("WorldLoop"));
+    EXPECT_EQ(CameraOpening(), "OpeningWorld");
+
+    ASSERT_TRUE(show(EGameMode::City, ServerData::EContinent::None));
+    EXPECT_TRUE(IsSceneShown("city"));
+    EXPECT_FALSE(IsSceneShown("continent1"));
+    EXPECT_FALSE(IsSceneShown("region1"));
+    EXPECT_FALSE(IsPlaying("WorldLoop"));
+    EXPECT_EQ(CameraOpening(), "OpeningCity");
+
+    ASSERT_TRUE(show(EGameMode::World, ServerData::EContinent::Continent2_Europe));
+    EXPECT_TRUE(IsSceneShown("continent2"));
+    EXPECT_FALSE(IsSceneShown("continent1"));
+    EXPECT_FALSE(IsSceneShown("region1"));
 }
 
 /// The root object's own services follow every loading screen, also in the runs after a restart: the device's

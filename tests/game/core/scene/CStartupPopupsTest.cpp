@@ -1,3 +1,4 @@
+#include "game/core/camera/CFogController.h"
 #include "game/core/camera/CPlayerStateMonitor.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CAccessibilityManagers.h"
@@ -16,11 +17,17 @@
 #include "game/core/scene/installers/CInstallerBase.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/core/ui/CUiMenuDownloadFont.h"
 #include "game/shop/model/CPlayerDataOfferwall.h"
+#include "game/traffic/scene/CTrafficManager.h"
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CKeysCurrencyDisplay.h"
+#include "game/ui/nametags/CUiFloatingTextManager.h"
+#include "game/ui/tutorial/CHintArrowController.h"
+#include "game/ui/tutorial/CTutorialTextTooltip.h"
+#include "game/ui/widgets/toasts/CUiToastManager.h"
 #include "platform/base/DataFolder.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Services.h"
@@ -129,6 +136,25 @@ TEST_F(StartupPopups, TheBaseListPlacesTheAccessibilityManagersAfterTheDayRefres
     EXPECT_EQ(installer->ExecutionOrderOf<CPlayerDataProgressManager>(), 7);
     EXPECT_NE(base->Services().Find<CAdsAccessibilityManager>(), nullptr);
     EXPECT_NE(base->Services().Find<CSpeedUpAccessibilityManager>(), nullptr);
+}
+
+/// The floating texts after the toasts, the dispatchers' button's tooltips after the traffic, and the fog after the
+/// hint arrows: the map's story intro and the base scene's own objects find them alike.
+TEST_F(StartupPopups, TheBaseListPlacesTheFloatingTextsTheSecondTooltipsAndTheFog) {
+    const auto* installer = base->Top().GetInChildren<CInstallerBase>(Search::IncludeInactive);
+    ASSERT_NE(installer, nullptr);
+    const int floating = installer->ExecutionOrderOf<CUiFloatingTextManager>();
+    const int tooltips = installer->ExecutionOrderOf<CTutorialTextTooltipsPoolForDispatchersButton>();
+    const int fog = installer->ExecutionOrderOf<CFogController>();
+    EXPECT_EQ(floating, installer->ExecutionOrderOf<CUiToastManager>() + 1);
+    EXPECT_EQ(tooltips, installer->ExecutionOrderOf<CTrafficManager>() + 1);
+    EXPECT_EQ(fog, installer->ExecutionOrderOf<CHintArrowController>() + 1);
+    EXPECT_EQ(installer->ExecutionOrderOf<CMenuUnderlay>(), fog + 1);
+
+    // A label rises over a point of the world.
+    CUiFloatingTextManager& texts = base->Services().Resolve<CUiFloatingTextManager>();
+    texts.SpawnText(EFloatingTextType::Package, CFloatingTextDataBase().SetText("+12 crates"));
+    EXPECT_TRUE(RunUntil([] { return IsTextVisible("+12 crates"); }, 2));
 }
 
 TEST_F(StartupPopups, TheCamerasIntroIsTheBaseScenesOverlay) {

@@ -30,7 +30,7 @@ protected:
         Services::Current().device.platform = DevicePlatform::Android;
         Services::Current().store.updateAvailable = true;
         update.Init();
-        queue.Construct(progress, state);
+        queue.Construct(progress, state, nullptr);
         trigger.Construct(queue, progress, update);
     }
     ~UpdateOffer() override {

@@ -154,6 +154,23 @@ TEST_F(CMenuManagerGlobalTest, ASecondVeiledMenuCrossFadesTheVeilWithoutLettingT
     EXPECT_TRUE(VeilTakesTouches());
 }
 
+/// The last veiled menus close during the cross-fade, and another opens while the veil goes: the second veil, still
+/// half shown where the old menu was, goes with the fade that the new menu stops.
+TEST_F(CMenuManagerGlobalTest, AVeiledMenuOpenedWhileTheVeilGoesLeavesNoSecondVeil) {
+    manager->OpenSettingsMenu();
+    RunSeconds(1);
+    const CanvasGroup& helper = underlay->Owner().Find("Helper")->Require<CanvasGroup>();
+    manager->OpenMenu(Shop);
+    RunFrames(3);
+    ASSERT_GT(helper.Alpha(), 0.5f);
+    manager->KillAllMenus();
+    RunFrames(2);
+    manager->OpenSettingsMenu();
+    RunSeconds(1);
+    EXPECT_TRUE(VeilTakesTouches());
+    EXPECT_FLOAT_EQ(helper.Alpha(), 0);
+}
+
 TEST_F(CMenuManagerGlobalTest, AVeiledMenuThatFailsToOpenAfterTheLastClosedTakesTheVeilAway) {
     manager->OpenSettingsMenu();
     RunSeconds(1);
@@ -214,6 +231,7 @@ TEST_F(CMenuManagerGlobalTest, AFullScreenMenuHidesTheTagsAndClosesOnABackground
     EXPECT_FALSE(manager->GetMenu<CTestGameMenu>(Settings)->ShouldHideNameTags());
     Button& background = help.Owner().Find("BgClickOverlay")->Require<Button>();
     EXPECT_EQ(help.Owner().Find("BgClickOverlay")->SiblingIndex(), 0);
+    EXPECT_FALSE(background.targetGraphic->IsMaskable());  // a mask over the menus does not narrow where it closes
 
     manager->OpenMenu(Help);
     ASSERT_EQ(help.MenuState(), EMenuState::Opening);

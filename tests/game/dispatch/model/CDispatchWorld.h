@@ -55,7 +55,7 @@ struct CFakeVehicles final : IDispatchVehicles {
     const CPlayerDataDispatchersManager* dispatchers = nullptr;
 };
 
-/// The snapshot's open contracts, with the two copies of each remaining amount.
+/// The snapshot's open contracts, with the two copies of each remaining amount, and its finished stories.
 struct CFakeContracts final : IDispatchContracts {
     struct SContract {
         ServerData::CContractItemDto dto;
@@ -66,6 +66,9 @@ struct CFakeContracts final : IDispatchContracts {
         if (snapshot.Contracts)
             for (const ServerData::CContractItemDto& contract : snapshot.Contracts->Contracts)
                 contracts.emplace(contract.Id, SContract{contract, CDataInt(contract.RemainingMaterialAmount)});
+        if (snapshot.StoryContracts)
+            finishedStories.insert(snapshot.StoryContracts->CompletedContracts.begin(),
+                                   snapshot.StoryContracts->CompletedContracts.end());
     }
     std::optional<SDispatchContract> FindContract(const std::string& id) const override {
         const auto found = contracts.find(id);
@@ -86,9 +89,13 @@ struct CFakeContracts final : IDispatchContracts {
     }
     void NotifyContractIsFullyTransported(const std::string& id) override { delivered.insert(id); }
     std::optional<std::string> GetStoryContractId(ServerData::EStoryContract) const override { return std::nullopt; }
+    bool IsStoryContractFinished(ServerData::EStoryContract story) const override {
+        return finishedStories.contains(story);
+    }
 
     std::map<std::string, SContract> contracts;
     std::set<std::string> delivered;
+    std::set<ServerData::EStoryContract> finishedStories;
 };
 
 struct CDispatchWorld {

@@ -31,6 +31,7 @@ protected:
                                   .RemainingMaterialAmount = 10,
                                   .TravelTime = 60};
         contracts.contracts.emplace("c", Testing::CFakeContracts::SContract{contract, CDataInt(10)});
+        contracts.finishedStories.insert(EStoryContract::Region1_RoadClosed);  // which opens the coal mine
         dispatchers.Construct(hits, materials, currencies, progress, modifiedData, timers, vehicles, contracts, &peers,
                               nullptr, &ads, nullptr, ENotificationsSettings::None);
         dispatchers.Initialize();

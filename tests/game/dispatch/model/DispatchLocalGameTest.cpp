@@ -7,6 +7,7 @@
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "tests/game/dispatch/model/CDispatchWorld.h"
+#include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -292,6 +293,33 @@ TEST(DispatchLocalGame, AContractTripThatEndsBeforeItsAnswerArrivesStaysEnded) {
     EXPECT_EQ(again.contracts.GetMaterialMissingForContract(contract),
               world.contracts.GetMaterialMissingForContract(contract));
     EXPECT_TRUE(again.IsConsistent());
+}
+
+/// The coal mine opens with the first story's final reward: before that the client sends nobody there, as the
+/// server refuses the trip, so no later collect of it can be refused either.
+TEST(DispatchLocalGame, NoTripGoesToASiteThatTheStoryHasNotOpenedYet) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    ASSERT_EQ(CDispatchTrips::StoryOpening(EWorldBuildingId::CoalMine), EStoryContract::Region1_RoadClosed);
+    CDispatchWorld world(game);
+    world.Initialize();
+    {
+        ::Testing::LogCapture log;
+        EXPECT_EQ(world.dispatchers.DispatchVehicleForMaterial(EVehicleId::Petercar351, EMaterialId::Coal),
+                  EDispatcherErrorState::None);
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("is not open")));
+    }
+    EXPECT_EQ(world.dispatchers.BusyDispatchersCount(), 0);
+    EXPECT_EQ(world.vehicles.State(EVehicleId::Petercar351), EFakeVehicleState::Free);
+    CHitGoForMaterialRequest request;
+    request.GoForMaterialRecords.push_back({.VehicleId = EVehicleId::Petercar351,
+                                            .TargetBuilding = EWorldBuildingId::CoalMine,
+                                            .Dispatcher = game.Snapshot()->Dispatchers->front().Id,
+                                            .SendTime = CServerData::UnixTimestamp()});
+    EXPECT_FALSE(game.Accepts(request)) << "the server agrees";
+    ASSERT_TRUE(world.production.Settle());
+    EXPECT_TRUE(world.IsConsistent());
+    EXPECT_THAT(game.Refusals(), testing::IsEmpty());
 }
 
 /// A player sends a vehicle and puts the game away at once, before the next frame could send the trip: the trip

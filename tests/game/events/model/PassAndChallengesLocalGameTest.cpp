@@ -1,6 +1,8 @@
 /// The transport pass and the challenges played against the real local server, ending with the same state after a
 /// restart.
 #include "platform/base/Json.h"
+#include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/messages/Account.h"
 #include "tests/game/events/model/CEventsClient.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +29,8 @@ TEST_F(PassAndChallengesGame, ClaimsATierSkipsToTheNextClaimsThatAndKeepsItAfter
     const int soft = client.Local(ECurrency::SoftCurrency);
     const bool doubled = pass.GetFreeRewards()[0].CanBeDoubled;
     ASSERT_TRUE(pass.ClaimTierReward(0, true, doubled, ERegion::None));
+    if (doubled)  // the doubling advert, as the advert facade counts it when it ends
+        client.challenges.AddChallengeProgress(EChallengeId::WatchAd, 1);
     EXPECT_GT(client.Local(ECurrency::SoftCurrency), soft) << "paid at once";
     EXPECT_FALSE(pass.ClaimTierReward(0, true, false, ERegion::None)) << "a second tap pays nothing";
     EXPECT_FALSE(pass.ClaimTierReward(1, true, false, ERegion::None)) << "not reached";
@@ -82,6 +86,8 @@ TEST_F(PassAndChallengesGame, PassClaimsCompleteAChallengeWhoseClaimIsPaidOnceAn
 
     const int tokens = client.Local(ECurrency::TransportToken);
     client.challenges.ClaimChallenge("pass-claims", true);
+    // The doubling advert, as the advert facade counts it when it ends.
+    client.challenges.AddChallengeProgress(EChallengeId::WatchAd, 1);
     EXPECT_EQ(client.Local(ECurrency::TransportToken), tokens + 400);
     client.challenges.ClaimChallenge("pass-claims", true);
     EXPECT_EQ(client.Local(ECurrency::TransportToken), tokens + 400) << "a second tap pays nothing";
@@ -97,6 +103,45 @@ TEST_F(PassAndChallengesGame, PassClaimsCompleteAChallengeWhoseClaimIsPaidOnceAn
     EXPECT_TRUE((*stored)->IsClaimed.ServerValue);
     EXPECT_EQ((*stored)->ProgressPoints.ServerValue, 2);
     EXPECT_NE(Platform::ToJson(*again->Challenges), daysChallenges);
+}
+
+/// A season ends while the game is open: at the client's day refresh both sides take the next season with no tokens,
+/// so the tokens that the next skip reports agree with the client's.
+TEST_F(PassAndChallengesGame, TheNextSeasonStartsWithNoTokensOnBothSides) {
+    // A minute before the player's midnight, half a minute before the season's end; a day ahead of the UTC date, so
+    // that no day goes back.
+    const int64_t now = CServerData::UnixTimestamp();
+    game.EditState([now](CTransportUserInfoDto& state) {
+        state.Profile->TimeZoneOffset = 2 * 86400 - 60 - now % 86400;
+        std::erase_if(*state.Currencies, [](const SCurrency& held) { return held.Id == ECurrency::TransportToken; });
+        state.Currencies->push_back({ECurrency::TransportToken, 600});
+        state.TransportPass->SeasonEndTime = now + 30;
+    });
+    ASSERT_TRUE(game.Reconnect());
+    CEventsClient client(game);
+    const int season = client.pass.SeasonId();
+    ASSERT_EQ(client.Local(ECurrency::TransportToken), 600);
+
+    game.PassTime(90);
+    bool renewed = false;
+    game.Hits()
+        .Hit(CHitGetUserInfoComplementRequest(), false)
+        .SuccessCallback(Platform::Unowned([&](const CHitGetUserInfoComplementResponse& response) {
+            ASSERT_TRUE(response.Data);
+            client.pass.SyncDayData(*response.Data);
+            renewed = true;
+        }))
+        .Go();
+    ASSERT_TRUE(game.PumpUntil([&] { return renewed; }));
+    EXPECT_EQ(client.pass.SeasonId(), season + 1);
+    EXPECT_EQ(client.Local(ECurrency::TransportToken), 0);
+
+    ASSERT_TRUE(client.pass.SkipTier());
+    ASSERT_TRUE(client.Consistent()) << "the server's total of tokens is the client's";
+    const auto again = game.Reconnect();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->TransportPass->SeasonId, season + 1);
+    EXPECT_EQ(Balance(*again, ECurrency::TransportToken), client.Local(ECurrency::TransportToken));
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ TEST_P(BuiltNetworks, EveryPlaceAndMaterialCanBeReachedThereAndBack) {
                                      record.contractPosition, record.material, record.trafficType,
                                      station.noWayThere ? "there" : "back");
     }
+    for (const STrafficUnreachable& station : FindStationsBehindLaterGates(*asset)) {
+        const STrafficStationRecord& record = asset->stations[size_t(station.station)];
+        ADD_FAILURE() << fmt::format("the {} station of {} {} on the {} network waits for a story of {}", record.kind,
+                                     record.contractPosition, record.material, record.trafficType, record.region);
+    }
     // Every open place has a station for each transport that it takes; the third continent has none open yet.
     size_t contracts = 0;
     for (const STrafficStationRecord& station : asset->stations)

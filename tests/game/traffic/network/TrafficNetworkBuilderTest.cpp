@@ -196,6 +196,43 @@ TEST(TrafficNetworkBuilder, ReportsStationsThatCannotBeReached) {
     EXPECT_FALSE(stranded[1].noWayThere);
 }
 
+TEST(TrafficNetworkBuilder, ReportsAMaterialOrAnOrderThatOnlyAStoryOfItsOwnRegionOrALaterOneOpens) {
+    // Beyond the bridge that a story of region 1 builds: a mine of region 1 and one of region 2, and an order of
+    // region 1; and one mine of region 1 on the open road.
+    Builder builder(ETrafficWorld::Continent1);
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Gate"}, {{0, 0, 200}, "Bridge"}}});
+    builder.AddRoute({.type = truck,
+                      .points = {{{0, 0, 200}, "Bridge"}, {{0, 0, 400}, "Far"}},
+                      .gate = EStoryContract::Region1_BuildBridgeRight});
+    builder.AddStop(Entry(truck, {0, 0, 0}));
+    const auto mine = [&](Vec3 at, ServerData::ERegion region, EMaterialId material) {
+        Builder::SStop stop = Mine(at);
+        stop.station.region = region;
+        stop.station.material = material;
+        stop.name = fmt::format("{}", material);
+        return builder.AddStop(stop);
+    };
+    const int early = mine({20, 0, 350}, ServerData::ERegion::Region1, EMaterialId::Coal);
+    mine({20, 0, 300}, ServerData::ERegion::Region2, EMaterialId::CrudeOil);
+    mine({20, 0, 100}, ServerData::ERegion::Region1, EMaterialId::IronOre);
+    Builder::SStop order = Place({-20, 0, 380});
+    order.station.contractPosition = EContractPosition::Region1_VipPosition01;
+    order.station.region = ServerData::ERegion::Region1;
+    const int vip = builder.AddStop(order);
+    // A story's own place may wait for another story of its region.
+    Builder::SStop site = Place({-20, 0, 320});
+    site.station.region = ServerData::ERegion::Region1;
+    site.name = "Purifier";
+    builder.AddStop(site);
+    const STrafficNetworkAsset asset = builder.Build();
+
+    EXPECT_TRUE(FindUnreachableStations(asset).empty());
+    std::vector<int> late;
+    for (const STrafficUnreachable& station : FindStationsBehindLaterGates(asset))
+        late.push_back(station.station);
+    EXPECT_EQ(late, (std::vector{early, vip}));
+}
+
 TEST(TrafficNetworkBuilder, ConnectsEveryWayAtAJunctionButTheWayBack) {
     Builder builder(ETrafficWorld::City);
     const Vec3 centre{0, 0, 0};
@@ -256,6 +293,39 @@ TEST(TrafficNetworkBuilder, ARoadOverARailWaitsAtALevelCrossing) {
     EXPECT_GT(northTo, tracks);
     EXPECT_GT(southFrom, tracks);
     EXPECT_LT(southTo, -tracks);
+}
+
+TEST(TrafficNetworkBuilder, WaysOfTwoTypesThroughOneNamedPointCrossThereWithoutMeeting) {
+    // A road and a railway both through the town, and the two air networks along one route: each keeps its own.
+    Builder builder(ETrafficWorld::Continent1);
+    constexpr ETrafficVehicleType train = ETrafficVehicleType::Train, plane = ETrafficVehicleType::Plane,
+                                  helicopter = ETrafficVehicleType::Helicopter;
+    builder.AddRoute({.type = truck, .points = {{{0, 0, -100}, "Gate"}, {{0, 0, 0}, "Town"}, {{0, 0, 100}, "Far"}}});
+    builder.AddRoute({.type = train, .points = {{{-100, 0, 0}, "Depot"}, {{0, 0, 0}, "Town"}, {{100, 0, 0}, "Mine"}}});
+    for (const ETrafficVehicleType type : {plane, helicopter})
+        builder.AddRoute({.type = type, .points = {{{-100, 40, 50}, "SkyWest"}, {{100, 40, 50}, "SkyEast"}}});
+    builder.AddStop(Entry(truck, {0, 0, -100}));
+    builder.AddStop(Place({0, 0, 100}));
+    builder.AddStop(Entry(train, {-100, 0, 0}));
+    builder.AddStop(Mine({100, 0, 0}, train));
+    builder.AddStop(Entry(plane, {-100, 40, 50}));
+    builder.AddStop(Entry(helicopter, {100, 40, 50}));
+    CBuilt built(builder);
+    EXPECT_TRUE(FindUnreachableStations(*built.asset).empty());
+
+    const auto stationOf = [&](ETrafficStationType kind, ETrafficVehicleType type) -> const STrafficStationRecord& {
+        return *std::ranges::find_if(built.asset->stations, [&](const STrafficStationRecord& station) {
+            return station.kind == kind && station.trafficType == type;
+        });
+    };
+    const auto& gate = stationOf(ETrafficStationType::Vehicle, truck);
+    EXPECT_TRUE(built.Path(gate, stationOf(ETrafficStationType::Contract, truck)));
+    EXPECT_FALSE(built.Path(gate, stationOf(ETrafficStationType::Material, train))) << "no truck onto the rails";
+    EXPECT_FALSE(built.Path(stationOf(ETrafficStationType::Vehicle, plane),
+                            stationOf(ETrafficStationType::Vehicle, helicopter)));
+    EXPECT_TRUE(std::ranges::any_of(built.asset->signals, [](const STrafficSignalRecord& signal) {
+        return signal.kind == ETrafficSignalKind::LevelCrossing;
+    })) << "the road waits for trains in the town";
 }
 
 }  // namespace

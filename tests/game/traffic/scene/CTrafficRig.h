@@ -21,8 +21,11 @@
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleComponent.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleManager.h"
+#include "platform/assets/Assets.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Node.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "tests/support/game/CLocalManagers.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -49,13 +52,15 @@ public:
 };
 
 /// Models of one part, `length` long, for the vehicles and ambient kinds that the test names.
-class CTrafficTestContent final : public ITrafficContent {
+class CTrafficTestContent : public ITrafficContent {
 public:
+    virtual ~CTrafficTestContent() = default;
+
     void AddVehicle(ServerData::EVehicleId id, ETrafficVehicleType type) {
         auto config = std::make_shared<CConfigVehicle>();
         config->id = id;
         config->trafficType = type;
-        config->inGameModel.Object.fileName = fmt::format("{}", id);
+        config->inGameModel.Object.fileName = ModelName(id);
         vehicles[id] = config;
         types[config->inGameModel.Object.fileName] = type;
     }
@@ -163,6 +168,22 @@ public:
         return &model;
     }
 
+    /// Every vehicle of the static table, each on the network of its transport type; an aircraft as a plane.
+    void AddEveryVehicle() {
+        for (const ServerData::CConfigStaticVehicleItem* row :
+             ServerData::CConfigStatic::Vehicles().GetAllVehicleItems())
+            AddVehicle(row->VehicleId, TypeOf(row->Type));
+    }
+
+    static ETrafficVehicleType TypeOf(ServerData::ETransportType transport) {
+        switch (transport) {
+        case ServerData::ETransportType::Rail: return ETrafficVehicleType::Train;
+        case ServerData::ETransportType::Sea: return ETrafficVehicleType::Ship;
+        case ServerData::ETransportType::Air: return ETrafficVehicleType::Plane;
+        default: return ETrafficVehicleType::Truck;
+        }
+    }
+
     /// The `vehicleOrder` of each part of the models made from now on.
     std::vector<int> partOrders{0};
     /// Whether those parts have a cargo bed and a smoke stack.
@@ -175,41 +196,60 @@ public:
     std::vector<std::shared_ptr<CConfigTrafficComponent>> components;
     std::vector<std::shared_ptr<CConfigTrafficEnviro>> enviro;
     std::map<std::string, ETrafficVehicleType> types;
+
+protected:
+    /// The name of the model that a vehicle's row names.
+    virtual std::string ModelName(ServerData::EVehicleId id) const { return fmt::format("{}", id); }
 };
 
-class CTrafficRig : public ::Testing::StageTest {
+/// `TStage` is the stage's fixture: a plain one, or one that also draws.
+template <class TStage = ::Testing::StageTest>
+class CTrafficRigOf : public TStage {
 protected:
+    using TStage::clock;
+    using TStage::RunFrames;
+
     static constexpr ServerData::EVehicleId truckId = ServerData::EVehicleId::Petercar351;
 
     /// `prepare` changes the stored state before the player's managers are made from it.
-    explicit CTrafficRig(std::string preset = {}, const std::function<void(CLocalGame&)>& prepare = {})
-        : game(std::move(preset)), prepared(Prepare(game, prepare)) {
+    explicit CTrafficRigOf(std::string preset = {}, const std::function<void(CLocalGame&)>& prepare = {}, auto... stage)
+        : TStage(stage...), game(std::move(preset)), prepared(Prepare(game, prepare)) {
         // The scale is the whole process's; each test starts on the world map's.
         STrafficFloat::TrafficScale = 1;
         content.AddVehicle(truckId, ETrafficVehicleType::Truck);
         content.AddVehicle(ServerData::EVehicleId::PereMarquette1225, ETrafficVehicleType::Train);
     }
 
-    /// The traffic object of the base scene, initialised as its installer does, for trucks and, with `trains`, for
-    /// trains too.
-    CTrafficManager& MakeTraffic(bool trains = false) {
+    /// The managers of one vehicle type, under the traffic object in its installer's order.
+    template <class TVehicles, class TCollision, class TStations, class TDepots>
+    static void AddManagers(Platform::Node& root, std::string_view type) {
+        Platform::Node& vehicles = Platform::Node::Create(fmt::format("VehicleManager{}", type), &root);
+        vehicles.Add<TVehicles>();
+        Platform::Node::Create(fmt::format("CollisionManager{}", type), &vehicles).Add<TCollision>();
+        Platform::Node::Create(fmt::format("StationManager{}", type), &root).Add<TStations>();
+        Platform::Node::Create(fmt::format("DepotManager{}", type), &root).Add<TDepots>();
+    }
+
+    /// The traffic object of the base scene, initialised as its installer does: for trucks alone, or for every type.
+    CTrafficManager& MakeTraffic(bool everyType = false) {
         Platform::Node& root = Platform::Node::Create("Traffic");
         root.Add<CTrafficManagerData>();
         root.Add<CTrafficCache>();
         CTrafficManager& manager = root.Add<CTrafficManager>();
-        Platform::Node& vehicles = Platform::Node::Create("VehicleManagerTruck", &root);
-        vehicles.Add<CTrafficVehicleManagerTruck>();
-        Platform::Node::Create("CollisionManagerTruck", &vehicles).Add<CTrafficCollisionManagerTruck>();
-        if (trains) {
-            Platform::Node& wagons = Platform::Node::Create("VehicleManagerTrain", &root);
-            wagons.Add<CTrafficVehicleManagerTrain>();
-            Platform::Node::Create("CollisionManagerTrain", &wagons).Add<CTrafficCollisionManagerTrain>();
+        AddManagers<CTrafficVehicleManagerTruck, CTrafficCollisionManagerTruck, CTrafficStationManagerTruck,
+                    CTrafficDepotManagerTruck>(root, "Truck");
+        if (everyType) {
+            AddManagers<CTrafficVehicleManagerTrain, CTrafficCollisionManagerTrain, CTrafficStationManagerTrain,
+                        CTrafficDepotManagerTrain>(root, "Train");
+            AddManagers<CTrafficVehicleManagerShip, CTrafficCollisionManagerShip, CTrafficStationManagerShip,
+                        CTrafficDepotManagerShip>(root, "Ship");
+            AddManagers<CTrafficVehicleManagerPlane, CTrafficCollisionManagerPlane, CTrafficStationManagerPlane,
+                        CTrafficDepotManagerPlane>(root, "Plane");
+            AddManagers<CTrafficVehicleManagerHelicopter, CTrafficCollisionManagerHelicopter,
+                        CTrafficStationManagerHelicopter, CTrafficDepotManagerHelicopter>(root, "Helicopter");
         }
-        Platform::Node::Create("StationManagerTruck", &root).Add<CTrafficStationManagerTruck>();
-        if (trains)
-            Platform::Node::Create("StationManagerTrain", &root).Add<CTrafficStationManagerTrain>();
         Platform::Node::Create("ComponentManagerTruck", &root).Add<CTrafficComponentManagerTruck>();
-        if (trains)
+        if (everyType)
             Platform::Node::Create("ComponentManagerTrain", &root).Add<CTrafficComponentManagerTrain>();
         Platform::Node::Create("MaterialManagerTruck", &root).Add<CTrafficMaterialManagerTruck>();
         Platform::Node& effects = Platform::Node::Create("ParticleManagerTruck", &root);
@@ -222,11 +262,10 @@ protected:
             effect.type = ETrafficParticleType::SmokeBlack;
             effect.world = world;
         }
-        Platform::Node::Create("DepotManagerTruck", &root).Add<CTrafficDepotManagerTruck>();
-        CPlayerDataManagers& data = client.managers;
-        manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles, content,
-                          game.Hits().ServerTime(), &video, modeManager, &data.liveEvents, &data.store, nullptr,
-                          &assets, nullptr, cameraController);
+        CPlayerDataManagers& data = playing->managers;
+        manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles,
+                          trafficContent ? *trafficContent : content, game.Hits().ServerTime(), &video, modeManager,
+                          &data.liveEvents, &data.store, nullptr, &assets, nullptr, cameraController);
         manager.Initialize();
         traffic = &manager;
         return manager;
@@ -261,7 +300,7 @@ protected:
             if (game.Hits().HitsInQueue() > 0 || game.Hits().ProcessingHits() > 0)
                 game.Settle();
             game.Hits().ServerTime().Update();
-            client.timers.Advance(1.0f / 60);
+            playing->timers.Advance(1.0f / 60);
         }
     }
     /// Frames until `condition` holds, for at most `seconds`.
@@ -275,8 +314,31 @@ protected:
         return condition();
     }
 
+    /// A world's scene loads, with the network that the build made for it.
+    CTrafficWorld& LoadBuiltWorld(Platform::Assets& assets, ETrafficWorld world) {
+        const auto network = assets.Find<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(world));
+        if (!network)
+            throw std::runtime_error(fmt::format("The build made no network of {}", world));
+        return LoadWorld(std::const_pointer_cast<STrafficNetworkAsset>(network));
+    }
+
+    /// The player's first vehicle of each transport type.
+    std::map<ServerData::ETransportType, ServerData::EVehicleId> FirstOfEachTransport() const {
+        std::map<ServerData::ETransportType, ServerData::EVehicleId> first;
+        for (const ServerData::EVehicleId id : playing->managers.vehicles.GetAllVehicleIds())
+            first.try_emplace(ServerData::CConfigStatic::Vehicles().GetVehicle(id)->Type, id);
+        return first;
+    }
+
     CTrafficVehicleManager& Trucks() const { return *traffic->GetVehicleManager(ETrafficVehicleType::Truck); }
     CTrafficVehicleBase& Truck() const { return *traffic->GetVehicle(truckId); }
+
+    /// The coal mine opens with the first story's final reward; a trip there needs it, on both sides.
+    static void OpenTheCoalMine(CLocalGame& game) {
+        game.EditState([](ServerData::CTransportUserInfoDto& state) {
+            state.StoryContracts->CompletedContracts.push_back(ServerData::EStoryContract::Region1_RoadClosed);
+        });
+    }
 
     static bool Prepare(CLocalGame& game, const std::function<void(CLocalGame&)>& prepare) {
         if (!prepare)
@@ -288,14 +350,20 @@ protected:
     CLocalGame game;
     bool prepared;
     CLocalManagers client{game};
+    /// The player's managers that the traffic and the frames use: those of the game's last start.
+    CLocalManagers* playing = &client;
     CTrafficModes modes;
     CTrafficTestContent content;
     CSettingsDataVideo video;
     OrvelEngine::CAssetsPool assets;
+    /// What the traffic makes its vehicles from, when not the test's simple models.
+    ITrafficContent* trafficContent = nullptr;
     /// Where the traffic finds the world map's mode controller, if the test gives one.
     CGameModeManager* modeManager = nullptr;
     CTrafficManager* traffic = nullptr;
     CCameraController* cameraController = nullptr;
 };
+
+using CTrafficRig = CTrafficRigOf<>;
 
 }  // namespace Brinmoor::Testing

@@ -39,6 +39,7 @@ std::shared_ptr<STrafficNetworkAsset> Road(ETrafficWorld world, const std::vecto
 
 class TrafficStationsTest : public CTrafficRig {
 protected:
+    TrafficStationsTest() : CTrafficRig({}, OpenTheCoalMine) {}
     CTrafficStationManager& Stations() const { return *traffic->GetStationManager(truck); }
 };
 

@@ -9,6 +9,12 @@ namespace {
 
 class TrafficTimingTest : public CTrafficRig {};
 
+/// A player who may send trucks to the coal mine.
+class TrafficTimingWithTripsTest : public CTrafficRig {
+protected:
+    TrafficTimingWithTripsTest() : CTrafficRig({}, OpenTheCoalMine) {}
+};
+
 TEST_F(TrafficTimingTest, TheTimeTestsPlaceATripSoThatItArrivesWhenTheServerSays) {
     MakeTraffic();
     const int64_t now = traffic->Now();
@@ -89,7 +95,7 @@ TEST_F(TrafficTimingTest, AmbientVehiclesComeByTheirKindsWeightsFromPoolsOfTheHi
     EXPECT_EQ(trucks.GetEnviro(0.5f), nullptr);
 }
 
-TEST_F(TrafficTimingTest, AmbientTrucksKeepToTheDensityAndTheLowestQualityTakesThemAllButTheTripTrucks) {
+TEST_F(TrafficTimingWithTripsTest, AmbientTrucksKeepToTheDensityAndTheLowestQualityTakesThemAllButTheTripTrucks) {
     content.AddEnviro(ETrafficEnviroType::Van, ETrafficVehicleType::Truck, 1);
     video.quality = EQualitySettings::VeryHigh;
     MakeTraffic();

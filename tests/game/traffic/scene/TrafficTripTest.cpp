@@ -27,6 +27,7 @@ std::shared_ptr<STrafficNetworkAsset> CoalNetwork() {
 
 class TrafficTripTest : public CTrafficRig {
 protected:
+    TrafficTripTest() : CTrafficRig({}, OpenTheCoalMine) {}
     /// Frames until the server's clock reaches `time`, noting each new state and each new leg of the truck.
     void WatchUntil(int64_t time) {
         CTrafficVehicleBase& vehicle = Truck();

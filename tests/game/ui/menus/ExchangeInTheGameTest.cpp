@@ -33,7 +33,7 @@ TEST(ExchangeInTheGame, TheMissingCoinsBoughtWithGoldAreKeptByTheServer) {
         const std::vector<CMenuManagerGlobal*> global =
             Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerGlobal>();
         ASSERT_EQ(global.size(), 1u);
-        global.front()->OpenCurrencyExchangeMenu(ECurrency::SoftCurrency, coins + 500);
+        global.front()->OpenCurrencyExchangeMenu(ECurrency::SoftCurrency, coins + 500, false);
         ASSERT_TRUE(Testing::PlayIn(driver, R"(see Window/Buttons/Exchange
 see "x500"
 wait 1

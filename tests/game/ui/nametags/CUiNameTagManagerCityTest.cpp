@@ -65,14 +65,15 @@ TEST_F(CUiNameTagManagerCityTest, TheCityIsLockedBelowLevelTwelve) {
     EXPECT_FALSE(city->CityNameTagId());
 }
 
-TEST_F(CUiNameTagManagerCityTest, WithoutTheLockTagsTemplateTheCityShowsNoLockAndLogsNothing) {
-    city->nameTags.clear();  // as the game's city holds it until the region's tag comes
+TEST_F(CUiNameTagManagerCityTest, WithoutTheLockTagsTemplateTheCityShowsNoLockAndSaysWhy) {
+    city->nameTags.clear();  // a city scene that lacks the region's tag
     ::Testing::LogCapture log;
     city->Init();
     modes.Switch(EGameMode::World);
     modes.Switch(EGameMode::City);
     EXPECT_FALSE(city->CityNameTagId());
-    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("Queue with type Region is not created")));
+    EXPECT_FALSE(log.Errors().empty());
 }
 
 }  // namespace

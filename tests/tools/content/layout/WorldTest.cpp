@@ -103,7 +103,7 @@ TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
         .network = "TrafficNetwork.Continent3",
         .depots = {{ERegion::Region7, EContractPosition::Region7_TestPosition, "Truck", {-240, 0, -150}, 90}}};
     const GeneratedWorld world =
-        GenerateWorld(layout, ground, parts, {{ERegion::Region7, "region7.Roads.-1.0", road}}, &traffic);
+        GenerateWorld(layout, ground, parts, {{ERegion::Region7, "region7.Roads.-1.0", road, std::nullopt}}, &traffic);
     ASSERT_EQ(world.scenes.size(), 4u);
     EXPECT_EQ(world.scenes[0].name, "continent3");
     EXPECT_EQ(world.scenes[1].name, "region7");

@@ -325,8 +325,15 @@ private:
                 std::move(key));
     }
 
+    /// Every place and material there and back with all gates open; and a material or a casual or VIP place with
+    /// only the gates of earlier regions, for it serves the player as soon as its region opens.
     void CheckReachable(const Brinmoor::STrafficNetworkAsset& asset) const {
-        const auto unreachable = Brinmoor::FindUnreachableStations(asset);
+        Fail(asset, Brinmoor::FindUnreachableStations(asset), "");
+        Fail(asset, Brinmoor::FindStationsBehindLaterGates(asset), " before a story of its region opens a way");
+    }
+
+    void Fail(const Brinmoor::STrafficNetworkAsset& asset,
+              const std::vector<Brinmoor::STrafficUnreachable>& unreachable, std::string_view when) const {
         if (unreachable.empty())
             return;
         const auto& first = unreachable.front();
@@ -334,9 +341,20 @@ private:
         const Origin& origin = origins[size_t(first.station)];
         const bool inLayout = origin.key.starts_with("places.") || origin.key.starts_with("buildings.");
         origin.source->Fail(fmt::format(
-            "{}: {} has no {} path {} a {} vehicle station{}", inLayout ? LayoutFile() : NetworkFile(), origin.key,
-            station.trafficType, first.noWayThere ? "to it from" : "from it back to", station.trafficType,
-            unreachable.size() > 1 ? fmt::format(" (and {} more)", unreachable.size() - 1) : std::string()));
+            "{}: {} has no {} path {} a {} vehicle station{}{}", inLayout ? LayoutFile() : NetworkFile(), origin.key,
+            station.trafficType, first.noWayThere ? "to it from" : "from it back to", station.trafficType, when,
+            unreachable.size() > 1 ? fmt::format(" (and {})", fmt::join(MoreKeys(asset, unreachable), ", "))
+                                   : std::string()));
+    }
+
+    /// What the other stations stand for, each once: "places.X Train".
+    std::vector<std::string> MoreKeys(const Brinmoor::STrafficNetworkAsset& asset,
+                                      const std::vector<Brinmoor::STrafficUnreachable>& unreachable) const {
+        std::vector<std::string> keys;
+        for (size_t i = 1; i < unreachable.size(); ++i)
+            keys.push_back(fmt::format("{} {}", origins[size_t(unreachable[i].station)].key,
+                                       asset.stations[size_t(unreachable[i].station)].trafficType));
+        return keys;
     }
 
     /// Smoke and wakes stop where a way runs under a hill.

@@ -25,6 +25,8 @@ struct GeneratedNetwork {
         /// `Tunnels` or `Crossings`; `continentN.KIND.I.J` for what lies outside the regions.
         std::string name;
         MeshData data;
+        /// What shows from far away, for the kinds that have a simpler form.
+        std::optional<MeshData> far;
     };
 
     Brinmoor::STrafficNetworkAsset asset;

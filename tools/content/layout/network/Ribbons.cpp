@@ -31,6 +31,8 @@ const Color pad = *Color::Parse("#5B6B7C");
 const Color planks = *Color::Parse("#8B6A4A");
 
 constexpr Vec3 up{0, 1, 0};
+/// Of the samples of a way, the far form keeps one in this many.
+constexpr size_t farStride = 3;
 
 /// A point along a curve, with the way to the right of travel.
 struct Sample {
@@ -116,8 +118,11 @@ public:
         for (auto& [key, mesh] : drawn) {
             const auto& [region, kind, x, z] = key;
             const std::string owner = region == ERegion::None ? layout.name : fmt::format("region{}", int(region));
-            meshes.push_back(
-                {.region = region, .name = fmt::format("{}.{}.{}.{}", owner, kind, x, z), .data = std::move(mesh)});
+            const auto far = drawnFar.find(key);
+            meshes.push_back({.region = region,
+                              .name = fmt::format("{}.{}.{}.{}", owner, kind, x, z),
+                              .data = std::move(mesh),
+                              .far = far != drawnFar.end() ? std::optional(std::move(far->second)) : std::nullopt});
         }
         return meshes;
     }
@@ -154,9 +159,13 @@ private:
 
     /// By region, so that each region's scene holds its own, and by the ground's chunk, so that what is out of view
     /// is culled as the ground is.
-    MeshData& MeshFor(Vec3 at, std::string_view kind) {
+    MeshData& MeshFor(Vec3 at, std::string_view kind) { return drawn[KeyOf(at, kind)]; }
+    /// The far form of the mesh: what still shows from high above.
+    MeshData& FarMeshFor(Vec3 at, std::string_view kind) { return drawnFar[KeyOf(at, kind)]; }
+
+    std::tuple<ERegion, std::string, int, int> KeyOf(Vec3 at, std::string_view kind) const {
         const Int2 chunk(Truncate(std::floor(at.x / Ground::chunk)), Truncate(std::floor(at.z / Ground::chunk)));
-        return drawn[{layout.RegionAt({at.x, at.z}), std::string(kind), chunk.x, chunk.y}];
+        return {layout.RegionAt({at.x, at.z}), std::string(kind), chunk.x, chunk.y};
     }
 
     /// A lane of road or rail, on a bridge over water and hidden in a tunnel under a hill.
@@ -175,6 +184,7 @@ private:
                 open.push_back(line[i]);
             if ((covered || i + 1 == line.size()) && open.size() >= 2) {
                 DrawSurface(open, road, half, MeshFor(middle, road ? "Roads" : "Rails"));
+                DrawFarSurface(open, road, half, FarMeshFor(middle, road ? "Roads" : "Rails"));
                 DrawBridge(open, half);
             }
             if (covered)
@@ -199,6 +209,19 @@ private:
         }
         for (const float side : {-0.72f, 0.72f})
             AddStrip(mesh, line, side - 0.08f, side + 0.08f, 0.3f, steel);
+    }
+
+    /// From far away a lane is one band, with a sample in every `farStride`: no dashes, sleepers or rails.
+    static void DrawFarSurface(std::span<const Sample> line, bool road, float half, MeshData& mesh) {
+        std::vector<Sample> sparse;
+        for (size_t i = 0; i < line.size(); i += farStride)
+            sparse.push_back(line[i]);
+        if (sparse.back().at != line.back().at)
+            sparse.push_back(line.back());
+        if (road)
+            AddStrip(mesh, sparse, -half - 0.05f, half + 0.05f, 0.15f, asphalt);
+        else
+            AddStrip(mesh, sparse, -1.6f, 1.6f, 0.1f, ballast);
     }
 
     /// Where the way is over water, a deck under it and piers down to the bed.
@@ -290,6 +313,7 @@ private:
     const Ground& ground;
     std::vector<ETrafficVehicleType> types;
     std::map<std::tuple<ERegion, std::string, int, int>, MeshData> drawn;
+    std::map<std::tuple<ERegion, std::string, int, int>, MeshData> drawnFar;
 };
 
 }  // namespace

@@ -165,6 +165,14 @@ TEST(NetworkGenerator, DrawsWhatItsVehiclesDriveOnWithBridgesAndTunnels) {
         EXPECT_GE(vertex.position.x, -5);
         EXPECT_LE(vertex.position.x, Ground::chunk + 5);
     }
+    // From far away roads and rails are plain bands of far fewer triangles; the rest has no far form.
+    for (const auto& mesh : generated.result.meshes) {
+        const bool way =
+            mesh.name.find(".Roads.") != std::string::npos || mesh.name.find(".Rails.") != std::string::npos;
+        ASSERT_EQ(mesh.far.has_value(), way) << mesh.name;
+        if (way)
+            EXPECT_LT(mesh.far->indices.size() * 2, mesh.data.indices.size()) << mesh.name;
+    }
     // The roads into the hill run through it, where the trucks' exhaust stops.
     const auto& asset = generated.result.asset;
     ASSERT_FALSE(asset.particleModifiers.empty());
@@ -205,7 +213,12 @@ TEST(NetworkGenerator, FailsNamingTheFileAndKeyOfWhatIsMissing) {
              network["points"]["GapEast"] = ParseJson("[-250, -100]");
              network["rails"] = ParseJson(R"([{"via": ["RailWest", "GapWest"]}, {"via": ["GapEast", "RailEast"]}])");
          },
-         "places.Region1_VipPosition01 has no Train path to it from a Train vehicle station (and 1 more)"},
+         "places.Region1_VipPosition01 has no Train path to it from a Train vehicle station (and buildings.CoalMine "
+         "Train)"},
+        {"a place that only a story of its own region opens",
+         [](Value& network) { network["roads"].AsList().front()["gate"] = "Region1_RoadClosed"; },
+         "places.Region1_VipPosition01 has no Truck path to it from a Truck vehicle station before a story of its "
+         "region opens a way"},
         {"a key left out",
          [](Value& network) {
              network["traffic"]["enviro"].AsMap().erase(network["traffic"]["enviro"].AsMap().begin());

@@ -1,0 +1,182 @@
+/// Trips of every kind on the first continent's network as the build made it, for a player of the real local server:
+/// a truck, a train, a ship and an aircraft each shuttle between where they enter the world and their material while
+/// the trip lasts, and are gone once the server's clock ends it; after a visit to the city, or a restart of the game,
+/// the vehicle shows again where the time that passed puts it.
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "platform/scene/BackgroundWork.h"
+#include "tests/game/traffic/scene/CTrafficRig.h"
+
+namespace Brinmoor::Testing {
+namespace {
+
+using ServerData::EMaterialId;
+using ServerData::ETransportType;
+using ServerData::EVehicleId;
+
+struct STripKind {
+    ETransportType transport;
+    ETrafficVehicleType type;
+    EMaterialId material;
+};
+
+void PrintTo(const STripKind& kind, std::ostream* out) {
+    *out << Platform::EnumName(kind.type) << " for " << Platform::EnumName(kind.material);
+}
+
+class TrafficOnTheContinentTest : public CTrafficRig, public ::testing::WithParamInterface<STripKind> {
+protected:
+    /// A player who has reached the second region, with a vehicle of every transport type.
+    TrafficOnTheContinentTest() : CTrafficRig("level30") {
+        stage.Get<Platform::BackgroundWork>().awaited = true;
+        assets.Open("world");
+        // Every vehicle that traffic may show is one part on the network of its type; the player's first of each
+        // transport type makes the trips.
+        content.AddEveryVehicle();
+        vehicles = FirstOfEachTransport();
+    }
+
+    void LoadContinent() { LoadBuiltWorld(assets, ETrafficWorld::Continent1); }
+
+    CTrafficVehicleBase& Vehicle(ETransportType transport) const {
+        return *traffic->GetVehicle(vehicles.at(transport));
+    }
+
+    CPlayerDataDispatcherDecorator& Send(ETransportType transport, EMaterialId material) {
+        CPlayerDataDispatcherDecorator* trip = nullptr;
+        EXPECT_EQ(playing->managers.dispatchers.DispatchVehicleForMaterial(vehicles.at(transport), material, &trip),
+                  EDispatcherErrorState::EverythingOk);
+        return *trip;
+    }
+
+    int64_t Now() { return game.Hits().ServerTime().EpochTime; }
+
+    /// Time passes with the game closed or elsewhere: every clock moves on at once.
+    void Pass(int seconds) {
+        clock.Advance(std::chrono::seconds(seconds));
+        game.Hits().ServerTime().Update();
+        playing->timers.Advance(float(seconds));
+    }
+
+    Platform::Assets& assets = Platform::Assets::Install();
+    std::map<ETransportType, EVehicleId> vehicles;
+    /// The player's managers after a restart.
+    std::optional<CLocalManagers> restarted;
+};
+
+TEST_P(TrafficOnTheContinentTest, AVehicleShuttlesWhileItsTripLastsAndIsGoneWhenTheServersClockEndsIt) {
+    const STripKind kind = GetParam();
+    MakeTraffic(true);
+    LoadContinent();
+    modes.Switch(EGameMode::World);
+
+    // A vehicle that waits in its pool is drawn nowhere.
+    EXPECT_FALSE(Vehicle(kind.transport).RootComponent()->Owner().IsActiveSelf());
+    CPlayerDataDispatcherDecorator& trip = Send(kind.transport, kind.material);
+    CTrafficVehicleBase& vehicle = Vehicle(kind.transport);
+    ASSERT_TRUE(vehicle.IsActive()) << "it shows at once; the trip lasts "
+                                    << trip.Data().CompletionTime.LocalValue - Now() << " s";
+    EXPECT_EQ(vehicle.TrafficType(), kind.type);
+    const int64_t end = trip.Data().CompletionTime.LocalValue;
+
+    // Out to the material and back, again and again while the trip lasts, from one leg straight into the next. Once
+    // no more rounds fit into the time left it stays away: it never shows again after a pause.
+    std::vector<ETrafficDispatchType> legs;
+    const CTrafficVehicleData* leg = nullptr;
+    int hidden = 0;
+    bool cameBack = false;
+    while (Now() < end) {
+        Frames(1);
+        cameBack = cameBack || (vehicle.IsActive() && hidden > 2);
+        hidden = vehicle.IsActive() ? 0 : hidden + 1;
+        if (vehicle.IsActive() && vehicle.VehicleData().get() != leg) {
+            leg = vehicle.VehicleData().get();
+            legs.push_back(leg->DispatchType);
+            EXPECT_EQ(leg->DestinationStation->Type(),
+                      legs.size() % 2 ? ETrafficStationType::Material : ETrafficStationType::Vehicle);
+        }
+    }
+    EXPECT_FALSE(cameBack);
+    ASSERT_GE(legs.size(), 2u) << "there and back at least";
+    EXPECT_EQ(legs.front(), ETrafficDispatchType::Material);
+    EXPECT_EQ(legs[1], ETrafficDispatchType::City);
+
+    // The trip is over by the server's clock: the vehicle finishes the way it is on, and starts no other.
+    const size_t legsByTheEnd = legs.size();
+    EXPECT_TRUE(FramesUntil(
+        [&] {
+            if (vehicle.IsActive() && vehicle.VehicleData().get() != leg)
+                legs.push_back(vehicle.VehicleData()->DispatchType);
+            return !vehicle.IsActive();
+        },
+        300));
+    EXPECT_EQ(legs.size(), legsByTheEnd);
+    Frames(120);
+    EXPECT_FALSE(vehicle.IsActive());
+    EXPECT_FALSE(vehicle.RootComponent()->Owner().IsActiveSelf()) << "put away, it is drawn nowhere";
+}
+
+TEST_F(TrafficOnTheContinentTest, AfterAVisitToTheCityATruckShowsOnItsWayAsFarAsTheTimeAwayTookIt) {
+    MakeTraffic(true);
+    LoadContinent();
+    modes.Switch(EGameMode::World);
+    Send(ETransportType::Road, EMaterialId::Coal);
+    CTrafficVehicleBase& truck = Vehicle(ETransportType::Road);
+    Frames(60);
+    ASSERT_TRUE(truck.IsActive());
+    const CTrafficVehicleData* left = truck.VehicleData().get();
+    const float distance = truck.CurrentDistance();
+
+    modes.Switch(EGameMode::City);
+    EXPECT_FALSE(truck.IsActive()) << "the continent's traffic is put away";
+    Pass(3);
+    modes.Switch(EGameMode::World);
+    ASSERT_TRUE(truck.IsActive());
+    // On the leg it was on, further along by what three seconds at its top speed make, or on its way back.
+    if (truck.VehicleData()->DispatchType == ETrafficDispatchType::Material) {
+        EXPECT_EQ(truck.VehicleData()->DestinationStation, left->DestinationStation);
+        ASSERT_TRUE(truck.VehicleData()->VehicleDistance);
+        EXPECT_NEAR(*truck.VehicleData()->VehicleDistance, distance + 3 * truck.MaxSpeed(), 1);
+    } else {
+        EXPECT_EQ(truck.VehicleData()->OriginStation, left->DestinationStation);
+    }
+}
+
+TEST_F(TrafficOnTheContinentTest, AfterARestartAnAircraftOnALongTripSetsOutAgainFromTheSky) {
+    MakeTraffic(true);
+    LoadContinent();
+    modes.Switch(EGameMode::World);
+    const int64_t end = Send(ETransportType::Air, EMaterialId::CrudeOil).Data().CompletionTime.LocalValue;
+    Frames(120);
+    ASSERT_TRUE(Vehicle(ETransportType::Air).IsActive());
+
+    // The game closes and starts again a few seconds later: a new traffic with no record of the trip, on the
+    // player's state as the server keeps it.
+    traffic->Owner().Destroy();
+    Frames(1);
+    Pass(5);
+    ASSERT_TRUE(game.Reconnect());
+    restarted.emplace(game);
+    playing = &*restarted;
+    MakeTraffic(true);
+    LoadContinent();
+    modes.Switch(EGameMode::World);
+    CTrafficVehicleBase& plane = Vehicle(ETransportType::Air);
+    ASSERT_TRUE(plane.IsActive()) << "the trip has " << end - Now() << " s left, time for a round at full speed";
+    EXPECT_EQ(plane.VehicleData()->DispatchType, ETrafficDispatchType::Material);
+    EXPECT_EQ(plane.VehicleData()->OriginStation->Type(), ETrafficStationType::Vehicle) << "out of the sky";
+    ASSERT_TRUE(plane.VehicleData()->VehicleDistance);
+    EXPECT_EQ(*plane.VehicleData()->VehicleDistance, 0) << "from the start of its way";
+    EXPECT_TRUE(FramesUntil([&] { return plane.ActiveState() == ETrafficVehicleState::Wait; }, float(end - Now())))
+        << "it reaches the oil field before the trip ends";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TrafficOnTheContinentTest,
+    ::testing::Values(STripKind{ETransportType::Road, ETrafficVehicleType::Truck, EMaterialId::Coal},
+                      STripKind{ETransportType::Rail, ETrafficVehicleType::Train, EMaterialId::IronOre},
+                      STripKind{ETransportType::Sea, ETrafficVehicleType::Ship, EMaterialId::CrudeOil},
+                      STripKind{ETransportType::Air, ETrafficVehicleType::Plane, EMaterialId::CrudeOil}),
+    [](const auto& info) { return std::string(Platform::EnumName(info.param.type)); });
+
+}  // namespace
+}  // namespace Brinmoor::Testing
