@@ -60,7 +60,7 @@ void CTrafficVehicleBase::Init(int id, ServerData::EVehicleId vehicle, CTrafficV
     baseComponents = std::move(slots);
     // Off the road it shows nothing, until its first leg puts it on one.
     for (CTrafficVehicleComponent* part : baseComponents)
-        part->SetState(false);
+        part->SetState(false, false);
     rootComponent = baseComponents.empty() ? nullptr : baseComponents.front();
     vehicleStates.emplace(ETrafficVehicleState::Move, std::make_unique<CTrafficVehicleStateMove>(*this));
     vehicleStates.emplace(ETrafficVehicleState::Wait, std::make_unique<CTrafficVehicleStateWait>(*this));
@@ -278,7 +278,7 @@ void CTrafficVehicleBase::Release() {
     ChangeState(ETrafficVehicleState::None);
     for (CTrafficVehicleComponent* part : baseComponents) {
         part->Release();
-        part->SetState(false);
+        part->SetState(false, false);
     }
     vehicleManager->OnVehicleRelease(*this);
 }
