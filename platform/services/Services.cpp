@@ -514,7 +514,10 @@ bool IsBrowsable(std::string_view address) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (name != "http" && name != "https")
         return false;
-    return std::ranges::none_of(address, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+    return std::ranges::none_of(address, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= ' ' || byte == 0x7F;  // no space and no control character
+    });
 }
 
 bool OpenUrl(std::string_view address) {

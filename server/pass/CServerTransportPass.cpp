@@ -3,8 +3,10 @@
 #include "server/crates/CRewardQueue.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
+#include "server/player/CRemoteConfigValues.h"
 #include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/config/events/CConfigStaticTransportPass.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Pass.h"
@@ -17,6 +19,8 @@ namespace LocalServer::TransportPass {
 namespace {
 
 using Config = CConfigStaticTransportPass;
+/// The bonus product's tokens while the remote configuration names no other number, as the client's default.
+constexpr int defaultPremiumBonusTokens = 2000;
 using ServerData::PassTiers::STrack;
 
 STrack TrackOf(const CTransportPassDto& season) {
@@ -151,10 +155,18 @@ std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataD
 bool GrantPremium(CPlayerSession& session, EProductId product) {
     CTransportUserInfoDto& state = session.State();
     switch (product) {
-    case EProductId::TransportPassPremium:
-    case EProductId::TransportPassPremium2:
     case EProductId::TransportPassPremiumWithBonus:
     case EProductId::TransportPassPremiumWithBonus2: {
+        // The bonus tokens come first, as the client adds them before it turns premium on.
+        const int bonus = CRemoteConfigValues::Get(session.Context().database, session.Player(),
+                                                   ERemoteConfigKey::TransportPassExtraTokens)
+                              .value_or(defaultPremiumBonusTokens);
+        if (!state.TransportPass || !session.Credit({ECurrency::TransportToken, bonus}, ESpendCurrencySource::None))
+            return false;
+        return GrantPremium(session, EProductId::TransportPassPremium);
+    }
+    case EProductId::TransportPassPremium:
+    case EProductId::TransportPassPremium2: {
         if (!state.TransportPass || state.TransportPass->Data.PremiumEnabled)
             return state.TransportPass != nullptr;
         CTransportPassDto& season = *state.TransportPass;
@@ -166,8 +178,13 @@ bool GrantPremium(CPlayerSession& session, EProductId product) {
             ++state.Progress->CompletedPremiumTransportPasses;
         return true;
     }
-    case EProductId::EventPassPremium:
     case EProductId::EventPassPremiumWithBonus:
+        if (!state.LiveEvents || !state.LiveEvents->TransportPassData ||
+            !session.Credit({ECurrency::EventToken, CConfigStaticLiveEvents::PremiumExtraTokens},
+                            ESpendCurrencySource::None))
+            return false;
+        return GrantPremium(session, EProductId::EventPassPremium);
+    case EProductId::EventPassPremium:
         if (!state.LiveEvents || !state.LiveEvents->TransportPassData)
             return false;
         state.LiveEvents->TransportPassData->PremiumEnabled = true;

@@ -43,9 +43,9 @@ struct STierClaim {
 std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataDto& track, ECurrency tokens,
                                     const ServerData::PassTiers::STrack& shape, const STierRequest& request);
 
-/// Opens the premium track that a bought product is for: the transport pass's or the live event's. A transport pass
-/// whose tokens have reached its end already counts as completed with premium, as the client counts it. False for a
-/// product that opens neither.
+/// Opens the premium track that a bought product is for: the transport pass's or the live event's, with the bonus
+/// product's tokens first. A transport pass whose tokens have reached its end already counts as completed with
+/// premium, as the client counts it. False for a product that opens neither.
 bool GrantPremium(CPlayerSession& session, EProductId product);
 /// Whether the player owns the premium track of the transport pass, and of the live event's pass, as every answer
 /// to a purchase tells the client.

@@ -16,8 +16,10 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/effects/CPulseController.h"
+#include "game/ui/hud/CMainMenu.h"
 #include "game/ui/overlays/CSkipMenu.h"
 #include "game/ui/tutorial/CGoToController.h"
+#include "game/ui/widgets/CUiMarker.h"
 #include "platform/base/Log.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
@@ -103,9 +105,10 @@ int CContractsTabButton::UnlockLevel(EContractType type) {
 }
 
 void CContractsTabButton::Construct(CPlayerDataProgressManager& progressManager,
-                                    CPlayerDataContractsManager& contractsManager) {
+                                    CPlayerDataContractsManager& contractsManager, CMainMenu* hud) {
     progress = &progressManager;
     contracts = &contractsManager;
+    mainMenu = hud;
 }
 
 void CContractsTabButton::Init(CTabMenuBase& menu, int index) {
@@ -121,6 +124,7 @@ void CContractsTabButton::OnDestroy() {
         progress->OnLevelChanged.RemoveListenersOf(*this);
     if (observing && contracts)
         contracts->UnsubscribeFromContractsChange(*this);
+    RecycleMarker();
 }
 
 void CContractsTabButton::OnLevelUp(int) {
@@ -141,6 +145,8 @@ void CContractsTabButton::SetLocked() {
 
 void CContractsTabButton::SetState(ETabMenuState state) {
     CTabButton::SetState(state);
+    if (sumIconMi)
+        sumIconMi->SetImage(int(state));
     const bool locked = state == ETabMenuState::Locked;
     if (numberGraphics)
         SetActiveObject(*numberGraphics, !locked);
@@ -179,8 +185,12 @@ void CContractsTabButton::OnMenuCloseStart() {
     CTabButton::OnMenuCloseStart();
     if (std::exchange(observing, false))
         contracts->UnsubscribeFromContractsChange(*this);
+    RecycleMarker();
+}
+
+void CContractsTabButton::RecycleMarker() {
     if (marker)
-        SetActiveObject(*marker, false);
+        std::exchange(marker, nullptr)->Recycle();
 }
 
 int CContractsTabButton::UpdateMarker() {
@@ -190,8 +200,8 @@ int CContractsTabButton::UpdateMarker() {
             if (contracts->IsContractFullyTransported(*decorator))
                 ++ready;
     // The badge takes the place of the tab's count.
-    if (numberGraphics && !isLocked)
-        SetActiveObject(*numberGraphics, ready == 0);
+    if (sumIcon)
+        SetActiveObject(*sumIcon, ready == 0);
     return ready;
 }
 
@@ -206,11 +216,11 @@ void CContractsTabButton::RefreshMarker() {
                 ++open;
         countText->SetText(std::to_string(open));
     }
-    const int ready = UpdateMarker();
-    if (marker)
-        SetActiveObject(*marker, ready > 0);
-    if (markerText)
-        markerText->SetText(std::to_string(ready));
+    UpdateMarker();
+    if (mainMenu)
+        mainMenu->MarkerManager().SetMarker([this] { return UpdateMarker(); }, marker,
+                                            markerHolder ? *markerHolder : Owner(), EUiMarkerType::Critical,
+                                            EUiMarkerTextType::Number);
 }
 
 void CContractsTabButton::OnContractFullyTransported(const std::string&) {

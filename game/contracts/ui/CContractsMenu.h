@@ -28,6 +28,8 @@ class Text;
 namespace Brinmoor {
 
 class CContractsMenuRewardList;
+class CMainMenu;
+class CUiMarker;
 class CGoToController;
 class CHintArrowController;
 class CMenuManagerGlobal;
@@ -53,7 +55,9 @@ public:
     /// The level from which the tab of `type` opens; 0 for one that is never locked.
     static int UnlockLevel(ServerData::EContractType type);
 
-    void Construct(CPlayerDataProgressManager& progressManager, CPlayerDataContractsManager& contractsManager);
+    /// Without the HUD there is no badge, though its value is still counted.
+    void Construct(CPlayerDataProgressManager& progressManager, CPlayerDataContractsManager& contractsManager,
+                   CMainMenu* mainMenu);
     void Init(CTabMenuBase& menu, int index) override;
     void SetLocked() override;
     void SetState(ETabMenuState state) override;
@@ -67,25 +71,33 @@ public:
     void OnContractFullyTransported(const std::string& contractId) override;
     void OnContractRemoved(const CContractDecoratorPtr& removedContract) override;
 
+    /// The badge on screen, null while none is.
+    const CUiMarker* Marker() const { return marker; }
+
 protected:
     void OnDestroy() override;
 
 private:
     void OnLevelUp(int level);
+    void RecycleMarker();
 
     ServerData::EContractType contractType = ServerData::EContractType::Story;
+    /// The count of the tab's contracts; the badge takes its place while some are ready.
+    Platform::OptionalRef<Platform::Node> sumIcon;
+    Platform::OptionalRef<OrvelEngine::CMultiImageBase> sumIconMi;
     Platform::OptionalRef<Platform::Node> numberGraphics;
     Platform::OptionalRef<Platform::Node> lockIconGraphics;
-    Platform::OptionalRef<Platform::Node> marker;
-    Platform::OptionalRef<Platform::Text> markerText;
+    Platform::OptionalRef<Platform::Node> markerHolder;
     Platform::OptionalRef<Platform::Image> tabImage;
     /// The number of the tab's contracts that are open to the player.
     Platform::OptionalRef<Platform::Text> countText;
-    COMPONENT(CContractsTabButton, CTabButton, contractType, numberGraphics, lockIconGraphics, marker, markerText,
-              tabImage, countText)
+    COMPONENT(CContractsTabButton, CTabButton, contractType, sumIcon, sumIconMi, numberGraphics, lockIconGraphics,
+              markerHolder, tabImage, countText)
 
     CPlayerDataProgressManager* progress = nullptr;
     CPlayerDataContractsManager* contracts = nullptr;
+    CMainMenu* mainMenu = nullptr;
+    CUiMarker* marker = nullptr;
     CTabMenuBase* contractsMenu = nullptr;
     bool listeningToLevel = false;
     bool observing = false;

@@ -1,6 +1,7 @@
 #include "game/contracts/ui/CContractsMenuItem.h"
 
 #include "engine/core/CExtension.h"
+#include "engine/core/tweens/CTweener.h"
 #include "engine/ui/CTranslation.h"
 #include "engine/ui/CUiWrappers.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
@@ -8,12 +9,14 @@
 #include "game/contracts/ui/CContractsMenuItemRewards.h"
 #include "game/contracts/ui/CContractsMenuTabContentPoolHandler.h"
 #include "game/contracts/ui/ContractsUiText.h"
+#include "game/core/base/CTweenExtensions.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
@@ -23,15 +26,19 @@
 #include "game/core/ui/IWorldMap.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataLeague.h"
+#include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "platform/base/Unicode.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
@@ -40,6 +47,8 @@
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/ids/Bundles.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "serverdata/protocol/ITimeProvider.h"
 
 #include <fmt/format.h>
@@ -61,6 +70,11 @@ namespace {
 /// A colour of the table as a text's colour code; the ink colour where the table is missing.
 std::string Hex(SColor* color) {
     return color ? color->Code() : std::string("1F3A56FF");
+}
+
+bool DesignInfoEnabled() {
+    const std::shared_ptr<CConfigDebug> config = CConfigDebug::Instance();
+    return config && config->EnableDesignInfo;
 }
 
 }  // namespace
@@ -94,7 +108,8 @@ void CContractsMenuItem::Construct(CGameModeManager& modes, CMenuManagerGlobal& 
                                    CPlayerDataContractsManager& contracts, CPlayerDataDispatchersManager& dispatchers,
                                    CPlayerDataVehiclesManager& vehicles, CPlayerDataProgressManager& progress,
                                    CPlayerDataMaterialsManager& materials, CPlayerDataLeagueManager& league,
-                                   const ServerData::ITimeProvider& clock) {
+                                   const ServerData::ITimeProvider& clock,
+                                   CPlayerDataWeekendMiniEventManager* weekend) {
     gameModeManager = &modes;
     menuManagerGlobal = &menus;
     contractsManager = &contracts;
@@ -104,6 +119,7 @@ void CContractsMenuItem::Construct(CGameModeManager& modes, CMenuManagerGlobal& 
     materialsManager = &materials;
     leagueManager = &league;
     serverTime = &clock;
+    weekendMiniEventManager = weekend;
 }
 
 void CContractsMenuItem::Init() {
@@ -122,9 +138,42 @@ void CContractsMenuItem::Init() {
     rewardsPool->Init(contractsMenu ? contractsMenu->RewardList() : nullptr);
     if (lockedGraphics)
         lockedGraphics->Init(*this);
+    if (weekendEventVisuals)
+        weekendEventVisuals->Init(weekendMiniEventManager);
+    isAnimationBetweenFinalRewardAndRewardsComplete = true;
     SetActiveLayoutGroups(false);
+    SetRevealMasks(false);
     defaultPos = RectTransform::Of(*holder).AnchoredPosition();
+    RememberDefaultSizes();
+    if (debugLabel)
+        SetActiveObject(debugLabel->Owner(), DesignInfoEnabled());
     inited = true;
+}
+
+void CContractsMenuItem::SetDebugLabel() {
+    const CContractDecoratorPtr& contract = ContractData();
+    if (!debugLabel || !contract || !contract->Contract->DebugInfo || !DesignInfoEnabled())
+        return;
+    const CContractDebugInfo& info = *contract->Contract->DebugInfo;
+    debugLabel->SetText(fmt::format("Level: {} \nFreshness: {} \nType: {} \nMat. multiplier: {}",
+                                    info.CasualContractLevel, info.CasualContractMaterialDifficultyMod,
+                                    Platform::EnumName(info.CasualContractDifficultyType), info.MaterialMultiplier));
+}
+
+void CContractsMenuItem::SetRevealMasks(bool state) {
+    if (bgMask)
+        bgMask->SetEnabled(state);
+    if (bgMaskImage)
+        bgMaskImage->SetEnabled(state);
+}
+
+void CContractsMenuItem::RememberDefaultSizes() {
+    if (rewardsBgRT)
+        rewardsBgDefaultSizeDelta = rewardsBgRT->SizeDelta();
+    if (rewardsTitleRT)
+        rewardsTitleDefaultSizeDelta = rewardsTitleRT->SizeDelta();
+    if (mainActionButton)
+        mainActionButtonDefaultSizeDelta = RectTransform::Of(mainActionButton->Owner()).SizeDelta();
 }
 
 void CContractsMenuItem::InitDispatchMenu(CContractsMenu* menu) {
@@ -133,6 +182,8 @@ void CContractsMenuItem::InitDispatchMenu(CContractsMenu* menu) {
     rewardsPool->Init(menu ? menu->RewardList() : nullptr);
     SetActiveLayoutGroups(false);
     material->Init(*this);
+    SetRevealMasks(false);
+    RememberDefaultSizes();
     inited = true;
 }
 
@@ -196,14 +247,15 @@ void CContractsMenuItem::Cleanup() {
     EndAnimations();
     if (labelOfNewContractCg)
         labelOfNewContractCg->SetAlpha(0);
-    if (isFinalRewardShown)
-        SetFinalRewardPanel(false);
+    CleanupFinalRewards();
     holder->SetLocalScale({1, 1, 1});
     CleanupContractPulseSequence();
     if (unavailableVisual)
         unavailableVisual->SetActive(false);
     if (lockedGraphics)
         lockedGraphics->SetActive(false);
+    if (collectButtonTweener)
+        collectButtonTweener->Stop();
     ReportSeen();
 }
 
@@ -242,11 +294,16 @@ void CContractsMenuItem::Set(const CContractsMenuItemData& data) {
     if (Owner().IsActive())
         layoutRefresh = Start(RecalculateLayoutGroupsPositions());
     if (menuMode) {
+        if (isFinalRewardShown || !isAnimationBetweenFinalRewardAndRewardsComplete)
+            CleanupFinalRewards();
         isFinalRewardShown = false;
         if (rewardsTitleText)
             rewardsTitleText->SetText(Translate("ContractsMenu.Item.Rewards"));
-    } else if (rewardsTitleText) {
-        rewardsTitleText->SetText(Translate("ContractsMenu.Item.Rewards"));
+        SetRewardsTitleBg(0);
+    } else {
+        if (rewardsTitleText)
+            rewardsTitleText->SetText(Translate("ContractsMenu.Item.Rewards"));
+        SetRewardsTitleBg(0);
     }
     SetCustomer();
     SetStoryProgress();
@@ -259,7 +316,9 @@ void CContractsMenuItem::Set(const CContractsMenuItemData& data) {
     const CPlayerDataContractDecorator& decorator = *ContractData();
     rewardsPool->SetRewards(decorator.Contract->Type, decorator.Contract->Rewards);
     if (menuMode) {
-        SetFinalRewardPanel(false);
+        if (weekendEventVisuals)
+            weekendEventVisuals->Repaint();
+        OnFinalRewardShown(false, false);
         if (lockedGraphics)
             lockedGraphics->Repaint(menuItemData->IsUnlocked);
         SetNewContractLabel();
@@ -267,6 +326,7 @@ void CContractsMenuItem::Set(const CContractsMenuItemData& data) {
         SetGoToButton();
     }
     SubscribeToEvents();
+    SetDebugLabel();
 }
 
 void CContractsMenuItem::SetContractState() {
@@ -275,6 +335,8 @@ void CContractsMenuItem::SetContractState() {
         SetEnableCanvas(*activeContractCg, active);
     if (unavailableVisual && !reveal.IsRunning())
         unavailableVisual->SetActive(!active);
+    if (backgroundVisual)
+        backgroundVisual->SetColor(true);
     if (backgroundRT)
         backgroundRT->SetSizeDelta({0, 0});
 }
@@ -435,6 +497,12 @@ void CContractsMenuItem::WriteTimeLine(int64_t completionTime) {
 void CContractsMenuItem::SetFinished(bool progressBarDone) {
     if (backgroundRT && IsMenuMode() && !headerMode)
         backgroundRT->SetSizeDelta(progressBarDone ? Vec2{0, 30} : Vec2{0, 0});
+    const CResources* const resources = CResources::Instance();
+    if (rewardsBgImage && resources && resources->ConfigColors()) {
+        CConfigColors& colors = *resources->ConfigColors();
+        rewardsBgImage->SetColor(progressBarDone ? colors.ContractRewardsBackgroundDone().Color()
+                                                 : colors.ContractRewardsBackgroundNotDone().Color());
+    }
     material->SetFinished(progressBarDone);
 }
 
@@ -489,6 +557,18 @@ void CContractsMenuItem::SetBottomButtons() {
         text(mainActionButtonBackTextObject, mainActionButtonState == State::Back);
         text(mainActionButtonSkipTextObject, mainActionButtonState == State::Skip);
     }
+    if (collectButtonTweener) {
+        // The collect button calls for attention, unless the league's end has made it useless.
+        if (mainActionButtonState == State::Collect && !IsLeagueAboutToEnd()) {
+            if (!collectButtonTweener->IsTweening())
+                collectButtonTweener->Tween();
+        } else {
+            collectButtonTweener->Stop();
+            collectButtonTweener->Owner().SetLocalScale({1, 1, 1});
+        }
+    }
+    if (weekendEventVisuals && !headerMode)
+        weekendEventVisuals->SetCanvasActiveNextToDiscardButton(mainActionButtonState == State::Skip);
     SetGoToButton();
 }
 
@@ -614,7 +694,7 @@ void CContractsMenuItem::LoadWorldAtContract() {
 
 void CContractsMenuItem::OnMainActionButtonClicked() {
     using State = EMainActionButtonState;
-    if (isProcessingButtonAction || !ContractData())
+    if (isProcessingButtonAction || !isAnimationBetweenFinalRewardAndRewardsComplete || !ContractData())
         return;
     isProcessingButtonAction = true;
     const std::string id = ContractData()->Id();
@@ -654,24 +734,116 @@ void CContractsMenuItem::OnMainActionButtonClicked() {
 // --- final reward
 
 void CContractsMenuItem::ShowFinalReward() {
-    SetFinalRewardPanel(true);
+    OnFinalRewardShown(true, true);
     SetFinalReward();
 }
 
-void CContractsMenuItem::ShowRewards(bool) {
-    SetFinalRewardPanel(false);
+void CContractsMenuItem::ShowRewards(bool animate) {
+    OnFinalRewardShown(false, animate);
 }
 
-void CContractsMenuItem::SetFinalRewardPanel(bool shown) {
-    isFinalRewardShown = shown;
-    if (finalRewardCg)
-        SetEnableCanvas(*finalRewardCg, shown);
-    if (CanvasGroup* rewards = rewardsPool->CanvasGroup())
-        SetEnableCanvas(*rewards, !shown);
-    if (CanvasGroup* info = material->ContractInfoCg())
-        SetEnableCanvas(*info, !shown);
+void CContractsMenuItem::OnFinalRewardShown(bool state, bool animate) {
+    CanvasGroup* const rewards = rewardsPool->CanvasGroup();
+    CanvasGroup* const info = material->ContractInfoCg();
+    if (!animate) {
+        if (finalRewardCg)
+            SetEnableCanvas(*finalRewardCg, state);
+        if (rewards)
+            SetEnableCanvas(*rewards, !state);
+        if (info)
+            SetEnableCanvas(*info, !state);
+        isFinalRewardShown = state;
+        return;
+    }
+    isAnimationBetweenFinalRewardAndRewardsComplete = false;
+    if (state) {
+        FadeCanvas(rewards, 0, {});
+        FadeCanvas(info, 0, {});
+    } else {
+        FadeCanvas(finalRewardCg.Get(), 0, {this, [this] {
+                                                if (finalRewardCg)
+                                                    SetEnableCanvas(*finalRewardCg, false);
+                                            }});
+    }
+    if (mainActionButtonCollectTextObject && !mainActionButtonCollectTextObject->IsActiveSelf()) {
+        if (mainActionButtonBackTextObject)
+            SetActiveObject(*mainActionButtonBackTextObject, state);
+        if (mainActionButtonFinalRewardTextObject)
+            SetActiveObject(*mainActionButtonFinalRewardTextObject, !state);
+    }
+    SetRewardsTitle(state, {this, [this, state] {
+                                if (state) {
+                                    if (finalRewardCg && !finalRewardCg->IsInteractable()) {
+                                        finalRewardCg->SetInteractable(true);
+                                        finalRewardCg->SetBlocksRaycasts(true);
+                                    }
+                                    FadeCanvas(finalRewardCg.Get(), 1,
+                                               {this, [this] {
+                                                    if (finalRewardCg)
+                                                        SetEnableCanvas(*finalRewardCg, true);
+                                                    isAnimationBetweenFinalRewardAndRewardsComplete = true;
+                                                }});
+                                } else {
+                                    FadeCanvas(rewardsPool->CanvasGroup(), 1, {});
+                                    FadeCanvas(material->ContractInfoCg(), 1, {});
+                                    isAnimationBetweenFinalRewardAndRewardsComplete = true;
+                                }
+                            }});
+    isFinalRewardShown = state;
+}
+
+void CContractsMenuItem::FadeCanvas(CanvasGroup* group, float alpha, Action completed) {
+    if (!group) {
+        if (completed)
+            completed();
+        return;
+    }
+    Tweens::Complete(*group);
+    Tweens::FadeTo(*group, alpha, finalRewardFadeSeconds).OnComplete(std::move(completed));
+}
+
+void CContractsMenuItem::SetRewardsTitle(bool finalRewardShown, Action onComplete) {
+    if (rewardsBgRT) {
+        Tweens::Complete(*rewardsBgRT);
+        const Vec2 size = rewardsBgDefaultSizeDelta + Vec2{0, finalRewardShown ? finalRewardExtraHeight : 0};
+        Tweens::SizeTo(*rewardsBgRT, size, rewardsResizeSeconds).OnComplete(std::move(onComplete));
+    } else if (onComplete) {
+        onComplete();
+    }
     if (rewardsTitleText)
-        rewardsTitleText->SetText(Translate(shown ? "ContractsMenu.Item.FinalReward" : "ContractsMenu.Item.Rewards"));
+        rewardsTitleText->SetText(
+            Translate(finalRewardShown ? "ContractsMenu.Item.FinalReward" : "ContractsMenu.Item.Rewards"));
+    SetRewardsTitleBg(rewardsResizeSeconds);
+}
+
+void CContractsMenuItem::SetRewardsTitleBg(float duration) {
+    if (!rewardsTitleRT || !rewardsTitleText)
+        return;
+    Tweens::Complete(*rewardsTitleRT);
+    const Vec2 size{rewardsTitleText->PreferredSize().x + 20, rewardsTitleDefaultSizeDelta.y};
+    if (duration <= 0)
+        rewardsTitleRT->SetSizeDelta(size);
+    else
+        Tweens::SizeTo(*rewardsTitleRT, size, duration);
+}
+
+void CContractsMenuItem::CleanupFinalRewards() {
+    if (!isFinalRewardShown && isAnimationBetweenFinalRewardAndRewardsComplete)
+        return;
+    if (!isAnimationBetweenFinalRewardAndRewardsComplete) {
+        for (CanvasGroup* group : {rewardsPool->CanvasGroup(), material->ContractInfoCg(), finalRewardCg.Get()})
+            if (group)
+                Tweens::Kill(*group);
+        if (rewardsBgRT)
+            Tweens::Kill(*rewardsBgRT);
+        isAnimationBetweenFinalRewardAndRewardsComplete = true;
+    }
+    OnFinalRewardShown(false, false);
+    if (rewardsBgRT)
+        rewardsBgRT->SetSizeDelta(rewardsBgDefaultSizeDelta);
+    if (rewardsTitleText)
+        rewardsTitleText->SetText(Translate("ContractsMenu.Item.Rewards"));
+    SetRewardsTitleBg(0);
 }
 
 void CContractsMenuItem::SetFinalReward() {
@@ -690,29 +862,52 @@ void CContractsMenuItem::SetFinalReward() {
     if (!resources)
         return;
     if (vehicle) {
-        if (const auto config = resources->Vehicles().GetConfig(reward->VehicleId)) {
-            if (finalRewardImage)
-                finalRewardImage->SetSprite(CResourceLinks::LoadSprite(config->VehicleImage()));
-        }
-    } else if (const auto config = resources->WorldBuildings().GetConfig(reward->WorldBuilding)) {
+        if (const auto config = resources->Vehicles().GetConfig(reward->VehicleId); config && finalRewardImage)
+            finalRewardImage->SetSprite(CResourceLinks::LoadSprite(config->VehicleImage()));
+        const auto& vehicles = ServerData::CConfigStatic::Vehicles();
+        const auto* row = vehicles.GetVehicle(reward->VehicleId);
+        if (!row)
+            return;
+        if (finalRewardVehicleInitialCapacity)
+            finalRewardVehicleInitialCapacity->SetText(std::to_string(vehicles.GetInitialCapacity(row->Rarity)));
+        if (finalRewardVehicleMaxCapacity)
+            finalRewardVehicleMaxCapacity->SetText(std::to_string(vehicles.GetMaxCapacity(reward->VehicleId)));
+        const auto rarity = resources->Rarity().GetConfig(row->Rarity);
+        if (finalRewardVehicleRarityText && rarity)
+            finalRewardVehicleRarityText->SetText(
+                Platform::Unicode::ToUpper(rarity->RarityName().value_or(std::string())));
+        if (finalRewardVehicleRarity && rarity)
+            finalRewardVehicleRarity->SetColor(rarity->RarityColor());
+        return;
+    }
+    if (const auto config = resources->WorldBuildings().GetConfig(reward->WorldBuilding)) {
         if (finalRewardImage)
             finalRewardImage->SetSprite(CResourceLinks::LoadSprite(config->FinalRewardImage()));
         if (finalRewardName)
             finalRewardName->SetText(config->LocalizedName().value_or(std::string()));
     }
+    const auto* building = ServerData::CConfigStatic::WorldBuildings().GetBuilding(reward->WorldBuilding);
+    const auto material = building ? resources->Materials().GetConfig(building->GeneratedMaterial) : nullptr;
+    if (finalRewardFactoryMaterialImage) {
+        SetActiveObject(finalRewardFactoryMaterialImage->Owner(), material != nullptr);
+        if (material)
+            finalRewardFactoryMaterialImage->SetSprite(SpriteOf(material->MaterialImage(), EImageSize::L_or_Xl));
+    }
 }
 
 void CContractsMenuItem::SetFinalRewardBgVisual() {
-    if (!finalRewardVisual)
+    if (!backgroundVisual)
         return;
     const CContractDecoratorPtr& contract = ContractData();
-    const ServerData::EStoryContract story = contract && contract->Contract->Type == EContractType::Story
-                                                 ? contract->Contract->ContractStoryContext.Story
-                                                 : ServerData::EStoryContract::None;
-    const auto* reward = story == ServerData::EStoryContract::None
-                             ? nullptr
-                             : ServerData::CConfigStatic::StoryContracts().GetFinalReward(story);
-    SetActiveObject(*finalRewardVisual, reward && !reward->IsWorldBuildingUnlockedButNotShownAsFinalReward);
+    const bool placeholder = menuItemData && menuItemData->IsWaitingForActivation;
+    backgroundVisual->SetBgImage(!placeholder && contract && contract->Contract->Type == EContractType::Story
+                                     ? contract->Contract->ContractStoryContext.Story
+                                     : ServerData::EStoryContract::None);
+}
+
+void CContractsMenuItem::OnParticleEmitted() {
+    if (RectTransform* icon = MaterialImageRT())
+        CTweenExtensions::DoSmallPunchScaleXY(icon->Owner(), false, 0.2f);
 }
 
 // --- animations
@@ -750,23 +945,74 @@ void CContractsMenuItem::AnimateShowContractOnReplacement() {
     if (!menuItemData->ReplacingFinishedNonStoryContract() || !activeContractCg || !Owner().IsActive())
         return;
     menuItemData->SetIsReplacementOfFinishedContract(false);
-    reveal.Stop();
+    AnimateContractActivation();
+}
+
+void CContractsMenuItem::ActivateContract(bool, RectTransform*, bool) {
+    if (reveal.IsRunning() || !menuItemData)
+        return;
+    AnimateContractActivation();
+    const CContractsMenuItemData data = *menuItemData;
+    Set(data);
+}
+
+void CContractsMenuItem::AnimateContractActivation() {
+    if (!activeContractCg || !Owner().IsActive())
+        return;
+    EndAnimations();
+    RectTransform& body = RectTransform::Of(activeContractCg->Owner());
+    revealEnd = body.AnchoredPosition();
+    SetRevealMasks(true);
+    SetEnableCanvas(*activeContractCg, true);
+    body.SetAnchoredPosition({revealEnd.x, initialAnchoredPositionYToActiveContract});
+    SetGraphicsMaskable(true);
+    if (unavailableVisual)
+        unavailableVisual->Owner().SetActive(true);
+    contractActivationInProgress = true;
     reveal = Start(Reveal());
 }
 
 Routine CContractsMenuItem::Reveal() {
     RectTransform& body = RectTransform::Of(activeContractCg->Owner());
-    const Vec2 end = body.AnchoredPosition();
+    Tweens::MoveAnchored(body, revealEnd, revealSeconds);
     if (unavailableVisual) {
-        unavailableVisual->SetActive(false);
-        unavailableVisual->Owner().SetActive(true);
+        RectTransform& panel = RectTransform::Of(unavailableVisual->Owner());
+        const Vec2 from = panel.AnchoredPosition();
+        Tweens::MoveAnchored(panel, {from.x, revealEnd.y - initialAnchoredPositionYToActiveContract}, revealSeconds);
     }
-    body.SetAnchoredPosition({end.x, initialAnchoredPositionYToActiveContract});
-    Tweens::MoveAnchored(body, end, 0.5f);
-    co_await WaitSeconds(0.5f);
-    body.SetAnchoredPosition(end);
-    if (unavailableVisual)
+    // The customer's head rises with the body but may stand out of the card once it is in.
+    co_await WaitSeconds(revealCustomerMaskedSeconds);
+    if (customerImage)
+        customerImage->SetMaskable(false);
+    co_await WaitSeconds(revealSeconds - revealCustomerMaskedSeconds);
+    FinishReveal();
+}
+
+void CContractsMenuItem::FinishReveal() {
+    if (activeContractCg) {
+        RectTransform& body = RectTransform::Of(activeContractCg->Owner());
+        Tweens::Kill(body);
+        body.SetAnchoredPosition(revealEnd);
+    }
+    if (unavailableVisual) {
+        RectTransform& panel = RectTransform::Of(unavailableVisual->Owner());
+        Tweens::Kill(panel);
+        panel.SetAnchoredPosition({panel.AnchoredPosition().x, 0});
         unavailableVisual->SetActive(false);
+    }
+    SetRevealMasks(false);
+    if (customerImage)
+        customerImage->SetMaskable(true);
+    SetGraphicsMaskable(false);
+    contractActivationInProgress = false;
+}
+
+void CContractsMenuItem::SetGraphicsMaskable(bool state) {
+    // The parts that must be clipped while the body rises into the card from below it.
+    for (Node* part : {&rewardsPool->Owner(), unavailableVisual ? &unavailableVisual->Owner() : nullptr})
+        if (part)
+            for (Graphic* graphic : part->GetAllInChildren<Graphic>(Search::IncludeInactive))
+                graphic->SetMaskable(state);
 }
 
 void CContractsMenuItem::EndAnimations() {
@@ -775,10 +1021,10 @@ void CContractsMenuItem::EndAnimations() {
         Tweens::Kill(RectTransform::Of(*holder));
         RectTransform::Of(*holder).SetAnchoredPosition(defaultPos);
     }
-    if (reveal.IsRunning() && activeContractCg) {
+    if (reveal.IsRunning() || contractActivationInProgress) {
         // Completed at once: the body stands where it belongs.
-        Tweens::Complete(RectTransform::Of(activeContractCg->Owner()));
         reveal.Stop();
+        FinishReveal();
     }
 }
 

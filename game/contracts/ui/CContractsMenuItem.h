@@ -20,12 +20,14 @@ namespace Platform {
 class Button;
 class CanvasGroup;
 class Image;
+class RectMask;
 class Text;
 }  // namespace Platform
 
 namespace OrvelEngine {
 class CMultiImageBase;
-}
+class CTweener;
+}  // namespace OrvelEngine
 
 namespace ServerData {
 class ITimeProvider;
@@ -46,6 +48,7 @@ class CPlayerDataLeagueManager;
 class CPlayerDataMaterialsManager;
 class CPlayerDataProgressManager;
 class CPlayerDataVehiclesManager;
+class CPlayerDataWeekendMiniEventManager;
 class CPulseController;
 struct SDispatcherItemPrototype;
 
@@ -97,13 +100,22 @@ public:
     static constexpr float otherSeenSeconds = 1.5f;
     /// Where a replacement's body starts its rise, below the card.
     static constexpr float initialAnchoredPositionYToActiveContract = -665;
+    /// The final reward's fades, and the resize of the rewards' background and title that goes with them.
+    static constexpr float finalRewardFadeSeconds = 0.3f;
+    static constexpr float rewardsResizeSeconds = 0.5f;
+    /// What the rewards' background grows by while the final reward is shown.
+    static constexpr float finalRewardExtraHeight = 130;
+    /// A replacement's body rises into the card; the customer's picture leaves the mask a little after the start.
+    static constexpr float revealSeconds = 0.5f;
+    static constexpr float revealCustomerMaskedSeconds = 0.2f;
 
     /// The managers that the menus' container holds; the dispatch menu's card gets the same.
     void Construct(CGameModeManager& gameModeManager, CMenuManagerGlobal& menuManagerGlobal,
                    CPlayerDataContractsManager& contractsManager, CPlayerDataDispatchersManager& dispatchersManager,
                    CPlayerDataVehiclesManager& vehiclesManager, CPlayerDataProgressManager& progressManager,
                    CPlayerDataMaterialsManager& materialsManager, CPlayerDataLeagueManager& leagueManager,
-                   const ServerData::ITimeProvider& serverTime);
+                   const ServerData::ITimeProvider& serverTime,
+                   CPlayerDataWeekendMiniEventManager* weekendMiniEventManager);
 
     // The pooled list's item.
     void Init() override;
@@ -120,6 +132,9 @@ public:
     const std::optional<CContractsMenuItemData>& ItemData() const { return menuItemData; }
     EMainActionButtonState MainActionButtonState() const { return mainActionButtonState; }
     bool IsFinalRewardShown() const { return isFinalRewardShown; }
+    /// No toggle between the rewards and the final reward is running.
+    bool IsFinalRewardToggleComplete() const { return isAnimationBetweenFinalRewardAndRewardsComplete; }
+    bool ContractActivationInProgress() const { return contractActivationInProgress; }
     bool IsSetAsSeen() const { return setAsSeen; }
     bool SeenTimerRunning() const { return seenTimer.IsRunning(); }
     Platform::RectTransform* MainActionButtonRT() const;
@@ -131,6 +146,10 @@ public:
     void SetFinished(bool progressBarDone);
     void ShowFinalReward();
     void ShowRewards(bool animate);
+    /// Warehouse material that the dispatch menu sends has reached the card.
+    void OnParticleEmitted();
+    /// The slot's contract comes into the card from below; from the placeholder's offers.
+    void ActivateContract(bool adUsed, Platform::RectTransform* particleSourceExplosion, bool timerEnded);
 
     // What the tab list asks of the card on screen.
     void SetStartPulse() { startPulse = true; }
@@ -181,7 +200,11 @@ private:
     void StartSeenTimerWhenVisible();
     Platform::Routine SeenTimer(float seconds);
     void StopSeenTimer();
-    void SetFinalRewardPanel(bool shown);
+    void OnFinalRewardShown(bool state, bool animate);
+    void FadeCanvas(Platform::CanvasGroup* group, float alpha, Platform::Action completed);
+    void SetRewardsTitle(bool finalRewardShown, Platform::Action onComplete);
+    void SetRewardsTitleBg(float duration);
+    void CleanupFinalRewards();
     void SetFinalReward();
     void SetFinalRewardBgVisual();
     Platform::Routine RecalculateLayoutGroupsPositions();
@@ -191,7 +214,14 @@ private:
     void AnimateDropIn(float animationDelay);
     /// The contract that takes a collected one's slot rises into the card from below.
     void AnimateShowContractOnReplacement();
+    void AnimateContractActivation();
     Platform::Routine Reveal();
+    void FinishReveal();
+    void SetGraphicsMaskable(bool state);
+    void SetRevealMasks(bool state);
+    void RememberDefaultSizes();
+    /// How the server made the contract, for designers' builds only.
+    void SetDebugLabel();
     void EndAnimations();
     void ReportSeen();
     void GoToContractInWorld();
@@ -225,9 +255,16 @@ private:
     Platform::OptionalRef<Platform::CanvasGroup> vehicleFinalRewardCg;
     Platform::OptionalRef<Platform::CanvasGroup> factoryFinalRewardCg;
     Platform::OptionalRef<Platform::Image> finalRewardImage;
+    Platform::OptionalRef<Platform::Image> finalRewardFactoryMaterialImage;
+    Platform::OptionalRef<Platform::Image> finalRewardVehicleRarity;
+    Platform::OptionalRef<Platform::Text> finalRewardVehicleRarityText;
+    Platform::OptionalRef<Platform::Text> finalRewardVehicleInitialCapacity;
+    Platform::OptionalRef<Platform::Text> finalRewardVehicleMaxCapacity;
     Platform::OptionalRef<Platform::Text> finalRewardName;
-    Platform::OptionalRef<Platform::Node> finalRewardVisual;
     Platform::OptionalRef<Platform::Text> rewardsTitleText;
+    Platform::OptionalRef<Platform::RectTransform> rewardsTitleRT;
+    Platform::OptionalRef<Platform::RectTransform> rewardsBgRT;
+    Platform::OptionalRef<Platform::Image> rewardsBgImage;
     Platform::Ref<CContractsMenuItemRewardsPool> rewardsPool;
     Platform::OptionalRef<Platform::Node> labelOfNewContractTransform;
     Platform::OptionalRef<Platform::CanvasGroup> labelOfNewContractCg;
@@ -235,6 +272,9 @@ private:
     Platform::OptionalRef<Platform::Text> storyContractProgressText;
     Platform::OptionalRef<Platform::CanvasGroup> activeContractCg;
     Platform::OptionalRef<CContractsMenuItemUnavailable> unavailableVisual;
+    Platform::OptionalRef<CContractsMenuItemBackground> backgroundVisual;
+    Platform::OptionalRef<Platform::RectMask> bgMask;
+    Platform::OptionalRef<Platform::Image> bgMaskImage;
     Platform::OptionalRef<Platform::Button> mainActionButton;
     Platform::OptionalRef<Platform::CanvasGroup> mainActionButtonCg;
     Platform::OptionalRef<OrvelEngine::CMultiImageBase> mainActionButtonMI;
@@ -245,15 +285,21 @@ private:
     Platform::OptionalRef<Platform::Node> goToButtonVisual;
     Platform::OptionalRef<OrvelEngine::CMultiImageBase> goToButtonMi;
     Platform::OptionalRef<Platform::Button> backgroundButton;
+    Platform::OptionalRef<OrvelEngine::CTweener> collectButtonTweener;
+    Platform::OptionalRef<CContractsMenuItemWeekendEventVisuals> weekendEventVisuals;
+    Platform::OptionalRef<Platform::Text> debugLabel;
     COMPONENT(CContractsMenuItem, Platform::Component, holder, customerBg, customerImage, customerHeadMaskRT,
               transportTypeIconsHlg, airplaneIcon, trainIcon, shipIcon, truckIcon, regionIcon, rarities, material,
               backgroundRT, infoAboutMaterialCg, materialFinishedTextCg, textUnderMaterial1, textUnderMaterial2,
-              finalRewardCg, vehicleFinalRewardCg, factoryFinalRewardCg, finalRewardImage, finalRewardName,
-              finalRewardVisual, rewardsTitleText, rewardsPool, labelOfNewContractTransform, labelOfNewContractCg,
-              lockedGraphics, storyContractProgressText, activeContractCg, unavailableVisual, mainActionButton,
-              mainActionButtonCg, mainActionButtonMI, mainActionButtonCollectTextObject,
-              mainActionButtonFinalRewardTextObject, mainActionButtonBackTextObject, mainActionButtonSkipTextObject,
-              goToButtonVisual, goToButtonMi, backgroundButton)
+              finalRewardCg, vehicleFinalRewardCg, factoryFinalRewardCg, finalRewardImage,
+              finalRewardFactoryMaterialImage, finalRewardVehicleRarity, finalRewardVehicleRarityText,
+              finalRewardVehicleInitialCapacity, finalRewardVehicleMaxCapacity, finalRewardName, rewardsTitleText,
+              rewardsTitleRT, rewardsBgRT, rewardsBgImage, rewardsPool, labelOfNewContractTransform,
+              labelOfNewContractCg, lockedGraphics, storyContractProgressText, activeContractCg, unavailableVisual,
+              backgroundVisual, bgMask, bgMaskImage, mainActionButton, mainActionButtonCg, mainActionButtonMI,
+              mainActionButtonCollectTextObject, mainActionButtonFinalRewardTextObject, mainActionButtonBackTextObject,
+              mainActionButtonSkipTextObject, goToButtonVisual, goToButtonMi, backgroundButton, collectButtonTweener,
+              weekendEventVisuals, debugLabel)
 
     CGameModeManager* gameModeManager = nullptr;
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
@@ -264,11 +310,14 @@ private:
     CPlayerDataMaterialsManager* materialsManager = nullptr;
     CPlayerDataLeagueManager* leagueManager = nullptr;
     const ServerData::ITimeProvider* serverTime = nullptr;
+    CPlayerDataWeekendMiniEventManager* weekendMiniEventManager = nullptr;
     CContractsMenu* contractsMenu = nullptr;
 
     std::optional<CContractsMenuItemData> menuItemData;
     EMainActionButtonState mainActionButtonState = EMainActionButtonState::None;
     bool isFinalRewardShown = false;
+    bool isAnimationBetweenFinalRewardAndRewardsComplete = true;
+    bool contractActivationInProgress = false;
     bool isProcessingButtonAction = false;
     bool isListeningWithButtons = false;
     bool isSubscribedToEvents = false;
@@ -283,6 +332,10 @@ private:
     Platform::RoutineHandle dropAnimation;
     Platform::RoutineHandle reveal;
     Platform::Vec2 defaultPos{};
+    Platform::Vec2 revealEnd{};
+    Platform::Vec2 rewardsTitleDefaultSizeDelta{};
+    Platform::Vec2 rewardsBgDefaultSizeDelta{};
+    Platform::Vec2 mainActionButtonDefaultSizeDelta{};
     bool listeningToScroll = false;
 };
 

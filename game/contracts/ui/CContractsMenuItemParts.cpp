@@ -14,6 +14,7 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/effects/CPulseController.h"
@@ -44,6 +45,8 @@ using ServerData::EContractType;
 DEFINE_COMPONENT(CContractsMenuItemMaterial)
 DEFINE_COMPONENT(CContractsMenuItemLocked)
 DEFINE_COMPONENT(CContractsMenuItemUnavailable)
+DEFINE_COMPONENT(CContractsMenuItemBackground)
+DEFINE_COMPONENT(CContractsMenuItemWeekendEventVisuals)
 
 namespace {
 
@@ -368,6 +371,50 @@ Routine CContractsMenuItemUnavailable::LoadingText() {
                 buttonsTitleText->SetText(loading + std::string(size_t(dots), '.'));
         }
     }
+}
+
+// --- background
+
+void CContractsMenuItemBackground::SetBgImage(ServerData::EStoryContract storyContractId) {
+    if (!finalRewardVisual)
+        return;
+    const auto* reward = storyContractId == ServerData::EStoryContract::None
+                             ? nullptr
+                             : ServerData::CConfigStatic::StoryContracts().GetFinalReward(storyContractId);
+    SetActiveObject(finalRewardVisual->Owner(), reward && !reward->IsWorldBuildingUnlockedButNotShownAsFinalReward);
+}
+
+void CContractsMenuItemBackground::SetColor(bool toDefault) {
+    if (!toDefault)
+        return;
+    for (Image* image : {topLineVisual.Get(), bgVisual.Get()})
+        if (image)
+            image->SetColor(Color::white);
+}
+
+bool CContractsMenuItemBackground::ShowsFinalRewardVisual() const {
+    return finalRewardVisual && finalRewardVisual->Owner().IsActiveSelf();
+}
+
+// --- weekend event
+
+void CContractsMenuItemWeekendEventVisuals::Init(const CPlayerDataWeekendMiniEventManager* manager) {
+    weekendMiniEventManager = manager;
+    Repaint();
+}
+
+void CContractsMenuItemWeekendEventVisuals::Repaint() {
+    for (const SGraphics& entry : weekendGraphics) {
+        const bool running = weekendMiniEventManager && weekendMiniEventManager->IsEventWithBoostActive(entry.Id);
+        for (const Ref<Node>& graphic : entry.Graphics)
+            if (graphic)
+                SetActiveObject(*graphic, running);
+    }
+}
+
+void CContractsMenuItemWeekendEventVisuals::SetCanvasActiveNextToDiscardButton(bool state) {
+    if (discardButtonVisualsCanvasGroup)
+        SetEnableCanvas(*discardButtonVisualsCanvasGroup, state);
 }
 
 }  // namespace Brinmoor

@@ -9,6 +9,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "serverdata/config/ids/Materials.h"
+#include "serverdata/config/ids/StoryContracts.h"
+#include "serverdata/config/ids/WeekendEvents.h"
 
 #include <vector>
 
@@ -23,6 +25,7 @@ class Text;
 namespace Brinmoor {
 
 class CContractsMenuItem;
+class CPlayerDataWeekendMiniEventManager;
 
 class CContractsMenuItemMaterial final : public Platform::Component {
 public:
@@ -140,6 +143,46 @@ private:
     CContractsMenuItem* contractItem = nullptr;
     std::string localizedTextWaitingForServer;
     Platform::RoutineHandle loadingText;
+};
+
+/// The card's own background: a top line and a body painted white, and the glow behind a story contract that ends
+/// in a vehicle or a building of its own.
+class CContractsMenuItemBackground final : public Platform::Component {
+public:
+    /// `None` hides the glow, as for a placeholder or a contract of another type.
+    void SetBgImage(ServerData::EStoryContract storyContractId);
+    void SetColor(bool toDefault);
+    bool ShowsFinalRewardVisual() const;
+
+private:
+    Platform::OptionalRef<Platform::Image> topLineVisual;
+    Platform::OptionalRef<Platform::Image> bgVisual;
+    Platform::OptionalRef<Platform::Image> finalRewardVisual;
+    COMPONENT(CContractsMenuItemBackground, Platform::Component, topLineVisual, bgVisual, finalRewardVisual)
+};
+
+/// The marks that a running weekend event puts on a card: each bonus has its own, and those beside the discard button
+/// show only while that button does.
+class CContractsMenuItemWeekendEventVisuals final : public Platform::Component {
+public:
+    struct SGraphics {
+        ServerData::EWeekendEventBonus Id = ServerData::EWeekendEventBonus::None;
+        std::vector<Platform::Ref<Platform::Node>> Graphics;
+        FIELDS(Id, Graphics)
+    };
+
+    /// Without a manager no event runs.
+    void Init(const CPlayerDataWeekendMiniEventManager* weekendMiniEventManager);
+    void Repaint();
+    void SetCanvasActiveNextToDiscardButton(bool state);
+
+private:
+    std::vector<SGraphics> weekendGraphics;
+    Platform::OptionalRef<Platform::CanvasGroup> discardButtonVisualsCanvasGroup;
+    COMPONENT(CContractsMenuItemWeekendEventVisuals, Platform::Component, weekendGraphics,
+              discardButtonVisualsCanvasGroup)
+
+    const CPlayerDataWeekendMiniEventManager* weekendMiniEventManager = nullptr;
 };
 
 }  // namespace Brinmoor

@@ -49,6 +49,58 @@ void CGoToHandlerContracts::Refuse(std::string_view key, std::span<const Platfor
     InvokeOnCompleteAction(EGoToActionSpecialResult::SimpleTooltipShow);
 }
 
+SGoToContractsPlan CGoToHandlerContracts::Plan(CGoToContracts& request, const CPlayerDataContractsManager& contracts,
+                                               const CPlayerDataProgressManager& progress) {
+    const auto refuse = [](std::string key, std::vector<Platform::FormatArgument> arguments = {}) {
+        return SGoToContractsPlan{.RefusalKey = std::move(key), .RefusalArguments = std::move(arguments)};
+    };
+    const auto firstOf = [](auto&& test) {
+        const auto found = std::ranges::find_if(nonStoryTypes, test);
+        return found == nonStoryTypes.end() ? EContractType::None : *found;
+    };
+
+    // The one contract, or the contracts of one reward, that the request names.
+    if (request.ContractId && !request.ContractId->empty()) {
+        if (request.ContractType == EContractType::None)
+            if (const CContractDecoratorPtr held = contracts.GetContract(*request.ContractId, true))
+                request.ContractType = held->Contract->Type;
+    } else if (request.ItemType != ServerData::ESpecialItemType::None) {
+        if (request.ContractType == EContractType::None)
+            request.ContractType = EContractType::Vip;
+    } else if (request.Has(Flag::PulseSpecific)) {
+        return refuse("ContractsMenu.Item.ComingSoon.Info");
+    }
+
+    if (request.Has(Flag::PulseDiscard)) {
+        const EContractType type =
+            firstOf([&](EContractType each) { return contracts.IsAnyContractOfTypeReadyToBeDiscarded(each); });
+        return type == EContractType::None ? refuse("ContractsMenu.Discard") : SGoToContractsPlan{.Tab = type};
+    }
+    if (request.Has(Flag::PulseActivateContract)) {
+        const EContractType type =
+            firstOf([&](EContractType each) { return contracts.IsAnyContractOfTypeReadyForActivation(each); });
+        return type == EContractType::None ? SGoToContractsPlan{.Nothing = true} : SGoToContractsPlan{.Tab = type};
+    }
+    if (request.Has(Flag::CompleteAnyContract)) {
+        if (contracts.IsAnyStoryContractUnlocked())
+            return {.Tab = EContractType::Story};
+        const EContractType type =
+            firstOf([&](EContractType each) { return contracts.GetContractsByTypeCount(each) > 0; });
+        return type == EContractType::None ? refuse("ContractsMenu.NoContractsToComplete")
+                                           : SGoToContractsPlan{.Tab = type};
+    }
+    if (request.Region != ServerData::ERegion::None && request.ContractType == EContractType::Casual &&
+        !contracts.IsContractOfTypeByRegionAvailable(request.ContractType, request.Region)) {
+        const ServerData::ERegion highest = progress.HighestUnlockedRegion();
+        const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
+        std::string name =
+            translation ? translation->GetText(fmt::format("Region.{}.Name", int(highest))).value_or(std::string())
+                        : std::string();
+        return refuse("GoTo.Contracts.CasualActualRegion", {int(highest), std::move(name)});
+    }
+    return {.Tab = request.ContractType};
+}
+
 void CGoToHandlerContracts::ProcessAction(std::shared_ptr<const IGoToData> data,
                                           Platform::Callback<EGoToActionSpecialResult> complete) {
     CGoToHandlerBase::ProcessAction(data, std::move(complete));
@@ -60,78 +112,34 @@ void CGoToHandlerContracts::ProcessAction(std::shared_ptr<const IGoToData> data,
     CGoToContracts request = *given;
     if (request.Has(Flag::ShowXpRequiredForNextLevel))
         *showRequiredXp = true;
+    const SGoToContractsPlan plan = Plan(request, *contracts, *progress);
 
-    // The one contract, or the contracts of one reward, that the request names.
-    if (request.ContractId && !request.ContractId->empty()) {
-        if (request.ContractType == EContractType::None)
-            if (const CContractDecoratorPtr held = contracts->GetContract(*request.ContractId, true))
-                request.ContractType = held->Contract->Type;
+    if (request.ContractId && !request.ContractId->empty())
         contractsMenu->DoPulseContract(*request.ContractId, request.ContractType);
-    } else if (request.ItemType != ServerData::ESpecialItemType::None) {
-        if (request.ContractType == EContractType::None)
-            request.ContractType = EContractType::Vip;
+    else if (request.ItemType != ServerData::ESpecialItemType::None)
         contractsMenu->PointAtContracts(request.ContractType, request.ItemType);
-    } else if (request.Has(Flag::PulseSpecific)) {
-        Refuse("ContractsMenu.Item.ComingSoon.Info");
+    if (!plan.RefusalKey.empty()) {
+        Refuse(plan.RefusalKey, plan.RefusalArguments);
         return;
     }
-
-    EContractType type = request.ContractType;
-    if (request.Has(Flag::PulseDiscard)) {
-        const auto found = std::ranges::find_if(nonStoryTypes, [this](EContractType each) {
-            return contracts->IsAnyContractOfTypeReadyToBeDiscarded(each);
-        });
-        if (found == nonStoryTypes.end()) {
-            Refuse("ContractsMenu.Discard");
-            return;
-        }
-        type = *found;
-        contractsMenu->DoPulseDiscard(type);
-    } else if (request.Has(Flag::PulseActivateContract)) {
-        const auto found = std::ranges::find_if(nonStoryTypes, [this](EContractType each) {
-            return contracts->IsAnyContractOfTypeReadyForActivation(each);
-        });
-        if (found == nonStoryTypes.end()) {
-            InvokeOnCompleteAction(EGoToActionSpecialResult::None);
-            return;
-        }
-        type = *found;
-    } else if (request.Has(Flag::CompleteAnyContract)) {
-        if (contracts->IsAnyStoryContractUnlocked()) {
-            type = EContractType::Story;
-        } else {
-            const auto found = std::ranges::find_if(
-                nonStoryTypes, [this](EContractType each) { return contracts->GetContractsByTypeCount(each) > 0; });
-            if (found == nonStoryTypes.end()) {
-                Refuse("ContractsMenu.NoContractsToComplete");
-                return;
-            }
-            type = *found;
-        }
-    } else if (request.Region != ServerData::ERegion::None && type == EContractType::Casual &&
-               !contracts->IsContractOfTypeByRegionAvailable(type, request.Region)) {
-        const ServerData::ERegion highest = progress->HighestUnlockedRegion();
-        const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-        const std::string name =
-            translation ? translation->GetText(fmt::format("Region.{}.Name", int(highest))).value_or(std::string())
-                        : std::string();
-        const Platform::FormatArgument arguments[] = {int(highest), name};
-        Refuse("GoTo.Contracts.CasualActualRegion", arguments);
+    if (plan.Nothing) {
+        InvokeOnCompleteAction(EGoToActionSpecialResult::None);
         return;
     }
+    if (request.Has(Flag::PulseDiscard))
+        contractsMenu->DoPulseDiscard(plan.Tab);
 
     CMenuManagerGlobal& menus = goToController->MenuManagerGlobal();
-    const bool alreadyOpen = contractsMenu->IsActive();
-    if (!alreadyOpen) {
+    if (!contractsMenu->IsActive()) {
         menus.CloseAllMenus();
         CGameModeManager& modes = goToController->GameModeManager();
         if (modes.ActiveGameMode() == EGameMode::City)
             if (auto* city = modes.TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
                 city->MenuManagerCity().CloseAllMenus();
     }
-    menus.OpenContractsMenu(type, contractsMenu->MenuState() != EMenuState::Opened);
+    menus.OpenContractsMenu(plan.Tab, contractsMenu->MenuState() != EMenuState::Opened);
     if (!request.Has(Flag::PulseDiscard) && !request.Has(Flag::PulseSpecific))
-        contractsMenu->PointAtContracts(type, Target::GoTo, request.Region);
+        contractsMenu->PointAtContracts(plan.Tab, Target::GoTo, request.Region);
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "game/core/base/EGameMode.h"
+#include "game/ui/hud/CMainMenu.h"
+#include "game/ui/hud/CMainMenuButtonsLayout.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
@@ -44,7 +46,10 @@ private:
     bool notificationActive = false;
 };
 
-class CStoryProgressionButton final : public Platform::Component {
+/// Its group sliding out hides it with the rest, and then it calls nobody back.
+class CStoryProgressionButton final : public Platform::Component,
+                                      public IMainMenuButton,
+                                      public CMainMenuButtonsLayout::IHidableMenuButton {
 public:
     static constexpr int firstLevel = 4;
 
@@ -52,10 +57,10 @@ public:
                    CPlayerDataProgressManager& progressManager,
                    CPlayerDataStoryProgressionManager& storyProgressionManager,
                    const ServerData::ITimeProvider& serverTime);
-    void Init();
+    void Init() override;
     void Refresh();
-    void OnHidden();
-    void OnUnhidden();
+    void OnHidden() override;
+    void OnUnhidden() override;
     bool ShouldNotify() const;
     void OnClick();
 

@@ -1,6 +1,7 @@
 #include "game/contracts/ui/CStoryProgressionMenu.h"
 
 #include "engine/core/CExtension.h"
+#include "engine/core/tweens/CTweener.h"
 #include "engine/ui/CMenuManagerBase.h"
 #include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"
@@ -27,7 +28,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -60,6 +63,10 @@ DEFINE_COMPONENT(CStoryProgressionMenu)
 namespace {
 
 constexpr float claimWaitSeconds = 0.8f;
+// The list's moves while a claim animates.
+constexpr float claimShiftSeconds = 0.25f;
+constexpr float claimDropHeight = 850;
+constexpr float claimRiseSeconds = 0.4f;
 constexpr int preloadedCards = 10;
 
 std::string NoBreak(std::string_view text) {
@@ -206,8 +213,8 @@ void CStoryProgressionMenuItem::OnCollect() {
 void CStoryProgressionMenuItem::OnRecycle() {
     if (CanvasGroup* group = Owner().Get<CanvasGroup>())
         SetEnableCanvas(*group, false);
-    Tweens::Kill(*claimButton);
-    claimButton->Owner().SetLocalScale({1, 1, 1});
+    // A card that leaves an open menu's list keeps its pulse for one more frame, as a rebuild may take it back.
+    SetPulseTween(false, !(parentMenu && parentMenu->IsActive()));
     lockOverlay->Set(false);
     if (std::exchange(listeningToModes, false))
         modes->OnGameModeChange.RemoveListenersOf(*this);
@@ -290,10 +297,36 @@ void CStoryProgressionMenuItem::Set(const CProgressionItemData& data) {
     complete = progressValue >= requirementValue;
     SetActiveObject(goToButton->Owner(), !complete);
     SetActiveObject(claimButton->Owner(), complete);
-    Tweens::Kill(*claimButton);
+    SetPulseTween(complete, true);
+}
+
+void CStoryProgressionMenuItem::SetPulseTween(bool state, bool immediately) {
+    if (state) {
+        pendingPulseStop.Stop();
+        if (claimButtonTween && !claimButtonTween->IsTweening())
+            claimButtonTween->Tween();
+        return;
+    }
+    if (!IsClaimPulsing())
+        return;
+    if (immediately || !Owner().IsActive()) {
+        pendingPulseStop.Stop();
+        claimButtonTween->Stop();
+        claimButton->Owner().SetLocalScale({1, 1, 1});
+    } else if (!pendingPulseStop.IsRunning()) {
+        pendingPulseStop = Start(StopPulseLater());
+    }
+}
+
+bool CStoryProgressionMenuItem::IsClaimPulsing() const {
+    return claimButtonTween && claimButtonTween->IsTweening();
+}
+
+Routine CStoryProgressionMenuItem::StopPulseLater() {
+    co_await NextFrame();
+    if (claimButtonTween)
+        claimButtonTween->Stop();
     claimButton->Owner().SetLocalScale({1, 1, 1});
-    if (complete && first)
-        Tweens::Scale(claimButton->Owner(), {1.08f, 1.08f, 1}, 0.5f).SetLoops(-1, Loop::YoYo);
 }
 
 void CStoryProgressionMenuItem::OnCardClicked() {
@@ -361,9 +394,15 @@ Routine CStoryProgressionMenuItem::ClaimAnimationLater(float seconds) {
 
 Routine CStoryProgressionMenuItem::ClaimAnimation() {
     if (background) {
-        Tweens::Kill(background->Owner());
-        Tweens::Scale(background->Owner(), {0, 0, 1}, 0.25f);
+        Tweens::Complete(background->Owner());  // a pulse still running
+        background->Owner().SetLocalScale({1, 1, 1});
     }
+    // The arrow into the next goal goes with the card it came from.
+    if (parentMenu && parentMenu->Items().size() >= 2)
+        if (CStoryProgressionMenuItem* second = parentMenu->GetItemOnIndex(1); second && second->ArrowIn())
+            Tweens::FadeTo(*second->ArrowIn(), 0, 0.4f);
+    if (background)
+        Tweens::Scale(background->Owner(), {0, 0, 1}, 0.25f);
     co_await WaitSeconds(0.25f);
     if (parentMenu)
         parentMenu->AnimateClaim();
@@ -580,9 +619,14 @@ void CStoryProgressionMenu::MenuCloseEnd() {
     if (std::exchange(listening, false))
         storyProgression->TasksUpdated.RemoveListenersOf(*this);
     slide.Stop();
+    shiftTween.Kill();
+    shiftTween = {};
+    if (listRestPosition)
+        pool->Owner().SetLocalPosition(*listRestPosition);
     refreshLocked = false;
-    if (ScrollView* view = pool->ScrollRect())
-        view->horizontal = true;
+    if (IsActive())
+        SetItems();
+    RestoreScrolling();
     CMenuQuentaBase::MenuCloseEnd();
 }
 
@@ -615,21 +659,57 @@ void CStoryProgressionMenu::AnimateClaim() {
 
 Routine CStoryProgressionMenu::ClaimSlide() {
     ScrollView* const view = pool->ScrollRect();
-    if (view)
+    if (view) {
         view->horizontal = false;
-    if (poolData.size() >= 2) {
-        // The next goal's padlock opens before the list is rebuilt with it first.
+        view->movementType = MovementType::Unrestricted;
+    }
+    Node& list = pool->Owner();
+    if (!listRestPosition)
+        listRestPosition = list.LocalPosition();
+    const Vec3 rest = *listRestPosition;
+
+    if (poolData.size() == 1) {
+        // The only goal: the list drops away, comes back with the next goal and rises into place.
+        list.SetLocalPosition(rest - Vec3{0, claimDropHeight, 0});
+        refreshLocked = false;
+        SetItems();
+        refreshLocked = true;
+        Tweens::MoveLocal(list, rest, claimRiseSeconds);
+        PulseFirstItem(true);
+        co_await WaitSeconds(claimRiseSeconds);
+        list.SetLocalPosition(rest);
+        refreshLocked = false;
+        SetItems();
+        RestoreScrolling();
+        co_return;
+    }
+
+    // Two or more: the list slides one card to the left, and the next goal's padlock opens.
+    if (view && view->content && pool->GridGroup()) {
+        const GridLayout& grid = *pool->GridGroup();
+        RectTransform& content = *view->content;
+        const Vec2 target = content.AnchoredPosition() - Vec2{grid.cellSize.x + grid.spacing.x, 0};
+        shiftTween =
+            Tweens::MoveAnchored(content, target, claimShiftSeconds).OnUpdate({this, [this] { pool->ForceRefresh(); }});
+        co_await WaitSeconds(claimShiftSeconds);
+        shiftTween = {};
+    }
+    if (poolData.size() >= 2)
         if (CStoryProgressionMenuItem* second = GetItemOnIndex(1))
             co_await second->Lock().AnimateUnlock();
-    }
+    RestoreScrolling();
     refreshLocked = false;
-    SetItems();
-    if (view) {
-        view->horizontal = true;
+    if (IsActive())
+        SetItems();
+    if (view)
         view->SetNormalizedPosition({0, view->NormalizedPosition().y});
+}
+
+void CStoryProgressionMenu::RestoreScrolling() {
+    if (ScrollView* const view = pool->ScrollRect()) {
+        view->horizontal = true;
+        view->movementType = MovementType::Elastic;
     }
-    if (poolData.size() == 1)
-        PulseFirstItem(true);
 }
 
 }  // namespace Brinmoor

@@ -7,11 +7,13 @@
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/ui/widgets/CUiPooledLayout.h"
+#include "platform/motion/Tween.h"
 #include "platform/scene/Routine.h"
 #include "serverdata/config/ids/Rewards.h"
 #include "serverdata/config/ids/StoryProgression.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Platform {
@@ -23,6 +25,10 @@ class Text;
 
 namespace ServerData {
 struct CStoryProgressionRequirement;
+}
+
+namespace OrvelEngine {
+class CTweener;
 }
 
 namespace Brinmoor {
@@ -112,6 +118,11 @@ public:
     void OnCardClicked();
     void Pulse();
     void ShrinkAway();
+    /// The claim button's attention pulse; switched off, it stops a frame later unless `immediately`.
+    void SetPulseTween(bool state, bool immediately);
+    bool IsClaimPulsing() const;
+    /// The arrow that leads into this card from the previous one.
+    Platform::CanvasGroup* ArrowIn() const { return arrowIn.Get(); }
 
     ServerData::EStoryProgressionTaskId Id() const { return id; }
     bool IsComplete() const { return complete; }
@@ -134,6 +145,7 @@ private:
     void OnGameModeChanged(EGameMode mode);
     Platform::Routine ClaimAnimationLater(float seconds);
     Platform::Routine ClaimAnimation();
+    Platform::Routine StopPulseLater();
 
     Platform::OptionalRef<Platform::Image> background;
     Platform::Ref<Platform::Text> title;
@@ -145,8 +157,9 @@ private:
     Platform::Ref<Platform::Button> claimButton;
     Platform::OptionalRef<Platform::CanvasGroup> arrowIn;
     Platform::Ref<CStoryProgressionMenuItemLock> lockOverlay;
+    Platform::OptionalRef<OrvelEngine::CTweener> claimButtonTween;
     COMPONENT(CStoryProgressionMenuItem, Platform::Component, background, title, content, slider, sliderText,
-              rewardVisual, goToButton, claimButton, arrowIn, lockOverlay)
+              rewardVisual, goToButton, claimButton, arrowIn, lockOverlay, claimButtonTween)
 
     CPlayerDataStoryProgressionManager* storyProgression = nullptr;
     IGoToActions* goTo = nullptr;
@@ -168,6 +181,7 @@ private:
     bool waitingClaimAnimation = false;
     bool listeningToModes = false;
     Platform::RoutineHandle claimRoutine;
+    Platform::RoutineHandle pendingPulseStop;
 };
 
 class CStoryProgressionMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
@@ -198,6 +212,8 @@ protected:
 private:
     void OnTasksUpdated();
     Platform::Routine ClaimSlide();
+    /// Back to what the player scrolls: sideways only, springing back at the ends.
+    void RestoreScrolling();
 
     Platform::Ref<Platform::Button> closeButton;
     Platform::Ref<CStoryProgressionLastTask> lastTask;
@@ -212,6 +228,10 @@ private:
     bool pulseFirstItem = false;
     bool listening = false;
     Platform::RoutineHandle slide;
+    /// The list's slide towards the next goal while a claim animates.
+    Platform::Tween shiftTween;
+    /// Where the list rests; a claim of the only goal drops it below and lets it rise again.
+    std::optional<Platform::Vec3> listRestPosition;
 };
 
 }  // namespace Brinmoor

@@ -16,6 +16,9 @@ const std::vector<CRemoteConfigQuenta::CDefaultRemoteConfigKey>& CRemoteConfigQu
         {K::ComingSoon, "coming_soon_text",
          "New regions, vehicles and events are on their way. Follow us to hear first!"},
         {K::FacebookURL, "facebook_url", "https://www.facebook.com/"},
+        // The deployment's own pages; until it names them, the settings say that they are not there yet.
+        {K::PrivacyPolicyURL, "privacy_policy_url", ""},
+        {K::TermsOfServiceURL, "terms_of_service_url", ""},
         {K::CityHallAB, "abtest_cityhallreward", "1"},
         {K::RateUsAB, "abtest_showrateus", "1"},
         {K::ChanceForBigQueryAnalyticsLog, "chance_for_bigquery_analytics_log", "15"},
@@ -106,6 +109,11 @@ std::optional<CRemoteConfigValue> CRemoteConfigQuenta::GetValue(ERemoteConfigKey
             it != config.overrides.end())
             return CRemoteConfigValue().Init(it->firebaseKey, it->value);
     return CFirebaseRemoteConfigBase::GetValue(key);
+}
+
+std::string CRemoteConfigQuenta::GetString(ERemoteConfigKey key) const {
+    const std::optional<CRemoteConfigValue> value = GetValue(key);
+    return value && value->StringValue ? *value->StringValue : std::string();
 }
 
 void CRemoteConfigQuenta::ActivateFetchedData() {

@@ -39,6 +39,8 @@ public:
     /// Registers the defaults the first time, and gives analytics its sampling chance.
     void Init() override;
     std::optional<CRemoteConfigValue> GetValue(ERemoteConfigKey key) const override;
+    /// The value as text, empty when there is none.
+    std::string GetString(ERemoteConfigKey key) const;
     void ActivateFetchedData() override;
     void CallOnFetchComplete() override;
     ServerData::CRemoteConfigDto GetRemoteConfigDto() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/bundles/CBundleManagerBase.h"
 #include "game/core/resources/CResources.h"
+#include "game/traffic/scene/components/CTrafficModelParts.h"
 #include "platform/scene/Node.h"
 
 namespace Brinmoor {
@@ -23,7 +24,46 @@ CTrafficContent::GetEnviroConfigs(ETrafficVehicleType type) const {
     return configs;
 }
 
-Platform::Node* CTrafficContent::InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent) {
+Platform::Node* CTrafficContent::InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent,
+                                                  ETrafficVehicleType type, bool ambient) {
+    if (!link.Object.IsAssigned())
+        return nullptr;
+    Platform::Node* const model = bundles->Instantiate<Platform::Node>(link, &parent);
+    return model ? &CTrafficModelParts::MakeVehicle(*model, parent, type, ambient) : nullptr;
+}
+
+std::vector<std::shared_ptr<const CConfigTrafficComponent>>
+CTrafficContent::GetComponentConfigs(ETrafficVehicleType type) const {
+    // Trucks' kinds count from 100, trains' from 1.
+    const bool trucks = type == ETrafficVehicleType::Truck;
+    std::vector<std::shared_ptr<const CConfigTrafficComponent>> configs;
+    if (type != ETrafficVehicleType::Truck && type != ETrafficVehicleType::Train)
+        return configs;
+    for (const std::shared_ptr<CConfigTrafficComponent>& config : resources->TrafficComponents().GetAllConfigs())
+        if (config->Id() != ETrafficComponentType::None && (int(config->Id()) >= 100) == trucks)
+            configs.push_back(config);
+    return configs;
+}
+
+Platform::Node* CTrafficContent::InstantiateComponent(const CConfigTrafficComponent& config, Platform::Node& parent) {
+    if (!config.Component().Object.IsAssigned())
+        return nullptr;
+    Platform::Node* const model = bundles->Instantiate<Platform::Node>(config.Component(), &parent);
+    if (model)
+        CTrafficModelParts::MakeTrailer(*model, config.Id());
+    return model;
+}
+
+}  // namespace Brinmoor
+
+namespace Brinmoor {
+
+std::vector<std::shared_ptr<const CConfigMaterial>> CTrafficContent::GetMaterialConfigs() const {
+    const std::vector<std::shared_ptr<CConfigMaterial>> all = resources->Materials().GetAllConfigs();
+    return {all.begin(), all.end()};
+}
+
+Platform::Node* CTrafficContent::InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) {
     if (!link.Object.IsAssigned())
         return nullptr;
     return bundles->Instantiate<Platform::Node>(link, &parent);

@@ -1,4 +1,5 @@
-/// The game's traffic content: vehicle rows and ambient kinds from the resource tables, models from their bundles.
+/// The game's traffic content: vehicle rows, ambient kinds and trailer kinds from the resource tables, models from
+/// their bundles, made ready to drive.
 #pragma once
 
 #include "game/traffic/scene/ITrafficContent.h"
@@ -19,7 +20,13 @@ public:
     std::shared_ptr<const CConfigVehicle> GetVehicleConfig(ServerData::EVehicleId vehicle) const override;
     std::shared_ptr<const CConfigTrafficEnviro> GetEnviroConfig(ETrafficEnviroType type) const override;
     std::vector<std::shared_ptr<const CConfigTrafficEnviro>> GetEnviroConfigs(ETrafficVehicleType type) const override;
-    Platform::Node* InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override;
+    Platform::Node* InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent,
+                                     ETrafficVehicleType type, bool ambient) override;
+    std::vector<std::shared_ptr<const CConfigTrafficComponent>>
+    GetComponentConfigs(ETrafficVehicleType type) const override;
+    Platform::Node* InstantiateComponent(const CConfigTrafficComponent& config, Platform::Node& parent) override;
+    std::vector<std::shared_ptr<const CConfigMaterial>> GetMaterialConfigs() const override;
+    Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override;
 
 private:
     const CResources* resources;

@@ -1,6 +1,7 @@
 #include "game/traffic/scene/CTrafficManager.h"
 
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
@@ -17,6 +18,10 @@
 #include "game/traffic/scene/CTrafficWorld.h"
 #include "game/traffic/scene/ITrafficContent.h"
 #include "game/traffic/scene/collision/CTrafficCollisionManager.h"
+#include "game/traffic/scene/components/CTrafficComponentManager.h"
+#include "game/traffic/scene/effects/CTrafficCargo.h"
+#include "game/traffic/scene/effects/CTrafficParticles.h"
+#include "game/traffic/scene/signals/CTrafficCrossings.h"
 #include "game/traffic/scene/stations/CTrafficStationManager.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleComponent.h"
@@ -43,7 +48,8 @@ void CTrafficManager::Construct(CPlayerDataDispatchersManager& dispatchersManage
                                 ITrafficContent& trafficContent, ServerData::ITimeProvider& time,
                                 CSettingsDataVideo* videoSettings, CGameModeManager* modeData,
                                 CPlayerDataLiveEventsManager* liveEvents, CPlayerDataStoreManager* store,
-                                ICameraMenus* menus, OrvelEngine::CAssetsPool* assetsPool) {
+                                ICameraMenus* menus, OrvelEngine::CAssetsPool* assetsPool, CAudioController* audio,
+                                CCameraController* camera) {
     dispatcherManager = &dispatchersManager;
     contractManager = &contractsManager;
     progressManager = &progress;
@@ -57,6 +63,8 @@ void CTrafficManager::Construct(CPlayerDataDispatchersManager& dispatchersManage
     storeManager = store;
     cameraMenus = menus;
     assets = assetsPool;
+    audioController = audio;
+    cameraController = camera;
 }
 
 namespace {
@@ -88,7 +96,12 @@ void CTrafficManager::Initialize() {
                                     [this](CTrafficVehicleManager& manager) { manager.Init(*this); });
     Collect<CTrafficStationManager>(Owner(), stationManagers, stationManagerList,
                                     [this](CTrafficStationManager& manager) { manager.Init(*this); });
-    // TODO(traffic): the trailer, cargo and particle managers, in this place of the order.
+    Collect<CTrafficComponentManager>(Owner(), componentManagers, componentManagerList,
+                                      [this](CTrafficComponentManager& manager) { manager.Init(*this); });
+    Collect<CTrafficMaterialManager>(Owner(), materialManagers, materialManagerList,
+                                     [this](CTrafficMaterialManager& manager) { manager.Init(*this); });
+    Collect<CTrafficParticleManager>(Owner(), particleManagers, particleManagerList,
+                                     [this](CTrafficParticleManager& manager) { manager.Init(*this); });
     Collect<CTrafficDepotManager>(Owner(), depotManagers, depotManagerList,
                                   [this](CTrafficDepotManager& manager) { manager.Init(*this); });
     dispatcherManager->OnVehicleDispatched.AddListener(this, &CTrafficManager::OnVehicleDispatched);
@@ -114,7 +127,26 @@ void CTrafficManager::OnUpdate() {
         return;
     for (CTrafficVehicleManager* manager : vehicleManagerList)
         manager->UpdateVehicles();
-    // TODO(traffic): the particle managers update their particles.
+    for (CTrafficParticleManager* manager : particleManagerList)
+        manager->UpdateParticles();
+}
+
+void CTrafficManager::OnEndOfFrame() {
+    signals.UpdateFrame();
+}
+
+bool CTrafficManager::IsLoadingScreenShown() const {
+    const ILoadingScreenState* const loading = cameraController ? cameraController->LoadingScreen() : nullptr;
+    return loading && loading->IsLoadingScreenShown();
+}
+
+Camera* CTrafficManager::GameCamera() const {
+    return cameraController ? cameraController->ActiveCamera() : nullptr;
+}
+
+void CTrafficManager::PlayHornSound(int trafficId) {
+    if (CTrafficVehicleBase* vehicle = GetVehicle(trafficId))
+        vehicle->Audio().PlayHornSound();
 }
 
 EQualitySettings CTrafficManager::Quality() const {
@@ -212,7 +244,19 @@ void CTrafficManager::RegisterWorld(CTrafficWorld& world) {
             manager->ProcessTrafficWorld(*stations);
     for (const auto& [owner, required] : world.InjectData())
         trafficData->RegisterInjectComponent(*owner, *required);
-    // TODO(traffic): the world's signals join each type's collision avoidance, and bind their graphics by name.
+    const CTrafficNetwork* const network = world.Network() ? trafficData->Network(world.Network()->world) : nullptr;
+    if (!network)
+        return;
+    // Signals are made once, like the network; each registration binds them to its scene's lamps and barriers.
+    const std::vector<CTrafficSemaphoreBase*> made = signals.Register(*network, this);
+    if (!made.empty())
+        for (CTrafficVehicleManager* manager : vehicleManagerList)
+            if (CTrafficCollisionManager* collisions = manager->CollisionManager()) {
+                collisions->InitSemaphores(made);
+                if (IsActive && ActiveWorld == network->World())
+                    collisions->InitData();
+            }
+    signals.BindGraphics(network->World(), world.SignalsNode());
 }
 
 void CTrafficManager::InjectTrafficComponent(ITrafficInject* component) {
@@ -223,7 +267,12 @@ void CTrafficManager::InjectTrafficComponent(ITrafficInject* component) {
             manager->RegisterDepot(*depot);
         return;
     }
-    // TODO(traffic): the moving parts of the bascule and lifting bridges reach their bridge.
+    if (auto* graphics = dynamic_cast<CTrafficSemaphoreGraphics*>(component)) {
+        if (CTrafficSemaphoreBasculeBridge* bridge = signals.FindBridge(graphics->Type()))
+            bridge->LoadGraphics(*graphics);
+        else
+            Log::Warning("Traffic: no bridge takes the graphics of {}", graphics->Type());
+    }
 }
 
 void CTrafficManager::RegisterMovement(EGameMode mode, CMovement& movement) {
@@ -289,7 +338,8 @@ void CTrafficManager::UpdateForce(CTrafficVehicleBase& vehicle) {
     if (!IsActive)
         return;
     vehicle.UpdateVehicle();
-    // TODO(traffic): and its type's particles once.
+    if (CTrafficParticleManager* particles = GetParticleManager(vehicle.TrafficType()))
+        particles->UpdateParticles();
 }
 
 bool CTrafficManager::ShouldUpdateVehicle(const CTrafficVehicleBase& vehicle) const {
@@ -316,6 +366,26 @@ CTrafficStationManager* CTrafficManager::GetStationManager(ETrafficVehicleType t
 CTrafficDepotManager* CTrafficManager::GetDepotManager(ETrafficVehicleType type) const {
     const auto found = depotManagers.find(type);
     return found != depotManagers.end() ? found->second : nullptr;
+}
+
+CTrafficComponentManager* CTrafficManager::GetComponentManager(ETrafficVehicleType type) const {
+    const auto found = componentManagers.find(type);
+    return found != componentManagers.end() ? found->second : nullptr;
+}
+
+CTrafficMaterialManager* CTrafficManager::GetMaterialManager(ETrafficVehicleType type) const {
+    const auto found = materialManagers.find(type);
+    return found != materialManagers.end() ? found->second : nullptr;
+}
+
+CTrafficParticleManager* CTrafficManager::GetParticleManager(ETrafficVehicleType type) const {
+    const auto found = particleManagers.find(type);
+    return found != particleManagers.end() ? found->second : nullptr;
+}
+
+ETrafficMaterialType CTrafficManager::MaterialType(ETrafficVehicleType type, ServerData::EMaterialId material) const {
+    const CTrafficMaterialManager* const cargo = GetMaterialManager(type);
+    return cargo ? cargo->GetMaterialType(material) : ETrafficMaterialType::None;
 }
 
 const std::vector<CTrafficStationBase*>& CTrafficManager::VehicleStations(ETrafficVehicleType type) const {

@@ -16,6 +16,7 @@
 #include "game/core/resources/CConfigVehicle.h"
 #include "game/traffic/network/CTrafficPathSearch.h"
 #include "game/traffic/scene/CTrafficTypes.h"
+#include "game/traffic/scene/signals/CTrafficSignalRegistry.h"
 #include "game/traffic/scene/stations/CTrafficStations.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Container.h"
@@ -31,12 +32,18 @@ namespace OrvelEngine {
 class CAssetsPool;
 }
 
+namespace Platform {
+class Camera;
+}
+
 namespace ServerData {
 class ITimeProvider;
 }
 
 namespace Brinmoor {
 
+class CAudioController;
+class CCameraController;
 class CMovement;
 class CGameModeManager;
 class CPlayerDataContractsManager;
@@ -47,6 +54,9 @@ class CPlayerDataProgressManager;
 class CPlayerDataStoreManager;
 class CPlayerDataVehiclesManager;
 class CTrafficCache;
+class CTrafficComponentManager;
+class CTrafficMaterialManager;
+class CTrafficParticleManager;
 class CTrafficDepotManager;
 class CTrafficManagerData;
 class CTrafficStationManager;
@@ -76,7 +86,8 @@ public:
                    CPlayerDataVehiclesManager& vehiclesManager, ITrafficContent& content,
                    ServerData::ITimeProvider& serverTime, CSettingsDataVideo* videoSettings,
                    CGameModeManager* gameModeData, CPlayerDataLiveEventsManager* liveEventsManager,
-                   CPlayerDataStoreManager* storeManager, ICameraMenus* menus, OrvelEngine::CAssetsPool* assetsPool);
+                   CPlayerDataStoreManager* storeManager, ICameraMenus* menus, OrvelEngine::CAssetsPool* assetsPool,
+                   CAudioController* audio = nullptr, CCameraController* camera = nullptr);
     void Initialize() override;
     void Dispose() override;
 
@@ -98,6 +109,15 @@ public:
     void FollowVehicle(ServerData::EVehicleId vehicle, bool openMenu);
     void ReleaseVehicleFollow(ServerData::EVehicleId vehicle, bool force);
     void InjectTrafficComponent(ITrafficInject* component);
+    /// The vehicle sounds its horn, as a crossing that it closes asks.
+    void PlayHornSound(int trafficId);
+    /// The signals of every registered world.
+    CTrafficSignalRegistry& Signals() { return signals; }
+    /// Null without sound.
+    CAudioController* Audio() const { return audioController; }
+    bool IsLoadingScreenShown() const;
+    /// The camera that the game draws the world with; null while there is none.
+    Platform::Camera* GameCamera() const;
 
     // Trips.
     void OnVehicleDispatched(CPlayerDataDispatcherDecorator& dispatcher);
@@ -160,6 +180,13 @@ public:
     CTrafficVehicleManager* GetVehicleManager(ETrafficVehicleType type) const;
     CTrafficStationManager* GetStationManager(ETrafficVehicleType type) const;
     CTrafficDepotManager* GetDepotManager(ETrafficVehicleType type) const;
+    /// The pools of trailers and wagons; only trucks and trains have them.
+    CTrafficComponentManager* GetComponentManager(ETrafficVehicleType type) const;
+    CTrafficMaterialManager* GetMaterialManager(ETrafficVehicleType type) const;
+    CTrafficParticleManager* GetParticleManager(ETrafficVehicleType type) const;
+    /// How the material shows as cargo on vehicles of the type; `None` without cargo.
+    ETrafficMaterialType MaterialType(ETrafficVehicleType type, ServerData::EMaterialId material) const;
+    IGameModeState& GameModes() const { return *gameModeManager; }
     const std::vector<CTrafficVehicleManager*>& VehicleManagers() const { return vehicleManagerList; }
     CTrafficManagerData& TrafficData() const { return *trafficData; }
     CTrafficCache& TrafficCache() const { return *trafficCache; }
@@ -176,6 +203,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnEndOfFrame() override;
     void OnGameModeChange(EGameMode mode);
     void OnQualitySettingsChange(EQualitySettings quality);
     void EnableWorldTraffic();
@@ -207,6 +235,12 @@ private:
     std::map<ETrafficVehicleType, CTrafficVehicleManager*> vehicleManagers;
     std::map<ETrafficVehicleType, CTrafficStationManager*> stationManagers;
     std::map<ETrafficVehicleType, CTrafficDepotManager*> depotManagers;
+    std::map<ETrafficVehicleType, CTrafficComponentManager*> componentManagers;
+    std::vector<CTrafficComponentManager*> componentManagerList;
+    std::map<ETrafficVehicleType, CTrafficMaterialManager*> materialManagers;
+    std::vector<CTrafficMaterialManager*> materialManagerList;
+    std::map<ETrafficVehicleType, CTrafficParticleManager*> particleManagers;
+    std::vector<CTrafficParticleManager*> particleManagerList;
     std::vector<CTrafficVehicleManager*> vehicleManagerList;
     std::vector<CTrafficStationManager*> stationManagerList;
     std::vector<CTrafficDepotManager*> depotManagerList;
@@ -228,6 +262,9 @@ private:
     CSettingsDataVideo* video = nullptr;
     ICameraMenus* cameraMenus = nullptr;
     OrvelEngine::CAssetsPool* assets = nullptr;
+    CAudioController* audioController = nullptr;
+    CCameraController* cameraController = nullptr;
+    CTrafficSignalRegistry signals;
     /// The vehicle that the camera follows, or `None`.
     ServerData::EVehicleId followedVehicle = ServerData::EVehicleId::None;
 };

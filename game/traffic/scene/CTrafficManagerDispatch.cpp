@@ -9,6 +9,9 @@
 #include "game/traffic/scene/CTrafficDepot.h"
 #include "game/traffic/scene/CTrafficManager.h"
 #include "game/traffic/scene/CTrafficManagerData.h"
+#include "game/traffic/scene/components/CTrafficComponentManager.h"
+#include "game/traffic/scene/effects/CTrafficCargo.h"
+#include "game/traffic/scene/effects/CTrafficParticles.h"
 #include "game/traffic/scene/stations/CTrafficStationManager.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleComponent.h"
@@ -299,11 +302,13 @@ void CTrafficManager::ReturnVehicle(CTrafficVehicleBase& vehicle) {
         return;
     if (gameModeManager->ActiveGameMode() == EGameMode::World && !DispatcherOf(vehicle.VehicleId(), false))
         ReleaseVehicleFollow(vehicle.VehicleId(), false);
-    // TODO(traffic): the trailer manager takes back the trailers that it added.
     if (vehicle.VehicleData())
         if (auto* garage = dynamic_cast<CTrafficStationGarage*>(vehicle.VehicleData()->DestinationStation))
             garage->IsUsed = false;
     vehicle.Release();
+    // Its trailers and wagons go back to their pool, for the next leg of any vehicle.
+    if (CTrafficComponentManager* components = GetComponentManager(vehicle.TrafficType()))
+        components->ReturnComponents(vehicle.AddedComponents());
     OnVehicleReleased.Invoke(vehicle);
 }
 
@@ -472,26 +477,50 @@ void CTrafficManager::DispatchVehiclePremium(EVehicleId vehicleId) {
     OnVehiclePremiumDispatched.Invoke(*vehicle);
 }
 
-std::vector<CTrafficVehicleComponent*> CTrafficManager::GetVehicleComponents(CTrafficVehicleBase&, EMaterialId) {
-    // TODO(traffic): the type's trailer and cargo managers hand out its trailers and wagons; until then a vehicle
-    // drives alone.
-    return {};
+std::vector<CTrafficVehicleComponent*> CTrafficManager::GetVehicleComponents(CTrafficVehicleBase& vehicle,
+                                                                             EMaterialId material) {
+    CTrafficComponentManager* const components = GetComponentManager(vehicle.TrafficType());
+    if (!components)
+        return {};
+    const auto* const train = dynamic_cast<const CTrafficVehicleTrain*>(&vehicle);
+    const int count = train ? (train->UseWagons ? 4 : 0) : 1;
+    if (count == 0)
+        return {};
+    return components->GetComponents(
+        components->GetComponentType(vehicle.TrafficId(), MaterialType(vehicle.TrafficType(), material)), count);
 }
 
-void CTrafficManager::SetVehicleMaterials(CTrafficVehicleBase&, EMaterialId) {
-    // TODO(traffic): the cargo manager fills the vehicle's holders.
+void CTrafficManager::SetVehicleMaterials(CTrafficVehicleBase& vehicle, EMaterialId material) {
+    CTrafficMaterialManager* const cargo = GetMaterialManager(vehicle.TrafficType());
+    const ETrafficMaterialType type = MaterialType(vehicle.TrafficType(), material);
+    if (!cargo || type == ETrafficMaterialType::None)
+        return;
+    for (CTrafficMaterialHolder* holder : vehicle.GetMaterialHolders(type))
+        if (!holder->HasMaterials())
+            holder->SetMaterials(cargo->GetMaterials(material, holder->Size()), true);
 }
 
-void CTrafficManager::ReleaseVehicleMaterials(CTrafficVehicleBase&) {
-    // TODO(traffic): the cargo manager empties the vehicle's holders.
+void CTrafficManager::ReleaseVehicleMaterials(CTrafficVehicleBase& vehicle) {
+    for (CTrafficMaterialHolder* holder : vehicle.GetMaterialHolders(ETrafficMaterialType::None))
+        holder->Release();
 }
 
-void CTrafficManager::SetVehicleMaterial(CTrafficVehicleBase&, EMaterialId) {
-    // TODO(traffic): the cargo manager loads the next empty holder with its animation.
+void CTrafficManager::SetVehicleMaterial(CTrafficVehicleBase& vehicle, EMaterialId material) {
+    CTrafficMaterialManager* const cargo = GetMaterialManager(vehicle.TrafficType());
+    const ETrafficMaterialType type = MaterialType(vehicle.TrafficType(), material);
+    if (!cargo || type == ETrafficMaterialType::None)
+        return;
+    // One holder a loading step, each piece rising into its slot.
+    for (CTrafficMaterialHolder* holder : vehicle.GetMaterialHolders(type))
+        if (!holder->HasMaterials()) {
+            holder->SetMaterials(cargo->GetMaterials(material, holder->Size()), false);
+            return;
+        }
 }
 
-void CTrafficManager::SetVehicleParticles(CTrafficVehicleBase&) {
-    // TODO(traffic): the particle manager gives the vehicle its smoke and wakes.
+void CTrafficManager::SetVehicleParticles(CTrafficVehicleBase& vehicle) {
+    if (CTrafficParticleManager* particles = GetParticleManager(vehicle.TrafficType()))
+        particles->SetParticles(vehicle);
 }
 
 void CTrafficManager::SetDepotMaterials(CTrafficVehicleBase& vehicle, CTrafficStationContract& station) {
@@ -499,7 +528,23 @@ void CTrafficManager::SetDepotMaterials(CTrafficVehicleBase& vehicle, CTrafficSt
     CTrafficDepot* const depot = depots ? depots->GetDepot(station.contractPosition) : nullptr;
     if (!depot || !depot->IsActiveAndEnabled() || !depot->IsEmpty())
         return;
-    // TODO(traffic): the cargo manager gives the depot one piece of the leg's material a slot.
+    CTrafficMaterialManager* const cargo = GetMaterialManager(vehicle.TrafficType());
+    if (!cargo || !vehicle.VehicleData())
+        return;
+    const std::vector<CTrafficMaterial*> pieces =
+        cargo->GetMaterials(vehicle.VehicleData()->Material, depot->MaterialCount());
+    std::vector<Node*> nodes;
+    for (CTrafficMaterial* piece : pieces)
+        nodes.push_back(&piece->Owner());
+    depot->SetMaterials(std::move(nodes), Callback<Node&>(cargo, [](Node& node) {
+                            if (auto* piece = node.Get<CTrafficMaterial>())
+                                piece->Return();
+                        }));
+    // The pile pops up in its slots.
+    for (CTrafficMaterial* piece : pieces) {
+        piece->SetState(true);
+        piece->ScaleUp();
+    }
 }
 
 }  // namespace Brinmoor

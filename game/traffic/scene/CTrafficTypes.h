@@ -11,6 +11,8 @@ namespace Brinmoor {
 ENUM(ETrafficDistanceType, None = 0, Offset = 1, Interpolation = 2, Forced = 3);
 /// The kind of a leg, from its destination.
 ENUM(ETrafficDispatchType, None = 0, Material = 1, Contract = 2, City = 3, Enviro = 4);
+/// How a load shows as cargo: heaped, or in pieces.
+ENUM(ETrafficMaterialType, None = 0, Bulk = 1, Solid = 2);
 ENUM(ETrafficVehicleState, None = 0, Wait = 1, Move = 2, Release = 3, Spawn = 4, SpeedUp = 5);
 
 /// Where a vehicle starts on a new leg: a distance along its path, and how to take it.

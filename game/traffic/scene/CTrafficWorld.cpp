@@ -23,6 +23,10 @@ void CTrafficWorld::Initialize() {
         trafficManager->RegisterWorld(*this);
 }
 
+Node* CTrafficWorld::SignalsNode() const {
+    return Owner().Find("Signals");
+}
+
 const STrafficWorldData& CTrafficWorld::GetStationData(ETrafficVehicleType type) const {
     static const STrafficWorldData empty = STrafficWorldData::Empty();
     const CTrafficWorldStations* const stations =

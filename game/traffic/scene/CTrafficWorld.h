@@ -25,6 +25,9 @@ public:
     const std::shared_ptr<STrafficNetworkAsset>& Network() const { return network; }
     /// The world's stations of the type; the empty record when it has none.
     const STrafficWorldData& GetStationData(ETrafficVehicleType type) const;
+    /// The node whose children, named by each signal's key, are the signals' lamps, barriers and decks; null when
+    /// the scene has none.
+    Platform::Node* SignalsNode() const;
     /// Those of its objects that take graphics injected later.
     const std::vector<std::pair<Platform::Component*, ITrafficInjectRequired*>>& InjectData() const {
         return injectData;

@@ -3,6 +3,7 @@
 /// bundles (`CTrafficContent`); a test gives its own.
 #pragma once
 
+#include "game/core/resources/CConfigMaterial.h"
 #include "game/core/resources/CConfigVehicle.h"
 
 #include <memory>
@@ -23,8 +24,19 @@ public:
     /// The ambient kinds whose traffic type is `type`, in the table's order.
     virtual std::vector<std::shared_ptr<const CConfigTrafficEnviro>>
     GetEnviroConfigs(ETrafficVehicleType type) const = 0;
-    /// A copy of the model under `parent`, or null when it does not load.
-    virtual Platform::Node* InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent) = 0;
+    /// A copy of a vehicle's model under `parent`, ready to drive as a vehicle of `type`, or null when it does not
+    /// load.
+    virtual Platform::Node* InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent,
+                                             ETrafficVehicleType type, bool ambient) = 0;
+    /// The kinds of trailers and wagons whose parts are those of `type`'s vehicles.
+    virtual std::vector<std::shared_ptr<const CConfigTrafficComponent>>
+    GetComponentConfigs(ETrafficVehicleType type) const = 0;
+    /// Every material's row, with the cargo that each traffic type shows of it.
+    virtual std::vector<std::shared_ptr<const CConfigMaterial>> GetMaterialConfigs() const = 0;
+    /// A copy of a cargo template under `parent`, or null when it does not load.
+    virtual Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) = 0;
+    /// A copy of the kind's part under `parent`, or null when it does not load.
+    virtual Platform::Node* InstantiateComponent(const CConfigTrafficComponent& config, Platform::Node& parent) = 0;
 };
 
 }  // namespace Brinmoor

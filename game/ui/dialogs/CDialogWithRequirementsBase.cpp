@@ -20,6 +20,7 @@
 #include "game/ui/tutorial/CGoToController.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/tutorial/CHintButton.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiMaterialWrapper.h"
 #include "platform/base/Guid.h"
 #include "platform/scene/ComponentType.h"
@@ -269,8 +270,8 @@ void CDialogWithRequirementsBase::Construct(CPlayerDataMaterialsManager& materia
 
 CMenuBase& CDialogWithRequirementsBase::Init(OrvelEngine::CMenuManagerBase& owner) {
     if (closeButton)
-        closeButton->Clicked.Add(this, &CDialogWithRequirementsBase::QueuCloseThisMenu);
-    confirmButton->Clicked.Add(this, &CDialogWithRequirementsBase::OnButtonConfirm);
+        CButtonDebugger::OnClickAddListener(*closeButton, {this, &CDialogWithRequirementsBase::QueuCloseThisMenu});
+    CButtonDebugger::OnClickAddListener(*confirmButton, {this, &CDialogWithRequirementsBase::OnButtonConfirm});
     confirmButtonImage = confirmButton->Owner().Get<OrvelEngine::CMultiImageBase>();
     if (confirmButtonImage)
         confirmButtonImage->Init();
@@ -283,9 +284,9 @@ CMenuBase& CDialogWithRequirementsBase::Init(OrvelEngine::CMenuManagerBase& owne
 
 void CDialogWithRequirementsBase::Dispose() {
     if (closeButton)
-        closeButton->Clicked.Remove(this, &CDialogWithRequirementsBase::QueuCloseThisMenu);
+        CButtonDebugger::OnClickRemoveListener(*closeButton, {this, &CDialogWithRequirementsBase::QueuCloseThisMenu});
     if (confirmButton)
-        confirmButton->Clicked.Remove(this, &CDialogWithRequirementsBase::OnButtonConfirm);
+        CButtonDebugger::OnClickRemoveListener(*confirmButton, {this, &CDialogWithRequirementsBase::OnButtonConfirm});
     for (const Ref<CDialogRequirementRow>& row : rows)
         if (row)
             row->Dispose();

@@ -1,6 +1,7 @@
 #include "game/ui/effects/CTextWave.h"
 
 #include "game/core/base/CTweenExtensions.h"
+#include "platform/base/Unicode.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Text.h"
@@ -17,7 +18,7 @@ DEFINE_COMPONENT(CTextWave)
 
 namespace {
 
-constexpr size_t tagLength = CTextWave::OffsetTag.size();
+constexpr size_t letterAt = CTextWave::OffsetTag.find('X');
 constexpr float fourPi = 4 * std::numbers::pi_v<float>;
 constexpr float twoPi = 2 * std::numbers::pi_v<float>;
 
@@ -35,6 +36,8 @@ void CTextWave::SetText(std::string text) {
     RebuildBuffer();
     if (waving)
         textWaveRoutine = Start(Wave());
+    else if (targetText)
+        targetText->SetText(sourceString);  // still until it waves
 }
 
 void CTextWave::SetAnimationActive(bool state) {
@@ -50,21 +53,26 @@ float CTextWave::GetAbsoluteHorizontalOffset(int k) const {
 }
 
 void CTextWave::RebuildBuffer() {
+    // A letter is a character, however many bytes it takes, so that no tag splits one.
     waveTextBuilder.clear();
-    for (const char letter : sourceString) {
-        std::string tag(OffsetTag);
-        tag[13] = letter;
-        waveTextBuilder += tag;
+    std::vector<size_t> tagStarts;
+    for (std::string_view rest = sourceString; !rest.empty();) {
+        const std::string_view before = rest;
+        Platform::Unicode::TakeFirst(rest);
+        tagStarts.push_back(waveTextBuilder.size());
+        waveTextBuilder += OffsetTag.substr(0, letterAt);
+        waveTextBuilder += before.substr(0, before.size() - rest.size());
+        waveTextBuilder += OffsetTag.substr(letterAt + 1);
     }
     buffer.clear();
     const int frames = static_cast<int>(std::ceil(cycleTime * 60));
     for (int i = 0; i < frames; ++i) {
         bufferTime = cycleTime / static_cast<float>(frames) * static_cast<float>(i);
-        for (size_t k = 0; k < sourceString.size(); ++k) {
+        for (size_t k = 0; k < tagStarts.size(); ++k) {
             const float a = GetAbsoluteHorizontalOffset(static_cast<int>(k));
             const int offset =
                 a > twoPi ? 0 : static_cast<int>(std::lround(std::clamp(std::sin(a), 0.f, 1.f) * maxOffset));
-            const size_t at = tagLength * k;
+            const size_t at = tagStarts[k];
             waveTextBuilder[at + 9] = offset >= 0 ? '+' : '-';
             waveTextBuilder[at + 10] = static_cast<char>('0' + std::abs(offset) / 10 % 10);
             waveTextBuilder[at + 11] = static_cast<char>('0' + std::abs(offset) % 10);

@@ -8,6 +8,7 @@
 #include "game/core/model/CServerHits.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuUnderlay.h"
+#include "game/ui/effects/CTextWave.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
@@ -53,6 +54,7 @@ void CKeysCurrencyDisplay::Construct(CPlayerDataProgressManager& progressManager
 
 void CKeysCurrencyDisplay::Init(CPlayerDataCurrencyManager& currencyManager, CParticlesManager* particlesManager,
                                 CCurrenciesSidebar* currenciesSidebar) {
+    notificationText->Init();
     ShowBubble(false);
     notificationHolder->Owner().SetLocalScale(Vec3(0, 0, 1));
     ShowText();
@@ -75,7 +77,7 @@ void CKeysCurrencyDisplay::ShowText() {
         notificationText->SetText(
             translation->GetText("ShopMenu.Vehicles.GetMoreNotification").value_or(std::string()));
     // The bubble fits its text.
-    const float width = notificationText->PreferredSize().x + bubbleMargin;
+    const float width = notificationText->TargetText()->PreferredSize().x + bubbleMargin;
     RectTransform::Of(*notificationBg).SetSize(0, width);
 }
 
@@ -120,6 +122,10 @@ void CKeysCurrencyDisplay::OnButtonClick() {
     SetValue(TargetValue());
 }
 
+bool CKeysCurrencyDisplay::NotificationWaves() const {
+    return notificationText->IsWaving();
+}
+
 void CKeysCurrencyDisplay::ShowBubble(bool state) {
     OrvelEngine::CExtension::SetEnableCanvas(*notificationHolder, state);
 }
@@ -129,6 +135,7 @@ void CKeysCurrencyDisplay::AnimateNotification(bool show) {
     Node& bubble = notificationHolder->Owner();
     if (show) {
         ShowBubble(true);
+        notificationText->SetAnimationActive(true);
         ShowText();
     }
     bubble.SetLocalScale(show ? Vec3(0, 0, 1) : Vec3(1, 1, 1));
@@ -146,8 +153,10 @@ void CKeysCurrencyDisplay::AnimateNotification(bool show) {
                         [&bubble](float y) { bubble.SetLocalScale(Vec3(bubble.LocalScale().x, y, 1)); }, target, 0.2f)
                         .SetEase(ease))
             .AppendCallback(Action(this, [this, show] {
-                if (!show)
+                if (!show) {
                     ShowBubble(false);
+                    notificationText->SetAnimationActive(false);
+                }
                 showTween = {};
             }));
 }

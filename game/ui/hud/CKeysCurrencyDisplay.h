@@ -14,6 +14,7 @@ namespace Brinmoor {
 
 class CBaseGame;
 class CMenuUnderlay;
+class CTextWave;
 class CPlayerDataProgressManager;
 class CPlayerDataVehiclesManager;
 class CServerHits;
@@ -30,6 +31,7 @@ public:
     bool ShouldNotify() const;
     void OnButtonClick() override;
     bool NotificationActive() const { return notificationActive; }
+    bool NotificationWaves() const;
 
 private:
     void OnDestroy() override;
@@ -43,7 +45,8 @@ private:
     Platform::Ref<OrvelEngine::CTweener> graphicsHolderTweener;
     Platform::Ref<Platform::CanvasGroup> notificationHolder;
     Platform::Ref<Platform::Node> notificationBg;
-    Platform::Ref<Platform::Text> notificationText;
+    /// Its letters wave while the bubble is up.
+    Platform::Ref<CTextWave> notificationText;
     COMPONENT(CKeysCurrencyDisplay, CCurrencyDisplay, graphicsHolderTweener, notificationHolder, notificationBg,
               notificationText)
 

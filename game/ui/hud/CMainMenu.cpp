@@ -17,6 +17,7 @@
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CHudProgressScreens.h"
 #include "game/ui/hud/CStatusBar.h"
+#include "game/ui/tutorial/CTutorialStateBasedItem.h"
 #include "game/ui/tutorial/CUiTooltipWithGoto.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiMarker.h"
@@ -74,8 +75,9 @@ Node* CMainMenu::TransportPassButtonRect() const {
 
 void CMainMenu::Construct(CGameModeManager& modes, ISceneLoader& scenes, CPlayerDataProgressManager& progressManager,
                           CMenuManagerGlobal& globalMenus, CMenuUnderlay& underlay,
-                          CHudProgressScreens& progressScreens) {
+                          CHudProgressScreens& progressScreens, CPlayerDataContractsManager* contractsManager) {
     gameModeManager = &modes;
+    contracts = contractsManager;
     sceneLoader = &scenes;
     playerDataProgressManager = &progressManager;
     menuManagerGlobal = &globalMenus;
@@ -118,7 +120,8 @@ void CMainMenu::Init() {
     gameModeManager->OnGameModeChange.AddListener(this, &CMainMenu::AnimateMainMenuButtonsOnGameModeLoaded);
     sceneLoader->OnLoadingStart().AddListener(this, &CMainMenu::OnLoadingStart);
     sceneLoader->OnLoadingDone().AddListener(this, &CMainMenu::OnLoadingEnd);
-    // TODO(tutorial): the HUD items that follow the tutorial's state.
+    for (const Ref<CTutorialStateBasedItemBase>& item : tutorialStateBasedItems)
+        item->Init(*playerDataProgressManager, contracts);
 }
 
 std::vector<IMainMenuButton*> CMainMenu::FeatureButtons() const {

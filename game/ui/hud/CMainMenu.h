@@ -31,8 +31,10 @@ class CMenuUnderlay;
 class CUiTooltipWithGoto;
 class CParticlesManager;
 class CUiMarkerManager;
+class CPlayerDataContractsManager;
 class CPlayerDataProgressManager;
 class CStatusBar;
+class CTutorialStateBasedItemBase;
 class CUiInputBlocker;
 class ISceneLoader;
 
@@ -57,8 +59,10 @@ class CMainMenu final : public Platform::Component,
                         public Platform::IDisposable,
                         public IMainMenuButtons {
 public:
+    /// Without the contracts, the items that wait for a story contract never open.
     void Construct(CGameModeManager& modes, ISceneLoader& scenes, CPlayerDataProgressManager& progressManager,
-                   CMenuManagerGlobal& globalMenus, CMenuUnderlay& underlay, CHudProgressScreens& progressScreens);
+                   CMenuManagerGlobal& globalMenus, CMenuUnderlay& underlay, CHudProgressScreens& progressScreens,
+                   CPlayerDataContractsManager* contractsManager);
     void Initialize() override { Init(); }
     void Dispose() override;
 
@@ -134,15 +138,18 @@ private:
     Platform::OptionalRef<IMainMenuButton> storyProgressionButton;
     Platform::Ref<Platform::CanvasGroup> mainMenuCg;
     Platform::Ref<CUiTooltipWithGoto> tooltipWithGoTo;
+    /// The HUD's items that open with the tutorial's steps.
+    std::vector<Platform::Ref<CTutorialStateBasedItemBase>> tutorialStateBasedItems;
     COMPONENT(CMainMenu, Component, gameModesWithDisabledRaycaster, inputBlocker, markerManager, particles,
               factoryParticles, statusBar, currenciesSidebar, popupIconsManager, buttonsLayout, settingsButton,
               worldModeButton, vehiclesMenuButton, contractsMenuButton, leagueButton, liveEventMenuButton,
               weekendMiniEventButton, buildingsMenuButton, dispatchersMenuButton, messagesButton, transportPassButton,
-              storyProgressionButton, mainMenuCg, tooltipWithGoTo)
+              storyProgressionButton, mainMenuCg, tooltipWithGoTo, tutorialStateBasedItems)
 
     CGameModeManager* gameModeManager = nullptr;
     ISceneLoader* sceneLoader = nullptr;
     CPlayerDataProgressManager* playerDataProgressManager = nullptr;
+    CPlayerDataContractsManager* contracts = nullptr;
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
     CMenuUnderlay* menuUnderlay = nullptr;
     CHudProgressScreens* progress = nullptr;

@@ -11,6 +11,7 @@
 #include "game/core/ui/IGameScenes.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiCountdown.h"
 #include "game/ui/widgets/CUiMarker.h"
 #include "platform/motion/Tweens.h"
@@ -49,8 +50,13 @@ void CTrayIconBase::Init() {
     canvasGroup = Owner().GetOrAdd<CanvasGroup>();
     button = Owner().Get<Button>();
     if (button)
-        button->Clicked.Add(this, [this] { OnButtonClick(); });
+        CButtonDebugger::OnClickAddListener(*button, {this, &CTrayIconBase::OnButtonClick});
     Refresh();
+}
+
+void CTrayIconBase::OnDestroy() {
+    if (button)
+        CButtonDebugger::OnClickRemoveListener(*button, {this, &CTrayIconBase::OnButtonClick});
 }
 
 void CTrayIconBase::Refresh() {
@@ -73,6 +79,12 @@ void CComingSoonTrayIcon::Construct(CMenuManagerGlobal& menus, CPlayerDataProgre
 void CComingSoonTrayIcon::Init() {
     CTrayIconBase::Init();
     progress->OnSeenLevelChanged.AddListener(this, [this] { Refresh(); });
+}
+
+void CComingSoonTrayIcon::OnDestroy() {
+    CTrayIconBase::OnDestroy();
+    if (progress && !CBaseGame::IsNull())
+        progress->OnSeenLevelChanged.RemoveListenersOf(*this);
 }
 
 void CComingSoonTrayIcon::Refresh() {
@@ -170,6 +182,7 @@ void CDynamicPopUpOfferTrayIcon::OnDisable() {
 }
 
 void CDynamicPopUpOfferTrayIcon::OnDestroy() {
+    CTrayIconBase::OnDestroy();
     if (store && !CBaseGame::IsNull())
         store->OnPopUpOffersChanged.RemoveListenersOf(*this);
 }

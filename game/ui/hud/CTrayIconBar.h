@@ -46,6 +46,7 @@ public:
 
 protected:
     virtual void OnButtonClick() {}
+    void OnDestroy() override;
 
 private:
     Platform::Ref<Platform::Button> button;
@@ -68,6 +69,7 @@ public:
 
 protected:
     void OnButtonClick() override;
+    void OnDestroy() override;
 
 private:
     Platform::OptionalRef<Platform::Node> markerHolder;

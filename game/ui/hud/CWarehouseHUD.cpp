@@ -2,6 +2,7 @@
 
 #include "engine/core/CExtension.h"
 #include "engine/render/CUiSheetParticleModule.h"
+#include "game/city/model/CPlayerDataCityManager.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProfile.h"
@@ -9,6 +10,7 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/events/model/CPlayerDataLeague.h"
 #include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CMainMenu.h"
@@ -54,8 +56,10 @@ void CWarehouseHUD::Init() {
     warehouseButton->Clicked.Add(this, &CWarehouseHUD::OpenWarehouse);
     materials->OnWarehouseUpgrade.AddListener(this, &CWarehouseHUD::OnWarehouseUpgrade);
     materials->OnMaterialChanged.AddListener(this, &CWarehouseHUD::UpdateWarehouseValue);
-    // TODO(events): the league's change, which changes the room through its bonus, repaints it too.
-    // TODO(city): the population's change refreshes the upgrade marker too.
+    if (league)
+        league->OnLeagueChanged.AddListener(this, &CWarehouseHUD::OnWarehouseUpgrade);
+    if (city)
+        city->OnPopulationChange.AddListener(this, [this](int) { RefreshUpgradeMarker(); });
     if (currencies)
         currencies->OnChangeSpecificOf(ServerData::ECurrency::SoftCurrency)
             .AddListener(this, [this](int, CParticleSource) { RefreshUpgradeMarker(); });
@@ -82,6 +86,10 @@ void CWarehouseHUD::Dispose() {
         profile->OnWarehouseUpgradeSeen.RemoveListenersOf(*this);
     if (progress)
         progress->OnTutorialStateCityBuildingUpgradeChanged.RemoveListenersOf(*this);
+    if (league)
+        league->OnLeagueChanged.RemoveListenersOf(*this);
+    if (city)
+        city->OnPopulationChange.RemoveListenersOf(*this);
 }
 
 void CWarehouseHUD::OpenWarehouse() {

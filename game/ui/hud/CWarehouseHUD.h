@@ -29,7 +29,9 @@ namespace Brinmoor {
 
 class CAudioController;
 class CMainMenu;
+class CPlayerDataCityManager;
 class CPlayerDataCurrencyManager;
+class CPlayerDataLeagueManager;
 class CPlayerDataProfileManager;
 class CPlayerDataProgressManager;
 class CTutorialStateBasedItemBase;
@@ -45,15 +47,19 @@ public:
 
     /// Without the main menu, as in a test, nothing flies and no marker shows; without the progress, nothing waits
     /// for the tutorial; without the profile, the upgrade is never due; without the audio, the flights are silent.
+    /// The league's bonus adds to the room, and the population decides whether the upgrade can be had.
     void Construct(CPlayerDataMaterialsManager& materialsManager, CMainMenu* hud,
                    CPlayerDataProgressManager* progressManager, CPlayerDataProfileManager* profileManager,
-                   CPlayerDataCurrencyManager* currencyManager, CAudioController* audioController) {
+                   CPlayerDataCurrencyManager* currencyManager, CAudioController* audioController,
+                   CPlayerDataLeagueManager* leagueManager, CPlayerDataCityManager* cityManager) {
         materials = &materialsManager;
         mainMenu = hud;
         progress = progressManager;
         profile = profileManager;
         currencies = currencyManager;
         audio = audioController;
+        league = leagueManager;
+        city = cityManager;
     }
     /// The status bar calls it.
     void Init();
@@ -126,6 +132,8 @@ private:
     CPlayerDataProfileManager* profile = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
     CAudioController* audio = nullptr;
+    CPlayerDataLeagueManager* league = nullptr;
+    CPlayerDataCityManager* city = nullptr;
     CUiMarker* upgradeMarker = nullptr;
     /// Its step of the tutorial gates the flights out of the warehouse.
     CTutorialStateBasedItemBase* warehouseTutorialStateBasedItem = nullptr;

@@ -10,6 +10,8 @@
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
+#include "game/ui/widgets/CUiSmallWidgets.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -45,7 +47,8 @@ OrvelEngine::CMenuBase& CCurrencyExchangeMenu::Init(OrvelEngine::CMenuManagerBas
     closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
     goToShopButton->Clicked.Add(this, &CCurrencyExchangeMenu::GoToShop);
     hcExchangeButton->Clicked.Add(this, &CCurrencyExchangeMenu::DoExchange);
-    for (OrvelEngine::CUiText* text : {&currencyValue, &titleText, &infoText, &hcExchangeButtonVisuals})
+    currencyValue->Init();
+    for (OrvelEngine::CUiText* text : {&titleText, &infoText})
         text->Init();
     return CMenuQuentaBase::Init(owner);
 }
@@ -64,7 +67,7 @@ void CCurrencyExchangeMenu::SetMenu(ECurrency currency, int totalRequiredAmount)
     }
     if (config)
         currencyImage->SetSprite(CImageData::GetImage(config->Images(), EImageSize::S_or_M));
-    currencyValue.SetValue(fmt::format("x{}", missingCurrencyAmount));
+    currencyValue->SetValue(missingCurrencyAmount);
 
     // Only soft currency is sold for hard currency: the exchange pays out soft currency whatever was missing.
     const bool offered = currency == ECurrency::SoftCurrency;
@@ -73,7 +76,7 @@ void CCurrencyExchangeMenu::SetMenu(ECurrency currency, int totalRequiredAmount)
                             : 0;
     OrvelEngine::CExtension::SetActiveObject(*hcExchangeButtonObject, offered);
     if (offered)
-        hcExchangeButtonVisuals.SetValue(exchangePrice);
+        hcExchangeButtonVisuals->SetPrice(ECurrency::HardCurrency, exchangePrice);
 }
 
 void CCurrencyExchangeMenu::DoExchange() {

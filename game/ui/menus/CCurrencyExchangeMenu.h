@@ -16,6 +16,8 @@ namespace Brinmoor {
 
 class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
+class CUiPriceDisplay;
+class CUiTextValueUnderWrapper;
 class IGameModeState;
 
 class CCurrencyExchangeMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
@@ -35,16 +37,18 @@ public:
     int MissingCurrencyAmount() const { return missingCurrencyAmount; }
     /// In hard currency; 0 where no exchange is offered.
     int ExchangePrice() const { return exchangePrice; }
+    const CUiPriceDisplay& ExchangePriceDisplay() const { return *hcExchangeButtonVisuals; }
 
 private:
     Platform::Ref<Platform::Image> currencyImage;
-    OrvelEngine::CUiText currencyValue;
+    /// "x" and the missing amount, under the currency's picture.
+    Platform::Ref<CUiTextValueUnderWrapper> currencyValue;
     OrvelEngine::CUiText titleText;
     OrvelEngine::CUiText infoText;
     Platform::Ref<Platform::Button> goToShopButton;
     Platform::Ref<Platform::Button> hcExchangeButton;
-    /// The price on the exchange button.
-    OrvelEngine::CUiText hcExchangeButtonVisuals;
+    /// The price on the exchange button, in the warning colour while the player cannot pay it.
+    Platform::Ref<CUiPriceDisplay> hcExchangeButtonVisuals;
     Platform::Ref<Platform::Node> hcExchangeButtonObject;
     Platform::Ref<Platform::Button> closeButton;
     COMPONENT(CCurrencyExchangeMenu, CMenuQuentaBase, currencyImage, currencyValue, titleText, infoText, goToShopButton,

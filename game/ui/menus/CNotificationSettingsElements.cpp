@@ -60,9 +60,19 @@ void CSettingsNotificationToggle::SetEnabled(bool state) {
 
 void CNotificationsSettingsElement::Refresh() {
     CToggleSettingsElement::Refresh();
-    currentValue = Stored() && Target().NotificationsPermitted();
-    ToggleControl().SetIsOnWithoutNotify(currentValue);
-    ShowLabel();
+    // Without the system's permission the switch only shows off: the player's own choice stays as it was, to hold
+    // again once the system allows notifications.
+    const bool shown = currentValue && Target().NotificationsPermitted();
+    ToggleControl().SetIsOnWithoutNotify(shown);
+    ShowLabel(shown);
+}
+
+void CNotificationsSettingsElement::Apply(bool save) {
+    // Storing an unchanged choice would ask the system for its permission again, at every close of the menu.
+    if (modified)
+        CToggleSettingsElement::Apply(save);
+    else
+        CSettingsElementBase::Apply(save);
 }
 
 void CNotificationsSettingsElement::OnValueChanged(bool value) {

@@ -56,6 +56,7 @@ public:
     /// Null in a scene that shows the menu alone.
     void Construct(CMenuManagerGlobal* menus) { menuManagerGlobal = menus; }
     void Refresh() override;
+    void Apply(bool save) override;
 
 protected:
     bool Stored() const override { return SettingsData().Notifications.NotificationsEnabled(); }

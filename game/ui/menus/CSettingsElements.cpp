@@ -204,9 +204,9 @@ void CToggleSettingsElement::OnValueChanged(bool value) {
     Changed();
 }
 
-void CToggleSettingsElement::ShowLabel() {
+void CToggleSettingsElement::ShowLabel(bool on) {
     if (label)
-        label->SetKey(currentValue ? "Generic.ON" : "Generic.OFF");
+        label->SetKey(on ? "Generic.ON" : "Generic.OFF");
 }
 
 void CToggleSettingsElement::Apply(bool save) {

@@ -149,7 +149,8 @@ protected:
     virtual bool Stored() const = 0;
     virtual void Store(bool value) = 0;
     virtual void OnValueChanged(bool value);
-    void ShowLabel();
+    void ShowLabel() { ShowLabel(currentValue); }
+    void ShowLabel(bool on);
     Platform::Toggle& ToggleControl() const { return *toggle; }
     Platform::Text* Label() const { return label.Get(); }
 

@@ -1,6 +1,7 @@
 #include "game/ui/menus/CSettingsMenu.h"
 
 #include "game/core/model/CPlayerDataProfile.h"
+#include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
@@ -8,6 +9,7 @@
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/menus/CLanguageSettingsElement.h"
 #include "game/ui/menus/CSettingsElements.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -24,12 +26,12 @@ OrvelEngine::CMenuBase& CSettingsMenu::Init(OrvelEngine::CMenuManagerBase& owner
     }
     playerId->SetText(playerData->Profile().PlayerId);
     CMenuQuentaBase::Init(owner);
-    closeButton->Clicked.Add(this, &CSettingsMenu::OnButtonClose);
-    copyIdButton->Clicked.Add(this, &CSettingsMenu::CopyID);
+    CButtonDebugger::OnClickAddListener(*closeButton, {this, &CSettingsMenu::OnButtonClose});
+    CButtonDebugger::OnClickAddListener(*copyIdButton, {this, &CSettingsMenu::CopyID});
     if (privacyPolicy)
-        privacyPolicy->Clicked.Add(this, &CSettingsMenu::OnPrivacyPolicy);
+        CButtonDebugger::OnClickAddListener(*privacyPolicy, {this, &CSettingsMenu::OnPrivacyPolicy});
     if (termsOfService)
-        termsOfService->Clicked.Add(this, &CSettingsMenu::OnTermsOfService);
+        CButtonDebugger::OnClickAddListener(*termsOfService, {this, &CSettingsMenu::OnTermsOfService});
     // TODO(services): the sign-in service button.
     return *this;
 }
@@ -72,7 +74,8 @@ void CSettingsMenu::CopyID() {
     CUiSimpleTooltip::ShowMain("SettingsMenu.Main.CopyIdTooltip", std::array{FormatArgument(id)});
 }
 
-void CSettingsMenu::OpenPage(const std::string& address, std::string_view what) {
+void CSettingsMenu::OpenPage(ServerData::ERemoteConfigKey key, std::string_view what) const {
+    const std::string address = remoteConfig ? remoteConfig->GetString(key) : std::string();
     if (address.empty())
         NotBuiltYet(what);
     else
@@ -84,9 +87,9 @@ DEFINE_COMPONENT(CSettingsInternalErrorButton)
 
 void CSettingsInternalErrorButton::OnCreate() {
     if (errorButton)
-        errorButton->Clicked.Add(this, &CSettingsInternalErrorButton::button_Error);
+        CButtonDebugger::OnClickAddListener(*errorButton, {this, &CSettingsInternalErrorButton::button_Error});
     if (memDebugButton)
-        memDebugButton->Clicked.Add(this, &CSettingsInternalErrorButton::button_MemDebug);
+        CButtonDebugger::OnClickAddListener(*memDebugButton, {this, &CSettingsInternalErrorButton::button_MemDebug});
 }
 
 void CSettingsInternalErrorButton::OnDestroy() {

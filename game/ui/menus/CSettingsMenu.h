@@ -5,6 +5,7 @@
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "platform/base/Lifetime.h"
+#include "serverdata/protocol/dto/Connection.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ namespace Brinmoor {
 
 class CBaseGame;
 class CPlayerData;
+class CRemoteConfigQuenta;
 class CServerHits;
 class CSettingsElementBase;
 
@@ -25,9 +27,11 @@ class CSettingsMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnder
 public:
     /// The game and its player data are there in the game; a scene that shows the menu alone has neither, and never
     /// opens it.
-    void Construct(CBaseGame* baseGame, CPlayerData* data) {
+    /// The remote configuration holds the addresses of the deployment's privacy statement and terms of service.
+    void Construct(CBaseGame* baseGame, CPlayerData* data, const CRemoteConfigQuenta* config) {
         game = baseGame;
         playerData = data;
+        remoteConfig = config;
     }
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
@@ -45,9 +49,10 @@ protected:
 private:
     void OnButtonClose() { QueuCloseThisMenu(); }
     void CopyID();
-    void OnPrivacyPolicy() { OpenPage(privacyPolicyAddress, "privacy statement page"); }
-    void OnTermsOfService() { OpenPage(termsOfServiceAddress, "terms of service page"); }
-    static void OpenPage(const std::string& address, std::string_view what);
+    void OnPrivacyPolicy() { OpenPage(ServerData::ERemoteConfigKey::PrivacyPolicyURL, "privacy statement page"); }
+    void OnTermsOfService() { OpenPage(ServerData::ERemoteConfigKey::TermsOfServiceURL, "terms of service page"); }
+    /// A page without an address is not there yet.
+    void OpenPage(ServerData::ERemoteConfigKey address, std::string_view what) const;
 
     Platform::Ref<Platform::Button> closeButton;
     std::vector<Platform::Ref<CSettingsElementBase>> elements;
@@ -55,14 +60,12 @@ private:
     Platform::Ref<Platform::Button> copyIdButton;
     Platform::OptionalRef<Platform::Button> privacyPolicy;
     Platform::OptionalRef<Platform::Button> termsOfService;
-    /// Set by the deployment; a page without an address is not there yet.
-    std::string privacyPolicyAddress;
-    std::string termsOfServiceAddress;
     COMPONENT(CSettingsMenu, CMenuQuentaBase, closeButton, elements, playerId, copyIdButton, privacyPolicy,
-              termsOfService, privacyPolicyAddress, termsOfServiceAddress)
+              termsOfService)
 
     CBaseGame* game = nullptr;
     CPlayerData* playerData = nullptr;
+    const CRemoteConfigQuenta* remoteConfig = nullptr;
 };
 
 /// The developers' two buttons of the settings: a request that the server must fail, and the memory scene. They hide

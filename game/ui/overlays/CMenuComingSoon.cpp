@@ -2,6 +2,7 @@
 
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/ui/CMenuIds.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -11,21 +12,10 @@ namespace Brinmoor {
 
 DEFINE_COMPONENT(CMenuComingSoon)
 
-namespace {
-
-std::string RemoteString(const CRemoteConfigQuenta* config, ServerData::ERemoteConfigKey key) {
-    if (!config)
-        return {};
-    const std::optional<CRemoteConfigValue> value = config->GetValue(key);
-    return value && value->StringValue ? *value->StringValue : std::string();
-}
-
-}  // namespace
-
 OrvelEngine::CMenuBase& CMenuComingSoon::Init(OrvelEngine::CMenuManagerBase& owner) {
-    closeButton->Clicked.Add(this, &CMenuComingSoon::Close);
+    CButtonDebugger::OnClickAddListener(*closeButton, {this, &CMenuComingSoon::Close});
     if (socialPageButton)
-        socialPageButton->Clicked.Add(this, &CMenuComingSoon::OpenSocialPage);
+        CButtonDebugger::OnClickAddListener(*socialPageButton, {this, &CMenuComingSoon::OpenSocialPage});
     contentText.Init();
     return CMenuQuentaBase::Init(owner);
 }
@@ -37,9 +27,9 @@ int CMenuComingSoon::GetMenuId() const {
 void CMenuComingSoon::OnDestroy() {
     CMenuQuentaBase::OnDestroy();
     if (closeButton)
-        closeButton->Clicked.Remove({this, &CMenuComingSoon::Close});
+        CButtonDebugger::OnClickRemoveListener(*closeButton, {this, &CMenuComingSoon::Close});
     if (socialPageButton)
-        socialPageButton->Clicked.Remove({this, &CMenuComingSoon::OpenSocialPage});
+        CButtonDebugger::OnClickRemoveListener(*socialPageButton, {this, &CMenuComingSoon::OpenSocialPage});
 }
 
 void CMenuComingSoon::MenuOpenStart() {
@@ -48,12 +38,12 @@ void CMenuComingSoon::MenuOpenStart() {
 }
 
 void CMenuComingSoon::SetText() {
-    contentText.SetValue(RemoteString(remoteConfig, ServerData::ERemoteConfigKey::ComingSoon));
+    contentText.SetValue(remoteConfig->GetString(ServerData::ERemoteConfigKey::ComingSoon));
 }
 
 void CMenuComingSoon::OpenSocialPage() {
     // The address comes from outside: the browser takes only a web address, never a file or a program.
-    Platform::OpenUrl(RemoteString(remoteConfig, ServerData::ERemoteConfigKey::FacebookURL));
+    Platform::OpenUrl(remoteConfig->GetString(ServerData::ERemoteConfigKey::FacebookURL));
 }
 
 }  // namespace Brinmoor

@@ -11,6 +11,7 @@
 #include "game/ui/ads/CAdButton.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/overlays/CButtonParts.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiPriceDisplay.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
@@ -52,10 +53,10 @@ void CSkipMenu::Construct(CMenuManagerGlobal& menus, CPlayerDataCurrencyManager&
 
 OrvelEngine::CMenuBase& CSkipMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     if (closeButton)
-        closeButton->Clicked.Add(this, &CSkipMenu::QueuCloseThisMenu);
+        CButtonDebugger::OnClickAddListener(*closeButton, {this, &CSkipMenu::QueuCloseThisMenu});
     if (cancelButton)
-        cancelButton->Clicked.Add(this, &CSkipMenu::QueuCloseThisMenu);
-    confirmButton->Clicked.Add(this, &CSkipMenu::OnFreeDiscard);
+        CButtonDebugger::OnClickAddListener(*cancelButton, {this, &CSkipMenu::QueuCloseThisMenu});
+    CButtonDebugger::OnClickAddListener(*confirmButton, {this, &CSkipMenu::OnFreeDiscard});
     freeDiscardText.Init();
     upperText.Init();
     bottomText.Init();
@@ -161,11 +162,11 @@ void CSkipMenu::OnDestroy() {
     CMenuQuentaBase::OnDestroy();
     onConfirm = nullptr;
     if (closeButton)
-        closeButton->Clicked.Remove({this, &CSkipMenu::QueuCloseThisMenu});
+        CButtonDebugger::OnClickRemoveListener(*closeButton, {this, &CSkipMenu::QueuCloseThisMenu});
     if (cancelButton)
-        cancelButton->Clicked.Remove({this, &CSkipMenu::QueuCloseThisMenu});
+        CButtonDebugger::OnClickRemoveListener(*cancelButton, {this, &CSkipMenu::QueuCloseThisMenu});
     if (confirmButton)
-        confirmButton->Clicked.Remove({this, &CSkipMenu::OnFreeDiscard});
+        CButtonDebugger::OnClickRemoveListener(*confirmButton, {this, &CSkipMenu::OnFreeDiscard});
 }
 
 }  // namespace Brinmoor

@@ -4,6 +4,7 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
@@ -126,7 +127,7 @@ void CTabButton::Init(CTabMenuBase& menu, int index) {
     button = Owner().Require<Platform::Button>();
     parentMenu = &menu;
     tabIndex = index;
-    button->Clicked.Add(this, &CTabButton::OnClick);
+    CButtonDebugger::OnClickAddListener(*button, {this, &CTabButton::OnClick});
     SetLocked();
     SetState(isLocked ? ETabMenuState::Locked : ETabMenuState::Inactive);
     initialized = true;
@@ -134,7 +135,7 @@ void CTabButton::Init(CTabMenuBase& menu, int index) {
 
 void CTabButton::OnDestroy() {
     if (initialized && button)
-        button->Clicked.Remove({this, &CTabButton::OnClick});
+        CButtonDebugger::OnClickRemoveListener(*button, {this, &CTabButton::OnClick});
 }
 
 void CTabButton::SetState(ETabMenuState state) {

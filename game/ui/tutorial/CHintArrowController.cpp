@@ -93,6 +93,8 @@ void CHintArrow::Listen(bool state) {
 Platform::Routine CHintArrow::DOBounce(float duration, float delay, std::function<bool()> cancelCondition) {
     co_await Platform::WaitSeconds(delay);
     Follow(cancelCondition);
+    if (hiding)
+        co_return;  // gone, or no longer wanted, before it showed: it only fades out
     bounceTween = Platform::Sequence(*this)
                       .Append(Platform::Tweens::FadeTo(*canvasGroup, 1, fadeSeconds))
                       .Join(Platform::Tweens::MoveLocal(*arrow, Platform::Vec3(0, bounceHeight, 0), bounceSeconds)

@@ -3,6 +3,7 @@
 #include "engine/ui/CTranslation.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
 #include "platform/motion/Clip.h"
 #include "platform/motion/ClipPlayer.h"
@@ -85,6 +86,9 @@ void CUiIngameTutorialTooltip::Close() {
 
 void CUiIngameTutorialTooltip::OnMenuCloseEnd() {
     tapAnywhereTweenSequence.Kill();
+    // Its delayed fade-in too, or the hint would come up over a closed menu.
+    if (tapAnywhereText)
+        Platform::Tweens::Kill(*tapAnywhereText);
 }
 
 Platform::Routine CUiIngameTutorialTooltip::Reveal(float delay, std::string full) {
@@ -116,7 +120,9 @@ void CUiIngameTutorialTooltip::OnRevealed() {
 }
 
 bool CUiIngameTutorialTooltip::IsTextAnimationRunning() const {
-    return revealing || pendingReveal.IsRunning();
+    // The developers' switch lets a tap go on while the text has yet to begin.
+    const std::shared_ptr<CConfigDebug> debug = CConfigDebug::Instance();
+    return revealing || (pendingReveal.IsRunning() && !(debug && debug->SkipVuzirOnClick));
 }
 
 const std::string& CUiIngameTutorialTooltip::ShownText() const {

@@ -24,8 +24,12 @@ void CValueMultiplierSticker::Init() {
 
 void CValueMultiplierSticker::Set(ServerData::EProductId productId) {
     const auto* product = ServerData::CConfigStatic::StoreSortiment().GetProduct<ServerData::CProductStore>(productId);
-    if (!product)
-        throw std::invalid_argument(fmt::format("Store product {0} not found", Platform::EnumName(productId)));
+    if (!product) {
+        // A row of the shop must not end the game over a product that has no worth to show: it shows none.
+        OrvelEngine::CDebug::LogError(fmt::format("Store product {0} not found", Platform::EnumName(productId)));
+        SetVisible(false);
+        return;
+    }
     float value = product->relativeValue;
     if (storeManager)
         if (const CDataSpecialOffer* offer = storeManager->GetSpecialOffer(productId); offer && offer->OverrideProduct)

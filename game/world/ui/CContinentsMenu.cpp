@@ -248,7 +248,7 @@ RectTransform& CContinentsMenuItem::GetTransform() {
     return RectTransform::Of(Owner());
 }
 
-void CContinentsMenuItem::Set(const CContinentData& entry) {
+void CContinentsMenuItem::Set(const CContinentsMenu::CContinentData& entry) {
     title.SetValue(WorldUi::Translate(fmt::format("Continent.{0}.Name", int(entry.Id))));
     std::vector<ERegion> shown;
     if (const CResources* resources = CResources::Instance())
@@ -272,6 +272,10 @@ OrvelEngine::CMenuBase& CContinentsMenu::Init(OrvelEngine::CMenuManagerBase& own
     pool->Init(*diContainer, data);
     pool->SetActive(false);
     return CMenuQuentaBase::Init(owner);
+}
+
+CContinentsPool& CContinentsMenu::Pool() const {
+    return *pool;
 }
 
 int CContinentsMenu::GetPreloadLevel() const {

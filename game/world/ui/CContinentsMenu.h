@@ -26,6 +26,7 @@ class CPlayerDataContractsManager;
 class CPlayerDataMaterialsManager;
 class CPlayerDataProgressManager;
 class CPulseController;
+class CContinentsPool;
 class CRegionInContinentItem;
 
 /// A raw material's icon on a region's tile: a tap goes to the material's world building.
@@ -110,38 +111,13 @@ private:
     CPulseController* pulseController = nullptr;
 };
 
-/// One continent of the list.
-struct CContinentData final : CUiPoolData {
-    ServerData::EContinent Id = ServerData::EContinent::None;
-};
-
-/// A continent's row: its name, its three region tiles and the share of them that is done.
-class CContinentsMenuItem final : public Platform::Component, public IUiPooledLayoutObject<CContinentData> {
-public:
-    void Init() override;
-    void OnCollect() override;
-    void OnRecycle() override;
-    void Set(const CContinentData& entry) override;
-    Platform::RectTransform& GetTransform() override;
-
-    const std::vector<Platform::Ref<CRegionInContinentItem>>& Regions() const { return regions; }
-    const std::string& ProgressText() const { return progress.Text(); }
-
-private:
-    OrvelEngine::CUiText title;
-    std::vector<Platform::Ref<CRegionInContinentItem>> regions;
-    OrvelEngine::CUiText progress;
-    COMPONENT(CContinentsMenuItem, Platform::Component, title, regions, progress)
-
-    Platform::CanvasGroup* canvasGroup = nullptr;
-};
-
-class CContinentsPool final : public CUiPooledLayout<CContinentData> {
-    COMPONENT(CContinentsPool, CUiPooledLayout<CContinentData>)
-};
-
 class CContinentsMenu final : public CMenuQuentaBase {
 public:
+    /// One continent of the list.
+    struct CContinentData final : CUiPoolData {
+        ServerData::EContinent Id = ServerData::EContinent::None;
+    };
+
     void Construct(Platform::Container& container) { diContainer = &container; }
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
@@ -150,7 +126,7 @@ public:
     int GetPreloadLevel() const override;
     void Dispose();
 
-    CContinentsPool& Pool() const { return *pool; }
+    CContinentsPool& Pool() const;
     const std::vector<CContinentData>& Data() const { return data; }
 
 protected:
@@ -165,6 +141,34 @@ private:
 
     std::vector<CContinentData> data;
     Platform::Container* diContainer = nullptr;
+};
+
+/// A continent's row: its name, its three region tiles and the share of them that is done.
+class CContinentsMenuItem final : public Platform::Component,
+                                  public IUiPooledLayoutObject<CContinentsMenu::CContinentData> {
+public:
+    void Init() override;
+    void OnCollect() override;
+    void OnRecycle() override;
+    void Set(const CContinentsMenu::CContinentData& entry) override;
+    Platform::RectTransform& GetTransform() override;
+
+    const std::vector<Platform::Ref<CRegionInContinentItem>>& Regions() const { return regions; }
+    const std::string& ProgressText() const { return progress.Text(); }
+
+private:
+    OrvelEngine::CUiText title;
+    std::vector<Platform::Ref<CRegionInContinentItem>> regions;
+    OrvelEngine::CUiText progress;
+    COMPONENT(CContinentsMenuItem, Platform::Component, title, regions, progress)
+
+    Platform::CanvasGroup* canvasGroup = nullptr;
+};
+
+using CContinentsPooledLayout = CUiPooledLayout<CContinentsMenu::CContinentData>;
+
+class CContinentsPool final : public CContinentsPooledLayout {
+    COMPONENT(CContinentsPool, CContinentsPooledLayout)
 };
 
 }  // namespace Brinmoor

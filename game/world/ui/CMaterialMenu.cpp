@@ -96,7 +96,8 @@ void CMaterialMenuItem::SubscribeToContractsChange(bool state) {
 }
 
 void CMaterialMenuItem::SetLocalPosition(Vec3 position) {
-    Owner().SetLocalPosition(position);
+    // The icon is anchored at the row's left middle, so that its rectangle, which a press sinks, stays where it is.
+    rectTransform->SetAnchoredPosition({position.x, position.y});
 }
 
 void CMaterialMenuItem::Set(CMaterialMenuItem::CItemData& entry) {
@@ -153,7 +154,7 @@ void CMaterialMenuItemDivider::Disable(Action onComplete) {
 }
 
 void CMaterialMenuItemDivider::SetPosition(Vec3 position) {
-    Owner().SetLocalPosition(position);
+    rectTransform->SetAnchoredPosition({position.x, position.y});
 }
 
 void CMaterialMenuPoolOfDividers::Init() {

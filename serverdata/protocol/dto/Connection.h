@@ -26,7 +26,8 @@ ENUM(ERemoteConfigKey,
     OfferwallMultiplier = 14, OfferwallStartdate = 15, OfferwallStartLevel = 16, ScrewBoxAB = 18,
     UxImprovementClickButtons = 19, DispatcherSpeedUpPrice = 20, Sps = 21, TransportPassExtraPriceAB = 22,
     TransportPassExtraTokens = 23, ShowOutroAB = 24, ContainerFreeReward = 26, DynamicPopUpOffer = 27,
-    LeaguePlayerDetailAB = 28, ShowAttPreprompt = 29, AttPlacement = 30, VuzirDubbing = 31);
+    LeaguePlayerDetailAB = 28, ShowAttPreprompt = 29, AttPlacement = 30, VuzirDubbing = 31, PrivacyPolicyURL = 32,
+    TermsOfServiceURL = 33);
 // clang-format on
 
 struct CRemoteConfigValueDto {

@@ -117,6 +117,7 @@ TEST(DesktopServices, OnlyWebAddressesOpen) {
                                                    {"ftp://example.org", false},
                                                    {"https://", false},
                                                    {"https://exa mple.org", false},
+                                                   {"https://example.org/\x7f", false},
                                                    {"", false}})
         EXPECT_EQ(IsBrowsable(address), browsable) << address;
 }

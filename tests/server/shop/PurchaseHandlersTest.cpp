@@ -180,6 +180,24 @@ TEST_F(PurchaseHandlers, ThePremiumPassOpensItsTrackAndEveryLaterAnswerSaysSo) {
     EXPECT_TRUE(gold.TransportPassPremiumEnabled) << "the client takes the flag of every purchase's answer";
 }
 
+/// The premium with a bonus adds the bonus's tokens, which the client adds as well, as the remote configuration's
+/// default says.
+TEST_F(PurchaseHandlers, ThePremiumPassWithABonusAddsItsTokens) {
+    const auto tokens = [&] {
+        const std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        for (const SCurrency& held : *state->Currencies)
+            if (held.Id == ECurrency::TransportToken)
+                return held.Value;
+        return 0;
+    };
+    const int before = tokens();
+    const CValidatePurchaseResponse bought = Buy({.orderId = "TEST.B", .productId = "brinmoor_usd13", .key = key},
+                                                 EProductId::TransportPassPremiumWithBonus);
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    EXPECT_TRUE(bought.TransportPassPremiumEnabled);
+    EXPECT_EQ(tokens(), before + 2000);
+}
+
 TEST_F(PurchaseHandlers, AFollowedVehicleIsKeptOnce) {
     CHitVehicleFollowRequest follow;
     follow.Vehicle = EVehicleId(1);

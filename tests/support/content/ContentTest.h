@@ -8,6 +8,16 @@
 
 namespace Testing {
 
+/// A scene's nodes as they are drawn, without the game's own components (a `C` and a capital letter), which run only
+/// inside the game.
+Platform::Value DrawnOnly(const Platform::Value& description);
+
+/// A root node of the scene's drawn nodes, built from its asset; throws when there is none.
+Platform::Node& BuildDrawnScene(Platform::Assets& assets, const std::string& scene);
+
+/// The warm sun, the cool sky and the light fog of the world map, on nodes of their own.
+void LightAsTheMap();
+
 class ContentTest : public StageTest {
 protected:
     ContentTest();

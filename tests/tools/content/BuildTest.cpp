@@ -153,6 +153,15 @@ TEST_F(BuildTest, ATextOrAButtonOfTheGameWithoutTheGamesComponentsStopsTheBuild)
                 testing::ElementsAre(testing::AllOf(testing::StartsWith("content/shop/menu.prefab.yaml:5:"),
                                                     testing::HasSubstr("makes no sound"))));
 
+    // A tab's button makes its own sounds, and a second component would play over them.
+    Write("shop/menu.prefab.yaml",
+          "Menu:\n  rect: {}\n  children:\n"
+          "    Tab: {rect: {}, Image: {}, Button: {}, CTabButton: {}}\n"
+          "    Other: {rect: {}, Image: {}, Button: {}, CTabButton: {}, CUiButtonSound: {}}\n");
+    EXPECT_THAT(Build().problems,
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("content/shop/menu.prefab.yaml:5:"),
+                                                    testing::HasSubstr("plays its own sounds"))));
+
     Write("shop/menu.prefab.yaml", "KitSample:\n  rect: {}\n  children:\n    Title: {rect: {}, Text: {}}\n"
                                    "Yard:\n  children:\n    Truck: {BoxCollider: {}, Button: {}}\n");
     EXPECT_THAT(Build().problems, testing::IsEmpty());

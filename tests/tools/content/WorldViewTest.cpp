@@ -5,6 +5,7 @@
 #include "platform/scene/Prefab.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "tests/support/content/ContentTest.h"
 #include "tests/support/render/RenderTest.h"
 
 #include <gmock/gmock.h>
@@ -35,43 +36,13 @@ protected:
         assets.Open("resources");
         assets.Open("world");
         RunFrames(2);
-        Node& sun = Node::Create("Sun");
-        sun.SetEuler({48, -38, 0});
-        Light& light = sun.Add<Light>();
-        light.intensity = 0.62f;
-        light.color = *Color::Parse("#FFE2B0");
-        light.shadowStrength = 0.55f;
-        Atmosphere& air = Node::Create("Air").Add<Atmosphere>();
-        air.ambient = {*Color::Parse("#B4C8E4"), *Color::Parse("#B0AA9C")};
-        air.fog = {true, *Color::Parse("#CFE3F0"), 250, 900};
+        Testing::LightAsTheMap();
         camera.farClip = 1600;
         camera.background = *Color::Parse("#CFE3F0");
     }
 
-    /// The scene's nodes as they are drawn, without the world's controllers, which run only inside the game.
-    static Value Drawn(const Value& description) {
-        Value drawn = Value::Map();
-        for (const auto& [key, value] : description.AsMap()) {
-            const bool isGameComponent = key.size() > 1 && key[0] == 'C' && std::isupper(key[1]);
-            if (key == "children") {
-                Value& children = drawn["children"] = Value::Map();
-                for (const auto& [child, node] : value.AsMap())
-                    children[child] = Drawn(node);
-            } else if (!isGameComponent) {
-                drawn[key] = value;
-            }
-        }
-        return drawn;
-    }
-
     void Load(const std::string& scene) {
-        const std::shared_ptr<SceneAsset> asset = assets.Find<SceneAsset>(scene);
-        ASSERT_TRUE(asset) << scene;
-        Node& root = Node::Create(scene);
-        root.SetActive(false);
-        BuildNode(root, Drawn(asset->description), assets);
-        root.SetActive(true);
-        roots[scene] = root;
+        roots[scene] = Testing::BuildDrawnScene(assets, scene);
         RunFrames(2);
     }
 

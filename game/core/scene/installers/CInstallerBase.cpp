@@ -41,6 +41,7 @@
 #include "game/ui/hud/CHudProgressScreens.h"
 #include "game/ui/hud/CKeysCurrencyDisplay.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/menus/CLevelUpLocker.h"
 #include "game/ui/nametags/CUiFloatingTextManager.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
@@ -188,6 +189,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add<IGameModeState>(gameModeManager, name);
     list.Add(cameraController, name);
     list.Add<IMainMenuButtons>(mainMenu, name);
+    // The HUD's gate of the level-up menus, which the maps' full-screen sequences lock while they run.
+    list.Add(levelUpLocker, name);
     // TODO(ui): the camera-space canvas.
     list.Add<IStartupQueueHighlight>(tutorialHighlight, name);
     list.Add(hintBubble, name);

@@ -25,6 +25,7 @@ class CGoToController;
 class CHintArrowController;
 class CInputController;
 class CKeysCurrencyDisplay;
+class CLevelUpLocker;
 class CMainMenu;
 class CMenuManagerGlobal;
 class CMenuUnderlay;
@@ -81,12 +82,13 @@ private:
     Platform::OptionalRef<CPulseController> pulseController;
     Platform::OptionalRef<CKeysCurrencyDisplay> keysCurrencyDisplay;
     Platform::OptionalRef<CTrafficManager> trafficManager;
+    Platform::OptionalRef<CLevelUpLocker> levelUpLocker;
     COMPONENT(CInstallerBase, CObjectListInstaller, menuManagerGlobal, inputController, swipeController,
               gameModeManager, cameraController, playerDataTimer, menuUnderlay, inputBlocker, escapeController,
               cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
               tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, introScreen,
               nativeRateUsDialog, tutorialTooltips, tutorialTooltipsForDispatchersButton, floatingTextManager,
-              fogController, currenciesSidebar, keysCurrencyDisplay, pulseController, trafficManager)
+              fogController, currenciesSidebar, keysCurrencyDisplay, pulseController, trafficManager, levelUpLocker)
 };
 
 }  // namespace Brinmoor

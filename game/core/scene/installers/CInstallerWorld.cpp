@@ -6,6 +6,7 @@
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/core/ui/CWorldCollisionDetection.h"
 #include "game/traffic/scene/CTrafficWorld.h"
+#include "game/traffic/scene/culling/CTrafficNameTagManager.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/scene/map/CContinentController.h"
@@ -47,7 +48,8 @@ void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     list.Add(jumpToWorldController, name);
     // TODO(world): the waste dumps' name tags.
     // TODO(tutorial): the world's tutorial controllers, smart arrow and played-before button.
-    // TODO(vehicles): the durability's decrease and the traffic's name tags.
+    // TODO(vehicles): the durability's decrease.
+    list.Add(trafficNameTagManager, name);
     if (list.Add(worldMap, name) && gameModeControllerWorld)
         gameModeControllerWorld->SetWorldScene(jumpToWorldController.Get(), worldMap.Get(), worldMap.Get());
 }

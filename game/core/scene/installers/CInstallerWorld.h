@@ -16,6 +16,7 @@ class CGameModeControllerWorld;
 class CJumpToWorldController;
 class CMenuManagerWorld;
 class CMovement;
+class CTrafficNameTagManager;
 class CMovementContinentData;
 class CRegionController;
 class CRegionManager;
@@ -48,10 +49,11 @@ private:
     Platform::OptionalRef<CStoryContractsManager> storyContractsManager;
     Platform::OptionalRef<CJumpToWorldController> jumpToWorldController;
     Platform::OptionalRef<CWorldMap> worldMap;
+    Platform::OptionalRef<CTrafficNameTagManager> trafficNameTagManager;
     COMPONENT(CInstallerWorld, CObjectListInstaller, worldContractsBatcher, nameTagManagerWorld, buildingManagerWorld,
               contractsPositionsManager, menuManagerWorld, gameModeControllerWorld, continentManager, regionManager,
               contractNameTagManager, dynamicPropsMovementController, movement, worldCollisionDetection,
-              storyContractsManager, jumpToWorldController, worldMap)
+              storyContractsManager, jumpToWorldController, worldMap, trafficNameTagManager)
 };
 
 class CInstallerContinent final : public CObjectListInstaller {

@@ -85,6 +85,9 @@ void CTrafficStationManager::FindStations(const CTrafficWorldStations& world, co
             map.Add(key, station);
     };
     for (CTrafficStationBase* station : world.StationsOn(segment)) {
+        // Another type's station on a shared route is that type's.
+        if (station->trafficType != ETrafficVehicleType::None && station->trafficType != TrafficType())
+            continue;
         station->Init();
         if (auto* material = dynamic_cast<CTrafficStationMaterial*>(station)) {
             index(materialStations, material->material, material, "Material station {0} is already present");

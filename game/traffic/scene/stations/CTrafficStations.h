@@ -47,6 +47,8 @@ public:
     float departureOffset = 0;
     /// The region whose scene shows the station; None for one outside every region.
     ServerData::ERegion region = ServerData::ERegion::None;
+    /// The vehicles that stop there: planes and helicopters share the air routes, each with stations of its own.
+    ETrafficVehicleType trafficType = ETrafficVehicleType::None;
 
 private:
     CCurveSegmentBase* curveSegment;

@@ -98,6 +98,7 @@ std::unique_ptr<CTrafficStationBase> CTrafficWorldStations::MakeStation(const CT
     made->departureSegment = OptionalSegment(network, record.departureSegment);
     made->departureOffset = record.departureOffset;
     made->region = record.region;
+    made->trafficType = record.trafficType;
     return made;
 }
 

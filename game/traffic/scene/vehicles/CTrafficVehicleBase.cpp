@@ -37,7 +37,7 @@ void CTrafficVehicleBase::Init(int id, ServerData::EVehicleId vehicle, CTrafficV
     trafficManager = &manager.TrafficManager();
     vehicleId = vehicle;
     trafficId = id;
-    // TODO(traffic): the engine sounds, once the vehicle has its audio.
+    audio.Init(*this);
     const std::vector<CTrafficVehicleComponent*> parts =
         Owner().GetAllInChildren<CTrafficVehicleComponent>(Search::IncludeInactive);
     if (parts.empty()) {
@@ -58,6 +58,9 @@ void CTrafficVehicleBase::Init(int id, ServerData::EVehicleId vehicle, CTrafficV
     }
     std::erase(slots, nullptr);
     baseComponents = std::move(slots);
+    // Off the road it shows nothing, until its first leg puts it on one.
+    for (CTrafficVehicleComponent* part : baseComponents)
+        part->SetState(false, false);
     rootComponent = baseComponents.empty() ? nullptr : baseComponents.front();
     vehicleStates.emplace(ETrafficVehicleState::Move, std::make_unique<CTrafficVehicleStateMove>(*this));
     vehicleStates.emplace(ETrafficVehicleState::Wait, std::make_unique<CTrafficVehicleStateWait>(*this));
@@ -111,12 +114,12 @@ void CTrafficVehicleBase::InitDistance(const CTrafficVehicleData& data) {
         // It goes on from where it stands on the segment where the last leg ended.
         const float segmentStart =
             vehicleData->PathDistance - vehicleData->DestinationStation->CurveSegment().curveLength;
-        start = rootComponent->FrontHolder().distance - segmentStart;
+        start = rootComponent->FrontHolder().Distance - segmentStart;
     } else {
         const bool offset = origin.Type() != ETrafficStationType::Garage &&
                             (!origin.DepartureSegment().previousSegmentData.empty() ||
                              origin.CurveSegment().curveLength - origin.StationStopDistance() > 0.1f);
-        start = offset ? vehicleLength + 1 : rootComponent->Length();
+        start = offset ? vehicleLength + 1 : float(rootComponent->Length());
     }
     if (data.VehicleDistance)
         start += *data.VehicleDistance;
@@ -141,7 +144,7 @@ void CTrafficVehicleBase::UpdateMovement() {
     UpdateSpeed();
     UpdatePosition();
     UpdateEngines();
-    // TODO(traffic): the engine sounds follow the speed.
+    audio.UpdateSounds();
 }
 
 void CTrafficVehicleBase::UpdateEngines() {
@@ -155,7 +158,7 @@ void CTrafficVehicleBase::UpdatePathMaxSpeed() {
     if (!trafficManager->ShouldUpdateVehicle(*this))
         return;
     float end = 0;
-    const int index = vehicleData->GetPathCurveIndex(rootComponent->FrontHolder().distance, end);
+    const int index = vehicleData->GetPathCurveIndex(rootComponent->FrontHolder().Distance, end);
     const ETrafficSpeedModifier modifier =
         trafficManager->TrafficData().GetSpeedModifier(*vehicleData->Path()[size_t(index)]);
     if (modifier != ETrafficSpeedModifier::None)
@@ -270,11 +273,13 @@ void CTrafficVehicleBase::ChangeState(ETrafficVehicleState next) {
 }
 
 void CTrafficVehicleBase::Release() {
-    // TODO(traffic): the engine sounds stop.
+    audio.Release();
     StopScaling();
     ChangeState(ETrafficVehicleState::None);
-    for (CTrafficVehicleComponent* part : baseComponents)
+    for (CTrafficVehicleComponent* part : baseComponents) {
         part->Release();
+        part->SetState(false, false);
+    }
     vehicleManager->OnVehicleRelease(*this);
 }
 
@@ -283,9 +288,25 @@ void CTrafficVehicleBase::Cull(bool culled) {
     if (!IsActive())
         return;
     for (CTrafficVehicleComponent* part : components)
-        part->SetState(!culled);
+        part->SetState(!culled, true);
     if (!culled)
         UpdateMovement();
+}
+
+std::vector<CTrafficMaterialHolder*> CTrafficVehicleBase::GetMaterialHolders(ETrafficMaterialType kind) const {
+    std::vector<CTrafficMaterialHolder*> found;
+    for (const CTrafficVehicleComponent* part : components)
+        for (const auto& [type, holder] : part->MaterialHolders())
+            if (kind == ETrafficMaterialType::None || type == kind)
+                found.push_back(holder);
+    return found;
+}
+
+std::vector<CTrafficParticleHolder*> CTrafficVehicleBase::GetParticleHolders() const {
+    std::vector<CTrafficParticleHolder*> found;
+    for (const CTrafficVehicleComponent* part : components)
+        found.insert(found.end(), part->GetParticleHolders().begin(), part->GetParticleHolders().end());
+    return found;
 }
 
 void CTrafficVehicleBase::SetComponentsScale(float scale) {

@@ -6,6 +6,7 @@
 
 #include "game/traffic/network/CTrafficIds.h"
 #include "game/traffic/scene/CTrafficTypes.h"
+#include "game/traffic/scene/effects/CTrafficAudio.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleData.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleStates.h"
 #include "platform/base/Callback.h"
@@ -20,6 +21,8 @@ namespace Brinmoor {
 
 class CPlayerDataDispatcherDecorator;
 class CTrafficManager;
+class CTrafficMaterialHolder;
+class CTrafficParticleHolder;
 class CTrafficVehicleComponent;
 class CTrafficVehicleManager;
 
@@ -66,6 +69,10 @@ public:
     void SetComponentsScale(float scale);
 
     const std::vector<CTrafficVehicleComponent*>& Components() const { return components; }
+    /// The cargo holders of the kind on every part, front to back; `None` gives every holder.
+    std::vector<CTrafficMaterialHolder*> GetMaterialHolders(ETrafficMaterialType kind) const;
+    /// The effect holders of every part, front to back.
+    std::vector<CTrafficParticleHolder*> GetParticleHolders() const;
     const std::vector<CTrafficVehicleComponent*>& AddedComponents() const { return addedComponents; }
     CTrafficVehicleComponent* RootComponent() const { return rootComponent; }
     float VehicleLength() const { return vehicleLength; }
@@ -80,6 +87,7 @@ public:
     CPlayerDataDispatcherDecorator* Dispatcher() const { return dispatcher; }
     CTrafficManager& TrafficManager() const { return *trafficManager; }
     CTrafficVehicleManager& VehicleManager() const { return *vehicleManager; }
+    CTrafficAudio& Audio() { return audio; }
     /// Whether it was made with at least one part.
     bool IsUsable() const { return rootComponent != nullptr; }
 
@@ -128,6 +136,7 @@ private:
     ServerData::EVehicleId vehicleId = ServerData::EVehicleId::None;
     ETrafficEnviroType enviroType = ETrafficEnviroType::None;
     int trafficId = 0;
+    CTrafficAudio audio;
     Platform::RoutineHandle scaling;
     std::vector<Platform::RoutineHandle> partScaling;
 };

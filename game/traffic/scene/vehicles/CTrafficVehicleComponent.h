@@ -1,47 +1,69 @@
 /// One part of a traffic vehicle's chain: a cab, a trailer, a wagon, a hull. Each part stands on the path between its
-/// front and its back holder, `holderDistance` apart, with room before and behind it; the parts follow one another
+/// front and its rear holder, `holderDistance` apart, with room before and behind it; the parts follow one another
 /// along the path, so a chain bends where the road does. The front part's front holder is the vehicle's place on its
-/// path. Parts are tapped through their colliders.
+/// path. A part is hidden while a holder is off the path, and while its vehicle is out of view. Parts are tapped
+/// through their colliders, which are also the spheres that view culling tests.
 #pragma once
 
 #include "game/core/ui/ICollisionHandler.h"
 #include "game/traffic/scene/CTrafficTypes.h"
 #include "platform/scene/Component.h"
 
+#include <array>
+#include <map>
 #include <vector>
 
 namespace OrvelEngine {
 class CAssetsPool;
 }
 
+namespace Platform {
+class SphereCollider;
+}
+
 namespace Brinmoor {
 
 class CTrafficEngine;
+class CTrafficMaterialHolder;
+class CTrafficParticleHolder;
 class CTrafficManager;
 class CTrafficVehicleBase;
 
+/// One axle point of a part: where it is along the vehicle's path, and the curve's pose there.
+struct CTrafficVehicleHolder {
+    /// The segment of the vehicle's path that it is on, as of its last placing.
+    int CurveIndex = 0;
+    /// Along the whole path.
+    float Distance = 0;
+    Platform::Vec3 Position{};
+    Platform::Quat Rotation = Platform::noRotation;
+    Platform::Vec3 Scale{1};
+    bool OnPath = true;
+};
+
+/// A sphere of a part, from the part's centre.
+struct STrafficVehicleCollider {
+    Platform::Vec3 Position{};
+    float Radius = 1;
+    FIELDS(Position, Radius)
+};
+
 class CTrafficVehicleComponent : public Platform::Component, public ICollisionHandler {
 public:
-    /// A place on the vehicle's path.
-    struct SHolder {
-        float distance = 0;
-        bool onPath = true;
-    };
+    void OnPointerClick() override;
+    void OnPointerHold() override {}
+    virtual void Init(CTrafficManager& manager, OrvelEngine::CAssetsPool* pool);
+    /// At the start of each leg.
+    virtual void InitVehicleSimulation();
+    virtual void Release();
 
-    void Init(CTrafficManager& manager, OrvelEngine::CAssetsPool* pool);
     /// The parts of the model that load later.
     void InitAssets();
-    /// Links the part into the vehicle's chain for a leg.
+    /// Links the part into the vehicle's chain for a leg, below the vehicle.
     void Connect(CTrafficVehicleBase& owner, CTrafficVehicleComponent* previousPart,
                  CTrafficVehicleComponent* nextPart);
-    void InitVehicleSimulation();
-    void Release();
-
     /// The multiplier of the part's lengths: the city's scale of its vehicle type.
     void SetMultiplier(float value) { multiplier = value; }
-    /// Front space, holder distance and back space, scaled.
-    float Length() const { return STrafficFloat(frontSpace + holderDistance + backSpace, multiplier); }
-    int VehicleOrder() const { return vehicleOrder; }
 
     /// Puts the front holder at `distance` along the path and the parts behind after it.
     void ResetHolders(float distance);
@@ -49,41 +71,98 @@ public:
     void MoveChain(float step);
     /// The same at the path's end, where the holders run past it and the parts vanish into a tunnel or depot.
     void ForcePosition(float step);
-    /// Hidden by culling, or as its own flag says.
-    void SetState(bool visible);
+    /// `cull` says that view culling asks, which leaves the part's own wish as it is.
+    void SetState(bool state, bool cull);
     void UpdateEngines(float parameter);
+    /// The cargo holder of the kind, or null.
+    CTrafficMaterialHolder* GetMaterialHolder(ETrafficMaterialType kind) const;
+    const std::map<ETrafficMaterialType, CTrafficMaterialHolder*>& MaterialHolders() const { return materials; }
+    const std::vector<CTrafficParticleHolder*>& GetParticleHolders() const { return particles; }
 
-    const SHolder& FrontHolder() const { return front; }
-    const SHolder& BackHolder() const { return back; }
-    Platform::Vec3 CenterPosition() const;
+    /// Front space, holder distance and back space, scaled.
+    STrafficFloat Length() const { return {frontSpace + holderDistance + backSpace, multiplier}; }
+    STrafficFloat HolderDistance() const { return {holderDistance, multiplier}; }
+    STrafficFloat FrontSpace() const { return {frontSpace, multiplier}; }
+    STrafficFloat BackSpace() const { return {backSpace, multiplier}; }
+    ETrafficComponentType Type() const { return type; }
+    int VehicleOrder() const { return vehicleOrder; }
+    bool IsEnabled() const { return isEnabled; }
+    CTrafficVehicleBase* Vehicle() const { return vehicle; }
+    /// The configured spheres; a part without any has one around its length.
+    std::vector<STrafficVehicleCollider> Colliders() const;
+    const CTrafficVehicleHolder& FrontHolder() const { return holders[0]; }
+    const CTrafficVehicleHolder& BackHolder() const { return holders[1]; }
+    float CurrentDistance() const { return holders[0].Distance; }
+    Platform::Vec3 CenterPosition() const { return centerPosition; }
+    /// What one unit of the part's lengths is in the world now.
+    float WorldScale() const { return STrafficFloat(1, multiplier); }
 
-    void OnPointerClick() override;
-    void OnPointerHold() override {}
-
+    ETrafficComponentType type = ETrafficComponentType::None;
     int vehicleOrder = 0;
-    float holderDistance = 2;
-    float frontSpace = 0.5f;
-    float backSpace = 0.5f;
+    float holderDistance = 8;
+    float frontSpace = 0;
+    float backSpace = 0;
+    std::vector<STrafficVehicleCollider> colliders;
 
-private:
-    void OnCreate() override;
-    /// Places this part and every part behind it from this part's front holder.
-    void PlaceChain();
-    void Place();
+protected:
+    /// The holders of this part, from the part ahead or from `step` for the front part.
+    virtual void UpdateHolders(float step);
+    /// The model's pose from its holders; `force` snaps instead of turning smoothly.
+    virtual void UpdateTransforms(bool force);
+    /// Whether it carries the spheres that taps hit.
+    virtual bool HasPhysicsColliders() const { return true; }
+    /// Places the holders on their segments and the part on them.
+    void ProcessCurveSegment();
+    /// How far the vehicle may turn towards `target` this frame, from its speed.
+    float TurnFactor() const;
     void ShowNode(bool state);
-    Platform::Vec3 PointAt(float distance, bool& onPath) const;
+    Platform::Vec3 Midpoint() const { return (holders[0].Position + holders[1].Position) * 0.5f; }
 
-    COMPONENT(CTrafficVehicleComponent, Platform::Component, vehicleOrder, holderDistance, frontSpace, backSpace)
+    COMPONENT(CTrafficVehicleComponent, Platform::Component, type, vehicleOrder, holderDistance, frontSpace, backSpace,
+              colliders)
 
+protected:
     CTrafficManager* trafficManager = nullptr;
     CTrafficVehicleBase* vehicle = nullptr;
-    CTrafficVehicleComponent* previous = nullptr;
-    CTrafficVehicleComponent* next = nullptr;
+    CTrafficVehicleComponent* previousComponent = nullptr;
+    CTrafficVehicleComponent* nextComponent = nullptr;
+    /// Where the part stood when it was made; it goes back there when a leg ends.
+    Platform::Node* parent = nullptr;
     std::vector<CTrafficEngine*> engines;
+    std::vector<Platform::SphereCollider*> physicsColliders;
+    std::map<ETrafficMaterialType, CTrafficMaterialHolder*> materials;
+    std::vector<CTrafficParticleHolder*> particles;
+    std::array<CTrafficVehicleHolder, 2> holders;
+    Platform::Vec3 centerPosition{};
     float multiplier = 1;
-    SHolder front;
-    SHolder back;
-    bool visible = true;
+    bool isEnabled = true;
+    bool internalState = true;
+};
+
+/// A part of an ambient vehicle: no taps.
+class CTrafficVehicleComponentEnviro final : public CTrafficVehicleComponent {
+protected:
+    bool HasPhysicsColliders() const override { return false; }
+    COMPONENT(CTrafficVehicleComponentEnviro, CTrafficVehicleComponent)
+};
+
+/// A helicopter: it hangs at its front holder, level, with its nose down as it speeds.
+class CTrafficVehicleComponentHelicopter final : public CTrafficVehicleComponent {
+protected:
+    void UpdateTransforms(bool force) override;
+    COMPONENT(CTrafficVehicleComponentHelicopter, CTrafficVehicleComponent)
+};
+
+class CTrafficVehicleComponentPlane final : public CTrafficVehicleComponent {
+    COMPONENT(CTrafficVehicleComponentPlane, CTrafficVehicleComponent)
+};
+
+/// A trailer or wagon: hitched to the rear axle of the part ahead, and swung round that hitch.
+class CTrafficVehicleComponentTrailer final : public CTrafficVehicleComponent {
+protected:
+    void UpdateHolders(float step) override;
+    void UpdateTransforms(bool force) override;
+    COMPONENT(CTrafficVehicleComponentTrailer, CTrafficVehicleComponent)
 };
 
 /// A part of a model that turns while its vehicle drives: a wheel, a propeller, a rotor.

@@ -4,8 +4,10 @@
 #include "game/traffic/scene/CTrafficManagerData.h"
 #include "game/traffic/scene/ITrafficContent.h"
 #include "game/traffic/scene/collision/CTrafficCollisionManager.h"
+#include "game/traffic/scene/culling/CViewFrustumCullingTraffic.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
 #include "platform/base/VisualRandom.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 
@@ -22,12 +24,14 @@ DEFINE_COMPONENT(CTrafficVehicleManagerTruck)
 DEFINE_COMPONENT(CTrafficVehicleManagerTrain)
 DEFINE_COMPONENT(CTrafficVehicleManagerHelicopter)
 
+CTrafficVehicleManager::CTrafficVehicleManager() = default;
+CTrafficVehicleManager::~CTrafficVehicleManager() = default;
+
 void CTrafficVehicleManager::Init(CTrafficManager& manager) {
     trafficManager = &manager;
     collisionManager = Owner().GetInChildren<CTrafficCollisionManager>(Search::IncludeInactive);
     if (collisionManager)
         collisionManager->Init(*this);
-    // TODO(traffic): the view-frustum culling of the vehicles.
     InitVehicles();
     InitEnviro();
 }
@@ -39,7 +43,7 @@ void CTrafficVehicleManager::InitVehicles() {
         // The transport type alone does not tell planes from helicopters.
         if (!config || config->TrafficType() != TrafficType())
             continue;
-        CTrafficVehicleBase* const vehicle = MakeVehicle(config->InGameModel());
+        CTrafficVehicleBase* const vehicle = MakeVehicle(config->InGameModel(), false);
         if (!vehicle)
             continue;
         vehicle->Init(int(id), id, *this);
@@ -47,8 +51,8 @@ void CTrafficVehicleManager::InitVehicles() {
     }
 }
 
-CTrafficVehicleBase* CTrafficVehicleManager::MakeVehicle(const OrvelEngine::SBundleLink& link) {
-    Node* const model = trafficManager->Content().InstantiateModel(link, Owner());
+CTrafficVehicleBase* CTrafficVehicleManager::MakeVehicle(const OrvelEngine::SBundleLink& link, bool ambient) {
+    Node* const model = trafficManager->Content().InstantiateModel(link, Owner(), TrafficType(), ambient);
     if (!model)
         return nullptr;
     // A model without the traffic's parts is not a traffic vehicle, and goes again.
@@ -67,7 +71,7 @@ void CTrafficVehicleManager::InitEnviro() {
     for (const std::shared_ptr<const CConfigTrafficEnviro>& config : content.GetEnviroConfigs(TrafficType())) {
         CDataQueue& pool = enviroVehicles.try_emplace(config->Id(), size_t(poolSize)).first->second;
         for (int i = 0; i < poolSize; ++i) {
-            CTrafficVehicleBase* const vehicle = MakeVehicle(config->Vehicle());
+            CTrafficVehicleBase* const vehicle = MakeVehicle(config->Vehicle(), true);
             if (!vehicle)
                 break;
             vehicle->Init(nextId++, config->Id(), *this);
@@ -119,9 +123,21 @@ void CTrafficVehicleManager::UpdateVehicles() {
     for (int i = int(activeVehicles.size()) - 1; i >= 0; --i) {
         if (size_t(i) >= activeVehicles.size())
             continue;
-        // TODO(traffic): the culling updates the vehicle first.
-        activeVehicles[size_t(i)]->UpdateVehicle();
+        CTrafficVehicleBase& vehicle = *activeVehicles[size_t(i)];
+        if (CViewFrustumCullingTraffic* view = Culling())
+            view->UpdateVehicle(vehicle);
+        vehicle.UpdateVehicle();
     }
+    if (culling)
+        culling->UpdateCullingGroup();
+}
+
+CViewFrustumCullingTraffic* CTrafficVehicleManager::Culling() {
+    // The game camera comes with a scene of its own, which may load after the traffic.
+    if (!culling && trafficManager)
+        if (Camera* camera = trafficManager->GameCamera())
+            culling = std::make_unique<CViewFrustumCullingTraffic>(*this, *camera);
+    return culling.get();
 }
 
 void CTrafficVehicleManagerTruck::UpdateVehicles() {
@@ -137,12 +153,16 @@ void CTrafficVehicleManagerTruck::UpdateVehicles() {
 void CTrafficVehicleManager::OnVehicleStart(CTrafficVehicleBase& vehicle) {
     activeVehicles.push_back(&vehicle);
     vehicles[vehicle.TrafficId()] = &vehicle;
+    if (CViewFrustumCullingTraffic* view = Culling())
+        view->Add(vehicle);
     trafficManager->UpdateForce(vehicle);
 }
 
 void CTrafficVehicleManager::OnVehicleRelease(CTrafficVehicleBase& vehicle) {
     std::erase(activeVehicles, &vehicle);
     vehicles.erase(vehicle.TrafficId());
+    if (culling)
+        culling->Remove(vehicle);
     if (vehicle.EnviroType() != ETrafficEnviroType::None)
         if (const auto pool = enviroVehicles.find(vehicle.EnviroType()); pool != enviroVehicles.end())
             pool->second.Enqueue(&vehicle);
@@ -154,6 +174,8 @@ void CTrafficVehicleManager::Release() {
         trafficManager->ReturnVehicle(**vehicle);
     if (collisionManager)
         collisionManager->Release();
+    if (culling)
+        culling->Release();
 }
 
 std::optional<float> CTrafficVehicleManager::RequestDistance(CTrafficVehicleBase& vehicle) {

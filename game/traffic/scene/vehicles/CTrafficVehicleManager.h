@@ -11,6 +11,7 @@
 #include "serverdata/config/ids/Vehicles.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,7 @@ class CPlayerDataProgressManager;
 class CTrafficCollisionManager;
 class CTrafficManager;
 class CTrafficVehicleBase;
+class CViewFrustumCullingTraffic;
 
 class CTrafficVehicleManager : public Platform::Component, public ITrafficManager {
 public:
@@ -36,6 +38,8 @@ public:
     };
 
     virtual ServerData::ETransportType TransportType() const = 0;
+    CTrafficVehicleManager();
+    ~CTrafficVehicleManager() override;
     void Init(CTrafficManager& manager);
     /// The world just enabled: the collision data starts afresh.
     void InitData();
@@ -62,6 +66,8 @@ public:
 
     CTrafficManager& TrafficManager() const { return *trafficManager; }
     CTrafficCollisionManager* CollisionManager() const { return collisionManager; }
+    /// Null while there is no game camera.
+    CViewFrustumCullingTraffic* Culling();
     /// Where the vehicles' parts take their models from.
     OrvelEngine::CAssetsPool* AssetsPool() const;
 
@@ -69,7 +75,7 @@ private:
     void InitVehicles();
     void InitEnviro();
     /// A copy of the model under this manager; null, with nothing left behind, when it is no traffic vehicle.
-    CTrafficVehicleBase* MakeVehicle(const OrvelEngine::SBundleLink& link);
+    CTrafficVehicleBase* MakeVehicle(const OrvelEngine::SBundleLink& link, bool ambient);
 
     COMPONENT(CTrafficVehicleManager, Platform::Component)
 
@@ -80,6 +86,7 @@ private:
     std::vector<CTrafficVehicleBase*> activeVehicles;
     CTrafficManager* trafficManager = nullptr;
     CTrafficCollisionManager* collisionManager = nullptr;
+    std::unique_ptr<CViewFrustumCullingTraffic> culling;
 };
 
 template <ETrafficVehicleType kType, ServerData::ETransportType kTransport>

@@ -49,6 +49,9 @@ void CUiToastBase::UpdateElement() {
 }
 
 void CUiToastBase::Return() {
+    // A toast leaves once: a second slide-out would release the toast that the queue shows after this one.
+    if (movement.IsRunning())
+        return;
     SetState(false, AnimationDuration);
     movement = Start(SlideOut());
 }
@@ -76,6 +79,8 @@ void CUiToastBase::OnReleased() {
 }
 
 void CUiToastBase::Hide(bool state) {
+    if (movement.IsRunning())
+        return;  // on its way out: neither faded in again nor cut short
     if (state)
         SetState(false, FadeDuration);
     else if (!manager->IsQueueBlocked())

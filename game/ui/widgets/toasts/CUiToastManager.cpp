@@ -19,12 +19,13 @@ DEFINE_COMPONENT(CUiToastManager)
 
 namespace {
 
-bool IsMaterialMenu(const OrvelEngine::CMenuBase& menu, const CMenuManagerQuenta& manager) {
-    return dynamic_cast<const CMenuManagerWorld*>(&manager) && menu.GetMenuId() == int(EWorldMenuId::Materials);
+// Ids are counted per manager, so a menu is told by the manager that holds it.
+bool IsMaterialMenu(const OrvelEngine::CMenuBase& menu) {
+    return dynamic_cast<const CMenuManagerWorld*>(menu.Manager()) && menu.GetMenuId() == int(EWorldMenuId::Materials);
 }
 
-bool IsFactoryMenu(const OrvelEngine::CMenuBase& menu, const CMenuManagerQuenta& manager) {
-    return dynamic_cast<const CMenuManagerCity*>(&manager) && menu.GetMenuId() == int(ECityMenuId::Factories);
+bool IsFactoryMenu(const OrvelEngine::CMenuBase& menu) {
+    return dynamic_cast<const CMenuManagerCity*>(menu.Manager()) && menu.GetMenuId() == int(ECityMenuId::Factories);
 }
 
 bool IsCityOrWorld(const CMenuManagerQuenta& manager) {
@@ -190,10 +191,7 @@ void CUiToastManager::HideAll() {
 }
 
 void CUiToastManager::OnMenuOpenStart(OrvelEngine::CMenuBase& menu) {
-    const bool material = std::ranges::any_of(menuManagers, [&](const Platform::Ref<CMenuManagerQuenta>& manager) {
-        return manager && IsMaterialMenu(menu, *manager);
-    });
-    if (!material)
+    if (!IsMaterialMenu(menu))
         HideAll();
 }
 
@@ -203,18 +201,12 @@ void CUiToastManager::OnLastMenuCloseEnd() {
 }
 
 void CUiToastManager::OnMenuClosed(OrvelEngine::CMenuBase& menu) {
-    for (const Platform::Ref<CMenuManagerQuenta>& manager : menuManagers) {
-        if (!manager || !IsCityOrWorld(*manager))
-            continue;
-        if (IsMaterialMenu(menu, *manager)) {
-            HideAll();
-            return;
-        }
-        if (IsFactoryMenu(menu, *manager)) {
-            ReleaseToast();
-            break;
-        }
+    if (IsMaterialMenu(menu)) {
+        HideAll();
+        return;
     }
+    if (IsFactoryMenu(menu))
+        ReleaseToast();
     ShowAll();
     ProcessRequests();
 }

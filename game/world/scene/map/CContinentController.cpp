@@ -56,13 +56,16 @@ void CContinentController::Init() {
 
 void CContinentController::EnableContinent([[maybe_unused]] EContinent shown) {
     continentGraphicsManager->Enable();
-    // A world mode entered for a region starts the camera over that region's city.
+    // A world mode entered for a region starts the camera over that region's city, or where its story starts when
+    // the city is no place of the map but a world building.
     if (const auto* data = dynamic_cast<const CGameModeDataWorld*>(gameModeManager->GameModeData().get());
         data && data->Region() != ERegion::None) {
-        const ServerData::EContractPosition origin =
-            ServerData::CConfigStatic::Regions().GetRegion(data->Region()).OriginContract;
-        if (const Node* anchor = contractsPositionsManager->GetContractNameTagPosition(origin))
-            movementContinentData->SetPosition(anchor->Position());
+        const auto& row = ServerData::CConfigStatic::Regions().GetRegion(data->Region());
+        const CContractPosition* place = contractsPositionsManager->FindPosition(row.OriginContract);
+        if (!place)
+            place = contractsPositionsManager->FindPosition(row.OpeningContract);
+        if (place)
+            movementContinentData->SetPosition(place->NameTagTransform().Position());
     }
     movement->SetContinentData(*movementContinentData);
     ProcessNewRegion();

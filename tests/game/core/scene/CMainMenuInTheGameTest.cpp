@@ -11,20 +11,14 @@ namespace {
 
 using MainMenuInTheGame = GameRun;
 
-CMainMenu* FindMainMenu() {
-    const std::vector<CMainMenu*> found =
-        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMainMenu>(Platform::Search::IncludeInactive);
-    return found.empty() ? nullptr : found.front();
-}
-
 /// The HUD comes with the base scene but stays hidden until the first game mode has loaded, and a mode's menus are
 /// there only once its scene has loaded.
 TEST_F(MainMenuInTheGame, TheHudAndAModesMenusWaitForItsSceneToHaveLoaded) {
     StartServer();
     Launch();
-    ASSERT_TRUE(RunUntil([] { return FindMainMenu() != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return FindFirst<CMainMenu>() != nullptr; }));
     ASSERT_FALSE(IsGameReady()) << "the first scene is still to come";
-    CMainMenu& hud = *FindMainMenu();
+    CMainMenu& hud = *FindFirst<CMainMenu>();
     EXPECT_EQ(hud.Owner().Require<Platform::CanvasGroup>().Alpha(), 0);
     EXPECT_EQ(hud.MenuManagerCity(), nullptr);
     EXPECT_EQ(hud.MenuManagerWorld(), nullptr);

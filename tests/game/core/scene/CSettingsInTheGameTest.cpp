@@ -6,6 +6,8 @@
 #include "game/core/scene/CGameLaunch.h"
 #include "game/ui/menus/CLanguageSettingsElement.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Files.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Services.h"
@@ -88,15 +90,28 @@ TEST_F(SettingsInTheGame, TheLanguagesOfferedAreThoseWithTextsEachWithItsFlag) {
     EXPECT_TRUE(found.front()->AppliesImmediately());
 }
 
-TEST_F(SettingsInTheGame, PrivacyAndTermsOpenTheirPagesInTheBrowser) {
+/// The pages are the deployment's: their addresses come from its remote configuration.
+class SettingsPagesInTheGame : public SettingsInTheGame {
+protected:
+    void SetUp() override {
+        Platform::Files::Write(remoteValues, R"({"remoteConfig": {"privacy_policy_url": "https://example.org/privacy",
+                                                                  "terms_of_service_url": "https://example.org/terms"}})");
+        Platform::Services::ResetToDesktop();  // which read the remote values as they are made
+        SettingsInTheGame::SetUp();
+    }
+    void TearDown() override { std::filesystem::remove(remoteValues); }
+
+    const std::filesystem::path remoteValues = Platform::DataFolder::Current().Path() / "services.json";
+};
+
+TEST_F(SettingsPagesInTheGame, PrivacyAndTermsOpenTheDeploymentsPagesInTheBrowser) {
     const auto browser = std::make_shared<CRecordingBrowser>();
     Platform::Services::Current().browser = browser;
     ASSERT_TRUE(TapText("Privacy"));
     RunSeconds(0.5);
     ASSERT_TRUE(TapText("Terms"));
     RunSeconds(0.5);
-    EXPECT_THAT(browser->opened,
-                testing::ElementsAre("https://brinmoor.invalid/privacy", "https://brinmoor.invalid/terms"));
+    EXPECT_THAT(browser->opened, testing::ElementsAre("https://example.org/privacy", "https://example.org/terms"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/local/LocalServer.h"
 #include "platform/base/Clock.h"
 #include "platform/render/GlContext.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "tools/drive/Sight.h"
 
@@ -48,6 +49,13 @@ protected:
     static bool IsTextVisible(const std::string& text);
     /// The base scene's manager of the global menus; null before the base scene is there.
     static CMenuManagerGlobal* GlobalMenus();
+    /// The first of its kind in the loaded scenes, active or not; null when there is none.
+    template <class T>
+    static T* FindFirst() {
+        const std::vector<T*> found =
+            Platform::Stage::Current().Get<Platform::Scenes>().FindAll<T>(Platform::Search::IncludeInactive);
+        return found.empty() ? nullptr : found.front();
+    }
 
     Platform::ManualClock clock;
     std::unique_ptr<Platform::Stage> stage;

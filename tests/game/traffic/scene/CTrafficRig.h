@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/CAsyncAsset.h"
+#include "game/core/camera/CCameraController.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/traffic/network/CTrafficNetworkBuilder.h"
 #include "game/traffic/scene/CTrafficCache.h"
@@ -13,11 +14,15 @@
 #include "game/traffic/scene/CTrafficWorld.h"
 #include "game/traffic/scene/ITrafficContent.h"
 #include "game/traffic/scene/collision/CTrafficCollisionManager.h"
+#include "game/traffic/scene/components/CTrafficComponentManager.h"
 #include "game/traffic/scene/stations/CTrafficStationManager.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleComponent.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleManager.h"
+#include "platform/assets/Assets.h"
 #include "platform/scene/Node.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "tests/support/game/CLocalManagers.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -44,13 +49,15 @@ public:
 };
 
 /// Models of one part, `length` long, for the vehicles and ambient kinds that the test names.
-class CTrafficTestContent final : public ITrafficContent {
+class CTrafficTestContent : public ITrafficContent {
 public:
+    virtual ~CTrafficTestContent() = default;
+
     void AddVehicle(ServerData::EVehicleId id, ETrafficVehicleType type) {
         auto config = std::make_shared<CConfigVehicle>();
         config->id = id;
         config->trafficType = type;
-        config->inGameModel.Object.fileName = fmt::format("{}", id);
+        config->inGameModel.Object.fileName = ModelName(id);
         vehicles[id] = config;
         types[config->inGameModel.Object.fileName] = type;
     }
@@ -81,7 +88,34 @@ public:
                 found.push_back(config);
         return found;
     }
-    Platform::Node* InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override {
+    std::vector<std::shared_ptr<const CConfigTrafficComponent>>
+    GetComponentConfigs(ETrafficVehicleType type) const override {
+        std::vector<std::shared_ptr<const CConfigTrafficComponent>> found;
+        for (const auto& config : components)
+            if ((int(config->Id()) >= 100) == (type == ETrafficVehicleType::Truck))
+                found.push_back(config);
+        return found;
+    }
+    Platform::Node* InstantiateComponent(const CConfigTrafficComponent& config, Platform::Node& parent) override {
+        Platform::Node& model = Platform::Node::Create(fmt::format("{}", config.Id()), &parent);
+        auto& part = model.Add<CTrafficVehicleComponentTrailer>();
+        part.type = config.Id();
+        part.holderDistance = trailerLength - 1;
+        part.frontSpace = 0.5f;
+        part.backSpace = 0.5f;
+        return &model;
+    }
+    std::vector<std::shared_ptr<const CConfigMaterial>> GetMaterialConfigs() const override { return {}; }
+    Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink&, Platform::Node&) override { return nullptr; }
+    /// A kind of trailer or wagon, `size` of them made at start.
+    void AddComponent(ETrafficComponentType id, int size) {
+        auto config = std::make_shared<CConfigTrafficComponent>();
+        config->id = id;
+        config->size = size;
+        components.push_back(config);
+    }
+    Platform::Node* InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent, ETrafficVehicleType,
+                                     bool) override {
         const auto type = types.find(link.Object.FileName());
         if (type == types.end())
             return nullptr;
@@ -97,25 +131,54 @@ public:
             auto& part = Platform::Node::Create("Part", &model).Add<CTrafficVehicleComponent>();
             part.vehicleOrder = order;
             part.holderDistance = length - 1;
+            part.frontSpace = 0.5f;
+            part.backSpace = 0.5f;
         }
         return &model;
+    }
+
+    /// Every vehicle of the static table, each on the network of its transport type; an aircraft as a plane.
+    void AddEveryVehicle() {
+        for (const ServerData::CConfigStaticVehicleItem* row :
+             ServerData::CConfigStatic::Vehicles().GetAllVehicleItems())
+            AddVehicle(row->VehicleId, TypeOf(row->Type));
+    }
+
+    static ETrafficVehicleType TypeOf(ServerData::ETransportType transport) {
+        switch (transport) {
+        case ServerData::ETransportType::Rail: return ETrafficVehicleType::Train;
+        case ServerData::ETransportType::Sea: return ETrafficVehicleType::Ship;
+        case ServerData::ETransportType::Air: return ETrafficVehicleType::Plane;
+        default: return ETrafficVehicleType::Truck;
+        }
     }
 
     /// The `vehicleOrder` of each part of the models made from now on.
     std::vector<int> partOrders{0};
     float length = 4;
+    float trailerLength = 6;
     std::map<ServerData::EVehicleId, std::shared_ptr<CConfigVehicle>> vehicles;
+    std::vector<std::shared_ptr<CConfigTrafficComponent>> components;
     std::vector<std::shared_ptr<CConfigTrafficEnviro>> enviro;
     std::map<std::string, ETrafficVehicleType> types;
+
+protected:
+    /// The name of the model that a vehicle's row names.
+    virtual std::string ModelName(ServerData::EVehicleId id) const { return fmt::format("{}", id); }
 };
 
-class CTrafficRig : public ::Testing::StageTest {
+/// `TStage` is the stage's fixture: a plain one, or one that also draws.
+template <class TStage = ::Testing::StageTest>
+class CTrafficRigOf : public TStage {
 protected:
+    using TStage::clock;
+    using TStage::RunFrames;
+
     static constexpr ServerData::EVehicleId truckId = ServerData::EVehicleId::Petercar351;
 
     /// `prepare` changes the stored state before the player's managers are made from it.
-    explicit CTrafficRig(std::string preset = {}, const std::function<void(CLocalGame&)>& prepare = {})
-        : game(std::move(preset)), prepared(Prepare(game, prepare)) {
+    explicit CTrafficRigOf(std::string preset = {}, const std::function<void(CLocalGame&)>& prepare = {}, auto... stage)
+        : TStage(stage...), game(std::move(preset)), prepared(Prepare(game, prepare)) {
         // The scale is the whole process's; each test starts on the world map's.
         STrafficFloat::TrafficScale = 1;
         content.AddVehicle(truckId, ETrafficVehicleType::Truck);
@@ -150,13 +213,27 @@ protected:
             AddManagers<CTrafficVehicleManagerHelicopter, CTrafficCollisionManagerHelicopter,
                         CTrafficStationManagerHelicopter, CTrafficDepotManagerHelicopter>(root, "Helicopter");
         }
+        Platform::Node::Create("ComponentManagerTruck", &root).Add<CTrafficComponentManagerTruck>();
+        if (everyType)
+            Platform::Node::Create("ComponentManagerTrain", &root).Add<CTrafficComponentManagerTrain>();
         CPlayerDataManagers& data = playing->managers;
-        manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles, content,
-                          game.Hits().ServerTime(), &video, modeManager, &data.liveEvents, &data.store, nullptr,
-                          &assets);
+        manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles,
+                          trafficContent ? *trafficContent : content, game.Hits().ServerTime(), &video, modeManager,
+                          &data.liveEvents, &data.store, nullptr, &assets, nullptr, cameraController);
         manager.Initialize();
         traffic = &manager;
         return manager;
+    }
+
+    /// A game camera at `at` that looks at `target`, for view culling; made before the traffic.
+    Platform::Camera& MakeCamera(Platform::Vec3 at, Platform::Vec3 target) {
+        Platform::Node& node = Platform::Node::Create("GameCamera");
+        node.SetPosition(at);
+        node.SetRotation(Platform::LookRotation(target - at, {0, 1, 0}));
+        Platform::Camera& camera = node.Add<Platform::Camera>();
+        cameraController = &Platform::Node::Create("CameraController").Add<CCameraController>();
+        cameraController->gameCamera = Platform::Ref<Platform::Camera>(camera);
+        return camera;
     }
 
     /// A world's scene loads, with the network that `build` makes.
@@ -191,6 +268,22 @@ protected:
         return condition();
     }
 
+    /// A world's scene loads, with the network that the build made for it.
+    CTrafficWorld& LoadBuiltWorld(Platform::Assets& assets, ETrafficWorld world) {
+        const auto network = assets.Find<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(world));
+        if (!network)
+            throw std::runtime_error(fmt::format("The build made no network of {}", world));
+        return LoadWorld(std::const_pointer_cast<STrafficNetworkAsset>(network));
+    }
+
+    /// The player's first vehicle of each transport type.
+    std::map<ServerData::ETransportType, ServerData::EVehicleId> FirstOfEachTransport() const {
+        std::map<ServerData::ETransportType, ServerData::EVehicleId> first;
+        for (const ServerData::EVehicleId id : playing->managers.vehicles.GetAllVehicleIds())
+            first.try_emplace(ServerData::CConfigStatic::Vehicles().GetVehicle(id)->Type, id);
+        return first;
+    }
+
     CTrafficVehicleManager& Trucks() const { return *traffic->GetVehicleManager(ETrafficVehicleType::Truck); }
     CTrafficVehicleBase& Truck() const { return *traffic->GetVehicle(truckId); }
 
@@ -217,9 +310,14 @@ protected:
     CTrafficTestContent content;
     CSettingsDataVideo video;
     OrvelEngine::CAssetsPool assets;
+    /// What the traffic makes its vehicles from, when not the test's simple models.
+    ITrafficContent* trafficContent = nullptr;
     /// Where the traffic finds the world map's mode controller, if the test gives one.
     CGameModeManager* modeManager = nullptr;
     CTrafficManager* traffic = nullptr;
+    CCameraController* cameraController = nullptr;
 };
+
+using CTrafficRig = CTrafficRigOf<>;
 
 }  // namespace Brinmoor::Testing

@@ -3,10 +3,7 @@
 /// the trip lasts, and are gone once the server's clock ends it; after a visit to the city, or a restart of the game,
 /// the vehicle shows again where the time that passed puts it.
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
-#include "platform/assets/Assets.h"
 #include "platform/scene/BackgroundWork.h"
-#include "serverdata/config/CConfigStatic.h"
-#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
 
 namespace Brinmoor::Testing {
@@ -34,29 +31,11 @@ protected:
         assets.Open("world");
         // Every vehicle that traffic may show is one part on the network of its type; the player's first of each
         // transport type makes the trips.
-        for (const ServerData::CConfigStaticVehicleItem* row :
-             ServerData::CConfigStatic::Vehicles().GetAllVehicleItems())
-            content.AddVehicle(row->VehicleId, TypeOf(row->Type));
-        for (const EVehicleId id : client.managers.vehicles.GetAllVehicleIds())
-            vehicles.try_emplace(ServerData::CConfigStatic::Vehicles().GetVehicle(id)->Type, id);
+        content.AddEveryVehicle();
+        vehicles = FirstOfEachTransport();
     }
 
-    static ETrafficVehicleType TypeOf(ETransportType transport) {
-        switch (transport) {
-        case ETransportType::Rail: return ETrafficVehicleType::Train;
-        case ETransportType::Sea: return ETrafficVehicleType::Ship;
-        case ETransportType::Air: return ETrafficVehicleType::Plane;
-        default: return ETrafficVehicleType::Truck;
-        }
-    }
-
-    /// The continent's scene loads, with the network that the build made for it.
-    void LoadContinent() {
-        const auto network =
-            assets.Find<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(ETrafficWorld::Continent1));
-        ASSERT_TRUE(network);
-        LoadWorld(std::const_pointer_cast<STrafficNetworkAsset>(network));
-    }
+    void LoadContinent() { LoadBuiltWorld(assets, ETrafficWorld::Continent1); }
 
     CTrafficVehicleBase& Vehicle(ETransportType transport) const {
         return *traffic->GetVehicle(vehicles.at(transport));
@@ -90,6 +69,8 @@ TEST_P(TrafficOnTheContinentTest, AVehicleShuttlesWhileItsTripLastsAndIsGoneWhen
     LoadContinent();
     modes.Switch(EGameMode::World);
 
+    // A vehicle that waits in its pool is drawn nowhere.
+    EXPECT_FALSE(Vehicle(kind.transport).RootComponent()->Owner().IsActiveSelf());
     CPlayerDataDispatcherDecorator& trip = Send(kind.transport, kind.material);
     CTrafficVehicleBase& vehicle = Vehicle(kind.transport);
     ASSERT_TRUE(vehicle.IsActive()) << "it shows at once; the trip lasts "
@@ -131,6 +112,7 @@ TEST_P(TrafficOnTheContinentTest, AVehicleShuttlesWhileItsTripLastsAndIsGoneWhen
     EXPECT_EQ(legs.size(), legsByTheEnd);
     Frames(120);
     EXPECT_FALSE(vehicle.IsActive());
+    EXPECT_FALSE(vehicle.RootComponent()->Owner().IsActiveSelf()) << "put away, it is drawn nowhere";
 }
 
 TEST_F(TrafficOnTheContinentTest, AfterAVisitToTheCityATruckShowsOnItsWayAsFarAsTheTimeAwayTookIt) {

@@ -62,6 +62,18 @@ TEST_F(CTextWaveTest, BuildsOneTextAFrameOfTheCycleWithEachLetterInItsTag) {
     EXPECT_EQ(wave.Buffer().front(), "");
 }
 
+/// A letter of two or more bytes stays whole inside its own tag, and counts as one letter of the wave.
+TEST_F(CTextWaveTest, ALetterOfSeveralBytesStaysWholeInItsTag) {
+    wave.SetText("Gé€");
+    for (const std::string& frame : wave.Buffer()) {
+        ASSERT_EQ(frame.size(), 3 * CTextWave::OffsetTag.size() + 1 + 2) << frame;
+        EXPECT_EQ(frame.substr(24, 9), "<voffset=") << frame;
+        EXPECT_EQ(frame.substr(24 + 13, 2 + 10), "é</voffset>") << frame;
+        EXPECT_EQ(frame.substr(49, 9), "<voffset=") << frame;
+        EXPECT_EQ(frame.substr(49 + 13), "€</voffset>") << frame;
+    }
+}
+
 TEST_F(CTextWaveTest, WavingKeepsGoingWithNewLetters) {
     wave.SetText("Hi");
     wave.SetAnimationActive(true);

@@ -30,7 +30,7 @@ protected:
             "type": "SoftKey", "text": ".", "graphicsHolderTweener": "Icon", "notificationHolder": "Bubble",
             "notificationBg": "Bubble/Bg", "notificationText": "Bubble/Bg/Text"},
             "children": {"Icon": {"RectTransform": {}, "CTweener": {"autoActive": false}}, "Bubble": {"RectTransform": {}, "CanvasGroup": {},
-                "children": {"Bg": {"RectTransform": {}, "children": {"Text": {"RectTransform": {}, "Text": {}}}}}}}})");
+                "children": {"Bg": {"RectTransform": {}, "children": {"Text": {"RectTransform": {}, "Text": {}, "CTextWave": {}}}}}}}})");
         auto attention = std::make_shared<OrvelEngine::CScaleTween>();
         attention->endScale = Platform::Vec3(1.2f);
         attention->timeSeconds = 0.3f;
@@ -78,10 +78,13 @@ TEST_F(KeysDisplay, TheReminderWaitsItsDelaySinceTheLastOneAndATapPutsItOffAgain
     At(delay);
     EXPECT_TRUE(display->NotificationActive());
     RunFrames(6);
+    EXPECT_TRUE(display->NotificationWaves());
     EXPECT_TRUE(Attention().IsTweening());
     EXPECT_GT(Attention().Owner().LocalScale().x, 1);
     display->OnButtonClick();
     EXPECT_FALSE(display->NotificationActive());
+    RunFrames(60);
+    EXPECT_FALSE(display->NotificationWaves()) << "the bubble has gone";
     EXPECT_FALSE(Attention().IsTweening());
     EXPECT_EQ(Attention().Owner().LocalScale(), Platform::Vec3(1)) << "the counter is back at its own size";
     At(2 * delay - 1);

@@ -1,6 +1,7 @@
 #include "game/ui/hud/CWarehouseHUD.h"
 
 #include "game/core/model/CPlayerDataProfile.h"
+#include "game/events/model/CPlayerDataLeague.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/hud/HudTest.h"
 
@@ -37,7 +38,7 @@ protected:
                 "Extra": {"RectTransform": {}, "CanvasGroup": {}, "children": {"Content": {"RectTransform": {},
                     "CanvasGroup": {}, "children": {"Icon": {"RectTransform": {}, "Image": {}},
                     "Amount": {"RectTransform": {}, "Text": {}}}}}}}})");
-        widget.Construct(materials, nullptr, &progress, &profile, &currencies, nullptr);
+        widget.Construct(materials, nullptr, &progress, &profile, &currencies, nullptr, &leagueManager, nullptr);
         widget.Init();
         return widget;
     }
@@ -59,6 +60,7 @@ protected:
     }
 
     CLeagueRoom league;
+    CPlayerDataLeagueManager leagueManager{playerData.League()};
     CPlayerDataProfileManager profile{playerData.Profile()};
     CPlayerDataMaterialsManager materials{playerData.Materials()};
 };
@@ -99,6 +101,16 @@ TEST_F(WarehouseHUD, AChangeOfNothingOnlyRewritesTheTextWithTheRoomOfNow) {
     materials.OnMaterialChanged.Invoke({EMaterialId::Coal, 0, {}});  // as a delta of the server raises it
     EXPECT_FALSE(widget.IsCounting());
     EXPECT_EQ(Shown(widget), "100/1 000");
+}
+
+/// The league's bonus is part of the room, so a new league repaints it at once, with the full warehouse's colour gone.
+TEST_F(WarehouseHUD, ANewLeagueRepaintsTheRoom) {
+    Stock(500, 500);
+    CWarehouseHUD& widget = Make();
+    league.bonus += 500;
+    leagueManager.OnLeagueChanged.Invoke();
+    EXPECT_EQ(Shown(widget), "500/1 000");
+    widget.Dispose();
 }
 
 /// The marker asks for the upgrade once the city's building tutorial is done: until the dialog has been seen today,

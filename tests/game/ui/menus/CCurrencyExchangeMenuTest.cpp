@@ -2,6 +2,7 @@
 
 #include "engine/ui/CMenuManagerBase.h"
 #include "game/core/camera/ICameraPeers.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -49,19 +50,21 @@ protected:
         core.emplace(game);
         ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
         assets.AddPrefab("Exchange", R"({"CanvasGroup": {}, "CCurrencyExchangeMenu": {
-            "currencyImage": "Image", "currencyValue": {"text": "Value"}, "titleText": {"text": "Title"},
+            "currencyImage": "Image", "currencyValue": "Value", "titleText": {"text": "Title"},
             "infoText": {"text": "Info"}, "goToShopButton": "Shop", "hcExchangeButton": "Exchange",
-            "hcExchangeButtonVisuals": {"text": "Exchange/Price"}, "hcExchangeButtonObject": "Exchange",
+            "hcExchangeButtonVisuals": "Exchange", "hcExchangeButtonObject": "Exchange",
             "closeButton": "Close"},
-            "children": {"Image": {"RectTransform": {}, "Image": {}}, "Value": {"Text": {}}, "Title": {"Text": {}},
+            "children": {"Image": {"RectTransform": {}, "Image": {}}, "Value": {"Text": {}, "CUiTextValueUnderWrapper": {"text": {"text": "."}}}, "Title": {"Text": {}},
                          "Info": {"Text": {}}, "Shop": {"Button": {}}, "Close": {"Button": {}},
-                         "Exchange": {"Button": {}, "children": {"Price": {"Text": {}}}}}})");
+                         "Exchange": {"Button": {}, "CUiPriceDisplay": {"text": "Price"},
+                                      "children": {"Price": {"Text": {}}}}}})");
         Node& managerTemplate =
             assets.AddPrefab("Menus", R"({"CExchangeTestMenus": {"menuTemplates": [{"Menu": "@Exchange"}]}})");
         manager = &Instantiate(managerTemplate).Require<CExchangeTestMenus>();
         manager->Init();
         menu = manager->GetMenu<CCurrencyExchangeMenu>(menuId);
         menu->Construct(core->currencies, modes, core->progress);
+        menu->Owner().Find("Exchange")->Require<CUiPriceDisplay>().Construct(core->currencies, nullptr);
     }
 
     int Owned(ECurrency currency) const { return core->currencies.GetCurrencyAmount(currency, EPlayerDataType::Local); }
@@ -84,10 +87,14 @@ TEST_F(CurrencyExchange, TheMissingSoftCurrencyBoughtWithGoldIsStoredOnTheServer
     const int coins = Owned(ECurrency::SoftCurrency);
     Open(ECurrency::SoftCurrency, coins + 500);
     EXPECT_EQ(menu->MissingCurrencyAmount(), 500);
+    EXPECT_EQ(menu->Owner().Find("Value")->Require<Text>().GetText(), "x500");
     ASSERT_TRUE(ExchangeOffered());
     const int price = menu->ExchangePrice();
     EXPECT_EQ(price, ServerData::CConfigStatic::Rewards().GetExchangeHardCurrencyPrice(
                          500, core->progress.HighestUnlockedRegion()));
+    EXPECT_EQ(menu->ExchangePriceDisplay().CurrencyType(), ECurrency::HardCurrency);
+    EXPECT_EQ(menu->ExchangePriceDisplay().Value(), price);
+    EXPECT_TRUE(menu->ExchangePriceDisplay().HasEnough());
     Tap("Exchange");
     Tap("Exchange");  // while it closes
     ASSERT_TRUE(game.Settle());
@@ -126,6 +133,7 @@ protected:
 TEST_F(CurrencyExchangeWithoutGold, AnExchangeThatCannotBePaidSpendsNothingAndStaysOpen) {
     const int coins = Owned(ECurrency::SoftCurrency);
     Open(ECurrency::SoftCurrency, coins + 500);
+    EXPECT_FALSE(menu->ExchangePriceDisplay().HasEnough()) << "the price shows in the colour of what is short";
     Tap("Exchange");
     ASSERT_TRUE(game.Settle());
     RunSeconds(1);

@@ -1,5 +1,6 @@
 #include "game/ui/menus/CSettingsElements.h"
 
+#include "game/ui/menus/CNotificationSettingsElements.h"
 #include "game/ui/menus/CQualityBasedDisabler.h"
 #include "platform/base/DataFolder.h"
 #include "platform/scene/Node.h"
@@ -33,8 +34,14 @@ struct FakeTarget final : ISettingsTarget {
     int SystemMemoryMegabytes() override { return memory; }
     std::pair<int, int> ScreenSize() override { return {1920, 1080}; }
     int DisplayRefreshRate() override { return 60; }
+    void RequestNotificationPermission() override { ++permissionRequests; }
+    bool NotificationsPermitted() override { return permitted; }
+    void CancelPendingNotifications() override { ++cancels; }
 
     int memory = 4000;
+    bool permitted = true;
+    int permissionRequests = 0;
+    int cancels = 0;
     float music = -1;
     float effects = -1;
     int qualityLevel = -1;
@@ -71,6 +78,9 @@ protected:
         saverPrefab = &assets.AddPrefab(
             "Saver",
             R"({"CBatterySaverSettingsElement": {}, "children": {"Toggle": {"RectTransform": {}, "Toggle": {}}}})");
+        notificationsPrefab = &assets.AddPrefab(
+            "Notifications",
+            R"({"CNotificationsSettingsElement": {}, "children": {"Toggle": {"RectTransform": {}, "Toggle": {}}}})");
         volumePrefab = &assets.AddPrefab(
             "Volume", R"({"CVolumeSettingsElement": {}, "children": {"Slider": {"RectTransform": {}, "Slider": {}}}})");
     }
@@ -99,6 +109,7 @@ protected:
     const Node* fpsPrefab = nullptr;
     const Node* saverPrefab = nullptr;
     const Node* volumePrefab = nullptr;
+    const Node* notificationsPrefab = nullptr;
 };
 
 TEST(CQualitySettingsElementRuleTest, MemoryLimitsTheQualityWithTheDefaultsThreshold) {
@@ -204,6 +215,31 @@ quit
     EXPECT_TRUE(restarted.Others.batterySaver);
     EXPECT_LE(restarted.Video.quality, EQualitySettings::Medium);
     EXPECT_EQ(restarted.Video.fps, EFpsSettings::FPS30);
+}
+
+/// Permission withdrawn in the system's settings shows the switch off; opening and closing the menu must not turn the
+/// player's own choice off with it, nor cancel what is scheduled, nor ask for the permission again.
+TEST_F(SettingsElementsTest, WithoutPermissionTheNotificationSwitchShowsOffAndKeepsThePlayersChoice) {
+    auto data = Start();
+    ASSERT_TRUE(data->Notifications.NotificationsEnabled());
+    target.permitted = false;
+    auto& element = Make<CNotificationsSettingsElement>(*notificationsPrefab, *data);
+    Toggle& toggle = *element.Owner().GetInChildren<Toggle>();
+    element.Refresh();
+    EXPECT_FALSE(toggle.IsOn());
+    element.Apply(true);
+    EXPECT_TRUE(data->Notifications.NotificationsEnabled());
+    EXPECT_TRUE(Start()->Notifications.NotificationsEnabled());
+    EXPECT_EQ(target.cancels, 0);
+    EXPECT_EQ(target.permissionRequests, 0);
+
+    target.permitted = true;
+    element.Refresh();
+    EXPECT_TRUE(toggle.IsOn());
+    toggle.SetIsOn(false);  // the player's own switch off still cancels what was scheduled
+    element.Apply(true);
+    EXPECT_FALSE(Start()->Notifications.NotificationsEnabled());
+    EXPECT_EQ(target.cancels, 1);
 }
 
 TEST_F(SettingsElementsTest, TheSwitchWrapsAndIgnoresUnknownValues) {

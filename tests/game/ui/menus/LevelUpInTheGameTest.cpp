@@ -1,4 +1,7 @@
 /// The level-up menus in the real game against its own server, over a player who reached levels elsewhere.
+#include "game/ui/menus/CLevelUpLocker.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
 #include "server/CDatabase.h"
 #include "server/CServer.h"
 #include "server/player/CPlayerStates.h"
@@ -58,6 +61,19 @@ see "Battery saver"
 )",
                          size));
     }
+}
+
+/// The story contracts' camera intro and the world's new-material pop-up lock the HUD's gate from the maps' scenes, so
+/// the scene that a mode loads must reach the one locker that the XP bar opens its menus through.
+TEST(LevelUpInTheGame, TheModesSceneReachesTheHudsLevelUpLocker) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = {1280, 720}});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start\n", {1280, 720}));
+    const auto& scenes = Platform::Stage::Current().Get<Platform::Scenes>();
+    const std::vector<CLevelUpLocker*> lockers = scenes.FindAll<CLevelUpLocker>(Platform::Search::IncludeInactive);
+    ASSERT_EQ(lockers.size(), 1u);
+    EXPECT_EQ(scenes.All().back()->Services().Find<CLevelUpLocker>(), lockers.front())
+        << "the scene of the mode, " << scenes.All().back()->Name();
 }
 
 }  // namespace

@@ -109,6 +109,14 @@ TEST_F(HintArrows, AConditionOrAGoneTargetHidesTheArrow) {
     EXPECT_TRUE(Arrow(0).IsHiding());
     RunSeconds(0.4f);
     EXPECT_FALSE(Arrow(0).IsInUse);
+
+    // Not wanted by the end of its start delay, it never fades in on its way out.
+    controller->ShowAt(*target, EArrowDirection::Down, 0, -1, 0.1f, [] { return true; });
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        ASSERT_LT(Alpha(0), 0.01f) << frame;
+    }
+    EXPECT_FALSE(Arrow(0).IsInUse);
 }
 
 }  // namespace

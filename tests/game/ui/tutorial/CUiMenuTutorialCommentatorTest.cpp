@@ -1,11 +1,13 @@
 #include "game/ui/tutorial/CUiMenuTutorialCommentator.h"
 
 #include "engine/ui/CMenuManagerBase.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Prefab.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/tutorial/VoiceRig.h"
@@ -34,8 +36,10 @@ protected:
             "children": {
                 "Continue": {"RectTransform": {}, "Image": {}, "Button": {}},
                 "Bubble": {"RectTransform": {"at": [0, 100]}, "CanvasGroup": {},
-                           "CUiIngameTutorialTooltip": {"text": "Text", "sidePin": "Side", "topPin": "Top"},
+                           "CUiIngameTutorialTooltip": {"text": "Text", "sidePin": "Side", "topPin": "Top",
+                                                        "tapAnywhereText": "Hint"},
                            "children": {"Text": {"RectTransform": {}, "Text": {}}, "Side": {"RectTransform": {}},
+                                        "Hint": {"RectTransform": {}, "CanvasGroup": {"alpha": 0}},
                                         "Top": {"RectTransform": {}}}}}})");
         menus = &Platform::Instantiate(assets.AddPrefab("Menus", R"({"CCommentatorTestMenus":
             {"menuTemplates": [{"Menu": "@Commentator"}]}})"))
@@ -73,6 +77,20 @@ TEST_F(Commentator, ContinueWaitsForTheWholeTextAndRunsItsActionOnce) {
     EXPECT_EQ(next, 1);
 }
 
+/// The developers' switch lets a tap go on before the text has begun; once it appears, it still waits for the whole.
+TEST_F(Commentator, TheDevelopersSwitchSkipsTheWaitBeforeTheTextBegins) {
+    auto debug = std::make_shared<CConfigDebug>();
+    debug->SkipVuzirOnClick = true;
+    assets.Put(Platform::DataAsset::kind, "Configs/ConfigDebug", debug);
+    ASSERT_EQ(CConfigDebug::Instance(), debug);
+    int next = 0;
+    menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Top, Platform::Unowned([&] { ++next; }));
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Bubble().IsTextAnimationRunning());
+    menu->button_Continue();
+    EXPECT_EQ(next, 1);
+}
+
 TEST_F(Commentator, TheLineIsSpokenAsTheTextBeginsAndContinueStopsIt) {
     int next = 0;
     menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Top, Platform::Unowned([&] { ++next; }),
@@ -86,6 +104,21 @@ TEST_F(Commentator, TheLineIsSpokenAsTheTextBeginsAndContinueStopsIt) {
     RunFrames();
     EXPECT_FALSE(voices.IsPlaying(voices.goForCoal));
     EXPECT_EQ(next, 1);
+}
+
+/// The hint to tap comes up two seconds after the text, unless the narrator has gone by then.
+TEST_F(Commentator, TheHintToTapComesUpAfterTheTextButNotOnceTheMenuHasClosed) {
+    const Platform::CanvasGroup& hint = Bubble().Owner().Find("Hint")->Require<Platform::CanvasGroup>();
+    menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Top, nullptr);
+    RunSeconds(3.5f);
+    EXPECT_FLOAT_EQ(hint.Alpha(), 1);
+
+    menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Top, nullptr);
+    RunSeconds(1.2f);  // shown whole, the hint still to come
+    ASSERT_FALSE(Bubble().IsTextAnimationRunning());
+    menus->CloseMenu(22);
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(hint.Alpha(), 0);
 }
 
 TEST_F(Commentator, ALowBubbleStandsLowerAndPointsUp) {

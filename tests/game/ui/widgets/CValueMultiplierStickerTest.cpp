@@ -34,9 +34,12 @@ TEST_F(CValueMultiplierStickerTest, ShowsTheWorthAsAPercentage) {
     EXPECT_EQ(sticker.valueText->GetText(),
               std::to_string(static_cast<int>(std::lround(pack->relativeValue * 100))) + "%");
 
-    // A crate bought with the game's own currencies has no worth to show.
+    // A crate bought with the game's own currencies has no worth to show: it is logged, and the sticker hides.
     ASSERT_TRUE(sortiment.GetProduct(EProductId::VehicleBoxHard));
-    EXPECT_THROW(sticker.Set(EProductId::VehicleBoxHard), std::invalid_argument);
+    Testing::LogCapture log;
+    sticker.Set(EProductId::VehicleBoxHard);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Store product VehicleBoxHard not found")));
+    EXPECT_EQ(node.Get<Platform::CanvasGroup>()->Alpha(), 0);
 }
 
 TEST_F(CValueMultiplierStickerTest, HidingWithoutACanvasGroupIsLogged) {

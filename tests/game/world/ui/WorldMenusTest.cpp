@@ -24,6 +24,7 @@
 #include "platform/render/GlContext.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/Prefab.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -206,6 +207,11 @@ protected:
     Level100WorldMenusTest() : WorldMenusTest("level100") {}
 };
 
+class Level30WorldMenusTest : public WorldMenusTest {
+protected:
+    Level30WorldMenusTest() : WorldMenusTest("level30") {}
+};
+
 TEST_F(NewPlayerWorldMenusTest, TheStripPreviewsFourStoryLockedMaterialsAndNoDivider) {
     const CMaterialMenuPoolHandler& strip = OpenStrip();
     ASSERT_EQ(strip.AllMaterials().size(), size_t(CMaterialMenuPoolHandler::MaxLockedShown))
@@ -219,6 +225,19 @@ TEST_F(NewPlayerWorldMenusTest, TheStripPreviewsFourStoryLockedMaterialsAndNoDiv
     for (const CMaterialMenuItem* view : Shown(strip))
         EXPECT_TRUE(view->IsLockShown());
     Shot();
+}
+
+TEST_F(Level30WorldMenusTest, TheIconsMadeWhileTheMenuOpensTakeTapsOnceItIsOpen) {
+    CMaterialMenu& menu = Spawn("MaterialMenu").Require<CMaterialMenu>();
+    menu.Init(menus);
+    menu.EnableMenu(std::nullopt);
+    for (int frame = 0; frame < 120 && menu.MenuState() != OrvelEngine::EMenuState::Opened; ++frame)
+        RunFrames();
+    ASSERT_EQ(menu.MenuState(), OrvelEngine::EMenuState::Opened);
+    const std::vector<const CMaterialMenuItem*> views = Shown(menu.PoolHandler());
+    ASSERT_FALSE(views.empty());
+    for (const CMaterialMenuItem* view : views)
+        EXPECT_TRUE(view->Owner().Require<Button>().IsInteractable()) << EnumName(view->Data()->MaterialId);
 }
 
 TEST_F(NewPlayerWorldMenusTest, FinishingTheStoryOfABuildingLiftsItsPadlockWithoutRebuildingTheStrip) {
@@ -276,7 +295,7 @@ TEST_F(Level100WorldMenusTest, TheStripPutsADividerBeforeTheNextContinentAndHold
     }
     ASSERT_FALSE(strip.Dividers().InUse().empty()) << "the player reaches the second continent";
     for (const CMaterialMenuItemDivider* divider : strip.Dividers().InUse()) {
-        const float x = divider->Owner().LocalPosition().x;
+        const float x = RectTransform::Of(divider->Owner()).AnchoredPosition().x;
         const auto after = std::ranges::find_if(
             entries, [x](const CMaterialMenuItem::CItemData& entry) { return entry.Position.x > x; });
         ASSERT_NE(after, entries.end());
@@ -318,11 +337,6 @@ TEST_F(NewPlayerWorldMenusTest, ARegionsTagShowsTheLevelThatOpensItAndTheFirstRe
     EXPECT_EQ(first.NumberText()->GetText(), "");
     EXPECT_EQ(first.CloudGroup().Alpha(), 0);
 }
-
-class Level30WorldMenusTest : public WorldMenusTest {
-protected:
-    Level30WorldMenusTest() : WorldMenusTest("level30") {}
-};
 
 TEST_F(Level30WorldMenusTest, TheContinentsMenuShowsEachRegionsShareAndLockAndAContinentsAverage) {
     LoadResources();

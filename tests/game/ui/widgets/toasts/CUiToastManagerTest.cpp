@@ -1,4 +1,7 @@
 #include "game/core/camera/ICameraPeers.h"
+#include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CMenuManagerWorld.h"
 #include "game/ui/widgets/toasts/CUiToastBase.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
@@ -23,6 +26,14 @@ struct CTestData : CToastDataBase {
     explicit CTestData(int id) : id(id) {}
     int id;
 };
+
+/// A menu of any manager, with the id that the world's material menu has in its own.
+class CMenuWithId final : public OrvelEngine::CMenuBase {
+public:
+    int GetMenuId() const override { return int(EWorldMenuId::Materials); }
+    COMPONENT(CMenuWithId, OrvelEngine::CMenuBase)
+};
+DEFINE_COMPONENT(CMenuWithId)
 
 /// What the scene gives the manager: one template and a spawn point in the city only.
 class CTestToastManager : public CUiToastManager {
@@ -134,6 +145,48 @@ TEST_F(CUiToastManagerTest, AModeWithoutASpawnPointHidesTheToastAndStopsItsClock
     EXPECT_GT(toast->StateTime(), before);
     RunSeconds(4);
     EXPECT_EQ(manager->ShownCount(), 0u);
+}
+
+/// Coming back to the city while a toast slides out must neither bring it back nor make it leave twice, which would
+/// take down the next toast of the queue long before its four seconds.
+TEST_F(CUiToastManagerTest, ALeavingToastLeavesOnceAndTheNextKeepsItsTime) {
+    manager->SpawnToast(EToastType::Factory, std::make_shared<CTestData>(1));
+    manager->SpawnToast(EToastType::Factory, std::make_shared<CTestData>(2));
+    RunSeconds(4.2f);  // the first is sliding out
+    modes.Switch(EGameMode::CrateOpening);
+    modes.Switch(EGameMode::City);
+    RunSeconds(1);
+    EXPECT_EQ(ShownId(), 2);
+    RunSeconds(2.5f);
+    EXPECT_EQ(ShownId(), 2);
+    EXPECT_EQ(manager->ShownCount(), 1u);
+}
+
+/// Only the world's own material menu leaves the toasts shown; a menu of another manager with the same id hides them.
+TEST_F(CUiToastManagerTest, AMenuIsToldByTheManagerThatHoldsIt) {
+    // Asleep: only their menus and their events are asked for.
+    Platform::Node& idle = Platform::Node::Create("Idle");
+    idle.SetActive(false);
+    auto& world = Platform::Node::Create("World", &idle).Add<CMenuManagerWorld>();
+    auto& global = Platform::Node::Create("Global", &idle).Add<CMenuManagerGlobal>();
+    manager->RegisterMenuManager(world);
+    manager->RegisterMenuManager(global);
+    auto& worldMenu = Platform::Node::Create("WorldMenu").Add<CMenuWithId>();
+    auto& globalMenu = Platform::Node::Create("GlobalMenu").Add<CMenuWithId>();
+    worldMenu.Init(world);
+    globalMenu.Init(global);
+    manager->SpawnToast(EToastType::Factory, std::make_shared<CTestData>(1));
+    RunSeconds(0.5f);
+
+    world.OnMenuOpenStartCallback.Invoke(worldMenu);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Shown()->Owner().Require<Platform::CanvasGroup>().Alpha(), 1);
+    global.OnMenuOpenStartCallback.Invoke(globalMenu);
+    RunSeconds(0.5f);
+    EXPECT_EQ(manager->ShownCount(), 1u);
+    EXPECT_EQ(Shown(), nullptr) << "hidden behind the other manager's menu";
+    manager->UnregisterMenuManager(world);
+    manager->UnregisterMenuManager(global);
 }
 
 TEST_F(CUiToastManagerTest, AToastWaitsForAModeWithASpawnPoint) {

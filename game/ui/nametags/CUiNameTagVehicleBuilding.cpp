@@ -1,0 +1,53 @@
+#include "game/ui/nametags/CUiNameTagVehicleBuilding.h"
+
+#include "game/core/resources/CAudioController.h"
+#include "game/core/resources/CConfigBuildings.h"
+#include "game/core/resources/CResources.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/NotBuiltYet.h"
+#include "game/ui/nametags/CNameTagData.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CUiNameTagVehicleBuilding)
+
+void CUiNameTagVehicleBuilding::Init(CUiNameTagManagerBase& owner, int index) {
+    CUiNameTagBase::Init(owner, index);
+    // TODO(city): the upgrade-state panel of the building.
+    if (const auto* city = dynamic_cast<CUiNameTagManagerCity*>(&owner))
+        menuManagerCity = city->MenuManagerCity();
+}
+
+void CUiNameTagVehicleBuilding::OnNameTagSpawned(const CNameTagDataBase& data) {
+    CUiNameTagBase::OnNameTagSpawned(data);
+    UpdateData(data);
+}
+
+void CUiNameTagVehicleBuilding::UpdateData(const CNameTagDataBase& data) {
+    CUiNameTagBase::UpdateData(data);
+    const auto* record = dynamic_cast<const CNameTagDataVehicleBuilding*>(&data);
+    if (!record)
+        return;
+    cityBuilding = record->CityBuildingId;
+    buildingUid = record->BuildingUid;
+    if (const CResources* resources = CResources::Instance(); resources && icon)
+        if (const std::shared_ptr<CConfigCityBuilding> config = resources->CityBuildings().GetConfig(cityBuilding)) {
+            icon->SetSprite(CImageData::GetImage(config->BuildingImages(), EImageSize::S_or_M));
+            icon->SetNativeSize();
+        }
+}
+
+void CUiNameTagVehicleBuilding::OnButtonClick() {
+    if (!CBaseGame::IsNull())
+        CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::ButtonDefault);
+    if (!menuManagerCity)
+        return;
+    // TODO(city): CMenuManagerCity.OpenBuildingUpgradeMenu(buildingUid, true) on its last tab.
+    NotBuiltYet("building upgrade menu");
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,147 @@
+/// The contracts menus in the real game against its own server, over a player whose stored state a test has moved
+/// on: a contract ready to collect and a finished story goal, each claimed, with the claim kept for the next start.
+#include "server/CDatabase.h"
+#include "server/CServer.h"
+#include "server/player/CPlayerStates.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
+#include "serverdata/config/contracts/CStoryProgressionRequirement.h"
+#include "serverdata/rules/CStoryProgressionRules.h"
+#include "tests/game/ui/menus/PlayInTheGame.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace Brinmoor {
+namespace {
+
+using namespace ServerData;
+
+bool Play(const std::filesystem::path& folder, std::string text, Platform::Int2 size) {
+    Tools::Driver driver({.dataFolder = folder, .size = size});
+    return Testing::PlayIn(driver, std::move(text), size);
+}
+
+/// Changes the one stored player, as play elsewhere would have.
+void EditStoredPlayer(const std::filesystem::path& folder, const std::function<void(CTransportUserInfoDto&)>& edit) {
+    LocalServer::CDatabase database(folder / LocalServer::CServer::databaseName);
+    LocalServer::CStatement select(database, "SELECT player_id FROM player_states");
+    ASSERT_TRUE(select.Step());
+    const int64_t player = select.Int(0);
+    LocalServer::CPlayerStates states(database);
+    const auto state = states.Find(player);
+    edit(*state);
+    states.Save(player, *state);
+}
+
+/// Meets the stored player's current goal, as the city or the fleet would have; returns the goal.
+EStoryProgressionTaskId FinishCurrentGoal(const std::filesystem::path& folder) {
+    EStoryProgressionTaskId current = EStoryProgressionTaskId::None;
+    EditStoredPlayer(folder, [&current](CTransportUserInfoDto& state) {
+        current = CStoryProgressionRules::CurrentGoal(state.StoryProgression->HighestCompletedStoryProgressionTaskId);
+        std::vector<CStoryProgressionTaskDto>& active = state.StoryProgression->ActiveTasks;
+        std::erase_if(active, [current](const CStoryProgressionTaskDto& task) { return task.Id == current; });
+        active.push_back(
+            {.Id = current,
+             .Progress = CStoryProgressionRules::Target(*CConfigStatic::StoryProgression().GetTask(current))});
+    });
+    return current;
+}
+
+constexpr Platform::Int2 sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+
+/// The orders' tab carries a badge of the contracts ready in place of its count; collecting one pays, and the contract
+/// that takes its slot rises into the card.
+TEST(ContractsInTheGame, AContractReadyToCollectIsBadgedOnItsTabAndCollectedFromItsCard) {
+    for (const Platform::Int2 size : sizes) {
+        const ::Testing::TemporaryFolder folder;
+        ASSERT_TRUE(Play(folder.Path(), "start level12\nquit\n", size));
+        std::string ready;
+        EditStoredPlayer(folder.Path(), [&ready](CTransportUserInfoDto& state) {
+            for (CContractItemDto& held : state.Contracts->Contracts)
+                if (held.Type == EContractType::Casual && ready.empty()) {
+                    held.RemainingMaterialAmount = 0;
+                    // Coins in place of tokens, whose flight the HUD cannot show yet.
+                    std::erase_if(held.Rewards.Rewards,
+                                  [](const SCurrency& reward) { return reward.Id == ECurrency::TransportToken; });
+                    held.Rewards.Rewards.push_back({.Id = ECurrency::SoftCurrency, .Value = 60});
+                    ready = held.Id;
+                }
+        });
+        ASSERT_FALSE(ready.empty());
+        ASSERT_TRUE(Play(folder.Path(), R"(start
+wait 3
+tap Bottom/Contracts
+see "Story"
+see Casual/Number/Badge
+gone Casual/Number/Count
+gone Story/Number/Badge
+tap Tabs/Casual
+see "Collect"
+wait 1
+shot contracts-ready-to-collect
+tap "Collect"
+wait 0.2
+shot contracts-collected
+gone "Collect"
+wait 3
+shot contracts-replaced
+gone Casual/Number/Badge
+see Casual/Number/Count
+tap ContractsMenu/Window/Close
+quit
+)",
+                         size))
+            << size.x;
+        EditStoredPlayer(folder.Path(), [&ready](CTransportUserInfoDto& state) {
+            EXPECT_FALSE(std::ranges::any_of(state.Contracts->Contracts, [&ready](const CContractItemDto& held) {
+                return held.Id == ready;
+            })) << "the collected contract is gone";
+            EXPECT_EQ(
+                std::ranges::count_if(state.Contracts->Contracts,
+                                      [](const CContractItemDto& held) { return held.Type == EContractType::Casual; }),
+                2)
+                << "and another took its slot";
+        });
+    }
+}
+
+/// The claimed card shrinks away, the list slides on, the next goal's padlock opens and it comes first.
+TEST(ContractsInTheGame, AClaimedStoryGoalMakesWayForTheNextWhichTheServerKeeps) {
+    for (const Platform::Int2 size : sizes) {
+        const ::Testing::TemporaryFolder folder;
+        ASSERT_TRUE(Play(folder.Path(), "start level12\nquit\n", size));
+        const EStoryProgressionTaskId claimed = FinishCurrentGoal(folder.Path());
+        ASSERT_TRUE(Play(folder.Path(),
+                         fmt::format(R"(start
+wait 3
+tap Bottom/Story
+see "Story progression"
+see "Claim"
+wait 1
+shot story-claim-ready
+tap "Claim"
+wait 0.15
+shot story-claim-shrinking
+wait 0.25
+shot story-claim-sliding
+wait 2
+shot story-claim-next
+gone "Claim"
+see "Go"
+expect /StoryProgression/HighestCompletedStoryProgressionTaskId {0}
+tap StoryProgressionMenu/Window/Close
+quit
+start
+expect /StoryProgression/HighestCompletedStoryProgressionTaskId {0}
+)",
+                                     int(claimed)),
+                         size))
+            << size.x;
+    }
+}
+
+}  // namespace
+}  // namespace Brinmoor

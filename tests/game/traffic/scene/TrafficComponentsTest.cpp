@@ -1,0 +1,186 @@
+/// Trailers and wagons from their pools, how a chain of parts rides on its path, and view culling of whole vehicles.
+#include "game/traffic/scene/culling/CViewFrustumCullingTraffic.h"
+#include "tests/game/traffic/scene/CTrafficRig.h"
+#include "tests/support/LogCapture.h"
+
+#include <set>
+
+namespace Brinmoor::Testing {
+namespace {
+
+using ServerData::EMaterialId;
+using Builder = CTrafficNetworkBuilder;
+using Kind = ETrafficComponentType;
+constexpr ETrafficVehicleType truck = ETrafficVehicleType::Truck;
+
+/// A road east from a tunnel to a mine, bending north half way.
+std::shared_ptr<STrafficNetworkAsset> BentRoad() {
+    Builder builder(ETrafficWorld::Continent1);
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Tunnel"}, {{150, 0, 0}, {}}, {{150, 0, 150}, "Mine"}}});
+    builder.AddStop({.type = truck, .at = {0, 0, 0}, .vehicleStation = true, .name = "Tunnel"});
+    builder.AddStop({.type = truck,
+                     .at = {150, 0, 150},
+                     .station = {.kind = ETrafficStationType::Material, .material = EMaterialId::Coal},
+                     .name = "Mine"});
+    return std::make_shared<STrafficNetworkAsset>(builder.Build());
+}
+
+class TrafficComponentsTest : public CTrafficRig {
+protected:
+    TrafficComponentsTest() {
+        content.AddEnviro(ETrafficEnviroType::Van, truck, 1);
+        content.AddComponent(Kind::Truck_Empty, 1);
+        content.AddComponent(Kind::Truck_Tray_03, 0);
+    }
+
+    void Start() {
+        MakeTraffic();
+        LoadWorld(BentRoad());
+        modes.Switch(EGameMode::World);
+        tunnel = traffic->VehicleStations(truck).front();
+        mine = traffic->GetStationManager(truck)->GetMaterialStation(EMaterialId::Coal);
+    }
+
+    CTrafficComponentManager& Trailers() const { return *traffic->GetComponentManager(truck); }
+
+    /// An ambient van with the parts given, `distance` on from where a start would put it.
+    CTrafficVehicleBase& Van(std::vector<CTrafficVehicleComponent*> parts, float distance = 0) {
+        return Leg(*Trucks().GetEnviro(0.5f), std::move(parts), distance);
+    }
+    /// The vehicle's next leg from the tunnel to the mine.
+    CTrafficVehicleBase& Leg(CTrafficVehicleBase& van, std::vector<CTrafficVehicleComponent*> parts, float distance) {
+        CTrafficPath path = traffic->FindPath(tunnel->DepartureSegment(), mine->CurveSegment());
+        const float length = CTrafficManager::EvaluatePathDistance(*path);
+        auto leg = std::make_shared<CTrafficVehicleData>(*tunnel, *mine, path, length, EMaterialId::None);
+        leg->SetVehicleDistance(distance, ETrafficDistanceType::Offset);
+        van.ConnectVehicleComponents(std::move(parts));
+        van.InitVehicleSimulation(leg);
+        return van;
+    }
+
+    CTrafficStationBase* tunnel = nullptr;
+    CTrafficStationMaterial* mine = nullptr;
+};
+
+TEST_F(TrafficComponentsTest, ALoadChoosesItsKindOfTrailerAndTheSameTrayForOneVehicleEveryTime) {
+    Start();
+    struct SCase {
+        int trafficId;
+        ETrafficMaterialType material;
+        Kind kind;
+    };
+    for (const SCase& row :
+         {SCase{7, ETrafficMaterialType::Bulk, Kind::Truck_Tray_03},
+          SCase{10, ETrafficMaterialType::Bulk, Kind::Truck_Tray_01},
+          SCase{7, ETrafficMaterialType::Solid, Kind::Truck_Empty}, SCase{7, ETrafficMaterialType::None, Kind::None}}) {
+        SCOPED_TRACE(row.trafficId);
+        EXPECT_EQ(Trailers().GetComponentType(row.trafficId, row.material), row.kind);
+    }
+    // A kind without a pool gives no trailer, and the leg drives without.
+    ::Testing::LogCapture log;
+    EXPECT_TRUE(Trailers().GetComponents(Kind::Truck_Tray_05, 1).empty());
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("Truck_Tray_05 is not available")));
+}
+
+TEST_F(TrafficComponentsTest, APoolGrowsOnDemandAndTakesItsTrailersBackWhenTheLegEnds) {
+    Start();
+    ASSERT_EQ(Trailers().FreeCount(Kind::Truck_Empty), 1);
+    const std::vector<CTrafficVehicleComponent*> parts = Trailers().GetComponents(Kind::Truck_Empty, 2);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(Trailers().FreeCount(Kind::Truck_Empty), 0);
+    CTrafficVehicleBase& van = Van({parts[0]}, 60);
+    EXPECT_EQ(&parts[0]->Owner().Parent()->Get<CTrafficVehicleBase>()->Owner(), &van.Owner());
+    traffic->ReturnVehicle(van);
+    EXPECT_EQ(Trailers().FreeCount(Kind::Truck_Empty), 1);
+    EXPECT_EQ(parts[0]->Owner().Parent(), &Trailers().Owner()) << "back under its pool";
+    EXPECT_EQ(parts[0]->Vehicle(), nullptr);
+    Trailers().ReturnComponents({parts[1]});
+    EXPECT_EQ(Trailers().FreeCount(Kind::Truck_Empty), 2);
+}
+
+TEST_F(TrafficComponentsTest, ATrailerHangsFromTheCabsRearAxleAndStaysHiddenUntilItIsOnThePath) {
+    Start();
+    CTrafficVehicleComponent& trailer = *Trailers().GetComponents(Kind::Truck_Empty, 1).front();
+    CTrafficVehicleBase& van = Van({&trailer});
+    CTrafficVehicleComponent& cab = *van.RootComponent();
+    ASSERT_EQ(van.Components().size(), 2u);
+    EXPECT_FLOAT_EQ(trailer.FrontHolder().Distance, cab.BackHolder().Distance);
+    // A start puts the cab one vehicle length in, so the trailer's rear is on the path too.
+    EXPECT_TRUE(trailer.Owner().IsActiveSelf());
+    traffic->ReturnVehicle(van);
+
+    // Started with its front just on the path, the trailer behind is hidden, and shows once it has come on.
+    CTrafficVehicleComponent& again = *Trailers().GetComponents(Kind::Truck_Empty, 1).front();
+    CTrafficVehicleBase& early = Van({&again}, -van.VehicleLength() + 1);
+    ASSERT_LT(again.BackHolder().Distance, 0);
+    EXPECT_FALSE(again.Owner().IsActiveSelf());
+    EXPECT_TRUE(FramesUntil([&] { return again.BackHolder().Distance > 0; }, 20));
+    Frames(1);
+    EXPECT_TRUE(again.Owner().IsActiveSelf());
+
+    // In the bend the trailer's centre stays half its axles behind the hitch.
+    ASSERT_TRUE(FramesUntil([&] { return early.CurrentDistance() > 160; }, 60));
+    const CTrafficVehicleComponent& pulling = *early.RootComponent();
+    const Platform::Vec3 hitch =
+        pulling.Owner().Position() - pulling.Owner().Forward() * (pulling.HolderDistance() * 0.5f);
+    EXPECT_NEAR(glm::distance(again.Owner().Position(), hitch), again.HolderDistance() * 0.5f, 0.01f);
+    EXPECT_GT(glm::dot(again.Owner().Forward(), hitch - again.Owner().Position()), 0) << "it faces the hitch";
+}
+
+TEST_F(TrafficComponentsTest, DuplicateAndOutOfRangeOrdersAreLeftOutSoTrailersFollowWithoutAHole) {
+    content.partOrders = {0, 0, 5, 1};
+    ::Testing::LogCapture log;
+    Start();
+    CTrafficVehicleComponent& trailer = *Trailers().GetComponents(Kind::Truck_Empty, 1).front();
+    CTrafficVehicleBase& van = Van({&trailer}, 40);
+    // Of the four parts of its model, the second 0 and the 5 are left out.
+    ASSERT_EQ(van.Components().size(), 3u);
+    EXPECT_EQ(van.Components()[1]->VehicleOrder(), 1);
+    EXPECT_EQ(van.Components()[2], &trailer);
+    for (size_t i = 1; i < van.Components().size(); ++i) {
+        const CTrafficVehicleComponent& ahead = *van.Components()[i - 1];
+        EXPECT_LT(van.Components()[i]->FrontHolder().Distance, ahead.FrontHolder().Distance);
+        EXPECT_GE(van.Components()[i]->FrontHolder().Distance, ahead.BackHolder().Distance - 1.01f);
+    }
+    EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("has incorrect component order in prefab")));
+}
+
+class TrafficCullingTest : public TrafficComponentsTest {};
+
+TEST_F(TrafficCullingTest, AVehicleIsCulledOnlyWhenAllItsSpheresAreOutOfView) {
+    // The camera looks along the road's first stretch, from behind the tunnel, and sees little to the sides.
+    MakeCamera({-40, 20, 0}, {40, 0, 0}).fieldOfView = 30;
+    Start();
+    CViewFrustumCullingTraffic& culling = *Trucks().Culling();
+    CTrafficVehicleComponent& trailer = *Trailers().GetComponents(Kind::Truck_Empty, 1).front();
+    CTrafficVehicleBase& van = Van({&trailer}, 10);
+    Frames(2);
+    EXPECT_FALSE(van.IsCulled);
+    // Round the bend and up the road north it leaves the view.
+    ASSERT_TRUE(FramesUntil([&] { return van.IsCulled; }, 60));
+    EXPECT_GT(van.CurrentDistance(), 150);
+    for (int id : culling.ColliderIds(van.TrafficId()))
+        EXPECT_FALSE(culling.IsVisible(id));
+}
+
+TEST_F(TrafficCullingTest, ColliderIdsAreUniquePerVehicleAndIndexAndFollowTheChainOfEachLeg) {
+    MakeCamera({-40, 20, 0}, {40, 0, 0});
+    Start();
+    CViewFrustumCullingTraffic& culling = *Trucks().Culling();
+    CTrafficVehicleBase& alone = Van({}, 30);
+    ASSERT_EQ(culling.ColliderIds(alone.TrafficId()).size(), 1u);
+    traffic->ReturnVehicle(alone);
+
+    // The same vehicle on its next leg pulls a trailer: its list is made again, one sphere longer.
+    CTrafficVehicleComponent& trailer = *Trailers().GetComponents(Kind::Truck_Empty, 1).front();
+    CTrafficVehicleBase& pulling = Leg(alone, {&trailer}, 30);
+    EXPECT_EQ(culling.ColliderIds(pulling.TrafficId()).size(), 2u);
+    CTrafficVehicleBase& other = Van({}, 0);
+    std::set<int> ids;
+    for (const CTrafficVehicleBase* vehicle : {&pulling, &other})
+        for (int id : culling.ColliderIds(vehicle->TrafficId()))
+            EXPECT_TRUE(ids.insert(id).second) << id;
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing

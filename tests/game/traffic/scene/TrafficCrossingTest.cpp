@@ -1,0 +1,118 @@
+/// A level crossing on a network from the game's builder: trains close it, trucks wait before it and go on once the
+/// train has passed.
+#include "game/traffic/scene/signals/CTrafficCrossings.h"
+#include "tests/game/traffic/scene/CTrafficRig.h"
+#include "tests/support/LogCapture.h"
+
+namespace Brinmoor::Testing {
+namespace {
+
+using ServerData::EMaterialId;
+using Builder = CTrafficNetworkBuilder;
+constexpr ETrafficVehicleType truck = ETrafficVehicleType::Truck;
+constexpr ETrafficVehicleType train = ETrafficVehicleType::Train;
+
+/// A road from west to east over a railway from north to south, each with a tunnel at one end and a mine at the other.
+std::shared_ptr<STrafficNetworkAsset> Crossing() {
+    Builder builder(ETrafficWorld::Continent1);
+    builder.AddRoute({.type = truck, .points = {{{-150, 0, 0}, "West"}, {{150, 0, 0}, "East"}}});
+    builder.AddRoute({.type = train, .points = {{{0, 0, -200}, "North"}, {{0, 0, 200}, "South"}}});
+    for (const auto& [type, from, to] : {std::tuple{truck, Platform::Vec3(-150, 0, 0), Platform::Vec3(150, 0, 0)},
+                                         std::tuple{train, Platform::Vec3(0, 0, -200), Platform::Vec3(0, 0, 200)}}) {
+        builder.AddStop({.type = type, .at = from, .vehicleStation = true});
+        builder.AddStop({.type = type,
+                         .at = to,
+                         .station = {.kind = ETrafficStationType::Material, .material = EMaterialId::Coal}});
+    }
+    return std::make_shared<STrafficNetworkAsset>(builder.Build());
+}
+
+class TrafficCrossingTest : public CTrafficRig {
+protected:
+    TrafficCrossingTest() {
+        content.AddEnviro(ETrafficEnviroType::Van, truck, 1);
+        content.AddEnviro(ETrafficEnviroType::Bus, train, 1);
+    }
+
+    void SetUp() override {
+        MakeTraffic(true);
+        LoadWorld(Crossing());
+        modes.Switch(EGameMode::World);
+        crossing = dynamic_cast<CTrafficSemaphoreLevelCrossing*>(
+            traffic->Signals().Find(ETrafficWorld::Continent1, "Crossing.1"));
+    }
+
+    /// An ambient vehicle of the type from its tunnel towards its mine, `distance` on from where a start puts it.
+    CTrafficVehicleBase& Send(ETrafficVehicleType type, float distance) {
+        CTrafficVehicleBase& vehicle = *traffic->GetVehicleManager(type)->GetEnviro(0.5f);
+        CTrafficStationBase& from = *traffic->VehicleStations(type).front();
+        CTrafficStationBase& to = *traffic->GetStationManager(type)->GetMaterialStation(EMaterialId::Coal);
+        CTrafficPath path = traffic->FindPath(from.DepartureSegment(), to.CurveSegment());
+        auto leg = std::make_shared<CTrafficVehicleData>(from, to, path, CTrafficManager::EvaluatePathDistance(*path),
+                                                         EMaterialId::None);
+        leg->SetVehicleDistance(distance, ETrafficDistanceType::Offset);
+        vehicle.ConnectVehicleComponents({});
+        vehicle.InitVehicleSimulation(leg);
+        return vehicle;
+    }
+
+    /// Where the first segment that the crossing blocks starts and ends along the vehicle's path.
+    std::pair<float, float> BlockedStretch(const CTrafficVehicleBase& vehicle) const {
+        float start = 0;
+        for (const CCurveSegmentBase* segment : vehicle.VehicleData()->Path()) {
+            for (const STrafficCollision& block : crossing->GetActiveCollisions())
+                if (block.CurveSegment == segment)
+                    return {start, start + segment->curveLength};
+            start += segment->curveLength;
+        }
+        return {-1, -1};
+    }
+
+    CTrafficSemaphoreLevelCrossing* crossing = nullptr;
+};
+
+TEST_F(TrafficCrossingTest, ATrainClosesTheCrossingAndTrucksWaitBeforeItUntilItHasPassed) {
+    ASSERT_TRUE(crossing);
+    // The train starts some 80 short of the road, the truck 60 short of the rails.
+    CTrafficVehicleBase& locomotive = Send(train, 110);
+    CTrafficVehicleBase& lorry = Send(truck, 80);
+    ASSERT_TRUE(FramesUntil([&] { return crossing->State() == ETrafficCrossingState::Close; }, 2));
+    const auto [blockedFrom, blockedTo] = BlockedStretch(lorry);
+    ASSERT_GT(blockedFrom, lorry.CurrentDistance());
+
+    // The truck comes to a stand before the blocked piece while the train goes over.
+    ASSERT_TRUE(FramesUntil([&] { return lorry.CurrentSpeed() < 0.1f && lorry.CurrentDistance() > 100; }, 30));
+    EXPECT_LT(lorry.CurrentDistance(), blockedFrom);
+    EXPECT_EQ(crossing->State(), ETrafficCrossingState::Close);
+
+    // Once the train is through, the crossing opens, and after its release time the truck crosses.
+    ASSERT_TRUE(FramesUntil([&] { return crossing->State() == ETrafficCrossingState::Open; }, 60));
+    EXPECT_GT(locomotive.CurrentDistance(), 230) << "the whole train is beyond the road";
+    ASSERT_TRUE(FramesUntil([&] { return lorry.CurrentDistance() > blockedTo; }, 30));
+    EXPECT_TRUE(crossing->GetActiveCollisions().empty());
+}
+
+TEST_F(TrafficCrossingTest, ACrossingWhereThePlayerHasNotBeenIsUnseenButTrucksStillStopForTrains) {
+    ASSERT_TRUE(crossing);
+    // The builder's crossing belongs to no region; one in a region beyond the player's is locked.
+    auto asset = Crossing();
+    asset->world = ETrafficWorld::Continent2;
+    asset->signals.front().requiredRegion = ServerData::ERegion::Region6;
+    {
+        ::Testing::LogCapture log;  // its mines are the first world's again, which the station managers refuse
+        LoadWorld(asset);
+    }
+    auto* locked =
+        dynamic_cast<CTrafficSemaphoreLevelCrossing*>(traffic->Signals().Find(ETrafficWorld::Continent2, "Crossing.1"));
+    ASSERT_TRUE(locked);
+    const CTrafficNetwork& network = *traffic->TrafficData().Network(ETrafficWorld::Continent2);
+    locked->CreateRequest(1, *network.Segment(asset->signals.front().priorityCurves.front()), 0);
+    EXPECT_EQ(locked->State(), ETrafficCrossingState::None);
+    EXPECT_FALSE(locked->GetActiveCollisions().empty()) << "trucks stop all the same";
+    for (int i = 0; i < CTrafficSemaphoreIntersection::FrameSync + 1; ++i)
+        Frames(1);
+    EXPECT_TRUE(locked->GetActiveCollisions().empty()) << "no release time where it is unseen";
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing
