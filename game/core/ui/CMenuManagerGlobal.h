@@ -75,7 +75,6 @@ public:
     // TODO(vehicles): OpenVehiclesMenu, OpenVehicleRepairMenu, OpenEvolutionMenu and OpenFollowVehicle
     // TODO(vehicles): GetActiveFollowVehicleMenu, for the camera that follows a vehicle
     // TODO(shop): OpenShop, OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu
-    // TODO(vehicles): TryOpenHardCurrencyConfirmMenu, with the first speed-up that is paid for in gold
     // TODO(events): OpenAnnouncementsMenu, OpenLiveEventMenu, OpenLeagueMenu and the league's dialogs
     // TODO(services): OpenSaveProgressMenu, OpenOfferwallMenu and the promo-code menus
     // TODO(pass): OpenWelcomeRewards and OpenRateUsMenu
