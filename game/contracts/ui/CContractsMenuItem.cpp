@@ -133,6 +133,11 @@ void CContractsMenuItem::InitDispatchMenu(CContractsMenu* menu) {
     rewardsPool->Init(menu ? menu->RewardList() : nullptr);
     SetActiveLayoutGroups(false);
     material->Init(*this);
+    // The lock and the waiting look ask the card for its contract at every binding, in the header too.
+    if (unavailableVisual)
+        unavailableVisual->Init(*this);
+    if (lockedGraphics)
+        lockedGraphics->Init(*this);
     inited = true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/CEvent.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/IGameScenes.h"
+#include "serverdata/config/ids/Regions.h"
 
 #include <string>
 
@@ -24,7 +25,6 @@ public:
     /// Closes any menu by showing the material menu instead; with the material menu alone the key goes on.
     bool ProcessEscape() override;
     void OpenPopup(int popupId, std::optional<int> strategy = std::nullopt);
-    void OnMenuClosed(OrvelEngine::CMenuBase& menu) override;
 
     /// Nothing while opening is blocked or the material menu is active; it closes the current menu.
     void OpenMaterialMenu(Platform::Callback<CMenuQuentaBase*> onSuccess = nullptr);
@@ -32,7 +32,12 @@ public:
     bool IsAnyMenuOpenBlocked() const { return menuOpenIsBlocked; }
     bool MenuOpenIsBlocked() const { return menuOpenIsBlocked; }
     // TODO(world): OpenNewMaterialMenu, OpenNewRegionMenu and OpenMaterialMenuIfNothingIsShown, with their menus
-    // TODO(dispatch): OpenDispatchForMaterialMenu, OpenDispatchForContractMenu and IsDispatchForContractMenuActive
+    /// The dispatch menu for the material of `building`; an open one turns to the new building. Defined with the menu.
+    void OpenDispatchForMaterialMenu(ServerData::EWorldBuildingId building, Platform::Action onOpened = nullptr);
+    /// The dispatch menu for `contractId`; an open one turns to the new contract. `fromMenu` when the player chose
+    /// the contract in a menu rather than on the map. Defined with the menu.
+    void OpenDispatchForContractMenu(const std::string& contractId, bool fromMenu, Platform::Action onOpened = nullptr);
+    bool IsDispatchForContractMenuActive(const std::string& contractId) const;
 
     /// Raised with the contract that the dispatch menu showed when it closes.
     OrvelEngine::CEvent<std::string> OnDispatchForContractMenuChanged;
