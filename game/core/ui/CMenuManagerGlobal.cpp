@@ -72,10 +72,6 @@ void CMenuManagerGlobal::OpenSettingsMenu() {
         OpenMenu(int(EGlobalMenuId::Settings));
 }
 
-void CMenuManagerGlobal::OpenDispatchersMenu() {
-    OpenMenu(int(EGlobalMenuId::Dispatchers), nullptr, nullptr, true);
-}
-
 void CMenuManagerGlobal::OpenComingSoon() {
     OpenMenu(int(EGlobalMenuId::ComingSoon), nullptr, nullptr, true);
 }

@@ -45,6 +45,7 @@ public:
     bool ProcessEscape() override;
 
     void OpenSettingsMenu();
+    /// Defined with the menu.
     void OpenDispatchersMenu();
     void OpenComingSoon();
     /// The player lacks currency: `totalRequiredAmount` is what the thing costs. Defined with the menu.

@@ -39,7 +39,7 @@ bool CDispatchMenuAdButtonDispatchers::SetSingleDispatcher(EDispatcher dispatche
             if (icon)
                 icon->SetSprite(config->Sprite());
             if (name)
-                name->SetText(config->Name());
+                name->SetText(ContractsUi::Translate(config->Name()));
         }
     const bool canAfford = dispatchMenuAdButton->CanAfford(dispatcher);
     if (buttonAdIcon)

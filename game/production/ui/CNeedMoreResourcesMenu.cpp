@@ -124,7 +124,7 @@ void CNeedMoreResourcesMenu::SetMissingMaterial() {
     if (materialIcon)
         if (const CResources* resources = CResources::Instance())
             if (const auto config = resources->Materials().GetConfig(missingMaterial))
-                materialIcon->SetSprite(CImageData::GetImage(config->MaterialImage(), EImageSize::L_or_Xl));
+                materialIcon->SetSprite(CImageData::GetBestImage(config->MaterialImage(), EImageSize::L_or_Xl));
     if (resourcesNameText)
         resourcesNameText->SetText(MaterialName(missingMaterial));
     if (resourcesAmountText)
