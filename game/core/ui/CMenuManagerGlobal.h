@@ -65,7 +65,7 @@ public:
     void OpenNeedMoreResources(ServerData::EMaterialId material, int missingAmount,
                                Platform::Action onMoveToOtherScene = nullptr);
     /// The camera follows `vehicle` on the map; an open menu only turns to the new vehicle.
-    void OpenFollowVehicle(ServerData::EVehicleId vehicle);
+    void OpenFollowVehicle(ServerData::EVehicleId vehicle) override;
     // TODO(production): OpenWarehouseMenu, OpenWarehouseUpgradeMenu and CloseWarehouseMenu
     /// On the tab of `contractTypeTab` (`None` keeps the menu's own choice); an open menu only switches the tab.
     void OpenContractsMenu(ServerData::EContractType contractTypeTab, bool moveToTheStartOfContracts);

@@ -4,7 +4,6 @@
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
@@ -240,8 +239,8 @@ void CTrafficManager::FollowVehicle(EVehicleId vehicle, bool openMenu) {
         type == ETrafficVehicleType::Helicopter || type == ETrafficVehicleType::Plane ? 0.3f : 0.0f);
     movement->second->FollowTransform(&instance->RootComponent()->Owner());
     followedVehicle = vehicle;
-    if (openMenu)
-        NotBuiltYet("follow-vehicle menu");
+    if (openMenu && cameraMenus)
+        cameraMenus->OpenFollowVehicle(vehicle);
     OnVehicleFollowed.Invoke(*instance);
 }
 
