@@ -3,6 +3,8 @@
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/dispatch/ui/CDispatchMenuPoolHandler.h"
+#include "game/dispatch/ui/CDispatchersMenu.h"
+#include "game/dispatch/ui/CMenuFollowVehicle.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/production/ui/CNeedMoreResourcesMenu.h"
 #include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
@@ -175,6 +177,48 @@ TEST(NeedMoreResources, AGainOfTheMaterialLowersWhatIsMissingAndALossRaisesIt) {
     EXPECT_EQ(CNeedMoreResourcesMenu::MissingAfterChange(10, 3), 7);
     EXPECT_EQ(CNeedMoreResourcesMenu::MissingAfterChange(10, -4), 14);
     EXPECT_EQ(CNeedMoreResourcesMenu::MissingAfterChange(2, 5), 0);
+}
+
+}  // namespace
+}  // namespace Brinmoor
+
+namespace Brinmoor {
+namespace {
+
+TEST(DispatchersMenuSize, ThePanelFollowsItsRowsTheOfferAndTheLoadsToCollect) {
+    struct SCase {
+        int rows, toCollect;
+        bool offer;
+        float height, top, bottom;
+        bool collectAll;
+    };
+    for (const SCase& c : {SCase{1, 0, true, 330, -180, 20, false}, SCase{4, 2, false, 675, -20, 95, true},
+                           SCase{0, 0, false, 170, -20, 20, false}, SCase{5, 1, false, 604, -20, 20, false},
+                           SCase{1, 0, false, 170, -20, 20, false}}) {
+        const CDispatchersMenu::SSize size = CDispatchersMenu::SizeFor(c.rows, c.toCollect, c.offer);
+        EXPECT_FLOAT_EQ(size.panelHeight, c.height) << c.rows << " rows, " << c.toCollect << " to collect";
+        EXPECT_EQ(size.topOffset, c.top);
+        EXPECT_EQ(size.bottomOffset, c.bottom);
+        EXPECT_EQ(size.collectAllShown, c.collectAll);
+    }
+}
+
+TEST(DispatchersMenuScroll, TheFirstRowOfTheMaterialComesIntoView) {
+    EXPECT_FLOAT_EQ(CDispatchersMenu::ScrollTargetForMaterial(2, 6), 0.5f) << "the third of six rows";
+    EXPECT_FLOAT_EQ(CDispatchersMenu::ScrollTargetForMaterial(0, 6), 1.0f);
+    EXPECT_FLOAT_EQ(CDispatchersMenu::ScrollTargetForMaterial(-1, 6), 0.0f) << "none carries it";
+}
+
+TEST(DispatchersMenuRow, APriceGroupsItsThousandsWithABlank) {
+    EXPECT_EQ(CDispatchersMenuItem::FormatPrice(1234), "1 234");
+    EXPECT_EQ(CDispatchersMenuItem::FormatPrice(15), "15");
+    EXPECT_EQ(CDispatchersMenuItem::FormatPrice(1234567), "1 234 567");
+}
+
+TEST(FollowVehicle, TheTripsShareIsDoneWithinItsBoundsAndWholeForAnEmptyTrip) {
+    EXPECT_FLOAT_EQ(CMenuFollowVehicle::Progress(100, 200, 150), 0.5f);
+    EXPECT_FLOAT_EQ(CMenuFollowVehicle::Progress(100, 200, 250), 1.0f) << "waiting to be collected";
+    EXPECT_FLOAT_EQ(CMenuFollowVehicle::Progress(100, 100, 100), 1.0f);
 }
 
 }  // namespace
