@@ -21,6 +21,7 @@
 
 namespace Brinmoor {
 
+enum class EShopMenuTab : int32_t;
 class CPlayerDataCityManager;
 class CPlayerDataContractsManager;
 class CPlayerDataStoreManager;
@@ -83,7 +84,9 @@ public:
     void OpenStoryProgression(bool pulseFirstItem);
     // TODO(vehicles): OpenVehiclesMenu, OpenVehicleRepairMenu and OpenEvolutionMenu
     // TODO(vehicles): GetActiveFollowVehicleMenu, for the camera that follows a vehicle
-    // TODO(shop): OpenShop, OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu
+    /// On `tab`, or on the shop's own choice for `None`; an open shop only switches the tab. Defined with the menu.
+    void OpenShop(EShopMenuTab tab);
+    // TODO(shop): OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu
     // TODO(events): OpenAnnouncementsMenu, OpenLiveEventMenu, OpenLeagueMenu and the league's dialogs
     // TODO(services): OpenSaveProgressMenu, OpenOfferwallMenu and the promo-code menus
     // TODO(pass): OpenWelcomeRewards and OpenRateUsMenu
