@@ -21,7 +21,8 @@ class CBuiltVehicles final : public CTrafficTestContent {
 public:
     explicit CBuiltVehicles(Platform::Assets& assets) : assets(assets) {}
 
-    Platform::Node* InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override {
+    Platform::Node* InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent, ETrafficVehicleType,
+                                     bool) override {
         const auto prefab = assets.Find<Platform::Prefab>(link.Object.FileName());
         return prefab ? &Platform::Instantiate(prefab->Root(), &parent) : nullptr;
     }
