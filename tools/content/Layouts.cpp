@@ -8,6 +8,9 @@
 //     mesh `regionN.Town.NAME`         a town's houses
 //     mesh `regionN.PlacePad`, `regionN.Works`   what stands at a place and at a world building
 //
+// The city's `city.layout.yaml` gives only its size and sea level, for its ground is drawn by hand; the
+// `city.network.yaml` beside it gives its traffic network, `TrafficNetwork.City`, at the city's traffic scale.
+//
 // With its network file, a continent also gets its traffic network, `TrafficNetwork.ContinentN`, which the node
 // `Traffic` of its scene registers with the traffic, the drawn routes in its regions' scenes, and the depots of their
 // casual and VIP places. The build fails on a row of the static tables without its place, and on a place without its
@@ -49,12 +52,21 @@ void ImportLayouts(Import& import) {
     for (const auto& [name, description] : import.Source().document.AsMap()) {
         const Value* network = NetworkOf(import, name);
         const Layout layout = ReadLayout(name, description, network);
+        // The city's ground is drawn by hand: its layout brings only the network.
+        if (layout.continent == EContinent::None) {
+            if (!network)
+                description.Fail("the city's layout has no network file beside it");
+            const GeneratedNetwork traffic = GenerateNetwork(layout, nullptr, description, network);
+            import.Add(DataAsset::kind, Brinmoor::STrafficNetworkAsset::AssetName(traffic.asset.world),
+                       StoreNetwork(traffic.asset), network->origin);
+            continue;
+        }
         CheckAgainstTables(layout, description);
         const Ground ground(layout);
         std::vector<DrawnMesh> drawn;
         std::optional<SceneTraffic> sceneTraffic;
         if (network) {
-            GeneratedNetwork traffic = GenerateNetwork(layout, ground, description, network);
+            GeneratedNetwork traffic = GenerateNetwork(layout, &ground, description, network);
             const std::string assetName = Brinmoor::STrafficNetworkAsset::AssetName(traffic.asset.world);
             import.Add(DataAsset::kind, assetName, StoreNetwork(traffic.asset), network->origin);
             for (GeneratedNetwork::RegionMesh& mesh : traffic.meshes)

@@ -1,7 +1,8 @@
 /// Trips of every kind on the first continent's network as the build made it, for a player of the real local server:
 /// a truck, a train, a ship and an aircraft each shuttle between where they enter the world and their material while
 /// the trip lasts, and are gone once the server's clock ends it; after a visit to the city, or a restart of the game,
-/// the vehicle shows again where the time that passed puts it.
+/// the vehicle shows again where the time that passed puts it. Seen from the city, the same trips drive to the city's
+/// garages and back.
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "platform/scene/BackgroundWork.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
@@ -170,13 +171,61 @@ TEST_F(TrafficOnTheContinentTest, AfterARestartAnAircraftOnALongTripSetsOutAgain
         << "it reaches the oil field before the trip ends";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, TrafficOnTheContinentTest,
-    ::testing::Values(STripKind{ETransportType::Road, ETrafficVehicleType::Truck, EMaterialId::Coal},
-                      STripKind{ETransportType::Rail, ETrafficVehicleType::Train, EMaterialId::IronOre},
-                      STripKind{ETransportType::Sea, ETrafficVehicleType::Ship, EMaterialId::CrudeOil},
-                      STripKind{ETransportType::Air, ETrafficVehicleType::Plane, EMaterialId::CrudeOil}),
-    [](const auto& info) { return std::string(Platform::EnumName(info.param.type)); });
+const STripKind everyKind[] = {
+    {ETransportType::Road, ETrafficVehicleType::Truck, EMaterialId::Coal},
+    {ETransportType::Rail, ETrafficVehicleType::Train, EMaterialId::IronOre},
+    {ETransportType::Sea, ETrafficVehicleType::Ship, EMaterialId::CrudeOil},
+    {ETransportType::Air, ETrafficVehicleType::Plane, EMaterialId::CrudeOil},
+};
+
+std::string KindName(const ::testing::TestParamInfo<STripKind>& info) {
+    return std::string(Platform::EnumName(info.param.type));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TrafficOnTheContinentTest, ::testing::ValuesIn(everyKind), KindName);
+
+/// The same trips seen from the city, on the city's network as the build made it: a vehicle on a trip drives between
+/// where its kind enters the city (the highway's ends, the railway's, the open sea, the sky) and a garage of its kind,
+/// there and back, at the city's small scale.
+class TrafficInTheCityTest : public TrafficOnTheContinentTest {
+protected:
+    TrafficInTheCityTest() { assets.Open("city"); }
+};
+
+TEST_P(TrafficInTheCityTest, AVehicleOnATripDrivesToAGarageOfItsKindAndBackOut) {
+    const STripKind trip = GetParam();
+    MakeTraffic(true);
+    LoadBuiltWorld(assets, ETrafficWorld::City);
+    CPlayerDataDispatcherDecorator* dispatcher = nullptr;
+    ASSERT_EQ(playing->managers.dispatchers.DispatchVehicleForMaterial(vehicles.at(trip.transport), trip.material,
+                                                                       &dispatcher),
+              EDispatcherErrorState::EverythingOk);
+    modes.Switch(EGameMode::City);
+    EXPECT_FLOAT_EQ(STrafficFloat::TrafficScale, 0.26f);
+
+    CTrafficVehicleBase& vehicle = *traffic->GetVehicle(vehicles.at(trip.transport));
+    ASSERT_TRUE(vehicle.IsActive()) << "it shows in the city at once";
+    EXPECT_EQ(vehicle.TrafficType(), trip.type);
+    // It sets out for its garage or, on a long trip seen again, from it; either way the next leg is the other way.
+    bool toGarage = false;
+    bool fromGarage = false;
+    const CTrafficVehicleData* leg = nullptr;
+    const auto follow = [&] {
+        if (vehicle.IsActive() && vehicle.VehicleData().get() != leg) {
+            leg = vehicle.VehicleData().get();
+            const ETrafficStationType from = leg->OriginStation->Type();
+            const ETrafficStationType to = leg->DestinationStation->Type();
+            toGarage = toGarage || (from == ETrafficStationType::Vehicle && to == ETrafficStationType::Garage);
+            fromGarage = fromGarage || (from == ETrafficStationType::Garage && to == ETrafficStationType::Vehicle);
+        }
+        return toGarage && fromGarage;
+    };
+    const int64_t end = dispatcher->Data().CompletionTime.LocalValue;
+    EXPECT_TRUE(FramesUntil(follow, float(end - game.Hits().ServerTime().EpochTime)))
+        << "to the garage " << toGarage << ", from it " << fromGarage;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TrafficInTheCityTest, ::testing::ValuesIn(everyKind), KindName);
 
 }  // namespace
 }  // namespace Brinmoor::Testing

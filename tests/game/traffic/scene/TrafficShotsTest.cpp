@@ -110,6 +110,43 @@ TEST_P(TrafficShotsTest, AVehicleUnderWayFacesAlongItsOwnWay) {
     Shot();
 }
 
+TEST_F(TrafficShotsTest, ATruckInTheCityDrivesOnTheDrawnHighwayAtTheCitysScale) {
+    // The city stands where the continent would: only the city is drawn.
+    for (const Platform::Ref<Platform::Node>& scene : continent)
+        scene->SetActive(false);
+    assets.Open("city");
+    ::Testing::BuildDrawnScene(assets, "city");
+    trafficContent = &built;
+    MakeTraffic(true);
+    LoadBuiltWorld(assets, ETrafficWorld::City);
+    ASSERT_EQ(
+        playing->managers.dispatchers.DispatchVehicleForMaterial(vehicles.at(ETransportType::Road), EMaterialId::Coal),
+        EDispatcherErrorState::EverythingOk);
+    modes.Switch(EGameMode::City);
+    CTrafficVehicleBase& truck = *traffic->GetVehicle(vehicles.at(ETransportType::Road));
+    ASSERT_TRUE(FramesUntil([&] { return truck.ActiveState() == ETrafficVehicleState::Move; }, 10));
+    ASSERT_EQ(truck.VehicleData()->DestinationStation->Type(), ETrafficStationType::Garage);
+
+    // Along the highway it keeps to its lane on the drawn carriageway, which is no wider than two small trucks.
+    CTrafficVehicleComponent& part = *truck.RootComponent();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const Platform::Vec3 at = part.Owner().Position();
+            return std::abs(at.x + 50) < 1.2f && std::abs(at.z) < 200;
+        },
+        60))
+        << "it comes down the highway towards the square";
+    EXPECT_LT(part.Length(), 4) << "drawn at the city's scale";
+    const Platform::Vec3 heading = part.Owner().Rotation() * Platform::Vec3(0, 0, 1);
+    const Platform::Vec3 flat = glm::normalize(Platform::Vec3(heading.x, 0, heading.z));
+    const float length = part.Length();
+    const float distance = std::max(7.0f, length * 3);
+    camera.Owner().SetPosition(part.Owner().Position() - flat * (length / 2 + distance) +
+                               Platform::Vec3(0, distance * 0.5f, 0));
+    camera.Owner().LookAt(part.Owner().Position() + flat * length);
+    Shot();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TrafficShotsTest,
     ::testing::Values(SUnderWay{ETransportType::Road, ETrafficVehicleType::Truck, EMaterialId::SulfurOre, 10},

@@ -36,7 +36,9 @@ struct GeneratedNetwork {
 };
 
 /// `description` is the layout file's entry and `network` the network file's, for where to point when it fails.
-GeneratedNetwork GenerateNetwork(const Layout& layout, const Ground& ground, const Value& description,
+/// Without `ground` (the city, whose ground is drawn by hand) the ways run flat at the ground's top, and only the
+/// network is made: no meshes and no depots.
+GeneratedNetwork GenerateNetwork(const Layout& layout, const Ground* ground, const Value& description,
                                  const Value* network);
 
 /// The stored form of a network, as `Import::Add` takes it for the data asset named

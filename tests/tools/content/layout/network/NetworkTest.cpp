@@ -58,7 +58,7 @@ struct Generated {
     explicit Generated(const Value& network) : description(ParseJson(island)) {
         layout = ReadLayout("continent1", description, &network);
         ground.emplace(layout);
-        result = GenerateNetwork(layout, *ground, description, &network);
+        result = GenerateNetwork(layout, &*ground, description, &network);
     }
     const GeneratedNetwork::RegionMesh* Mesh(std::string_view name) const {
         const auto found = std::ranges::find(result.meshes, name, &GeneratedNetwork::RegionMesh::name);
@@ -238,6 +238,74 @@ TEST(NetworkGenerator, FailsNamingTheFileAndKeyOfWhatIsMissing) {
         const std::string failure = FailureOf(network);
         EXPECT_THAT(failure, HasSubstr(c.message)) << c.what;
         EXPECT_THAT(failure, HasSubstr("continent1.")) << c.what;
+    }
+}
+
+/// The city's network over its drawn ground: a highway, a road to the square, a sea lane and a route in the sky.
+constexpr std::string_view cityRoutes = R"j({
+    "trafficScale": 0.26,
+    "points": {"South": [-50, -250], "North": [-50, 250], "Slip": [-50, 0], "Square": [20, 0],
+               "LotNorth": [3, 8], "LotSouth": [3, -8], "SeaSouth": [130, -300], "SeaNorth": [130, 300],
+               "Jetty": [90, 0], "SkyWest": [-300, 100], "SkyEast": [300, 100]},
+    "roads": [{"via": ["South", "Slip", "North"], "speed": "Highway"}, {"via": ["Slip", "Square"]}],
+    "sea": [{"via": ["SeaSouth", "SeaNorth"]}],
+    "air": [{"via": ["SkyWest", "SkyEast"], "height": 30}],
+    "traffic": {"vehicleStations": {"Truck": ["South", "North"], "Ship": ["SeaSouth"], "Plane": ["SkyWest"],
+                                    "Helicopter": ["SkyEast"]},
+                "garages": {"Position_01": "LotNorth", "Position_02": "LotSouth", "Position_04": "Jetty"},
+                "city": {"Highway_East_Fast": "North", "Sea": "SeaNorth", "Air_Helicopter": "SkyEast"}},
+    "garageLots": {"Position_01": {"shared": "Position_02"}, "Position_04": {"type": "Ship"}}})j";
+
+GeneratedNetwork GenerateCity(const Value& network) {
+    const Value description = ParseJson(R"({"size": [520, 520], "seaLevel": -0.7})");
+    const Layout layout = ReadLayout("city", description, &network);
+    return GenerateNetwork(layout, nullptr, description, &network);
+}
+
+TEST(NetworkGenerator, MakesTheCitysNetworkAtItsScaleWithTypedAndSharedGarages) {
+    const GeneratedNetwork city = GenerateCity(ParseJson(cityRoutes));
+    const auto& asset = city.asset;
+    EXPECT_EQ(asset.world, Brinmoor::ETrafficWorld::City);
+    EXPECT_TRUE(city.meshes.empty()) << "the city's ground draws its ways";
+    EXPECT_TRUE(city.depots.empty());
+    EXPECT_TRUE(Brinmoor::FindUnreachableStations(asset).empty());
+    const auto station = [&](Brinmoor::ETrafficGaragePosition position) {
+        return *std::ranges::find(asset.stations, position, &Brinmoor::STrafficStationRecord::garagePosition);
+    };
+    using Brinmoor::ETrafficGaragePosition;
+    EXPECT_EQ(station(ETrafficGaragePosition::Position_01).sharedGarage, ETrafficGaragePosition::Position_02);
+    EXPECT_EQ(station(ETrafficGaragePosition::Position_02).sharedGarage, ETrafficGaragePosition::None);
+    EXPECT_EQ(station(ETrafficGaragePosition::Position_01).trafficType, ETrafficVehicleType::Truck);
+    EXPECT_EQ(station(ETrafficGaragePosition::Position_04).trafficType, ETrafficVehicleType::Ship);
+    // The ways lie on the flat drawn ground, the highway's lanes less than a unit either side of its line.
+    const Brinmoor::CTrafficNetwork network(std::make_shared<Brinmoor::STrafficNetworkAsset>(asset));
+    const auto& lot = station(ETrafficGaragePosition::Position_01);
+    EXPECT_NEAR(network.Segment(lot.segment)->EvaluatePosition(1).y, 0.05f, 1e-3f);
+    const auto highway = std::ranges::find_if(network.Curves(), [&](const auto* curve) {
+        const Platform::Vec3 at = curve->EvaluatePosition(0.5f);
+        return at.z > 50 && at.z < 200 && at.y < 1;
+    });
+    ASSERT_NE(highway, network.Curves().end());
+    EXPECT_NEAR(std::abs((*highway)->EvaluatePosition(0.5f).x + 50),
+                Brinmoor::CTrafficNetworkBuilder::LaneOffset(ETrafficVehicleType::Truck) * 0.26f, 0.01f);
+}
+
+TEST(NetworkGenerator, FailsOnTheCitysGarageLotsNamingTheKey) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"Position_03": {"shared": "Position_01"}})", "traffic.garages does not place 'Position_03'"},
+        {R"({"Position_01": {"shared": "Position_05"}})", "traffic.garages does not place 'Position_05'"},
+        {R"({"Position_04": {"type": "Submarine"}})", "there is no traffic vehicle type 'Submarine'"},
+    };
+    for (const auto& [lots, message] : cases) {
+        Value network = ParseJson(cityRoutes);
+        network["garageLots"] = ParseJson(lots);
+        std::string failure;
+        try {
+            GenerateCity(network);
+        } catch (const DataError& error) {
+            failure = error.what();
+        }
+        EXPECT_THAT(failure, HasSubstr(message)) << lots;
     }
 }
 
