@@ -691,7 +691,7 @@ void CDispatchMenuVehicleItem::button_RequestSendVehicle() {
 void CDispatchMenuVehicleItem::button_SpeedUp() {
     const int price = CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
     if (!currencies->HaveCurrency({ECurrency::HardCurrency, price})) {
-        menus->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price);
+        menus->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price, false);
         return;
     }
     if (!confirmSpeedupGraphics) {

@@ -321,7 +321,7 @@ bool CDispatchersMenuItem::CanSpeedup(bool showFeedback) {
     const int price = CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
     if (!currencies->HaveCurrency({ECurrency::HardCurrency, price})) {
         if (showFeedback)
-            menus->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price);
+            menus->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price, false);
         return false;
     }
     if (LoadFits())

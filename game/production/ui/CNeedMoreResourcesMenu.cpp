@@ -224,7 +224,7 @@ void CNeedMoreResourcesMenu::DoPayWithHc() {
         return;
     }
     if (!hasEnoughHc) {
-        menus->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price);
+        menus->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price, true);
         return;
     }
     const CParticleSource icon =

@@ -226,7 +226,7 @@ void CDispatcherPermanentShopItem::OnBuy() {
         return;
     }
     if (!priceDisplay->HasEnough()) {
-        menus->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, priceDisplay->Value());
+        menus->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, priceDisplay->Value(), false);
         ShopUi::PlayClick();
         return;
     }
@@ -681,7 +681,7 @@ void CDispatcherTemporaryShopItem::OnBuy(bool longOffer) {
     }
     CUiPriceDisplay& display = longOffer ? *longPrice : *shortPrice;
     if (!display.HasEnough()) {
-        menus->OpenCurrencyExchangeMenu(display.CurrencyType(), display.Value());
+        menus->OpenCurrencyExchangeMenu(display.CurrencyType(), display.Value(), false);
         ShopUi::PlayClick();
         return;
     }

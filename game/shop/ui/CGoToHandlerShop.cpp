@@ -40,7 +40,7 @@ void CGoToHandlerShop::ProcessAction(std::shared_ptr<const IGoToData> data,
         // Every special request points into a tab that the shop does not have yet.
         NotBuiltYet(std::string("shop go-to ") + std::string(Platform::EnumName(request->SpecialFlag)));
     } else if (request->Currency != ServerData::ECurrency::None) {
-        menus.OpenCurrencyExchangeMenu(request->Currency, request->CurrencyAmount);
+        menus.OpenCurrencyExchangeMenu(request->Currency, request->CurrencyAmount, false);
     } else if (request->Dispatchers) {
         menus.OpenShop(EShopMenuTab::Dispatchers);
         shopMenu->PulseDispatchers(*request->Dispatchers);
