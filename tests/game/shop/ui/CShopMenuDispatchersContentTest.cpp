@@ -6,8 +6,10 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -54,7 +56,8 @@ DEFINE_COMPONENT(CTestTabMenu)
 
 namespace {
 
-constexpr auto cardJson = R"({"RectTransform": {"size": [400, 600], "pivot": [0.5, 0.5]}, "CanvasGroup": {},
+constexpr auto cardJson =
+    R"({"RectTransform": {"anchor": "Left", "size": [400, 600], "pivot": [0.5, 0.5]}, "CanvasGroup": {},
     "CTestDispatcherCard": {"title": "Title"}, "children": {"Title": {"RectTransform": {}, "Text": {}}}})";
 
 constexpr auto tabJson = R"({"RectTransform": {"size": [1000, 656]}, "CanvasGroup": {},
@@ -65,15 +68,18 @@ constexpr auto tabJson = R"({"RectTransform": {"size": [1000, 656]}, "CanvasGrou
     "children": {"List": {"RectTransform": {"anchor": "Stretch", "size": [0, 0]}, "ScrollView": {"content": "Row",
         "vertical": false}, "children": {"Row": {"RectTransform": {"anchor": "Left", "pivot": [0, 0.5],
             "size": [0, 656]}, "children": {
-                "Pack": {"use": "@Card"}, "Item": {"use": "@Card"}, "Advert": {"use": "@Card"},
-                "Three": {"use": "@Card"}, "Caroline": {"use": "@Card"}, "Maurice": {"use": "@Card"},
-                "Divider": {"RectTransform": {"size": [4, 560]}}}}}}}})";
+                "Pack": CARD, "Item": CARD, "Advert": CARD,
+                "Three": CARD, "Caroline": CARD, "Maurice": CARD,
+                "Divider": {"RectTransform": {"anchor": "Left", "size": [4, 560]}}}}}}}})";
 
 class DispatchersTab : public ::Testing::StageTest {
 protected:
     DispatchersTab() {
-        assets.AddPrefab("Card", cardJson);
-        tab = &Platform::Instantiate(assets.AddPrefab("Tab", tabJson)).Require<CShopMenuDispatchersContent>();
+        std::string json = tabJson;
+        for (size_t at = json.find("CARD"); at != std::string::npos; at = json.find("CARD"))
+            json.replace(at, 4, cardJson);
+        tab = &Platform::Instantiate(assets.AddPrefab("Tab", json)).Require<CShopMenuDispatchersContent>();
+        RunFrames(1);
         tab->Init(Make<CTestTabMenu>());
         const std::array names{"Pack", "Item", "Advert", "Three", "Caroline", "Maurice"};
         const std::array sold{EDispatcher::Kiara,  EDispatcher::Lucy,     EDispatcher::Jacob,
@@ -84,7 +90,10 @@ protected:
         }
     }
     Platform::Node& Row() { return *tab->Owner().Find("List/Row"); }
-    float LeftEdge(int card) const { return cards[card]->Owner().LocalPosition().x - 200; }
+    float LeftEdge(int card) const {
+        const Platform::RectTransform& rect = cards[card]->Owner().Require<Platform::RectTransform>();
+        return cards[card]->Owner().LocalPosition().x - rect.Size().x * rect.Pivot().x;
+    }
     Platform::ScrollView& Scroll() { return tab->Owner().Find("List")->Require<Platform::ScrollView>(); }
 
     ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
