@@ -263,6 +263,21 @@ void CDispatcherShopItemBase::AnimateFade(bool show, bool withDelay, Action onCo
     }));
 }
 
+bool CDispatcherShopItemBase::FadeByVisibility(bool animate, bool withDelay) {
+    const bool visible = ShouldBeVisible();
+    Fade(visible, animate, withDelay, Unowned([this, visible] { EnableCanvas(visible); }));
+    if (!animate)
+        EnableCanvas(visible);
+    return visible;
+}
+
+void CDispatcherShopItemBase::SwapAppearance() {
+    Fade(false, true, false, Unowned([this] {
+             SetAppearance();
+             Fade(true, true, false, {});
+         }));
+}
+
 void CDispatcherShopItemBase::SetBackgrounds(bool active) {
     if (background1)
         background1->SetColor(active ? activeColor1 : inactiveColor1);

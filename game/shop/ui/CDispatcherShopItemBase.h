@@ -116,6 +116,10 @@ public:
 protected:
     /// Does nothing, and does not call back, when the card already is as asked.
     void Fade(bool show, bool animate, bool withDelay, Platform::Action onComplete);
+    /// Scales the card in or out by `ShouldBeVisible`, its canvas following; says whether it is visible.
+    bool FadeByVisibility(bool animate, bool withDelay);
+    /// Scales out, takes the appearance of what is on sale now, and scales back in.
+    void SwapAppearance();
     void SetBackgrounds(bool active);
     void SetTitleAndSprite(ServerData::EDispatcher id, Platform::Image* visual);
     /// The card's whole canvas: seen, tapped and blocking together.

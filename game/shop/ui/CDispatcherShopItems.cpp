@@ -150,11 +150,7 @@ bool CDispatcherPermanentShopItem::ShouldBeVisible() const {
 }
 
 bool CDispatcherPermanentShopItem::SetVisible(bool animate, bool withDelay) {
-    const bool visible = ShouldBeVisible();
-    Fade(visible, animate, withDelay, Unowned([this, visible] { EnableCanvas(visible); }));
-    if (!animate)
-        EnableCanvas(visible);
-    return visible;
+    return FadeByVisibility(animate, withDelay);
 }
 
 void CDispatcherPermanentShopItem::Set(bool animate) {
@@ -166,10 +162,7 @@ void CDispatcherPermanentShopItem::Set(bool animate) {
     if (!swap) {
         SetAppearance();
     } else {
-        Fade(false, true, false, Unowned([this] {
-                 SetAppearance();
-                 Fade(true, true, false, {});
-             }));
+        SwapAppearance();
     }
     SetMarker(true);
 }
@@ -280,11 +273,7 @@ bool CDispatcherPermanentShopPack::ShouldBeVisible() const {
 }
 
 bool CDispatcherPermanentShopPack::SetVisible(bool animate, bool withDelay) {
-    const bool visible = ShouldBeVisible();
-    Fade(visible, animate, withDelay, Unowned([this, visible] { EnableCanvas(visible); }));
-    if (!animate)
-        EnableCanvas(visible);
-    return visible;
+    return FadeByVisibility(animate, withDelay);
 }
 
 void CDispatcherPermanentShopPack::Set(bool animate) {
@@ -296,10 +285,7 @@ void CDispatcherPermanentShopPack::Set(bool animate) {
         SetAppearance();
         return;
     }
-    Fade(false, true, false, Unowned([this] {
-             SetAppearance();
-             Fade(true, true, false, {});
-         }));
+    SwapAppearance();
 }
 
 void CDispatcherPermanentShopPack::SetAppearance() {
@@ -497,11 +483,7 @@ bool CDispatcherTemporaryShopPack::ShouldBeVisible() const {
 bool CDispatcherTemporaryShopPack::SetVisible(bool animate, bool withDelay) {
     if (animate && std::exchange(boughtIt, false))
         SetBackgrounds(true);
-    const bool visible = ShouldBeVisible();
-    Fade(visible, animate, withDelay, Unowned([this, visible] { EnableCanvas(visible); }));
-    if (!animate)
-        EnableCanvas(visible);
-    return visible;
+    return FadeByVisibility(animate, withDelay);
 }
 
 void CDispatcherTemporaryShopPack::Set(bool) {
