@@ -210,6 +210,9 @@ void CDispatchMenuBase<T>::MenuOpenStart() {
     Tweens::MoveAnchored(window, onScreenAnchorPosition, WindowToAnimateTweenDuration);
     if (CWarehouseHUD* warehouse = WarehouseHud()) {
         const auto [material, fetched] = TargetMaterial();
+        // A contract that has gone closes the menu instead; an unknown building is a fault of its caller.
+        if (material == ServerData::EMaterialId::None && !IsContractMenu())
+            Log::Error("Unable to show specific material from warehouse");
         warehouse->ShowSpecificMaterial(material, fetched);
     }
     if (mainMenu)

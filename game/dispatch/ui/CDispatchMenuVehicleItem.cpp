@@ -130,7 +130,7 @@ void CDispatchMenuVehicleItem::CItemData::UpdatePosition(bool animate, Vec3 posi
         RefreshPosition();
         return;
     }
-    entry->moveTweenId = fmt::format("DispatchVehicleMenuItem {}", Platform::EnumName(entry->VehicleId()));
+    entry->moveTweenId = fmt::format("DispatchVehicleMenuItem {0}", Platform::EnumName(entry->VehicleId()));
     std::shared_ptr<SEntry> shared = entry;
     Tweens::MoveLocal(card->Owner(), position, 0.5f).SetId(entry->moveTweenId).OnComplete(Unowned([shared] {
         shared->moveTweenId.clear();

@@ -383,7 +383,7 @@ bool CDispatcherItemData::ShouldBeVisible(Vec3 min, Vec3 max) const {
 }
 
 void CDispatcherItemData::ResetPosition(bool animate) {
-    const std::string id = fmt::format("DispatcherMenuItem {}", EnumName(Dispatcher->Data().Id));
+    const std::string id = fmt::format("DispatcherMenuItem {0}", EnumName(Dispatcher->Data().Id));
     Tweens::Complete(id);
     if (!animate || !Row()) {
         SetPosition(newPosition);
