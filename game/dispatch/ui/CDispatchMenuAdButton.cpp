@@ -3,9 +3,9 @@
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/ui/CContractsMenuItemRewards.h"
 #include "game/contracts/ui/ContractsUiText.h"
+#include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CResources.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/dispatch/model/CDispatcherProducts.h"
@@ -67,7 +67,9 @@ void CDispatchMenuAdButtonDispatchers::Repaint(const std::vector<EDispatcher>& d
 }
 
 void CDispatchMenuAdButtonDispatchers::OnClick() {
-    NotBuiltYet("shop");
+    // The shop's dispatchers tab, with the dispatchers that this look offers.
+    if (IGoToActions* goTo = dispatchMenuAdButton->ParentMenu()->DiContainer().Find<IGoToActions>())
+        goTo->DoAction(std::make_shared<CGoToShop>(CGoToShop().SetGoToDispatchers(activeDispatchers)));
 }
 
 // --- the button
@@ -184,7 +186,11 @@ void CDispatchMenuAdButton::DoGoTo() {
                                                               }));
         break;
     }
-    case EAdButtonState::Vehicle: NotBuiltYet("shop"); break;
+    case EAdButtonState::Vehicle:
+        if (IGoToActions* goTo = parentMenu->DiContainer().Find<IGoToActions>())
+            goTo->DoAction(std::make_shared<CGoToShop>(
+                CGoToShop().SetGoToSpecial(EShopMenuTab::Vehicles, CGoToShop::ESpecialFlag::ShowAllVehicleBoxes)));
+        break;
     default: break;
     }
 }

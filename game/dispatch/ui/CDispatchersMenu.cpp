@@ -13,7 +13,6 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/dispatch/ui/CDispatchMenuAdButton.h"
@@ -653,7 +652,8 @@ void CDispatchersMenu::OnCollectAll() {
 }
 
 void CDispatchersMenu::OnGetMore() {
-    NotBuiltYet("shop");
+    if (goTo)
+        goTo->DoAction(std::make_shared<CGoToShop>(CGoToShop().SetGoToDispatchers(dispatchers->GetNextDispatchers())));
 }
 
 float CDispatchersMenu::ScrollTargetForMaterial(int firstRowWithMaterial, int rows) {
