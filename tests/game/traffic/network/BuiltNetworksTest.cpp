@@ -68,14 +68,16 @@ TEST_F(BuiltNetworks, TheCityHasEveryGarageAndCityStationOnTheNetworkOfItsKind) 
     std::map<ETrafficCityPosition, const STrafficStationRecord*> city;
     for (const STrafficStationRecord& station : asset->stations) {
         if (station.kind == ETrafficStationType::Garage)
-            EXPECT_TRUE(garages.emplace(station.garagePosition, &station).second) << station.garagePosition;
+            EXPECT_TRUE(garages.emplace(station.garagePosition, &station).second)
+                << Platform::EnumName(station.garagePosition);
         if (station.kind == ETrafficStationType::City)
-            EXPECT_TRUE(city.emplace(station.cityPosition, &station).second) << station.cityPosition;
+            EXPECT_TRUE(city.emplace(station.cityPosition, &station).second)
+                << Platform::EnumName(station.cityPosition);
     }
     for (const ETrafficGaragePosition position : Platform::EnumValues<ETrafficGaragePosition>())
-        EXPECT_EQ(garages.contains(position), position != ETrafficGaragePosition::None) << position;
+        EXPECT_EQ(garages.contains(position), position != ETrafficGaragePosition::None) << Platform::EnumName(position);
     for (const ETrafficCityPosition position : Platform::EnumValues<ETrafficCityPosition>())
-        EXPECT_EQ(city.contains(position), position != ETrafficCityPosition::None) << position;
+        EXPECT_EQ(city.contains(position), position != ETrafficCityPosition::None) << Platform::EnumName(position);
     ASSERT_EQ(garages.size(), 7u);
     ASSERT_EQ(city.size(), 12u);
 
@@ -92,7 +94,7 @@ TEST_F(BuiltNetworks, TheCityHasEveryGarageAndCityStationOnTheNetworkOfItsKind) 
         {ETrafficCityPosition::Air_Helicopter, ETrafficVehicleType::Helicopter},
     };
     for (const auto& [position, type] : kinds)
-        EXPECT_EQ(city[position]->trafficType, type) << position;
+        EXPECT_EQ(city[position]->trafficType, type) << Platform::EnumName(position);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, BuiltNetworks,
