@@ -115,7 +115,10 @@ TEST_F(TrafficShotsTest, ATruckInTheCityDrivesOnTheDrawnHighwayAtTheCitysScale) 
     for (const Platform::Ref<Platform::Node>& scene : continent)
         scene->SetActive(false);
     assets.Open("city");
-    ::Testing::BuildDrawnScene(assets, "city");
+    Platform::Node& city = ::Testing::BuildDrawnScene(assets, "city");
+    // Its own camera rig and its mode's menus and tags stand aside for the test's camera.
+    for (const std::string_view node : {"Alone", "City"})
+        city.Find(node)->SetActive(false);
     trafficContent = &built;
     MakeTraffic(true);
     LoadBuiltWorld(assets, ETrafficWorld::City);
