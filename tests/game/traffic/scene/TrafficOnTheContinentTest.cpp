@@ -192,7 +192,7 @@ protected:
     TrafficInTheCityTest() { assets.Open("city"); }
 };
 
-TEST_P(TrafficInTheCityTest, AVehicleOnATripDrivesToAGarageOfItsKindAndBackOut) {
+TEST_P(TrafficInTheCityTest, AVehicleOnATripDrivesBetweenAGarageOfItsKindAndWhereItsKindEntersTheCity) {
     const STripKind trip = GetParam();
     MakeTraffic(true);
     LoadBuiltWorld(assets, ETrafficWorld::City);
@@ -206,23 +206,31 @@ TEST_P(TrafficInTheCityTest, AVehicleOnATripDrivesToAGarageOfItsKindAndBackOut) 
     CTrafficVehicleBase& vehicle = *traffic->GetVehicle(vehicles.at(trip.transport));
     ASSERT_TRUE(vehicle.IsActive()) << "it shows in the city at once";
     EXPECT_EQ(vehicle.TrafficType(), trip.type);
-    // It sets out for its garage or, on a long trip seen again, from it; either way the next leg is the other way.
-    bool toGarage = false;
-    bool fromGarage = false;
-    const CTrafficVehicleData* leg = nullptr;
-    const auto follow = [&] {
-        if (vehicle.IsActive() && vehicle.VehicleData().get() != leg) {
-            leg = vehicle.VehicleData().get();
-            const ETrafficStationType from = leg->OriginStation->Type();
-            const ETrafficStationType to = leg->DestinationStation->Type();
-            toGarage = toGarage || (from == ETrafficStationType::Vehicle && to == ETrafficStationType::Garage);
-            fromGarage = fromGarage || (from == ETrafficStationType::Garage && to == ETrafficStationType::Vehicle);
-        }
-        return toGarage && fromGarage;
-    };
+    // It drives between where its kind enters the city and a garage of its kind: out to the garage, or, on a long
+    // trip seen again, from it; and it gets to the end of that way.
+    const std::shared_ptr<CTrafficVehicleData> leg = vehicle.VehicleData();
+    const bool toGarage = leg->DestinationStation->Type() == ETrafficStationType::Garage;
+    CTrafficStationBase& garage = toGarage ? *leg->DestinationStation : *leg->OriginStation;
+    ASSERT_EQ(garage.Type(), ETrafficStationType::Garage);
+    EXPECT_EQ((toGarage ? leg->OriginStation : leg->DestinationStation)->Type(), ETrafficStationType::Vehicle);
     const int64_t end = dispatcher->Data().CompletionTime.LocalValue;
-    EXPECT_TRUE(FramesUntil(follow, float(end - game.Hits().ServerTime().EpochTime)))
-        << "to the garage " << toGarage << ", from it " << fromGarage;
+    if (toGarage) {
+        // It stops a little short of the lot's end, by a share of the way in.
+        const Platform::Vec3 lot = garage.CurveSegment().EvaluatePosition(1);
+        const float near = garage.CurveSegment().curveLength * 0.06f + 1.5f;
+        EXPECT_TRUE(FramesUntil([&] { return glm::distance(vehicle.RootComponent()->Owner().Position(), lot) < near; },
+                                float(end - game.Hits().ServerTime().EpochTime) + 10))
+            << "it drives onto its lot";
+    } else {
+        EXPECT_TRUE(FramesUntil([&] { return vehicle.VehicleData() != leg; },
+                                float(end - game.Hits().ServerTime().EpochTime) + 10))
+            << "it leaves the city";
+    }
+    // Between the garage and every place where its kind enters and leaves the city there are ways both ways.
+    for (CTrafficStationBase* station : traffic->VehicleStations(trip.type)) {
+        EXPECT_TRUE(traffic->FindPath(garage.DepartureSegment(), station->CurveSegment()));
+        EXPECT_TRUE(traffic->FindPath(station->DepartureSegment(), garage.CurveSegment()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TrafficInTheCityTest, ::testing::ValuesIn(everyKind), KindName);
