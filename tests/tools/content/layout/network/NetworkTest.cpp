@@ -223,7 +223,8 @@ TEST(NetworkGenerator, DrawsTheSignalsWhereTheTrafficLooksForThem) {
             for (const auto& [name, barrier] : node.At("children").AsMap()) {
                 EXPECT_EQ(barrier.At("children").At("Arm").At("Animator").At("machine").AsText(), "TrafficBarrier");
                 const Vec3 at = FromValue<Vec3>(barrier.At("position"));
-                EXPECT_LT(glm::length(Vec2(at.x, at.z)), 15) << "beside the crossing: " << signal.key << "/" << name;
+                EXPECT_LT(glm::length(Vec2(at.x, at.z)), 30)
+                    << "where the way to the crossing begins: " << signal.key << "/" << name;
             }
         } else if (signal.kind == ETrafficSignalKind::Lights) {
             ++lights;
