@@ -12,15 +12,17 @@
 // `city.network.yaml` beside it gives its traffic network, `TrafficNetwork.City`, at the city's traffic scale.
 //
 // With its network file, a continent also gets its traffic network, `TrafficNetwork.ContinentN`, which the node
-// `Traffic` of its scene registers with the traffic, the drawn routes in its regions' scenes, and the depots of their
-// casual and VIP places. The build fails on a row of the static tables without its place, and on a place without its
-// row.
+// `Traffic` of its scene registers with the traffic, the drawn routes in its regions' scenes, the depots of their
+// casual and VIP places, and below `Traffic` the node `Signals` with the barriers and lamp posts of its signals
+// (meshes `continentN.Signals.PART`). The build fails on a row of the static tables without its place, and on a place
+// without its row.
 #include "platform/render/Mesh.h"
 #include "platform/scene/Prefab.h"
 #include "tools/content/Importer.h"
 #include "tools/content/Yaml.h"
 #include "tools/content/layout/World.h"
 #include "tools/content/layout/network/Network.h"
+#include "tools/content/layout/network/Ribbons.h"
 
 namespace Tools {
 namespace {
@@ -71,9 +73,13 @@ void ImportLayouts(Import& import) {
             import.Add(DataAsset::kind, assetName, StoreNetwork(traffic.asset), network->origin);
             for (GeneratedNetwork::RegionMesh& mesh : traffic.meshes)
                 drawn.push_back({mesh.region, std::move(mesh.name), std::move(mesh.data), std::move(mesh.far)});
+            SignalGraphics signals = DrawSignals(traffic.asset, name);
+            for (const GeneratedWorld::NamedMesh& mesh : signals.meshes)
+                import.Add(Mesh::kind, mesh.name, Mesh::Store(mesh.data), network->origin);
             sceneTraffic = SceneTraffic{.world = std::string(EnumName(traffic.asset.world)),
                                         .network = assetName,
-                                        .depots = std::move(traffic.depots)};
+                                        .depots = std::move(traffic.depots),
+                                        .signals = std::move(signals.node)};
         }
         GeneratedWorld world =
             GenerateWorld(layout, ground, parts, std::move(drawn), sceneTraffic ? &*sceneTraffic : nullptr);

@@ -262,6 +262,11 @@ protected:
             effect.type = ETrafficParticleType::SmokeBlack;
             effect.world = world;
         }
+        return ConstructTraffic(manager);
+    }
+
+    /// The traffic of a `Traffic` root made elsewhere, such as the game's own prefab, with the player's managers.
+    CTrafficManager& ConstructTraffic(CTrafficManager& manager) {
         CPlayerDataManagers& data = playing->managers;
         manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles,
                           trafficContent ? *trafficContent : content, game.Hits().ServerTime(), &video, modeManager,
@@ -283,8 +288,8 @@ protected:
     }
 
     /// A world's scene loads, with the network that `build` makes.
-    CTrafficWorld& LoadWorld(std::shared_ptr<STrafficNetworkAsset> network) {
-        CTrafficWorld& world = Platform::Node::Create("World").Add<CTrafficWorld>();
+    CTrafficWorld& LoadWorld(std::shared_ptr<STrafficNetworkAsset> network, CTrafficWorld* inScene = nullptr) {
+        CTrafficWorld& world = inScene ? *inScene : Platform::Node::Create("World").Add<CTrafficWorld>();
         world.trafficWorld = network->world;
         world.network = std::move(network);
         world.Construct(*traffic);
@@ -315,11 +320,12 @@ protected:
     }
 
     /// A world's scene loads, with the network that the build made for it.
-    CTrafficWorld& LoadBuiltWorld(Platform::Assets& assets, ETrafficWorld world) {
+    /// With `inScene`, the world of the scene's own `Traffic` node, which holds its signals' graphics.
+    CTrafficWorld& LoadBuiltWorld(Platform::Assets& assets, ETrafficWorld world, CTrafficWorld* inScene = nullptr) {
         const auto network = assets.Find<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(world));
         if (!network)
             throw std::runtime_error(fmt::format("The build made no network of {}", world));
-        return LoadWorld(std::const_pointer_cast<STrafficNetworkAsset>(network));
+        return LoadWorld(std::const_pointer_cast<STrafficNetworkAsset>(network), inScene);
     }
 
     /// The player's first vehicle of each transport type.

@@ -3,6 +3,7 @@
 #include "game/traffic/network/CTrafficNetwork.h"
 #include "game/traffic/network/CTrafficNetworkBuilder.h"
 #include "platform/base/Json.h"
+#include "platform/base/MathCodec.h"
 #include "tools/content/layout/network/Ribbons.h"
 
 #include <gmock/gmock.h>
@@ -197,6 +198,54 @@ TEST(NetworkGenerator, DrawsWhatItsVehiclesDriveOnWithBridgesAndTunnels) {
         ++crossings;
     }
     EXPECT_GE(crossings, 4) << "both lanes of the road and both tracks";
+}
+
+TEST(NetworkGenerator, DrawsTheSignalsWhereTheTrafficLooksForThem) {
+    // A road south from the town crosses the rail, and the town's junction has lights.
+    Value network = NetworkEntry();
+    network["points"]["South"] = ToValue(Vec2(-150, -200));
+    network["roads"].AsList().push_back(ParseJson(R"j({"via": ["Millbrook", "South"]})j"));
+    network["traffic"]["signals"] = ParseJson(R"j([{"at": "Millbrook", "kind": "lights"}])j");
+    const Generated generated(network);
+    const auto& asset = generated.result.asset;
+    const SignalGraphics graphics = DrawSignals(asset, "continent1");
+    ASSERT_TRUE(graphics.node.IsMap());
+    const Value& signals = graphics.node.At("children");
+
+    int crossings = 0, lights = 0;
+    for (const Brinmoor::STrafficSignalRecord& signal : asset.signals) {
+        using Brinmoor::ETrafficSignalKind;
+        if (signal.kind == ETrafficSignalKind::LevelCrossing) {
+            ++crossings;
+            // A barrier beside each road lane over it, whose arm the crossing swings by its states.
+            const Value& node = signals.At(signal.key);
+            EXPECT_EQ(node.At("children").AsMap().size(), signal.blockedCurves.size()) << signal.key;
+            for (const auto& [name, barrier] : node.At("children").AsMap()) {
+                EXPECT_EQ(barrier.At("children").At("Arm").At("Animator").At("machine").AsText(), "TrafficBarrier");
+                const Vec3 at = FromValue<Vec3>(barrier.At("position"));
+                EXPECT_LT(glm::length(Vec2(at.x, at.z)), 30)
+                    << "where the way to the crossing begins: " << signal.key << "/" << name;
+            }
+        } else if (signal.kind == ETrafficSignalKind::Lights) {
+            ++lights;
+            // Every lamp post that a phase names is found by that name below the signals, with its three lamps.
+            for (const auto& sequence : signal.sequences)
+                for (const std::string& path : sequence.trafficLights) {
+                    const std::string post = path.substr(path.find('/') + 1);
+                    ASSERT_EQ(path.substr(0, path.find('/')), signal.key);
+                    const Value& node = signals.At(signal.key).At("children").At(post);
+                    EXPECT_TRUE(node.Find("CTrafficLight")) << path;
+                    EXPECT_EQ(node.At("children").At("Green").At("CTrafficLightComponent").At("state").AsText(),
+                              "Green");
+                }
+        }
+    }
+    EXPECT_GE(crossings, 1);
+    EXPECT_EQ(lights, 1);
+    for (const auto& mesh : graphics.meshes) {
+        EXPECT_TRUE(mesh.name.starts_with("continent1.Signals.")) << mesh.name;
+        EXPECT_FALSE(mesh.data.indices.empty()) << mesh.name;
+    }
 }
 
 TEST(NetworkGenerator, FailsNamingTheFileAndKeyOfWhatIsMissing) {
