@@ -18,7 +18,8 @@ struct STrafficWorldData;
 
 class CTrafficWorld final : public Platform::Component, public Platform::IInitializable {
 public:
-    void Construct(CTrafficManager& manager) { trafficManager = &manager; }
+    /// `manager` is none where the scene is shown without the game around it.
+    void Construct(CTrafficManager* manager) { trafficManager = manager; }
     void Initialize() override;
 
     ETrafficWorld TrafficWorld() const { return trafficWorld; }

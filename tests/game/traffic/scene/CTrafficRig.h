@@ -292,7 +292,7 @@ protected:
         CTrafficWorld& world = inScene ? *inScene : Platform::Node::Create("World").Add<CTrafficWorld>();
         world.trafficWorld = network->world;
         world.network = std::move(network);
-        world.Construct(*traffic);
+        world.Construct(traffic);
         world.Initialize();
         return world;
     }
