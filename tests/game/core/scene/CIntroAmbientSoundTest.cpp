@@ -1,5 +1,6 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/core/scene/CSceneManager.h"
 #include "game/core/scene/CUiLoadingScreen.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sound.h"
@@ -21,18 +22,21 @@ Platform::AudioSource* Playing(std::string_view name) {
     return nullptr;
 }
 
-TEST_F(ArrivalSound, TheCityIsGreetedOnArrivalAndTheGreetingFadesAwayWhenTheNextLoadStarts) {
+/// The city's greeting or the map's, whichever the game starts in.
+TEST_F(ArrivalSound, TheFirstSceneIsGreetedOnArrivalAndTheGreetingFadesAwayWhenTheNextLoadStarts) {
     StartServer();
     Launch();
     ASSERT_TRUE(RunUntil(IsGameReady));
-    ASSERT_NE(Playing("EnterCity"), nullptr);
+    const char* const greeting =
+        CBaseGame::Instance()->SceneManager().CurrentGameMode() == EGameMode::City ? "EnterCity" : "EnterWorld";
+    ASSERT_NE(Playing(greeting), nullptr);
     // The greeting lasts 0.6 s; the next load's start ends it sooner, over 0.3 s.
     CBaseGame::Instance()->LoadingScreen().ShowLoadingScreen(nullptr);
     RunSeconds(0.15);
-    ASSERT_NE(Playing("EnterCity"), nullptr);
-    EXPECT_LT(Playing("EnterCity")->volume, 0.8f);
+    ASSERT_NE(Playing(greeting), nullptr);
+    EXPECT_LT(Playing(greeting)->volume, 0.8f);
     RunSeconds(0.2);
-    EXPECT_EQ(Playing("EnterCity"), nullptr);
+    EXPECT_EQ(Playing(greeting), nullptr);
 }
 
 }  // namespace

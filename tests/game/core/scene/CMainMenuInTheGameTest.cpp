@@ -1,4 +1,6 @@
+#include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/core/scene/CSceneManager.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/CanvasGroup.h"
@@ -15,7 +17,7 @@ TEST_F(MainMenuInTheGame, TheHudAndAModesMenusWaitForItsSceneToHaveLoaded) {
     StartServer();
     Launch();
     ASSERT_TRUE(RunUntil([] { return FindFirst<CMainMenu>() != nullptr; }));
-    ASSERT_FALSE(IsGameReady()) << "the city is still to come";
+    ASSERT_FALSE(IsGameReady()) << "the first scene is still to come";
     CMainMenu& hud = *FindFirst<CMainMenu>();
     EXPECT_EQ(hud.Owner().Require<Platform::CanvasGroup>().Alpha(), 0);
     EXPECT_EQ(hud.MenuManagerCity(), nullptr);
@@ -23,7 +25,10 @@ TEST_F(MainMenuInTheGame, TheHudAndAModesMenusWaitForItsSceneToHaveLoaded) {
 
     ASSERT_TRUE(RunUntil(IsGameReady));
     EXPECT_EQ(hud.Owner().Require<Platform::CanvasGroup>().Alpha(), 1);
-    EXPECT_NE(hud.MenuManagerCity(), nullptr);
+    if (CBaseGame::Instance()->SceneManager().CurrentGameMode() == EGameMode::City)
+        EXPECT_NE(hud.MenuManagerCity(), nullptr);
+    else
+        EXPECT_NE(hud.MenuManagerWorld(), nullptr);
 }
 
 }  // namespace

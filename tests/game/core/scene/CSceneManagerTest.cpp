@@ -310,9 +310,11 @@ TEST_F(SoftRestart, TheRootObjectsServicesStillFollowTheLoadingScreenAfterIt) {
     EXPECT_TRUE(camera->IsEnabled());
 
     game.MiscLocalSave().LastBoxNotificationTime = 1'748'822'999;
-    const int level = game.GetPlayerDataInternal()->Progress().Level.LocalValue;
-    game.LoadingScreen().ShowLoadingScreen(Platform::Unowned(
-        [&game, level] { game.LoadingScreen().SetData(game.SceneManager().LoadCity(level, {}, {}, {})); }));
+    // The city, as a mode switch asks for it.
+    const std::vector<CGameModeManager*> modes =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CGameModeManager>();
+    ASSERT_EQ(modes.size(), 1u);
+    modes.front()->LoadGameMode(EGameMode::City, nullptr);
     EXPECT_EQ(OrvelEngine::CPlayerPrefsX::GetLong(CMiscLocalSave::boxNotificationKey), 1'748'822'999);
     EXPECT_TRUE(helper->IsEnabled());
     EXPECT_FALSE(camera->IsEnabled());
