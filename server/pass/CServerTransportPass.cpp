@@ -193,6 +193,18 @@ bool GrantPremium(CPlayerSession& session, EProductId product) {
     }
 }
 
+bool OpensPremium(EProductId product) {
+    switch (product) {
+    case EProductId::TransportPassPremium:
+    case EProductId::TransportPassPremium2:
+    case EProductId::TransportPassPremiumWithBonus:
+    case EProductId::TransportPassPremiumWithBonus2:
+    case EProductId::EventPassPremium:
+    case EProductId::EventPassPremiumWithBonus: return true;
+    default: return false;
+    }
+}
+
 bool HasPremium(const CTransportUserInfoDto& state) {
     return state.TransportPass && state.TransportPass->Data.PremiumEnabled;
 }

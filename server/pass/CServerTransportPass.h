@@ -47,6 +47,8 @@ std::optional<STierClaim> ClaimTier(CPlayerSession& session, CTransportPassDataD
 /// product's tokens first. A transport pass whose tokens have reached its end already counts as completed with
 /// premium, as the client counts it. False for a product that opens neither.
 bool GrantPremium(CPlayerSession& session, EProductId product);
+/// Whether a product is bought to open a premium track, and so is worth nothing while its pass is not open.
+bool OpensPremium(EProductId product);
 /// Whether the player owns the premium track of the transport pass, and of the live event's pass, as every answer
 /// to a purchase tells the client.
 bool HasPremium(const CTransportUserInfoDto& state);

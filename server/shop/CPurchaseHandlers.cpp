@@ -190,10 +190,11 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
         if (isSpecialOffer && (!offer || offer->RemainingCount <= 0))
             return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
 
-        if (!GrantProduct(session, *product, RegionOf(state, request, *product)))
-            // The payment stays unconfirmed at the store, so that it is granted once the player can have it.
+        // The payment stays unconfirmed at the store, so that it is granted once the player can have it: also a
+        // pass's premium bought as its season or event ended.
+        if (!GrantProduct(session, *product, RegionOf(state, request, *product)) ||
+            (!TransportPass::GrantPremium(session, product->id) && TransportPass::OpensPremium(product->id)))
             return session.Refuse<CValidatePurchaseResponse>(EErrorState::InternalHitError);
-        TransportPass::GrantPremium(session, product->id);
 
         if (isSpecialOffer) {
             --offer->RemainingCount;

@@ -8,16 +8,21 @@
 //     mesh `regionN.Town.NAME`         a town's houses
 //     mesh `regionN.PlacePad`, `regionN.Works`   what stands at a place and at a world building
 //
+// The city's `city.layout.yaml` gives only its size and sea level, for its ground is drawn by hand; the
+// `city.network.yaml` beside it gives its traffic network, `TrafficNetwork.City`, at the city's traffic scale.
+//
 // With its network file, a continent also gets its traffic network, `TrafficNetwork.ContinentN`, which the node
-// `Traffic` of its scene registers with the traffic, the drawn routes in its regions' scenes, and the depots of their
-// casual and VIP places. The build fails on a row of the static tables without its place, and on a place without its
-// row.
+// `Traffic` of its scene registers with the traffic, the drawn routes in its regions' scenes, the depots of their
+// casual and VIP places, and below `Traffic` the node `Signals` with the barriers and lamp posts of its signals
+// (meshes `continentN.Signals.PART`). The build fails on a row of the static tables without its place, and on a place
+// without its row.
 #include "platform/render/Mesh.h"
 #include "platform/scene/Prefab.h"
 #include "tools/content/Importer.h"
 #include "tools/content/Yaml.h"
 #include "tools/content/layout/World.h"
 #include "tools/content/layout/network/Network.h"
+#include "tools/content/layout/network/Ribbons.h"
 
 namespace Tools {
 namespace {
@@ -49,19 +54,32 @@ void ImportLayouts(Import& import) {
     for (const auto& [name, description] : import.Source().document.AsMap()) {
         const Value* network = NetworkOf(import, name);
         const Layout layout = ReadLayout(name, description, network);
+        // The city's ground is drawn by hand: its layout brings only the network.
+        if (layout.continent == EContinent::None) {
+            if (!network)
+                description.Fail("the city's layout has no network file beside it");
+            const GeneratedNetwork traffic = GenerateNetwork(layout, nullptr, description, network);
+            import.Add(DataAsset::kind, Brinmoor::STrafficNetworkAsset::AssetName(traffic.asset.world),
+                       StoreNetwork(traffic.asset), network->origin);
+            continue;
+        }
         CheckAgainstTables(layout, description);
         const Ground ground(layout);
         std::vector<DrawnMesh> drawn;
         std::optional<SceneTraffic> sceneTraffic;
         if (network) {
-            GeneratedNetwork traffic = GenerateNetwork(layout, ground, description, network);
+            GeneratedNetwork traffic = GenerateNetwork(layout, &ground, description, network);
             const std::string assetName = Brinmoor::STrafficNetworkAsset::AssetName(traffic.asset.world);
             import.Add(DataAsset::kind, assetName, StoreNetwork(traffic.asset), network->origin);
             for (GeneratedNetwork::RegionMesh& mesh : traffic.meshes)
                 drawn.push_back({mesh.region, std::move(mesh.name), std::move(mesh.data), std::move(mesh.far)});
+            SignalGraphics signals = DrawSignals(traffic.asset, name);
+            for (const GeneratedWorld::NamedMesh& mesh : signals.meshes)
+                import.Add(Mesh::kind, mesh.name, Mesh::Store(mesh.data), network->origin);
             sceneTraffic = SceneTraffic{.world = std::string(EnumName(traffic.asset.world)),
                                         .network = assetName,
-                                        .depots = std::move(traffic.depots)};
+                                        .depots = std::move(traffic.depots),
+                                        .signals = std::move(signals.node)};
         }
         GeneratedWorld world =
             GenerateWorld(layout, ground, parts, std::move(drawn), sceneTraffic ? &*sceneTraffic : nullptr);

@@ -7,8 +7,9 @@
 //     prefab `name.model`         the body with a node at each pivot that shows its piece, inside the piece that
 //                                 carries it
 //     sprite `name`               a picture at the three-quarter angle of all menus, on a texture `name.picture`
-//     prefab `name.traffic`       for a model that a presentation row drives in the traffic, the model as one part
-//                                 of its traffic type's vehicle, the part's node at its nose, facing along +z
+//     prefab `name.traffic`       for a model that a presentation row drives in the traffic, the vehicle of its
+//                                 traffic type with the model as its parts, or a trailer or wagon of its kind;
+//                                 and for a recipe that says `asCargo: Bulk` or `Solid`, the piece of cargo
 //
 // Beside its shapes a recipe may say `picture: [width, height]` (256 by 256 unless given) or `picture: false`.
 #include "platform/base/MathCodec.h"
@@ -19,6 +20,8 @@
 #include "tools/content/Yaml.h"
 #include "tools/content/models/Picture.h"
 #include "tools/content/models/Recipe.h"
+
+#include <functional>
 
 namespace Tools {
 namespace {
@@ -49,6 +52,20 @@ std::optional<Int2> TakePicture(Value& recipe) {
     if (glm::any(glm::lessThan(size, Int2(16))) || glm::any(glm::greaterThan(size, Int2(largestPicture))))
         picture.Fail(fmt::format("a picture is from 16 to {} pixels wide and high", largestPicture));
     return size;
+}
+
+/// The recipe without its cargo kind, which it has when it is a piece of cargo that traffic vehicles carry.
+std::optional<std::string> TakeCargo(Value& recipe) {
+    if (!recipe.IsMap())
+        return std::nullopt;
+    const auto found = std::ranges::find(recipe.AsMap(), "asCargo", &Value::Member::key);
+    if (found == recipe.AsMap().end())
+        return std::nullopt;
+    const Value kind = std::move(found->value);
+    recipe.AsMap().erase(found);
+    if (kind.GetKind() != Value::Kind::Text || (kind.AsText() != "Bulk" && kind.AsText() != "Solid"))
+        kind.Fail("asCargo is Bulk or Solid");
+    return kind.AsText();
 }
 
 /// From the premultiplied rows of a picture, counted from the top, to what a texture holds.
@@ -103,17 +120,29 @@ Value PrefabOf(const std::string& name, const Model& model, std::span<const std:
     return root;
 }
 
-/// The tables whose rows name the models that drive in the traffic, and the fields of the link and of the type.
+/// What the traffic makes of a model: the front part of a vehicle of a traffic type, or a trailer or wagon of a kind.
+struct TrafficUse {
+    std::string vehicleType;
+    std::string trailerKind;
+    bool ambient = false;
+};
+
+/// The tables whose rows name the models that drive in the traffic: the field of the link, and whether its rows are
+/// ambient vehicles or the trailers and wagons that loaded vehicles pull.
 constexpr struct {
     std::string_view file, link;
-} trafficTables[] = {{"config/resources/vehicles.data.yaml", "inGameModel"},
-                     {"config/resources/trafficenviro.data.yaml", "vehicle"}};
+    bool ambient, trailer;
+} trafficTables[] = {{"config/resources/vehicles.data.yaml", "inGameModel", false, false},
+                     {"config/resources/trafficenviro.data.yaml", "vehicle", true, false},
+                     {"config/resources/trafficcomponents.data.yaml", "component", false, true}};
 constexpr std::string_view trafficSuffix = ".traffic";
+/// A lorry's piece that is a trailer of its own, hitched behind the cab.
+constexpr std::string_view trailerPiece = "Trailer";
 
-/// Of each model that a row drives in the traffic, by the model's name, the traffic type that the row names.
-std::map<std::string, std::string> TrafficTypes(Import& import) {
-    std::map<std::string, std::string> types;
-    for (const auto& [file, link] : trafficTables) {
+/// Of each model that a row drives in the traffic, by the model's name, what the row makes of it.
+std::map<std::string, TrafficUse> TrafficUses(Import& import) {
+    std::map<std::string, TrafficUse> uses;
+    for (const auto& [file, link, ambient, trailer] : trafficTables) {
         Value path = std::string(file);
         path.origin = import.Source().origin;
         // A content tree without the table, such as a test's, drives none of its models.
@@ -127,44 +156,219 @@ std::map<std::string, std::string> TrafficTypes(Import& import) {
         for (const auto& [table, description] : document.AsMap())
             for (const Value& row : description.At("rows").AsList()) {
                 const Value* model = row.Find(link);
-                const Value* type = row.Find("trafficType");
+                const Value* type = row.Find(trailer ? "id" : "trafficType");
                 if (!model || !type)
                     continue;
                 std::string name = model->At("Object").At("fileName").AsText();
-                if (name.ends_with(trafficSuffix))
-                    types[name.substr(0, name.size() - trafficSuffix.size())] = type->AsText();
+                if (!name.ends_with(trafficSuffix))
+                    continue;
+                TrafficUse& use = uses[name.substr(0, name.size() - trafficSuffix.size())];
+                (trailer ? use.trailerKind : use.vehicleType) = type->AsText();
+                use.ambient = ambient;
             }
     }
-    return types;
+    return uses;
 }
 
-/// A traffic vehicle of one part: the vehicle's class of its type on the root, and the part, which the traffic moves
-/// by its nose along the way, with the model behind it.
-Value TrafficPrefabOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames,
-                      const std::string& type) {
+/// Whether piece `i` is `ancestor` or lies inside it.
+bool Inside(const Model& model, std::optional<size_t> i, size_t ancestor) {
+    for (; i; i = model.pieces[*i].within)
+        if (*i == ancestor)
+            return true;
+    return false;
+}
+
+/// Front and rear reach along z of what the model draws, counting only the pieces that `counts` takes.
+std::pair<float, float> Reach(const Model& model, const std::function<bool(std::optional<size_t>)>& counts) {
     float front = std::numeric_limits<float>::lowest(), back = std::numeric_limits<float>::max();
-    for (const Face& face : model.AllFaces())
-        for (const Vec3 corner : face.corners) {
-            front = std::max(front, corner.z);
-            back = std::min(back, corner.z);
-        }
-    constexpr float space = 0.5f;
-    Value body = PrefabOf(name, model, pieceNames);
-    body["position"] = ToValue(Vec3(0, 0, -front));
+    const auto take = [&](const Solid& faces, Vec3 offset) {
+        for (const Face& face : faces)
+            for (const Vec3 corner : face.corners) {
+                front = std::max(front, corner.z + offset.z);
+                back = std::min(back, corner.z + offset.z);
+            }
+    };
+    if (counts(std::nullopt))
+        take(model.body, Vec3(0));
+    for (size_t i = 0; i < model.pieces.size(); ++i)
+        if (counts(i))
+            take(model.pieces[i].faces, model.pieces[i].pivot);
+    if (front < back)
+        return {1, -1};
+    return {front, back};
+}
+
+/// The slots for cargo are pieces that only mark a place, named by the kind of cargo that rides there.
+constexpr std::string_view cargoKinds[] = {"Bulk", "Solid"};
+
+/// The paths from `node` to the pieces below it that are slots for cargo, by the cargo's kind.
+void FindSlots(const Value& node, const std::string& path, std::map<std::string, Value::List>& slots) {
+    const Value* children = node.Find("children");
+    if (!children)
+        return;
+    for (const auto& [piece, child] : children->AsMap()) {
+        const std::string below = path.empty() ? piece : path + "/" + piece;
+        for (const std::string_view kind : cargoKinds)
+            if (piece.starts_with(kind))
+                slots[std::string(kind)].push_back(below);
+        FindSlots(child, below, slots);
+    }
+}
+
+/// The body holds its cargo slots, of a single kind, in the order they were drawn.
+void AddCargoHolder(Value& body, uint32_t origin) {
+    std::map<std::string, Value::List> slots;
+    FindSlots(body, "", slots);
+    if (slots.size() > 1)
+        throw DataError("a part of a vehicle holds one kind of cargo", origin);
+    if (slots.empty())
+        return;
+    body["CTrafficMaterialHolder"] =
+        Value::Map{{"type", slots.begin()->first}, {"materialTransforms", std::move(slots.begin()->second)}};
+}
+
+/// A part of the vehicle's chain around `body`, whose reach is `front` to `back`. The traffic keeps a part's node
+/// midway between its two axles, so the body is centred on it; the axles stand at four fifths of the length and the
+/// rest is room before and behind.
+Value PartOf(std::string_view component, Value body, std::pair<float, float> reach, int order,
+             std::string_view kind = {}) {
+    const auto [front, back] = reach;
+    const float length = std::max(front - back, 1.0f);
+    const Vec3 at = body.Find("position") ? FromValue<Vec3>(body.At("position")) : Vec3(0);
+    body["position"] = ToValue(at - Vec3(0, 0, (front + back) / 2));
+    Value fields = Value::Map{{"vehicleOrder", order},
+                              {"holderDistance", length * 0.8f},
+                              {"frontSpace", length * 0.1f},
+                              {"backSpace", length * 0.1f}};
+    if (!kind.empty())
+        fields["type"] = std::string(kind);
     Value part;
-    part["CTrafficVehicleComponent"] = Value::Map{{"vehicleOrder", 0},
-                                                  {"holderDistance", std::max(front - back - 2 * space, 0.5f)},
-                                                  {"frontSpace", space},
-                                                  {"backSpace", space}};
+    part[std::string(component)] = std::move(fields);
     part["children"]["Model"] = std::move(body);
+    return part;
+}
+
+/// The axis about which a moving piece turns, by its name: a rotor lies flat, a tail rotor on its side, a propeller
+/// faces forwards. Other pieces stand still.
+std::optional<Vec3> TurnOf(std::string_view piece) {
+    constexpr float turnsPerSecond = 3 * 360;
+    if (piece.starts_with("TailRotor"))
+        return Vec3(turnsPerSecond, 0, 0);
+    if (piece.starts_with("Rotor"))
+        return Vec3(0, turnsPerSecond, 0);
+    if (piece.starts_with("Propeller"))
+        return Vec3(0, 0, turnsPerSecond);
+    return std::nullopt;
+}
+
+/// Gives each moving piece among `children`, and among theirs, an engine that turns it while the vehicle drives, and
+/// each place where smoke leaves a funnel or a stack the holder of the smoke.
+void AddPieceParts(Value& children) {
+    for (auto& [piece, node] : children.AsMap()) {
+        if (const std::optional<Vec3> turn = TurnOf(piece))
+            node["CTrafficEngine"] =
+                Value::Map{{"rotationVector", ToValue(*turn)}, {"eulerRotation", ToValue(Vec3(0))}};
+        if (piece.starts_with("Smoke"))
+            node["CTrafficParticleHolder"] = Value::Map{{"type", "SmokeBlack"}};
+        if (Value* inner = node.Find("children"))
+            AddPieceParts(*inner);
+    }
+}
+
+/// The places of the effects that a vehicle's type trails from its shape rather than from a piece: a ship's foam at its
+/// bow and stern, the wind from an aeroplane's wing tips, a helicopter's wash on the ground below its rotor.
+void AddShapeEffects(Value& body, const Model& model, const std::string& type) {
+    const auto holder = [&](const std::string& name, Vec3 at, std::string_view kind) {
+        Value node;
+        node["position"] = ToValue(at);
+        node["CTrafficParticleHolder"] = Value::Map{{"type", std::string(kind)}};
+        body["children"][name] = std::move(node);
+    };
+    const Solid faces = model.AllFaces();
+    Vec3 front(0, 0, std::numeric_limits<float>::lowest()), back(0, 0, std::numeric_limits<float>::max()), tip(0);
+    for (const Face& face : faces)
+        for (const Vec3 corner : face.corners) {
+            if (corner.z > front.z)
+                front = corner;
+            if (corner.z < back.z)
+                back = corner;
+            if (corner.x > tip.x)
+                tip = corner;
+        }
+    if (type == "Ship") {
+        holder("FoamFront", Vec3(0, 0.2f, front.z), "FoamFront");
+        holder("FoamBack", Vec3(0, 0.2f, back.z), "FoamBack");
+    } else if (type == "Plane" && tip.x > 0) {
+        holder("WindRight", tip, "Wind");
+        holder("WindLeft", Vec3(-tip.x, tip.y, tip.z), "Wind");
+    } else if (type == "Helicopter") {
+        holder("Wash", Vec3(0, 0, (front.z + back.z) / 2), "Wind");
+    }
+}
+
+std::string_view FrontPartOf(const TrafficUse& use) {
+    if (use.ambient)
+        return "CTrafficVehicleComponentEnviro";
+    if (use.vehicleType == "Helicopter")
+        return "CTrafficVehicleComponentHelicopter";
+    if (use.vehicleType == "Plane")
+        return "CTrafficVehicleComponentPlane";
+    return "CTrafficVehicleComponent";
+}
+
+/// The one rule by which a drawn model becomes a traffic vehicle. A vehicle's root carries the class of its type and
+/// its chain of parts: the body as the front part, and a lorry's `Trailer` piece as a trailer hitched behind it. A
+/// trailer or wagon that loaded vehicles pull is one part of its kind. Rotors and propellers turn with the speed.
+Value TrafficPrefabOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames,
+                      const TrafficUse& use, uint32_t origin) {
+    Value body = PrefabOf(name, model, pieceNames);
+    if (Value* children = body.Find("children"))
+        AddPieceParts(*children);
+    AddShapeEffects(body, model, use.vehicleType);
+    const auto all = [](std::optional<size_t>) { return true; };
+    if (use.vehicleType.empty()) {
+        AddCargoHolder(body, origin);
+        return PartOf("CTrafficVehicleComponentTrailer", std::move(body), Reach(model, all), 0, use.trailerKind);
+    }
+
     Value root;
-    root[fmt::format("CTrafficVehicle{}", type)] = Value::Map();
-    root["children"]["Part"] = std::move(part);
+    root[fmt::format("CTrafficVehicle{}", use.vehicleType)] = Value::Map();
+    const auto trailer = std::ranges::find_if(
+        model.pieces, [](const Model::Piece& piece) { return piece.name == trailerPiece && !piece.within; });
+    if (trailer == model.pieces.end()) {
+        AddCargoHolder(body, origin);
+        root["children"]["Part"] = PartOf(FrontPartOf(use), std::move(body), Reach(model, all), 0);
+        return root;
+    }
+    const auto index = size_t(trailer - model.pieces.begin());
+    Value::Map& pieces = body["children"].AsMap();
+    const auto drawn = std::ranges::find(pieces, trailerPiece, &Value::Member::key);
+    Value trailerBody = std::move(drawn->value);
+    pieces.erase(drawn);
+    if (pieces.empty())
+        body.AsMap().erase(std::ranges::find(body.AsMap(), "children", &Value::Member::key));
+    AddCargoHolder(body, origin);
+    AddCargoHolder(trailerBody, origin);
+    root["children"]["Part"] =
+        PartOf(FrontPartOf(use), std::move(body),
+               Reach(model, [&](std::optional<size_t> i) { return !Inside(model, i, index); }), 0);
+    root["children"]["Trailer"] =
+        PartOf("CTrafficVehicleComponentTrailer", std::move(trailerBody),
+               Reach(model, [&](std::optional<size_t> i) { return Inside(model, i, index); }), 1);
+    return root;
+}
+
+/// A piece of cargo: its kind on the root, which the pools and the holders go by, and the model standing on it.
+Value CargoPrefabOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames,
+                    const std::string& kind) {
+    Value root;
+    root["CTrafficMaterial"] = Value::Map{{"type", kind}};
+    root["children"]["Model"] = PrefabOf(name, model, pieceNames);
     return root;
 }
 
 void ImportModels(Import& import) {
-    const std::map<std::string, std::string> trafficTypes = TrafficTypes(import);
+    const std::map<std::string, TrafficUse> trafficUses = TrafficUses(import);
     PartsLibrary library;
     for (const SourceFile* parts : import.Library())
         library.Add(parts->document);
@@ -172,6 +376,7 @@ void ImportModels(Import& import) {
     for (const auto& [name, description] : import.Source().document.AsMap()) {
         Value recipe = description;
         const std::optional<Int2> picture = TakePicture(recipe);
+        const std::optional<std::string> cargo = TakeCargo(recipe);
         const Model model = BuildModel(recipe, library);
         const uint32_t origin = description.origin;
 
@@ -182,9 +387,15 @@ void ImportModels(Import& import) {
                 import.Add(Mesh::kind, fmt::format("{}.{}", name, pieceNames[i]),
                            Mesh::Store(MeshOf(model.pieces[i].faces)), origin);
         import.Add(Prefab::kind, name + ".model", PrefabOf(name, model, pieceNames), origin);
-        if (const auto type = trafficTypes.find(name); type != trafficTypes.end())
+        const auto use = trafficUses.find(name);
+        if (use != trafficUses.end() && cargo)
+            throw DataError(fmt::format("{} is cargo and cannot drive in the traffic", name), origin);
+        if (use != trafficUses.end())
             import.Add(Prefab::kind, name + std::string(trafficSuffix),
-                       TrafficPrefabOf(name, model, pieceNames, type->second), origin);
+                       TrafficPrefabOf(name, model, pieceNames, use->second, origin), origin);
+        else if (cargo)
+            import.Add(Prefab::kind, name + std::string(trafficSuffix), CargoPrefabOf(name, model, pieceNames, *cargo),
+                       origin);
         if (picture) {
             const std::string texture = name + ".picture";
             import.Add(Texture::kind, texture,

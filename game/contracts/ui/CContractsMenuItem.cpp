@@ -184,6 +184,11 @@ void CContractsMenuItem::InitDispatchMenu(CContractsMenu* menu) {
     material->Init(*this);
     SetRevealMasks(false);
     RememberDefaultSizes();
+    // The lock and the waiting look ask the card for its contract at every binding, in the header too.
+    if (unavailableVisual)
+        unavailableVisual->Init(*this);
+    if (lockedGraphics)
+        lockedGraphics->Init(*this);
     inited = true;
 }
 

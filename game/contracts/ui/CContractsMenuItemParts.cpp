@@ -15,6 +15,7 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/events/model/CPlayerDataWeekendMiniEvent.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/effects/CPulseController.h"
@@ -147,10 +148,13 @@ void CContractsMenuItemMaterial::SetMissingState() {
 }
 
 void CContractsMenuItemMaterial::OnMaterialClicked() {
-    if (!isMissingMaterial)
+    const CContractDecoratorPtr& contract = parent->ContractData();
+    if (!isMissingMaterial || !contract)
         return;
-    // TODO(production): the need-more-resources menu, for what is missing beyond the warehouse's stock.
-    NotBuiltYet("need more resources menu");
+    // What is missing beyond the warehouse's stock.
+    const ServerData::EMaterialId material = contract->Contract->MaterialToTransport;
+    const int stock = parent->MaterialsManager().GetMaterial(material).Amount.LocalValue;
+    parent->MenuManagerGlobal().OpenNeedMoreResources(material, Remaining() - stock);
 }
 
 void CContractsMenuItemMaterial::OnWarehouseChanged(ServerData::EMaterialId id) {

@@ -65,13 +65,7 @@ std::string CapitalizeFirst(std::string_view word) {
 }  // namespace
 
 std::shared_ptr<Sprite> SpriteOf(std::span<const CImageData> images, EImageSize size) {
-    if (images.empty())
-        return nullptr;
-    const bool has = std::ranges::any_of(images, [size](const CImageData& image) { return image.size == size; });
-    const EImageSize used = has ? size : images.front().size;
-    if (std::shared_ptr<Sprite> loaded = CImageData::GetImageFromBundleLink(images, used))
-        return loaded;
-    return CImageData::GetImage(images, used);
+    return CImageData::GetBestImage(images, size);
 }
 
 std::vector<SRewardIcon> ContractRewardIcons(EContractType contractType, const CContractRewardsItem& rewards,

@@ -8,6 +8,7 @@
 #include "game/core/base/EGameMode.h"
 #include "game/core/resources/CResourceIds.h"
 #include "platform/base/Callback.h"
+#include "serverdata/config/ids/Vehicles.h"
 
 #include <string>
 
@@ -75,6 +76,16 @@ class ICameraMenus {
 public:
     virtual ~ICameraMenus() = default;
     virtual void CloseFollowVehicleMenu() = 0;
+    /// The menu of the vehicle that the camera has started to follow.
+    virtual void OpenFollowVehicle(ServerData::EVehicleId vehicle) = 0;
+};
+
+/// The follow-vehicle menu as the global menu manager opens it.
+class IFollowVehicleMenu {
+public:
+    virtual ~IFollowVehicleMenu() = default;
+    /// Binds the menu to `vehicle`; a second call turns it to another vehicle.
+    virtual void UpdateData(ServerData::EVehicleId vehicle) = 0;
 };
 
 }  // namespace Brinmoor

@@ -38,6 +38,15 @@ std::shared_ptr<Platform::Sprite> CImageData::GetImage(std::span<const CImageDat
     return image ? image->sprite : CResourceLinks::PlaceholderImage();
 }
 
+std::shared_ptr<Platform::Sprite> CImageData::GetBestImage(std::span<const CImageData> images, EImageSize size) {
+    if (images.empty())
+        return nullptr;
+    const EImageSize used = FirstOfSize(images, size) ? size : images.front().size;
+    if (std::shared_ptr<Platform::Sprite> loaded = GetImageFromBundleLink(images, used))
+        return loaded;
+    return GetImage(images, used);
+}
+
 std::shared_ptr<Platform::Sprite> CImageData::GetImage(const CImageData& image, EImageSize size) {
     return image.size == size ? image.sprite : CResourceLinks::PlaceholderImage();
 }

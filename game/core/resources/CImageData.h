@@ -43,6 +43,9 @@ struct CImageData {
     /// The linked picture of the first record of that size, else null.
     static std::shared_ptr<Platform::Sprite> GetImageFromBundleLink(std::span<const CImageData> images,
                                                                     EImageSize size);
+    /// The picture of that size, else of the first record's size: the linked one when it loads, else the sprite.
+    /// Null for no records.
+    static std::shared_ptr<Platform::Sprite> GetBestImage(std::span<const CImageData> images, EImageSize size);
 
     std::shared_ptr<Platform::Sprite> sprite;
     SBundleLink spriteInBundle;

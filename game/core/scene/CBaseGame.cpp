@@ -20,8 +20,10 @@
 #include "game/core/scene/CAttCommand.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CBundleManager.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/scene/CConfigServer.h"
 #include "game/core/scene/CConnectionScreen.h"
+#include "game/core/scene/CDebugConsole.h"
 #include "game/core/scene/CExitAppBehaviour.h"
 #include "game/core/scene/CGameInfo.h"
 #include "game/core/scene/CGameSettingsTarget.h"
@@ -45,6 +47,7 @@
 #include "platform/motion/Tweens.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/Services.h"
 
@@ -176,6 +179,9 @@ void CBaseGame::Init() {
     gameInfo->Init();
     sceneManager->Init();
     RefreshUserId();
+    if (const std::shared_ptr<CConfigDebug> debug = CConfigDebug::Instance();
+        debug && debug->EnableDebugConsole && debugConsoleTemplate)
+        Instantiate(*debugConsoleTemplate, &Owner());
 
     notificationProviders = std::make_unique<CNotifications>(std::vector<std::shared_ptr<CNotificationProvider>>{
         std::make_shared<CNotificationProviderVauna>(notificationColor)});

@@ -45,6 +45,7 @@ class CAudioController;
 class CBaseGameErrorManager;
 class CBundleManager;
 class CConnectionScreen;
+class CDebugConsole;
 class CFacebook;
 class CFirebaseQuenta;
 class CGameInfo;
@@ -165,8 +166,10 @@ private:
     Platform::Ref<OrvelEngine::CMenuManagerBase> menuManagerBasic;
     std::shared_ptr<Platform::Sprite> placeholderImage;
     Platform::OptionalRef<CUiSimpleTooltip> simpleTooltip;
+    /// The log viewer, made under this object when the debug switch asks for it.
+    Platform::OptionalRef<CDebugConsole> debugConsoleTemplate;
     COMPONENT(CBaseGame, OrvelEngine::CSingleton<CBaseGame>, inAppUpdate, gameInfo, waitingScreen, loadingScreen,
-              connectionScreen, menuManagerBasic, placeholderImage, simpleTooltip)
+              connectionScreen, menuManagerBasic, placeholderImage, simpleTooltip, debugConsoleTemplate)
 
     // Further components of the same node, looked up in `Init`.
     Platform::Ref<CResources> resources;

@@ -72,16 +72,28 @@ void CMenuManagerGlobal::OpenSettingsMenu() {
         OpenMenu(int(EGlobalMenuId::Settings));
 }
 
-void CMenuManagerGlobal::OpenDispatchersMenu() {
-    OpenMenu(int(EGlobalMenuId::Dispatchers), nullptr, nullptr, true);
-}
-
 void CMenuManagerGlobal::OpenComingSoon() {
     OpenMenu(int(EGlobalMenuId::ComingSoon), nullptr, nullptr, true);
 }
 
 void CMenuManagerGlobal::OpenContinentsMenu() {
     OpenMenu(int(EGlobalMenuId::Continents));
+}
+
+void CMenuManagerGlobal::OpenFollowVehicle(ServerData::EVehicleId vehicle) {
+    if (auto* menu = dynamic_cast<IFollowVehicleMenu*>(GetExistingMenu<CMenuBase>(int(EGlobalMenuId::FollowVehicle)));
+        menu && IsMenuActive(int(EGlobalMenuId::FollowVehicle))) {
+        menu->UpdateData(vehicle);
+        return;
+    }
+    for (const Ref<CMenuManagerQuenta>& manager : menuManagers)
+        if (manager && manager.Get() != this)
+            manager->CloseAllMenus();
+    CloseAllMenus();
+    OpenMenu(int(EGlobalMenuId::FollowVehicle), Unowned([vehicle](CMenuBase* menu) {
+                 if (auto* follow = dynamic_cast<IFollowVehicleMenu*>(menu))
+                     follow->UpdateData(vehicle);
+             }));
 }
 
 void CMenuManagerGlobal::CloseFollowVehicleMenu() {

@@ -10,6 +10,8 @@
 #include "game/core/ui/IMenuScreens.h"
 #include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Currencies.h"
+#include "serverdata/config/ids/Materials.h"
+#include "serverdata/config/ids/Vehicles.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +21,7 @@
 
 namespace Brinmoor {
 
+enum class EShopMenuTab : int32_t;
 class CPlayerDataCityManager;
 class CPlayerDataContractsManager;
 class CPlayerDataStoreManager;
@@ -46,6 +49,7 @@ public:
     bool ProcessEscape() override;
 
     void OpenSettingsMenu();
+    /// Defined with the menu.
     void OpenDispatchersMenu();
     void OpenComingSoon();
     void OpenContinentsMenu();
@@ -65,6 +69,12 @@ public:
     void HideAllButtons(bool state);
 
     // Each of these comes with its menu:
+    /// What the player lacks of `material`, and every way to get it; `onMoveToOtherScene` runs once if the way leads
+    /// out of the current mode.
+    void OpenNeedMoreResources(ServerData::EMaterialId material, int missingAmount,
+                               Platform::Action onMoveToOtherScene = nullptr);
+    /// The camera follows `vehicle` on the map; an open menu only turns to the new vehicle.
+    void OpenFollowVehicle(ServerData::EVehicleId vehicle) override;
     // TODO(production): OpenWarehouseMenu, OpenWarehouseUpgradeMenu and CloseWarehouseMenu
     /// On the tab of `contractTypeTab` (`None` keeps the menu's own choice); an open menu only switches the tab.
     void OpenContractsMenu(ServerData::EContractType contractTypeTab, bool moveToTheStartOfContracts);
@@ -72,10 +82,11 @@ public:
     void OpenContractDiscardMenu(const std::string& contractId, CPlayerDataContractsManager& contractsManager);
     /// With `pulseFirstItem`, the first task pulses once the menu has opened.
     void OpenStoryProgression(bool pulseFirstItem);
-    // TODO(vehicles): OpenVehiclesMenu, OpenVehicleRepairMenu, OpenEvolutionMenu and OpenFollowVehicle
+    // TODO(vehicles): OpenVehiclesMenu, OpenVehicleRepairMenu and OpenEvolutionMenu
     // TODO(vehicles): GetActiveFollowVehicleMenu, for the camera that follows a vehicle
-    // TODO(shop): OpenShop, OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu
-    // TODO(vehicles): TryOpenHardCurrencyConfirmMenu, with the first speed-up that is paid for in gold
+    /// On `tab`, or on the shop's own choice for `None`; an open shop only switches the tab. Defined with the menu.
+    void OpenShop(EShopMenuTab tab);
+    // TODO(shop): OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu
     // TODO(events): OpenAnnouncementsMenu, OpenLiveEventMenu, OpenLeagueMenu and the league's dialogs
     // TODO(services): OpenSaveProgressMenu, OpenOfferwallMenu and the promo-code menus
     // TODO(pass): OpenWelcomeRewards and OpenRateUsMenu

@@ -11,7 +11,6 @@
 namespace Brinmoor {
 
 using namespace Platform;
-using OrvelEngine::CMenuBase;
 
 DEFINE_COMPONENT(CMenuManagerWorld)
 
@@ -77,11 +76,6 @@ void CMenuManagerWorld::OpenPopup(int popupId, std::optional<int> strategy) {
     if (EscapeController())
         EscapeController()->SetActiveEscapeHandler(*this);
     CMenuManagerBase::OpenPopup(popupId, strategy);
-}
-
-void CMenuManagerWorld::OnMenuClosed(CMenuBase& menu) {
-    CMenuManagerQuenta::OnMenuClosed(menu);
-    // TODO(dispatch): a closed dispatch-for-contract menu raises OnDispatchForContractMenuChanged with its contract.
 }
 
 void CMenuManagerWorld::OpenMaterialMenu(Callback<CMenuQuentaBase*> onSuccess) {

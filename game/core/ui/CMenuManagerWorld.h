@@ -28,7 +28,6 @@ public:
     /// Closes any menu by showing the material menu instead; with the material menu alone the key goes on.
     bool ProcessEscape() override;
     void OpenPopup(int popupId, std::optional<int> strategy = std::nullopt);
-    void OnMenuClosed(OrvelEngine::CMenuBase& menu) override;
 
     /// Nothing while opening is blocked or the material menu is active; it closes the current menu.
     void OpenMaterialMenu(Platform::Callback<CMenuQuentaBase*> onSuccess = nullptr);
@@ -42,9 +41,14 @@ public:
     /// Each of these closes the current menu.
     void OpenNewMaterialMenu(ServerData::EMaterialId material);
     void OpenNewRegionMenu(ServerData::ERegion region);
-    // TODO(dispatch): OpenDispatchForMaterialMenu, OpenDispatchForContractMenu and IsDispatchForContractMenuActive
     // TODO(world): OpenHyperloopMenu
     // TODO(city): OpenCompanyVisualsMenu, for the headquarters' name, logo and colours
+    /// The dispatch menu for the material of `building`; an open one turns to the new building. Defined with the menu.
+    void OpenDispatchForMaterialMenu(ServerData::EWorldBuildingId building, Platform::Action onOpened = nullptr);
+    /// The dispatch menu for `contractId`; an open one turns to the new contract. `fromMenu` when the player chose
+    /// the contract in a menu rather than on the map. Defined with the menu.
+    void OpenDispatchForContractMenu(const std::string& contractId, bool fromMenu, Platform::Action onOpened = nullptr);
+    bool IsDispatchForContractMenuActive(const std::string& contractId) const;
 
     /// Raised with the contract that the dispatch menu showed when it closes.
     OrvelEngine::CEvent<std::string> OnDispatchForContractMenuChanged;

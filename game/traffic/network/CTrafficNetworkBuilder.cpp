@@ -220,7 +220,8 @@ struct SGraph {
 
 class CBuild {
 public:
-    CBuild(ETrafficWorld world, const std::function<ServerData::ERegion(Vec3)>& regionAt) : regionAt(regionAt) {
+    CBuild(ETrafficWorld world, float scale, const std::function<ServerData::ERegion(Vec3)>& regionAt)
+        : scale(scale), regionAt(regionAt) {
         asset.world = world;
     }
 
@@ -246,6 +247,13 @@ private:
     void AddStation(const CTrafficNetworkBuilder::SStop& stop, int node);
     void Write();
 
+    /// The builder's sizes at the network's scale.
+    float LaneOffset(ETrafficVehicleType type) const { return CTrafficNetworkBuilder::LaneOffset(type) * scale; }
+    float JunctionRadius(ETrafficVehicleType type) const {
+        return std::max(CTrafficNetworkBuilder::LaneOffset(type) * 3, 6.0f) * scale;
+    }
+
+    float scale;
     const std::function<ServerData::ERegion(Vec3)>& regionAt;
     STrafficNetworkAsset asset;
     SGraph graph;
@@ -256,10 +264,6 @@ private:
     /// The ends of the branches made for stops so far.
     std::vector<std::pair<std::pair<ETrafficVehicleType, Vec3>, int>> stopNodes;
 };
-
-float JunctionRadius(ETrafficVehicleType type) {
-    return std::max(CTrafficNetworkBuilder::LaneOffset(type) * 3, 6.0f);
-}
 
 STrafficNetworkAsset CBuild::Run(const std::vector<CTrafficNetworkBuilder::SRoute>& routes,
                                  const std::vector<CTrafficNetworkBuilder::SStop>& stops,
@@ -411,7 +415,7 @@ void CBuild::MakeLanes() {
         const float trim = std::min(JunctionRadius(route.type), PolylineLength(centre) / 3);
         TrimStart(centre, trim);
         TrimEnd(centre, trim);
-        const float offset = CTrafficNetworkBuilder::LaneOffset(route.type);
+        const float offset = LaneOffset(route.type);
         for (const bool forward : {true, false}) {
             if (!forward && route.lanes < 2)
                 break;
@@ -486,8 +490,8 @@ void CBuild::MakeJunction(int node, const std::vector<CTrafficNetworkBuilder::SL
             if (back != deadEnd)
                 continue;
             const auto& route = *graph.edges[size_t(lanes[size_t(in.lane)].edge)].route;
-            const float reach = back ? CTrafficNetworkBuilder::LaneOffset(route.type) * 2.5f + 2
-                                     : std::max(glm::distance(in.at, out.at) / 3, 1.0f);
+            const float reach = back ? (CTrafficNetworkBuilder::LaneOffset(route.type) * 2.5f + 2) * scale
+                                     : std::max(glm::distance(in.at, out.at) / 3, scale);
             const int curve =
                 AddCurve({in.at, in.at + in.direction * reach, out.at - out.direction * reach, out.at}, route, -1);
             curves[size_t(curve)].gate = {};
@@ -602,7 +606,7 @@ void CBuild::MakeLevelCrossings() {
         int crossing;
     };
     std::map<int, std::vector<SRange>> ranges;
-    const float margin = CTrafficNetworkBuilder::LaneOffset(ETrafficVehicleType::Train) * 2 + 2;
+    const float margin = (CTrafficNetworkBuilder::LaneOffset(ETrafficVehicleType::Train) * 2 + 2) * scale;
     for (const SHit& hit : hits) {
         STrafficSignalRecord& signal = asset.signals[first + size_t(hit.crossing)];
         if (std::ranges::find(signal.priorityCurves, hit.rail) == signal.priorityCurves.end())
@@ -704,7 +708,7 @@ int CTrafficNetworkBuilder::AddStop(SStop stop) {
 }
 
 STrafficNetworkAsset CTrafficNetworkBuilder::Build() const {
-    return CBuild(world, regionAt).Run(routes, stops, lights);
+    return CBuild(world, scale, regionAt).Run(routes, stops, lights);
 }
 
 namespace {
@@ -758,8 +762,11 @@ std::vector<STrafficUnreachable> FindUnreachable(const STrafficNetworkAsset& ass
     return unreachable;
 }
 
+/// Where trips go, and the city's stations, which trips and the city's own traffic come to from the highway, the
+/// railway, the sea and the sky.
 bool IsTripEnd(const STrafficStationRecord& station) {
-    return station.kind == ETrafficStationType::Contract || station.kind == ETrafficStationType::Material;
+    return station.kind == ETrafficStationType::Contract || station.kind == ETrafficStationType::Material ||
+           station.kind == ETrafficStationType::Garage || station.kind == ETrafficStationType::City;
 }
 
 }  // namespace

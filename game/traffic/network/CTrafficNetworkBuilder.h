@@ -65,7 +65,9 @@ public:
         ServerData::ERegion region{};
     };
 
-    explicit CTrafficNetworkBuilder(ETrafficWorld world) : world(world) {}
+    /// `scale` sizes the lanes, junctions, loops and stubs for vehicles drawn at that scale, as the city's traffic is
+    /// smaller than the continents'.
+    explicit CTrafficNetworkBuilder(ETrafficWorld world, float scale = 1) : world(world), scale(scale) {}
 
     void AddRoute(SRoute route) { routes.push_back(std::move(route)); }
     /// Returns the index of its station in the built network.
@@ -79,11 +81,13 @@ public:
     /// Throws a `DataError` naming the route or stop that cannot be built.
     STrafficNetworkAsset Build() const;
 
-    /// Half the width between the two lanes of a route of this type.
+    /// Half the width between the two lanes of a route of this type, for vehicles at scale 1.
     static float LaneOffset(ETrafficVehicleType type);
+    float Scale() const { return scale; }
 
 private:
     ETrafficWorld world;
+    float scale;
     std::vector<SRoute> routes;
     std::vector<SStop> stops;
     std::vector<SLights> lights;
@@ -97,8 +101,8 @@ struct STrafficUnreachable {
     bool noWayThere = false;
 };
 
-/// Every contract and material station for which no path leads from a vehicle station of its type to it, or from it
-/// back to one, with every gate open.
+/// Every contract, material, garage and city station for which no path leads from a vehicle station of its type to
+/// it, or from it back to one, with every gate open.
 std::vector<STrafficUnreachable> FindUnreachableStations(const STrafficNetworkAsset& asset);
 
 /// Every material station, and every station of a casual or VIP place, that a player who has just opened its region

@@ -2,7 +2,6 @@
 
 #include "engine/core/bundles/CBundleManagerBase.h"
 #include "game/core/resources/CResources.h"
-#include "game/traffic/scene/components/CTrafficModelParts.h"
 #include "platform/scene/Node.h"
 
 namespace Brinmoor {
@@ -25,11 +24,11 @@ CTrafficContent::GetEnviroConfigs(ETrafficVehicleType type) const {
 }
 
 Platform::Node* CTrafficContent::InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent,
-                                                  ETrafficVehicleType type, bool ambient) {
+                                                  ETrafficVehicleType, bool) {
     if (!link.Object.IsAssigned())
         return nullptr;
-    Platform::Node* const model = bundles->Instantiate<Platform::Node>(link, &parent);
-    return model ? &CTrafficModelParts::MakeVehicle(*model, parent, type, ambient) : nullptr;
+    // The content builder made the model a vehicle of its type, with its parts (tools/content/Models.cpp).
+    return bundles->Instantiate<Platform::Node>(link, &parent);
 }
 
 std::vector<std::shared_ptr<const CConfigTrafficComponent>>
@@ -48,10 +47,7 @@ CTrafficContent::GetComponentConfigs(ETrafficVehicleType type) const {
 Platform::Node* CTrafficContent::InstantiateComponent(const CConfigTrafficComponent& config, Platform::Node& parent) {
     if (!config.Component().Object.IsAssigned())
         return nullptr;
-    Platform::Node* const model = bundles->Instantiate<Platform::Node>(config.Component(), &parent);
-    if (model)
-        CTrafficModelParts::MakeTrailer(*model, config.Id());
-    return model;
+    return bundles->Instantiate<Platform::Node>(config.Component(), &parent);
 }
 
 }  // namespace Brinmoor

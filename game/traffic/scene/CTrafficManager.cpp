@@ -291,8 +291,8 @@ void CTrafficManager::FollowVehicle(EVehicleId vehicle, bool openMenu) {
         type == ETrafficVehicleType::Helicopter || type == ETrafficVehicleType::Plane ? 0.3f : 0.0f);
     movement->second->FollowTransform(&instance->RootComponent()->Owner());
     followedVehicle = vehicle;
-    if (openMenu)
-        NotBuiltYet("follow-vehicle menu");
+    if (openMenu && cameraMenus)
+        cameraMenus->OpenFollowVehicle(vehicle);
     OnVehicleFollowed.Invoke(*instance);
 }
 

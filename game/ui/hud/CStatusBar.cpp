@@ -26,7 +26,8 @@ void CStatusBar::Init() {
     for (const Platform::Ref<CCurrencyDisplay>& display :
          {softCurrencyDisplay, hardCurrencyDisplay, keysDisplay, goldKeysDisplay})
         display->Init(*currencies, &main->ParticlesManager(), &main->CurrenciesSidebar());
-    // TODO(shop): the shop button beside the currencies.
+    if (shopButton)
+        shopButton->Init();
     ApplySeenLevel(progress->LastSeenLevel());
 }
 

@@ -13,6 +13,7 @@ class CPlayerDataProgressManager;
 class CWarehouseHUD;
 class CXPBar;
 class ILevelUpMenus;
+class IMainMenuButton;
 
 class CStatusBar final : public Platform::Component {
 public:
@@ -39,8 +40,10 @@ private:
     Platform::Ref<CCurrencyDisplay> goldKeysDisplay;
     /// The gate through which the XP bar opens the level-up menus.
     Platform::Ref<ILevelUpMenus> levelUpMenus;
+    /// The shop's button beside the currencies; it comes with the shop.
+    Platform::OptionalRef<IMainMenuButton> shopButton;
     COMPONENT(CStatusBar, Component, warehouseHUD, xpBar, softCurrencyDisplay, hardCurrencyDisplay, keysDisplay,
-              goldKeysDisplay, levelUpMenus)
+              goldKeysDisplay, levelUpMenus, shopButton)
 
     CMainMenu* main = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;

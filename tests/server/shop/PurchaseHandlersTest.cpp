@@ -180,6 +180,17 @@ TEST_F(PurchaseHandlers, ThePremiumPassOpensItsTrackAndEveryLaterAnswerSaysSo) {
     EXPECT_TRUE(gold.TransportPassPremiumEnabled) << "the client takes the flag of every purchase's answer";
 }
 
+/// An event pass's premium paid for when no event has a pass is refused, so that the store keeps the payment open.
+TEST_F(PurchaseHandlers, APremiumWithNoPassOpenIsLeftUnconfirmed) {
+    ASSERT_FALSE(CPlayerStates(database).Find(player.id)->LiveEvents &&
+                 CPlayerStates(database).Find(player.id)->LiveEvents->TransportPassData);
+    const std::string before = StoredJson();
+    const CValidatePurchaseResponse bought =
+        Buy({.orderId = "TEST.E", .productId = "brinmoor_usd15", .key = key}, EProductId::EventPassPremium);
+    EXPECT_EQ(bought.Error, EErrorState::InternalHitError);
+    EXPECT_EQ(StoredJson(), before);
+}
+
 /// The premium with a bonus adds the bonus's tokens, which the client adds as well, as the remote configuration's
 /// default says.
 TEST_F(PurchaseHandlers, ThePremiumPassWithABonusAddsItsTokens) {

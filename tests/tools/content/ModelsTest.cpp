@@ -98,21 +98,104 @@ Resources/Vehicles:
   type: CResourceTable
   rows:
     - {type: CConfigVehicle, id: Lorry, trafficType: Truck, inGameModel: {BundleId: 2, Object: {fileName: lorry.traffic}}}
+    - {type: CConfigVehicle, id: Heli, trafficType: Helicopter, inGameModel: {BundleId: 2, Object: {fileName: heli.traffic}}}
+    - {type: CConfigVehicle, id: Boat, trafficType: Ship, inGameModel: {BundleId: 2, Object: {fileName: boat.traffic}}}
+    - {type: CConfigVehicle, id: Van, trafficType: Truck, inGameModel: {BundleId: 2, Object: {fileName: van.model}}}
+)")
+        .File("config/resources/trafficenviro.data.yaml", R"(
+Resources/TrafficEnviro:
+  type: CResourceTable
+  rows:
+    - {type: CConfigTrafficEnviro, id: Car, trafficType: Truck, vehicle: {BundleId: 2, Object: {fileName: car.traffic}}}
+)")
+        .File("config/resources/trafficcomponents.data.yaml", R"(
+Resources/TrafficComponents:
+  type: CResourceTable
+  rows:
+    - {type: CConfigTrafficComponent, id: Truck_Tray_01, component: {BundleId: 2, Object: {fileName: bed.traffic}}}
 )");
     assets.Put(Material::kind, "lit", Material::Plain()->Copy());
     Import(R"(
-lorry: {color: paint, group: [{box: [2, 2, 8], at: [0, 1, 1]}]}
+lorry:
+  color: paint
+  group:
+    - {box: [2, 2, 4], at: [0, 1, 4]}
+    - {piece: Trailer, at: [0, 1, -2], group: [{box: [2, 2, 8]}]}
+heli: {color: paint, group: [{box: [2, 2, 6]}, {piece: Rotor, at: [0, 2, 0], group: [{box: [6, 0.1, 0.2]}]}]}
+car: {color: paint, group: [{box: [2, 1, 4]}]}
+boat: {color: paint, group: [{box: [4, 2, 10]}, {piece: Smoke, at: [0, 4, -2]}]}
+coal: {color: paint, box: [2, 1, 1], asCargo: Bulk, picture: false}
+bed: {color: paint, group: [{box: [2, 1, 10], at: [0, 0.5, 1]}]}
+van: {color: paint, group: [{box: [2, 2, 5]}]}
 stump: {color: paint, part: post, picture: false}
 )");
-    ASSERT_TRUE(run.added.contains({std::string(Prefab::kind), "lorry.traffic"}));
-    EXPECT_FALSE(run.added.contains({std::string(Prefab::kind), "stump.traffic"})) << "no row drives it";
-    const Value& vehicle = run.added.at({std::string(Prefab::kind), "lorry.traffic"});
-    EXPECT_TRUE(vehicle.Find("CTrafficVehicleTruck"));
-    // The part's node is the nose, which the traffic moves along the way; the body, 8 long, stands behind it.
-    const Value& part = vehicle.At("children").At("Part");
-    EXPECT_FLOAT_EQ(float(part.At("CTrafficVehicleComponent").At("holderDistance").AsReal()), 7);
-    EXPECT_EQ(FromValue<Vec3>(part.At("children").At("Model").At("position")), Vec3(0, 0, -5));
-    EXPECT_EQ(part.At("children").At("Model").At("MeshRenderer").At("mesh").AsText(), "lorry");
+    const auto prefab = [&](const std::string& name) -> const Value& {
+        return run.added.at({std::string(Prefab::kind), name + ".traffic"});
+    };
+    for (const std::string_view name : {"stump", "van"})
+        EXPECT_FALSE(run.added.contains({std::string(Prefab::kind), std::string(name) + ".traffic"}))
+            << name << ": no row drives it as a traffic vehicle";
+
+    // The traffic keeps a part's node midway between its axles, so each body is centred on its part; a lorry's
+    // trailer is a part of its own, measured apart from the cab.
+    const Value& lorry = prefab("lorry");
+    EXPECT_TRUE(lorry.Find("CTrafficVehicleTruck"));
+    const Value& cab = lorry.At("children").At("Part");
+    EXPECT_FLOAT_EQ(float(cab.At("CTrafficVehicleComponent").At("holderDistance").AsReal()), 3.2f);
+    EXPECT_FLOAT_EQ(float(cab.At("CTrafficVehicleComponent").At("frontSpace").AsReal()), 0.4f);
+    EXPECT_EQ(FromValue<Vec3>(cab.At("children").At("Model").At("position")), Vec3(0, 0, -4));
+    EXPECT_EQ(cab.At("children").At("Model").At("MeshRenderer").At("mesh").AsText(), "lorry");
+    EXPECT_FALSE(cab.At("children").At("Model").Find("children")) << "the trailer is not drawn on the cab";
+    const Value& trailer = lorry.At("children").At("Trailer").At("CTrafficVehicleComponentTrailer");
+    EXPECT_EQ(trailer.At("vehicleOrder").AsInteger(), 1);
+    EXPECT_FLOAT_EQ(float(trailer.At("holderDistance").AsReal()), 6.4f);
+    EXPECT_EQ(FromValue<Vec3>(lorry.At("children").At("Trailer").At("children").At("Model").At("position")),
+              Vec3(0, 1, 0));
+
+    // The front part's class follows the type and the table; a rotor turns with the speed.
+    const Value& heli = prefab("heli");
+    EXPECT_TRUE(heli.Find("CTrafficVehicleHelicopter"));
+    const Value& rotor = heli.At("children").At("Part").At("children").At("Model").At("children").At("Rotor");
+    EXPECT_GT(FromValue<Vec3>(rotor.At("CTrafficEngine").At("rotationVector")).y, 0);
+    EXPECT_TRUE(heli.At("children").At("Part").Find("CTrafficVehicleComponentHelicopter"));
+    EXPECT_TRUE(prefab("car").At("children").At("Part").Find("CTrafficVehicleComponentEnviro"));
+
+    // Effects trail from the places that the pieces mark, and from those of the vehicle's shape.
+    const Value& boat = prefab("boat").At("children").At("Part").At("children").At("Model").At("children");
+    EXPECT_EQ(boat.At("Smoke").At("CTrafficParticleHolder").At("type").AsText(), "SmokeBlack");
+    EXPECT_EQ(boat.At("FoamFront").At("CTrafficParticleHolder").At("type").AsText(), "FoamFront");
+    EXPECT_FLOAT_EQ(FromValue<Vec3>(boat.At("FoamBack").At("position")).z, -5) << "at the stern";
+
+    // A trailer or wagon of a kind is a single part of that kind, centred like the others.
+    const Value& bed = prefab("bed");
+    EXPECT_EQ(bed.At("CTrafficVehicleComponentTrailer").At("type").AsText(), "Truck_Tray_01");
+    EXPECT_FLOAT_EQ(float(bed.At("CTrafficVehicleComponentTrailer").At("holderDistance").AsReal()), 8);
+    EXPECT_EQ(FromValue<Vec3>(bed.At("children").At("Model").At("position")), Vec3(0, 0, -1));
+
+    // A piece of cargo carries its kind, by which the pools and the holders take it.
+    EXPECT_EQ(prefab("coal").At("CTrafficMaterial").At("type").AsText(), "Bulk");
+}
+
+TEST_F(ModelsTest, TheSlotsOfATrailerHoldItsCargo) {
+    run.File("config/resources/trafficcomponents.data.yaml", R"(
+Resources/TrafficComponents:
+  type: CResourceTable
+  rows:
+    - {type: CConfigTrafficComponent, id: Truck_Tray_02, component: {BundleId: 2, Object: {fileName: bed.traffic}}}
+    - {type: CConfigTrafficComponent, id: Truck_Empty, component: {BundleId: 2, Object: {fileName: mixed.traffic}}}
+)");
+    assets.Put(Material::kind, "lit", Material::Plain()->Copy());
+    Import(R"(
+bed: {color: paint, group: [{box: [2, 1, 4]}, {piece: Bulk, at: [0, 1, 1], repeat: 2, step: [0, 0, 2]}]}
+)");
+    const Value& holder = run.added.at({std::string(Prefab::kind), "bed.traffic"})
+                              .At("children")
+                              .At("Model")
+                              .At("CTrafficMaterialHolder");
+    EXPECT_EQ(holder.At("type").AsText(), "Bulk");
+    EXPECT_EQ(holder.At("materialTransforms"), Value(Value::List{std::string("Bulk"), std::string("Bulk2")}));
+    EXPECT_THAT([&] { Import("mixed: {color: paint, group: [{box: [2, 1, 4]}, {piece: Bulk}, {piece: Solid}]}"); },
+                testing::Throws<DataError>());
 }
 
 TEST_F(ModelsTest, MistakesPointAtTheirLine) {

@@ -12,14 +12,18 @@ namespace {
 constexpr std::string_view continentPrefix = "continent";
 
 EContinent ContinentNamed(const std::string& name, const Value& description) {
+    // The city's layout holds only its networks; it lies on no continent.
+    if (name == cityLayout)
+        return EContinent::None;
     if (name.starts_with(continentPrefix)) {
         const std::string number = name.substr(continentPrefix.size());
         const auto continent = static_cast<EContinent>(std::atoi(number.c_str()));
         if (continent != EContinent::None && IsDefined(continent) && number == fmt::format("{}", int(continent)))
             return continent;
     }
-    description.Fail(fmt::format("a layout is named after its continent, 'continent1' to 'continent{}', not '{}'",
-                                 EnumValues<EContinent>().size() - 1, name));
+    description.Fail(
+        fmt::format("a layout is named after its continent, 'continent1' to 'continent{}', or is '{}', not '{}'",
+                    EnumValues<EContinent>().size() - 1, cityLayout, name));
 }
 
 /// A list of rivers or routes, and not a point such as the size.
@@ -90,6 +94,12 @@ void CheckTraffic(const Layout& layout, const Value& description) {
 void CheckLayout(const Layout& layout, const Value& description) {
     if (layout.size.x <= 0 || layout.size.y <= 0)
         description.At("size").Fail("a continent is wider and longer than nothing");
+    if (layout.trafficScale <= 0)
+        description.At("trafficScale").Fail("the traffic's scale is above nothing");
+    for (const auto& [garage, lot] : layout.garageLots)
+        for (const std::string& key : {garage, lot.shared})
+            if (!key.empty() && !layout.traffic.garages.Contains(key))
+                description.At("garageLots").At(garage).Fail(fmt::format("traffic.garages does not place '{}'", key));
     for (const auto& [region, row] : layout.regions) {
         const Value& source = description.At("regions").At(EnumName(region));
         if (ServerData::CConfigStaticContinent::GetContinent(region) != layout.continent)

@@ -114,6 +114,15 @@ struct LayoutSignal {
     FIELDS(at, kind)
 };
 
+/// What a garage serves, when it is not a truck's lot of its own.
+struct LayoutGarageLot {
+    /// The traffic vehicle type whose network the garage stands on.
+    std::string type = "Truck";
+    /// Another garage on the same lot: while one is used, the other is not handed out.
+    std::string shared;
+    FIELDS(type, shared)
+};
+
 /// The traffic's own keys, each naming a point of the layout. The traffic's enums spell the keys.
 struct LayoutTraffic {
     /// Where trips enter and leave the world, per traffic vehicle type ("Truck", "Train", "Ship", "Plane"...).
@@ -126,8 +135,11 @@ struct LayoutTraffic {
     FIELDS(vehicleStations, enviro, premium, garages, city, signals)
 };
 
+/// The key of the city's layout, which gives only the city's networks over its drawn ground.
+inline constexpr std::string_view cityLayout = "city";
+
 struct Layout {
-    /// From the file's key, "continent1".
+    /// From the file's key, "continent1", or "city" (no continent).
     std::string name;
     EContinent continent{};
 
@@ -155,9 +167,13 @@ struct Layout {
     std::vector<LayoutRoute> sea;
     std::vector<LayoutRoute> air;
     LayoutTraffic traffic;
+    /// The size of the vehicles that drive here, against the continents': lanes, junctions and stubs shrink with it.
+    float trafficScale = 1;
+    /// Of the garages that are not a truck's, or share their lot, by their `traffic.garages` keys.
+    OrderedMap<std::string, LayoutGarageLot> garageLots;
 
     FIELDS(size, seaLevel, seed, coast, rivers, hills, regions, towns, places, buildings, sites, blockers, points,
-           roads, rails, sea, air, traffic)
+           roads, rails, sea, air, traffic, trafficScale, garageLots)
 
     /// The position of a named point: a free point, a town, a place or a world building, in that order of search.
     std::optional<Vec2> FindPoint(std::string_view point) const;

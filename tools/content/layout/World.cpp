@@ -162,6 +162,8 @@ private:
         if (traffic)
             children["Traffic"]["CTrafficWorld"] =
                 Value::Map{{"trafficWorld", traffic->world}, {"network", traffic->network}};
+        if (traffic && traffic->signals.IsMap())
+            children["Traffic"]["children"]["Signals"] = traffic->signals;
         return Value::Map{{"children", std::move(children)}};
     }
 

@@ -53,6 +53,8 @@ struct SceneTraffic {
     /// The stored network's asset name.
     std::string network;
     std::vector<TrafficDepot> depots;
+    /// The node of its signals' graphics, which goes below the traffic world as `Signals`; null without signals.
+    Value signals;
 };
 
 /// `parts` must hold the world's parts (woodTree, townHouse, placePad, worldWorks, cloudPuff...). Throws `DataError`.

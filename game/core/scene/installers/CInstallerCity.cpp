@@ -3,6 +3,7 @@
 #include "game/core/camera/CMovement.h"
 #include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/traffic/scene/CTrafficWorld.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
 
@@ -27,7 +28,7 @@ void CInstallerCity::GetObjectsToBind(CObjectList& list) {
     // TODO(ui): the city's camera-space canvas.
     // TODO(tutorial): the city's tutorial controllers and smart arrows.
     // TODO(world): the hyperloop's controller.
-    // TODO(traffic): the city's traffic.
+    list.Add(trafficWorld, name);
     // TODO(city): the pollution.
 }
 

@@ -1,5 +1,5 @@
-/// The city scene's installer: the city's mode controller and menus, and its camera's movement and area, in the order
-/// of the city's list.
+/// The city scene's installer: the city's mode controller and menus, its camera's movement and area, and its traffic
+/// network, in the order of the city's list.
 #pragma once
 
 #include "game/core/scene/installers/CObjectListInstaller.h"
@@ -10,6 +10,7 @@ class CGameModeControllerCity;
 class CMenuManagerCity;
 class CMovement;
 class CMovementContinentData;
+class CTrafficWorld;
 class CUiNameTagManagerCity;
 
 class CInstallerCity final : public CObjectListInstaller {
@@ -22,8 +23,10 @@ private:
     Platform::OptionalRef<CMovementContinentData> movementContinentData;
     Platform::OptionalRef<CMovement> movement;
     Platform::OptionalRef<CUiNameTagManagerCity> nameTagManagerCity;
+    /// The city's traffic network, registered with the traffic as the city's scene loads.
+    Platform::OptionalRef<CTrafficWorld> trafficWorld;
     COMPONENT(CInstallerCity, CObjectListInstaller, gameModeControllerCity, menuManagerCity, movementContinentData,
-              movement, nameTagManagerCity)
+              movement, nameTagManagerCity, trafficWorld)
 };
 
 }  // namespace Brinmoor

@@ -212,9 +212,13 @@ int CTrafficMaterialManager::FreeCount(EMaterialId material) const {
 void CTrafficMaterialManager::OnGameModeChange(EGameMode mode) {
     if (mode == EGameMode::City || mode == EGameMode::World)
         return;
-    // A live view or the crate opening: every piece out on a vehicle or a depot comes back at once.
+    // A live view or the crate opening: every piece out on a vehicle or a depot comes back at once, also one that is
+    // popping away already.
     for (auto& [material, pool] : materials)
-        pool.UpdateItems([](CTrafficMaterial& piece) { piece.ReturnForce(); });
+        pool.UpdateItems([this, &pool](CTrafficMaterial& piece) {
+            if (!pool.Contains(&piece))
+                ReturnMaterial(piece);
+        });
 }
 
 }  // namespace Brinmoor

@@ -6,7 +6,6 @@
 #include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CAudioController.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -222,10 +221,18 @@ Routine CJumpToWorldController::OpenBuildingMenuLater(EWorldBuildingId id, const
     OpenBuildingMenu(id, buttonsLock);
 }
 
-void CJumpToWorldController::OpenBuildingMenu([[maybe_unused]] EWorldBuildingId id, const CInputLock* buttonsLock) {
-    // TODO(dispatch): the dispatch menu for the building's material opens here; once it has opened, the world's
-    // action is cleared and the buttons' lock removed. Until it exists the opening fails, as when menus are blocked.
-    NotBuiltYet("dispatch menu for a world building");
+void CJumpToWorldController::OpenBuildingMenu(EWorldBuildingId id, const CInputLock* buttonsLock) {
+    CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
+    // A refused opening, as while menus are blocked, must not keep the map's input either.
+    const bool blocked = menus.IsAnyMenuOpenBlocked();
+    menus.OpenDispatchForMaterialMenu(id, {this, [this, buttonsLock] {
+                                               gameModeControllerWorld->ClearCurrentWorldAction();
+                                               ReleaseInput();
+                                               if (buttonsLock && mainMenu)
+                                                   mainMenu->ButtonsLayout().RemoveButtonsLock(*buttonsLock);
+                                           }});
+    if (!blocked)
+        return;
     gameModeControllerWorld->ClearCurrentWorldAction();
     ReleaseInput();
     if (buttonsLock && mainMenu)
@@ -269,19 +276,21 @@ void CJumpToWorldController::OnContractClickedInternal(const std::string& id, bo
         movement.CacheZoom(false);
         movement.UpdateZoomInBoundingBox(share);
     }
-    if (contract->Contract->Type == ServerData::EContractType::Story) {
-        // A contract whose site is not loaded leaves nothing pending either.
-        if (!storyContractsManager->OnContractClick(id, fromMenu, modeChanged)) {
-            gameModeControllerWorld->ClearCurrentWorldAction();
-            ReleaseInput();
-        }
+    // A story contract's site plays its intro first and opens the menu itself; one whose site is not on the map is
+    // sent for like any other contract.
+    if (contract->Contract->Type == ServerData::EContractType::Story &&
+        storyContractsManager->OnContractClick(id, fromMenu, modeChanged))
         return;
+    CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
+    const bool blocked = menus.IsAnyMenuOpenBlocked();
+    menus.OpenDispatchForContractMenu(id, fromMenu, {this, [this] {
+                                                         gameModeControllerWorld->ClearCurrentWorldAction();
+                                                         ReleaseInput();
+                                                     }});
+    if (blocked) {
+        gameModeControllerWorld->ClearCurrentWorldAction();
+        ReleaseInput();
     }
-    // TODO(dispatch): the dispatch menu for the contract opens here, and releases the world's input lock once it has
-    // opened. Until it exists nothing holds the lock.
-    NotBuiltYet("dispatch menu for a contract");
-    gameModeControllerWorld->ClearCurrentWorldAction();
-    ReleaseInput();
 }
 
 // The checks.

@@ -132,8 +132,7 @@ std::optional<CNameTagDataContract> CWorldContractNameTagManager::GetNameTagCont
                         : ENameTagContractState::LockedStory;
     }
     const bool done = contractsManager->IsContractFullyTransported(id);
-    // TODO(dispatch): the dispatch menu answers for this contract alone; until then any open or queued one counts.
-    const bool menuShowsIt = menuManagerWorld->IsMenuActiveOrInQueue(int(EWorldMenuId::DispatchForContract));
+    const bool menuShowsIt = menuManagerWorld->IsDispatchForContractMenuActive(id);
     Vec3 point = place->NameTagTransform().Position();
     if (story)
         if (const auto* task = story->GetTask(contract.ContractStoryContext.Task); task && task->NameTagHeight) {

@@ -5,7 +5,6 @@
 #include "game/core/camera/CCameraShakeController.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CAudioController.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/traffic/scene/CTrafficDepot.h"
@@ -692,13 +691,19 @@ void CStoryContractController::OpenMaterialMenu() {
         menus.OpenMaterialMenu();
 }
 
-void CStoryContractController::OpenContractMenu([[maybe_unused]] bool isClickedFromContractMenu) {
-    // TODO(dispatch): the dispatch menu for the contract opens here and releases the map's input once it has opened.
-    NotBuiltYet("dispatch menu for a contract");
-    if (gameModeController) {
+void CStoryContractController::OpenContractMenu(bool isClickedFromContractMenu) {
+    if (!gameModeController)
+        return;
+    CMenuManagerWorld& menus = gameModeController->MenuManagerWorld();
+    const auto release = [this] {
         gameModeController->ClearCurrentWorldAction();
         gameModeController->RemoveWorldInputLock();
+    };
+    if (menus.IsAnyMenuOpenBlocked()) {
+        release();
+        return;
     }
+    menus.OpenDispatchForContractMenu(StoryContractId(), isClickedFromContractMenu, {this, release});
 }
 
 }  // namespace Brinmoor

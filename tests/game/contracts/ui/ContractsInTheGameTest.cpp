@@ -117,7 +117,7 @@ TEST(ContractsInTheGame, AClaimedStoryGoalMakesWayForTheNextWhichTheServerKeeps)
         ASSERT_TRUE(Play(folder.Path(),
                          fmt::format(R"(start
 wait 3
-tap Bottom/Story
+tap StoryMode/Story
 see "Story progression"
 see "Claim"
 wait 1

@@ -2,12 +2,16 @@
 #include "game/core/model/CSettingsData.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/scene/CConfigServer.h"
+#include "game/core/scene/CDebugConsole.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
 #include "platform/services/Services.h"
 #include "tests/game/core/scene/GameRun.h"
 #include "tests/support/LogCapture.h"
@@ -35,6 +39,30 @@ TEST_F(StartUp, AFirstStartReportsEveryStageInOrderAndASecondIsTheSamePlayer) {
     EXPECT_EQ(CBaseGame::Instance()->GetPlayerDataInternal()->Profile().PlayerId, player);
     // Each stage goes once per installation.
     EXPECT_EQ(ReportedStages(), expected);
+}
+
+/// The developers' log viewer comes only with its debug switch, and shows what is logged, marked by severity.
+TEST_F(StartUp, TheLogViewerComesOnlyWithItsSwitchAndShowsTheLastLines) {
+    const auto consoles = [] {
+        return Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDebugConsole>(
+            Platform::Search::IncludeInactive);
+    };
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    EXPECT_TRUE(consoles().empty());
+    Quit();
+
+    CConfigDebug& debug = *CConfigDebug::Instance();
+    debug.EnableDebugConsole = true;
+    Launch();
+    const bool ready = RunUntil(IsGameReady);
+    debug.EnableDebugConsole = false;
+    ASSERT_TRUE(ready);
+    ASSERT_EQ(consoles().size(), 1u);
+    Platform::Log::Warning("The road to the quarry is closed");
+    EXPECT_TRUE(RunUntil([] { return IsTextVisible("! The road to the quarry is closed"); }, 1));
+    EXPECT_LE(consoles().front()->Lines().size(), CDebugConsole::shownLines);
 }
 
 /// The game's warnings and errors reach the crash reporter as well, in a build against the live servers.

@@ -1,3 +1,4 @@
+#include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CFogController.h"
 #include "game/core/camera/CPlayerStateMonitor.h"
 #include "game/core/camera/ICameraPeers.h"
@@ -151,9 +152,10 @@ TEST_F(StartupPopups, TheBaseListPlacesTheFloatingTextsTheSecondTooltipsAndTheFo
     EXPECT_EQ(fog, installer->ExecutionOrderOf<CHintArrowController>() + 1);
     EXPECT_EQ(installer->ExecutionOrderOf<CMenuUnderlay>(), fog + 1);
 
-    // A label rises over a point of the world.
+    // A label rises over the point of the world that the camera looks at.
     CUiFloatingTextManager& texts = base->Services().Resolve<CUiFloatingTextManager>();
-    texts.SpawnText(EFloatingTextType::Package, CFloatingTextDataBase().SetText("+12 crates"));
+    const Platform::Vec3 ahead = base->Services().Resolve<CCameraController>().RootTransform().Position();
+    texts.SpawnText(EFloatingTextType::Package, CFloatingTextDataBase().SetPosition(ahead).SetText("+12 crates"));
     EXPECT_TRUE(RunUntil([] { return IsTextVisible("+12 crates"); }, 2));
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace Brinmoor {
 namespace {
 
@@ -25,11 +27,12 @@ TEST_P(BuiltNetworks, EveryPlaceAndMaterialCanBeReachedThereAndBack) {
         ADD_FAILURE() << fmt::format("the {} station of {} {} on the {} network waits for a story of {}", record.kind,
                                      record.contractPosition, record.material, record.trafficType, record.region);
     }
-    // Every open place has a station for each transport that it takes; the third continent has none open yet.
+    // Every open place has a station for each transport that it takes; the third continent has none open yet, and
+    // the city has no places.
     size_t contracts = 0;
     for (const STrafficStationRecord& station : asset->stations)
         contracts += station.kind == ETrafficStationType::Contract;
-    if (GetParam() == ETrafficWorld::Continent3)
+    if (GetParam() == ETrafficWorld::Continent3 || GetParam() == ETrafficWorld::City)
         EXPECT_EQ(contracts, 0u);
     else
         EXPECT_GT(contracts, 100u) << "about two for each place";
@@ -58,9 +61,45 @@ TEST_F(BuiltNetworks, ASecondRegistrationOfAWorldKeepsItsIds) {
     EXPECT_EQ(second.Curves().front()->CurveId, last + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Continents, BuiltNetworks,
+TEST_F(BuiltNetworks, TheCityHasEveryGarageAndCityStationOnTheNetworkOfItsKind) {
+    const auto asset = Load<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(ETrafficWorld::City));
+    ASSERT_TRUE(asset);
+    std::map<ETrafficGaragePosition, const STrafficStationRecord*> garages;
+    std::map<ETrafficCityPosition, const STrafficStationRecord*> city;
+    for (const STrafficStationRecord& station : asset->stations) {
+        if (station.kind == ETrafficStationType::Garage)
+            EXPECT_TRUE(garages.emplace(station.garagePosition, &station).second)
+                << Platform::EnumName(station.garagePosition);
+        if (station.kind == ETrafficStationType::City)
+            EXPECT_TRUE(city.emplace(station.cityPosition, &station).second)
+                << Platform::EnumName(station.cityPosition);
+    }
+    for (const ETrafficGaragePosition position : Platform::EnumValues<ETrafficGaragePosition>())
+        EXPECT_EQ(garages.contains(position), position != ETrafficGaragePosition::None) << Platform::EnumName(position);
+    for (const ETrafficCityPosition position : Platform::EnumValues<ETrafficCityPosition>())
+        EXPECT_EQ(city.contains(position), position != ETrafficCityPosition::None) << Platform::EnumName(position);
+    ASSERT_EQ(garages.size(), 7u);
+    ASSERT_EQ(city.size(), 12u);
+
+    // The square's first two lots share each other; the highway's stations are trucks', the sky's aircraft's.
+    EXPECT_EQ(garages[ETrafficGaragePosition::Position_01]->sharedGarage, ETrafficGaragePosition::Position_02);
+    EXPECT_EQ(garages[ETrafficGaragePosition::Position_02]->sharedGarage, ETrafficGaragePosition::Position_01);
+    EXPECT_EQ(garages[ETrafficGaragePosition::Position_03]->sharedGarage, ETrafficGaragePosition::None);
+    const std::pair<ETrafficCityPosition, ETrafficVehicleType> kinds[] = {
+        {ETrafficCityPosition::Highway_East_Fast, ETrafficVehicleType::Truck},
+        {ETrafficCityPosition::Tunnel, ETrafficVehicleType::Truck},
+        {ETrafficCityPosition::Sea, ETrafficVehicleType::Ship},
+        {ETrafficCityPosition::Railway, ETrafficVehicleType::Train},
+        {ETrafficCityPosition::Air_Mountains, ETrafficVehicleType::Plane},
+        {ETrafficCityPosition::Air_Helicopter, ETrafficVehicleType::Helicopter},
+    };
+    for (const auto& [position, type] : kinds)
+        EXPECT_EQ(city[position]->trafficType, type) << Platform::EnumName(position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, BuiltNetworks,
                          ::testing::Values(ETrafficWorld::Continent1, ETrafficWorld::Continent2,
-                                           ETrafficWorld::Continent3),
+                                           ETrafficWorld::Continent3, ETrafficWorld::City),
                          [](const auto& info) { return std::string(Platform::EnumName(info.param)); });
 
 }  // namespace

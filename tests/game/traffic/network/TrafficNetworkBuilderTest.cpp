@@ -162,6 +162,64 @@ TEST(TrafficNetworkBuilder, AGatedRouteIsMarkedAndDoesNotServeTheSiteOfItsOwnSto
     EXPECT_TRUE(built.search.FindPath(departure, *built.network.Segment(gate->segment), CTrafficAllCurvesOpen()));
 }
 
+TEST(TrafficNetworkBuilder, AtTheCitysScaleLanesBranchesAndTurningLoopsShrinkWithTheVehicles) {
+    constexpr float scale = 0.26f;
+    Builder builder(ETrafficWorld::City, scale);
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "South"}, {{0, 0, 200}, "North"}}});
+    builder.AddStop(Entry(truck, {0, 0, 0}));
+    builder.AddStop(
+        {.type = truck,
+         .at = {-2, 0, 100},
+         .station = {.kind = ETrafficStationType::Garage, .garagePosition = ETrafficGaragePosition::Position_01},
+         .name = "Garage"});
+    CBuilt built(builder);
+
+    EXPECT_TRUE(FindUnreachableStations(*built.asset).empty());
+    const auto& entry = built.Station(ETrafficStationType::Vehicle);
+    const auto& garage = built.Station(ETrafficStationType::Garage);
+    const CTrafficPath there = built.Path(entry, garage);
+    ASSERT_TRUE(there);
+    EXPECT_TRUE(built.Path(garage, entry));
+    for (const CCurveSegmentBase* segment : *there) {
+        const Vec3 at = segment->EvaluatePosition(0.5f);
+        if (at.z > 20 && at.z < 80)
+            EXPECT_NEAR(at.x, Builder::LaneOffset(truck) * scale, 0.01f);
+    }
+    // The garage's branch is long enough for a small truck to turn in, and no longer than the city has room for.
+    const float branch = std::abs(built.network.Segment(garage.segment)->EvaluatePosition(1).x);
+    EXPECT_GT(branch, 2);
+    EXPECT_LT(branch, 8);
+    // The way back from the garage's end turns in a loop as small as the lanes.
+    const CCurveSegmentBase& loop = *built.network.Segment(garage.departureSegment);
+    EXPECT_LT(glm::distance(loop.EvaluatePosition(0), loop.EvaluatePosition(1)), 2);
+}
+
+TEST(TrafficNetworkBuilder, ReportsAGarageOrACityStationThatCannotBeReached) {
+    Builder builder(ETrafficWorld::City, 0.26f);
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "South"}, {{0, 0, 200}, "North"}}});
+    builder.AddRoute({.type = truck, .points = {{{100, 0, 0}, "Island"}, {{100, 0, 200}, "IslandEnd"}}});
+    builder.AddStop(Entry(truck, {0, 0, 0}));
+    const int garage = builder.AddStop(
+        {.type = truck,
+         .at = {100, 0, 200},
+         .station = {.kind = ETrafficStationType::Garage, .garagePosition = ETrafficGaragePosition::Position_01},
+         .name = "Garage"});
+    const int city =
+        builder.AddStop({.type = truck,
+                         .at = {100, 0, 0},
+                         .station = {.kind = ETrafficStationType::City, .cityPosition = ETrafficCityPosition::Tunnel},
+                         .name = "Tunnel"});
+    builder.AddStop(
+        {.type = truck,
+         .at = {0, 0, 200},
+         .station = {.kind = ETrafficStationType::City, .cityPosition = ETrafficCityPosition::Highway_East_Fast},
+         .name = "Highway"});
+    const auto unreachable = FindUnreachableStations(builder.Build());
+    ASSERT_EQ(unreachable.size(), 2u);
+    EXPECT_EQ(unreachable[0].station, garage);
+    EXPECT_EQ(unreachable[1].station, city);
+}
+
 TEST(TrafficNetworkBuilder, RefusesAStopThatNoRouteOfItsTypeReaches) {
     Builder builder(ETrafficWorld::Continent1);
     builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Gate"}, {{0, 0, 200}, "End"}}});

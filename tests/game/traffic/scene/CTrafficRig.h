@@ -15,11 +15,14 @@
 #include "game/traffic/scene/ITrafficContent.h"
 #include "game/traffic/scene/collision/CTrafficCollisionManager.h"
 #include "game/traffic/scene/components/CTrafficComponentManager.h"
+#include "game/traffic/scene/effects/CTrafficCargo.h"
+#include "game/traffic/scene/effects/CTrafficParticles.h"
 #include "game/traffic/scene/stations/CTrafficStationManager.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleComponent.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleManager.h"
 #include "platform/assets/Assets.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -105,8 +108,28 @@ public:
         part.backSpace = 0.5f;
         return &model;
     }
-    std::vector<std::shared_ptr<const CConfigMaterial>> GetMaterialConfigs() const override { return {}; }
-    Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink&, Platform::Node&) override { return nullptr; }
+    std::vector<std::shared_ptr<const CConfigMaterial>> GetMaterialConfigs() const override {
+        return {materials.begin(), materials.end()};
+    }
+    Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override {
+        const auto kind = cargo.find(link.Object.FileName());
+        if (kind == cargo.end())
+            return nullptr;
+        Platform::Node& piece = Platform::Node::Create(link.Object.FileName(), &parent);
+        piece.Add<CTrafficMaterial>().type = kind->second;
+        return &piece;
+    }
+    /// Trucks carry the material as cargo of the kind.
+    void AddCargo(ServerData::EMaterialId id, ETrafficMaterialType kind) {
+        auto config = std::make_shared<CConfigMaterial>();
+        config->id = id;
+        const std::string name = fmt::format("{}Cargo", id);
+        CConfigMaterial::CTrafficData load{.Type = ETrafficVehicleType::Truck};
+        load.Material.Object.fileName = name;
+        config->trafficMaterials.push_back(load);
+        materials.push_back(config);
+        cargo[name] = kind;
+    }
     /// A kind of trailer or wagon, `size` of them made at start.
     void AddComponent(ETrafficComponentType id, int size) {
         auto config = std::make_shared<CConfigTrafficComponent>();
@@ -133,6 +156,14 @@ public:
             part.holderDistance = length - 1;
             part.frontSpace = 0.5f;
             part.backSpace = 0.5f;
+            if (withHolders) {
+                // A bed of two slots for bulk cargo, and a stack that smokes.
+                auto& bed = Platform::Node::Create("Bed", &part.Owner()).Add<CTrafficMaterialHolder>();
+                for (int slot = 0; slot < 2; ++slot)
+                    bed.materialTransforms.emplace_back(Platform::Node::Create("Slot", &bed.Owner()));
+                Platform::Node::Create("Stack", &part.Owner()).Add<CTrafficParticleHolder>().type =
+                    ETrafficParticleType::SmokeBlack;
+            }
         }
         return &model;
     }
@@ -155,6 +186,10 @@ public:
 
     /// The `vehicleOrder` of each part of the models made from now on.
     std::vector<int> partOrders{0};
+    /// Whether those parts have a cargo bed and a smoke stack.
+    bool withHolders = false;
+    std::vector<std::shared_ptr<CConfigMaterial>> materials;
+    std::map<std::string, ETrafficMaterialType> cargo;
     float length = 4;
     float trailerLength = 6;
     std::map<ServerData::EVehicleId, std::shared_ptr<CConfigVehicle>> vehicles;
@@ -216,6 +251,22 @@ protected:
         Platform::Node::Create("ComponentManagerTruck", &root).Add<CTrafficComponentManagerTruck>();
         if (everyType)
             Platform::Node::Create("ComponentManagerTrain", &root).Add<CTrafficComponentManagerTrain>();
+        Platform::Node::Create("MaterialManagerTruck", &root).Add<CTrafficMaterialManagerTruck>();
+        Platform::Node& effects = Platform::Node::Create("ParticleManagerTruck", &root);
+        effects.Add<CTrafficParticleManagerTruck>();
+        for (ETrafficWorld world : {ETrafficWorld::City, ETrafficWorld::Continent1}) {
+            // A smoke template of each variant, emitting 10 a second as drawn.
+            Platform::Node& smoke = Platform::Node::Create("Smoke", &effects);
+            smoke.Add<Platform::ParticleSystem>().emission.rateOverTime = 10;
+            auto& effect = smoke.Add<CTrafficParticle>();
+            effect.type = ETrafficParticleType::SmokeBlack;
+            effect.world = world;
+        }
+        return ConstructTraffic(manager);
+    }
+
+    /// The traffic of a `Traffic` root made elsewhere, such as the game's own prefab, with the player's managers.
+    CTrafficManager& ConstructTraffic(CTrafficManager& manager) {
         CPlayerDataManagers& data = playing->managers;
         manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles,
                           trafficContent ? *trafficContent : content, game.Hits().ServerTime(), &video, modeManager,
@@ -237,8 +288,8 @@ protected:
     }
 
     /// A world's scene loads, with the network that `build` makes.
-    CTrafficWorld& LoadWorld(std::shared_ptr<STrafficNetworkAsset> network) {
-        CTrafficWorld& world = Platform::Node::Create("World").Add<CTrafficWorld>();
+    CTrafficWorld& LoadWorld(std::shared_ptr<STrafficNetworkAsset> network, CTrafficWorld* inScene = nullptr) {
+        CTrafficWorld& world = inScene ? *inScene : Platform::Node::Create("World").Add<CTrafficWorld>();
         world.trafficWorld = network->world;
         world.network = std::move(network);
         world.Construct(*traffic);
@@ -269,11 +320,12 @@ protected:
     }
 
     /// A world's scene loads, with the network that the build made for it.
-    CTrafficWorld& LoadBuiltWorld(Platform::Assets& assets, ETrafficWorld world) {
+    /// With `inScene`, the world of the scene's own `Traffic` node, which holds its signals' graphics.
+    CTrafficWorld& LoadBuiltWorld(Platform::Assets& assets, ETrafficWorld world, CTrafficWorld* inScene = nullptr) {
         const auto network = assets.Find<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(world));
         if (!network)
             throw std::runtime_error(fmt::format("The build made no network of {}", world));
-        return LoadWorld(std::const_pointer_cast<STrafficNetworkAsset>(network));
+        return LoadWorld(std::const_pointer_cast<STrafficNetworkAsset>(network), inScene);
     }
 
     /// The player's first vehicle of each transport type.

@@ -1,7 +1,8 @@
 /// Trips of every kind on the first continent's network as the build made it, for a player of the real local server:
 /// a truck, a train, a ship and an aircraft each shuttle between where they enter the world and their material while
 /// the trip lasts, and are gone once the server's clock ends it; after a visit to the city, or a restart of the game,
-/// the vehicle shows again where the time that passed puts it.
+/// the vehicle shows again where the time that passed puts it. Seen from the city, the same trips drive to the city's
+/// garages and back.
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "platform/scene/BackgroundWork.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
@@ -170,13 +171,69 @@ TEST_F(TrafficOnTheContinentTest, AfterARestartAnAircraftOnALongTripSetsOutAgain
         << "it reaches the oil field before the trip ends";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, TrafficOnTheContinentTest,
-    ::testing::Values(STripKind{ETransportType::Road, ETrafficVehicleType::Truck, EMaterialId::Coal},
-                      STripKind{ETransportType::Rail, ETrafficVehicleType::Train, EMaterialId::IronOre},
-                      STripKind{ETransportType::Sea, ETrafficVehicleType::Ship, EMaterialId::CrudeOil},
-                      STripKind{ETransportType::Air, ETrafficVehicleType::Plane, EMaterialId::CrudeOil}),
-    [](const auto& info) { return std::string(Platform::EnumName(info.param.type)); });
+const STripKind everyKind[] = {
+    {ETransportType::Road, ETrafficVehicleType::Truck, EMaterialId::Coal},
+    {ETransportType::Rail, ETrafficVehicleType::Train, EMaterialId::IronOre},
+    {ETransportType::Sea, ETrafficVehicleType::Ship, EMaterialId::CrudeOil},
+    {ETransportType::Air, ETrafficVehicleType::Plane, EMaterialId::CrudeOil},
+};
+
+std::string KindName(const ::testing::TestParamInfo<STripKind>& info) {
+    return std::string(Platform::EnumName(info.param.type));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TrafficOnTheContinentTest, ::testing::ValuesIn(everyKind), KindName);
+
+/// The same trips seen from the city, on the city's network as the build made it: a vehicle on a trip drives between
+/// where its kind enters the city (the highway's ends, the railway's, the open sea, the sky) and a garage of its kind,
+/// there and back, at the city's small scale.
+class TrafficInTheCityTest : public TrafficOnTheContinentTest {
+protected:
+    TrafficInTheCityTest() { assets.Open("city"); }
+};
+
+TEST_P(TrafficInTheCityTest, AVehicleOnATripDrivesBetweenAGarageOfItsKindAndWhereItsKindEntersTheCity) {
+    const STripKind trip = GetParam();
+    MakeTraffic(true);
+    LoadBuiltWorld(assets, ETrafficWorld::City);
+    CPlayerDataDispatcherDecorator* dispatcher = nullptr;
+    ASSERT_EQ(playing->managers.dispatchers.DispatchVehicleForMaterial(vehicles.at(trip.transport), trip.material,
+                                                                       &dispatcher),
+              EDispatcherErrorState::EverythingOk);
+    modes.Switch(EGameMode::City);
+    EXPECT_FLOAT_EQ(STrafficFloat::TrafficScale, 0.26f);
+
+    CTrafficVehicleBase& vehicle = *traffic->GetVehicle(vehicles.at(trip.transport));
+    ASSERT_TRUE(vehicle.IsActive()) << "it shows in the city at once";
+    EXPECT_EQ(vehicle.TrafficType(), trip.type);
+    // It drives between where its kind enters the city and a garage of its kind: out to the garage, or, on a long
+    // trip seen again, from it; and it gets to the end of that way.
+    const std::shared_ptr<CTrafficVehicleData> leg = vehicle.VehicleData();
+    const bool toGarage = leg->DestinationStation->Type() == ETrafficStationType::Garage;
+    CTrafficStationBase& garage = toGarage ? *leg->DestinationStation : *leg->OriginStation;
+    ASSERT_EQ(garage.Type(), ETrafficStationType::Garage);
+    EXPECT_EQ((toGarage ? leg->OriginStation : leg->DestinationStation)->Type(), ETrafficStationType::Vehicle);
+    const int64_t end = dispatcher->Data().CompletionTime.LocalValue;
+    if (toGarage) {
+        // It stops a little short of the lot's end, by a share of the way in.
+        const Platform::Vec3 lot = garage.CurveSegment().EvaluatePosition(1);
+        const float near = garage.CurveSegment().curveLength * 0.06f + 1.5f;
+        EXPECT_TRUE(FramesUntil([&] { return glm::distance(vehicle.RootComponent()->Owner().Position(), lot) < near; },
+                                float(end - game.Hits().ServerTime().EpochTime) + 10))
+            << "it drives onto its lot";
+    } else {
+        EXPECT_TRUE(FramesUntil([&] { return vehicle.VehicleData() != leg; },
+                                float(end - game.Hits().ServerTime().EpochTime) + 10))
+            << "it leaves the city";
+    }
+    // Between the garage and every place where its kind enters and leaves the city there are ways both ways.
+    for (CTrafficStationBase* station : traffic->VehicleStations(trip.type)) {
+        EXPECT_TRUE(traffic->FindPath(garage.DepartureSegment(), station->CurveSegment()));
+        EXPECT_TRUE(traffic->FindPath(station->DepartureSegment(), garage.CurveSegment()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TrafficInTheCityTest, ::testing::ValuesIn(everyKind), KindName);
 
 }  // namespace
 }  // namespace Brinmoor::Testing

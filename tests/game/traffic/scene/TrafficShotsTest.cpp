@@ -1,7 +1,10 @@
 /// A truck, a train, a ship and an aircraft under way on the first continent, drawn as the build made them: the
-/// vehicles' own traffic models on the continent's own roads, rails, sea lanes and air routes, each facing along its
-/// way. With BRINMOOR_SHOTS naming a folder, the pictures are saved there to be looked at.
+/// vehicles' own traffic models with their trailers, wagons, cargo and effects, in the game's own traffic, on the
+/// continent's own roads, rails, sea lanes and air routes, each facing along its way; and a crossing whose barriers
+/// come down. With BRINMOOR_SHOTS naming a folder, the pictures are saved there to be looked at.
+#include "game/core/resources/CBqConfigsManager.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/traffic/scene/signals/CTrafficCrossings.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/BackgroundWork.h"
 #include "platform/scene/Prefab.h"
@@ -23,11 +26,37 @@ public:
 
     Platform::Node* InstantiateModel(const OrvelEngine::SBundleLink& link, Platform::Node& parent, ETrafficVehicleType,
                                      bool) override {
-        const auto prefab = assets.Find<Platform::Prefab>(link.Object.FileName());
-        return prefab ? &Platform::Instantiate(prefab->Root(), &parent) : nullptr;
+        return Made(link, parent);
+    }
+    Platform::Node* InstantiateComponent(const CConfigTrafficComponent& config, Platform::Node& parent) override {
+        return Made(config.Component(), parent);
+    }
+    Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override {
+        return Made(link, parent);
+    }
+
+    /// The trailers, wagons and cargo of the built tables.
+    void AddBuiltLoads() {
+        for (const auto& row : Table("Resources/TrafficComponents"))
+            if (auto component = std::dynamic_pointer_cast<CConfigTrafficComponent>(row))
+                components.push_back(component);
+        for (const auto& row : Table("Resources/Materials"))
+            if (auto material = std::dynamic_pointer_cast<CConfigMaterial>(row))
+                materials.push_back(material);
     }
 
 private:
+    Platform::Node* Made(const OrvelEngine::SBundleLink& link, Platform::Node& parent) {
+        const auto prefab = assets.Find<Platform::Prefab>(link.Object.FileName());
+        return prefab ? &Platform::Instantiate(prefab->Root(), &parent) : nullptr;
+    }
+    std::vector<std::shared_ptr<Platform::DataAsset>> Table(const std::string& name) const {
+        const auto table = assets.Find<CResourceTable>(name);
+        if (!table)
+            throw std::runtime_error(fmt::format("The build made no table {}", name));
+        return table->rows;
+    }
+
     std::string ModelName(EVehicleId id) const override { return fmt::format("{}.traffic", id); }
 
     Platform::Assets& assets;
@@ -52,6 +81,7 @@ protected:
         assets.Open("resources");
         assets.Open("world");
         built.AddEveryVehicle();
+        built.AddBuiltLoads();
         vehicles = FirstOfEachTransport();
         for (const std::string scene : {"continent1", "region1", "region2", "region3"})
             continent.push_back(::Testing::BuildDrawnScene(assets, scene));
@@ -65,11 +95,25 @@ protected:
         RunFrames(2);
     }
 
-    /// The traffic of the base scene with the game's content in place of the test's.
+    /// The game's own traffic of the base scene, with the built content in place of the test's, and the continent's
+    /// scene as its world.
     void MakeBuiltTraffic() {
         trafficContent = &built;
-        MakeTraffic(true);
-        LoadBuiltWorld(assets, ETrafficWorld::Continent1);
+        const auto prefab = assets.Find<Platform::Prefab>("Traffic");
+        ASSERT_TRUE(prefab);
+        Platform::Node& root = Platform::Instantiate(prefab->Root(), nullptr);
+        ConstructTraffic(*root.Get<CTrafficManager>());
+        // The drawn scene leaves out the game's components; its node holds the signals' graphics.
+        Platform::Node& node = *continent.front()->Find("Traffic");
+        CTrafficWorld* const inScene = node.Get<CTrafficWorld>();
+        world = &LoadBuiltWorld(assets, ETrafficWorld::Continent1, inScene ? inScene : &node.Add<CTrafficWorld>());
+    }
+
+    /// Seen from behind `at` along `heading` and above, `distance` away.
+    void LookFromBehind(Platform::Vec3 at, Platform::Vec3 heading, float distance) {
+        const Platform::Vec3 flat = glm::normalize(Platform::Vec3(heading.x, 0, heading.z));
+        camera.Owner().SetPosition(at - flat * distance + Platform::Vec3(0, distance * 0.55f, 0));
+        camera.Owner().LookAt(at);
     }
 
     Platform::Assets& assets = Platform::Assets::Install();
@@ -77,6 +121,7 @@ protected:
     Platform::Camera& camera = Make<Platform::Camera>();
     std::map<ETransportType, EVehicleId> vehicles;
     std::vector<Platform::Ref<Platform::Node>> continent;
+    CTrafficWorld* world = nullptr;
 };
 
 TEST_P(TrafficShotsTest, AVehicleUnderWayFacesAlongItsOwnWay) {
@@ -93,6 +138,7 @@ TEST_P(TrafficShotsTest, AVehicleUnderWayFacesAlongItsOwnWay) {
 
     // Its nose points the way it drives: along the curve under it, a little further on.
     CTrafficVehicleComponent& part = *vehicle.RootComponent();
+    const auto flat = [](Platform::Vec3 v) { return glm::normalize(Platform::Vec3(v.x, 0, v.z)); };
     const Platform::Vec3 nose = part.Owner().Position();
     const Platform::Vec3 heading = part.Owner().Rotation() * Platform::Vec3(0, 0, 1);
     Frames(30);
@@ -100,13 +146,88 @@ TEST_P(TrafficShotsTest, AVehicleUnderWayFacesAlongItsOwnWay) {
     ASSERT_GT(glm::length(ahead), 0.5f) << "it moves";
     EXPECT_GT(glm::dot(glm::normalize(heading), glm::normalize(ahead)), 0.9f) << "forwards, not sideways or back";
 
-    // Seen from behind and above, as a player following it would.
-    const Platform::Vec3 flat = glm::normalize(Platform::Vec3(heading.x, 0, heading.z));
-    const float length = part.Length();
-    const float distance = std::max(20.0f, length * 2.2f);
-    camera.Owner().SetPosition(part.Owner().Position() - flat * (length / 2 + distance) +
-                               Platform::Vec3(0, distance * 0.55f, 0));
-    camera.Owner().LookAt(part.Owner().Position() - flat * (length * 0.3f));
+    // A truck or train on a trip for a material pulls the trailers or wagons that will carry it.
+    if (kind.type == ETrafficVehicleType::Truck || kind.type == ETrafficVehicleType::Train)
+        EXPECT_FALSE(vehicle.AddedComponents().empty()) << "trailers or wagons behind it";
+    // A ship trails its wake.
+    if (kind.type == ETrafficVehicleType::Ship)
+        EXPECT_TRUE(std::ranges::any_of(vehicle.GetParticleHolders(),
+                                        [](const CTrafficParticleHolder* holder) { return holder->Particle(); }));
+
+    // Seen from behind and above, as a player following it would, the whole chain in view.
+    float length = 0;
+    for (const CTrafficVehicleComponent* piece : vehicle.Components())
+        length += piece->Length();
+    const float distance = std::max(20.0f, length * 1.4f);
+    LookFromBehind(part.Owner().Position() - flat(heading) * (length * 0.3f), heading, distance);
+    Shot();
+}
+
+TEST_F(TrafficShotsTest, ACrossingClosesWithItsBarriersAcrossTheRoad) {
+    MakeBuiltTraffic();
+    modes.Switch(EGameMode::World);
+    // The first crossing in an open region.
+    const STrafficSignalRecord* record = nullptr;
+    for (const STrafficSignalRecord& signal : world->Network()->signals)
+        if (signal.kind == ETrafficSignalKind::LevelCrossing && signal.requiredRegion <= ServerData::ERegion::Region2) {
+            record = &signal;
+            break;
+        }
+    ASSERT_TRUE(record);
+    auto* crossing =
+        dynamic_cast<CTrafficSemaphoreLevelCrossing*>(traffic->Signals().Find(ETrafficWorld::Continent1, record->key));
+    ASSERT_TRUE(crossing);
+    ASSERT_TRUE(world->SignalsNode());
+    Platform::Node* const arm = world->SignalsNode()->Find(record->key + "/Barrier1/Arm");
+    ASSERT_TRUE(arm);
+    // The arm's pitch, from -180 to 180 degrees: up is -80, across the way 0.
+    const auto pitch = [&] { return std::remainder(arm->LocalEuler().x, 360.0f); };
+    ASSERT_TRUE(FramesUntil([&] { return pitch() < -60; }, 3)) << "up while the crossing is open";
+
+    // A train asks for it as it comes, frame after frame, and the arms come down across the road.
+    CCurveSegmentBase& rails =
+        *traffic->TrafficData().Network(ETrafficWorld::Continent1)->Segment(record->priorityCurves.front());
+    const auto asking = [&] {
+        crossing->CreateRequest(1, rails, 0);
+        return crossing->State() == ETrafficCrossingState::Close && std::abs(pitch()) < 1;
+    };
+    ASSERT_TRUE(FramesUntil(asking, 4));
+    LookFromBehind(record->position, rails.EvaluateDerivative(0.5f), 22);
+    Shot();
+}
+
+TEST_F(TrafficShotsTest, ATruckInTheCityDrivesOnTheDrawnHighwayAtTheCitysScale) {
+    // The city stands where the continent would: only the city is drawn.
+    for (const Platform::Ref<Platform::Node>& scene : continent)
+        scene->SetActive(false);
+    assets.Open("city");
+    Platform::Node& city = ::Testing::BuildDrawnScene(assets, "city");
+    // Its own camera rig and its mode's menus and tags stand aside for the test's camera.
+    for (const std::string_view node : {"Alone", "City"})
+        city.Find(node)->SetActive(false);
+    trafficContent = &built;
+    MakeTraffic(true);
+    LoadBuiltWorld(assets, ETrafficWorld::City);
+    ASSERT_EQ(
+        playing->managers.dispatchers.DispatchVehicleForMaterial(vehicles.at(ETransportType::Road), EMaterialId::Coal),
+        EDispatcherErrorState::EverythingOk);
+    modes.Switch(EGameMode::City);
+    CTrafficVehicleBase& truck = *traffic->GetVehicle(vehicles.at(ETransportType::Road));
+    ASSERT_TRUE(FramesUntil([&] { return truck.ActiveState() == ETrafficVehicleState::Move; }, 10));
+    ASSERT_EQ(truck.VehicleData()->DestinationStation->Type(), ETrafficStationType::Garage);
+
+    // A second on, it is on a drawn way: the highway, the slip road and the avenue, or a lot off it, none of them
+    // wider than a few small trucks.
+    CTrafficVehicleComponent& part = *truck.RootComponent();
+    Frames(60);
+    const Platform::Vec3 at = part.Owner().Position();
+    const bool onHighway = std::abs(at.x + 50) < 1.2f;
+    const bool onAvenue = std::abs(at.z) < 1.2f && at.x > -50 && at.x < 29;
+    const bool onLot = std::abs(at.x - 3) < 2 || std::abs(at.x - 17) < 2;
+    EXPECT_TRUE(onHighway || onAvenue || onLot) << at.x << ", " << at.z;
+    // Seen from above and to the south-west, as the city's camera looks at the plain.
+    camera.Owner().SetPosition(at + Platform::Vec3(-9, 10, -9));
+    camera.Owner().LookAt(at);
     Shot();
 }
 

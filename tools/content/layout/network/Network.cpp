@@ -76,12 +76,13 @@ ERegion RegionOfKey(int value, int block) {
 
 class Generator {
 public:
-    Generator(const Layout& layout, const Ground& ground, const Value& description, const Value* network)
+    Generator(const Layout& layout, const Ground* ground, const Value& description, const Value* network)
         : layout(layout),
           ground(ground),
           description(description),
           network(network ? *network : description),
-          builder(TrafficWorldOf(layout.continent)) {}
+          builder(layout.continent == EContinent::None ? ETrafficWorld::City : TrafficWorldOf(layout.continent),
+                  layout.trafficScale) {}
 
     GeneratedNetwork Run() {
         builder.SetRegions([this](Vec3 at) { return layout.RegionAt({at.x, at.z}); });
@@ -102,10 +103,14 @@ public:
         } catch (const DataError& error) {
             Section("").Fail(fmt::format("{}: {}", NetworkFile(), error.what()));
         }
+        ShareGarages(generated.asset);
         CheckReachable(generated.asset);
+        // The city's ways run over its drawn ground, which draws them too.
+        if (!ground)
+            return generated;
         MarkTunnels(generated.asset);
         generated.depots = PlaceDepots(generated.asset);
-        generated.meshes = DrawNetwork(generated.asset, layout, ground);
+        generated.meshes = DrawNetwork(generated.asset, layout, *ground);
         return generated;
     }
 
@@ -126,10 +131,13 @@ private:
         case ETrafficVehicleType::Plane:
         case ETrafficVehicleType::Helicopter: return airHeight;
         default:
+            // The drawn city is flat, its top at 0.
+            if (!ground)
+                return 0.05f;
             // Over water a way crosses on a bridge; under a hill's top it goes through a tunnel.
-            if (ground.IsWater(at))
-                return std::max(ground.SurfaceAt(at), layout.seaLevel) + bridgeDeck;
-            return std::min(ground.SurfaceAt(at), tunnelCeiling) + 0.05f;
+            if (ground->IsWater(at))
+                return std::max(ground->SurfaceAt(at), layout.seaLevel) + bridgeDeck;
+            return std::min(ground->SurfaceAt(at), tunnelCeiling) + 0.05f;
         }
     }
 
@@ -241,7 +249,7 @@ private:
     }
 
     void AddPlaces() {
-        const Value& places = *description.Find("places");
+        const Value* places = description.Find("places");
         for (const auto& [position, place] : layout.places) {
             const auto* row = ServerData::CConfigStatic::ContractsPositions().GetContractPosition(position);
             // A place of a region that is not open yet has no row and no traffic.
@@ -254,7 +262,7 @@ private:
                 AddStop(
                     type, place.at,
                     {.kind = ETrafficStationType::Contract, .contractPosition = position, .contractTaskRange = {0, 0}},
-                    false, places.At(EnumName(position)), fmt::format("places.{}", position), StoryAt(position));
+                    false, places->At(EnumName(position)), fmt::format("places.{}", position), StoryAt(position));
             }
         }
     }
@@ -316,13 +324,32 @@ private:
                 false, source, std::move(key));
     }
     void AddKeyStop(ETrafficGaragePosition position, Vec2 at, const Value& source, std::string key) {
-        AddStop(ETrafficVehicleType::Truck, at,
+        ETrafficVehicleType type = ETrafficVehicleType::Truck;
+        if (const LayoutGarageLot* lot = layout.garageLots.Find(std::string(EnumName(position)))) {
+            const auto parsed = ParseEnum<ETrafficVehicleType>(lot->type);
+            if (!parsed || *parsed == ETrafficVehicleType::None)
+                network.At("garageLots")
+                    .At(EnumName(position))
+                    .Fail(fmt::format("{}: there is no traffic vehicle type '{}'", NetworkFile(), lot->type));
+            type = *parsed;
+        }
+        AddStop(type, at,
                 {.kind = ETrafficStationType::Garage, .contractStationStop = 0.95f, .garagePosition = position}, false,
                 source, std::move(key));
     }
     void AddKeyStop(ETrafficCityPosition position, Vec2 at, const Value& source, std::string key) {
         AddStop(TypeOf(position), at, {.kind = ETrafficStationType::City, .cityPosition = position}, false, source,
                 std::move(key));
+    }
+
+    /// A garage whose lot another shares is not handed out while the other is used.
+    void ShareGarages(Brinmoor::STrafficNetworkAsset& asset) const {
+        for (const auto& [garage, lot] : layout.garageLots)
+            for (STrafficStationRecord& station : asset.stations)
+                if (!lot.shared.empty() && station.kind == ETrafficStationType::Garage &&
+                    station.garagePosition == ParseEnum<ETrafficGaragePosition>(garage))
+                    station.sharedGarage =
+                        ParseEnum<ETrafficGaragePosition>(lot.shared).value_or(ETrafficGaragePosition::None);
     }
 
     /// Every place and material there and back with all gates open; and a material or a casual or VIP place with
@@ -362,7 +389,7 @@ private:
         for (size_t i = 0; i < asset.segments.size(); ++i) {
             const Vec3 middle = asset.nodes[size_t(asset.segments[i].nodes[1])].position * 0.5f +
                                 asset.nodes[size_t(asset.segments[i].nodes[2])].position * 0.5f;
-            if (IsInTunnel(ground, middle))
+            if (IsInTunnel(*ground, middle))
                 asset.particleModifiers.push_back({.segment = int(i), .disabledRange = {0, 1}});
         }
     }
@@ -396,7 +423,8 @@ private:
     };
 
     const Layout& layout;
-    const Ground& ground;
+    /// None for the city, whose ground is drawn by hand.
+    const Ground* ground;
     const Value& description;
     const Value& network;
     CTrafficNetworkBuilder builder;
@@ -425,7 +453,7 @@ Value StoreNetwork(const Brinmoor::STrafficNetworkAsset& asset) {
     return stored;
 }
 
-GeneratedNetwork GenerateNetwork(const Layout& layout, const Ground& ground, const Value& description,
+GeneratedNetwork GenerateNetwork(const Layout& layout, const Ground* ground, const Value& description,
                                  const Value* network) {
     return Generator(layout, ground, description, network).Run();
 }

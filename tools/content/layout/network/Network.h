@@ -1,7 +1,7 @@
 /// A continent's traffic, made from the routes and traffic keys of its layout: the stored network that the traffic
 /// drives on (`TrafficNetwork.ContinentN`), and per region the meshes of what it drives on: roads with their lines,
 /// rails on sleepers, buoys along the sea lanes and quays where ships stop, runways and helipads, bridges where a way
-/// crosses water, tunnel portals where it goes through a hill, and the barriers of level crossings.
+/// crosses water and tunnel portals where it goes through a hill. The signals' graphics are drawn apart (Ribbons.h).
 ///
 /// Every contract place and raw-material building gets a station for each kind of transport that its row accepts
 /// (`Air` in the plane and in the helicopter networks), on a branch off the nearest route of that kind. The build
@@ -21,8 +21,8 @@ struct GeneratedNetwork {
     struct RegionMesh {
         /// None for what lies outside every region's outline, such as sea lanes far out.
         ERegion region{};
-        /// `regionN.KIND.I.J` for the ground's chunk (I, J), KIND being `Roads`, `Rails`, `Sea`, `Air`, `Bridges`,
-        /// `Tunnels` or `Crossings`; `continentN.KIND.I.J` for what lies outside the regions.
+        /// `regionN.KIND.I.J` for the ground's chunk (I, J), KIND being `Roads`, `Rails`, `Sea`, `Air`, `Bridges` or
+        /// `Tunnels`; `continentN.KIND.I.J` for what lies outside the regions.
         std::string name;
         MeshData data;
         /// What shows from far away, for the kinds that have a simpler form.
@@ -36,7 +36,9 @@ struct GeneratedNetwork {
 };
 
 /// `description` is the layout file's entry and `network` the network file's, for where to point when it fails.
-GeneratedNetwork GenerateNetwork(const Layout& layout, const Ground& ground, const Value& description,
+/// Without `ground` (the city, whose ground is drawn by hand) the ways run flat at the ground's top, and only the
+/// network is made: no meshes and no depots.
+GeneratedNetwork GenerateNetwork(const Layout& layout, const Ground* ground, const Value& description,
                                  const Value* network);
 
 /// The stored form of a network, as `Import::Add` takes it for the data asset named

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 
 namespace Tools {
@@ -110,9 +111,6 @@ public:
         }
         for (const Brinmoor::STrafficStationRecord& station : asset.stations)
             DrawStop(station);
-        for (const Brinmoor::STrafficSignalRecord& signal : asset.signals)
-            if (signal.kind == ETrafficSignalKind::LevelCrossing)
-                DrawCrossing(signal);
 
         std::vector<GeneratedNetwork::RegionMesh> meshes;
         for (auto& [key, mesh] : drawn) {
@@ -295,18 +293,6 @@ private:
         }
     }
 
-    /// A post and a red arm beside each lane at a level crossing.
-    void DrawCrossing(const Brinmoor::STrafficSignalRecord& signal) {
-        MeshData& mesh = MeshFor(signal.position, "Crossings");
-        for (const int blocked : signal.blockedCurves) {
-            const CCurveSegmentBase& segment = *network.Segment(blocked);
-            const Sample start = SampleCurve(segment, segment.curveLength).front();
-            const Vec3 post = start.at + start.right * 2.6f;
-            AddBox(mesh, post, start.forward, {0.35f, 1.4f, 0.35f}, paint);
-            AddBox(mesh, post + Vec3{0, 1.1f, 0} - start.right * 1.6f, start.right, {0.12f, 0.14f, 3.2f}, buoyRed);
-        }
-    }
-
     Brinmoor::CTrafficNetwork network;
     const Brinmoor::STrafficNetworkAsset& asset;
     const Layout& layout;
@@ -317,6 +303,146 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+const Color lampRed = *Color::Parse("#E8402E");
+const Color lampOrange = *Color::Parse("#F2A72E");
+const Color lampGreen = *Color::Parse("#3CC46A");
+const Color lampOff = *Color::Parse("#2E3238");
+const Color postGrey = *Color::Parse("#4A505A");
+constexpr std::string_view signalMaterial = "lit";
+
+Value MeshNode(const std::string& mesh) {
+    return Value::Map{{"MeshRenderer", Value::Map{{"mesh", mesh}, {"material", std::string(signalMaterial)}}}};
+}
+
+/// A node at `at` that faces `forward` on the level.
+Value Placed(Value node, Vec3 at, Vec3 forward) {
+    node["position"] = ToValue(at);
+    node["rotation"] = ToValue(Vec3(0, glm::degrees(std::atan2(forward.x, forward.z)), 0));
+    return node;
+}
+
+class SignalDrawing {
+public:
+    SignalDrawing(const Brinmoor::STrafficNetworkAsset& asset, const std::string& continent)
+        : network(std::make_shared<Brinmoor::STrafficNetworkAsset>(asset)),
+          asset(asset),
+          prefix(continent + ".Signals.") {}
+
+    SignalGraphics Run() {
+        SignalGraphics graphics;
+        Value children = Value::Map();
+        for (const Brinmoor::STrafficSignalRecord& signal : asset.signals) {
+            Value node;
+            if (signal.kind == ETrafficSignalKind::LevelCrossing)
+                node = Crossing(signal);
+            else if (signal.kind == ETrafficSignalKind::Lights)
+                node = Lights(signal);
+            else
+                continue;
+            node["position"] = ToValue(signal.position);
+            children[signal.key] = std::move(node);
+        }
+        if (children.AsMap().empty())
+            return graphics;
+        graphics.node["children"] = std::move(children);
+        for (auto& [name, mesh] : meshes)
+            graphics.meshes.push_back({prefix + name, std::move(mesh)});
+        return graphics;
+    }
+
+private:
+    /// A shared mesh of the signals' parts, drawn the first time it is asked for.
+    std::string Mesh(const std::string& name, const std::function<void(MeshData&)>& draw) {
+        if (!meshes.contains(name))
+            draw(meshes[name]);
+        return prefix + name;
+    }
+
+    /// Beside each road lane over the crossing a post with a red lamp, and an arm across the lane on a hinge, which
+    /// lies across the way while the crossing is closed and stands up while it is open.
+    Value Crossing(const Brinmoor::STrafficSignalRecord& signal) {
+        const std::string post = Mesh("BarrierPost", [](MeshData& mesh) {
+            AddBox(mesh, Vec3(0), {0, 0, 1}, {0.35f, 1.4f, 0.35f}, postGrey);
+            AddBox(mesh, {0, 1.4f, 0}, {0, 0, 1}, {0.3f, 0.3f, 0.3f}, lampRed);
+        });
+        const std::string arm = Mesh("BarrierArm", [](MeshData& mesh) {
+            // Red and white bands along +z from the hinge.
+            for (int band = 0; band < 4; ++band)
+                AddBox(mesh, {0, -0.07f, 0.4f * float(band * 2) + 0.4f}, {0, 0, 1}, {0.12f, 0.14f, 0.8f},
+                       band % 2 == 0 ? buoyRed : paint);
+        });
+        Value children = Value::Map();
+        int count = 0;
+        for (const int blocked : signal.blockedCurves) {
+            const CCurveSegmentBase& segment = *network.Segment(blocked);
+            const Sample start = SampleCurve(segment, segment.curveLength).front();
+            Value barrier = Placed(MeshNode(post), start.at + start.right * 2.6f - signal.position, -start.right);
+            Value hinge = MeshNode(arm);
+            hinge["position"] = ToValue(Vec3(0, 1.1f, 0));
+            hinge["Animator"] = Value::Map{{"machine", "TrafficBarrier"}};
+            barrier["children"]["Arm"] = std::move(hinge);
+            children[fmt::format("Barrier{}", ++count)] = std::move(barrier);
+        }
+        return Value::Map{{"children", std::move(children)}};
+    }
+
+    /// A post where each lane arrives, facing it, with a red, an orange and a green lamp, each lit or dark.
+    Value Lights(const Brinmoor::STrafficSignalRecord& signal) {
+        const std::string post = Mesh("LightPost", [](MeshData& mesh) {
+            AddBox(mesh, Vec3(0), {0, 0, 1}, {0.2f, 2.4f, 0.2f}, postGrey);
+            AddBox(mesh, {0, 2.4f, 0}, {0, 0, 1}, {0.5f, 1.4f, 0.3f}, postGrey);
+        });
+        constexpr struct {
+            std::string_view name;
+            std::string_view state;
+            float height;
+        } lamps[] = {{"Red", "Red", 3.45f}, {"Orange", "Orange", 3.0f}, {"Green", "Green", 2.55f}};
+        const Color lit[] = {lampRed, lampOrange, lampGreen};
+        Value children = Value::Map();
+        for (size_t phase = 0; phase < signal.sequences.size(); ++phase) {
+            const Brinmoor::STrafficSignalSequenceRecord& sequence = signal.sequences[phase];
+            if (sequence.curveSegments.empty() || sequence.trafficLights.empty())
+                continue;
+            const CCurveSegmentBase& segment = *network.Segment(sequence.curveSegments.front());
+            const Sample start = SampleCurve(segment, segment.curveLength).front();
+            Value light = Placed(MeshNode(post), start.at + start.right * 2.4f - signal.position, -start.forward);
+            light["CTrafficLight"] = Value::Map();
+            for (size_t i = 0; i < std::size(lamps); ++i) {
+                const std::string name(lamps[i].name);
+                const auto lamp = [&](Color color) {
+                    return [color](MeshData& mesh) {
+                        AddBox(mesh, {0, -0.18f, 0}, {0, 0, 1}, {0.34f, 0.36f, 0.1f}, color);
+                    };
+                };
+                Value node;
+                node["position"] = ToValue(Vec3(0, lamps[i].height, 0.16f));
+                node["CTrafficLightComponent"] =
+                    Value::Map{{"state", std::string(lamps[i].state)}, {"activeMesh", "Lit"}, {"disabledMesh", "Dark"}};
+                node["children"]["Lit"] = MeshNode(Mesh("Lamp" + name, lamp(lit[i])));
+                node["children"]["Dark"] = MeshNode(Mesh("LampDark", lamp(lampOff)));
+                light["children"][name] = std::move(node);
+            }
+            // The record names the post by its path below the signals: the junction's key, then its own name.
+            const std::string& path = sequence.trafficLights.front();
+            children[path.substr(path.find('/') + 1)] = std::move(light);
+        }
+        return Value::Map{{"children", std::move(children)}};
+    }
+
+    Brinmoor::CTrafficNetwork network;
+    const Brinmoor::STrafficNetworkAsset& asset;
+    std::string prefix;
+    std::map<std::string, MeshData> meshes;
+};
+
+}  // namespace
+
+SignalGraphics DrawSignals(const Brinmoor::STrafficNetworkAsset& asset, const std::string& continent) {
+    return SignalDrawing(asset, continent).Run();
+}
 
 bool IsInTunnel(const Ground& ground, Vec3 at) {
     return ground.SurfaceAt({at.x, at.z}) > at.y + 2.5f;

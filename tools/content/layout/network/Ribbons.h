@@ -16,8 +16,18 @@ inline constexpr float defaultAirHeight = 45;
 /// Whether the ground covers a way that runs at `at`: it is in a tunnel.
 bool IsInTunnel(const Ground& ground, Vec3 at);
 
-/// The meshes of roads, rails, sea lanes, airfields, bridges, tunnel portals and level crossings, by region.
+/// The meshes of roads, rails, sea lanes, airfields, bridges and tunnel portals, by region.
 std::vector<GeneratedNetwork::RegionMesh> DrawNetwork(const Brinmoor::STrafficNetworkAsset& asset, const Layout& layout,
                                                       const Ground& ground);
+
+/// The graphics of a continent's signals: the node that its traffic world finds as its `Signals`, with a child named
+/// by each signal's key (a level crossing's barriers, whose arms an animator swings between its "Open" and "Close"
+/// states; a junction's lamp posts), and the meshes that they show, `continentN.Signals.PART`.
+struct SignalGraphics {
+    Value node;
+    std::vector<GeneratedWorld::NamedMesh> meshes;
+};
+
+SignalGraphics DrawSignals(const Brinmoor::STrafficNetworkAsset& asset, const std::string& continent);
 
 }  // namespace Tools

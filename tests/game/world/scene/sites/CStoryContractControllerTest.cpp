@@ -2,6 +2,7 @@
 /// while the contract runs and the finished work once it is done, and a site without a contract shows only its lot.
 #include "game/world/scene/sites/CStoryContractController.h"
 
+#include "game/dispatch/ui/CDispatchMenuBase.h"
 #include "game/world/scene/sites/CStoryContractCameraIntro.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/game/world/scene/WorldSceneTest.h"
@@ -125,7 +126,9 @@ TEST_F(CStoryContractControllerTest, TheFirstOpeningPlaysTheIntroThreePressesSki
     RunSeconds(1);
     EXPECT_FALSE(intro.IsRunning());
     EXPECT_EQ(cameraEffects.CurrentEffect(), ECameraEffect::None);
-    EXPECT_THAT(logs.Errors(), testing::ElementsAre(testing::HasSubstr("dispatch menu for a contract")));
+    // The scene here has no menus: the request for the contract's dispatch menu is all there is to see.
+    EXPECT_EQ(CDispatchForContractMenu::TargetId, id);
+    EXPECT_THAT(logs.Errors(), testing::ElementsAre(testing::HasSubstr("no menu with id 3")));
     EXPECT_TRUE(coal.HasSeenIntro());
 
     ASSERT_TRUE(storyContracts->OnContractClick(id, false, false));

@@ -3,6 +3,7 @@
 #include "game/traffic/network/CTrafficNetwork.h"
 #include "game/traffic/network/CTrafficNetworkBuilder.h"
 #include "platform/base/Json.h"
+#include "platform/base/MathCodec.h"
 #include "tools/content/layout/network/Ribbons.h"
 
 #include <gmock/gmock.h>
@@ -58,7 +59,7 @@ struct Generated {
     explicit Generated(const Value& network) : description(ParseJson(island)) {
         layout = ReadLayout("continent1", description, &network);
         ground.emplace(layout);
-        result = GenerateNetwork(layout, *ground, description, &network);
+        result = GenerateNetwork(layout, &*ground, description, &network);
     }
     const GeneratedNetwork::RegionMesh* Mesh(std::string_view name) const {
         const auto found = std::ranges::find(result.meshes, name, &GeneratedNetwork::RegionMesh::name);
@@ -199,6 +200,54 @@ TEST(NetworkGenerator, DrawsWhatItsVehiclesDriveOnWithBridgesAndTunnels) {
     EXPECT_GE(crossings, 4) << "both lanes of the road and both tracks";
 }
 
+TEST(NetworkGenerator, DrawsTheSignalsWhereTheTrafficLooksForThem) {
+    // A road south from the town crosses the rail, and the town's junction has lights.
+    Value network = NetworkEntry();
+    network["points"]["South"] = ToValue(Vec2(-150, -200));
+    network["roads"].AsList().push_back(ParseJson(R"j({"via": ["Millbrook", "South"]})j"));
+    network["traffic"]["signals"] = ParseJson(R"j([{"at": "Millbrook", "kind": "lights"}])j");
+    const Generated generated(network);
+    const auto& asset = generated.result.asset;
+    const SignalGraphics graphics = DrawSignals(asset, "continent1");
+    ASSERT_TRUE(graphics.node.IsMap());
+    const Value& signals = graphics.node.At("children");
+
+    int crossings = 0, lights = 0;
+    for (const Brinmoor::STrafficSignalRecord& signal : asset.signals) {
+        using Brinmoor::ETrafficSignalKind;
+        if (signal.kind == ETrafficSignalKind::LevelCrossing) {
+            ++crossings;
+            // A barrier beside each road lane over it, whose arm the crossing swings by its states.
+            const Value& node = signals.At(signal.key);
+            EXPECT_EQ(node.At("children").AsMap().size(), signal.blockedCurves.size()) << signal.key;
+            for (const auto& [name, barrier] : node.At("children").AsMap()) {
+                EXPECT_EQ(barrier.At("children").At("Arm").At("Animator").At("machine").AsText(), "TrafficBarrier");
+                const Vec3 at = FromValue<Vec3>(barrier.At("position"));
+                EXPECT_LT(glm::length(Vec2(at.x, at.z)), 30)
+                    << "where the way to the crossing begins: " << signal.key << "/" << name;
+            }
+        } else if (signal.kind == ETrafficSignalKind::Lights) {
+            ++lights;
+            // Every lamp post that a phase names is found by that name below the signals, with its three lamps.
+            for (const auto& sequence : signal.sequences)
+                for (const std::string& path : sequence.trafficLights) {
+                    const std::string post = path.substr(path.find('/') + 1);
+                    ASSERT_EQ(path.substr(0, path.find('/')), signal.key);
+                    const Value& node = signals.At(signal.key).At("children").At(post);
+                    EXPECT_TRUE(node.Find("CTrafficLight")) << path;
+                    EXPECT_EQ(node.At("children").At("Green").At("CTrafficLightComponent").At("state").AsText(),
+                              "Green");
+                }
+        }
+    }
+    EXPECT_GE(crossings, 1);
+    EXPECT_EQ(lights, 1);
+    for (const auto& mesh : graphics.meshes) {
+        EXPECT_TRUE(mesh.name.starts_with("continent1.Signals.")) << mesh.name;
+        EXPECT_FALSE(mesh.data.indices.empty()) << mesh.name;
+    }
+}
+
 TEST(NetworkGenerator, FailsNamingTheFileAndKeyOfWhatIsMissing) {
     struct Case {
         std::string_view what;
@@ -238,6 +287,74 @@ TEST(NetworkGenerator, FailsNamingTheFileAndKeyOfWhatIsMissing) {
         const std::string failure = FailureOf(network);
         EXPECT_THAT(failure, HasSubstr(c.message)) << c.what;
         EXPECT_THAT(failure, HasSubstr("continent1.")) << c.what;
+    }
+}
+
+/// The city's network over its drawn ground: a highway, a road to the square, a sea lane and a route in the sky.
+constexpr std::string_view cityRoutes = R"j({
+    "trafficScale": 0.26,
+    "points": {"South": [-50, -250], "North": [-50, 250], "Slip": [-50, 0], "Square": [20, 0],
+               "LotNorth": [3, 8], "LotSouth": [3, -8], "SeaSouth": [130, -300], "SeaNorth": [130, 300],
+               "Jetty": [90, 0], "SkyWest": [-300, 100], "SkyEast": [300, 100]},
+    "roads": [{"via": ["South", "Slip", "North"], "speed": "Highway"}, {"via": ["Slip", "Square"]}],
+    "sea": [{"via": ["SeaSouth", "SeaNorth"]}],
+    "air": [{"via": ["SkyWest", "SkyEast"], "height": 30}],
+    "traffic": {"vehicleStations": {"Truck": ["South", "North"], "Ship": ["SeaSouth"], "Plane": ["SkyWest"],
+                                    "Helicopter": ["SkyEast"]},
+                "garages": {"Position_01": "LotNorth", "Position_02": "LotSouth", "Position_04": "Jetty"},
+                "city": {"Highway_East_Fast": "North", "Sea": "SeaNorth", "Air_Helicopter": "SkyEast"}},
+    "garageLots": {"Position_01": {"shared": "Position_02"}, "Position_04": {"type": "Ship"}}})j";
+
+GeneratedNetwork GenerateCity(const Value& network) {
+    const Value description = ParseJson(R"({"size": [520, 520], "seaLevel": -0.7})");
+    const Layout layout = ReadLayout("city", description, &network);
+    return GenerateNetwork(layout, nullptr, description, &network);
+}
+
+TEST(NetworkGenerator, MakesTheCitysNetworkAtItsScaleWithTypedAndSharedGarages) {
+    const GeneratedNetwork city = GenerateCity(ParseJson(cityRoutes));
+    const auto& asset = city.asset;
+    EXPECT_EQ(asset.world, Brinmoor::ETrafficWorld::City);
+    EXPECT_TRUE(city.meshes.empty()) << "the city's ground draws its ways";
+    EXPECT_TRUE(city.depots.empty());
+    EXPECT_TRUE(Brinmoor::FindUnreachableStations(asset).empty());
+    const auto station = [&](Brinmoor::ETrafficGaragePosition position) {
+        return *std::ranges::find(asset.stations, position, &Brinmoor::STrafficStationRecord::garagePosition);
+    };
+    using Brinmoor::ETrafficGaragePosition;
+    EXPECT_EQ(station(ETrafficGaragePosition::Position_01).sharedGarage, ETrafficGaragePosition::Position_02);
+    EXPECT_EQ(station(ETrafficGaragePosition::Position_02).sharedGarage, ETrafficGaragePosition::None);
+    EXPECT_EQ(station(ETrafficGaragePosition::Position_01).trafficType, ETrafficVehicleType::Truck);
+    EXPECT_EQ(station(ETrafficGaragePosition::Position_04).trafficType, ETrafficVehicleType::Ship);
+    // The ways lie on the flat drawn ground, the highway's lanes less than a unit either side of its line.
+    const Brinmoor::CTrafficNetwork network(std::make_shared<Brinmoor::STrafficNetworkAsset>(asset));
+    const auto& lot = station(ETrafficGaragePosition::Position_01);
+    EXPECT_NEAR(network.Segment(lot.segment)->EvaluatePosition(1).y, 0.05f, 1e-3f);
+    const auto highway = std::ranges::find_if(network.Curves(), [&](const auto* curve) {
+        const Platform::Vec3 at = curve->EvaluatePosition(0.5f);
+        return at.z > 50 && at.z < 200 && at.y < 1;
+    });
+    ASSERT_NE(highway, network.Curves().end());
+    EXPECT_NEAR(std::abs((*highway)->EvaluatePosition(0.5f).x + 50),
+                Brinmoor::CTrafficNetworkBuilder::LaneOffset(ETrafficVehicleType::Truck) * 0.26f, 0.01f);
+}
+
+TEST(NetworkGenerator, FailsOnTheCitysGarageLotsNamingTheKey) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"Position_03": {"shared": "Position_01"}})", "traffic.garages does not place 'Position_03'"},
+        {R"({"Position_01": {"shared": "Position_05"}})", "traffic.garages does not place 'Position_05'"},
+        {R"({"Position_04": {"type": "Submarine"}})", "there is no traffic vehicle type 'Submarine'"},
+    };
+    for (const auto& [lots, message] : cases) {
+        Value network = ParseJson(cityRoutes);
+        network["garageLots"] = ParseJson(lots);
+        std::string failure;
+        try {
+            GenerateCity(network);
+        } catch (const DataError& error) {
+            failure = error.what();
+        }
+        EXPECT_THAT(failure, HasSubstr(message)) << lots;
     }
 }
 

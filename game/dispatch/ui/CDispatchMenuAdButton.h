@@ -1,0 +1,99 @@
+/// The button at the left end of a dispatch menu's vehicle strip that offers what stops the player from sending: more
+/// dispatchers when every one is busy, more vehicles when only vehicles the player lacks would suit, or more of the
+/// material when the contract wants more than the warehouse holds.
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
+#include "serverdata/config/ids/Dispatchers.h"
+#include "serverdata/config/ids/Materials.h"
+
+#include <vector>
+
+namespace Platform {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace Platform
+
+namespace Brinmoor {
+
+class CDispatchMenuAdButton;
+class CDispatchMenuBaseBase;
+class CDispatchMenuPoolHandler;
+class CMultiImage;
+
+/// The dispatcher offer, with one portrait or several.
+class CDispatchMenuAdButtonDispatchers final : public Platform::Component {
+public:
+    void Init(CDispatchMenuAdButton& owner) { dispatchMenuAdButton = &owner; }
+    void Repaint(const std::vector<ServerData::EDispatcher>& dispatchers);
+    void OnClick();
+    void SetActive(bool state) { Owner().SetActive(state); }
+    const std::vector<ServerData::EDispatcher>& ActiveDispatchers() const { return activeDispatchers; }
+    bool IsAffordable() const { return affordable; }
+
+private:
+    bool SetSingleDispatcher(ServerData::EDispatcher dispatcher, Platform::Image* icon, Platform::Text* name);
+
+    Platform::OptionalRef<Platform::Node> singleDispatcherGraphics;
+    Platform::OptionalRef<Platform::Node> multipleDispatchersGraphics;
+    Platform::OptionalRef<Platform::Image> singleDispatcherIcon;
+    Platform::OptionalRef<Platform::Text> singleDispatcherName;
+    std::vector<Platform::Ref<Platform::Image>> multipleDispatcherIcons;
+    Platform::OptionalRef<Platform::Node> buttonAdIcon;
+    Platform::OptionalRef<CMultiImage> buttonMi;
+    COMPONENT(CDispatchMenuAdButtonDispatchers, Platform::Component, singleDispatcherGraphics,
+              multipleDispatchersGraphics, singleDispatcherIcon, singleDispatcherName, multipleDispatcherIcons,
+              buttonAdIcon, buttonMi)
+
+    CDispatchMenuAdButton* dispatchMenuAdButton = nullptr;
+    std::vector<ServerData::EDispatcher> activeDispatchers;
+    bool affordable = false;
+};
+
+class CDispatchMenuAdButton final : public Platform::Component {
+public:
+    NESTED_ENUM(EAdButtonState, None = 0, Dispatcher = 1, Vehicle = 2, Material = 3);
+
+    void Init(CDispatchMenuBaseBase& menu, CDispatchMenuPoolHandler& list);
+    /// `forceHideButton` for a contract that needs no more material.
+    void Refresh(bool forceHideButton);
+    void EnableButton(bool state);
+    void DoPulse();
+    void DoGoTo();
+
+    /// Whether the player can take `dispatcher` now: Jacob for his advert, the others for their in-game price.
+    bool CanAfford(ServerData::EDispatcher dispatcher) const;
+    bool IsVisible() const { return isVisible; }
+    EAdButtonState CurrentState() const { return currentState; }
+    ServerData::EMaterialId MissingMaterial() const { return missingMaterial; }
+    int MissingMaterialAmount() const { return missingMaterialAmount; }
+    CDispatchMenuBaseBase* ParentMenu() const { return parentMenu; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void ShowOnly(EAdButtonState state);
+
+    Platform::OptionalRef<Platform::Node> materialGraphics;
+    Platform::Ref<Platform::Button> adButton;
+    Platform::Ref<Platform::CanvasGroup> adButtonCg;
+    Platform::OptionalRef<Platform::Image> adButtonInfoImage;
+    Platform::OptionalRef<Platform::Text> adText;
+    Platform::OptionalRef<CDispatchMenuAdButtonDispatchers> dispatchersAdButton;
+    Platform::OptionalRef<Platform::Node> vehiclesAdButton;
+    COMPONENT(CDispatchMenuAdButton, Platform::Component, materialGraphics, adButton, adButtonCg, adButtonInfoImage,
+              adText, dispatchersAdButton, vehiclesAdButton)
+
+    CDispatchMenuBaseBase* parentMenu = nullptr;
+    CDispatchMenuPoolHandler* poolHandler = nullptr;
+    ServerData::EMaterialId missingMaterial{};
+    int missingMaterialAmount = 0;
+    EAdButtonState currentState = EAdButtonState::None;
+    bool isVisible = false;
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,229 @@
+/// The two side menus of the world map from which the player sends vehicles: the one that fetches a material from the
+/// world building that yields it, and the one that carries warehouse material to a contract. Both slide in over the
+/// map with the vehicle strip at their foot and the guide above it, refresh whenever a vehicle, a dispatcher or a menu
+/// above them changes something, and give way to the materials menu on their exit button, on a tap or swipe beside
+/// them, and once their contract is collected.
+#pragma once
+
+#include "engine/base/CEvent.h"
+#include "game/contracts/model/CPlayerDataContracts.h"
+#include "game/core/camera/CInputController.h"
+#include "game/core/ui/CMenuQuentaBase.h"
+#include "game/dispatch/model/data/CPlayerDataDispatchers.h"
+#include "game/dispatch/ui/CDispatchMenuVehicleItem.h"
+#include "game/vehicles/model/CPlayerDataVehicles.h"
+#include "serverdata/config/ids/Regions.h"
+#include "serverdata/config/ids/StoryContracts.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Platform {
+class Button;
+class RectTransform;
+}  // namespace Platform
+
+namespace Brinmoor {
+
+class CContractsMenuItem;
+class CDispatchForContractStateMessenger;
+class CDispatchMenuPlayerHints;
+class CDispatchMenuPoolHandler;
+class CGameModeControllerWorld;
+class CGameModeManager;
+class CInputLock;
+class CMainMenu;
+class CMenuManagerWorld;
+class CPlayerDataLeagueManager;
+class CSwipeController;
+class CUiVehicleDurabilityDecreaseManager;
+class CWarehouseHUD;
+
+/// What both menus share whatever their target.
+class CDispatchMenuBaseBase : public CMenuQuentaBase {
+public:
+    void Construct(CMenuManagerGlobal& menuManagerGlobal, CPlayerDataVehiclesManager& vehiclesManager,
+                   CPlayerDataMaterialsManager& materialsManager, CPlayerDataContractsManager& contractsManager,
+                   CPlayerDataDispatchersManager& dispatchersManager, CPlayerDataProgressManager& progressManager,
+                   CPlayerDataCurrencyManager& currencyManager, CPlayerDataLeagueManager* leagueManager,
+                   CGameModeControllerWorld* gameModeControllerWorld, CMainMenu* mainMenu,
+                   CSwipeController* swipeController, CInputController* inputController,
+                   CCameraController* cameraController, Platform::Container& diContainer);
+
+    OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
+    int GetPreloadLevel() const override { return AlwaysPreloadMenu; }
+
+    /// The contract for the contract menu, empty for the material menu.
+    virtual std::string TargetContract() const { return {}; }
+    bool IsContractMenu() const { return !TargetContract().empty() || GetMenuId() == 3; }
+
+    std::vector<ServerData::EVehicleId> GetAllActiveVehicles() const;
+    CDispatchMenuVehicleItem* GetVehicleCellAtIndex(size_t index) const;
+    /// The live card of `vehicle`, null when it is not on screen.
+    CDispatchMenuVehicleItem* GetVehicle(ServerData::EVehicleId vehicle) const;
+    void OnVehicleBecameVisibleInternal(const CDispatchMenuVehicleItem::SEntry& entry) {
+        OnVehicleBecameVisible.Invoke(entry);
+    }
+    void OnVehicleReturnedToPoolInternal(const CDispatchMenuVehicleItem::SEntry& entry) {
+        OnVehicleReturnedToPool.Invoke(entry);
+    }
+
+    CDispatchMenuPoolHandler& PoolHandler() const { return *poolHandler; }
+    CMenuManagerGlobal& MenuManagerGlobal() const { return *menus; }
+    CPlayerDataVehiclesManager& Vehicles() const { return *vehicles; }
+    CPlayerDataMaterialsManager& Materials() const { return *materials; }
+    CPlayerDataContractsManager& Contracts() const { return *contracts; }
+    CPlayerDataDispatchersManager& Dispatchers() const { return *dispatchers; }
+    CPlayerDataProgressManager& Progress() const { return *progress; }
+    CPlayerDataCurrencyManager& Currencies() const { return *currencies; }
+    CPlayerDataLeagueManager* League() const { return league; }
+    CGameModeControllerWorld* WorldController() const { return worldController; }
+    CMenuManagerWorld* WorldMenus() const;
+    CMainMenu* MainMenu() const { return mainMenu; }
+    CWarehouseHUD* WarehouseHud() const;
+    CUiVehicleDurabilityDecreaseManager* DurabilityDecreaseManager() const { return durabilityDecrease.Get(); }
+    Platform::Container& DiContainer() const { return *container; }
+
+    OrvelEngine::CEvent<const CDispatchMenuVehicleItem::SEntry&> OnVehicleBecameVisible;
+    OrvelEngine::CEvent<const CDispatchMenuVehicleItem::SEntry&> OnVehicleReturnedToPool;
+
+protected:
+    void OnDestroy() override;
+
+    Platform::Ref<CDispatchMenuPoolHandler> poolHandler;
+    Platform::OptionalRef<CUiVehicleDurabilityDecreaseManager> durabilityDecrease;
+    COMPONENT(CDispatchMenuBaseBase, CMenuQuentaBase, poolHandler, durabilityDecrease)
+
+protected:
+    CMenuManagerGlobal* menus = nullptr;
+    CPlayerDataVehiclesManager* vehicles = nullptr;
+    CPlayerDataMaterialsManager* materials = nullptr;
+    CPlayerDataContractsManager* contracts = nullptr;
+    CPlayerDataDispatchersManager* dispatchers = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
+    CPlayerDataCurrencyManager* currencies = nullptr;
+    CPlayerDataLeagueManager* league = nullptr;
+    CGameModeControllerWorld* worldController = nullptr;
+    CMainMenu* mainMenu = nullptr;
+    CSwipeController* swipes = nullptr;
+    CInputController* input = nullptr;
+    CCameraController* camera = nullptr;
+    Platform::Container* container = nullptr;
+};
+
+/// The frame of a menu whose target is a `T`: the slide, the guide, the exit and the refreshes.
+template <class T>
+class CDispatchMenuBase : public CDispatchMenuBaseBase, public IVehicleChangeObserver {
+public:
+    static constexpr float WindowToAnimateTweenDuration = 0.25f;
+
+    /// The menu's target, written by the world's menu manager before it opens the menu.
+    static inline T TargetId{};
+
+    OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
+    bool CanBeClosedByEscape() const override;
+
+    void AddEscapeBlocker(const CInputLock& lock) { escapeBlockers.insert(&lock); }
+    void RemoveEscapeBlocker(const CInputLock& lock) { escapeBlockers.erase(&lock); }
+    Platform::RectTransform* ClaimContractButtonRect() const;
+    Platform::RectTransform* ExitButtonRect() const;
+
+    void OnVehicleChanged(ServerData::EVehicleId vehicle) override;
+    void SetMenuAndTweens(ServerData::EVehicleId vehicle);
+    /// The refresh; `updateMaterialFromWarehouse` when the target itself changed.
+    virtual void SetMenuData(ServerData::EVehicleId changedVehicle, bool updateMaterialFromWarehouse) = 0;
+    /// The exit: the materials menu takes this one's place.
+    void OpenMaterialMenu();
+    /// A tap or swipe beside the menu; a swipe that began on the menu cancels a tap of the same frame.
+    void OnSwipe(Platform::Vec2 start, Platform::Vec2 end);
+    void OnPointer(EInputKeyState state);
+
+    CDispatchForContractStateMessenger* StateMessenger() const { return stateMessenger.Get(); }
+    CDispatchMenuPlayerHints* PlayerHints() const { return playerHints.Get(); }
+
+protected:
+    void MenuOpenStart() override;
+    void MenuOpenEnd() override;
+    void MenuCloseStart() override;
+    void MenuCloseEnd() override;
+    void OnOtherMenuClosed(OrvelEngine::CMenuBase& closedMenu) override;
+    void OnDestroy() override;
+    /// The material that the warehouse shows beside its total, and whether it is being fetched.
+    virtual std::pair<ServerData::EMaterialId, bool> TargetMaterial() const = 0;
+
+private:
+    void OnDispatcherChanged(CPlayerDataDispatcherDecorator& dispatcher, const SDispatcherItemPrototype& before);
+    bool CanCloseBeside() const;
+    void TryExitMenu();
+    Platform::Routine ExitNextFrame();
+
+    Platform::Ref<Platform::Node> windowToAnimate;
+    Platform::OptionalRef<Platform::Node> offScreenAnimationStartPosition;
+    Platform::OptionalRef<CDispatchForContractStateMessenger> stateMessenger;
+    Platform::OptionalRef<Platform::Button> exitButton;
+    Platform::OptionalRef<CDispatchMenuPlayerHints> playerHints;
+    COMPONENT(CDispatchMenuBase, CDispatchMenuBaseBase, windowToAnimate, offScreenAnimationStartPosition,
+              stateMessenger, exitButton, playerHints)
+
+    Platform::Vec2 onScreenAnchorPosition{};
+    Platform::Vec2 offScreenAnchorPosition{};
+    std::set<const CInputLock*> escapeBlockers;
+    Platform::RoutineHandle exitRoutine;
+    bool canMenuBeClosedAfterClickOrSwipe = false;
+    bool listening = false;
+};
+
+/// Carries warehouse material to the contract named by `TargetId`, with the contract's card at its top.
+class CDispatchForContractMenu final : public CDispatchMenuBase<std::string> {
+public:
+    static constexpr const char* FirstContractInRegionTwoKey = "FirstContractInRegionTwo";
+
+    void Construct(CGameModeManager* gameModeManager) { modes = gameModeManager; }
+    OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
+    int GetMenuId() const override { return int(EWorldMenuId::DispatchForContract); }
+    std::string TargetContract() const override { return TargetId; }
+    void SetMenuData(ServerData::EVehicleId changedVehicle, bool updateMaterialFromWarehouse) override;
+    /// The guide's claim button: collects the contract and leaves.
+    void OnContractComplete();
+
+    std::string ActualContractId() const;
+    ServerData::EStoryContract ActualStoryContractId() const;
+    Platform::RectTransform* GetMoreMaterialsButton() const;
+    Platform::RectTransform* MaterialForContractRect() const;
+    CContractsMenuItem* ContractCard() const { return contractMenuItem.Get(); }
+
+protected:
+    void MenuOpenEnd() override;
+    void MenuCloseEnd() override;
+    std::pair<ServerData::EMaterialId, bool> TargetMaterial() const override;
+
+private:
+    void SetHints(const CPlayerDataContractDecorator& contract, bool fully);
+
+    Platform::Ref<CContractsMenuItem> contractMenuItem;
+    COMPONENT(CDispatchForContractMenu, CDispatchMenuBase<std::string>, contractMenuItem)
+
+    CGameModeManager* modes = nullptr;
+    bool firstRegionTwoContractSelected = false;
+    std::string shownContract;
+};
+
+/// Fetches the material of the world building named by `TargetId`.
+class CDispatchForMaterialMenu final : public CDispatchMenuBase<ServerData::EWorldBuildingId> {
+public:
+    OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
+    int GetMenuId() const override { return int(EWorldMenuId::DispatchForMaterial); }
+    void SetMenuData(ServerData::EVehicleId changedVehicle, bool updateMaterialFromWarehouse) override;
+
+protected:
+    std::pair<ServerData::EMaterialId, bool> TargetMaterial() const override;
+
+private:
+    /// The building's name and what it yields; the world's own window comes with the world's menus.
+    Platform::OptionalRef<Platform::Text> buildingName;
+    Platform::OptionalRef<Platform::Image> buildingMaterial;
+    COMPONENT(CDispatchForMaterialMenu, CDispatchMenuBase<ServerData::EWorldBuildingId>, buildingName, buildingMaterial)
+};
+
+}  // namespace Brinmoor

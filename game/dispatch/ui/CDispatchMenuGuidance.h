@@ -1,0 +1,162 @@
+/// The two guides above a dispatch menu's vehicle strip. The state messenger is a panel with a portrait: the customer
+/// with a claim button once the contract has all its material, or Vuzir explaining why nothing can be sent (every
+/// dispatcher busy, no vehicle of a suitable kind, the suitable ones all on the road) with a countdown to the next
+/// free dispatcher and the ways on. The hint line is one fading sentence that says what to do next.
+#pragma once
+
+#include "engine/core/IMenuPart.h"
+#include "game/contracts/model/CPlayerDataContracts.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
+#include "serverdata/config/ids/Materials.h"
+
+#include <string>
+
+namespace Platform {
+class Animator;
+class Button;
+class CanvasGroup;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Platform
+
+namespace ServerData {
+struct CConfigStaticWorldBuildingItem;
+}
+
+namespace Brinmoor {
+
+class CDispatchForContractMenu;
+class CDispatchMenuBaseBase;
+class CMultiImage;
+class CPlayerDataDispatcherDecorator;
+
+/// Vuzir's slide in and out, with her root raised over the hint line or lowered beside it.
+class CDispatchForContractVuzirAnimationController final : public Platform::Component,
+                                                           public OrvelEngine::IMenuPartOpenStart,
+                                                           public OrvelEngine::IMenuPartCloseStart,
+                                                           public OrvelEngine::IMenuPartCloseEnd {
+public:
+    NESTED_ENUM(EAnimState, None = 0, Open = 1, Hide = 2);
+    static constexpr float LoweredBy = 220;
+
+    void Init();
+    void PlayAnim(EAnimState state);
+    void OffsetVuzirRoot(bool stayUp);
+    bool IsVuzirActive() const { return currentState == EAnimState::Open; }
+    EAnimState CurrentState() const { return currentState; }
+
+    void OnMenuOpenStart() override {}
+    void OnMenuCloseStart() override;
+    void OnMenuCloseEnd() override { currentState = EAnimState::None; }
+
+private:
+    Platform::OptionalRef<Platform::Node> root;
+    Platform::OptionalRef<Platform::CanvasGroup> group;
+    COMPONENT(CDispatchForContractVuzirAnimationController, Platform::Component, root, group)
+
+    EAnimState currentState = EAnimState::None;
+    Platform::Vec2 defaultRootAnchoredPos{};
+};
+
+class CDispatchForContractStateMessenger final : public Platform::Component,
+                                                 public OrvelEngine::IMenuPartOpenStart,
+                                                 public OrvelEngine::IMenuPartCloseStart {
+public:
+    void Init(CDispatchMenuBaseBase& menu);
+    /// The contract menu: `fully` once nothing is left to send.
+    void Set(const CContractDecoratorPtr& contract, bool materialFullyTransported);
+    /// The material menu.
+    void Set(const ServerData::CConfigStaticWorldBuildingItem& worldBuilding);
+
+    bool IsVuzirVisibleAboveMenu() const { return vuzirVisibleAboveMenu; }
+    bool RequestTween() const { return shouldDispatchersButtonTween; }
+    bool IsPanelShown() const;
+    bool IsClaimShown() const;
+    bool IsClaimActive() const { return claimActive; }
+    bool IsCountdownShown() const;
+    const std::string& MessageKey() const { return messageKey; }
+    Platform::RectTransform* ClaimButtonRT() const;
+
+    void OnMenuOpenStart() override;
+    void OnMenuCloseStart() override;
+    void OnClaimButtonClick();
+    void OnLeagueLocks();
+    void OpenDispatchersMenu();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    bool PrepareVuzir(bool showVuzir);
+    void ShowPanel(bool state);
+    void ShowCustomer();
+    void SetInformationMessage(const char* key, bool centred);
+    void SetClaimButton(bool show, bool active);
+    bool IsLeagueLocked() const;
+    Platform::Routine Countdown(int64_t end);
+    Platform::Routine OpenVuzirLater();
+
+    Platform::OptionalRef<Platform::Image> portraitImage;
+    Platform::OptionalRef<Platform::Node> vuzirPortrait;
+    Platform::OptionalRef<Platform::CanvasGroup> customerMessageBubble;
+    Platform::OptionalRef<Platform::CanvasGroup> dispatcherReadyInCg;
+    Platform::OptionalRef<Platform::Text> dispatcherReadyInText;
+    Platform::OptionalRef<Platform::Text> infoMessageText;
+    Platform::OptionalRef<CDispatchForContractVuzirAnimationController> vuzirAnimationController;
+    Platform::OptionalRef<Platform::Button> claimButton;
+    Platform::OptionalRef<CMultiImage> claimButtonMi;
+    Platform::OptionalRef<Platform::Button> goToDispatchersButton;
+    Platform::OptionalRef<Platform::CanvasGroup> goToDispatchersCg;
+    Platform::OptionalRef<Platform::Button> rarityDescriptionButton;
+    Platform::OptionalRef<Platform::CanvasGroup> rarityDescriptionButtonCg;
+    Platform::Ref<Platform::CanvasGroup> canvasGroup;
+    COMPONENT(CDispatchForContractStateMessenger, Platform::Component, portraitImage, vuzirPortrait,
+              customerMessageBubble, dispatcherReadyInCg, dispatcherReadyInText, infoMessageText,
+              vuzirAnimationController, claimButton, claimButtonMi, goToDispatchersButton, goToDispatchersCg,
+              rarityDescriptionButton, rarityDescriptionButtonCg, canvasGroup)
+
+    CDispatchMenuBaseBase* menu = nullptr;
+    CContractDecoratorPtr activeContract;
+    const ServerData::CConfigStaticWorldBuildingItem* activeWorldBuilding = nullptr;
+    Platform::RoutineHandle nextDispatcherAvailableCountdown;
+    std::string messageKey;
+    float defaultInfoMessageTextSizeY = 0;
+    bool animateVuzirOnMenuOpen = false;
+    bool vuzirVisibleAboveMenu = false;
+    bool shouldDispatchersButtonTween = false;
+    bool claimActive = false;
+    bool listeningToLeague = false;
+};
+
+/// One sentence under the guide that says what to do next; a new text fades the old one out first.
+class CDispatchMenuPlayerHints final : public Platform::Component, public OrvelEngine::IMenuPartCloseStart {
+public:
+    void Init();
+    void Hide();
+    void SetPlayerHasToWaitForVehiclesInContract();
+    void SetPlayerHasNoFreeDispatcher();
+    void SetPlayerHasNotEnoughMaterial(ServerData::EMaterialId material);
+    void SetPlayerHasToSentMaterialForContract(ServerData::EMaterialId material);
+    void SetPlayerIsGoingForMaterial(ServerData::EMaterialId material);
+    void OnMenuCloseStart() override { Animate(false); }
+
+    const std::string& ShownKey() const { return shownKey; }
+    bool IsShown() const { return shown; }
+
+private:
+    void SetToShow(const char* key, ServerData::EMaterialId material);
+    void Animate(bool show);
+    Platform::Routine Swap(std::string text);
+
+    Platform::Ref<Platform::CanvasGroup> canvasGroup;
+    Platform::Ref<Platform::Text> infoText;
+    COMPONENT(CDispatchMenuPlayerHints, Platform::Component, canvasGroup, infoText)
+
+    std::string shownKey;
+    std::string localizedContent;
+    bool shown = false;
+};
+
+}  // namespace Brinmoor

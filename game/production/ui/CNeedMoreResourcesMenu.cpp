@@ -1,0 +1,330 @@
+#include "game/production/ui/CNeedMoreResourcesMenu.h"
+
+#include "engine/ui/CTranslation.h"
+#include "game/core/model/CGoToData.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/resources/CAudioController.h"
+#include "game/core/resources/CResources.h"
+#include "game/core/resources/CTranslationLibrary.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CGameModeControllerWorld.h"
+#include "game/core/ui/CGameModeData.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuManagerCity.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/IJumpToWorld.h"
+#include "game/core/ui/IWorldMap.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/production/model/CPlayerDataFactoriesManager.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/ui/tutorial/CGoToController.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/config/world/CConfigStaticWorldBuildings.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+using ServerData::CConfigStatic;
+using ServerData::ECurrency;
+using ServerData::EMaterialId;
+
+DEFINE_COMPONENT(CNeedMoreResourcesMenu)
+
+namespace {
+
+std::string Translate(std::string_view key, std::span<const FormatArgument> arguments = {}) {
+    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
+    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
+}
+
+std::string MaterialName(EMaterialId material) {
+    return CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::MaterialName, material)
+        .value_or(std::string());
+}
+
+}  // namespace
+
+// --- the global manager's operation, defined with the menu
+
+void CMenuManagerGlobal::OpenNeedMoreResources(EMaterialId material, int missingAmount, Action onMoveToOtherScene) {
+    OpenMenu<CNeedMoreResourcesMenu>(
+        int(EGlobalMenuId::NeedMoreResources),
+        Unowned([material, missingAmount, onMoveToOtherScene](CNeedMoreResourcesMenu* menu) {
+            if (menu)
+                menu->SetMenuData(material, missingAmount, onMoveToOtherScene);
+        }));
+}
+
+// --- the menu
+
+void CNeedMoreResourcesMenu::Construct(CPlayerDataCurrencyManager& currencyManager, CGameModeManager& gameModeManager,
+                                       CPlayerDataMaterialsManager& materialsManager,
+                                       CPlayerDataProgressManager& progressManager,
+                                       CMenuManagerGlobal& menuManagerGlobal, CGoToController* goToController,
+                                       CPlayerDataFactoriesManager* factoriesManager,
+                                       CPlayerDataDispatchersManager* dispatchersManager) {
+    currencies = &currencyManager;
+    modes = &gameModeManager;
+    materials = &materialsManager;
+    progress = &progressManager;
+    menus = &menuManagerGlobal;
+    goTo = goToController;
+    factories = factoriesManager;
+    dispatchers = dispatchersManager;
+}
+
+OrvelEngine::CMenuBase& CNeedMoreResourcesMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
+    if (closeButton)
+        closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
+    if (goToButton)
+        goToButton->Clicked.Add(this, &CNeedMoreResourcesMenu::OnGoToButtonClick);
+    if (payWithHcButton)
+        payWithHcButton->Clicked.Add(this, &CNeedMoreResourcesMenu::DoPayWithHc);
+    if (goTo)
+        goTo->AddHandler<CGotoMissingMaterial>(std::make_unique<CGoToHandlerMissingMaterial>(*goTo, *menus));
+    return CMenuQuentaBase::Init(owner);
+}
+
+void CNeedMoreResourcesMenu::OnDestroy() {
+    if (listening) {
+        materials->OnMaterialChanged.RemoveListenersOf(*this);
+        currencies->OnChangeSpecificOf(ECurrency::HardCurrency).RemoveListenersOf(*this);
+    }
+    CMenuQuentaBase::OnDestroy();
+}
+
+bool CNeedMoreResourcesMenu::CanBeClosedByEscape() const {
+    return CMenuQuentaBase::CanBeClosedByEscape() &&
+           int(progress->TutorialState()) > int(ServerData::ETutorialState::TrainClaimed);
+}
+
+void CNeedMoreResourcesMenu::SetMenuData(EMaterialId material, int amount, Action onMove) {
+    missingMaterial = material;
+    missingMaterialAmount = std::max(amount, 0);
+    onMoveToOtherScene = std::move(onMove);
+    const bool special = CConfigStatic::Materials().IsMaterialSpecialItem(material);
+    if (titleText)
+        titleText->SetText(Translate(special ? "NeedMoreResources.TitleSpecialItem" : "NeedMoreResources.Title"));
+    SetMissingMaterial();
+    SetPayWithHcButton();
+    SetGoToBuildingButton();
+    // TODO(shop): the shop's and the league shop's offers of special and evolution items, and where they are won.
+}
+
+void CNeedMoreResourcesMenu::SetMissingMaterial() {
+    if (materialIcon)
+        if (const CResources* resources = CResources::Instance())
+            if (const auto config = resources->Materials().GetConfig(missingMaterial))
+                materialIcon->SetSprite(CImageData::GetBestImage(config->MaterialImage(), EImageSize::L_or_Xl));
+    if (resourcesNameText)
+        resourcesNameText->SetText(MaterialName(missingMaterial));
+    if (resourcesAmountText)
+        resourcesAmountText->SetText(std::to_string(missingMaterialAmount));
+}
+
+void CNeedMoreResourcesMenu::SetPayWithHcButton() {
+    const bool shown = progress->Level() >= PayWithHcLevel;
+    if (payWithHcButton)
+        payWithHcButton->Owner().SetActive(shown);
+    price = CConfigStatic::Materials().MissingMaterialPrice(missingMaterial, missingMaterialAmount);
+    hasEnoughHc = currencies->HaveCurrency({ECurrency::HardCurrency, price});
+    if (!hcValueText)
+        return;
+    hcValueText->SetText(std::to_string(price));
+    const CResources* resources = CResources::Instance();
+    CConfigColors* colors = resources ? resources->ConfigColors().get() : nullptr;
+    hcValueText->SetColor(hasEnoughHc || !colors ? Color::white : colors->InsufficientAmount().Color());
+}
+
+bool CNeedMoreResourcesMenu::IsPayShown() const {
+    return payWithHcButton && payWithHcButton->Owner().IsActiveSelf();
+}
+
+RectTransform* CNeedMoreResourcesMenu::GoToFactoryButton() const {
+    return goToButton ? &RectTransform::Of(goToButton->Owner()) : nullptr;
+}
+
+void CNeedMoreResourcesMenu::SetGoToBuildingButton() {
+    targetBuildingData.reset();
+    std::string text;
+    const auto* factory =
+        CConfigStatic::Factories().GetFactory(CConfigStatic::Factories().GetFactoryThatCanMake(missingMaterial));
+    const auto* worldBuilding = CConfigStatic::WorldBuildings().GetBuildingByMaterial(missingMaterial);
+    const CResources* resources = CResources::Instance();
+    if (missingMaterial == EMaterialId::Mail) {
+        text = MaterialName(EMaterialId::Mail);
+        targetBuildingData = CTargetBuilding{false, EMaterialId::Mail};
+    } else if (factory || worldBuilding) {
+        const bool worldOpen =
+            worldBuilding &&
+            progress->Level() >= CConfigStatic::Regions().GetRegion(worldBuilding->Region).RequiredPlayerLevel;
+        const bool ticketWaits = factories && factories->IsMaterialReady(missingMaterial);
+        if (factory && (!worldOpen || ticketWaits)) {
+            if (resources)
+                if (const auto config = resources->Factories().GetConfig(factory->Id))
+                    text = config->LocalizedName().value_or(std::string());
+            targetBuildingData = CTargetBuilding{false, missingMaterial};
+        } else if (worldBuilding) {
+            if (resources)
+                if (const auto config = resources->WorldBuildings().GetConfig(worldBuilding->Id))
+                    text = config->LocalizedName().value_or(std::string());
+            targetBuildingData = CTargetBuilding{true, missingMaterial};
+        }
+    }
+    if (goToButton)
+        goToButton->Owner().SetActive(targetBuildingData.has_value());
+    if (goToButtonText)
+        goToButtonText->SetText(text);
+}
+
+void CNeedMoreResourcesMenu::MenuOpenEnd() {
+    CMenuQuentaBase::MenuOpenEnd();
+    if (!std::exchange(listening, true)) {
+        materials->OnMaterialChanged.AddListener(this, &CNeedMoreResourcesMenu::CheckMaterialValue);
+        currencies->OnChangeSpecificOf(ECurrency::HardCurrency).AddListener(this, [this](int, CParticleSource) {
+            CheckHcValue();
+        });
+    }
+}
+
+void CNeedMoreResourcesMenu::MenuCloseStart() {
+    CMenuQuentaBase::MenuCloseStart();
+    if (std::exchange(listening, false)) {
+        materials->OnMaterialChanged.RemoveListenersOf(*this);
+        currencies->OnChangeSpecificOf(ECurrency::HardCurrency).RemoveListenersOf(*this);
+    }
+}
+
+void CNeedMoreResourcesMenu::CheckMaterialValue(const CPlayerDataMaterialsManager::CMaterialChangeData& change) {
+    if (change.Id != missingMaterial)
+        return;
+    // The amount and its price move together, so that a purchase pays for what the menu shows.
+    missingMaterialAmount = MissingAfterChange(missingMaterialAmount, change.Amount);
+    SetMissingMaterial();
+    SetPayWithHcButton();
+}
+
+void CNeedMoreResourcesMenu::CheckHcValue() {
+    SetPayWithHcButton();
+}
+
+void CNeedMoreResourcesMenu::DoPayWithHc() {
+    SetPayWithHcButton();
+    if (missingMaterialAmount <= 0) {
+        QueuCloseThisMenu();
+        return;
+    }
+    if (!hasEnoughHc) {
+        menus->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price, true);
+        return;
+    }
+    const CParticleSource icon =
+        materialIcon ? CParticleSource(RectTransform::Of(materialIcon->Owner())) : CParticleSource();
+    const CParticleSource button =
+        payWithHcButton ? CParticleSource(RectTransform::Of(payWithHcButton->Owner())) : CParticleSource();
+    if (materials->RequestBuyMaterialForHc(missingMaterial, missingMaterialAmount, icon, false, button) ==
+        EMaterialsErrorState::EverythingOk) {
+        if (!CBaseGame::IsNull())
+            CBaseGame::Instance()->AudioController().PlayClipOnShopExchange();
+        QueuCloseThisMenu();
+    }
+}
+
+void CNeedMoreResourcesMenu::OnGoToButtonClick() {
+    if (isProcessingAction)
+        return;
+    isProcessingAction = true;
+    DoMoveToBuilding();
+    QueuCloseThisMenu();
+    isProcessingAction = false;
+}
+
+void CNeedMoreResourcesMenu::RunOnMoveToOtherScene() {
+    if (Action action = std::exchange(onMoveToOtherScene, nullptr))
+        action();
+}
+
+void CNeedMoreResourcesMenu::DoMoveToBuilding() {
+    if (!targetBuildingData)
+        return;
+    if (targetBuildingData->GeneratedMaterial == EMaterialId::Mail) {
+        if (goTo)
+            goTo->DoAction(std::make_shared<CGoToBuilding>(
+                CGoToBuilding().SetGoToSpecial(CGoToBuilding::EBuildingFlag::BuildingWithMail)));
+        return;
+    }
+    if (progress->TutorialState() == ServerData::ETutorialState::Done && dispatchers && goTo &&
+        dispatchers->IsAnyVehicleGoingForMaterial(missingMaterial, true)) {
+        goTo->DoAction(std::make_shared<CGoToDispatchers>(missingMaterial));
+        return;
+    }
+    if (targetBuildingData->IsWorldBuilding)
+        MoveToWorldBuilding();
+    else
+        MoveToCityFactory();
+}
+
+void CNeedMoreResourcesMenu::MoveToWorldBuilding() {
+    const EGameMode mode = modes->ActiveGameMode();
+    if (mode == EGameMode::World) {
+        auto* world = modes->TryGetGameModeController<CGameModeControllerWorld>(EGameMode::World);
+        const auto* building = CConfigStatic::WorldBuildings().GetBuildingByMaterial(missingMaterial);
+        if (world && building && world->WorldMap() && !world->WorldMap()->IsRegionActive(building->Region)) {
+            menus->KillAllMenus();
+            RunOnMoveToOtherScene();
+            auto data = std::make_shared<CGameModeDataWorld>();
+            data->SetRegion(building->Region).SetMaterial(missingMaterial);
+            modes->LoadGameMode(EGameMode::World, std::move(data));
+            return;
+        }
+        if (world && world->JumpToWorld())
+            world->JumpToWorld()->MoveToBuilding(missingMaterial);
+        return;
+    }
+    menus->KillAllMenus();
+    RunOnMoveToOtherScene();
+    auto data = std::make_shared<CGameModeDataWorld>();
+    data->SetMaterial(missingMaterial);
+    modes->LoadGameMode(EGameMode::World, std::move(data));
+}
+
+void CNeedMoreResourcesMenu::MoveToCityFactory() {
+    if (progress->TutorialState() != ServerData::ETutorialState::Done) {
+        CUiSimpleTooltip::ShowMain("Generic.TutorialNotComplete");
+        return;
+    }
+    const auto& table = CConfigStatic::Factories();
+    const auto* factory = table.GetFactory(table.GetFactoryThatCanMake(missingMaterial));
+    if (factory && progress->Level() < factory->UnlockLevel) {
+        const FormatArgument arguments[] = {
+            CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::FactoryName, factory->Id)
+                .value_or(std::string()),
+            factory->UnlockLevel};
+        CUiSimpleTooltip::ShowMain("Factory.UnlocksAt", arguments);
+        return;
+    }
+    // Nothing is locked while the way is not there: no input lock is taken for a factory menu that cannot open.
+    NotBuiltYet("factory menu");
+}
+
+// --- the go-to handler
+
+void CGoToHandlerMissingMaterial::ProcessAction(std::shared_ptr<const IGoToData> data,
+                                                Callback<EGoToActionSpecialResult> done) {
+    CGoToHandlerBase::ProcessAction(data, std::move(done));
+    const auto* request = dynamic_cast<const CGotoMissingMaterial*>(data.get());
+    if (request)
+        menuManagerGlobal->OpenNeedMoreResources(request->Material, request->Amount);
+    InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+}
+
+}  // namespace Brinmoor

@@ -1,0 +1,122 @@
+/// The menu that tells the player how much of a material they lack and offers every way to get it: pay the missing
+/// amount with hard currency, go to the building that yields it, or to the dispatchers whose loads of it wait to be
+/// collected. It follows the stock while it is open, so that the amount shown and the price paid stay one.
+#pragma once
+
+#include "game/core/ui/CMenuQuentaBase.h"
+#include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/tutorial/CGoToHandlerBase.h"
+#include "serverdata/config/ids/Materials.h"
+
+#include <optional>
+
+namespace Platform {
+class Button;
+class Image;
+class Text;
+}  // namespace Platform
+
+namespace Brinmoor {
+
+class CGameModeManager;
+class CGoToController;
+class CPlayerDataDispatchersManager;
+class CPlayerDataFactoriesManager;
+class CPlayerDataProgressManager;
+
+class CNeedMoreResourcesMenu final : public CMenuQuentaBase {
+public:
+    /// Where the go-to button leads.
+    struct CTargetBuilding {
+        bool IsWorldBuilding = false;
+        ServerData::EMaterialId GeneratedMaterial{};
+    };
+    /// The level from which the missing amount can be bought outright.
+    static constexpr int PayWithHcLevel = 9;
+
+    void Construct(CPlayerDataCurrencyManager& currencyManager, CGameModeManager& gameModeManager,
+                   CPlayerDataMaterialsManager& materialsManager, CPlayerDataProgressManager& progressManager,
+                   CMenuManagerGlobal& menuManagerGlobal, CGoToController* goToController,
+                   CPlayerDataFactoriesManager* factoriesManager, CPlayerDataDispatchersManager* dispatchersManager);
+
+    OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
+    int GetMenuId() const override { return int(EGlobalMenuId::NeedMoreResources); }
+    /// Made with the global menus, so that go-to requests for a missing material find their handler.
+    int GetPreloadLevel() const override { return AlwaysPreloadMenu; }
+    bool CanBeClosedByEscape() const override;
+
+    void SetMenuData(ServerData::EMaterialId material, int amount, Platform::Action onMoveToOtherScene);
+    void DoPayWithHc();
+    void OnGoToButtonClick();
+
+    ServerData::EMaterialId MissingMaterial() const { return missingMaterial; }
+    int MissingMaterialAmount() const { return missingMaterialAmount; }
+    int Price() const { return price; }
+    bool HasEnoughHc() const { return hasEnoughHc; }
+    bool IsPayShown() const;
+    const std::optional<CTargetBuilding>& TargetBuilding() const { return targetBuildingData; }
+    Platform::RectTransform* GoToFactoryButton() const;
+
+    /// The shown amount after a change of the stock: a gain lowers what is missing, a loss raises it.
+    static int MissingAfterChange(int missing, int signedChange) { return std::max(0, missing - signedChange); }
+
+protected:
+    void MenuOpenEnd() override;
+    void MenuCloseStart() override;
+    void OnDestroy() override;
+
+private:
+    void SetMissingMaterial();
+    void SetPayWithHcButton();
+    void SetGoToBuildingButton();
+    void CheckMaterialValue(const CPlayerDataMaterialsManager::CMaterialChangeData& change);
+    void CheckHcValue();
+    void DoMoveToBuilding();
+    void MoveToWorldBuilding();
+    void MoveToCityFactory();
+    void RunOnMoveToOtherScene();
+
+    Platform::OptionalRef<Platform::Image> materialIcon;
+    Platform::OptionalRef<Platform::Text> titleText;
+    Platform::OptionalRef<Platform::Text> resourcesAmountText;
+    Platform::OptionalRef<Platform::Text> resourcesNameText;
+    Platform::OptionalRef<Platform::Text> hcValueText;
+    Platform::OptionalRef<Platform::Text> goToButtonText;
+    Platform::OptionalRef<Platform::Button> closeButton;
+    Platform::OptionalRef<Platform::Button> goToButton;
+    Platform::OptionalRef<Platform::Button> payWithHcButton;
+    COMPONENT(CNeedMoreResourcesMenu, CMenuQuentaBase, materialIcon, titleText, resourcesAmountText, resourcesNameText,
+              hcValueText, goToButtonText, closeButton, goToButton, payWithHcButton)
+
+    CPlayerDataCurrencyManager* currencies = nullptr;
+    CGameModeManager* modes = nullptr;
+    CPlayerDataMaterialsManager* materials = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
+    CMenuManagerGlobal* menus = nullptr;
+    CGoToController* goTo = nullptr;
+    CPlayerDataFactoriesManager* factories = nullptr;
+    CPlayerDataDispatchersManager* dispatchers = nullptr;
+
+    ServerData::EMaterialId missingMaterial{};
+    int missingMaterialAmount = 0;
+    int price = 0;
+    Platform::Action onMoveToOtherScene;
+    bool hasEnoughHc = false;
+    bool isProcessingAction = false;
+    bool listening = false;
+    std::optional<CTargetBuilding> targetBuildingData;
+};
+
+/// Opens the need-more-resources menu for the material and amount of the request, in any mode.
+class CGoToHandlerMissingMaterial final : public CGoToHandlerBase {
+public:
+    CGoToHandlerMissingMaterial(CGoToController& controller, CMenuManagerGlobal& menus)
+        : CGoToHandlerBase(controller), menuManagerGlobal(&menus) {}
+    void ProcessAction(std::shared_ptr<const IGoToData> data,
+                       Platform::Callback<EGoToActionSpecialResult> onComplete) override;
+
+private:
+    CMenuManagerGlobal* menuManagerGlobal;
+};
+
+}  // namespace Brinmoor

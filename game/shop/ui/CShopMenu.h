@@ -1,0 +1,109 @@
+/// The shop: one global menu of five tabs (best offer, daily deals, vehicles, dollars and coins, dispatchers) that
+/// opens on the tab that suits the player, keeps the go-to requests that arrive while it opens for the end of its
+/// opening, and offers the entry points with which the go-to requests and the HUD point the player at something in
+/// it. Of its tabs only the dispatchers' is built; tapping another says so.
+#pragma once
+
+#include "engine/base/CEvent.h"
+#include "game/core/model/CGoToData.h"
+#include "game/core/ui/CMenuIds.h"
+#include "game/ui/tabs/CTabMenuBase.h"
+#include "serverdata/config/ids/Dispatchers.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace Platform {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace Platform
+
+namespace Brinmoor {
+
+class CGameModeManager;
+class CGoToController;
+class CMenuManagerGlobal;
+class CPlayerDataProgressManager;
+class CShopMenuDispatchersContent;
+
+/// A tab's button: locked below the tab's opening level.
+class CShopTabButton final : public CTabButton {
+public:
+    /// The level from which `tab` opens; 0 for one that is always open.
+    static int UnlockLevel(EShopMenuTab tab);
+
+    void Construct(CPlayerDataProgressManager& progressManager) { progress = &progressManager; }
+    void Init(CTabMenuBase& menu, int index) override;
+    void SetLocked() override;
+    void SetState(ETabMenuState state) override;
+    void ShowTooltipOnTabLocked() override;
+    void OnClick() override;
+    /// Whether the tab's panel exists yet.
+    bool IsBuilt() const { return built; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnLevelUp(int level);
+    void Refresh();
+
+    EShopMenuTab tab = EShopMenuTab::None;
+    bool built = false;
+    /// What the player is told when the tab is not built yet.
+    std::string notBuiltName;
+    Platform::OptionalRef<Platform::CanvasGroup> lockedCG;
+    Platform::OptionalRef<Platform::Text> lockedText;
+    COMPONENT(CShopTabButton, CTabButton, tab, built, notBuiltName, lockedCG, lockedText)
+
+    CPlayerDataProgressManager* progress = nullptr;
+    bool observingLevel = false;
+};
+
+class CShopMenu final : public CTabMenuBase {
+public:
+    void Construct(CPlayerDataProgressManager& progressManager, CGameModeManager& gameModeManager,
+                   CGoToController& goToController, CMenuManagerGlobal& menuManagerGlobal);
+
+    OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
+    int GetMenuId() const override { return int(EGlobalMenuId::Shop); }
+    /// Made with the global menus, so that go-to requests for the shop find their handler from the start.
+    int GetPreloadLevel() const override { return AlwaysPreloadMenu; }
+    bool CanBeClosedByEscape() const override;
+
+    /// Best offer, else daily deals, else vehicles, by which of them the player's level has opened; a tab that is not
+    /// built yet gives way to the dispatchers.
+    EShopMenuTab GetAppropriateDefaultTab() const;
+
+    /// Switches to the dispatchers and pulses the cards that sell `dispatchers`: at once when the shop is open,
+    /// else at the end of its opening.
+    void PulseDispatchers(std::vector<ServerData::EDispatcher> dispatchers);
+    /// Runs `action` now when the shop is open, else when its opening ends.
+    void RunWhenOpened(std::function<void()> action);
+
+    CShopMenuDispatchersContent* DispatchersContent() const;
+
+    /// Raised at every end of opening.
+    OrvelEngine::CEvent<> OnMenuOpenEnd;
+
+protected:
+    void MenuOpenStart() override;
+    void MenuOpenEnd() override;
+    void MenuCloseEnd() override;
+
+private:
+    Platform::Ref<Platform::Button> closeButton;
+    COMPONENT(CShopMenu, CTabMenuBase, closeButton)
+
+    CPlayerDataProgressManager* progress = nullptr;
+    CGameModeManager* modes = nullptr;
+    CGoToController* goTo = nullptr;
+    CMenuManagerGlobal* menus = nullptr;
+    /// What waits for the end of the opening, in the order it came.
+    std::vector<std::function<void()>> onOpenActions;
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,198 @@
+#include "game/vehicles/ui/CVehicleCardWidgets.h"
+
+#include "engine/core/tweens/CTweener.h"
+#include "engine/ui/CTranslation.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/ui/widgets/CMultiImage.h"
+#include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "platform/motion/Tweens.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+
+#include <fmt/format.h>
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+DEFINE_COMPONENT(CVehicleBrokenSticker)
+DEFINE_COMPONENT(CVehiclesMenuButtonStateBase)
+DEFINE_COMPONENT(CVehiclesMenuButtonStateUpgrade)
+DEFINE_COMPONENT(CVehiclesMenuButtonStateInfo)
+DEFINE_COMPONENT(CVehiclesMenuButtonStateController)
+DEFINE_COMPONENT(CVehicleUpgradeArrow)
+DEFINE_COMPONENT(CVehicleDetailEvolutionStars)
+DEFINE_COMPONENT(CUiVehicleDurabilityDecreaseManager)
+
+namespace {
+
+void SetTranslated(Text* text, std::string_view key) {
+    if (!text)
+        return;
+    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
+    text->SetText(translation ? translation->GetText(key).value_or(std::string()) : std::string());
+}
+
+void Pulse(OrvelEngine::CTweener* tweener, bool state) {
+    if (!tweener)
+        return;
+    if (!state)
+        tweener->Stop();
+    else if (!tweener->IsTweening())
+        tweener->Tween();
+}
+
+}  // namespace
+
+// --- broken sticker
+
+void CVehicleBrokenSticker::SetActive(bool isBroken) {
+    Tweens::Kill(Owner());
+    Owner().SetLocalScale(Vec3(1));
+    Owner().SetActive(isBroken);
+    Pulse(pulseTweener.Get(), isBroken);
+}
+
+bool CVehicleBrokenSticker::IsShown() const {
+    return Owner().IsActiveSelf();
+}
+
+void CVehicleBrokenSticker::OnRepairComplete() {
+    Pulse(pulseTweener.Get(), false);
+    Node& sticker = Owner();
+    Tweens::Scale(sticker, Vec3(1.2f), 0.2f)
+        .OnComplete(
+            {this, [this] { Tweens::Scale(Owner(), Vec3(0), 0.3f).OnComplete({this, [this] { SetActive(false); }}); }});
+}
+
+// --- button states
+
+void CVehiclesMenuButtonStateUpgrade::Show(const char* key, int icon, bool affordable) {
+    SetActive(true);
+    SetTranslated(text.Get(), key);
+    if (iconMultiImage)
+        iconMultiImage->SetImage(icon);
+    if (multiImage)
+        multiImage->SetImage(affordable ? 1 : 0);
+}
+
+RectTransform* CVehiclesMenuButtonStateUpgrade::ArrowTarget() const {
+    return arrowTarget ? &RectTransform::Of(*arrowTarget) : nullptr;
+}
+
+void CVehiclesMenuButtonStateInfo::Show() {
+    SetActive(true);
+    SetTranslated(text.Get(), localizationKey);
+}
+
+void CVehiclesMenuButtonStateController::Init(CPlayerDataVehiclesManager& vehiclesManager, CMenuManagerGlobal*) {
+    vehicles = &vehiclesManager;
+    // TODO(vehicles): the controller's own button opens the vehicle's detail through the vehicles menu.
+}
+
+void CVehiclesMenuButtonStateController::SetActive(bool state) {
+    isActive = state;
+    Owner().SetActive(state);
+}
+
+bool CVehiclesMenuButtonStateController::IsUpgradeShown() const {
+    return upgradeButton->Owner().IsActiveSelf();
+}
+
+void CVehiclesMenuButtonStateController::ShowCorrectButton(const CPlayerDataVehicleDecorator* decorator,
+                                                           bool isFullyUpgraded) {
+    if (!isActive || !vehicles)
+        return;
+    currentVehicle = decorator;
+    using Upgrade = CVehiclesMenuButtonStateUpgrade;
+    if (decorator && decorator->IsBroken()) {
+        infoButton->SetActive(false);
+        upgradeButton->Show(Upgrade::localizationKeyRepair, 0, vehicles->CanBeRepaired(decorator->Id()));
+    } else if (decorator && !isFullyUpgraded) {
+        const bool canUpgrade = vehicles->CanBeUpgraded(decorator->Id());
+        const bool upgradeText = !decorator->EvolveUnlocked || canUpgrade;
+        infoButton->SetActive(false);
+        upgradeButton->Show(upgradeText ? Upgrade::localizationKeyUpgrade : Upgrade::localizationKeyEvolve,
+                            upgradeText ? 0 : 1, canUpgrade || vehicles->CanBeEvolved(*decorator));
+    } else {
+        upgradeButton->SetActive(false);
+        infoButton->Show();
+    }
+}
+
+// --- upgrade arrow
+
+void CVehicleUpgradeArrow::Init(CPlayerDataVehiclesManager& vehiclesManager,
+                                CPlayerDataProgressManager& progressManager) {
+    vehicles = &vehiclesManager;
+    progress = &progressManager;
+    Enable(false);
+}
+
+void CVehicleUpgradeArrow::Set(ServerData::EVehicleId id) {
+    const CPlayerDataVehicleDecorator* vehicle = vehicles ? vehicles->GetVehicle(id) : nullptr;
+    Enable(vehicle && progress->TutorialStateStateVehicleUpgrade() == ServerData::ETutorialStateVehicleUpgrade::Done &&
+           vehicles->CanBeUpgraded(id) && !vehicle->IsBroken() && !vehicles->IsVehicleMaxLevel(id));
+}
+
+void CVehicleUpgradeArrow::Enable(bool state) {
+    Owner().SetActive(state);
+    Pulse(upgradeArrowTweener.Get(), state);
+}
+
+void CVehicleUpgradeArrow::Cleanup() {
+    Pulse(upgradeArrowTweener.Get(), false);
+}
+
+// --- evolution stars
+
+void CVehicleDetailEvolutionStars::InitNotForVehicleDetailMenu() {
+    for (Ref<CMultiImage>& star : stars)
+        star->Init();
+    Owner().SetActive(false);
+}
+
+void CVehicleDetailEvolutionStars::SetStarsNotInVehicleDetailMenu(const CPlayerDataVehicleDecorator* vehicle) {
+    const bool shown = vehicle && vehicle->EvolveUnlocked;
+    Owner().SetActive(shown);
+    filled = shown ? std::clamp(vehicle->StarsCount(), 0, MaxStars) : 0;
+    for (size_t index = 0; index < stars.size(); ++index)
+        stars[index]->SetImage(int(index) < filled ? 1 : 0);
+}
+
+// --- reliability toast
+
+std::string CUiVehicleDurabilityDecreaseManager::FormatDecrease(double decrease) {
+    std::string number = fmt::format("{}", float(decrease * 100));
+    for (char& c : number)
+        if (c == '.')
+            c = ',';
+    return "-" + number + "%";
+}
+
+void CUiVehicleDurabilityDecreaseManager::DoShowDurabilityDecrease(double value, RectTransform& target) {
+    Node& toast = Instantiate(*toastTemplate, &Owner());
+    toast.SetActive(true);
+    if (Text* text = toast.GetInChildren<Text>())
+        text->SetText(FormatDecrease(value));
+    toast.SetPosition(target.Owner().Position());
+    Start(Rise(toast));
+}
+
+Routine CUiVehicleDurabilityDecreaseManager::Rise(Ref<Node> toast) {
+    RectTransform& rect = RectTransform::Of(*toast);
+    toast->SetLocalScale(Vec3(0));
+    co_await Tweens::Scale(*toast, Vec3(1), 0.25f);
+    co_await Tweens::MoveAnchored(rect, rect.AnchoredPosition() + Vec2(0, animationYOffset), 0.25f);
+    co_await WaitSeconds(0.5f);
+    if (CanvasGroup* group = toast->Get<CanvasGroup>())
+        Tweens::FadeTo(*group, 0, 0.25f);
+    co_await Tweens::Scale(*toast, Vec3(0), 0.25f);
+    toast->Destroy();
+}
+
+}  // namespace Brinmoor

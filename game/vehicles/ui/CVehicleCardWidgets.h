@@ -1,0 +1,158 @@
+/// The small widgets that every vehicle card carries, in the vehicles menu and in the dispatch menus alike: the
+/// sticker of a broken vehicle, the button that says what the player can do with the vehicle next, the pulsing arrow
+/// of an affordable upgrade, the strip of evolution stars, and the toast with the reliability a trip costs.
+#pragma once
+
+#include "engine/core/IMenuPart.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
+#include "serverdata/config/ids/Vehicles.h"
+
+#include <vector>
+
+namespace Platform {
+class CanvasGroup;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Platform
+
+namespace OrvelEngine {
+class CTweener;
+}
+
+namespace Brinmoor {
+
+class CMenuManagerGlobal;
+class CMultiImage;
+class CPlayerDataProgressManager;
+class CPlayerDataVehicleDecorator;
+class CPlayerDataVehiclesManager;
+
+/// Marks a broken vehicle with a pulsing sticker, and pops it away once the vehicle is repaired.
+class CVehicleBrokenSticker final : public Platform::Component, public OrvelEngine::IMenuPartCloseStart {
+public:
+    void Init() {}
+    void SetActive(bool isBroken);
+    void OnRepairComplete();
+    void OnMenuCloseStart() override { SetActive(false); }
+    bool IsShown() const;
+
+private:
+    Platform::OptionalRef<OrvelEngine::CTweener> pulseTweener;
+    COMPONENT(CVehicleBrokenSticker, Platform::Component, pulseTweener)
+};
+
+/// One of the two looks of the button: its label and its node.
+class CVehiclesMenuButtonStateBase : public Platform::Component {
+public:
+    void SetActive(bool state) { Owner().SetActive(state); }
+    Platform::Text* Label() const { return text.Get(); }
+
+protected:
+    Platform::OptionalRef<Platform::Text> text;
+    COMPONENT(CVehiclesMenuButtonStateBase, Platform::Component, text)
+};
+
+/// Upgrade, evolve or repair, with a background that says whether the player can pay for it now.
+class CVehiclesMenuButtonStateUpgrade final : public CVehiclesMenuButtonStateBase {
+public:
+    static constexpr const char* localizationKeyRepair = "VehicleMenu.Repair";
+    static constexpr const char* localizationKeyUpgrade = "General.Upgrade";
+    static constexpr const char* localizationKeyEvolve = "VehicleDetail.Evolution.Evolve";
+
+    void Show(const char* key, int icon, bool affordable);
+    Platform::RectTransform* ArrowTarget() const;
+
+private:
+    Platform::OptionalRef<CMultiImage> multiImage;
+    Platform::OptionalRef<CMultiImage> iconMultiImage;
+    Platform::OptionalRef<Platform::Node> arrowTarget;
+    COMPONENT(CVehiclesMenuButtonStateUpgrade, CVehiclesMenuButtonStateBase, multiImage, iconMultiImage, arrowTarget)
+};
+
+/// Only a look: the vehicle is at its best, or the player does not own it.
+class CVehiclesMenuButtonStateInfo final : public CVehiclesMenuButtonStateBase {
+public:
+    static constexpr const char* localizationKey = "General.Info";
+    void Show();
+
+private:
+    COMPONENT(CVehiclesMenuButtonStateInfo, CVehiclesMenuButtonStateBase)
+};
+
+/// Which of the two looks a vehicle's button shows.
+class CVehiclesMenuButtonStateController final : public Platform::Component {
+public:
+    /// The menu manager may be null for a controller without a button of its own.
+    void Init(CPlayerDataVehiclesManager& vehiclesManager, CMenuManagerGlobal* menuManagerGlobal);
+    void SetActive(bool state);
+    /// Ignored while the controller is hidden.
+    void ShowCorrectButton(const CPlayerDataVehicleDecorator* decorator, bool isFullyUpgraded);
+    void SetTextsScaleStatic(bool) {}
+    bool IsUpgradeShown() const;
+    Platform::RectTransform* UpgradeButtonRectTransform() const { return upgradeButton->ArrowTarget(); }
+
+private:
+    Platform::Ref<CVehiclesMenuButtonStateUpgrade> upgradeButton;
+    Platform::Ref<CVehiclesMenuButtonStateInfo> infoButton;
+    COMPONENT(CVehiclesMenuButtonStateController, Platform::Component, upgradeButton, infoButton)
+
+    CPlayerDataVehiclesManager* vehicles = nullptr;
+    const CPlayerDataVehicleDecorator* currentVehicle = nullptr;
+    bool isActive = true;
+};
+
+/// The arrow over an owned vehicle whose next upgrade the player can afford now.
+class CVehicleUpgradeArrow final : public Platform::Component, public OrvelEngine::IMenuPartCloseStart {
+public:
+    void Init(CPlayerDataVehiclesManager& vehiclesManager, CPlayerDataProgressManager& progressManager);
+    void Set(ServerData::EVehicleId id);
+    void Enable(bool state);
+    void Cleanup();
+    void OnMenuCloseStart() override { Cleanup(); }
+    bool IsShown() const { return Owner().IsActiveSelf(); }
+    OrvelEngine::CTweener* UpgradeArrowTweener() const { return upgradeArrowTweener.Get(); }
+
+private:
+    Platform::OptionalRef<OrvelEngine::CTweener> upgradeArrowTweener;
+    COMPONENT(CVehicleUpgradeArrow, Platform::Component, upgradeArrowTweener)
+
+    CPlayerDataVehiclesManager* vehicles = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
+};
+
+/// The evolution stars of a vehicle, in their short form outside the vehicle's own page: shown once its evolution
+/// is open, with as many filled as it has earned.
+class CVehicleDetailEvolutionStars final : public Platform::Component {
+public:
+    static constexpr int MaxStars = 5;
+
+    void InitNotForVehicleDetailMenu();
+    void SetStarsNotInVehicleDetailMenu(const CPlayerDataVehicleDecorator* vehicle);
+    int FilledStars() const { return filled; }
+
+private:
+    /// Image 0 empty, 1 filled.
+    std::vector<Platform::Ref<CMultiImage>> stars;
+    COMPONENT(CVehicleDetailEvolutionStars, Platform::Component, stars)
+
+    int filled = 0;
+};
+
+/// The toast that rises over a card with the reliability that the trip just sent will cost.
+class CUiVehicleDurabilityDecreaseManager final : public Platform::Component {
+public:
+    /// "-1,25%": the amount in hundredths, with a comma as the decimal separator.
+    static std::string FormatDecrease(double decrease);
+    void DoShowDurabilityDecrease(double value, Platform::RectTransform& target);
+
+private:
+    Platform::Routine Rise(Platform::Ref<Platform::Node> toast);
+
+    float animationYOffset = 50;
+    Platform::Ref<Platform::Node> toastTemplate;
+    COMPONENT(CUiVehicleDurabilityDecreaseManager, Platform::Component, animationYOffset, toastTemplate)
+};
+
+}  // namespace Brinmoor

@@ -1,0 +1,225 @@
+/// The rules of the dispatch menus' vehicle strip on the real managers of a local game: what a target asks of a
+/// vehicle, the strip's order, and what a card says a vehicle would carry.
+#include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/dispatch/ui/CDispatchMenuPoolHandler.h"
+#include "game/dispatch/ui/CDispatchersMenu.h"
+#include "game/dispatch/ui/CMenuFollowVehicle.h"
+#include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/production/ui/CNeedMoreResourcesMenu.h"
+#include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "game/vehicles/ui/CVehicleCardWidgets.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/world/CConfigStaticWorldBuildings.h"
+#include "tests/support/game/CLocalGame.h"
+#include "tests/support/game/CLocalManagers.h"
+
+#include <gtest/gtest.h>
+
+namespace Brinmoor {
+namespace {
+
+using namespace ServerData;
+using Testing::CLocalGame;
+using Testing::CLocalManagers;
+using SEntry = CDispatchMenuVehicleItem::SEntry;
+
+class DispatchMenuRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(game.Snapshot(), nullptr);
+        client.emplace(game);
+    }
+    CPlayerDataManagers& M() { return client->managers; }
+    CContractDecoratorPtr StoryContract() { return M().contracts.GetStoryContract(EStoryContract::Region1_RoadClosed); }
+    CPlayerDataVehicleDecorator& FirstVehicle() { return *M().vehicles.GetAllVehicles().front(); }
+
+    SEntry Entry(EVehicleId id, bool relevant, CPlayerDataVehicleDecorator* decorator, int64_t travelTime = 0) const {
+        SEntry entry;
+        entry.VehicleSeverData = CConfigStatic::Vehicles().GetVehicle(id);
+        entry.VehicleDecorator = decorator;
+        entry.IsRelevant = relevant;
+        entry.TravelTime = travelTime;
+        return entry;
+    }
+
+    CLocalGame game;
+    std::optional<CLocalManagers> client;
+};
+
+TEST_F(DispatchMenuRules, AContractAsksForItsMaterialRegionAndTransportAndAGoneOneForNothing) {
+    const CContractDecoratorPtr contract = StoryContract();
+    ASSERT_NE(contract, nullptr);
+    const SVehicleRequirementsData asked =
+        CDispatchMenuPoolHandler::Requirements(nullptr, M().contracts, contract->Id());
+    EXPECT_EQ(asked.TransportingMaterial, contract->Contract->MaterialToTransport);
+    EXPECT_EQ(asked.AssignedContract, contract->Id());
+    EXPECT_EQ(asked.Region, contract->Contract->Region);
+    EXPECT_NE(asked.AcceptedTransport, ETransportType::None);
+    const auto suits = [this](const SVehicleRequirementsData& requirements,
+                              const CPlayerDataVehicleDecorator* vehicle) {
+        return CDispatchMenuPoolHandler::IsVehicleSuitableForThisTask(requirements, vehicle->StaticVehicleCfg(),
+                                                                      vehicle, M().vehicles);
+    };
+    const std::vector<CPlayerDataVehicleDecorator*> fleet = M().vehicles.GetAllVehicles();
+    EXPECT_TRUE(std::ranges::any_of(fleet, [&](const auto* vehicle) { return suits(asked, vehicle); }))
+        << "the new player can serve the first story contract";
+
+    const SVehicleRequirementsData gone = CDispatchMenuPoolHandler::Requirements(nullptr, M().contracts, "nothere");
+    EXPECT_TRUE(gone.AssignedContract.empty());
+    EXPECT_TRUE(std::ranges::none_of(fleet, [&](const auto* vehicle) { return suits(gone, vehicle); }));
+
+    const auto* mine = CConfigStatic::WorldBuildings().GetBuildingByMaterial(EMaterialId::Coal);
+    ASSERT_NE(mine, nullptr);
+    const SVehicleRequirementsData fetch = CDispatchMenuPoolHandler::Requirements(mine, M().contracts, "");
+    EXPECT_EQ(fetch.TransportingMaterial, EMaterialId::Coal);
+    EXPECT_TRUE(fetch.AssignedContract.empty());
+    EXPECT_EQ(fetch.ContractTravelTime, 0);
+}
+
+TEST_F(DispatchMenuRules, SuitabilityNeedsTheRegionARarityOfTheSetAndACommonTransport) {
+    const CConfigStaticVehicleItem& truck = FirstVehicle().StaticVehicleCfg();
+    struct SCase {
+        ERegion region;
+        ERarity rarity;
+        ETransportType accepted;
+        bool suits;
+    };
+    const ERarity other = truck.Rarity == ERarity::Common ? ERarity::Legendary : ERarity::Common;
+    for (const SCase& c : {SCase{truck.Region, ERarity::None, ETransportType::All, true},
+                           SCase{truck.Region, truck.Rarity, truck.Type, true},
+                           SCase{truck.Region, ERarity(int(truck.Rarity) | int(other)), ETransportType::All, true},
+                           SCase{truck.Region, other, ETransportType::All, false},
+                           SCase{ERegion::Region9, ERarity::None, ETransportType::All, false},
+                           SCase{truck.Region, ERarity::None, ETransportType(15 & ~int(truck.Type)), false}}) {
+        SVehicleRequirementsData asked;
+        asked.Region = c.region;
+        asked.Rarity = c.rarity;
+        asked.AcceptedTransport = c.accepted;
+        EXPECT_EQ(CDispatchMenuPoolHandler::IsVehicleSuitableForThisTask(asked, truck, nullptr, M().vehicles), c.suits)
+            << int(c.region) << " " << int(c.rarity) << " " << int(c.accepted);
+    }
+}
+
+TEST_F(DispatchMenuRules, TheStripLeadsWithCollectionsThenRelevantFreeVehiclesAndEndsWithTheUnowned) {
+    CPlayerDataVehicleDecorator& owned = FirstVehicle();
+    const EVehicleId ownedId = owned.Id();
+    std::vector<EVehicleId> others;
+    for (const CConfigStaticVehicleItem* config : CConfigStatic::Vehicles().GetAllVehicleItems())
+        if (config->VehicleId != ownedId && !M().vehicles.ContainsVehicle(config->VehicleId))
+            others.push_back(config->VehicleId);
+    ASSERT_GE(others.size(), 2u);
+    const CPlayerDataDispatchersManager& dispatchers = M().dispatchers;
+    const auto compare = [&dispatchers](const SEntry& x, const SEntry& y) {
+        return CDispatchMenuPoolHandler::Compare(x, y, dispatchers);
+    };
+
+    const SEntry freeRelevant = Entry(ownedId, true, &owned);
+    const SEntry unowned = Entry(others[0], false, nullptr);
+    EXPECT_LT(compare(freeRelevant, unowned), 0);
+    EXPECT_GT(compare(unowned, freeRelevant), 0);
+    EXPECT_EQ(compare(freeRelevant, freeRelevant), 0);
+
+    // Among vehicles the player lacks, the shorter trip, then the rarer, then the higher id comes first.
+    const SEntry quick = Entry(others[0], false, nullptr, 10);
+    const SEntry slow = Entry(others[1], false, nullptr, 20);
+    EXPECT_LT(compare(quick, slow), 0);
+    const SEntry same0 = Entry(others[0], false, nullptr, 10);
+    const SEntry same1 = Entry(others[1], false, nullptr, 10);
+    const auto* first = same0.VehicleSeverData;
+    const auto* second = same1.VehicleSeverData;
+    const int expected = first->Rarity != second->Rarity ? (int(first->Rarity) > int(second->Rarity) ? -1 : 1)
+                                                         : (int(first->VehicleId) > int(second->VehicleId) ? -1 : 1);
+    EXPECT_EQ(compare(same0, same1), expected);
+    EXPECT_EQ(compare(same1, same0), -expected);
+
+    // A vehicle back from a trip leads even outside the relevant group.
+    owned.SetState(EVehicleState::Collect);
+    const SEntry collect = Entry(ownedId, false, &owned);
+    const SEntry otherRelevant = Entry(others[0], true, nullptr);
+    EXPECT_LT(compare(collect, otherRelevant), 0);
+    owned.SetState(EVehicleState::Free);
+}
+
+TEST_F(DispatchMenuRules, ACardCarriesNoMoreThanTheWarehouseHoldsAndTheContractMisses) {
+    const CContractDecoratorPtr contract = StoryContract();
+    ASSERT_NE(contract, nullptr);
+    CPlayerDataVehicleDecorator& vehicle = FirstVehicle();
+    SEntry entry = Entry(vehicle.Id(), true, &vehicle);
+    entry.Material = contract->Contract->MaterialToTransport;
+
+    EXPECT_EQ(CDispatchMenuVehicleItem::AmountForTransport(entry, M().materials, M().contracts),
+              vehicle.GetCurrentCapacity())
+        << "a material trip fills the vehicle";
+    entry.ContractId = contract->Id();
+    const int stock = M().materials.GetMaterial(entry.Material).Amount.LocalValue;
+    const int missing = M().contracts.GetMaterialMissingForContract(contract->Id());
+    EXPECT_EQ(CDispatchMenuVehicleItem::AmountForTransport(entry, M().materials, M().contracts),
+              std::min({vehicle.GetCurrentCapacity(), stock, missing}));
+    M().materials.AddMaterial(entry.Material, -stock);
+    EXPECT_EQ(CDispatchMenuVehicleItem::AmountForTransport(entry, M().materials, M().contracts), 0)
+        << "an empty warehouse sends nothing";
+
+    EXPECT_EQ(CDispatchMenuVehicleItem::AmountText(0, false), "0");
+    EXPECT_EQ(CDispatchMenuVehicleItem::AmountText(7, false), "-7");
+    EXPECT_EQ(CDispatchMenuVehicleItem::AmountText(7, true), "+7");
+}
+
+TEST(DispatchMenuTexts, TheReliabilityToastWritesHundredthsWithAComma) {
+    EXPECT_EQ(CUiVehicleDurabilityDecreaseManager::FormatDecrease(0.0125), "-1,25%");
+    EXPECT_EQ(CUiVehicleDurabilityDecreaseManager::FormatDecrease(0.035), "-3,5%");
+    EXPECT_EQ(CUiVehicleDurabilityDecreaseManager::FormatDecrease(0.05), "-5%");
+}
+
+TEST(NeedMoreResources, AGainOfTheMaterialLowersWhatIsMissingAndALossRaisesIt) {
+    EXPECT_EQ(CNeedMoreResourcesMenu::MissingAfterChange(10, 3), 7);
+    EXPECT_EQ(CNeedMoreResourcesMenu::MissingAfterChange(10, -4), 14);
+    EXPECT_EQ(CNeedMoreResourcesMenu::MissingAfterChange(2, 5), 0);
+}
+
+}  // namespace
+}  // namespace Brinmoor
+
+namespace Brinmoor {
+namespace {
+
+TEST(DispatchersMenuSize, ThePanelFollowsItsRowsTheOfferAndTheLoadsToCollect) {
+    struct SCase {
+        int rows, toCollect;
+        bool offer;
+        float height, top, bottom;
+        bool collectAll;
+    };
+    for (const SCase& c : {SCase{1, 0, true, 330, -180, 20, false}, SCase{4, 2, false, 675, -20, 95, true},
+                           SCase{0, 0, false, 170, -20, 20, false}, SCase{5, 1, false, 604, -20, 20, false},
+                           SCase{1, 0, false, 170, -20, 20, false}}) {
+        const CDispatchersMenu::SSize size = CDispatchersMenu::SizeFor(c.rows, c.toCollect, c.offer);
+        EXPECT_FLOAT_EQ(size.panelHeight, c.height) << c.rows << " rows, " << c.toCollect << " to collect";
+        EXPECT_EQ(size.topOffset, c.top);
+        EXPECT_EQ(size.bottomOffset, c.bottom);
+        EXPECT_EQ(size.collectAllShown, c.collectAll);
+    }
+}
+
+TEST(DispatchersMenuScroll, TheFirstRowOfTheMaterialComesIntoView) {
+    EXPECT_FLOAT_EQ(CDispatchersMenu::ScrollTargetForMaterial(2, 6), 0.5f) << "the third of six rows";
+    EXPECT_FLOAT_EQ(CDispatchersMenu::ScrollTargetForMaterial(0, 6), 1.0f);
+    EXPECT_FLOAT_EQ(CDispatchersMenu::ScrollTargetForMaterial(-1, 6), 0.0f) << "none carries it";
+}
+
+TEST(DispatchersMenuRow, APriceGroupsItsThousandsWithABlank) {
+    EXPECT_EQ(CDispatchersMenuItem::FormatPrice(1234), "1 234");
+    EXPECT_EQ(CDispatchersMenuItem::FormatPrice(15), "15");
+    EXPECT_EQ(CDispatchersMenuItem::FormatPrice(1234567), "1 234 567");
+}
+
+TEST(FollowVehicle, TheTripsShareIsDoneWithinItsBoundsAndWholeForAnEmptyTrip) {
+    EXPECT_FLOAT_EQ(CMenuFollowVehicle::Progress(100, 200, 150), 0.5f);
+    EXPECT_FLOAT_EQ(CMenuFollowVehicle::Progress(100, 200, 250), 1.0f) << "waiting to be collected";
+    EXPECT_FLOAT_EQ(CMenuFollowVehicle::Progress(100, 100, 100), 1.0f);
+}
+
+}  // namespace
+}  // namespace Brinmoor
