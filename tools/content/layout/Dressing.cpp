@@ -184,27 +184,35 @@ Cloud CloudOver(const Layout& layout, const PartsLibrary& parts, ERegion region)
     for (const Vec2 corner : outline)
         middle += corner / float(outline.size());
 
+    // A puff stays wholly over its own region: one that crossed the outline would stand as a wall of white beside an
+    // open neighbour's places, right where the camera comes down to frame them.
+    constexpr float largestPuff = 70;
     std::vector<Vec2> puffs;
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
-        const int steps = std::max(1, Truncate(glm::distance(a, b) / 70));
-        for (int step = 0; step < steps; ++step) {
-            // Inside the outline by about a puff, so that a cloud hangs little over an open neighbour.
-            const Vec2 on = glm::mix(a, b, float(step) / float(steps));
-            puffs.push_back(on + glm::normalize(middle - on) * std::min(70.f, glm::distance(middle, on)));
-        }
+        if (a == b)
+            continue;
+        // Along the edge, a puff's width in from it; of the edge's two sides, the inner one.
+        Vec2 inward = glm::normalize(Vec2(a.y - b.y, b.x - a.x));
+        if (!IsInside(outline, glm::mix(a, b, 0.5f) + inward))
+            inward = -inward;
+        const int steps = std::max(1, Truncate(glm::distance(a, b) / largestPuff));
+        for (int step = 0; step < steps; ++step)
+            puffs.push_back(glm::mix(a, b, (float(step) + 0.5f) / float(steps)) + inward * largestPuff);
     }
     Bounds box;
     for (const Vec2 corner : outline)
         box.Encapsulate(Vec3(corner.x, 0, corner.y));
     for (float z = box.min.z + 50; z < box.max.z; z += 85)
         for (float x = box.min.x + 50; x < box.max.x; x += 85)
-            if (const Vec2 at(x + draw.Range(-25, 25), z + draw.Range(-25, 25)); IsInside(outline, at))
-                puffs.push_back(at);
+            puffs.push_back(Vec2(x + draw.Range(-25, 25), z + draw.Range(-25, 25)));
 
     Cloud cloud;
     for (const Vec2 at : puffs) {
-        const Solid puff = PartFaces(parts, "cloudPuff", {{"r", draw.Range(48, 70)}});
+        const float radius = draw.Range(48, largestPuff);
+        if (!IsInside(outline, at) || DistanceToLine(outline, at, true) < radius)
+            continue;
+        const Solid puff = PartFaces(parts, "cloudPuff", {{"r", radius}});
         AddFaces(cloud.mesh, puff, Vec3(at.x - middle.x, draw.Range(20, 30), at.y - middle.y), draw.Range(0, 360));
     }
     cloud.middle = Vec3(middle.x, 0, middle.y);

@@ -19,6 +19,9 @@ TEST_F(WorldNameTagsInTheGame, TheMapsTagManagerStartsWithItsSceneAndJoinsTheReg
     CGameModeManager* const modes = FindFirst<CGameModeManager>();
     CUiNameTagManagerGlobal* const registry = FindFirst<CUiNameTagManagerGlobal>();
     ASSERT_TRUE(modes && registry);
+    // The build starts on the map; the city's manager joins once the city has come in.
+    modes->LoadGameMode(EGameMode::City, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return modes->ActiveGameMode() == EGameMode::City && IsGameReady(); }));
     EXPECT_NE(registry->Manager(EGameMode::City), nullptr);
 
     modes->LoadGameMode(EGameMode::World, std::make_shared<CGameModeDataWorld>());

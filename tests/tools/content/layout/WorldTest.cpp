@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Tools {
 namespace {
 
@@ -92,6 +94,23 @@ TEST_F(WorldTest, WoodsKeepOffTheWaterTheRoutesAndThePlaces) {
     }
     EXPECT_GT(trees, 20u);
     EXPECT_EQ(Woods(layout, ground, free, parts, ERegion::Region7).size(), woods.size()) << "the same every time";
+}
+
+/// A cloud covers its region to the edge and never hangs over a neighbour, where an open region's places may stand
+/// right beside the outline, also along the long sides of a narrow region.
+TEST_F(WorldTest, ACloudStaysWithinItsRegion) {
+    for (const ERegion region : {ERegion::Region7, ERegion::Region8}) {
+        const Outline& outline = layout.regions.At(region).outline;
+        const Cloud cloud = CloudOver(layout, parts, region);
+        ASSERT_FALSE(cloud.mesh.vertices.empty()) << EnumName(region);
+        float nearestToEdge = std::numeric_limits<float>::max();
+        for (const auto& vertex : cloud.mesh.vertices) {
+            const Vec2 at(vertex.position.x + cloud.middle.x, vertex.position.z + cloud.middle.z);
+            EXPECT_TRUE(IsInside(outline, at)) << EnumName(region) << " at " << at.x << "," << at.y;
+            nearestToEdge = std::min(nearestToEdge, DistanceToLine(outline, at, true));
+        }
+        EXPECT_LT(nearestToEdge, 40) << EnumName(region) << ": the edge is covered";
+    }
 }
 
 TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
