@@ -10,7 +10,12 @@
 #include "platform/base/Callback.h"
 #include "serverdata/config/ids/Vehicles.h"
 
+#include <span>
 #include <string>
+
+namespace Platform {
+struct FormatArgument;
+}
 
 namespace Brinmoor {
 
@@ -44,8 +49,9 @@ public:
 class IIntroScreen {
 public:
     virtual ~IIntroScreen() = default;
-    /// An empty key hides the title.
-    virtual void UpdateTitle(const std::string& translationKey) = 0;
+    /// An empty key hides the title; the arguments fill in the text's numbered places.
+    virtual void UpdateTitle(const std::string& translationKey,
+                             std::span<const Platform::FormatArgument> args = {}) = 0;
     /// Ignored while a fade runs, and then `onComplete` is not called.
     virtual void UpdateBlackScreen(bool enabled, float duration, Platform::Action onComplete) = 0;
     /// A fade of the black layer runs.

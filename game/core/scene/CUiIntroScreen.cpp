@@ -24,14 +24,16 @@ void CUiIntroScreen::Initialize() {
     SetFully(*blackGroup, false);
 }
 
-void CUiIntroScreen::UpdateTitle(const std::string& translationKey) {
+void CUiIntroScreen::UpdateTitle(const std::string& translationKey, std::span<const FormatArgument> args) {
     if (translationKey.empty()) {
         title->ResetAnimation(true);
         SetFully(*titleGroup, false);
         return;
     }
     SetFully(*titleGroup, true);
-    title->SetText(OrvelEngine::CTranslation::Instance()->GetText(translationKey).value_or(translationKey), false);
+    title->SetText(
+        OrvelEngine::CTranslation::Instance()->GetTextWithArguments(translationKey, args).value_or(translationKey),
+        false);
     title->DoPlayAnim();
 }
 

@@ -20,7 +20,7 @@ namespace Brinmoor {
 class CUiIntroScreen final : public Platform::Component, public IIntroScreen, public Platform::IInitializable {
 public:
     void Initialize() override;
-    void UpdateTitle(const std::string& translationKey) override;
+    void UpdateTitle(const std::string& translationKey, std::span<const Platform::FormatArgument> args = {}) override;
     void UpdateBlackScreen(bool enabled, float duration, Platform::Action onComplete) override;
     bool IsProcessing() const override { return processing; }
     bool IsActive() const override { return active; }

@@ -11,7 +11,9 @@ using namespace Platform;
 /// Fades at once when asked, unless told to hold the fade; remembers the title.
 class CFakeIntroScreen : public IIntroScreen {
 public:
-    void UpdateTitle(const std::string& translationKey) override { title = translationKey; }
+    void UpdateTitle(const std::string& translationKey, std::span<const Platform::FormatArgument>) override {
+        title = translationKey;
+    }
     void UpdateBlackScreen(bool enabled, float duration, Action onComplete) override {
         if (processing)
             return;
