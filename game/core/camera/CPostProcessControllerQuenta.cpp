@@ -3,6 +3,7 @@
 #include "engine/render/CGraphics.h"
 #include "engine/render/CPlanarReflections.h"
 #include "engine/render/CPostProcessBlur.h"
+#include "engine/render/CRenderQuality.h"
 #include "engine/render/CRenderTexture.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "platform/input/Screen.h"
@@ -20,10 +21,14 @@ using OrvelEngine::CRenderTexture;
 
 namespace {
 
-const ShaderName alphaId = "_Alpha";
 constexpr std::string_view composeShader = "post_compose_alpha";
+constexpr std::string_view composeInputShader = "post_compose_input";
+const ShaderName lowResTexHash = "_LowResTex";
+const ShaderName highResTexHash = "_HighResTex";
 
 }  // namespace
+
+const ShaderName CPostProcessFreezedRenderer::composeMaterialAlphaHash = "_Alpha";
 
 // The frozen view.
 
@@ -142,7 +147,7 @@ void CPostProcessFreezedRenderer::DrawFreezed() {
     const CPostProcessBlur& blur = Blur();
     if (!blur.BlurredTexture() || !composeBlurredTextureMaterial)
         return;
-    composeBlurredTextureMaterial->SetFloat(alphaId, freezedRendererAlpha);
+    composeBlurredTextureMaterial->SetFloat(composeMaterialAlphaHash, freezedRendererAlpha);
     OrvelEngine::CGraphics::Blit(*blur.BlurredTexture(), nullptr, *composeBlurredTextureMaterial, 0, false);
 }
 
@@ -152,12 +157,40 @@ DEFINE_COMPONENT(CPostProcessControllerQuenta)
 
 void CPostProcessControllerQuenta::Init() {
     CPostProcessController::Init();
+    material = std::make_shared<Material>(Shader::Require(composeInputShader));
     freezedRenderer.Init(*this);
     planarReflections = Owner().Get<OrvelEngine::CPlanarReflections>();
     if (planarReflections)
         planarReflections->Init();
     if (gameModeManager)
         gameModeManager->GameModeChanged().AddListener(this, &CPostProcessControllerQuenta::OnGameModeChanged);
+}
+
+std::shared_ptr<RenderTexture> CPostProcessControllerQuenta::GetSmallRenderTarget() {
+    const Int2 raw = OrvelEngine::CRenderQuality::Current().RawScreenSize();
+    const int height = std::min(720, raw.y);
+    const int width = static_cast<int>(static_cast<int64_t>(raw.x) * height / raw.y);
+    return CRenderTexture::GetTemporary(width, height, 24, 4, SMALL_RENDER_TARGET);
+}
+
+std::shared_ptr<RenderTexture> CPostProcessControllerQuenta::GetBigRenderTarget() {
+    const Int2 raw = OrvelEngine::CRenderQuality::Current().RawScreenSize();
+    return CRenderTexture::GetTemporary(raw.x, raw.y, 24, 4, BIG_RENDER_TARGET);
+}
+
+RenderTexture& CPostProcessControllerQuenta::ComposeRenderInput(const RenderTexture& low, const RenderTexture& high) {
+    const Int2 raw = OrvelEngine::CRenderQuality::Current().RawScreenSize();
+    if (composedInputTex && composedInputTex->Size() != raw)
+        CRenderTexture::ReleaseTemporary(composedInputTex);
+    if (!composedInputTex)
+        composedInputTex = CRenderTexture::GetTemporary(raw.x, raw.y, 0, 1, "composed input");
+    // The material holds the layers only for the blit, so that it keeps no texture alive after it.
+    material->SetTexture(lowResTexHash, std::shared_ptr<const Texture>(&low, [](const Texture*) {}));
+    material->SetTexture(highResTexHash, std::shared_ptr<const Texture>(&high, [](const Texture*) {}));
+    OrvelEngine::CGraphics::Blit(low, composedInputTex.get(), *material, 0, true);
+    material->SetTexture(lowResTexHash, nullptr);
+    material->SetTexture(highResTexHash, nullptr);
+    return *composedInputTex;
 }
 
 void CPostProcessControllerQuenta::OnGameModeChanged(EGameMode mode) {
@@ -183,6 +216,8 @@ void CPostProcessControllerQuenta::OnAfterRender() {
 
 void CPostProcessControllerQuenta::OnDestroy() {
     CPostProcessController::OnDestroy();
+    material = nullptr;
+    CRenderTexture::ReleaseTemporary(composedInputTex);
     freezedRenderer.Cleanup();
     if (gameModeManager)
         gameModeManager->GameModeChanged().RemoveListenersOf(*this);

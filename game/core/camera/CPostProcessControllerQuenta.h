@@ -5,7 +5,11 @@
 
 #include "engine/render/CPostProcessController.h"
 #include "game/core/base/EGameMode.h"
+#include "platform/render/ShaderValues.h"
 #include "platform/scene/Routine.h"
+
+#include <memory>
+#include <string_view>
 
 namespace OrvelEngine {
 class CPlanarReflections;
@@ -55,12 +59,26 @@ private:
     Platform::RoutineHandle freezedRendererBlendIn;
     Platform::RoutineHandle freezedRendererBlendOut;
     float freezedRendererAlpha = 0;
+
+    static const Platform::ShaderName composeMaterialAlphaHash;
 };
 
 class CPostProcessControllerQuenta : public OrvelEngine::CPostProcessController {
 public:
+    static constexpr std::string_view SMALL_RENDER_TARGET = "SMALL_RENDER_TARGET";
+    static constexpr std::string_view BIG_RENDER_TARGET = "BIG_RENDER_TARGET";
+
     void Construct(IGameModeState* gameModeState) { gameModeManager = gameModeState; }
     void Init() override;
+
+    /// A temporary target with depth and four samples, at most 720 pixels high, in the aspect of the 3D view's size.
+    static std::shared_ptr<Platform::RenderTexture> GetSmallRenderTarget();
+    /// The same at the 3D view's full size.
+    static std::shared_ptr<Platform::RenderTexture> GetBigRenderTarget();
+    /// Lays `high` by its alpha over `low`, both stretched to the 3D view's full size, into a target that the
+    /// controller keeps until the next call or its end.
+    Platform::RenderTexture& ComposeRenderInput(const Platform::RenderTexture& low,
+                                                const Platform::RenderTexture& high);
 
     void SetFreezeRenderer(bool state, bool doBlend) { freezedRenderer.SetFreezeRenderer(state, doBlend); }
     const CPostProcessFreezedRenderer& FreezedRenderer() const { return freezedRenderer; }
@@ -74,6 +92,8 @@ private:
 
     COMPONENT(CPostProcessControllerQuenta, CPostProcessController)
 
+    std::shared_ptr<Platform::RenderTexture> composedInputTex;
+    std::shared_ptr<Platform::Material> material;
     CPostProcessFreezedRenderer freezedRenderer;
     IGameModeState* gameModeManager = nullptr;
     Platform::Ref<OrvelEngine::CPlanarReflections> planarReflections;

@@ -1,10 +1,14 @@
 #include "game/core/camera/CPostProcessControllerQuenta.h"
 
 #include "engine/render/CPostProcessBlur.h"
+#include "engine/render/CRenderQuality.h"
+#include "engine/render/CRenderTexture.h"
 #include "platform/assets/Assets.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/scene/BackgroundWork.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Stage.h"
@@ -99,6 +103,49 @@ TEST_F(CPostProcessControllerQuentaTest, AStackWithoutABlurFreezesWithTheDefault
     ExpectBlurredRed();
     controller.SetFreezeRenderer(false, false);
     EXPECT_THAT(Middle(), IsColor(red));
+}
+
+/// The small target keeps the 3D view's aspect at no more than 720 pixels high; the big one is the view's whole size.
+TEST_F(CPostProcessControllerQuentaTest, TheRenderTargetsFollowTheViewsSize) {
+    struct Case {
+        Int2 screen;
+        float downsample;
+        Int2 small, big;
+    };
+    for (const Case& test :
+         {Case{{2400, 1080}, 1, {1600, 720}, {2400, 1080}}, Case{{1024, 768}, 1, {960, 720}, {1024, 768}},
+          Case{{1280, 720}, 0.5f, {640, 360}, {640, 360}}}) {
+        Screen::Current().SetSize(test.screen);
+        OrvelEngine::CRenderQuality::Current().SetScreenDownsample(test.downsample);
+        std::shared_ptr<RenderTexture> small = CPostProcessControllerQuenta::GetSmallRenderTarget();
+        std::shared_ptr<RenderTexture> big = CPostProcessControllerQuenta::GetBigRenderTarget();
+        EXPECT_EQ(small->Format(), (TargetFormat{.size = test.small, .depth = true, .samples = 4})) << test.screen.x;
+        EXPECT_EQ(big->Format(), (TargetFormat{.size = test.big, .depth = true, .samples = 4})) << test.screen.x;
+        OrvelEngine::CRenderTexture::ReleaseTemporary(small);
+        OrvelEngine::CRenderTexture::ReleaseTemporary(big);
+    }
+    OrvelEngine::CRenderQuality::Current().SetScreenDownsample(1);
+}
+
+/// What was drawn at the full resolution lies over the low one where it has drawn, and lets it show elsewhere.
+TEST_F(CPostProcessControllerQuentaTest, TheComposedInputLaysTheFullLayerOverTheLowOne) {
+    Camera& painter = Make<Camera>();
+    painter.fieldOfView = 90;
+    painter.SetEnabled(false);
+    const auto paint = [&painter](Int2 size, Color background) {
+        auto target = std::make_shared<RenderTexture>(TargetFormat{.size = size, .depth = true});
+        painter.target = target;
+        painter.background = background;
+        painter.Render();
+        return target;
+    };
+    const std::shared_ptr<RenderTexture> low = paint({16, 16}, blue);
+    const std::shared_ptr<RenderTexture> high = paint({64, 64}, Color::clear);
+
+    Pixels composed = controller.ComposeRenderInput(*low, *high).Read();
+    EXPECT_EQ(composed.size, Int2(64, 64));
+    EXPECT_THAT(composed.At({32, 32}), IsColor(red));
+    EXPECT_THAT(composed.At({2, 2}), IsColor(blue));
 }
 
 }  // namespace
