@@ -15,7 +15,7 @@
 #include "game/ui/ads/CAdsManagerFacade.h"
 #include "game/ui/effects/CParticleAmounts.h"
 #include "game/ui/effects/CParticlesManager.h"
-#include "game/ui/hud/CMainMenu.h"
+#include "game/ui/effects/IHudParticles.h"
 #include "game/ui/tutorial/CGoToButton.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "game/ui/tutorial/CHintArrowController.h"
@@ -59,7 +59,7 @@ std::string HexOf(Color color) {
 
 void CDialogRequirementRow::Construct(CPlayerDataCurrencyManager& currencies, CPlayerDataMaterialsManager& materials,
                                       CPlayerDataCityManager& city, CPlayerDataAdsManager* adsData,
-                                      CAdsManagerFacade* ads, CMainMenu* hud, CGoToController* goTo,
+                                      CAdsManagerFacade* ads, IHudParticles* hud, CGoToController* goTo,
                                       CResources* presentation) {
     currencyManager = &currencies;
     materialsManager = &materials;
@@ -224,8 +224,11 @@ bool CDialogRequirementRow::FlyMaterial(const CDialogRequirementMaterialData& ma
                                      ? EParticleModule::SpecialItems
                                      : EParticleModule::Materials;
     OrvelEngine::CUiSheetParticleModule* const module = particles[type];
-    if (!module)
-        return true;  // logged by the manager; the dialog goes on without the pictures
+    if (!module) {
+        // Logged by the manager. With no pictures to arrive, the caller is told at once rather than never.
+        OnFirstArrival();
+        return true;
+    }
     if (materialIconWrapper)
         module->SetSprite(materialIconWrapper->MaterialSprite(), true, false);
     auto* const pooled = dynamic_cast<CUiSheetParticleModulePooled*>(module);
@@ -245,8 +248,10 @@ bool CDialogRequirementRow::FlyMaterial(const CDialogRequirementMaterialData& ma
 bool CDialogRequirementRow::FlyCurrency(ServerData::SCurrency currency, Node& target) {
     const EParticleModule type = CParticleAmounts::CurrencyToParticles(currency.Id);
     OrvelEngine::CUiSheetParticleModule* const module = mainMenu->ParticlesManager()[type];
-    if (!module)
+    if (!module) {
+        OnFirstArrival();
         return true;
+    }
     const Vec3 start = nonMaterialIcon ? nonMaterialIcon->Owner().Position() : Owner().Position();
     module->Emit(CParticleAmounts::Convert(currency.Value, type), 0, start, target,
                  [this](OrvelEngine::SParticleModuleData) { OnFirstArrival(); });

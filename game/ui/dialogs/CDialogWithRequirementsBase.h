@@ -37,13 +37,13 @@ class CGoToButton;
 class CGoToController;
 class CHintArrowController;
 class CHintButton;
-class CMainMenu;
 class CPlayerDataAdsManager;
 class CPlayerDataCityManager;
 class CPlayerDataCurrencyManager;
 class CPlayerDataMaterialsManager;
 class CResources;
 class CUiMaterialWrapper;
+class IHudParticles;
 
 class CDialogRequirementRowData {
 public:
@@ -75,7 +75,7 @@ public:
     /// The advert's and the HUD's parts are there in the game; a row goes without what is not bound.
     void Construct(CPlayerDataCurrencyManager& currencies, CPlayerDataMaterialsManager& materials,
                    CPlayerDataCityManager& city, CPlayerDataAdsManager* adsData, CAdsManagerFacade* ads,
-                   CMainMenu* mainMenu, CGoToController* goTo, CResources* resources);
+                   IHudParticles* mainMenu, CGoToController* goTo, CResources* resources);
     /// `adType` `None` hides the watch-advert button for good.
     void Init(CDialogWithRequirementsBase& parent, ServerData::EAdType adType);
     /// Null empties the row. With `animate` a changed row's marks and value give a small punch.
@@ -135,7 +135,7 @@ private:
     CPlayerDataCityManager* cityManager = nullptr;
     CPlayerDataAdsManager* playerDataAdsManager = nullptr;
     CAdsManagerFacade* adsManager = nullptr;
-    CMainMenu* mainMenu = nullptr;
+    IHudParticles* mainMenu = nullptr;
     CGoToController* gotoController = nullptr;
     CResources* resources = nullptr;
     Platform::Ref<CDialogWithRequirementsBase> parentMenu;

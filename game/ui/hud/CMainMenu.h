@@ -5,6 +5,7 @@
 
 #include "game/core/base/EGameMode.h"
 #include "game/core/ui/IMainMenuButtons.h"
+#include "game/ui/effects/IHudParticles.h"
 #include "game/ui/hud/CMainMenuButtonsLayout.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Container.h"
@@ -57,7 +58,8 @@ public:
 class CMainMenu final : public Platform::Component,
                         public Platform::IInitializable,
                         public Platform::IDisposable,
-                        public IMainMenuButtons {
+                        public IMainMenuButtons,
+                        public IHudParticles {
 public:
     /// Without the contracts, the items that wait for a story contract never open.
     void Construct(CGameModeManager& modes, ISceneLoader& scenes, CPlayerDataProgressManager& progressManager,
@@ -88,7 +90,7 @@ public:
     CMenuManagerWorld* MenuManagerWorld() const;
     CMenuUnderlay& MenuUnderlay() const { return *menuUnderlay; }
     /// The flights of rewards to the HUD's counters, and those of the factories' menus.
-    CParticlesManager& ParticlesManager() const { return *particles; }
+    CParticlesManager& ParticlesManager() const override { return *particles; }
     CParticlesManager& FactoryParticlesManager() const { return *factoryParticles; }
     CUiMarkerManager& MarkerManager() const { return *markerManager; }
     CStatusBar& StatusBar() const { return *statusBar; }

@@ -188,7 +188,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(escapeController, name);
     list.Add<IGameModeState>(gameModeManager, name);
     list.Add(cameraController, name);
-    list.Add<IMainMenuButtons>(mainMenu, name);
+    list.Add<IMainMenuButtons, IHudParticles>(mainMenu, name);
     // The HUD's gate of the level-up menus, which the maps' full-screen sequences lock while they run.
     list.Add(levelUpLocker, name);
     // TODO(ui): the camera-space canvas.

@@ -12,6 +12,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/game/ui/dialogs/HudWithoutParticles.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalManagers.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
@@ -76,6 +78,7 @@ protected:
         services.Bind<CPlayerDataAdsManager>(client.managers.ads);
         services.Bind<CPlayerDataCustomFlagsManager>(client.managers.customFlags);
         services.Bind<CAdsManagerFacade>(facade);
+        services.Bind<IHudParticles>(*hud);
         dialog = &Instantiate(original, nullptr, &services).Require<CTestRequirementsDialog>();
         dialog->Init(Make<CMenuManagerBasic>());
         dialog->EnableMenu(std::nullopt);
@@ -97,6 +100,7 @@ protected:
     CNoAdsPeers adsPeers;
     CAdsManagerBQ adsManager{adsPeers};
     CAdsManagerFacade& facade = Make<CAdsManagerFacade>();
+    std::unique_ptr<IHudParticles> hud = Brinmoor::Testing::MakeHudWithoutParticles();
     Container services;
     CTestRequirementsDialog* dialog = nullptr;
 };
@@ -221,6 +225,24 @@ TEST_F(CDialogWithRequirementsTest, ArrowsPointAtTheAdvertsOfShortMaterialsOnceT
     EXPECT_EQ(inUse(), 1) << "not open yet";
     dialog->EnableMenu(std::nullopt);
     EXPECT_EQ(inUse(), 2);
+}
+
+/// Without the pictures to fly, the caller that waits for the first of them to arrive is told at once; a hidden row
+/// flies nothing and never calls back.
+TEST_F(CDialogWithRequirementsTest, AFlightWithoutItsParticlesStillReportsItsFirstArrival) {
+    ::Testing::LogCapture log;
+    dialog->SetRequirements(Requirements{
+        std::make_shared<CDialogRequirementMaterialData>(EMaterialId::Wood, 3),
+        std::make_shared<CDialogRequirementCurrencyData>(ServerData::SCurrency{ECurrency::SoftCurrency, 10})});
+    Node& target = Node::Create("Target");
+    int arrivals = 0;
+    EXPECT_TRUE(Row(0).AnimateFlyingItem(target, Unowned([&arrivals] { ++arrivals; })));
+    EXPECT_TRUE(Row(1).AnimateFlyingItem(target, Unowned([&arrivals] { arrivals += 10; })));
+    EXPECT_EQ(arrivals, 11);
+    EXPECT_FALSE(Row(2).AnimateFlyingItem(target, Unowned([&arrivals] { arrivals += 100; })));
+    RunFrames(2);
+    EXPECT_EQ(arrivals, 11);
+    EXPECT_EQ(log.Errors().size(), 2u);
 }
 
 }  // namespace
