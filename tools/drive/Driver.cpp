@@ -158,6 +158,7 @@ void Driver::OpenStage() {
         if (!gl)
             gl = std::make_unique<GlContext>();
         Screen::Current().SetSize(options.size);
+        Screen::Current().SetHiddenEdges({static_cast<float>(options.notch), 0}, {});
     }
     Assets::Install();
     EventSystem::Current();

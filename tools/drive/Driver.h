@@ -35,6 +35,8 @@ struct DriveOptions {
     /// Empty for a fresh temporary folder, which goes again at the end.
     std::filesystem::path dataFolder;
     Platform::Int2 size{1280, 720};
+    /// Pixels hidden along the left edge, which the safe area leaves out.
+    int notch = 0;
     int64_t seed = 1;
     /// 2 June 2025, so that a journey that names no time still meets the same calendar each run.
     int64_t startUnixSeconds = 1'748'822'400;

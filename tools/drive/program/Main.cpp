@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     std::string size = "1280x720";
     int64_t seed = 1;
+    int64_t notch = 0;
     Tools::DriveOptions options;
     int64_t at = options.startUnixSeconds;
     bool window = false;
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     line.Add("FILE", file, "The journey, or - to read it from standard input");
     line.Add("--data-dir", dataFolder, "The data folder; a fresh temporary one unless given");
     line.Add("--size", size, "The screen, in pixels");
+    line.Add("--notch", notch, "Hides that many pixels along the left edge, as a phone's notch does");
     line.Add("--seed", seed, "Seeds all chance");
     line.Add("--at", at, "The start time, in seconds since 1970 (UTC)");
     line.Add("--window", window, "Plays in a real window and in real time instead");
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
         const std::optional<Platform::Int2> pixels = Platform::Screen::ParseSize(size);
         if (!pixels)
             throw std::runtime_error(fmt::format("'{}' is no screen size; give it as 1280x720", size));
+        if (notch < 0 || notch >= pixels->x / 2)
+            throw std::runtime_error(
+                fmt::format("a notch of {} pixels does not fit a screen {} wide", notch, pixels->x));
         const std::vector<Tools::JourneyStep> steps = [&] {
             try {
                 return Tools::ReadJourney(Tools::ReadJourneyFile(file));
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
         options.dataFolder = dataFolder;
         options.size = *pixels;
         options.seed = seed;
+        options.notch = static_cast<int>(notch);
         options.startUnixSeconds = at;
         options.journeyName = file == "-" ? "journey" : file;
         options.window = window;

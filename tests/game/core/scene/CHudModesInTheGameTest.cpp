@@ -5,8 +5,10 @@
 #include "game/ui/hud/CWarehouseHUD.h"
 #include "game/ui/overlays/CVariableUIController.h"
 #include "platform/base/DataFolder.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "server/CDatabase.h"
 #include "server/CServer.h"
 #include "server/player/CPlayerStates.h"
@@ -78,6 +80,34 @@ TEST_F(HudModesInTheGame, TheWarehouseOpensOnlyOnceTheTutorialHasHadAMaterialCla
     CWarehouseHUD* const warehouse = FindFirst<CWarehouseHUD>();
     ASSERT_NE(warehouse, nullptr);
     EXPECT_FALSE(warehouse->Owner().Require<Platform::Button>().IsInteractable());
+}
+
+/// Each group of the HUD keeps out of what a notch hides: a notch at the left moves the level and the bottom buttons
+/// over by its width in pixels and leaves the currencies where they are; one at the right then moves those back in.
+TEST_F(HudModesInTheGame, TheHudKeepsWithinTheSafeArea) {
+    StartServer();
+    Launch("level30");
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    CMainMenu* const hud = FindFirst<CMainMenu>();
+    ASSERT_TRUE(hud && hud->ContractsButtonRect());
+    Platform::Node* const level = hud->Owner().Find("Top/StatusBar/XPBar");
+    Platform::Node* const shop = hud->Owner().Find("Top/StatusBar/Currencies/Shop");
+    ASSERT_TRUE(level && shop);
+    const auto left = [](Platform::Node& node) { return Platform::RectTransform::Of(node).WorldCorners()[0].x; };
+    const auto right = [](Platform::Node& node) { return Platform::RectTransform::Of(node).WorldCorners()[2].x; };
+    const float levelAt = left(*level), shopAt = right(*shop), contractsAt = left(*hud->ContractsButtonRect());
+
+    Platform::Screen::Current().SetHiddenEdges({96, 0}, {});
+    RunSeconds(0.1);
+    EXPECT_NEAR(left(*level) - levelAt, 96, 0.5f);
+    EXPECT_NEAR(right(*shop), shopAt, 0.5f);
+    EXPECT_GT(left(*hud->ContractsButtonRect()), contractsAt);
+
+    Platform::Screen::Current().SetHiddenEdges({0, 0}, {64, 0});
+    RunSeconds(0.1);
+    EXPECT_NEAR(left(*level), levelAt, 0.5f);
+    EXPECT_NEAR(shopAt - right(*shop), 64, 0.5f);
+    Platform::Screen::Current().SetHiddenEdges({}, {});
 }
 
 }  // namespace
