@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ExactComponent.h"
 
 namespace Platform {
@@ -140,9 +141,23 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
             node.ToWorld(Vec3(rect.Max(), 0)), node.ToWorld(Vec3(rect.Max().x, rect.Min().y, 0))};
 }
 
+namespace {
+
+/// Whether the node is drawn on the overlay, which no camera shows.
+bool IsOnOverlay(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (const Canvas* const canvas = EnabledExactOn<Canvas>(*at))
+            return canvas->Root().renderMode == RenderMode::Overlay;
+    return false;
+}
+
+}  // namespace
+
 std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint, const Camera* camera) const {
-    const Ray ray = camera ? camera->ScreenRay(screenPoint) : Ray{Vec3(screenPoint, -1), Vec3(0, 0, 1)};
     const Node& node = Owner();
+    if (camera && IsOnOverlay(node))
+        camera = nullptr;
+    const Ray ray = camera ? camera->ScreenRay(screenPoint) : Ray{Vec3(screenPoint, -1), Vec3(0, 0, 1)};
     const Vec3 normal = node.Forward();
     const float along = glm::dot(ray.direction, normal);
     if (std::abs(along) < 1e-6f)

@@ -57,7 +57,8 @@ public:
     std::array<Vec3, 4> WorldCorners() const;
     bool Contains(Vec2 localPoint) const { return GetRect().Contains(localPoint); }
     /// Where a screen point falls in the node's own space, seen through `camera`, or straight on for the overlay,
-    /// whose world is the screen. Empty when the view runs along the node's plane.
+    /// whose world is the screen: a node on the overlay ignores the camera. Empty when the view runs along the node's
+    /// plane.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint, const Camera* camera) const;
 
     /// The parent's rectangle, or an empty one at the origin for a node whose parent has none.

@@ -281,6 +281,26 @@ TEST_F(CanvasTest, ACameraCanvasFillsItsCameraAndTakesTaps) {
     EXPECT_EQ(clicks, 1);
 }
 
+/// A screen point falls on a rectangle of the overlay straight on, whatever camera the caller names; on a camera's
+/// canvas it falls through that camera.
+TEST_F(CanvasTest, AScreenPointFallsOnTheOverlayWithoutTheCamera) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.Owner().SetPosition({500, -300, -40});
+    camera.fieldOfView = 30;
+    const RectTransform& onOverlay = Box("Box", Anchor::BottomLeft, {300, 300}, {200, 200});
+    RunFrames();
+    const Vec2 point = OnScreen(onOverlay.Owner(), {10, -20});
+    EXPECT_EQ(onOverlay.ScreenToLocal(point, &camera), onOverlay.ScreenToLocal(point, nullptr));
+    EXPECT_NEAR(glm::distance(*onOverlay.ScreenToLocal(point, &camera), Vec2(10, -20)), 0, 1e-3f);
+
+    canvas.renderMode = RenderMode::Camera;
+    canvas.camera = &camera;
+    canvas.planeDistance = 10;
+    RunFrames();
+    const Vec2 seen = Vec2(camera.WorldToScreen(onOverlay.Owner().ToWorld(Vec3(10, -20, 0))));
+    EXPECT_NEAR(glm::distance(*onOverlay.ScreenToLocal(seen, &camera), Vec2(10, -20)), 0, 1e-2f);
+}
+
 TEST_F(CanvasTest, AWorldCanvasStandsWhereItsNodeIsAndTakesTaps) {
     Camera& camera = Node::Create("Camera").Add<Camera>();
     camera.Owner().tag = "MainCamera";

@@ -1,5 +1,6 @@
 #include "game/core/scene/installers/CInstallerCity.h"
 
+#include "game/core/camera/CCameraSpaceCanvas.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CMenuManagerCity.h"
@@ -25,7 +26,7 @@ void CInstallerCity::GetObjectsToBind(CObjectList& list) {
     list.Add(movement, name);
     // TODO(city): the building hammer, the roads and their builder, the waste dumps' name tags, the building ranges
     // and the fog.
-    // TODO(ui): the city's camera-space canvas.
+    list.Add(cameraSpaceCanvas, name);
     // TODO(tutorial): the city's tutorial controllers and smart arrows.
     // TODO(world): the hyperloop's controller.
     list.Add(trafficWorld, name);

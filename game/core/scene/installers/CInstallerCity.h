@@ -1,11 +1,12 @@
-/// The city scene's installer: the city's mode controller and menus, its camera's movement and area, and its traffic
-/// network, in the order of the city's list.
+/// The city scene's installer: the city's mode controller and menus, its camera's movement and area, its canvas in
+/// camera space and its traffic network, in the order of the city's list.
 #pragma once
 
 #include "game/core/scene/installers/CObjectListInstaller.h"
 
 namespace Brinmoor {
 
+class CCameraSpaceCanvas;
 class CGameModeControllerCity;
 class CMenuManagerCity;
 class CMovement;
@@ -23,10 +24,11 @@ private:
     Platform::OptionalRef<CMovementContinentData> movementContinentData;
     Platform::OptionalRef<CMovement> movement;
     Platform::OptionalRef<CUiNameTagManagerCity> nameTagManagerCity;
+    Platform::OptionalRef<CCameraSpaceCanvas> cameraSpaceCanvas;
     /// The city's traffic network, registered with the traffic as the city's scene loads.
     Platform::OptionalRef<CTrafficWorld> trafficWorld;
     COMPONENT(CInstallerCity, CObjectListInstaller, gameModeControllerCity, menuManagerCity, movementContinentData,
-              movement, nameTagManagerCity, trafficWorld)
+              movement, nameTagManagerCity, cameraSpaceCanvas, trafficWorld)
 };
 
 }  // namespace Brinmoor

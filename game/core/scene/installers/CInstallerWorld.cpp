@@ -1,5 +1,6 @@
 #include "game/core/scene/installers/CInstallerWorld.h"
 
+#include "game/core/camera/CCameraSpaceCanvas.h"
 #include "game/core/camera/CFogController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
@@ -42,7 +43,7 @@ void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     list.Add(contractNameTagManager, name);
     list.Add(dynamicPropsMovementController, name);
     list.Add(movement, name);
-    // TODO(ui): the world's camera-space canvas.
+    list.Add(cameraSpaceCanvas, name);
     list.Add(worldCollisionDetection, name);
     list.Add(storyContractsManager, name);
     list.Add(jumpToWorldController, name);

@@ -8,6 +8,7 @@
 namespace Brinmoor {
 
 class CBuildingManagerWorld;
+class CCameraSpaceCanvas;
 class CContinentController;
 class CContinentManager;
 class CContractsPositionsManager;
@@ -45,6 +46,7 @@ private:
     Platform::OptionalRef<CWorldContractNameTagManager> contractNameTagManager;
     Platform::OptionalRef<CDynamicPropsMovementController> dynamicPropsMovementController;
     Platform::OptionalRef<CMovement> movement;
+    Platform::OptionalRef<CCameraSpaceCanvas> cameraSpaceCanvas;
     Platform::OptionalRef<CWorldCollisionDetection> worldCollisionDetection;
     Platform::OptionalRef<CStoryContractsManager> storyContractsManager;
     Platform::OptionalRef<CJumpToWorldController> jumpToWorldController;
@@ -52,8 +54,8 @@ private:
     Platform::OptionalRef<CTrafficNameTagManager> trafficNameTagManager;
     COMPONENT(CInstallerWorld, CObjectListInstaller, worldContractsBatcher, nameTagManagerWorld, buildingManagerWorld,
               contractsPositionsManager, menuManagerWorld, gameModeControllerWorld, continentManager, regionManager,
-              contractNameTagManager, dynamicPropsMovementController, movement, worldCollisionDetection,
-              storyContractsManager, jumpToWorldController, worldMap, trafficNameTagManager)
+              contractNameTagManager, dynamicPropsMovementController, movement, cameraSpaceCanvas,
+              worldCollisionDetection, storyContractsManager, jumpToWorldController, worldMap, trafficNameTagManager)
 };
 
 class CInstallerContinent final : public CObjectListInstaller {
