@@ -1,12 +1,15 @@
 #include "tools/gallery/GalleryGuides.h"
 
+#include "engine/ui/CTranslation.h"
+#include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/ui/overlays/CButtonParts.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
 #include "game/ui/tutorial/CHintArrowController.h"
+#include "game/ui/tutorial/CHintButton.h"
 #include "game/ui/tutorial/CPlainTextHintBubble.h"
 #include "game/ui/tutorial/CTutorialHand.h"
 #include "game/ui/tutorial/CTutorialHighlight.h"
 #include "game/ui/tutorial/CUiMenuTutorialCommentator.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/services/Services.h"
 #include "platform/ui/RectTransform.h"
@@ -24,7 +27,8 @@ void CGalleryGuides::OnStart() {
         commentator->Construct(renderer.Get());
         menus->OpenMenu<Brinmoor::CUiMenuTutorialCommentator>(
             menuId, {this, [this](Brinmoor::CUiMenuTutorialCommentator* opened) {
-                         opened->SetText(textKey, Brinmoor::ETutorialBubblePosition::Top, {this, &CGalleryGuides::Point});
+                         opened->SetText(textKey, Brinmoor::ETutorialBubblePosition::Top,
+                                         {this, &CGalleryGuides::Point});
                      }});
     }
     arrows->Construct(nullptr);
@@ -44,11 +48,24 @@ void CGalleryGuides::OnStart() {
         adverts->Show(Platform::AdvertService::Kind::Rewarded);
     });
     explain->Clicked.Add(this, [this] { tooltip->ShowLocalized("Ads.NotReady"); });
+    help->Init();
+    help->SetActive(true);
+    help->AddListener({this, [this] {
+                           Platform::Node& button = help->Owner();
+                           const float top = Platform::RectTransform::Of(button).Size().y / 2;
+                           bubble->ShowHintBubble(
+                               button.ToWorld(Platform::Vec3(0, top, 0)),
+                               OrvelEngine::CTranslation::Instance()->GetText("Guides.HelpText").value_or(""), false,
+                               Brinmoor::CSimpleInfoButton::bubbleOffset, nullptr);
+                       }});
+    info->Init(*bubble);
+    info->SetOptionalLocalizationParameters({"120"});
 }
 
 Platform::Routine CGalleryGuides::ShowBubble() {
     co_await Platform::NextFrame();  // once the canvases have their size
-    const Platform::Vec3 above = target->ToWorld(Platform::Vec3(0, Platform::RectTransform::Of(*target).Size().y / 2, 0));
+    const Platform::Vec3 above =
+        target->ToWorld(Platform::Vec3(0, Platform::RectTransform::Of(*target).Size().y / 2, 0));
     bubble->ShowHintBubble(above, "Deliver coal to earn your first coins", false, 160, nullptr);
 }
 

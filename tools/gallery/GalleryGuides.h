@@ -13,6 +13,8 @@
 namespace Brinmoor {
 class CAnimaRenderer;
 class CHintArrowController;
+class CHintButton;
+class CSimpleInfoButton;
 class CPlainTextHintBubble;
 class CTutorialHand;
 class CTutorialHighlight;
@@ -28,7 +30,7 @@ class CGalleryGuideMenus final : public OrvelEngine::CMenuManagerBase {
 
 /// Opens the narrator on the side that `menuId` says, with an arrow and a hint bubble at `target`; his Continue closes
 /// him and puts the tutorial's highlight and hand on `target`. `advert` shows the test advert and `explain` the
-/// explanation of a refusal.
+/// explanation of a refusal. `help` pulses until its first tap, and it and `info` explain in the hint bubble.
 class CGalleryGuides : public Platform::Component {
 public:
     Platform::Ref<CGalleryGuideMenus> menus;
@@ -41,6 +43,8 @@ public:
     Platform::Ref<Platform::Node> target;
     Platform::Ref<Platform::Button> advert;
     Platform::Ref<Platform::Button> explain;
+    Platform::Ref<Brinmoor::CHintButton> help;
+    Platform::Ref<Brinmoor::CSimpleInfoButton> info;
     int menuId = 22;
     std::string textKey;
 
@@ -50,7 +54,7 @@ private:
     Platform::Routine ShowBubble();
 
     COMPONENT(CGalleryGuides, Platform::Component, menus, renderer, arrows, bubble, highlight, hand, tooltip, target,
-              advert, explain, menuId, textKey)
+              advert, explain, help, info, menuId, textKey)
 };
 
 }  // namespace Tools

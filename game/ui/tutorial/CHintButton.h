@@ -17,7 +17,8 @@ class CPlayerDataCustomFlagsManager;
 
 class CHintButton : public Platform::Component {
 public:
-    void Construct(CPlayerDataCustomFlagsManager& flags) { customFlags = &flags; }
+    /// Without the player's flags, as on a page of the gallery, no hint is remembered as seen.
+    void Construct(CPlayerDataCustomFlagsManager* flags) { customFlags = flags; }
     void Init();
     void SetId(ServerData::ECustomPlayerData value) { id = value; }
     /// The one callback; a second replaces the first.

@@ -110,7 +110,7 @@ protected:
             Platform::Instantiate(assets.AddPrefab("HintButton", R"({"RectTransform": {}, "Image": {}, "Button": {},
                                                "CHintButton": {"id": "RarityHintSeen"}})"));
         button = &node.Require<CHintButton>();
-        button->Construct(customFlags);
+        button->Construct(&customFlags);
         button->Init();
     }
     CHintButton* button = nullptr;
