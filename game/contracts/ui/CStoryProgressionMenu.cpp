@@ -108,7 +108,7 @@ Routine CStoryProgressionMenuItemLock::AnimateUnlock() {
 
 // --- reward
 
-void CStoryProgressionRewardVisual::Set(ServerData::ERewardId rewardId) {
+void CStoryProgressionRewardVisual::Set(ServerData::ERewardId rewardId, ServerData::ERegion region) {
     const auto& table = ServerData::CConfigStatic::Rewards();
     const CResources* const resources = CResources::Instance();
     if (table.Get<ServerData::CRewardGeneratedScrew>(rewardId) ||
@@ -127,8 +127,8 @@ void CStoryProgressionRewardVisual::Set(ServerData::ERewardId rewardId) {
     const ServerData::SCurrencyReward& first = constant->reward.front();
     if (const auto config = resources ? resources->Currencies().GetConfig(first.currency) : nullptr)
         currencyIcon->SetSprite(SpriteOf(config->Images(), EImageSize::S_or_M));
-    // A constant reward pays one amount; a range shows its least.
-    currencyAmount->SetText(fmt::format("x{}", CValueFormatter::FormatInt(first.value.min)));
+    // Paid as the player's highest region scales it; a range shows its least.
+    currencyAmount->SetText(fmt::format("x{}", CValueFormatter::FormatInt(first.GetCurrency(region, false).min)));
 }
 
 // --- the next region
@@ -287,7 +287,7 @@ void CStoryProgressionMenuItem::Set(const CProgressionItemData& data) {
     slider->SetFillAmount(requirementValue > 0 ? std::clamp(float(progressValue) / float(requirementValue), 0.0f, 1.0f)
                                                : 1.0f);
     if (!rewards.empty())
-        rewardVisual->Set(rewards.front());
+        rewardVisual->Set(rewards.front(), progress->HighestUnlockedRegion());
 
     const bool first = storyProgression->GetCurrentActiveTask() == id;
     if (arrowIn)

@@ -9,6 +9,7 @@
 #include "game/ui/widgets/CUiPooledLayout.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Routine.h"
+#include "serverdata/config/ids/Regions.h"
 #include "serverdata/config/ids/Rewards.h"
 #include "serverdata/config/ids/StoryProgression.h"
 
@@ -71,7 +72,8 @@ private:
 /// The first reward of a goal: a crate, or a currency with its amount.
 class CStoryProgressionRewardVisual final : public Platform::Component {
 public:
-    void Set(ServerData::ERewardId rewardId);
+    /// The reward as it is paid to a player whose highest region is `region`.
+    void Set(ServerData::ERewardId rewardId, ServerData::ERegion region);
 
 private:
     Platform::Ref<Platform::Node> currencyCG;
