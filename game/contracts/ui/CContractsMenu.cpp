@@ -264,8 +264,9 @@ void CContractsMenuComingSoonNewRegion::Set(ERegion region) {
     const auto config = resources ? resources->Regions().GetConfig(region) : nullptr;
     if (regionNumber)
         regionNumber->SetText(config ? config->RegionNumber() : std::to_string(int(region)));
+    // Our name tags share one plain background, so the panel shows the region's own picture.
     if (config)
-        regionImage->SetSprite(config->NameTagBackground());
+        regionImage->SetSprite(config->RegionImage());
     if (infoText) {
         const std::string name = Translate(fmt::format("Region.{}.Name", int(region)));
         const FormatArgument arguments[] = {int(region), name};

@@ -126,8 +126,15 @@ void CContractsMenuTabContentReplacementManager::OnContractAddedInternal(const s
 
 void CContractsMenuTabContentReplacementManager::UpdateContractPositions(
     const std::vector<CContractsMenuItemData>& menuContracts) {
+    // A slot that a discard keeps for its replacement has no card until the replacement comes; it keeps its place.
+    std::vector<std::pair<size_t, CContractPositionData>> awaited;
+    for (size_t index = 0; index < contractsPositions.size(); ++index) {
+        const CContractPositionData& slot = contractsPositions[index];
+        if (!slot.PendingReplacement && !contracts->GetContract(slot.ContractId, true))
+            awaited.emplace_back(index, slot);
+    }
     std::vector<CContractPositionData> rebuilt;
-    rebuilt.reserve(menuContracts.size());
+    rebuilt.reserve(menuContracts.size() + awaited.size());
     for (size_t index = 0; index < menuContracts.size(); ++index) {
         const CContractsMenuItemData& data = menuContracts[index];
         if (index < contractsPositions.size() && contractsPositions[index].ContractId == data.ContractId)
@@ -136,6 +143,8 @@ void CContractsMenuTabContentReplacementManager::UpdateContractPositions(
             rebuilt.emplace_back(data.ContractId, data.IsWaitingForActivation,
                                  data.ReplacingFinishedNonStoryContract());
     }
+    for (auto& [index, slot] : awaited)
+        rebuilt.insert(rebuilt.begin() + std::ptrdiff_t(std::min(index, rebuilt.size())), std::move(slot));
     contractsPositions = std::move(rebuilt);
 }
 
@@ -224,7 +233,8 @@ void CContractsMenuTabContentPoolHandler::UpdateItems(const CContractDecoratorPt
             activeContracts.push_back(std::move(placeholder));
             continue;
         }
-        const CContractDecoratorPtr decorator = contracts->GetContract(slot.ContractId);
+        // Missing only while the slot waits for a discard's replacement.
+        const CContractDecoratorPtr decorator = contracts->GetContract(slot.ContractId, true);
         if (!decorator)
             continue;
         int unlockLevel = -1;

@@ -31,6 +31,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -154,7 +155,8 @@ void CStoryProgressionLastTask::Refresh(const CPlayerDataProgressManager& progre
     if (onLevelText)
         onLevelText->SetText(Unicode::ToUpper(Translate("StoryProgressionMenu.NewRegion.OnLevel", level)));
     if (slider)
-        slider->SetFillAmount(required > 0 ? std::clamp(float(progress.Level()) / float(required), 0.0f, 1.0f) : 1.0f);
+        slider->SetValueWithoutNotify(required > 0 ? std::clamp(float(progress.Level()) / float(required), 0.0f, 1.0f)
+                                                   : 1.0f);
     if (sliderText)
         sliderText->SetText(fmt::format("{}/{}", progress.Level(), required));
     if (title)
@@ -284,8 +286,8 @@ void CStoryProgressionMenuItem::Set(const CProgressionItemData& data) {
     const int shown = std::clamp(progressValue, 0, requirementValue);
     sliderText->SetText(
         fmt::format("{}/{}", CValueFormatter::FormatInt(shown), CValueFormatter::FormatInt(requirementValue)));
-    slider->SetFillAmount(requirementValue > 0 ? std::clamp(float(progressValue) / float(requirementValue), 0.0f, 1.0f)
-                                               : 1.0f);
+    slider->SetValueWithoutNotify(
+        requirementValue > 0 ? std::clamp(float(progressValue) / float(requirementValue), 0.0f, 1.0f) : 1.0f);
     if (!rewards.empty())
         rewardVisual->Set(rewards.front(), progress->HighestUnlockedRegion());
 

@@ -21,6 +21,7 @@ namespace Platform {
 class Button;
 class CanvasGroup;
 class Image;
+class Slider;
 class Text;
 }  // namespace Platform
 
@@ -92,7 +93,7 @@ public:
     bool IsShown() const { return Owner().IsActiveSelf(); }
 
 private:
-    Platform::OptionalRef<Platform::Image> slider;
+    Platform::OptionalRef<Platform::Slider> slider;
     Platform::OptionalRef<Platform::Text> sliderText;
     Platform::OptionalRef<Platform::Image> newRegionImage;
     Platform::OptionalRef<Platform::Text> onLevelText;
@@ -152,7 +153,7 @@ private:
     Platform::OptionalRef<Platform::Image> background;
     Platform::Ref<Platform::Text> title;
     Platform::OptionalRef<Platform::Text> content;
-    Platform::Ref<Platform::Image> slider;
+    Platform::Ref<Platform::Slider> slider;
     Platform::Ref<Platform::Text> sliderText;
     Platform::Ref<CStoryProgressionRewardVisual> rewardVisual;
     Platform::Ref<Platform::Button> goToButton;

@@ -33,7 +33,7 @@ constexpr auto cardPrefab = R"({"RectTransform": {}, "CanvasGroup": {},
         "rewardVisual": "Reward", "goToButton": "GoTo", "claimButton": "Claim", "lockOverlay": "Lock"},
     "children": {
         "Title": {"RectTransform": {}, "Text": {}}, "Content": {"RectTransform": {}, "Text": {}},
-        "Fill": {"RectTransform": {}, "Image": {}}, "Amount": {"RectTransform": {}, "Text": {}},
+        "Fill": {"RectTransform": {}, "Slider": {}}, "Amount": {"RectTransform": {}, "Text": {}},
         "Reward": {"RectTransform": {}, "CStoryProgressionRewardVisual": {"currencyCG": "Currency",
             "currencyIcon": "Currency/Icon", "currencyAmount": "Currency/Amount", "crateCG": "Crate",
             "crateIcon": "Crate/Icon"},
