@@ -11,15 +11,19 @@ using OrvelEngine::CExtension::SetActiveObject;
 
 DEFINE_COMPONENT(CContractsMainMenuButton)
 
-void CContractsMainMenuButton::OnEnable() {
-    if (contracts && !std::exchange(listening, true))
-        contracts->OnContractChanged.AddListener(this, &CContractsMainMenuButton::OnContractChanged);
+void CContractsMainMenuButton::SetVisible(bool state) {
+    CVariableUIElement::SetVisible(state);
+    if (playerDataContractsManager && state && !std::exchange(listening, true))
+        playerDataContractsManager->OnContractChanged.AddListener(this, &CContractsMainMenuButton::OnContractChanged);
+    if (playerDataContractsManager && !state && std::exchange(listening, false))
+        playerDataContractsManager->OnContractChanged.RemoveListenersOf(*this);
     RefreshMarker();
 }
 
-void CContractsMainMenuButton::OnDisable() {
-    if (contracts && std::exchange(listening, false))
-        contracts->OnContractChanged.RemoveListenersOf(*this);
+void CContractsMainMenuButton::OnDestroy() {
+    if (playerDataContractsManager && std::exchange(listening, false))
+        playerDataContractsManager->OnContractChanged.RemoveListenersOf(*this);
+    CVariableUIElement::OnDestroy();
 }
 
 void CContractsMainMenuButton::OnContractChanged(const CContractDecoratorPtr&, const CContractDataPrototype&) {
@@ -27,20 +31,20 @@ void CContractsMainMenuButton::OnContractChanged(const CContractDecoratorPtr&, c
 }
 
 int CContractsMainMenuButton::FullyTransportedContracts() const {
-    if (!contracts || !Owner().IsActive())
+    if (!playerDataContractsManager || !IsVisible)
         return 0;
     int ready = 0;
-    for (const CContractDecoratorPtr& decorator : contracts->GetAllContracts())
-        if (contracts->IsContractFullyTransported(*decorator))
+    for (const CContractDecoratorPtr& decorator : playerDataContractsManager->GetAllContracts())
+        if (playerDataContractsManager->IsContractFullyTransported(*decorator))
             ++ready;
     return ready;
 }
 
 int CContractsMainMenuButton::NotYetSeenContracts() const {
-    if (!contracts)
+    if (!playerDataContractsManager)
         return 0;
     int unseen = 0;
-    for (const CContractDecoratorPtr& decorator : contracts->GetAllContracts())
+    for (const CContractDecoratorPtr& decorator : playerDataContractsManager->GetAllContracts())
         if (!decorator->Contract->SeenContract.LocalValue && decorator->IsStoryUnlocked)
             ++unseen;
     return unseen;

@@ -1,9 +1,10 @@
 /// The HUD's contracts button carries two badges: how many contracts are ready to collect, and how many open ones the
-/// player has not looked at yet. A lone count of unseen contracts takes the place of the collect badge.
+/// player has not looked at yet. A lone count of unseen contracts takes the place of the collect badge. It is the HUD
+/// element itself, so that it knows when it is hidden: a hidden button counts nothing ready and listens to nothing.
 #pragma once
 
 #include "game/contracts/model/CPlayerDataContracts.h"
-#include "platform/scene/Component.h"
+#include "game/ui/overlays/CVariableUIController.h"
 
 namespace Platform {
 class Text;
@@ -13,18 +14,18 @@ namespace Brinmoor {
 
 class CPlayerDataContractsManager;
 
-class CContractsMainMenuButton final : public Platform::Component {
+class CContractsMainMenuButton final : public CVariableUIElement {
 public:
-    void Construct(CPlayerDataContractsManager& contractsManager) { contracts = &contractsManager; }
+    void Construct(CPlayerDataContractsManager& contractsManager) { playerDataContractsManager = &contractsManager; }
 
+    void SetVisible(bool state) override;
     void RefreshMarker();
     /// None while the button is hidden.
     int FullyTransportedContracts() const;
     int NotYetSeenContracts() const;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void OnContractChanged(const CContractDecoratorPtr& decorator, const CContractDataPrototype& prototype);
@@ -35,10 +36,10 @@ private:
     Platform::Ref<Platform::Text> newMarkerText;
     Platform::Ref<Platform::Node> newMarkerHolder;
     Platform::Ref<Platform::Node> claimMarkerHolder;
-    COMPONENT(CContractsMainMenuButton, Platform::Component, claimMarker, claimMarkerText, newMarker, newMarkerText,
+    COMPONENT(CContractsMainMenuButton, CVariableUIElement, claimMarker, claimMarkerText, newMarker, newMarkerText,
               newMarkerHolder, claimMarkerHolder)
 
-    CPlayerDataContractsManager* contracts = nullptr;
+    CPlayerDataContractsManager* playerDataContractsManager = nullptr;
     bool listening = false;
 };
 

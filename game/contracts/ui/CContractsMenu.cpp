@@ -47,6 +47,8 @@ using ServerData::ERegion;
 
 DEFINE_COMPONENT(CContractsTabContent)
 DEFINE_COMPONENT(CContractsTabButton)
+DEFINE_COMPONENT(CContractsMenuComingSoonStoryContracts)
+DEFINE_COMPONENT(CContractsMenuComingSoonNewRegion)
 DEFINE_COMPONENT(CContractsMenuComingSoon)
 DEFINE_COMPONENT(CContractsMenu)
 
@@ -234,6 +236,44 @@ void CContractsTabButton::OnContractRemoved(const CContractDecoratorPtr& removed
 
 // --- coming soon
 
+void CContractsMenuComingSoonStoryContracts::SetActive(bool state) {
+    SetActiveObject(Owner(), state);
+}
+
+RectTransform* CContractsMenuComingSoonStoryContracts::ButtonRectTransform() const {
+    return &RectTransform::Of(goToButton->Owner());
+}
+
+Graphic* CContractsMenuComingSoonStoryContracts::ButtonTargetGraphic() const {
+    return goToButton.Get();
+}
+
+void CContractsMenuComingSoonNewRegion::SetActive(bool state) {
+    SetActiveObject(Owner(), state);
+}
+
+Graphic* CContractsMenuComingSoonNewRegion::ButtonTargetGraphic() const {
+    return regionImage.Get();
+}
+
+void CContractsMenuComingSoonNewRegion::Set(ERegion region) {
+    const int level = ServerData::CConfigStatic::Regions().GetRegion(region).RequiredPlayerLevel;
+    if (regionUnlockLevel)
+        regionUnlockLevel->SetText(fmt::format("{} lvl", level));
+    const CResources* const resources = CResources::Instance();
+    const auto config = resources ? resources->Regions().GetConfig(region) : nullptr;
+    if (regionNumber)
+        regionNumber->SetText(config ? config->RegionNumber() : std::to_string(int(region)));
+    // Our name tags share one plain background, so the panel shows the region's own picture.
+    if (config)
+        regionImage->SetSprite(config->RegionImage());
+    if (infoText) {
+        const std::string name = Translate(fmt::format("Region.{}.Name", int(region)));
+        const FormatArgument arguments[] = {int(region), name};
+        infoText->SetText(Translate("ContractsMenu.Item.ComingSoon.UnlockRegion", arguments));
+    }
+}
+
 void CContractsMenuComingSoon::Init(CContractsMenuTabContentPoolHandler& poolHandler, RectTransform& parent,
                                     CPlayerDataProgressManager& progressManager,
                                     CPlayerDataContractsManager& contractsManager) {
@@ -242,18 +282,18 @@ void CContractsMenuComingSoon::Init(CContractsMenuTabContentPoolHandler& poolHan
     Owner().SetParent(&parent.Owner());
     if (buttonAction)
         buttonAction->Clicked.Add(this, &CContractsMenuComingSoon::GoToContract);
-    SetActiveObject(*storyContracts, false);
+    storyContracts->Init();
     nextRegion = FindNextRegion(poolHandler, progressManager.HighestUnlockedRegion());
-    SetNewRegion(nextRegion);
-    SetActiveObject(*newRegion, false);
+    newRegion->Set(nextRegion);
+    newRegion->Init();
     defaultPos = RectTransform::Of(*holder).AnchoredPosition();
     SetActive(false);
 }
 
 ERegion CContractsMenuComingSoon::FindNextRegion(const CContractsMenuTabContentPoolHandler& list, ERegion highest) {
-    const int count = list.MaxNonStoryContractsCount(highest);
+    const int count = list.GetMaxNonStoryContractsCount(highest);
     for (const auto& region : ServerData::CConfigStatic::Regions().GetAllRegions())
-        if (int(region.Region) >= int(highest) && list.MaxNonStoryContractsCount(region.Region) > count)
+        if (int(region.Region) >= int(highest) && list.GetMaxNonStoryContractsCount(region.Region) > count)
             return region.Region;
     return ERegion::Region9;
 }
@@ -273,30 +313,19 @@ bool CContractsMenuComingSoon::IsShown() const {
 }
 
 RectTransform* CContractsMenuComingSoon::GoToButtonRectTransform() const {
-    return goToButton ? &RectTransform::Of(*goToButton) : nullptr;
+    return storyContracts->ButtonRectTransform();
 }
 
 void CContractsMenuComingSoon::Repaint(bool maxCount, ServerData::EStoryContract storyContractToComplete) {
     maxCountInRegion = maxCount;
     storyContract = storyContractToComplete;
-    SetActiveObject(*storyContracts, !maxCount);
-    SetActiveObject(*newRegion, maxCount);
-}
-
-void CContractsMenuComingSoon::SetNewRegion(ERegion region) {
-    const int level = ServerData::CConfigStatic::Regions().GetRegion(region).RequiredPlayerLevel;
-    if (regionUnlockLevel)
-        regionUnlockLevel->SetText(fmt::format("{} lvl", level));
-    const CResources* const resources = CResources::Instance();
-    const auto config = resources ? resources->Regions().GetConfig(region) : nullptr;
-    if (regionNumber)
-        regionNumber->SetText(std::to_string(int(region)));
-    if (regionImage && config)
-        regionImage->SetSprite(config->RegionImage());
-    if (infoText) {
-        const std::string name = Translate(fmt::format("Region.{}.Name", int(region)));
-        const FormatArgument arguments[] = {int(region), name};
-        infoText->SetText(Translate("ContractsMenu.Item.ComingSoon.UnlockRegion", arguments));
+    storyContracts->SetActive(!maxCount);
+    newRegion->SetActive(maxCount);
+    // The press shows on the face that is up.
+    if (buttonAction) {
+        buttonAction->targetGraphic =
+            maxCount ? newRegion->ButtonTargetGraphic() : storyContracts->ButtonTargetGraphic();
+        buttonAction->ShowState();
     }
 }
 
@@ -392,11 +421,11 @@ void CContractsMenu::Set(bool animate, const CContractDecoratorPtr& removedContr
             pool.DeactivatePool();
             continue;
         }
-        if (removedContract && removedContract->Contract->Type != pool.ContractsType())
+        if (removedContract && !pool.HoldsContractType(removedContract->Contract->Type))
             break;  // a change of another tab leaves the one on screen as it is
         pool.UpdateItems(removedContract, replacedContractId);
         if (std::exchange(showBeginningOfContracts, false))
-            pool.ScrollToStart();
+            pool.MoveToTheStartOfContracts();
         pool.SetActive(true);
         pool.AddComingSoon(doAnimation);
     }
@@ -462,9 +491,9 @@ void CContractsMenu::RunWhenOpened(std::function<void()> action) {
 
 CContractsMenuTabContentPoolHandler* CContractsMenu::GetPoolHandler(EContractType type) const {
     for (const Ref<CContractsMenuTabContentPoolHandler>& pool : pools)
-        if (pool->ContractsType() == type)
+        if (pool->HoldsContractType(type))
             return pool.Get();
-    Log::Error("Contracts pool handler not found for contract type:{}", EnumName(type));
+    Log::Error("Contracts pool handler not found for contract type:{0}", EnumName(type));
     return nullptr;
 }
 
@@ -515,7 +544,7 @@ void CContractsMenu::SetTabToShowBeginningOfContracts() {
     if (MenuState() == EMenuState::Opened) {
         const int tab = CurrentActiveTab();
         if (tab >= 0 && tab < int(pools.size()))
-            pools[size_t(tab)]->ScrollToStart();
+            pools[size_t(tab)]->MoveToTheStartOfContracts();
         return;
     }
     showBeginningOfContracts = true;

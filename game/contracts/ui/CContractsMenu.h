@@ -21,6 +21,7 @@
 namespace Platform {
 class Button;
 class CanvasGroup;
+class Graphic;
 class Image;
 class Text;
 }  // namespace Platform
@@ -103,6 +104,37 @@ private:
     bool observing = false;
 };
 
+/// The coming-soon panel's face while a story contract opens the next slot: a button that goes to it.
+class CContractsMenuComingSoonStoryContracts final : public Platform::Component {
+public:
+    void Init() { SetActive(false); }
+    void SetActive(bool state);
+    /// Where a hint arrow points.
+    Platform::RectTransform* ButtonRectTransform() const;
+    Platform::Graphic* ButtonTargetGraphic() const;
+
+private:
+    Platform::Ref<Platform::Image> goToButton;
+    COMPONENT(CContractsMenuComingSoonStoryContracts, Platform::Component, goToButton)
+};
+
+/// The coming-soon panel's face once the tab holds all that the player's regions allow: the region that brings more.
+class CContractsMenuComingSoonNewRegion final : public Platform::Component {
+public:
+    void Init() { SetActive(false); }
+    void SetActive(bool state);
+    void Set(ServerData::ERegion region);
+    Platform::Graphic* ButtonTargetGraphic() const;
+
+private:
+    Platform::OptionalRef<Platform::Text> regionUnlockLevel;
+    Platform::OptionalRef<Platform::Text> regionNumber;
+    Platform::OptionalRef<Platform::Text> infoText;
+    Platform::Ref<Platform::Image> regionImage;
+    COMPONENT(CContractsMenuComingSoonNewRegion, Platform::Component, regionUnlockLevel, regionNumber, infoText,
+              regionImage)
+};
+
 /// The end of a tab other than the story's: the story contract that opens the next slot, or the region that brings
 /// more once this one is full.
 class CContractsMenuComingSoon final : public Platform::Component {
@@ -125,19 +157,11 @@ public:
                                               ServerData::ERegion highest);
 
 private:
-    void SetNewRegion(ServerData::ERegion region);
-
     Platform::Ref<Platform::Node> holder;
-    Platform::Ref<Platform::Node> storyContracts;
-    Platform::Ref<Platform::Node> newRegion;
-    Platform::OptionalRef<Platform::Node> goToButton;
-    Platform::OptionalRef<Platform::Text> regionUnlockLevel;
-    Platform::OptionalRef<Platform::Text> regionNumber;
-    Platform::OptionalRef<Platform::Text> infoText;
-    Platform::OptionalRef<Platform::Image> regionImage;
+    Platform::Ref<CContractsMenuComingSoonStoryContracts> storyContracts;
+    Platform::Ref<CContractsMenuComingSoonNewRegion> newRegion;
     Platform::OptionalRef<Platform::Button> buttonAction;
-    COMPONENT(CContractsMenuComingSoon, Platform::Component, holder, storyContracts, newRegion, goToButton,
-              regionUnlockLevel, regionNumber, infoText, regionImage, buttonAction)
+    COMPONENT(CContractsMenuComingSoon, Platform::Component, holder, storyContracts, newRegion, buttonAction)
 
     CGoToController* goTo = nullptr;
     CContractsMenuTabContentPoolHandler* pool = nullptr;

@@ -28,6 +28,7 @@
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/services/model/CAnalytics.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/base/Unicode.h"
@@ -338,7 +339,7 @@ void CContractsMenuItem::SetContractState() {
     const bool active = !menuItemData->IsWaitingForActivation && ContractData();
     if (activeContractCg)
         SetEnableCanvas(*activeContractCg, active);
-    if (unavailableVisual && !reveal.IsRunning())
+    if (unavailableVisual && !contractActivationSequence.IsRunning())
         unavailableVisual->SetActive(!active);
     if (backgroundVisual)
         backgroundVisual->SetColor(true);
@@ -604,7 +605,7 @@ void CContractsMenuItem::SetNewContractLabel() {
 
 void CContractsMenuItem::StartSeenTimerWhenVisible() {
     CContractsMenuTabContentPoolHandler* const list = menuItemData ? menuItemData->PoolHandler : nullptr;
-    if (seenTimer.IsRunning() || setAsSeen || !Owner().IsActive())
+    if (playerHadTimeToSeeContractTimer.IsRunning() || setAsSeen || !Owner().IsActive())
         return;
     if (list && !list->IsFullyVisible(GetTransform())) {
         if (!listeningToScroll && list->ScrollRect()) {
@@ -618,21 +619,29 @@ void CContractsMenuItem::StartSeenTimerWhenVisible() {
         list->ScrollRect()->Changed.RemoveAllOf(*this);
     }
     const bool story = ContractData()->Contract->Type == EContractType::Story;
-    seenTimer = Start(SeenTimer(story ? storySeenSeconds : otherSeenSeconds));
+    playerHadTimeToSeeContractTimer = Start(SeenTimer(story ? storySeenSeconds : otherSeenSeconds));
 }
 
 Routine CContractsMenuItem::SeenTimer(float seconds) {
     co_await WaitSeconds(seconds);
     setAsSeen = true;
     Play(EAudioSound::Unlock);
+    labelOfNewContractTweenSequence = Start(AnimateLabelOfNewContract());
+}
+
+Routine CContractsMenuItem::AnimateLabelOfNewContract() {
     if (labelOfNewContractCg)
-        Tweens::FadeTo(*labelOfNewContractCg, 0, 1.0f);
+        Tweens::FadeTo(*labelOfNewContractCg, 0, labelSeconds);
     if (labelOfNewContractTransform)
-        Tweens::Scale(*labelOfNewContractTransform, {1.4f, 1.4f, 0}, 1.0f);
+        Tweens::Scale(*labelOfNewContractTransform, {1.4f, 1.4f, 0}, labelSeconds);
+    co_await WaitSeconds(labelSeconds);
+    if (labelOfNewContractTransform)
+        labelOfNewContractTransform->SetLocalScale({1, 1, 1});
 }
 
 void CContractsMenuItem::StopSeenTimer() {
-    seenTimer.Stop();
+    playerHadTimeToSeeContractTimer.Stop();
+    labelOfNewContractTweenSequence.Stop();
     if (listeningToScroll && menuItemData && menuItemData->PoolHandler && menuItemData->PoolHandler->ScrollRect())
         menuItemData->PoolHandler->ScrollRect()->Changed.RemoveAllOf(*this);
     listeningToScroll = false;
@@ -664,6 +673,7 @@ void CContractsMenuItem::GoToContractInWorld() {
     contractsManager->RequestSetContractAsSeen(decorator.Id());
     if (CAudioController* audio = Audio())
         audio->PlayClipOnButtonClick();
+    CAnalytics::FirstTimeGameProgress(EFirstTimeGameProgress::ClickFirstContract);
 
     auto* world = gameModeManager->ActiveGameMode() == EGameMode::World
                       ? gameModeManager->TryGetGameModeController<CGameModeControllerWorld>(EGameMode::World)
@@ -954,7 +964,7 @@ void CContractsMenuItem::AnimateShowContractOnReplacement() {
 }
 
 void CContractsMenuItem::ActivateContract(bool, RectTransform*, bool) {
-    if (reveal.IsRunning() || !menuItemData)
+    if (contractActivationSequence.IsRunning() || !menuItemData)
         return;
     AnimateContractActivation();
     const CContractsMenuItemData data = *menuItemData;
@@ -974,7 +984,7 @@ void CContractsMenuItem::AnimateContractActivation() {
     if (unavailableVisual)
         unavailableVisual->Owner().SetActive(true);
     contractActivationInProgress = true;
-    reveal = Start(Reveal());
+    contractActivationSequence = Start(Reveal());
 }
 
 Routine CContractsMenuItem::Reveal() {
@@ -1026,9 +1036,9 @@ void CContractsMenuItem::EndAnimations() {
         Tweens::Kill(RectTransform::Of(*holder));
         RectTransform::Of(*holder).SetAnchoredPosition(defaultPos);
     }
-    if (reveal.IsRunning() || contractActivationInProgress) {
+    if (contractActivationSequence.IsRunning() || contractActivationInProgress) {
         // Completed at once: the body stands where it belongs.
-        reveal.Stop();
+        contractActivationSequence.Stop();
         FinishReveal();
     }
 }
@@ -1062,21 +1072,21 @@ Routine CContractsMenuItem::Pulse(float wait, Node& target) {
 }
 
 void CContractsMenuItem::DoPulse(float initialWaitingInterval) {
-    if (pulseRoutine.IsRunning() || !Owner().IsActive())
+    if (pulseSequence.IsRunning() || !Owner().IsActive())
         return;
     startPulse = false;
-    pulseRoutine = Start(Pulse(initialWaitingInterval, *holder));
+    pulseSequence = Start(Pulse(initialWaitingInterval, *holder));
 }
 
 void CContractsMenuItem::DoPulseDiscardButton(float initialWaitingInterval) {
-    if (mainActionButtonState != EMainActionButtonState::Skip || pulseRoutine.IsRunning() || !mainActionButton ||
+    if (mainActionButtonState != EMainActionButtonState::Skip || pulseSequence.IsRunning() || !mainActionButton ||
         !Owner().IsActive())
         return;
-    pulseRoutine = Start(Pulse(initialWaitingInterval, mainActionButton->Owner()));
+    pulseSequence = Start(Pulse(initialWaitingInterval, mainActionButton->Owner()));
 }
 
 void CContractsMenuItem::CleanupContractPulseSequence() {
-    pulseRoutine.Stop();
+    pulseSequence.Stop();
     startPulse = false;
     holder->SetLocalScale({1, 1, 1});
     if (mainActionButton)

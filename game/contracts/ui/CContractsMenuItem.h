@@ -98,6 +98,7 @@ public:
     static constexpr float MAXProgressBarValueNotFinished = 0.98f;
     static constexpr float storySeenSeconds = 0.5f;
     static constexpr float otherSeenSeconds = 1.5f;
+    static constexpr float labelSeconds = 1.0f;
     /// Where a replacement's body starts its rise, below the card.
     static constexpr float initialAnchoredPositionYToActiveContract = -665;
     /// The final reward's fades, and the resize of the rewards' background and title that goes with them.
@@ -136,7 +137,7 @@ public:
     bool IsFinalRewardToggleComplete() const { return isAnimationBetweenFinalRewardAndRewardsComplete; }
     bool ContractActivationInProgress() const { return contractActivationInProgress; }
     bool IsSetAsSeen() const { return setAsSeen; }
-    bool SeenTimerRunning() const { return seenTimer.IsRunning(); }
+    bool SeenTimerRunning() const { return playerHadTimeToSeeContractTimer.IsRunning(); }
     Platform::RectTransform* MainActionButtonRT() const;
     Platform::RectTransform* GoToButtonRectTransform() const;
     Platform::RectTransform* MaterialImageRT() const { return material ? material->MaterialIcon() : nullptr; }
@@ -153,7 +154,7 @@ public:
 
     // What the tab list asks of the card on screen.
     void SetStartPulse() { startPulse = true; }
-    bool IsPulseTweenActive() const { return startPulse || pulseRoutine.IsRunning(); }
+    bool IsPulseTweenActive() const { return startPulse || pulseSequence.IsRunning(); }
     void DoPulse(float initialWaitingInterval);
     void DoPulseDiscardButton(float initialWaitingInterval);
     void CleanupContractPulseSequence();
@@ -200,6 +201,8 @@ private:
     void StartSeenTimerWhenVisible();
     Platform::Routine SeenTimer(float seconds);
     void StopSeenTimer();
+    /// The label grows and fades once the contract counts as seen.
+    Platform::Routine AnimateLabelOfNewContract();
     void OnFinalRewardShown(bool state, bool animate);
     void FadeCanvas(Platform::CanvasGroup* group, float alpha, Platform::Action completed);
     void SetRewardsTitle(bool finalRewardShown, Platform::Action onComplete);
@@ -326,11 +329,12 @@ private:
     bool inited = false;
     bool headerMode = false;
     Platform::RoutineHandle countdown;
-    Platform::RoutineHandle seenTimer;
-    Platform::RoutineHandle pulseRoutine;
+    Platform::RoutineHandle playerHadTimeToSeeContractTimer;
+    Platform::RoutineHandle labelOfNewContractTweenSequence;
+    Platform::RoutineHandle pulseSequence;
     Platform::RoutineHandle layoutRefresh;
     Platform::RoutineHandle dropAnimation;
-    Platform::RoutineHandle reveal;
+    Platform::RoutineHandle contractActivationSequence;
     Platform::Vec2 defaultPos{};
     Platform::Vec2 revealEnd{};
     Platform::Vec2 rewardsTitleDefaultSizeDelta{};

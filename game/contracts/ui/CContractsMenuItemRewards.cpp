@@ -11,10 +11,12 @@
 #include "platform/base/Strings.h"
 #include "platform/base/Unicode.h"
 #include "platform/input/Input.h"
+#include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -27,6 +29,7 @@ namespace Brinmoor {
 using namespace Platform;
 using ContractsUi::Audio;
 using ContractsUi::Translate;
+using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::EContractType;
 using ServerData::EMaterialId;
 using ServerData::ESpecialItemType;
@@ -143,7 +146,7 @@ void CContractsMenuItemRewardsPoolItem::Show(const SRewardIcon& shownIcon, CCont
     case ESpecialItemType::BuildingUpgrade: iconIndex = int(EItemsCollageIndex::BuildingsUpgrade); break;
     case ESpecialItemType::Evolution: iconIndex = int(EItemsCollageIndex::EvolutionItems); break;
     default:
-        Log::Error("Graphics for contract rewards with type: {} not implemented!", int(*shown.SpecialItemType));
+        Log::Error("Graphics for contract rewards with type: {0} not implemented!", EnumName(*shown.SpecialItemType));
         if (collageWrapper)
             collageWrapper->SetActive(false);
         return;
@@ -250,7 +253,7 @@ void CContractsMenuRewardList::Init(CContractsMenu& menu) {
     defaultParent = wrapper->Parent();
     rowTemplate->Owner().SetActive(false);
     pool.Init(*rowTemplate, rowTemplate->Owner().Parent() ? *rowTemplate->Owner().Parent() : Owner(), *container, 4);
-    Hide();
+    Cleanup();
 }
 
 const std::string& CContractsMenuRewardList::Title() const {
@@ -260,14 +263,20 @@ const std::string& CContractsMenuRewardList::Title() const {
 void CContractsMenuRewardList::Show(RectTransform& target, ESpecialItemType itemsType) {
     if (isVisible && targetPosition == &target)
         return;
+    menuIsClosing = false;
     targetPosition = &target;
     wrapper->SetParent(&target.Owner());
     RectTransform::Of(*wrapper).SetAnchoredPosition({0, 0});
+    wrapper->SetActive(true);
+    if (canvasGroup)
+        SetEnableCanvas(*canvasGroup, false);
+    if (clickBlocker)
+        clickBlocker->SetActive(true);
 
     // "vehicle repair item" reads "Vehicle Repair Item" whatever the translation's case.
     std::string title;
     const std::string lower =
-        Unicode::ToLower(Translate(fmt::format("ContractsMenu.RewardList.SpecialItems.{}", int(itemsType))));
+        Unicode::ToLower(Translate(fmt::format("ContractsMenu.RewardList.SpecialItems.{0}", int(itemsType))));
     for (const std::string_view word : Split(lower, " \t\n")) {
         if (word.empty())
             continue;
@@ -289,14 +298,29 @@ void CContractsMenuRewardList::Show(RectTransform& target, ESpecialItemType item
         pool.Return(*rows.back());
         rows.pop_back();
     }
-    wrapper->SetActive(true);
-    if (clickBlocker)
-        clickBlocker->SetActive(true);
+    layoutRebuild.Stop();
+    if (Owner().IsActive())
+        layoutRebuild = Start(RebuildLayout());
+    else if (canvasGroup)
+        SetEnableCanvas(*canvasGroup, true);
     // The card sits smaller in the dispatch menu.
     const float scale = contractsMenu && contractsMenu->IsMenuOpenedOrClosing() ? 1.0f : 0.9f;
-    wrapper->SetLocalScale({scale, scale, 1});
+    Tweens::Complete(*wrapper);
+    wrapper->SetLocalScale({0, 0, 1});
+    Tweens::Scale(*wrapper, {scale, scale, 1}, scaleSeconds);
     isVisible = true;
     openedThisFrame = true;
+}
+
+Routine CContractsMenuRewardList::RebuildLayout() {
+    if (verticalLayoutGroup)
+        verticalLayoutGroup->SetEnabled(false);
+    co_await NextFrame();
+    if (verticalLayoutGroup)
+        verticalLayoutGroup->SetEnabled(true);
+    co_await NextFrame();
+    if (canvasGroup)
+        SetEnableCanvas(*canvasGroup, true);
 }
 
 void CContractsMenuRewardList::OnUpdate() {
@@ -309,19 +333,30 @@ void CContractsMenuRewardList::OnUpdate() {
 }
 
 void CContractsMenuRewardList::Close() {
-    if (isVisible)
-        Hide();
+    if (!isVisible || menuIsClosing || Tweens::IsTweening(*wrapper))
+        return;
+    if (clickBlocker)
+        clickBlocker->SetActive(false);
+    isVisible = false;
+    Tweens::Scale(*wrapper, {0, 0, 1}, scaleSeconds).OnComplete({this, [this] { Cleanup(); }});
 }
 
 void CContractsMenuRewardList::OnMenuCloseStart() {
-    Hide();
+    Tweens::Kill(*wrapper);
+    layoutRebuild.Stop();
+    Cleanup();
+    isVisible = false;
+    menuIsClosing = true;
 }
 
-void CContractsMenuRewardList::Hide() {
-    isVisible = false;
+void CContractsMenuRewardList::Cleanup() {
     targetPosition = nullptr;
+    if (verticalLayoutGroup)
+        verticalLayoutGroup->SetEnabled(false);
     if (defaultParent)
         wrapper->SetParent(defaultParent);
+    if (canvasGroup)
+        SetEnableCanvas(*canvasGroup, false);
     wrapper->SetActive(false);
     if (clickBlocker)
         clickBlocker->SetActive(false);

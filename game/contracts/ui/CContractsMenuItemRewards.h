@@ -23,6 +23,7 @@ namespace Platform {
 class Button;
 class CanvasGroup;
 class Image;
+class LayoutGroup;
 class RectTransform;
 class Sprite;
 class Text;
@@ -158,15 +159,23 @@ public:
     /// The materials that a special item may turn into.
     static std::vector<ServerData::EMaterialId> MaterialsOf(ServerData::ESpecialItemType itemsType);
 
+    static constexpr float scaleSeconds = 0.3f;
+
 private:
     void OnUpdate() override;
-    void Hide();
+    /// Back under its own parent, out of sight and out of the way of taps.
+    void Cleanup();
+    /// The rows are laid out while the pop-up is still invisible, and shown once they stand.
+    Platform::Routine RebuildLayout();
 
     Platform::Ref<CContractsMenuRewardListTemplate> rowTemplate;
     Platform::Ref<Platform::Node> wrapper;
     Platform::Ref<Platform::Text> titleText;
     Platform::OptionalRef<Platform::Node> clickBlocker;
-    COMPONENT(CContractsMenuRewardList, Platform::Component, rowTemplate, wrapper, titleText, clickBlocker)
+    Platform::OptionalRef<Platform::CanvasGroup> canvasGroup;
+    Platform::OptionalRef<Platform::LayoutGroup> verticalLayoutGroup;
+    COMPONENT(CContractsMenuRewardList, Platform::Component, rowTemplate, wrapper, titleText, clickBlocker, canvasGroup,
+              verticalLayoutGroup)
 
     CContractsMenu* contractsMenu = nullptr;
     Platform::Container* container = nullptr;
@@ -174,8 +183,11 @@ private:
     std::vector<CContractsMenuRewardListTemplate*> rows;
     Platform::RectTransform* targetPosition = nullptr;
     Platform::Node* defaultParent = nullptr;
+    Platform::RoutineHandle layoutRebuild;
     bool isVisible = false;
     bool openedThisFrame = false;
+    /// From the start of the menu's closing to the next opening of the pop-up.
+    bool menuIsClosing = false;
 };
 
 }  // namespace Brinmoor

@@ -38,11 +38,13 @@ constexpr int preloadedCards = 10;
 
 // --- slots
 
+using CContractPositionData = CContractsMenuTabContentReplacementManager::CContractPositionData;
+
 CContractsMenuTabContentReplacementManager::CContractsMenuTabContentReplacementManager(
     CContractsMenuTabContentPoolHandler& owner, CPlayerDataContractsManager& contractsManager, EContractType tabType)
-    : list(&owner), contracts(&contractsManager), type(tabType) {
+    : poolHandler(&owner), contracts(&contractsManager), type(tabType) {
     for (const CContractDecoratorPtr& decorator : contracts->GetContractsByType(type))
-        slots.push_back({decorator->Id()});
+        contractsPositions.emplace_back(decorator->Id(), false, false);
     contracts->SubscribeForContractsChange(*this);
 }
 
@@ -50,40 +52,56 @@ CContractsMenuTabContentReplacementManager::~CContractsMenuTabContentReplacement
     contracts->UnsubscribeFromContractsChange(*this);
 }
 
-CContractsMenuTabContentReplacementManager::SSlot*
-CContractsMenuTabContentReplacementManager::Find(const std::string& contractId) {
-    const auto found = std::ranges::find(slots, contractId, &SSlot::ContractId);
-    return found == slots.end() ? nullptr : &*found;
+std::pair<CContractPositionData&, bool>
+CContractsMenuTabContentReplacementManager::TryGetPosition(const std::string& contractId) {
+    const auto found = std::ranges::find(contractsPositions, contractId, &CContractPositionData::ContractId);
+    if (found == contractsPositions.end()) {
+        emptyPosition = {};
+        return {emptyPosition, false};
+    }
+    return {*found, true};
+}
+
+void CContractsMenuTabContentReplacementManager::RemovePosition(const std::string& contractId) {
+    std::erase_if(contractsPositions, [&](const CContractPositionData& each) { return each.ContractId == contractId; });
 }
 
 bool CContractsMenuTabContentReplacementManager::PlaceholderIsNotNeeded() const {
     if (type == EContractType::Story)
         return false;
     return contracts->GetContractsByTypeCount(type) >=
-           list->MaxNonStoryContractsCount(list->ProgressManager().HighestUnlockedRegion());
+           poolHandler->GetMaxNonStoryContractsCount(poolHandler->ProgressManager().HighestUnlockedRegion());
+}
+
+void CContractsMenuTabContentReplacementManager::UpdateOnRemoveOrAddContract(
+    const CContractDecoratorPtr& removedContract, const CContractDecoratorPtr& added,
+    const std::optional<std::string>& replacedContractId) {
+    if (removedContract)
+        OnContractRemovedInternal(*removedContract);
+    if (added)
+        OnContractAddedInternal(added->Id(), replacedContractId);
 }
 
 void CContractsMenuTabContentReplacementManager::OnContractRemovedInternal(
     const CPlayerDataContractDecorator& removed) {
     if (removed.Contract->Type != type)
         return;
-    SSlot* const slot = Find(removed.Id());
-    if (!slot) {
-        Log::Error("Removed contract:{} that has no position saved from contracts menu", removed.Contract->ToString());
+    auto [position, found] = TryGetPosition(removed.Id());
+    if (!found) {
+        Log::Error("Removed contract:{0} that has no position saved from contracts menu", removed.Contract->ToString());
         return;
     }
     if (type == EContractType::Story && removed.SuccessfullyFinished) {
-        std::erase_if(slots, [&](const SSlot& each) { return each.ContractId == removed.Id(); });
+        RemovePosition(removed.Id());
         return;
     }
     if (PlaceholderIsNotNeeded()) {
         // A discard keeps its slot for the replacement that its response brings.
         if (removed.SuccessfullyFinished)
-            std::erase_if(slots, [&](const SSlot& each) { return each.ContractId == removed.Id(); });
+            RemovePosition(removed.Id());
         return;
     }
-    slot->PendingReplacement = true;
-    slot->ReplacingFinishedNonStoryContract = removed.SuccessfullyFinished;
+    position.SetPendingReplacement(true, removed.SuccessfullyFinished);
 }
 
 void CContractsMenuTabContentReplacementManager::OnContractAddedInternal(const std::string& contractId,
@@ -91,40 +109,63 @@ void CContractsMenuTabContentReplacementManager::OnContractAddedInternal(const s
     const CContractDecoratorPtr added = contracts->GetContract(contractId, true);
     if (!added)
         return;
-    SSlot* const replaced = replacedId ? Find(*replacedId) : nullptr;
+    const bool replacesOne = replacedId && TryGetPosition(*replacedId).second;
     if (added->Contract->Type != type) {
-        if (replaced)
-            std::erase_if(slots, [&](const SSlot& each) { return each.ContractId == *replacedId; });
+        if (replacesOne)
+            RemovePosition(*replacedId);
         return;
     }
-    if (Find(contractId))
+    if (TryGetPosition(contractId).second)
         return;  // already standing in this tab
-    if (replaced) {
-        replaced->ContractId = contractId;
-        replaced->PendingReplacement = false;
-        replaced->ReplacingFinishedNonStoryContract = list->IsActive();
+    if (replacesOne) {
+        TryGetPosition(*replacedId).first.ReplaceWithNewData(contractId, false, poolHandler->IsActive());
         return;
     }
-    slots.push_back({contractId});
+    contractsPositions.emplace_back(contractId, false, false);
 }
 
-void CContractsMenuTabContentReplacementManager::OnLeagueReset(const std::vector<CContractDecoratorPtr>& removed) {
-    for (size_t index = slots.size(); index-- > 0;)
-        if (std::ranges::any_of(removed, [&](const CContractDecoratorPtr& each) {
-                return each && each->Id() == slots[index].ContractId;
+void CContractsMenuTabContentReplacementManager::UpdateContractPositions(
+    const std::vector<CContractsMenuItemData>& menuContracts) {
+    // A slot that a discard keeps for its replacement has no card until the replacement comes; it keeps its place.
+    std::vector<std::pair<size_t, CContractPositionData>> awaited;
+    for (size_t index = 0; index < contractsPositions.size(); ++index) {
+        const CContractPositionData& slot = contractsPositions[index];
+        if (!slot.PendingReplacement && !contracts->GetContract(slot.ContractId, true))
+            awaited.emplace_back(index, slot);
+    }
+    std::vector<CContractPositionData> rebuilt;
+    rebuilt.reserve(menuContracts.size() + awaited.size());
+    for (size_t index = 0; index < menuContracts.size(); ++index) {
+        const CContractsMenuItemData& data = menuContracts[index];
+        if (index < contractsPositions.size() && contractsPositions[index].ContractId == data.ContractId)
+            rebuilt.push_back(std::move(contractsPositions[index]));
+        else
+            rebuilt.emplace_back(data.ContractId, data.IsWaitingForActivation,
+                                 data.ReplacingFinishedNonStoryContract());
+    }
+    for (auto& [index, slot] : awaited)
+        rebuilt.insert(rebuilt.begin() + std::ptrdiff_t(std::min(index, rebuilt.size())), std::move(slot));
+    contractsPositions = std::move(rebuilt);
+}
+
+void CContractsMenuTabContentReplacementManager::OnLeagueReset(
+    const std::vector<CContractDecoratorPtr>& removedLeagueContracts) {
+    for (size_t index = contractsPositions.size(); index-- > 0;)
+        if (std::ranges::any_of(removedLeagueContracts, [&](const CContractDecoratorPtr& each) {
+                return each && each->Id() == contractsPositions[index].ContractId;
             }))
-            slots.erase(slots.begin() + std::ptrdiff_t(index));
+            contractsPositions.erase(contractsPositions.begin() + std::ptrdiff_t(index));
 }
 
 void CContractsMenuTabContentReplacementManager::OnContractAdded(const std::string& contractId,
                                                                  const std::optional<std::string>& replacedId) {
     // While the tab shows, the menu passes the same change through the list's refresh.
-    if (!list->IsActive())
+    if (!poolHandler->IsActive())
         OnContractAddedInternal(contractId, replacedId);
 }
 
 void CContractsMenuTabContentReplacementManager::OnContractRemoved(const CContractDecoratorPtr& decorator) {
-    if (!list->IsActive() && decorator)
+    if (!poolHandler->IsActive() && decorator)
         OnContractRemovedInternal(*decorator);
 }
 
@@ -142,8 +183,10 @@ void CContractsMenuTabContentPoolHandler::Init(CContractsMenu& menu, std::shared
     contractsMenu = &menu;
     activeContracts.clear();
     CUiPooledLayout::Init(menu.DiContainer(), activeContracts, std::move(sharedPool));
-    replacementManager = std::make_unique<CContractsMenuTabContentReplacementManager>(*this, *contracts, contractsType);
-    if (contractsType == EContractType::League)
+    sortingManager = std::make_unique<CContractsMenuTabContentSortingManager>(*contracts);
+    replacementManager =
+        std::make_unique<CContractsMenuTabContentReplacementManager>(*this, *contracts, tabContentContractType);
+    if (tabContentContractType == EContractType::League)
         contracts->OnLeagueContractsRemoved.AddListener(this,
                                                         [this](const std::vector<CContractDecoratorPtr>& removed) {
                                                             replacementManager->OnLeagueReset(removed);
@@ -159,15 +202,15 @@ void CContractsMenuTabContentPoolHandler::Init(CContractsMenu& menu, std::shared
 
 void CContractsMenuTabContentPoolHandler::OnDestroy() {
     CUiPooledLayout::OnDestroy();
-    if (subscribedToChanges)
+    if (isSubscribedToContractsChange)
         contracts->OnContractChanged.RemoveListenersOf(*this);
     if (contracts)
         contracts->OnLeagueContractsRemoved.RemoveListenersOf(*this);
     replacementManager.reset();
 }
 
-int CContractsMenuTabContentPoolHandler::MaxNonStoryContractsCount(ERegion region) const {
-    switch (contractsType) {
+int CContractsMenuTabContentPoolHandler::GetMaxNonStoryContractsCount(ERegion region) const {
+    switch (tabContentContractType) {
     case EContractType::Casual: return ServerData::CConfigStatic::CasualContracts().GetMaxContractsCount(region);
     case EContractType::Vip: return ServerData::CConfigStatic::VipContracts().GetMaxContractsCount(region);
     case EContractType::League:
@@ -178,13 +221,11 @@ int CContractsMenuTabContentPoolHandler::MaxNonStoryContractsCount(ERegion regio
 
 void CContractsMenuTabContentPoolHandler::UpdateItems(const CContractDecoratorPtr& removedContract,
                                                       const std::optional<std::string>& replacedContractId) {
-    if (removedContract)
-        replacementManager->OnContractRemovedInternal(*removedContract);
-    if (const CContractDecoratorPtr& added = contractsMenu->NewAddedContract())
-        replacementManager->OnContractAddedInternal(added->Id(), replacedContractId);
+    replacementManager->UpdateOnRemoveOrAddContract(removedContract, contractsMenu->NewAddedContract(),
+                                                    replacedContractId);
 
     activeContracts.clear();
-    for (CContractsMenuTabContentReplacementManager::SSlot& slot : replacementManager->Slots()) {
+    for (CContractPositionData& slot : replacementManager->ContractsPositions()) {
         if (slot.PendingReplacement) {
             CContractsMenuItemData placeholder(slot.ContractId, true);
             placeholder.PoolHandler = this;
@@ -192,7 +233,8 @@ void CContractsMenuTabContentPoolHandler::UpdateItems(const CContractDecoratorPt
             activeContracts.push_back(std::move(placeholder));
             continue;
         }
-        const CContractDecoratorPtr decorator = contracts->GetContract(slot.ContractId);
+        // Missing only while the slot waits for a discard's replacement.
+        const CContractDecoratorPtr decorator = contracts->GetContract(slot.ContractId, true);
         if (!decorator)
             continue;
         int unlockLevel = -1;
@@ -201,26 +243,17 @@ void CContractsMenuTabContentPoolHandler::UpdateItems(const CContractDecoratorPt
                     decorator->Contract->ContractStoryContext.Story))
                 unlockLevel = row->OpenLevel;
         CContractsMenuItemData data(decorator, this, decorator->IsStoryUnlocked, unlockLevel, true);
-        if (std::exchange(slot.ReplacingFinishedNonStoryContract, false))
+        if (slot.ReplacingFinishedNonStoryContract) {
             data.SetIsReplacementOfFinishedContract(true);
+            slot.ClearReplacingFinishedContract();
+        }
         activeContracts.push_back(std::move(data));
     }
     if (!sortingBlocked) {
-        SortContractsTab(activeContracts, contractsType == EContractType::Story, *contracts);
+        activeContracts = sortingManager->Sort(tabContentContractType, activeContracts);
         sortingBlocked = true;
     }
-    // The slots follow the sorted order; those that stand where they stood keep their object.
-    std::vector<CContractsMenuTabContentReplacementManager::SSlot>& slots = replacementManager->Slots();
-    std::vector<CContractsMenuTabContentReplacementManager::SSlot> rebuilt;
-    rebuilt.reserve(activeContracts.size());
-    for (size_t index = 0; index < activeContracts.size(); ++index) {
-        const CContractsMenuItemData& data = activeContracts[index];
-        if (index < slots.size() && slots[index].ContractId == data.ContractId)
-            rebuilt.push_back(slots[index]);
-        else
-            rebuilt.push_back({data.ContractId, data.IsWaitingForActivation, data.ReplacingFinishedNonStoryContract()});
-    }
-    slots = std::move(rebuilt);
+    replacementManager->UpdateContractPositions(activeContracts);
 
     totalAnimationDelay = 0;
     if (contractsMenu->DoAnimation()) {
@@ -230,7 +263,7 @@ void CContractsMenuTabContentPoolHandler::UpdateItems(const CContractDecoratorPt
             totalAnimationDelay += 0.05f;
         }
     }
-    contractsMenu->SetNoStoryContractsShown(contractsType == EContractType::Story && activeContracts.empty());
+    contractsMenu->SetNoStoryContractsShown(tabContentContractType == EContractType::Story && activeContracts.empty());
     CUiPooledLayout::Init(contractsMenu->DiContainer(), activeContracts, GetPoolList());
 }
 
@@ -240,10 +273,10 @@ void CContractsMenuTabContentPoolHandler::DeactivatePool() {
 }
 
 void CContractsMenuTabContentPoolHandler::AddComingSoon(bool doAnimation) {
-    if (!comingSoon || contractsType == EContractType::Story)
+    if (!comingSoon || tabContentContractType == EContractType::Story)
         return;
     const int count = static_cast<int>(activeContracts.size());
-    const bool shown = count < MaxNonStoryContractsCount(ERegion::Region9);
+    const bool shown = count < GetMaxNonStoryContractsCount(ERegion::Region9);
     if (GridLayout* grid = GridGroup(); grid && ScrollRect()) {
         const int extra = shown ? 1 : 0;
         RectTransform& content = *ScrollRect()->content;
@@ -256,21 +289,21 @@ void CContractsMenuTabContentPoolHandler::AddComingSoon(bool doAnimation) {
         return;
     const ERegion highest = progress->HighestUnlockedRegion();
     const ServerData::EStoryContract next =
-        contractsType == EContractType::Vip
+        tabContentContractType == EContractType::Vip
             ? contracts->GetStoryContractToUnlockVipContractPosition(highest)
             : contracts->GetStoryContractToUnlockCasualOrLeagueContractPosition(highest);
-    comingSoon->Repaint(count == MaxNonStoryContractsCount(highest), next);
+    comingSoon->Repaint(count == GetMaxNonStoryContractsCount(highest), next);
     if (doAnimation)
         comingSoon->Animate(totalAnimationDelay);
 }
 
-void CContractsMenuTabContentPoolHandler::ScrollToStart() {
+void CContractsMenuTabContentPoolHandler::MoveToTheStartOfContracts() {
     if (ScrollRect())
         ScrollRect()->SetNormalizedPosition({0, ScrollRect()->NormalizedPosition().y});
 }
 
 bool CContractsMenuTabContentPoolHandler::IsShownTab() const {
-    return contractsMenu && contractsMenu->CurrentActiveTab() == int(contractsType) - 1;
+    return contractsMenu && contractsMenu->CurrentActiveTab() == int(tabContentContractType) - 1;
 }
 
 float CContractsMenuTabContentPoolHandler::ScrollPositionFor(int index, int count) {
@@ -372,7 +405,7 @@ void CContractsMenuTabContentPoolHandler::PointArrowsAtContracts(EPointAtTarget 
                                          any = true;
                                      }
                                  }
-                                 if (!any && contractsType != EContractType::Story &&
+                                 if (!any && tabContentContractType != EContractType::Story &&
                                      rewardItemType != ESpecialItemType::None && comingSoon)
                                      if (RectTransform* goTo = comingSoon->GoToButtonRectTransform())
                                          arrows.ShowAt(goTo->Owner(), EArrowDirection::Down);
@@ -422,12 +455,13 @@ void CContractsMenuTabContentPoolHandler::PulseDiscard() {
 }
 
 const CContractsMenuItemData* CContractsMenuTabContentPoolHandler::GetActiveContract(const std::string& contractId) {
-    if (!IsActive() && contracts->GetContractsByTypeCount(contractsType) != static_cast<int>(activeContracts.size()))
+    if (!IsActive() &&
+        contracts->GetContractsByTypeCount(tabContentContractType) != static_cast<int>(activeContracts.size()))
         UpdateItems(nullptr, std::nullopt);
     const auto found = std::ranges::find(activeContracts, contractId, &CContractsMenuItemData::ContractId);
     if (found != activeContracts.end())
         return &*found;
-    Log::Error("Active contract:{} not found, contract type:{}", contractId, EnumName(contractsType));
+    Log::Error("Active contract:{0} not found, contract type:{1}", contractId, EnumName(tabContentContractType));
     return nullptr;
 }
 
@@ -460,7 +494,7 @@ void CContractsMenuTabContentPoolHandler::WriteTabCount() {
     if (!tabButtonSumOfContractsText)
         return;
     int count = 0;
-    for (const CContractDecoratorPtr& decorator : contracts->GetContractsByType(contractsType))
+    for (const CContractDecoratorPtr& decorator : contracts->GetContractsByType(tabContentContractType))
         if (decorator->IsStoryUnlocked && decorator->IsAvailable())
             ++count;
     tabButtonSumOfContractsText->SetText(std::to_string(count));
@@ -468,18 +502,18 @@ void CContractsMenuTabContentPoolHandler::WriteTabCount() {
 
 void CContractsMenuTabContentPoolHandler::OnContractChanged(const CContractDecoratorPtr& decorator,
                                                             const CContractDataPrototype&) {
-    if (decorator && decorator->Contract->Type == contractsType)
+    if (decorator && decorator->Contract->Type == tabContentContractType)
         WriteTabCount();
 }
 
 void CContractsMenuTabContentPoolHandler::OnMenuOpenStart() {
     WriteTabCount();
-    if (!std::exchange(subscribedToChanges, true))
+    if (!std::exchange(isSubscribedToContractsChange, true))
         contracts->OnContractChanged.AddListener(this, &CContractsMenuTabContentPoolHandler::OnContractChanged);
 }
 
 void CContractsMenuTabContentPoolHandler::OnMenuCloseStart() {
-    if (std::exchange(subscribedToChanges, false))
+    if (std::exchange(isSubscribedToContractsChange, false))
         contracts->OnContractChanged.RemoveListenersOf(*this);
     if (ScrollRect())
         Tweens::Kill(*ScrollRect());

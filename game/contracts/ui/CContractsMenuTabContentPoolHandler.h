@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/IMenuPart.h"
+#include "game/contracts/ui/CContractsComparers.h"
 #include "game/contracts/ui/CContractsMenuItem.h"
 #include "game/ui/widgets/CUiPooledLayout.h"
 #include "serverdata/config/ids/Contracts.h"
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -31,34 +33,64 @@ class CPlayerDataProgressManager;
 /// Where each card of a tab stands, kept across refreshes; observes the contracts while the tab is hidden.
 class CContractsMenuTabContentReplacementManager final : public IContractAdded, public IContractRemoved {
 public:
-    struct SSlot {
+    /// One slot of the tab.
+    class CContractPositionData {
+    public:
+        CContractPositionData() = default;
+        CContractPositionData(std::string contractId, bool pendingReplacement, bool replacing)
+            : ContractId(std::move(contractId)),
+              PendingReplacement(pendingReplacement),
+              ReplacingFinishedNonStoryContract(replacing) {}
+
+        void ReplaceWithNewData(std::string id, bool pending, bool replacing) {
+            ContractId = std::move(id);
+            PendingReplacement = pending;
+            ReplacingFinishedNonStoryContract = replacing;
+        }
+        void SetPendingReplacement(bool state, bool removedContractSuccessfullyFinished) {
+            PendingReplacement = state;
+            ReplacingFinishedNonStoryContract = removedContractSuccessfullyFinished;
+        }
+        void ClearReplacingFinishedContract() { ReplacingFinishedNonStoryContract = false; }
+
+        /// For a placeholder, the id of the contract that left.
         std::string ContractId;
+        /// The contract left and the slot waits for its replacement, showing a placeholder.
         bool PendingReplacement = false;
+        /// The slot's contract has just replaced another while the tab showed; its card rises in once.
         bool ReplacingFinishedNonStoryContract = false;
     };
 
-    CContractsMenuTabContentReplacementManager(CContractsMenuTabContentPoolHandler& list,
+    CContractsMenuTabContentReplacementManager(CContractsMenuTabContentPoolHandler& poolHandler,
                                                CPlayerDataContractsManager& contracts, ServerData::EContractType type);
     ~CContractsMenuTabContentReplacementManager() override;
 
-    void OnContractRemovedInternal(const CPlayerDataContractDecorator& removed);
-    void OnContractAddedInternal(const std::string& contractId, const std::optional<std::string>& replacedId);
-    void OnLeagueReset(const std::vector<CContractDecoratorPtr>& removed);
+    /// The list's refresh applies a removal and an addition here, while the tab shows.
+    void UpdateOnRemoveOrAddContract(const CContractDecoratorPtr& removedContract, const CContractDecoratorPtr& added,
+                                     const std::optional<std::string>& replacedContractId);
+    /// The slots follow the list's new order; those that stand where they stood keep their object.
+    void UpdateContractPositions(const std::vector<CContractsMenuItemData>& menuContracts);
+    void OnLeagueReset(const std::vector<CContractDecoratorPtr>& removedLeagueContracts);
 
     void OnContractAdded(const std::string& contractId, const std::optional<std::string>& replacedId) override;
     void OnContractRemoved(const CContractDecoratorPtr& decorator) override;
 
-    std::vector<SSlot>& Slots() { return slots; }
-    const std::vector<SSlot>& Slots() const { return slots; }
+    std::vector<CContractPositionData>& ContractsPositions() { return contractsPositions; }
+    const std::vector<CContractPositionData>& ContractsPositions() const { return contractsPositions; }
 
 private:
-    SSlot* Find(const std::string& contractId);
+    void OnContractRemovedInternal(const CPlayerDataContractDecorator& removed);
+    void OnContractAddedInternal(const std::string& contractId, const std::optional<std::string>& replacedId);
+    /// The slot of `contractId` and true, or the shared empty slot and false.
+    std::pair<CContractPositionData&, bool> TryGetPosition(const std::string& contractId);
+    void RemovePosition(const std::string& contractId);
     bool PlaceholderIsNotNeeded() const;
 
-    CContractsMenuTabContentPoolHandler* list;
+    CContractsMenuTabContentPoolHandler* poolHandler;
     CPlayerDataContractsManager* contracts;
     ServerData::EContractType type;
-    std::vector<SSlot> slots;
+    std::vector<CContractPositionData> contractsPositions;
+    CContractPositionData emptyPosition;
 };
 
 class CContractsMenuTabContentPoolHandler final : public CUiPooledLayout<CContractsMenuItemData>,
@@ -71,6 +103,7 @@ public:
                    CPlayerDataProgressManager& progressManager);
     void Init(CContractsMenu& menu, std::shared_ptr<Pool> sharedPool);
 
+    bool HoldsContractType(ServerData::EContractType type) const { return type == tabContentContractType; }
     /// The refresh of the shown tab: applies a removal or an addition, rebuilds the entries and the list.
     void UpdateItems(const CContractDecoratorPtr& removedContract,
                      const std::optional<std::string>& replacedContractId);
@@ -78,7 +111,8 @@ public:
     void DeactivatePool();
     /// Shows or hides the coming-soon panel after a refresh.
     void AddComingSoon(bool doAnimation);
-    void ScrollToStart();
+    void MoveToTheStartOfContracts();
+    void SetSortingBlock(bool state) { sortingBlocked = state; }
 
     // Go-to and tutorial.
     void PointArrowsAtContracts(EPointAtTarget target, ServerData::ERegion region,
@@ -94,8 +128,9 @@ public:
     /// Whether `rect` lies wholly inside the list's visible window.
     bool IsFullyVisible(const Platform::RectTransform& rect) const;
 
-    int MaxNonStoryContractsCount(ServerData::ERegion region) const;
-    ServerData::EContractType ContractsType() const { return contractsType; }
+    /// The most contracts of the tab's type that `region` allows; 0 for the story tab.
+    int GetMaxNonStoryContractsCount(ServerData::ERegion region) const;
+    ServerData::EContractType ContractsType() const { return tabContentContractType; }
     const std::vector<CContractsMenuItemData>& ActiveContracts() const { return activeContracts; }
     CContractsMenuTabContentReplacementManager* ReplacementManager() const { return replacementManager.get(); }
     CContractsMenu* Menu() const { return contractsMenu; }
@@ -124,20 +159,21 @@ private:
     Platform::Routine RecycleAtEndOfFrame(Platform::Ref<CContractsMenuItem> card);
     Platform::Routine AfterScroll(float seconds, Platform::Action onComplete);
 
-    ServerData::EContractType contractsType = ServerData::EContractType::Story;
+    ServerData::EContractType tabContentContractType = ServerData::EContractType::Story;
     Platform::OptionalRef<CContractsMenuComingSoon> comingSoon;
     Platform::OptionalRef<Platform::Text> tabButtonSumOfContractsText;
-    COMPONENT(CContractsMenuTabContentPoolHandler, CUiPooledLayout<CContractsMenuItemData>, contractsType, comingSoon,
-              tabButtonSumOfContractsText)
+    COMPONENT(CContractsMenuTabContentPoolHandler, CUiPooledLayout<CContractsMenuItemData>, tabContentContractType,
+              comingSoon, tabButtonSumOfContractsText)
 
     CPlayerDataContractsManager* contracts = nullptr;
     CPlayerDataDispatchersManager* dispatchers = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
     CContractsMenu* contractsMenu = nullptr;
+    std::unique_ptr<CContractsMenuTabContentSortingManager> sortingManager;
     std::unique_ptr<CContractsMenuTabContentReplacementManager> replacementManager;
     std::vector<CContractsMenuItemData> activeContracts;
     bool sortingBlocked = false;
-    bool subscribedToChanges = false;
+    bool isSubscribedToContractsChange = false;
     float totalAnimationDelay = 0;
     float defaultPadding = 0;
     Platform::RoutineHandle scrollWait;

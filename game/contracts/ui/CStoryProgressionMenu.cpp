@@ -31,6 +31,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -108,7 +109,7 @@ Routine CStoryProgressionMenuItemLock::AnimateUnlock() {
 
 // --- reward
 
-void CStoryProgressionRewardVisual::Set(ServerData::ERewardId rewardId) {
+void CStoryProgressionRewardVisual::Set(ServerData::ERewardId rewardId, ServerData::ERegion region) {
     const auto& table = ServerData::CConfigStatic::Rewards();
     const CResources* const resources = CResources::Instance();
     if (table.Get<ServerData::CRewardGeneratedScrew>(rewardId) ||
@@ -127,8 +128,8 @@ void CStoryProgressionRewardVisual::Set(ServerData::ERewardId rewardId) {
     const ServerData::SCurrencyReward& first = constant->reward.front();
     if (const auto config = resources ? resources->Currencies().GetConfig(first.currency) : nullptr)
         currencyIcon->SetSprite(SpriteOf(config->Images(), EImageSize::S_or_M));
-    // A constant reward pays one amount; a range shows its least.
-    currencyAmount->SetText(fmt::format("x{}", CValueFormatter::FormatInt(first.value.min)));
+    // Paid as the player's highest region scales it; a range shows its least.
+    currencyAmount->SetText(fmt::format("x{}", CValueFormatter::FormatInt(first.GetCurrency(region, false).min)));
 }
 
 // --- the next region
@@ -154,7 +155,8 @@ void CStoryProgressionLastTask::Refresh(const CPlayerDataProgressManager& progre
     if (onLevelText)
         onLevelText->SetText(Unicode::ToUpper(Translate("StoryProgressionMenu.NewRegion.OnLevel", level)));
     if (slider)
-        slider->SetFillAmount(required > 0 ? std::clamp(float(progress.Level()) / float(required), 0.0f, 1.0f) : 1.0f);
+        slider->SetValueWithoutNotify(required > 0 ? std::clamp(float(progress.Level()) / float(required), 0.0f, 1.0f)
+                                                   : 1.0f);
     if (sliderText)
         sliderText->SetText(fmt::format("{}/{}", progress.Level(), required));
     if (title)
@@ -284,10 +286,10 @@ void CStoryProgressionMenuItem::Set(const CProgressionItemData& data) {
     const int shown = std::clamp(progressValue, 0, requirementValue);
     sliderText->SetText(
         fmt::format("{}/{}", CValueFormatter::FormatInt(shown), CValueFormatter::FormatInt(requirementValue)));
-    slider->SetFillAmount(requirementValue > 0 ? std::clamp(float(progressValue) / float(requirementValue), 0.0f, 1.0f)
-                                               : 1.0f);
+    slider->SetValueWithoutNotify(
+        requirementValue > 0 ? std::clamp(float(progressValue) / float(requirementValue), 0.0f, 1.0f) : 1.0f);
     if (!rewards.empty())
-        rewardVisual->Set(rewards.front());
+        rewardVisual->Set(rewards.front(), progress->HighestUnlockedRegion());
 
     const bool first = storyProgression->GetCurrentActiveTask() == id;
     if (arrowIn)

@@ -9,6 +9,7 @@
 #include "game/ui/widgets/CUiPooledLayout.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Routine.h"
+#include "serverdata/config/ids/Regions.h"
 #include "serverdata/config/ids/Rewards.h"
 #include "serverdata/config/ids/StoryProgression.h"
 
@@ -20,6 +21,7 @@ namespace Platform {
 class Button;
 class CanvasGroup;
 class Image;
+class Slider;
 class Text;
 }  // namespace Platform
 
@@ -71,7 +73,8 @@ private:
 /// The first reward of a goal: a crate, or a currency with its amount.
 class CStoryProgressionRewardVisual final : public Platform::Component {
 public:
-    void Set(ServerData::ERewardId rewardId);
+    /// The reward as it is paid to a player whose highest region is `region`.
+    void Set(ServerData::ERewardId rewardId, ServerData::ERegion region);
 
 private:
     Platform::Ref<Platform::Node> currencyCG;
@@ -90,7 +93,7 @@ public:
     bool IsShown() const { return Owner().IsActiveSelf(); }
 
 private:
-    Platform::OptionalRef<Platform::Image> slider;
+    Platform::OptionalRef<Platform::Slider> slider;
     Platform::OptionalRef<Platform::Text> sliderText;
     Platform::OptionalRef<Platform::Image> newRegionImage;
     Platform::OptionalRef<Platform::Text> onLevelText;
@@ -150,7 +153,7 @@ private:
     Platform::OptionalRef<Platform::Image> background;
     Platform::Ref<Platform::Text> title;
     Platform::OptionalRef<Platform::Text> content;
-    Platform::Ref<Platform::Image> slider;
+    Platform::Ref<Platform::Slider> slider;
     Platform::Ref<Platform::Text> sliderText;
     Platform::Ref<CStoryProgressionRewardVisual> rewardVisual;
     Platform::Ref<Platform::Button> goToButton;

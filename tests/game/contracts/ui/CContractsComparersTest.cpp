@@ -72,7 +72,7 @@ int Sign(int value) {
 
 TEST_F(ContractsOrder, TheStoryOrderPutsReadyUnlockedHigherAndLaterTasksFirst) {
     Hold({});
-    const CStoryContractsComparer compare(*manager);
+    const CStoryContractsComparer compare;
     const auto pair = [&](CContractItemDto a, bool unlockedA, int levelA, CContractItemDto b, bool unlockedB,
                           int levelB) {
         CContractsMenuItemData x(Decorate(a, unlockedA), nullptr, unlockedA, levelA, true);
@@ -109,7 +109,7 @@ TEST_F(ContractsOrder, AStoryContractGoesBeforeTheOneThatItBlocks) {
     Hold({Story(EStoryContract::Region1_CoalForWaterPurifier, 1, "coal", 4),
           Story(EStoryContract::Region1_IronOreMineFix, 1, "mine", 12)},
          {EStoryContract::Region1_RoadClosed});
-    const CStoryContractsComparer compare(*manager);
+    const CStoryContractsComparer compare;
     CContractsMenuItemData coal(Decorate(contractsDto.Contracts[0], false), nullptr, false, 1, true);
     CContractsMenuItemData mine(Decorate(contractsDto.Contracts[1], false), nullptr, false, 1, true);
     const CItemDataForSorting x{&mine, mine.ContractDecorator};
@@ -117,11 +117,103 @@ TEST_F(ContractsOrder, AStoryContractGoesBeforeTheOneThatItBlocks) {
     EXPECT_EQ(Sign(compare.Compare(&x, &y)), 1);
     EXPECT_EQ(Sign(compare.Compare(&y, &x)), -1);
 
-    std::vector<CContractsMenuItemData> tab{mine, coal};
-    SortContractsTab(tab, true, *manager);
+    const std::vector<CContractsMenuItemData> tab =
+        CContractsMenuTabContentSortingManager(*manager).Sort(EContractType::Story, {mine, coal});
     ASSERT_EQ(tab.size(), 2u);
     EXPECT_EQ(tab[0].ContractId, "coal");
     EXPECT_EQ(tab[1].ContractId, "mine");
+}
+
+/// What a sort relies on: no entry before itself, opposite answers for swapped pairs, and order and equality that
+/// carry over from pair to pair. Returns the first broken rule.
+template <class Comparer>
+std::string BrokenStrictWeakOrder(const Comparer& compare, const std::vector<const CItemDataForSorting*>& items) {
+    const auto less = [&](const CItemDataForSorting* a, const CItemDataForSorting* b) {
+        return compare.Compare(a, b) < 0;
+    };
+    const auto same = [&](const CItemDataForSorting* a, const CItemDataForSorting* b) {
+        return !less(a, b) && !less(b, a);
+    };
+    for (size_t a = 0; a < items.size(); ++a) {
+        if (compare.Compare(items[a], items[a]) != 0)
+            return fmt::format("{} is not equal to itself", a);
+        for (size_t b = 0; b < items.size(); ++b) {
+            if (Sign(compare.Compare(items[a], items[b])) != -Sign(compare.Compare(items[b], items[a])))
+                return fmt::format("{} and {} answer alike both ways", a, b);
+            for (size_t c = 0; c < items.size(); ++c) {
+                if (less(items[a], items[b]) && less(items[b], items[c]) && !less(items[a], items[c]))
+                    return fmt::format("{} < {} < {} but not {} < {}", a, b, c, a, c);
+                if (same(items[a], items[b]) && same(items[b], items[c]) && !same(items[a], items[c]))
+                    return fmt::format("{} = {} = {} but not {} = {}", a, b, c, a, c);
+            }
+        }
+    }
+    return {};
+}
+
+TEST_F(ContractsOrder, BothOrdersAreStrictWeakOrdersWithEntriesThatLostTheirContract) {
+    Hold({Casual("small", ERegion::Region1, 10, 10), Casual("large", ERegion::Region1, 40, 40),
+          Casual("north", ERegion::Region2, 5, 5), Casual("ready", ERegion::Region1, 8, 0)});
+    std::vector<CContractsMenuItemData> cards;
+    cards.reserve(16);
+    std::vector<CItemDataForSorting> pairs;
+    pairs.reserve(16);
+    const auto add = [&](CContractDecoratorPtr decorator, int level) {
+        cards.emplace_back(decorator, nullptr, decorator && decorator->IsStoryUnlocked, level, true);
+        pairs.push_back({&cards.back(), std::move(decorator)});
+    };
+    const auto items = [&] {
+        std::vector<const CItemDataForSorting*> pointers{nullptr};
+        for (const CItemDataForSorting& pair : pairs)
+            pointers.push_back(&pair);
+        return pointers;
+    };
+
+    for (const char* id : {"small", "large", "north", "ready"})
+        add(manager->GetContract(id), -1);
+    add(nullptr, -1);
+    add(nullptr, -1);
+    EXPECT_EQ(BrokenStrictWeakOrder(CNonStoryContractsComparer(*manager), items()), "");
+
+    cards.clear();
+    pairs.clear();
+    const CContractItemDto road = Story(EStoryContract::Region1_RoadClosed, 1, "road", 3);
+    CContractItemDto higher = road;
+    higher.Region = ERegion::Region2;
+    add(Decorate(road, true), 1);
+    add(Decorate(road, false), 1);
+    add(Decorate(road, true), 4);
+    add(Decorate(Story(EStoryContract::Region1_RoadClosed, 1, "done", 0), true), 1);
+    add(Decorate(higher, true), 1);
+    add(Decorate(Story(EStoryContract::Region1_CoalForWaterPurifier, 1, "coal", 4), false), 1);
+    add(Decorate(Story(EStoryContract::Region1_IronOreMineFix, 1, "mine", 12), false), 1);
+    add(Decorate(Story(EStoryContract::Region1_BuildBridgeRight, 2, "bridge", 3), true), 1);
+    add(nullptr, -1);
+    add(nullptr, -1);
+    EXPECT_EQ(BrokenStrictWeakOrder(CStoryContractsComparer(), items()), "");
+}
+
+TEST_F(ContractsOrder, EveryStoryContractOfTheTableGoesBeforeThoseThatWaitForIt) {
+    const CStoryContractsComparer compare;
+    int pairsSeen = 0;
+    for (const CConfigStaticStoryContractItem* row : CConfigStatic::StoryContracts().GetAllStoryContracts()) {
+        if (row->DependsOnContract == EStoryContract::None)
+            continue;
+        const CConfigStaticStoryContractItem& before =
+            *CConfigStatic::StoryContracts().GetStoryContract(row->DependsOnContract);
+        // Alike in all that comes first, and with the later task on the one that waits.
+        CContractItemDto waiting = Story(row->StoryContract, row->GetLastTask(), "waiting", 3);
+        CContractItemDto first = Story(before.StoryContract, 1, "first", 3);
+        first.Region = waiting.Region;
+        CContractsMenuItemData x(Decorate(waiting, false), nullptr, false, row->OpenLevel, true);
+        CContractsMenuItemData y(Decorate(first, false), nullptr, false, before.OpenLevel, true);
+        const CItemDataForSorting a{&x, x.ContractDecorator};
+        const CItemDataForSorting b{&y, y.ContractDecorator};
+        EXPECT_GT(compare.Compare(&a, &b), 0)
+            << EnumName(row->StoryContract) << " waits for " << EnumName(before.StoryContract);
+        ++pairsSeen;
+    }
+    EXPECT_GT(pairsSeen, 100);
 }
 
 TEST_F(ContractsOrder, AnOrdersTabSortsReadyHigherAndLargerFirstAndLeavesPlaceholdersWhereTheyStand) {
@@ -130,9 +222,9 @@ TEST_F(ContractsOrder, AnOrdersTabSortsReadyHigherAndLargerFirstAndLeavesPlaceho
     const auto entry = [&](const std::string& id) {
         return CContractsMenuItemData(manager->GetContract(id), nullptr, true, -1, true);
     };
-    std::vector<CContractsMenuItemData> tab{entry("small"), CContractsMenuItemData("gone", true), entry("large"),
-                                            entry("north"), entry("ready")};
-    SortContractsTab(tab, false, *manager);
+    const std::vector<CContractsMenuItemData> tab = CContractsMenuTabContentSortingManager(*manager).Sort(
+        EContractType::Casual,
+        {entry("small"), CContractsMenuItemData("gone", true), entry("large"), entry("north"), entry("ready")});
     std::vector<std::string> order;
     for (const CContractsMenuItemData& item : tab)
         order.push_back(item.ContractId);

@@ -3,6 +3,7 @@
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/contracts/ui/CStoryProgressionButton.h"
 #include "game/contracts/ui/CStoryProgressionMenu.h"
+#include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CMiscLocalSave.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
@@ -13,6 +14,7 @@
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/contracts/CStoryProgressionRequirement.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CLocalManagers.h"
@@ -31,7 +33,7 @@ constexpr auto cardPrefab = R"({"RectTransform": {}, "CanvasGroup": {},
         "rewardVisual": "Reward", "goToButton": "GoTo", "claimButton": "Claim", "lockOverlay": "Lock"},
     "children": {
         "Title": {"RectTransform": {}, "Text": {}}, "Content": {"RectTransform": {}, "Text": {}},
-        "Fill": {"RectTransform": {}, "Image": {}}, "Amount": {"RectTransform": {}, "Text": {}},
+        "Fill": {"RectTransform": {}, "Slider": {}}, "Amount": {"RectTransform": {}, "Text": {}},
         "Reward": {"RectTransform": {}, "CStoryProgressionRewardVisual": {"currencyCG": "Currency",
             "currencyIcon": "Currency/Icon", "currencyAmount": "Currency/Amount", "crateCG": "Crate",
             "crateIcon": "Crate/Icon"},
@@ -128,6 +130,36 @@ TEST_F(StoryProgression, ALaterGoalIsShownLockedUntilItsTurn) {
     Show(later->TaskId);
     EXPECT_TRUE(card->Lock().IsLocked());
     EXPECT_FALSE(card->IsComplete());
+}
+
+TEST_F(StoryProgression, AGoalsCoinsShowWhatThePlayersRegionPays) {
+    constexpr int level = 30;
+    const ERegion region = CConfigStatic::Regions().GetMaxRegion(level);
+    Start([region](CTransportUserInfoDto& state) {
+        state.Progress->Level = level;
+        state.Progress->LastSeenLevel = level;
+        state.Progress->HighestUnlockedRegion = region;
+    });
+    // The first goal that pays coins outright.
+    const CConfigStaticStoryProgressionTask* paying = nullptr;
+    const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
+    for (const auto* goal = chain.GetNextTask(EStoryProgressionTaskId::None); goal;
+         goal = chain.GetNextTask(goal->TaskId)) {
+        const auto* reward =
+            goal->Rewards.empty() ? nullptr : CConfigStatic::Rewards().Get<CRewardConstant>(goal->Rewards.front());
+        if (reward && !reward->reward.empty() && reward->reward.front().currency == ECurrency::SoftCurrency) {
+            paying = goal;
+            break;
+        }
+    }
+    ASSERT_NE(paying, nullptr);
+    const SCurrencyReward& coins =
+        CConfigStatic::Rewards().Get<CRewardConstant>(paying->Rewards.front())->reward.front();
+    const int paid = coins.GetCurrency(region, false).min;
+    ASSERT_NE(paid, coins.value.min) << "the region scales what it pays";
+    Show(paying->TaskId);
+    EXPECT_EQ(card->Owner().Find("Reward/Currency/Amount")->Require<Platform::Text>().GetText(),
+              fmt::format("x{}", CValueFormatter::FormatInt(paid)));
 }
 
 TEST(StoryProgressionCard, AReachedPopulationGoalStaysReachedWhenThePopulationFalls) {
