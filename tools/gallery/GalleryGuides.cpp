@@ -9,6 +9,7 @@
 #include "game/ui/tutorial/CPlainTextHintBubble.h"
 #include "game/ui/tutorial/CTutorialHand.h"
 #include "game/ui/tutorial/CTutorialHighlight.h"
+#include "game/ui/tutorial/CTutorialStateBasedItem.h"
 #include "game/ui/tutorial/CUiMenuTutorialCommentator.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/services/Services.h"
@@ -19,6 +20,7 @@ namespace Tools {
 
 DEFINE_COMPONENT(CGalleryGuideMenus)
 DEFINE_COMPONENT(CGalleryGuides)
+DEFINE_COMPONENT(CGalleryTutorialSteps)
 
 void CGalleryGuides::OnStart() {
     renderer->Initialize();
@@ -78,6 +80,30 @@ void CGalleryGuides::Point() {
     const Platform::Vec2 size = Platform::RectTransform::Of(*target).Size();
     const Platform::Vec3 from = canvas.ToLocal(target->ToWorld(Platform::Vec3(size * 0.5f, 0)));
     hand->ShowAt(from, from + Platform::Vec3(360, -180, 0), 0);
+}
+
+void CGalleryTutorialSteps::OnStart() {
+    using ServerData::ETutorialState;
+    progress = std::make_unique<Brinmoor::CPlayerDataProgress>(ServerData::CPlayerDataProgressDto{});
+    progressManager = std::make_unique<Brinmoor::CPlayerDataProgressManager>(*progress);
+    for (const Platform::Ref<Brinmoor::CTutorialStateBasedItemBase>& item : items)
+        item->Init(*progressManager, nullptr);
+    next->Clicked.Add(this, [this] {
+        const ETutorialState now = progressManager->TutorialState();
+        const ETutorialState last = ETutorialState::MaterialInProduction;
+        Show(now >= last ? ETutorialState::Done : ETutorialState(int(now) + 1));
+    });
+    restart->Clicked.Add(this, [this] { Show(ServerData::ETutorialState::None); });
+    Show(ETutorialState::None);
+}
+
+void CGalleryTutorialSteps::Show(ServerData::ETutorialState state) {
+    progressManager->SetTutorialState(state);
+    const OrvelEngine::CTranslation& texts = *OrvelEngine::CTranslation::Instance();
+    step->SetText(
+        state == ServerData::ETutorialState::Done
+            ? texts.GetText("Guides.TutorialDone").value_or("")
+            : texts.GetText("Guides.TutorialStep", int(state) - int(ServerData::ETutorialState::None)).value_or(""));
 }
 
 }  // namespace Tools

@@ -4,11 +4,18 @@
 #pragma once
 
 #include "engine/ui/CMenuManagerBase.h"
+#include "game/core/model/CPlayerDataProgress.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace Platform {
+class Text;
+}
 
 namespace Brinmoor {
 class CAnimaRenderer;
@@ -18,6 +25,7 @@ class CSimpleInfoButton;
 class CPlainTextHintBubble;
 class CTutorialHand;
 class CTutorialHighlight;
+class CTutorialStateBasedItemBase;
 class CUiSimpleTooltip;
 }  // namespace Brinmoor
 
@@ -55,6 +63,25 @@ private:
 
     COMPONENT(CGalleryGuides, Platform::Component, menus, renderer, arrows, bubble, highlight, hand, tooltip, target,
               advert, explain, help, info, menuId, textKey)
+};
+
+/// The pieces that open with the tutorial's steps, over the page's own progress: `next` moves the tutorial on a step,
+/// `restart` takes it back to its start, and `step` says where it stands.
+class CGalleryTutorialSteps : public Platform::Component {
+public:
+    std::vector<Platform::Ref<Brinmoor::CTutorialStateBasedItemBase>> items;
+    Platform::Ref<Platform::Button> next;
+    Platform::Ref<Platform::Button> restart;
+    Platform::Ref<Platform::Text> step;
+
+private:
+    void OnStart() override;
+    void Show(ServerData::ETutorialState state);
+
+    COMPONENT(CGalleryTutorialSteps, Platform::Component, items, next, restart, step)
+
+    std::unique_ptr<Brinmoor::CPlayerDataProgress> progress;
+    std::unique_ptr<Brinmoor::CPlayerDataProgressManager> progressManager;
 };
 
 }  // namespace Tools

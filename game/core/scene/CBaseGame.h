@@ -179,6 +179,8 @@ private:
     CScreenshotModeController screenshotModeController;
     std::unique_ptr<Platform::Log::Listener> crashReportLogs;
     std::unique_ptr<CFacebook> facebook;
+    // TODO(services): the attribution service, the other platform's sign-in, the main-thread runner of the iOS
+    // prompts and the crash reports' user metadata.
     std::unique_ptr<CBaseGameErrorManager> errorManager;
     std::unique_ptr<CRemoteConfigQuenta> remoteConfig;
     std::unique_ptr<CFirebaseQuenta> firebase;
