@@ -16,6 +16,16 @@ namespace {
 
 constexpr std::string_view paymentsFileName = "store-payments.json";
 
+std::function<double(std::string_view)>& PriceList() {
+    static std::function<double(std::string_view)> prices;
+    return prices;
+}
+
+PurchasingService::Metadata PriceOf(std::string_view productId) {
+    const double price = PriceList() ? std::max(PriceList()(productId), 0.0) : 0.0;
+    return {.localizedPrice = price, .isoCurrencyCode = "USD", .localizedPriceString = fmt::format("${:.2f}", price)};
+}
+
 /// A payment that the game has not confirmed yet.
 struct Payment {
     std::string productId;
@@ -71,9 +81,7 @@ public:
     std::optional<Product> FindProduct(std::string_view id) const override {
         if (std::ranges::find(products, id) == products.end())
             return std::nullopt;
-        Product product{.id = std::string(id),
-                        .availableToPurchase = true,
-                        .metadata = {.localizedPrice = 0, .isoCurrencyCode = "USD", .localizedPriceString = "Test"}};
+        Product product{.id = std::string(id), .availableToPurchase = true, .metadata = PriceOf(id)};
         for (const Payment& payment : LoadPayments())
             if (payment.productId == id) {
                 product.receipt = payment.receipt;
@@ -191,6 +199,10 @@ private:
 
 std::shared_ptr<PurchasingService> MakeDesktopPurchasing() {
     return std::make_shared<DesktopPurchasing>();
+}
+
+void SetDesktopPriceList(std::function<double(std::string_view)> priceInUsd) {
+    PriceList() = std::move(priceInUsd);
 }
 
 }  // namespace Platform

@@ -78,4 +78,9 @@ public:
 /// The desktop's store, over the current data folder, where it keeps the unconfirmed payments.
 std::shared_ptr<PurchasingService> MakeDesktopPurchasing();
 
+/// What the desktop's store asks for each product, in US dollars. A phone's store knows its own prices; the desktop
+/// takes them from the game's price lists, which the game hands it before it initialises the store. Without a list, or
+/// for a product that it does not price, a product shows as free. Kept for every desktop store made after it.
+void SetDesktopPriceList(std::function<double(std::string_view productId)> priceInUsd);
+
 }  // namespace Platform

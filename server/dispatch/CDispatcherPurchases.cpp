@@ -33,13 +33,29 @@ bool IsOwned(const CTransportUserInfoDto& state, EDispatcher id, int64_t now) {
            !(found->ExpirationTime > 0 && now >= found->ExpirationTime && now >= found->CompletionTime);
 }
 
-/// The player's level reaches the dispatcher's, and the dispatchers that it needs are owned.
-bool MayHave(const CTransportUserInfoDto& state, EDispatcher id, int64_t now) {
+/// The player's level reaches the dispatcher's, and each dispatcher that it needs is owned or comes with it:
+/// a pack hires a dispatcher together with those it needs.
+bool MayHave(const CTransportUserInfoDto& state, EDispatcher id, int64_t now,
+             std::span<const CDispatcherReward> together) {
     const CConfigStaticDispatcher* config = CConfigStatic::Dispatchers()[id];
     if (!config || CPlayerFacts::Level(state) < config->unlockLevel)
         return false;
-    return std::ranges::all_of(config->requiredDispatchers,
-                               [&](EDispatcher needed) { return IsOwned(state, needed, now); });
+    return std::ranges::all_of(config->requiredDispatchers, [&](EDispatcher needed) {
+        return IsOwned(state, needed, now) ||
+               std::ranges::count(together, needed, &CDispatcherReward::dispatcherId) > 0;
+    });
+}
+
+bool MayHaveAll(const CTransportUserInfoDto& state, std::span<const CDispatcherReward> hires, int64_t now) {
+    return std::ranges::all_of(
+        hires, [&](const CDispatcherReward& entry) { return MayHave(state, entry.dispatcherId, now, hires); });
+}
+
+/// A permanent dispatcher that the player has for good already: paying for it again would buy nothing.
+bool IsHeldForGood(const CTransportUserInfoDto& state, const CDispatcherReward& hire) {
+    const auto owned = std::ranges::find(*state.Dispatchers, hire.dispatcherId, &CDispatcherItemDto::Id);
+    return hire.durationInMinutes == CDispatcherReward::permanent && owned != state.Dispatchers->end() &&
+           owned->ExpirationTime <= 0;
 }
 
 }  // namespace
@@ -54,10 +70,9 @@ bool CDispatcherPurchases::BuyForInternalCurrency(CPlayerSession& session, EProd
     if (!internal || !GrantsDispatchers(product))
         return false;
     // The grant is checked first, so that a refusal pays nothing.
-    const CRewardConstant& reward = *DispatcherReward(product);
-    if (!std::ranges::all_of(reward.dispatchers, [&](const CDispatcherReward& entry) {
-            return MayHave(session.State(), entry.dispatcherId, session.Now());
-        }))
+    const std::span<const CDispatcherReward> hires = DispatcherReward(product)->dispatchers;
+    if (!MayHaveAll(session.State(), hires, session.Now()) ||
+        std::ranges::any_of(hires, [&](const CDispatcherReward& hire) { return IsHeldForGood(session.State(), hire); }))
         return false;
     const bool paid = internal->adPrice != EAdType::None
                           ? UseAdvert(session, internal->adPrice)
@@ -73,8 +88,7 @@ bool CDispatcherPurchases::Grant(CPlayerSession& session, EProductId product) {
 bool CDispatcherPurchases::GrantDispatchers(CPlayerSession& session, std::span<const CDispatcherReward> hires) {
     CTransportUserInfoDto& state = session.State();
     const int64_t now = session.Now();
-    if (!std::ranges::all_of(hires,
-                             [&](const CDispatcherReward& entry) { return MayHave(state, entry.dispatcherId, now); }))
+    if (!MayHaveAll(state, hires, now))
         return false;
     for (const CDispatcherReward& entry : hires) {
         const int64_t duration = entry.durationInMinutes == CDispatcherReward::permanent

@@ -103,6 +103,26 @@ private:
 
 }  // namespace
 
+/// What a purchase shows: the waiting screen over the game while the store and the server have it, under the store's
+/// own sheet; and its tooltips.
+class CBaseGame::CPurchasingScreens final : public IPurchasingScreens {
+public:
+    explicit CPurchasingScreens(Ref<CWaitingScreen> waiting) : waitingScreen(std::move(waiting)) {}
+    void ShowOverlay() override {
+        if (waitingScreen)
+            waitingScreen->Show();
+    }
+    void HideOverlay() override {
+        if (waitingScreen)
+            waitingScreen->Hide();
+    }
+    void ShowTooltip(std::string_view key) override { CUiSimpleTooltip::ShowMain(key); }
+    void ShowFailedTooltip() override { CUiSimpleTooltip::ShowMain("Shop.InitializationFailed.Tooltip"); }
+
+private:
+    Ref<CWaitingScreen> waitingScreen;
+};
+
 CBaseGame::CBaseGame()
     : facebook(std::make_unique<CFacebook>()),
       errorManager(std::make_unique<CBaseGameErrorManager>(*this)),
@@ -195,6 +215,9 @@ void CBaseGame::Init() {
     spriteDownloader = std::make_unique<CSpriteDownloader>();
     spriteDownloader->Init(*persistentSpriteCache);
     purchasing = std::make_unique<CPurchasingBq>();
+    purchasingScreens = std::make_unique<CPurchasingScreens>(waitingScreen);
+    // Without them a payment would wait for a server that it never reaches.
+    purchasing->Construct({.hits = *serverHits, .screens = *purchasingScreens, .dialogs = errorManager.get()});
     CAnalytics::FirstTechnicalFlow(Flow::BgDone);
 }
 

@@ -193,6 +193,8 @@ private:
     std::unique_ptr<CFirebaseRealtimeDatabase> realtimeDatabase;
     std::unique_ptr<CPersistentSpriteCache> persistentSpriteCache;
     std::unique_ptr<CSpriteDownloader> spriteDownloader;
+    class CPurchasingScreens;
+    std::unique_ptr<CPurchasingScreens> purchasingScreens;
     std::unique_ptr<CPurchasingBq> purchasing;
     std::unique_ptr<CAdsPeers> adsPeers;
     std::unique_ptr<CAdsManagerBQ> adsManager;

@@ -1,6 +1,7 @@
 #include "game/production/ui/CNeedMoreResourcesMenu.h"
 
 #include "engine/ui/CTranslation.h"
+#include "engine/ui/CUiWrappers.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CAudioController.h"
@@ -16,6 +17,7 @@
 #include "game/core/ui/IJumpToWorld.h"
 #include "game/core/ui/IWorldMap.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/events/model/CPlayerDataLeague.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/tutorial/CGoToController.h"
@@ -27,6 +29,8 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
+#include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 
@@ -71,7 +75,8 @@ void CNeedMoreResourcesMenu::Construct(CPlayerDataCurrencyManager& currencyManag
                                        CPlayerDataProgressManager& progressManager,
                                        CMenuManagerGlobal& menuManagerGlobal, CGoToController* goToController,
                                        CPlayerDataFactoriesManager* factoriesManager,
-                                       CPlayerDataDispatchersManager* dispatchersManager) {
+                                       CPlayerDataDispatchersManager* dispatchersManager,
+                                       CPlayerDataLeagueManager* leagueManager) {
     currencies = &currencyManager;
     modes = &gameModeManager;
     materials = &materialsManager;
@@ -80,6 +85,7 @@ void CNeedMoreResourcesMenu::Construct(CPlayerDataCurrencyManager& currencyManag
     goTo = goToController;
     factories = factoriesManager;
     dispatchers = dispatchersManager;
+    league = leagueManager;
 }
 
 OrvelEngine::CMenuBase& CNeedMoreResourcesMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -89,12 +95,19 @@ OrvelEngine::CMenuBase& CNeedMoreResourcesMenu::Init(OrvelEngine::CMenuManagerBa
         goToButton->Clicked.Add(this, &CNeedMoreResourcesMenu::OnGoToButtonClick);
     if (payWithHcButton)
         payWithHcButton->Clicked.Add(this, &CNeedMoreResourcesMenu::DoPayWithHc);
+    if (specialButton)
+        specialButton->Clicked.Add(this, &CNeedMoreResourcesMenu::JumpToShopAndShowSpecialItemBox);
+    if (specialItemsButton)
+        specialItemsButton->Clicked.Add(this, &CNeedMoreResourcesMenu::GoToSpecialItemSource);
+    if (specialButtonMi)
+        specialButtonMi->Init();
     if (goTo)
         goTo->AddHandler<CGotoMissingMaterial>(std::make_unique<CGoToHandlerMissingMaterial>(*goTo, *menus));
     return CMenuQuentaBase::Init(owner);
 }
 
 void CNeedMoreResourcesMenu::OnDestroy() {
+    OnJumpToFactoryClicked.RemoveAllListeners();
     if (listening) {
         materials->OnMaterialChanged.RemoveListenersOf(*this);
         currencies->OnChangeSpecificOf(ECurrency::HardCurrency).RemoveListenersOf(*this);
@@ -111,13 +124,98 @@ void CNeedMoreResourcesMenu::SetMenuData(EMaterialId material, int amount, Actio
     missingMaterial = material;
     missingMaterialAmount = std::max(amount, 0);
     onMoveToOtherScene = std::move(onMove);
-    const bool special = CConfigStatic::Materials().IsMaterialSpecialItem(material);
+    const auto& table = CConfigStatic::Materials();
+    const bool known = table.GetMaterial(material) != nullptr;
+    isSpecialItem = known && table.IsMaterialSpecialItem(material);
+    isEvolutionItem = known && !isSpecialItem && table.IsMaterialEvolutionItem(material);
     if (titleText)
-        titleText->SetText(Translate(special ? "NeedMoreResources.TitleSpecialItem" : "NeedMoreResources.Title"));
+        titleText->SetText(Translate(isSpecialItem ? "NeedMoreResources.TitleSpecialItem" : "NeedMoreResources.Title"));
     SetMissingMaterial();
     SetPayWithHcButton();
+    SetShopButton();
     SetGoToBuildingButton();
-    // TODO(shop): the shop's and the league shop's offers of special and evolution items, and where they are won.
+    SetSpecialItemsSourceButton();
+}
+
+bool CNeedMoreResourcesMenu::IsLowestTierEvolutionItem() const {
+    return isEvolutionItem &&
+           std::ranges::count(ServerData::CConfigStaticMergingBase::LowestTierOfEvolutionItems, missingMaterial) > 0;
+}
+
+void CNeedMoreResourcesMenu::SetShopButton() {
+    const bool inLeagueShop =
+        isEvolutionItem && league && progress->LastSeenLevel() > 67 && league->IsEvolutionItemInShop(missingMaterial);
+    const bool shown = isSpecialItem || inLeagueShop;
+    if (specialButton)
+        specialButton->Owner().SetActive(shown);
+    if (!shown)
+        return;
+    // The box of special items is paid with keys; the league shop's item with its own price. No offer, no purchase.
+    std::optional<ServerData::SCurrency> offer;
+    if (isSpecialItem) {
+        if (const auto* box = CConfigStatic::StoreSortiment().GetProduct<ServerData::CProductInternalStore>(
+                ServerData::EProductId::SpecialItemBoxKeys))
+            offer = box->price;
+    } else if (const auto* item = league->GetShopItem(missingMaterial, false)) {
+        offer = item->Price;
+    }
+    if (specialButtonMi)
+        specialButtonMi->SetImage(offer && currencies->HaveCurrency(*offer) ? 1 : 0);
+    if (specialButtonText)
+        specialButtonText->SetText(Translate(isSpecialItem ? "NeedMoreResources.SpecialButton"
+                                                           : "NeedMoreResources.SpecialButton.LeagueShop"));
+}
+
+bool CNeedMoreResourcesMenu::IsShopButtonShown() const {
+    return specialButton && specialButton->Owner().IsActiveSelf();
+}
+
+void CNeedMoreResourcesMenu::SetSpecialItemsSourceButton() {
+    const bool shown = isSpecialItem || IsLowestTierEvolutionItem();
+    if (specialItemsButton)
+        specialItemsButton->Owner().SetActive(shown);
+    if (!shown || !specialItemsButtonText)
+        return;
+    const auto* config = CConfigStatic::Materials().GetMaterial(missingMaterial);
+    const ServerData::ESpecialItemType type = config ? config->SpecialItemType : ServerData::ESpecialItemType::None;
+    const bool fromHyperloop = isSpecialItem && (type == ServerData::ESpecialItemType::WarehouseIncreaseItem ||
+                                                 type == ServerData::ESpecialItemType::CityExpansionsItem);
+    specialItemsButtonText->SetText(Translate(fromHyperloop ? "Generic.Hyperloop" : "NeedMoreResources.VipContracts"));
+}
+
+bool CNeedMoreResourcesMenu::IsSpecialItemsSourceShown() const {
+    return specialItemsButton && specialItemsButton->Owner().IsActiveSelf();
+}
+
+void CNeedMoreResourcesMenu::JumpToShopAndShowSpecialItemBox() {
+    QueuCloseThisMenu();
+    if (!goTo)
+        return;
+    if (isSpecialItem) {
+        goTo->DoAction(std::make_shared<CGoToShop>(
+            CGoToShop().SetGoToSpecial(EShopMenuTab::Vehicles, CGoToShop::ESpecialFlag::SpecialItemBox)));
+        return;
+    }
+    const auto request = std::make_shared<CGoToLeague>(missingMaterial);
+    if (goTo->GetHandler(*request))
+        goTo->DoAction(request);
+    else
+        NotBuiltYet("league shop go-to");
+}
+
+void CNeedMoreResourcesMenu::GoToSpecialItemSource() {
+    const auto* config = CConfigStatic::Materials().GetMaterial(missingMaterial);
+    const ServerData::ESpecialItemType type = config ? config->SpecialItemType : ServerData::ESpecialItemType::None;
+    if (isSpecialItem && (type == ServerData::ESpecialItemType::WarehouseIncreaseItem ||
+                          type == ServerData::ESpecialItemType::CityExpansionsItem)) {
+        // The hyperloop building has no way to it from a menu yet.
+        NotBuiltYet("hyperloop go-to");
+        return;
+    }
+    QueuCloseThisMenu();
+    if (goTo)
+        goTo->DoAction(
+            std::make_shared<CGoToContracts>(CGoToContracts(ServerData::EContractType::Vip).SetPulseSpecific(type)));
 }
 
 void CNeedMoreResourcesMenu::SetMissingMaterial() {
@@ -267,6 +365,7 @@ void CNeedMoreResourcesMenu::DoMoveToBuilding() {
         goTo->DoAction(std::make_shared<CGoToDispatchers>(missingMaterial));
         return;
     }
+    OnJumpToFactoryClicked.Invoke();
     if (targetBuildingData->IsWorldBuilding)
         MoveToWorldBuilding();
     else

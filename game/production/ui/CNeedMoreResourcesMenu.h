@@ -1,8 +1,10 @@
 /// The menu that tells the player how much of a material they lack and offers every way to get it: pay the missing
 /// amount with hard currency, go to the building that yields it, or to the dispatchers whose loads of it wait to be
-/// collected. It follows the stock while it is open, so that the amount shown and the price paid stay one.
+/// collected; for special and evolution items also the shop or league shop that sells them and where they are won.
+/// It follows the stock while it is open, so that the amount shown and the price paid stay one.
 #pragma once
 
+#include "engine/base/CEvent.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/tutorial/CGoToHandlerBase.h"
@@ -16,12 +18,17 @@ class Image;
 class Text;
 }  // namespace Platform
 
+namespace OrvelEngine {
+class CMultiImageBase;
+}
+
 namespace Brinmoor {
 
 class CGameModeManager;
 class CGoToController;
 class CPlayerDataDispatchersManager;
 class CPlayerDataFactoriesManager;
+class CPlayerDataLeagueManager;
 class CPlayerDataProgressManager;
 
 class CNeedMoreResourcesMenu final : public CMenuQuentaBase {
@@ -37,7 +44,8 @@ public:
     void Construct(CPlayerDataCurrencyManager& currencyManager, CGameModeManager& gameModeManager,
                    CPlayerDataMaterialsManager& materialsManager, CPlayerDataProgressManager& progressManager,
                    CMenuManagerGlobal& menuManagerGlobal, CGoToController* goToController,
-                   CPlayerDataFactoriesManager* factoriesManager, CPlayerDataDispatchersManager* dispatchersManager);
+                   CPlayerDataFactoriesManager* factoriesManager, CPlayerDataDispatchersManager* dispatchersManager,
+                   CPlayerDataLeagueManager* leagueManager);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::NeedMoreResources); }
@@ -48,17 +56,26 @@ public:
     void SetMenuData(ServerData::EMaterialId material, int amount, Platform::Action onMoveToOtherScene);
     void DoPayWithHc();
     void OnGoToButtonClick();
+    /// Closes the menu and goes to the shop's box of special items, or to the league shop's offer of the item.
+    void JumpToShopAndShowSpecialItemBox();
+    /// Goes to where the item is won: the VIP contracts, or the hyperloop.
+    void GoToSpecialItemSource();
 
     ServerData::EMaterialId MissingMaterial() const { return missingMaterial; }
     int MissingMaterialAmount() const { return missingMaterialAmount; }
     int Price() const { return price; }
     bool HasEnoughHc() const { return hasEnoughHc; }
     bool IsPayShown() const;
+    bool IsShopButtonShown() const;
+    bool IsSpecialItemsSourceShown() const;
     const std::optional<CTargetBuilding>& TargetBuilding() const { return targetBuildingData; }
     Platform::RectTransform* GoToFactoryButton() const;
 
     /// The shown amount after a change of the stock: a gain lowers what is missing, a loss raises it.
     static int MissingAfterChange(int missing, int signedChange) { return std::max(0, missing - signedChange); }
+
+    /// Raised when the go-to button leads to a factory or a world building.
+    OrvelEngine::CEvent<> OnJumpToFactoryClicked;
 
 protected:
     void MenuOpenEnd() override;
@@ -69,6 +86,10 @@ private:
     void SetMissingMaterial();
     void SetPayWithHcButton();
     void SetGoToBuildingButton();
+    void SetShopButton();
+    void SetSpecialItemsSourceButton();
+    /// An evolution item that the player can get from the first tier up, where the VIP contracts give it.
+    bool IsLowestTierEvolutionItem() const;
     void CheckMaterialValue(const CPlayerDataMaterialsManager::CMaterialChangeData& change);
     void CheckHcValue();
     void DoMoveToBuilding();
@@ -85,8 +106,15 @@ private:
     Platform::OptionalRef<Platform::Button> closeButton;
     Platform::OptionalRef<Platform::Button> goToButton;
     Platform::OptionalRef<Platform::Button> payWithHcButton;
+    Platform::OptionalRef<Platform::Button> specialButton;
+    /// 1 when the player can pay the offer behind the shop button, else 0.
+    Platform::OptionalRef<OrvelEngine::CMultiImageBase> specialButtonMi;
+    Platform::OptionalRef<Platform::Text> specialButtonText;
+    Platform::OptionalRef<Platform::Button> specialItemsButton;
+    Platform::OptionalRef<Platform::Text> specialItemsButtonText;
     COMPONENT(CNeedMoreResourcesMenu, CMenuQuentaBase, materialIcon, titleText, resourcesAmountText, resourcesNameText,
-              hcValueText, goToButtonText, closeButton, goToButton, payWithHcButton)
+              hcValueText, goToButtonText, closeButton, goToButton, payWithHcButton, specialButton, specialButtonMi,
+              specialButtonText, specialItemsButton, specialItemsButtonText)
 
     CPlayerDataCurrencyManager* currencies = nullptr;
     CGameModeManager* modes = nullptr;
@@ -96,8 +124,11 @@ private:
     CGoToController* goTo = nullptr;
     CPlayerDataFactoriesManager* factories = nullptr;
     CPlayerDataDispatchersManager* dispatchers = nullptr;
+    CPlayerDataLeagueManager* league = nullptr;
 
     ServerData::EMaterialId missingMaterial{};
+    bool isSpecialItem = false;
+    bool isEvolutionItem = false;
     int missingMaterialAmount = 0;
     int price = 0;
     Platform::Action onMoveToOtherScene;

@@ -6,6 +6,7 @@
 #include "platform/services/Services.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
+#include "serverdata/config/shop/CGooglePricesParser.h"
 
 namespace Brinmoor {
 
@@ -41,6 +42,9 @@ void CPurchasingBq::Initialize(const std::vector<std::string>& productIds) {
     std::vector<std::string> ids;
     for (const std::string& id : productIds)
         ids.push_back(GetStoreSpecificProductId(id));
+    // The desktop's store has no prices of its own: it sells at those of our price lists.
+    Platform::SetDesktopPriceList(
+        [](std::string_view id) { return double(CGooglePricesParser::GetPrice(id, ECurrencyType::USD)); });
     purchaseResolver.SetPurchaseResolvingLocked(true);
     storeCallbacks.PurchaseFailed.AddListener(this, &CPurchasingBq::OnStorePurchaseFailed);
     initializer.StartInitializations(storeCallbacks, std::move(ids), now);

@@ -1,5 +1,6 @@
 #include "game/shop/ui/CGoToHandlerShop.h"
 
+#include "engine/base/CDebug.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeData.h"
@@ -7,7 +8,6 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/shop/ui/CShopMenu.h"
 #include "game/ui/tutorial/CGoToController.h"
-#include "platform/base/Log.h"
 
 namespace Brinmoor {
 
@@ -36,8 +36,10 @@ void CGoToHandlerShop::ProcessAction(std::shared_ptr<const IGoToData> data,
 
     CMenuManagerGlobal& menus = goToController->MenuManagerGlobal();
     const int flag = int(request->SpecialFlag);
-    if (flag >= 1 && flag <= 11) {
-        // Every special request points into a tab that the shop does not have yet.
+    if (request->SpecialFlag == Flag::ShowCurrency) {
+        shopMenu->ScrollToCurrency(request->Currency);
+    } else if (flag >= 1 && flag <= 11) {
+        // The other special requests point into tabs that the shop does not have yet.
         NotBuiltYet(std::string("shop go-to ") + std::string(Platform::EnumName(request->SpecialFlag)));
     } else if (request->Currency != ServerData::ECurrency::None) {
         menus.OpenCurrencyExchangeMenu(request->Currency, request->CurrencyAmount, false);
@@ -46,7 +48,7 @@ void CGoToHandlerShop::ProcessAction(std::shared_ptr<const IGoToData> data,
         shopMenu->PulseDispatchers(*request->Dispatchers);
     } else if (request->ShopMenuTab == EShopMenuTab::None) {
         InvokeOnCompleteAction(EGoToActionSpecialResult::None);
-        Platform::Log::Error("Nothing to go to! (Shop)");
+        OrvelEngine::CDebug::LogError("Nothing to go to! (Shop)", OrvelEngine::ELogCategory::None);
         return;
     } else {
         // The vehicles' key buttons and the daily deals that those tabs would pulse come with the tabs.

@@ -8,6 +8,7 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/shop/ui/CGoToHandlerShop.h"
 #include "game/shop/ui/CShopMenuDispatchersContent.h"
+#include "game/shop/ui/CShopMenuMarkersController.h"
 #include "game/shop/ui/ShopUiText.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/tutorial/CGoToController.h"
@@ -150,6 +151,8 @@ void CShopMenu::MenuOpenStart() {
         SwitchTab(defaultTab);
     }
     CTabMenuBase::MenuOpenStart();
+    if (markersController)
+        markersController->SetActive(true);
 }
 
 void CShopMenu::MenuOpenEnd() {
@@ -163,6 +166,8 @@ void CShopMenu::MenuOpenEnd() {
 void CShopMenu::MenuCloseEnd() {
     // A request that waited for an opening that was cut short must not fire at the next one.
     onOpenActions.clear();
+    if (markersController)
+        markersController->SetActive(false);
     CTabMenuBase::MenuCloseEnd();
 }
 
@@ -188,6 +193,11 @@ void CShopMenu::PulseDispatchers(std::vector<ServerData::EDispatcher> dispatcher
         if (CShopMenuDispatchersContent* content = DispatchersContent())
             content->PulseDispatchers(dispatchers);
     });
+}
+
+void CShopMenu::ScrollToCurrency(ServerData::ECurrency) {
+    // The dollars-and-coins tab, whose list would scroll to the currency's packs, is not built yet.
+    NotBuiltYet("shop's currency tab");
 }
 
 CShopMenuDispatchersContent* CShopMenu::DispatchersContent() const {

@@ -8,6 +8,7 @@
 #include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/ui/tabs/CTabMenuBase.h"
+#include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/Dispatchers.h"
 
 #include <functional>
@@ -28,6 +29,7 @@ class CGoToController;
 class CMenuManagerGlobal;
 class CPlayerDataProgressManager;
 class CShopMenuDispatchersContent;
+class CShopMenuMarkersController;
 
 /// A tab's button: locked below the tab's opening level.
 class CShopTabButton final : public CTabButton {
@@ -81,6 +83,8 @@ public:
     /// Switches to the dispatchers and pulses the cards that sell `dispatchers`: at once when the shop is open,
     /// else at the end of its opening.
     void PulseDispatchers(std::vector<ServerData::EDispatcher> dispatchers);
+    /// Shows the packs that sell `currency` on the dollars-and-coins tab.
+    void ScrollToCurrency(ServerData::ECurrency currency);
     /// Runs `action` now when the shop is open, else when its opening ends.
     void RunWhenOpened(std::function<void()> action);
 
@@ -96,7 +100,8 @@ protected:
 
 private:
     Platform::Ref<Platform::Button> closeButton;
-    COMPONENT(CShopMenu, CTabMenuBase, closeButton)
+    Platform::OptionalRef<CShopMenuMarkersController> markersController;
+    COMPONENT(CShopMenu, CTabMenuBase, closeButton, markersController)
 
     CPlayerDataProgressManager* progress = nullptr;
     CGameModeManager* modes = nullptr;

@@ -110,6 +110,18 @@ TEST_F(StoreFixture, CancelsUnknownProductsAndASecondSheetFail) {
     EXPECT_FALSE(store->Sheet());
 }
 
+TEST_F(StoreFixture, SellsAtThePricesOfTheListItWasGiven) {
+    SetDesktopPriceList([](std::string_view id) { return id == "gold_big" ? 4.99 : -1.0; });
+    auto store = Start();
+    const PurchasingService::Metadata big = store->FindProduct("gold_big")->metadata;
+    EXPECT_DOUBLE_EQ(big.localizedPrice, 4.99);
+    EXPECT_EQ(big.isoCurrencyCode, "USD");
+    EXPECT_EQ(big.localizedPriceString, "$4.99");
+    EXPECT_DOUBLE_EQ(store->FindProduct("gold_small")->metadata.localizedPrice, 0) << "a price below 0 is none";
+    SetDesktopPriceList({});
+    EXPECT_DOUBLE_EQ(store->FindProduct("gold_big")->metadata.localizedPrice, 0);
+}
+
 TEST(StoreReceipts, ADamagedKeyFileIsRefusedAndLeftAlone) {
     Testing::TemporaryFolder folder;
     Files::Write(folder / StoreReceipts::secretFileName, R"({"receiptKey": "c2hvcnQ="})");
