@@ -84,6 +84,8 @@ public:
     virtual void CloseFollowVehicleMenu() = 0;
     /// The menu of the vehicle that the camera has started to follow.
     virtual void OpenFollowVehicle(ServerData::EVehicleId vehicle) = 0;
+    /// The vehicle that the open follow-vehicle menu shows; None while that menu is closed.
+    virtual ServerData::EVehicleId FollowVehicleMenuShows() const = 0;
 };
 
 /// The follow-vehicle menu as the global menu manager opens it.
@@ -92,6 +94,8 @@ public:
     virtual ~IFollowVehicleMenu() = default;
     /// Binds the menu to `vehicle`; a second call turns it to another vehicle.
     virtual void UpdateData(ServerData::EVehicleId vehicle) = 0;
+    /// The vehicle that it shows; None once it has closed.
+    virtual ServerData::EVehicleId VehicleId() const = 0;
 };
 
 }  // namespace Brinmoor

@@ -96,6 +96,12 @@ void CMenuManagerGlobal::OpenFollowVehicle(ServerData::EVehicleId vehicle) {
              }));
 }
 
+ServerData::EVehicleId CMenuManagerGlobal::FollowVehicleMenuShows() const {
+    const int id = int(EGlobalMenuId::FollowVehicle);
+    const auto* menu = dynamic_cast<const IFollowVehicleMenu*>(GetExistingMenu<CMenuBase>(id));
+    return menu && IsMenuActive(id) ? menu->VehicleId() : ServerData::EVehicleId::None;
+}
+
 void CMenuManagerGlobal::CloseFollowVehicleMenu() {
     if (IsMenuActive(int(EGlobalMenuId::FollowVehicle)))
         CloseMenu(int(EGlobalMenuId::FollowVehicle));

@@ -75,6 +75,7 @@ public:
                                Platform::Action onMoveToOtherScene = nullptr);
     /// The camera follows `vehicle` on the map; an open menu only turns to the new vehicle.
     void OpenFollowVehicle(ServerData::EVehicleId vehicle) override;
+    ServerData::EVehicleId FollowVehicleMenuShows() const override;
     // TODO(production): OpenWarehouseMenu, OpenWarehouseUpgradeMenu and CloseWarehouseMenu
     /// On the tab of `contractTypeTab` (`None` keeps the menu's own choice); an open menu only switches the tab.
     void OpenContractsMenu(ServerData::EContractType contractTypeTab, bool moveToTheStartOfContracts);

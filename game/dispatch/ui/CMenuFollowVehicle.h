@@ -42,7 +42,7 @@ public:
     void Release();
     void OnButtonInspectClick();
 
-    ServerData::EVehicleId VehicleId() const { return vehicleId; }
+    ServerData::EVehicleId VehicleId() const override { return vehicleId; }
     CPlayerDataDispatcherDecorator* AssignedDispatcher() const { return assignedDispatcher; }
     bool ShowsContract() const { return !assignedContract.empty(); }
     /// The share of the trip done, from 0 to 1.

@@ -243,7 +243,10 @@ private:
     int AddCurve(std::array<Vec3, 4> p, const CTrafficNetworkBuilder::SRoute& route, int lane);
     void Link(int from, int to);
     int SplitCurve(int curve, float t);
-    void MakeLevelCrossings();
+    /// Where ways of the two types cross: the `waiting` traffic stops while the `priority` traffic passes.
+    void MakeCrossings(ETrafficVehicleType waiting, ETrafficVehicleType priority);
+    STrafficSignalRecord CrossingSignal(ETrafficVehicleType waiting, ETrafficVehicleType priority, Vec3 at,
+                                        size_t number);
     void AddStation(const CTrafficNetworkBuilder::SStop& stop, int node);
     void Write();
 
@@ -277,7 +280,9 @@ STrafficNetworkAsset CBuild::Run(const std::vector<CTrafficNetworkBuilder::SRout
     MakeLanes();
     for (size_t node = 0; node < graph.nodes.size(); ++node)
         MakeJunction(int(node), lights);
-    MakeLevelCrossings();
+    MakeCrossings(ETrafficVehicleType::Truck, ETrafficVehicleType::Train);
+    MakeCrossings(ETrafficVehicleType::Truck, ETrafficVehicleType::Ship);
+    MakeCrossings(ETrafficVehicleType::Train, ETrafficVehicleType::Ship);
     for (size_t i = 0; i < stops.size(); ++i)
         AddStation(stops[i], stopNodes[i]);
     Write();
@@ -521,6 +526,20 @@ void CBuild::MakeJunction(int node, const std::vector<CTrafficNetworkBuilder::SL
                     phase.curveSegments.push_back(connector.curve);
             signal.sequences.push_back(std::move(phase));
         }
+    } else if (const auto fast =
+                   [&](size_t a) {
+                       return curves[size_t(arriving[a].segment)].speed == ETrafficSpeedModifier::Highway;
+                   };
+               std::ranges::any_of(connectors, fast, &SConnector::arrival) &&
+               !std::ranges::all_of(connectors, fast, &SConnector::arrival)) {
+        // Where a slower road joins a highway, the highway's traffic has the way: the others give way while it
+        // comes, from the end of its lanes in on.
+        signal.kind = ETrafficSignalKind::Priority;
+        for (size_t a = 0; a < arriving.size(); ++a)
+            if (fast(a))
+                signal.priorityCurves.push_back(arriving[a].segment);
+        for (const SConnector& connector : connectors)
+            (fast(connector.arrival) ? signal.priorityCurves : signal.blockedCurves).push_back(connector.curve);
     } else {
         signal.kind = ETrafficSignalKind::Simple;
         // Turns from different lanes that cross or end on the same lane exclude each other.
@@ -560,8 +579,8 @@ int CBuild::SplitCurve(int curve, float t) {
     return added;
 }
 
-void CBuild::MakeLevelCrossings() {
-    // Every place where a road piece crosses a rail piece, found once.
+void CBuild::MakeCrossings(ETrafficVehicleType waiting, ETrafficVehicleType priority) {
+    // Every place where a piece of the waiting traffic's way crosses one of the priority traffic's, found once.
     struct SHit {
         int road;
         int rail;
@@ -575,38 +594,37 @@ void CBuild::MakeLevelCrossings() {
         boxes.push_back(BoxOf(curve));
     const size_t count = curves.size();
     for (size_t r = 0; r < count; ++r) {
-        if (curves[r].type != ETrafficVehicleType::Truck)
+        if (curves[r].type != waiting)
             continue;
         for (size_t k = 0; k < count; ++k)
-            if (curves[k].type == ETrafficVehicleType::Train && boxes[r].Overlaps(boxes[k]))
+            if (curves[k].type == priority && boxes[r].Overlaps(boxes[k]))
                 if (auto t = CurvesCross(curves[r], curves[k]))
                     hits.push_back({int(r), int(k), t->x, curves[r].At(t->x)});
     }
-    // Crossings close together are one level crossing, with one signal.
+    // Crossings close together are one crossing, with one signal: the lanes of a sea lane lie further apart than
+    // a rail's.
+    const float together = 20 + LaneOffset(priority) * 2;
     std::vector<Vec3> crossings;
     for (SHit& hit : hits) {
-        const auto near = std::ranges::find_if(crossings, [&](Vec3 at) { return glm::distance(at, hit.at) < 20; });
+        const auto near =
+            std::ranges::find_if(crossings, [&](Vec3 at) { return glm::distance(at, hit.at) < together; });
         hit.crossing = int(near - crossings.begin());
         if (near == crossings.end())
             crossings.push_back(hit.at);
     }
     const size_t first = asset.signals.size();
     for (const Vec3 at : crossings)
-        asset.signals.push_back({.kind = ETrafficSignalKind::LevelCrossing,
-                                 .key = fmt::format("Crossing.{}", asset.signals.size() - first + 1),
-                                 .position = at,
-                                 .trafficTypes = {ETrafficVehicleType::Train, ETrafficVehicleType::Truck},
-                                 .requiredRegion = regionAt ? regionAt(at) : ServerData::ERegion::None});
-    // Each road piece is cut short of the rails and beyond them, so that trucks wait clear of the tracks; the piece
-    // over them is what the crossing blocks. Cuts go from the piece's end backwards, so that earlier ones keep their
-    // place along it.
+        asset.signals.push_back(CrossingSignal(waiting, priority, at, asset.signals.size() - first + 1));
+    // Each waiting piece is cut short of the crossed way and beyond it, so that its vehicles wait clear of it; the
+    // piece over it is what the crossing blocks. Cuts go from the piece's end backwards, so that earlier ones keep
+    // their place along it.
     struct SRange {
         float from;
         float to;
         int crossing;
     };
     std::map<int, std::vector<SRange>> ranges;
-    const float margin = (CTrafficNetworkBuilder::LaneOffset(ETrafficVehicleType::Train) * 2 + 2) * scale;
+    const float margin = LaneOffset(priority) * 2 + 2 * scale;
     for (const SHit& hit : hits) {
         STrafficSignalRecord& signal = asset.signals[first + size_t(hit.crossing)];
         if (std::ranges::find(signal.priorityCurves, hit.rail) == signal.priorityCurves.end())
@@ -638,6 +656,39 @@ void CBuild::MakeLevelCrossings() {
     }
 }
 
+STrafficSignalRecord CBuild::CrossingSignal(ETrafficVehicleType waiting, ETrafficVehicleType priority, Vec3 at,
+                                            size_t number) {
+    STrafficSignalRecord signal{.position = at,
+                                .trafficTypes = {priority, waiting},
+                                .requiredRegion = regionAt ? regionAt(at) : ServerData::ERegion::None};
+    if (priority == ETrafficVehicleType::Train) {
+        signal.kind = ETrafficSignalKind::LevelCrossing;
+        signal.key = fmt::format("Crossing.{}", number);
+        return signal;
+    }
+    // Ships pass under a road's bascule bridge or a rail's lifting bridge. The city's traffic is drawn smaller, so
+    // its bridges listen for ships over a shorter approach of their own.
+    const bool road = waiting == ETrafficVehicleType::Truck;
+    signal.key = fmt::format("{}.{}", road ? "Bridge" : "RailBridge", number);
+    if (asset.world == ETrafficWorld::City) {
+        signal.kind = ETrafficSignalKind::BridgeCustom;
+        signal.activationLength = (road ? 100.0f : 80.0f) * scale;
+        return signal;
+    }
+    signal.kind = road ? ETrafficSignalKind::BasculeBridge : ETrafficSignalKind::LiftingBridge;
+    // The regions whose scenes bring a bridge's moving parts of their own take the first such bridge in them.
+    const ETrafficInjectType inject =
+        road && signal.requiredRegion == ServerData::ERegion::Region3 ? ETrafficInjectType::Region_03_BasculeBridge
+        : !road && signal.requiredRegion == ServerData::ERegion::Region4
+            ? ETrafficInjectType::Region_04_LiftingRailwayBridge
+        : signal.requiredRegion == ServerData::ERegion::Region6 ? ETrafficInjectType::Region_06_LiftingBridge
+                                                                : ETrafficInjectType::None;
+    if (inject != ETrafficInjectType::None &&
+        std::ranges::find(asset.signals, inject, &STrafficSignalRecord::injectType) == asset.signals.end())
+        signal.injectType = inject;
+    return signal;
+}
+
 void CBuild::AddStation(const CTrafficNetworkBuilder::SStop& stop, int node) {
     const SGraph::SNode& here = graph.nodes[size_t(node)];
     const auto lane = std::ranges::find_if(lanes, [&](const SLane& lane) {
@@ -656,6 +707,17 @@ void CBuild::AddStation(const CTrafficNetworkBuilder::SStop& stop, int node) {
     station.departureOffset = 0;
     asset.stations.push_back(std::move(station));
     const int index = int(asset.stations.size()) - 1;
+    if (stop.type == ETrafficVehicleType::Plane && !stop.vehicleStation) {
+        // Where planes come down, one that waits to take off holds while another lands.
+        const std::vector<int>& out = curves[size_t(loop->second)].next;
+        asset.signals.push_back(
+            {.kind = ETrafficSignalKind::Airport,
+             .key = fmt::format("Airport.{}", stop.name.empty() ? fmt::format("{}", index) : stop.name),
+             .position = here.at,
+             .trafficTypes = {ETrafficVehicleType::Plane},
+             .arrivalCurve = lane->segments.back(),
+             .departureCurve = out.empty() ? loop->second : out.front()});
+    }
     if (!stop.vehicleStation)
         return;
     auto data = std::ranges::find(asset.worldData, stop.type, &STrafficWorldDataRecord::type);

@@ -13,7 +13,10 @@
 /// or more ways gets a simple signal whose conflicts are the connectors that cross or merge. A way that ends turns back
 /// in a loop. A stop that is not at a route's end gets a stub: a two-way branch off the nearest route of its type,
 /// ending in a loop; its station stands at the end of the lane in, and leaves by the loop. Where a road crosses a rail
-/// the road's lanes are cut, and the pieces over the rails are blocked by a level crossing while trains approach.
+/// the road's lanes are cut, and the pieces over the rails are blocked by a level crossing while trains approach; where
+/// a road or a rail crosses a ship's way, by a bascule or a lifting bridge while ships approach. A junction where a
+/// slower road joins a highway gives the highway the way, and where planes come down at a stop a plane that would take
+/// off waits while another lands.
 #pragma once
 
 #include "game/traffic/network/STrafficNetworkAsset.h"

@@ -297,8 +297,10 @@ void CTrafficManager::FollowVehicle(EVehicleId vehicle, bool openMenu) {
 }
 
 void CTrafficManager::ReleaseVehicleFollow(EVehicleId vehicle, bool force) {
-    // The follow menu is the only one that shows a followed vehicle; without it, only a forced release stops.
-    if (!force || followedVehicle != vehicle)
+    // The open follow menu of this vehicle closes when its trip ends or it is returned; a forced release (the menu
+    // closing, or a following without the menu) stops what the camera follows.
+    const bool shown = cameraMenus && cameraMenus->FollowVehicleMenuShows() == vehicle;
+    if (vehicle == EVehicleId::None || !(shown || (force && followedVehicle == vehicle)))
         return;
     followedVehicle = EVehicleId::None;
     if (cameraMenus)

@@ -168,7 +168,8 @@ private:
     }
 
     /// The region's depots under the injector that hands them to the traffic: one for each network that reaches a
-    /// casual or VIP place, with its cargo slots in a row across the way's end.
+    /// contract place, with its cargo slots in a row across the way's end. A story's site that brings a depot of its
+    /// own later finds this one registered, which the traffic keeps.
     Value DepotsNode(ERegion region) const {
         Value depots = Value::Map();
         if (traffic)

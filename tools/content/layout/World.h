@@ -34,8 +34,8 @@ struct DrawnMesh {
     std::optional<MeshData> far;
 };
 
-/// Where the cargo of a delivery to a casual or VIP place shows for a few seconds: beside the end of the branch by
-/// which one network reaches the place.
+/// Where the cargo of a delivery to a contract place (a story's site, a casual or a VIP place) shows for a few
+/// seconds: beside the end of the branch by which one network reaches the place.
 struct TrafficDepot {
     ERegion region{};
     EContractPosition position{};

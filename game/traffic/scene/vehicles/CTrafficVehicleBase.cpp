@@ -287,8 +287,10 @@ void CTrafficVehicleBase::Cull(bool culled) {
     IsCulled = culled;
     if (!IsActive())
         return;
+    // Back in view a part shows only if it is itself enabled: a trailer still inside a depot's mouth stays hidden,
+    // and its cargo and trails are left alone.
     for (CTrafficVehicleComponent* part : components)
-        part->SetState(!culled, true);
+        part->SetState(!culled && part->IsEnabled(), true);
     if (!culled)
         UpdateMovement();
 }

@@ -45,6 +45,68 @@ TEST_P(BuiltNetworks, EveryPlaceAndMaterialCanBeReachedThereAndBack) {
             << "trips of every kind enter the world: " << Platform::EnumName(type);
 }
 
+/// The network that each curve belongs to: what can be reached either way from where its vehicles enter the world.
+std::map<int, ETrafficVehicleType> TypesOfCurves(const STrafficNetworkAsset& asset) {
+    std::map<int, ETrafficVehicleType> types;
+    for (const STrafficWorldDataRecord& data : asset.worldData) {
+        std::vector<int> open;
+        for (const int station : data.vehicleStations)
+            open.push_back(asset.stations[size_t(station)].segment);
+        while (!open.empty()) {
+            const int curve = open.back();
+            open.pop_back();
+            if (!types.emplace(curve, data.type).second)
+                continue;
+            const STrafficSegmentRecord& segment = asset.segments[size_t(curve)];
+            open.insert(open.end(), segment.next.begin(), segment.next.end());
+            open.insert(open.end(), segment.previous.begin(), segment.previous.end());
+        }
+    }
+    return types;
+}
+
+TEST_F(BuiltNetworks, WaysThatCrossWaitForEachOtherByTheSignalsThatTheirKindsNeed) {
+    // Ships' ways up the rivers and channels lift the continents' bridges, planes land where places take them, and
+    // the city's roads give way where they join its highway.
+    using EKind = ETrafficSignalKind;
+    const std::map<ETrafficWorld, std::vector<EKind>> needed = {
+        {ETrafficWorld::Continent1, {EKind::LevelCrossing, EKind::BasculeBridge, EKind::LiftingBridge, EKind::Airport}},
+        {ETrafficWorld::Continent2, {EKind::LevelCrossing, EKind::BasculeBridge, EKind::LiftingBridge, EKind::Airport}},
+        {ETrafficWorld::City, {EKind::Priority, EKind::Airport}},
+    };
+    std::map<ETrafficInjectType, int> injected;
+    for (const auto& [world, kinds] : needed) {
+        SCOPED_TRACE(Platform::EnumName(world));
+        const auto asset = Load<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(world));
+        ASSERT_TRUE(asset);
+        const std::map<int, ETrafficVehicleType> types = TypesOfCurves(*asset);
+        const auto typeOf = [&](int curve) {
+            const auto found = types.find(curve);
+            return found == types.end() ? ETrafficVehicleType::None : found->second;
+        };
+        for (const EKind kind : kinds)
+            EXPECT_NE(std::ranges::find(asset->signals, kind, &STrafficSignalRecord::kind), asset->signals.end())
+                << Platform::EnumName(kind);
+        for (const STrafficSignalRecord& signal : asset->signals) {
+            ++injected[signal.injectType];
+            if (signal.kind != EKind::BasculeBridge && signal.kind != EKind::LiftingBridge)
+                continue;
+            // A bridge blocks the road or rail over the water while ships come.
+            const ETrafficVehicleType waits =
+                signal.kind == EKind::BasculeBridge ? ETrafficVehicleType::Truck : ETrafficVehicleType::Train;
+            ASSERT_FALSE(signal.blockedCurves.empty()) << signal.key;
+            for (const int curve : signal.blockedCurves)
+                EXPECT_EQ(typeOf(curve), waits) << signal.key;
+            for (const int curve : signal.priorityCurves)
+                EXPECT_EQ(typeOf(curve), ETrafficVehicleType::Ship) << signal.key;
+        }
+    }
+    // The regions whose scenes bring a bridge's moving parts each have one bridge that takes them.
+    for (const ETrafficInjectType type : Platform::EnumValues<ETrafficInjectType>())
+        if (type != ETrafficInjectType::None)
+            EXPECT_EQ(injected[type], 1) << Platform::EnumName(type);
+}
+
 TEST_F(BuiltNetworks, ASecondRegistrationOfAWorldKeepsItsIds) {
     // Registered twice, as when the world's scene is loaded again, it keeps its ids; the next world counts on.
     const auto first = Load<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(ETrafficWorld::Continent1));

@@ -3,6 +3,7 @@
 #include "game/traffic/network/CTrafficPathSearch.h"
 #include "platform/base/Value.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Brinmoor {
@@ -351,6 +352,121 @@ TEST(TrafficNetworkBuilder, ARoadOverARailWaitsAtALevelCrossing) {
     EXPECT_GT(northTo, tracks);
     EXPECT_GT(southFrom, tracks);
     EXPECT_LT(southTo, -tracks);
+}
+
+TEST(TrafficNetworkBuilder, WhereWaysCrossTheOneThatWaitsIsBlockedForTheOtherByTheKindOfCrossingThatTheyNeed) {
+    using ServerData::ERegion;
+    constexpr ETrafficVehicleType train = ETrafficVehicleType::Train, ship = ETrafficVehicleType::Ship;
+    const struct {
+        ETrafficVehicleType waiting;
+        ETrafficVehicleType priority;
+        ETrafficWorld world;
+        ERegion region;
+        ETrafficSignalKind kind;
+        ETrafficInjectType inject;
+        float activationLength;
+    } cases[] = {
+        {truck, train, ETrafficWorld::Continent1, ERegion::Region3, ETrafficSignalKind::LevelCrossing,
+         ETrafficInjectType::None, 100},
+        {truck, ship, ETrafficWorld::Continent1, ERegion::Region1, ETrafficSignalKind::BasculeBridge,
+         ETrafficInjectType::None, 100},
+        {truck, ship, ETrafficWorld::Continent1, ERegion::Region3, ETrafficSignalKind::BasculeBridge,
+         ETrafficInjectType::Region_03_BasculeBridge, 100},
+        {train, ship, ETrafficWorld::Continent2, ERegion::Region4, ETrafficSignalKind::LiftingBridge,
+         ETrafficInjectType::Region_04_LiftingRailwayBridge, 100},
+        // The city's bridges listen over an approach at its scale.
+        {truck, ship, ETrafficWorld::City, ERegion::None, ETrafficSignalKind::BridgeCustom, ETrafficInjectType::None,
+         26},
+        {train, ship, ETrafficWorld::City, ERegion::None, ETrafficSignalKind::BridgeCustom, ETrafficInjectType::None,
+         20.8f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} for {} in {}", c.waiting, c.priority, c.world));
+        const float scale = c.world == ETrafficWorld::City ? 0.26f : 1.0f;
+        Builder builder(c.world, scale);
+        builder.SetRegions([&](Vec3) { return c.region; });
+        // The ways cross away from where their curves are cut.
+        const float near = 200 * scale, far = 320 * scale;
+        builder.AddRoute({.type = c.waiting, .points = {{{0, 0, -near}, "Gate"}, {{0, 0, far}, "Place"}}});
+        builder.AddRoute({.type = c.priority, .points = {{{-near, 0, 0}, "Entry"}, {{far, 0, 0}, "Mine"}}});
+        builder.AddStop(Entry(c.waiting, {0, 0, -near}));
+        builder.AddStop(Place({0, 0, far}, c.waiting));
+        builder.AddStop(Entry(c.priority, {-near, 0, 0}));
+        builder.AddStop(Mine({far, 0, 0}, c.priority));
+        CBuilt built(builder);
+        EXPECT_TRUE(FindUnreachableStations(*built.asset).empty());
+
+        ASSERT_EQ(built.asset->signals.size(), 1u);
+        const STrafficSignalRecord& crossing = built.asset->signals[0];
+        EXPECT_EQ(crossing.kind, c.kind);
+        EXPECT_EQ(crossing.trafficTypes, (std::vector{c.priority, c.waiting}));
+        EXPECT_EQ(crossing.injectType, c.inject);
+        EXPECT_EQ(crossing.requiredRegion, c.region);
+        if (c.kind == ETrafficSignalKind::BridgeCustom)
+            EXPECT_NEAR(crossing.activationLength, c.activationLength, 1e-3f);
+        EXPECT_EQ(crossing.priorityCurves.size(), 2u) << "both lanes of the crossing way";
+        ASSERT_EQ(crossing.blockedCurves.size(), 2u) << "both lanes of the way that waits";
+        // What waits is blocked from short of both lanes of the other way to beyond them.
+        const float clear = Builder::LaneOffset(c.priority) * scale;
+        for (const int blocked : crossing.blockedCurves) {
+            const CCurveSegmentBase& over = *built.network.Segment(blocked);
+            EXPECT_GT(std::abs(over.EvaluatePosition(0).z), clear);
+            EXPECT_GT(std::abs(over.EvaluatePosition(1).z), clear);
+            EXPECT_LT(over.EvaluatePosition(0).z * over.EvaluatePosition(1).z, 0) << "it spans the crossing";
+        }
+    }
+}
+
+TEST(TrafficNetworkBuilder, ASlowerRoadGivesWayWhereItJoinsAHighway) {
+    Builder builder(ETrafficWorld::City, 0.26f);
+    builder.AddRoute({.type = truck,
+                      .points = {{{0, 0, -60}, "South"}, {{0, 0, 0}, "Slip"}, {{0, 0, 60}, "North"}},
+                      .speed = ETrafficSpeedModifier::Highway});
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Slip"}, {{50, 0, 0}, "Town"}}});
+    builder.AddStop(Entry(truck, {0, 0, -60}));
+    builder.AddStop(Place({50, 0, 0}));
+    CBuilt built(builder);
+    EXPECT_TRUE(FindUnreachableStations(*built.asset).empty());
+
+    const auto priority =
+        std::ranges::find(built.asset->signals, ETrafficSignalKind::Priority, &STrafficSignalRecord::kind);
+    ASSERT_NE(priority, built.asset->signals.end());
+    EXPECT_EQ(priority->key, "Junction.Slip");
+    // The highway's lanes in and their turns have the way; every turn from the town's road gives way.
+    const auto highway = [&](int index) {
+        const auto& modifiers = built.asset->curveModifiers;
+        const auto found = std::ranges::find(modifiers, index, &STrafficCurveModifierRecord::segment);
+        return found != modifiers.end() && found->speedModifier == ETrafficSpeedModifier::Highway;
+    };
+    ASSERT_FALSE(priority->priorityCurves.empty());
+    ASSERT_FALSE(priority->blockedCurves.empty());
+    for (const int curve : priority->priorityCurves)
+        EXPECT_TRUE(highway(curve)) << curve;
+    for (const int curve : priority->blockedCurves)
+        EXPECT_FALSE(highway(curve)) << curve;
+}
+
+TEST(TrafficNetworkBuilder, WherePlanesComeDownTakeOffsWaitForLandings) {
+    constexpr ETrafficVehicleType plane = ETrafficVehicleType::Plane;
+    Builder builder(ETrafficWorld::Continent1);
+    builder.AddRoute({.type = plane, .points = {{{-200, 50, 0}, "SkyWest"}, {{200, 50, 0}, "SkyEast"}}});
+    builder.AddStop(Entry(plane, {-200, 50, 0}));
+    builder.AddStop(Place({0, 0, 120}, plane));
+    CBuilt built(builder);
+    EXPECT_TRUE(FindUnreachableStations(*built.asset).empty());
+
+    const auto airport =
+        std::ranges::find(built.asset->signals, ETrafficSignalKind::Airport, &STrafficSignalRecord::kind);
+    ASSERT_NE(airport, built.asset->signals.end());
+    EXPECT_EQ(std::ranges::count(built.asset->signals, ETrafficSignalKind::Airport, &STrafficSignalRecord::kind), 1)
+        << "none where planes enter the world";
+    const STrafficStationRecord& place = built.Station(ETrafficStationType::Contract);
+    EXPECT_EQ(airport->arrivalCurve, place.segment);
+    // The way out after the turn is what waits, so a plane that has landed can turn and leave.
+    const CCurveSegmentBase& departure = *built.network.Segment(airport->departureCurve);
+    ASSERT_EQ(departure.previousSegmentData.size(), 1u);
+    EXPECT_EQ(departure.previousSegmentData.front(), built.network.Segment(place.departureSegment));
+    EXPECT_EQ(airport->trafficTypes, std::vector{plane});
 }
 
 TEST(TrafficNetworkBuilder, WaysOfTwoTypesThroughOneNamedPointCrossThereWithoutMeeting) {

@@ -270,7 +270,7 @@ protected:
         CPlayerDataManagers& data = playing->managers;
         manager.Construct(data.dispatchers, data.contracts, data.progress, modes, data.vehicles,
                           trafficContent ? *trafficContent : content, game.Hits().ServerTime(), &video, modeManager,
-                          &data.liveEvents, &data.store, nullptr, &assets, nullptr, cameraController);
+                          &data.liveEvents, &data.store, menus, &assets, nullptr, cameraController);
         manager.Initialize();
         traffic = &manager;
         return manager;
@@ -368,6 +368,8 @@ protected:
     CGameModeManager* modeManager = nullptr;
     CTrafficManager* traffic = nullptr;
     CCameraController* cameraController = nullptr;
+    /// The global menus that open and close the follow-vehicle menu; set before the traffic is made.
+    ICameraMenus* menus = nullptr;
 };
 
 using CTrafficRig = CTrafficRigOf<>;

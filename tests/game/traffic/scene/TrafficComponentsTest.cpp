@@ -1,5 +1,6 @@
 /// Trailers and wagons from their pools, how a chain of parts rides on its path, and view culling of whole vehicles.
 #include "game/traffic/scene/culling/CViewFrustumCullingTraffic.h"
+#include "platform/scene/ComponentType.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
 #include "tests/support/LogCapture.h"
 
@@ -125,6 +126,34 @@ TEST_F(TrafficComponentsTest, ATrailerHangsFromTheCabsRearAxleAndStaysHiddenUnti
         pulling.Owner().Position() - pulling.Owner().Forward() * (pulling.HolderDistance() * 0.5f);
     EXPECT_NEAR(glm::distance(again.Owner().Position(), hitch), again.HolderDistance() * 0.5f, 0.01f);
     EXPECT_GT(glm::dot(again.Owner().Forward(), hitch - again.Owner().Position()), 0) << "it faces the hitch";
+}
+
+/// Counts how often its node is switched on.
+class CEnableCount final : public Platform::Component {
+public:
+    int enabled = 0;
+
+private:
+    void OnEnable() override { ++enabled; }
+    COMPONENT(CEnableCount, Platform::Component)
+};
+DEFINE_COMPONENT(CEnableCount)
+
+TEST_F(TrafficComponentsTest, ACulledVehicleBackInViewLeavesATrailerThatIsOffThePathHidden) {
+    Start();
+    // Started with the cab's front just on the path, as out of a depot: the trailer behind is off it.
+    CTrafficVehicleBase& van = Van({Trailers().GetComponents(Kind::Truck_Empty, 1).front()});
+    const float length = van.VehicleLength();
+    traffic->ReturnVehicle(van);
+    CTrafficVehicleComponent& trailer = *Trailers().GetComponents(Kind::Truck_Empty, 1).front();
+    Leg(van, {&trailer}, -length + 1);
+    ASSERT_LT(trailer.BackHolder().Distance, 0);
+    ASSERT_FALSE(trailer.Owner().IsActiveSelf());
+    const CEnableCount& count = trailer.Owner().Add<CEnableCount>();
+    van.Cull(true);
+    van.Cull(false);
+    EXPECT_FALSE(trailer.Owner().IsActiveSelf());
+    EXPECT_EQ(count.enabled, 0) << "not switched on and off again on the way";
 }
 
 TEST_F(TrafficComponentsTest, DuplicateAndOutOfRangeOrdersAreLeftOutSoTrailersFollowWithoutAHole) {

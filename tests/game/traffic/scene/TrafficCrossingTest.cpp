@@ -1,5 +1,5 @@
-/// A level crossing on a network from the game's builder: trains close it, trucks wait before it and go on once the
-/// train has passed.
+/// A level crossing and a bascule bridge on networks from the game's builder: trains close the crossing and ships lift
+/// the bridge, trucks wait before them and go on once the train or the ship has passed.
 #include "game/traffic/scene/signals/CTrafficCrossings.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
 #include "tests/support/LogCapture.h"
@@ -11,14 +11,16 @@ using ServerData::EMaterialId;
 using Builder = CTrafficNetworkBuilder;
 constexpr ETrafficVehicleType truck = ETrafficVehicleType::Truck;
 constexpr ETrafficVehicleType train = ETrafficVehicleType::Train;
+constexpr ETrafficVehicleType ship = ETrafficVehicleType::Ship;
 
-/// A road from west to east over a railway from north to south, each with a tunnel at one end and a mine at the other.
-std::shared_ptr<STrafficNetworkAsset> Crossing() {
+/// A road from west to east over a railway (or a ship's way) from north to south, each with a tunnel (or the open sea)
+/// at one end and a mine at the other.
+std::shared_ptr<STrafficNetworkAsset> Crossing(ETrafficVehicleType crossed = train) {
     Builder builder(ETrafficWorld::Continent1);
     builder.AddRoute({.type = truck, .points = {{{-150, 0, 0}, "West"}, {{150, 0, 0}, "East"}}});
-    builder.AddRoute({.type = train, .points = {{{0, 0, -200}, "North"}, {{0, 0, 200}, "South"}}});
+    builder.AddRoute({.type = crossed, .points = {{{0, 0, -200}, "North"}, {{0, 0, 200}, "South"}}});
     for (const auto& [type, from, to] : {std::tuple{truck, Platform::Vec3(-150, 0, 0), Platform::Vec3(150, 0, 0)},
-                                         std::tuple{train, Platform::Vec3(0, 0, -200), Platform::Vec3(0, 0, 200)}}) {
+                                         std::tuple{crossed, Platform::Vec3(0, 0, -200), Platform::Vec3(0, 0, 200)}}) {
         builder.AddStop({.type = type, .at = from, .vehicleStation = true});
         builder.AddStop({.type = type,
                          .at = to,
@@ -32,14 +34,15 @@ protected:
     TrafficCrossingTest() {
         content.AddEnviro(ETrafficEnviroType::Van, truck, 1);
         content.AddEnviro(ETrafficEnviroType::Bus, train, 1);
+        content.AddEnviro(ETrafficEnviroType::Sedan, ship, 1);
     }
 
     void SetUp() override {
         MakeTraffic(true);
-        LoadWorld(Crossing());
+        LoadWorld(Crossing(crossed));
         modes.Switch(EGameMode::World);
-        crossing = dynamic_cast<CTrafficSemaphoreLevelCrossing*>(
-            traffic->Signals().Find(ETrafficWorld::Continent1, "Crossing.1"));
+        crossing = dynamic_cast<CTrafficSemaphoreIntersection*>(
+            traffic->Signals().Find(ETrafficWorld::Continent1, crossed == train ? "Crossing.1" : "Bridge.1"));
     }
 
     /// An ambient vehicle of the type from its tunnel towards its mine, `distance` on from where a start puts it.
@@ -68,11 +71,18 @@ protected:
         return {-1, -1};
     }
 
-    CTrafficSemaphoreLevelCrossing* crossing = nullptr;
+    /// What the road crosses.
+    ETrafficVehicleType crossed = train;
+    CTrafficSemaphoreIntersection* crossing = nullptr;
+};
+
+class TrafficBridgeTest : public TrafficCrossingTest {
+protected:
+    TrafficBridgeTest() { crossed = ship; }
 };
 
 TEST_F(TrafficCrossingTest, ATrainClosesTheCrossingAndTrucksWaitBeforeItUntilItHasPassed) {
-    ASSERT_TRUE(crossing);
+    ASSERT_TRUE(dynamic_cast<CTrafficSemaphoreLevelCrossing*>(crossing));
     // The train starts some 80 short of the road, the truck 60 short of the rails.
     CTrafficVehicleBase& locomotive = Send(train, 110);
     CTrafficVehicleBase& lorry = Send(truck, 80);
@@ -88,6 +98,24 @@ TEST_F(TrafficCrossingTest, ATrainClosesTheCrossingAndTrucksWaitBeforeItUntilItH
     // Once the train is through, the crossing opens, and after its release time the truck crosses.
     ASSERT_TRUE(FramesUntil([&] { return crossing->State() == ETrafficCrossingState::Open; }, 60));
     EXPECT_GT(locomotive.CurrentDistance(), 230) << "the whole train is beyond the road";
+    ASSERT_TRUE(FramesUntil([&] { return lorry.CurrentDistance() > blockedTo; }, 30));
+    EXPECT_TRUE(crossing->GetActiveCollisions().empty());
+}
+
+TEST_F(TrafficBridgeTest, AShipLiftsTheBridgeAndTrucksWaitBeforeItUntilItHasPassedBelow) {
+    ASSERT_TRUE(dynamic_cast<CTrafficSemaphoreBasculeBridge*>(crossing));
+    CTrafficVehicleBase& vessel = Send(ship, 110);
+    CTrafficVehicleBase& lorry = Send(truck, 80);
+    ASSERT_TRUE(FramesUntil([&] { return crossing->State() == ETrafficCrossingState::Close; }, 10));
+    const auto [blockedFrom, blockedTo] = BlockedStretch(lorry);
+    ASSERT_GT(blockedFrom, lorry.CurrentDistance());
+
+    ASSERT_TRUE(FramesUntil([&] { return lorry.CurrentSpeed() < 0.1f && lorry.CurrentDistance() > 100; }, 60));
+    EXPECT_LT(lorry.CurrentDistance(), blockedFrom);
+    EXPECT_EQ(crossing->State(), ETrafficCrossingState::Close);
+
+    ASSERT_TRUE(FramesUntil([&] { return crossing->State() == ETrafficCrossingState::Open; }, 120));
+    EXPECT_TRUE(vessel.IsActive());
     ASSERT_TRUE(FramesUntil([&] { return lorry.CurrentDistance() > blockedTo; }, 30));
     EXPECT_TRUE(crossing->GetActiveCollisions().empty());
 }

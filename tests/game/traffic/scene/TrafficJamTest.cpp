@@ -1,5 +1,6 @@
-/// Ten minutes of the first continent's traffic at the highest quality, on the network that the build made, with
-/// every story of the continent finished: no vehicle that is not at a station stands for good.
+/// Ten minutes of the first continent's and of the city's traffic at the highest quality, on the networks that the
+/// build made, with every story of the continent finished: no vehicle that is not at a station stands for good, at
+/// crossings, bridges, lights and where the city's roads give way to its highway alike.
 #include "platform/assets/Assets.h"
 #include "platform/scene/BackgroundWork.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
@@ -12,7 +13,19 @@ constexpr ETrafficVehicleType truck = ETrafficVehicleType::Truck;
 /// Standing longer than this is a jam.
 constexpr float JamSeconds = 60;
 
-class TrafficJamTest : public CTrafficRig {
+struct SJamWorld {
+    ETrafficWorld world;
+    EGameMode mode;
+    /// Where the camera stands and what it looks at: the middle of the world's busiest part.
+    Platform::Vec3 eye;
+    Platform::Vec3 target;
+};
+
+void PrintTo(const SJamWorld& world, std::ostream* out) {
+    *out << Platform::EnumName(world.world);
+}
+
+class TrafficJamTest : public CTrafficRig, public testing::WithParamInterface<SJamWorld> {
 protected:
     TrafficJamTest() : CTrafficRig("level350") {
         for (const auto& [type, density] : {std::pair{ETrafficEnviroType::Van, 40},
@@ -24,25 +37,26 @@ protected:
     }
 
     /// The network as the build made it and the game loads it.
-    static std::shared_ptr<STrafficNetworkAsset> BuiltNetwork() {
+    static std::shared_ptr<STrafficNetworkAsset> BuiltNetwork(ETrafficWorld world) {
         Platform::Assets& assets = Platform::Assets::Install();
         for (const Platform::BundleRecord& record : assets.Catalog().bundles)
             assets.Open(record.name);
-        return assets.Find<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(ETrafficWorld::Continent1));
+        return assets.Find<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(world));
     }
 };
 
-TEST_F(TrafficJamTest, TenMinutesAtTheHighestQualityLeaveNoVehicleStandingForGood) {
+TEST_P(TrafficJamTest, TenMinutesAtTheHighestQualityLeaveNoVehicleStandingForGood) {
+    const SJamWorld& jam = GetParam();
     stage.Get<Platform::BackgroundWork>().awaited = true;
-    const std::shared_ptr<STrafficNetworkAsset> network = BuiltNetwork();
+    const std::shared_ptr<STrafficNetworkAsset> network = BuiltNetwork(jam.world);
     ASSERT_TRUE(network);
     // The player's own vehicles have no models here; only the ambient traffic drives.
     ::Testing::LogCapture log;
-    // The camera sees the middle of the first region; what stands out of its view may leave its jam, as in the game.
-    MakeCamera({-500, 300, -600}, {-500, 0, -200});
+    // What stands out of the camera's view may leave its jam, as in the game.
+    MakeCamera(jam.eye, jam.target);
     MakeTraffic();
     LoadWorld(network);
-    modes.Switch(EGameMode::World);
+    modes.Switch(jam.mode);
     ASSERT_GT(traffic->TrafficDensity, 20);
 
     struct SStand {
@@ -73,6 +87,12 @@ TEST_F(TrafficJamTest, TenMinutesAtTheHighestQualityLeaveNoVehicleStandingForGoo
     RecordProperty("longest_stand_seconds", longest);
     EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("has no client configuration")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, TrafficJamTest,
+                         testing::Values(SJamWorld{ETrafficWorld::Continent1, EGameMode::World, {-500, 300, -600},
+                                                   {-500, 0, -200}},
+                                         SJamWorld{ETrafficWorld::City, EGameMode::City, {-60, 60, -60}, {0, 0, 0}}),
+                         [](const auto& info) { return std::string(Platform::EnumName(info.param.world)); });
 
 }  // namespace
 }  // namespace Brinmoor::Testing

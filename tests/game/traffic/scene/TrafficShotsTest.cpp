@@ -68,6 +68,8 @@ struct SUnderWay {
     EMaterialId material;
     /// How long after it set out the picture is taken.
     int seconds;
+    /// How far round to its left the camera looks at it, in radians.
+    float aside = 0;
 };
 
 void PrintTo(const SUnderWay& kind, std::ostream* out) {
@@ -109,10 +111,13 @@ protected:
         world = &LoadBuiltWorld(assets, ETrafficWorld::Continent1, inScene ? inScene : &node.Add<CTrafficWorld>());
     }
 
-    /// Seen from behind `at` along `heading` and above, `distance` away.
-    void LookFromBehind(Platform::Vec3 at, Platform::Vec3 heading, float distance) {
+    /// Seen from behind `at` along `heading` and above, `distance` away; `aside` turns the view that much towards the
+    /// left of travel, away from the side where places and their buildings stand by the way.
+    void LookFromBehind(Platform::Vec3 at, Platform::Vec3 heading, float distance, float aside = 0) {
         const Platform::Vec3 flat = glm::normalize(Platform::Vec3(heading.x, 0, heading.z));
-        camera.Owner().SetPosition(at - flat * distance + Platform::Vec3(0, distance * 0.55f, 0));
+        const Platform::Vec3 left = glm::cross(Platform::Vec3(0, 1, 0), flat);
+        const Platform::Vec3 back = -flat * std::cos(aside) + left * std::sin(aside);
+        camera.Owner().SetPosition(at + back * distance + Platform::Vec3(0, distance * 0.55f, 0));
         camera.Owner().LookAt(at);
     }
 
@@ -159,7 +164,7 @@ TEST_P(TrafficShotsTest, AVehicleUnderWayFacesAlongItsOwnWay) {
     for (const CTrafficVehicleComponent* piece : vehicle.Components())
         length += piece->Length();
     const float distance = std::max(20.0f, length * 1.4f);
-    LookFromBehind(part.Owner().Position() - flat(heading) * (length * 0.3f), heading, distance);
+    LookFromBehind(part.Owner().Position() - flat(heading) * (length * 0.3f), heading, distance, kind.aside);
     Shot();
 }
 
@@ -233,7 +238,7 @@ TEST_F(TrafficShotsTest, ATruckInTheCityDrivesOnTheDrawnHighwayAtTheCitysScale) 
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TrafficShotsTest,
-    ::testing::Values(SUnderWay{ETransportType::Road, ETrafficVehicleType::Truck, EMaterialId::SulfurOre, 10},
+    ::testing::Values(SUnderWay{ETransportType::Road, ETrafficVehicleType::Truck, EMaterialId::SulfurOre, 10, 0.9f},
                       SUnderWay{ETransportType::Rail, ETrafficVehicleType::Train, EMaterialId::IronOre, 16},
                       SUnderWay{ETransportType::Sea, ETrafficVehicleType::Ship, EMaterialId::CrudeOil, 20},
                       SUnderWay{ETransportType::Air, ETrafficVehicleType::Plane, EMaterialId::CrudeOil, 20}),

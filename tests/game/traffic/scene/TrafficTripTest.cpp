@@ -1,5 +1,6 @@
 /// One coal trip from end to end: the dispatchers send a truck, the traffic shows it driving from the tunnel to the
 /// mine and back while the trip lasts, and a visit elsewhere finds it where it would be by then.
+#include "game/core/camera/CMovement.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
 
@@ -24,6 +25,16 @@ std::shared_ptr<STrafficNetworkAsset> CoalNetwork() {
                      .name = "CoalMine"});
     return std::make_shared<STrafficNetworkAsset>(builder.Build());
 }
+
+/// The global menus as far as following goes: the follow-vehicle menu shows one vehicle while it is open.
+class CFollowMenus final : public ICameraMenus {
+public:
+    void CloseFollowVehicleMenu() override { shown = ServerData::EVehicleId::None; }
+    void OpenFollowVehicle(ServerData::EVehicleId vehicle) override { shown = vehicle; }
+    ServerData::EVehicleId FollowVehicleMenuShows() const override { return shown; }
+
+    ServerData::EVehicleId shown = ServerData::EVehicleId::None;
+};
 
 class TrafficTripTest : public CTrafficRig {
 protected:
@@ -74,6 +85,42 @@ TEST_F(TrafficTripTest, ACoalTripShuttlesFromTheTunnelToTheMineWhileItLastsAndEn
                 ElementsAre(ETrafficVehicleState::Spawn, ETrafficVehicleState::Move, ETrafficVehicleState::Wait,
                             ETrafficVehicleState::Release));
     EXPECT_EQ(states.back(), ETrafficVehicleState::None);
+}
+
+TEST_F(TrafficTripTest, AFollowedTruckIsLetGoWithItsMenuWhenItsTripEnds) {
+    CFollowMenus followMenu;
+    menus = &followMenu;
+    MakeTraffic();
+    LoadWorld(CoalNetwork());
+    // The world map's camera movement, kept still: only what it follows counts here.
+    Platform::Node& camera = Platform::Node::Create("Movement");
+    camera.SetActive(false);
+    CMovement& movement = camera.Add<CMovement>();
+    traffic->RegisterMovement(EGameMode::World, movement);
+    modes.Switch(EGameMode::World);
+    CPlayerDataDispatcherDecorator& trip = SendTruck();
+    CTrafficVehicleBase& vehicle = Truck();
+    Platform::Node* const followed = &vehicle.RootComponent()->Owner();
+
+    // Followed without the menu, as the tutorial does, only a forced release lets it go.
+    traffic->FollowVehicle(truckId, false);
+    EXPECT_EQ(movement.FollowedTransform(), followed);
+    traffic->ReleaseVehicleFollow(truckId, false);
+    EXPECT_EQ(movement.FollowedTransform(), followed);
+    traffic->ReleaseVehicleFollow(truckId, true);
+    EXPECT_EQ(movement.FollowedTransform(), nullptr);
+
+    // With its menu open, another vehicle's release leaves it be, and the end of its own trip closes the menu and
+    // stops the camera.
+    traffic->FollowVehicle(truckId, true);
+    EXPECT_EQ(followMenu.shown, truckId);
+    EXPECT_EQ(movement.FollowedTransform(), followed);
+    traffic->ReleaseVehicleFollow(ServerData::EVehicleId::PereMarquette1225, false);
+    EXPECT_EQ(followMenu.shown, truckId);
+    WatchUntil(trip.Data().CompletionTime.LocalValue + 30);
+    EXPECT_FALSE(vehicle.IsActive());
+    EXPECT_EQ(followMenu.shown, ServerData::EVehicleId::None);
+    EXPECT_EQ(movement.FollowedTransform(), nullptr);
 }
 
 TEST_F(TrafficTripTest, AVisitElsewhereKeepsTheNetworkAndFindsTheTruckWhereItWouldBeByThen) {

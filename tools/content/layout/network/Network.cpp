@@ -256,9 +256,7 @@ private:
             if (!row)
                 continue;
             for (const ETrafficVehicleType type : TypesOf(row->AcceptedTransport)) {
-                // A story's site brings its own depots.
-                if (row->ContractType != ServerData::EContractType::Story)
-                    depotStations.push_back(int(origins.size()));
+                depotStations.push_back(int(origins.size()));
                 AddStop(
                     type, place.at,
                     {.kind = ETrafficStationType::Contract, .contractPosition = position, .contractTaskRange = {0, 0}},
@@ -430,7 +428,7 @@ private:
     CTrafficNetworkBuilder builder;
     /// Per stop, and so per station: where it comes from.
     std::vector<Origin> origins;
-    /// The contract stations of the places that get depots of their own.
+    /// The contract stations, each of which gets a depot.
     std::vector<int> depotStations;
 };
 

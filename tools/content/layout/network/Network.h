@@ -31,7 +31,7 @@ struct GeneratedNetwork {
 
     Brinmoor::STrafficNetworkAsset asset;
     std::vector<RegionMesh> meshes;
-    /// Of every casual and VIP place, for each network that reaches it.
+    /// Of every contract place, story sites included, for each network that reaches it.
     std::vector<TrafficDepot> depots;
 };
 

@@ -340,6 +340,8 @@ public:
                 node = Crossing(signal);
             else if (signal.kind == ETrafficSignalKind::Lights)
                 node = Lights(signal);
+            else if (IsBridge(signal.kind))
+                node = Bridge(signal);
             else
                 continue;
             node["position"] = ToValue(signal.position);
@@ -387,6 +389,42 @@ private:
             children[fmt::format("Barrier{}", ++count)] = std::move(barrier);
         }
         return Value::Map{{"children", std::move(children)}};
+    }
+
+    static bool IsBridge(ETrafficSignalKind kind) {
+        return kind == ETrafficSignalKind::BasculeBridge || kind == ETrafficSignalKind::LiftingBridge ||
+               kind == ETrafficSignalKind::BridgeCustom;
+    }
+
+    /// Over each lane that waits a leaf of deck on a hinge at the lane's end: a road's bascule leaf swings up while
+    /// a ship passes below, a rail's span rises straight up. A leaf is a unit long, stretched to its piece.
+    Value Bridge(const Brinmoor::STrafficSignalRecord& signal) {
+        const bool lifts =
+            signal.kind == ETrafficSignalKind::LiftingBridge ||
+            (signal.kind == ETrafficSignalKind::BridgeCustom &&
+             std::ranges::find(signal.trafficTypes, ETrafficVehicleType::Train) != signal.trafficTypes.end());
+        const std::string leaf = Mesh("BridgeLeaf", [](MeshData& mesh) {
+            AddBox(mesh, {0, -0.35f, 0.5f}, {0, 0, 1}, {1, 0.35f, 1}, deck);
+            AddBox(mesh, {0.5f, 0, 0.5f}, {0, 0, 1}, {0.06f, 0.5f, 1}, steel);
+            AddBox(mesh, {-0.5f, 0, 0.5f}, {0, 0, 1}, {0.06f, 0.5f, 1}, steel);
+        });
+        Value children = Value::Map();
+        int count = 0;
+        for (const int blocked : signal.blockedCurves) {
+            const CCurveSegmentBase& segment = *network.Segment(blocked);
+            const std::vector<Sample> ends = SampleCurve(segment, segment.curveLength);
+            Value hinge = Placed(Value::Map(), ends.front().at - signal.position, ends.back().at - ends.front().at);
+            Value span = MeshNode(leaf);
+            span["scale"] = ToValue(Vec3(lifts ? 3.2f : 4.2f, 1, glm::distance(ends.front().at, ends.back().at)));
+            span["Animator"] = Value::Map{{"machine", lifts ? "TrafficLiftSpan" : "TrafficBasculeLeaf"}};
+            hinge["children"]["Leaf"] = std::move(span);
+            children[fmt::format("Leaf{}", ++count)] = std::move(hinge);
+        }
+        Value node = Value::Map{{"children", std::move(children)}};
+        // A bridge whose region's scene brings its moving parts takes those once they come.
+        if (signal.injectType != Brinmoor::ETrafficInjectType::None)
+            node["CTrafficSemaphoreGraphics"] = Value::Map{{"type", std::string(EnumName(signal.injectType))}};
+        return node;
     }
 
     /// A post where each lane arrives, facing it, with a red, an orange and a green lamp, each lit or dark.

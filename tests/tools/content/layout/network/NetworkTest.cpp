@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace Tools {
 namespace {
 
@@ -56,7 +58,8 @@ Value NetworkEntry(std::string_view json = routes) {
 }
 
 struct Generated {
-    explicit Generated(const Value& network) : description(ParseJson(island)) {
+    explicit Generated(const Value& network, Value layoutEntry = ParseJson(island))
+        : description(std::move(layoutEntry)) {
         layout = ReadLayout("continent1", description, &network);
         ground.emplace(layout);
         result = GenerateNetwork(layout, &*ground, description, &network);
@@ -147,6 +150,55 @@ TEST(NetworkGenerator, GivesACasualOrVipPlaceADepotBesideTheEndOfEachWayIn) {
     }
     // The coal mine is no contract place, so it has none.
     EXPECT_THAT(types, ::testing::UnorderedElementsAre("Truck", "Train", "Ship", "Plane", "Helicopter"));
+}
+
+TEST(NetworkGenerator, GivesAStorysSiteADepotOfItsOwnToo) {
+    Value layoutEntry = ParseJson(island);
+    layoutEntry["places"]["Region1_Road"] = ParseJson(R"j({"at": [-250, -40]})j");
+    const Generated generated(NetworkEntry(), std::move(layoutEntry));
+    const auto site = std::ranges::find(generated.result.depots, ServerData::EContractPosition::Region1_Road,
+                                        &TrafficDepot::position);
+    ASSERT_NE(site, generated.result.depots.end());
+    EXPECT_EQ(site->type, "Truck") << "its row takes only road transport";
+    EXPECT_EQ(site->region, ERegion::Region1);
+    EXPECT_EQ(std::ranges::count(generated.result.depots, ServerData::EContractPosition::Region1_Road,
+                                 &TrafficDepot::position),
+              1);
+}
+
+TEST(NetworkGenerator, LiftsBridgesWhereTheRoadAndTheRailCrossAShipsWayUpTheRiver) {
+    Value network = NetworkEntry();
+    network["points"]["RiverMouth"] = ToValue(Vec2(100, -300));
+    network["points"]["RiverEnd"] = ToValue(Vec2(100, 200));
+    network["sea"] =
+        ParseJson(R"j([{"via": ["SeaWest", "RiverMouth", "SeaEast"]}, {"via": ["RiverMouth", "RiverEnd"]}])j");
+    const Generated generated(network);
+    const auto& asset = generated.result.asset;
+    EXPECT_TRUE(Brinmoor::FindUnreachableStations(asset).empty());
+    const SignalGraphics graphics = DrawSignals(asset, "continent1");
+    ASSERT_TRUE(graphics.node.IsMap());
+    const Value& signals = graphics.node.At("children");
+
+    using Brinmoor::ETrafficSignalKind;
+    std::map<ETrafficSignalKind, int> kinds;
+    for (const Brinmoor::STrafficSignalRecord& signal : asset.signals) {
+        if (signal.kind != ETrafficSignalKind::BasculeBridge && signal.kind != ETrafficSignalKind::LiftingBridge)
+            continue;
+        // Those over the river are the second region's; the ships' branches to the places make more.
+        if (std::abs(signal.position.x - 100) < 15) {
+            ++kinds[signal.kind];
+            EXPECT_EQ(signal.requiredRegion, ERegion::Region2) << signal.key;
+        }
+        // A leaf over each lane that waits, moved by the bridge's states.
+        const Value& node = signals.At(signal.key);
+        EXPECT_EQ(node.At("children").AsMap().size(), signal.blockedCurves.size()) << signal.key;
+        for (const auto& [name, hinge] : node.At("children").AsMap())
+            EXPECT_EQ(hinge.At("children").At("Leaf").At("Animator").At("machine").AsText(),
+                      signal.kind == ETrafficSignalKind::BasculeBridge ? "TrafficBasculeLeaf" : "TrafficLiftSpan")
+                << signal.key << "/" << name;
+    }
+    EXPECT_EQ(kinds[ETrafficSignalKind::BasculeBridge], 1) << "the road over the river";
+    EXPECT_EQ(kinds[ETrafficSignalKind::LiftingBridge], 1) << "the rail over the river";
 }
 
 TEST(NetworkGenerator, DrawsWhatItsVehiclesDriveOnWithBridgesAndTunnels) {
