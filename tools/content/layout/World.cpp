@@ -233,8 +233,13 @@ private:
             Value node = TappableNode(OnGround(place.at), place.facing, padMesh, BoundsOf(pad));
             node["CContractPosition"] =
                 Value::Map{{"contractPosition", EnumName(position)}, {"nameTagTransform", "NameTag"}};
+            // Where a story site stands on the place, the site is what is seen there; the place keeps its tap.
+            if (HasSiteOn(position))
+                node["children"].AsMap().erase(
+                    std::ranges::find(node["children"].AsMap(), "Model", &Value::Member::key));
+            else
+                batched.emplace_back(fmt::format("/Region/Content/Places/{}/Model", position));
             places[EnumName(position)] = std::move(node);
-            batched.emplace_back(fmt::format("/Region/Content/Places/{}/Model", position));
         }
 
         for (const auto& [building, place] : layout.buildings) {
@@ -306,6 +311,15 @@ private:
                                                         {"staticBatcher", "Batcher"}}},
                        {"children", Value::Map{{"Content", std::move(content)}, {"Batcher", std::move(batcher)}}}};
         return group(Value::Map{{"Region", std::move(root)}});
+    }
+
+    /// A story site stands on the place itself, not at a spot of its own.
+    bool HasSiteOn(EContractPosition position) const {
+        return std::ranges::any_of(CConfigStatic::StoryContracts().GetContractsFromRegion(RegionOfPlace(position)),
+                                   [&](const CConfigStaticStoryContractItem* story) {
+                                       const LayoutSite* site = layout.sites.Find(story->StoryContract);
+                                       return story->Position == position && !(site && site->at);
+                                   });
     }
 
     /// "region1.Roads.-2.1" is the node "Roads_-2_1".

@@ -138,6 +138,7 @@ TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
     EXPECT_EQ(place.At("layer").AsInteger(), 11) << "on the layer that taps reach";
     EXPECT_EQ(FromValue<Vec3>(place.At("BoxCollider").At("size")), Vec3(14, 4, 12)) << "the box of its model";
     EXPECT_EQ(FromValue<Vec3>(place.At("children").At("NameTag").At("position")).y, 7) << "above its top";
+    EXPECT_FALSE(place.At("children").Find("Model")) << "the story site on it is what is seen";
     EXPECT_THAT(region.At("children").At("Places").At("children").AsMap(), ::testing::SizeIs(1))
         << "each region holds its own";
 
