@@ -34,15 +34,17 @@ Value SiteNode(const CConfigStaticStoryContractItem& story, Vec3 at, float facin
     Value::List tasks;
     for (int task = story.GetFirstTask(); task <= story.GetLastTask(); ++task)
         tasks.emplace_back(Value::Map{{"taskId", task}, {"levelAsset", Link(SiteStageOf(story, task))}});
-    // While the camera flies round the lot, the finished work stands on it: what the player is about to build.
-    node["CStoryContractController"] =
-        Value::Map{{"region", EnumName(story.Region)},
-                   {"contractId", name},
-                   {"baseAsset", Link(name + ".Stage0.model")},
-                   {"deposAsset", Link(std::string(siteDepots))},
-                   {"introAnimation", Link(name + ".model")},
-                   {"finalLevelAsset", Value::Map{{"levelAsset", Link(name + ".model")}}},
-                   {"tasks", std::move(tasks)}};
+    Value& controller = node["CStoryContractController"];
+    controller = Value::Map{{"region", EnumName(story.Region)},
+                            {"contractId", name},
+                            {"baseAsset", Link(name + ".Stage0.model")},
+                            {"deposAsset", Link(std::string(siteDepots))},
+                            {"finalLevelAsset", Value::Map{{"levelAsset", Link(name + ".model")}}},
+                            {"tasks", std::move(tasks)}};
+    // While the camera flies round the lot, the finished work stands on it: what the player is about to build. A
+    // contract without an intro shows its first stage at once.
+    if (!story.CameraIntroEffects.empty())
+        controller["introAnimation"] = Link(name + ".model");
 
     Value::List positions;
     const float distance = 45 + span, height = 24 + span * 0.4f;

@@ -155,6 +155,8 @@ TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
     const auto* story = CConfigStatic::StoryContracts().GetStoryContract(EStoryContract::Region7_Test);
     ASSERT_TRUE(story);
     EXPECT_EQ(controller.At("tasks").AsList().size(), size_t(story->GetLastTask()));
+    EXPECT_EQ(controller.Find("introAnimation") != nullptr, !story->CameraIntroEffects.empty())
+        << "the finished work stands on the lot during an intro, and a site without one shows its first stage";
     EXPECT_EQ(site.At("CStoryContractCameraIntro").At("positionData").AsList().size(), 6u);
     EXPECT_EQ(region.At("children").At("Sites").At("CRegionStoryContractsManager").At("storyContracts").AsList().size(),
               1u);
