@@ -29,7 +29,8 @@ namespace {
 
 /// The parts that the world's things are made of, with the colours they name.
 constexpr std::string_view partsFiles[] = {"models/palette.parts.yaml", "models/buildings.parts.yaml",
-                                           "world/world.parts.yaml"};
+                                           "world/world.parts.yaml", "world/sites.parts.yaml",
+                                           "world/worldbuildings.parts.yaml"};
 
 PartsLibrary ReadParts(Import& import) {
     PartsLibrary parts;

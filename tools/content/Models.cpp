@@ -12,6 +12,11 @@
 //                                 and for a recipe that says `asCargo: Bulk` or `Solid`, the piece of cargo
 //
 // Beside its shapes a recipe may say `picture: [width, height]` (256 by 256 unless given) or `picture: false`.
+//
+// A story site grows in stages. Its recipe is one part with a parameter `stage` and says `stages: N`; it yields the
+// finished work as above (stage N) and, for each earlier stage K from the fenced lot (0) on, the mesh `name.StageK`
+// and the prefab `name.StageK.model`, without a picture. The prefabs of a staged recipe, and of one that says
+// `bake: true` (the depots beside a site), say on their root that their body joins the world's static batches.
 #include "platform/base/MathCodec.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
@@ -66,6 +71,21 @@ std::optional<std::string> TakeCargo(Value& recipe) {
     if (kind.GetKind() != Value::Kind::Text || (kind.AsText() != "Bulk" && kind.AsText() != "Solid"))
         kind.Fail("asCargo is Bulk or Solid");
     return kind.AsText();
+}
+
+/// The recipe without one of its numbers; `fallback` when it has none.
+int TakeCount(Value& recipe, std::string_view key, int fallback, int most) {
+    if (!recipe.IsMap())
+        return fallback;
+    const auto found = std::ranges::find(recipe.AsMap(), key, &Value::Member::key);
+    if (found == recipe.AsMap().end())
+        return fallback;
+    const Value count = std::move(found->value);
+    recipe.AsMap().erase(found);
+    const int value = count.GetKind() == Value::Kind::Bool ? int(count.AsBool()) : FromValue<int>(count);
+    if (value < 0 || value > most)
+        count.Fail(fmt::format("{} is from 0 to {}", key, most));
+    return value;
 }
 
 /// From the premultiplied rows of a picture, counted from the top, to what a texture holds.
@@ -367,6 +387,41 @@ Value CargoPrefabOf(const std::string& name, const Model& model, std::span<const
     return root;
 }
 
+/// The body's mesh and each piece's.
+void AddMeshes(Import& import, const std::string& name, const Model& model, std::span<const std::string> pieceNames,
+               uint32_t origin) {
+    import.Add(Mesh::kind, name, Mesh::Store(MeshOf(model.body)), origin);
+    for (size_t i = 0; i < model.pieces.size(); ++i)
+        if (!model.pieces[i].faces.empty())
+            import.Add(Mesh::kind, fmt::format("{}.{}", name, pieceNames[i]),
+                       Mesh::Store(MeshOf(model.pieces[i].faces)), origin);
+}
+
+/// A site's stage, which the world's static batches take in: its body, and the shadow that the body casts.
+Value BakedPrefabOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames) {
+    Value root = PrefabOf(name, model, pieceNames);
+    root["CStoryContractTierGraphics"] = Value::Map{{"objectsToBake", Value::List{"."}}, {"shadows", Value::List{"."}}};
+    return root;
+}
+
+constexpr int mostStages = 9;
+
+/// The stages before the finished work of a staged recipe: their meshes and prefabs.
+void ImportStages(Import& import, const std::string& name, const Value& recipe, int stages,
+                  const PartsLibrary& library) {
+    if (!recipe.IsMap() || !recipe.Find("part"))
+        recipe.Fail("a recipe in stages is one part, which takes the stage");
+    for (int stage = 0; stage < stages; ++stage) {
+        Value staged = recipe;
+        staged["stage"] = stage;
+        const Model model = BuildModel(staged, library);
+        const std::string stageName = fmt::format("{}.Stage{}", name, stage);
+        const std::vector<std::string> pieceNames = NamesOfPieces(model);
+        AddMeshes(import, stageName, model, pieceNames, recipe.origin);
+        import.Add(Prefab::kind, stageName + ".model", BakedPrefabOf(stageName, model, pieceNames), recipe.origin);
+    }
+}
+
 void ImportModels(Import& import) {
     const std::map<std::string, TrafficUse> trafficUses = TrafficUses(import);
     PartsLibrary library;
@@ -377,16 +432,19 @@ void ImportModels(Import& import) {
         Value recipe = description;
         const std::optional<Int2> picture = TakePicture(recipe);
         const std::optional<std::string> cargo = TakeCargo(recipe);
+        const int stages = TakeCount(recipe, "stages", 0, mostStages);
+        const bool baked = TakeCount(recipe, "bake", 0, 1) || stages > 0;
+        if (stages > 0) {
+            ImportStages(import, name, recipe, stages, library);
+            recipe["stage"] = stages;
+        }
         const Model model = BuildModel(recipe, library);
         const uint32_t origin = description.origin;
 
         const std::vector<std::string> pieceNames = NamesOfPieces(model);
-        import.Add(Mesh::kind, name, Mesh::Store(MeshOf(model.body)), origin);
-        for (size_t i = 0; i < model.pieces.size(); ++i)
-            if (!model.pieces[i].faces.empty())
-                import.Add(Mesh::kind, fmt::format("{}.{}", name, pieceNames[i]),
-                           Mesh::Store(MeshOf(model.pieces[i].faces)), origin);
-        import.Add(Prefab::kind, name + ".model", PrefabOf(name, model, pieceNames), origin);
+        AddMeshes(import, name, model, pieceNames, origin);
+        import.Add(Prefab::kind, name + ".model",
+                   baked ? BakedPrefabOf(name, model, pieceNames) : PrefabOf(name, model, pieceNames), origin);
         const auto use = trafficUses.find(name);
         if (use != trafficUses.end() && cargo)
             throw DataError(fmt::format("{} is cargo and cannot drive in the traffic", name), origin);

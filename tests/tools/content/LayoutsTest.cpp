@@ -32,7 +32,6 @@ woodTreeFar: {params: {h: 6, r: 2, leaves: "#00FF00"}, shapes: [{color: leaves, 
 townHouse: {params: {w: 6, l: 5, floors: 1, wall: "#FFFFFF", roof: "#FF0000"}, shapes: [{color: roof, box: [w, 3, l]}]}
 townTower: {params: {w: 8, l: 8, floors: 5, wall: "#FFFFFF"}, shapes: [{color: wall, box: [w, 15, l]}]}
 placePad: {shapes: [{color: "#888888", box: [14, 4, 12]}]}
-worldWorks: {shapes: [{color: "#444444", box: [30, 10, 20]}]}
 cloudPuff: {params: {r: 50}, shapes: [{color: "#FFFFFF", box: [r, 10, r]}]}
 )";
 
@@ -42,6 +41,9 @@ protected:
         run.File("models/palette.parts.yaml", "white: \"#FFFFFF\"\n")
             .File("models/buildings.parts.yaml", "{}\n")
             .File("world/world.parts.yaml", std::string(parts))
+            .File("world/sites.parts.yaml", "{}\n")
+            .File("world/worldbuildings.parts.yaml",
+                  "worldPlayerCity_Continent3: {shapes: [{color: \"#444444\", box: [30, 10, 20]}]}\n")
             .File("world/continent3.layout.yaml", std::string(layout))
             .File("world/continent3.network.yaml", std::string(network));
         run.Run(".layout.yaml");

@@ -1,3 +1,4 @@
+#include "game/world/scene/sites/CStoryContractController.h"
 #include "platform/audio/Sound.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -196,6 +197,36 @@ bed: {color: paint, group: [{box: [2, 1, 4]}, {piece: Bulk, at: [0, 1, 1], repea
     EXPECT_EQ(holder.At("materialTransforms"), Value(Value::List{std::string("Bulk"), std::string("Bulk2")}));
     EXPECT_THAT([&] { Import("mixed: {color: paint, group: [{box: [2, 1, 4]}, {piece: Bulk}, {piece: Solid}]}"); },
                 testing::Throws<DataError>());
+}
+
+TEST_F(ModelsTest, AStagedModelGrowsStageByStageAndEachStageJoinsTheStaticBatches) {
+    assets.Put(Material::kind, "lit", Material::Plain()->Copy());
+    run.File("growing.parts.yaml", R"(growing: {params: {stage: 0}, shapes: [{part: post, h: "stage + 1"}]})");
+    Import(R"(
+site: {color: paint, part: growing, stages: 2}
+depots: {color: paint, part: post, bake: true, picture: false}
+)");
+    for (const auto& [name, height] : {std::pair("site.Stage0", 1.f), {"site.Stage1", 2.f}, {"site", 3.f}}) {
+        SCOPED_TRACE(name);
+        const auto mesh = assets.Find<Mesh>(name);
+        ASSERT_TRUE(mesh);
+        EXPECT_EQ(mesh->GetBounds().Size().y, height);
+        Node& placed = Instantiate(assets.Find<Prefab>(fmt::format("{}.model", name))->Root());
+        const auto* tier = placed.Get<Brinmoor::CStoryContractTierGraphics>();
+        ASSERT_TRUE(tier);
+        ASSERT_EQ(tier->objectsToBake.size(), 1u);
+        EXPECT_EQ(tier->objectsToBake[0].Get(), &placed);
+    }
+    EXPECT_TRUE(run.added.contains({"sprite", "site"})) << "the finished work has its picture";
+    EXPECT_FALSE(run.added.contains({"sprite", "site.Stage0"}));
+    EXPECT_TRUE(Instantiate(assets.Find<Prefab>("depots.model")->Root()).Get<Brinmoor::CStoryContractTierGraphics>());
+
+    Testing::ImportRun listed;
+    listed.File("parts.parts.yaml", std::string(parts))
+        .File("things.model.yaml", "listed: {stages: 2, group: [{part: post}]}\n");
+    EXPECT_THAT([&] { listed.Run(".model.yaml"); },
+                testing::Throws<DataError>(
+                    testing::Property(&DataError::what, testing::HasSubstr("one part, which takes the stage"))));
 }
 
 TEST_F(ModelsTest, MistakesPointAtTheirLine) {

@@ -8,6 +8,7 @@
 #include "tools/content/layout/Dressing.h"
 #include "tools/content/layout/Ground.h"
 #include "tools/content/layout/Looks.h"
+#include "tools/content/layout/Sites.h"
 
 #include <fmt/format.h>
 
@@ -26,7 +27,6 @@ constexpr float nameTagMargin = 3;
 constexpr float cameraMiddle = 150, cameraRange = 240;
 /// How far from the camera a chunk of ground or of woods shows its far form.
 constexpr float farDistance = 420;
-constexpr std::string_view viewpoints[] = {"A", "B", "C", "D", "E", "F"};
 /// A depot's cargo slots, and how far apart they stand.
 constexpr int depotSlots = 4;
 constexpr float depotSlotSpacing = 2.5f;
@@ -62,23 +62,6 @@ Value TappableNode(Vec3 at, float facing, const std::string& mesh, const Bounds&
     node["BoxCollider"] = Value::Map{{"size", ToValue(bounds.Size())}, {"center", ToValue(bounds.Center())}};
     node["children"]["Model"] = MeshNode(mesh);
     node["children"]["NameTag"]["position"] = ToValue(Vec3(0, bounds.max.y + nameTagMargin, 0));
-    return node;
-}
-
-/// The story site at its place, with the camera's viewpoints `A` to `F` around it, each looking at its middle.
-Value SiteNode(Vec3 at, float facing, float span) {
-    Value node;
-    node["position"] = ToValue(at);
-    node["rotation"] = ToValue(Vec3(0, facing, 0));
-    const float distance = 45 + span, height = 24 + span * 0.4f;
-    for (size_t k = 0; k < std::size(viewpoints); ++k) {
-        const float angle = glm::radians(float(k) * 60.f);
-        const float rise = k % 2 ? 1.25f : 1.f;
-        const Vec3 from(distance * std::sin(angle), height * rise, distance * std::cos(angle));
-        Value& viewpoint = node["children"][viewpoints[k]];
-        viewpoint["position"] = ToValue(from);
-        viewpoint["rotation"] = ToValue(ToEuler(LookRotation(Vec3(0, 4, 0) - from)));
-    }
     return node;
 }
 
@@ -251,17 +234,21 @@ private:
             Value node = TappableNode(OnGround(place.at), place.facing, padMesh, BoundsOf(pad));
             node["CContractPosition"] =
                 Value::Map{{"contractPosition", EnumName(position)}, {"nameTagTransform", "NameTag"}};
+            // Where a story site stands on the place, the site is what is seen there; the place keeps its tap.
+            if (HasSiteOn(position))
+                node["children"].AsMap().erase(
+                    std::ranges::find(node["children"].AsMap(), "Model", &Value::Member::key));
+            else
+                batched.emplace_back(fmt::format("/Region/Content/Places/{}/Model", position));
             places[EnumName(position)] = std::move(node);
-            batched.emplace_back(fmt::format("/Region/Content/Places/{}/Model", position));
         }
 
-        const Solid works = PartFaces(parts, "worldWorks");
-        const std::string worksMesh = fmt::format("{}.Works", name);
         for (const auto& [building, place] : layout.buildings) {
             if (CConfigStatic::WorldBuildings().GetBuilding(building)->Region != region)
                 continue;
-            if (buildings.AsMap().empty())
-                AddMesh(worksMesh, MeshOf(works));
+            // Each building is its own part of the world's library: `world` and its id.
+            const Solid works = PartFaces(parts, fmt::format("world{}", EnumName(building)));
+            const std::string worksMesh = AddMesh(fmt::format("{}.Works.{}", name, building), MeshOf(works));
             Value node = TappableNode(OnGround(place.at), place.facing, worksMesh, BoundsOf(works));
             node[IsPlayerCity(building) ? "CBuildingControllerWorldPlayer" : "CBuildingControllerWorld"] =
                 Value::Map{{"structureId", EnumName(building)},
@@ -280,8 +267,7 @@ private:
                 continue;  // the table check has said so already
             const Vec2 at = site && site->at ? *site->at : place->at;
             const float facing = site && site->facing ? *site->facing : place->facing;
-            // TODO(world): the site's story contract controller and its camera intro.
-            sites[EnumName(story->StoryContract)] = SiteNode(OnGround(at), facing, site ? site->span : 30);
+            sites[EnumName(story->StoryContract)] = SiteNode(*story, OnGround(at), facing, site ? site->span : 30);
         }
 
         for (auto& [chunk, wood] : Woods(layout, ground, clearances, parts, region)) {
@@ -302,26 +288,39 @@ private:
             Value::Map{{"CRegionBuildingsManager",
                         Value::Map{{"worldRegion", EnumName(region)}, {"buildingControllers", NamesOf(buildings)}}}};
         buildingsNode["children"] = std::move(buildings);
+        Value sitesNode = Value::Map{{"CRegionStoryContractsManager", Value::Map{{"storyContracts", NamesOf(sites)}}}};
+        sitesNode["children"] = std::move(sites);
         Value content = group(Value::Map{{"Places", std::move(placesNode)},
                                          {"Buildings", std::move(buildingsNode)},
-                                         {"Sites", group(std::move(sites))},
+                                         {"Sites", std::move(sitesNode)},
                                          {"Woods", group(std::move(woods))},
                                          {"Towns", group(std::move(towns))},
                                          {"Routes", group(DrawnNodes(region))},
                                          {"Depots", DepotsNode(region)}});
         Value batcher = Value::Map{{"CStaticBatcher", Value::Map{{"objects", std::move(batched)}}},
                                    {"CStaticBatcherScene", Value::Map{{"staticBatchers", Value::List{"."}}}}};
-        // TODO(world): the region's managers of its props and of its story contracts.
+        // TODO(world): the region's manager of its props.
         Value root =
-            Value::Map{{"CInstallerRegion", Value::Map{{"regionController", "."}}},
+            Value::Map{{"CInstallerRegion",
+                        Value::Map{{"regionController", "."}, {"regionStoryContractsManager", "Content/Sites"}}},
                        {"CRegionController", Value::Map{{"region", EnumName(region)},
                                                         {"regionData", "Content"},
                                                         {"regionContractsPositionsManager", "Content/Places"},
                                                         {"regionBuildingsManager", "Content/Buildings"},
+                                                        {"regionStoryContractsManager", "Content/Sites"},
                                                         {"depots", Value::List{"Content/Depots"}},
                                                         {"staticBatcher", "Batcher"}}},
                        {"children", Value::Map{{"Content", std::move(content)}, {"Batcher", std::move(batcher)}}}};
         return group(Value::Map{{"Region", std::move(root)}});
+    }
+
+    /// A story site stands on the place itself, not at a spot of its own.
+    bool HasSiteOn(EContractPosition position) const {
+        return std::ranges::any_of(CConfigStatic::StoryContracts().GetContractsFromRegion(RegionOfPlace(position)),
+                                   [&](const CConfigStaticStoryContractItem* story) {
+                                       const LayoutSite* site = layout.sites.Find(story->StoryContract);
+                                       return story->Position == position && !(site && site->at);
+                                   });
     }
 
     /// "region1.Roads.-2.1" is the node "Roads_-2_1".

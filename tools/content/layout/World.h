@@ -57,7 +57,8 @@ struct SceneTraffic {
     Value signals;
 };
 
-/// `parts` must hold the world's parts (woodTree, townHouse, placePad, worldWorks, cloudPuff...). Throws `DataError`.
+/// `parts` must hold the world's parts (woodTree, townHouse, placePad, cloudPuff, and `world` with each
+/// building's id...). Throws `DataError`.
 GeneratedWorld GenerateWorld(const Layout& layout, const Ground& ground, const PartsLibrary& parts,
                              std::vector<DrawnMesh> drawn = {}, const SceneTraffic* traffic = nullptr);
 

@@ -143,6 +143,56 @@ bool CPreloadedTask::IsActive() const {
     return pendingLoad != 0 || (preloadedLevel && preloadedLevel->IsActiveSelf());
 }
 
+// Graphics shown now and then.
+
+CPreloadedGraphics::CPreloadedGraphics(CStoryContractController& site, SBundleLink link)
+    : controller(&site), bundleLink(std::move(link)) {}
+
+void CPreloadedGraphics::TryPreload(bool async) {
+    if ((async && pending) || instance || !IsAssigned(bundleLink))
+        return;
+    const int orderId = ++preloadOrderId;
+    pending = true;
+    if (!async) {
+        Finish(orderId);
+        return;
+    }
+    controller->AfterFrame([self = weak_from_this(), orderId] {
+        if (const std::shared_ptr<CPreloadedGraphics> graphics = self.lock())
+            graphics->Finish(orderId);
+    });
+}
+
+void CPreloadedGraphics::Finish(int orderId) {
+    // A load at once that came later has won, or the load was dropped.
+    if (orderId != preloadOrderId || !pending || instance)
+        return;
+    pending = false;
+    instance = controller->InstantiateAsset(bundleLink, {});
+    if (!instance)
+        return;
+    if (auto* const events = instance->GetInChildren<CStoryContractAnimation>(Search::IncludeInactive))
+        events->SetController(controller);
+    instance->SetActive(false);
+}
+
+void CPreloadedGraphics::Show() {
+    TryPreload(false);
+    SetActive(instance.Get(), true);
+}
+
+void CPreloadedGraphics::Hide() {
+    pending = false;
+    SetActive(instance.Get(), false);
+}
+
+void CPreloadedGraphics::Destroy() {
+    pending = false;
+    if (instance)
+        instance->Destroy();
+    instance = nullptr;
+}
+
 // The depots.
 
 CDepoGraphics::CDepoGraphics(CStoryContractController& site, SBundleLink link)
@@ -185,7 +235,7 @@ void CDepoGraphics::ShowInstant() {
     SetActive(staticGraphics.Get(), true);
 }
 
-void CDepoGraphics::KillTweens() {
+void CDepoGraphics::TryKillTweens() {
     for (const Ref<Node>& object : objects)
         if (object)
             Tweens::Kill(*object);
@@ -197,7 +247,7 @@ void CDepoGraphics::Show() {
         return;
     isVisible = true;
     TryCreateGraphics(false);
-    KillTweens();
+    TryKillTweens();
     SetActive(animGraphicsWrapper.Get(), true);
     SetActive(staticGraphics.Get(), false);
     const Action settled(controller, [this] {
@@ -225,7 +275,7 @@ void CDepoGraphics::Hide() {
     if (!isVisible || !IsAssigned(bundleLink))
         return;
     isVisible = false;
-    KillTweens();
+    TryKillTweens();
     SetActive(staticGraphics.Get(), false);
     SetActive(animGraphicsWrapper.Get(), true);
     const Action gone(controller, [this] {
@@ -248,7 +298,7 @@ void CDepoGraphics::Hide() {
 void CDepoGraphics::Destroy() {
     if (!IsAssigned(bundleLink))
         return;
-    KillTweens();
+    TryKillTweens();
     objects.clear();
     for (const Ref<CTrafficDepot>& depot : trafficDepots)
         if (depot)
@@ -506,6 +556,11 @@ void CStoryContractController::PreloadGraphics(bool isInitialSet) {
             depoGraphicsInstance = std::make_unique<CDepoGraphics>(*this, deposAsset);
         depoGraphicsInstance->TryCreateGraphics(!isInitialSet);
     }
+    if (!HasSeenIntro()) {
+        if (!introAnimationInstance)
+            introAnimationInstance = std::make_shared<CPreloadedGraphics>(*this, introAnimation);
+        introAnimationInstance->TryPreload(true);
+    }
     PreloadTasks(CurrentActiveTask(), isInitialSet);
 }
 
@@ -522,13 +577,18 @@ void CStoryContractController::PreloadTasks(int task, bool isInitialSet) {
     for (int step = 0; step < TaskVisualsToPreload && task >= 1; ++step, task = row->GetNextTask(task)) {
         if (GetPreloadedTask(task))
             continue;
-        const auto data = std::ranges::find(tasks, task, &CWorldContractLevelData::taskId);
-        if (data == tasks.end())
+        const CWorldContractLevelData* const data = GetTaskData(task);
+        if (!data)
             continue;
         auto& preloaded = preloadedTasks.emplace_back(
             std::make_shared<CPreloadedTask>(*this, data->levelAsset, data->animation, task, data->animationSound));
         preloaded->Preload(!isInitialSet);
     }
+}
+
+const CWorldContractLevelData* CStoryContractController::GetTaskData(int task) const {
+    const auto data = std::ranges::find(tasks, task, &CWorldContractLevelData::taskId);
+    return data == tasks.end() ? nullptr : &*data;
 }
 
 CPreloadedTask* CStoryContractController::GetPreloadedTask(int task) const {
@@ -559,7 +619,7 @@ void CStoryContractController::DestroyUnusedGraphics() {
         return;
     if (introAnimationInstance && HasSeenIntro()) {
         introAnimationInstance->Destroy();
-        introAnimationInstance = nullptr;
+        introAnimationInstance.reset();
     }
     if (finalTaskGraphicsInstance && IsFinalBlocked()) {
         finalTaskGraphicsInstance->Dispose();
@@ -659,12 +719,8 @@ void CStoryContractController::OnContractClicked(bool isClickedFromContractMenu,
     if (IsAssigned(introAnimation)) {
         SetActive(baseGraphicsInstance.Get(), false);
         if (!introAnimationInstance)
-            introAnimationInstance = InstantiateAsset(introAnimation, {});
-        if (introAnimationInstance)
-            if (auto* const events =
-                    introAnimationInstance->GetInChildren<CStoryContractAnimation>(Search::IncludeInactive))
-                events->SetController(this);
-        SetActive(introAnimationInstance.Get(), true);
+            introAnimationInstance = std::make_shared<CPreloadedGraphics>(*this, introAnimation);
+        introAnimationInstance->Show();
     } else {
         RefreshCurrentTask(false);
     }
@@ -678,7 +734,8 @@ void CStoryContractController::OnContractClicked(bool isClickedFromContractMenu,
 void CStoryContractController::OnIntroComplete(bool isClickedFromContractMenu) {
     SetSeenIntro();
     RefreshCurrentTask(false);
-    SetActive(introAnimationInstance.Get(), false);
+    if (introAnimationInstance)
+        introAnimationInstance->Hide();
     OpenContractMenu(isClickedFromContractMenu);
 }
 

@@ -111,6 +111,33 @@ private:
     int loads = 0;
 };
 
+/// Graphics of the site that are loaded ahead and shown now and then: the intro's, while the intro is unseen.
+class CPreloadedGraphics : public std::enable_shared_from_this<CPreloadedGraphics> {
+public:
+    CPreloadedGraphics(CStoryContractController& controller, OrvelEngine::SBundleLink link);
+
+    /// In the background the copy comes a frame later, unless a later load at once or `Hide` or `Destroy` came
+    /// first; a background load already on its way is not started again.
+    void TryPreload(bool async);
+    /// Loads at once what is still missing, and shows it.
+    void Show();
+    void Hide();
+    void Destroy();
+
+    Platform::Node* Instance() const { return instance.Get(); }
+    bool IsLoading() const { return pending; }
+
+private:
+    void Finish(int orderId);
+
+    CStoryContractController* controller;
+    OrvelEngine::SBundleLink bundleLink;
+    Platform::Ref<Platform::Node> instance;
+    /// Numbers the loads: a result of any but the last is dropped.
+    int preloadOrderId = 0;
+    bool pending = false;
+};
+
 /// The depots beside a running site: a copy at rest, and a copy whose parts pop in and out.
 class CDepoGraphics {
 public:
@@ -133,7 +160,7 @@ public:
     bool IsVisible() const { return isVisible; }
 
 private:
-    void KillTweens();
+    void TryKillTweens();
     Platform::Node* MakeCopy();
 
     CStoryContractController* controller;
@@ -185,6 +212,8 @@ public:
     Platform::Node* GetAssetPreloadedByLowerTask(const std::string& name, int maxTask) const;
     Platform::Node* GetAssetPreloadedByHigherTask(const std::string& name, int maxTask) const;
     CPreloadedTask* GetPreloadedTask(int task) const;
+    /// The scene's entry of a task, or null.
+    const CWorldContractLevelData* GetTaskData(int task) const;
     /// Hands a loaded stage's showcase object to the world buildings.
     void OnStageLoaded(Platform::Node& stage);
     /// Bakes the site's square of the map when something in it changed.
@@ -201,6 +230,7 @@ public:
     CPreloadedTask* ActiveTaskVisual() const { return activeTaskVisual; }
     CPreloadedTask* FinalTaskGraphics() const { return finalTaskGraphicsInstance.get(); }
     const CDepoGraphics* Depots() const { return depoGraphicsInstance.get(); }
+    const CPreloadedGraphics* IntroGraphics() const { return introAnimationInstance.get(); }
     int CurrentDisplayedTaskId() const { return currentDisplayedTaskId; }
     const std::vector<std::shared_ptr<CPreloadedTask>>& PreloadedTasks() const { return preloadedTasks; }
 
@@ -254,7 +284,7 @@ private:
     std::vector<std::shared_ptr<CPreloadedTask>> preloadedTasks;
     Platform::Ref<Platform::Node> baseGraphicsInstance;
     /// The intro's graphics, while it is unseen.
-    Platform::Ref<Platform::Node> introAnimationInstance;
+    std::shared_ptr<CPreloadedGraphics> introAnimationInstance;
     Platform::OptionalRef<CStoryContractCameraIntro> cameraIntro;
     std::unique_ptr<CDepoGraphics> depoGraphicsInstance;
     std::shared_ptr<CPreloadedTask> finalTaskGraphicsInstance;

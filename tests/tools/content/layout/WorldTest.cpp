@@ -1,6 +1,8 @@
 #include "tools/content/layout/World.h"
 
 #include "platform/base/Json.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "tools/content/layout/Dressing.h"
 #include "tools/content/layout/Ground.h"
 
@@ -45,7 +47,7 @@ PartsLibrary Parts() {
         "townTower": {"params": {"w": 8, "l": 8, "floors": 5, "wall": "#FFFFFF"},
                       "shapes": [{"color": "wall", "box": ["w", "floors * 3", "l"]}]},
         "placePad": {"shapes": [{"color": "#888888", "box": [14, 4, 12]}]},
-        "worldWorks": {"shapes": [{"color": "#444444", "box": [30, 10, 20]}]},
+        "worldPlayerCity_Continent3": {"shapes": [{"color": "#444444", "box": [30, 10, 20]}]},
         "woodTreeFar": {"params": {"h": 6, "r": 2, "leaves": "#00FF00"},
                         "shapes": [{"color": "leaves", "box": ["r", "h", "r"]}]},
         "cloudPuff": {"params": {"r": 50}, "shapes": [{"color": "#FFFFFF", "box": ["r", 10, "r"]}]}})j"));
@@ -136,13 +138,31 @@ TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
     EXPECT_EQ(place.At("layer").AsInteger(), 11) << "on the layer that taps reach";
     EXPECT_EQ(FromValue<Vec3>(place.At("BoxCollider").At("size")), Vec3(14, 4, 12)) << "the box of its model";
     EXPECT_EQ(FromValue<Vec3>(place.At("children").At("NameTag").At("position")).y, 7) << "above its top";
+    EXPECT_FALSE(place.At("children").Find("Model")) << "the story site on it is what is seen";
     EXPECT_THAT(region.At("children").At("Places").At("children").AsMap(), ::testing::SizeIs(1))
         << "each region holds its own";
 
     const Value& site = region.At("children").At("Sites").At("children").At("Region7_Test");
     EXPECT_EQ(FromValue<Vec3>(site.At("position")), Vec3(-250, 0, -150)) << "at its contract's place";
     EXPECT_EQ(site.At("children").AsMap().size(), 6u) << "viewpoints A to F";
-    EXPECT_TRUE(region.At("children").At("Buildings").At("children").Find("PlayerCity_Continent3"));
+    // Its controller shows the lot, a stage of its model for each task and the finished work, and its camera intro
+    // flies round the viewpoints; the region's holder lists it.
+    const Value& controller = site.At("CStoryContractController");
+    EXPECT_EQ(controller.At("contractId").AsText(), "Region7_Test");
+    EXPECT_EQ(controller.At("baseAsset").At("Object").At("fileName").AsText(), "Region7_Test.Stage0.model");
+    EXPECT_EQ(controller.At("finalLevelAsset").At("levelAsset").At("Object").At("fileName").AsText(),
+              "Region7_Test.model");
+    const auto* story = CConfigStatic::StoryContracts().GetStoryContract(EStoryContract::Region7_Test);
+    ASSERT_TRUE(story);
+    EXPECT_EQ(controller.At("tasks").AsList().size(), size_t(story->GetLastTask()));
+    EXPECT_EQ(controller.Find("introAnimation") != nullptr, !story->CameraIntroEffects.empty())
+        << "the finished work stands on the lot during an intro, and a site without one shows its first stage";
+    EXPECT_EQ(site.At("CStoryContractCameraIntro").At("positionData").AsList().size(), 6u);
+    EXPECT_EQ(region.At("children").At("Sites").At("CRegionStoryContractsManager").At("storyContracts").AsList().size(),
+              1u);
+    const Value* city = region.At("children").At("Buildings").At("children").Find("PlayerCity_Continent3");
+    ASSERT_TRUE(city);
+    EXPECT_EQ(FromValue<Vec3>(city->At("BoxCollider").At("size")), Vec3(30, 10, 20)) << "the box of its own part";
     EXPECT_EQ(region.At("children").At("Routes").At("children").At("Roads_-1_0").At("MeshRenderer").At("mesh").AsText(),
               "region7.Roads.-1.0")
         << "the drawn network in its region";

@@ -20,7 +20,8 @@ void TutorialDone(CTransportUserInfoDto& state) {
 }
 
 /// A site's node as the layout writes it, with the stages named after its story contract.
-std::string SiteNode(std::string_view story, std::string_view name, int tasks, bool intro = false) {
+std::string SiteNode(std::string_view story, std::string_view name, int tasks, bool intro = false,
+                     bool introGraphics = false) {
     std::string entries;
     for (int task = 1; task <= tasks; ++task)
         entries += fmt::format(
@@ -32,21 +33,23 @@ std::string SiteNode(std::string_view story, std::string_view name, int tasks, b
         "baseAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{1}.Base"}}}},
         "deposAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{1}.Depots"}}}},
         "finalLevelAsset": {{"levelAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{1}.Final"}}}}}},
-        "tasks": [{2}]}}{3}}})",
+        {4}"tasks": [{2}]}}{3}}})",
         story, name, entries,
         intro ? R"(, "CStoryContractCameraIntro": {"positionData": [{"CameraPosition": "A", "CameraTransform": "A"}]},
                                   "children": {"A": {"position": [0, 30, -40]}})"
-              : "");
+              : "",
+        introGraphics ? fmt::format(R"("introAnimation": {{"Object": {{"fileName": "Site.{}.Intro"}}}}, )", name) : "");
 }
 
 class CStoryContractControllerTest : public WorldSceneTest {
 protected:
-    CStoryContractControllerTest() : WorldSceneTest({}, TutorialDone) {
+    explicit CStoryContractControllerTest(bool introGraphics = false) : WorldSceneTest({}, TutorialDone) {
         for (const std::string_view name : {"Road", "Coal"}) {
             for (const std::string_view stage : {"Base", "Final", "Task1", "Task2"})
                 assets.AddPrefab(fmt::format("Site.{}.{}", name, stage), R"({"CStoryContractTierGraphics": {}})");
             // The clip between two tasks: short, so that the next stage follows within the test.
             assets.AddPrefab(fmt::format("Site.{}.Anim", name), R"({"CStoryContractAnimation": {}})");
+            assets.AddPrefab(fmt::format("Site.{}.Intro", name), R"({"CStoryContractAnimation": {}})");
             assets.AddPrefab(fmt::format("Site.{}.Depots", name),
                              R"({"CStoryContractTierGraphics": {}, "children": {"Shed": {"MeshRenderer": {}}}})");
         }
@@ -54,7 +57,7 @@ protected:
             ERegion::Region1,
             {{EContractPosition::Region1_Road, {-20, 0, 0}}, {EContractPosition::Region1_WaterPurifier, {20, 0, 0}}},
             SiteNode("Region1_RoadClosed", "Road", 1) + ", " +
-                SiteNode("Region1_CoalForWaterPurifier", "Coal", 2, true));
+                SiteNode("Region1_CoalForWaterPurifier", "Coal", 2, true, introGraphics));
     }
 
     CStoryContractController& Site(EStoryContract story) {
@@ -138,6 +141,35 @@ TEST_F(CStoryContractControllerTest, TheFirstOpeningPlaysTheIntroThreePressesSki
     const auto stored = game.Reconnect();
     ASSERT_NE(stored, nullptr);
     EXPECT_TRUE(std::ranges::find(stored->Contracts->Contracts, id, &CContractItemDto::Id)->SeenContractIntro);
+}
+
+/// The coal site with graphics of its own for the intro: the finished work that the camera flies round.
+class CStoryContractIntroGraphicsTest : public CStoryContractControllerTest {
+protected:
+    CStoryContractIntroGraphicsTest() : CStoryContractControllerTest(true) {}
+};
+
+TEST_F(CStoryContractIntroGraphicsTest, TheIntrosGraphicsAreLoadedAheadAndStandOnTheLotWhileTheIntroPlays) {
+    Collect(EStoryContract::Region1_RoadClosed);
+    CStoryContractController& coal = Site(EStoryContract::Region1_CoalForWaterPurifier);
+    EXPECT_EQ(Shown(coal), "base true task 0 depots false final false") << "the lot until the intro has been seen";
+    const CPreloadedGraphics* graphics = coal.IntroGraphics();
+    ASSERT_TRUE(graphics && graphics->Instance()) << "loaded in the background, ahead of the click";
+    EXPECT_FALSE(graphics->Instance()->IsActiveSelf());
+
+    ::Testing::LogCapture logs;
+    ASSERT_TRUE(storyContracts->OnContractClick(coal.StoryContractId(), false, false));
+    RunSeconds(1);
+    EXPECT_TRUE(graphics->Instance()->IsActiveSelf());
+    EXPECT_FALSE(coal.BaseGraphics()->IsActiveSelf()) << "in the lot's place";
+    coal.Owner().Get<CStoryContractCameraIntro>()->StopIntro();
+    RunSeconds(1);
+    EXPECT_EQ(Shown(coal), "base false task 1 depots true final false");
+    EXPECT_FALSE(graphics->Instance()->IsActiveSelf());
+    int copies = 0;
+    coal.Owner().VisitTree(Platform::Search::IncludeInactive,
+                           [&](Platform::Node& node) { copies += node.name == "Site.Coal.Intro"; });
+    EXPECT_EQ(copies, 1);
 }
 
 }  // namespace

@@ -1,0 +1,159 @@
+#include "game/world/scene/sites/CStoryContractController.h"
+#include "platform/assets/Assets.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/BackgroundWork.h"
+#include "platform/scene/Prefab.h"
+#include "platform/text/Font.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "serverdata/config/ids/StoryContracts.h"
+#include "tests/support/render/RenderTest.h"
+#include "tests/tools/content/ContactSheet.h"
+#include "tools/content/layout/Sites.h"
+
+#include <gmock/gmock.h>
+
+namespace Tools {
+namespace {
+
+using namespace Platform;
+using namespace ServerData;
+
+/// A region view shows a few dozen sites at once, at about 0.85 ms a thousand triangles.
+constexpr int mostTriangles = 2500;
+
+std::vector<EStoryContract> Sites() {
+    std::vector<EStoryContract> sites;
+    for (const EStoryContract story : EnumValues<EStoryContract>())
+        if (story != EStoryContract::None)
+            sites.push_back(story);
+    return sites;
+}
+
+/// The colour of a region's band on the sheet.
+std::string_view RegionColor(EStoryContract story) {
+    constexpr std::string_view colors[] = {"#3A8DE0", "#4CAF62", "#9B59D0", "#F2A72E", "#D2493F",
+                                           "#1F9E9A", "#5C6570", "#5C6570", "#5C6570"};
+    return colors[static_cast<size_t>(static_cast<int>(story) / 1000) % std::size(colors)];
+}
+
+int Triangles(Node& model) {
+    int count = 0;
+    for (const MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>())
+        count += renderer->mesh->TriangleCount();
+    return count;
+}
+
+/// Every story site's stages as the build has made them, and the picture of each finished site.
+class SiteSheetTest : public Testing::RenderTest {
+protected:
+    static constexpr int columns = 14;
+    static constexpr Vec2 cell{200, 236}, picture{200, 200};
+
+    SiteSheetTest() : RenderTest(SheetSize()) {
+        stage.Get<BackgroundWork>().awaited = true;
+        assets.Open("resources");
+        assets.Open("world");
+        canvasNode.Add<Canvas>();
+        Image& paper = Box("Paper", {0, 0}, Vec2(SheetSize())).Owner().Add<Image>();
+        paper.SetColor(Color::Parse("#F6F1E7").value());
+    }
+
+    static Int2 SheetSize() {
+        const int rows = (static_cast<int>(Sites().size()) + columns - 1) / columns;
+        return {columns * static_cast<int>(cell.x), rows * static_cast<int>(cell.y)};
+    }
+
+    RectTransform& Box(std::string name, Vec2 at, Vec2 size, Node* parent = nullptr) {
+        return SheetBox(parent ? *parent : canvasNode, std::move(name), at, size);
+    }
+
+    void AddCell(EStoryContract story, Vec2 at) {
+        const std::string name(EnumName(story));
+        Node& card = Box(name, at, cell).Owner();
+        card.Add<Image>().SetColor(Color::Parse("#FFFFFF").value());
+        Image& band = Box("Region", {0, picture.y}, {cell.x, 6}, &card).Owner().Add<Image>();
+        band.SetColor(Color::Parse(RegionColor(story)).value());
+        Image& image = Box("Picture", {0, 0}, picture, &card).Owner().Add<Image>();
+        image.preserveAspect = true;
+        image.SetSprite(assets.Find<Sprite>(name));
+        EXPECT_TRUE(image.GetSprite()) << name;
+        Text& label = Box("Name", {4, picture.y + 6}, {cell.x - 8, cell.y - picture.y - 6}, &card).Owner().Add<Text>();
+        label.style = {.font = assets.Find<Font>("lato-bold"),
+                       .size = 16,
+                       .horizontal = HorizontalAlignment::Center,
+                       .vertical = VerticalAlignment::Middle,
+                       .autoSize = true,
+                       .minSize = 9,
+                       .maxSize = 16};
+        label.SetColor(Color::Parse("#1F3A56").value());
+        label.SetText(name.substr(name.find('_') + 1));
+    }
+
+    Assets& assets = Assets::Install();
+    Node& canvasNode = Node::Create("Canvas");
+};
+
+TEST_F(SiteSheetTest, EverySiteGrowsFromItsLotToTheFinishedWorkInStagesThatTheBatchesTakeIn) {
+    std::vector<int> triangles;
+    for (const EStoryContract story : Sites()) {
+        const std::string name(EnumName(story));
+        SCOPED_TRACE(name);
+        std::vector<std::string> stages;
+        for (int stage = 0; stage < siteStages; ++stage)
+            stages.push_back(fmt::format("{}.Stage{}.model", name, stage));
+        stages.push_back(name + ".model");
+        /// A stage's triangles and where its corners lie.
+        std::optional<std::pair<int, float>> before;
+        for (const std::string& stageName : stages) {
+            SCOPED_TRACE(stageName);
+            const std::shared_ptr<Prefab> prefab = assets.Find<Prefab>(stageName);
+            ASSERT_TRUE(prefab);
+            Node& model = Instantiate(prefab->Root());
+            const auto* tier = model.Get<Brinmoor::CStoryContractTierGraphics>();
+            ASSERT_TRUE(tier) << "the batches take its body in";
+            ASSERT_EQ(tier->objectsToBake.size(), 1u);
+            EXPECT_EQ(tier->objectsToBake[0].Get(), &model);
+            const Bounds bounds = model.Require<MeshRenderer>().mesh->GetBounds();
+            EXPECT_NEAR(bounds.min.y, 0, 0.31f) << "it stands on the ground";
+            float corners = 0;
+            for (const auto& vertex : model.Require<MeshRenderer>().mesh->Vertices())
+                corners += vertex.position.x + vertex.position.y * 2 + vertex.position.z * 3;
+            const std::pair<int, float> shape{Triangles(model), corners};
+            EXPECT_LE(shape.first, mostTriangles);
+            EXPECT_NE(shape, before.value_or(std::pair(-1, 0.f))) << "each stage shows something new";
+            before = shape;
+            model.Destroy();
+        }
+        triangles.push_back(before->first);
+    }
+    const std::shared_ptr<Prefab> depots = assets.Find<Prefab>(std::string(siteDepots));
+    ASSERT_TRUE(depots);
+    Node& copy = Instantiate(depots->Root());
+    EXPECT_TRUE(copy.Get<Brinmoor::CStoryContractTierGraphics>());
+    copy.Destroy();
+    std::ranges::sort(triangles);
+    fmt::print("triangles of a finished site: least {}, median {}, most {}\n", triangles.front(),
+               triangles[triangles.size() / 2], triangles.back());
+}
+
+/// The contact sheet of the finished sites, by region. With BRINMOOR_SHOTS set it is saved there, for a person to
+/// judge whether each looks like its name.
+TEST_F(SiteSheetTest, AllFinishedSitesStandTogetherOnOneSheet) {
+    const std::vector<EStoryContract> sites = Sites();
+    for (size_t i = 0; i < sites.size(); ++i)
+        AddCell(sites[i], {static_cast<float>(i % columns) * cell.x, static_cast<float>(i / columns) * cell.y});
+    RunFrames(2);
+    const Pixels sheet = Shot();
+    Node& last = *canvasNode.Children().back();
+    const std::array<Vec3, 4> corners = RectTransform::Of(*last.Find("Region")).WorldCorners();
+    EXPECT_THAT(sheet.At(Int2(glm::mix(Vec2(corners[0]), Vec2(corners[2]), 0.5f))),
+                Testing::IsColor(Color::Parse(RegionColor(sites.back())).value(), 0.05f));
+}
+
+}  // namespace
+}  // namespace Tools

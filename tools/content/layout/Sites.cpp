@@ -1,0 +1,64 @@
+#include "tools/content/layout/Sites.h"
+
+#include "platform/base/Enum.h"
+#include "platform/base/MathCodec.h"
+
+#include <fmt/format.h>
+
+namespace Tools {
+namespace {
+
+using namespace Platform;
+using namespace ServerData;
+
+constexpr std::string_view viewpoints[] = {"A", "B", "C", "D", "E", "F"};
+/// A prefab of the world's bundle, which the region scenes come with.
+Value Link(std::string prefab) {
+    return Value::Map{{"Object", Value::Map{{"fileName", std::move(prefab)}}}};
+}
+
+}  // namespace
+
+std::string SiteStageOf(const CConfigStaticStoryContractItem& story, int task) {
+    const int tasks = std::max(story.GetLastTask(), 1);
+    const int stage = 1 + (std::clamp(task, 1, tasks) - 1) * (siteStages - 1) / tasks;
+    return fmt::format("{}.Stage{}.model", EnumName(story.StoryContract), stage);
+}
+
+Value SiteNode(const CConfigStaticStoryContractItem& story, Vec3 at, float facing, float span) {
+    const std::string name(EnumName(story.StoryContract));
+    Value node;
+    node["position"] = ToValue(at);
+    node["rotation"] = ToValue(Vec3(0, facing, 0));
+
+    Value::List tasks;
+    for (int task = story.GetFirstTask(); task <= story.GetLastTask(); ++task)
+        tasks.emplace_back(Value::Map{{"taskId", task}, {"levelAsset", Link(SiteStageOf(story, task))}});
+    Value& controller = node["CStoryContractController"];
+    controller = Value::Map{{"region", EnumName(story.Region)},
+                            {"contractId", name},
+                            {"baseAsset", Link(name + ".Stage0.model")},
+                            {"deposAsset", Link(std::string(siteDepots))},
+                            {"finalLevelAsset", Value::Map{{"levelAsset", Link(name + ".model")}}},
+                            {"tasks", std::move(tasks)}};
+    // While the camera flies round the lot, the finished work stands on it: what the player is about to build. A
+    // contract without an intro shows its first stage at once.
+    if (!story.CameraIntroEffects.empty())
+        controller["introAnimation"] = Link(name + ".model");
+
+    Value::List positions;
+    const float distance = 45 + span, height = 24 + span * 0.4f;
+    for (size_t k = 0; k < std::size(viewpoints); ++k) {
+        const float angle = glm::radians(float(k) * 60.f);
+        const float rise = k % 2 ? 1.25f : 1.f;
+        const Vec3 from(distance * std::sin(angle), height * rise, distance * std::cos(angle));
+        Value& viewpoint = node["children"][viewpoints[k]];
+        viewpoint["position"] = ToValue(from);
+        viewpoint["rotation"] = ToValue(ToEuler(LookRotation(Vec3(0, 4, 0) - from)));
+        positions.emplace_back(Value::Map{{"CameraPosition", viewpoints[k]}, {"CameraTransform", viewpoints[k]}});
+    }
+    node["CStoryContractCameraIntro"] = Value::Map{{"positionData", std::move(positions)}};
+    return node;
+}
+
+}  // namespace Tools
