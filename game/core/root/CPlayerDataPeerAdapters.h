@@ -126,6 +126,7 @@ public:
 
     void MarkAdUsed(ServerData::EAdType ad) override { ads.MarkUsed(ad); }
     std::optional<int64_t> AdNextUseTime(ServerData::EAdType ad) const override;
+    bool IsAdUsable(ServerData::EAdType ad) const override { return ads.AnyAdRemains(ad); }
     void SyncAds(std::span<const ServerData::CRemainingAdDto> records, EPlayerDataType dataType) override {
         ads.SyncAds({records.begin(), records.end()}, dataType);
     }

@@ -500,9 +500,18 @@ EDispatcher CPlayerDataDispatchersManager::NextDispatcherForSale(EDispatcherType
 bool CPlayerDataDispatchersManager::IsFreeDispatcherAvailable() const {
     if (OwnsDispatcher(EDispatcher::Jacob) || !ads)
         return false;
-    // An advert without a record is not available.
-    const std::optional<int64_t> nextUse = ads->AdNextUseTime(EAdType::DispatcherJacob);
-    return nextUse && Now() >= *nextUse;
+    // Uses must be left today as well as the cooldown passed; an advert without a record is not available.
+    return ads->IsAdUsable(EAdType::DispatcherJacob);
+}
+
+bool CPlayerDataDispatchersManager::CanAfford(EDispatcher dispatcher) const {
+    if (dispatcher == EDispatcher::Jacob)
+        return ads && ads->IsAdUsable(EAdType::DispatcherJacob);
+    for (const CProductBase* product : CDispatcherProducts::DispatcherToProduct(dispatcher))
+        if (const auto* internal = dynamic_cast<const CProductInternalStore*>(product);
+            internal && internal->price.Id != ECurrency::None)
+            return currencies && currencies->HaveCurrency(internal->price);
+    return true;
 }
 
 std::vector<EDispatcher> CPlayerDataDispatchersManager::GetNextDispatchers() const {

@@ -143,6 +143,9 @@ public:
     /// Jacob is not owned and his advert is ready; an advert without a record is not available.
     bool IsFreeDispatcherAvailable() const;
     std::vector<ServerData::EDispatcher> GetNextDispatchers() const;
+    /// Whether the player can take `dispatcher` now: Jacob while his advert can be watched, any other for the price
+    /// of the first of his products sold for in-game currency; one sold only for real money counts as affordable.
+    bool CanAfford(ServerData::EDispatcher dispatcher) const;
 
     // The shop's cards. A hard-currency or advert purchase is reported to the server, which grants the dispatcher
     // again in its answer; `None` means that nothing is for sale or the purchase is locked, with nothing changed.

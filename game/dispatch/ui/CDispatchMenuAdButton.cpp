@@ -1,5 +1,6 @@
 #include "game/dispatch/ui/CDispatchMenuAdButton.h"
 
+#include "engine/core/tweens/CTweener.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/ui/CContractsMenuItemRewards.h"
 #include "game/contracts/ui/ContractsUiText.h"
@@ -8,10 +9,10 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
-#include "game/dispatch/model/CDispatcherProducts.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/dispatch/ui/CDispatchMenuBase.h"
 #include "game/dispatch/ui/CDispatchMenuPoolHandler.h"
+#include "game/dispatch/ui/DispatchUi.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "platform/base/Log.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "serverdata/config/shop/CProductBase.h"
 
 namespace Brinmoor {
 
@@ -29,6 +29,7 @@ using namespace Platform;
 using ServerData::EDispatcher;
 
 DEFINE_COMPONENT(CDispatchMenuAdButtonDispatchers)
+DEFINE_COMPONENT(CDispatchMenuAdButtonVehicles)
 DEFINE_COMPONENT(CDispatchMenuAdButton)
 
 // --- the dispatcher look
@@ -72,6 +73,24 @@ void CDispatchMenuAdButtonDispatchers::OnClick() {
         goTo->DoAction(std::make_shared<CGoToShop>(CGoToShop().SetGoToDispatchers(activeDispatchers)));
 }
 
+// --- the vehicle look
+
+void CDispatchMenuAdButtonVehicles::SetActive(bool state) {
+    if (wrapper)
+        wrapper->SetActive(state);
+    shouldTween = state;
+    if (!state)
+        SetTweenActive(false);
+}
+
+void CDispatchMenuAdButtonVehicles::SetTweenActive(bool active) {
+    DispatchUi::SetAttention(buttonTweener.Get(), active);
+}
+
+void CDispatchMenuAdButtonVehicles::OnMenuCloseStart() {
+    SetTweenActive(false);
+}
+
 // --- the button
 
 void CDispatchMenuAdButton::Init(CDispatchMenuBaseBase& menu, CDispatchMenuPoolHandler& list) {
@@ -90,14 +109,7 @@ void CDispatchMenuAdButton::OnDestroy() {
 }
 
 bool CDispatchMenuAdButton::CanAfford(EDispatcher dispatcher) const {
-    CPlayerDataDispatchersManager& dispatchers = parentMenu->Dispatchers();
-    if (dispatcher == EDispatcher::Jacob)
-        return dispatchers.IsFreeDispatcherAvailable();
-    for (const ServerData::CProductBase* product : CDispatcherProducts::DispatcherToProduct(dispatcher))
-        if (const auto* internal = dynamic_cast<const ServerData::CProductInternalStore*>(product);
-            internal && internal->price.Id != ServerData::ECurrency::None)
-            return parentMenu->Currencies().HaveCurrency(internal->price);
-    return true;
+    return parentMenu->Dispatchers().CanAfford(dispatcher);
 }
 
 void CDispatchMenuAdButton::EnableButton(bool state) {

@@ -3,12 +3,18 @@
 /// material when the contract wants more than the warehouse holds.
 #pragma once
 
+#include "engine/core/IMenuPart.h"
+#include "game/core/base/CTweenExtensions.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/ids/Dispatchers.h"
 #include "serverdata/config/ids/Materials.h"
 
 #include <vector>
+
+namespace OrvelEngine {
+class CTweener;
+}
 
 namespace Platform {
 class Button;
@@ -53,6 +59,24 @@ private:
     bool affordable = false;
 };
 
+/// The vehicle offer, which asks for attention while it shows.
+class CDispatchMenuAdButtonVehicles final : public Platform::Component,
+                                            public ITweenFirstNeeded,
+                                            public OrvelEngine::IMenuPartCloseStart {
+public:
+    void SetActive(bool state);
+    bool RequestTween() const override { return shouldTween; }
+    void SetTweenActive(bool active) override;
+    void OnMenuCloseStart() override;
+
+private:
+    Platform::OptionalRef<Platform::Node> wrapper;
+    Platform::OptionalRef<OrvelEngine::CTweener> buttonTweener;
+    COMPONENT(CDispatchMenuAdButtonVehicles, Platform::Component, wrapper, buttonTweener)
+
+    bool shouldTween = false;
+};
+
 class CDispatchMenuAdButton final : public Platform::Component {
 public:
     NESTED_ENUM(EAdButtonState, None = 0, Dispatcher = 1, Vehicle = 2, Material = 3);
@@ -71,6 +95,7 @@ public:
     ServerData::EMaterialId MissingMaterial() const { return missingMaterial; }
     int MissingMaterialAmount() const { return missingMaterialAmount; }
     CDispatchMenuBaseBase* ParentMenu() const { return parentMenu; }
+    CDispatchMenuAdButtonVehicles* VehiclesLook() const { return vehiclesAdButton.Get(); }
 
 protected:
     void OnDestroy() override;
@@ -84,7 +109,7 @@ private:
     Platform::OptionalRef<Platform::Image> adButtonInfoImage;
     Platform::OptionalRef<Platform::Text> adText;
     Platform::OptionalRef<CDispatchMenuAdButtonDispatchers> dispatchersAdButton;
-    Platform::OptionalRef<Platform::Node> vehiclesAdButton;
+    Platform::OptionalRef<CDispatchMenuAdButtonVehicles> vehiclesAdButton;
     COMPONENT(CDispatchMenuAdButton, Platform::Component, materialGraphics, adButton, adButtonCg, adButtonInfoImage,
               adText, dispatchersAdButton, vehiclesAdButton)
 

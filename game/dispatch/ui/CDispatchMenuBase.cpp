@@ -5,6 +5,7 @@
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/ui/CContractsMenuItem.h"
 #include "game/contracts/ui/CContractsMenuItemRewards.h"
+#include "game/core/base/CTweenExtensions.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/CMovement.h"
@@ -16,6 +17,7 @@
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/core/ui/IWorldMap.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/dispatch/ui/CDispatchMenuAdButton.h"
 #include "game/dispatch/ui/CDispatchMenuGuidance.h"
 #include "game/dispatch/ui/CDispatchMenuPoolHandler.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
@@ -163,6 +165,14 @@ CMenuBase& CDispatchMenuBase<T>::Init(OrvelEngine::CMenuManagerBase& owner) {
         playerHints->Init();
     if (exitButton)
         exitButton->Clicked.Add(this, [this] { OpenMaterialMenu(); });
+    CTweenFirstNeededController& tweens = this->Owner().template GetOrAdd<CTweenFirstNeededController>();
+    tweens.behaviorTweens.clear();
+    if (stateMessenger)
+        tweens.behaviorTweens.emplace_back(stateMessenger.Get());
+    if (CDispatchMenuAdButton* adButton = poolHandler->AdButton())
+        if (CDispatchMenuAdButtonVehicles* vehiclesLook = adButton->VehiclesLook())
+            tweens.behaviorTweens.emplace_back(vehiclesLook);
+    tweenFirstNeededController = tweens;
     return result;
 }
 
@@ -190,7 +200,8 @@ void CDispatchMenuBase<T>::OnVehicleChanged(EVehicleId vehicle) {
 template <class T>
 void CDispatchMenuBase<T>::SetMenuAndTweens(EVehicleId vehicle) {
     SetMenuData(vehicle, false);
-    // TODO(ui): the first element that asks for attention starts its tween once the menu is set.
+    if (tweenFirstNeededController)
+        tweenFirstNeededController->OnMenuSetLate();
 }
 
 template <class T>
@@ -246,20 +257,26 @@ void CDispatchMenuBase<T>::MenuCloseStart() {
     if (mainMenu)
         mainMenu->HideButtonsAnim(false, nullptr, EMainMenuButtons(30));
     dispatchers->OnChange.RemoveListener(this, &CDispatchMenuBase<T>::OnDispatcherChanged);
+    // No tap beside the menu counts while it slides out.
+    StopListening();
     if (worldController)
         worldController->AddWorldInputLock(true);
 }
 
 template <class T>
-void CDispatchMenuBase<T>::MenuCloseEnd() {
-    poolHandler->ShowVehicles(false);
-    CMenuQuentaBase::MenuCloseEnd();
+void CDispatchMenuBase<T>::StopListening() {
     if (std::exchange(listening, false)) {
         if (swipes)
             swipes->OnSwipe.RemoveListenersOf(*this);
         if (input)
             input->RemoveKeyListener(EInputKey::LeftMouseButton, {this, &CDispatchMenuBase<T>::OnPointer});
     }
+}
+
+template <class T>
+void CDispatchMenuBase<T>::MenuCloseEnd() {
+    poolHandler->ShowVehicles(false);
+    CMenuQuentaBase::MenuCloseEnd();
     if (worldController)
         worldController->RemoveWorldInputLock();
 }
@@ -278,8 +295,7 @@ void CDispatchMenuBase<T>::OnDestroy() {
         dispatchers->OnChange.RemoveListener(this, &CDispatchMenuBase<T>::OnDispatcherChanged);
     if (vehicles && IsActive())
         vehicles->UnsubscribeFromVehiclesChange(*this);
-    if (std::exchange(listening, false) && swipes)
-        swipes->OnSwipe.RemoveListenersOf(*this);
+    StopListening();
 }
 
 template <class T>

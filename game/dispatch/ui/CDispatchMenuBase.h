@@ -34,6 +34,7 @@ class CGameModeControllerWorld;
 class CGameModeManager;
 class CInputLock;
 class CMainMenu;
+class CTweenFirstNeededController;
 class CMenuManagerWorld;
 class CPlayerDataLeagueManager;
 class CSwipeController;
@@ -155,6 +156,7 @@ protected:
 private:
     void OnDispatcherChanged(CPlayerDataDispatcherDecorator& dispatcher, const SDispatcherItemPrototype& before);
     bool CanCloseBeside() const;
+    void StopListening();
     void TryExitMenu();
     Platform::Routine ExitNextFrame();
 
@@ -165,6 +167,10 @@ private:
     Platform::OptionalRef<CDispatchMenuPlayerHints> playerHints;
     COMPONENT(CDispatchMenuBase, CDispatchMenuBaseBase, windowToAnimate, offScreenAnimationStartPosition,
               stateMessenger, exitButton, playerHints)
+
+    /// Of the menu's elements that may pulse for attention (the guide's dispatchers button, then the strip's vehicle
+    /// offer), only the first that asks does.
+    Platform::OptionalRef<CTweenFirstNeededController> tweenFirstNeededController;
 
     Platform::Vec2 onScreenAnchorPosition{};
     Platform::Vec2 offScreenAnchorPosition{};

@@ -2,6 +2,7 @@
 
 #include "engine/base/SOrvelTimeSpan.h"
 #include "engine/core/CExtension.h"
+#include "engine/core/tweens/CTweener.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/ui/CContractsMenuItemRewards.h"
 #include "game/contracts/ui/ContractsUiText.h"
@@ -13,6 +14,7 @@
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/dispatch/ui/CDispatchMenuBase.h"
+#include "game/dispatch/ui/DispatchUi.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/widgets/CMultiImage.h"
@@ -286,8 +288,28 @@ void CDispatchForContractStateMessenger::SetClaimButton(bool show, bool active) 
     if (!claimButton)
         return;
     claimButton->Owner().SetActive(show);
+    if (claimButtonCg)
+        SetEnableCanvas(*claimButtonCg, show);
+    if (show && claimButtonText) {
+        // The button grows with its label, which differs between languages.
+        RectTransform& rect = RectTransform::Of(claimButton->Owner());
+        const float width = claimButtonText->PreferredSize().x + 50;
+        if (std::abs(rect.SizeDelta().x - width) > 0.00001f)
+            rect.SetSize(0, width);
+    }
     if (show && claimButtonMi)
         claimButtonMi->SetImage(active ? 0 : 1);
+    DispatchUi::SetAttention(claimButtonTweener.Get(), claimActive);
+}
+
+void CDispatchForContractStateMessenger::SetTweenActive(bool active) {
+    if (goToDispatchersCg)
+        SetEnableCanvas(*goToDispatchersCg, active);
+    DispatchUi::SetAttention(goToDispatchersButtonTweener.Get(), active);
+}
+
+bool CDispatchForContractStateMessenger::IsDispatchersButtonShown() const {
+    return goToDispatchersCg && goToDispatchersCg->Alpha() > 0;
 }
 
 bool CDispatchForContractStateMessenger::IsClaimShown() const {
@@ -338,6 +360,12 @@ Routine CDispatchForContractStateMessenger::OpenVuzirLater() {
 }
 
 void CDispatchForContractStateMessenger::OnMenuCloseStart() {
+    if (claimButtonTweener)
+        claimButtonTweener->Stop();
+    if (goToDispatchersButtonTweener)
+        goToDispatchersButtonTweener->Stop();
+    if (rarityDescriptionButtonCg)
+        SetEnableCanvas(*rarityDescriptionButtonCg, false);
     nextDispatcherAvailableCountdown.Stop();
     if (listeningToLeague && menu->League()) {
         menu->League()->OnLeagueLocks.RemoveListenersOf(*this);

@@ -6,11 +6,16 @@
 
 #include "engine/core/IMenuPart.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
+#include "game/core/base/CTweenExtensions.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/ids/Materials.h"
 
 #include <string>
+
+namespace OrvelEngine {
+class CTweener;
+}
 
 namespace Platform {
 class Animator;
@@ -62,7 +67,8 @@ private:
 
 class CDispatchForContractStateMessenger final : public Platform::Component,
                                                  public OrvelEngine::IMenuPartOpenStart,
-                                                 public OrvelEngine::IMenuPartCloseStart {
+                                                 public OrvelEngine::IMenuPartCloseStart,
+                                                 public ITweenFirstNeeded {
 public:
     void Init(CDispatchMenuBaseBase& menu);
     /// The contract menu: `fully` once nothing is left to send.
@@ -71,7 +77,11 @@ public:
     void Set(const ServerData::CConfigStaticWorldBuildingItem& worldBuilding);
 
     bool IsVuzirVisibleAboveMenu() const { return vuzirVisibleAboveMenu; }
-    bool RequestTween() const { return shouldDispatchersButtonTween; }
+    /// The dispatchers button wants the player's attention: one waits for collection, or every one is busy.
+    bool RequestTween() const override { return shouldDispatchersButtonTween; }
+    /// The dispatchers button shows, and pulses, only while it is given the attention.
+    void SetTweenActive(bool active) override;
+    bool IsDispatchersButtonShown() const;
     bool IsPanelShown() const;
     bool IsClaimShown() const;
     bool IsClaimActive() const { return claimActive; }
@@ -106,16 +116,21 @@ private:
     Platform::OptionalRef<Platform::Text> infoMessageText;
     Platform::OptionalRef<CDispatchForContractVuzirAnimationController> vuzirAnimationController;
     Platform::OptionalRef<Platform::Button> claimButton;
+    Platform::OptionalRef<Platform::CanvasGroup> claimButtonCg;
     Platform::OptionalRef<CMultiImage> claimButtonMi;
+    Platform::OptionalRef<Platform::Text> claimButtonText;
+    Platform::OptionalRef<OrvelEngine::CTweener> claimButtonTweener;
     Platform::OptionalRef<Platform::Button> goToDispatchersButton;
     Platform::OptionalRef<Platform::CanvasGroup> goToDispatchersCg;
+    Platform::OptionalRef<OrvelEngine::CTweener> goToDispatchersButtonTweener;
     Platform::OptionalRef<Platform::Button> rarityDescriptionButton;
     Platform::OptionalRef<Platform::CanvasGroup> rarityDescriptionButtonCg;
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
     COMPONENT(CDispatchForContractStateMessenger, Platform::Component, portraitImage, vuzirPortrait,
               customerMessageBubble, dispatcherReadyInCg, dispatcherReadyInText, infoMessageText,
-              vuzirAnimationController, claimButton, claimButtonMi, goToDispatchersButton, goToDispatchersCg,
-              rarityDescriptionButton, rarityDescriptionButtonCg, canvasGroup)
+              vuzirAnimationController, claimButton, claimButtonCg, claimButtonMi, claimButtonText, claimButtonTweener,
+              goToDispatchersButton, goToDispatchersCg, goToDispatchersButtonTweener, rarityDescriptionButton,
+              rarityDescriptionButtonCg, canvasGroup)
 
     CDispatchMenuBaseBase* menu = nullptr;
     CContractDecoratorPtr activeContract;

@@ -41,6 +41,8 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
 
+#include <charconv>
+
 namespace Brinmoor {
 
 using namespace Platform;
@@ -577,8 +579,12 @@ bool CDispatchMenuVehicleItem::IsConfirmShown() const {
 void CDispatchMenuVehicleItem::QueueAnimation(bool scaleUp, std::function<void()> onComplete) {
     if (vehicleItemData && vehicleItemData->VehicleState() == EVehicleState::Collect)
         vehicleItemData->DoStateSpecificAnimation = false;
-    if (menus->IsMenuActive(int(EGlobalMenuId::Vehicles)))
+    // Nothing runs behind the vehicles menu, but what waits for the end (freeing the card's buttons) must still run.
+    if (menus->IsMenuActive(int(EGlobalMenuId::Vehicles))) {
+        if (onComplete)
+            onComplete();
         return;
+    }
     animationQueue.emplace_back(scaleUp, std::move(onComplete));
     if (!vehicleBlend.IsRunning())
         vehicleBlend = Start(RunAnimations());
@@ -664,32 +670,41 @@ void CDispatchMenuVehicleItem::button_RequestSendVehicle() {
     const EDispatcherErrorState result =
         entry.IsGoingForMaterial() ? vehicles->SendVehicleForMaterial(vehicle.Id(), entry.Material)
                                    : vehicles->SendVehicleWithMaterial(vehicle.Id(), entry.Material, entry.ContractId);
-    if (result != EDispatcherErrorState::EverythingOk)
+    if (result != EDispatcherErrorState::EverythingOk) {
+        // Every refusal brings the card back at once: nothing left, and a card that finished its shrink would stay
+        // shrunk to nothing until the list rebinds it.
+        if (result == EDispatcherErrorState::NotEnoughPlayerMaterial)
+            CUiSimpleTooltip::ShowMain("Generic.NotEnoughMaterial");
         mainButton->SetInteractable(true);
-    switch (result) {
-    case EDispatcherErrorState::EverythingOk:
-        if (!entry.IsGoingForMaterial())
-            if (CContractsMenuItem* card = entry.DispatchMenuPoolHandler->GetContractItem())
-                if (CWarehouseHUD* warehouse = parentMenu->WarehouseHud(); warehouse && card->MaterialImageRT()) {
-                    CPlayerDataMaterialsManager::CMaterialChangeData change{entry.Material, amount,
-                                                                            CParticleSource(*card->MaterialImageRT())};
-                    warehouse->EmitParticlesFromWarehouse(change, nullptr, nullptr, 2);
-                    startedEmittingParticles = true;
-                }
-        break;
-    case EDispatcherErrorState::NotEnoughPlayerMaterial: CUiSimpleTooltip::ShowMain("Generic.NotEnoughMaterial"); break;
-    default:
-        // Every other refusal brings the card back at once: nothing left the warehouse, and a card that finished
-        // its shrink would stay shrunk to nothing until the list rebinds it.
-        TryStopVehicleAnimation();
-        SetNormalSizeAndCanvas();
-        isProcessingButtonAction = false;
-        break;
+        RestoreAfterRefusal();
+        return;
     }
+    if (!entry.IsGoingForMaterial())
+        if (CContractsMenuItem* card = entry.DispatchMenuPoolHandler->GetContractItem())
+            if (CWarehouseHUD* warehouse = parentMenu->WarehouseHud(); warehouse && card->MaterialImageRT()) {
+                CPlayerDataMaterialsManager::CMaterialChangeData change{entry.Material, amount,
+                                                                        CParticleSource(*card->MaterialImageRT())};
+                warehouse->EmitParticlesFromWarehouse(change, nullptr, nullptr, 2);
+                startedEmittingParticles = true;
+            }
+}
+
+void CDispatchMenuVehicleItem::RestoreAfterRefusal() {
+    TryStopVehicleAnimation();
+    SetNormalSizeAndCanvas();
+    isProcessingButtonAction = false;
 }
 
 void CDispatchMenuVehicleItem::button_SpeedUp() {
-    const int price = CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
+    // The price that the player sees is the one checked, though the next tick may lower it.
+    int price = CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
+    if (speedUpPriceText1) {
+        const std::string& shown = speedUpPriceText1->GetText();
+        int read = 0;
+        if (const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), read);
+            error == std::errc() && end == shown.data() + shown.size())
+            price = read;
+    }
     if (!currencies->HaveCurrency({ECurrency::HardCurrency, price})) {
         menus->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price, false);
         return;
@@ -717,17 +732,20 @@ void CDispatchMenuVehicleItem::button_RequestSpeedUp() {
     QueueAnimation(false, [this] { isProcessingButtonAction = false; });
     const CParticleSource materialSource =
         materialIcon ? CParticleSource(RectTransform::Of(materialIcon->Owner())) : CParticleSource();
-    const EDispatcherErrorState result = dispatchers->SpeedUp(*dispatcher, materialSource);
+    // The currency bursts from the price on the confirmation.
+    const CParticleSource priceSource =
+        confirmSpeedupGraphics
+            ? CParticleSource(RectTransform::Of(confirmSpeedupGraphics->PriceGraphicsRectTransform()))
+            : CParticleSource();
+    const EDispatcherErrorState result = dispatchers->SpeedUp(*dispatcher, materialSource, priceSource);
     if (result == EDispatcherErrorState::EverythingOk) {
         StopCountdowns();
         return;
     }
     if (result == EDispatcherErrorState::WarehouseFull)
         DispatchUi::TellWarehouseFull(pulse);
-    TryStopVehicleAnimation();
     SetInProgress();
-    SetNormalSizeAndCanvas();
-    isProcessingButtonAction = false;
+    RestoreAfterRefusal();
 }
 
 void CDispatchMenuVehicleItem::button_DoCollectAnimation() {
@@ -746,12 +764,10 @@ void CDispatchMenuVehicleItem::button_DoCollectAnimation() {
     }
     if (result == EDispatcherErrorState::WarehouseFull)
         DispatchUi::TellWarehouseFull(pulse);
-    TryStopVehicleAnimation();
     SetReadyForCollection();
-    SetNormalSizeAndCanvas();
+    RestoreAfterRefusal();
     if (CAudioController* audio = Audio())
         audio->PlayClipOnFailedButtonClick();
-    isProcessingButtonAction = false;
 }
 
 void CDispatchMenuVehicleItem::button_OnNonRelevantVehicleClicked() {

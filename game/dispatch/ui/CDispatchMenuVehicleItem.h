@@ -190,6 +190,8 @@ private:
     void SetNormalSizeAndCanvas();
     void QueueAnimation(bool scaleUp, std::function<void()> onComplete);
     void TryStopVehicleAnimation();
+    /// A refused send, speed-up or collection: the card at full size and its buttons free again.
+    void RestoreAfterRefusal();
     Platform::Routine RunAnimations();
     void OutOfMenuItemClicked(EInputKeyState inputState);
     void SetPanel(Platform::CanvasGroup* group, bool shown);

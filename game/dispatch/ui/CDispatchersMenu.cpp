@@ -2,6 +2,7 @@
 
 #include "engine/base/SOrvelTimeSpan.h"
 #include "engine/core/CExtension.h"
+#include "engine/core/tweens/CTweener.h"
 #include "engine/render/CScreen.h"
 #include "engine/ui/CMenuManagerBase.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
@@ -18,12 +19,14 @@
 #include "game/dispatch/ui/CDispatchMenuAdButton.h"
 #include "game/dispatch/ui/DispatchUi.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/hud/CMainMenu.h"
 #include "game/ui/menus/CUiConfirmOverlays.h"
 #include "game/ui/popups/CPopUpIcons.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "game/ui/widgets/CUiCountdown.h"
+#include "game/ui/widgets/CUiMarker.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
@@ -119,13 +122,21 @@ void CDispatchersMenuItem::OnCollect() {
 }
 
 void CDispatchersMenuItem::OnRecycle() {
-    Owner().SetLocalScale(Vec3(1));
-    // A shrink under way ends now, with its effect: the row's collection is not lost by scrolling.
+    // A shrink under way ends now with its effect, so that a tap on Collect or a confirmed speed-up is not lost when
+    // the row scrolls out or the menu closes. The effect waits for the next frame: it changes the dispatchers, which
+    // makes the list drop rows while it is still recycling this one.
     if (claimTween.IsRunning()) {
         claimTween.Stop();
+        Tweens::Kill(Owner());
         claiming = false;
         processingButtonAction = false;
+        if (CPlayerDataDispatcherDecorator* shown = dispatcher)
+            Tweens::Wait(*this, 0).OnComplete(
+                {this, [this, shown, speedUp = claimIsSpeedUp] { FinishClaim(*shown, speedUp, false); }});
     }
+    Owner().SetLocalScale(Vec3(1));
+    if (collectButtonTweener)
+        collectButtonTweener->Stop();
     countdown->SetEnabled(false);
     SetEnableCanvas(*canvasGroup, false);
     dispatcher = nullptr;
@@ -207,6 +218,7 @@ void CDispatchersMenuItem::SetState(bool animate) {
     const bool fits = LoadFits();
     if (collectButtonImage)
         collectButtonImage->SetImage(fits ? 0 : 1);
+    DispatchUi::SetAttention(collectButtonTweener.Get(), fits);
     if (collectText)
         collectText->SetText(Translate(
             dispatcher->CurrentStatus() == EDispatcherStatus::GoForContract ? "Generic.Confirm" : "Generic.Collect"));
@@ -294,25 +306,31 @@ void CDispatchersMenuItem::Collect(bool playSound) {
 
 Routine CDispatchersMenuItem::PlayClaimTween(bool speedUp) {
     claiming = true;
+    claimIsSpeedUp = speedUp;
     co_await Tweens::Scale(Owner(), Vec3(0), 0.35f);
     Owner().SetLocalScale(Vec3(1));
     claiming = false;
     processingButtonAction = false;
-    CPlayerDataDispatcherDecorator* shown = dispatcher;
-    if (!shown)
-        co_return;
-    const CParticleSource source =
-        cargoMaterialIcon ? CParticleSource(RectTransform::Of(cargoMaterialIcon->Owner())) : CParticleSource();
+    if (CPlayerDataDispatcherDecorator* shown = dispatcher)
+        FinishClaim(*shown, speedUp, true);
+}
+
+void CDispatchersMenuItem::FinishClaim(CPlayerDataDispatcherDecorator& shown, bool speedUp, bool fromRow) {
+    // A row that has gone back to the pool may show another trip already, so its pictures are no source then.
+    const CParticleSource source = fromRow && cargoMaterialIcon
+                                       ? CParticleSource(RectTransform::Of(cargoMaterialIcon->Owner()))
+                                       : CParticleSource();
     if (speedUp) {
-        if (dispatchers->SpeedUp(*shown, source, CParticleSource(RectTransform::Of(speedUpButton->Owner()))) ==
-            EDispatcherErrorState::EverythingOk)
+        const CParticleSource price =
+            fromRow ? CParticleSource(RectTransform::Of(speedUpButton->Owner())) : CParticleSource();
+        if (dispatchers->SpeedUp(shown, source, price) == EDispatcherErrorState::EverythingOk)
             if (CAudioController* audio = Audio())
                 audio->PlayClipOnSpeedUp();
-        co_return;
+        return;
     }
-    if (shown->CurrentStatus() != EDispatcherStatus::GoForMaterial)
-        co_return;
-    if (dispatchers->CollectMaterial(*shown, source, false) == EDispatcherErrorState::WarehouseFull)
+    if (shown.CurrentStatus() != EDispatcherStatus::GoForMaterial)
+        return;
+    if (dispatchers->CollectMaterial(shown, source, false) == EDispatcherErrorState::WarehouseFull)
         DispatchUi::TellWarehouseFull(pulse);
 }
 
@@ -420,39 +438,59 @@ void CDispatchersMenuMoreOffer::SetActive(bool state) {
     } else if (!state && isActive) {
         currencies->OnChange.RemoveListenersOf(*this);
         isActive = false;
+        SetMarker(false);
     }
+}
+
+void CDispatchersMenuMoreOffer::SetMarker(bool shown) {
+    if (!mainMenu || !markerHolder || (!shown && !marker))
+        return;
+    mainMenu->MarkerManager().SetMarker([shown] { return shown ? 1 : 0; }, marker, *markerHolder, EUiMarkerType::Info,
+                                        EUiMarkerTextType::ExclamationMark);
 }
 
 void CDispatchersMenuMoreOffer::Set() {
     const std::vector<ServerData::EDispatcher> next = dispatchers->GetNextDispatchers();
     isNone = next.empty() || int(progress->TutorialState()) <= int(ServerData::ETutorialState::LevelClaimed);
     Owner().SetActive(!isNone);
-    if (isNone)
+    if (isNone) {
+        SetMarker(false);
         return;
+    }
     const bool single = next.size() == 1;
     if (singleCG)
         singleCG->SetActive(single);
     if (multiCG)
         multiCG->SetActive(!single);
+    if (bg)
+        bg->SetImage(single ? 0 : 1);
     const CResources* resources = CResources::Instance();
     const auto portrait = [resources](ServerData::EDispatcher dispatcher) {
         const auto config = resources ? resources->Dispatchers().GetConfig(dispatcher) : nullptr;
         return config;
     };
+    bool affordable = false;
     if (single) {
-        if (const auto config = portrait(next.front())) {
+        const ServerData::EDispatcher offered = next.front();
+        if (const auto config = portrait(offered)) {
             if (singleIcon)
                 singleIcon->SetSprite(config->Sprite());
             if (singleName)
                 singleName->SetText(Translate(config->Name()));
         }
         if (adImage)
-            adImage->SetActive(next.front() == ServerData::EDispatcher::Jacob);
-        return;
+            adImage->SetActive(offered == ServerData::EDispatcher::Jacob);
+        SetMarker(offered != ServerData::EDispatcher::Jacob);
+        affordable = dispatchers->CanAfford(offered);
+    } else {
+        SetMarker(false);
+        for (size_t index = 0; index < next.size() && index < multiIcons.size(); ++index)
+            if (const auto config = portrait(next[index]))
+                multiIcons[index]->SetSprite(config->Sprite());
+        affordable = std::ranges::any_of(next, [this](auto offered) { return dispatchers->CanAfford(offered); });
     }
-    for (size_t index = 0; index < next.size() && index < multiIcons.size(); ++index)
-        if (const auto config = portrait(next[index]))
-            multiIcons[index]->SetSprite(config->Sprite());
+    if (buttonBg)
+        buttonBg->SetImage(affordable ? 0 : 1);
 }
 
 // --- the menu
@@ -603,7 +641,9 @@ void CDispatchersMenu::SetSize(bool animate) {
         view.SetOffsetMin(Vec2(view.OffsetMin().x, fromBottom + (size.bottomOffset - fromBottom) * share));
         pool->Repaint();
     };
-    collectAllButton->Owner().SetActive(size.collectAllShown && !animate);
+    // While the panel grows the button comes only at the end, but one that stays is not flickered away meanwhile.
+    if (!animate || !size.collectAllShown)
+        collectAllButton->Owner().SetActive(size.collectAllShown);
     Tweens::Kill("DispatchersMenuSize");
     if (!animate) {
         apply(1, size.panelHeight, size.topOffset, size.bottomOffset);
@@ -666,7 +706,7 @@ void CDispatchersMenu::ScrollToFirstMaterial(ServerData::EMaterialId material, A
 }
 
 Routine CDispatchersMenu::ScrollWhenOpened(ServerData::EMaterialId material, Action onComplete) {
-    co_await Until([this] { return MenuState() != EMenuState::Opening; });
+    co_await Until([this] { return MenuState() == EMenuState::Opened; });
     ScrollView* scroll = pool->Owner().Get<ScrollView>();
     if (int(data.size()) > maxVisibleDispatchers && scroll) {
         const auto first = std::ranges::find_if(
@@ -676,6 +716,40 @@ Routine CDispatchersMenu::ScrollWhenOpened(ServerData::EMaterialId material, Act
     }
     if (onComplete)
         onComplete();
+}
+
+std::optional<float> CDispatchersMenu::SpeedupScrollTarget(std::span<const SRowView> rows) {
+    const size_t count = rows.size();
+    std::optional<size_t> candidate;
+    for (size_t i = 0; i < count; ++i) {
+        if (rows[i].secondsLeft < 1)
+            continue;
+        const bool inner = i > 0 && i + 1 < count;
+        if (inner && rows[i - 1].bound && rows[i].bound && rows[i + 1].bound)
+            continue;
+        candidate = i;
+    }
+    if (!candidate)
+        return std::nullopt;
+    return count > 1 ? 1 - float(*candidate) / float(count - 1) : 1.0f;
+}
+
+void CDispatchersMenu::ScrollToSpeedupable(Action onComplete) {
+    std::vector<SRowView> rows;
+    const int64_t now = dispatchers->Now();
+    for (const CDispatcherItemData& row : data)
+        rows.push_back({row.Row() != nullptr, row.Dispatcher->Data().CompletionTime.LocalValue - now});
+    const std::optional<float> target = SpeedupScrollTarget(rows);
+    ScrollView* scroll = pool->Owner().Get<ScrollView>();
+    if (!target || !scroll) {
+        if (onComplete)
+            onComplete();
+        return;
+    }
+    Tweens::ScrollTo(*scroll, Vec2(0, *target), 0.3f).OnComplete({this, [onComplete] {
+                                                                      if (onComplete)
+                                                                          onComplete();
+                                                                  }});
 }
 
 bool CDispatchersMenu::IsRectWithinVisibleContent(const RectTransform& rect) const {
@@ -724,6 +798,7 @@ void CDispatchersMenuButton::SetAppearance() {
     const bool toCollect = dispatchers->DispatchersToCollectCount() > 0;
     if (icon)
         icon->SetImage(toCollect ? 1 : 0);
+    DispatchUi::SetAttention(tweener.Get(), toCollect);
     if (!countdown)
         return;
     countdown->SetEnabled(false);
@@ -754,16 +829,18 @@ void CGoToHandlerDispatchers::ProcessAction(std::shared_ptr<const IGoToData> dat
     const ServerData::EMaterialId material = request ? request->MaterialToClaim : ServerData::EMaterialId::None;
     CloseAllMenus();
     CGoToController* controller = goToController;
+    // The report waits for the arrows: a chain that goes on from it must not cover the menu before they come.
     menuManagerGlobal->OpenMenu<CDispatchersMenu>(
-        int(EGlobalMenuId::Dispatchers), Unowned([controller, material](CDispatchersMenu* menu) {
-            if (!menu)
+        int(EGlobalMenuId::Dispatchers), Unowned([this, controller, material](CDispatchersMenu* menu) {
+            if (!menu) {
+                InvokeOnCompleteAction(EGoToActionSpecialResult::None);
                 return;
+            }
             Ref<CDispatchersMenu> shown(*menu);
             menu->ScrollToFirstMaterial(
-                material, Unowned([controller, material, shown] {
-                    if (!shown)
-                        return;
-                    for (CDispatchersMenuItem* row : shown->GetAllActiveDispatcherRows()) {
+                material, Unowned([this, controller, material, shown] {
+                    for (CDispatchersMenuItem* row :
+                         shown ? shown->GetAllActiveDispatcherRows() : std::vector<CDispatchersMenuItem*>()) {
                         const CPlayerDataDispatcherDecorator* dispatcher = row->Dispatcher();
                         if (!dispatcher || row->IsWaiting() ||
                             (material != ServerData::EMaterialId::None && dispatcher->MaterialId() != material))
@@ -772,9 +849,9 @@ void CGoToHandlerDispatchers::ProcessAction(std::shared_ptr<const IGoToData> dat
                             controller->HintArrowController().ShowAt(row->CollectButtonRectTransform()->Owner(),
                                                                      EArrowDirection::UpLeft);
                     }
+                    InvokeOnCompleteAction(EGoToActionSpecialResult::None);
                 }));
         }));
-    InvokeOnCompleteAction(EGoToActionSpecialResult::None);
 }
 
 }  // namespace Brinmoor

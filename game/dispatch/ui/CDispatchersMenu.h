@@ -14,7 +14,13 @@
 #include "serverdata/config/ids/Dispatchers.h"
 #include "serverdata/config/ids/Materials.h"
 
+#include <optional>
+#include <span>
 #include <vector>
+
+namespace OrvelEngine {
+class CTweener;
+}
 
 namespace Platform {
 class Button;
@@ -30,6 +36,8 @@ namespace Brinmoor {
 class CCameraController;
 class CDispatchersMenu;
 class CInputController;
+class CMainMenu;
+class CUiMarker;
 class CMultiImage;
 class CPlayerDataContractsManager;
 class CPlayerDataCurrencyManager;
@@ -84,11 +92,15 @@ private:
     int64_t SecondsLeft() const;
     void OnCountdownTick(int64_t secondsLeft);
     Platform::Routine PlayClaimTween(bool speedUp);
+    /// What the shrink ends with: the speed-up, or the collection of a material trip's load.
+    void FinishClaim(CPlayerDataDispatcherDecorator& shown, bool speedUp, bool fromRow);
     Platform::Routine AnimateDone();
     bool LoadFits() const;
 
     Platform::Ref<Platform::Button> collectButton;
     Platform::OptionalRef<CMultiImage> collectButtonImage;
+    /// Pulses while the load fits the warehouse.
+    Platform::OptionalRef<OrvelEngine::CTweener> collectButtonTweener;
     Platform::OptionalRef<Platform::Text> collectText;
     Platform::Ref<Platform::Node> collectBg;
     Platform::Ref<Platform::Button> speedUpButton;
@@ -107,9 +119,9 @@ private:
     Platform::OptionalRef<Platform::Image> cargoContractAvatar;
     Platform::OptionalRef<Platform::CanvasGroup> cargoContractCG;
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
-    COMPONENT(CDispatchersMenuItem, Platform::Component, collectButton, collectButtonImage, collectText, collectBg,
-              speedUpButton, speedUpPrice, confirmSpeedupOverlay, slider, countdown, activeCG, vehicleIcon,
-              vehicleTitle, cargoMaterialIcon, cargoMaterialAmountText, cargoMaterialCG, cargoContractIcon,
+    COMPONENT(CDispatchersMenuItem, Platform::Component, collectButton, collectButtonImage, collectButtonTweener,
+              collectText, collectBg, speedUpButton, speedUpPrice, confirmSpeedupOverlay, slider, countdown, activeCG,
+              vehicleIcon, vehicleTitle, cargoMaterialIcon, cargoMaterialAmountText, cargoMaterialCG, cargoContractIcon,
               cargoContractAmountText, cargoContractAvatar, cargoContractCG, canvasGroup)
 
     CPlayerDataMaterialsManager* materials = nullptr;
@@ -125,6 +137,7 @@ private:
     bool isWaiting = true;
     bool processingButtonAction = false;
     bool claiming = false;
+    bool claimIsSpeedUp = false;
 };
 
 /// A row's data: the dispatcher, and where the row is to stand.
@@ -152,6 +165,7 @@ class CDispatchersMenuPool final : public CDispatchersMenuRows {
 /// The next dispatcher that the player can get, with one portrait or several.
 class CDispatchersMenuMoreOffer final : public Platform::Component {
 public:
+    void Construct(CMainMenu* hud) { mainMenu = hud; }
     void Init(CPlayerDataDispatchersManager& dispatchersManager, CPlayerDataProgressManager& progressManager,
               CPlayerDataCurrencyManager& currencyManager);
     void SetActive(bool state);
@@ -161,19 +175,31 @@ public:
             Set();
     }
     bool IsNone() const { return isNone; }
+    bool IsMarked() const { return marker != nullptr; }
 
 protected:
     void OnDestroy() override { SetActive(false); }
 
 private:
+    /// An exclamation mark at the card while a single dispatcher other than Jacob is offered, and none otherwise.
+    void SetMarker(bool shown);
+
     Platform::OptionalRef<Platform::Image> singleIcon;
     std::vector<Platform::Ref<Platform::Image>> multiIcons;
     Platform::OptionalRef<Platform::Node> singleCG;
     Platform::OptionalRef<Platform::Node> multiCG;
+    /// 0 affordable, 1 not.
+    Platform::OptionalRef<CMultiImage> buttonBg;
     Platform::OptionalRef<Platform::Text> singleName;
     Platform::OptionalRef<Platform::Node> adImage;
-    COMPONENT(CDispatchersMenuMoreOffer, Platform::Component, singleIcon, multiIcons, singleCG, multiCG, singleName,
-              adImage)
+    Platform::OptionalRef<Platform::Node> markerHolder;
+    /// 0 one dispatcher, 1 several.
+    Platform::OptionalRef<CMultiImage> bg;
+    COMPONENT(CDispatchersMenuMoreOffer, Platform::Component, singleIcon, multiIcons, singleCG, multiCG, buttonBg,
+              singleName, adImage, markerHolder, bg)
+
+    CMainMenu* mainMenu = nullptr;
+    CUiMarker* marker = nullptr;
 
     CPlayerDataDispatchersManager* dispatchers = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
@@ -214,6 +240,15 @@ public:
     static float ScrollTargetForMaterial(int firstRowWithMaterial, int rows);
 
     void ScrollToFirstMaterial(ServerData::EMaterialId material, Platform::Action onComplete);
+    /// Brings a row whose trip can still be sped up into view, then `onComplete`.
+    void ScrollToSpeedupable(Platform::Action onComplete);
+    /// The vertical normalised scroll target for a row that can be sped up, or none when every such row is in view
+    /// already. A row counts as in view when it and both its neighbours have a row object; the last candidate wins.
+    struct SRowView {
+        bool bound;
+        int64_t secondsLeft;
+    };
+    static std::optional<float> SpeedupScrollTarget(std::span<const SRowView> rows);
     std::vector<CDispatchersMenuItem*> GetAllActiveDispatcherRows() const { return pool->GetAllActive(); }
     CDispatchersMenuItem* GetFirstDispatcherRow() const { return pool->GetFirstActive(); }
     bool IsRectWithinVisibleContent(const Platform::RectTransform& rect) const;
@@ -273,8 +308,10 @@ private:
     Platform::OptionalRef<Platform::CanvasGroup> countdownCG;
     Platform::OptionalRef<CUiCountdown> countdown;
     Platform::OptionalRef<CPopUpIconValueVisualDispatcher> valueVisual;
+    /// Pulses while a load waits for collection.
+    Platform::OptionalRef<OrvelEngine::CTweener> tweener;
     Platform::Ref<Platform::Button> btn;
-    COMPONENT(CDispatchersMenuButton, Platform::Component, icon, countdownCG, countdown, valueVisual, btn)
+    COMPONENT(CDispatchersMenuButton, Platform::Component, icon, countdownCG, countdown, valueVisual, tweener, btn)
 
     CPlayerDataDispatchersManager* dispatchers = nullptr;
     CMenuManagerGlobal* menus = nullptr;

@@ -1,19 +1,17 @@
 /// What the followed vehicle is doing while the camera follows it over the map: the vehicle, the customer or the
-/// material of its trip, and how far the trip has come. A tap on the map ends the following.
+/// material of its trip, and how far the trip has come; its parts are in CMenuFollowVehicleParts.h. A tap on the map
+/// ends the following.
 #pragma once
 
+#include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/dispatch/ui/CMenuFollowVehicleParts.h"
+#include "serverdata/config/ids/Products.h"
 #include "serverdata/config/ids/Vehicles.h"
 
-namespace Platform {
-class Button;
-class CanvasGroup;
-class Image;
-class Slider;
-class Text;
-}  // namespace Platform
+#include <map>
 
 namespace Brinmoor {
 
@@ -37,19 +35,31 @@ public:
     int GetMenuId() const override { return int(EGlobalMenuId::FollowVehicle); }
     bool CanBeClosedByEscape() const override { return true; }
 
+    OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     /// Binds the menu to `vehicle`; a second call turns it to another vehicle.
     void UpdateData(ServerData::EVehicleId vehicle) override;
     void Release();
-    void OnButtonInspectClick();
+    void OnButtonInspectClick(EMenuFollowVehicleType type);
 
     ServerData::EVehicleId VehicleId() const override { return vehicleId; }
+    /// Null when the player does not own the followed vehicle.
+    CPlayerDataVehicleDecorator* AssignedVehicle() const { return assignedVehicle; }
     CPlayerDataDispatcherDecorator* AssignedDispatcher() const { return assignedDispatcher; }
-    bool ShowsContract() const { return !assignedContract.empty(); }
+    /// The contract of a contract trip; null for any other trip, and for a contract that has gone meanwhile.
+    const CContractDecoratorPtr& AssignedContract() const { return assignedContract; }
+    CPlayerDataDispatchersManager& Dispatchers() const { return *dispatchers; }
+    CPlayerDataVehiclesManager& Vehicles() const { return *vehicles; }
+    /// The info panel that shows now, or null.
+    const CMenuFollowVehicleInfo* ShownInfo() const { return shownInfo; }
+
     /// The share of the trip done, from 0 to 1.
     static float Progress(int64_t start, int64_t end, int64_t now);
+    /// The first of the day's special offers that gives `vehicle`; `None` when none does.
+    static ServerData::EProductId GetSpecialOffer(const CPlayerDataStoreManager& store, ServerData::EVehicleId vehicle);
 
 protected:
     void MenuOpenStart() override;
+    void MenuOpenEnd() override;
     void MenuCloseStart() override;
     void MenuCloseEnd() override;
     void OnDestroy() override;
@@ -58,20 +68,12 @@ private:
     void OnUpdate() override;
     void OnPointer(EInputKeyState state);
 
-    Platform::OptionalRef<Platform::Image> iconVehicle;
-    Platform::OptionalRef<Platform::Text> textVehicle;
-    Platform::OptionalRef<Platform::Text> textCapacity;
-    Platform::OptionalRef<Platform::Button> buttonInspect;
-    Platform::OptionalRef<Platform::CanvasGroup> customerCg;
-    Platform::OptionalRef<Platform::Image> iconCustomer;
-    Platform::OptionalRef<Platform::CanvasGroup> materialCg;
-    Platform::OptionalRef<Platform::Image> iconMaterial;
-    Platform::OptionalRef<Platform::Text> textMaterial;
-    Platform::OptionalRef<Platform::CanvasGroup> pathCg;
-    Platform::OptionalRef<Platform::Slider> slider;
-    Platform::OptionalRef<Platform::Text> textRemainingTime;
-    COMPONENT(CMenuFollowVehicle, CMenuQuentaBase, iconVehicle, textVehicle, textCapacity, buttonInspect, customerCg,
-              iconCustomer, materialCg, iconMaterial, textMaterial, pathCg, slider, textRemainingTime)
+    COMPONENT(CMenuFollowVehicle, CMenuQuentaBase)
+
+    std::vector<IMenuFollowVehicleComponent*> components;
+    std::map<EMenuFollowVehicleType, CMenuFollowVehicleInfo*> vehicleInfos;
+    CMenuFollowVehicleInfo* shownInfo = nullptr;
+    bool updating = false;
 
     CPlayerDataDispatchersManager* dispatchers = nullptr;
     CPlayerDataContractsManager* contracts = nullptr;
@@ -85,8 +87,7 @@ private:
     ServerData::EVehicleId vehicleId = ServerData::EVehicleId::None;
     CPlayerDataVehicleDecorator* assignedVehicle = nullptr;
     CPlayerDataDispatcherDecorator* assignedDispatcher = nullptr;
-    std::string assignedContract;
-    int64_t cachedTime = -1;
+    CContractDecoratorPtr assignedContract;
     bool listening = false;
 };
 

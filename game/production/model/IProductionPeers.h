@@ -33,6 +33,8 @@ public:
     virtual void MarkAdUsed(ServerData::EAdType ad) = 0;
     /// The local copy; none for an advert without a record, which is not available at all.
     virtual std::optional<int64_t> AdNextUseTime(ServerData::EAdType ad) const = 0;
+    /// A use is left today and the cooldown has passed; false for an advert without a record.
+    virtual bool IsAdUsable(ServerData::EAdType ad) const = 0;
     virtual void SyncAds(std::span<const ServerData::CRemainingAdDto> ads, EPlayerDataType dataType) = 0;
 };
 

@@ -167,6 +167,24 @@ TEST_F(DispatchMenuRules, ACardCarriesNoMoreThanTheWarehouseHoldsAndTheContractM
     EXPECT_EQ(CDispatchMenuVehicleItem::AmountText(7, true), "+7");
 }
 
+TEST_F(DispatchMenuRules, JacobIsOfferedForAnAdvertOnlyWhileTheDaysUsesLast) {
+    CRemainingAds* record = M().ads.Get(EAdType::DispatcherJacob);
+    ASSERT_NE(record, nullptr);
+    record->NextUseTime.UpdateValue(M().ads.Now() - 1, EPlayerDataType::All);
+    record->RemainingUses.UpdateValue(1, EPlayerDataType::All);
+    const auto offersJacob = [this] {
+        return std::ranges::count(M().dispatchers.GetNextDispatchers(), EDispatcher::Jacob) > 0;
+    };
+    EXPECT_TRUE(M().dispatchers.IsFreeDispatcherAvailable());
+    EXPECT_TRUE(M().dispatchers.CanAfford(EDispatcher::Jacob));
+    EXPECT_TRUE(offersJacob());
+
+    record->RemainingUses.UpdateValue(0, EPlayerDataType::All);
+    EXPECT_FALSE(M().dispatchers.IsFreeDispatcherAvailable()) << "the cooldown has passed, but no use is left";
+    EXPECT_FALSE(M().dispatchers.CanAfford(EDispatcher::Jacob));
+    EXPECT_FALSE(offersJacob());
+}
+
 TEST(DispatchMenuTexts, TheReliabilityToastWritesHundredthsWithAComma) {
     EXPECT_EQ(CUiVehicleDurabilityDecreaseManager::FormatDecrease(0.0125), "-1,25%");
     EXPECT_EQ(CUiVehicleDurabilityDecreaseManager::FormatDecrease(0.035), "-3,5%");
@@ -209,6 +227,18 @@ TEST(DispatchersMenuScroll, TheFirstRowOfTheMaterialComesIntoView) {
     EXPECT_FLOAT_EQ(CDispatchersMenu::ScrollTargetForMaterial(-1, 6), 0.0f) << "none carries it";
 }
 
+TEST(DispatchersMenuScroll, ASpeedUpBringsTheLastRowStillRunningAndNotWellInViewIntoView) {
+    using SRow = CDispatchersMenu::SRowView;
+    const std::vector<SRow> allShown{{true, 100}, {true, 100}, {true, 100}};
+    EXPECT_EQ(CDispatchersMenu::SpeedupScrollTarget(allShown), 0.0f) << "the last row is at an edge";
+    const std::vector<SRow> partly{{false, 100}, {true, 0}, {true, 100}, {true, 100}, {false, 0}};
+    EXPECT_EQ(CDispatchersMenu::SpeedupScrollTarget(partly), 0.25f) << "the fourth of five, beside an unshown row";
+    const std::vector<SRow> one{{true, 30}};
+    EXPECT_EQ(CDispatchersMenu::SpeedupScrollTarget(one), 1.0f);
+    const std::vector<SRow> done{{true, 0}, {false, -5}};
+    EXPECT_EQ(CDispatchersMenu::SpeedupScrollTarget(done), std::nullopt) << "nothing left to speed up";
+}
+
 TEST(DispatchersMenuRow, APriceGroupsItsThousandsWithABlank) {
     EXPECT_EQ(CDispatchersMenuItem::FormatPrice(1234), "1 234");
     EXPECT_EQ(CDispatchersMenuItem::FormatPrice(15), "15");
@@ -219,6 +249,13 @@ TEST(FollowVehicle, TheTripsShareIsDoneWithinItsBoundsAndWholeForAnEmptyTrip) {
     EXPECT_FLOAT_EQ(CMenuFollowVehicle::Progress(100, 200, 150), 0.5f);
     EXPECT_FLOAT_EQ(CMenuFollowVehicle::Progress(100, 200, 250), 1.0f) << "waiting to be collected";
     EXPECT_FLOAT_EQ(CMenuFollowVehicle::Progress(100, 100, 100), 1.0f);
+}
+
+TEST(FollowVehicle, ThePathsSmallVehicleMovesFromStartToGoalAndKeepsItsHeight) {
+    const Platform::Vec3 origin{-100, 5, 10}, target{100, 9, 30}, current{0, 7, 0};
+    EXPECT_EQ(CMenuFollowVehiclePath::MarkerPosition(origin, target, current, 0.25f), Platform::Vec3(-50, 7, 15));
+    EXPECT_EQ(CMenuFollowVehiclePath::MarkerPosition(origin, target, current, 1.5f), Platform::Vec3(100, 7, 30));
+    EXPECT_EQ(CMenuFollowVehiclePath::MarkerPosition(origin, target, current, -1), Platform::Vec3(-100, 7, 10));
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "game/core/model/CModifiedDataHandler.h"
-#include "game/core/root/CPlayerData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
+#include "game/core/root/CPlayerData.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/production/model/data/CPlayerDataFactories.h"
@@ -17,6 +17,7 @@
 #include "tests/support/game/CPlayerDataFixture.h"
 
 #include <map>
+#include <set>
 
 namespace Brinmoor::Testing {
 
@@ -48,9 +49,12 @@ struct CFakeAds final : IAdsAllowance {
         const auto found = nextUse.find(ad);
         return found != nextUse.end() ? std::optional(found->second) : std::nullopt;
     }
+    /// The clock stands still here: a record counts as ready unless its uses are spent.
+    bool IsAdUsable(ServerData::EAdType ad) const override { return nextUse.contains(ad) && !usedUp.contains(ad); }
     void SyncAds(std::span<const ServerData::CRemainingAdDto>, EPlayerDataType) override {}
 
     std::map<ServerData::EAdType, int64_t> nextUse;
+    std::set<ServerData::EAdType> usedUp;
     std::vector<ServerData::EAdType> used;
 };
 
