@@ -152,7 +152,8 @@ TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
     EXPECT_EQ(controller.At("baseAsset").At("Object").At("fileName").AsText(), "Region7_Test.Stage0.model");
     EXPECT_EQ(controller.At("finalLevelAsset").At("levelAsset").At("Object").At("fileName").AsText(),
               "Region7_Test.model");
-    const auto* story = CConfigStatic::StoryContracts().GetStoryContract(EStoryContract::Region7_Test);
+    const auto* story =
+        ServerData::CConfigStatic::StoryContracts().GetStoryContract(ServerData::EStoryContract::Region7_Test);
     ASSERT_TRUE(story);
     EXPECT_EQ(controller.At("tasks").AsList().size(), size_t(story->GetLastTask()));
     EXPECT_EQ(controller.Find("introAnimation") != nullptr, !story->CameraIntroEffects.empty())
