@@ -1,9 +1,12 @@
 /// Trailers and wagons from their pools, how a chain of parts rides on its path, and view culling of whole vehicles.
 #include "game/traffic/scene/culling/CViewFrustumCullingTraffic.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/ComponentType.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
 #include "tests/support/LogCapture.h"
 
+#include <map>
+#include <optional>
 #include <set>
 
 namespace Brinmoor::Testing {
@@ -154,6 +157,31 @@ TEST_F(TrafficComponentsTest, ACulledVehicleBackInViewLeavesATrailerThatIsOffThe
     van.Cull(false);
     EXPECT_FALSE(trailer.Owner().IsActiveSelf());
     EXPECT_EQ(count.enabled, 0) << "not switched on and off again on the way";
+}
+
+TEST_F(TrafficComponentsTest, AnAmbientVehicleIsPaintedOnWhatIsSeenAndADeliveryRiderInItsOwnBlue) {
+    const Platform::Color blue = Platform::Color::Parse("#2A7FC9").value();
+    content.enviroColors = {blue};
+    content.AddEnviro(ETrafficEnviroType::DeliveryGuy, truck, 1);
+    Start();
+    const Platform::ShaderName paint("_TrafficColor");
+    // Each kind's body, and a renderer that only casts the shadow.
+    const auto painted = [&](CTrafficVehicleBase& vehicle) {
+        Platform::Node& part = vehicle.RootComponent()->Owner();
+        auto& body = Platform::Node::Create("Body", &part).Add<Platform::MeshRenderer>();
+        auto& shadow = Platform::Node::Create("Shadow", &part).Add<Platform::MeshRenderer>();
+        shadow.shadows = Platform::Shadows::Only;
+        Leg(vehicle, {}, 0);
+        EXPECT_FALSE(shadow.values.Find(paint)) << "the shadow is left as it is";
+        return body.values.Find(paint) ? std::optional(body.values.GetColor(paint)) : std::nullopt;
+    };
+    std::map<ETrafficEnviroType, CTrafficVehicleBase*> kinds;
+    for (float draw = 0.05f; draw < 1 && kinds.size() < 2; draw += 0.1f)
+        if (CTrafficVehicleBase* vehicle = Trucks().GetEnviro(draw))
+            kinds.try_emplace(vehicle->EnviroType(), vehicle);
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(painted(*kinds.at(ETrafficEnviroType::Van)), blue);
+    EXPECT_EQ(painted(*kinds.at(ETrafficEnviroType::DeliveryGuy)), Platform::Color(0, 0.768f, 0.905f, 1));
 }
 
 TEST_F(TrafficComponentsTest, DuplicateAndOutOfRangeOrdersAreLeftOutSoTrailersFollowWithoutAHole) {
