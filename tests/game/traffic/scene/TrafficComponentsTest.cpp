@@ -5,6 +5,7 @@
 #include "tests/game/traffic/scene/CTrafficRig.h"
 #include "tests/support/LogCapture.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -182,6 +183,34 @@ TEST_F(TrafficComponentsTest, AnAmbientVehicleIsPaintedOnWhatIsSeenAndADeliveryR
     ASSERT_EQ(kinds.size(), 2u);
     EXPECT_EQ(painted(*kinds.at(ETrafficEnviroType::Van)), blue);
     EXPECT_EQ(painted(*kinds.at(ETrafficEnviroType::DeliveryGuy)), Platform::Color(0, 0.768f, 0.905f, 1));
+}
+
+TEST_F(TrafficComponentsTest, APartGrowsPastItsSizeAndBackAndShrinksTheOtherWayRound) {
+    Start();
+    CTrafficVehicleBase& van = Van({});
+    Platform::Node& part = van.RootComponent()->Owner();
+    // A second each: the quadratic phase takes 0.6 s, the arch 0.4 s with its bump to 1.1 half-way.
+    const auto watch = [&](bool grow) {
+        std::vector<float> scales;
+        bool done = false;
+        van.ScaleComponents(grow, 1, 0, Platform::Action(&van, [&done] { done = true; }));
+        for (int frame = 0; frame < 70 && !done; ++frame) {
+            Frames(1);
+            scales.push_back(part.LocalScale().x);
+        }
+        EXPECT_TRUE(done);
+        return scales;
+    };
+    const std::vector<float> up = watch(true);
+    ASSERT_GE(up.size(), 55u);
+    EXPECT_LT(up[6], 0.05f) << "slow at first";
+    EXPECT_TRUE(std::is_sorted(up.begin(), up.begin() + 34)) << "growing through the quadratic phase";
+    EXPECT_NEAR(*std::ranges::max_element(up), 1.1f, 0.01f);
+    EXPECT_NEAR(up[47], 1.1f, 0.01f) << "the bump half-way through the arch";
+    const std::vector<float> down = watch(false);
+    ASSERT_GE(down.size(), 55u);
+    EXPECT_NEAR(down[11], 1.1f, 0.01f) << "the bump comes first";
+    EXPECT_LT(down.back(), 0.1f) << "then it shrinks to nearly nothing";
 }
 
 TEST_F(TrafficComponentsTest, DuplicateAndOutOfRangeOrdersAreLeftOutSoTrailersFollowWithoutAHole) {
