@@ -59,6 +59,14 @@ std::vector<std::shared_ptr<const CConfigMaterial>> CTrafficContent::GetMaterial
     return {all.begin(), all.end()};
 }
 
+std::vector<Platform::Color> CTrafficContent::GetEnviroColors() const {
+    std::vector<Platform::Color> colors;
+    if (const std::shared_ptr<CConfigColors>& config = resources->ConfigColors())
+        for (const SColor& color : config->TrafficEnviro())
+            colors.push_back(color.Color());
+    return colors;
+}
+
 Platform::Node* CTrafficContent::InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) {
     if (!link.Object.IsAssigned())
         return nullptr;

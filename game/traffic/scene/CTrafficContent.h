@@ -27,6 +27,7 @@ public:
     Platform::Node* InstantiateComponent(const CConfigTrafficComponent& config, Platform::Node& parent) override;
     std::vector<std::shared_ptr<const CConfigMaterial>> GetMaterialConfigs() const override;
     Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override;
+    std::vector<Platform::Color> GetEnviroColors() const override;
 
 private:
     const CResources* resources;

@@ -37,6 +37,8 @@ public:
     virtual Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) = 0;
     /// A copy of the kind's part under `parent`, or null when it does not load.
     virtual Platform::Node* InstantiateComponent(const CConfigTrafficComponent& config, Platform::Node& parent) = 0;
+    /// The paints of which ambient vehicles are given one at random.
+    virtual std::vector<Platform::Color> GetEnviroColors() const = 0;
 };
 
 }  // namespace Brinmoor

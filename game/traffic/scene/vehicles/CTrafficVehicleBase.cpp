@@ -331,7 +331,7 @@ void CTrafficVehicleBase::StopScaling() {
 Routine CTrafficVehicleBase::ScaleRoutine(bool grow, float duration, float gap, Action onComplete) {
     const std::vector<CTrafficVehicleComponent*> parts = components;
     for (size_t i = 0; i < parts.size(); ++i) {
-        partScaling.push_back(Start(ScalePart(parts[i], grow, duration)));
+        partScaling.push_back(Start(grow ? ScaleUp(parts[i], duration) : ScaleDown(parts[i], duration)));
         if (i + 1 < parts.size() && gap > 0)
             co_await WaitSeconds(gap);
     }
@@ -340,19 +340,19 @@ Routine CTrafficVehicleBase::ScaleRoutine(bool grow, float duration, float gap, 
     co_await NextFrame();
 }
 
-Routine CTrafficVehicleBase::ScalePart(CTrafficVehicleComponent* part, bool grow, float duration) {
-    if (grow) {
-        co_await ScaleQuadratic(part, true, duration * 0.6f);
-        co_await ScaleArch(part, duration * 0.4f);
-    } else {
-        co_await ScaleArch(part, duration * 0.4f);
-        co_await ScaleQuadratic(part, false, duration * 0.6f);
-    }
+Routine CTrafficVehicleBase::ScaleUp(CTrafficVehicleComponent* part, float duration) {
+    co_await ScaleQuadratic(part, true, duration * 0.6f);
+    co_await ScaleArch(part, duration * 0.4f);
+}
+
+Routine CTrafficVehicleBase::ScaleDown(CTrafficVehicleComponent* part, float duration) {
+    co_await ScaleArch(part, duration * 0.4f);
+    co_await ScaleQuadratic(part, false, duration * 0.6f);
 }
 
 Routine CTrafficVehicleBase::ScaleQuadratic(CTrafficVehicleComponent* part, bool grow, float duration) {
     for (float t = Time::Delta(); t < duration; t += Time::Delta()) {
-        const float q = (t / duration) * (t / duration);
+        const float q = InterpolateQuadratic(t, duration);
         part->Owner().SetLocalScale(Vec3(grow ? q : 1 - q));
         co_await NextFrame();
     }
@@ -360,8 +360,7 @@ Routine CTrafficVehicleBase::ScaleQuadratic(CTrafficVehicleComponent* part, bool
 
 Routine CTrafficVehicleBase::ScaleArch(CTrafficVehicleComponent* part, float duration) {
     for (float t = Time::Delta(); t < duration; t += Time::Delta()) {
-        const float p = t / duration;
-        part->Owner().SetLocalScale(Vec3(1 + 0.4f * p * (1 - p)));
+        part->Owner().SetLocalScale(Vec3(InterpolateSmoothArch(t / duration)));
         co_await NextFrame();
     }
 }

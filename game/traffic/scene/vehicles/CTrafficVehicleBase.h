@@ -115,9 +115,15 @@ protected:
 
 private:
     Platform::Routine ScaleRoutine(bool grow, float duration, float gap, Platform::Action onComplete);
-    Platform::Routine ScalePart(CTrafficVehicleComponent* part, bool grow, float duration);
+    /// A part grows in a quadratic phase and then bumps past its size in an arch; it shrinks the other way round.
+    Platform::Routine ScaleUp(CTrafficVehicleComponent* part, float duration);
+    Platform::Routine ScaleDown(CTrafficVehicleComponent* part, float duration);
     Platform::Routine ScaleQuadratic(CTrafficVehicleComponent* part, bool grow, float duration);
     Platform::Routine ScaleArch(CTrafficVehicleComponent* part, float duration);
+    /// The share of the quadratic phase at `t` of `duration`: (t / duration)².
+    static float InterpolateQuadratic(float t, float duration) { return (t / duration) * (t / duration); }
+    /// The scale of the arch phase at `p` of its way: a bump to 1.1 half-way.
+    static float InterpolateSmoothArch(float p) { return 1 + 0.4f * p * (1 - p); }
 
     COMPONENT(CTrafficVehicleBase, Platform::Component)
 

@@ -5,10 +5,13 @@
 #include "game/services/model/CAnalytics.h"
 #include "game/traffic/network/CCurveSegmentBase.h"
 #include "game/traffic/scene/CTrafficManager.h"
+#include "game/traffic/scene/ITrafficContent.h"
 #include "game/traffic/scene/effects/CTrafficCargo.h"
 #include "game/traffic/scene/effects/CTrafficParticles.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleBase.h"
+#include "platform/base/VisualRandom.h"
 #include "platform/render/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
@@ -97,7 +100,24 @@ void CTrafficVehicleComponent::Connect(CTrafficVehicleBase& owner, CTrafficVehic
         Owner().SetParent(&owner.Owner(), Keep::LocalPose);
 }
 
+void CTrafficVehicleComponent::ProcessCustomColor() {
+    if (!vehicle || vehicle->EnviroType() == ETrafficEnviroType::None || !trafficManager)
+        return;
+    static const ShaderName trafficColor("_TrafficColor");
+    Color paint(0, 0.768f, 0.905f, 1);
+    if (vehicle->EnviroType() != ETrafficEnviroType::DeliveryGuy) {
+        const std::vector<Color> colors = trafficManager->Content().GetEnviroColors();
+        if (colors.empty())
+            return;
+        paint = colors[size_t(VisualRandom::Range(0, int(colors.size())))];
+    }
+    for (MeshRenderer* renderer : Owner().GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
+        if (renderer->shadows != Shadows::Only)
+            renderer->values.SetColor(trafficColor, paint);
+}
+
 void CTrafficVehicleComponent::InitVehicleSimulation() {
+    ProcessCustomColor();
     // The tap spheres follow the vehicle's scale with their node.
     const std::vector<STrafficVehicleCollider> configured = Colliders();
     for (size_t i = 0; i < physicsColliders.size() && i < configured.size(); ++i)

@@ -59,6 +59,9 @@ public:
 
     /// The parts of the model that load later.
     void InitAssets();
+    /// An ambient vehicle's part takes a paint of the content's list at random (a delivery rider always the same
+    /// blue), in "_TrafficColor" of every renderer that is seen; the paint shows on the model's tinted faces.
+    void ProcessCustomColor();
     /// Links the part into the vehicle's chain for a leg, below the vehicle.
     void Connect(CTrafficVehicleBase& owner, CTrafficVehicleComponent* previousPart,
                  CTrafficVehicleComponent* nextPart);

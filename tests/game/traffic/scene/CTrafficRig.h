@@ -108,6 +108,7 @@ public:
         part.backSpace = 0.5f;
         return &model;
     }
+    std::vector<Platform::Color> GetEnviroColors() const override { return enviroColors; }
     std::vector<std::shared_ptr<const CConfigMaterial>> GetMaterialConfigs() const override {
         return {materials.begin(), materials.end()};
     }
@@ -188,6 +189,8 @@ public:
     std::vector<int> partOrders{0};
     /// Whether those parts have a cargo bed and a smoke stack.
     bool withHolders = false;
+    /// The ambient vehicles' paints.
+    std::vector<Platform::Color> enviroColors;
     std::vector<std::shared_ptr<CConfigMaterial>> materials;
     std::map<std::string, ETrafficMaterialType> cargo;
     float length = 4;

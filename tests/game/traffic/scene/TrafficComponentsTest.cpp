@@ -1,9 +1,13 @@
 /// Trailers and wagons from their pools, how a chain of parts rides on its path, and view culling of whole vehicles.
 #include "game/traffic/scene/culling/CViewFrustumCullingTraffic.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/ComponentType.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
 #include "tests/support/LogCapture.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace Brinmoor::Testing {
@@ -154,6 +158,59 @@ TEST_F(TrafficComponentsTest, ACulledVehicleBackInViewLeavesATrailerThatIsOffThe
     van.Cull(false);
     EXPECT_FALSE(trailer.Owner().IsActiveSelf());
     EXPECT_EQ(count.enabled, 0) << "not switched on and off again on the way";
+}
+
+TEST_F(TrafficComponentsTest, AnAmbientVehicleIsPaintedOnWhatIsSeenAndADeliveryRiderInItsOwnBlue) {
+    const Platform::Color blue = Platform::Color::Parse("#2A7FC9").value();
+    content.enviroColors = {blue};
+    content.AddEnviro(ETrafficEnviroType::DeliveryGuy, truck, 1);
+    Start();
+    const Platform::ShaderName paint("_TrafficColor");
+    // Each kind's body, and a renderer that only casts the shadow.
+    const auto painted = [&](CTrafficVehicleBase& vehicle) {
+        Platform::Node& part = vehicle.RootComponent()->Owner();
+        auto& body = Platform::Node::Create("Body", &part).Add<Platform::MeshRenderer>();
+        auto& shadow = Platform::Node::Create("Shadow", &part).Add<Platform::MeshRenderer>();
+        shadow.shadows = Platform::Shadows::Only;
+        Leg(vehicle, {}, 0);
+        EXPECT_FALSE(shadow.values.Find(paint)) << "the shadow is left as it is";
+        return body.values.Find(paint) ? std::optional(body.values.GetColor(paint)) : std::nullopt;
+    };
+    std::map<ETrafficEnviroType, CTrafficVehicleBase*> kinds;
+    for (float draw = 0.05f; draw < 1 && kinds.size() < 2; draw += 0.1f)
+        if (CTrafficVehicleBase* vehicle = Trucks().GetEnviro(draw))
+            kinds.try_emplace(vehicle->EnviroType(), vehicle);
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(painted(*kinds.at(ETrafficEnviroType::Van)), blue);
+    EXPECT_EQ(painted(*kinds.at(ETrafficEnviroType::DeliveryGuy)), Platform::Color(0, 0.768f, 0.905f, 1));
+}
+
+TEST_F(TrafficComponentsTest, APartGrowsPastItsSizeAndBackAndShrinksTheOtherWayRound) {
+    Start();
+    CTrafficVehicleBase& van = Van({});
+    Platform::Node& part = van.RootComponent()->Owner();
+    // A second each: the quadratic phase takes 0.6 s, the arch 0.4 s with its bump to 1.1 half-way.
+    const auto watch = [&](bool grow) {
+        std::vector<float> scales;
+        bool done = false;
+        van.ScaleComponents(grow, 1, 0, Platform::Action(&van, [&done] { done = true; }));
+        for (int frame = 0; frame < 70 && !done; ++frame) {
+            Frames(1);
+            scales.push_back(part.LocalScale().x);
+        }
+        EXPECT_TRUE(done);
+        return scales;
+    };
+    const std::vector<float> up = watch(true);
+    ASSERT_GE(up.size(), 55u);
+    EXPECT_LT(up[6], 0.05f) << "slow at first";
+    EXPECT_TRUE(std::is_sorted(up.begin(), up.begin() + 34)) << "growing through the quadratic phase";
+    EXPECT_NEAR(*std::ranges::max_element(up), 1.1f, 0.01f);
+    EXPECT_NEAR(up[47], 1.1f, 0.01f) << "the bump half-way through the arch";
+    const std::vector<float> down = watch(false);
+    ASSERT_GE(down.size(), 55u);
+    EXPECT_NEAR(down[11], 1.1f, 0.01f) << "the bump comes first";
+    EXPECT_LT(down.back(), 0.1f) << "then it shrinks to nearly nothing";
 }
 
 TEST_F(TrafficComponentsTest, DuplicateAndOutOfRangeOrdersAreLeftOutSoTrailersFollowWithoutAHole) {
