@@ -14,13 +14,14 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/NotBuiltYet.h"
-#include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/effects/CPulseController.h"
 #include "platform/base/Format.h"
 #include "platform/motion/Tweens.h"
+#include "platform/particles/UiParticles.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
@@ -70,6 +71,17 @@ void CContractsMenuItemMaterial::Init(CContractsMenuItem& card) {
     parent = &card;
     if (button && !std::exchange(listening, true))
         button->Clicked.Add(this, &CContractsMenuItemMaterial::OnMaterialClicked);
+    SetParticlesPlaying(false);
+}
+
+void CContractsMenuItemMaterial::SetParticlesPlaying(bool state) {
+    if (!particles)
+        return;
+    particles->SetEnabled(state);
+    if (state)
+        particles->Play();
+    else
+        particles->Stop(StopBehavior::StopEmittingAndClear);
 }
 
 void CContractsMenuItemMaterial::OnDestroy() {
@@ -191,6 +203,7 @@ Routine CContractsMenuItemMaterial::AnimateProgress(float from, float to) {
     }
     progressBar->SetFillAmount(1);
     parent->SetFinished(true);
+    SetParticlesPlaying(true);
 }
 
 void CContractsMenuItemMaterial::SetFinished(bool isProgressBarDone) {
@@ -216,6 +229,7 @@ void CContractsMenuItemMaterial::UnsubscribeFromMaterialChange() {
 void CContractsMenuItemMaterial::Cleanup() {
     progressAnimation.Stop();
     progressAnimationStarted = false;
+    SetParticlesPlaying(false);
 }
 
 // --- lock

@@ -20,6 +20,7 @@ class CanvasGroup;
 class Image;
 class RectTransform;
 class Text;
+class UiParticles;
 }  // namespace Platform
 
 namespace Brinmoor {
@@ -57,6 +58,7 @@ private:
     void OnMaterialClicked();
     void OnWarehouseChanged(ServerData::EMaterialId id);
     Platform::Routine AnimateProgress(float from, float to);
+    void SetParticlesPlaying(bool state);
 
     Platform::OptionalRef<Platform::Image> materialBg;
     Platform::Ref<Platform::Image> materialImage;
@@ -69,8 +71,11 @@ private:
     Platform::OptionalRef<Platform::CanvasGroup> finishedIconCg;
     Platform::OptionalRef<Platform::Button> button;
     Platform::OptionalRef<Platform::CanvasGroup> contractInfoCg;
+    /// A burst when the last of the material has come.
+    Platform::OptionalRef<Platform::UiParticles> particles;
     COMPONENT(CContractsMenuItemMaterial, Platform::Component, materialBg, materialImage, progressBar, plusIcon,
-              remainingMaterial, remainingMaterialCg, travelTime, durationCg, finishedIconCg, button, contractInfoCg)
+              remainingMaterial, remainingMaterialCg, travelTime, durationCg, finishedIconCg, button, contractInfoCg,
+              particles)
 
     CContractsMenuItem* parent = nullptr;
     Platform::RoutineHandle progressAnimation;
