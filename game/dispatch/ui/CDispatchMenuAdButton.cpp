@@ -63,8 +63,32 @@ void CDispatchMenuAdButtonDispatchers::Repaint(const std::vector<EDispatcher>& d
         singleDispatcherGraphics->SetActive(single);
     if (multipleDispatchersGraphics)
         multipleDispatchersGraphics->SetActive(!single);
+    if (bgMi)
+        bgMi->SetImage(single ? 0 : 1);
+    PlaceButton(single, single && affordable && dispatchers.front() == EDispatcher::Jacob);
     if (buttonMi)
         buttonMi->SetImage(affordable ? 1 : 0);
+}
+
+void CDispatchMenuAdButtonDispatchers::PlaceButton(bool single, bool advertIcon) {
+    if (!buttonText)
+        return;
+    // With the advert icon the text keeps to the right of it; otherwise it stands in the middle.
+    buttonText->style.horizontal = advertIcon ? HorizontalAlignment::Right : HorizontalAlignment::Center;
+    buttonText->style.vertical = VerticalAlignment::Middle;
+    buttonText->SetVerticesDirty();
+    RectTransform& text = RectTransform::Of(buttonText->Owner());
+    const float margin = advertIcon ? AdvertTextMargin : 0;
+    text.SetOffsetMin(Vec2(margin, text.OffsetMin().y));
+    const size_t index = single ? 0 : 1;
+    if (!buttonRectTransform || index >= buttonPositions.size())
+        return;
+    const SButtonPosition& place = buttonPositions[index];
+    RectTransform& button = RectTransform::Of(*buttonRectTransform);
+    button.SetAnchoredPosition(place.AnchoredPosition);
+    const Vec2 preferred = buttonText->PreferredSize();
+    button.SetSize(Vec2(std::clamp(preferred.x + margin, place.MinSize.x, place.MaxSize.x),
+                        std::clamp(preferred.y, place.MinSize.y, place.MaxSize.y)));
 }
 
 void CDispatchMenuAdButtonDispatchers::OnClick() {

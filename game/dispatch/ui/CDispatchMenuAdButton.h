@@ -33,6 +33,17 @@ class CMultiImage;
 /// The dispatcher offer, with one portrait or several.
 class CDispatchMenuAdButtonDispatchers final : public Platform::Component {
 public:
+    /// Where the inner button stands, and how far it may grow with its text, for one dispatcher or several.
+    struct SButtonPosition {
+        bool SingleDispatcherPosition = false;
+        Platform::Vec2 MinSize{};
+        Platform::Vec2 MaxSize{};
+        Platform::Vec2 AnchoredPosition{};
+        FIELDS(SingleDispatcherPosition, MinSize, MaxSize, AnchoredPosition)
+    };
+    /// Jacob's advert icon sits at the left of the button's text.
+    static constexpr float AdvertTextMargin = 30;
+
     void Init(CDispatchMenuAdButton& owner) { dispatchMenuAdButton = &owner; }
     void Repaint(const std::vector<ServerData::EDispatcher>& dispatchers);
     void OnClick();
@@ -42,6 +53,7 @@ public:
 
 private:
     bool SetSingleDispatcher(ServerData::EDispatcher dispatcher, Platform::Image* icon, Platform::Text* name);
+    void PlaceButton(bool single, bool advertIcon);
 
     Platform::OptionalRef<Platform::Node> singleDispatcherGraphics;
     Platform::OptionalRef<Platform::Node> multipleDispatchersGraphics;
@@ -49,10 +61,17 @@ private:
     Platform::OptionalRef<Platform::Text> singleDispatcherName;
     std::vector<Platform::Ref<Platform::Image>> multipleDispatcherIcons;
     Platform::OptionalRef<Platform::Node> buttonAdIcon;
+    Platform::OptionalRef<Platform::Node> buttonRectTransform;
+    Platform::OptionalRef<Platform::Text> buttonText;
+    /// 1 affordable, 0 not.
     Platform::OptionalRef<CMultiImage> buttonMi;
+    /// 0 one dispatcher, 1 several.
+    Platform::OptionalRef<CMultiImage> bgMi;
+    /// [0] for one dispatcher, [1] for several.
+    std::vector<SButtonPosition> buttonPositions;
     COMPONENT(CDispatchMenuAdButtonDispatchers, Platform::Component, singleDispatcherGraphics,
               multipleDispatchersGraphics, singleDispatcherIcon, singleDispatcherName, multipleDispatcherIcons,
-              buttonAdIcon, buttonMi)
+              buttonAdIcon, buttonRectTransform, buttonText, buttonMi, bgMi, buttonPositions)
 
     CDispatchMenuAdButton* dispatchMenuAdButton = nullptr;
     std::vector<ServerData::EDispatcher> activeDispatchers;
