@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Brinmoor {
@@ -196,11 +197,25 @@ void CDispatchMenuAdButton::Refresh(bool forceHideButton) {
             if (const CResources* resources = CResources::Instance())
                 if (const auto config = resources->Materials().GetConfig(material))
                     adButtonInfoImage->SetSprite(SpriteOf(config->MaterialImage(), EImageSize::S_or_M));
+        PlaceInfoImage(EAdButtonState::Material);
         EnableButton(true);
         return;
     }
     ShowOnly(EAdButtonState::Vehicle);
     EnableButton(true);
+}
+
+void CDispatchMenuAdButton::PlaceInfoImage(EAdButtonState state) {
+    if (!adButtonInfoImage)
+        return;
+    const auto found = std::ranges::find(iconData, state, &CIconData::type);
+    if (found == iconData.end()) {
+        Log::Error("Missing icon data");
+        return;
+    }
+    RectTransform& rect = RectTransform::Of(adButtonInfoImage->Owner());
+    rect.SetAnchoredPosition(found->position);
+    rect.SetSize(found->size);
 }
 
 void CDispatchMenuAdButton::DoPulse() {

@@ -99,6 +99,13 @@ private:
 class CDispatchMenuAdButton final : public Platform::Component {
 public:
     NESTED_ENUM(EAdButtonState, None = 0, Dispatcher = 1, Vehicle = 2, Material = 3);
+    /// Where a look puts the info image.
+    struct CIconData {
+        EAdButtonState type = EAdButtonState::None;
+        Platform::Vec2 position{};
+        Platform::Vec2 size{};
+        FIELDS(type, position, size)
+    };
 
     void Init(CDispatchMenuBaseBase& menu, CDispatchMenuPoolHandler& list);
     /// `forceHideButton` for a contract that needs no more material.
@@ -121,6 +128,8 @@ protected:
 
 private:
     void ShowOnly(EAdButtonState state);
+    /// Puts the info image where `iconData` says for `state`; without an entry it stays and an error is logged.
+    void PlaceInfoImage(EAdButtonState state);
 
     Platform::OptionalRef<Platform::Node> materialGraphics;
     Platform::Ref<Platform::Button> adButton;
@@ -129,8 +138,9 @@ private:
     Platform::OptionalRef<Platform::Text> adText;
     Platform::OptionalRef<CDispatchMenuAdButtonDispatchers> dispatchersAdButton;
     Platform::OptionalRef<CDispatchMenuAdButtonVehicles> vehiclesAdButton;
+    std::vector<CIconData> iconData;
     COMPONENT(CDispatchMenuAdButton, Platform::Component, materialGraphics, adButton, adButtonCg, adButtonInfoImage,
-              adText, dispatchersAdButton, vehiclesAdButton)
+              adText, dispatchersAdButton, vehiclesAdButton, iconData)
 
     CDispatchMenuBaseBase* parentMenu = nullptr;
     CDispatchMenuPoolHandler* poolHandler = nullptr;
