@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Brinmoor {
@@ -63,8 +64,32 @@ void CDispatchMenuAdButtonDispatchers::Repaint(const std::vector<EDispatcher>& d
         singleDispatcherGraphics->SetActive(single);
     if (multipleDispatchersGraphics)
         multipleDispatchersGraphics->SetActive(!single);
+    if (bgMi)
+        bgMi->SetImage(single ? 0 : 1);
+    PlaceButton(single, single && affordable && dispatchers.front() == EDispatcher::Jacob);
     if (buttonMi)
         buttonMi->SetImage(affordable ? 1 : 0);
+}
+
+void CDispatchMenuAdButtonDispatchers::PlaceButton(bool single, bool advertIcon) {
+    if (!buttonText)
+        return;
+    // With the advert icon the text keeps to the right of it; otherwise it stands in the middle.
+    buttonText->style.horizontal = advertIcon ? HorizontalAlignment::Right : HorizontalAlignment::Center;
+    buttonText->style.vertical = VerticalAlignment::Middle;
+    buttonText->SetVerticesDirty();
+    RectTransform& text = RectTransform::Of(buttonText->Owner());
+    const float margin = advertIcon ? AdvertTextMargin : 0;
+    text.SetOffsetMin(Vec2(margin, text.OffsetMin().y));
+    const size_t index = single ? 0 : 1;
+    if (!buttonRectTransform || index >= buttonPositions.size())
+        return;
+    const SButtonPosition& place = buttonPositions[index];
+    RectTransform& button = RectTransform::Of(*buttonRectTransform);
+    button.SetAnchoredPosition(place.AnchoredPosition);
+    const Vec2 preferred = buttonText->PreferredSize();
+    button.SetSize(Vec2(std::clamp(preferred.x + margin, place.MinSize.x, place.MaxSize.x),
+                        std::clamp(preferred.y, place.MinSize.y, place.MaxSize.y)));
 }
 
 void CDispatchMenuAdButtonDispatchers::OnClick() {
@@ -172,11 +197,25 @@ void CDispatchMenuAdButton::Refresh(bool forceHideButton) {
             if (const CResources* resources = CResources::Instance())
                 if (const auto config = resources->Materials().GetConfig(material))
                     adButtonInfoImage->SetSprite(SpriteOf(config->MaterialImage(), EImageSize::S_or_M));
+        PlaceInfoImage(EAdButtonState::Material);
         EnableButton(true);
         return;
     }
     ShowOnly(EAdButtonState::Vehicle);
     EnableButton(true);
+}
+
+void CDispatchMenuAdButton::PlaceInfoImage(EAdButtonState state) {
+    if (!adButtonInfoImage)
+        return;
+    const auto found = std::ranges::find(iconData, state, &CIconData::type);
+    if (found == iconData.end()) {
+        Log::Error("Missing icon data");
+        return;
+    }
+    RectTransform& rect = RectTransform::Of(adButtonInfoImage->Owner());
+    rect.SetAnchoredPosition(found->position);
+    rect.SetSize(found->size);
 }
 
 void CDispatchMenuAdButton::DoPulse() {

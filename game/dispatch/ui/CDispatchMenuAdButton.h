@@ -33,6 +33,17 @@ class CMultiImage;
 /// The dispatcher offer, with one portrait or several.
 class CDispatchMenuAdButtonDispatchers final : public Platform::Component {
 public:
+    /// Where the inner button stands, and how far it may grow with its text, for one dispatcher or several.
+    struct SButtonPosition {
+        bool SingleDispatcherPosition = false;
+        Platform::Vec2 MinSize{};
+        Platform::Vec2 MaxSize{};
+        Platform::Vec2 AnchoredPosition{};
+        FIELDS(SingleDispatcherPosition, MinSize, MaxSize, AnchoredPosition)
+    };
+    /// Jacob's advert icon sits at the left of the button's text.
+    static constexpr float AdvertTextMargin = 30;
+
     void Init(CDispatchMenuAdButton& owner) { dispatchMenuAdButton = &owner; }
     void Repaint(const std::vector<ServerData::EDispatcher>& dispatchers);
     void OnClick();
@@ -42,6 +53,7 @@ public:
 
 private:
     bool SetSingleDispatcher(ServerData::EDispatcher dispatcher, Platform::Image* icon, Platform::Text* name);
+    void PlaceButton(bool single, bool advertIcon);
 
     Platform::OptionalRef<Platform::Node> singleDispatcherGraphics;
     Platform::OptionalRef<Platform::Node> multipleDispatchersGraphics;
@@ -49,10 +61,17 @@ private:
     Platform::OptionalRef<Platform::Text> singleDispatcherName;
     std::vector<Platform::Ref<Platform::Image>> multipleDispatcherIcons;
     Platform::OptionalRef<Platform::Node> buttonAdIcon;
+    Platform::OptionalRef<Platform::Node> buttonRectTransform;
+    Platform::OptionalRef<Platform::Text> buttonText;
+    /// 1 affordable, 0 not.
     Platform::OptionalRef<CMultiImage> buttonMi;
+    /// 0 one dispatcher, 1 several.
+    Platform::OptionalRef<CMultiImage> bgMi;
+    /// [0] for one dispatcher, [1] for several.
+    std::vector<SButtonPosition> buttonPositions;
     COMPONENT(CDispatchMenuAdButtonDispatchers, Platform::Component, singleDispatcherGraphics,
               multipleDispatchersGraphics, singleDispatcherIcon, singleDispatcherName, multipleDispatcherIcons,
-              buttonAdIcon, buttonMi)
+              buttonAdIcon, buttonRectTransform, buttonText, buttonMi, bgMi, buttonPositions)
 
     CDispatchMenuAdButton* dispatchMenuAdButton = nullptr;
     std::vector<ServerData::EDispatcher> activeDispatchers;
@@ -80,6 +99,13 @@ private:
 class CDispatchMenuAdButton final : public Platform::Component {
 public:
     NESTED_ENUM(EAdButtonState, None = 0, Dispatcher = 1, Vehicle = 2, Material = 3);
+    /// Where a look puts the info image.
+    struct CIconData {
+        EAdButtonState type = EAdButtonState::None;
+        Platform::Vec2 position{};
+        Platform::Vec2 size{};
+        FIELDS(type, position, size)
+    };
 
     void Init(CDispatchMenuBaseBase& menu, CDispatchMenuPoolHandler& list);
     /// `forceHideButton` for a contract that needs no more material.
@@ -102,6 +128,8 @@ protected:
 
 private:
     void ShowOnly(EAdButtonState state);
+    /// Puts the info image where `iconData` says for `state`; without an entry it stays and an error is logged.
+    void PlaceInfoImage(EAdButtonState state);
 
     Platform::OptionalRef<Platform::Node> materialGraphics;
     Platform::Ref<Platform::Button> adButton;
@@ -110,8 +138,9 @@ private:
     Platform::OptionalRef<Platform::Text> adText;
     Platform::OptionalRef<CDispatchMenuAdButtonDispatchers> dispatchersAdButton;
     Platform::OptionalRef<CDispatchMenuAdButtonVehicles> vehiclesAdButton;
+    std::vector<CIconData> iconData;
     COMPONENT(CDispatchMenuAdButton, Platform::Component, materialGraphics, adButton, adButtonCg, adButtonInfoImage,
-              adText, dispatchersAdButton, vehiclesAdButton)
+              adText, dispatchersAdButton, vehiclesAdButton, iconData)
 
     CDispatchMenuBaseBase* parentMenu = nullptr;
     CDispatchMenuPoolHandler* poolHandler = nullptr;

@@ -1,6 +1,7 @@
 #include "game/dispatch/ui/CDispatchMenuPoolHandler.h"
 
 #include "engine/core/CExtension.h"
+#include "engine/render/CScreen.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
@@ -295,8 +296,10 @@ void CDispatchMenuPoolHandler::UpdatePoolContentSize() {
 
 void CDispatchMenuPoolHandler::UpdateVehiclesPosition(bool menuOpening) {
     const bool button = dispatchMenuAdButton && dispatchMenuAdButton->IsVisible();
-    float x = button ? DefaultLeftPadding + DefaultItemWidth * 1.5f + DefaultSpacing
-                     : DefaultLeftPadding + DefaultItemWidth * 0.5f;
+    // The first card keeps clear of a notch at the screen's left edge.
+    float x = OrvelEngine::CScreen::SafeArea().position.x +
+              (button ? DefaultLeftPadding + DefaultItemWidth * 1.5f + DefaultSpacing
+                      : DefaultLeftPadding + DefaultItemWidth * 0.5f);
     const float visibleRight = GetBounds().second.x;
     for (CItemData& entry : allPooledVehiclesData) {
         const Vec3 position(x, 0, 0);

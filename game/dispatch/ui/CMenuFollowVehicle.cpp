@@ -137,7 +137,9 @@ void CMenuFollowVehicle::MenuOpenEnd() {
 }
 
 void CMenuFollowVehicle::OnPointer(EInputKeyState state) {
-    if (state == EInputKeyState::Down && IsActive() && !(camera && camera->IsPointerOverUi()))
+    // Not while it still fades in: a close that overtakes the opening leaves the panel standing.
+    if (state == EInputKeyState::Down && MenuState() == OrvelEngine::EMenuState::Opened &&
+        !(camera && camera->IsPointerOverUi()))
         QueuCloseThisMenu();
 }
 
