@@ -205,7 +205,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(shop): the special packs' trigger.
     // TODO(events): the weekend mini event's trigger.
     list.Add<IGoToActions>(goToController, name);
-    // TODO(world): the main waste spawner.
+    // TODO(waste): the main waste spawner.
     // The player's activity checker watches from the base scene's own node.
     if (trafficManager) {
         services.Bind<ITrafficContent>(services.Create<CTrafficContent>(game.Resources(), game.BundleManager()));

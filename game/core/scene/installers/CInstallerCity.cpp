@@ -27,7 +27,7 @@ void CInstallerCity::GetObjectsToBind(CObjectList& list) {
     // and the fog.
     // TODO(ui): the city's camera-space canvas.
     // TODO(tutorial): the city's tutorial controllers and smart arrows.
-    // TODO(world): the hyperloop's controller.
+    // TODO(hyperloop): the hyperloop's controller.
     list.Add(trafficWorld, name);
     // TODO(city): the pollution.
 }
