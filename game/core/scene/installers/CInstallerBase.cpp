@@ -85,7 +85,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
 
     // The root object's services, which outlive the base scene.
     auto& scenes = services.Create<CSceneLoaderBridge>(game.SceneManager());
-    services.Bind<ISceneLoader>(scenes);
+    services.Bind<ISceneLoader, ISceneActivation>(scenes);
     auto& loadingScreen = services.Create<CLoadingScreenBridge>(game.LoadingScreen());
     services.Bind<ILoadingScreen, ILoadingScreenState>(loadingScreen);
     services.Bind<CBaseGame>(game);
