@@ -74,6 +74,10 @@ Vec2 ScrollView::Overshoot(const Extent& extent, Vec2 delta) const {
             offset[axis] = extent.view.Min()[axis] - min[axis];
         else if (max[axis] < extent.view.Max()[axis])
             offset[axis] = extent.view.Max()[axis] - max[axis];
+        // The two rectangles are measured through their transforms, so a content that fits exactly can miss by a
+        // rounding error; moving it by that much every frame would never settle, and rebuild its canvas each time.
+        if (std::abs(offset[axis]) < SettledOffset)
+            offset[axis] = 0;
     }
     return offset;
 }

@@ -67,6 +67,8 @@ private:
     /// Both rectangles in the viewport's space; a content smaller than the view counts as the view's size.
     Extent Measure() const;
     /// How far the content would have to move, once moved by `delta`, to be back within its ends.
+    /// How far the content must stand outside the view, in the view's units, before it is pulled back.
+    static constexpr float SettledOffset = 0.01f;
     Vec2 Overshoot(const Extent& extent, Vec2 delta) const;
     void MoveContent(Vec2 anchoredPosition);
     void SetNormalized(Vec2 position, bool notify);

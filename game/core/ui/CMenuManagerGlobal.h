@@ -94,7 +94,7 @@ public:
     // TODO(events): OpenLuckyWheel, OpenWeekendEvent and OpenLiveEventLeaderboardRewards
     // TODO(core): OpenMessageMenu, for the inbox's messages
     // TODO(dispatch): OpenNeedMoreResources
-    // TODO(world): OpenHyperloopSkipMenu
+    // TODO(hyperloop): OpenHyperloopSkipMenu
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }

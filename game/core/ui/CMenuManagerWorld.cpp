@@ -1,6 +1,7 @@
 #include "game/core/ui/CMenuManagerWorld.h"
 
 #include "game/core/camera/CCameraEffectController.h"
+#include "game/core/camera/CMovement.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/IWorldMenus.h"
@@ -14,9 +15,10 @@ using namespace Platform;
 
 DEFINE_COMPONENT(CMenuManagerWorld)
 
-void CMenuManagerWorld::Construct(ILoadingScreen& screen, CCameraEffectController* cameraEffects) {
+void CMenuManagerWorld::Construct(ILoadingScreen& screen, CCameraEffectController* cameraEffects, CMovement* movement) {
     loadingScreen = &screen;
     cameraEffectController = cameraEffects;
+    cameraMovement = movement;
 }
 
 void CMenuManagerWorld::Init() {
@@ -67,7 +69,12 @@ bool CMenuManagerWorld::ProcessEscape() {
     for (auto open = OpenedMenus.rbegin(); open != OpenedMenus.rend(); ++open)
         if (*open && !(*open)->CanBeClosedByEscape())
             return false;
-    // TODO(world): a dispatch menu among them sends the camera back to its cached zoom.
+    const auto isDispatch = [](const auto& open) {
+        return open && (open->GetMenuId() == int(EWorldMenuId::DispatchForMaterial) ||
+                        open->GetMenuId() == int(EWorldMenuId::DispatchForContract));
+    };
+    if (cameraMovement && std::ranges::any_of(OpenedMenus, isDispatch))
+        cameraMovement->ReturnToCachedZoom();
     OpenMaterialMenu();
     return true;
 }

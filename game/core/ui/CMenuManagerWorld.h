@@ -14,10 +14,11 @@
 namespace Brinmoor {
 
 class CCameraEffectController;
+class CMovement;
 
 class CMenuManagerWorld final : public CMenuManagerQuenta, public IEscapeHandler {
 public:
-    void Construct(ILoadingScreen& loadingScreen, CCameraEffectController* cameraEffects);
+    void Construct(ILoadingScreen& loadingScreen, CCameraEffectController* cameraEffects, CMovement* movement);
 
     /// By the world's controller.
     void Init() override;
@@ -25,7 +26,8 @@ public:
     EGameMode GetParentGameMode() const override { return EGameMode::World; }
     bool IsAnyFullscreenMenuOpened() const override;
 
-    /// Closes any menu by showing the material menu instead; with the material menu alone the key goes on.
+    /// Closes any menu by showing the material menu instead; with the material menu alone the key goes on. A dispatch
+    /// menu among those closed gives the camera back the zoom it had before the menu zoomed in.
     bool ProcessEscape() override;
     void OpenPopup(int popupId, std::optional<int> strategy = std::nullopt);
 
@@ -41,7 +43,7 @@ public:
     /// Each of these closes the current menu.
     void OpenNewMaterialMenu(ServerData::EMaterialId material);
     void OpenNewRegionMenu(ServerData::ERegion region);
-    // TODO(world): OpenHyperloopMenu
+    // TODO(hyperloop): OpenHyperloopMenu
     // TODO(city): OpenCompanyVisualsMenu, for the headquarters' name, logo and colours
     /// The dispatch menu for the material of `building`; an open one turns to the new building. Defined with the menu.
     void OpenDispatchForMaterialMenu(ServerData::EWorldBuildingId building, Platform::Action onOpened = nullptr);
@@ -66,6 +68,7 @@ private:
 
     ILoadingScreen* loadingScreen = nullptr;
     CCameraEffectController* cameraEffectController = nullptr;
+    CMovement* cameraMovement = nullptr;
     bool menuOpenIsBlocked = false;
 };
 

@@ -109,7 +109,7 @@ public:
     const ServerData::ITimeProvider* ServerTime() const { return serverTime; }
     /// Where the player's city tag loads the city.
     CGameModeManager* ModeManager() const { return gameModeManager; }
-    // TODO(world): the world's waste-dump tags, which the world's tags read.
+    // TODO(waste): the world's waste-dump tags, which the world's tags read.
 
 private:
     COMPONENT(CUiNameTagManagerWorld, CUiNameTagManagerBase)

@@ -34,13 +34,14 @@ void CRegionReveal::OpenRegion(ERegion region) {
     CHitRegionSeenRequest request;
     request.RegionSeen = region;
     hits->Hit(std::move(request), false)
-        .SuccessCallback({this,
-                          [this](const CHitRegionSeenResponse& response) {
-                              progress->UpdateLastRegionSeen(response.RegionSeen, EPlayerDataType::Remote);
-                              if (response.ModifiedData)
-                                  (void)modifiedData->SyncData(response.ModifiedData);
-                          }})
+        .SuccessCallback({this, [this](const CHitRegionSeenResponse& response) { OnRegionSeenResponse(response); }})
         .Go();
+}
+
+void CRegionReveal::OnRegionSeenResponse(const CHitRegionSeenResponse& response) {
+    progress->UpdateLastRegionSeen(response.RegionSeen, EPlayerDataType::Remote);
+    if (response.ModifiedData)
+        (void)modifiedData->SyncData(response.ModifiedData);
 }
 
 }  // namespace Brinmoor

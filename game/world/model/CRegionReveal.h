@@ -12,6 +12,14 @@ class CPlayerDataProgressManager;
 class CPlayerDataStoryProgressionManager;
 class CServerHits;
 
+}  // namespace Brinmoor
+
+namespace ServerData {
+struct CHitRegionSeenResponse;
+}  // namespace ServerData
+
+namespace Brinmoor {
+
 class CRegionReveal final : public Platform::Tracked {
 public:
     void Construct(CServerHits& hits, CPlayerDataProgressManager& progress, CModifiedDataHandler& modifiedData,
@@ -25,6 +33,9 @@ public:
     void OpenRegion(ServerData::ERegion region);
 
 private:
+    /// The server's answer: the region it stored as seen, and the goal as it counted it.
+    void OnRegionSeenResponse(const ServerData::CHitRegionSeenResponse& response);
+
     CServerHits* hits = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
     CModifiedDataHandler* modifiedData = nullptr;

@@ -222,6 +222,7 @@ void CMaterialMenuPoolHandler::OnMenuOpenStart() {
         SetPositionsOfMaterials();
         doUpdateMaterials = false;
     }
+    FitBacking();  // the screen may have changed its shape since
     SetActive(true);
 }
 
@@ -290,6 +291,19 @@ void CMaterialMenuPoolHandler::SetPoolContentSize() {
     RectTransform& content = *Owner().Require<ScrollView>().content;
     const float width = n * MaterialItemWidth + 2 * Padding + r * DividerItemWidth + (n + r - 1) * Spacing;
     content.SetSizeDelta({width, content.SizeDelta().y});
+    FitBacking();
+}
+
+void CMaterialMenuPoolHandler::FitBacking() {
+    if (backing) {
+        const float width = Owner().Require<ScrollView>().content->SizeDelta().x;
+        // The list sits inside the panel with a margin on each side; a row that needs more room than the strip has
+        // scrolls inside a panel as wide as the strip.
+        const RectTransform& list = RectTransform::Of(Owner());
+        const float room = RectTransform::Of(*backing->Owner().Parent()).GetRect().size.x;
+        const float margin = room - list.GetRect().size.x;
+        backing->SetSizeDelta({std::min(width + margin, room), backing->SizeDelta().y});
+    }
 }
 
 void CMaterialMenuPoolHandler::SetPositionsOfMaterials() {

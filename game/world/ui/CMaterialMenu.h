@@ -148,12 +148,15 @@ public:
 private:
     void SetActiveMaterials();
     void SetPoolContentSize();
+    void FitBacking();
     void SetPositionsOfMaterials();
     void OnWorldBuildingUnlocked(ServerData::EWorldBuildingId id);
     void OnDestroy() override;
 
     Platform::Ref<CMaterialMenuPoolOfDividers> dividersPool;
-    COMPONENT(CMaterialMenuPoolHandler, CMaterialMenuPooledList, dividersPool)
+    /// The panel behind the strip, as wide as its row and never wider than the room the strip has.
+    Platform::OptionalRef<Platform::RectTransform> backing;
+    COMPONENT(CMaterialMenuPoolHandler, CMaterialMenuPooledList, dividersPool, backing)
 
     std::vector<CMaterialMenuItem::CItemData> allMaterials;
     bool doUpdateMaterials = false;

@@ -222,5 +222,24 @@ TEST_F(WidgetTest, TextInputFiltersEachCharacter) {
     EXPECT_FALSE(field.IsFocused());
 }
 
+TEST_F(WidgetTest, AShortRowThatFillsItsViewStaysStill) {
+    // The view and its row are measured through their transforms, which round differently at each place; a row that
+    // is as wide as its view must settle there, or it would move, and rebuild its canvas, every frame for ever.
+    for (const float x : {1.f, 333.3f, 977.7f, 1234.567f, 1871.3f}) {
+        SCOPED_TRACE(x);
+        ScrollView& view = Widget<ScrollView>("Strip", {x, 100}, {613.7f, 144});
+        RectTransform& row = Box("Row", Anchor::Left, {0, 0}, {613.7f, 144}, &view.Owner());
+        row.SetPivot({0, 0.5f});
+        view.content = &row;
+        view.vertical = false;
+        RunFrames(30);
+        const uint32_t settled = canvasNode.TreeRevision();
+        RunFrames(30);
+        EXPECT_EQ(canvasNode.TreeRevision(), settled);
+        view.Owner().Destroy();
+        RunFrames();
+    }
+}
+
 }  // namespace
 }  // namespace Platform

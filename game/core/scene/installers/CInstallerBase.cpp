@@ -85,7 +85,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
 
     // The root object's services, which outlive the base scene.
     auto& scenes = services.Create<CSceneLoaderBridge>(game.SceneManager());
-    services.Bind<ISceneLoader>(scenes);
+    services.Bind<ISceneLoader, ISceneActivation>(scenes);
     auto& loadingScreen = services.Create<CLoadingScreenBridge>(game.LoadingScreen());
     services.Bind<ILoadingScreen, ILoadingScreenState>(loadingScreen);
     services.Bind<CBaseGame>(game);
@@ -205,7 +205,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     // TODO(shop): the special packs' trigger.
     // TODO(events): the weekend mini event's trigger.
     list.Add<IGoToActions>(goToController, name);
-    // TODO(world): the main waste spawner.
+    // TODO(waste): the main waste spawner.
     // The player's activity checker watches from the base scene's own node.
     if (trafficManager) {
         services.Bind<ITrafficContent>(services.Create<CTrafficContent>(game.Resources(), game.BundleManager()));

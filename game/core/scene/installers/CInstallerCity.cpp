@@ -28,7 +28,7 @@ void CInstallerCity::GetObjectsToBind(CObjectList& list) {
     // and the fog.
     list.Add(cameraSpaceCanvas, name);
     // TODO(tutorial): the city's tutorial controllers and smart arrows.
-    // TODO(world): the hyperloop's controller.
+    // TODO(hyperloop): the hyperloop's controller.
     list.Add(trafficWorld, name);
     // TODO(city): the pollution.
 }

@@ -47,7 +47,7 @@ void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     list.Add(worldCollisionDetection, name);
     list.Add(storyContractsManager, name);
     list.Add(jumpToWorldController, name);
-    // TODO(world): the waste dumps' name tags.
+    // TODO(waste): the waste dumps' name tags.
     // TODO(tutorial): the world's tutorial controllers, smart arrow and played-before button.
     // TODO(vehicles): the durability's decrease.
     list.Add(trafficNameTagManager, name);
@@ -59,7 +59,7 @@ void CInstallerContinent::GetObjectsToBind(CObjectList& list) {
     list.Add(continentController, "CInstallerContinent");
     list.Add(trafficWorld, "CInstallerContinent");
     list.Add(movementContinentData, "CInstallerContinent");
-    // TODO(world): the continent's waste spawner.
+    // TODO(waste): the continent's waste spawner.
 }
 
 void CInstallerRegion::GetObjectsToBind(CObjectList& list) {

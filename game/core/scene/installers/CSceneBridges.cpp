@@ -92,6 +92,10 @@ OrvelEngine::CEvent<ESceneId>& CSceneLoaderBridge::OnSceneUnloadStart() {
     return scenes ? scenes->OnSceneUnloadStart : sceneUnloadStartAfterwards;
 }
 
+OrvelEngine::CEvent<ESceneId>& CSceneLoaderBridge::SceneActivated() {
+    return scenes ? scenes->OnSceneActivated : sceneActivatedAfterwards;
+}
+
 OrvelEngine::CEvent<EGameMode>& CSceneLoaderBridge::OnLoadingStart() {
     return scenes ? scenes->OnLoadingStart : loadingStartAfterwards;
 }

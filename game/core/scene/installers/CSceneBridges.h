@@ -4,6 +4,7 @@
 /// raises.
 #pragma once
 
+#include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/scene/CEscapeController.h"
 #include "game/core/scene/CMenuStartupQueue.h"
@@ -25,7 +26,7 @@ namespace Brinmoor {
 class CSceneManager;
 class CUiLoadingScreen;
 
-class CSceneLoaderBridge final : public ISceneLoader {
+class CSceneLoaderBridge final : public ISceneLoader, public ISceneActivation {
 public:
     explicit CSceneLoaderBridge(CSceneManager& manager);
 
@@ -51,6 +52,8 @@ public:
     OrvelEngine::CEvent<EGameMode>& OnLoadingStart() override;
     OrvelEngine::CEvent<EGameMode, ServerData::EContinent>& OnLoadingDone() override;
     OrvelEngine::CEvent<>& OnLoadConnectionScreen() override;
+    /// For the camera, which takes each scene's view as the scene is switched on.
+    OrvelEngine::CEvent<ESceneId>& SceneActivated() override;
 
 private:
     Platform::Ref<CSceneManager> scenes;
@@ -58,6 +61,7 @@ private:
     OrvelEngine::CEvent<EGameMode> loadingStartAfterwards;
     OrvelEngine::CEvent<EGameMode, ServerData::EContinent> loadingDoneAfterwards;
     OrvelEngine::CEvent<> loadConnectionScreenAfterwards;
+    OrvelEngine::CEvent<ESceneId> sceneActivatedAfterwards;
 };
 
 class CLoadingScreenBridge final : public ILoadingScreen {

@@ -51,7 +51,7 @@ void CContinentController::Init() {
         staticBatcher->Init();
     if (lightProbeManager && continentData)
         lightProbeManager->RegisterProbes(int(continent), continentData->LightProbes());
-    // TODO(world): the continent's waste spawner starts here.
+    // TODO(waste): the continent's waste spawner starts here.
 }
 
 void CContinentController::EnableContinent([[maybe_unused]] EContinent shown) {

@@ -170,7 +170,7 @@ void CJumpToWorldController::ShowAllMainMenuButtons(const CInputLock* buttonsLoc
 
 void CJumpToWorldController::OnGoToWorldBuilding(EWorldBuildingId id, ERegion region, EMaterialId material,
                                                  const std::string& contractId, EContractPosition position,
-                                                 bool delayed, const CInputLock* buttonsLock) {
+                                                 bool delayedMoveToBuilding, const CInputLock* buttonsLock) {
     // A refusal leaves nothing pending: the action that a move to another building set ends, and the lock that it
     // took goes, at once when menus are blocked, or as the lock check's reaction has it.
     if (gameModeControllerWorld->MenuManagerWorld().IsAnyMenuOpenBlocked()) {
@@ -210,7 +210,7 @@ void CJumpToWorldController::OnGoToWorldBuilding(EWorldBuildingId id, ERegion re
     movement.UpdateZoomInBoundingBox(0);
     if (const CBuildingControllerWorld* building = buildingManager->GetBuilding(region, id))
         movement.MoveToWorldPosition(building->GetPosition());
-    if (delayed)
+    if (delayedMoveToBuilding)
         Start(OpenBuildingMenuLater(id, buttonsLock));
     else
         OpenBuildingMenu(id, buttonsLock);

@@ -69,7 +69,8 @@ private:
     void OpenMaterialMenu();
     void OnGoToWorldBuilding(ServerData::EWorldBuildingId id, ServerData::ERegion region,
                              ServerData::EMaterialId material, const std::string& contractId,
-                             ServerData::EContractPosition position, bool delayed, const CInputLock* buttonsLock);
+                             ServerData::EContractPosition position, bool delayedMoveToBuilding,
+                             const CInputLock* buttonsLock);
     Platform::Routine MoveToBuildingAfterMenus(ServerData::EMaterialId material, bool waitForMenus);
     Platform::Routine OpenBuildingMenuLater(ServerData::EWorldBuildingId id, const CInputLock* buttonsLock);
     void OpenBuildingMenu(ServerData::EWorldBuildingId id, const CInputLock* buttonsLock);

@@ -36,7 +36,7 @@ void CRegionController::Initialize() {
         staticBatcher->Init();
     if (buildingManager)
         buildingManager->Init();
-    // TODO(world): the region's waste-dump places go to the world's waste spawner.
+    // TODO(waste): the region's waste-dump places go to the world's waste spawner.
     contractsPositionsManager->AddContractsPositions(region,
                                                      regionContractsPositionsManager->RegionContractsPositions());
     if (buildingManager && regionBuildingsManager)

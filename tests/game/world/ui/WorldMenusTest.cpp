@@ -224,6 +224,11 @@ TEST_F(NewPlayerWorldMenusTest, TheStripPreviewsFourStoryLockedMaterialsAndNoDiv
     ASSERT_FALSE(Shown(strip).empty());
     for (const CMaterialMenuItem* view : Shown(strip))
         EXPECT_TRUE(view->IsLockShown());
+    // The panel behind the four icons ends where they do, however much room the strip has.
+    const float row = RectTransform::Of(*strip.Owner().Find("Row")).SizeDelta().x;
+    const float margin =
+        RectTransform::Of(*strip.Owner().Parent()).GetRect().size.x - RectTransform::Of(strip.Owner()).GetRect().size.x;
+    EXPECT_FLOAT_EQ(RectTransform::Of(*strip.Owner().Parent()->Find("Back")).GetRect().size.x, row + margin);
     Shot();
 }
 
@@ -307,6 +312,10 @@ TEST_F(Level100WorldMenusTest, TheStripPutsADividerBeforeTheNextContinentAndHold
     EXPECT_LE(entries.back().Position.x + CMaterialMenuPoolHandler::MaterialItemWidth +
                   CMaterialMenuPoolHandler::Padding,
               width);
+    // A row longer than the strip scrolls inside a panel as wide as the strip.
+    const float room = RectTransform::Of(*strip.Owner().Parent()).GetRect().size.x;
+    ASSERT_GT(width, room);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*strip.Owner().Parent()->Find("Back")).GetRect().size.x, room);
 }
 
 TEST_F(NewPlayerWorldMenusTest, ARegionsTagShowsTheLevelThatOpensItAndTheFirstRegionsTheCitys) {
