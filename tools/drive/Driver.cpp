@@ -8,6 +8,7 @@
 #include "game/core/scene/NotBuiltYet.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
+#include "platform/base/Guid.h"
 #include "platform/base/Json.h"
 #include "platform/base/VisualRandom.h"
 #include "platform/input/Input.h"
@@ -143,6 +144,12 @@ Driver::Driver(DriveOptions given)
 }
 
 void Driver::Open() {
+    // A new player's id comes from here, and the server draws that player's contracts from it. Seeded only for a
+    // folder with no player yet, so that a later run on the same folder draws no request or order id again.
+    if (!std::filesystem::exists(options.dataFolder / LocalServer::CServer::databaseName))
+        Guid::Seed(static_cast<uint64_t>(options.seed));
+    else
+        Guid::Seed(std::nullopt);
     dataFolder = std::make_unique<DataFolder>(options.dataFolder);
     OpenStage();
 }
