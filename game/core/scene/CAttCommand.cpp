@@ -46,7 +46,8 @@ void CAttCommand::Run(Action onComplete, EAttTestPlacement placement) {
     const std::optional<CRemoteConfigValue> preprompt = remoteConfig->GetValue(ERemoteConfigKey::ShowAttPreprompt);
     if (!preprompt || !preprompt->BoolValue)
         return ShowAtt(std::move(onComplete));
-    // Without the pre-prompt the platform's prompt comes alone, so that the caller is never left waiting.
+    // The pre-prompt explains first, and its confirmation brings the platform's prompt; when the menu cannot be
+    // made, or does not open, the platform's prompt comes alone, so that the caller is never left waiting.
     CBaseGame::Instance()->BasicMenuManager().OpenMenu<CMenuAttPreprompt>(
         BasicMenus::attPreprompt, Unowned([onComplete](CMenuAttPreprompt* menu) {
             if (menu)

@@ -146,6 +146,8 @@ void CBaseGame::Init() {
     if (const auto& reporter = Services::Current().crashReporter;
         reporter && (!server || server->serverType != OrvelEngine::EServerType::Develop))
         crashReportLogs = OrvelEngine::CBqVaunaLogger::EnableCrashReportLogs(std::make_shared<CCrashReports>(reporter));
+    // Every device gets the same renderer, so there is no graphics tier to choose; the crash reports' metadata is
+    // kept by `CCloudDiagnostics` itself and needs no object made here.
     CAnalytics::FirstTechnicalFlow(Flow::BgInitStart);
     OrvelEngine::CScreen::Init();
 

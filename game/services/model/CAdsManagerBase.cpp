@@ -196,7 +196,9 @@ void CAdsManagerBase::SetActiveAdProcessing(bool state) {
 
 void CAdsManagerBase::Update() {
     brokenAdHandler.Update();
-    if (baseInitialized && !IsAdShowing())
+    // Also while an advert shows: the game runs on under it, so its opening must stop time and sound at once, not
+    // only once it has closed.
+    if (baseInitialized)
         mainThreadActions->Run();
 }
 

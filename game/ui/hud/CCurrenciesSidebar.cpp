@@ -204,9 +204,7 @@ Routine CCurrenciesSidebarItem::DOEmitParticles(int amount, Ref<RectTransform> s
     CParticlesManager* const particles = peers.particles;
     OrvelEngine::CUiSheetParticleModule* const module = particles ? (*particles)[Module()] : nullptr;
     if (module && source) {
-        // TODO(dispatch): a dispatcher flies its own picture, and a frame its own, from their presentation tables.
-        if (CurrentType == EType::Materials)
-            CParticlesManager::DressForMaterial(*module, Material);
+        DressModule(*module);
         particles->ShowPopNumber("+" + CValueFormatter::FormatInt(amount), *source);
         // Each emission reports its own pictures, and a pooled module goes back once all of them have landed.
         module->Emit(
@@ -224,6 +222,28 @@ Routine CCurrenciesSidebarItem::DOEmitParticles(int amount, Ref<RectTransform> s
     }
     co_await NextFrame{};
     waitForNextFrame = 0;
+}
+
+void CCurrenciesSidebarItem::DressModule(OrvelEngine::CUiSheetParticleModule& module) {
+    const CResources* const resources = CResources::Instance();
+    switch (CurrentType) {
+    case EType::Dispatcher: {
+        // Each emission flies the dispatcher it was queued for; pictures already on their way keep theirs.
+        if (dispatchersQueue.empty())
+            return;
+        const ServerData::EDispatcher dispatcher = dispatchersQueue.front();
+        dispatchersQueue.pop_front();
+        if (const auto config = resources ? resources->Dispatchers().GetConfig(dispatcher) : nullptr)
+            module.SetSprite(config->Sprite(), false, false);
+        return;
+    }
+    case EType::Frame:
+        if (const auto config = resources ? resources->PlayerFrames().GetConfig(frame) : nullptr)
+            module.SetSprite(config->Frame(), false, true);
+        return;
+    case EType::Materials: CParticlesManager::DressForMaterial(module, Material); return;
+    default: return;
+    }
 }
 
 void CCurrenciesSidebarItem::OnParticleFinished() {

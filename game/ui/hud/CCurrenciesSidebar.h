@@ -86,6 +86,8 @@ private:
     void SetValue();
     int CountedValue();
     EParticleModule Module() const;
+    /// Gives the module the picture of what flies now: the next queued dispatcher's, the frame's or the material's.
+    void DressModule(OrvelEngine::CUiSheetParticleModule& module);
     void OnParticleFinished();
     void CleanUp();
     Platform::Routine DORun();

@@ -7,6 +7,7 @@
 #include "game/ui/hud/CXPBar.h"
 #include "game/ui/hud/ILevelUpMenus.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Brinmoor {
 
@@ -29,6 +30,19 @@ void CStatusBar::Init() {
     if (shopButton)
         shopButton->Init();
     ApplySeenLevel(progress->LastSeenLevel());
+}
+
+Platform::RectTransform& CStatusBar::SilverKeysButtonTransform() const {
+    return Platform::RectTransform::Of(keysDisplay->Owner());
+}
+
+Platform::RectTransform* CStatusBar::ShopButtonTransform() const {
+    const auto* const button = shopButton.As<Platform::Component>();
+    return button ? &Platform::RectTransform::Of(button->Owner()) : nullptr;
+}
+
+Platform::RectTransform& CStatusBar::WarehouseButton() const {
+    return Platform::RectTransform::Of(warehouseHUD->Owner());
 }
 
 void CStatusBar::ApplySeenLevel(int level) {

@@ -4,6 +4,10 @@
 
 #include "platform/scene/Component.h"
 
+namespace Platform {
+class RectTransform;
+}
+
 namespace Brinmoor {
 
 class CCurrencyDisplay;
@@ -28,6 +32,11 @@ public:
     CXPBar& XPBar() const { return *xpBar; }
     CCurrencyDisplay& SoftCurrencyDisplay() const { return *softCurrencyDisplay; }
     CWarehouseHUD& WarehouseHUD() const { return *warehouseHUD; }
+    /// Where the tutorials and the rewards aim: the keys' counter, the shop's button (null before the shop is on the
+    /// HUD) and the warehouse's widget.
+    Platform::RectTransform& SilverKeysButtonTransform() const;
+    Platform::RectTransform* ShopButtonTransform() const;
+    Platform::RectTransform& WarehouseButton() const;
 
 private:
     void ApplySeenLevel(int level);

@@ -3,6 +3,7 @@
 #include "engine/ui/CTranslation.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -38,8 +39,8 @@ void CMenuManagerGlobal::TryOpenHardCurrencyConfirmMenu(Action onConfirm, std::f
 
 OrvelEngine::CMenuBase& CConfirmHardCurrencyMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     CMenuQuentaBase::Init(owner);
-    closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
-    confirmButton->Clicked.Add(this, &CConfirmHardCurrencyMenu::Confirm);
+    CButtonDebugger::OnClickAddListener(*closeButton, {this, [this] { QueuCloseThisMenu(); }});
+    CButtonDebugger::OnClickAddListener(*confirmButton, {this, &CConfirmHardCurrencyMenu::Confirm});
     textContent.Init();
     price.Init();
     return *this;

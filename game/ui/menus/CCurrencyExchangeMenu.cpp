@@ -2,6 +2,7 @@
 
 #include "engine/core/CExtension.h"
 #include "engine/ui/CMenuManagerBase.h"
+#include "engine/ui/CMenuParts.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
@@ -10,6 +11,7 @@
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiPriceDisplay.h"
 #include "game/ui/widgets/CUiSmallWidgets.h"
 #include "platform/scene/ComponentType.h"
@@ -44,9 +46,15 @@ void CCurrencyExchangeMenu::Construct(CPlayerDataCurrencyManager& currencyManage
 }
 
 OrvelEngine::CMenuBase& CCurrencyExchangeMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
-    closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
-    goToShopButton->Clicked.Add(this, &CCurrencyExchangeMenu::GoToShop);
-    hcExchangeButton->Clicked.Add(this, &CCurrencyExchangeMenu::DoExchange);
+    resizers.clear();
+    for (OrvelEngine::CUiResizableTextBg* resizer :
+         Owner().GetAllInChildren<OrvelEngine::CUiResizableTextBg>(Platform::Search::IncludeInactive)) {
+        resizer->Init();
+        resizers.emplace_back(resizer);
+    }
+    CButtonDebugger::OnClickAddListener(*closeButton, {this, [this] { QueuCloseThisMenu(); }});
+    CButtonDebugger::OnClickAddListener(*goToShopButton, {this, &CCurrencyExchangeMenu::GoToShop});
+    CButtonDebugger::OnClickAddListener(*hcExchangeButton, {this, &CCurrencyExchangeMenu::DoExchange});
     currencyValue->Init();
     for (OrvelEngine::CUiText* text : {&titleText, &infoText})
         text->Init();
@@ -77,6 +85,9 @@ void CCurrencyExchangeMenu::SetMenu(ECurrency currency, int totalRequiredAmount)
     OrvelEngine::CExtension::SetActiveObject(*hcExchangeButtonObject, offered);
     if (offered)
         hcExchangeButtonVisuals->SetPrice(ECurrency::HardCurrency, exchangePrice);
+    for (const Platform::Ref<OrvelEngine::CUiResizableTextBg>& resizer : resizers)
+        if (resizer)
+            resizer->Resize();
 }
 
 void CCurrencyExchangeMenu::DoExchange() {

@@ -7,6 +7,12 @@
 #include "game/core/ui/CMenuUnderlay.h"
 #include "serverdata/config/ids/Currencies.h"
 
+#include <vector>
+
+namespace OrvelEngine {
+class CUiResizableTextBg;
+}
+
 namespace Platform {
 class Button;
 class Image;
@@ -54,6 +60,8 @@ private:
     COMPONENT(CCurrencyExchangeMenu, CMenuQuentaBase, currencyImage, currencyValue, titleText, infoText, goToShopButton,
               hcExchangeButton, hcExchangeButtonVisuals, hcExchangeButtonObject, closeButton)
 
+    /// The backgrounds under the menu that grow with their texts, resized once the menu is filled.
+    std::vector<Platform::Ref<OrvelEngine::CUiResizableTextBg>> resizers;
     CPlayerDataCurrencyManager* currencies = nullptr;
     IGameModeState* gameModes = nullptr;
     CPlayerDataProgressManager* progress = nullptr;

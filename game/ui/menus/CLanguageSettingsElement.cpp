@@ -3,6 +3,7 @@
 #include "engine/ui/CTranslation.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CUiMenuDownloadFont.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -25,7 +26,7 @@ void CLanguageFlagButton::Init(ELanguage language, std::shared_ptr<Sprite> flagS
         nameText->SetKey(fmt::format("SettingsMenu.Language.{}", CSettingsData::StringFromLanguage(language)));
     selectedColor = bg->GetColor();
     button->Clicked.RemoveAllOf(*this);
-    button->Clicked.Add(this, [this, onSelect = std::move(onSelect)] { onSelect(id); });
+    CButtonDebugger::OnClickAddListener(*button, {this, [this, onSelect = std::move(onSelect)] { onSelect(id); }});
 }
 
 void CLanguageFlagButton::SetSelected(bool selected) {

@@ -5,6 +5,7 @@
 #include "engine/ui/CTranslation.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/resources/CResources.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/base/Log.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
@@ -257,7 +258,7 @@ int CNewLevelMenu::GetMenuId() const {
 
 OrvelEngine::CMenuBase& CNewLevelMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     CMenuQuentaBase::Init(owner);
-    claimButton->Clicked.Add(this, &CNewLevelMenu::OnClaim);
+    CButtonDebugger::OnClickAddListener(*claimButton, {this, &CNewLevelMenu::OnClaim});
     rewardVisuals.clear();
     for (const std::unique_ptr<Node>& child : rewardsContainer->Children())
         if (auto* const visual = child->Get<CLevelUpRewardVisual>()) {

@@ -2,6 +2,7 @@
 
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/services/model/CAnalytics.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
@@ -154,7 +155,7 @@ void CNotificationKindSettingsElement::ShowInteractable() {
 // The notice.
 
 OrvelEngine::CMenuBase& CMenuNotificationPermissionNeeded::Init(OrvelEngine::CMenuManagerBase& owner) {
-    okButton->Clicked.Add(this, &CMenuNotificationPermissionNeeded::button_Ok);
+    CButtonDebugger::OnClickAddListener(*okButton, {this, &CMenuNotificationPermissionNeeded::button_Ok});
     return CMenuQuentaBase::Init(owner);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/menus/CSettingsElements.h"
 
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -32,8 +33,8 @@ void CSettingsElementBase::Changed() {
 template <class T>
 void CSettingsSwitchButton<T>::Init() {
     currentIndex = 0;
-    previousButton->Clicked.Add(this, [this] { Step(-1); });
-    nextButton->Clicked.Add(this, [this] { Step(+1); });
+    CButtonDebugger::OnClickAddListener(*previousButton, {this, [this] { Step(-1); }});
+    CButtonDebugger::OnClickAddListener(*nextButton, {this, [this] { Step(+1); }});
     ShowLabel();  // a translated label follows the language by itself
 }
 

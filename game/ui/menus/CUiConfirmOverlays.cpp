@@ -3,6 +3,7 @@
 #include "engine/core/CExtension.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
@@ -45,10 +46,10 @@ void CUiConfirmOverlay::Construct(CInputController& input, CCameraController* ca
 
 void CUiConfirmOverlay::Init() {
     canvasGroup = Owner().GetOrAdd<CanvasGroup>();
-    btn->Clicked.Add(this, &CUiConfirmOverlay::OnButton);
+    CButtonDebugger::OnClickAddListener(*btn, {this, &CUiConfirmOverlay::OnButton});
     if (clickAnywhere) {
         overlayButton = Owner().GetOrAdd<Button>();
-        overlayButton->Clicked.Add(this, &CUiConfirmOverlay::OnButton);
+        CButtonDebugger::OnClickAddListener(*overlayButton, {this, &CUiConfirmOverlay::OnButton});
     }
     priceText.Init();
     Unset();
@@ -115,7 +116,7 @@ void CUiHardCurrencyConfirmOverlay::Init(CInputController& input, CCameraControl
     SetEnableCanvas(*canvasGroup, false);
     canvasGroup->SetAlpha(0);
     price.Init();
-    button->Clicked.Add(this, &CUiHardCurrencyConfirmOverlay::button_OnClick);
+    CButtonDebugger::OnClickAddListener(*button, {this, &CUiHardCurrencyConfirmOverlay::button_OnClick});
 }
 
 void CUiHardCurrencyConfirmOverlay::Set(Action action, PriceFunction priceOf, AvailableFunction available) {

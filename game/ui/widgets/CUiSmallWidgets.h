@@ -8,6 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "serverdata/config/ids/Regions.h"
 #include "serverdata/config/ids/Vehicles.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 
 #include <optional>
 #include <vector>
@@ -125,6 +126,12 @@ public:
     void SetRarity(ServerData::ERarity rarity, EFlagType flagType, bool isBoosted,
                    const CConfigRarity* rarityConfig = nullptr) {
         RepaintInternal(rarity, flagType, isBoosted, rarityConfig);
+    }
+    /// Boosted when the vehicle's model is.
+    void SetRarity(ServerData::ERarity rarity, EFlagType flagType,
+                   const ServerData::CConfigStaticVehicleItem& vehicleConfig,
+                   const CConfigRarity* rarityConfig = nullptr) {
+        RepaintInternal(rarity, flagType, vehicleConfig.IsBoosted, rarityConfig);
     }
     /// `None` hides the whole icon; a rarity without its presentation config keeps the pictures it had.
     void RepaintInternal(ServerData::ERarity rarity, EFlagType flagType, bool isBoosted,

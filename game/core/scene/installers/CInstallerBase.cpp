@@ -1,6 +1,7 @@
 #include "game/core/scene/installers/CInstallerBase.h"
 
 #include "engine/core/CAsyncAsset.h"
+#include "game/contracts/ui/CStoryProgressionButton.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CCameraEffectController.h"
 #include "game/core/camera/CFogController.h"
@@ -235,7 +236,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
 }
 
 void CInstallerBase::GetObjectsToBindInterfacesTo(CObjectList& list) {
-    // TODO(events): the story progression's button, before the keys' display.
+    if (storyProgressionButton)
+        list.BindInterfaces<IMainMenuButton, CMainMenuButtonsLayout::IHidableMenuButton>(*storyProgressionButton);
     if (keysCurrencyDisplay)
         list.BindInterfaces<CMainMenuButtonsLayout::IHidableMenuButton>(*keysCurrencyDisplay);
 }

@@ -33,6 +33,7 @@ class CNativeRateUsDialog;
 class CPlayerDataManagers;
 class CPlainTextHintBubble;
 class CPulseController;
+class CStoryProgressionButton;
 class CPlayerDataTimer;
 class CSwipeController;
 class CTextValidationQuenta;
@@ -80,6 +81,7 @@ private:
     Platform::OptionalRef<CFogController> fogController;
     Platform::OptionalRef<CCurrenciesSidebar> currenciesSidebar;
     Platform::OptionalRef<CPulseController> pulseController;
+    Platform::OptionalRef<CStoryProgressionButton> storyProgressionButton;
     Platform::OptionalRef<CKeysCurrencyDisplay> keysCurrencyDisplay;
     Platform::OptionalRef<CTrafficManager> trafficManager;
     Platform::OptionalRef<CLevelUpLocker> levelUpLocker;
@@ -88,7 +90,8 @@ private:
               cameraEffectController, toastManager, mainMenu, textValidation, nameTagManagerGlobal, adsFacade,
               tutorialHighlight, hintBubble, goToController, hintArrowController, animaRenderer, introScreen,
               nativeRateUsDialog, tutorialTooltips, tutorialTooltipsForDispatchersButton, floatingTextManager,
-              fogController, currenciesSidebar, keysCurrencyDisplay, pulseController, trafficManager, levelUpLocker)
+              fogController, currenciesSidebar, storyProgressionButton, keysCurrencyDisplay, pulseController,
+              trafficManager, levelUpLocker)
 };
 
 }  // namespace Brinmoor

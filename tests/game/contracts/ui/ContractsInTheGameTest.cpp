@@ -1,8 +1,5 @@
 /// The contracts menus in the real game against its own server, over a player whose stored state a test has moved
 /// on: a contract ready to collect and a finished story goal, each claimed, with the claim kept for the next start.
-#include "server/CDatabase.h"
-#include "server/CServer.h"
-#include "server/player/CPlayerStates.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/contracts/CStoryProgressionRequirement.h"
@@ -24,22 +21,10 @@ bool Play(const std::filesystem::path& folder, std::string text, Platform::Int2 
     return Testing::PlayIn(driver, std::move(text), size);
 }
 
-/// Changes the one stored player, as play elsewhere would have.
-void EditStoredPlayer(const std::filesystem::path& folder, const std::function<void(CTransportUserInfoDto&)>& edit) {
-    LocalServer::CDatabase database(folder / LocalServer::CServer::databaseName);
-    LocalServer::CStatement select(database, "SELECT player_id FROM player_states");
-    ASSERT_TRUE(select.Step());
-    const int64_t player = select.Int(0);
-    LocalServer::CPlayerStates states(database);
-    const auto state = states.Find(player);
-    edit(*state);
-    states.Save(player, *state);
-}
-
 /// Meets the stored player's current goal, as the city or the fleet would have; returns the goal.
 EStoryProgressionTaskId FinishCurrentGoal(const std::filesystem::path& folder) {
     EStoryProgressionTaskId current = EStoryProgressionTaskId::None;
-    EditStoredPlayer(folder, [&current](CTransportUserInfoDto& state) {
+    Testing::EditStoredPlayer(folder, [&current](CTransportUserInfoDto& state) {
         current = CStoryProgressionRules::CurrentGoal(state.StoryProgression->HighestCompletedStoryProgressionTaskId);
         std::vector<CStoryProgressionTaskDto>& active = state.StoryProgression->ActiveTasks;
         std::erase_if(active, [current](const CStoryProgressionTaskDto& task) { return task.Id == current; });
@@ -59,7 +44,7 @@ TEST(ContractsInTheGame, AContractReadyToCollectIsBadgedOnItsTabAndCollectedFrom
         const ::Testing::TemporaryFolder folder;
         ASSERT_TRUE(Play(folder.Path(), "start level12\nquit\n", size));
         std::string ready;
-        EditStoredPlayer(folder.Path(), [&ready](CTransportUserInfoDto& state) {
+        Testing::EditStoredPlayer(folder.Path(), [&ready](CTransportUserInfoDto& state) {
             for (CContractItemDto& held : state.Contracts->Contracts)
                 if (held.Type == EContractType::Casual && ready.empty()) {
                     held.RemainingMaterialAmount = 0;
@@ -95,7 +80,7 @@ quit
 )",
                          size))
             << size.x;
-        EditStoredPlayer(folder.Path(), [&ready](CTransportUserInfoDto& state) {
+        Testing::EditStoredPlayer(folder.Path(), [&ready](CTransportUserInfoDto& state) {
             EXPECT_FALSE(std::ranges::any_of(state.Contracts->Contracts, [&ready](const CContractItemDto& held) {
                 return held.Id == ready;
             })) << "the collected contract is gone";

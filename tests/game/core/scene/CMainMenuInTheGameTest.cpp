@@ -2,8 +2,10 @@
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/scene/CSceneManager.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/hud/CStatusBar.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/game/core/scene/GameRun.h"
 
 namespace Brinmoor::Testing {
@@ -29,6 +31,19 @@ TEST_F(MainMenuInTheGame, TheHudAndAModesMenusWaitForItsSceneToHaveLoaded) {
         EXPECT_NE(hud.MenuManagerCity(), nullptr);
     else
         EXPECT_NE(hud.MenuManagerWorld(), nullptr);
+}
+
+/// What the tutorials and rewards aim at on the top bar: the keys' counter, the shop's button and the warehouse.
+TEST_F(MainMenuInTheGame, TheTopBarNamesItsKeysShopAndWarehouseAsTargets) {
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    const CStatusBar* const bar = FindFirst<CStatusBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->SilverKeysButtonTransform().Owner().Path(), bar->Owner().Path() + "/Currencies/SoftKey");
+    ASSERT_NE(bar->ShopButtonTransform(), nullptr);
+    EXPECT_EQ(bar->ShopButtonTransform()->Owner().Path(), bar->Owner().Path() + "/Currencies/Shop");
+    EXPECT_EQ(bar->WarehouseButton().Owner().Path(), bar->Owner().Path() + "/Warehouse");
 }
 
 }  // namespace

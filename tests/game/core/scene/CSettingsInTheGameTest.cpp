@@ -4,7 +4,9 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/core/ui/CGameModeManager.h"
 #include "game/ui/menus/CLanguageSettingsElement.h"
+#include "game/ui/menus/CQualityBasedDisabler.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
@@ -28,25 +30,62 @@ protected:
         std::vector<std::string> opened;
     };
 
-    void SetUp() override {
-        StartServer();
-        Launch();
-        ASSERT_TRUE(RunUntil(IsGameReady));
-        RunSeconds(1);  // the HUD's groups slide in, and take taps once they are in
-        ASSERT_TRUE(Tap("Bottom/Settings"));
-        ASSERT_TRUE(RunUntil([] { return IsTextVisible("Battery saver"); }, 5));
-        RunSeconds(1);
-    }
+    void SetUp() override { ASSERT_TRUE(OpenFromTheHud("", "Bottom/Settings", "Battery saver")); }
 };
 
-TEST_F(SettingsInTheGame, ATapOnTheMusicSliderIsHeardAtOnce) {
+TEST_F(SettingsInTheGame, ATapOnAVolumeSliderIsHeardAtOnce) {
     const CAudioController& audio = CBaseGame::Instance()->AudioController();
-    ASSERT_FLOAT_EQ(audio.musicGroup->Gain(), 1);
-    ASSERT_TRUE(Tap("Music/Slider"));
+    const CSettingsDataAudio& chosen = CBaseGame::Instance()->Settings().Audio;
+    const struct {
+        std::string slider;
+        const std::shared_ptr<Platform::MixerGroup>& group;
+        const float& volume;
+    } sliders[] = {{"Music/Slider", audio.musicGroup, chosen.volumeMusic},
+                   {"Effects/Slider", audio.sfxGroup, chosen.volume}};
+    for (const auto& [slider, group, volume] : sliders) {
+        ASSERT_FLOAT_EQ(group->Gain(), 1) << slider;
+        ASSERT_TRUE(Tap(slider));
+        RunSeconds(0.1);
+        EXPECT_NEAR(volume, 0.5f, 0.05f) << slider << ": a tap in the middle of the slider halves it";
+        EXPECT_NEAR(group->Gain(), volume, 1e-3f) << slider;
+    }
+}
+
+/// What the player chose is there again when the game starts next: the volumes in the mixer, and the quality in the
+/// renderer and in what the city shows.
+TEST_F(SettingsInTheGame, ChosenVolumesAndQualityOutliveARestart) {
+    using OrvelEngine::EQualitySettings;
+    ASSERT_TRUE(Tap("Effects/Slider"));
     RunSeconds(0.1);
-    const float chosen = CBaseGame::Instance()->Settings().Audio.volumeMusic;
-    EXPECT_NEAR(chosen, 0.5f, 0.05f) << "a tap in the middle of the slider halves the music";
-    EXPECT_NEAR(audio.musicGroup->Gain(), chosen, 1e-3f);
+    const float effects = CBaseGame::Instance()->Settings().Audio.volume;
+    ASSERT_LT(effects, 0.9f);
+    for (int step = static_cast<int>(OrvelEngine::CRenderQuality::Current().Quality());
+         step > static_cast<int>(EQualitySettings::Low); --step) {
+        ASSERT_TRUE(Tap("Quality/Previous"));
+        RunSeconds(0.3);
+    }
+    ASSERT_TRUE(Tap("Window/Close"));
+    RunSeconds(1);
+    ASSERT_EQ(OrvelEngine::CRenderQuality::Current().Quality(), EQualitySettings::Low);
+
+    Quit();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    EXPECT_FLOAT_EQ(CBaseGame::Instance()->Settings().Audio.volume, effects);
+    EXPECT_NEAR(CBaseGame::Instance()->AudioController().sfxGroup->Gain(), effects, 1e-3f);
+    EXPECT_EQ(OrvelEngine::CRenderQuality::Current().Quality(), EQualitySettings::Low);
+    EXPECT_TRUE(Platform::Graphics::Globals().HasKeyword("_QUALITY_LOW"));
+
+    // On Low the city leaves its woods out.
+    CGameModeManager* const modes = FindFirst<CGameModeManager>();
+    ASSERT_NE(modes, nullptr);
+    modes->LoadGameMode(EGameMode::City, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return modes->ActiveGameMode() == EGameMode::City && IsGameReady(); }));
+    const CQualityBasedDisabler* const disabler = FindFirst<CQualityBasedDisabler>();
+    ASSERT_NE(disabler, nullptr);
+    const Platform::Node* const woods = disabler->Owner().Find("Woods");
+    ASSERT_NE(woods, nullptr);
+    EXPECT_FALSE(woods->IsActiveSelf());
 }
 
 /// The quality that the player picks reaches the renderer when the settings close: its level and the shaders' keyword.

@@ -1,3 +1,4 @@
+#include "game/contracts/ui/CStoryProgressionButton.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CFogController.h"
 #include "game/core/camera/CPlayerStateMonitor.h"
@@ -114,13 +115,18 @@ TEST_F(StartupPopups, TheReviewPromptRunsThroughTheQueueAndIsReported) {
     EXPECT_TRUE(RunUntil([] { return Analytics().find("\"ShowRateUs\"") != std::string::npos; }, 10));
 }
 
-TEST_F(StartupPopups, TheBaseSceneBindsThePricerTheSidebarAndTheKeysOnlyAsAHidableButton) {
+TEST_F(StartupPopups, TheBaseSceneBindsThePricerTheSidebarAndTheStoryAndKeysOnlyAsHidableButtons) {
     EXPECT_NE(base->Services().Find<ServerData::CInAppPricer>(), nullptr);
     EXPECT_NE(base->Services().Find<CCurrenciesSidebar>(), nullptr);
     EXPECT_NE(base->Services().Find<CPulseController>(), nullptr);
     EXPECT_EQ(base->Services().Find<CKeysCurrencyDisplay>(), nullptr);
-    EXPECT_NE(dynamic_cast<CKeysCurrencyDisplay*>(base->Services().Find<CMainMenuButtonsLayout::IHidableMenuButton>()),
-              nullptr);
+    EXPECT_EQ(base->Services().Find<CStoryProgressionButton>(), nullptr);
+    const std::vector<CMainMenuButtonsLayout::IHidableMenuButton*> hidable =
+        base->Services().ResolveAll<CMainMenuButtonsLayout::IHidableMenuButton>();
+    ASSERT_EQ(hidable.size(), 2u);
+    EXPECT_NE(dynamic_cast<CStoryProgressionButton*>(hidable[0]), nullptr) << "the story's button first";
+    EXPECT_NE(dynamic_cast<CKeysCurrencyDisplay*>(hidable[1]), nullptr);
+    EXPECT_NE(dynamic_cast<CStoryProgressionButton*>(base->Services().Find<IMainMenuButton>()), nullptr);
 }
 
 /// The head of the base list: the adverts' and the speed-ups' accessibility come right after the day refresh, before

@@ -115,6 +115,18 @@ bool GameRun::TapText(const std::string& text) {
     return TapAt(Tools::Target::Parse(text, true));
 }
 
+bool GameRun::OpenFromTheHud(const std::string& preset, const std::string& button, const std::string& text) {
+    StartServer();
+    Launch(preset);
+    if (!RunUntil(IsGameReady))
+        return false;
+    RunSeconds(3);  // the HUD's groups slide in, and take taps once they are in
+    if (!Tap(button) || !RunUntil([&text] { return IsTextVisible(text); }, 10))
+        return false;
+    RunSeconds(1);  // the menu fades in
+    return true;
+}
+
 CMenuManagerGlobal* GameRun::GlobalMenus() {
     const std::vector<CMenuManagerGlobal*> managers =
         Stage::Current().Get<Scenes>().FindAll<CMenuManagerGlobal>(Search::IncludeInactive);

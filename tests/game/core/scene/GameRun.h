@@ -45,6 +45,9 @@ protected:
     bool Tap(const std::string& target);
     /// The same for a visible text.
     bool TapText(const std::string& text);
+    /// Starts the server and a game on it, lets the HUD's groups slide in, taps `button` and waits until `text` shows
+    /// and the menu takes taps; false when something of it fails.
+    bool OpenFromTheHud(const std::string& preset, const std::string& button, const std::string& text);
     /// Whether the text is on the screen now.
     static bool IsTextVisible(const std::string& text);
     /// The base scene's manager of the global menus; null before the base scene is there.

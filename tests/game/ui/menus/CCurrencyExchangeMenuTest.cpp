@@ -1,6 +1,7 @@
 #include "game/ui/menus/CCurrencyExchangeMenu.h"
 
 #include "engine/ui/CMenuManagerBase.h"
+#include "engine/ui/CMenuParts.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/ui/widgets/CUiPriceDisplay.h"
 #include "platform/scene/ComponentType.h"
@@ -56,8 +57,9 @@ protected:
             "closeButton": "Close"},
             "children": {"Image": {"RectTransform": {}, "Image": {}}, "Value": {"Text": {}, "CUiTextValueUnderWrapper": {"text": {"text": "."}}}, "Title": {"Text": {}},
                          "Info": {"Text": {}}, "Shop": {"Button": {}}, "Close": {"Button": {}},
-                         "Exchange": {"Button": {}, "CUiPriceDisplay": {"text": "Price"},
-                                      "children": {"Price": {"Text": {}}}}}})");
+                         "Exchange": {"RectTransform": {}, "Button": {}, "CUiPriceDisplay": {"text": "Price"},
+                                      "CUiResizableTextBg": {"targetText": "Price", "padding": [100, 0]},
+                                      "children": {"Price": {"RectTransform": {}, "Text": {}}}}}})");
         Node& managerTemplate =
             assets.AddPrefab("Menus", R"({"CExchangeTestMenus": {"menuTemplates": [{"Menu": "@Exchange"}]}})");
         manager = &Instantiate(managerTemplate).Require<CExchangeTestMenus>();
@@ -123,6 +125,16 @@ TEST_F(CurrencyExchange, OnlySoftCurrencyIsOfferedForGoldAndAnAmountAlreadyHeldI
     EXPECT_EQ(menu->MissingCurrencyAmount(), 40);
     EXPECT_TRUE(ExchangeOffered());
     EXPECT_GE(menu->ExchangePrice(), 1);
+}
+
+/// The price is written once the menu has opened, after its text backgrounds were fitted: filling it asks them for
+/// another fit, which the next frame makes.
+TEST_F(CurrencyExchange, FillingTheMenuRefitsItsTextBackgrounds) {
+    const auto& background = menu->Owner().Find("Exchange")->Require<OrvelEngine::CUiResizableTextBg>();
+    Open(ECurrency::SoftCurrency, Owned(ECurrency::SoftCurrency) + 500);
+    EXPECT_TRUE(background.IsEnabled()) << "a fit is due";
+    RunSeconds(0.1);
+    EXPECT_FALSE(background.IsEnabled()) << "and made";
 }
 
 class CurrencyExchangeWithoutGold : public CurrencyExchange {

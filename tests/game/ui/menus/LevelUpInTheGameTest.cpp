@@ -2,9 +2,6 @@
 #include "game/ui/menus/CLevelUpLocker.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
-#include "server/CDatabase.h"
-#include "server/CServer.h"
-#include "server/player/CPlayerStates.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -19,25 +16,13 @@ bool Play(const std::filesystem::path& folder, std::string text, Platform::Int2 
     return Testing::PlayIn(driver, std::move(text), size);
 }
 
-/// Sets the stored player's level; the levels between the last seen one and it are reached but not seen.
-void ReachLevel(const std::filesystem::path& folder, int level) {
-    LocalServer::CDatabase database(folder / LocalServer::CServer::databaseName);
-    LocalServer::CStatement select(database, "SELECT player_id FROM player_states");
-    ASSERT_TRUE(select.Step());
-    const int64_t player = select.Int(0);
-    LocalServer::CPlayerStates states(database);
-    const auto state = states.Find(player);
-    state->Progress->Level = level;
-    states.Save(player, *state);
-}
-
 /// A claim's coins and keys fly from the menu's reward cards to the HUD's counters, which end on the exact totals.
 TEST(LevelUpInTheGame, LevelsReachedElsewhereOpenTheirMenusInTurnAndEachClaimIsKept) {
     for (const Platform::Int2 size :
          {Platform::Int2{1280, 720}, Platform::Int2{2400, 1080}, Platform::Int2{1024, 768}}) {
         const ::Testing::TemporaryFolder folder;
         ASSERT_TRUE(Play(folder.Path(), "start\nquit\n", size));
-        ReachLevel(folder.Path(), 3);
+        Testing::ReachLevel(folder.Path(), 3);
         ASSERT_TRUE(Play(folder.Path(), R"(start
 see "Level up!"
 wait 1

@@ -2,12 +2,19 @@
 #pragma once
 
 #include "platform/base/Math.h"
+#include "server/CDatabase.h"
+#include "server/CServer.h"
+#include "server/player/CPlayerStates.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Journey.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace Brinmoor::Testing {
@@ -29,6 +36,28 @@ inline bool PlayIn(Tools::Driver& driver, std::string text, Platform::Int2 size)
         journey += line + "\n";
     }
     return driver.Play(Tools::ReadJourney(journey));
+}
+
+/// Changes the one player stored in `folder`, while no game runs there, as play elsewhere would have.
+inline void EditStoredPlayer(const std::filesystem::path& folder,
+                             const std::function<void(ServerData::CTransportUserInfoDto&)>& edit) {
+    LocalServer::CDatabase database(folder / LocalServer::CServer::databaseName);
+    LocalServer::CStatement select(database, "SELECT player_id FROM player_states");
+    ASSERT_TRUE(select.Step());
+    const int64_t player = select.Int(0);
+    LocalServer::CPlayerStates states(database);
+    const auto state = states.Find(player);
+    edit(*state);
+    states.Save(player, *state);
+}
+
+/// Sets the stored player's level; the levels above `seenLevel` are reached but not seen (by default none is seen).
+inline void ReachLevel(const std::filesystem::path& folder, int level, std::optional<int> seenLevel = {}) {
+    EditStoredPlayer(folder, [level, seenLevel](ServerData::CTransportUserInfoDto& state) {
+        state.Progress->Level = level;
+        if (seenLevel)
+            state.Progress->LastSeenLevel = *seenLevel;
+    });
 }
 
 }  // namespace Brinmoor::Testing

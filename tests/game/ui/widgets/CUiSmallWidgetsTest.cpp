@@ -46,6 +46,25 @@ TEST_F(CUiSmallWidgetsTest, ARarityOfNoneHidesTheWholeIcon) {
     EXPECT_FALSE(node.IsActiveSelf());
 }
 
+TEST_F(CUiSmallWidgetsTest, ARarityOfABoostedModelShowsTheBoostedIcon) {
+    Platform::Node& node = Platform::Node::Create("Rarity");
+    Platform::Image& picture = Platform::Node::Create("Icon", &node).Add<Platform::Image>();
+    CUiRarityIconWithBg& icon = node.Add<CUiRarityIconWithBg>();
+    icon.bgImage.image = &node.Add<Platform::Image>();
+    icon.iconImage.image = &picture;
+    const auto sprite = [] {
+        return std::make_shared<Platform::Sprite>(std::make_shared<Platform::Texture>(Platform::Pixels({4, 4})));
+    };
+    icon.baseRarityIconSprite = sprite();
+    icon.boostedRarityIconSprite = sprite();
+    icon.Init();
+    for (const bool boosted : {true, false}) {
+        const ServerData::CConfigStaticVehicleItem model{.IsBoosted = boosted};
+        icon.SetRarity(ServerData::ERarity::Rare, CUiRarityIconWithBg::EFlagType::Horizontal, model);
+        EXPECT_EQ(picture.GetSprite(), boosted ? icon.boostedRarityIconSprite : icon.baseRarityIconSprite) << boosted;
+    }
+}
+
 TEST_F(CUiSmallWidgetsTest, AGraphicGroupTintsItsPicturesWithItself) {
     Platform::Node& node = Platform::Node::Create("Card");
     CGraphicGroup& group = node.Add<CGraphicGroup>();
