@@ -93,7 +93,6 @@ public:
     // TODO(pass): OpenWelcomeRewards and OpenRateUsMenu
     // TODO(events): OpenLuckyWheel, OpenWeekendEvent and OpenLiveEventLeaderboardRewards
     // TODO(core): OpenMessageMenu, for the inbox's messages
-    // TODO(dispatch): OpenNeedMoreResources
     // TODO(hyperloop): OpenHyperloopSkipMenu
 
 protected:
