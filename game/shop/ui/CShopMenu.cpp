@@ -11,6 +11,7 @@
 #include "game/shop/ui/CShopMenuMarkersController.h"
 #include "game/shop/ui/ShopUiText.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/ui/effects/CPulseController.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -105,6 +106,9 @@ void CShopTabButton::OnLevelUp(int) {
 void CShopTabButton::ShowTooltipOnTabLocked() {
     const FormatArgument level[] = {UnlockLevel(tab)};
     CUiSimpleTooltip::ShowMain("ShopMenu.TabLockedTooltip", level);
+    // The level display shows what the tab waits for.
+    if (pulse)
+        pulse->Pulse(EPulseTarget::Level);
 }
 
 void CShopTabButton::OnClick() {

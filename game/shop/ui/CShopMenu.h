@@ -28,6 +28,7 @@ class CGameModeManager;
 class CGoToController;
 class CMenuManagerGlobal;
 class CPlayerDataProgressManager;
+class CPulseController;
 class CShopMenuDispatchersContent;
 class CShopMenuMarkersController;
 
@@ -37,7 +38,10 @@ public:
     /// The level from which `tab` opens; 0 for one that is always open.
     static int UnlockLevel(EShopMenuTab tab);
 
-    void Construct(CPlayerDataProgressManager& progressManager) { progress = &progressManager; }
+    void Construct(CPlayerDataProgressManager& progressManager, CPulseController* pulseController) {
+        progress = &progressManager;
+        pulse = pulseController;
+    }
     void Init(CTabMenuBase& menu, int index) override;
     void SetLocked() override;
     void SetState(ETabMenuState state) override;
@@ -62,6 +66,7 @@ private:
     COMPONENT(CShopTabButton, CTabButton, tab, built, notBuiltName, lockedCG, lockedText)
 
     CPlayerDataProgressManager* progress = nullptr;
+    CPulseController* pulse = nullptr;
     bool observingLevel = false;
 };
 
