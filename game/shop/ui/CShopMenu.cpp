@@ -2,6 +2,7 @@
 
 #include "engine/core/CExtension.h"
 #include "engine/ui/CMenuManagerBase.h"
+#include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -12,12 +13,15 @@
 #include "game/shop/ui/ShopUiText.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/effects/CPulseController.h"
+#include "game/ui/effects/CUiLockAnim.h"
 #include "game/ui/tutorial/CGoToController.h"
+#include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
 #include "serverdata/config/ids/Tutorials.h"
 
 namespace Brinmoor {
@@ -90,10 +94,64 @@ void CShopTabButton::Refresh() {
                                                 : ETabMenuState::Inactive);
 }
 
+namespace {
+
+/// The flag that a tab sets once the player has seen it open; `None` for the tabs that are never locked.
+ServerData::ECustomPlayerData UnlockSeenFlag(EShopMenuTab tab) {
+    switch (tab) {
+    case EShopMenuTab::BestOffer: return ServerData::ECustomPlayerData::SpecialOffersUnlockSeen;
+    case EShopMenuTab::DailyDeals: return ServerData::ECustomPlayerData::DailyDealsUnlockSeen;
+    default: return ServerData::ECustomPlayerData::None;
+    }
+}
+
+}  // namespace
+
 void CShopTabButton::SetState(ETabMenuState state) {
     CTabButton::SetState(state);
-    if (lockedCG)
-        SetEnableCanvas(*lockedCG, state == ETabMenuState::Locked);
+    if (!animationsEnabled || !lockedCG || unlockTween.IsActive())
+        return;
+    const ServerData::ECustomPlayerData seen = UnlockSeenFlag(tab);
+    if (state == ETabMenuState::Locked)
+        SetEnableCanvas(*lockedCG, true);
+    else if (seen == ServerData::ECustomPlayerData::None || customFlags->GetValueBool(seen))
+        SetEnableCanvas(*lockedCG, false);
+    else
+        PlayUnlockAnimation(seen);
+}
+
+void CShopTabButton::SetAnimationsEnabled(bool state) {
+    animationsEnabled = state;
+    if (!state && unlockTween.IsActive())
+        unlockTween.Complete();
+    Refresh();
+}
+
+void CShopTabButton::PlayUnlockAnimation(ServerData::ECustomPlayerData seenFlag) {
+    SetEnableCanvas(*lockedCG, true);
+    unlockTween = Sequence(*this)
+                      .InsertCallback(0.05f, {this,
+                                              [this, seenFlag] {
+                                                  if (!customFlags->GetValueBool(seenFlag))
+                                                      customFlags->SetBool(seenFlag, true);
+                                              }})
+                      .AppendInterval(0.5f)
+                      .AppendCallback({this,
+                                       [this] {
+                                           if (lockAnim)
+                                               lockAnim->PlayUnlockAnim({});
+                                       }})
+                      .AppendInterval(0.7f)
+                      .Append(Tweens::FadeTo(*lockedCG, 0, 0.5f));
+    if (icon)
+        for (int punch = 0; punch < 2; ++punch)
+            unlockTween = unlockTween.Append(
+                Tweens::PunchScale(*icon, Vec3(0.1f, 0.1f, 0.1f), 0.5f, {.vibrato = 0, .elasticity = 1}));
+    unlockTween = unlockTween.AppendCallback({this, [this] {
+                                                  if (icon)
+                                                      Tweens::Scale(*icon, Vec3(1), 0.1f);
+                                                  SetEnableCanvas(*lockedCG, false);
+                                              }});
 }
 
 void CShopTabButton::OnLevelUp(int) {
@@ -157,6 +215,13 @@ void CShopMenu::MenuOpenStart() {
     CTabMenuBase::MenuOpenStart();
     if (markersController)
         markersController->SetActive(true);
+    SetTabAnimations(true);
+}
+
+void CShopMenu::SetTabAnimations(bool state) {
+    for (const SMenuTab& each : tabs)
+        if (auto* button = dynamic_cast<CShopTabButton*>(each.Button.Get()))
+            button->SetAnimationsEnabled(state);
 }
 
 void CShopMenu::MenuOpenEnd() {
@@ -172,6 +237,7 @@ void CShopMenu::MenuCloseEnd() {
     onOpenActions.clear();
     if (markersController)
         markersController->SetActive(false);
+    SetTabAnimations(false);
     CTabMenuBase::MenuCloseEnd();
 }
 

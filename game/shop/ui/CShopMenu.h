@@ -8,7 +8,9 @@
 #include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/ui/tabs/CTabMenuBase.h"
+#include "platform/motion/Tween.h"
 #include "serverdata/config/ids/Currencies.h"
+#include "serverdata/config/ids/CustomPlayerData.h"
 #include "serverdata/config/ids/Dispatchers.h"
 
 #include <functional>
@@ -27,8 +29,10 @@ namespace Brinmoor {
 class CGameModeManager;
 class CGoToController;
 class CMenuManagerGlobal;
+class CPlayerDataCustomFlagsManager;
 class CPlayerDataProgressManager;
 class CPulseController;
+class CUiLockAnim;
 class CShopMenuDispatchersContent;
 class CShopMenuMarkersController;
 
@@ -38,8 +42,10 @@ public:
     /// The level from which `tab` opens; 0 for one that is always open.
     static int UnlockLevel(EShopMenuTab tab);
 
-    void Construct(CPlayerDataProgressManager& progressManager, CPulseController* pulseController) {
+    void Construct(CPlayerDataProgressManager& progressManager, CPlayerDataCustomFlagsManager& customFlagsManager,
+                   CPulseController* pulseController) {
         progress = &progressManager;
+        customFlags = &customFlagsManager;
         pulse = pulseController;
     }
     void Init(CTabMenuBase& menu, int index) override;
@@ -49,6 +55,9 @@ public:
     void OnClick() override;
     /// Whether the tab's panel exists yet.
     bool IsBuilt() const { return built; }
+    /// While the shop is open: the padlock shows, goes, or opens once for a tab that the player has not yet seen
+    /// unlocked.
+    void SetAnimationsEnabled(bool state);
 
 protected:
     void OnDestroy() override;
@@ -56,6 +65,8 @@ protected:
 private:
     void OnLevelUp(int level);
     void Refresh();
+    /// The padlock opens and fades, the icon bounces, and the tab remembers that the player saw it.
+    void PlayUnlockAnimation(ServerData::ECustomPlayerData seenFlag);
 
     EShopMenuTab tab = EShopMenuTab::None;
     bool built = false;
@@ -63,11 +74,16 @@ private:
     std::string notBuiltName;
     Platform::OptionalRef<Platform::CanvasGroup> lockedCG;
     Platform::OptionalRef<Platform::Text> lockedText;
-    COMPONENT(CShopTabButton, CTabButton, tab, built, notBuiltName, lockedCG, lockedText)
+    Platform::OptionalRef<CUiLockAnim> lockAnim;
+    Platform::OptionalRef<Platform::Node> icon;
+    COMPONENT(CShopTabButton, CTabButton, tab, built, notBuiltName, lockedCG, lockedText, lockAnim, icon)
 
     CPlayerDataProgressManager* progress = nullptr;
+    CPlayerDataCustomFlagsManager* customFlags = nullptr;
     CPulseController* pulse = nullptr;
     bool observingLevel = false;
+    bool animationsEnabled = false;
+    Platform::Sequence unlockTween;
 };
 
 class CShopMenu final : public CTabMenuBase {
@@ -104,6 +120,9 @@ protected:
     void MenuCloseEnd() override;
 
 private:
+    /// The tab buttons' padlocks follow the level while the shop is open.
+    void SetTabAnimations(bool state);
+
     Platform::Ref<Platform::Button> closeButton;
     Platform::OptionalRef<CShopMenuMarkersController> markersController;
     COMPONENT(CShopMenu, CTabMenuBase, closeButton, markersController)
