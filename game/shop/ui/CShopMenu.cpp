@@ -4,9 +4,11 @@
 #include "engine/ui/CMenuManagerBase.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CGoToHandlerShop.h"
 #include "game/shop/ui/CShopMenuDispatchersContent.h"
 #include "game/shop/ui/CShopMenuMarkersController.h"
@@ -180,18 +182,49 @@ void CShopTabButton::OnClick() {
 // --- menu
 
 void CShopMenu::Construct(CPlayerDataProgressManager& progressManager, CGameModeManager& gameModeManager,
-                          CGoToController& goToController, CMenuManagerGlobal& menuManagerGlobal) {
+                          CGoToController& goToController, CMenuManagerGlobal& menuManagerGlobal,
+                          CPlayerDataPurchasesManager* purchasesManager) {
     progress = &progressManager;
     modes = &gameModeManager;
     goTo = &goToController;
     menus = &menuManagerGlobal;
+    purchases = purchasesManager;
 }
 
 OrvelEngine::CMenuBase& CShopMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
     OrvelEngine::CMenuBase& result = CTabMenuBase::Init(owner);
     goTo->AddHandler<CGoToShop>(std::make_unique<CGoToHandlerShop>(*goTo, *this));
+    const std::shared_ptr<CConfigDebug> debug = CConfigDebug::Instance();
+    const bool designInfo = debug && debug->EnableDesignInfo && purchases;
+    if (purchasesDebugText)
+        purchasesDebugText->Owner().SetActive(designInfo);
+    if (designInfo && purchasesDebugText && !std::exchange(followingPurchases, true))
+        purchases->OnDataChanged.AddListener(this, [this] { RefreshStatistics(); });
+    RefreshStatistics();
     return result;
+}
+
+void CShopMenu::RefreshStatistics() {
+    if (!purchases || !purchasesDebugText || !purchasesDebugText->Owner().IsActiveSelf())
+        return;
+    const ServerData::SPlayerPurchasesInfo& info = purchases->CurrentData;
+    purchasesDebugText->SetText(fmt::format("M: {0}\nQ: {1}\n45d: {2}\nT: {3}", info.PurchasesInPastMonth,
+                                            info.PurchasesInPastQuarter, info.PurchasesInPast45Days,
+                                            info.PurchasesTotal));
+}
+
+void CShopMenu::OnDisable() {
+    CTabMenuBase::OnDisable();
+    // Once the menu has been switched off, its figures follow only its openings.
+    if (std::exchange(followingPurchases, false))
+        purchases->OnDataChanged.RemoveListenersOf(*this);
+}
+
+void CShopMenu::OnDestroy() {
+    if (std::exchange(followingPurchases, false))
+        purchases->OnDataChanged.RemoveListenersOf(*this);
+    CTabMenuBase::OnDestroy();
 }
 
 EShopMenuTab CShopMenu::GetAppropriateDefaultTab() const {
@@ -216,6 +249,7 @@ void CShopMenu::MenuOpenStart() {
     if (markersController)
         markersController->SetActive(true);
     SetTabAnimations(true);
+    RefreshStatistics();
 }
 
 void CShopMenu::SetTabAnimations(bool state) {

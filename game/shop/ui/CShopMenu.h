@@ -31,6 +31,7 @@ class CGoToController;
 class CMenuManagerGlobal;
 class CPlayerDataCustomFlagsManager;
 class CPlayerDataProgressManager;
+class CPlayerDataPurchasesManager;
 class CPulseController;
 class CUiLockAnim;
 class CShopMenuDispatchersContent;
@@ -89,7 +90,8 @@ private:
 class CShopMenu final : public CTabMenuBase {
 public:
     void Construct(CPlayerDataProgressManager& progressManager, CGameModeManager& gameModeManager,
-                   CGoToController& goToController, CMenuManagerGlobal& menuManagerGlobal);
+                   CGoToController& goToController, CMenuManagerGlobal& menuManagerGlobal,
+                   CPlayerDataPurchasesManager* purchasesManager = nullptr);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::Shop); }
@@ -122,15 +124,22 @@ protected:
 private:
     /// The tab buttons' padlocks follow the level while the shop is open.
     void SetTabAnimations(bool state);
+    /// The designers' figures of the player's purchases, when the debug configuration asks for them.
+    void RefreshStatistics();
+    void OnDisable() override;
+    void OnDestroy() override;
 
     Platform::Ref<Platform::Button> closeButton;
     Platform::OptionalRef<CShopMenuMarkersController> markersController;
-    COMPONENT(CShopMenu, CTabMenuBase, closeButton, markersController)
+    Platform::OptionalRef<Platform::Text> purchasesDebugText;
+    COMPONENT(CShopMenu, CTabMenuBase, closeButton, markersController, purchasesDebugText)
 
     CPlayerDataProgressManager* progress = nullptr;
     CGameModeManager* modes = nullptr;
     CGoToController* goTo = nullptr;
     CMenuManagerGlobal* menus = nullptr;
+    CPlayerDataPurchasesManager* purchases = nullptr;
+    bool followingPurchases = false;
     /// What waits for the end of the opening, in the order it came.
     std::vector<std::function<void()>> onOpenActions;
 };
