@@ -602,8 +602,8 @@ EDispatcherErrorState CPlayerDataDispatchersManager::AddDispatcherForAd() {
     return EDispatcherErrorState::EverythingOk;
 }
 
-void CPlayerDataDispatchersManager::OnDispatcherPackBought(EProductId product,
-                                                           const CHitPurchaseResponseBase& response) {
+void CPlayerDataDispatchersManager::OnDispatcherPackBought(EProductId product, const CHitPurchaseResponseBase& response,
+                                                           CParticleSource rewardSource) {
     const CProductBase* bought = CConfigStatic::StoreSortiment().GetProduct(product);
     const CRewardConstant* reward = bought && !bought->rewards.empty()
                                         ? CConfigStatic::Rewards().Get<CRewardConstant>(bought->rewards.front())
@@ -615,7 +615,8 @@ void CPlayerDataDispatchersManager::OnDispatcherPackBought(EProductId product,
         if (!reward->reward.empty()) {
             const SCurrencyReward& currency = reward->reward.front();
             currencies->AddCurrencyAmount(currency.currency,
-                                          currency.GetCurrency(progress->HighestUnlockedRegion(), false).Value());
+                                          currency.GetCurrency(progress->HighestUnlockedRegion(), false).Value(),
+                                          rewardSource);
         }
         return;
     }

@@ -157,7 +157,8 @@ public:
     EDispatcherErrorState AddDispatcherForAd();
     /// A validated store purchase of a pack: the permanent one with its currency, or the three time-limited ones as
     /// long as the server booked them.
-    void OnDispatcherPackBought(ServerData::EProductId product, const ServerData::CHitPurchaseResponseBase& response);
+    void OnDispatcherPackBought(ServerData::EProductId product, const ServerData::CHitPurchaseResponseBase& response,
+                                CParticleSource rewardSource = {});
     /// The first of Caroline and Maurice that a time-limited dispatcher needs and the player lacks; `None` when none.
     ServerData::EDispatcher GetRequired(ServerData::EDispatcher id) const;
 

@@ -261,6 +261,12 @@ void CNeedMoreResourcesMenu::SetGoToBuildingButton() {
     if (missingMaterial == EMaterialId::Mail) {
         text = MaterialName(EMaterialId::Mail);
         targetBuildingData = CTargetBuilding{false, EMaterialId::Mail};
+    } else if (isEvolutionItem && !IsLowestTierEvolutionItem()) {
+        // Made in the workshop from the tier below.
+        text = CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::CityBuildingName,
+                                                       ServerData::ECityBuildingId::Workshop)
+                   .value_or(std::string());
+        targetBuildingData = CTargetBuilding{false, missingMaterial};
     } else if (factory || worldBuilding) {
         const bool worldOpen =
             worldBuilding &&
@@ -354,6 +360,15 @@ void CNeedMoreResourcesMenu::RunOnMoveToOtherScene() {
 void CNeedMoreResourcesMenu::DoMoveToBuilding() {
     if (!targetBuildingData)
         return;
+    if (isEvolutionItem) {
+        const auto request = std::make_shared<CGoToBuilding>(CGoToBuilding().SetGoToWorkshop(
+            ServerData::CConfigStaticMergingBase::GetEvolutionItemOneTierLower(missingMaterial)));
+        if (goTo && goTo->GetHandler(*request))
+            goTo->DoAction(request);
+        else
+            NotBuiltYet("workshop go-to");
+        return;
+    }
     if (targetBuildingData->GeneratedMaterial == EMaterialId::Mail) {
         if (goTo)
             goTo->DoAction(std::make_shared<CGoToBuilding>(
@@ -408,6 +423,12 @@ void CNeedMoreResourcesMenu::MoveToCityFactory() {
             CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::FactoryName, factory->Id)
                 .value_or(std::string()),
             factory->UnlockLevel};
+        CUiSimpleTooltip::ShowMain("Factory.UnlocksAt", arguments);
+        return;
+    }
+    const auto* recipe = factory ? factory->GetFactoryMaterial(missingMaterial) : nullptr;
+    if (recipe && progress->Level() < recipe->UnlockLevel()) {
+        const FormatArgument arguments[] = {MaterialName(missingMaterial), recipe->UnlockLevel()};
         CUiSimpleTooltip::ShowMain("Factory.UnlocksAt", arguments);
         return;
     }

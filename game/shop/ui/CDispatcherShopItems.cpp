@@ -232,10 +232,10 @@ void CDispatcherPermanentShopItem::Confirmed() {
         return;
     const EDispatcher bought = id;
     Node& source = buyButtonImage ? buyButtonImage->Owner() : buyButton->Owner();
+    ShopUi::PlayShopExchange();
     if (dispatchers->BuyPermanentDispatcherForHc(CParticleSource(&RectTransform::Of(source))) !=
         EDispatcherErrorState::EverythingOk)
         return;
-    ShopUi::PlayShopExchange();
     FlyToSidebar(mainMenu, bought, visual ? &visual->Owner() : nullptr);
 }
 
@@ -336,7 +336,9 @@ void CDispatcherPermanentShopPack::OnBought(const CValidatePurchaseResponse& res
     KaChing();
     boughtIt = true;
     const EDispatcher bought = dispatcherId;
-    dispatchers->OnDispatcherPackBought(productId, response);
+    // The reward's currency flies from the amount that the card showed.
+    dispatchers->OnDispatcherPackBought(productId, response,
+                                        CParticleSource(&RectTransform::Of(currencyRewardText->Owner())));
     FlyToSidebar(mainMenu, bought, dispatcherVisual ? &dispatcherVisual->Owner() : nullptr);
 }
 

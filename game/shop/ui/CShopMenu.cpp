@@ -2,21 +2,28 @@
 
 #include "engine/core/CExtension.h"
 #include "engine/ui/CMenuManagerBase.h"
+#include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CGoToHandlerShop.h"
 #include "game/shop/ui/CShopMenuDispatchersContent.h"
 #include "game/shop/ui/CShopMenuMarkersController.h"
 #include "game/shop/ui/ShopUiText.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/ui/effects/CPulseController.h"
+#include "game/ui/effects/CUiLockAnim.h"
 #include "game/ui/tutorial/CGoToController.h"
+#include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
 #include "serverdata/config/ids/Tutorials.h"
 
 namespace Brinmoor {
@@ -89,10 +96,64 @@ void CShopTabButton::Refresh() {
                                                 : ETabMenuState::Inactive);
 }
 
+namespace {
+
+/// The flag that a tab sets once the player has seen it open; `None` for the tabs that are never locked.
+ServerData::ECustomPlayerData UnlockSeenFlag(EShopMenuTab tab) {
+    switch (tab) {
+    case EShopMenuTab::BestOffer: return ServerData::ECustomPlayerData::SpecialOffersUnlockSeen;
+    case EShopMenuTab::DailyDeals: return ServerData::ECustomPlayerData::DailyDealsUnlockSeen;
+    default: return ServerData::ECustomPlayerData::None;
+    }
+}
+
+}  // namespace
+
 void CShopTabButton::SetState(ETabMenuState state) {
     CTabButton::SetState(state);
-    if (lockedCG)
-        SetEnableCanvas(*lockedCG, state == ETabMenuState::Locked);
+    if (!animationsEnabled || !lockedCG || unlockTween.IsActive())
+        return;
+    const ServerData::ECustomPlayerData seen = UnlockSeenFlag(tab);
+    if (state == ETabMenuState::Locked)
+        SetEnableCanvas(*lockedCG, true);
+    else if (seen == ServerData::ECustomPlayerData::None || customFlags->GetValueBool(seen))
+        SetEnableCanvas(*lockedCG, false);
+    else
+        PlayUnlockAnimation(seen);
+}
+
+void CShopTabButton::SetAnimationsEnabled(bool state) {
+    animationsEnabled = state;
+    if (!state && unlockTween.IsActive())
+        unlockTween.Complete();
+    Refresh();
+}
+
+void CShopTabButton::PlayUnlockAnimation(ServerData::ECustomPlayerData seenFlag) {
+    SetEnableCanvas(*lockedCG, true);
+    unlockTween = Sequence(*this)
+                      .InsertCallback(0.05f, {this,
+                                              [this, seenFlag] {
+                                                  if (!customFlags->GetValueBool(seenFlag))
+                                                      customFlags->SetBool(seenFlag, true);
+                                              }})
+                      .AppendInterval(0.5f)
+                      .AppendCallback({this,
+                                       [this] {
+                                           if (lockAnim)
+                                               lockAnim->PlayUnlockAnim({});
+                                       }})
+                      .AppendInterval(0.7f)
+                      .Append(Tweens::FadeTo(*lockedCG, 0, 0.5f));
+    if (icon)
+        for (int punch = 0; punch < 2; ++punch)
+            unlockTween = unlockTween.Append(
+                Tweens::PunchScale(*icon, Vec3(0.1f, 0.1f, 0.1f), 0.5f, {.vibrato = 0, .elasticity = 1}));
+    unlockTween = unlockTween.AppendCallback({this, [this] {
+                                                  if (icon)
+                                                      Tweens::Scale(*icon, Vec3(1), 0.1f);
+                                                  SetEnableCanvas(*lockedCG, false);
+                                              }});
 }
 
 void CShopTabButton::OnLevelUp(int) {
@@ -105,6 +166,9 @@ void CShopTabButton::OnLevelUp(int) {
 void CShopTabButton::ShowTooltipOnTabLocked() {
     const FormatArgument level[] = {UnlockLevel(tab)};
     CUiSimpleTooltip::ShowMain("ShopMenu.TabLockedTooltip", level);
+    // The level display shows what the tab waits for.
+    if (pulse)
+        pulse->Pulse(EPulseTarget::Level);
 }
 
 void CShopTabButton::OnClick() {
@@ -118,18 +182,49 @@ void CShopTabButton::OnClick() {
 // --- menu
 
 void CShopMenu::Construct(CPlayerDataProgressManager& progressManager, CGameModeManager& gameModeManager,
-                          CGoToController& goToController, CMenuManagerGlobal& menuManagerGlobal) {
+                          CGoToController& goToController, CMenuManagerGlobal& menuManagerGlobal,
+                          CPlayerDataPurchasesManager* purchasesManager) {
     progress = &progressManager;
     modes = &gameModeManager;
     goTo = &goToController;
     menus = &menuManagerGlobal;
+    purchases = purchasesManager;
 }
 
 OrvelEngine::CMenuBase& CShopMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
     OrvelEngine::CMenuBase& result = CTabMenuBase::Init(owner);
     goTo->AddHandler<CGoToShop>(std::make_unique<CGoToHandlerShop>(*goTo, *this));
+    const std::shared_ptr<CConfigDebug> debug = CConfigDebug::Instance();
+    const bool designInfo = debug && debug->EnableDesignInfo && purchases;
+    if (purchasesDebugText)
+        purchasesDebugText->Owner().SetActive(designInfo);
+    if (designInfo && purchasesDebugText && !std::exchange(followingPurchases, true))
+        purchases->OnDataChanged.AddListener(this, [this] { RefreshStatistics(); });
+    RefreshStatistics();
     return result;
+}
+
+void CShopMenu::RefreshStatistics() {
+    if (!purchases || !purchasesDebugText || !purchasesDebugText->Owner().IsActiveSelf())
+        return;
+    const ServerData::SPlayerPurchasesInfo& info = purchases->CurrentData;
+    purchasesDebugText->SetText(fmt::format("M: {0}\nQ: {1}\n45d: {2}\nT: {3}", info.PurchasesInPastMonth,
+                                            info.PurchasesInPastQuarter, info.PurchasesInPast45Days,
+                                            info.PurchasesTotal));
+}
+
+void CShopMenu::OnDisable() {
+    CTabMenuBase::OnDisable();
+    // Once the menu has been switched off, its figures follow only its openings.
+    if (std::exchange(followingPurchases, false))
+        purchases->OnDataChanged.RemoveListenersOf(*this);
+}
+
+void CShopMenu::OnDestroy() {
+    if (std::exchange(followingPurchases, false))
+        purchases->OnDataChanged.RemoveListenersOf(*this);
+    CTabMenuBase::OnDestroy();
 }
 
 EShopMenuTab CShopMenu::GetAppropriateDefaultTab() const {
@@ -153,6 +248,14 @@ void CShopMenu::MenuOpenStart() {
     CTabMenuBase::MenuOpenStart();
     if (markersController)
         markersController->SetActive(true);
+    SetTabAnimations(true);
+    RefreshStatistics();
+}
+
+void CShopMenu::SetTabAnimations(bool state) {
+    for (const SMenuTab& each : tabs)
+        if (auto* button = dynamic_cast<CShopTabButton*>(each.Button.Get()))
+            button->SetAnimationsEnabled(state);
 }
 
 void CShopMenu::MenuOpenEnd() {
@@ -168,6 +271,7 @@ void CShopMenu::MenuCloseEnd() {
     onOpenActions.clear();
     if (markersController)
         markersController->SetActive(false);
+    SetTabAnimations(false);
     CTabMenuBase::MenuCloseEnd();
 }
 

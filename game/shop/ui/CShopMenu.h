@@ -8,7 +8,9 @@
 #include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/ui/tabs/CTabMenuBase.h"
+#include "platform/motion/Tween.h"
 #include "serverdata/config/ids/Currencies.h"
+#include "serverdata/config/ids/CustomPlayerData.h"
 #include "serverdata/config/ids/Dispatchers.h"
 
 #include <functional>
@@ -27,7 +29,11 @@ namespace Brinmoor {
 class CGameModeManager;
 class CGoToController;
 class CMenuManagerGlobal;
+class CPlayerDataCustomFlagsManager;
 class CPlayerDataProgressManager;
+class CPlayerDataPurchasesManager;
+class CPulseController;
+class CUiLockAnim;
 class CShopMenuDispatchersContent;
 class CShopMenuMarkersController;
 
@@ -37,7 +43,12 @@ public:
     /// The level from which `tab` opens; 0 for one that is always open.
     static int UnlockLevel(EShopMenuTab tab);
 
-    void Construct(CPlayerDataProgressManager& progressManager) { progress = &progressManager; }
+    void Construct(CPlayerDataProgressManager& progressManager, CPlayerDataCustomFlagsManager& customFlagsManager,
+                   CPulseController* pulseController) {
+        progress = &progressManager;
+        customFlags = &customFlagsManager;
+        pulse = pulseController;
+    }
     void Init(CTabMenuBase& menu, int index) override;
     void SetLocked() override;
     void SetState(ETabMenuState state) override;
@@ -45,6 +56,9 @@ public:
     void OnClick() override;
     /// Whether the tab's panel exists yet.
     bool IsBuilt() const { return built; }
+    /// While the shop is open: the padlock shows, goes, or opens once for a tab that the player has not yet seen
+    /// unlocked.
+    void SetAnimationsEnabled(bool state);
 
 protected:
     void OnDestroy() override;
@@ -52,6 +66,8 @@ protected:
 private:
     void OnLevelUp(int level);
     void Refresh();
+    /// The padlock opens and fades, the icon bounces, and the tab remembers that the player saw it.
+    void PlayUnlockAnimation(ServerData::ECustomPlayerData seenFlag);
 
     EShopMenuTab tab = EShopMenuTab::None;
     bool built = false;
@@ -59,16 +75,23 @@ private:
     std::string notBuiltName;
     Platform::OptionalRef<Platform::CanvasGroup> lockedCG;
     Platform::OptionalRef<Platform::Text> lockedText;
-    COMPONENT(CShopTabButton, CTabButton, tab, built, notBuiltName, lockedCG, lockedText)
+    Platform::OptionalRef<CUiLockAnim> lockAnim;
+    Platform::OptionalRef<Platform::Node> icon;
+    COMPONENT(CShopTabButton, CTabButton, tab, built, notBuiltName, lockedCG, lockedText, lockAnim, icon)
 
     CPlayerDataProgressManager* progress = nullptr;
+    CPlayerDataCustomFlagsManager* customFlags = nullptr;
+    CPulseController* pulse = nullptr;
     bool observingLevel = false;
+    bool animationsEnabled = false;
+    Platform::Sequence unlockTween;
 };
 
 class CShopMenu final : public CTabMenuBase {
 public:
     void Construct(CPlayerDataProgressManager& progressManager, CGameModeManager& gameModeManager,
-                   CGoToController& goToController, CMenuManagerGlobal& menuManagerGlobal);
+                   CGoToController& goToController, CMenuManagerGlobal& menuManagerGlobal,
+                   CPlayerDataPurchasesManager* purchasesManager = nullptr);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::Shop); }
@@ -99,14 +122,24 @@ protected:
     void MenuCloseEnd() override;
 
 private:
+    /// The tab buttons' padlocks follow the level while the shop is open.
+    void SetTabAnimations(bool state);
+    /// The designers' figures of the player's purchases, when the debug configuration asks for them.
+    void RefreshStatistics();
+    void OnDisable() override;
+    void OnDestroy() override;
+
     Platform::Ref<Platform::Button> closeButton;
     Platform::OptionalRef<CShopMenuMarkersController> markersController;
-    COMPONENT(CShopMenu, CTabMenuBase, closeButton, markersController)
+    Platform::OptionalRef<Platform::Text> purchasesDebugText;
+    COMPONENT(CShopMenu, CTabMenuBase, closeButton, markersController, purchasesDebugText)
 
     CPlayerDataProgressManager* progress = nullptr;
     CGameModeManager* modes = nullptr;
     CGoToController* goTo = nullptr;
     CMenuManagerGlobal* menus = nullptr;
+    CPlayerDataPurchasesManager* purchases = nullptr;
+    bool followingPurchases = false;
     /// What waits for the end of the opening, in the order it came.
     std::vector<std::function<void()>> onOpenActions;
 };
