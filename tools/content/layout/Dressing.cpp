@@ -98,6 +98,10 @@ bool Clearances::IsFree(Vec2 at, float radius) const {
     for (const auto& [name, town] : layout.towns)
         if (glm::distance(at, town.at) < town.radius + 6 + radius)
             return false;
+    // A site that stands away from its place keeps its own lot clear.
+    for (const auto& [story, site] : layout.sites)
+        if (site.at && glm::distance(at, *site.at) < site.span * 0.6f + radius)
+            return false;
     return IsOffRoutes(at, radius);
 }
 

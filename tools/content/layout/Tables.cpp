@@ -87,6 +87,8 @@ void CheckAgainstTables(const Layout& layout, const Value& description) {
         const Value& source = WhereIs(description, "sites", EnumName(story));
         if (!row || CConfigStaticContinent::GetContinent(row->Region) != continent)
             source.Fail(fmt::format("the story contract {} has no row on this continent", story));
+        if (site.at)
+            CheckInside(layout, source, *site.at, row->Region);
     }
 }
 

@@ -314,12 +314,18 @@ private:
         return group(Value::Map{{"Region", std::move(root)}});
     }
 
-    /// A story site stands on the place itself, not at a spot of its own.
+    /// A story site stands on the place itself, or at a spot of its own so near it that the place's pad would stand
+    /// in the site's lot.
     bool HasSiteOn(EContractPosition position) const {
+        constexpr float padReach = 10;
         return std::ranges::any_of(CConfigStatic::StoryContracts().GetContractsFromRegion(RegionOfPlace(position)),
                                    [&](const CConfigStaticStoryContractItem* story) {
+                                       if (story->Position != position)
+                                           return false;
                                        const LayoutSite* site = layout.sites.Find(story->StoryContract);
-                                       return story->Position == position && !(site && site->at);
+                                       return !site || !site->at ||
+                                              glm::distance(*site->at, layout.places.At(position).at) <
+                                                  site->span / 2 + padReach;
                                    });
     }
 

@@ -199,6 +199,33 @@ TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
         EXPECT_TRUE(names.insert(mesh.name).second) << mesh.name << " twice";
 }
 
+/// A site may stand at a spot of its own, on the crossing or the shore that its name calls for; its place then shows
+/// its own pad unless the site's lot would cover it.
+TEST_F(WorldTest, ASiteStandsAtItsOwnSpotWithItsOwnFacing) {
+    const Ground ground(layout);
+    const struct {
+        std::string_view name;
+        Vec2 at;
+        bool padShown;
+    } cases[] = {
+        {"far from its place", {-250, 50}, true},
+        {"so near that its lot covers the pad", {-240, -150}, false},
+    };
+    for (const auto& spot : cases) {
+        SCOPED_TRACE(spot.name);
+        Layout moved = layout;
+        moved.sites[ServerData::EStoryContract::Region7_Test] = LayoutSite{.span = 30, .at = spot.at, .facing = 37};
+        const GeneratedWorld world = GenerateWorld(moved, ground, parts, {}, nullptr);
+        const Value& content = world.scenes[1].description.At("children").At("Region").At("children").At("Content");
+        const Value& site = content.At("children").At("Sites").At("children").At("Region7_Test");
+        const Vec3 position = FromValue<Vec3>(site.At("position"));
+        EXPECT_EQ(Vec2(position.x, position.z), spot.at);
+        EXPECT_EQ(FromValue<Vec3>(site.At("rotation")).y, 37);
+        const Value& place = content.At("children").At("Places").At("children").At("Region7_TestPosition");
+        EXPECT_EQ(place.At("children").Find("Model") != nullptr, spot.padShown);
+    }
+}
+
 TEST_F(WorldTest, TheTablesAndTheLayoutAgreeOnEveryPlace) {
     EXPECT_NO_THROW(CheckAgainstTables(layout, description));
 
@@ -218,6 +245,8 @@ TEST_F(WorldTest, TheTablesAndTheLayoutAgreeOnEveryPlace) {
          "PlayerCity_Continent3 has no place"},
         {"a site of another continent", "sites", "Region1_RoadClosed", ParseJson(R"({"look": "road"})"),
          "no row on this continent"},
+        {"a site moved out of its region", "sites", "Region9_Test", ParseJson(R"({"at": [-300, 100]})"),
+         "outside the outline of Region9"},
         {"a region without its outline", "regions", "Region9", {}, "Region9 has no outline"},
     };
     for (const auto& fault : cases) {
