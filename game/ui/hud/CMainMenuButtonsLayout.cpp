@@ -62,8 +62,11 @@ void CMainMenuButtonsLayout::CButtonsLayoutItem::HideAnim(bool hide) {
     } else {
         SetVisible(true);
     }
-    SetInteractable(false);
     const Vec3 target = hide ? defaultPosition + hideDirection * HideDistance() : defaultPosition;
+    // A group that is shown where it stands (a show request on a shown group) does not move, so its buttons keep
+    // taking taps: the player sees nothing that would tell them to wait.
+    if (hide || transform->LocalPosition() != target)
+        SetInteractable(false);
     tween = Sequence(*transform)
                 .Append(Tweens::MoveLocal(*transform, target, moveSeconds).SetEase(Ease::InOutSine))
                 .AppendCallback(Unowned([this, hide] { OnMoved(hide); }));

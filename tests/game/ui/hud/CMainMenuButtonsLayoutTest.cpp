@@ -61,6 +61,21 @@ TEST_F(ButtonsLayout, AGroupComesBackOnlyAfterAsManyShowRequestsAsItHadHideReque
     EXPECT_EQ(hidable->events.back(), "unhidden");
 }
 
+TEST_F(ButtonsLayout, AGroupTakesNoTapsWhileItMovesButAShownGroupThatStaysPutKeepsTakingThem) {
+    const CanvasGroup& group = top->Require<CanvasGroup>();
+    layout->HideButtonsAnim(false, {}, EMainMenuButtons::TopButtons);
+    RunFrames(1);
+    EXPECT_TRUE(group.IsInteractable()) << "a show request on a shown group moves nothing";
+    Hide(true);
+    layout->HideButtonsAnim(false, {}, EMainMenuButtons::TopButtons);
+    RunFrames(10);
+    EXPECT_FALSE(group.IsInteractable()) << "sliding back in";
+    RunFrames(60);
+    EXPECT_TRUE(group.IsInteractable());
+    EXPECT_EQ(hidable->events, (std::vector<std::string>{"unhidden", "hidden", "unhidden"}))
+        << "the move that stays put still ends as a move in";
+}
+
 TEST_F(ButtonsLayout, AHideDuringAShowCompletesTheShowFirst) {
     Hide(true);
     layout->HideButtonsAnim(false, {}, EMainMenuButtons::TopButtons);
