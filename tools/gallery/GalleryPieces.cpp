@@ -2,6 +2,7 @@
 
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/resources/CResources.h"
 #include "game/ui/effects/CGradualTextEffectQuenta.h"
 #include "game/ui/effects/CTextWave.h"
 #include "game/ui/widgets/CPriceButton.h"
@@ -9,11 +10,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+#include <array>
+
 namespace Tools {
 
 DEFINE_COMPONENT(CGalleryPriceButton)
 DEFINE_COMPONENT(CGalleryPulsingNumber)
 DEFINE_COMPONENT(CGalleryTyping)
+DEFINE_COMPONENT(CGalleryGraphicGroup)
+DEFINE_COMPONENT(CGalleryCover)
+DEFINE_COMPONENT(CGalleryRarity)
 
 void CGalleryPriceButton::OnStart() {
     button->Init();
@@ -45,6 +51,60 @@ void CGalleryTyping::OnStart() {
 void CGalleryTyping::Type() {
     text->SetText(OrvelEngine::CTranslation::Instance()->GetText(textKey).value_or(textKey), false);
     text->DoPlayAnim();
+}
+
+void CGalleryGraphicGroup::OnStart() {
+    count->SetText("x0");
+    button->Clicked.Add(this, [this] { count->SetText("x" + std::to_string(++taps)); });
+    lock->Clicked.Add(this, [this] { Lock(!button->IsInteractable()); });
+    Lock(true);
+}
+
+void CGalleryGraphicGroup::Lock(bool on) {
+    button->SetInteractable(on);
+    const char* key = on ? "Gallery.Pieces.SwitchOff" : "Gallery.Pieces.SwitchOn";
+    lockLabel->SetText(OrvelEngine::CTranslation::Instance()->GetText(key).value_or(key));
+}
+
+void CGalleryCover::OnStart() {
+    frame->SetSize(wide);
+    picture->Refresh();
+    turn->Clicked.Add(this, [this] {
+        isWide = !isWide;
+        frame->SetSize(isWide ? wide : tall);
+        picture->Refresh();
+    });
+}
+
+namespace {
+
+/// The rarities in the order the game ranks them, then none.
+constexpr std::array rarities{ServerData::ERarity::Common, ServerData::ERarity::Uncommon,  ServerData::ERarity::Rare,
+                              ServerData::ERarity::Epic,   ServerData::ERarity::Legendary, ServerData::ERarity::None};
+
+}  // namespace
+
+void CGalleryRarity::OnStart() {
+    if (!Brinmoor::CResources::Instance())
+        resources->Init();  // the page stands alone, without the game that would have filled them
+    upright->Init();
+    across->Init();
+    next->Clicked.Add(this, [this] {
+        index = (index + 1) % rarities.size();
+        Show();
+    });
+    boost->Clicked.Add(this, [this] {
+        isBoosted = !isBoosted;
+        Show();
+    });
+    Show();
+}
+
+void CGalleryRarity::Show() {
+    const ServerData::ERarity rarity = rarities[index];
+    upright->SetRarity(rarity, Brinmoor::CUiRarityIconWithBg::EFlagType::Vertical, isBoosted);
+    across->SetRarity(rarity, Brinmoor::CUiRarityIconWithBg::EFlagType::Horizontal, isBoosted);
+    name->SetText(Platform::EnumName(rarity) + (isBoosted ? " +" : ""));
 }
 
 }  // namespace Tools

@@ -1,8 +1,11 @@
 /// The gallery's page of small pieces whose menus come later: a price on a button, a number that gives a punch as it
-/// changes, and a text that types itself out. Each component here starts one piece as its menu would.
+/// changes, a text that types itself out, a button of several pictures that darkens as one, and a picture that covers
+/// its frame, and a rarity's flags. Each component here starts one piece as its menu would.
 #pragma once
 
+#include "game/ui/widgets/CUiSmallWidgets.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/RectTransform.h"
 
 #include <string>
 
@@ -13,6 +16,7 @@ class Text;
 
 namespace Brinmoor {
 class CGradualTextEffectQuenta;
+class CResources;
 class CPlayerDataCurrencyManager;
 class CPriceButton;
 class CPulsatingNumber;
@@ -66,6 +70,64 @@ private:
     void Type();
 
     COMPONENT(CGalleryTyping, Platform::Component, text, again, textKey)
+};
+
+/// A button whose face is a group of pictures: `button` counts its taps into `count`, as "x3",, and `lock` switches it
+/// off and on, so that every picture of the group shows the tint of being pressed or off together.
+class CGalleryGraphicGroup : public Platform::Component {
+public:
+    Platform::Ref<Platform::Button> button;
+    Platform::Ref<Platform::Button> lock;
+    Platform::Ref<Platform::Text> count;
+    Platform::Ref<Platform::Text> lockLabel;
+
+private:
+    void OnStart() override;
+    /// Switches the button on or off, and names on the lock what a tap on it will do.
+    void Lock(bool on);
+
+    COMPONENT(CGalleryGraphicGroup, Platform::Component, button, lock, count, lockLabel)
+
+    int taps = 0;
+};
+
+/// `turn` turns `frame` from wide to tall and back; `picture` covers it again each time, keeping its proportions, and
+/// the frame's mask crops what reaches past it.
+class CGalleryCover : public Platform::Component {
+public:
+    Platform::Ref<Platform::RectTransform> frame;
+    Platform::Ref<Brinmoor::CUiScaleImageToFullscreen> picture;
+    Platform::Ref<Platform::Button> turn;
+    Platform::Vec2 wide{320, 120};
+    Platform::Vec2 tall{96, 120};
+
+private:
+    void OnStart() override;
+
+    COMPONENT(CGalleryCover, Platform::Component, frame, picture, turn, wide, tall)
+
+    bool isWide = true;
+};
+
+/// A rarity's flags, upright as on a contract and across as on a reward, from the page's presentation tables: `next`
+/// moves on to the next rarity and past the last to none, which hides them; `boost` marks them boosted and back.
+class CGalleryRarity : public Platform::Component {
+public:
+    Platform::Ref<Brinmoor::CResources> resources;
+    Platform::Ref<Brinmoor::CUiRarityIconWithBg> upright;
+    Platform::Ref<Brinmoor::CUiRarityIconWithBg> across;
+    Platform::Ref<Platform::Text> name;
+    Platform::Ref<Platform::Button> next;
+    Platform::Ref<Platform::Button> boost;
+
+private:
+    void OnStart() override;
+    void Show();
+
+    COMPONENT(CGalleryRarity, Platform::Component, resources, upright, across, name, next, boost)
+
+    size_t index = 0;
+    bool isBoosted = false;
 };
 
 }  // namespace Tools
