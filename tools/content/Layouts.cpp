@@ -9,7 +9,9 @@
 //     mesh `regionN.PlacePad`, `regionN.Works`   what stands at a place and at a world building
 //
 // The city's `city.layout.yaml` gives only its size and sea level, for its ground is drawn by hand; the
-// `city.network.yaml` beside it gives its traffic network, `TrafficNetwork.City`, at the city's traffic scale.
+// `city.network.yaml` beside it gives its traffic network, `TrafficNetwork.City`, at the city's traffic scale, and
+// the template `city.Signals` with its signals' barriers and lamp posts at that scale (meshes `city.Signals.PART`),
+// which the hand-written city scene uses as its `Traffic/Signals`.
 //
 // With its network file, a continent also gets its traffic network, `TrafficNetwork.ContinentN`, which the node
 // `Traffic` of its scene registers with the traffic, the drawn routes in its regions' scenes, the depots of their
@@ -62,6 +64,11 @@ void ImportLayouts(Import& import) {
             const GeneratedNetwork traffic = GenerateNetwork(layout, nullptr, description, network);
             import.Add(DataAsset::kind, Brinmoor::STrafficNetworkAsset::AssetName(traffic.asset.world),
                        StoreNetwork(traffic.asset), network->origin);
+            SignalGraphics signals = DrawSignals(traffic.asset, name, layout.trafficScale);
+            for (const GeneratedWorld::NamedMesh& mesh : signals.meshes)
+                import.Add(Mesh::kind, mesh.name, Mesh::Store(mesh.data), network->origin);
+            import.Add(Prefab::kind, name + ".Signals", signals.node.IsMap() ? std::move(signals.node) : Value::Map(),
+                       network->origin);
             continue;
         }
         CheckAgainstTables(layout, description);
@@ -74,7 +81,7 @@ void ImportLayouts(Import& import) {
             import.Add(DataAsset::kind, assetName, StoreNetwork(traffic.asset), network->origin);
             for (GeneratedNetwork::RegionMesh& mesh : traffic.meshes)
                 drawn.push_back({mesh.region, std::move(mesh.name), std::move(mesh.data), std::move(mesh.far)});
-            SignalGraphics signals = DrawSignals(traffic.asset, name);
+            SignalGraphics signals = DrawSignals(traffic.asset, name, layout.trafficScale);
             for (const GeneratedWorld::NamedMesh& mesh : signals.meshes)
                 import.Add(Mesh::kind, mesh.name, Mesh::Store(mesh.data), network->origin);
             sceneTraffic = SceneTraffic{.world = std::string(EnumName(traffic.asset.world)),

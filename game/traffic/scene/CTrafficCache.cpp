@@ -19,6 +19,12 @@ namespace {
 /// Below this level the city shows no trips when it is entered again.
 constexpr int CityTripsLevel = 12;
 
+/// The length of the segment that a way back from the station starts on, ahead of its departure; 0 without one.
+float SegmentBeforeDeparture(CTrafficStationBase& station) {
+    const CCurveSegmentBase& departure = station.DepartureSegment();
+    return departure.previousSegmentData.empty() ? 0.0f : departure.previousSegmentData.front()->curveLength;
+}
+
 }  // namespace
 
 void CTrafficCache::Store(std::map<EVehicleId, STrafficCacheData>& records, EVehicleId vehicle, int64_t now,
@@ -26,7 +32,9 @@ void CTrafficCache::Store(std::map<EVehicleId, STrafficCacheData>& records, EVeh
     CTrafficVehicleBase* const instance = trafficManager->GetVehicle(vehicle);
     if (!instance || !instance->VehicleData() || (mustBeActive && !instance->IsActive()) || records.contains(vehicle))
         return;
-    records[vehicle] = {vehicle, now, instance->VehicleData(), instance->CurrentDistance()};
+    // Measured from the leg's own start, so that the leg rebuilt on return, which gives the chain the same clearance,
+    // puts the vehicle back where it stood.
+    records[vehicle] = {vehicle, now, instance->VehicleData(), instance->DistanceFromLegStart()};
 }
 
 void CTrafficCache::CacheWorld(ETrafficWorld world) {
@@ -82,8 +90,12 @@ void CTrafficCache::LoadContinent(std::map<EVehicleId, STrafficCacheData>& recor
                 trafficManager->DispatchVehicle(vehicle,
                                                 CTrafficDispatchData{distance, ETrafficDistanceType::Interpolation});
             else if (back)
+                // The recorded distance already covers the segment before the departure, which the rebuilt way
+                // back puts in front of its path again.
                 trafficManager->DispatchVehicleBack(
-                    *instance, *leg.OriginStation, CTrafficDispatchData{distance, ETrafficDistanceType::Interpolation});
+                    *instance, *leg.OriginStation,
+                    CTrafficDispatchData{std::max(0.0f, distance - SegmentBeforeDeparture(*leg.OriginStation)),
+                                         ETrafficDistanceType::Interpolation});
             else
                 trafficManager->DispatchVehicle(vehicle, std::nullopt);
             continue;

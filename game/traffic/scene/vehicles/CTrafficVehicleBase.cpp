@@ -121,11 +121,14 @@ void CTrafficVehicleBase::InitDistance(const CTrafficVehicleData& data) {
                              origin.CurveSegment().curveLength - origin.StationStopDistance() > 0.1f);
         start = offset ? vehicleLength + 1 : float(rootComponent->Length());
     }
+    legStart = start;
     if (data.VehicleDistance)
         start += *data.VehicleDistance;
     if (trafficManager->TutorialState() == ETutorialState::DispatcherIsGoingForMaterial &&
-        data.DestinationStation->Type() == ETrafficStationType::Material)
+        data.DestinationStation->Type() == ETrafficStationType::Material) {
         start = data.TargetDistance * 0.5f;
+        legStart = 0;
+    }
     currentDistance = std::min(start, data.TargetDistance - 0.1f * rootComponent->Length());
     requiredDistance = 0;
 }

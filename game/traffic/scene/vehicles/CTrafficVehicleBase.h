@@ -77,6 +77,8 @@ public:
     CTrafficVehicleComponent* RootComponent() const { return rootComponent; }
     float VehicleLength() const { return vehicleLength; }
     float CurrentDistance() const { return currentDistance; }
+    /// How far it stands past the clearance its leg gives it at the start, which is what a placement measures.
+    float DistanceFromLegStart() const { return currentDistance - legStart; }
     float CurrentSpeed() const { return currentSpeed; }
     bool IsActive() const { return state != nullptr; }
     ETrafficVehicleState ActiveState() const { return activeState; }
@@ -112,6 +114,8 @@ protected:
     float currentSpeed = 0;
     float currentDistance = 0;
     float requiredDistance = 0;
+    /// The clearance the leg's start gave the chain, before any placement was added to it.
+    float legStart = 0;
 
 private:
     Platform::Routine ScaleRoutine(bool grow, float duration, float gap, Platform::Action onComplete);

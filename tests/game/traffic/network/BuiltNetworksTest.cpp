@@ -1,5 +1,6 @@
 #include "game/traffic/network/CTrafficNetwork.h"
 #include "game/traffic/network/CTrafficNetworkBuilder.h"
+#include "platform/scene/Prefab.h"
 #include "tests/support/content/ContentTest.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,34 @@ TEST_F(BuiltNetworks, WaysThatCrossWaitForEachOtherByTheSignalsThatTheirKindsNee
     for (const ETrafficInjectType type : Platform::EnumValues<ETrafficInjectType>())
         if (type != ETrafficInjectType::None)
             EXPECT_EQ(injected[type], 1) << Platform::EnumName(type);
+}
+
+TEST_F(BuiltNetworks, EverySignalThatIsSeenHasItsGraphicsUnderItsScenesTraffic) {
+    // The city's country road crosses its railway, so the city has a level crossing whose barriers must come down.
+    using EKind = ETrafficSignalKind;
+    const std::pair<ETrafficWorld, std::string> scenes[] = {{ETrafficWorld::Continent1, "continent1"},
+                                                            {ETrafficWorld::Continent2, "continent2"},
+                                                            {ETrafficWorld::City, "city"}};
+    for (const auto& [world, scene] : scenes) {
+        SCOPED_TRACE(scene);
+        const auto asset = Load<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(world));
+        EXPECT_NE(std::ranges::find(asset->signals, EKind::LevelCrossing, &STrafficSignalRecord::kind),
+                  asset->signals.end());
+        const Platform::Value& traffic = Load<Platform::SceneAsset>(scene)->description.At("children").At("Traffic");
+        const Platform::Value* const children = traffic.Find("children");
+        ASSERT_TRUE(children && children->Find("Signals"));
+        const Platform::Value& drawn = children->At("Signals").At("children");
+        for (const STrafficSignalRecord& signal : asset->signals) {
+            // Only these have parts to be seen: a plain junction, a priority road and an airfield have none.
+            if (signal.kind == EKind::None || signal.kind == EKind::Simple || signal.kind == EKind::Priority ||
+                signal.kind == EKind::Airport)
+                continue;
+            const Platform::Value* const node = drawn.Find(signal.key);
+            ASSERT_TRUE(node) << signal.key;
+            if (signal.kind == EKind::LevelCrossing)
+                EXPECT_EQ(node->At("children").AsMap().size(), signal.blockedCurves.size()) << "a barrier a lane";
+        }
+    }
 }
 
 TEST_F(BuiltNetworks, ASecondRegistrationOfAWorldKeepsItsIds) {

@@ -22,6 +22,9 @@ void OnALongTrip(CLocalGame& game) {
     });
 }
 
+/// The first frame after the switch drives the restored truck on at half its top speed.
+constexpr float oneFrame = 0.25f;
+
 class TrafficCacheTest : public CTrafficRig {
 protected:
     TrafficCacheTest() : CTrafficRig({}, OnALongTrip) {}
@@ -54,25 +57,32 @@ TEST_F(TrafficCacheTest, ATripShowsOnReturnWhereItsTruckWouldBeAtTopSpeed) {
     ASSERT_GT(length, 9 * 20 + 40);
     Frames(120);
 
-    // Twenty seconds away: the outbound leg again, that much further along.
+    // Twenty seconds away: the outbound leg again, the truck as far along it as 20 s at its top speed take it.
     float left = vehicle.CurrentDistance();
     Away(20);
     ASSERT_TRUE(vehicle.IsActive());
     EXPECT_EQ(vehicle.VehicleData()->DispatchType, ETrafficDispatchType::Material);
-    ASSERT_TRUE(vehicle.VehicleData()->VehicleDistance);
-    EXPECT_NEAR(*vehicle.VehicleData()->VehicleDistance, left + 9 * 20, 0.01f);
     EXPECT_EQ(vehicle.VehicleData()->VehicleDistanceType, ETrafficDistanceType::Interpolation);
+    EXPECT_NEAR(vehicle.CurrentDistance(), left + 9 * 20, oneFrame);
 
-    // A minute away: past the mine, so the way back, as far into it as the truck would have come.
-    left = vehicle.CurrentDistance();
-    Away(60);
+    // Away long enough to pass the mine: the way back, as far into it as the truck would have come past the mine.
+    const float fromStart = vehicle.DistanceFromLegStart();
+    const int past = int((length - fromStart) / 9) + 5;
+    Away(past);
     ASSERT_TRUE(vehicle.IsActive());
     const CTrafficVehicleData& back = *vehicle.VehicleData();
     EXPECT_EQ(back.DispatchType, ETrafficDispatchType::City);
     const CCurveSegmentBase& departure = back.OriginStation->DepartureSegment();
     const float behind = departure.previousSegmentData.empty() ? 0 : departure.previousSegmentData.front()->curveLength;
-    ASSERT_TRUE(back.VehicleDistance);
-    EXPECT_NEAR(*back.VehicleDistance, left + std::min(9.0f * 60, length) - length + behind, 0.01f);
+    EXPECT_NEAR(vehicle.DistanceFromLegStart(), fromStart + 9.0f * float(past) - length + behind, oneFrame);
+
+    // Ten seconds away on the way back: the same way back, ten seconds further along and no further.
+    ASSERT_LT(vehicle.CurrentDistance() + 9 * 10, back.TargetDistance - vehicle.RootComponent()->Length());
+    left = vehicle.CurrentDistance();
+    Away(10);
+    ASSERT_TRUE(vehicle.IsActive());
+    EXPECT_EQ(vehicle.VehicleData()->DispatchType, ETrafficDispatchType::City);
+    EXPECT_NEAR(vehicle.CurrentDistance(), left + 9 * 10, oneFrame);
 }
 
 }  // namespace

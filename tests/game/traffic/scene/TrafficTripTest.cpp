@@ -137,7 +137,8 @@ TEST_F(TrafficTripTest, AVisitElsewhereKeepsTheNetworkAndFindsTheTruckWhereItWou
     CTrafficVehicleBase& vehicle = Truck();
     Frames(120);
     ASSERT_TRUE(vehicle.IsActive());
-    const float left = vehicle.CurrentDistance();
+    // Measured, as a placement is, from where the leg put the truck at its start.
+    const float left = vehicle.DistanceFromLegStart();
     const float length = vehicle.VehicleData()->PathDistance;
     modes.Switch(EGameMode::City);
     EXPECT_FALSE(vehicle.IsActive());

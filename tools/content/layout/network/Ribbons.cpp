@@ -326,10 +326,11 @@ Value Placed(Value node, Vec3 at, Vec3 forward) {
 
 class SignalDrawing {
 public:
-    SignalDrawing(const Brinmoor::STrafficNetworkAsset& asset, const std::string& continent)
+    SignalDrawing(const Brinmoor::STrafficNetworkAsset& asset, const std::string& world, float scale)
         : network(std::make_shared<Brinmoor::STrafficNetworkAsset>(asset)),
           asset(asset),
-          prefix(continent + ".Signals.") {}
+          prefix(world + ".Signals."),
+          scale(scale) {}
 
     SignalGraphics Run() {
         SignalGraphics graphics;
@@ -356,6 +357,13 @@ public:
     }
 
 private:
+    /// A part drawn at the size of the world's vehicles.
+    Value Sized(Value node) const {
+        if (scale != 1)
+            node["scale"] = ToValue(Vec3(scale));
+        return node;
+    }
+
     /// A shared mesh of the signals' parts, drawn the first time it is asked for.
     std::string Mesh(const std::string& name, const std::function<void(MeshData&)>& draw) {
         if (!meshes.contains(name))
@@ -381,7 +389,8 @@ private:
         for (const int blocked : signal.blockedCurves) {
             const CCurveSegmentBase& segment = *network.Segment(blocked);
             const Sample start = SampleCurve(segment, segment.curveLength).front();
-            Value barrier = Placed(MeshNode(post), start.at + start.right * 2.6f - signal.position, -start.right);
+            Value barrier =
+                Sized(Placed(MeshNode(post), start.at + start.right * (2.6f * scale) - signal.position, -start.right));
             Value hinge = MeshNode(arm);
             hinge["position"] = ToValue(Vec3(0, 1.1f, 0));
             hinge["Animator"] = Value::Map{{"machine", "TrafficBarrier"}};
@@ -415,7 +424,8 @@ private:
             const std::vector<Sample> ends = SampleCurve(segment, segment.curveLength);
             Value hinge = Placed(Value::Map(), ends.front().at - signal.position, ends.back().at - ends.front().at);
             Value span = MeshNode(leaf);
-            span["scale"] = ToValue(Vec3(lifts ? 3.2f : 4.2f, 1, glm::distance(ends.front().at, ends.back().at)));
+            span["scale"] =
+                ToValue(Vec3((lifts ? 3.2f : 4.2f) * scale, scale, glm::distance(ends.front().at, ends.back().at)));
             span["Animator"] = Value::Map{{"machine", lifts ? "TrafficLiftSpan" : "TrafficBasculeLeaf"}};
             hinge["children"]["Leaf"] = std::move(span);
             children[fmt::format("Leaf{}", ++count)] = std::move(hinge);
@@ -446,7 +456,8 @@ private:
                 continue;
             const CCurveSegmentBase& segment = *network.Segment(sequence.curveSegments.front());
             const Sample start = SampleCurve(segment, segment.curveLength).front();
-            Value light = Placed(MeshNode(post), start.at + start.right * 2.4f - signal.position, -start.forward);
+            Value light = Sized(
+                Placed(MeshNode(post), start.at + start.right * (2.4f * scale) - signal.position, -start.forward));
             light["CTrafficLight"] = Value::Map();
             for (size_t i = 0; i < std::size(lamps); ++i) {
                 const std::string name(lamps[i].name);
@@ -473,13 +484,14 @@ private:
     Brinmoor::CTrafficNetwork network;
     const Brinmoor::STrafficNetworkAsset& asset;
     std::string prefix;
+    float scale;
     std::map<std::string, MeshData> meshes;
 };
 
 }  // namespace
 
-SignalGraphics DrawSignals(const Brinmoor::STrafficNetworkAsset& asset, const std::string& continent) {
-    return SignalDrawing(asset, continent).Run();
+SignalGraphics DrawSignals(const Brinmoor::STrafficNetworkAsset& asset, const std::string& world, float scale) {
+    return SignalDrawing(asset, world, scale).Run();
 }
 
 bool IsInTunnel(const Ground& ground, Vec3 at) {

@@ -20,14 +20,15 @@ bool IsInTunnel(const Ground& ground, Vec3 at);
 std::vector<GeneratedNetwork::RegionMesh> DrawNetwork(const Brinmoor::STrafficNetworkAsset& asset, const Layout& layout,
                                                       const Ground& ground);
 
-/// The graphics of a continent's signals: the node that its traffic world finds as its `Signals`, with a child named
-/// by each signal's key (a level crossing's barriers, whose arms an animator swings between its "Open" and "Close"
-/// states; a junction's lamp posts), and the meshes that they show, `continentN.Signals.PART`.
+/// The graphics of a world's signals: the node that its traffic world finds as its `Signals`, with a child named by
+/// each signal's key (a level crossing's barriers, whose arms an animator swings between its "Open" and "Close"
+/// states; a junction's lamp posts), and the meshes that they show, `WORLD.Signals.PART`. Posts, barriers and decks
+/// are drawn at `scale`, the world's traffic scale, beside its lanes.
 struct SignalGraphics {
     Value node;
     std::vector<GeneratedWorld::NamedMesh> meshes;
 };
 
-SignalGraphics DrawSignals(const Brinmoor::STrafficNetworkAsset& asset, const std::string& continent);
+SignalGraphics DrawSignals(const Brinmoor::STrafficNetworkAsset& asset, const std::string& world, float scale);
 
 }  // namespace Tools

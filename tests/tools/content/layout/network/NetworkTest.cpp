@@ -175,7 +175,7 @@ TEST(NetworkGenerator, LiftsBridgesWhereTheRoadAndTheRailCrossAShipsWayUpTheRive
     const Generated generated(network);
     const auto& asset = generated.result.asset;
     EXPECT_TRUE(Brinmoor::FindUnreachableStations(asset).empty());
-    const SignalGraphics graphics = DrawSignals(asset, "continent1");
+    const SignalGraphics graphics = DrawSignals(asset, "continent1", 1);
     ASSERT_TRUE(graphics.node.IsMap());
     const Value& signals = graphics.node.At("children");
 
@@ -260,7 +260,7 @@ TEST(NetworkGenerator, DrawsTheSignalsWhereTheTrafficLooksForThem) {
     network["traffic"]["signals"] = ParseJson(R"j([{"at": "Millbrook", "kind": "lights"}])j");
     const Generated generated(network);
     const auto& asset = generated.result.asset;
-    const SignalGraphics graphics = DrawSignals(asset, "continent1");
+    const SignalGraphics graphics = DrawSignals(asset, "continent1", 1);
     ASSERT_TRUE(graphics.node.IsMap());
     const Value& signals = graphics.node.At("children");
 
