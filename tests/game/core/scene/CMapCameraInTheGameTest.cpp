@@ -58,6 +58,21 @@ protected:
     CMenuManagerWorld* menus = nullptr;
 };
 
+/// A new player's first contract opens its dispatch menu from its card; the back key closes it and the camera goes back
+/// to the map's own zoom, from wherever it was.
+TEST_F(MapCameraInTheGame, TheBackKeyClosingADispatchMenuGivesTheZoomBack) {
+    ASSERT_TRUE(Tap("Bottom/Contracts"));
+    RunSeconds(1);
+    ASSERT_TRUE(Tap("ContractCard/Holder/Body/Header/Portrait"));
+    ASSERT_TRUE(RunUntil([&] { return IsDispatchOpen() && !menus->CurrentProcessingMenu; }, 20));
+    movement->UpdateZoomInBoundingBox(0.1f);
+    ASSERT_NEAR(TargetHeight(), HeightAtShare(0.1f), 0.01f);
+
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return !IsDispatchOpen(); }, 10));
+    EXPECT_NEAR(TargetHeight(), HeightAtShare(CMovement::ZoomReturnInBoundingBox), 0.01f);
+}
+
 /// Turned towards the player, the wheel takes the camera out until the whole first region is on the screen, and no
 /// farther than the map's fog.
 TEST_F(MapCameraInTheGame, TheWheelZoomsOutOverTheWholeFirstRegion) {
