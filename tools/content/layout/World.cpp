@@ -22,11 +22,9 @@ constexpr std::string_view material = "lit";
 constexpr int terrainLayer = 13, waterLayer = 4, buildingLayer = 11, cloudLayer = 18;
 /// How far above a model's top its name tag stands.
 constexpr float nameTagMargin = 3;
-/// The camera's heights over the continent: from close over a site's trucks up to where a whole region of the size of
-/// the first continent's first one fits the view of the map's camera (35 degrees high, looking 41.5 degrees down, at
-/// 16:9) with its middle in the middle of the screen. Its far corner then lies within the map's fog, which ends at
-/// 2400; the first view is at 0.7 of the range.
-constexpr float cameraLowest = 30, cameraHighest = 1150;
+/// The camera's heights over the continent: from close over a site's trucks to a view over much of a region, as far
+/// as the camera's far plane lets it see; the first view is at 0.7 of the range.
+constexpr float cameraMiddle = 150, cameraRange = 240;
 /// How far from the camera a chunk of ground or of woods shows its far form.
 constexpr float farDistance = 420;
 /// A depot's cargo slots, and how far apart they stand.
@@ -212,8 +210,8 @@ private:
         }
         Value node;
         node["CMovementContinentData"]["movementBounds"] =
-            Value::Map{{"center", ToValue(Vec3(land.Center().x, (cameraLowest + cameraHighest) / 2, land.Center().z))},
-                       {"size", ToValue(Vec3(land.Size().x, cameraHighest - cameraLowest, land.Size().z))}};
+            Value::Map{{"center", ToValue(Vec3(land.Center().x, cameraMiddle, land.Center().z))},
+                       {"size", ToValue(Vec3(land.Size().x, cameraRange, land.Size().z))}};
         node["CMovementContinentData"]["positionData"] =
             Value::List{Value::Map{{"Position", "Default"}, {"Transform", "Default"}}};
         node["children"]["Default"]["position"] = ToValue(Vec3(start.x, 0, start.y));
