@@ -433,6 +433,8 @@ void CNeedMoreResourcesMenu::MoveToCityFactory() {
         return;
     }
     // Nothing is locked while the way is not there: no input lock is taken for a factory menu that cannot open.
+    // TODO(production): the go-to-factory sequence (locks, camera move, factory menu), run by something that outlives
+    // this menu, since the sequence closes it while the locks are held.
     NotBuiltYet("factory menu");
 }
 
