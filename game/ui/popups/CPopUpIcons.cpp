@@ -8,7 +8,6 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/ui/effects/CParticlesManager.h"
-#include "game/ui/hud/CMainMenu.h"
 #include "game/ui/hud/HudParticleSource.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "platform/base/Log.h"
@@ -134,9 +133,16 @@ void CParticleContext::UpdateValues(int current, int total, int end) {
         valueVisual->UpdateVisual(particlesSoFar, totalParticles, startValue, endValue, module);
 }
 
+// An icon.
+
+void CPopUpIcon::SaveDefaultPosition() {
+    if (icon)
+        defaultWorldPosition = icon->Position();
+}
+
 // The manager.
 
-void CPopUpIconsManager::Construct(CPlayerDataCurrencyManager& currencies, CMainMenu& hud,
+void CPopUpIconsManager::Construct(CPlayerDataCurrencyManager& currencies, IHudParticles& hud,
                                    CPlayerDataCityManager& city) {
     currencyManager = &currencies;
     mainMenu = &hud;
@@ -161,7 +167,8 @@ void CPopUpIconsManager::Init() {
 }
 
 void CPopUpIconsManager::Dispose() {
-    if (std::exchange(disposed, true) || !CBaseGame::Instance() || !currencyManager)
+    // Asking for the game would make one where there is none, as on a page that stands alone.
+    if (std::exchange(disposed, true) || CBaseGame::IsNull() || !currencyManager)
         return;
     for (const auto& [screw, registered] : registeredScrewActions)
         currencyManager->OnChangeSpecificOf(screw).RemoveListenersOf(*this);
@@ -172,8 +179,7 @@ void CPopUpIconsManager::Dispose() {
 Routine CPopUpIconsManager::SaveDefaultPositions() {
     co_await NextFrame{};  // after the HUD's layout has settled
     for (CPopUpIcon& icon : icons)
-        if (icon.icon)
-            icon.defaultWorldPosition = icon.icon->Position();
+        icon.SaveDefaultPosition();
 }
 
 void CPopUpIconsManager::OnBuildingAddedToStash(ServerData::ECityBuildingId building, CParticleSource source) {
