@@ -3,6 +3,7 @@
 #include "engine/core/CExtension.h"
 #include "engine/render/CUiSheetParticleModule.h"
 #include "game/city/model/CPlayerDataCityManager.h"
+#include "game/core/base/CTweenExtensions.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
@@ -267,7 +268,7 @@ Routine CPopUpIconsManager::DOParticles(size_t iconIndex, std::shared_ptr<CPopUp
 void CPopUpIconsManager::OnParticleArrived(size_t iconIndex, EParticleModule module) {
     CPopUpIcon& icon = icons[iconIndex];
     if (!icon.pulseTween.IsActive() && icon.icon)
-        icon.pulseTween = Tweens::PunchScale(*icon.icon, Vec3(0.2f, 0.2f, 0), 0.2f);
+        icon.pulseTween = CTweenExtensions::DoSmallPunchScaleXY(*icon.icon, false, 0.2f);
     if (const auto context = icon.contexts.find(module); context != icon.contexts.end())
         context->second->UpdateValues(1, 0, 0);
 }
