@@ -242,42 +242,36 @@ void CDepoGraphics::Instantiate(std::function<void()>& onInstantiate, bool async
     });
 }
 
-void CDepoGraphics::HandDepotsToTraffic(Node& copy) {
+Node* CDepoGraphics::MakeCopy(Ref<Node>& copy) {
+    if (copy)
+        return nullptr;
+    copy = storyContractController->InstantiateAsset(bundleLink);
+    if (!copy)
+        return nullptr;
     // Both copies carry the depots. The traffic keeps the first that comes to a place, and every one handed over is
     // taken back when the depots go, so that none of either copy stays behind in it.
-    CTrafficManager* const traffic = storyContractController->TrafficManager();
-    if (!traffic)
-        return;
-    for (CTrafficDepot* depot : copy.GetAllInChildren<CTrafficDepot>(Search::IncludeInactive)) {
-        traffic->InjectTrafficComponent(depot);
-        trafficDepots.emplace_back(*depot);
-    }
+    if (CTrafficManager* const traffic = storyContractController->TrafficManager())
+        for (CTrafficDepot* depot : copy->GetAllInChildren<CTrafficDepot>(Search::IncludeInactive)) {
+            traffic->InjectTrafficComponent(depot);
+            trafficDepots.emplace_back(*depot);
+        }
+    copy->SetActive(false);
+    return copy.Get();
 }
 
 void CDepoGraphics::InstantiateStaticGraphics() {
     onInstantiateStaticGraphics = nullptr;
-    if (staticGraphics)
-        return;
-    staticGraphics = storyContractController->InstantiateAsset(bundleLink);
-    if (!staticGraphics)
-        return;
-    HandDepotsToTraffic(*staticGraphics);
-    staticGraphics->SetActive(false);
-    storyContractController->AddStageToBake(*staticGraphics, CStoryContractController::StandaloneWithoutBakeData);
+    if (Node* const copy = MakeCopy(staticGraphics))
+        storyContractController->AddStageToBake(*copy, CStoryContractController::StandaloneWithoutBakeData);
 }
 
 void CDepoGraphics::InstantiateAnimation() {
     onInstantiateAnimation = nullptr;
-    if (animGraphicsWrapper)
-        return;
-    animGraphicsWrapper = storyContractController->InstantiateAsset(bundleLink);
-    if (!animGraphicsWrapper)
-        return;
-    HandDepotsToTraffic(*animGraphicsWrapper);
-    objects.clear();
-    for (MeshRenderer* mesh : animGraphicsWrapper->GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
-        objects.emplace_back(mesh->Owner());
-    animGraphicsWrapper->SetActive(false);
+    if (Node* const copy = MakeCopy(animGraphicsWrapper)) {
+        objects.clear();
+        for (MeshRenderer* mesh : copy->GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
+            objects.emplace_back(mesh->Owner());
+    }
 }
 
 void CDepoGraphics::OnSceneDestroyed() {

@@ -178,7 +178,8 @@ private:
     void Instantiate(std::function<void()>& onInstantiate, bool async, void (CDepoGraphics::*finish)());
     void InstantiateStaticGraphics();
     void InstantiateAnimation();
-    void HandDepotsToTraffic(Platform::Node& copy);
+    /// The copy into `copy`, inactive, its depots handed to the traffic; null when it exists already or cannot be made.
+    Platform::Node* MakeCopy(Platform::Ref<Platform::Node>& copy);
 
     CStoryContractController* storyContractController;
     OrvelEngine::SBundleLink bundleLink;
