@@ -26,6 +26,7 @@
 #include "game/ui/hud/CWarehouseHUD.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/ui/CVehicleCardWidgets.h"
+#include "game/world/ui/CUiWorldBuildingWindow.h"
 #include "platform/base/Log.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
@@ -466,6 +467,8 @@ RectTransform* CDispatchForContractMenu::MaterialForContractRect() const {
 // --- the material menu
 
 CMenuBase& CDispatchForMaterialMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
+    if (infoWindow)
+        infoWindow->Init();
     return CDispatchMenuBase::Init(owner);
 }
 
@@ -480,13 +483,8 @@ void CDispatchForMaterialMenu::SetMenuData(EVehicleId changedVehicle, bool updat
         Log::Error("No world building {} to fetch from", Platform::EnumName(TargetId));
         return;
     }
-    if (const CResources* resources = CResources::Instance()) {
-        if (const auto config = resources->WorldBuildings().GetConfig(TargetId); config && buildingName)
-            buildingName->SetText(config->LocalizedName().value_or(std::string()));
-        if (const auto material = resources->Materials().GetConfig(building->GeneratedMaterial);
-            material && buildingMaterial)
-            buildingMaterial->SetSprite(SpriteOf(material->MaterialImage(), EImageSize::L_or_Xl));
-    }
+    if (infoWindow)
+        infoWindow->Set(*building);
     if (updateMaterialFromWarehouse)
         if (CWarehouseHUD* warehouse = WarehouseHud())
             warehouse->UpdateShownMaterial(building->GeneratedMaterial, true);
