@@ -2,10 +2,12 @@
 /// that the warehouse refuses each leave the card whole and ready for the next tap, instead of shrunk to nothing.
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/dispatch/ui/CDispatchMenuAdButton.h"
 #include "game/dispatch/ui/CDispatchMenuVehicleItem.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -119,6 +121,32 @@ wait 1
     ASSERT_TRUE(Testing::PlayIn(driver, "see Trip/SpeedUp\nwait 30\ntap Body/Collect/Button\nwait 1\n", size));
     ExpectWhole(CardOf(truck), "the refused collection");
     EXPECT_TRUE(Testing::PlayIn(driver, "see Body/Collect/Button\nsee \"The warehouse is full.\"\n", size));
+}
+
+/// A casual contract that wants more coal than the warehouse holds: the get-more button offers the material, and a
+/// press tints and sinks that look's own face rather than one that is hidden.
+TEST(DispatchInTheGame, TheGetMoreButtonPressesTheFaceOfTheLookItShows) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, R"(start level12
+tap Bottom/Contracts
+wait 1
+tap Tabs/Casual
+wait 1
+tap ContractCard/Holder/Body/Header/Portrait
+see "Get more"
+)",
+                                size));
+    const std::vector<CDispatchMenuAdButton*> offers =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchMenuAdButton>();
+    const auto shown =
+        std::ranges::find_if(offers, [](const CDispatchMenuAdButton* offer) { return offer->IsVisible(); });
+    ASSERT_NE(shown, offers.end());
+    ASSERT_EQ((*shown)->CurrentState(), CDispatchMenuAdButton::EAdButtonState::Material);
+    const auto& button = (*shown)->Owner().Find("Button")->Require<Platform::Button>();
+    ASSERT_TRUE(button.targetGraphic);
+    EXPECT_EQ(&button.targetGraphic->Owner(), (*shown)->Owner().Find("Button/Face/Material"));
+    EXPECT_TRUE(button.targetGraphic->Owner().IsActive());
 }
 
 }  // namespace
