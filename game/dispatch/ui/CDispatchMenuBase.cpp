@@ -164,8 +164,7 @@ CMenuBase& CDispatchMenuBase<T>::Init(OrvelEngine::CMenuManagerBase& owner) {
         stateMessenger->Init(*this);
     if (playerHints)
         playerHints->Init();
-    if (exitButton)
-        exitButton->Clicked.Add(this, [this] { OpenMaterialMenu(); });
+    RegisterButtons();
     CTweenFirstNeededController& tweens = this->Owner().template GetOrAdd<CTweenFirstNeededController>();
     tweens.behaviorTweens.clear();
     if (stateMessenger)
@@ -175,6 +174,18 @@ CMenuBase& CDispatchMenuBase<T>::Init(OrvelEngine::CMenuManagerBase& owner) {
             tweens.behaviorTweens.emplace_back(vehiclesLook);
     tweenFirstNeededController = tweens;
     return result;
+}
+
+template <class T>
+void CDispatchMenuBase<T>::RegisterButtons() {
+    if (exitButton)
+        exitButton->Clicked.Add(this, [this] { OpenMaterialMenu(); });
+}
+
+template <class T>
+void CDispatchMenuBase<T>::UnregisterButtons() {
+    if (exitButton)
+        exitButton->Clicked.RemoveAllOf(*this);
 }
 
 template <class T>
@@ -292,6 +303,7 @@ void CDispatchMenuBase<T>::OnOtherMenuClosed(CMenuBase& closedMenu) {
 template <class T>
 void CDispatchMenuBase<T>::OnDestroy() {
     CDispatchMenuBaseBase::OnDestroy();
+    UnregisterButtons();
     if (dispatchers)
         dispatchers->OnChange.RemoveListener(this, &CDispatchMenuBase<T>::OnDispatcherChanged);
     if (vehicles && IsActive())

@@ -156,6 +156,9 @@ protected:
 
 private:
     void OnDispatcherChanged(CPlayerDataDispatcherDecorator& dispatcher, const SDispatcherItemPrototype& before);
+    /// The exit button leaves for the materials menu.
+    void RegisterButtons();
+    void UnregisterButtons();
     bool CanCloseBeside() const;
     void StopListening();
     void TryExitMenu();
