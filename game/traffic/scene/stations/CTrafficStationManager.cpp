@@ -22,15 +22,26 @@ DEFINE_COMPONENT(CTrafficStationManagerHelicopter)
 namespace {
 
 /// Which continent's traffic a region's ambient and premium ends belong to.
-ETrafficWorld WorldOfRegion(ERegion region) {
-    if (region >= ERegion::Region1 && region <= ERegion::Region3)
-        return ETrafficWorld::Continent1;
-    if (region >= ERegion::Region4 && region <= ERegion::Region6)
-        return ETrafficWorld::Continent2;
-    if (region >= ERegion::Region7 && region <= ERegion::Region9)
-        return ETrafficWorld::Continent3;
-    return ETrafficWorld::None;
-}
+// clang-format off
+constexpr std::pair<ERegion, ETrafficWorld> regionMap[] = {
+    {ERegion::Region1, ETrafficWorld::Continent1},
+    {ERegion::Region2, ETrafficWorld::Continent1},
+    {ERegion::Region3, ETrafficWorld::Continent1},
+    {ERegion::Region4, ETrafficWorld::Continent2},
+    {ERegion::Region5, ETrafficWorld::Continent2},
+    {ERegion::Region6, ETrafficWorld::Continent2},
+    {ERegion::Region7, ETrafficWorld::Continent3},
+    {ERegion::Region8, ETrafficWorld::Continent3},
+    {ERegion::Region9, ETrafficWorld::Continent3},
+};
+// clang-format on
+
+/// The order in which free garages are handed out.
+constexpr ETrafficGaragePosition garagePositions[] = {
+    ETrafficGaragePosition::Position_01, ETrafficGaragePosition::Position_02, ETrafficGaragePosition::Position_03,
+    ETrafficGaragePosition::Position_04, ETrafficGaragePosition::Position_05, ETrafficGaragePosition::Position_06,
+    ETrafficGaragePosition::Position_07,
+};
 
 /// The last region of the continent on which a station starts to serve.
 int ClampRegion(ERegion active) {
@@ -115,9 +126,7 @@ template <class TStation, class TPosition>
 void CTrafficStationManager::ProcessRegionStations(SRegionPositions<TPosition>& positions,
                                                    const Platform::OrderedMap<TPosition, TStation*>& stations) {
     positions.clear();
-    for (ERegion region : Platform::EnumValues<ERegion>()) {
-        if (region == ERegion::None)
-            continue;
+    for (const auto& [region, world] : regionMap) {
         std::vector<TPosition> list;
         list.reserve(20);
         for (const auto& [position, station] : stations) {
@@ -127,7 +136,7 @@ void CTrafficStationManager::ProcessRegionStations(SRegionPositions<TPosition>& 
                 (disable == ERegion::None || region < disable))
                 list.push_back(position);
         }
-        positions[WorldOfRegion(region)][region] = std::move(list);
+        positions[world][region] = std::move(list);
     }
 }
 
@@ -165,7 +174,7 @@ CTrafficStationMaterial* CTrafficStationManager::GetMaterialStation(ServerData::
 }
 
 CTrafficStationGarage* CTrafficStationManager::GetGarageStation() {
-    for (ETrafficGaragePosition position : Platform::EnumValues<ETrafficGaragePosition>()) {
+    for (ETrafficGaragePosition position : garagePositions) {
         const auto found = garageStations.find(position);
         if (found != garageStations.end() && found->second->IsAvailable()) {
             found->second->IsUsed = true;
