@@ -59,6 +59,7 @@ class CTrafficMaterialManager;
 class CTrafficParticleManager;
 class CTrafficDepotManager;
 class CTrafficManagerData;
+class CTrafficMaterialHolder;
 class CTrafficStationManager;
 class CTrafficVehicleBase;
 class CTrafficVehicleComponent;
@@ -152,6 +153,9 @@ public:
     void SetVehicleMaterials(CTrafficVehicleBase& vehicle, ServerData::EMaterialId material);
     void ReleaseVehicleMaterials(CTrafficVehicleBase& vehicle);
     void SetVehicleMaterial(CTrafficVehicleBase& vehicle, ServerData::EMaterialId material);
+    /// The vehicle's holders for the material's kind of cargo; none when its type shows no cargo of it.
+    std::vector<CTrafficMaterialHolder*> GetMaterialHolders(CTrafficVehicleBase& vehicle,
+                                                            ServerData::EMaterialId material) const;
     void SetVehicleParticles(CTrafficVehicleBase& vehicle);
     void SetDepotMaterials(CTrafficVehicleBase& vehicle, CTrafficStationContract& station);
 

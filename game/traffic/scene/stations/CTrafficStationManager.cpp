@@ -59,9 +59,9 @@ void CTrafficStationManager::ProcessTrafficWorld(const CTrafficWorldStations& wo
     if (!worldStations.contains(data.World))
         worldStations.emplace(data.World, data);
     for (CTrafficStationBase* station : data.VehicleStations)
-        station->Init();
+        InitStation(*station);
     for (CTrafficStationBase* station : data.CustomStations)
-        station->Init();
+        InitStation(*station);
     ProcessStations(world, data.VehicleStations);
     ProcessStations(world, data.CustomStations);
     ProcessRegionStations(enviroPositions, enviroStations);
@@ -69,6 +69,13 @@ void CTrafficStationManager::ProcessTrafficWorld(const CTrafficWorldStations& wo
     cityPositions.clear();
     for (const auto& [position, station] : cityStations)
         cityPositions.push_back(position);
+}
+
+void CTrafficStationManager::InitStation(CTrafficStationBase& station) {
+    // A material station shows its loading with particles below this manager.
+    if (auto* material = dynamic_cast<CTrafficStationMaterial*>(&station); material && trafficManager)
+        material->Construct(*trafficManager, Owner());
+    station.Init();
 }
 
 void CTrafficStationManager::ProcessStations(const CTrafficWorldStations& world,
@@ -99,7 +106,7 @@ void CTrafficStationManager::FindStations(const CTrafficWorldStations& world, co
         // Another type's station on a shared route is that type's.
         if (station->trafficType != ETrafficVehicleType::None && station->trafficType != TrafficType())
             continue;
-        station->Init();
+        InitStation(*station);
         if (auto* material = dynamic_cast<CTrafficStationMaterial*>(station)) {
             index(materialStations, material->material, material, "Material station {0} is already present");
         } else if (auto* contract = dynamic_cast<CTrafficStationContract*>(station)) {

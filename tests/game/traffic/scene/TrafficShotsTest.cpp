@@ -34,6 +34,9 @@ public:
     Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override {
         return Made(link, parent);
     }
+    Platform::Node* InstantiateParticle(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override {
+        return Made(link, parent);
+    }
 
     /// The trailers, wagons and cargo of the built tables.
     void AddBuiltLoads() {
