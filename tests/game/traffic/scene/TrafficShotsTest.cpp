@@ -130,6 +130,17 @@ protected:
         world = &LoadBuiltWorld(assets, ETrafficWorld::Continent1, inScene ? inScene : &node.Add<CTrafficWorld>());
     }
 
+    /// The city stands where the continent would: only the city is drawn. Its own camera rig and its mode's menus and
+    /// tags stand aside for the test's camera.
+    void DrawTheCity() {
+        for (const Platform::Ref<Platform::Node>& scene : continent)
+            scene->SetActive(false);
+        assets.Open("city");
+        Platform::Node& city = ::Testing::BuildDrawnScene(assets, "city");
+        for (const std::string_view node : {"Alone", "City"})
+            city.Find(node)->SetActive(false);
+    }
+
     /// Seen from behind `at` along `heading` and above, `distance` away; `aside` turns the view that much towards the
     /// left of travel, away from the side where places and their buildings stand by the way.
     void LookFromBehind(Platform::Vec3 at, Platform::Vec3 heading, float distance, float aside = 0) {
@@ -221,14 +232,7 @@ TEST_F(TrafficShotsTest, ACrossingClosesWithItsBarriersAcrossTheRoad) {
 }
 
 TEST_F(TrafficShotsTest, ATruckInTheCityDrivesOnTheDrawnHighwayAtTheCitysScale) {
-    // The city stands where the continent would: only the city is drawn.
-    for (const Platform::Ref<Platform::Node>& scene : continent)
-        scene->SetActive(false);
-    assets.Open("city");
-    Platform::Node& city = ::Testing::BuildDrawnScene(assets, "city");
-    // Its own camera rig and its mode's menus and tags stand aside for the test's camera.
-    for (const std::string_view node : {"Alone", "City"})
-        city.Find(node)->SetActive(false);
+    DrawTheCity();
     trafficContent = &built;
     MakeTraffic(true);
     LoadBuiltWorld(assets, ETrafficWorld::City);
@@ -267,7 +271,8 @@ TEST_F(TrafficShotsTest, ATruckAtTheCoalMineTakesThePourIntoItsTray) {
     ASSERT_EQ(mine.MaterialParticles().size(), size_t(CTrafficStationMaterial::MaxParticleSize));
     ASSERT_TRUE(FramesUntil(
         [&] {
-            return truck.ActiveState() == ETrafficVehicleState::Wait && truck.VehicleData()->DestinationStation == &mine;
+            return truck.ActiveState() == ETrafficVehicleState::Wait &&
+                   truck.VehicleData()->DestinationStation == &mine;
         },
         90))
         << "the truck stops at the mine";
@@ -286,12 +291,7 @@ TEST_F(TrafficShotsTest, ATruckAtTheCoalMineTakesThePourIntoItsTray) {
 }
 
 TEST_F(TrafficShotsTest, TheCitysAmbientCarsDriveInThePaintsOfThePresentation) {
-    for (const Platform::Ref<Platform::Node>& scene : continent)
-        scene->SetActive(false);
-    assets.Open("city");
-    Platform::Node& city = ::Testing::BuildDrawnScene(assets, "city");
-    for (const std::string_view node : {"Alone", "City"})
-        city.Find(node)->SetActive(false);
+    DrawTheCity();
     built.AddBuiltEnviro();
     ASSERT_FALSE(built.enviroColors.empty());
     video.quality = EQualitySettings::VeryHigh;
