@@ -86,16 +86,20 @@ private:
             return;
         if (story.DependsOnContract != EStoryContract::None)
             Finish(*CConfigStatic::StoryContracts().GetStoryContract(story.DependsOnContract));
-        for (const CConfigStaticStoryContractTaskItem& task : story.Tasks) {
-            for (const SCurrency& currency : task.Reward.Rewards)
-                Add(currency.Id, currency.Value);
-            for (const SMaterial& material : task.Reward.Materials)
-                Add(material.Id, material.Value);
-        }
+        for (const CConfigStaticStoryContractTaskItem& task : story.Tasks)
+            Collect(task);
         if (story.FinalReward && story.FinalReward->VehicleId != EVehicleId::None)
             Own(story.FinalReward->VehicleId);
         state->StoryContracts->CompletedContracts.push_back(story.StoryContract);
         finished.insert(story.StoryContract);
+    }
+
+    /// A task's rewards, which its collect paid.
+    void Collect(const CConfigStaticStoryContractTaskItem& task) {
+        for (const SCurrency& currency : task.Reward.Rewards)
+            Add(currency.Id, currency.Value);
+        for (const SMaterial& material : task.Reward.Materials)
+            Add(material.Id, material.Value);
     }
 
     /// What waits for nothing unfinished and opens by this level is on offer, at its first task.
@@ -126,12 +130,8 @@ private:
             throw std::logic_error(fmt::format("{} is not on offer at level {}", Platform::EnumName(id), level));
         const CConfigStaticStoryContract& stories = CConfigStatic::StoryContracts();
         const StoryItem& story = *stories.GetStoryContract(id);
-        for (int task = story.GetFirstTask(); task < story.GetLastTask(); ++task) {
-            for (const SCurrency& currency : story.GetTask(task)->Reward.Rewards)
-                Add(currency.Id, currency.Value);
-            for (const SMaterial& material : story.GetTask(task)->Reward.Materials)
-                Add(material.Id, material.Value);
-        }
+        for (int task = story.GetFirstTask(); task < story.GetLastTask(); ++task)
+            Collect(*story.GetTask(task));
         *held = CContractItemDto::FromStoryTemplate(stories.GenerateStoryContract(held->Id, story, story.GetLastTask()));
         held->RemainingMaterialAmount = 0;
     }
