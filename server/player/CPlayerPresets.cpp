@@ -21,7 +21,10 @@
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/rules/CCityGround.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace LocalServer {
@@ -49,13 +52,15 @@ int EarliestLevel(const StoryItem& story) {
 /// Plays a new player's state forward to a level, one kind of progress after the other.
 class CPresetPlayer {
 public:
-    CPresetPlayer(int level, const SPlayer& player, int64_t timeZoneOffset, int64_t now)
-        : level(level), now(now), state(CNewPlayer::Make(player, timeZoneOffset, now)) {}
+    CPresetPlayer(const SPlayerPreset& preset, const SPlayer& player, int64_t timeZoneOffset, int64_t now)
+        : level(preset.level), now(now), state(CNewPlayer::Make(player, timeZoneOffset, now)) {}
 
-    std::shared_ptr<CTransportUserInfoDto> Play() {
+    std::shared_ptr<CTransportUserInfoDto> Play(const SPlayerPreset& preset) {
         PlayStory();
         OpenStory();
+        Deliver(preset.delivered);
         ClaimLevels();
+        ReachLevels(preset.unclaimed);
         CSideContracts(*state, now).FillOpenPositions();
         BuyVehicles();
         HireDispatchers();
@@ -81,16 +86,20 @@ private:
             return;
         if (story.DependsOnContract != EStoryContract::None)
             Finish(*CConfigStatic::StoryContracts().GetStoryContract(story.DependsOnContract));
-        for (const CConfigStaticStoryContractTaskItem& task : story.Tasks) {
-            for (const SCurrency& currency : task.Reward.Rewards)
-                Add(currency.Id, currency.Value);
-            for (const SMaterial& material : task.Reward.Materials)
-                Add(material.Id, material.Value);
-        }
+        for (const CConfigStaticStoryContractTaskItem& task : story.Tasks)
+            Collect(task);
         if (story.FinalReward && story.FinalReward->VehicleId != EVehicleId::None)
             Own(story.FinalReward->VehicleId);
         state->StoryContracts->CompletedContracts.push_back(story.StoryContract);
         finished.insert(story.StoryContract);
+    }
+
+    /// A task's rewards, which its collect paid.
+    void Collect(const CConfigStaticStoryContractTaskItem& task) {
+        for (const SCurrency& currency : task.Reward.Rewards)
+            Add(currency.Id, currency.Value);
+        for (const SMaterial& material : task.Reward.Materials)
+            Add(material.Id, material.Value);
     }
 
     /// What waits for nothing unfinished and opens by this level is on offer, at its first task.
@@ -107,6 +116,24 @@ private:
         // Its buckets were spent on the road if the first contract is done.
         if (finished.contains(CConfigStatic::StoryContracts().GetAllStoryContracts().front()->StoryContract))
             Add(EMaterialId::ExcavatorBucket, -CConfigStaticStoryContract::FirstContractExcavatorBucket);
+    }
+
+    /// The story contract's tasks before the last were collected, and the last is all delivered.
+    void Deliver(EStoryContract id) {
+        if (id == EStoryContract::None)
+            return;
+        std::vector<CContractItemDto>& open = state->Contracts->Contracts;
+        const auto held = std::ranges::find(open, id, [](const CContractItemDto& contract) {
+            return contract.Type == EContractType::Story ? contract.ContractStoryContext.Story : EStoryContract::None;
+        });
+        if (held == open.end())
+            throw std::logic_error(fmt::format("{} is not on offer at level {}", Platform::EnumName(id), level));
+        const CConfigStaticStoryContract& stories = CConfigStatic::StoryContracts();
+        const StoryItem& story = *stories.GetStoryContract(id);
+        for (int task = story.GetFirstTask(); task < story.GetLastTask(); ++task)
+            Collect(*story.GetTask(task));
+        *held = CContractItemDto::FromStoryTemplate(stories.GenerateStoryContract(held->Id, story, story.GetLastTask()));
+        held->RemainingMaterialAmount = 0;
     }
 
     void ClaimLevels() {
@@ -129,6 +156,14 @@ private:
         for (const CConfigStaticRegionItem& region :
              CConfigStatic::Regions().GetRegionUpToRegion(progress.HighestUnlockedRegion))
             progress.RegionData.push_back({.Region = region.Region});
+    }
+
+    /// The experience has just reached the levels above, and no further.
+    void ReachLevels(int unclaimed) {
+        if (unclaimed <= 0)
+            return;
+        state->Progress->Level = std::min(level + unclaimed, CConfigStaticProfile::MAX_LEVEL);
+        state->Progress->Xp = 0;
     }
 
     /// One vehicle of each transport type in each region reached: the first of the table that is neither premium nor
@@ -261,14 +296,20 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Make(std::string_view nam
     const auto* preset = std::ranges::find(Presets, name, &SPlayerPreset::name);
     if (preset == std::end(Presets))
         return nullptr;
-    return AtLevel(preset->level, player, timeZoneOffset, now);
+    return Play(*preset, player, timeZoneOffset, now);
 }
 
 std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::AtLevel(int level, const SPlayer& player, int64_t timeZoneOffset,
                                                                int64_t now) {
+    return Play({.level = level}, player, timeZoneOffset, now);
+}
+
+std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset& preset, const SPlayer& player,
+                                                            int64_t timeZoneOffset, int64_t now) {
+    const int level = preset.level;
     if (level <= CNewPlayer::FirstLevel)
         return CNewPlayer::Make(player, timeZoneOffset, now);
-    std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(level, player, timeZoneOffset, now).Play();
+    std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(preset, player, timeZoneOffset, now).Play(preset);
     // The season and the challenges that the level gives, as a player who reached it today would have them.
     state->TransportPass =
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));

@@ -14,13 +14,26 @@ namespace LocalServer {
 
 struct SPlayerPreset {
     std::string_view name;
+    /// The last level claimed.
     int level = 0;
+    /// Levels that the experience has reached above `level`, whose level-up menus wait to be claimed.
+    int unclaimed = 0;
+    /// A held story contract carried to its end: at its last task, all of it delivered, its rewards to collect.
+    EStoryContract delivered = EStoryContract::None;
 };
 
 class CPlayerPresets {
 public:
-    static constexpr SPlayerPreset Presets[] = {{"new", 1},      {"level5", 5},     {"level12", 12},
-                                                {"level30", 30}, {"level100", 100}, {"level350", 350}};
+    static constexpr SPlayerPreset Presets[] = {
+        {"new", 1},
+        {"level5", 5},
+        {"level12", 12},
+        {"level30", 30},
+        {"level100", 100},
+        {"level350", 350},
+        {.name = "region2-ready", .level = 14, .unclaimed = 1},
+        {.name = "crude-oil-ready", .level = 15, .delivered = EStoryContract::Region2_CrudeOilField},
+    };
 
     /// Null for a name that no preset has.
     static std::shared_ptr<CTransportUserInfoDto> Make(std::string_view name, const SPlayer& player,
@@ -28,6 +41,10 @@ public:
     /// A player who has played up to `level`; at the first level, a new player.
     static std::shared_ptr<CTransportUserInfoDto> AtLevel(int level, const SPlayer& player, int64_t timeZoneOffset,
                                                           int64_t now);
+
+private:
+    static std::shared_ptr<CTransportUserInfoDto> Play(const SPlayerPreset& preset, const SPlayer& player,
+                                                       int64_t timeZoneOffset, int64_t now);
 };
 
 }  // namespace LocalServer

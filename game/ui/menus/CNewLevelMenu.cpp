@@ -134,6 +134,18 @@ void CLevelUpUnlockVisual::SetShown(bool state) {
     OrvelEngine::CExtension::SetActiveObject(Owner(), state);
 }
 
+namespace {
+
+/// A picture at its native size, made smaller where that would spill over the card's texts.
+void FitWithin(RectTransform& picture, Vec2 room) {
+    const Vec2 size = picture.SizeDelta();
+    const float scale = std::min({1.f, size.x > 0 ? room.x / size.x : 1.f, size.y > 0 ? room.y / size.y : 1.f});
+    if (scale < 1)
+        picture.SetSizeDelta(size * scale);
+}
+
+}  // namespace
+
 void CLevelUpUnlockVisual::Set(const CLevelUnlockData& data) {
     const CResources* const resources = CResources::Instance();
     // The size that the template gave, before any picture at its native size changed it.
@@ -157,6 +169,7 @@ void CLevelUpUnlockVisual::Set(const CLevelUnlockData& data) {
             resources ? resources->CityBuildings().GetConfig(ServerData::ECityBuildingId(data.Id)) : nullptr;
         icon->SetSprite(config ? CImageData::GetImage(config->BuildingImages(), EImageSize::S_or_M) : nullptr);
         icon->SetNativeSize();
+        FitWithin(RectTransform::Of(icon->Owner()), *originalIconSize);
         if (title)
             title->SetText(config ? config->BuildingName().value_or(std::string()) : std::string());
         if (buildingCount)

@@ -10,7 +10,10 @@
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/messages/Contracts.h"
+#include "serverdata/protocol/messages/Profile.h"
 #include "serverdata/rules/CCityGround.h"
+#include "tests/server/CStoredPlayer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,8 +39,9 @@ protected:
 
 TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     ASSERT_NE(state, nullptr);
-    EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
-    EXPECT_EQ(state->Progress->Level, level);
+    if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None)
+        EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
+    EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
     EXPECT_EQ(state->Progress->TutorialStates.TutorialStateGlobal, ETutorialState::Done);
     const ERegion region = CConfigStatic::Regions().GetMaxRegion(level);
@@ -137,6 +141,48 @@ TEST_P(PlayerPresets, BuiltNoMoreThanTheLevelAllowsOnFreeGroundOffTheRoads) {
         EXPECT_GT(city.Buildings.size(), std::size(CNewPlayer::StartingBuildings) + 4) << "the level built something";
 }
 
+/// The named preset, stored as the one player of a server.
+Testing::CStoredPlayer StoredPreset(std::string_view name) {
+    return Testing::CStoredPlayer(now, [name](CTransportUserInfoDto& state) {
+        const auto profile = state.Profile;
+        state = *CPlayerPresets::Make(name, player, 0, now);
+        state.Profile = profile;
+    });
+}
+
+TEST(PlayerPresets, Region2ReadyClaimsTheOneLevelThatOpensTheSecondRegion) {
+    Testing::CStoredPlayer store = StoredPreset("region2-ready");
+    const int opening = CConfigStatic::Regions().GetRegion(ERegion::Region2).RequiredPlayerLevel;
+    EXPECT_EQ(store.State()->Progress->LastSeenLevel, opening - 1);
+    EXPECT_EQ(store.State()->Progress->Xp, 0);
+    EXPECT_EQ(store.State()->Progress->HighestUnlockedRegion, ERegion::Region1);
+
+    const CHitClaimLevelResponse claimed = store.Send(CHitClaimLevelRequest{});
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    EXPECT_EQ(claimed.PlayerProgress.LastSeenLevel, opening);
+    EXPECT_EQ(claimed.PlayerProgress.HighestUnlockedRegion, ERegion::Region2);
+    EXPECT_NE(store.Send(CHitClaimLevelRequest{}).Error, EErrorState::Ok) << "one level to claim, and only one";
+}
+
+TEST(PlayerPresets, CrudeOilReadyCollectsTheContractThatOpensTheOilField) {
+    Testing::CStoredPlayer store = StoredPreset("crude-oil-ready");
+    const EStoryContract story = EStoryContract::Region2_CrudeOilField;
+    const auto stored = store.State();
+    const auto& held = stored->Contracts->Contracts;
+    const auto contract = std::ranges::find_if(held, [&](const CContractItemDto& contract) {
+        return contract.Type == EContractType::Story && contract.ContractStoryContext.Story == story;
+    });
+    ASSERT_NE(contract, held.end());
+    EXPECT_EQ(contract->ContractStoryContext.ActualTask, Story(story).GetLastTask());
+    EXPECT_EQ(contract->RemainingMaterialAmount, 0);
+    ASSERT_TRUE(Story(story).FinalReward);
+    EXPECT_NE(Story(story).FinalReward->WorldBuilding, EWorldBuildingId::None) << "its reward is a new material";
+
+    const CHitCollectContractResponse collected = store.Send(CHitCollectContractRequest{.ContractId = contract->Id});
+    ASSERT_EQ(collected.Error, EErrorState::Ok);
+    EXPECT_THAT(store.State()->StoryContracts->CompletedContracts, testing::Contains(story));
+}
+
 TEST(PlayerPresets, NewIsANewPlayerAndAnUnknownNameIsNone) {
     EXPECT_EQ(ToJson(*CPlayerPresets::Make("new", player, 0, now)), ToJson(*CNewPlayer::Make(player, 0, now)));
     EXPECT_EQ(CPlayerPresets::Make("level6", player, 0, now), nullptr);
@@ -144,7 +190,11 @@ TEST(PlayerPresets, NewIsANewPlayerAndAnUnknownNameIsNone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, PlayerPresets, testing::ValuesIn(CPlayerPresets::Presets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) {
+                             std::string name(info.param.name);
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace LocalServer

@@ -304,7 +304,14 @@ void CBuildingManagerWorld::OnWorldBuildingUnlocked(EWorldBuildingId id) {
         mainMenu->HideButtonsAnim(true, nullptr, EMainMenuButtons::All);
     nameTagManager->HideNameTags(true, hideLock);
     const auto found = materialBuildings.find(material);
-    if (found != materialBuildings.end() && found->second && found->second->IsActiveAndEnabled())
+    if (found == materialBuildings.end() || !found->second) {
+        // No site on the map shows the material being made: it is announced where the camera stands, or the
+        // player would be left with the HUD hidden and every touch locked.
+        showcaseMaterialSet.erase(material);
+        OpenNewMaterialMenu(material);
+        return;
+    }
+    if (found->second->IsActiveAndEnabled())
         ProcessNewMaterial(*found->second);
 }
 

@@ -2,7 +2,8 @@
 /// stands in a region scene as a `CBuildingControllerWorld` (the cities as `CBuildingControllerWorldPlayer`); the
 /// world scene's `CBuildingManagerWorld` keeps them by region and id, gives them name tags while the world is shown,
 /// hands taps on them to the jump controller, and presents a building that the server unlocks: a plain tag, or for a
-/// showcase material a camera flight to its `CBuildingMaterial`, whose clip opens the new-material pop-up.
+/// showcase material a camera flight to its `CBuildingMaterial`, whose clip opens the new-material pop-up (at once
+/// when no site shows that material).
 #pragma once
 
 #include "game/core/camera/CInputLock.h"
