@@ -130,6 +130,7 @@ public:
 
     void AddInputLock(const CInputLock& lock) { inputLocks.insert(&lock); }
     void RemoveInputLock(const CInputLock& lock);
+    bool IsInputLocked() const { return !inputLocks.empty(); }
     /// The first change in a frame wins.
     void UpdatePointerOverUi(bool state);
     void ResetMovement();

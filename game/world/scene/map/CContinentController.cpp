@@ -3,6 +3,7 @@
 #include "engine/core/rendering/CStaticBatcher.h"
 #include "engine/render/CLightProbeManager.h"
 #include "game/core/camera/CMovement.h"
+#include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerWorld.h"
@@ -23,14 +24,14 @@ DEFINE_COMPONENT(CContinentData)
 DEFINE_COMPONENT(CContinentController)
 DEFINE_COMPONENT(CContinentManager)
 
-void CContinentController::Construct(CContinentManager& continents, CMovement& cameraMovement,
+void CContinentController::Construct(CContinentManager& continents, CGameModeControllerWorld& worldMode,
                                      CMovementContinentData& continentArea,
                                      OrvelEngine::CLightProbeManager* lightProbes, CMenuManagerWorld& menus,
                                      CContractsPositionsManager& positions, CGameModeManager& modes, CServerHits& hits,
                                      CPlayerDataProgressManager& progress, CModifiedDataHandler& modifiedData,
                                      CPlayerDataStoryProgressionManager* storyProgression) {
     continentManager = &continents;
-    movement = &cameraMovement;
+    movement = &worldMode.CameraMovement();
     movementContinentData = &continentArea;
     lightProbeManager = lightProbes;
     menuManagerWorld = &menus;

@@ -25,6 +25,7 @@ class CContinentManager;
 class CContractsPositionsManager;
 class CGameModeManager;
 class CMenuManagerWorld;
+class CGameModeControllerWorld;
 class CMovement;
 class CMovementContinentData;
 class CRegionManager;
@@ -41,10 +42,12 @@ private:
 
 class CContinentController final : public Platform::Component, public Platform::IInitializable {
 public:
-    void Construct(CContinentManager& continents, CMovement& cameraMovement, CMovementContinentData& continentData,
-                   OrvelEngine::CLightProbeManager* lightProbes, CMenuManagerWorld& menus,
-                   CContractsPositionsManager& positions, CGameModeManager& modes, CServerHits& hits,
-                   CPlayerDataProgressManager& progress, CModifiedDataHandler& modifiedData,
+    /// The camera is the world mode's: a continent's scene that is loaded while the city's is up would otherwise find
+    /// the city's camera above it.
+    void Construct(CContinentManager& continents, CGameModeControllerWorld& worldMode,
+                   CMovementContinentData& continentData, OrvelEngine::CLightProbeManager* lightProbes,
+                   CMenuManagerWorld& menus, CContractsPositionsManager& positions, CGameModeManager& modes,
+                   CServerHits& hits, CPlayerDataProgressManager& progress, CModifiedDataHandler& modifiedData,
                    CPlayerDataStoryProgressionManager* storyProgression);
     /// Registers with the continent manager once the scene is up.
     void Initialize() override;

@@ -4,6 +4,7 @@
 #include "game/core/camera/CFogController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/model/CRemoteConfigQuenta.h"
+#include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
@@ -23,14 +24,14 @@ using ServerData::CCameraEffectData;
 DEFINE_COMPONENT(CStoryContractCameraIntro)
 
 void CStoryContractCameraIntro::Construct(CCameraEffectController& cameraEffects, CInputController& input,
-                                          CMenuManagerGlobal* menusGlobal, CMovement* cameraMovement,
+                                          CMenuManagerGlobal* menusGlobal, CGameModeControllerWorld* worldMode,
                                           CUiNameTagManagerWorld* nameTags, CMenuManagerWorld* menusWorld,
                                           CFogController* fog, CMainMenu* hud, CGameModeManager* modes,
                                           CRemoteConfigQuenta* config, CLevelUpLocker* levelUps) {
     cameraEffectController = &cameraEffects;
     inputController = &input;
     menuManagerGlobal = menusGlobal;
-    movement = cameraMovement;
+    movement = worldMode ? &worldMode->CameraMovement() : nullptr;
     nameTagManager = nameTags;
     menuManagerWorld = menusWorld;
     fogController = fog;

@@ -20,6 +20,7 @@ namespace Brinmoor {
 
 class CCameraEffectController;
 class CFogController;
+class CGameModeControllerWorld;
 class CGameModeManager;
 class CLevelUpLocker;
 class CMainMenu;
@@ -43,8 +44,10 @@ public:
     static constexpr int InputSkipCount = 3;
     static constexpr float FadeSeconds = 0.4f;
 
+    /// The camera that it holds still is the world mode's: a region's scene that comes up while the city's is loaded
+    /// would otherwise find the city's camera above it.
     void Construct(CCameraEffectController& cameraEffects, CInputController& input, CMenuManagerGlobal* menusGlobal,
-                   CMovement* movement, CUiNameTagManagerWorld* nameTags, CMenuManagerWorld* menusWorld,
+                   CGameModeControllerWorld* worldMode, CUiNameTagManagerWorld* nameTags, CMenuManagerWorld* menusWorld,
                    CFogController* fog, CMainMenu* mainMenu, CGameModeManager* modes, CRemoteConfigQuenta* remoteConfig,
                    CLevelUpLocker* levelUps);
     void Init(CStoryContractController& site);

@@ -1,16 +1,22 @@
-/// The map's camera in the real game: where the map first stands, what the back key gives back, and how far out the
-/// wheel takes it.
+/// The map's camera in the real game: where the map first stands, what the back key gives back, how far out the
+/// wheel takes it, and where a continent that is loaded from the city opens.
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "game/world/scene/places/CContractPosition.h"
+#include "game/world/scene/sites/CStoryContractCameraIntro.h"
+#include "game/world/scene/sites/CStoryContractController.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "tests/game/core/scene/GameRun.h"
 
 #include <vector>
@@ -70,6 +76,8 @@ protected:
     CMenuManagerWorld* menus = nullptr;
 };
 
+using ContinentsFromTheCity = GameRun;
+
 /// A new player's map opens low over the first contract's trucks, far under the height that shows a region whole; a
 /// dispatch menu opened from the contract's card zooms in, and the back key that closes it gives that first view back.
 TEST_F(MapCameraInTheGame, TheBackKeyClosingADispatchMenuGivesTheFirstViewBack) {
@@ -122,6 +130,85 @@ TEST_F(MapCameraInTheGame, TheWheelZoomsOutOverEachRegionWhole) {
                 << region.name << ": " << corner.x << ", " << corner.y << " is " << seen.z << " ahead";
         }
     }
+}
+
+/// A late player's continent that is loaded from the city opens over the chosen region, each region at its own
+/// place: its city, or where its story starts when its city is no place of the map. Its scenes come up while the
+/// city's is loaded, and they must work the map's camera, not the city's: so does a story site's film there, which
+/// holds the map's camera still while it plays.
+TEST_F(ContinentsFromTheCity, TheSecondContinentWorksTheMapsCamera) {
+    using ServerData::ERegion;
+    StartServer();
+    Launch("level350");
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    CGameModeManager* const modes = FindFirst<CGameModeManager>();
+    ASSERT_NE(modes, nullptr);
+    const auto reach = [&](EGameMode mode) {
+        return RunUntil([&] { return IsGameReady() && modes->ActiveGameMode() == mode; }, 120);
+    };
+    ASSERT_TRUE(reach(EGameMode::World));
+    RunSeconds(3);  // the HUD slides in
+    struct SRegionTile {
+        const char* name;
+        ERegion region;
+    };
+    for (const SRegionTile tile :
+         {SRegionTile{"Ice Fjord", ERegion::Region4}, SRegionTile{"Olive Hills", ERegion::Region5},
+          SRegionTile{"Golden Fields", ERegion::Region6}}) {
+        SCOPED_TRACE(tile.name);
+        ASSERT_TRUE(Tap("MaterialMenu/City"));
+        ASSERT_TRUE(reach(EGameMode::City));
+        RunSeconds(3);
+        ASSERT_TRUE(Tap("Hud/Bottom/World"));
+        ASSERT_TRUE(RunUntil([&] { return IsTextVisible(tile.name); }, 10));
+        RunSeconds(1);
+        ASSERT_TRUE(TapText(tile.name));
+        ASSERT_TRUE(reach(EGameMode::World));
+
+        const CContractsPositionsManager* const positions = FindFirst<CContractsPositionsManager>();
+        ASSERT_NE(positions, nullptr);
+        const auto& row = ServerData::CConfigStatic::Regions().GetRegion(tile.region);
+        const CContractPosition* place = positions->FindPosition(row.OriginContract);
+        if (!place)
+            place = positions->FindPosition(row.OpeningContract);
+        ASSERT_NE(place, nullptr);
+        const Vec3 over = place->NameTagTransform().Position();
+        const Vec3 rig = FindFirst<CCameraController>()->RootTransform().Position();
+        EXPECT_NEAR(rig.x, over.x, 1) << "the camera stands over " << place->Owner().name;
+        EXPECT_NEAR(rig.z, over.z, 1) << "the camera stands over " << place->Owner().name;
+        RunSeconds(3);
+    }
+
+    const auto movementOf = [](EGameMode mode) -> CMovement* {
+        for (CMovement* found :
+             Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMovement>(Platform::Search::IncludeInactive))
+            if (found->gameMode == mode)
+                return found;
+        return nullptr;
+    };
+    CMovement* const world = movementOf(EGameMode::World);
+    CMovement* const city = movementOf(EGameMode::City);
+    ASSERT_TRUE(world && city);
+    CStoryContractCameraIntro* film = nullptr;
+    for (CStoryContractCameraIntro* found :
+         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CStoryContractCameraIntro>(
+             Platform::Search::IncludeInactive)) {
+        const auto* site = found->Owner().Get<CStoryContractController>();
+        const auto* row =
+            site ? ServerData::CConfigStatic::StoryContracts().GetStoryContract(site->ContractId()) : nullptr;
+        if (row && !row->CameraIntroEffects.empty() && site->Region() >= ERegion::Region4)
+            film = found;
+    }
+    ASSERT_NE(film, nullptr) << "a story site of the second continent with a film";
+    film->PlayIntro({}, true);
+    RunSeconds(0.1);
+    EXPECT_TRUE(film->IsRunning());
+    EXPECT_TRUE(world->IsInputLocked());
+    EXPECT_FALSE(city->IsInputLocked());
+    film->StopIntro();
+    ASSERT_TRUE(RunUntil([film] { return !film->IsRunning(); }, 10));
+    RunSeconds(1);
+    EXPECT_FALSE(world->IsInputLocked());
 }
 
 }  // namespace
