@@ -13,6 +13,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -32,8 +33,35 @@ DEFINE_COMPONENT(CStoryProgressionButton)
 
 void CStoryProgressionNotification::Init(std::function<bool()> shouldNotifyFunction) {
     shouldNotify = std::move(shouldNotifyFunction);
+    if (const Image* background = Owner().GetInChildren<Image>(Search::IncludeInactive))
+        notificationBg = &RectTransform::Of(background->Owner());
     SetEnableCanvas(*notificationHolder, false);
     notificationActive = false;
+    if (!std::exchange(inited, true))
+        if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
+            translation->OnLanguageChanged.AddListener(this, [this] { SetText(); });
+    SetText();
+}
+
+void CStoryProgressionNotification::OnDestroy() {
+    if (inited)
+        if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
+            translation->OnLanguageChanged.RemoveListenersOf(*this);
+}
+
+void CStoryProgressionNotification::SetText() {
+    if (const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance())
+        notificationText->SetText(translation->GetText("StoryProgressionMenu.PopUpNotification").value_or(""));
+    if (notificationBg && Owner().IsActive()) {
+        fitting.Stop();
+        fitting = Start(FitBackground());
+    }
+}
+
+Routine CStoryProgressionNotification::FitBackground() {
+    co_await NextFrame{};
+    co_await NextFrame{};
+    notificationBg->SetSize(0, notificationText->PreferredSize().x + backgroundMargin);
 }
 
 void CStoryProgressionNotification::Refresh(bool visible) {
@@ -52,8 +80,7 @@ void CStoryProgressionNotification::Refresh(bool visible) {
 void CStoryProgressionNotification::Animate(bool state) {
     Node& holder = notificationHolder->Owner();
     Tweens::Complete(holder);
-    if (const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance())
-        notificationText->SetText(translation->GetText("StoryProgressionMenu.PopUpNotification").value_or(""));
+    SetText();
     if (state)
         SetEnableCanvas(*notificationHolder, true);
     holder.SetLocalScale(state ? Vec3{0, 0, 1} : Vec3{1, 1, 1});

@@ -13,6 +13,7 @@
 namespace Platform {
 class Button;
 class CanvasGroup;
+class RectTransform;
 class Text;
 }  // namespace Platform
 
@@ -29,21 +30,35 @@ class CPlayerDataProgressManager;
 class CPlayerDataStoryProgressionManager;
 class CVariableUIElement;
 
+/// The speech bubble beside the button. Its background follows the text's width, so that a longer translation
+/// still sits inside it.
 class CStoryProgressionNotification final : public Platform::Component {
 public:
+    /// What the text's width leaves to the bubble's rounded ends.
+    static constexpr float backgroundMargin = 196;
+
     void Init(std::function<bool()> shouldNotifyFunction);
     void Refresh(bool visible);
     bool IsActive() const { return notificationActive; }
 
+protected:
+    void OnDestroy() override;
+
 private:
     void Animate(bool state);
+    void SetText();
+    /// The text's preferred width is known once its layout has run, which it does on a later frame.
+    Platform::Routine FitBackground();
 
     Platform::Ref<Platform::CanvasGroup> notificationHolder;
     Platform::Ref<Platform::Text> notificationText;
     COMPONENT(CStoryProgressionNotification, Platform::Component, notificationHolder, notificationText)
 
     std::function<bool()> shouldNotify;
+    Platform::RectTransform* notificationBg = nullptr;
+    Platform::RoutineHandle fitting;
     bool notificationActive = false;
+    bool inited = false;
 };
 
 /// Its group sliding out hides it with the rest, and then it calls nobody back.

@@ -8,7 +8,9 @@
 #include "platform/input/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "server/CDatabase.h"
 #include "server/CServer.h"
 #include "server/player/CPlayerStates.h"
@@ -55,6 +57,25 @@ TEST_F(HudModesInTheGame, TheBottomButtonsFollowTheirModesAndTheirGroup) {
     hud->HideButtonsAnim(false, {}, EMainMenuButtons::BottomButtons);
     RunSeconds(1);
     EXPECT_TRUE(story->ShouldNotify());
+}
+
+/// The story's bubble is as wide as its text and the bubble's ends, whatever width the prefab gave it, once the text
+/// has had its layout.
+TEST_F(HudModesInTheGame, TheStoryBubbleFitsItsText) {
+    StartServer();
+    Launch("level30");
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    CStoryProgressionNotification* const bubble = FindFirst<CStoryProgressionNotification>();
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(RunUntil([bubble] { return bubble->IsActive(); }, 10)) << "a player of level 30 who never looked";
+    RunSeconds(0.5);
+    Platform::Image* const background = bubble->Owner().GetInChildren<Platform::Image>();
+    Platform::Text* const text = bubble->Owner().GetInChildren<Platform::Text>();
+    ASSERT_TRUE(background && text);
+    EXPECT_EQ(text->GetText(), "New goals are waiting!");
+    const float wanted = text->PreferredSize().x + CStoryProgressionNotification::backgroundMargin;
+    EXPECT_NEAR(Platform::RectTransform::Of(background->Owner()).Size().x, wanted, 0.5f);
+    EXPECT_GT(Platform::RectTransform::Of(text->Owner()).Size().x, text->PreferredSize().x);
 }
 
 /// The HUD starts its items that open with the tutorial: a player who has yet to claim a material cannot open the
