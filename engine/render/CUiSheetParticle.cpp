@@ -170,7 +170,8 @@ void CUiSheetParticle::UpdateUvs(float time) {
 }
 
 void CUiSheetParticle::Wobble(float elapsed, float curveValue, float speed, float magnitude) {
-    if (!image)
+    // Only a picture below the particle wobbles; one on the particle itself would be taken off its flight.
+    if (!image || &image->Owner() == &Owner())
         return;
     if (!usePerlin)
         return image->Owner().SetLocalPosition({});

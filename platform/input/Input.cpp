@@ -138,8 +138,10 @@ void Input::ContinueGesture(Vec2 pointerDelta) {
     if (wouldMeet || (gesture == Gesture::Turn ? !IsHeld(Key::RightMouse) : notches == 0))
         return EndGesture(TouchPhase::Ended);
 
-    notchesToPlay -= notches;
-    radius = std::max(wanted, smallestRadius * ScreenHeight());
+    // Fingers that stop short of meeting leave the notches they could not play to the next pair.
+    const float reached = std::max(wanted, smallestRadius * ScreenHeight());
+    notchesToPlay -= reached == wanted ? notches : (reached - radius) / (radiusPerNotch * ScreenHeight());
+    radius = reached;
     if (gesture == Gesture::Turn)
         angle += pointerDelta.x / ScreenHeight() * radiansPerHeight;
     MoveTouch(touches[0], center - FingerOffset());

@@ -16,14 +16,18 @@ namespace {
 
 constexpr std::string_view paymentsFileName = "store-payments.json";
 
-std::function<double(std::string_view)>& PriceList() {
-    static std::function<double(std::string_view)> prices;
-    return prices;
+std::function<DesktopListing(std::string_view)>& PriceList() {
+    static std::function<DesktopListing(std::string_view)> listings;
+    return listings;
 }
 
 PurchasingService::Metadata PriceOf(std::string_view productId) {
-    const double price = PriceList() ? std::max(PriceList()(productId), 0.0) : 0.0;
-    return {.localizedPrice = price, .isoCurrencyCode = "USD", .localizedPriceString = fmt::format("${:.2f}", price)};
+    const DesktopListing listing = PriceList() ? PriceList()(productId) : DesktopListing();
+    const double price = std::max(listing.priceInUsd, 0.0);
+    return {.localizedTitle = listing.title,
+            .localizedPrice = price,
+            .isoCurrencyCode = "USD",
+            .localizedPriceString = fmt::format("${:.2f}", price)};
 }
 
 /// A payment that the game has not confirmed yet.
@@ -201,8 +205,8 @@ std::shared_ptr<PurchasingService> MakeDesktopPurchasing() {
     return std::make_shared<DesktopPurchasing>();
 }
 
-void SetDesktopPriceList(std::function<double(std::string_view)> priceInUsd) {
-    PriceList() = std::move(priceInUsd);
+void SetDesktopPriceList(std::function<DesktopListing(std::string_view)> listing) {
+    PriceList() = std::move(listing);
 }
 
 }  // namespace Platform

@@ -28,6 +28,7 @@ public:
     enum class Processing { Complete, Pending };
 
     struct Metadata {
+        std::string localizedTitle;
         double localizedPrice = 0;
         std::string isoCurrencyCode;
         std::string localizedPriceString;
@@ -78,9 +79,16 @@ public:
 /// The desktop's store, over the current data folder, where it keeps the unconfirmed payments.
 std::shared_ptr<PurchasingService> MakeDesktopPurchasing();
 
-/// What the desktop's store asks for each product, in US dollars. A phone's store knows its own prices; the desktop
-/// takes them from the game's price lists, which the game hands it before it initialises the store. Without a list, or
-/// for a product that it does not price, a product shows as free. Kept for every desktop store made after it.
-void SetDesktopPriceList(std::function<double(std::string_view productId)> priceInUsd);
+/// A product as the desktop's store lists it.
+struct DesktopListing {
+    std::string title;
+    /// Below 0 for a product that the list does not price.
+    double priceInUsd = -1;
+};
+
+/// What the desktop's store calls each product and asks for it. A phone's store knows its own titles and prices; the
+/// desktop takes them from the game's price lists, which the game hands it before it initialises the store. Without a
+/// list, or for a product that it does not price, a product shows as free. Kept for every desktop store made after it.
+void SetDesktopPriceList(std::function<DesktopListing(std::string_view productId)> listing);
 
 }  // namespace Platform

@@ -21,8 +21,17 @@ void TestPurchaseSheet::OnUpdate() {
         return;
     shown = std::move(asked);
     if (shown)
-        product->SetText(*shown);  // the store's id: the desktop has no names of its own for its products
+        Show(*store, *shown);
     panel->SetActive(shown.has_value());
+}
+
+void TestPurchaseSheet::Show(const PurchasingService& store, std::string_view productId) {
+    const std::optional<PurchasingService::Product> listed = store.FindProduct(productId);
+    const PurchasingService::Metadata metadata = listed ? listed->metadata : PurchasingService::Metadata();
+    // A product that the store lists under no title still says what it costs; its id means nothing to a player.
+    product->Owner().SetActive(!metadata.localizedTitle.empty());
+    product->SetText(metadata.localizedTitle);
+    price->SetText(metadata.localizedPriceString);
 }
 
 void TestPurchaseSheet::Pay() {

@@ -2,29 +2,12 @@
 #include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "tools/bench/Measure.h"
-
-#include <fmt/format.h>
-
-#include <filesystem>
-#include <random>
+#include "tools/bench/ScratchFolder.h"
 
 namespace Tools {
 namespace {
 
 using namespace ServerData;
-
-/// A data folder of its own, removed at the end.
-struct ScratchFolder {
-    ScratchFolder()
-        : path(std::filesystem::temp_directory_path() / fmt::format("brinmoor-bench-{}", std::random_device()())) {
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 /// One request of a player at level 350, as the server answers it from the wire's point on: the token is checked, the
 /// whole stored player is read, changed and written back, and the transaction is committed.

@@ -22,6 +22,7 @@
 #include "platform/scene/Prefab.h"
 #include "tools/content/Importer.h"
 #include "tools/content/Yaml.h"
+#include "tools/content/layout/Crossings.h"
 #include "tools/content/layout/World.h"
 #include "tools/content/layout/network/Network.h"
 #include "tools/content/layout/network/Ribbons.h"
@@ -44,6 +45,13 @@ PartsLibrary ReadParts(Import& import) {
     return parts;
 }
 
+/// The recipes of the story sites' models, which say which sites cross water or a hill.
+Value ReadSiteRecipes(Import& import) {
+    Value path = "world/sites.model.yaml";
+    path.origin = import.Source().origin;
+    return ParseYaml(import.ReadFile(path));
+}
+
 /// The network file's entry of the continent, if there is one.
 const Value* NetworkOf(Import& import, const std::string& continent) {
     for (const SourceFile* network : import.Library())
@@ -54,6 +62,7 @@ const Value* NetworkOf(Import& import, const std::string& continent) {
 
 void ImportLayouts(Import& import) {
     const PartsLibrary parts = ReadParts(import);
+    const OrderedMap<EStoryContract, SiteCrossing> crossings = CrossingsOf(ReadSiteRecipes(import), parts);
     for (const auto& [name, description] : import.Source().document.AsMap()) {
         const Value* network = NetworkOf(import, name);
         const Layout layout = ReadLayout(name, description, network);
@@ -73,6 +82,7 @@ void ImportLayouts(Import& import) {
         }
         CheckAgainstTables(layout, description);
         const Ground ground(layout);
+        CheckCrossings(layout, ground, crossings, description);
         std::vector<DrawnMesh> drawn;
         std::optional<SceneTraffic> sceneTraffic;
         if (network) {

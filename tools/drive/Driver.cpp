@@ -210,11 +210,11 @@ Driver::StepMethod Driver::MethodOf(std::string_view verb) {
     static const std::vector<std::pair<std::string_view, StepMethod>> methods{
         {"start", &Driver::Start},   {"quit", &Driver::Quit},       {"state", &Driver::State},
         {"expect", &Driver::Expect}, {"scene", &Driver::LoadScene}, {"tap", &Driver::Tap},
-        {"hold", &Driver::Hold},     {"drag", &Driver::Drag},       {"wheel", &Driver::Wheel},
-        {"type", &Driver::Type},     {"back", &Driver::Back},       {"wait", &Driver::Wait},
-        {"away", &Driver::Away},     {"see", &Driver::See},         {"gone", &Driver::Gone},
-        {"tree", &Driver::Tree},     {"shot", &Driver::Shot},       {"stats", &Driver::Stats},
-        {"monkey", &Driver::Monkey}, {"allow", &Driver::Allow},
+        {"hold", &Driver::Hold},     {"drag", &Driver::Drag},       {"move", &Driver::Move},
+        {"wheel", &Driver::Wheel},   {"type", &Driver::Type},       {"back", &Driver::Back},
+        {"wait", &Driver::Wait},     {"away", &Driver::Away},       {"see", &Driver::See},
+        {"gone", &Driver::Gone},     {"tree", &Driver::Tree},       {"shot", &Driver::Shot},
+        {"stats", &Driver::Stats},   {"monkey", &Driver::Monkey},   {"allow", &Driver::Allow},
     };
     const auto found = std::ranges::find(methods, verb, &std::pair<std::string_view, StepMethod>::first);
     if (found == methods.end())
@@ -321,6 +321,11 @@ void Driver::Drag(const JourneyStep& step) {
     Press(from.Middle());
     MoveTo(from.Middle(), to.Middle());
     Release();
+}
+
+void Driver::Move(const JourneyStep& step) {
+    Input::Current().FeedPointer(Reach(step.TargetAt(0), false).Middle());
+    Settle();
 }
 
 void Driver::Wheel(const JourneyStep& step) {

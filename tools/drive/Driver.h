@@ -71,6 +71,8 @@ private:
     void Tap(const JourneyStep& step);
     void Hold(const JourneyStep& step);
     void Drag(const JourneyStep& step);
+    /// The pointer goes there with no button down, as a mouse moved over the window.
+    void Move(const JourneyStep& step);
     void Wheel(const JourneyStep& step);
     void Type(const JourneyStep& step);
     void Back(const JourneyStep& step);

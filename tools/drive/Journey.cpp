@@ -30,6 +30,7 @@ const std::vector<StepForm>& Forms() {
         {"tap", {Shape::Target}},
         {"hold", {Shape::Target, Shape::Seconds}},
         {"drag", {Shape::Target, Shape::Target}},
+        {"move", {Shape::Target}},
         {"wheel", {Shape::Notches}},
         {"type", {Shape::Text}},
         {"back", {}},

@@ -5,6 +5,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tools/gallery/GalleryResources.h"
 
 namespace Tools {
 
@@ -48,8 +49,7 @@ void CGalleryWorth::OnStart() {
 }
 
 void CGallerySmallPieces::OnStart() {
-    if (!Brinmoor::CResources::Instance())
-        resources->Init();  // the page stands alone, without the game that would have filled them
+    resources->Fill();
     region->SetRegionNumber(ServerData::ERegion::Region3);
     amount->Init();
     amount->SetValue(5);

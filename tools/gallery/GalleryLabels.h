@@ -3,7 +3,6 @@
 /// label as its card would. Under them, a map of a thousand pins that has views only for the pins in sight.
 #pragma once
 
-#include "game/core/resources/CResources.h"
 #include "game/ui/widgets/CUiDifficultyLabel.h"
 #include "game/ui/widgets/CUiExpiredOverlay.h"
 #include "game/ui/widgets/CUiSimplePooledScrollRect.h"
@@ -19,6 +18,8 @@ class Text;
 }
 
 namespace Tools {
+
+class CGalleryResources;
 
 /// Shows the easy difficulty; `next` moves it on to the medium and the hard one, and round again.
 class CGalleryDifficulty : public Platform::Component {
@@ -63,7 +64,7 @@ private:
 class CGallerySmallPieces : public Platform::Component {
 public:
     /// The page's presentation tables, which the amount takes the colour of what is short from.
-    Platform::Ref<Brinmoor::CResources> resources;
+    Platform::Ref<CGalleryResources> resources;
     Platform::Ref<Brinmoor::CUiRegionIcon> region;
     Platform::Ref<Brinmoor::CUiTextValueUnderWrapper> amount;
     Platform::Ref<Platform::Button> need;
@@ -79,7 +80,8 @@ private:
     void ToggleEmpty();
     void NextTint();
 
-    COMPONENT(CGallerySmallPieces, Platform::Component, resources, region, amount, need, emptyText, entries, empty, chip, tint)
+    COMPONENT(CGallerySmallPieces, Platform::Component, resources, region, amount, need, emptyText, entries, empty,
+              chip, tint)
 
     bool enough = true;
     int tintIndex = 0;

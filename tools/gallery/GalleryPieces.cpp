@@ -2,13 +2,13 @@
 
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
-#include "game/core/resources/CResources.h"
 #include "game/ui/effects/CGradualTextEffectQuenta.h"
 #include "game/ui/effects/CTextWave.h"
 #include "game/ui/widgets/CPriceButton.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "tools/gallery/GalleryResources.h"
 
 #include <array>
 
@@ -85,8 +85,7 @@ constexpr std::array rarities{ServerData::ERarity::Common, ServerData::ERarity::
 }  // namespace
 
 void CGalleryRarity::OnStart() {
-    if (!Brinmoor::CResources::Instance())
-        resources->Init();  // the page stands alone, without the game that would have filled them
+    resources->Fill();
     upright->Init();
     across->Init();
     next->Clicked.Add(this, [this] {

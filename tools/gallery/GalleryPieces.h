@@ -16,13 +16,14 @@ class Text;
 
 namespace Brinmoor {
 class CGradualTextEffectQuenta;
-class CResources;
 class CPlayerDataCurrencyManager;
 class CPriceButton;
 class CPulsatingNumber;
 }  // namespace Brinmoor
 
 namespace Tools {
+
+class CGalleryResources;
 
 /// A price of `price` coins on `button`, in the colour of what is short while the page's wallet cannot pay it: a tap
 /// buys while there is enough, and `earn` puts 1000 coins in.
@@ -113,7 +114,7 @@ private:
 /// moves on to the next rarity and past the last to none, which hides them; `boost` marks them boosted and back.
 class CGalleryRarity : public Platform::Component {
 public:
-    Platform::Ref<Brinmoor::CResources> resources;
+    Platform::Ref<CGalleryResources> resources;
     Platform::Ref<Brinmoor::CUiRarityIconWithBg> upright;
     Platform::Ref<Brinmoor::CUiRarityIconWithBg> across;
     Platform::Ref<Platform::Text> name;

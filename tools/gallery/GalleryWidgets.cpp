@@ -1,12 +1,21 @@
 #include "tools/gallery/GalleryWidgets.h"
 
 #include "engine/core/CExtension.h"
+#include "engine/ui/CTranslation.h"
+#include "game/city/model/CPlayerDataCity.h"
+#include "game/city/model/CPlayerDataCityManager.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/resources/CResources.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMaterials.h"
+#include "tools/gallery/GalleryResources.h"
+
+#include <array>
 
 namespace Tools {
 
@@ -112,7 +121,10 @@ DEFINE_COMPONENT(CGalleryGoodsHeader)
 DEFINE_COMPONENT(CGalleryGoodsElement)
 DEFINE_COMPONENT(CGalleryGoodsTable)
 DEFINE_COMPONENT(CGalleryGoodsMenu)
+DEFINE_COMPONENT(CGalleryControlsInstaller)
 DEFINE_COMPONENT(CGalleryMaterials)
+DEFINE_COMPONENT(CGalleryRegions)
+DEFINE_COMPONENT(CGalleryPopUps)
 DEFINE_COMPONENT(CGalleryPadlock)
 DEFINE_COMPONENT(CGalleryCrateReward)
 DEFINE_COMPONENT(CGalleryPopNumber)
@@ -145,9 +157,103 @@ void CGalleryGoodsMenu::OnStart() {
     Enable(ServerData::EMaterialId::Coal);
 }
 
+void CGalleryControlsInstaller::InstallBindings(Platform::Container& container) {
+    wallet = std::make_unique<Brinmoor::CPlayerDataCurrencies>(std::vector<ServerData::SCurrency>{});
+    currencies = std::make_unique<Brinmoor::CPlayerDataCurrencyManager>(*wallet);
+    progressData = std::make_unique<Brinmoor::CPlayerDataProgress>(
+        ServerData::CPlayerDataProgressDto{.HighestUnlockedRegion = highestRegion});
+    progress = std::make_unique<Brinmoor::CPlayerDataProgressManager>(*progressData);
+    ServerData::CPlayerDataCityDto emptyCity;
+    emptyCity.CityHall = std::make_shared<ServerData::CCityHallDto>();
+    cityData = std::make_unique<Brinmoor::CPlayerDataCity>(emptyCity, nullptr);
+    city = std::make_unique<Brinmoor::CPlayerDataCityManager>(*cityData);
+    container.Add<Brinmoor::IHudParticles>(*this);
+    container.Bind<Brinmoor::CPlayerDataCurrencyManager>(*currencies);
+    container.Bind<Brinmoor::CPlayerDataProgressManager>(*progress);
+    container.Bind<Brinmoor::CPlayerDataCityManager>(*city);
+    container.Bind<Brinmoor::ICrateWheelRegion>(*wheel);
+}
+
+void CGalleryControlsInstaller::Initialize() {
+    resources->Fill();
+    particles->Init();
+}
+
 void CGalleryMaterials::OnStart() {
     for (size_t i = 0; i < icons.size() && i < materials.size(); ++i)
         icons[i]->Set(materials[i]);
+    if (fly)
+        fly->Clicked.Add(this, &CGalleryMaterials::Fly);
+}
+
+void CGalleryMaterials::Fly() {
+    if (!flights || icons.empty() || materials.empty())
+        return;
+    const size_t index = next++ % std::min(icons.size(), materials.size());
+    using Brinmoor::EParticleModule;
+    Brinmoor::CParticlesManager& particles = flights->ParticlesManager();
+    auto* const module = dynamic_cast<Brinmoor::CUiSheetParticleModulePooled*>(particles[EParticleModule::Materials]);
+    if (!module)
+        return;
+    Brinmoor::CParticlesManager::DressForMaterial(*module, materials[index]);
+    const Platform::Ref<Brinmoor::CUiSheetParticleModulePooled> flying(module);
+    module->Emit(1, 0, fly->Owner().Position(), &icons[index]->IconRectTransform().Owner(), {},
+                 [flights = flights, flying](Platform::Guid) {
+                     if (flying)
+                         flights->ParticlesManager().ReturnModule(EParticleModule::Materials, *flying);
+                 });
+}
+
+void CGalleryRegions::OnStart() {
+    dropdown->Init();
+    dropdown->Enable(ServerData::ERegion::Region1);
+}
+
+void CGalleryRegions::ChangeWheelRegion(ServerData::ERegion region) {
+    const Brinmoor::CResources* const resources = Brinmoor::CResources::Instance();
+    const auto config = resources ? resources->Regions().GetConfig(region) : nullptr;
+    const std::string name = config ? config->LocalizedName().value_or("") : std::string(Platform::EnumName(region));
+    const OrvelEngine::CTranslation* const words = OrvelEngine::CTranslation::Instance();
+    turned->SetText(words->GetText("Gallery.Widgets.Controls.Wheel", name).value_or(name));
+}
+
+namespace {
+
+/// The screws in the order of their rarity.
+constexpr std::array screwRarities{ServerData::ECurrency::CommonScrew, ServerData::ECurrency::UncommonScrew,
+                                   ServerData::ECurrency::RareScrew, ServerData::ECurrency::EpicScrew,
+                                   ServerData::ECurrency::LegendaryScrew};
+
+Platform::Ref<Platform::RectTransform> SourceOf(Platform::Button& button) {
+    return &Platform::RectTransform::Of(button.Owner());
+}
+
+}  // namespace
+
+void CGalleryPopUps::OnStart() {
+    icons->Init();
+    dispatchers->Init();
+    dispatchers->Set(busy, total, false);
+    // The city raises this when a building goes into the stash; the page's stash is that city's.
+    building->Clicked.Add(this, [this] {
+        city->OnBuildingAddedToStash.Invoke(ServerData::ECityBuildingId::ClassicTownhouse,
+                                            Brinmoor::CParticleSource(&Platform::RectTransform::Of(building->Owner())));
+    });
+    screws->Clicked.Add(this, &CGalleryPopUps::FlyScrews);
+    hire->Clicked.Add(this, &CGalleryPopUps::Hire);
+}
+
+void CGalleryPopUps::FlyScrews() {
+    const ServerData::ECurrency rarity = screwRarities[screwRarity++ % screwRarities.size()];
+    icons->Run(Brinmoor::EPopUpIconType::Screws,
+               std::make_shared<Brinmoor::CPopUpScrewsData>(rarity, screwsHeld, screwsAmount, SourceOf(*screws)));
+    screwsHeld += screwsAmount;
+}
+
+void CGalleryPopUps::Hire() {
+    icons->Run(Brinmoor::EPopUpIconType::Dispatchers, std::make_shared<Brinmoor::CPopUpDispatcherData>(
+                                                          ServerData::EDispatcher::Jacob, SourceOf(*hire), total, 1));
+    dispatchers->Set(busy, ++total, true);
 }
 
 void CGalleryPadlock::OnStart() {

@@ -1,14 +1,18 @@
 /// The gallery's pages of shared widgets. The first: a list of a thousand deliveries that keeps items only for the rows
-/// in view, a carousel, badges, a throbbing level and a waving notice. The second: a dropdown, material icons with
-/// their stars, a padlock, pop-up amounts and a shaded bar. Each component here starts one widget as a menu would.
+/// in view, a carousel, badges, a throbbing level and a waving notice. The second: a dropdown of goods and one of
+/// regions, material icons with their stars and a material that flies with them, a padlock, pop-up amounts, the HUD's
+/// pop-up icons and a shaded bar. Each component here starts one widget as a menu would.
 #pragma once
 
 #include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/effects/CTextWave.h"
 #include "game/ui/effects/CUiLockAnim.h"
+#include "game/ui/effects/IHudParticles.h"
 #include "game/ui/menus/CCrateRewardVisual.h"
+#include "game/ui/popups/CPopUpIcons.h"
 #include "game/ui/widgets/CDropdown.h"
+#include "game/ui/widgets/CDropdownRegion.h"
 #include "game/ui/widgets/CUiCarousel.h"
 #include "game/ui/widgets/CUiMarker.h"
 #include "game/ui/widgets/CUiMaterialWrapper.h"
@@ -24,6 +28,13 @@ class CanvasGroup;
 class Image;
 class Text;
 }  // namespace Platform
+
+namespace Brinmoor {
+struct CPlayerDataCity;
+class CPlayerDataCityManager;
+struct CPlayerDataProgress;
+class CPlayerDataProgressManager;
+}  // namespace Brinmoor
 
 namespace Tools {
 
@@ -165,16 +176,100 @@ private:
     COMPONENT(CGalleryGoodsMenu, Brinmoor::CDropdownMenuBase<ServerData::EMaterialId>)
 };
 
-/// Shows each material in its icon.
+class CGalleryResources;
+class CGalleryRegions;
+
+/// What the game would bind for the page's flights and its dropdown of regions, as the page's own: the HUD's
+/// particles, a wallet, an empty city whose stash takes the page's buildings, a player who has unlocked the regions up
+/// to `highestRegion`, and the crate wheel that the dropdown turns. Before anything starts it fills the page's
+/// presentation tables, which give the pictures that fly and the regions' names.
+class CGalleryControlsInstaller : public Platform::Installer,
+                                  public Platform::IInitializable,
+                                  public Brinmoor::IHudParticles {
+public:
+    void InstallBindings(Platform::Container& container) override;
+    void Initialize() override;
+    Brinmoor::CParticlesManager& ParticlesManager() const override { return *particles; }
+
+    Platform::Ref<Brinmoor::CParticlesManager> particles;
+    Platform::Ref<CGalleryResources> resources;
+    Platform::Ref<CGalleryRegions> wheel;
+    ServerData::ERegion highestRegion = ServerData::ERegion::Region4;
+
+private:
+    COMPONENT(CGalleryControlsInstaller, Platform::Installer, particles, resources, wheel, highestRegion)
+
+    std::unique_ptr<Brinmoor::CPlayerDataCurrencies> wallet;
+    std::unique_ptr<Brinmoor::CPlayerDataCurrencyManager> currencies;
+    std::unique_ptr<Brinmoor::CPlayerDataProgress> progressData;
+    std::unique_ptr<Brinmoor::CPlayerDataProgressManager> progress;
+    std::unique_ptr<Brinmoor::CPlayerDataCity> cityData;
+    std::unique_ptr<Brinmoor::CPlayerDataCityManager> city;
+};
+
+/// Shows each material in its icon; `fly` sends the next of them flying into its icon from the button, in a module of
+/// the HUD's pool, which tells the flying picture's star row how many stars the material has. The module goes back to
+/// its pool when the picture has landed, and shows no stars the next time it flies a plain material.
 class CGalleryMaterials : public Platform::Component {
 public:
+    void Construct(Brinmoor::IHudParticles& hud) { flights = &hud; }
+
     std::vector<Platform::Ref<Brinmoor::CUiMaterialWrapper>> icons;
     std::vector<ServerData::EMaterialId> materials;
+    Platform::OptionalRef<Platform::Button> fly;
+
+private:
+    void OnStart() override;
+    void Fly();
+
+    COMPONENT(CGalleryMaterials, Platform::Component, icons, materials, fly)
+
+    Brinmoor::IHudParticles* flights = nullptr;
+    size_t next = 0;
+};
+
+/// The crate wheel's dropdown of regions, which offers only those that the page's player has unlocked, and `turned`,
+/// which says which region's rewards the wheel turns to once one is chosen.
+class CGalleryRegions : public Platform::Component, public Brinmoor::ICrateWheelRegion {
+public:
+    void ChangeWheelRegion(ServerData::ERegion region) override;
+
+    Platform::Ref<Brinmoor::CDropdownMenuRegion> dropdown;
+    Platform::Ref<Platform::Text> turned;
 
 private:
     void OnStart() override;
 
-    COMPONENT(CGalleryMaterials, Platform::Component, icons, materials)
+    COMPONENT(CGalleryRegions, Platform::Component, dropdown, turned)
+};
+
+/// The HUD's pop-up icons, started as the HUD starts them. `building` puts a building into the page's stash, and its
+/// picture flies into the stash's icon; `screws` flies a handful of screws, of the next rarity each time, into their
+/// icon, which lifts out, counts them in and drops back; `hire` flies a dispatcher in, and the dispatchers' count then
+/// shows its total in the colour of a temporary one.
+class CGalleryPopUps : public Platform::Component {
+public:
+    void Construct(Brinmoor::CPlayerDataCityManager& pageCity) { city = &pageCity; }
+
+    Platform::Ref<Brinmoor::CPopUpIconsManager> icons;
+    Platform::Ref<Brinmoor::CPopUpIconValueVisualDispatcher> dispatchers;
+    Platform::Ref<Platform::Button> building;
+    Platform::Ref<Platform::Button> screws;
+    Platform::Ref<Platform::Button> hire;
+    int screwsAmount = 12;
+
+private:
+    void OnStart() override;
+    void FlyScrews();
+    void Hire();
+
+    COMPONENT(CGalleryPopUps, Platform::Component, icons, dispatchers, building, screws, hire, screwsAmount)
+
+    Brinmoor::CPlayerDataCityManager* city = nullptr;
+    size_t screwRarity = 0;
+    int screwsHeld = 0;
+    int busy = 1;
+    int total = 3;
 };
 
 /// Unlocks the padlock on one button and closes it again on the other.

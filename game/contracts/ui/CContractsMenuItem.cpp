@@ -30,6 +30,8 @@
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/ui/overlays/CButtonParts.h"
+#include "game/ui/tutorial/CPlainTextHintBubble.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/base/Unicode.h"
 #include "platform/motion/Tweens.h"
@@ -109,8 +111,8 @@ void CContractsMenuItem::Construct(CGameModeManager& modes, CMenuManagerGlobal& 
                                    CPlayerDataContractsManager& contracts, CPlayerDataDispatchersManager& dispatchers,
                                    CPlayerDataVehiclesManager& vehicles, CPlayerDataProgressManager& progress,
                                    CPlayerDataMaterialsManager& materials, CPlayerDataLeagueManager& league,
-                                   const ServerData::ITimeProvider& clock,
-                                   CPlayerDataWeekendMiniEventManager* weekend) {
+                                   const ServerData::ITimeProvider& clock, CPlayerDataWeekendMiniEventManager* weekend,
+                                   CPlainTextHintBubble* bubble) {
     gameModeManager = &modes;
     menuManagerGlobal = &menus;
     contractsManager = &contracts;
@@ -121,6 +123,7 @@ void CContractsMenuItem::Construct(CGameModeManager& modes, CMenuManagerGlobal& 
     leagueManager = &league;
     serverTime = &clock;
     weekendMiniEventManager = weekend;
+    hintBubble = bubble;
 }
 
 void CContractsMenuItem::Init() {
@@ -141,6 +144,8 @@ void CContractsMenuItem::Init() {
         lockedGraphics->Init(*this);
     if (weekendEventVisuals)
         weekendEventVisuals->Init(weekendMiniEventManager);
+    if (finalRewardFactoryInfoButton && hintBubble)
+        finalRewardFactoryInfoButton->Init(*hintBubble);
     isAnimationBetweenFinalRewardAndRewardsComplete = true;
     SetActiveLayoutGroups(false);
     SetRevealMasks(false);
@@ -907,6 +912,12 @@ void CContractsMenuItem::SetFinalReward() {
         SetActiveObject(finalRewardFactoryMaterialImage->Owner(), material != nullptr);
         if (material)
             finalRewardFactoryMaterialImage->SetSprite(SpriteOf(material->MaterialImage(), EImageSize::L_or_Xl));
+    }
+    if (finalRewardFactoryInfoButton) {
+        SetActiveObject(finalRewardFactoryInfoButton->Owner(), material != nullptr);
+        if (material)
+            finalRewardFactoryInfoButton->SetOptionalLocalizationParameters(
+                {material->LocalizedName().value_or(std::string())});
     }
 }
 

@@ -41,6 +41,8 @@ class CContractsMenuItemRewardsPool;
 class CContractsMenuTabContentPoolHandler;
 class CGameModeManager;
 class CMenuManagerGlobal;
+class CPlainTextHintBubble;
+class CSimpleInfoButton;
 class CPlayerDataContractsManager;
 class CPlayerDataDispatcherDecorator;
 class CPlayerDataDispatchersManager;
@@ -116,7 +118,7 @@ public:
                    CPlayerDataVehiclesManager& vehiclesManager, CPlayerDataProgressManager& progressManager,
                    CPlayerDataMaterialsManager& materialsManager, CPlayerDataLeagueManager& leagueManager,
                    const ServerData::ITimeProvider& serverTime,
-                   CPlayerDataWeekendMiniEventManager* weekendMiniEventManager);
+                   CPlayerDataWeekendMiniEventManager* weekendMiniEventManager, CPlainTextHintBubble* hintBubble);
 
     // The pooled list's item.
     void Init() override;
@@ -259,6 +261,8 @@ private:
     Platform::OptionalRef<Platform::CanvasGroup> factoryFinalRewardCg;
     Platform::OptionalRef<Platform::Image> finalRewardImage;
     Platform::OptionalRef<Platform::Image> finalRewardFactoryMaterialImage;
+    /// Names the material that the building of the final reward makes.
+    Platform::OptionalRef<CSimpleInfoButton> finalRewardFactoryInfoButton;
     Platform::OptionalRef<Platform::Image> finalRewardVehicleRarity;
     Platform::OptionalRef<Platform::Text> finalRewardVehicleRarityText;
     Platform::OptionalRef<Platform::Text> finalRewardVehicleInitialCapacity;
@@ -295,14 +299,14 @@ private:
               transportTypeIconsHlg, airplaneIcon, trainIcon, shipIcon, truckIcon, regionIcon, rarities, material,
               backgroundRT, infoAboutMaterialCg, materialFinishedTextCg, textUnderMaterial1, textUnderMaterial2,
               finalRewardCg, vehicleFinalRewardCg, factoryFinalRewardCg, finalRewardImage,
-              finalRewardFactoryMaterialImage, finalRewardVehicleRarity, finalRewardVehicleRarityText,
-              finalRewardVehicleInitialCapacity, finalRewardVehicleMaxCapacity, finalRewardName, rewardsTitleText,
-              rewardsTitleRT, rewardsBgRT, rewardsBgImage, rewardsPool, labelOfNewContractTransform,
-              labelOfNewContractCg, lockedGraphics, storyContractProgressText, activeContractCg, unavailableVisual,
-              backgroundVisual, bgMask, bgMaskImage, mainActionButton, mainActionButtonCg, mainActionButtonMI,
-              mainActionButtonCollectTextObject, mainActionButtonFinalRewardTextObject, mainActionButtonBackTextObject,
-              mainActionButtonSkipTextObject, goToButtonVisual, goToButtonMi, backgroundButton, collectButtonTweener,
-              weekendEventVisuals, debugLabel)
+              finalRewardFactoryMaterialImage, finalRewardFactoryInfoButton, finalRewardVehicleRarity,
+              finalRewardVehicleRarityText, finalRewardVehicleInitialCapacity, finalRewardVehicleMaxCapacity,
+              finalRewardName, rewardsTitleText, rewardsTitleRT, rewardsBgRT, rewardsBgImage, rewardsPool,
+              labelOfNewContractTransform, labelOfNewContractCg, lockedGraphics, storyContractProgressText,
+              activeContractCg, unavailableVisual, backgroundVisual, bgMask, bgMaskImage, mainActionButton,
+              mainActionButtonCg, mainActionButtonMI, mainActionButtonCollectTextObject,
+              mainActionButtonFinalRewardTextObject, mainActionButtonBackTextObject, mainActionButtonSkipTextObject,
+              goToButtonVisual, goToButtonMi, backgroundButton, collectButtonTweener, weekendEventVisuals, debugLabel)
 
     CGameModeManager* gameModeManager = nullptr;
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
@@ -314,6 +318,7 @@ private:
     CPlayerDataLeagueManager* leagueManager = nullptr;
     const ServerData::ITimeProvider* serverTime = nullptr;
     CPlayerDataWeekendMiniEventManager* weekendMiniEventManager = nullptr;
+    CPlainTextHintBubble* hintBubble = nullptr;
     CContractsMenu* contractsMenu = nullptr;
 
     std::optional<CContractsMenuItemData> menuItemData;

@@ -13,6 +13,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
@@ -86,7 +87,9 @@ void CStoryProgressionButton::Init() {
         return;
     if (!localSave && !CBaseGame::IsNull())
         localSave = &CBaseGame::Instance()->MiscLocalSave();
-    originalPosition = Owner().LocalPosition();
+    // Kept from its anchors, not as a local position: the HUD takes the screen's size after this, and a place
+    // counted from the anchors of that first size would put the button elsewhere on any other screen.
+    originalPosition = Vec3(RectTransform::Of(Owner()).AnchoredPosition(), 0);
     if (Button* button = Owner().Get<Button>())
         button->Clicked.Add(this, &CStoryProgressionButton::OnClick);
     for (Node* node = &Owner(); node && !uiElement; node = node->Parent())
@@ -167,7 +170,8 @@ void CStoryProgressionButton::OnUnhidden() {
 }
 
 void CStoryProgressionButton::OnModeChanged(EGameMode mode) {
-    Owner().SetLocalPosition(mode == EGameMode::World ? originalPosition + worldOffset : originalPosition);
+    const Vec3 place = mode == EGameMode::World ? originalPosition + worldOffset : originalPosition;
+    RectTransform::Of(Owner()).SetAnchoredPosition(Vec2(place));
     Refresh();
 }
 

@@ -295,7 +295,11 @@ void CMovement::CacheZoom(bool force) {
 }
 
 void CMovement::ReturnToCachedZoom() {
-    if (!targetZoomOverride)
+    if (targetZoomOverride)
+        return;
+    if (returnZoomHeight)
+        UpdateZoomGroundDistance(*returnZoomHeight);
+    else
         UpdateZoomInBoundingBox(ZoomReturnInBoundingBox);
 }
 
@@ -391,6 +395,7 @@ void CMovement::SetContinentData(const CMovementContinentData& data) {
     targetPosition = data.CachedPosition;
     targetRotation = data.CachedRotation;
     movementBounds = standardBounds = data.MovementBounds();
+    returnZoomHeight = data.returnZoomHeight > 0 ? std::optional(data.returnZoomHeight) : std::nullopt;
     // Ten units taller, on the same floor.
     buildingBounds = standardBounds;
     buildingBounds.max.y += 10;

@@ -71,9 +71,13 @@ public:
 
     std::vector<CMovementPosition> positionData;
     SMovementBounds movementBounds;
+    /// The camera's height over the ground that the area's first view and every return of the zoom go to; 0 leaves
+    /// them at the movement's share of the bounds. An area whose bounds reach far up, to see a wide land whole, sets
+    /// it so that it still opens close enough to tap what stands on the ground.
+    float returnZoomHeight = 0;
 
 private:
-    COMPONENT(CMovementContinentData, Component, positionData, movementBounds)
+    COMPONENT(CMovementContinentData, Component, positionData, movementBounds, returnZoomHeight)
 
     CPlayerDataProgressManager* progress = nullptr;
     std::map<EMovementPosition, Platform::Ref<Platform::Node>> positions;
@@ -83,7 +87,7 @@ class CMovement : public Platform::Component, public Platform::IInitializable, p
 public:
     /// A twist of this many degrees or more in a frame turns but does not zoom.
     static constexpr float ZoomRotationThreshold = 0.95f;
-    /// The share of the bounds' heights that `ReturnToCachedZoom` goes to.
+    /// The share of the bounds' heights that `ReturnToCachedZoom` goes to, unless the area gives a height of its own.
     static constexpr float ZoomReturnInBoundingBox = 0.7f;
     /// Right after a programmatic move, the easing rises from `translationGoToSpeed` to `translationEaseSpeed`
     /// over this many seconds.
@@ -117,6 +121,7 @@ public:
     std::optional<float> ZoomTargetOverrideFromGround() const { return targetZoomOverride; }
     void SetZoomTargetOverrideFromGround(std::optional<float> height);
     void CacheZoom(bool force);
+    /// Back to the area's usual view: the first view, also after a menu or a follow.
     void ReturnToCachedZoom();
     float GetZoomSpeed() const { return zoomSpeedMobile; }
     Platform::Vec3 GetMovementBoundsZoom(Platform::Vec3 zoomVector, float height) const {
@@ -208,6 +213,8 @@ private:
     Platform::Bounds movementBounds{{-50, 10, -50}, {50, 60, 50}};
     Platform::Bounds standardBounds = movementBounds;
     Platform::Bounds buildingBounds = movementBounds;
+    /// The area's own height for `ReturnToCachedZoom`, when it has one.
+    std::optional<float> returnZoomHeight;
     Platform::Vec3 buildingPosition{};
     bool isPointerOverUi = true;
     int64_t isPointerOverUiFrame = 0;

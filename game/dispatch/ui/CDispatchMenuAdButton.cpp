@@ -152,6 +152,11 @@ void CDispatchMenuAdButton::ShowOnly(EAdButtonState state) {
         dispatchersAdButton->SetActive(state == EAdButtonState::Dispatcher);
     if (vehiclesAdButton)
         vehiclesAdButton->SetActive(state == EAdButtonState::Vehicle);
+    const size_t tint = state == EAdButtonState::Material ? 0 : state == EAdButtonState::Vehicle ? 1 : 2;
+    if (tint < tintButtonGraphics.size()) {
+        adButton->targetGraphic = tintButtonGraphics[tint];
+        adButton->ShowState();
+    }
 }
 
 void CDispatchMenuAdButton::Refresh(bool forceHideButton) {

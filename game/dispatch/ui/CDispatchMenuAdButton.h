@@ -19,6 +19,7 @@ class CTweener;
 namespace Platform {
 class Button;
 class CanvasGroup;
+class Graphic;
 class Image;
 class Text;
 }  // namespace Platform
@@ -139,8 +140,10 @@ private:
     Platform::OptionalRef<CDispatchMenuAdButtonDispatchers> dispatchersAdButton;
     Platform::OptionalRef<CDispatchMenuAdButtonVehicles> vehiclesAdButton;
     std::vector<CIconData> iconData;
+    /// What a press tints and sinks, the face of each look: [0] material, [1] vehicles, [2] dispatchers.
+    std::vector<Platform::Ref<Platform::Graphic>> tintButtonGraphics;
     COMPONENT(CDispatchMenuAdButton, Platform::Component, materialGraphics, adButton, adButtonCg, adButtonInfoImage,
-              adText, dispatchersAdButton, vehiclesAdButton, iconData)
+              adText, dispatchersAdButton, vehiclesAdButton, iconData, tintButtonGraphics)
 
     CDispatchMenuBaseBase* parentMenu = nullptr;
     CDispatchMenuPoolHandler* poolHandler = nullptr;

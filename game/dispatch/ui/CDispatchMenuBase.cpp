@@ -26,6 +26,7 @@
 #include "game/ui/hud/CWarehouseHUD.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/ui/CVehicleCardWidgets.h"
+#include "game/world/ui/CUiWorldBuildingWindow.h"
 #include "platform/base/Log.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
@@ -163,8 +164,7 @@ CMenuBase& CDispatchMenuBase<T>::Init(OrvelEngine::CMenuManagerBase& owner) {
         stateMessenger->Init(*this);
     if (playerHints)
         playerHints->Init();
-    if (exitButton)
-        exitButton->Clicked.Add(this, [this] { OpenMaterialMenu(); });
+    RegisterButtons();
     CTweenFirstNeededController& tweens = this->Owner().template GetOrAdd<CTweenFirstNeededController>();
     tweens.behaviorTweens.clear();
     if (stateMessenger)
@@ -174,6 +174,18 @@ CMenuBase& CDispatchMenuBase<T>::Init(OrvelEngine::CMenuManagerBase& owner) {
             tweens.behaviorTweens.emplace_back(vehiclesLook);
     tweenFirstNeededController = tweens;
     return result;
+}
+
+template <class T>
+void CDispatchMenuBase<T>::RegisterButtons() {
+    if (exitButton)
+        exitButton->Clicked.Add(this, [this] { OpenMaterialMenu(); });
+}
+
+template <class T>
+void CDispatchMenuBase<T>::UnregisterButtons() {
+    if (exitButton)
+        exitButton->Clicked.RemoveAllOf(*this);
 }
 
 template <class T>
@@ -291,6 +303,7 @@ void CDispatchMenuBase<T>::OnOtherMenuClosed(CMenuBase& closedMenu) {
 template <class T>
 void CDispatchMenuBase<T>::OnDestroy() {
     CDispatchMenuBaseBase::OnDestroy();
+    UnregisterButtons();
     if (dispatchers)
         dispatchers->OnChange.RemoveListener(this, &CDispatchMenuBase<T>::OnDispatcherChanged);
     if (vehicles && IsActive())
@@ -466,6 +479,8 @@ RectTransform* CDispatchForContractMenu::MaterialForContractRect() const {
 // --- the material menu
 
 CMenuBase& CDispatchForMaterialMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
+    if (infoWindow)
+        infoWindow->Init();
     return CDispatchMenuBase::Init(owner);
 }
 
@@ -480,13 +495,8 @@ void CDispatchForMaterialMenu::SetMenuData(EVehicleId changedVehicle, bool updat
         Log::Error("No world building {} to fetch from", Platform::EnumName(TargetId));
         return;
     }
-    if (const CResources* resources = CResources::Instance()) {
-        if (const auto config = resources->WorldBuildings().GetConfig(TargetId); config && buildingName)
-            buildingName->SetText(config->LocalizedName().value_or(std::string()));
-        if (const auto material = resources->Materials().GetConfig(building->GeneratedMaterial);
-            material && buildingMaterial)
-            buildingMaterial->SetSprite(SpriteOf(material->MaterialImage(), EImageSize::L_or_Xl));
-    }
+    if (infoWindow)
+        infoWindow->Set(*building);
     if (updateMaterialFromWarehouse)
         if (CWarehouseHUD* warehouse = WarehouseHud())
             warehouse->UpdateShownMaterial(building->GeneratedMaterial, true);

@@ -35,6 +35,7 @@ class CGameModeManager;
 class CInputLock;
 class CMainMenu;
 class CTweenFirstNeededController;
+class CUiWorldBuildingWindow;
 class CMenuManagerWorld;
 class CPlayerDataLeagueManager;
 class CSwipeController;
@@ -155,6 +156,9 @@ protected:
 
 private:
     void OnDispatcherChanged(CPlayerDataDispatcherDecorator& dispatcher, const SDispatcherItemPrototype& before);
+    /// The exit button leaves for the materials menu.
+    void RegisterButtons();
+    void UnregisterButtons();
     bool CanCloseBeside() const;
     void StopListening();
     void TryExitMenu();
@@ -226,10 +230,9 @@ protected:
     std::pair<ServerData::EMaterialId, bool> TargetMaterial() const override;
 
 private:
-    /// The building's name and what it yields; the world's own window comes with the world's menus.
-    Platform::OptionalRef<Platform::Text> buildingName;
-    Platform::OptionalRef<Platform::Image> buildingMaterial;
-    COMPONENT(CDispatchForMaterialMenu, CDispatchMenuBase<ServerData::EWorldBuildingId>, buildingName, buildingMaterial)
+    /// What the building is and what it takes.
+    Platform::OptionalRef<CUiWorldBuildingWindow> infoWindow;
+    COMPONENT(CDispatchForMaterialMenu, CDispatchMenuBase<ServerData::EWorldBuildingId>, infoWindow)
 };
 
 }  // namespace Brinmoor

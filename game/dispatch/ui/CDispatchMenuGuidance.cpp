@@ -17,6 +17,7 @@
 #include "game/dispatch/ui/DispatchUi.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/ui/tutorial/CHintButton.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/motion/Tweens.h"
@@ -79,9 +80,14 @@ void CDispatchForContractVuzirAnimationController::OnMenuCloseStart() {
 
 void CDispatchForContractStateMessenger::Init(CDispatchMenuBaseBase& owner) {
     menu = &owner;
-    if (rarityDescriptionButton)
-        rarityDescriptionButton->Clicked.Add(
-            this, [this] { menu->MenuManagerGlobal().OpenDescriptionMenu(EMenuDescriptionId::Rarity, false); });
+    // The hint button takes the click where there is one, so that the press is remembered.
+    if (rarityDescriptionHintButton) {
+        rarityDescriptionHintButton->Init();
+        rarityDescriptionHintButton->AddListener(
+            {this, &CDispatchForContractStateMessenger::OnRarityDescriptionButtonClick});
+    } else if (rarityDescriptionButton) {
+        rarityDescriptionButton->Clicked.Add(this, &CDispatchForContractStateMessenger::OnRarityDescriptionButtonClick);
+    }
     if (claimButton)
         claimButton->Clicked.Add(this, &CDispatchForContractStateMessenger::OnClaimButtonClick);
     if (goToDispatchersButton)
@@ -214,13 +220,9 @@ bool CDispatchForContractStateMessenger::PrepareVuzir(bool showVuzir) {
         if (dispatcherReadyInCg)
             SetEnableCanvas(*dispatcherReadyInCg, state);
     };
-    const auto showRarityButton = [this](bool state) {
-        if (rarityDescriptionButtonCg)
-            SetEnableCanvas(*rarityDescriptionButtonCg, state);
-    };
     if (dispatchers.IsEveryoneBusy()) {
         SetInformationMessage("DispatchForContractMenu.DispatchersBusyMessage", false);
-        showRarityButton(false);
+        ShowRarityButton(false);
         if (vuzirAnimationController)
             vuzirAnimationController->OffsetVuzirRoot(false);
         if (dispatchers.DispatchersToCollectCount() > 0) {
@@ -232,7 +234,7 @@ bool CDispatchForContractStateMessenger::PrepareVuzir(bool showVuzir) {
     } else {
         if (fleet.IsAnyVehicleInState(EVehicleState::Free, region, accepted, rarity))
             return false;
-        showRarityButton(rarity != ERarity::None);
+        ShowRarityButton(rarity != ERarity::None);
         if (vuzirAnimationController)
             vuzirAnimationController->OffsetVuzirRoot(true);
         vuzirVisibleAboveMenu = true;
@@ -255,8 +257,19 @@ bool CDispatchForContractStateMessenger::PrepareVuzir(bool showVuzir) {
     shouldDispatchersButtonTween = false;
     showCountdown(true);
     nextDispatcherAvailableCountdown.Stop();
-    nextDispatcherAvailableCountdown = Start(Countdown(next->Data().CompletionTime.LocalValue));
+    nextDispatcherAvailableCountdown = Start(DoNextAvailableDispatcherTimer(next->Data().CompletionTime.LocalValue));
     return true;
+}
+
+void CDispatchForContractStateMessenger::ShowRarityButton(bool state) {
+    if (rarityDescriptionButtonCg)
+        SetEnableCanvas(*rarityDescriptionButtonCg, state);
+    if (rarityDescriptionHintButton)
+        rarityDescriptionHintButton->SetActive(state);
+}
+
+void CDispatchForContractStateMessenger::OnRarityDescriptionButtonClick() {
+    menu->MenuManagerGlobal().OpenDescriptionMenu(EMenuDescriptionId::Rarity, false);
 }
 
 void CDispatchForContractStateMessenger::SetInformationMessage(const char* key, bool centred) {
@@ -268,7 +281,7 @@ void CDispatchForContractStateMessenger::SetInformationMessage(const char* key, 
     rect.SetSizeDelta(Vec2(rect.SizeDelta().x, defaultInfoMessageTextSizeY + (centred ? 60 : 0)));
 }
 
-Routine CDispatchForContractStateMessenger::Countdown(int64_t end) {
+Routine CDispatchForContractStateMessenger::DoNextAvailableDispatcherTimer(int64_t end) {
     while (menu->Dispatchers().Now() < end) {
         if (dispatcherReadyInText) {
             const FormatArgument left[] = {
@@ -364,8 +377,7 @@ void CDispatchForContractStateMessenger::OnMenuCloseStart() {
         claimButtonTweener->Stop();
     if (goToDispatchersButtonTweener)
         goToDispatchersButtonTweener->Stop();
-    if (rarityDescriptionButtonCg)
-        SetEnableCanvas(*rarityDescriptionButtonCg, false);
+    ShowRarityButton(false);
     nextDispatcherAvailableCountdown.Stop();
     if (listeningToLeague && menu->League()) {
         menu->League()->OnLeagueLocks.RemoveListenersOf(*this);

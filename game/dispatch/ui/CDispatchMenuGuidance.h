@@ -34,6 +34,7 @@ namespace Brinmoor {
 
 class CDispatchForContractMenu;
 class CDispatchMenuBaseBase;
+class CHintButton;
 class CMultiImage;
 class CPlayerDataDispatcherDecorator;
 
@@ -92,6 +93,7 @@ public:
     void OnMenuOpenStart() override;
     void OnMenuCloseStart() override;
     void OnClaimButtonClick();
+    void OnRarityDescriptionButtonClick();
     void OnLeagueLocks();
     void OpenDispatchersMenu();
 
@@ -100,12 +102,15 @@ protected:
 
 private:
     bool PrepareVuzir(bool showVuzir);
+    /// The rarity button pulses while it shows, until the player has pressed it once.
+    void ShowRarityButton(bool state);
     void ShowPanel(bool state);
     void ShowCustomer();
     void SetInformationMessage(const char* key, bool centred);
     void SetClaimButton(bool show, bool active);
     bool IsLeagueLocked() const;
-    Platform::Routine Countdown(int64_t end);
+    /// Counts down to `end`, when the dispatcher whose trip is the shortest comes back.
+    Platform::Routine DoNextAvailableDispatcherTimer(int64_t end);
     Platform::Routine OpenVuzirLater();
 
     Platform::OptionalRef<Platform::Image> portraitImage;
@@ -125,12 +130,13 @@ private:
     Platform::OptionalRef<OrvelEngine::CTweener> goToDispatchersButtonTweener;
     Platform::OptionalRef<Platform::Button> rarityDescriptionButton;
     Platform::OptionalRef<Platform::CanvasGroup> rarityDescriptionButtonCg;
+    Platform::OptionalRef<CHintButton> rarityDescriptionHintButton;
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
     COMPONENT(CDispatchForContractStateMessenger, Platform::Component, portraitImage, vuzirPortrait,
               customerMessageBubble, dispatcherReadyInCg, dispatcherReadyInText, infoMessageText,
               vuzirAnimationController, claimButton, claimButtonCg, claimButtonMi, claimButtonText, claimButtonTweener,
               goToDispatchersButton, goToDispatchersCg, goToDispatchersButtonTweener, rarityDescriptionButton,
-              rarityDescriptionButtonCg, canvasGroup)
+              rarityDescriptionButtonCg, rarityDescriptionHintButton, canvasGroup)
 
     CDispatchMenuBaseBase* menu = nullptr;
     CContractDecoratorPtr activeContract;

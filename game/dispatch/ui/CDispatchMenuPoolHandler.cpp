@@ -51,8 +51,7 @@ int Sign(int64_t difference) {
 
 // --- rules
 
-int CDispatchMenuPoolHandler::Compare(const SEntry& x, const SEntry& y,
-                                      const CPlayerDataDispatchersManager& dispatchers) {
+int CDispatchMenuPoolHandler::CVehiclesComparer::Compare(const SEntry& x, const SEntry& y) const {
     if (&x == &y)
         return 0;
     const EVehicleState xState = x.VehicleState();
@@ -236,11 +235,7 @@ void CDispatchMenuPoolHandler::Set(const ServerData::CConfigStaticWorldBuildingI
         }
     }
 
-    const CPlayerDataDispatchersManager& dispatchers = parentMenu->Dispatchers();
-    std::sort(allPooledVehiclesData.begin(), allPooledVehiclesData.end(),
-              [&dispatchers](const CItemData& x, const CItemData& y) {
-                  return Compare(x.Entry(), y.Entry(), dispatchers) < 0;
-              });
+    std::sort(allPooledVehiclesData.begin(), allPooledVehiclesData.end(), CVehiclesComparer{parentMenu->Dispatchers()});
     if (dispatchMenuAdButton)
         dispatchMenuAdButton->Refresh(isContractMenu && contractFullyTransported);
     UpdatePoolContentSize();
@@ -305,24 +300,29 @@ void CDispatchMenuPoolHandler::UpdateVehiclesPosition(bool menuOpening) {
         const Vec3 position(x, 0, 0);
         x += HorizontalOffsetCentrePos();
         SEntry& shared = entry.Entry();
-        if (std::exchange(shared.delayedMovePending, false) && shared.VehicleState() != EVehicleState::Collect)
-            shared.DoStateSpecificAnimation = false;
+        // A move still held back from the last refresh gives way to this one, which knows the newer place.
+        if (shared.DelayedPositionUpdate.IsRunning()) {
+            shared.DelayedPositionUpdate.Stop();
+            EndDelayedMove(shared);
+        }
         if (shared.DoStateSpecificAnimation) {
-            shared.delayedMovePending = true;
             entry.Position = position;
-            Start(DelayedMove(entry.Shared(), position));
+            shared.DelayedPositionUpdate = Start(DelayedMove(entry.Shared(), position));
             continue;
         }
         entry.UpdatePosition(position.x < visibleRight + GetItemCentreOffset() && !menuOpening, position);
     }
 }
 
+void CDispatchMenuPoolHandler::EndDelayedMove(SEntry& entry) {
+    entry.DelayedPositionUpdate = {};
+    if (entry.VehicleState() != EVehicleState::Collect)
+        entry.DoStateSpecificAnimation = false;
+}
+
 Routine CDispatchMenuPoolHandler::DelayedMove(std::shared_ptr<SEntry> entry, Vec3 position) {
     co_await WaitSeconds(0.3f);
-    if (!std::exchange(entry->delayedMovePending, false))
-        co_return;
-    if (entry->VehicleState() != EVehicleState::Collect)
-        entry->DoStateSpecificAnimation = false;
+    EndDelayedMove(*entry);
     for (CItemData& item : allPooledVehiclesData)
         if (item.Shared() == entry)
             item.UpdatePosition(false, position);

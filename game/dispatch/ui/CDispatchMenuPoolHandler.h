@@ -53,8 +53,15 @@ public:
     static constexpr float DefaultSpacing = 15;
     static constexpr float DefaultItemWidth = 330;
 
-    /// The order of the strip; negative puts `x` first. A total order, since a vehicle is listed once.
-    static int Compare(const SEntry& x, const SEntry& y, const CPlayerDataDispatchersManager& dispatchers);
+    /// The order of the strip: what waits for collection, then the relevant vehicles, then by state, the soonest back,
+    /// the largest, the nearest, the rarest and the highest id. A total order, since a vehicle is listed once.
+    struct CVehiclesComparer {
+        const CPlayerDataDispatchersManager& dispatchers;
+        /// Negative puts `x` first.
+        int Compare(const SEntry& x, const SEntry& y) const;
+        bool operator()(const CItemData& x, const CItemData& y) const { return Compare(x.Entry(), y.Entry()) < 0; }
+    };
+
     /// The target's region, rarity and transport, as an owned vehicle (`decorator`) or one not owned would meet them.
     static bool IsVehicleSuitableForThisTask(const SVehicleRequirementsData& requirements,
                                              const ServerData::CConfigStaticVehicleItem& vehicle,
@@ -106,6 +113,8 @@ private:
     void UpdatePoolContentSize();
     void UpdateVehiclesPosition(bool menuOpening);
     Platform::Routine DelayedMove(std::shared_ptr<SEntry> entry, Platform::Vec3 position);
+    /// What a held-back move leaves behind, whether it ran or gave way to a newer one.
+    static void EndDelayedMove(SEntry& entry);
     CItemData* Find(ServerData::EVehicleId id);
 
     Platform::OptionalRef<CDispatchMenuAdButton> dispatchMenuAdButton;

@@ -254,6 +254,7 @@ void CDispatchMenuVehicleItem::DoCleanup(bool onMenuCloseStart) {
         Owner().SetLocalScale(Vec3(1));
     if (!onMenuCloseStart)
         SetEnableCanvas(*canvasGroup, false);
+    StopCollectButtonTween();
     if (vehicleUpgradeArrow)
         vehicleUpgradeArrow->Enable(false);
     if (onMenuCloseStart)
@@ -346,8 +347,7 @@ void CDispatchMenuVehicleItem::Set(const std::shared_ptr<SEntry>& entry) {
     else {
         if (notOwnedGraphics)
             SetActiveObject(*notOwnedGraphics, false);
-        if (bgOverlay)
-            SetActiveObject(bgOverlay->Owner(), false);
+        SetEnableBgOverlay(false);
     }
     mainButton->SetInteractable(state == EVehicleState::Free);
     if (nonRelevantVehicleButton)
@@ -359,6 +359,15 @@ void CDispatchMenuVehicleItem::Set(const std::shared_ptr<SEntry>& entry) {
     else if (state == EVehicleState::Free)
         SetAvailable();
     parentMenu->OnVehicleBecameVisibleInternal(*entry);
+}
+
+void CDispatchMenuVehicleItem::SetEnableBgOverlay(bool state) {
+    if (bgOverlay)
+        SetActiveObject(bgOverlay->Owner(), state);
+}
+
+void CDispatchMenuVehicleItem::StopCollectButtonTween() {
+    DispatchUi::SetAttention(collectButtonTweener.Get(), false);
 }
 
 void CDispatchMenuVehicleItem::SetPanel(CanvasGroup* group, bool shown) {
@@ -422,8 +431,7 @@ void CDispatchMenuVehicleItem::SetTopPanel(int capacity) {
 void CDispatchMenuVehicleItem::SetNotOwned() {
     if (notOwnedGraphics)
         SetActiveObject(*notOwnedGraphics, true);
-    if (bgOverlay)
-        SetActiveObject(bgOverlay->Owner(), true);
+    SetEnableBgOverlay(true);
     SetPanel(vehicleInfoCg.Get(), true);
     SetPanel(inProgressCg.Get(), false);
     SetPanel(collectBgCg.Get(), false);
@@ -451,8 +459,7 @@ void CDispatchMenuVehicleItem::SetAvailability() {
     const CPlayerDataVehicleDecorator& vehicle = *vehicleItemData->VehicleDecorator;
     const bool available = vehicle.IsAvailable();
     SetPanel(goToButtonCg.Get(), !available);
-    if (bgOverlay)
-        SetActiveObject(bgOverlay->Owner(), !available);
+    SetEnableBgOverlay(!available);
     if (brokenSticker)
         brokenSticker->SetActive(!available && vehicle.IsBroken());
     if (unavailableObj)
@@ -502,8 +509,7 @@ void CDispatchMenuVehicleItem::SetInProgress() {
         inProgressCountdown->SetActive(relevant);
     SetPanel(inProgressCg.Get(), true);
     if (!relevant) {
-        if (bgOverlay)
-            SetActiveObject(bgOverlay->Owner(), true);
+        SetEnableBgOverlay(true);
         if (onTheRoadText)
             SetActiveObject(*onTheRoadText, true);
         if (inProgressCountdownOnTheRoad)
@@ -532,6 +538,8 @@ void CDispatchMenuVehicleItem::SetReadyForCollection() {
         const bool fits = !vehicleItemData->IsGoingForMaterial() || materials->GetWarehouseSpaceLeft() >= load;
         if (collectButtonMi)
             collectButtonMi->SetImage(fits ? 1 : 0);
+        // Only a load that has room asks to be collected.
+        DispatchUi::SetAttention(collectButtonTweener.Get(), fits);
     }
     if (vehicleItemData->DoStateSpecificAnimation)
         QueueAnimation(true, nullptr);
@@ -641,8 +649,7 @@ void CDispatchMenuVehicleItem::button_ShowConfirmDispatchButton() {
     // TODO(tutorial): the first taps of the story's first trips are reported as game progress.
     if (vehicleItemData->VehicleState() != EVehicleState::Free)
         return;
-    if (bgOverlay)
-        SetActiveObject(bgOverlay->Owner(), true);
+    SetEnableBgOverlay(true);
     SetPanel(confirmDispatchBgCv.Get(), true);
 }
 
@@ -785,8 +792,8 @@ void CDispatchMenuVehicleItem::OutOfMenuItemClicked(EInputKeyState inputState) {
     const EVehicleState state = vehicleItemData->VehicleState();
     if (state == EVehicleState::Free) {
         SetPanel(confirmDispatchBgCv.Get(), false);
-        if (bgOverlay && vehicleItemData->VehicleDecorator->IsAvailable())
-            SetActiveObject(bgOverlay->Owner(), false);
+        if (vehicleItemData->VehicleDecorator->IsAvailable())
+            SetEnableBgOverlay(false);
     } else if (state == EVehicleState::InProgress) {
         SetPanel(speedUpButtonCg.Get(), vehicleItemData->IsRelevant);
         if (confirmSpeedupGraphics)

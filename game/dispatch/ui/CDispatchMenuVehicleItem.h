@@ -20,6 +20,10 @@
 #include <memory>
 #include <string>
 
+namespace OrvelEngine {
+class CTweener;
+}
+
 namespace Platform {
 class Button;
 class CanvasGroup;
@@ -96,7 +100,8 @@ public:
         CPlayerDataVehicleDecorator* VehicleDecorator = nullptr;
         const ServerData::CConfigStaticVehicleItem* VehicleSeverData = nullptr;
         std::string moveTweenId;
-        bool delayedMovePending = false;
+        /// The move to the entry's new place, held back while its card plays its state animation.
+        Platform::RoutineHandle DelayedPositionUpdate;
         CDispatchMenuPoolHandler* DispatchMenuPoolHandler = nullptr;
         CDispatchMenuBaseBase* ParentMenu = nullptr;
 
@@ -195,6 +200,9 @@ private:
     Platform::Routine RunAnimations();
     void OutOfMenuItemClicked(EInputKeyState inputState);
     void SetPanel(Platform::CanvasGroup* group, bool shown);
+    /// The dimming over the card.
+    void SetEnableBgOverlay(bool state);
+    void StopCollectButtonTween();
     int Capacity() const;
 
     Platform::OptionalRef<Platform::Text> vehicleName;
@@ -218,6 +226,7 @@ private:
     Platform::OptionalRef<Platform::Text> materialCollectAmountText;
     Platform::OptionalRef<CMultiImage> collectButtonMi;
     Platform::OptionalRef<Platform::Button> collectButton;
+    Platform::OptionalRef<OrvelEngine::CTweener> collectButtonTweener;
     Platform::OptionalRef<Platform::Text> unavailableText;
     Platform::OptionalRef<CVehicleBrokenSticker> brokenSticker;
     Platform::OptionalRef<Platform::Node> unavailableObj;
@@ -239,9 +248,9 @@ private:
               vehicleUpgradeArrow, evolutionStars, vehicleInfoButtonController, vehicleInfoCg, capacityText,
               materialIcon, inProgressCg, speedUpButtonCg, speedUpButton, speedUpPriceText1, confirmSpeedupGraphics,
               inProgressCountdown, collectBgCg, materialImage, materialCollectAmountText, collectButtonMi,
-              collectButton, unavailableText, brokenSticker, unavailableObj, goToButtonCg, goToButtonScript,
-              notOwnedGraphics, onTheRoadText, inProgressCountdownOnTheRoad, nonRelevantVehicleButton, bgOverlay,
-              confirmDispatchBgCv, confirmDispatchButton, confirmDispatchButtonText, mainButton,
+              collectButton, collectButtonTweener, unavailableText, brokenSticker, unavailableObj, goToButtonCg,
+              goToButtonScript, notOwnedGraphics, onTheRoadText, inProgressCountdownOnTheRoad, nonRelevantVehicleButton,
+              bgOverlay, confirmDispatchBgCv, confirmDispatchButton, confirmDispatchButtonText, mainButton,
               durabilityDecreaseAnimStartPos, itemClickArea, canvasGroup)
 
     CInputController* input = nullptr;

@@ -101,6 +101,8 @@ OrvelEngine::CMenuBase& CNeedMoreResourcesMenu::Init(OrvelEngine::CMenuManagerBa
         specialItemsButton->Clicked.Add(this, &CNeedMoreResourcesMenu::GoToSpecialItemSource);
     if (specialButtonMi)
         specialButtonMi->Init();
+    if (hcValueText)
+        affordablePriceColor = hcValueText->GetColor();
     if (goTo)
         goTo->AddHandler<CGotoMissingMaterial>(std::make_unique<CGoToHandlerMissingMaterial>(*goTo, *menus));
     return CMenuQuentaBase::Init(owner);
@@ -240,7 +242,8 @@ void CNeedMoreResourcesMenu::SetPayWithHcButton() {
     hcValueText->SetText(std::to_string(price));
     const CResources* resources = CResources::Instance();
     CConfigColors* colors = resources ? resources->ConfigColors().get() : nullptr;
-    hcValueText->SetColor(hasEnoughHc || !colors ? Color::white : colors->InsufficientAmount().Color());
+    // An affordable price keeps the button's own text colour, which stands out on its gold.
+    hcValueText->SetColor(hasEnoughHc || !colors ? affordablePriceColor : colors->InsufficientAmount().Color());
 }
 
 bool CNeedMoreResourcesMenu::IsPayShown() const {
@@ -433,6 +436,8 @@ void CNeedMoreResourcesMenu::MoveToCityFactory() {
         return;
     }
     // Nothing is locked while the way is not there: no input lock is taken for a factory menu that cannot open.
+    // TODO(production): the go-to-factory sequence (locks, camera move, factory menu), run by something that outlives
+    // this menu, since the sequence closes it while the locks are held.
     NotBuiltYet("factory menu");
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/tutorial/CGoToHandlerBase.h"
+#include "platform/base/Math.h"
 #include "serverdata/config/ids/Materials.h"
 
 #include <optional>
@@ -133,6 +134,7 @@ private:
     int price = 0;
     Platform::Action onMoveToOtherScene;
     bool hasEnoughHc = false;
+    Platform::Color affordablePriceColor = Platform::Color::white;
     bool isProcessingAction = false;
     bool listening = false;
     std::optional<CTargetBuilding> targetBuildingData;

@@ -42,9 +42,11 @@ void CPurchasingBq::Initialize(const std::vector<std::string>& productIds) {
     std::vector<std::string> ids;
     for (const std::string& id : productIds)
         ids.push_back(GetStoreSpecificProductId(id));
-    // The desktop's store has no prices of its own: it sells at those of our price lists.
-    Platform::SetDesktopPriceList(
-        [](std::string_view id) { return double(CGooglePricesParser::GetPrice(id, ECurrencyType::USD)); });
+    // The desktop's store has no titles and prices of its own: it sells by our price lists.
+    Platform::SetDesktopPriceList([](std::string_view id) {
+        return Platform::DesktopListing{.title = CGooglePricesParser::GetTitle(id),
+                                        .priceInUsd = double(CGooglePricesParser::GetPrice(id, ECurrencyType::USD))};
+    });
     purchaseResolver.SetPurchaseResolvingLocked(true);
     storeCallbacks.PurchaseFailed.AddListener(this, &CPurchasingBq::OnStorePurchaseFailed);
     initializer.StartInitializations(storeCallbacks, std::move(ids), now);

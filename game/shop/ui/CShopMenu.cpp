@@ -71,23 +71,37 @@ int CShopTabButton::UnlockLevel(EShopMenuTab tab) {
 
 void CShopTabButton::Init(CTabMenuBase& menu, int index) {
     CTabButton::Init(menu, index);
-    if (lockedText) {
-        const FormatArgument level[] = {UnlockLevel(tab)};
-        lockedText->SetText(ShopUi::Translate("ShopMenu.TabLocked", level));
-    }
+    if (lockAnim)
+        lockAnim->Init();
+    SetUnlockLevel();
     Refresh();
     if (isLocked && !std::exchange(observingLevel, true))
         progress->OnLevelChanged.AddListener(this, &CShopTabButton::OnLevelUp);
+    if (OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
+        translation && !std::exchange(observingLanguage, true))
+        translation->OnLanguageChanged.AddListener(this, [this](OrvelEngine::CTranslation&) { SetUnlockLevel(); });
 }
 
 void CShopTabButton::OnDestroy() {
     CTabButton::OnDestroy();
     if (std::exchange(observingLevel, false) && progress)
         progress->OnLevelChanged.RemoveListenersOf(*this);
+    if (std::exchange(observingLanguage, false))
+        if (OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance())
+            translation->OnLanguageChanged.RemoveListenersOf(*this);
+}
+
+void CShopTabButton::SetUnlockLevel() {
+    unlockLevel = UnlockLevel(tab);
+    if (lockedText) {
+        const FormatArgument level[] = {unlockLevel};
+        lockedText->SetText(ShopUi::Translate("ShopMenu.TabLocked", level));
+    }
+    SetLocked();
 }
 
 void CShopTabButton::SetLocked() {
-    isLocked = progress->Level() < UnlockLevel(tab);
+    isLocked = progress->Level() < unlockLevel;
 }
 
 void CShopTabButton::Refresh() {
@@ -164,7 +178,7 @@ void CShopTabButton::OnLevelUp(int) {
 }
 
 void CShopTabButton::ShowTooltipOnTabLocked() {
-    const FormatArgument level[] = {UnlockLevel(tab)};
+    const FormatArgument level[] = {unlockLevel};
     CUiSimpleTooltip::ShowMain("ShopMenu.TabLockedTooltip", level);
     // The level display shows what the tab waits for.
     if (pulse)
@@ -188,7 +202,7 @@ void CShopMenu::Construct(CPlayerDataProgressManager& progressManager, CGameMode
     modes = &gameModeManager;
     goTo = &goToController;
     menus = &menuManagerGlobal;
-    purchases = purchasesManager;
+    playerDataPurchasesManager = purchasesManager;
 }
 
 OrvelEngine::CMenuBase& CShopMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -196,19 +210,19 @@ OrvelEngine::CMenuBase& CShopMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     OrvelEngine::CMenuBase& result = CTabMenuBase::Init(owner);
     goTo->AddHandler<CGoToShop>(std::make_unique<CGoToHandlerShop>(*goTo, *this));
     const std::shared_ptr<CConfigDebug> debug = CConfigDebug::Instance();
-    const bool designInfo = debug && debug->EnableDesignInfo && purchases;
+    const bool designInfo = debug && debug->EnableDesignInfo && playerDataPurchasesManager;
     if (purchasesDebugText)
         purchasesDebugText->Owner().SetActive(designInfo);
     if (designInfo && purchasesDebugText && !std::exchange(followingPurchases, true))
-        purchases->OnDataChanged.AddListener(this, [this] { RefreshStatistics(); });
+        playerDataPurchasesManager->OnDataChanged.AddListener(this, [this] { RefreshStatistics(); });
     RefreshStatistics();
     return result;
 }
 
 void CShopMenu::RefreshStatistics() {
-    if (!purchases || !purchasesDebugText || !purchasesDebugText->Owner().IsActiveSelf())
+    if (!playerDataPurchasesManager || !purchasesDebugText || !purchasesDebugText->Owner().IsActiveSelf())
         return;
-    const ServerData::SPlayerPurchasesInfo& info = purchases->CurrentData;
+    const ServerData::SPlayerPurchasesInfo& info = playerDataPurchasesManager->CurrentData;
     purchasesDebugText->SetText(fmt::format("M: {0}\nQ: {1}\n45d: {2}\nT: {3}", info.PurchasesInPastMonth,
                                             info.PurchasesInPastQuarter, info.PurchasesInPast45Days,
                                             info.PurchasesTotal));
@@ -218,12 +232,12 @@ void CShopMenu::OnDisable() {
     CTabMenuBase::OnDisable();
     // Once the menu has been switched off, its figures follow only its openings.
     if (std::exchange(followingPurchases, false))
-        purchases->OnDataChanged.RemoveListenersOf(*this);
+        playerDataPurchasesManager->OnDataChanged.RemoveListenersOf(*this);
 }
 
 void CShopMenu::OnDestroy() {
     if (std::exchange(followingPurchases, false))
-        purchases->OnDataChanged.RemoveListenersOf(*this);
+        playerDataPurchasesManager->OnDataChanged.RemoveListenersOf(*this);
     CTabMenuBase::OnDestroy();
 }
 

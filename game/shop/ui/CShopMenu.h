@@ -37,7 +37,7 @@ class CUiLockAnim;
 class CShopMenuDispatchersContent;
 class CShopMenuMarkersController;
 
-/// A tab's button: locked below the tab's opening level.
+/// A tab's button: locked below the tab's opening level, which its padlock names.
 class CShopTabButton final : public CTabButton {
 public:
     /// The level from which `tab` opens; 0 for one that is always open.
@@ -64,6 +64,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The tab's opening level, the padlock's words for it in the current language, and the lock that follows.
+    void SetUnlockLevel();
     void OnLevelUp(int level);
     void Refresh();
     /// The padlock opens and fades, the icon bounces, and the tab remembers that the player saw it.
@@ -82,7 +84,9 @@ private:
     CPlayerDataProgressManager* progress = nullptr;
     CPlayerDataCustomFlagsManager* customFlags = nullptr;
     CPulseController* pulse = nullptr;
+    int unlockLevel = 0;
     bool observingLevel = false;
+    bool observingLanguage = false;
     bool animationsEnabled = false;
     Platform::Sequence unlockTween;
 };
@@ -138,7 +142,7 @@ private:
     CGameModeManager* modes = nullptr;
     CGoToController* goTo = nullptr;
     CMenuManagerGlobal* menus = nullptr;
-    CPlayerDataPurchasesManager* purchases = nullptr;
+    CPlayerDataPurchasesManager* playerDataPurchasesManager = nullptr;
     bool followingPurchases = false;
     /// What waits for the end of the opening, in the order it came.
     std::vector<std::function<void()>> onOpenActions;

@@ -68,6 +68,14 @@ std::vector<Platform::Color> CTrafficContent::GetEnviroColors() const {
 }
 
 Platform::Node* CTrafficContent::InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) {
+    return InstantiateLink(link, parent);
+}
+
+Platform::Node* CTrafficContent::InstantiateParticle(const OrvelEngine::SBundleLink& link, Platform::Node& parent) {
+    return InstantiateLink(link, parent);
+}
+
+Platform::Node* CTrafficContent::InstantiateLink(const OrvelEngine::SBundleLink& link, Platform::Node& parent) {
     if (!link.Object.IsAssigned())
         return nullptr;
     return bundles->Instantiate<Platform::Node>(link, &parent);

@@ -27,9 +27,13 @@ public:
     Platform::Node* InstantiateComponent(const CConfigTrafficComponent& config, Platform::Node& parent) override;
     std::vector<std::shared_ptr<const CConfigMaterial>> GetMaterialConfigs() const override;
     Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override;
+    Platform::Node* InstantiateParticle(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override;
     std::vector<Platform::Color> GetEnviroColors() const override;
 
 private:
+    /// The linked template's copy under `parent`; null for a link to nothing.
+    Platform::Node* InstantiateLink(const OrvelEngine::SBundleLink& link, Platform::Node& parent);
+
     const CResources* resources;
     OrvelEngine::CBundleManagerBase* bundles;
 };

@@ -123,6 +123,10 @@ void CTrafficManager::Dispose() {
 }
 
 void CTrafficManager::OnUpdate() {
+    UpdateTraffic();
+}
+
+void CTrafficManager::UpdateTraffic() {
     if (!IsActive)
         return;
     for (CTrafficVehicleManager* manager : vehicleManagerList)

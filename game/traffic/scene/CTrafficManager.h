@@ -59,6 +59,7 @@ class CTrafficMaterialManager;
 class CTrafficParticleManager;
 class CTrafficDepotManager;
 class CTrafficManagerData;
+class CTrafficMaterialHolder;
 class CTrafficStationManager;
 class CTrafficVehicleBase;
 class CTrafficVehicleComponent;
@@ -90,6 +91,8 @@ public:
                    CAudioController* audio = nullptr, CCameraController* camera = nullptr);
     void Initialize() override;
     void Dispose() override;
+    /// The per-frame step while traffic runs: every vehicle type's vehicles, then their effects.
+    void UpdateTraffic();
 
     /// The scale of the current mode: 1 on the world map, 0.26 in the city.
     static float TrafficScale() { return STrafficFloat::TrafficScale; }
@@ -152,6 +155,9 @@ public:
     void SetVehicleMaterials(CTrafficVehicleBase& vehicle, ServerData::EMaterialId material);
     void ReleaseVehicleMaterials(CTrafficVehicleBase& vehicle);
     void SetVehicleMaterial(CTrafficVehicleBase& vehicle, ServerData::EMaterialId material);
+    /// The vehicle's holders for the material's kind of cargo; none when its type shows no cargo of it.
+    std::vector<CTrafficMaterialHolder*> GetMaterialHolders(CTrafficVehicleBase& vehicle,
+                                                            ServerData::EMaterialId material) const;
     void SetVehicleParticles(CTrafficVehicleBase& vehicle);
     void SetDepotMaterials(CTrafficVehicleBase& vehicle, CTrafficStationContract& station);
 

@@ -8,7 +8,9 @@
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 namespace Brinmoor {
 
@@ -18,53 +20,80 @@ DEFINE_COMPONENT(CTrafficManagerData)
 
 namespace {
 
-int TrucksOf(EQualitySettings quality) {
-    switch (quality) {
-    case EQualitySettings::Low: return 0;
-    case EQualitySettings::Medium: return 7;
-    case EQualitySettings::High: return 15;
-    case EQualitySettings::VeryHigh: return 20;
-    default: return 0;
-    }
+template <class Key, class Value>
+struct STableRow {
+    Key key;
+    Value value;
+};
+
+// The fixed tables, a row for each key; a key without a row takes the lookup's fallback.
+
+/// Trucks, ambient and on trips together, of each quality before the world's factor.
+constexpr STableRow<EQualitySettings, int> trafficDensity[] = {
+    {EQualitySettings::Low, 0},
+    {EQualitySettings::Medium, 7},
+    {EQualitySettings::High, 15},
+    {EQualitySettings::VeryHigh, 20},
+};
+
+/// Every length, speed and distance of a mode's traffic is multiplied by its scale.
+constexpr STableRow<EGameMode, float> trafficScale[] = {
+    {EGameMode::World, 1.0f},
+    {EGameMode::City, 0.26f},
+};
+
+/// The city draws ships and aircraft a little larger than lorries and trains, to be made out among its buildings.
+constexpr STableRow<ETrafficVehicleType, float> cityScaleModifiers[] = {
+    {ETrafficVehicleType::Ship, 1.4f},
+    {ETrafficVehicleType::Plane, 1.2f},
+    {ETrafficVehicleType::Helicopter, 1.2f},
+};
+
+/// The regions whose story fills each world's roads, in the order they open.
+constexpr STableRow<ETrafficWorld, std::array<ERegion, 3>> trafficRegions[] = {
+    {ETrafficWorld::City, {ERegion::Region1, ERegion::Region2, ERegion::None}},
+    {ETrafficWorld::Continent1, {ERegion::Region1, ERegion::Region2, ERegion::Region3}},
+    {ETrafficWorld::Continent2, {ERegion::Region4, ERegion::Region5, ERegion::Region6}},
+    {ETrafficWorld::Continent3, {ERegion::Region7, ERegion::Region8, ERegion::Region9}},
+};
+
+/// A world's share of the density before any of its story is done.
+constexpr STableRow<ETrafficWorld, float> trafficBaseDensity[] = {
+    {ETrafficWorld::City, 0.1f},
+    {ETrafficWorld::Continent1, 0.5f},
+    {ETrafficWorld::Continent2, 0.2f},
+    {ETrafficWorld::Continent3, 0.1f},
+};
+
+template <class Key, class Value, size_t Size>
+const Value* Find(const STableRow<Key, Value> (&table)[Size], Key key) {
+    const auto found = std::ranges::find(table, key, &STableRow<Key, Value>::key);
+    return found != std::end(table) ? &found->value : nullptr;
 }
 
-std::vector<ERegion> RegionsOf(ETrafficWorld world) {
-    switch (world) {
-    case ETrafficWorld::City: return {ERegion::Region1, ERegion::Region2};
-    case ETrafficWorld::Continent1: return {ERegion::Region1, ERegion::Region2, ERegion::Region3};
-    case ETrafficWorld::Continent2: return {ERegion::Region4, ERegion::Region5, ERegion::Region6};
-    case ETrafficWorld::Continent3: return {ERegion::Region7, ERegion::Region8, ERegion::Region9};
-    default: return {};
-    }
-}
-
-float BaseDensityOf(ETrafficWorld world) {
-    switch (world) {
-    case ETrafficWorld::City: return 0.1f;
-    case ETrafficWorld::Continent1: return 0.5f;
-    case ETrafficWorld::Continent2: return 0.2f;
-    case ETrafficWorld::Continent3: return 0.1f;
-    default: return 0;
-    }
+template <class Key, class Value, size_t Size>
+Value ValueOr(const STableRow<Key, Value> (&table)[Size], Key key, Value fallback) {
+    const Value* found = Find(table, key);
+    return found ? *found : fallback;
 }
 
 }  // namespace
 
 float CTrafficManagerData::GetTrafficScale(EGameMode mode) const {
-    return mode == EGameMode::City ? 0.26f : 1.0f;
+    return ValueOr(trafficScale, mode, 1.0f);
 }
 
 int CTrafficManagerData::GetTrafficDensity(EQualitySettings quality, ETrafficWorld world) const {
-    return int(std::floor(GetWorldDensity(world) * float(TrucksOf(quality))));
+    return int(std::floor(GetWorldDensity(world) * float(ValueOr(trafficDensity, quality, 0))));
 }
 
 float CTrafficManagerData::GetWorldDensity(ETrafficWorld world) const {
-    const std::vector<ERegion> regions = RegionsOf(world);
-    if (regions.empty())
+    const std::array<ERegion, 3>* const regions = Find(trafficRegions, world);
+    if (!regions)
         return 1;
-    float density = BaseDensityOf(world);
-    for (size_t i = 0; i < regions.size(); ++i) {
-        const auto stories = ServerData::CConfigStatic::StoryContracts().GetContractsFromRegion(regions[i]);
+    float density = ValueOr(trafficBaseDensity, world, 0.0f);
+    for (size_t i = 0; i < regions->size() && (*regions)[i] != ERegion::None; ++i) {
+        const auto stories = ServerData::CConfigStatic::StoryContracts().GetContractsFromRegion((*regions)[i]);
         if (stories.empty())
             continue;
         int finished = 0;
@@ -77,12 +106,7 @@ float CTrafficManagerData::GetWorldDensity(ETrafficWorld world) const {
 }
 
 float CTrafficManagerData::GetCityScaleModifier(ETrafficVehicleType type) const {
-    switch (type) {
-    case ETrafficVehicleType::Ship: return 1.4f;
-    case ETrafficVehicleType::Plane:
-    case ETrafficVehicleType::Helicopter: return 1.2f;
-    default: return 1;
-    }
+    return ValueOr(cityScaleModifiers, type, 1.0f);
 }
 
 bool CTrafficManagerData::IsCurveEnabled(const CCurveSegmentBase& segment) const {

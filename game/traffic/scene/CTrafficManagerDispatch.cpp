@@ -490,12 +490,17 @@ std::vector<CTrafficVehicleComponent*> CTrafficManager::GetVehicleComponents(CTr
         components->GetComponentType(vehicle.TrafficId(), MaterialType(vehicle.TrafficType(), material)), count);
 }
 
+std::vector<CTrafficMaterialHolder*> CTrafficManager::GetMaterialHolders(CTrafficVehicleBase& vehicle,
+                                                                         EMaterialId material) const {
+    const ETrafficMaterialType type = MaterialType(vehicle.TrafficType(), material);
+    if (!GetMaterialManager(vehicle.TrafficType()) || type == ETrafficMaterialType::None)
+        return {};
+    return vehicle.GetMaterialHolders(type);
+}
+
 void CTrafficManager::SetVehicleMaterials(CTrafficVehicleBase& vehicle, EMaterialId material) {
     CTrafficMaterialManager* const cargo = GetMaterialManager(vehicle.TrafficType());
-    const ETrafficMaterialType type = MaterialType(vehicle.TrafficType(), material);
-    if (!cargo || type == ETrafficMaterialType::None)
-        return;
-    for (CTrafficMaterialHolder* holder : vehicle.GetMaterialHolders(type))
+    for (CTrafficMaterialHolder* holder : GetMaterialHolders(vehicle, material))
         if (!holder->HasMaterials())
             holder->SetMaterials(cargo->GetMaterials(material, holder->Size()), true);
 }
@@ -507,11 +512,8 @@ void CTrafficManager::ReleaseVehicleMaterials(CTrafficVehicleBase& vehicle) {
 
 void CTrafficManager::SetVehicleMaterial(CTrafficVehicleBase& vehicle, EMaterialId material) {
     CTrafficMaterialManager* const cargo = GetMaterialManager(vehicle.TrafficType());
-    const ETrafficMaterialType type = MaterialType(vehicle.TrafficType(), material);
-    if (!cargo || type == ETrafficMaterialType::None)
-        return;
     // One holder a loading step, each piece rising into its slot.
-    for (CTrafficMaterialHolder* holder : vehicle.GetMaterialHolders(type))
+    for (CTrafficMaterialHolder* holder : GetMaterialHolders(vehicle, material))
         if (!holder->HasMaterials()) {
             holder->SetMaterials(cargo->GetMaterials(material, holder->Size()), false);
             return;

@@ -35,6 +35,8 @@ public:
     virtual std::vector<std::shared_ptr<const CConfigMaterial>> GetMaterialConfigs() const = 0;
     /// A copy of a cargo template under `parent`, or null when it does not load.
     virtual Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) = 0;
+    /// A copy of a material's particle template under `parent`, or null when it does not load.
+    virtual Platform::Node* InstantiateParticle(const OrvelEngine::SBundleLink& link, Platform::Node& parent) = 0;
     /// A copy of the kind's part under `parent`, or null when it does not load.
     virtual Platform::Node* InstantiateComponent(const CConfigTrafficComponent& config, Platform::Node& parent) = 0;
     /// The paints of which ambient vehicles are given one at random.

@@ -36,9 +36,11 @@ void CCrateRewardVisual::Set(ServerData::ERewardId crate, ServerData::ERegion re
         SetEnableCanvas(*amountCG, Amount > 0);
     if (amountText)
         amountText->SetText("x" + CValueFormatter::FormatInt(Amount));
+    // A crate whose picture does not load keeps the one that it has, rather than turning into a blank square.
     if (crate != ServerData::ERewardId::None)
         if (const auto config = resources ? resources->Crates().GetConfig(crate) : nullptr)
-            icon->SetSprite(config->CrateIcon());
+            if (std::shared_ptr<Platform::Sprite> picture = config->CrateIcon())
+                icon->SetSprite(std::move(picture));
     ResetAnim();
 }
 

@@ -38,7 +38,7 @@ public:
     int GetMenuId() const override { return int(EGlobalMenuId::Settings); }
     /// Every element writes back; only the last saves, once for all.
     void ApplyAll();
-    /// The language rows take taps only while the menu is open.
+    /// The language dropdowns show only while the menu is open.
     void SetElementsActive(bool state);
 
 protected:

@@ -48,11 +48,11 @@ void CUiNameTagRegion::Init(CUiNameTagManagerBase& owner, int index) {
     CUiNameTagBaseText::Init(owner, index);
     numberText = owner.CreateNameTagText(ENameTagTextType::Outline, *numberTransform);
     if (numberText) {
-        numberText->SetTextSize(30, 28);
+        numberText->SetTextSize(30 * DrawnSize, 28 * DrawnSize);
         numberText->SetTextColor(Color::white);
     }
     if (nameTagText) {
-        nameTagText->SetTextSize(27, 23);
+        nameTagText->SetTextSize(27 * DrawnSize, 23 * DrawnSize);
         nameTagText->SetTextColor(Color::white);
     }
     std::vector<CUiNameTagText*> texts;

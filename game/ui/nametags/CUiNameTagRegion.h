@@ -19,6 +19,9 @@ class CUiNameTagRegion final : public CUiNameTagBaseText {
 public:
     /// The level at which the player's city opens, which the first region's tag shows.
     static constexpr int CityUnlockLevel = 12;
+    /// The tag and its texts are drawn this many times the size of the other tags: from the map's heights it stands
+    /// at its smallest scale, a half, nearly always, and there it must read as they do.
+    static constexpr float DrawnSize = 2;
 
     ENameTagType Type() const override { return ENameTagType::Region; }
     ENameTagTextType TextType() const override { return ENameTagTextType::Standard; }

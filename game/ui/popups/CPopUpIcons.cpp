@@ -3,12 +3,12 @@
 #include "engine/core/CExtension.h"
 #include "engine/render/CUiSheetParticleModule.h"
 #include "game/city/model/CPlayerDataCityManager.h"
+#include "game/core/base/CTweenExtensions.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/ui/effects/CParticlesManager.h"
-#include "game/ui/hud/CMainMenu.h"
 #include "game/ui/hud/HudParticleSource.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "platform/base/Log.h"
@@ -134,9 +134,16 @@ void CParticleContext::UpdateValues(int current, int total, int end) {
         valueVisual->UpdateVisual(particlesSoFar, totalParticles, startValue, endValue, module);
 }
 
+// An icon.
+
+void CPopUpIcon::SaveDefaultPosition() {
+    if (icon)
+        defaultWorldPosition = icon->Position();
+}
+
 // The manager.
 
-void CPopUpIconsManager::Construct(CPlayerDataCurrencyManager& currencies, CMainMenu& hud,
+void CPopUpIconsManager::Construct(CPlayerDataCurrencyManager& currencies, IHudParticles& hud,
                                    CPlayerDataCityManager& city) {
     currencyManager = &currencies;
     mainMenu = &hud;
@@ -161,7 +168,8 @@ void CPopUpIconsManager::Init() {
 }
 
 void CPopUpIconsManager::Dispose() {
-    if (std::exchange(disposed, true) || !CBaseGame::Instance() || !currencyManager)
+    // Asking for the game would make one where there is none, as on a page that stands alone.
+    if (std::exchange(disposed, true) || CBaseGame::IsNull() || !currencyManager)
         return;
     for (const auto& [screw, registered] : registeredScrewActions)
         currencyManager->OnChangeSpecificOf(screw).RemoveListenersOf(*this);
@@ -172,8 +180,7 @@ void CPopUpIconsManager::Dispose() {
 Routine CPopUpIconsManager::SaveDefaultPositions() {
     co_await NextFrame{};  // after the HUD's layout has settled
     for (CPopUpIcon& icon : icons)
-        if (icon.icon)
-            icon.defaultWorldPosition = icon.icon->Position();
+        icon.SaveDefaultPosition();
 }
 
 void CPopUpIconsManager::OnBuildingAddedToStash(ServerData::ECityBuildingId building, CParticleSource source) {
@@ -261,7 +268,7 @@ Routine CPopUpIconsManager::DOParticles(size_t iconIndex, std::shared_ptr<CPopUp
 void CPopUpIconsManager::OnParticleArrived(size_t iconIndex, EParticleModule module) {
     CPopUpIcon& icon = icons[iconIndex];
     if (!icon.pulseTween.IsActive() && icon.icon)
-        icon.pulseTween = Tweens::PunchScale(*icon.icon, Vec3(0.2f, 0.2f, 0), 0.2f);
+        icon.pulseTween = CTweenExtensions::DoSmallPunchScaleXY(*icon.icon, false, 0.2f);
     if (const auto context = icon.contexts.find(module); context != icon.contexts.end())
         context->second->UpdateValues(1, 0, 0);
 }

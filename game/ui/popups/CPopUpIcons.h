@@ -7,6 +7,7 @@
 #include "engine/base/CEvent.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/ui/effects/CParticleAmounts.h"
+#include "game/ui/effects/IHudParticles.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Component.h"
@@ -33,7 +34,6 @@ class Text;
 namespace Brinmoor {
 
 class CAudioController;
-class CMainMenu;
 class CMultiImage;
 class CPlayerDataCityManager;
 
@@ -77,7 +77,7 @@ struct CPopUpBuildingData final : CPopUpIconData {
 /// How an icon shows its value while it is lifted; the base shows nothing and flies the pictures.
 class CPopUpIconValueVisualBase : public Platform::Component {
 public:
-    void Construct(CMainMenu& hud) { mainMenu = &hud; }
+    void Construct(IHudParticles& hud) { mainMenu = &hud; }
     virtual void Init() {}
     virtual void SetVisible([[maybe_unused]] bool state) {}
     virtual void UpdateVisual([[maybe_unused]] int particlesSoFar, [[maybe_unused]] int totalParticles,
@@ -87,12 +87,13 @@ public:
     virtual void EmitParticles(const CPopUpIconData& data);
 
 protected:
-    CMainMenu& MainMenu() const { return *mainMenu; }
+    IHudParticles& MainMenu() const { return *mainMenu; }
 
 private:
     COMPONENT(CPopUpIconValueVisualBase, Component)
 
-    CMainMenu* mainMenu = nullptr;
+    /// The HUD, whose particles fly the pictures.
+    IHudParticles* mainMenu = nullptr;
 };
 
 /// The screws' count while their icon is lifted, with the picture of the rarity that flies in.
@@ -174,6 +175,9 @@ struct CPopUpIcon {
     Platform::Ref<CPopUpIconValueVisualBase> valueVisual;
     FIELDS(type, icon, stayTime, valueVisual)
 
+    /// Takes where the icon stands now as the place it lifts to: once the HUD's layout has settled.
+    void SaveDefaultPosition();
+
     int lockers = 0;
     Platform::Ref<Platform::Node> originalParent;
     int originalSiblingIndex = 0;
@@ -186,13 +190,13 @@ struct CPopUpIcon {
 
 class CPopUpIconsManager final : public Platform::Component, public Platform::IDisposable, public IPopUpIconsManager {
 public:
-    void Construct(CPlayerDataCurrencyManager& currencyManager, CMainMenu& hud, CPlayerDataCityManager& city);
+    void Construct(CPlayerDataCurrencyManager& currencyManager, IHudParticles& hud, CPlayerDataCityManager& city);
     /// The main menu calls it.
     void Init() override;
     void Dispose() override;
     void Run(EPopUpIconType type, std::shared_ptr<CPopUpIconData> data);
 
-    CMainMenu& MainMenu() const { return *mainMenu; }
+    IHudParticles& MainMenu() const { return *mainMenu; }
     /// Whether the icon of that type is out of its place now.
     bool IsLifted(EPopUpIconType type) const;
 
@@ -211,7 +215,7 @@ private:
     COMPONENT(CPopUpIconsManager, Component, icons)
 
     CPlayerDataCurrencyManager* currencyManager = nullptr;
-    CMainMenu* mainMenu = nullptr;
+    IHudParticles* mainMenu = nullptr;
     CPlayerDataCityManager* cityManager = nullptr;
     std::map<ServerData::ECurrency, bool> registeredScrewActions;
     bool disposed = false;

@@ -1,8 +1,5 @@
 #include "game/ui/widgets/CDropdownLanguages.h"
 
-#include "engine/core/bundles/CBundleManagerBase.h"
-#include "game/core/resources/CFontAssetMappings.h"
-#include "game/core/resources/CResources.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CUiMenuDownloadFont.h"
 #include "platform/scene/ComponentType.h"
@@ -33,22 +30,25 @@ void CDropdownElementLanguage::UpdateGraphics(ELanguage id) {
     languageName->SetText(LanguageName(id));
 }
 
+void CDropdownMenuLanguages::Enable(ELanguage defaultId) {
+    enabling = true;
+    CDropdownMenuBase::Enable(defaultId);
+    enabling = false;
+}
+
 void CDropdownMenuLanguages::OnElementClick(ELanguage id) {
+    const bool chosenBefore = enabling || (ActiveElement() && ActiveElement()->Id() == id);
     CDropdownMenuBase::OnElementClick(id);
-    const CResources* resources = CResources::Instance();
-    if (resources && resources->FontAssetMappings()) {
-        const int bundle = resources->FontAssetMappings()->GetMapping(id, false).Font.BundleId;
-        if (bundle != 0 && bundles && !bundles->IsBundleLoaded(bundle) && globalMenus) {
-            // The fonts come first; the choice is passed on once they are there.
-            globalMenus->OpenMenu<CUiMenuDownloadFont>(int(EGlobalMenuId::DownloadFont),
-                                                       {this, [this, id](CUiMenuDownloadFont* menu) {
-                                                            menu->DownloadLanguagePack({this, [this, id] {
-                                                                                            if (OnSelect)
-                                                                                                OnSelect(id);
-                                                                                        }});
-                                                        }});
-            return;
-        }
+    if (!chosenBefore && globalMenus && CUiMenuDownloadFont::IsNeededFor(id)) {
+        // The fonts come first; the choice is passed on once they are there.
+        globalMenus->OpenMenu<CUiMenuDownloadFont>(int(EGlobalMenuId::DownloadFont),
+                                                   {this, [this, id](CUiMenuDownloadFont* menu) {
+                                                        menu->DownloadLanguagePack({this, [this, id] {
+                                                                                        if (OnSelect)
+                                                                                            OnSelect(id);
+                                                                                    }});
+                                                    }});
+        return;
     }
     if (OnSelect)
         OnSelect(id);

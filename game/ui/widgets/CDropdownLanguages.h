@@ -11,13 +11,8 @@ namespace Platform {
 class Text;
 }
 
-namespace OrvelEngine {
-class CBundleManagerBase;
-}
-
 namespace Brinmoor {
 
-class CFontAssetMappings;
 class CMenuManagerGlobal;
 
 /// The language's own name, from the default language's texts, so that a player can find theirs.
@@ -56,12 +51,11 @@ private:
 
 class CDropdownMenuLanguages : public CDropdownMenuBase<ELanguage> {
 public:
-    void Construct(CMenuManagerGlobal* menuManager, OrvelEngine::CBundleManagerBase* bundleManager) {
-        globalMenus = menuManager;
-        bundles = bundleManager;
-    }
+    void Construct(CMenuManagerGlobal* menuManager) { globalMenus = menuManager; }
     void SetSelectCallback(std::function<void(ELanguage)> action) { OnSelect = std::move(action); }
 
+    /// The language shown as chosen needs no fonts fetched: it is not a new choice.
+    void Enable(ELanguage defaultId) override;
     bool IsElementValid(ELanguage id) const override { return id != ELanguage::None; }
     void OnElementClick(ELanguage id) override;
 
@@ -69,8 +63,8 @@ private:
     COMPONENT(CDropdownMenuLanguages, CDropdownMenuBase<ELanguage>)
 
     CMenuManagerGlobal* globalMenus = nullptr;
-    OrvelEngine::CBundleManagerBase* bundles = nullptr;
     std::function<void(ELanguage)> OnSelect;
+    bool enabling = false;
 };
 
 }  // namespace Brinmoor

@@ -56,10 +56,10 @@ void CUiMaterialWrapperIcon::Set(EMaterialId materialId, EImageSize size) {
     if (materialId == currentMaterial)
         return;
     if (const CResources* resources = CResources::Instance())
-        if (const std::shared_ptr<CConfigMaterial> config = resources->Materials().GetConfig(materialId)) {
-            std::shared_ptr<Platform::Sprite> sprite = CImageData::GetImageFromBundleLink(config->materialImage, size);
-            imageIcon->SetSprite(sprite ? std::move(sprite) : CImageData::GetImage(config->materialImage, size));
-        }
+        if (const std::shared_ptr<CConfigMaterial> config = resources->Materials().GetConfig(materialId))
+            // A material without a picture of that size shows the one that it has, not the placeholder.
+            if (std::shared_ptr<Platform::Sprite> sprite = CImageData::GetBestImage(config->materialImage, size))
+                imageIcon->SetSprite(std::move(sprite));
     currentMaterial = materialId;
 }
 

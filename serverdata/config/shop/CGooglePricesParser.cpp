@@ -45,6 +45,21 @@ std::optional<std::string> WithoutQuotedText(std::string_view line) {
     return pieces.size() == 1 ? std::string(line) : std::string(pieces[0]).append(pieces[2]);
 }
 
+/// The title of the quoted column "locale; title; description; locale; title; ...": the first language's.
+std::string FirstTitle(std::string_view line) {
+    const std::vector<std::string_view> pieces = Split(line, "\"");
+    if (pieces.size() < 3)
+        return {};
+    const std::vector<std::string_view> fields = Split(pieces[1], ";");
+    return fields.size() < 2 ? std::string() : std::string(Trim(fields[1]));
+}
+
+std::string_view WithoutStorePrefix(std::string_view productId) {
+    if (constexpr std::string_view prefix = "ios_"; productId.starts_with(prefix))
+        productId.remove_prefix(prefix.size());
+    return productId;
+}
+
 }  // namespace
 
 CGooglePricesParser::Tables::Tables(const Texts& texts) {
@@ -57,8 +72,7 @@ CGooglePricesParser::Tables::Tables(const Texts& texts) {
 float CGooglePricesParser::Tables::GetPrice(std::string_view productId, ECurrencyType currency) const {
     if (productId.empty())
         return 0;
-    if (constexpr std::string_view prefix = "ios_"; productId.starts_with(prefix))
-        productId.remove_prefix(prefix.size());
+    productId = WithoutStorePrefix(productId);
 
     const Prices* prices = productPrices.Find(std::string(productId));
     if (!prices) {
@@ -75,6 +89,11 @@ float CGooglePricesParser::Tables::GetPrice(std::string_view productId, ECurrenc
     CDebug::LogError(dollars ? fmt::format("Unknown exchange rate for price {0}", currency)
                              : fmt::format("Unknown US price for product {}", productId));
     return 0;
+}
+
+std::string CGooglePricesParser::Tables::GetTitle(std::string_view productId) const {
+    const std::string* title = productTitles.Find(std::string(WithoutStorePrefix(productId)));
+    return title ? *title : std::string();
 }
 
 std::optional<ECurrencyType> CGooglePricesParser::Tables::TryGetCurrencyType(std::string_view countryCode) const {
@@ -125,6 +144,8 @@ bool CGooglePricesParser::Tables::ReadProduct(std::string_view line) {
         (*prices)[ECurrencyType::USD] = TemplatePrice(columns.back());
     }
     productPrices.Add(id, std::move(*prices));
+    if (std::string title = FirstTitle(line); !title.empty())
+        productTitles.Add(id, std::move(title));
     return true;
 }
 
@@ -158,6 +179,10 @@ double CGooglePricesParser::Tables::TemplatePrice(std::string_view templateId) c
 
 float CGooglePricesParser::GetPrice(std::string_view productId, ECurrencyType currency) {
     return Shipped().GetPrice(productId, currency);
+}
+
+std::string CGooglePricesParser::GetTitle(std::string_view productId) {
+    return Shipped().GetTitle(productId);
 }
 
 std::optional<ECurrencyType> CGooglePricesParser::TryGetCurrencyType(std::string_view countryCode) {

@@ -30,6 +30,8 @@ public:
         explicit Tables(const Texts& texts);
 
         float GetPrice(std::string_view productId, ECurrencyType currency) const;
+        /// The title that the list gives the product in its first language; empty when it gives none.
+        std::string GetTitle(std::string_view productId) const;
         std::optional<ECurrencyType> TryGetCurrencyType(std::string_view countryCode) const;
 
     private:
@@ -48,6 +50,7 @@ public:
         /// In US dollars.
         OrderedMap<std::string, double> tempaltesDb;
         OrderedMap<std::string, Prices> productPrices;
+        OrderedMap<std::string, std::string> productTitles;
         /// What one US dollar buys, going by the first product that lists the currency.
         Prices exchangeRateToUsd;
     };
@@ -55,6 +58,7 @@ public:
     /// In whole units, converted from the US price when the product does not list the currency. 0 for an empty id,
     /// and with an error in the log for a price that cannot be found.
     static float GetPrice(std::string_view productId, ECurrencyType currency);
+    static std::string GetTitle(std::string_view productId);
     static std::optional<ECurrencyType> TryGetCurrencyType(std::string_view countryCode);
 
     static std::span<const ECurrencyType> GetCurrencyTypes() { return EnumValues<ECurrencyType>(); }

@@ -84,6 +84,23 @@ TEST_F(UiSheetParticleTest, AParticleFliesOnToWhereItsTargetWasLastSeen) {
     EXPECT_NEAR(glm::distance(Vec2(particle->Owner().Position()), Vec2(100, 50)), 0, 1e-3f);
 }
 
+TEST_F(UiSheetParticleTest, APictureOnTheParticleItselfStaysOnTheFlight) {
+    CUiSheetParticleModule& plain = Inactive();
+    Node& coin = Node::Create("Coin", &plain.Owner());
+    coin.Add<Image>();
+    CUiSheetParticle& particle = coin.Add<CUiSheetParticle>();
+    particle.popDurationMinMax = {0.1f, 0.1f};
+    particle.stayTimeMinMax = {0.1f, 0.1f};
+    particle.stayDistanceMinMax = {10, 10};
+    plain.particleTemplate = &particle;
+    plain.Owner().SetActive(true);
+    plain.Emit(1, 0, {100, 100, 0}, &target);
+    RunSeconds(0.15f);  // hovering beside its start
+    const CUiSheetParticle* const flying = plain.Owner().GetInChildren<CUiSheetParticle>();
+    ASSERT_NE(flying, nullptr);
+    EXPECT_LT(glm::distance(Vec2(flying->Owner().Position()), Vec2(100, 100)), 20.f) << "not back at the module's middle";
+}
+
 TEST_F(UiSheetParticleTest, AForcedFadeEndsWhatFliesAndStillCompletesTheEmission) {
     module.SetForcedBlendOut(0.2f);
     EXPECT_FALSE(module.BlendOutForced());

@@ -77,6 +77,15 @@ TEST_F(InputTest, TheWheelPinchesAsFarInAsOut) {
     EXPECT_NEAR(PlayWheel(-6), -out, 0.01f);
 }
 
+/// A fast turn brings its notches faster than fingers can close: those that do not fit wait for the next pair.
+TEST_F(InputTest, AFastTurnOfTheWheelPinchesAsFarAsTheSameNotchesTurnedSlowly) {
+    float slowly = 0;
+    for (int turn = 0; turn < 8; ++turn)
+        slowly += PlayWheel(-5);
+    EXPECT_NEAR(PlayWheel(-40), slowly, std::abs(slowly) * 0.01f);
+    EXPECT_LT(slowly, 0);
+}
+
 TEST_F(InputTest, ARightDragTurnsTwoFingersWithoutSpreadingThem) {
     input.FeedKey(Key::RightMouse, true);
     RunFrames();

@@ -111,15 +111,19 @@ TEST_F(StoreFixture, CancelsUnknownProductsAndASecondSheetFail) {
 }
 
 TEST_F(StoreFixture, SellsAtThePricesOfTheListItWasGiven) {
-    SetDesktopPriceList([](std::string_view id) { return id == "gold_big" ? 4.99 : -1.0; });
+    SetDesktopPriceList([](std::string_view id) {
+        return id == "gold_big" ? DesktopListing{"Big gold", 4.99} : DesktopListing{"Small gold", -1};
+    });
     auto store = Start();
     const PurchasingService::Metadata big = store->FindProduct("gold_big")->metadata;
+    EXPECT_EQ(big.localizedTitle, "Big gold");
     EXPECT_DOUBLE_EQ(big.localizedPrice, 4.99);
     EXPECT_EQ(big.isoCurrencyCode, "USD");
     EXPECT_EQ(big.localizedPriceString, "$4.99");
     EXPECT_DOUBLE_EQ(store->FindProduct("gold_small")->metadata.localizedPrice, 0) << "a price below 0 is none";
     SetDesktopPriceList({});
     EXPECT_DOUBLE_EQ(store->FindProduct("gold_big")->metadata.localizedPrice, 0);
+    EXPECT_EQ(store->FindProduct("gold_big")->metadata.localizedTitle, "");
 }
 
 TEST(StoreReceipts, ADamagedKeyFileIsRefusedAndLeftAlone) {

@@ -17,7 +17,10 @@ protected:
     TestPurchaseSheetTest() : RenderTest({1280, 720}) {
         stage.Get<BackgroundWork>().awaited = true;
         assets.Open("resources");
-        store.Initialise({"brinmoor_usd1"},
+        SetDesktopPriceList([](std::string_view id) {
+            return id == "pack" ? DesktopListing{"Pack of gold", 1234.5} : DesktopListing{"", 0.99};
+        });
+        store.Initialise({"pack", "untitled"},
                          {.processPurchase =
                               [this](const PurchasingService::Product&) {
                                   ++paid;
@@ -26,7 +29,10 @@ protected:
                           .purchaseFailed = [this](const PurchasingService::Product&,
                                                    PurchasingService::FailureReason) { ++cancelled; }});
     }
-    ~TestPurchaseSheetTest() override { Services::ResetToDesktop(); }
+    ~TestPurchaseSheetTest() override {
+        SetDesktopPriceList({});
+        Services::ResetToDesktop();
+    }
 
     void Tap(std::string_view path) {
         Input::Current().FeedPointer(Vec2(sheet.Find(path)->Position()));
@@ -57,18 +63,22 @@ TEST_F(TestPurchaseSheetTest, ShowsWhileTheStoreAsksAndAnswersItWithTheTappedBut
     RunFrames(2);
     EXPECT_FALSE(sheet.Find("Panel")->IsActive());
 
-    store.InitiatePurchase("brinmoor_usd1");
+    store.InitiatePurchase("pack");
     RunFrames(2);
     ASSERT_TRUE(sheet.Find("Panel")->IsActive());
-    EXPECT_EQ(sheet.Find("Panel/Sheet/Product")->Require<Text>().GetText(), "brinmoor_usd1");
+    EXPECT_EQ(sheet.Find("Panel/Sheet/Product")->Require<Text>().GetText(), "Pack of gold");
+    EXPECT_EQ(sheet.Find("Panel/Sheet/Price")->Require<Text>().GetText(), "$1234.50");
     EXPECT_EQ(sheet.Find("Panel/Sheet/Title")->Require<Text>().GetText(), PurchasingService::testLabel);
     Shot();
     Tap("Panel/Sheet/Pay");
     EXPECT_EQ(paid, 1);
     EXPECT_FALSE(sheet.Find("Panel")->IsActive());
 
-    store.InitiatePurchase("brinmoor_usd1");
+    // A product listed under no title shows its price alone, never its id.
+    store.InitiatePurchase("untitled");
     RunFrames(2);
+    EXPECT_FALSE(sheet.Find("Panel/Sheet/Product")->IsActive());
+    EXPECT_EQ(sheet.Find("Panel/Sheet/Price")->Require<Text>().GetText(), "$0.99");
     Tap("Panel/Sheet/Cancel");
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(paid, 1);

@@ -66,55 +66,9 @@ std::vector<SSheetEntry> Entries() {
 }
 
 /// Every building's and factory's model as the build has made it, and its picture.
-class BuildingSheetTest : public Testing::RenderTest {
+class BuildingSheetTest : public ContactSheetTest {
 protected:
-    static constexpr int columns = 12;
-    static constexpr Vec2 cell{200, 236}, picture{200, 200};
-
-    BuildingSheetTest() : RenderTest(SheetSize()) {
-        stage.Get<BackgroundWork>().awaited = true;
-        assets.Open("resources");
-        canvasNode.Add<Canvas>();
-        Image& paper = Box("Paper", {0, 0}, Vec2(SheetSize())).Owner().Add<Image>();
-        paper.SetColor(Color::Parse("#F6F1E7").value());
-    }
-
-    static Int2 SheetSize() {
-        const int rows = (static_cast<int>(Entries().size()) + columns - 1) / columns;
-        return {columns * static_cast<int>(cell.x), rows * static_cast<int>(cell.y)};
-    }
-
-    /// A rectangle whose top left lies `at` pixels from the sheet's top left.
-    RectTransform& Box(std::string name, Vec2 at, Vec2 size, Node* parent = nullptr) {
-        return SheetBox(parent ? *parent : canvasNode, std::move(name), at, size);
-    }
-
-    void AddCell(const SSheetEntry& entry, Vec2 at) {
-        Node& card = Box(entry.name, at, cell).Owner();
-        card.Add<Image>().SetColor(Color::Parse("#FFFFFF").value());
-
-        Image& group = Box("Group", {0, picture.y}, {cell.x, 6}, &card).Owner().Add<Image>();
-        group.SetColor(Color::Parse(entry.group).value());
-
-        Image& image = Box("Picture", {0, 0}, picture, &card).Owner().Add<Image>();
-        image.preserveAspect = true;
-        image.SetSprite(assets.Find<Sprite>(entry.name));
-        EXPECT_TRUE(image.GetSprite()) << entry.name;
-
-        Text& label = Box("Name", {4, picture.y + 6}, {cell.x - 8, cell.y - picture.y - 6}, &card).Owner().Add<Text>();
-        label.style = {.font = assets.Find<Font>("lato-bold"),
-                       .size = 18,
-                       .horizontal = HorizontalAlignment::Center,
-                       .vertical = VerticalAlignment::Middle,
-                       .autoSize = true,
-                       .minSize = 11,
-                       .maxSize = 18};
-        label.SetColor(Color::Parse("#1F3A56").value());
-        label.SetText(entry.name);
-    }
-
-    Assets& assets = Assets::Install();
-    Node& canvasNode = Node::Create("Canvas");
+    BuildingSheetTest() : ContactSheetTest(SheetSize({}, RowsFor({}, Entries().size())), {"resources"}) {}
 };
 
 TEST_F(BuildingSheetTest, EveryBuildingHasAModelThatStandsOnItsCells) {
@@ -127,9 +81,7 @@ TEST_F(BuildingSheetTest, EveryBuildingHasAModelThatStandsOnItsCells) {
         ASSERT_TRUE(picture);
         EXPECT_GT(Coverage(picture->GetTexture()->GetPixels()), 0.05f) << "the picture shows the building large";
         Node& model = Instantiate(prefab->Root());
-        int count = 0;
-        for (const MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>())
-            count += renderer->mesh->TriangleCount();
+        const int count = TrianglesOf(model);
         const Bounds bounds = model.Require<MeshRenderer>().mesh->GetBounds();
         triangles.push_back(count);
         EXPECT_LE(count, mostTriangles);
@@ -151,14 +103,8 @@ TEST_F(BuildingSheetTest, EveryBuildingHasAModelThatStandsOnItsCells) {
 TEST_F(BuildingSheetTest, AllBuildingsStandTogetherOnOneSheet) {
     const std::vector<SSheetEntry> entries = Entries();
     for (size_t i = 0; i < entries.size(); ++i)
-        AddCell(entries[i], {static_cast<float>(i % columns) * cell.x, static_cast<float>(i / columns) * cell.y});
-    RunFrames(2);
-    const Pixels sheet = Shot();
-    // The cards of the last row are drawn too.
-    Node& last = *canvasNode.Children().back();
-    const std::array<Vec3, 4> corners = RectTransform::Of(*last.Find("Group")).WorldCorners();
-    EXPECT_THAT(sheet.At(Int2(glm::mix(Vec2(corners[0]), Vec2(corners[2]), 0.5f))),
-                Testing::IsColor(Color::Parse(entries.back().group).value(), 0.05f));
+        AddCard(entries[i].name, entries[i].name, Color::Parse(entries[i].group).value(), CardAt(i));
+    DrawAndCheckLastCard(Color::Parse(entries.back().group).value());
 }
 
 }  // namespace

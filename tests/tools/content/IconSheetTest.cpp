@@ -67,18 +67,13 @@ std::vector<std::pair<std::string, std::vector<SCell>>> Sections(Assets& assets)
 }
 
 /// Every icon of the presentation tables as the build has made it, table by table, each above the name of its id.
-class IconSheetTest : public Testing::RenderTest {
+class IconSheetTest : public ContactSheetTest {
 protected:
     static constexpr int columns = 16;
     static constexpr Vec2 cell{128, 132}, picture{96, 96};
     static constexpr float header = 44;
 
-    IconSheetTest() : RenderTest(SheetSize()) {
-        stage.Get<BackgroundWork>().awaited = true;
-        assets.Open("resources");
-        canvasNode.Add<Canvas>();
-        Box("Paper", {0, 0}, Vec2(SheetSize())).Owner().Add<Image>().SetColor(Color::Parse("#F6F1E7").value());
-    }
+    IconSheetTest() : ContactSheetTest(SheetSize(), {"resources"}) {}
 
     /// Room for every identifier of the tables that have pictures; sets of rarities and transport types leave a
     /// little paper over.
@@ -108,10 +103,6 @@ protected:
         return EnumValues<E>().size();
     }
 
-    RectTransform& Box(std::string name, Vec2 at, Vec2 size, Node* parent = nullptr) {
-        return SheetBox(parent ? *parent : canvasNode, std::move(name), at, size);
-    }
-
     Text& Label(Node& parent, std::string text, Vec2 at, Vec2 size, float points) {
         Text& label = Box("Label", at, size, &parent).Owner().Add<Text>();
         label.style = {.font = assets.Find<Font>("lato-bold"),
@@ -125,9 +116,6 @@ protected:
         label.SetText(std::move(text));
         return label;
     }
-
-    Assets& assets = Assets::Install();
-    Node& canvasNode = Node::Create("Canvas");
 };
 
 /// With BRINMOOR_SHOTS set the sheet is saved there, for a person to judge the icons as a player sees them.

@@ -42,6 +42,7 @@ protected:
             .File("models/buildings.parts.yaml", "{}\n")
             .File("world/world.parts.yaml", std::string(parts))
             .File("world/sites.parts.yaml", "{}\n")
+            .File("world/sites.model.yaml", "{}\n")
             .File("world/worldbuildings.parts.yaml",
                   "worldPlayerCity_Continent3: {shapes: [{color: \"#444444\", box: [30, 10, 20]}]}\n")
             .File("world/continent3.layout.yaml", std::string(layout))
@@ -82,11 +83,11 @@ continent3:
 }
 
 TEST_F(LayoutsTest, AMistakeOfTheNetworkFilePointsAtItsLine) {
-    // The three parts' files and the layout's come first, 29 lines in all: the network file's count on from theirs.
+    // The parts' files, the sites' recipes and the layout come first, 30 lines in all: the network file's count on.
     EXPECT_THAT(
         [&] { Import("continent3:\n  roads: [{via: [Nowhere, Region7_TestPosition]}]\n"); },
         testing::Throws<DataError>(testing::AllOf(testing::Property(&DataError::what, testing::HasSubstr("Nowhere")),
-                                                  testing::Field(&DataError::origin, testing::Ge(uint32_t(30))))));
+                                                  testing::Field(&DataError::origin, testing::Ge(uint32_t(31))))));
 }
 
 }  // namespace

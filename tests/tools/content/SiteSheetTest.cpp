@@ -41,61 +41,13 @@ std::string_view RegionColor(EStoryContract story) {
     return colors[static_cast<size_t>(static_cast<int>(story) / 1000) % std::size(colors)];
 }
 
-int Triangles(Node& model) {
-    int count = 0;
-    for (const MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>())
-        count += renderer->mesh->TriangleCount();
-    return count;
-}
+constexpr SSheetLook siteLook{.columns = 14, .nameSize = 16, .nameLeast = 9};
 
 /// Every story site's stages as the build has made them, and the picture of each finished site.
-class SiteSheetTest : public Testing::RenderTest {
+class SiteSheetTest : public ContactSheetTest {
 protected:
-    static constexpr int columns = 14;
-    static constexpr Vec2 cell{200, 236}, picture{200, 200};
-
-    SiteSheetTest() : RenderTest(SheetSize()) {
-        stage.Get<BackgroundWork>().awaited = true;
-        assets.Open("resources");
-        assets.Open("world");
-        canvasNode.Add<Canvas>();
-        Image& paper = Box("Paper", {0, 0}, Vec2(SheetSize())).Owner().Add<Image>();
-        paper.SetColor(Color::Parse("#F6F1E7").value());
-    }
-
-    static Int2 SheetSize() {
-        const int rows = (static_cast<int>(Sites().size()) + columns - 1) / columns;
-        return {columns * static_cast<int>(cell.x), rows * static_cast<int>(cell.y)};
-    }
-
-    RectTransform& Box(std::string name, Vec2 at, Vec2 size, Node* parent = nullptr) {
-        return SheetBox(parent ? *parent : canvasNode, std::move(name), at, size);
-    }
-
-    void AddCell(EStoryContract story, Vec2 at) {
-        const std::string name(EnumName(story));
-        Node& card = Box(name, at, cell).Owner();
-        card.Add<Image>().SetColor(Color::Parse("#FFFFFF").value());
-        Image& band = Box("Region", {0, picture.y}, {cell.x, 6}, &card).Owner().Add<Image>();
-        band.SetColor(Color::Parse(RegionColor(story)).value());
-        Image& image = Box("Picture", {0, 0}, picture, &card).Owner().Add<Image>();
-        image.preserveAspect = true;
-        image.SetSprite(assets.Find<Sprite>(name));
-        EXPECT_TRUE(image.GetSprite()) << name;
-        Text& label = Box("Name", {4, picture.y + 6}, {cell.x - 8, cell.y - picture.y - 6}, &card).Owner().Add<Text>();
-        label.style = {.font = assets.Find<Font>("lato-bold"),
-                       .size = 16,
-                       .horizontal = HorizontalAlignment::Center,
-                       .vertical = VerticalAlignment::Middle,
-                       .autoSize = true,
-                       .minSize = 9,
-                       .maxSize = 16};
-        label.SetColor(Color::Parse("#1F3A56").value());
-        label.SetText(name.substr(name.find('_') + 1));
-    }
-
-    Assets& assets = Assets::Install();
-    Node& canvasNode = Node::Create("Canvas");
+    SiteSheetTest()
+        : ContactSheetTest(SheetSize(siteLook, RowsFor(siteLook, Sites().size())), {"resources", "world"}, siteLook) {}
 };
 
 TEST_F(SiteSheetTest, EverySiteGrowsFromItsLotToTheFinishedWorkInStagesThatTheBatchesTakeIn) {
@@ -123,7 +75,7 @@ TEST_F(SiteSheetTest, EverySiteGrowsFromItsLotToTheFinishedWorkInStagesThatTheBa
             float corners = 0;
             for (const auto& vertex : model.Require<MeshRenderer>().mesh->Vertices())
                 corners += vertex.position.x + vertex.position.y * 2 + vertex.position.z * 3;
-            const std::pair<int, float> shape{Triangles(model), corners};
+            const std::pair<int, float> shape{TrianglesOf(model), corners};
             EXPECT_LE(shape.first, mostTriangles);
             EXPECT_NE(shape, before.value_or(std::pair(-1, 0.f))) << "each stage shows something new";
             before = shape;
@@ -145,14 +97,11 @@ TEST_F(SiteSheetTest, EverySiteGrowsFromItsLotToTheFinishedWorkInStagesThatTheBa
 /// judge whether each looks like its name.
 TEST_F(SiteSheetTest, AllFinishedSitesStandTogetherOnOneSheet) {
     const std::vector<EStoryContract> sites = Sites();
-    for (size_t i = 0; i < sites.size(); ++i)
-        AddCell(sites[i], {static_cast<float>(i % columns) * cell.x, static_cast<float>(i / columns) * cell.y});
-    RunFrames(2);
-    const Pixels sheet = Shot();
-    Node& last = *canvasNode.Children().back();
-    const std::array<Vec3, 4> corners = RectTransform::Of(*last.Find("Region")).WorldCorners();
-    EXPECT_THAT(sheet.At(Int2(glm::mix(Vec2(corners[0]), Vec2(corners[2]), 0.5f))),
-                Testing::IsColor(Color::Parse(RegionColor(sites.back())).value(), 0.05f));
+    for (size_t i = 0; i < sites.size(); ++i) {
+        const std::string name(EnumName(sites[i]));
+        AddCard(name, name.substr(name.find('_') + 1), Color::Parse(RegionColor(sites[i])).value(), CardAt(i));
+    }
+    DrawAndCheckLastCard(Color::Parse(RegionColor(sites.back())).value());
 }
 
 }  // namespace

@@ -40,75 +40,32 @@ std::vector<const CConfigStaticVehicleItem*> VehiclesOf(ETransportType type) {
     return vehicles;
 }
 
+constexpr ETransportType types[] = {ETransportType::Road, ETransportType::Rail, ETransportType::Sea,
+                                    ETransportType::Air};
+constexpr SSheetLook vehicleLook{.picture = {200, 180}, .band = 8, .nameSize = 20, .nameLeast = 12};
+
+Color RarityColor(ERarity rarity) {
+    switch (rarity) {
+    case ERarity::Uncommon: return Color::Parse("#4CAF62").value();
+    case ERarity::Rare: return Color::Parse("#3A8DE0").value();
+    case ERarity::Epic: return Color::Parse("#9B59D0").value();
+    case ERarity::Legendary: return Color::Parse("#F2A72E").value();
+    default: return Color::Parse("#9AA5B1").value();
+    }
+}
+
 /// Every vehicle's model as the build has made it: its prefab with the meshes below it, and its picture.
-class VehicleSheetTest : public Testing::RenderTest {
+class VehicleSheetTest : public ContactSheetTest {
 protected:
-    static constexpr int columns = 12;
-    static constexpr Vec2 cell{200, 236}, picture{200, 180};
-    static constexpr ETransportType types[] = {ETransportType::Road, ETransportType::Rail, ETransportType::Sea,
-                                               ETransportType::Air};
+    VehicleSheetTest() : ContactSheetTest(SheetSize(vehicleLook, Rows()), {"resources"}, vehicleLook) {}
 
-    VehicleSheetTest() : RenderTest(SheetSize()) {
-        stage.Get<BackgroundWork>().awaited = true;
-        assets.Open("resources");
-        canvasNode.Add<Canvas>();
-        Image& paper = Box("Paper", {0, 0}, Vec2(SheetSize())).Owner().Add<Image>();
-        paper.SetColor(Color::Parse("#F6F1E7").value());
-    }
-
-    static int RowsOf(ETransportType type) {
-        return (static_cast<int>(VehiclesOf(type).size()) + columns - 1) / columns;
-    }
-
-    static Int2 SheetSize() {
+    /// Each transport type starts a row of its own.
+    static int Rows() {
         int rows = 0;
         for (const ETransportType type : types)
-            rows += RowsOf(type);
-        return {columns * static_cast<int>(cell.x), rows * static_cast<int>(cell.y)};
+            rows += RowsFor(vehicleLook, VehiclesOf(type).size());
+        return rows;
     }
-
-    /// A rectangle whose top left lies `at` pixels from the sheet's top left.
-    RectTransform& Box(std::string name, Vec2 at, Vec2 size, Node* parent = nullptr) {
-        return SheetBox(parent ? *parent : canvasNode, std::move(name), at, size);
-    }
-
-    void AddCell(const CConfigStaticVehicleItem& vehicle, Vec2 at) {
-        const std::string name(EnumName(vehicle.VehicleId));
-        Node& card = Box(name, at, cell).Owner();
-        card.Add<Image>().SetColor(Color::Parse("#FFFFFF").value());
-
-        Image& rarity = Box("Rarity", {0, picture.y}, {cell.x, 8}, &card).Owner().Add<Image>();
-        rarity.SetColor(RarityColor(vehicle.Rarity));
-
-        Image& image = Box("Picture", {0, 0}, picture, &card).Owner().Add<Image>();
-        image.preserveAspect = true;
-        image.SetSprite(assets.Find<Sprite>(name));
-        EXPECT_TRUE(image.GetSprite()) << name;
-
-        Text& label = Box("Name", {4, picture.y + 8}, {cell.x - 8, cell.y - picture.y - 8}, &card).Owner().Add<Text>();
-        label.style = {.font = assets.Find<Font>("lato-bold"),
-                       .size = 20,
-                       .horizontal = HorizontalAlignment::Center,
-                       .vertical = VerticalAlignment::Middle,
-                       .autoSize = true,
-                       .minSize = 12,
-                       .maxSize = 20};
-        label.SetColor(Color::Parse("#1F3A56").value());
-        label.SetText(name);
-    }
-
-    static Color RarityColor(ERarity rarity) {
-        switch (rarity) {
-        case ERarity::Uncommon: return Color::Parse("#4CAF62").value();
-        case ERarity::Rare: return Color::Parse("#3A8DE0").value();
-        case ERarity::Epic: return Color::Parse("#9B59D0").value();
-        case ERarity::Legendary: return Color::Parse("#F2A72E").value();
-        default: return Color::Parse("#9AA5B1").value();
-        }
-    }
-
-    Assets& assets = Assets::Install();
-    Node& canvasNode = Node::Create("Canvas");
 };
 
 TEST_F(VehicleSheetTest, EveryVehicleHasAModelThatStandsOnTheGroundFacingForward) {
@@ -123,9 +80,7 @@ TEST_F(VehicleSheetTest, EveryVehicleHasAModelThatStandsOnTheGroundFacingForward
         ASSERT_TRUE(picture);
         EXPECT_GT(Coverage(picture->GetTexture()->GetPixels()), 0.05f) << "the picture shows the vehicle large";
         Node& model = Instantiate(prefab->Root());
-        int count = 0;
-        for (const MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>())
-            count += renderer->mesh->TriangleCount();
+        const int count = TrianglesOf(model);
         const Bounds bounds = model.Require<MeshRenderer>().mesh->GetBounds();
         triangles.push_back(count);
         triangleCounts[{vehicle->Type, vehicle->Rarity}].push_back(count);
@@ -154,18 +109,13 @@ TEST_F(VehicleSheetTest, AllVehiclesStandTogetherOnOneSheet) {
     int row = 0;
     for (const ETransportType type : types) {
         const std::vector<const CConfigStaticVehicleItem*> vehicles = VehiclesOf(type);
-        for (size_t i = 0; i < vehicles.size(); ++i)
-            AddCell(*vehicles[i], {static_cast<float>(i % columns) * cell.x,
-                                   static_cast<float>(row + static_cast<int>(i) / columns) * cell.y});
-        row += RowsOf(type);
+        for (size_t i = 0; i < vehicles.size(); ++i) {
+            const std::string name(EnumName(vehicles[i]->VehicleId));
+            AddCard(name, name, RarityColor(vehicles[i]->Rarity), CardAt(i, row));
+        }
+        row += RowsFor(vehicleLook, vehicles.size());
     }
-    RunFrames(2);
-    const Pixels sheet = Shot();
-    // The cards of the last row are drawn too.
-    Node& last = *canvasNode.Children().back();
-    const std::array<Vec3, 4> corners = RectTransform::Of(*last.Find("Rarity")).WorldCorners();
-    EXPECT_THAT(sheet.At(Int2(glm::mix(Vec2(corners[0]), Vec2(corners[2]), 0.5f))),
-                Testing::IsColor(RarityColor(VehiclesOf(types[std::size(types) - 1]).back()->Rarity), 0.05f));
+    DrawAndCheckLastCard(RarityColor(VehiclesOf(types[std::size(types) - 1]).back()->Rarity));
 }
 
 }  // namespace

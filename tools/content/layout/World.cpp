@@ -22,9 +22,12 @@ constexpr std::string_view material = "lit";
 constexpr int terrainLayer = 13, waterLayer = 4, buildingLayer = 11, cloudLayer = 18;
 /// How far above a model's top its name tag stands.
 constexpr float nameTagMargin = 3;
-/// The camera's heights over the continent: from close over a site's trucks to a view over much of a region, as far
-/// as the camera's far plane lets it see; the first view is at 0.7 of the range.
-constexpr float cameraMiddle = 150, cameraRange = 240;
+/// The camera's heights over the continent: from close over a site's trucks up to where the longest region, a strip
+/// of 1760 by 510 across a continent, fits the view of the map's camera (35 degrees high, looking 41.5 degrees down,
+/// at 16:9) with a tenth of the screen to spare at each edge for the HUD; its far corner then lies within the map's
+/// fog. The first view, and the view that closing a menu or ending a follow gives back, stands low over the trucks,
+/// where they can be tapped.
+constexpr float cameraLowest = 30, cameraHighest = 1300, cameraFirstView = 200;
 /// How far from the camera a chunk of ground or of woods shows its far form.
 constexpr float farDistance = 420;
 /// A depot's cargo slots, and how far apart they stand.
@@ -210,8 +213,9 @@ private:
         }
         Value node;
         node["CMovementContinentData"]["movementBounds"] =
-            Value::Map{{"center", ToValue(Vec3(land.Center().x, cameraMiddle, land.Center().z))},
-                       {"size", ToValue(Vec3(land.Size().x, cameraRange, land.Size().z))}};
+            Value::Map{{"center", ToValue(Vec3(land.Center().x, (cameraLowest + cameraHighest) / 2, land.Center().z))},
+                       {"size", ToValue(Vec3(land.Size().x, cameraHighest - cameraLowest, land.Size().z))}};
+        node["CMovementContinentData"]["returnZoomHeight"] = cameraFirstView;
         node["CMovementContinentData"]["positionData"] =
             Value::List{Value::Map{{"Position", "Default"}, {"Transform", "Default"}}};
         node["children"]["Default"]["position"] = ToValue(Vec3(start.x, 0, start.y));

@@ -22,15 +22,26 @@ DEFINE_COMPONENT(CTrafficStationManagerHelicopter)
 namespace {
 
 /// Which continent's traffic a region's ambient and premium ends belong to.
-ETrafficWorld WorldOfRegion(ERegion region) {
-    if (region >= ERegion::Region1 && region <= ERegion::Region3)
-        return ETrafficWorld::Continent1;
-    if (region >= ERegion::Region4 && region <= ERegion::Region6)
-        return ETrafficWorld::Continent2;
-    if (region >= ERegion::Region7 && region <= ERegion::Region9)
-        return ETrafficWorld::Continent3;
-    return ETrafficWorld::None;
-}
+// clang-format off
+constexpr std::pair<ERegion, ETrafficWorld> regionMap[] = {
+    {ERegion::Region1, ETrafficWorld::Continent1},
+    {ERegion::Region2, ETrafficWorld::Continent1},
+    {ERegion::Region3, ETrafficWorld::Continent1},
+    {ERegion::Region4, ETrafficWorld::Continent2},
+    {ERegion::Region5, ETrafficWorld::Continent2},
+    {ERegion::Region6, ETrafficWorld::Continent2},
+    {ERegion::Region7, ETrafficWorld::Continent3},
+    {ERegion::Region8, ETrafficWorld::Continent3},
+    {ERegion::Region9, ETrafficWorld::Continent3},
+};
+// clang-format on
+
+/// The order in which free garages are handed out.
+constexpr ETrafficGaragePosition garagePositions[] = {
+    ETrafficGaragePosition::Position_01, ETrafficGaragePosition::Position_02, ETrafficGaragePosition::Position_03,
+    ETrafficGaragePosition::Position_04, ETrafficGaragePosition::Position_05, ETrafficGaragePosition::Position_06,
+    ETrafficGaragePosition::Position_07,
+};
 
 /// The last region of the continent on which a station starts to serve.
 int ClampRegion(ERegion active) {
@@ -48,9 +59,9 @@ void CTrafficStationManager::ProcessTrafficWorld(const CTrafficWorldStations& wo
     if (!worldStations.contains(data.World))
         worldStations.emplace(data.World, data);
     for (CTrafficStationBase* station : data.VehicleStations)
-        station->Init();
+        InitStation(*station);
     for (CTrafficStationBase* station : data.CustomStations)
-        station->Init();
+        InitStation(*station);
     ProcessStations(world, data.VehicleStations);
     ProcessStations(world, data.CustomStations);
     ProcessRegionStations(enviroPositions, enviroStations);
@@ -58,6 +69,13 @@ void CTrafficStationManager::ProcessTrafficWorld(const CTrafficWorldStations& wo
     cityPositions.clear();
     for (const auto& [position, station] : cityStations)
         cityPositions.push_back(position);
+}
+
+void CTrafficStationManager::InitStation(CTrafficStationBase& station) {
+    // A material station shows its loading with particles below this manager.
+    if (auto* material = dynamic_cast<CTrafficStationMaterial*>(&station); material && trafficManager)
+        material->Construct(*trafficManager, Owner());
+    station.Init();
 }
 
 void CTrafficStationManager::ProcessStations(const CTrafficWorldStations& world,
@@ -88,7 +106,7 @@ void CTrafficStationManager::FindStations(const CTrafficWorldStations& world, co
         // Another type's station on a shared route is that type's.
         if (station->trafficType != ETrafficVehicleType::None && station->trafficType != TrafficType())
             continue;
-        station->Init();
+        InitStation(*station);
         if (auto* material = dynamic_cast<CTrafficStationMaterial*>(station)) {
             index(materialStations, material->material, material, "Material station {0} is already present");
         } else if (auto* contract = dynamic_cast<CTrafficStationContract*>(station)) {
@@ -115,9 +133,7 @@ template <class TStation, class TPosition>
 void CTrafficStationManager::ProcessRegionStations(SRegionPositions<TPosition>& positions,
                                                    const Platform::OrderedMap<TPosition, TStation*>& stations) {
     positions.clear();
-    for (ERegion region : Platform::EnumValues<ERegion>()) {
-        if (region == ERegion::None)
-            continue;
+    for (const auto& [region, world] : regionMap) {
         std::vector<TPosition> list;
         list.reserve(20);
         for (const auto& [position, station] : stations) {
@@ -127,7 +143,7 @@ void CTrafficStationManager::ProcessRegionStations(SRegionPositions<TPosition>& 
                 (disable == ERegion::None || region < disable))
                 list.push_back(position);
         }
-        positions[WorldOfRegion(region)][region] = std::move(list);
+        positions[world][region] = std::move(list);
     }
 }
 
@@ -165,7 +181,7 @@ CTrafficStationMaterial* CTrafficStationManager::GetMaterialStation(ServerData::
 }
 
 CTrafficStationGarage* CTrafficStationManager::GetGarageStation() {
-    for (ETrafficGaragePosition position : Platform::EnumValues<ETrafficGaragePosition>()) {
+    for (ETrafficGaragePosition position : garagePositions) {
         const auto found = garageStations.find(position);
         if (found != garageStations.end() && found->second->IsAvailable()) {
             found->second->IsUsed = true;

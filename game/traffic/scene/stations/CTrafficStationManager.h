@@ -51,6 +51,7 @@ private:
     template <class TPosition>
     using SRegionPositions = std::map<ETrafficWorld, std::map<ServerData::ERegion, std::vector<TPosition>>>;
 
+    void InitStation(CTrafficStationBase& station);
     void ProcessStations(const CTrafficWorldStations& world, const std::vector<CTrafficStationBase*>& stations);
     void FindStations(const CTrafficWorldStations& world, const CCurveSegmentBase& segment);
     template <class TStation, class TPosition>

@@ -6,7 +6,9 @@
 
 #include "game/core/resources/CResourceIds.h"
 #include "game/traffic/network/CTrafficIds.h"
+#include "platform/base/Lifetime.h"
 #include "platform/base/Math.h"
+#include "platform/motion/Tween.h"
 #include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Materials.h"
 #include "serverdata/config/ids/Regions.h"
@@ -15,9 +17,14 @@
 #include <array>
 #include <vector>
 
+namespace Platform {
+class Node;
+}
+
 namespace Brinmoor {
 
 class CCurveSegmentBase;
+class CTrafficManager;
 class CTrafficVehicleBase;
 
 class CTrafficStationBase {
@@ -54,20 +61,47 @@ private:
     CCurveSegmentBase* curveSegment;
 };
 
-/// Where vehicles load a raw material.
+/// Where vehicles load a raw material. With `useParticles` it shows the loading: the material's particle pours above
+/// each cargo holder of an arrived vehicle in turn, and the holder fills once it has poured.
 class CTrafficStationMaterial final : public CTrafficStationBase {
 public:
     static constexpr int MaxParticleSize = 4;
+    /// How long one holder's pour lasts before the holder fills.
+    static constexpr float LoadingSeconds = 0.5f;
 
     using CTrafficStationBase::CTrafficStationBase;
+    ~CTrafficStationMaterial() override;
+    /// The traffic that loads its vehicles, and the node below which its particles are made; given before `Init`.
+    void Construct(CTrafficManager& manager, Platform::Node& parent);
     ETrafficStationType Type() const override { return ETrafficStationType::Material; }
     float StationStopDistance() const override;
+    /// Makes the particles, once, from the material's particle template.
+    void Init() override;
+    /// Stops the running show and every particle.
+    void Release() override;
+    void OnVehicleArrived(CTrafficVehicleBase& vehicle) override;
     ServerData::EMaterialId Material() const { return material; }
+    /// The copies of the material's particle template, at most `MaxParticleSize`.
+    const std::vector<Platform::Ref<Platform::Node>>& MaterialParticles() const { return materialParticles; }
+    bool IsLoading() const { return loading.IsActive(); }
 
     ServerData::EMaterialId material = ServerData::EMaterialId::None;
     float contractStationStop = 1;
     bool useParticles = false;
+    /// From a holder to where its pour starts.
     Platform::Vec3 positionOffset{0, 6, 0};
+
+private:
+    void MakeParticles();
+    /// The next empty holder fills, while the vehicle still stands on its leg to this station.
+    void LoadNext(const Platform::Ref<CTrafficVehicleBase>& vehicle, ServerData::EMaterialId load);
+
+    CTrafficManager* trafficManager = nullptr;
+    Platform::Ref<Platform::Node> particleParent;
+    Platform::Ref<Platform::Node> particleRoot;
+    std::vector<Platform::Ref<Platform::Node>> materialParticles;
+    /// The show started last.
+    Platform::Sequence loading;
 };
 
 /// Where vehicles deliver to a contract place, for the story tasks of its range.

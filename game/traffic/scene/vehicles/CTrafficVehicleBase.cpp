@@ -75,8 +75,8 @@ void CTrafficVehicleBase::ConnectVehicleComponents(std::vector<CTrafficVehicleCo
     components.insert(components.end(), addedComponents.begin(), addedComponents.end());
     vehicleLength = 0;
     for (size_t i = 0; i < components.size(); ++i) {
-        components[i]->Connect(*this, i > 0 ? components[i - 1] : nullptr,
-                               i + 1 < components.size() ? components[i + 1] : nullptr);
+        components[i]->ConnectComponent(*this, i > 0 ? components[i - 1] : nullptr,
+                                        i + 1 < components.size() ? components[i + 1] : nullptr);
         vehicleLength += components[i]->Length();
     }
 }

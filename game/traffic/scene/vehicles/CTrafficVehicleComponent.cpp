@@ -91,8 +91,8 @@ void CTrafficVehicleComponent::InitAssets() {
         }
 }
 
-void CTrafficVehicleComponent::Connect(CTrafficVehicleBase& owner, CTrafficVehicleComponent* previousPart,
-                                       CTrafficVehicleComponent* nextPart) {
+void CTrafficVehicleComponent::ConnectComponent(CTrafficVehicleBase& owner, CTrafficVehicleComponent* previousPart,
+                                                CTrafficVehicleComponent* nextPart) {
     vehicle = &owner;
     previousComponent = previousPart;
     nextComponent = nextPart;

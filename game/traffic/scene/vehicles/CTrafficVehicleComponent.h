@@ -63,8 +63,8 @@ public:
     /// blue), in "_TrafficColor" of every renderer that is seen; the paint shows on the model's tinted faces.
     void ProcessCustomColor();
     /// Links the part into the vehicle's chain for a leg, below the vehicle.
-    void Connect(CTrafficVehicleBase& owner, CTrafficVehicleComponent* previousPart,
-                 CTrafficVehicleComponent* nextPart);
+    void ConnectComponent(CTrafficVehicleBase& owner, CTrafficVehicleComponent* previousPart,
+                          CTrafficVehicleComponent* nextPart);
     /// The multiplier of the part's lengths: the city's scale of its vehicle type.
     void SetMultiplier(float value) { multiplier = value; }
 

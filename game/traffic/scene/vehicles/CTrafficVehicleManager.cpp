@@ -81,8 +81,7 @@ void CTrafficVehicleManager::InitEnviro() {
         sum += float(config->Density());
     }
     // Heaviest first; the order of equal weights is of no matter.
-    std::ranges::stable_sort(
-        enviroData, [](const CTrafficEnviroData& x, const CTrafficEnviroData& y) { return x.Density > y.Density; });
+    std::ranges::stable_sort(enviroData, CTrafficEnviroComparer());
     for (CTrafficEnviroData& entry : enviroData)
         entry.Density = sum > 0 ? entry.Density / sum : 0.0f;
 }

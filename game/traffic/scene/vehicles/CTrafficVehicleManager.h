@@ -36,6 +36,12 @@ public:
         ETrafficEnviroType Type = ETrafficEnviroType::None;
         float Density = 0;
     };
+    /// Heaviest first. A strict order, so kinds of equal weight keep the order of their rows in a stable sort.
+    struct CTrafficEnviroComparer {
+        bool operator()(const CTrafficEnviroData& x, const CTrafficEnviroData& y) const {
+            return x.Density > y.Density;
+        }
+    };
 
     virtual ServerData::ETransportType TransportType() const = 0;
     CTrafficVehicleManager();

@@ -323,7 +323,8 @@ void CBuildingManagerWorld::ProcessNewMaterial(CBuildingMaterial& material) {
         camera.SetParent(&material.CameraRoot(), Keep::WorldPose);
         Tweens::MoveLocal(camera, Vec3(0), CameraTranslationDuration);
         Tweens::RotateLocal(camera, noRotation, CameraTranslationDuration);
-        movement->UpdateZoomInBoundingBox(0.7f);
+        // The map's usual view, where the camera is given back when the showcase ends.
+        movement->ReturnToCachedZoom();
         state = EBuildingMaterialState::Showcase;
     }
     material.SetState(state);

@@ -21,6 +21,7 @@
 #include "serverdata/config/world/CConfigStaticContinent.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Brinmoor {
 
@@ -46,12 +47,26 @@ std::string AssetName(const SBundleLink& link) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
+/// Runs a pending finish, which is then no longer pending.
+void RunPending(std::function<void()>& pending) {
+    if (pending)
+        std::exchange(pending, nullptr)();
+}
+
 void SetActive(Node* node, bool state) {
     if (node)
         node->SetActive(state);
 }
 
 }  // namespace
+
+std::vector<Node*> CStoryContractTierGraphics::Nodes(const std::vector<Ref<Node>>& refs) {
+    std::vector<Node*> nodes;
+    nodes.reserve(refs.size());
+    for (const Ref<Node>& node : refs)
+        nodes.push_back(node.Get());
+    return nodes;
+}
 
 // The clips' events.
 
@@ -70,16 +85,17 @@ void CStoryContractAnimation::anim_Sound(int sound) {
 
 CPreloadedTask::CPreloadedTask(CStoryContractController& site, SBundleLink level, SBundleLink animation, int taskId,
                                EAudioSound startSound)
-    : controller(&site),
+    : storyContractController(&site),
       taskAsset(std::move(level)),
       animationAsset(std::move(animation)),
       task(taskId),
       animationStartSound(startSound) {}
 
 void CPreloadedTask::Preload(bool async) {
-    const int load = pendingLoad = ++loads;
+    const int load = ++loads;
+    onAssetPreloaded = [this] { Finish(true); };
     // A lower task's copy of the same stage serves this one too; then only the clip is left to load.
-    if (Node* const shared = controller->GetAssetPreloadedByLowerTask(AssetName(taskAsset), task)) {
+    if (Node* const shared = storyContractController->GetAssetPreloadedByLowerTask(AssetName(taskAsset), task)) {
         preloadedLevel = shared;
         if (!IsAssigned(animationAsset))
             return;
@@ -89,49 +105,51 @@ void CPreloadedTask::Preload(bool async) {
         Finish(false);
         return;
     }
-    controller->AfterFrame([self = weak_from_this(), load] {
-        if (const std::shared_ptr<CPreloadedTask> task = self.lock(); task && task->pendingLoad == load)
-            task->Finish(true);
+    storyContractController->AfterFrame([self = weak_from_this(), load] {
+        if (const std::shared_ptr<CPreloadedTask> task = self.lock(); task && task->loads == load)
+            RunPending(task->onAssetPreloaded);
     });
 }
 
 void CPreloadedTask::Finish(bool doBake) {
-    pendingLoad = 0;
+    onAssetPreloaded = nullptr;
     if (!preloadedLevel) {
-        preloadedLevel = controller->InstantiateAsset(taskAsset, CStoryContractController::LevelWithoutBakeData);
+        preloadedLevel = storyContractController->InstantiateAsset(taskAsset);
         if (preloadedLevel) {
             preloadedLevel->SetActive(false);
-            controller->OnStageLoaded(*preloadedLevel);
+            storyContractController->OnStageLoaded(*preloadedLevel);
+            storyContractController->AddStageToBake(*preloadedLevel, CStoryContractController::LevelWithoutBakeData);
         }
     }
     if (IsAssigned(animationAsset) && !preloadedAnimation) {
-        preloadedAnimation = controller->InstantiateAsset(animationAsset, {});
+        preloadedAnimation = storyContractController->InstantiateAsset(animationAsset);
         if (preloadedAnimation) {
             if (auto* const events =
                     preloadedAnimation->GetInChildren<CStoryContractAnimation>(Search::IncludeInactive))
-                events->SetController(controller);
+                events->SetController(storyContractController);
             preloadedAnimation->SetActive(false);
         }
     }
     if (doBake)
-        controller->DoBake();
+        storyContractController->DoBake();
 }
 
 void CPreloadedTask::Enable() {
-    pendingLoad = 0;
+    onAssetPreloaded = nullptr;
     if (!preloadedLevel)
         Finish(true);
     SetActive(preloadedLevel.Get(), true);
 }
 
 void CPreloadedTask::Disable() {
-    pendingLoad = 0;
+    onAssetPreloaded = nullptr;
     SetActive(preloadedLevel.Get(), false);
 }
 
 void CPreloadedTask::Dispose() {
-    pendingLoad = 0;
-    if (preloadedLevel && controller->GetAssetPreloadedByHigherTask(preloadedLevel->name, task) != preloadedLevel.Get())
+    onAssetPreloaded = nullptr;
+    if (preloadedLevel &&
+        storyContractController->GetAssetPreloadedByHigherTask(preloadedLevel->name, task) != preloadedLevel.Get())
         preloadedLevel->Destroy();
     if (preloadedAnimation)
         preloadedAnimation->Destroy();
@@ -140,7 +158,7 @@ void CPreloadedTask::Dispose() {
 }
 
 bool CPreloadedTask::IsActive() const {
-    return pendingLoad != 0 || (preloadedLevel && preloadedLevel->IsActiveSelf());
+    return onAssetPreloaded || (preloadedLevel && preloadedLevel->IsActiveSelf());
 }
 
 // Graphics shown now and then.
@@ -168,7 +186,7 @@ void CPreloadedGraphics::Finish(int orderId) {
     if (orderId != preloadOrderId || !pending || instance)
         return;
     pending = false;
-    instance = controller->InstantiateAsset(bundleLink, {});
+    instance = controller->InstantiateAsset(bundleLink);
     if (!instance)
         return;
     if (auto* const events = instance->GetInChildren<CStoryContractAnimation>(Search::IncludeInactive))
@@ -196,35 +214,69 @@ void CPreloadedGraphics::Destroy() {
 // The depots.
 
 CDepoGraphics::CDepoGraphics(CStoryContractController& site, SBundleLink link)
-    : controller(&site), bundleLink(std::move(link)) {}
-
-Node* CDepoGraphics::MakeCopy() {
-    Node* const copy = controller->InstantiateAsset(bundleLink);
-    if (copy && controller->TrafficManager())
-        for (CTrafficDepot* depot : copy->GetAllInChildren<CTrafficDepot>(Search::IncludeInactive)) {
-            controller->TrafficManager()->InjectTrafficComponent(depot);
-            trafficDepots.emplace_back(*depot);
-        }
-    return copy;
-}
+    : storyContractController(&site), bundleLink(std::move(link)) {}
 
 void CDepoGraphics::TryCreateGraphics(bool async) {
     if ((staticGraphics && animGraphicsWrapper) || (async && !staticGraphics && !animGraphicsWrapper) ||
         !IsAssigned(bundleLink))
         return;
-    if (!staticGraphics) {
-        staticGraphics = MakeCopy();
-        SetActive(staticGraphics.Get(), false);
+    if (!staticGraphics)
+        Instantiate(onInstantiateStaticGraphics, async, &CDepoGraphics::InstantiateStaticGraphics);
+    if (!animGraphicsWrapper)
+        Instantiate(onInstantiateAnimation, async, &CDepoGraphics::InstantiateAnimation);
+}
+
+void CDepoGraphics::Instantiate(std::function<void()>& onInstantiate, bool async, void (CDepoGraphics::*finish)()) {
+    // A copy already on its way is not asked for twice; a copy wanted at once replaces it.
+    if (async && onInstantiate)
+        return;
+    onInstantiate = [this, finish] { (this->*finish)(); };
+    if (!async) {
+        RunPending(onInstantiate);
+        return;
     }
-    if (!animGraphicsWrapper) {
-        animGraphicsWrapper = MakeCopy();
-        objects.clear();
-        if (animGraphicsWrapper) {
-            for (MeshRenderer* mesh : animGraphicsWrapper->GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
-                objects.emplace_back(mesh->Owner());
-            animGraphicsWrapper->SetActive(false);
+    const bool isStatic = &onInstantiate == &onInstantiateStaticGraphics;
+    storyContractController->AfterFrame([self = weak_from_this(), isStatic] {
+        if (const std::shared_ptr<CDepoGraphics> depots = self.lock())
+            RunPending(isStatic ? depots->onInstantiateStaticGraphics : depots->onInstantiateAnimation);
+    });
+}
+
+Node* CDepoGraphics::MakeCopy(Ref<Node>& copy) {
+    if (copy)
+        return nullptr;
+    copy = storyContractController->InstantiateAsset(bundleLink);
+    if (!copy)
+        return nullptr;
+    // Both copies carry the depots. The traffic keeps the first that comes to a place, and every one handed over is
+    // taken back when the depots go, so that none of either copy stays behind in it.
+    if (CTrafficManager* const traffic = storyContractController->TrafficManager())
+        for (CTrafficDepot* depot : copy->GetAllInChildren<CTrafficDepot>(Search::IncludeInactive)) {
+            traffic->InjectTrafficComponent(depot);
+            trafficDepots.emplace_back(*depot);
         }
+    copy->SetActive(false);
+    return copy.Get();
+}
+
+void CDepoGraphics::InstantiateStaticGraphics() {
+    onInstantiateStaticGraphics = nullptr;
+    if (Node* const copy = MakeCopy(staticGraphics))
+        storyContractController->AddStageToBake(*copy, CStoryContractController::StandaloneWithoutBakeData);
+}
+
+void CDepoGraphics::InstantiateAnimation() {
+    onInstantiateAnimation = nullptr;
+    if (Node* const copy = MakeCopy(animGraphicsWrapper)) {
+        objects.clear();
+        for (MeshRenderer* mesh : copy->GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
+            objects.emplace_back(mesh->Owner());
     }
+}
+
+void CDepoGraphics::OnSceneDestroyed() {
+    onInstantiateStaticGraphics = nullptr;
+    onInstantiateAnimation = nullptr;
 }
 
 void CDepoGraphics::ShowInstant() {
@@ -250,12 +302,12 @@ void CDepoGraphics::Show() {
     TryKillTweens();
     SetActive(animGraphicsWrapper.Get(), true);
     SetActive(staticGraphics.Get(), false);
-    const Action settled(controller, [this] {
+    const Action settled(storyContractController, [this] {
         if (--runningTweens > 0)
             return;
         SetActive(animGraphicsWrapper.Get(), false);
         SetActive(staticGraphics.Get(), true);
-        controller->DoBake();
+        storyContractController->DoBake();
     });
     for (const Ref<Node>& object : objects) {
         if (!object)
@@ -278,7 +330,7 @@ void CDepoGraphics::Hide() {
     TryKillTweens();
     SetActive(staticGraphics.Get(), false);
     SetActive(animGraphicsWrapper.Get(), true);
-    const Action gone(controller, [this] {
+    const Action gone(storyContractController, [this] {
         if (--runningTweens <= 0)
             SetActive(animGraphicsWrapper.Get(), false);
     });
@@ -309,6 +361,7 @@ void CDepoGraphics::Destroy() {
             copy->Destroy();
     staticGraphics = nullptr;
     animGraphicsWrapper = nullptr;
+    OnSceneDestroyed();
 }
 
 // The site.
@@ -322,7 +375,7 @@ void CStoryContractController::Construct(CPlayerDataContractsManager& contracts,
     gameModeController = controller;
     cameraController = camera;
     buildingManager = buildings;
-    worldContractsBatcher = batcher;
+    worldContractsBatcherManager = batcher;
     audioController = audio;
     trafficManager = traffic;
 }
@@ -362,6 +415,8 @@ void CStoryContractController::Dispose() {
         if (blockingContract)
             blockingContract->OnIntroStart.RemoveListenersOf(*this);
     }
+    if (depoGraphicsInstance)
+        depoGraphicsInstance->OnSceneDestroyed();
     OnIntroStart.RemoveAllListeners();
     if (cameraIntro)
         cameraIntro->Dispose();
@@ -386,7 +441,7 @@ std::string CStoryContractController::StoryContractId() const {
 }
 
 bool CStoryContractController::IntoStarted() const {
-    return introStarted || IsFinished() || contractCompleted || currentDisplayedTaskId > 0;
+    return _intoStarted || IsFinished() || contractCompleted || currentDisplayedTaskId > 0;
 }
 
 bool CStoryContractController::HasSeenIntro() const {
@@ -401,7 +456,7 @@ bool CStoryContractController::HasSeenIntro() const {
 }
 
 void CStoryContractController::SetSeenIntro() {
-    introStarted = true;
+    _intoStarted = true;
     if (!HasSeenIntro())
         contractsManager->SetContractIntroAsSeen(StoryContractId(), EPlayerDataType::Local);
 }
@@ -513,7 +568,7 @@ void CStoryContractController::UpdateDeposVisual(bool isInitialSet, int actualTa
 void CStoryContractController::TryCreateBaseGraphics() {
     if (CurrentActiveTask() < 1 || !HasSeenIntro()) {
         if (!baseGraphicsInstance)
-            baseGraphicsInstance = InstantiateAsset(baseAsset);
+            baseGraphicsInstance = TryCreateStandaloneGraphics(baseAsset);
         SetActive(baseGraphicsInstance.Get(), true);
     } else {
         SetActive(baseGraphicsInstance.Get(), false);
@@ -553,7 +608,7 @@ void CStoryContractController::PreloadGraphics(bool isInitialSet) {
         return;
     if (!IsFinished()) {
         if (!depoGraphicsInstance)
-            depoGraphicsInstance = std::make_unique<CDepoGraphics>(*this, deposAsset);
+            depoGraphicsInstance = std::make_shared<CDepoGraphics>(*this, deposAsset);
         depoGraphicsInstance->TryCreateGraphics(!isInitialSet);
     }
     if (!HasSeenIntro()) {
@@ -648,7 +703,7 @@ void CStoryContractController::DestroyUnusedGraphics() {
     }
 }
 
-Node* CStoryContractController::InstantiateAsset(const SBundleLink& link, std::string_view withoutBakeData) {
+Node* CStoryContractController::InstantiateAsset(const SBundleLink& link) {
     if (!IsAssigned(link))
         return nullptr;
     const std::shared_ptr<Prefab> prefab = Stage::Current().Find<AssetSource>()->Find<Prefab>(link.Object.FileName());
@@ -661,28 +716,31 @@ Node* CStoryContractController::InstantiateAsset(const SBundleLink& link, std::s
     copy.SetLocalPosition(Vec3(0));
     copy.SetLocalRotation(noRotation);
     copy.SetLocalScale(Vec3(1));
-    if (withoutBakeData.empty())
-        return &copy;
-    const CStoryContractTierGraphics* const tier = copy.Get<CStoryContractTierGraphics>();
-    if (!tier) {
-        Log::Error(fmt::runtime(withoutBakeData), copy.Path());
-        return &copy;
-    }
-    if (worldContractsBatcher) {
-        const auto nodes = [](const std::vector<Ref<Node>>& refs) {
-            std::vector<Node*> all;
-            for (const Ref<Node>& node : refs)
-                all.push_back(node.Get());
-            return all;
-        };
-        worldContractsBatcher->AddObjects(continent, nodes(tier->objectsToBake), nodes(tier->shadows), position);
-    }
     return &copy;
 }
 
+Node* CStoryContractController::TryCreateStandaloneGraphics(const SBundleLink& link) {
+    Node* const copy = InstantiateAsset(link);
+    if (copy)
+        AddStageToBake(*copy, StandaloneWithoutBakeData);
+    return copy;
+}
+
+void CStoryContractController::AddStageToBake(Node& stage, std::string_view withoutBakeData) {
+    if (const CStoryContractTierGraphics* const tier = stage.Get<CStoryContractTierGraphics>())
+        AddObjectsToBake(tier->ObjectsToBake(), tier->Shadows());
+    else
+        Log::Error(fmt::runtime(withoutBakeData), stage.Path());
+}
+
+void CStoryContractController::AddObjectsToBake(std::span<Node* const> objects, std::span<Node* const> shadows) {
+    if (worldContractsBatcherManager)
+        worldContractsBatcherManager->AddObjects(continent, objects, shadows, position);
+}
+
 void CStoryContractController::DoBake() {
-    if (worldContractsBatcher && worldContractsBatcher->IsDirty(continent, position))
-        worldContractsBatcher->Bake(continent, position);
+    if (worldContractsBatcherManager && worldContractsBatcherManager->IsDirty(continent, position))
+        worldContractsBatcherManager->Bake(continent, position);
 }
 
 void CStoryContractController::OnStageLoaded(Node& stage) {
@@ -724,7 +782,7 @@ void CStoryContractController::OnContractClicked(bool isClickedFromContractMenu,
     } else {
         RefreshCurrentTask(false);
     }
-    introStarted = true;
+    _intoStarted = true;
     OnIntroStart.Invoke();
     cameraIntro->PlayIntro(
         Action(this, [this, isClickedFromContractMenu] { OnIntroComplete(isClickedFromContractMenu); }),

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,10 +39,15 @@ struct CContractDataPrototype;
 /// A stage's graphics: what of it joins the world's static batches.
 class CStoryContractTierGraphics final : public Platform::Component {
 public:
+    std::vector<Platform::Node*> ObjectsToBake() const { return Nodes(objectsToBake); }
+    std::vector<Platform::Node*> Shadows() const { return Nodes(shadows); }
+
     std::vector<Platform::Ref<Platform::Node>> objectsToBake;
     std::vector<Platform::Ref<Platform::Node>> shadows;
 
 private:
+    static std::vector<Platform::Node*> Nodes(const std::vector<Platform::Ref<Platform::Node>>& refs);
+
     COMPONENT(CStoryContractTierGraphics, Component, objectsToBake, shadows)
 };
 
@@ -99,15 +105,17 @@ public:
 private:
     void Finish(bool doBake);
 
-    CStoryContractController* controller;
+    CStoryContractController* storyContractController;
     OrvelEngine::SBundleLink taskAsset;
     OrvelEngine::SBundleLink animationAsset;
     int task;
     EAudioSound animationStartSound;
     Platform::Ref<Platform::Node> preloadedLevel;
     Platform::Ref<Platform::Node> preloadedAnimation;
-    /// The load still wanted, 0 for none; a background result of another is dropped.
-    int pendingLoad = 0;
+    /// The finish of the load still wanted; dropping it cancels the load. A stage that a lower task's copy serves
+    /// while its clip is not assigned keeps it, and so counts as active until it is shown or hidden.
+    std::function<void()> onAssetPreloaded;
+    /// Numbers the loads, so that a background result of an earlier one is dropped.
     int loads = 0;
 };
 
@@ -138,8 +146,9 @@ private:
     bool pending = false;
 };
 
-/// The depots beside a running site: a copy at rest, and a copy whose parts pop in and out.
-class CDepoGraphics {
+/// The depots beside a running site: a copy at rest, which joins the static batches, and a copy whose parts pop in
+/// and out, so that the baked one never moves.
+class CDepoGraphics : public std::enable_shared_from_this<CDepoGraphics> {
 public:
     static constexpr float PopSeconds = 0.3f;
     static constexpr float SettleSeconds = 0.1f;
@@ -147,23 +156,32 @@ public:
 
     CDepoGraphics(CStoryContractController& controller, OrvelEngine::SBundleLink link);
 
-    /// Makes the copies that are missing, but in the background none while neither exists.
+    /// Makes the copies that are missing: at once, or in the background, where none is made while neither exists.
     void TryCreateGraphics(bool async);
     void ShowInstant();
     /// Pops the parts in; the copy at rest takes over when the last has settled.
     void Show();
     void Hide();
+    /// Releases the depots it handed to the traffic, and its copies.
     void Destroy();
+    /// The site's scene is going: a copy still on its way is dropped.
+    void OnSceneDestroyed();
 
     Platform::Node* StaticGraphics() const { return staticGraphics.Get(); }
     Platform::Node* AnimGraphicsWrapper() const { return animGraphicsWrapper.Get(); }
     bool IsVisible() const { return isVisible; }
+    bool IsLoading() const { return onInstantiateStaticGraphics || onInstantiateAnimation; }
 
 private:
     void TryKillTweens();
-    Platform::Node* MakeCopy();
+    /// Runs the copy's finish now, or in the next frame unless it has been dropped by then.
+    void Instantiate(std::function<void()>& onInstantiate, bool async, void (CDepoGraphics::*finish)());
+    void InstantiateStaticGraphics();
+    void InstantiateAnimation();
+    /// The copy into `copy`, inactive, its depots handed to the traffic; null when it exists already or cannot be made.
+    Platform::Node* MakeCopy(Platform::Ref<Platform::Node>& copy);
 
-    CStoryContractController* controller;
+    CStoryContractController* storyContractController;
     OrvelEngine::SBundleLink bundleLink;
     Platform::Ref<Platform::Node> staticGraphics;
     Platform::Ref<Platform::Node> animGraphicsWrapper;
@@ -171,6 +189,9 @@ private:
     /// Of both copies: each copy's are handed to the traffic, which keeps the first at a place, and all of them leave
     /// it when the depots go.
     std::vector<Platform::Ref<CTrafficDepot>> trafficDepots;
+    /// Set while that copy is on its way.
+    std::function<void()> onInstantiateStaticGraphics;
+    std::function<void()> onInstantiateAnimation;
     int runningTweens = 0;
     bool isVisible = false;
 };
@@ -200,15 +221,18 @@ public:
     OrvelEngine::CEvent<> OnIntroStart;
 
     // What the stages and their loads ask of their site.
-    /// What is logged for a stage without its bake data: a stage that stands alone (the lot, the end, the depots)
-    /// and a task's stage.
+    /// What is logged for a stage without its bake data: a stage that stands alone (the lot, the end's copy of it,
+    /// the depots) and a task's stage.
     static constexpr std::string_view StandaloneWithoutBakeData = "Object {0} nema bake data";
     static constexpr std::string_view LevelWithoutBakeData = "Objekt {0} nema data na bake";
-    /// A copy of the template under the site, at its place; null, logged, when there is none. A stage that is shown
-    /// at rest says what of it joins the static batches, and `withoutBakeData` is logged when it does not; a clip
-    /// passes none.
-    Platform::Node* InstantiateAsset(const OrvelEngine::SBundleLink& link,
-                                     std::string_view withoutBakeData = StandaloneWithoutBakeData);
+    /// A copy of the template under the site, at its place; null, logged, when there is none. Clips and the depots'
+    /// moving copy are only copied.
+    Platform::Node* InstantiateAsset(const OrvelEngine::SBundleLink& link);
+    /// A copy of a stage that is shown at rest, whose bake data goes to the site's square of the batches.
+    Platform::Node* TryCreateStandaloneGraphics(const OrvelEngine::SBundleLink& link);
+    /// Hands what the stage says of itself to the batches; logs `withoutBakeData` for a stage that says nothing.
+    void AddStageToBake(Platform::Node& stage, std::string_view withoutBakeData);
+    void AddObjectsToBake(std::span<Platform::Node* const> objects, std::span<Platform::Node* const> shadows);
     Platform::Node* GetAssetPreloadedByLowerTask(const std::string& name, int maxTask) const;
     Platform::Node* GetAssetPreloadedByHigherTask(const std::string& name, int maxTask) const;
     CPreloadedTask* GetPreloadedTask(int task) const;
@@ -229,7 +253,7 @@ public:
     Platform::Node* BaseGraphics() const { return baseGraphicsInstance.Get(); }
     CPreloadedTask* ActiveTaskVisual() const { return activeTaskVisual; }
     CPreloadedTask* FinalTaskGraphics() const { return finalTaskGraphicsInstance.get(); }
-    const CDepoGraphics* Depots() const { return depoGraphicsInstance.get(); }
+    CDepoGraphics* Depots() const { return depoGraphicsInstance.get(); }
     const CPreloadedGraphics* IntroGraphics() const { return introAnimationInstance.get(); }
     int CurrentDisplayedTaskId() const { return currentDisplayedTaskId; }
     const std::vector<std::shared_ptr<CPreloadedTask>>& PreloadedTasks() const { return preloadedTasks; }
@@ -275,7 +299,7 @@ private:
     CGameModeControllerWorld* gameModeController = nullptr;
     CCameraController* cameraController = nullptr;
     CBuildingManagerWorld* buildingManager = nullptr;
-    CWorldContractsBatcher* worldContractsBatcher = nullptr;
+    CWorldContractsBatcher* worldContractsBatcherManager = nullptr;
     CAudioController* audioController = nullptr;
     CTrafficManager* trafficManager = nullptr;
     /// Where the site stands, which names its square of the batches.
@@ -286,13 +310,14 @@ private:
     /// The intro's graphics, while it is unseen.
     std::shared_ptr<CPreloadedGraphics> introAnimationInstance;
     Platform::OptionalRef<CStoryContractCameraIntro> cameraIntro;
-    std::unique_ptr<CDepoGraphics> depoGraphicsInstance;
+    std::shared_ptr<CDepoGraphics> depoGraphicsInstance;
     std::shared_ptr<CPreloadedTask> finalTaskGraphicsInstance;
     CPreloadedTask* activeTaskVisual = nullptr;
     bool taskIncreaseAnim = false;
     int currentDisplayedTaskId = -10;
     bool contractCompleted = false;
-    bool introStarted = false;
+    /// The intro has been started here.
+    bool _intoStarted = false;
     bool listening = false;
     bool isDestroyed = false;
 };

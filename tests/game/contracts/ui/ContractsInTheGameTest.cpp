@@ -93,6 +93,30 @@ quit
     }
 }
 
+/// A story contract that ends in a works shows the works on its final reward, with the material that it makes, which
+/// the info button beside it names in the hint bubble.
+TEST(ContractsInTheGame, AWorksAsFinalRewardNamesItsMaterialInTheHintBubble) {
+    const ::Testing::TemporaryFolder folder;
+    // A player past the works' level, whose story contract becomes the works'.
+    ASSERT_TRUE(Play(folder.Path(), "start level100\nquit\n", sizes[0]));
+    Testing::EditStoredPlayer(folder.Path(), [](CTransportUserInfoDto& state) {
+        for (CContractItemDto& held : state.Contracts->Contracts)
+            if (held.Type == EContractType::Story)
+                held.ContractStoryContext.Story = EStoryContract::Region1_SteelFactory;
+    });
+    EXPECT_TRUE(Play(folder.Path(), R"(start
+tap Bottom/Contracts
+tap "Final reward"
+see "Steelworks"
+wait 1
+tap Building/Info
+see "It makes Steel, which vehicles fetch from it."
+wait 1
+shot contracts-final-reward-works
+)",
+                     sizes[0]));
+}
+
 /// The claimed card shrinks away, the list slides on, the next goal's padlock opens and it comes first.
 TEST(ContractsInTheGame, AClaimedStoryGoalMakesWayForTheNextWhichTheServerKeeps) {
     for (const Platform::Int2 size : sizes) {

@@ -115,6 +115,25 @@ TEST_F(CMovementTest, AnOverrideHoldsTheZoomUntilItIsCleared) {
     EXPECT_NEAR(movement.TargetZoom().y, 12 + 48 * 0.7f, 1e-3f);
 }
 
+/// An area that reaches far up has a first view of its own height, which every return of the zoom gives back; another
+/// area shown after it returns to the share of its bounds again.
+TEST_F(CMovementTest, AnAreaWithAReturnHeightOpensAndReturnsThere) {
+    CMovementContinentData& wide = Node::Create("Wide").Add<CMovementContinentData>();
+    wide.movementBounds = {.center = {0, 160, 0}, .size = {100, 300, 100}};
+    wide.returnZoomHeight = 40;
+    movement.SetContinentData(wide);
+    movement.OnGameModeEnabled();
+    EXPECT_NEAR(movement.TargetZoom().y, 40, 1e-3f);
+    movement.UpdateZoomInBoundingBox(1);
+    EXPECT_NEAR(movement.TargetZoom().y, 310, 1e-3f);
+    movement.ReturnToCachedZoom();
+    EXPECT_NEAR(movement.TargetZoom().y, 40, 1e-3f);
+
+    movement.SetContinentData(areaData);
+    movement.OnGameModeEnabled();
+    EXPECT_NEAR(movement.TargetZoom().y, 12 + 48 * 0.7f, 1e-3f);
+}
+
 TEST_F(CMovementTest, PlacingABuildingSnapsTheYawToQuarterTurns) {
     for (const auto& [yaw, snapped] : {std::pair{44.f, 0.f}, {45.f, 90.f}, {314.f, 270.f}, {0.f, 0.f}}) {
         movement.SetTargetRotation(FromEuler({0, yaw, 0}));

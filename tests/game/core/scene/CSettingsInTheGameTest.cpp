@@ -3,17 +3,21 @@
 #include "game/core/model/CSettingsData.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBundleManager.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/menus/CLanguageSettingsElement.h"
 #include "game/ui/menus/CQualityBasedDisabler.h"
+#include "game/ui/widgets/CDropdownLanguages.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Services.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/game/core/scene/GameRun.h"
 
 namespace Brinmoor::Testing {
@@ -106,27 +110,55 @@ TEST_F(SettingsInTheGame, AQualityPickedInTheMenuReachesTheRendererAsTheMenuClos
     EXPECT_FALSE(Platform::Graphics::Globals().HasKeyword("_QUALITY_HIGH"));
 }
 
-/// The language row offers each language that the game has texts for, with its flag, and no other; a choice there
-/// applies at once.
-TEST_F(SettingsInTheGame, TheLanguagesOfferedAreThoseWithTextsEachWithItsFlag) {
-    const std::vector<CLanguageSettingsElement*> found =
-        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CLanguageSettingsElement>();
-    ASSERT_EQ(found.size(), 1u);
+/// The language dropdown offers each language that the game has texts for, and no other; a tap on the header folds
+/// the list out, and the language already chosen, picked again, folds it in and changes nothing.
+TEST_F(SettingsInTheGame, TheLanguageDropdownOffersTheLanguagesWithTextsAndKeepsTheChosenOne) {
+    CLanguageSettingsElement* const element = FindFirst<CLanguageSettingsElement>();
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(element->AppliesImmediately());
     const std::optional<std::vector<std::string>> codes =
         OrvelEngine::CTranslation::Instance()->GetSupportedLanguages();
     ASSERT_TRUE(codes);
     std::vector<ELanguage> withTexts;
     for (const std::string& code : *codes)
         withTexts.push_back(CSettingsData::LanguageFromString(code));
+    std::ranges::sort(withTexts);
+    CDropdownMenuLanguages& dropdown = element->Dropdown();
     std::vector<ELanguage> offered;
-    for (const Platform::Ref<CLanguageFlagButton>& button : found.front()->Buttons()) {
-        offered.push_back(button->Id());
-        const Platform::Node* const flag = button->Owner().Find("Face/Flag");
-        ASSERT_NE(flag, nullptr);
-        EXPECT_TRUE(flag->Require<Platform::Image>().GetSprite()) << Platform::EnumName(button->Id());
-    }
+    for (const ELanguage language : Platform::EnumValues<ELanguage>())
+        if (dropdown.ElementOf(language))
+            offered.push_back(language);
     EXPECT_EQ(offered, withTexts);
-    EXPECT_TRUE(found.front()->AppliesImmediately());
+
+    // The row is the last of the column.
+    element->Owner().GetInParents<Platform::ScrollView>()->SetVerticalNormalizedPosition(0);
+    RunSeconds(0.3);
+    ASSERT_TRUE(IsTextVisible("English"));
+    ASSERT_TRUE(Tap("Dropdown/Header"));
+    RunSeconds(0.5);
+    ASSERT_FALSE(dropdown.IsFolded());
+    ASSERT_TRUE(Tap("Rows/Row"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(dropdown.IsFolded());
+    EXPECT_EQ(CBaseGame::Instance()->Settings().Others.language, ELanguage::En);
+    EXPECT_FALSE(element->IsModified());
+    EXPECT_FALSE(GlobalMenus()->IsMenuActiveOrInQueue(int(EGlobalMenuId::DownloadFont)));
+    EXPECT_TRUE(IsTextVisible("English"));
+}
+
+/// A language whose letters lie in the bundle of extended fonts is chosen only once that bundle is there. The game
+/// has texts in English alone, so the choice is made as a row of that language would make it.
+TEST_F(SettingsInTheGame, ALanguageWhoseFontIsMissingIsChosenOnceItsFontsAreFetched) {
+    CLanguageSettingsElement* const element = FindFirst<CLanguageSettingsElement>();
+    ASSERT_NE(element, nullptr);
+    const CSettingsData& settings = CBaseGame::Instance()->Settings();
+    ASSERT_FALSE(CBaseGame::Instance()->BundleManager().IsBundleLoaded(int(EBundleId::ExtendedFonts)));
+    element->Dropdown().OnElementClick(ELanguage::Ru);
+    ASSERT_TRUE(RunUntil([] { return GlobalMenus()->IsOpenedMenu(int(EGlobalMenuId::DownloadFont)); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return settings.Others.language == ELanguage::Ru; }, 10));
+    EXPECT_TRUE(CBaseGame::Instance()->BundleManager().IsBundleLoaded(int(EBundleId::ExtendedFonts)));
+    EXPECT_EQ(element->CurrentValue(), ELanguage::Ru);
+    EXPECT_EQ(element->Dropdown().header->ActiveElementId(), ELanguage::Ru);
 }
 
 /// The pages are the deployment's: their addresses come from its remote configuration.

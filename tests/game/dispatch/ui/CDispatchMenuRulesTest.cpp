@@ -113,7 +113,7 @@ TEST_F(DispatchMenuRules, TheStripLeadsWithCollectionsThenRelevantFreeVehiclesAn
     ASSERT_GE(others.size(), 2u);
     const CPlayerDataDispatchersManager& dispatchers = M().dispatchers;
     const auto compare = [&dispatchers](const SEntry& x, const SEntry& y) {
-        return CDispatchMenuPoolHandler::Compare(x, y, dispatchers);
+        return CDispatchMenuPoolHandler::CVehiclesComparer{dispatchers}.Compare(x, y);
     };
 
     const SEntry freeRelevant = Entry(ownedId, true, &owned);

@@ -30,6 +30,7 @@
 #include "tests/support/scene/StageTest.h"
 
 #include <map>
+#include <set>
 
 namespace Brinmoor::Testing {
 
@@ -120,6 +121,14 @@ public:
         piece.Add<CTrafficMaterial>().type = kind->second;
         return &piece;
     }
+    /// Each copy of a material's particle is a node with one particle system; `particles` names the templates.
+    Platform::Node* InstantiateParticle(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override {
+        if (!particles.contains(link.Object.FileName()))
+            return nullptr;
+        Platform::Node& particle = Platform::Node::Create(link.Object.FileName(), &parent);
+        Platform::Node::Create("Look", &particle).Add<Platform::ParticleSystem>();
+        return &particle;
+    }
     /// Trucks carry the material as cargo of the kind.
     void AddCargo(ServerData::EMaterialId id, ETrafficMaterialType kind) {
         auto config = std::make_shared<CConfigMaterial>();
@@ -193,6 +202,7 @@ public:
     std::vector<Platform::Color> enviroColors;
     std::vector<std::shared_ptr<CConfigMaterial>> materials;
     std::map<std::string, ETrafficMaterialType> cargo;
+    std::set<std::string> particles;
     float length = 4;
     float trailerLength = 6;
     std::map<ServerData::EVehicleId, std::shared_ptr<CConfigVehicle>> vehicles;

@@ -1,5 +1,6 @@
 /// Cargo and effects on traffic vehicles: a loaded leg's trays and its pieces in their slots, pieces that come back
-/// when the player leaves the map, and smoke that follows the speed and stops in tunnels.
+/// when the player leaves the map, smoke that follows the speed and stops in tunnels, and the mine's chute that pours
+/// into each holder of a vehicle that stops there.
 #include "game/traffic/scene/components/CTrafficComponentManager.h"
 #include "game/traffic/scene/effects/CTrafficCargo.h"
 #include "game/traffic/scene/effects/CTrafficParticles.h"
@@ -13,15 +14,17 @@ using ServerData::EMaterialId;
 using Builder = CTrafficNetworkBuilder;
 constexpr ETrafficVehicleType truck = ETrafficVehicleType::Truck;
 
-/// A straight road north from a tunnel to a mine, its first stretch in a tunnel when `tunnel`.
-std::shared_ptr<STrafficNetworkAsset> Road(bool tunnel) {
+/// A straight road north from a tunnel to a mine, its first stretch in a tunnel when `tunnel`; the mine shows its
+/// loading when `pours`.
+std::shared_ptr<STrafficNetworkAsset> Road(bool tunnel, bool pours = false) {
     Builder builder(ETrafficWorld::Continent1);
     builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "Tunnel"}, {{0, 0, 300}, "Mine"}}});
     builder.AddStop({.type = truck, .at = {0, 0, 0}, .vehicleStation = true, .name = "Tunnel"});
-    builder.AddStop({.type = truck,
-                     .at = {0, 0, 300},
-                     .station = {.kind = ETrafficStationType::Material, .material = EMaterialId::Coal},
-                     .name = "Mine"});
+    builder.AddStop(
+        {.type = truck,
+         .at = {0, 0, 300},
+         .station = {.kind = ETrafficStationType::Material, .material = EMaterialId::Coal, .useParticles = pours},
+         .name = "Mine"});
     auto asset = std::make_shared<STrafficNetworkAsset>(builder.Build());
     if (tunnel)
         for (int segment = 0; segment < int(asset->segments.size()); ++segment)
@@ -35,6 +38,8 @@ protected:
         content.withHolders = true;
         content.AddEnviro(ETrafficEnviroType::Van, truck, 1);
         content.AddCargo(EMaterialId::Coal, ETrafficMaterialType::Bulk);
+        content.materials.back()->materialParticle.Object.fileName = "CoalPour";
+        content.particles.insert("CoalPour");
         content.AddComponent(ETrafficComponentType::Truck_Tray_01, 1);
         content.AddComponent(ETrafficComponentType::Truck_Tray_02, 1);
         content.AddComponent(ETrafficComponentType::Truck_Tray_03, 1);
@@ -42,9 +47,9 @@ protected:
         content.AddComponent(ETrafficComponentType::Truck_Tray_05, 1);
     }
 
-    void Start(bool tunnel = false) {
+    void Start(bool tunnel = false, bool pours = false) {
         MakeTraffic();
-        LoadWorld(Road(tunnel));
+        LoadWorld(Road(tunnel, pours));
         modes.Switch(EGameMode::World);
         cargo = traffic->GetMaterialManager(truck);
     }
@@ -52,8 +57,12 @@ protected:
     /// An ambient van with its trailer for a load of coal, `distance` on from where a start would put it.
     CTrafficVehicleBase& LoadedVan(float distance) {
         CTrafficVehicleBase& van = *Trucks().GetEnviro(0.5f);
-        CTrafficStationBase& from = *traffic->VehicleStations(truck).front();
-        CTrafficStationBase& to = *traffic->GetStationManager(truck)->GetMaterialStation(EMaterialId::Coal);
+        DriveVan(van, *traffic->VehicleStations(truck).front(),
+                 *traffic->GetStationManager(truck)->GetMaterialStation(EMaterialId::Coal), distance);
+        return van;
+    }
+    /// The same van from `from` to `to`.
+    void DriveVan(CTrafficVehicleBase& van, CTrafficStationBase& from, CTrafficStationBase& to, float distance) {
         CTrafficPath path = traffic->FindPath(from.DepartureSegment(), to.CurveSegment());
         auto leg = std::make_shared<CTrafficVehicleData>(from, to, path, CTrafficManager::EvaluatePathDistance(*path),
                                                          EMaterialId::Coal);
@@ -61,7 +70,6 @@ protected:
         van.ConnectVehicleComponents(traffic->GetVehicleComponents(van, EMaterialId::Coal));
         traffic->SetVehicleParticles(van);
         van.InitVehicleSimulation(leg);
-        return van;
     }
 
     CTrafficMaterialManager* cargo = nullptr;
@@ -129,6 +137,87 @@ TEST_F(TrafficCargoTest, SmokeStopsInATunnel) {
     const CTrafficParticle& smoke = *traffic->GetParticleManager(truck)->ActiveParticles().front();
     ASSERT_TRUE(FramesUntil([&] { return van.CurrentSpeed() > 4; }, 20));
     EXPECT_EQ(smoke.Owner().Get<Platform::ParticleSystem>()->emission.rateOverTime, 0);
+}
+
+class TrafficLoadingTest : public TrafficCargoTest {
+protected:
+    TrafficLoadingTest() { content.partOrders = {0, 1}; }
+
+    /// The van, with a bed on each of its two parts, has driven up to the mine and stopped there.
+    CTrafficVehicleBase& ArrivedVan() {
+        Start(false, true);
+        mine = traffic->GetStationManager(truck)->GetMaterialStation(EMaterialId::Coal);
+        CTrafficVehicleBase& van = LoadedVan(300);
+        EXPECT_TRUE(FramesUntil([&] { return van.ActiveState() == ETrafficVehicleState::Wait; }, 10));
+        return van;
+    }
+    bool Pouring(size_t particle) const {
+        return mine->MaterialParticles()[particle]->Find("Look")->Get<Platform::ParticleSystem>()->IsPlaying();
+    }
+    std::vector<bool> Filled(const CTrafficVehicleBase& van) const {
+        std::vector<bool> filled;
+        for (const CTrafficMaterialHolder* bed : van.GetMaterialHolders(ETrafficMaterialType::Bulk))
+            filled.push_back(bed->HasMaterials());
+        return filled;
+    }
+
+    CTrafficStationMaterial* mine = nullptr;
+};
+
+TEST_F(TrafficLoadingTest, TheMinePoursIntoEachBedInTurnAndFillsItAfterHalfASecond) {
+    CTrafficVehicleBase& van = ArrivedVan();
+    ASSERT_EQ(mine->MaterialParticles().size(), size_t(CTrafficStationMaterial::MaxParticleSize));
+    const std::vector<CTrafficMaterialHolder*> beds = van.GetMaterialHolders(ETrafficMaterialType::Bulk);
+    ASSERT_EQ(beds.size(), 2u);
+    // The first pour stands above the first bed, the second above the second.
+    for (size_t i = 0; i < beds.size(); ++i)
+        EXPECT_EQ(mine->MaterialParticles()[i]->Position(), beds[i]->Owner().Position() + mine->positionOffset);
+    EXPECT_TRUE(Pouring(0));
+    EXPECT_FALSE(Pouring(1));
+    EXPECT_EQ(Filled(van), (std::vector<bool>{false, false}));
+
+    Frames(33);
+    EXPECT_EQ(Filled(van), (std::vector<bool>{true, false}));
+    EXPECT_TRUE(Pouring(1));
+    Frames(30);
+    EXPECT_EQ(Filled(van), (std::vector<bool>{true, true}));
+    // Two beds take two of the four pours.
+    EXPECT_FALSE(Pouring(2));
+    EXPECT_FALSE(Pouring(3));
+    EXPECT_FALSE(mine->IsLoading());
+}
+
+TEST_F(TrafficLoadingTest, AVanTakenAwayDuringTheShowTakesNoMoreAndLeavingTheMapStopsThePours) {
+    CTrafficVehicleBase& van = ArrivedVan();
+    Frames(33);
+    ASSERT_EQ(Filled(van), (std::vector<bool>{true, false}));
+    // Taken off its leg before the second bed's turn, and off at once on another, back to the tunnel: the mine's show
+    // loads nothing more into it.
+    traffic->ReturnVehicle(van);
+    DriveVan(van, *mine, *traffic->VehicleStations(truck).front(), 0);
+    EXPECT_TRUE(mine->IsLoading());
+    RunSeconds(1);
+    EXPECT_EQ(Filled(van), (std::vector<bool>{false, false}));
+    traffic->ReturnVehicle(van);
+    RunSeconds(1);
+    EXPECT_EQ(cargo->FreeCount(EMaterialId::Coal), 2) << "every piece back in its pool";
+
+    CTrafficVehicleBase& next = LoadedVan(300);
+    ASSERT_TRUE(FramesUntil([&] { return next.ActiveState() == ETrafficVehicleState::Wait; }, 10));
+    ASSERT_TRUE(mine->IsLoading());
+    modes.Switch(EGameMode::VehicleLive);
+    EXPECT_FALSE(mine->IsLoading());
+    for (size_t i = 0; i < mine->MaterialParticles().size(); ++i)
+        EXPECT_FALSE(Pouring(i)) << i;
+}
+
+TEST_F(TrafficLoadingTest, AMaterialWithoutAPourShowsNoLoading) {
+    content.materials.back()->materialParticle = {};
+    CTrafficVehicleBase& van = ArrivedVan();
+    EXPECT_TRUE(mine->MaterialParticles().empty());
+    EXPECT_FALSE(mine->IsLoading());
+    Frames(60);
+    EXPECT_EQ(Filled(van), (std::vector<bool>{false, false}));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 /// continent's own roads, rails, sea lanes and air routes, each facing along its way; and a crossing whose barriers
 /// come down. With BRINMOOR_SHOTS naming a folder, the pictures are saved there to be looked at.
 #include "game/core/resources/CBqConfigsManager.h"
+#include "game/core/resources/CConfigShared.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/traffic/scene/signals/CTrafficCrossings.h"
+#include "game/traffic/scene/stations/CTrafficStations.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/BackgroundWork.h"
 #include "platform/scene/Prefab.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
@@ -34,6 +37,9 @@ public:
     Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override {
         return Made(link, parent);
     }
+    Platform::Node* InstantiateParticle(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override {
+        return Made(link, parent);
+    }
 
     /// The trailers, wagons and cargo of the built tables.
     void AddBuiltLoads() {
@@ -43,6 +49,19 @@ public:
         for (const auto& row : Table("Resources/Materials"))
             if (auto material = std::dynamic_pointer_cast<CConfigMaterial>(row))
                 materials.push_back(material);
+    }
+    /// The ambient kinds of the built table, and their paints.
+    void AddBuiltEnviro() {
+        for (const auto& row : Table("Resources/TrafficEnviro"))
+            if (auto kind = std::dynamic_pointer_cast<CConfigTrafficEnviro>(row)) {
+                enviro.push_back(kind);
+                types[kind->Vehicle().Object.FileName()] = kind->TrafficType();
+            }
+        const auto colors = assets.Find<CConfigColors>("Configs/ConfigColors");
+        if (!colors)
+            throw std::runtime_error("The build made no colours");
+        for (const SColor& color : colors->TrafficEnviro())
+            enviroColors.push_back(color.Color());
     }
 
 private:
@@ -109,6 +128,17 @@ protected:
         Platform::Node& node = *continent.front()->Find("Traffic");
         CTrafficWorld* const inScene = node.Get<CTrafficWorld>();
         world = &LoadBuiltWorld(assets, ETrafficWorld::Continent1, inScene ? inScene : &node.Add<CTrafficWorld>());
+    }
+
+    /// The city stands where the continent would: only the city is drawn. Its own camera rig and its mode's menus and
+    /// tags stand aside for the test's camera.
+    void DrawTheCity() {
+        for (const Platform::Ref<Platform::Node>& scene : continent)
+            scene->SetActive(false);
+        assets.Open("city");
+        Platform::Node& city = ::Testing::BuildDrawnScene(assets, "city");
+        for (const std::string_view node : {"Alone", "City"})
+            city.Find(node)->SetActive(false);
     }
 
     /// Seen from behind `at` along `heading` and above, `distance` away; `aside` turns the view that much towards the
@@ -202,14 +232,7 @@ TEST_F(TrafficShotsTest, ACrossingClosesWithItsBarriersAcrossTheRoad) {
 }
 
 TEST_F(TrafficShotsTest, ATruckInTheCityDrivesOnTheDrawnHighwayAtTheCitysScale) {
-    // The city stands where the continent would: only the city is drawn.
-    for (const Platform::Ref<Platform::Node>& scene : continent)
-        scene->SetActive(false);
-    assets.Open("city");
-    Platform::Node& city = ::Testing::BuildDrawnScene(assets, "city");
-    // Its own camera rig and its mode's menus and tags stand aside for the test's camera.
-    for (const std::string_view node : {"Alone", "City"})
-        city.Find(node)->SetActive(false);
+    DrawTheCity();
     trafficContent = &built;
     MakeTraffic(true);
     LoadBuiltWorld(assets, ETrafficWorld::City);
@@ -232,6 +255,76 @@ TEST_F(TrafficShotsTest, ATruckInTheCityDrivesOnTheDrawnHighwayAtTheCitysScale) 
     EXPECT_TRUE(onHighway || onAvenue || onLot) << at.x << ", " << at.z;
     // Seen from above and to the south-west, as the city's camera looks at the plain.
     camera.Owner().SetPosition(at + Platform::Vec3(-9, 10, -9));
+    camera.Owner().LookAt(at);
+    Shot();
+}
+
+TEST_F(TrafficShotsTest, ATruckAtTheCoalMineTakesThePourIntoItsTray) {
+    MakeBuiltTraffic();
+    modes.Switch(EGameMode::World);
+    const EVehicleId id = vehicles.at(ETransportType::Road);
+    ASSERT_EQ(playing->managers.dispatchers.DispatchVehicleForMaterial(id, EMaterialId::Coal),
+              EDispatcherErrorState::EverythingOk);
+    CTrafficVehicleBase& truck = *traffic->GetVehicle(id);
+    CTrafficStationMaterial& mine =
+        *traffic->GetStationManager(ETrafficVehicleType::Truck)->GetMaterialStation(EMaterialId::Coal);
+    ASSERT_EQ(mine.MaterialParticles().size(), size_t(CTrafficStationMaterial::MaxParticleSize));
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return truck.ActiveState() == ETrafficVehicleState::Wait &&
+                   truck.VehicleData()->DestinationStation == &mine;
+        },
+        90))
+        << "the truck stops at the mine";
+    // The test has no world map to say that the mine's region is open, so the arrival is told here, as the game's
+    // map lets it be told.
+    mine.OnVehicleArrived(truck);
+    ASSERT_TRUE(mine.IsLoading());
+    Frames(40);
+    const std::vector<CTrafficMaterialHolder*> beds = truck.GetMaterialHolders(ETrafficMaterialType::Bulk);
+    ASSERT_FALSE(beds.empty());
+    EXPECT_TRUE(beds.front()->HasMaterials()) << "the first bed has taken its pour";
+    const Platform::Vec3 at = beds.front()->Owner().Position();
+    const Platform::Vec3 heading = truck.RootComponent()->Owner().Rotation() * Platform::Vec3(0, 0, 1);
+    LookFromBehind(at + Platform::Vec3(0, 2, 0), heading, 22, 1.2f);
+    Shot();
+}
+
+TEST_F(TrafficShotsTest, TheCitysAmbientCarsDriveInThePaintsOfThePresentation) {
+    DrawTheCity();
+    built.AddBuiltEnviro();
+    ASSERT_FALSE(built.enviroColors.empty());
+    video.quality = EQualitySettings::VeryHigh;
+    trafficContent = &built;
+    MakeTraffic(true);
+    LoadBuiltWorld(assets, ETrafficWorld::City);
+    modes.Switch(EGameMode::City);
+    Frames(120);
+
+    // The city's own cars are out, each body in a paint of the list; a delivery rider's box is always the same blue.
+    const Platform::ShaderName paint("_TrafficColor");
+    CTrafficVehicleBase* shown = nullptr;
+    int cars = 0;
+    for (CTrafficVehicleBase* vehicle : Trucks().GetActiveVehicles()) {
+        if (vehicle->EnviroType() == ETrafficEnviroType::None)
+            continue;
+        ++cars;
+        const CTrafficVehicleComponent& body = *vehicle->RootComponent();
+        const auto* renderer = body.Owner().GetInChildren<Platform::MeshRenderer>(Platform::Search::IncludeInactive);
+        ASSERT_TRUE(renderer);
+        ASSERT_TRUE(renderer->values.Find(paint)) << Platform::EnumName(vehicle->EnviroType());
+        const Platform::Vec4 color = renderer->values.GetVector(paint);
+        if (vehicle->EnviroType() != ETrafficEnviroType::DeliveryGuy) {
+            EXPECT_TRUE(std::ranges::any_of(built.enviroColors,
+                                            [&](Platform::Color listed) { return listed.ToVector() == color; }));
+            if (vehicle->EnviroType() == ETrafficEnviroType::Sedan && color != built.enviroColors[2].ToVector())
+                shown = vehicle;
+        }
+    }
+    EXPECT_GT(cars, 3);
+    ASSERT_TRUE(shown) << "a sedan in a paint other than white";
+    const Platform::Vec3 at = shown->RootComponent()->Owner().Position();
+    camera.Owner().SetPosition(at + Platform::Vec3(-4, 4, -4));
     camera.Owner().LookAt(at);
     Shot();
 }

@@ -124,10 +124,15 @@ TEST_F(TrafficTimingWithTripsTest, AmbientTrucksKeepToTheDensityAndTheLowestQual
     ASSERT_EQ(client.managers.dispatchers.DispatchVehicleForMaterial(truckId, ServerData::EMaterialId::Coal),
               EDispatcherErrorState::EverythingOk);
 
-    // A new player's first continent: floor(0.5 x 20) trucks, the trip's truck among them, one more a frame.
+    // A new player's first continent: floor(0.5 x 20) trucks, the trip's truck among them. Entering the world sent
+    // ten ambient trucks, of which those that drew two different ends set out; when all ten did, the trip's truck
+    // makes eleven, and the top-up sends none while the count is at the density or above. Below it, one more comes
+    // a frame.
     EXPECT_EQ(traffic->TrafficDensity, 10);
+    const size_t atStart = Trucks().GetActiveVehicles().size();
+    ASSERT_GE(atStart, 1u);
     Frames(30);
-    EXPECT_EQ(Trucks().GetActiveVehicles().size(), 10u);
+    EXPECT_EQ(Trucks().GetActiveVehicles().size(), std::max<size_t>(atStart, 10));
     video.quality = EQualitySettings::Low;
     video.OnQualityChange.Invoke(EQualitySettings::Low);
     ASSERT_EQ(Trucks().GetActiveVehicles().size(), 1u);

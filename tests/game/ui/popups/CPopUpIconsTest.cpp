@@ -1,5 +1,9 @@
 #include "game/ui/popups/CPopUpIcons.h"
 
+#include "engine/render/CUiSheetParticleModule.h"
+#include "game/city/model/CPlayerDataCity.h"
+#include "game/city/model/CPlayerDataCityManager.h"
+#include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
@@ -108,6 +112,102 @@ TEST_F(PopUpIconContext, TheScrewsCountTowardsTheirEndWithThePictureOfTheRarityT
                 testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("Unknow particle type")));
     display.SetVisible(false);
     EXPECT_THAT(heard, testing::ElementsAre(true, false));
+}
+
+/// The HUD as the icons see it: only its particles.
+struct CHudParticles final : IHudParticles {
+    CParticlesManager& ParticlesManager() const override { return *particles; }
+    CParticlesManager* particles = nullptr;
+};
+
+/// A stash icon over an empty city, whose building pictures fly in from a source.
+class PopUpIconsFlight : public ::Testing::StageTest {
+protected:
+    PopUpIconsFlight() {
+        ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
+        Platform::Node& hud = Platform::Instantiate(assets.AddPrefab("Hud", R"({"RectTransform": {}, "Canvas": {},
+            "children": {
+              "Bar": {"RectTransform": {}, "children": {
+                  "Stash": {"RectTransform": {"anchor": "TopLeft", "at": [40, -40], "size": [80, 80]},
+                            "CPopUpIconValueVisualBuilding": {}},
+                  "Screws": {"RectTransform": {"anchor": "TopLeft", "at": [140, -40], "size": [80, 80]},
+                             "CRecordingVisual": {}}}},
+              "Source": {"RectTransform": {"anchor": "Center", "size": [100, 100]}},
+              "Icons": {"RectTransform": {}, "CPopUpIconsManager": {"icons": [
+                  {"type": "Buildings", "icon": "../Bar/Stash", "stayTime": 1, "valueVisual": "../Bar/Stash"},
+                  {"type": "Screws", "icon": "../Bar/Screws", "stayTime": 1, "valueVisual": "../Bar/Screws"}]}},
+              "Particles": {"RectTransform": {}, "CParticlesManager": {"modules": [{"Id": "Buildings", "Module": "Buildings"}]},
+                "children": {"Buildings": {"RectTransform": {}, "CUiSheetParticleModule": {"particleTemplate": "Picture"},
+                  "children": {"Picture": {"active": false, "RectTransform": {}, "Image": {}, "CUiSheetParticle": {}}}}}}}})"));
+        stash = hud.Find("Bar/Stash");
+        bar = hud.Find("Bar");
+        source = &Platform::RectTransform::Of(*hud.Find("Source"));
+        module = &hud.Find("Particles/Buildings")->Require<OrvelEngine::CUiSheetParticleModule>();
+        particles.particles = &hud.Find("Particles")->Require<CParticlesManager>();
+        particles.particles->Init();
+        static_cast<CPopUpIconValueVisualBase&>(stash->Require<CPopUpIconValueVisualBuilding>()).Construct(particles);
+        hud.Find("Bar/Screws")->Require<CRecordingVisual>().Construct(particles);
+        manager = &hud.Find("Icons")->Require<CPopUpIconsManager>();
+        manager->Construct(currencies, particles, city);
+        RunFrames();  // the HUD has been laid out once when its main menu starts the icons
+        manager->Init();
+        RunFrames();
+    }
+    void AddToStash() {
+        city.OnBuildingAddedToStash.Invoke(ServerData::ECityBuildingId::SmallPark, CParticleSource(source));
+    }
+    bool Lifted() const { return manager->IsLifted(EPopUpIconType::Buildings); }
+
+    CPlayerDataCurrencies wallet{std::vector<ServerData::SCurrency>{}};
+    CPlayerDataCurrencyManager currencies{wallet};
+    static ServerData::CPlayerDataCityDto EmptyCity() {
+        return {.CityHall = std::make_shared<ServerData::CCityHallDto>()};
+    }
+
+    CPlayerDataCity cityData{EmptyCity(), nullptr};
+    CPlayerDataCityManager city{cityData};
+    CHudParticles particles;
+    CPopUpIconsManager* manager = nullptr;
+    OrvelEngine::CUiSheetParticleModule* module = nullptr;
+    Platform::Node* stash = nullptr;
+    Platform::Node* bar = nullptr;
+    Platform::RectTransform* source = nullptr;
+};
+
+TEST_F(PopUpIconsFlight, TwoBuildingsOfOneFrameFlyInOneLiftAndTheIconDropsBackAMomentAfterTheLast) {
+    const Platform::Vec3 place = stash->Position();
+    const auto atPlace = [&] { return glm::distance(stash->Position(), place) < 0.01f; };
+    AddToStash();
+    AddToStash();
+    RunFrames();
+    EXPECT_EQ(module->RunningCount(), 1) << "one emission of an icon a frame";
+    RunFrames();
+    EXPECT_EQ(module->RunningCount(), 2);
+    EXPECT_TRUE(Lifted());
+    EXPECT_NE(stash->Parent(), bar) << "lifted out from under its bar";
+    EXPECT_TRUE(atPlace()) << "at the place that it had, not " << stash->Position().x << "," << stash->Position().y << " for " << place.x << "," << place.y;
+
+    for (int frame = 0; module->RunningCount() > 0 && frame < 600; ++frame)
+        RunFrames();
+    ASSERT_EQ(module->RunningCount(), 0);
+    EXPECT_TRUE(Lifted()) << "it stays a moment";
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Lifted());
+    EXPECT_EQ(stash->Parent(), bar);
+    EXPECT_TRUE(atPlace());
+}
+
+TEST_F(PopUpIconsFlight, ARunWithoutASourceOrWithoutPicturesLiftsNothing) {
+    manager->Run(EPopUpIconType::Buildings,
+                 std::make_shared<CPopUpBuildingData>(ServerData::ECityBuildingId::SmallPark, nullptr, 0, 1));
+    manager->Run(EPopUpIconType::Screws,
+                 std::make_shared<CPopUpScrewsData>(ServerData::ECurrency::RareScrew, 0, 0, source));
+    RunFrames(3);
+    EXPECT_FALSE(Lifted());
+    EXPECT_EQ(module->RunningCount(), 0);
+    currencies.AddCurrencyAmount(ServerData::ECurrency::RareScrew, 5, source);
+    RunFrames(3);
+    EXPECT_FALSE(manager->IsLifted(EPopUpIconType::Screws)) << "no screws fly, and a gain of them pops nothing up";
 }
 
 }  // namespace

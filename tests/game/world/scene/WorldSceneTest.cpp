@@ -50,9 +50,10 @@ namespace {
 /// The world scene as the game has it, with only the map's managers that the places need.
 constexpr std::string_view worldScene = R"({"children": {
     "Installer": {"CInstallerWorld": {"contractsPositionsManager": "/Map", "regionManager": "/Map",
-                                      "worldCollisionDetection": "/Map", "storyContractsManager": "/Map"}},
+                                      "worldCollisionDetection": "/Map", "storyContractsManager": "/Map",
+                                      "worldContractsBatcher": "/Map"}},
     "Map": {"CContractsPositionsManager": {}, "CRegionManager": {}, "CWorldCollisionDetection": {},
-            "CStoryContractsManager": {}}}})";
+            "CStoryContractsManager": {}, "CWorldContractsBatcher": {}}}})";
 
 std::string RegionScene(ERegion region, const std::vector<SPlaceAt>& places, const std::string& sites) {
     std::string listed, nodes;

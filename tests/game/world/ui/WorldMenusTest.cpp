@@ -1,3 +1,4 @@
+#include "engine/core/bundles/CBundleManagerBase.h"
 #include "engine/ui/CTranslation.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
@@ -13,11 +14,13 @@
 #include "game/ui/nametags/CUiNameTagContract.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/nametags/CUiNameTagRegion.h"
+#include "game/ui/widgets/CUiSmallWidgets.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/ui/CContinentsMenu.h"
 #include "game/world/ui/CMaterialMenu.h"
 #include "game/world/ui/CMenuNewMaterial.h"
 #include "game/world/ui/CMenuNewRegion.h"
+#include "game/world/ui/CUiWorldBuildingWindow.h"
 #include "platform/base/Json.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
@@ -28,6 +31,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
@@ -430,6 +434,74 @@ TEST_F(NewPlayerWorldMenusTest, TheNewRegionsNameShowsAndTheNewMaterialsPictureW
     material.InitData(EMaterialId::CrudeOil);
     EXPECT_EQ(material.Material(), EMaterialId::CrudeOil);
     Shot();
+}
+
+/// The window beside the dispatch menu of a material, as that menu's prefab holds it.
+TEST_F(NewPlayerWorldMenusTest, TheBuildingWindowShowsWhatTheBuildingTakesAndCentresTheTripInItsRow) {
+    LoadResources();
+    // The pictures of the buildings and the rarities' flags come by their links, from content that is all loaded.
+    auto& bundles = Spawn("Singletons/_BundleManager").Require<OrvelEngine::CBundleManagerBase>();
+    bundles.Init();
+    CResourceLinks::Bind(&bundles, nullptr);
+    struct SUnbind {
+        ~SUnbind() { CResourceLinks::Bind(nullptr, nullptr); }
+    } unbind;
+    Node& menu = Instantiate(Load<Prefab>("DispatchForMaterialMenu")->Root(), &canvasNode);
+    RunFrames();
+    CUiWorldBuildingWindow& window = *menu.GetInChildren<CUiWorldBuildingWindow>(Search::IncludeInactive);
+    window.Init();
+    const auto shownIcons = [](std::span<Node* const> icons) {
+        std::string shown;
+        for (const Node* icon : icons)
+            if (icon->IsActiveSelf())
+                shown += (shown.empty() ? "" : " ") + icon->name;
+        return shown;
+    };
+    struct SCase {
+        EWorldBuildingId building;
+        std::string_view name, transport;
+        std::vector<ERarity> rarities;
+    };
+    // A plant takes the top three rarities, one flag each and none for the group; a raw site takes every rarity,
+    // which needs no flag.
+    for (const SCase& row : {SCase{EWorldBuildingId::SteelFactory,
+                                   "Steelworks",
+                                   "Air Sea",
+                                   {ERarity::Rare, ERarity::Epic, ERarity::Legendary}},
+                             SCase{EWorldBuildingId::CoalMine, "Coal mine", "Rail Sea Road", {}}}) {
+        SCOPED_TRACE(fmt::format("{}", row.building));
+        const CConfigStaticWorldBuildingItem& item = *CConfigStatic::WorldBuildings().GetBuilding(row.building);
+        window.Set(item);
+        Shot(fmt::format("-{}", row.building));
+        EXPECT_EQ(window.buildingName.Text(), row.name);
+        EXPECT_EQ(window.buildingImage.Image()->GetSprite(),
+                  CResourceLinks::LoadSprite(resources->WorldBuildings().GetConfig(row.building)->EnvironmentImage()));
+        EXPECT_NE(window.buildingImage.Image()->GetSprite(), nullptr);
+        EXPECT_EQ(window.regionIcon->regionNumber.Text(), "1");
+        EXPECT_EQ(shownIcons(std::array{window.airplaneIcon.Get(), window.trainIcon.Get(), window.shipIcon.Get(),
+                                        window.truckIcon.Get()}),
+                  row.transport);
+        for (size_t index = 0; index < window.rarities.size(); ++index) {
+            const CUiRarityIconWithBg& icon = *window.rarities[index];
+            ASSERT_EQ(icon.Owner().IsActiveSelf(), index < row.rarities.size()) << index;
+            if (index < row.rarities.size()) {
+                EXPECT_EQ(icon.bgImage.Image()->GetSprite(),
+                          resources->Rarity().GetConfig(row.rarities[index])->RarityVerticalFlag());
+                EXPECT_NE(icon.bgImage.Image()->GetSprite(), nullptr);
+            }
+        }
+
+        CUiWorldBuildingWindowDuration& trip = *window.duration;
+        EXPECT_EQ(trip.Text(), OrvelEngine::SOrvelTimeSpan(item.TravelTime).GetTime());
+        const RectTransform& text = *trip.text.GetRectTransform();
+        const RectTransform& clock = *trip.durationIcon;
+        EXPECT_NEAR(text.AnchoredPosition().x - clock.AnchoredPosition().x - clock.Size().x,
+                    trip.spaceBetweenIconAndText, 0.01f);
+        EXPECT_NEAR(text.Size().x, trip.text.GetTextSize().x, 0.01f);
+        EXPECT_NEAR(clock.AnchoredPosition().x,
+                    RectTransform::Of(trip.Owner()).Size().x - (text.AnchoredPosition().x + text.Size().x), 0.01f)
+            << "as much room on either side";
+    }
 }
 
 TEST(CUiNameTagRegionScale, GrowsNearTheCameraWithinItsBoundsAndFiveTimesFartherInTheWorld) {

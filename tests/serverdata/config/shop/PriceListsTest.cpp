@@ -20,7 +20,7 @@ constexpr std::string_view countries = "header\r\n\r\n;US;;USD\n;AT;;EUR\n;DE;;E
 TEST(PriceLists, GiveListedPricesAndConvertTheRest) {
     const Testing::LogCapture log;
     const Tables tables({countries, "header\nt5;4.99\n", R"(header
-small,,,,"Gold, and more",,US; 9; AT; 3000000; DE; 2500000; LI; 1000000; CH; 7000000; XX; 1; US; 2000000,
+small,,,,"en_US; Some gold; Gold, and more; de_DE; Etwas Gold; Gold",,US; 9; AT; 3000000; DE; 2500000; LI; 1000000; CH; 7000000; XX; 1; US; 2000000,
 large,,,,,,; ; US; 10000000; CH; 9000000,
 templated,,,,,,; ; GB; 4000000,t5
 free,,,,,,; ; US; 0,t5
@@ -37,6 +37,11 @@ lost,,,,,,,t9)"});
                 ElementsAre(HasSubstr("Template t9 not found"), HasSubstr("Unknown exchange rate for price GBP"),
                             HasSubstr("Unknown product nothing")));
     EXPECT_THAT(log.Warnings(), IsEmpty());
+
+    // The title is the first language's, whatever commas the quoted column holds.
+    for (const auto& [product, title] : {std::pair{"small", "Some gold"}, {"ios_small", "Some gold"},
+                                         {"large", ""}, {"nothing", ""}})
+        EXPECT_EQ(tables.GetTitle(product), title) << product;
 
     EXPECT_EQ(tables.TryGetCurrencyType("GB"), GBP);
     for (const char* unknown : {"gb", "JP", "XX", "999", ""})
@@ -63,6 +68,7 @@ TEST(PriceLists, OurOwnPriceEveryTierInEveryCountry) {
     EXPECT_EQ(products.size(), 22);
     for (const auto& [tier, storeId] : products) {
         EXPECT_NEAR(CGooglePricesParser::GetPrice(storeId, USD), std::stoi(EnumName(tier).substr(3)) - 0.01, 1e-4);
+        EXPECT_THAT(CGooglePricesParser::GetTitle(storeId), testing::StartsWith("Brinmoor pack")) << storeId;
         for (const ECountryType country : CGooglePricesParser::GetCountryTypes()) {
             const ECurrencyType currency = CGooglePricesParser::TryGetCurrencyType(EnumName(country)).value();
             EXPECT_GT(CGooglePricesParser::GetPrice(storeId, currency), 0) << storeId << " in " << EnumName(country);

@@ -3,6 +3,7 @@
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "tools/content/layout/Crossings.h"
 #include "tools/content/layout/Dressing.h"
 #include "tools/content/layout/Ground.h"
 
@@ -261,6 +262,73 @@ TEST_F(WorldTest, TheTablesAndTheLayoutAgreeOnEveryPlace) {
         EXPECT_THAT([&] { CheckAgainstTables(ReadLayout("continent3", changed), changed); },
                     ThrowsMessage<DataError>(HasSubstr(std::string(fault.problem))));
     }
+}
+
+TEST_F(WorldTest, TheRecipesOfBridgesDamsAndTunnelsSayWhatTheirSitesCross) {
+    PartsLibrary library;
+    library.Add(ParseJson(R"j({
+        "siteBridge": {"params": {"len": 44}, "shapes": []},
+        "sitePower": {"params": {"kind": 0}, "shapes": []},
+        "siteTunnel": {"params": {}, "shapes": []},
+        "siteStadium": {"params": {}, "shapes": []}})j"));
+    const auto crossings = CrossingsOf(ParseJson(R"j({
+        "Region7_Test": {"part": "siteBridge", "len": 50, "stages": 4},
+        "Region8_Test": {"part": "sitePower", "kind": 3},
+        "Region9_Test": {"part": "siteTunnel"},
+        "Region1_RoadClosed": {"part": "siteBridge"},
+        "Region1_SpaceXRamp": {"part": "sitePower", "kind": 1},
+        "Region1_Road": {"part": "siteStadium"}})j"),
+                                       library);
+    using ServerData::EStoryContract;
+    ASSERT_EQ(crossings.size(), 4u) << "wind turbines and a stadium cross nothing";
+    EXPECT_EQ(crossings.At(EStoryContract::Region7_Test).crosses, ECrossing::Water);
+    EXPECT_EQ(crossings.At(EStoryContract::Region7_Test).length, 50);
+    EXPECT_EQ(crossings.At(EStoryContract::Region1_RoadClosed).length, 44) << "the part's own length";
+    EXPECT_EQ(crossings.At(EStoryContract::Region8_Test).crosses, ECrossing::Water) << "a dam";
+    EXPECT_EQ(crossings.At(EStoryContract::Region9_Test).crosses, ECrossing::Hill);
+}
+
+/// The river runs north to south along x = 0; the hill stands at (250, 150) with a radius of 120.
+TEST_F(WorldTest, ABridgeSpansItsWaterAndATunnelOpensOutOfItsHillside) {
+    const Ground ground(layout);
+    const SiteCrossing bridge{ECrossing::Water, 44}, tunnel{ECrossing::Hill, 0};
+    const struct {
+        std::string_view name;
+        SiteCrossing crossing;
+        Vec2 at;
+        float facing;
+        std::string_view fault;
+    } cases[] = {
+        {"a bridge across the river", bridge, {0, 150}, 0, ""},
+        {"a bridge beside the river", bridge, {60, 150}, 0, "units from the water"},
+        {"a bridge along the river", bridge, {0, 150}, 90, "stands in the water"},
+        {"a bridge too short for the river", {ECrossing::Water, 16}, {0, 150}, 0, "stands in the water"},
+        {"a tunnel out of the hill's flank", tunnel, {180, 150}, 270, ""},
+        {"a tunnel with its back to the open", tunnel, {180, 150}, 90, "rises"},
+        {"a tunnel on the plain", tunnel, {-300, 100}, 0, "rises"},
+        {"a tunnel in the river", tunnel, {0, 150}, 0, "in the water"},
+    };
+    for (const auto& site : cases) {
+        SCOPED_TRACE(site.name);
+        const std::string fault = CrossingFault(ground, site.crossing, site.at, site.facing);
+        if (site.fault.empty())
+            EXPECT_EQ(fault, "");
+        else
+            EXPECT_THAT(fault, HasSubstr(std::string(site.fault)));
+    }
+    EXPECT_NEAR(DistanceToWater(ground, {60, 150}, 400), 60 - 10 - 5, 4) << "to the water's edge beyond the bank";
+}
+
+TEST_F(WorldTest, TheBuildFailsAtASiteThatIsOffItsCrossing) {
+    const Ground ground(layout);
+    const OrderedMap<ServerData::EStoryContract, SiteCrossing> crossings{
+        {ServerData::EStoryContract::Region9_Test, {ECrossing::Water, 44}}};
+    Value on = description;
+    on["sites"] = ParseJson(R"({"Region9_Test": {"at": [0, 150], "facing": 0, "span": 44}})");
+    EXPECT_NO_THROW(CheckCrossings(ReadLayout("continent3", on), ground, crossings, on));
+    // Without a spot of its own the site stands on its place, 100 units east of the river.
+    EXPECT_THAT([&] { CheckCrossings(layout, ground, crossings, description); },
+                ThrowsMessage<DataError>(HasSubstr("the span of Region9_Test is off its crossing: it stands")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/world/scene/sites/CStoryContractController.h"
 
 #include "game/dispatch/ui/CDispatchMenuBase.h"
+#include "game/world/scene/places/CWorldContractsBatcher.h"
 #include "game/world/scene/sites/CStoryContractCameraIntro.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/game/world/scene/WorldSceneTest.h"
@@ -51,7 +52,8 @@ protected:
             assets.AddPrefab(fmt::format("Site.{}.Anim", name), R"({"CStoryContractAnimation": {}})");
             assets.AddPrefab(fmt::format("Site.{}.Intro", name), R"({"CStoryContractAnimation": {}})");
             assets.AddPrefab(fmt::format("Site.{}.Depots", name),
-                             R"({"CStoryContractTierGraphics": {}, "children": {"Shed": {"MeshRenderer": {}}}})");
+                             R"({"CStoryContractTierGraphics": {"objectsToBake": ["Shed"]},
+                                 "children": {"Shed": {"MeshRenderer": {}}}})");
         }
         LoadRegion(
             ERegion::Region1,
@@ -141,6 +143,43 @@ TEST_F(CStoryContractControllerTest, TheFirstOpeningPlaysTheIntroThreePressesSki
     const auto stored = game.Reconnect();
     ASSERT_NE(stored, nullptr);
     EXPECT_TRUE(std::ranges::find(stored->Contracts->Contracts, id, &CContractItemDto::Id)->SeenContractIntro);
+}
+
+TEST_F(CStoryContractControllerTest, OnlyTheDepotsCopyAtRestIsBatchedAndACopyOnItsWayIsDroppedWhenTheyGo) {
+    CStoryContractController& road = Site(EStoryContract::Region1_RoadClosed);
+    CDepoGraphics& depots = *road.Depots();
+    ASSERT_TRUE(depots.StaticGraphics() && depots.AnimGraphicsWrapper());
+    const auto& batched = scenes.FindAll<CWorldContractsBatcher>().at(0)->GetQuadrant({}, road.Owner().Position());
+    const auto isIn = [&](const Platform::Node* copy) {
+        return std::ranges::any_of(batched.Objects, [&](const auto& object) { return object->IsAtOrBelow(*copy); });
+    };
+    EXPECT_TRUE(isIn(depots.StaticGraphics()));
+    EXPECT_FALSE(isIn(depots.AnimGraphicsWrapper())) << "the copy whose parts pop in and out moves";
+
+    const auto copies = [&] {
+        int count = 0;
+        road.Owner().VisitTree(Platform::Search::IncludeInactive,
+                               [&](Platform::Node& node) { count += node.name == "Site.Road.Depots"; });
+        return count;
+    };
+    // The moving copy is lost, as a scene can lose it: a request in the background brings it back a frame later.
+    depots.AnimGraphicsWrapper()->Destroy();
+    RunFrames();
+    depots.TryCreateGraphics(true);
+    EXPECT_TRUE(depots.IsLoading());
+    EXPECT_EQ(depots.AnimGraphicsWrapper(), nullptr);
+    RunFrames(2);
+    EXPECT_FALSE(depots.IsLoading());
+    EXPECT_NE(depots.AnimGraphicsWrapper(), nullptr);
+    EXPECT_EQ(copies(), 2);
+
+    depots.AnimGraphicsWrapper()->Destroy();
+    RunFrames();
+    depots.TryCreateGraphics(true);
+    depots.OnSceneDestroyed();
+    RunFrames(2);
+    EXPECT_EQ(depots.AnimGraphicsWrapper(), nullptr) << "dropped with its scene";
+    EXPECT_EQ(copies(), 1);
 }
 
 /// The coal site with graphics of its own for the intro: the finished work that the camera flies round.

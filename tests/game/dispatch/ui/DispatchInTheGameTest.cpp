@@ -1,0 +1,153 @@
+/// The dispatch menu's vehicle cards in the real game against its own server: a send, a speed-up and a collection
+/// that the warehouse refuses each leave the card whole and ready for the next tap, instead of shrunk to nothing.
+#include "game/core/root/CPlayerData.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/dispatch/ui/CDispatchMenuAdButton.h"
+#include "game/dispatch/ui/CDispatchMenuVehicleItem.h"
+#include "game/production/model/data/CPlayerDataMaterials.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "tests/game/ui/menus/PlayInTheGame.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace Brinmoor {
+namespace {
+
+using namespace ServerData;
+
+constexpr Platform::Int2 size{1280, 720};
+constexpr const char* truck = "Petercar 351";
+
+/// The live card that shows the vehicle of that name, or null.
+CDispatchMenuVehicleItem* CardOf(std::string_view name) {
+    for (CDispatchMenuVehicleItem* card :
+         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchMenuVehicleItem>())
+        if (const Platform::Node* label = card->Owner().Find("Body/Name"); label && card->Entry())
+            if (const auto* text = label->Get<Platform::Text>(); text && text->GetText() == name)
+                return card;
+    return nullptr;
+}
+
+/// A new player's first contract, up to the confirmation of the truck's send.
+std::string ToTheFirstSend() {
+    return fmt::format(R"(start
+tap Bottom/Contracts
+tap ContractCard/Holder/Body/Header/Portrait
+see "{0}"
+wait 1
+tap "{0}"
+see "Send"
+)",
+                       truck);
+}
+
+/// At full size, drawn, taking taps and free for the next action.
+void ExpectWhole(const CDispatchMenuVehicleItem* card, const char* after) {
+    ASSERT_NE(card, nullptr) << after;
+    EXPECT_EQ(card->Owner().LocalScale(), Platform::Vec3(1)) << after;
+    EXPECT_FALSE(card->IsAnimating()) << after;
+    EXPECT_FALSE(card->IsProcessingButtonAction()) << after;
+    const auto& group = card->Owner().Require<Platform::CanvasGroup>();
+    EXPECT_FLOAT_EQ(group.Alpha(), 1) << after;
+    EXPECT_TRUE(group.IsInteractable()) << after;
+}
+
+/// The first contract's send, confirmed after its load has left the warehouse behind the card's back (as a later
+/// answer of the server would have it): the send is refused and the card offers it again.
+TEST(DispatchInTheGame, ASendRefusedForWantOfMaterialLeavesTheCardWholeAndTappable) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, ToTheFirstSend(), size));
+    const CDispatchMenuVehicleItem* card = CardOf(truck);
+    ASSERT_NE(card, nullptr);
+    ASSERT_GT(card->AmountOfMaterialForTransport(), 0);
+    CMaterialItem& load =
+        CBaseGame::Instance()->GetPlayerDataInternal()->Materials().GetMaterialOrCreate(card->Entry()->Material);
+    load.Amount.LocalValue = 0;
+    load.Amount.ServerValue = 0;
+
+    ASSERT_TRUE(Testing::PlayIn(driver, "tap \"Send\"\nsee \"Not enough in the warehouse.\"\nwait 1\n", size));
+    ExpectWhole(CardOf(truck), "the refused send");
+    EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("tap \"{0}\"\nsee \"Send\"\n", truck), size));
+}
+
+/// A warehouse that a test has filled to the brim: the coal fetched for the water purifier can be neither sped up
+/// into it nor collected, and each refusal leaves the card whole with its button offered again.
+TEST(DispatchInTheGame, ASpeedUpAndACollectionRefusedByAFullWarehouseLeaveTheCardWhole) {
+    const ::Testing::TemporaryFolder folder;
+    {
+        Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+        ASSERT_TRUE(Testing::PlayIn(driver, "start\nquit\n", size));
+    }
+    Testing::EditStoredPlayer(folder.Path(), [](CTransportUserInfoDto& state) {
+        // Far beyond any warehouse, in a material that nothing of the story takes out again.
+        std::erase_if(*state.Materials, [](const CMaterialItemDto& held) { return held.Id == EMaterialId::IronOre; });
+        state.Materials->push_back({.Id = EMaterialId::IronOre, .Amount = 100000});
+        std::erase_if(*state.Currencies, [](const SCurrency& held) { return held.Id == ECurrency::HardCurrency; });
+        state.Currencies->push_back({.Id = ECurrency::HardCurrency, .Value = 500});
+    });
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver,
+                                ToTheFirstSend() + fmt::format(R"(tap "Send"
+see "Everything has arrived. Thank you!"
+wait 1
+tap Panel/Done/Claim
+wait 5
+tap Bottom/Contracts
+tap ContractCard/Holder/Body/Material/Icon
+see "Coal mine"
+wait 1
+tap NeedMoreResourcesMenu/Window/Ways/GoTo
+see "{0}"
+wait 1
+tap "{0}"
+wait 1
+tap "Fetch"
+wait 2
+tap Trip/SpeedUp
+wait 1
+tap Trip/Confirm/Button
+see "The warehouse is full."
+wait 1
+)",
+                                                               truck),
+                                size));
+    ExpectWhole(CardOf(truck), "the refused speed-up");
+    ASSERT_TRUE(Testing::PlayIn(driver, "see Trip/SpeedUp\nwait 30\ntap Body/Collect/Button\nwait 1\n", size));
+    ExpectWhole(CardOf(truck), "the refused collection");
+    EXPECT_TRUE(Testing::PlayIn(driver, "see Body/Collect/Button\nsee \"The warehouse is full.\"\n", size));
+}
+
+/// A casual contract that wants more coal than the warehouse holds: the get-more button offers the material, and a
+/// press tints and sinks that look's own face rather than one that is hidden.
+TEST(DispatchInTheGame, TheGetMoreButtonPressesTheFaceOfTheLookItShows) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, R"(start level12
+tap Bottom/Contracts
+wait 1
+tap Tabs/Casual
+wait 1
+tap ContractCard/Holder/Body/Header/Portrait
+see "Get more"
+)",
+                                size));
+    const std::vector<CDispatchMenuAdButton*> offers =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchMenuAdButton>();
+    const auto shown =
+        std::ranges::find_if(offers, [](const CDispatchMenuAdButton* offer) { return offer->IsVisible(); });
+    ASSERT_NE(shown, offers.end());
+    ASSERT_EQ((*shown)->CurrentState(), CDispatchMenuAdButton::EAdButtonState::Material);
+    const auto& button = (*shown)->Owner().Find("Button")->Require<Platform::Button>();
+    ASSERT_TRUE(button.targetGraphic);
+    EXPECT_EQ(&button.targetGraphic->Owner(), (*shown)->Owner().Find("Button/Face/Material"));
+    EXPECT_TRUE(button.targetGraphic->Owner().IsActive());
+}
+
+}  // namespace
+}  // namespace Brinmoor
