@@ -32,10 +32,13 @@ void CUiNameTagText::Init(Platform::RectTransform& anchor, const CUiNameTagManag
     manager = owner;
     canvasGroupRoot = &Owner().GetOrAdd<Platform::CanvasGroup>();
     root = &anchor;
+    // The text lies on a layer of its own, whose rectangle is none of the tag's: it takes the anchor's own size and
+    // pivot, so that following the anchor's pivot lays it over the anchor's rectangle.
     Platform::RectTransform& own = Platform::RectTransform::Of(Owner());
-    own.SetAnchors(anchor.AnchorMin(), anchor.AnchorMax());
-    own.SetSizeDelta(anchor.SizeDelta());
-    own.SetAnchoredPosition(anchor.AnchoredPosition());
+    own.SetAnchors(Platform::Vec2(0.5f), Platform::Vec2(0.5f));
+    own.SetPivot(anchor.Pivot());
+    own.SetSizeDelta(anchor.Size());
+    own.SetAnchoredPosition({0, 0});
     Owner().SetLocalRotation(anchor.Owner().LocalRotation());
     InitFont();
     SetState(false);
