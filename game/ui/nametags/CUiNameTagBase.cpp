@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 
+#include <algorithm>
 #include <glm/gtx/norm.hpp>
 
 namespace Brinmoor {
@@ -192,6 +193,7 @@ void CUiNameTagBase::UpdateData(const CNameTagDataBase& data) {
 
 void CUiNameTagBase::OnNameTagReleased() {
     isHidden = false;
+    isAfar = false;  // the next spawn's first culling test decides
     Finish(cullTween);
     Finish(contentTween);
     Owner().SetParent(parentTransform);
@@ -217,6 +219,18 @@ void CUiNameTagBase::Hide(bool state, bool force) {
 }
 
 void CUiNameTagBase::Cull(bool invisible) {
+    isOutOfView = invisible;
+    FadeRoot(isOutOfView || isAfar);
+}
+
+void CUiNameTagBase::SetAfar(bool afar) {
+    if (afar == isAfar)
+        return;
+    isAfar = afar;
+    FadeRoot(isOutOfView || isAfar);
+}
+
+void CUiNameTagBase::FadeRoot(bool invisible) {
     Finish(cullTween);
     if (!invisible)
         isCulled = false;
@@ -233,6 +247,14 @@ void CUiNameTagBase::Cull(bool invisible) {
 
 void CUiNameTagBase::UpdatePosition() {
     Owner().SetLocalPosition(manager->CameraController().ConvertWorldToScreenLocal(worldPosition, manager->Canvas()));
+}
+
+void CUiNameTagBase::EaseScale(float target) {
+    const float step = std::clamp(Platform::Time::SmoothDelta() * 20.0f, 0.0f, 1.0f);
+    const Platform::Vec3 scale = glm::mix(Owner().LocalScale(), Platform::Vec3(target), step);
+    Owner().SetLocalScale(scale);
+    for (CUiNameTagText* text : nameTagTexts)
+        text->Owner().SetLocalScale(scale);
 }
 
 float CUiNameTagBase::UpdateDepth() const {
