@@ -15,8 +15,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 
-#include <algorithm>
 #include <glm/gtx/norm.hpp>
+
+#include <algorithm>
 
 namespace Brinmoor {
 

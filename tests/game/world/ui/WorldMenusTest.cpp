@@ -169,6 +169,21 @@ protected:
         return strip;
     }
 
+    /// The world's tag manager on the canvas, with both text styles and a pool of one tag of each prefab.
+    CUiNameTagManagerWorld& MakeTags(std::initializer_list<std::string_view> prefabs) {
+        Node& tags = Node::Create("Tags", &canvasNode);
+        CUiNameTagManagerWorld& manager = tags.Add<CUiNameTagManagerWorld>();
+        manager.Construct(&modeController, &client.contracts, &menus, nullptr, nullptr);
+        static_cast<CUiNameTagManagerBase&>(manager).Construct(nullptr, cameraController, nullptr, nullptr);
+        for (const std::string_view text : {"NameTagTextStandard", "NameTagTextOutline"})
+            manager.nameTagTexts.push_back(&Instantiate(Load<Prefab>(text)->Root(), &tags).Require<CUiNameTagText>());
+        for (const std::string_view prefab : prefabs)
+            manager.nameTags.push_back(
+                {&Instantiate(Load<Prefab>(prefab)->Root(), &tags).Require<CUiNameTagBase>(), 1});
+        manager.Init();
+        return manager;
+    }
+
     static std::vector<const CMaterialMenuItem*> Shown(const CMaterialMenuPoolHandler& strip) {
         std::vector<const CMaterialMenuItem*> views;
         for (const CMaterialMenuItem* view : strip.GetAllActive())
@@ -382,15 +397,7 @@ TEST_F(Level30WorldMenusTest, TheContinentsMenuShowsEachRegionsShareAndLockAndAC
 }
 
 TEST_F(Level30WorldMenusTest, AStoryTagShowsTheLevelThatOpensItAndItsAmountOnceOpen) {
-    Node& tags = Node::Create("Tags", &canvasNode);
-    CUiNameTagManagerWorld& manager = tags.Add<CUiNameTagManagerWorld>();
-    manager.Construct(&modeController, &client.contracts, &menus, nullptr, nullptr);
-    static_cast<CUiNameTagManagerBase&>(manager).Construct(nullptr, cameraController, nullptr, nullptr);
-    for (const std::string_view text : {"NameTagTextStandard", "NameTagTextOutline"})
-        manager.nameTagTexts.push_back(&Instantiate(Load<Prefab>(text)->Root(), &tags).Require<CUiNameTagText>());
-    manager.nameTags.push_back(
-        {&Instantiate(Load<Prefab>("StoryContractNameTag")->Root(), &tags).Require<CUiNameTagStoryContract>(), 1});
-    manager.Init();
+    CUiNameTagManagerWorld& manager = MakeTags({"StoryContractNameTag"});
     const std::vector<CContractDecoratorPtr> stories = client.contracts.GetContractsByType(EContractType::Story);
     ASSERT_FALSE(stories.empty());
     const CContractItem& contract = *stories.front()->Contract;
@@ -423,17 +430,7 @@ TEST_F(Level30WorldMenusTest, AStoryTagShowsTheLevelThatOpensItAndItsAmountOnceO
 }
 
 TEST_F(Level30WorldMenusTest, FromHighUpTheSideContractsGiveWayAndTheTagsShrinkWithTheirTextsOverTheirAnchors) {
-    Node& tags = Node::Create("Tags", &canvasNode);
-    CUiNameTagManagerWorld& manager = tags.Add<CUiNameTagManagerWorld>();
-    manager.Construct(&modeController, &client.contracts, &menus, nullptr, nullptr);
-    static_cast<CUiNameTagManagerBase&>(manager).Construct(nullptr, cameraController, nullptr, nullptr);
-    for (const std::string_view text : {"NameTagTextStandard", "NameTagTextOutline"})
-        manager.nameTagTexts.push_back(&Instantiate(Load<Prefab>(text)->Root(), &tags).Require<CUiNameTagText>());
-    manager.nameTags.push_back(
-        {&Instantiate(Load<Prefab>("ContractNameTag")->Root(), &tags).Require<CUiNameTagContract>(), 1});
-    manager.nameTags.push_back(
-        {&Instantiate(Load<Prefab>("StoryContractNameTag")->Root(), &tags).Require<CUiNameTagStoryContract>(), 1});
-    manager.Init();
+    CUiNameTagManagerWorld& manager = MakeTags({"ContractNameTag", "StoryContractNameTag"});
     const std::vector<CContractDecoratorPtr> casual = client.contracts.GetContractsByType(EContractType::Casual);
     const std::vector<CContractDecoratorPtr> stories = client.contracts.GetContractsByType(EContractType::Story);
     ASSERT_FALSE(casual.empty());
@@ -450,8 +447,8 @@ TEST_F(Level30WorldMenusTest, FromHighUpTheSideContractsGiveWayAndTheTagsShrinkW
     };
     const float far = CUiNameTagContract::SideContractsDistance + 50;
     CNameTagDataContract sideData = at(casual.front()->Id(), far);
-    auto& side = dynamic_cast<CUiNameTagContract&>(
-        *manager.GetNameTag(manager.SpawnNameTag(ENameTagType::Contract, sideData)));
+    auto& side =
+        dynamic_cast<CUiNameTagContract&>(*manager.GetNameTag(manager.SpawnNameTag(ENameTagType::Contract, sideData)));
     auto& story = dynamic_cast<CUiNameTagStoryContract&>(
         *manager.GetNameTag(manager.SpawnNameTag(ENameTagType::StoryContract, at(stories.front()->Id(), far))));
     RunSeconds(0.5f);
