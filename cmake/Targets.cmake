@@ -45,13 +45,14 @@ function(brinmoor_link_packages target)
     endforeach()
 endfunction()
 
-# brinmoor_library([USES library...] [PACKAGES pkg-config name...] [TESTS_USE library...])
+# brinmoor_library([USES library...] [PACKAGES pkg-config name...] [TESTS_USE library...]
+#                  [SLOW_TESTS gtest filter SLOW_TESTS_TIMEOUT seconds])
 #
 # The folder platform/base becomes the library platform_base, and tests/platform/base its test program
 # platform_base_tests. A library hands its object files to whatever links it: an archive would let the linker drop the
 # components that only content refers to, and would hide a call into a layer that the library does not name.
 function(brinmoor_library)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "USES;PACKAGES;TESTS_USE")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "SLOW_TESTS;SLOW_TESTS_TIMEOUT" "USES;PACKAGES;TESTS_USE")
     file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
     string(REPLACE "/" "_" name "${folder}")
 
@@ -72,21 +73,31 @@ function(brinmoor_library)
         target_link_libraries(brinmoor_builder INTERFACE ${name})
     endif()
     if(BRINMOOR_TESTS)
-        brinmoor_tests(${name}_tests "${PROJECT_SOURCE_DIR}/tests/${folder}" ${name} ${arg_TESTS_USE})
+        brinmoor_tests(${name}_tests "${PROJECT_SOURCE_DIR}/tests/${folder}" ${name} ${arg_TESTS_USE}
+                       SLOW ${arg_SLOW_TESTS} SLOW_TIMEOUT ${arg_SLOW_TESTS_TIMEOUT})
     endif()
 endfunction()
 
-# The test program of the library in the current folder, if `folder` holds tests for it.
+# The test program of the library in the current folder, if `folder` holds tests for it. Each of its tests is a test
+# of its own to ctest, bound by the preset's timeout; the tests that the gtest filter SLOW picks are bound by
+# SLOW_TIMEOUT instead, and only they.
 function(brinmoor_tests name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "SLOW;SLOW_TIMEOUT" "")
     brinmoor_sources(sources "${folder}")
     if(NOT sources)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE tests_support ${ARGN})
+    target_link_libraries(${name} PRIVATE tests_support ${arg_UNPARSED_ARGUMENTS})
     target_precompile_headers(${name} REUSE_FROM precompiled_tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    if(NOT arg_SLOW)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+        return()
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "-${arg_SLOW}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "${arg_SLOW}"
+                         PROPERTIES TIMEOUT ${arg_SLOW_TIMEOUT})
 endfunction()
 
 # brinmoor_program(name [USES library...] [PACKAGES pkg-config name...])

@@ -5,6 +5,7 @@
 #include "serverdata/config/contracts/CConfigStaticContracts.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/contracts/CConfigStaticLeagueContract.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/contracts/CConfigStaticVipContract.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
@@ -34,16 +35,6 @@ int32_t SeedOf(const CTransportUserInfoDto& state, int64_t now) {
     return static_cast<int32_t>(seed);
 }
 
-/// The positions of one kind in one region, in the table's order.
-std::vector<EContractPosition> PositionsIn(ERegion region, EContractType type) {
-    std::vector<EContractPosition> positions;
-    if (const auto* items = CConfigStatic::ContractsPositions().ContractPositions.Find(type))
-        for (const CConfigStaticContractPositionItem* item : *items)
-            if (item->Region == region)
-                positions.push_back(item->Position);
-    return positions;
-}
-
 template <class Row>
 std::vector<const Row*> RowsFor(const CConfigStaticSideContractBase<Row>& table, EContractPosition position,
                                 int level) {
@@ -64,10 +55,18 @@ bool CSideContracts::IsFinished(EStoryContract story) const {
     return std::ranges::find(finished, story) != finished.end();
 }
 
-bool CSideContracts::IsTaken(EContractPosition position, bool byLeague) const {
-    return std::ranges::any_of(state.Contracts->Contracts, [&](const CContractItemDto& held) {
-        return held.ContractPosition == position && (held.Type == EContractType::League) == byLeague;
-    });
+bool CSideContracts::IsTaken(EContractPosition position) const {
+    return std::ranges::any_of(state.Contracts->Contracts,
+                               [&](const CContractItemDto& held) { return held.ContractPosition == position; });
+}
+
+bool CSideContracts::IsSiteOpen(EContractPosition position) const {
+    for (const auto& [region, requirement] : CConfigStatic::CasualContracts().ContractPositionUnlockRequirements)
+        for (const EStoryContract story : requirement.RequiredContracts)
+            if (const CConfigStaticStoryContractItem* row = CConfigStatic::StoryContracts().GetStoryContract(story);
+                row && row->Position == position)
+                return IsFinished(story);
+    return true;
 }
 
 std::vector<EContractPosition> CSideContracts::OpenCasualPositions() const {
@@ -75,16 +74,28 @@ std::vector<EContractPosition> CSideContracts::OpenCasualPositions() const {
     std::vector<EContractPosition> open;
     if (state.Progress->Level < CConfigStaticContracts::UnlockLevelCasualContracts)
         return open;
+    // The places that the league contracts are to take are kept for them.
+    const bool inLeague = state.League && state.League->CurrentLeague != ELeague::None;
+    const std::vector<EContractPosition> league = inLeague ? LeaguePlaces() : std::vector<EContractPosition>{};
     for (const auto& [region, requirement] : casual.ContractPositionUnlockRequirements) {
         if (region > state.Progress->HighestUnlockedRegion)
             break;
-        // Each finished story contract of the region opens one more of its positions, up to the region's count.
-        const auto finished = std::ranges::count_if(requirement.RequiredContracts,
-                                                    [this](EStoryContract story) { return IsFinished(story); });
-        const std::vector<EContractPosition> positions = PositionsIn(region, EContractType::Casual);
-        const auto count = std::min<size_t>({static_cast<size_t>(finished), positions.size(),
-                                             static_cast<size_t>(std::max(0, casual.GetMaxContractsCount(region)))});
-        open.insert(open.end(), positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(count));
+        // Each finished story contract of the region leaves its place to casual contracts, up to the region's count;
+        // a place that a league contract holds or is to take is passed over for the next one.
+        auto room = casual.GetMaxContractsCount(region) -
+                    std::ranges::count_if(state.Contracts->Contracts, [region](const CContractItemDto& held) {
+                        return held.Type == EContractType::Casual && held.Region == region;
+                    });
+        for (const EStoryContract story : requirement.RequiredContracts) {
+            if (room <= 0)
+                break;
+            const CConfigStaticStoryContractItem* row = CConfigStatic::StoryContracts().GetStoryContract(story);
+            if (row && IsFinished(story) && !IsTaken(row->Position) &&
+                std::ranges::find(league, row->Position) == league.end()) {
+                open.push_back(row->Position);
+                --room;
+            }
+        }
     }
     return open;
 }
@@ -104,19 +115,22 @@ std::vector<EContractPosition> CSideContracts::OpenVipPositions() const {
     return open;
 }
 
-std::vector<EContractPosition> CSideContracts::OpenLeaguePositions() const {
-    std::vector<EContractPosition> open;
+std::vector<EContractPosition> CSideContracts::LeaguePlaces() const {
+    std::vector<EContractPosition> places;
     const ERegion highest = state.Progress->HighestUnlockedRegion;
-    const CConfigStaticLeagueContract& league = CConfigStatic::LeagueContracts();
-    for (const auto& [position, rows] : league.PositionConfigs) {
+    auto room = CConfigStatic::LeagueContracts().GetMaxContractsCount(highest, state.Progress->Level) -
+                std::ranges::count(state.Contracts->Contracts, EContractType::League, &CContractItemDto::Type);
+    for (const auto& [position, rows] : CConfigStatic::LeagueContracts().PositionConfigs) {
+        if (room <= 0)
+            break;
         const CConfigStaticContractPositionItem* item =
             CConfigStatic::ContractsPositions().GetContractPosition(position);
-        if (item && item->Region <= highest)
-            open.push_back(position);
+        if (item && item->Region <= highest && IsSiteOpen(position) && !IsTaken(position)) {
+            places.push_back(position);
+            --room;
+        }
     }
-    const auto most = static_cast<size_t>(std::max(0, league.GetMaxContractsCount(highest, state.Progress->Level)));
-    open.resize(std::min(open.size(), most));
-    return open;
+    return places;
 }
 
 std::string CSideContracts::NewId() {
@@ -228,12 +242,11 @@ std::vector<CContractItemDto> CSideContracts::FillLeaguePositions(ELeague league
     std::vector<CContractItemDto> added;
     if (league == ELeague::None)
         return added;
-    for (const EContractPosition position : OpenLeaguePositions())
-        if (!IsTaken(position, true))
-            if (std::optional<CContractItemDto> contract = League(position, league, completedToday)) {
-                state.Contracts->Contracts.push_back(*contract);
-                added.push_back(std::move(*contract));
-            }
+    for (const EContractPosition position : LeaguePlaces())
+        if (std::optional<CContractItemDto> contract = League(position, league, completedToday)) {
+            state.Contracts->Contracts.push_back(*contract);
+            added.push_back(std::move(*contract));
+        }
     return added;
 }
 
@@ -241,7 +254,7 @@ std::vector<CContractItemDto> CSideContracts::FillOpenPositions() {
     std::vector<CContractItemDto> added;
     const auto fill = [&](const std::vector<EContractPosition>& open, auto make) {
         for (const EContractPosition position : open) {
-            if (IsTaken(position, false))
+            if (IsTaken(position))
                 continue;
             if (std::optional<CContractItemDto> contract = (this->*make)(position)) {
                 state.Contracts->Contracts.push_back(*contract);

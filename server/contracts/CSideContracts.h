@@ -1,5 +1,7 @@
 /// The casual and VIP contracts, which only the server makes: one for each open position that stands empty, drawn
-/// from the position's rows for the player's level. A position opens with the story contracts that its table names.
+/// from the position's rows for the player's level. A casual position is the site of one of the story contracts that
+/// its table names, and opens once that contract is finished. One place holds one contract: a side contract never
+/// stands where another held contract stands, nor on a site whose story contract is not finished yet.
 /// Every draw is seeded by the player's seed, the contracts held and finished, and the server's clock.
 #pragma once
 
@@ -19,17 +21,20 @@ public:
 
     /// The new contracts, which are also added to the held ones.
     std::vector<CContractItemDto> FillOpenPositions();
-    /// The same for the league contracts of `league`, which stand beside the casual ones on some of their positions:
-    /// as many as the highest region allows, on the first of its positions. Their rewards are drawn now, with
-    /// `completedToday` league contracts of the day collected already.
+    /// The same for the league contracts of `league`, which share the casual positions that their table names: as many
+    /// as the highest region allows, on the first of those that are open and free, which the casual contracts leave
+    /// to them. Their rewards are drawn now, with `completedToday` league contracts of the day collected already.
     std::vector<CContractItemDto> FillLeaguePositions(ELeague league, int completedToday);
 
 private:
     std::vector<EContractPosition> OpenCasualPositions() const;
     std::vector<EContractPosition> OpenVipPositions() const;
-    std::vector<EContractPosition> OpenLeaguePositions() const;
-    /// Whether a league contract, or else another side contract, stands on the position.
-    bool IsTaken(EContractPosition position, bool byLeague) const;
+    /// The open and free positions that the league contracts are to take, as many as they lack, in the table's order.
+    std::vector<EContractPosition> LeaguePlaces() const;
+    /// Whether any held contract stands on the position.
+    bool IsTaken(EContractPosition position) const;
+    /// Whether no story contract still to be finished has its site on the position.
+    bool IsSiteOpen(EContractPosition position) const;
     bool IsFinished(EStoryContract story) const;
     std::optional<CContractItemDto> Casual(EContractPosition position);
     std::optional<CContractItemDto> Vip(EContractPosition position);

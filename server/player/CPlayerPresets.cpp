@@ -61,6 +61,9 @@ public:
         Deliver(preset.delivered);
         ClaimLevels();
         ReachLevels(preset.unclaimed);
+        // A player in a league holds its contracts on the places that the casual ones leave to them.
+        if (Leagues::StartIfDue(*state, now))
+            CSideContracts(*state, now).FillLeaguePositions(state->League->CurrentLeague, 0);
         CSideContracts(*state, now).FillOpenPositions();
         BuyVehicles();
         HireDispatchers();
@@ -314,8 +317,6 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
     state->TransportPass =
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));
     Challenges::Renew(*state, now);
-    if (Leagues::StartIfDue(*state, now))
-        CSideContracts(*state, now).FillLeaguePositions(state->League->CurrentLeague, 0);
     LiveEvents::AssignIfDue(*state, now);
     // The offers of the day, for the level.
     state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));

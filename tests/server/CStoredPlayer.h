@@ -9,6 +9,8 @@
 #include "server/core/CDayRefresh.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticCasualContract.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <functional>
@@ -74,6 +76,13 @@ inline int Balance(const CTransportUserInfoDto& state, ECurrency id) {
         if (held.Id == id)
             return held.Value;
     return 0;
+}
+
+/// Finishes the story contracts of `region` on whose sites the casual and league contracts stand once they are done.
+inline void FinishSideContractSites(CTransportUserInfoDto& state, ERegion region) {
+    for (const EStoryContract story :
+         CConfigStatic::CasualContracts().ContractPositionUnlockRequirements.At(region).RequiredContracts)
+        state.StoryContracts->CompletedContracts.push_back(story);
 }
 
 }  // namespace LocalServer::Testing

@@ -17,6 +17,8 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include <algorithm>
+
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CUiNameTagText)
@@ -32,10 +34,13 @@ void CUiNameTagText::Init(Platform::RectTransform& anchor, const CUiNameTagManag
     manager = owner;
     canvasGroupRoot = &Owner().GetOrAdd<Platform::CanvasGroup>();
     root = &anchor;
+    // The text lies on a layer of its own, whose rectangle is none of the tag's: it takes the anchor's own size and
+    // pivot, so that following the anchor's pivot lays it over the anchor's rectangle.
     Platform::RectTransform& own = Platform::RectTransform::Of(Owner());
-    own.SetAnchors(anchor.AnchorMin(), anchor.AnchorMax());
-    own.SetSizeDelta(anchor.SizeDelta());
-    own.SetAnchoredPosition(anchor.AnchoredPosition());
+    own.SetAnchors(Platform::Vec2(0.5f), Platform::Vec2(0.5f));
+    own.SetPivot(anchor.Pivot());
+    own.SetSizeDelta(anchor.Size());
+    own.SetAnchoredPosition({0, 0});
     Owner().SetLocalRotation(anchor.Owner().LocalRotation());
     InitFont();
     SetState(false);
@@ -189,6 +194,7 @@ void CUiNameTagBase::UpdateData(const CNameTagDataBase& data) {
 
 void CUiNameTagBase::OnNameTagReleased() {
     isHidden = false;
+    isAfar = false;  // the next spawn's first culling test decides
     Finish(cullTween);
     Finish(contentTween);
     Owner().SetParent(parentTransform);
@@ -214,6 +220,18 @@ void CUiNameTagBase::Hide(bool state, bool force) {
 }
 
 void CUiNameTagBase::Cull(bool invisible) {
+    isOutOfView = invisible;
+    FadeRoot(isOutOfView || isAfar);
+}
+
+void CUiNameTagBase::SetAfar(bool afar) {
+    if (afar == isAfar)
+        return;
+    isAfar = afar;
+    FadeRoot(isOutOfView || isAfar);
+}
+
+void CUiNameTagBase::FadeRoot(bool invisible) {
     Finish(cullTween);
     if (!invisible)
         isCulled = false;
@@ -230,6 +248,14 @@ void CUiNameTagBase::Cull(bool invisible) {
 
 void CUiNameTagBase::UpdatePosition() {
     Owner().SetLocalPosition(manager->CameraController().ConvertWorldToScreenLocal(worldPosition, manager->Canvas()));
+}
+
+void CUiNameTagBase::EaseScale(float target) {
+    const float step = std::clamp(Platform::Time::SmoothDelta() * 20.0f, 0.0f, 1.0f);
+    const Platform::Vec3 scale = glm::mix(Owner().LocalScale(), Platform::Vec3(target), step);
+    Owner().SetLocalScale(scale);
+    for (CUiNameTagText* text : nameTagTexts)
+        text->Owner().SetLocalScale(scale);
 }
 
 float CUiNameTagBase::UpdateDepth() const {

@@ -129,7 +129,14 @@ public:
     virtual void OnVisibilityChanged([[maybe_unused]] bool visible) {}
     virtual void OnLanguageChanged([[maybe_unused]] OrvelEngine::CTranslation& translation) {}
 
+    /// Whether the tag stays shown with the camera this far from its point; a kind that matters less from high over
+    /// the map gives way there to the others.
+    virtual bool IsShownFrom([[maybe_unused]] float distance) const { return true; }
+
+    /// Out of the camera's view or back in it.
     void Cull(bool invisible);
+    /// Given way from afar or back; it fades the tag out and in as a cull does, the two adding up.
+    void SetAfar(bool afar);
     void SetState(bool active);
     void UpdatePosition();
     void RefreshVisibility() { OnVisibilityChanged(!isCulled && !isHidden); }
@@ -144,6 +151,7 @@ public:
     bool IsActive() const { return isActive && !isCulled; }
     bool IsHidden() const { return isHidden; }
     bool IsCulled() const { return isCulled; }
+    bool IsAfar() const { return isAfar; }
     bool IsButtonEnabled() const;
     Platform::Vec3 WorldPosition() const { return worldPosition; }
     Platform::RectTransform& RectTransform() const { return *rectTransform; }
@@ -156,6 +164,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    /// Eases the tag and its texts a step of this frame toward the scale `target`.
+    void EaseScale(float target);
 
     DERIVED_FIELDS(CUiNameTagBase, Platform::Component, icon, canvasGroupContent, buttons)
 
@@ -164,6 +174,8 @@ protected:
 private:
     /// Completes and stops a running fade, whose end step then runs.
     static void Finish(Platform::Tween& tween);
+    /// Fades the root out or in, and shows or hides the texts with it.
+    void FadeRoot(bool invisible);
 
     Platform::CanvasGroup* canvasGroupRoot = nullptr;
     Platform::Node* parentTransform = nullptr;
@@ -171,6 +183,8 @@ private:
     Platform::Vec3 worldPosition{};
     bool isHidden = false;
     bool isCulled = false;
+    bool isOutOfView = false;
+    bool isAfar = false;
     bool isActive = false;
     Platform::Tween cullTween;
     Platform::Tween contentTween;

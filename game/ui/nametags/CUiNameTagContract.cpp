@@ -5,6 +5,7 @@
 #include "engine/core/tweens/CTweener.h"
 #include "engine/ui/CTranslation.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/camera/CCameraController.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
@@ -16,6 +17,7 @@
 #include "platform/base/VisualRandom.h"
 #include "platform/motion/Animator.h"
 #include "platform/motion/Tweens.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/CanvasGroup.h"
@@ -27,6 +29,9 @@
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/protocol/ITimeProvider.h"
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 #include <cmath>
 
 namespace Brinmoor {
@@ -184,7 +189,23 @@ int64_t CUiNameTagContract::GetContractRemainingTime() const {
     return completionTime - (serverTime ? serverTime->GetTime() : 0);
 }
 
+bool CUiNameTagContract::IsShownFrom(float distance) const {
+    return distance <= SideContractsDistance || claimButtonState;
+}
+
+float CUiNameTagContract::TargetScale(float distance) {
+    return distance > 0 ? std::clamp(ShrinkDistance / distance, SmallestScale, 1.0f) : 1.0f;
+}
+
+void CUiNameTagContract::UpdateScale() {
+    const Camera* const camera = Manager().CameraController().ActiveCamera();
+    if (!camera)
+        return;
+    EaseScale(TargetScale(glm::distance(camera->Owner().Position(), WorldPosition())));
+}
+
 void CUiNameTagContract::UpdateElement() {
+    UpdateScale();
     CUiNameTagBaseText::UpdateElement();
     for (CUiNameTagText* text : {contractText, claimText, newText})
         if (text)

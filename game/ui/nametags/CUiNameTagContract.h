@@ -44,8 +44,18 @@ public:
     static inline const std::string LockedState = "Locked";
     static inline const std::string UnlockedState = "Unlocked";
 
+    /// From high over the map a tag shrinks, from this distance to the camera on, down to `SmallestScale`.
+    static constexpr float ShrinkDistance = 400;
+    static constexpr float SmallestScale = 0.75f;
+    /// Beyond this distance only the story's tags and those whose reward waits stay: the casual, VIP and league ones
+    /// give way.
+    static constexpr float SideContractsDistance = 900;
+
     ENameTagType Type() const override { return ENameTagType::Contract; }
     ENameTagTextType TextType() const override { return ENameTagTextType::Outline; }
+    bool IsShownFrom(float distance) const override;
+    /// The scale that the tag eases to with the camera at `distance`.
+    static float TargetScale(float distance);
 
     void Init(CUiNameTagManagerBase& owner, int index) override;
     void OnNameTagSpawned(const CNameTagDataBase& data) override;
@@ -99,6 +109,8 @@ protected:
     void SetNewState(bool unseen);
     void ReleaseAnimations();
     void SetMaterialAmountText();
+    /// Eases the tag and its texts toward the scale for the camera's distance.
+    void UpdateScale();
     /// The record says new and the contract is open.
     bool ShowsNew() const { return nameTagData.IsNew && contractState == ENameTagContractState::Unlocked; }
 
@@ -165,6 +177,8 @@ public:
     static constexpr float MovementOffsetDuration = 0.5f;
 
     ENameTagType Type() const override { return ENameTagType::StoryContract; }
+    /// The story leads on, so its tags stay however high the camera is.
+    bool IsShownFrom([[maybe_unused]] float distance) const override { return true; }
 
     void Init(CUiNameTagManagerBase& owner, int index) override;
     void OnNameTagSpawned(const CNameTagDataBase& data) override;

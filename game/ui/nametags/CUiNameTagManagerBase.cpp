@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 namespace Brinmoor {
 
@@ -178,9 +179,14 @@ CUiNameTagText* CUiNameTagManagerBase::CreateNameTagText(ENameTagTextType type, 
 void CUiNameTagManagerBase::OnLateUpdate() {
     if (!inited)
         return;
-    for (const auto& [id, tag] : nameTagDataQueue.activeNameTags)
+    const Platform::Camera* const camera = cameraController->ActiveCamera();
+    for (const auto& [id, tag] : nameTagDataQueue.activeNameTags) {
+        // Before a new tag's first culling test, which then counts a tag that gave way as culled.
+        if (camera)
+            tag->SetAfar(!tag->IsShownFrom(glm::distance(camera->Owner().Position(), tag->WorldPosition())));
         if (tag->IsActive())
             tag->UpdateElement();
+    }
     // A tag spawned in this frame is tested once the culling group has seen its sphere.
     if (Platform::Time::Frame() != cullFrame) {
         while (!cullingQueue.empty()) {

@@ -14,7 +14,6 @@
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
-#include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -100,13 +99,7 @@ void CUiNameTagRegion::UpdateElement() {
         return;
     const IGameModeState* modes = Manager().GameModeManager();
     const bool worldMode = (modes ? modes->ActiveGameMode() : Manager().GameMode()) == EGameMode::World;
-    const float target = TargetScale(glm::length(camera->Position() - WorldPosition()), worldMode);
-    const float step = std::clamp(Time::SmoothDelta() * 20.0f, 0.0f, 1.0f);
-    const Vec3 scale = glm::mix(Owner().LocalScale(), Vec3(target), step);
-    Owner().SetLocalScale(scale);
-    for (CUiNameTagText* text : {nameTagText, numberText})
-        if (text)
-            text->Owner().SetLocalScale(scale);
+    EaseScale(TargetScale(glm::length(camera->Position() - WorldPosition()), worldMode));
     if (numberText)
         numberText->UpdateScreenPosition();
 }

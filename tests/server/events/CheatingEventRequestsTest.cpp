@@ -44,6 +44,7 @@ TEST(CheatingEventRequests, AreRefusedWithTheStoredPlayerUnchanged) {
     Testing::CStoredPlayer player(now, [&](CTransportUserInfoDto& state) {
         state.Progress->Level = 30;
         state.Progress->HighestUnlockedRegion = ERegion::Region2;
+        Testing::FinishSideContractSites(state, ERegion::Region1);
         state.Currencies = {{ECurrency::LeagueCoin, 25}, {ECurrency::SoftCurrency, 10}};
         state.LiveEvents = nullptr;
         LiveEvents::AssignIfDue(state, now);

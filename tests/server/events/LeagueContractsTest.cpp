@@ -32,6 +32,7 @@ protected:
         : player(start + day, [](CTransportUserInfoDto& state) {
               state.Progress->Level = 30;
               state.Progress->HighestUnlockedRegion = ERegion::Region2;
+              Testing::FinishSideContractSites(state, ERegion::Region1);
               Leagues::StartPeriod(state, ELeague::Wood1, start, 7);
               CSideContracts(state, start).FillLeaguePositions(ELeague::Wood1, 0);
           }) {}
@@ -157,6 +158,7 @@ TEST(LeagueContractsAtTheLevel, TheLevelThatOpensTheLeagueBringsItsShopAndContra
         state.Progress->Level = CConfigStaticLeagues::UnlockLevel;
         state.Progress->LastSeenLevel = CConfigStaticLeagues::UnlockLevel - 1;
         state.Progress->HighestUnlockedRegion = ERegion::Region2;
+        Testing::FinishSideContractSites(state, ERegion::Region1);
     });
     const CHitClaimLevelResponse claimed = player.Send(CHitClaimLevelRequest{});
     ASSERT_EQ(claimed.Error, EErrorState::Ok);

@@ -84,14 +84,13 @@ TEST_P(PlayerPresets, FinishedTheStoryInOrderAndHoldTheContractsThatFollow) {
     EXPECT_EQ(state->Contracts->CompletedContractsCount, static_cast<int>(finished.size()));
     ASSERT_FALSE(state->Contracts->Contracts.empty()) << "the story goes on";
     std::set<std::string> ids;
-    std::set<std::pair<bool, EContractPosition>> sidePositions;
+    std::set<EContractPosition> positions, sidePositions;
     for (const CContractItemDto& contract : state->Contracts->Contracts) {
         EXPECT_TRUE(ids.insert(contract.Id).second) << "ids are unique";
+        // One contract to a place, whatever its kind, so that each has a tag of its own on the map.
+        EXPECT_TRUE(positions.insert(contract.ContractPosition).second) << EnumName(contract.ContractPosition);
         if (contract.Type != EContractType::Story) {
-            // The side contracts that the open positions offer, one to a position; a league contract stands beside.
-            EXPECT_TRUE(
-                sidePositions.insert({contract.Type == EContractType::League, contract.ContractPosition}).second)
-                << EnumName(contract.ContractPosition);
+            sidePositions.insert(contract.ContractPosition);
             EXPECT_LE(contract.Region, state->Progress->HighestUnlockedRegion) << contract.Id;
             EXPECT_GT(contract.RemainingMaterialAmount, 0) << contract.Id;
             continue;

@@ -28,9 +28,11 @@ public:
     ENameTagType Type() const override { return ENameTagType::BuildingState; }
     void OnButtonClick() override { ++clicks; }
     void OnVisibilityChanged(bool visible) override { lastVisible = visible; }
+    bool IsShownFrom(float distance) const override { return distance <= shownWithin; }
 
     int clicks = 0;
     bool lastVisible = false;
+    float shownWithin = 1000;
 
 private:
     COMPONENT(CTestTag, CUiNameTagBase)
@@ -253,6 +255,35 @@ TEST_F(CUiNameTagManagerTest, ACullOutAndStraightBackInEndsShown) {
     RunSeconds(0.5f);
     tag.Hide(true, false);
     EXPECT_FLOAT_EQ(Groups(id).alpha, 0);
+}
+
+TEST_F(CUiNameTagManagerTest, ATagThatGivesWayFromAfarFadesOutAndBackAsACullDoes) {
+    manager->Init();
+    const int id = manager->SpawnNameTag(ENameTagType::BuildingState, At(ahead));
+    auto& tag = static_cast<CTestTag&>(*manager->GetNameTag(id));
+    tag.shownWithin = 10;  // the tag stands 20 ahead: it gives way before its first culling test
+    RunSeconds(0.5f);
+    EXPECT_TRUE(tag.IsAfar());
+    EXPECT_TRUE(tag.IsCulled()) << "the culling test, which sees its point, does not bring it back";
+    EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(tag.Owner()).alpha, 0);
+
+    tag.shownWithin = 30;
+    RunSeconds(0.5f);
+    EXPECT_FALSE(tag.IsAfar());
+    EXPECT_FALSE(tag.IsCulled());
+    EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(tag.Owner()).alpha, 1);
+
+    // Out of view it stays culled when the camera comes near enough again, and back in view it shows.
+    manager->UpdateNameTag(id, At(behind));
+    tag.shownWithin = 10;
+    RunSeconds(0.5f);
+    tag.shownWithin = 30;
+    RunSeconds(0.5f);
+    EXPECT_TRUE(tag.IsCulled());
+    manager->UpdateNameTag(id, At(ahead));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(tag.IsCulled());
+    EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(tag.Owner()).alpha, 1);
 }
 
 TEST_F(CUiNameTagManagerTest, NearerTagsAreDrawnOverFartherOnes) {

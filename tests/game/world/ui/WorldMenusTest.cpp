@@ -12,6 +12,7 @@
 #include "game/core/ui/IJumpToWorld.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/nametags/CUiNameTagContract.h"
+#include "game/ui/nametags/CUiNameTagItems.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/nametags/CUiNameTagRegion.h"
 #include "game/ui/widgets/CUiSmallWidgets.h"
@@ -166,6 +167,21 @@ protected:
         menu.SetMenuState(OrvelEngine::EMenuState::Opened);
         RunFrames();
         return strip;
+    }
+
+    /// The world's tag manager on the canvas, with both text styles and a pool of one tag of each prefab.
+    CUiNameTagManagerWorld& MakeTags(std::initializer_list<std::string_view> prefabs) {
+        Node& tags = Node::Create("Tags", &canvasNode);
+        CUiNameTagManagerWorld& manager = tags.Add<CUiNameTagManagerWorld>();
+        manager.Construct(&modeController, &client.contracts, &menus, nullptr, nullptr);
+        static_cast<CUiNameTagManagerBase&>(manager).Construct(nullptr, cameraController, nullptr, nullptr);
+        for (const std::string_view text : {"NameTagTextStandard", "NameTagTextOutline"})
+            manager.nameTagTexts.push_back(&Instantiate(Load<Prefab>(text)->Root(), &tags).Require<CUiNameTagText>());
+        for (const std::string_view prefab : prefabs)
+            manager.nameTags.push_back(
+                {&Instantiate(Load<Prefab>(prefab)->Root(), &tags).Require<CUiNameTagBase>(), 1});
+        manager.Init();
+        return manager;
     }
 
     static std::vector<const CMaterialMenuItem*> Shown(const CMaterialMenuPoolHandler& strip) {
@@ -381,15 +397,7 @@ TEST_F(Level30WorldMenusTest, TheContinentsMenuShowsEachRegionsShareAndLockAndAC
 }
 
 TEST_F(Level30WorldMenusTest, AStoryTagShowsTheLevelThatOpensItAndItsAmountOnceOpen) {
-    Node& tags = Node::Create("Tags", &canvasNode);
-    CUiNameTagManagerWorld& manager = tags.Add<CUiNameTagManagerWorld>();
-    manager.Construct(&modeController, &client.contracts, &menus, nullptr, nullptr);
-    static_cast<CUiNameTagManagerBase&>(manager).Construct(nullptr, cameraController, nullptr, nullptr);
-    for (const std::string_view text : {"NameTagTextStandard", "NameTagTextOutline"})
-        manager.nameTagTexts.push_back(&Instantiate(Load<Prefab>(text)->Root(), &tags).Require<CUiNameTagText>());
-    manager.nameTags.push_back(
-        {&Instantiate(Load<Prefab>("StoryContractNameTag")->Root(), &tags).Require<CUiNameTagStoryContract>(), 1});
-    manager.Init();
+    CUiNameTagManagerWorld& manager = MakeTags({"StoryContractNameTag"});
     const std::vector<CContractDecoratorPtr> stories = client.contracts.GetContractsByType(EContractType::Story);
     ASSERT_FALSE(stories.empty());
     const CContractItem& contract = *stories.front()->Contract;
@@ -418,6 +426,65 @@ TEST_F(Level30WorldMenusTest, AStoryTagShowsTheLevelThatOpensItAndItsAmountOnceO
     const int carried = contract.InitialMaterialAmount - contract.RemainingMaterialAmount.LocalValue;
     EXPECT_EQ(tag.ContractText()->GetText(), fmt::format("{}/{}", carried, contract.InitialMaterialAmount));
     EXPECT_EQ(tag.ContractTextState(), EContractTextState::MaterialAmount);
+    Shot();
+}
+
+TEST_F(Level30WorldMenusTest, FromHighUpTheSideContractsGiveWayAndTheTagsShrinkWithTheirTextsOverTheirAnchors) {
+    CUiNameTagManagerWorld& manager = MakeTags({"ContractNameTag", "StoryContractNameTag"});
+    const std::vector<CContractDecoratorPtr> casual = client.contracts.GetContractsByType(EContractType::Casual);
+    const std::vector<CContractDecoratorPtr> stories = client.contracts.GetContractsByType(EContractType::Story);
+    ASSERT_FALSE(casual.empty());
+    ASSERT_FALSE(stories.empty());
+
+    // Points straight ahead of the camera, which stands 80 up and 80 back from the origin.
+    const Vec3 camera = holder.Position();
+    const Vec3 ahead = glm::normalize(-camera);
+    const auto at = [&](std::string id, float distance) {
+        CNameTagDataContract data;
+        data.SetContractId(std::move(id)).SetState(ENameTagContractState::Unlocked);
+        data.SetWorldPosition(camera + ahead * distance);
+        return data;
+    };
+    const float far = CUiNameTagContract::SideContractsDistance + 50;
+    CNameTagDataContract sideData = at(casual.front()->Id(), far);
+    auto& side =
+        dynamic_cast<CUiNameTagContract&>(*manager.GetNameTag(manager.SpawnNameTag(ENameTagType::Contract, sideData)));
+    auto& story = dynamic_cast<CUiNameTagStoryContract&>(
+        *manager.GetNameTag(manager.SpawnNameTag(ENameTagType::StoryContract, at(stories.front()->Id(), far))));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(side.IsAfar());
+    EXPECT_FALSE(story.IsAfar()) << "the story's tags stay however high the camera is";
+    // A reward that waits keeps the tag.
+    manager.UpdateNameTag(side.Index(), sideData.SetClaimActive(true));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(side.IsAfar());
+
+    // Nearer, the tags are all there, and shrink with the distance down to their smallest.
+    const auto texts = [](const CUiNameTagContract& tag) {
+        return std::vector<std::pair<const CUiNameTagText*, const RectTransform*>>{
+            {tag.ContractText(), tag.contractTextTransform.Get()},
+            {tag.ClaimText(), tag.claimTextTransform.Get()},
+            {tag.NewText(), tag.newTextTransform.Get()}};
+    };
+    for (const auto& [distance, scale] : {std::pair{CUiNameTagContract::ShrinkDistance * 0.5f, 1.0f},
+                                          std::pair{CUiNameTagContract::ShrinkDistance * 1.2f, 1 / 1.2f},
+                                          std::pair{CUiNameTagContract::ShrinkDistance * 2, 0.75f}}) {
+        manager.UpdateNameTag(side.Index(), at(casual.front()->Id(), distance));
+        RunSeconds(1);
+        EXPECT_FALSE(side.IsAfar());
+        EXPECT_NEAR(side.Owner().LocalScale().x, scale, 0.01f) << distance;
+        // A text lies over its anchor's rectangle, where the layout puts it: the amount beside the material's icon.
+        for (const auto& [text, anchor] : texts(side)) {
+            ASSERT_TRUE(text && anchor);
+            const auto corners = RectTransform::Of(text->Owner()).WorldCorners();
+            const auto wanted = anchor->WorldCorners();
+            for (size_t i = 0; i < corners.size(); ++i)
+                EXPECT_NEAR(glm::distance(corners[i], wanted[i]), 0, 0.5f)
+                    << anchor->Owner().Path() << " corner " << i << " at " << distance;
+        }
+    }
+    const float iconRight = RectTransform::Of(side.contractItemBase->Owner()).WorldCorners()[2].x;
+    EXPECT_LT(iconRight, RectTransform::Of(side.ContractText()->Owner()).WorldCorners()[0].x);
     Shot();
 }
 

@@ -1,0 +1,111 @@
+/// Every prepared player's held contracts on the world map of the real game: each stands at a place of its region's
+/// scene, and its tag, once the camera is over the place, is on the screen and takes the tap at its middle.
+#include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/camera/CMovement.h"
+#include "game/core/scene/CGameLaunch.h"
+#include "game/core/ui/CGameModeData.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/ui/nametags/CUiNameTagBase.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
+#include "game/world/scene/places/CContractPosition.h"
+#include "game/world/scene/places/CWorldContractNameTagManager.h"
+#include "server/player/CPlayerPresets.h"
+#include "serverdata/config/world/CConfigStaticContinent.h"
+#include "tests/game/core/scene/GameRun.h"
+
+#include <map>
+#include <vector>
+
+namespace Brinmoor::Testing {
+namespace {
+
+using namespace ServerData;
+
+bool IsWithin(const Platform::Node* node, const Platform::Node& root) {
+    for (; node; node = node->Parent())
+        if (node == &root)
+            return true;
+    return false;
+}
+
+class ContractTagsInTheGame : public GameRun, public testing::WithParamInterface<LocalServer::SPlayerPreset> {
+protected:
+    /// Shows the continent's map and waits until it is ready.
+    void ShowContinent(EContinent continent) {
+        CGameModeManager* const modes = FindFirst<CGameModeManager>();
+        ASSERT_NE(modes, nullptr);
+        modes->LoadGameMode(EGameMode::World, std::make_shared<CGameModeDataWorld>(
+                                                  CGameModeDataWorld().SetContinent(continent)));
+        ASSERT_TRUE(RunUntil([&] { return modes->ActiveGameMode() == EGameMode::World && IsGameReady(); }));
+        RunSeconds(1);
+    }
+
+    /// Where the tag of the contract takes a tap, with the camera over its place: "" when it does, else why not.
+    std::string TagFault(const std::string& id, const CContractItem& contract) {
+        auto* const places = FindFirst<CContractsPositionsManager>();
+        auto* const tags = FindFirst<CWorldContractNameTagManager>();
+        auto* const nameTags = FindFirst<CUiNameTagManagerWorld>();
+        auto* const movement = FindFirst<CMovement>();
+        if (!places || !tags || !nameTags || !movement)
+            return "no world map";
+        const CContractPosition* const place = places->FindPosition(contract.ContractPosition);
+        if (!place)
+            return "no place " + std::string(Platform::EnumName(contract.ContractPosition));
+        const int tagId = tags->FindNameTag(id);
+        CUiNameTagBase* const tag = tagId < 0 ? nullptr : nameTags->GetNameTag(tagId);
+        if (!tag)
+            return "no tag";
+        movement->MoveToWorldPosition(place->NameTagTransform().Position());
+        RunSeconds(1);
+        const Tools::Sight sight = Tools::Sight::Now();
+        for (const Tools::Sighting& seen : sight.Visible())
+            if (seen.takesTaps && IsWithin(seen.node.Get(), tag->Owner())) {
+                const Platform::Node* const taker = Tools::NodeAt(seen.Middle());
+                if (IsWithin(taker, tag->Owner()))
+                    return "";
+                return "its tap goes to " + (taker ? taker->Path() : std::string("nothing"));
+            }
+        return "its tag is not on the screen or takes no taps";
+    }
+};
+
+TEST_P(ContractTagsInTheGame, EveryHeldContractHasAPlaceAndATagThatTakesTaps) {
+    StartServer();
+    Launch(std::string(GetParam().name));
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    // A level reached before the start is claimed first: its menu covers the map until then.
+    while (RunUntil([] { return IsTextVisible("Level up!"); }, 3)) {
+        RunSeconds(1);
+        ASSERT_TRUE(TapText("Claim"));
+        ASSERT_TRUE(RunUntil([] { return !IsTextVisible("Level up!") && IsGameReady(); }));
+        RunSeconds(3);
+    }
+    auto* const nameTags = FindFirst<CUiNameTagManagerWorld>();
+    ASSERT_TRUE(nameTags && nameTags->ContractsManager());
+    CPlayerDataContractsManager& contracts = *nameTags->ContractsManager();
+    std::map<EContinent, std::vector<std::string>> byContinent;
+    for (const CContractDecoratorPtr& held : contracts.GetAllContracts())
+        if (contracts.IsContractAvailable(held->Id()))
+            byContinent[CConfigStaticContinent::GetContinent(held->Contract->Region)].push_back(held->Id());
+    ASSERT_FALSE(byContinent.empty()) << "the preset holds contracts";
+
+    for (const auto& [continent, ids] : byContinent) {
+        ShowContinent(continent);
+        for (const std::string& id : ids) {
+            const CContractDecoratorPtr held = contracts.GetContract(id, true);
+            ASSERT_NE(held, nullptr) << id;
+            EXPECT_EQ(TagFault(id, *held->Contract), "")
+                << id << " at " << Platform::EnumName(held->Contract->ContractPosition);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ContractTagsInTheGame, testing::ValuesIn(LocalServer::CPlayerPresets::Presets),
+                         [](const auto& info) {
+                             std::string name(info.param.name);
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace Brinmoor::Testing
