@@ -99,8 +99,8 @@ public:
         for (size_t i = 0; i < asset.segments.size(); ++i) {
             const CCurveSegmentBase& segment = *network.Segment(int(i));
             switch (TypeOf(int(i))) {
-            case ETrafficVehicleType::Truck: DrawWay(segment, true); break;
-            case ETrafficVehicleType::Train: DrawWay(segment, false); break;
+            case ETrafficVehicleType::Truck: DrawWay(segment, true, CarrierOf(int(i))); break;
+            case ETrafficVehicleType::Train: DrawWay(segment, false, CarrierOf(int(i))); break;
             case ETrafficVehicleType::Ship:
                 // A buoy on every third piece is enough to show where the lanes run.
                 if (i % 3 == 0)
@@ -166,8 +166,24 @@ private:
         return {layout.RegionAt({at.x, at.z}), std::string(kind), chunk.x, chunk.y};
     }
 
-    /// A lane of road or rail, on a bridge over water and hidden in a tunnel under a hill.
-    void DrawWay(const CCurveSegmentBase& segment, bool road) {
+    /// The site whose finish opens a segment, where it stands in the layout: a bridge there is the way's own.
+    const LayoutSite* CarrierOf(int segment) const {
+        for (const Brinmoor::STrafficCurveModifierRecord& modifier : asset.curveModifiers)
+            if (modifier.segment == segment && modifier.requiredContract != ServerData::EStoryContract::None)
+                if (const LayoutSite* site = layout.sites.Find(modifier.requiredContract); site && site->at)
+                    return site;
+        return nullptr;
+    }
+
+    /// Whether the way at `at` crosses the water on `carrier`: the site's model draws that stretch, a lot while it is
+    /// built and the finished bridge after, and the way opens only then.
+    bool IsCarried(const LayoutSite* carrier, Vec3 at) const {
+        return carrier && ground.IsWater({at.x, at.z}) && glm::distance(Vec2(at.x, at.z), *carrier->at) <= carrier->span / 2;
+    }
+
+    /// A lane of road or rail, on a bridge over water and hidden in a tunnel under a hill. Where it crosses on the
+    /// bridge of the site that opens it, that site is the bridge.
+    void DrawWay(const CCurveSegmentBase& segment, bool road, const LayoutSite* carrier) {
         // Roads are sampled more sparsely than rails, whose sleepers stand at the samples.
         const std::vector<Sample> line = SampleCurve(segment, road ? 6.0f : 4.0f);
         const Vec3 middle = line[line.size() / 2].at;
@@ -178,14 +194,15 @@ private:
             const bool covered = IsInTunnel(ground, line[i].at);
             if (i > 0 && covered && !IsInTunnel(ground, line[i - 1].at))
                 DrawPortal(line[i], half);
-            if (!covered)
+            const bool hidden = covered || IsCarried(carrier, line[i].at);
+            if (!hidden)
                 open.push_back(line[i]);
-            if ((covered || i + 1 == line.size()) && open.size() >= 2) {
+            if ((hidden || i + 1 == line.size()) && open.size() >= 2) {
                 DrawSurface(open, road, half, MeshFor(middle, road ? "Roads" : "Rails"));
                 DrawFarSurface(open, road, half, FarMeshFor(middle, road ? "Roads" : "Rails"));
                 DrawBridge(open, half);
             }
-            if (covered)
+            if (hidden)
                 open.clear();
         }
     }

@@ -252,6 +252,35 @@ TEST(NetworkGenerator, DrawsWhatItsVehiclesDriveOnWithBridgesAndTunnels) {
     EXPECT_GE(crossings, 4) << "both lanes of the road and both tracks";
 }
 
+TEST(NetworkGenerator, LeavesTheRiverToTheBridgeOfTheSiteWhoseFinishOpensTheWay) {
+    // The rail's eastern half opens with a story whose bridge site stands where it crosses the river.
+    Value network = NetworkEntry();
+    network["points"]["RailMiddle"] = ToValue(Vec2(0, -100));
+    network["rails"] = ParseJson(R"j([{"via": ["RailWest", "RailMiddle"]},
+                                      {"via": ["RailMiddle", "RailEast"], "gate": "Region1_BuildBridgeRight"}])j");
+    Value withSite = ParseJson(island);
+    withSite["sites"]["Region1_BuildBridgeRight"] = ParseJson(R"j({"at": [100, -100], "facing": 0, "span": 44})j");
+    /// The drawn vertices of a kind of mesh within `reach` of (x, z), over the water unless `anywhere`.
+    const auto drawnNear = [](const Generated& generated, std::string_view kind, float x, float z, float reach,
+                              bool anywhere = false) {
+        int count = 0;
+        for (const auto& mesh : generated.result.meshes)
+            if (mesh.name.find(kind) != std::string::npos)
+                for (const Vertex& vertex : mesh.data.vertices) {
+                    const Vec2 at(vertex.position.x, vertex.position.z);
+                    count += glm::distance(at, Vec2(x, z)) < reach && (anywhere || generated.ground->IsWater(at));
+                }
+        return count;
+    };
+    const Generated gatedOnly(network), onSite(network, withSite);
+    EXPECT_GT(drawnNear(gatedOnly, ".Bridges.", 100, -100, 15), 0) << "without a site the way has its own bridge";
+    EXPECT_GT(drawnNear(gatedOnly, ".Rails.", 100, -100, 15), 0);
+    EXPECT_EQ(drawnNear(onSite, ".Bridges.", 100, -100, 15), 0) << "the site is the bridge";
+    EXPECT_EQ(drawnNear(onSite, ".Rails.", 100, -100, 15), 0);
+    EXPECT_GT(drawnNear(onSite, ".Bridges.", 100, 26, 15), 0) << "the road keeps its own bridge";
+    EXPECT_GT(drawnNear(onSite, ".Rails.", 60, -100, 20, true), 0) << "the rail is drawn up to the site";
+}
+
 TEST(NetworkGenerator, DrawsTheSignalsWhereTheTrafficLooksForThem) {
     // A road south from the town crosses the rail, and the town's junction has lights.
     Value network = NetworkEntry();
