@@ -281,6 +281,40 @@ TEST(NetworkGenerator, LeavesTheRiverToTheBridgeOfTheSiteWhoseFinishOpensTheWay)
     EXPECT_GT(drawnNear(onSite, ".Rails.", 60, -100, 20, true), 0) << "the rail is drawn up to the site";
 }
 
+TEST(NetworkGenerator, LaysAnAirfieldBesideItsStopClearOfTheLotsAroundIt) {
+    /// The middle of the runway's vertices, by their colour, and how near any of them comes to `lot`.
+    const auto runway = [](const Generated& generated, Vec2 lot) {
+        Vec2 sum(0);
+        int count = 0;
+        float nearest = std::numeric_limits<float>::max();
+        for (const auto& mesh : generated.result.meshes)
+            if (mesh.name.find(".Air.") != std::string::npos)
+                for (const Vertex& vertex : mesh.data.vertices)
+                    if (vertex.color == Color::Parse("#4A4F57")->Packed()) {
+                        const Vec2 at(vertex.position.x, vertex.position.z);
+                        sum += at;
+                        ++count;
+                        nearest = std::min(nearest, glm::distance(at, lot));
+                    }
+        return std::pair(count ? sum / float(count) : Vec2(0), nearest);
+    };
+    const Generated open(NetworkEntry());
+    const Vec2 vip(-100, -150), spot = runway(open, vip).first;
+    ASSERT_NE(spot, Vec2(0));
+    // A story's site on the spot where the runway would lie: the runway moves aside, and keeps off its lot.
+    Value crowded = ParseJson(island);
+    crowded["places"]["Region1_Road"] = ParseJson(fmt::format(R"j({{"at": [{}, {}]}})j", spot.x, spot.y));
+    const auto [moved, nearest] = runway(Generated(NetworkEntry(), crowded), spot);
+    EXPECT_GT(glm::distance(moved, spot), 10);
+    EXPECT_GT(nearest, 30 * 0.6f) << "clear of the site's lot";
+    // With no room on either side the build says so, at the stop.
+    for (int i = -4; i <= 4; ++i)
+        crowded["towns"][fmt::format("Town{}", i + 4)] =
+            ParseJson(fmt::format(R"j({{"at": [{}, {}], "radius": 30}})j", vip.x + float(i) * 20, vip.y));
+    EXPECT_THAT([&] { Generated(NetworkEntry(), crowded); },
+                ThrowsMessage<DataError>(HasSubstr("the runway of places.Region1_VipPosition01 crosses a place")));
+}
+
 TEST(NetworkGenerator, DrawsTheSignalsWhereTheTrafficLooksForThem) {
     // A road south from the town crosses the rail, and the town's junction has lights.
     Value network = NetworkEntry();
