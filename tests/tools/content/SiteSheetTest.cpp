@@ -10,7 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "serverdata/config/ids/StoryContracts.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "tests/support/render/RenderTest.h"
 #include "tests/tools/content/ContactSheet.h"
 #include "tools/content/layout/Sites.h"
@@ -26,11 +27,12 @@ using namespace ServerData;
 /// A region view shows a few dozen sites at once, at about 0.85 ms a thousand triangles.
 constexpr int mostTriangles = 2500;
 
+/// The stories with a row, which each have a site; a key without one has none.
 std::vector<EStoryContract> Sites() {
     std::vector<EStoryContract> sites;
-    for (const EStoryContract story : EnumValues<EStoryContract>())
-        if (story != EStoryContract::None)
-            sites.push_back(story);
+    for (const CConfigStaticStoryContractItem* row : CConfigStatic::StoryContracts().GetAllStoryContracts())
+        sites.push_back(row->StoryContract);
+    std::ranges::sort(sites);
     return sites;
 }
 

@@ -127,10 +127,13 @@ std::string CrossingFault(const Ground& ground, const SiteCrossing& crossing, Ve
 
 void CheckCrossings(const Layout& layout, const Ground& ground,
                     const OrderedMap<EStoryContract, SiteCrossing>& crossings, const Value& description) {
-    for (const auto& [story, crossing] : crossings) {
-        const CConfigStaticStoryContractItem* row = CConfigStatic::StoryContracts().GetStoryContract(story);
-        if (!row || CConfigStaticContinent::GetContinent(row->Region) != layout.continent)
+    // By the stories' rows: a recipe named after a story without one stands nowhere.
+    for (const CConfigStaticStoryContractItem* row : CConfigStatic::StoryContracts().GetAllStoryContracts()) {
+        const EStoryContract story = row->StoryContract;
+        const SiteCrossing* found = crossings.Find(story);
+        if (!found || CConfigStaticContinent::GetContinent(row->Region) != layout.continent)
             continue;
+        const SiteCrossing& crossing = *found;
         const LayoutSite* site = layout.sites.Find(story);
         const LayoutPlace* place = layout.places.Find(row->Position);
         if (!place)

@@ -3,6 +3,7 @@
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "tests/support/LogCapture.h"
 #include "tools/content/layout/Crossings.h"
 #include "tools/content/layout/Dressing.h"
 #include "tools/content/layout/Ground.h"
@@ -329,6 +330,11 @@ TEST_F(WorldTest, TheBuildFailsAtASiteThatIsOffItsCrossing) {
     // Without a spot of its own the site stands on its place, 100 units east of the river.
     EXPECT_THAT([&] { CheckCrossings(layout, ground, crossings, description); },
                 ThrowsMessage<DataError>(HasSubstr("the span of Region9_Test is off its crossing: it stands")));
+    // A recipe named after a story that has no row stands nowhere, and is passed over without a word.
+    const Testing::LogCapture log;
+    EXPECT_NO_THROW(CheckCrossings(
+        layout, ground, {{ServerData::EStoryContract::Region6_TidalPowerStation, {ECrossing::Water, 34}}}, description));
+    EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
 }
 
 }  // namespace

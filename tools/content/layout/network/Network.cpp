@@ -110,7 +110,9 @@ public:
             return generated;
         MarkTunnels(generated.asset);
         generated.depots = PlaceDepots(generated.asset);
-        generated.meshes = DrawNetwork(generated.asset, layout, *ground);
+        DrawnNetwork drawn = DrawNetwork(generated.asset, layout, *ground);
+        FailCramped(generated.asset, drawn.crampedStops);
+        generated.meshes = std::move(drawn.meshes);
         return generated;
     }
 
@@ -370,6 +372,19 @@ private:
             station.trafficType, first.noWayThere ? "to it from" : "from it back to", station.trafficType, when,
             unreachable.size() > 1 ? fmt::format(" (and {})", fmt::join(MoreKeys(asset, unreachable), ", "))
                                    : std::string()));
+    }
+
+    /// An airfield that would cross a lot beside every spot it could take.
+    void FailCramped(const Brinmoor::STrafficNetworkAsset& asset, const std::vector<int>& cramped) const {
+        if (cramped.empty())
+            return;
+        const Origin& origin = origins[size_t(cramped.front())];
+        const bool inLayout = origin.key.starts_with("places.") || origin.key.starts_with("buildings.");
+        origin.source->Fail(fmt::format(
+            "{}: the {} of {} crosses a place, site, world building or town on either side of its stop: move it",
+            inLayout ? LayoutFile() : NetworkFile(),
+            asset.stations[size_t(cramped.front())].trafficType == ETrafficVehicleType::Plane ? "runway" : "helipad",
+            origin.key));
     }
 
     /// What the other stations stand for, each once: "places.X Train".

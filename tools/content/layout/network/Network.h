@@ -6,7 +6,8 @@
 /// Every contract place and raw-material building gets a station for each kind of transport that its row accepts
 /// (`Air` in the plane and in the helicopter networks), on a branch off the nearest route of that kind. The build
 /// fails, naming the file and the key, when a station cannot be reached there and back from where trips enter the
-/// world, and when an ambient, premium, garage, city or vehicle-station key is not placed exactly once.
+/// world, when an ambient, premium, garage, city or vehicle-station key is not placed exactly once, and when a runway
+/// or a helipad finds no room beside its stop that crosses no lot.
 #pragma once
 
 #include "game/traffic/network/STrafficNetworkAsset.h"

@@ -2,6 +2,8 @@
 
 #include "game/traffic/network/CTrafficNetwork.h"
 #include "game/traffic/network/CTrafficNetworkBuilder.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "tools/content/models/Solids.h"
 
 #include <fmt/format.h>
@@ -87,20 +89,58 @@ void AddBuoy(MeshData& mesh, Vec3 at, Color color) {
         mesh.AddTriangle(face.corners[0], face.corners[1], face.corners[2], color);
 }
 
+/// The ground that something stands on, which an airfield beside a stop must leave clear: a place's pad, a site's
+/// lot, a world building's works, a town.
+struct Lot {
+    Vec2 at{};
+    float radius = 0;
+
+    /// Whether it reaches into the rectangle around `middle` that runs `half.y` along `forward` and `half.x` across.
+    bool Crosses(Vec2 middle, Vec2 right, Vec2 forward, Vec2 half) const {
+        const Vec2 local(std::abs(glm::dot(at - middle, right)), std::abs(glm::dot(at - middle, forward)));
+        return glm::length(glm::max(local - half, Vec2(0))) < radius;
+    }
+};
+
+/// A place's pad with its kerb and a world building's works; a site's lot reaches to its corners, a little more than
+/// half its span from its middle.
+constexpr float padRadius = 10, worksRadius = 22, siteReach = 0.6f;
+
+std::vector<Lot> LotsOf(const Layout& layout) {
+    std::vector<Lot> lots;
+    for (const auto& [position, place] : layout.places)
+        lots.push_back({place.at, padRadius});
+    for (const auto& [building, place] : layout.buildings)
+        lots.push_back({place.at, worksRadius});
+    for (const auto& [name, town] : layout.towns)
+        lots.push_back({town.at, town.radius});
+    // A story's site stands at its own spot, or on its place.
+    for (const auto* story : ServerData::CConfigStatic::StoryContracts().GetAllStoryContracts()) {
+        const LayoutSite* site = layout.sites.Find(story->StoryContract);
+        const LayoutPlace* place = layout.places.Find(story->Position);
+        if (site && site->at)
+            lots.push_back({*site->at, site->span * siteReach});
+        else if (place)
+            lots.push_back({place->at, (site ? *site : LayoutSite{}).span * siteReach});
+    }
+    return lots;
+}
+
 class Drawing {
 public:
     Drawing(const Brinmoor::STrafficNetworkAsset& asset, const Layout& layout, const Ground& ground)
         : network(std::make_shared<Brinmoor::STrafficNetworkAsset>(asset)),
           asset(asset),
           layout(layout),
-          ground(ground) {}
+          ground(ground),
+          lots(LotsOf(layout)) {}
 
-    std::vector<GeneratedNetwork::RegionMesh> Run() {
+    DrawnNetwork Run() {
         for (size_t i = 0; i < asset.segments.size(); ++i) {
             const CCurveSegmentBase& segment = *network.Segment(int(i));
             switch (TypeOf(int(i))) {
-            case ETrafficVehicleType::Truck: DrawWay(segment, true); break;
-            case ETrafficVehicleType::Train: DrawWay(segment, false); break;
+            case ETrafficVehicleType::Truck: DrawWay(segment, true, CarrierOf(int(i))); break;
+            case ETrafficVehicleType::Train: DrawWay(segment, false, CarrierOf(int(i))); break;
             case ETrafficVehicleType::Ship:
                 // A buoy on every third piece is enough to show where the lanes run.
                 if (i % 3 == 0)
@@ -109,10 +149,11 @@ public:
             default: break;
             }
         }
-        for (const Brinmoor::STrafficStationRecord& station : asset.stations)
-            DrawStop(station);
+        for (size_t i = 0; i < asset.stations.size(); ++i)
+            DrawStop(asset.stations[i], int(i));
 
-        std::vector<GeneratedNetwork::RegionMesh> meshes;
+        DrawnNetwork result{.crampedStops = std::move(cramped)};
+        std::vector<GeneratedNetwork::RegionMesh>& meshes = result.meshes;
         for (auto& [key, mesh] : drawn) {
             const auto& [region, kind, x, z] = key;
             const std::string owner = region == ERegion::None ? layout.name : fmt::format("region{}", int(region));
@@ -122,7 +163,7 @@ public:
                               .data = std::move(mesh),
                               .far = far != drawnFar.end() ? std::optional(std::move(far->second)) : std::nullopt});
         }
-        return meshes;
+        return result;
     }
 
 private:
@@ -166,8 +207,24 @@ private:
         return {layout.RegionAt({at.x, at.z}), std::string(kind), chunk.x, chunk.y};
     }
 
-    /// A lane of road or rail, on a bridge over water and hidden in a tunnel under a hill.
-    void DrawWay(const CCurveSegmentBase& segment, bool road) {
+    /// The site whose finish opens a segment, where it stands in the layout: a bridge there is the way's own.
+    const LayoutSite* CarrierOf(int segment) const {
+        for (const Brinmoor::STrafficCurveModifierRecord& modifier : asset.curveModifiers)
+            if (modifier.segment == segment && modifier.requiredContract != ServerData::EStoryContract::None)
+                if (const LayoutSite* site = layout.sites.Find(modifier.requiredContract); site && site->at)
+                    return site;
+        return nullptr;
+    }
+
+    /// Whether the way at `at` crosses the water on `carrier`: the site's model draws that stretch, a lot while it is
+    /// built and the finished bridge after, and the way opens only then.
+    bool IsCarried(const LayoutSite* carrier, Vec3 at) const {
+        return carrier && ground.IsWater({at.x, at.z}) && glm::distance(Vec2(at.x, at.z), *carrier->at) <= carrier->span / 2;
+    }
+
+    /// A lane of road or rail, on a bridge over water and hidden in a tunnel under a hill. Where it crosses on the
+    /// bridge of the site that opens it, that site is the bridge.
+    void DrawWay(const CCurveSegmentBase& segment, bool road, const LayoutSite* carrier) {
         // Roads are sampled more sparsely than rails, whose sleepers stand at the samples.
         const std::vector<Sample> line = SampleCurve(segment, road ? 6.0f : 4.0f);
         const Vec3 middle = line[line.size() / 2].at;
@@ -178,14 +235,15 @@ private:
             const bool covered = IsInTunnel(ground, line[i].at);
             if (i > 0 && covered && !IsInTunnel(ground, line[i - 1].at))
                 DrawPortal(line[i], half);
-            if (!covered)
+            const bool hidden = covered || IsCarried(carrier, line[i].at);
+            if (!hidden)
                 open.push_back(line[i]);
-            if ((covered || i + 1 == line.size()) && open.size() >= 2) {
+            if ((hidden || i + 1 == line.size()) && open.size() >= 2) {
                 DrawSurface(open, road, half, MeshFor(middle, road ? "Roads" : "Rails"));
                 DrawFarSurface(open, road, half, FarMeshFor(middle, road ? "Roads" : "Rails"));
                 DrawBridge(open, half);
             }
-            if (covered)
+            if (hidden)
                 open.clear();
         }
     }
@@ -255,7 +313,22 @@ private:
         AddBuoy(MeshFor(start.at, "Sea"), start.at + start.right * 5.0f, outward ? buoyRed : buoyGreen);
     }
 
-    void DrawStop(const Brinmoor::STrafficStationRecord& station) {
+    /// Where a runway or a helipad of `half` its size stands beside a stop's end: `preferred` to its right (to its left
+    /// when negative), or further out on either side, where it crosses no lot. A stop that has no room anywhere is
+    /// noted, and keeps the preferred spot.
+    Vec3 BesideTheLots(const Sample& end, float preferred, Vec2 half, int station) {
+        const Vec2 right(end.right.x, end.right.z), forward(end.forward.x, end.forward.z);
+        for (float out = std::abs(preferred); out <= std::abs(preferred) + 48; out += 6)
+            for (const float side : {preferred < 0 ? -1.f : 1.f, preferred < 0 ? 1.f : -1.f}) {
+                const Vec2 middle = Vec2(end.at.x, end.at.z) + right * (side * out);
+                if (std::ranges::none_of(lots, [&](const Lot& lot) { return lot.Crosses(middle, right, forward, half); }))
+                    return end.at + end.right * (side * out);
+            }
+        cramped.push_back(station);
+        return end.at + end.right * preferred;
+    }
+
+    void DrawStop(const Brinmoor::STrafficStationRecord& station, int index) {
         if (station.kind == ETrafficStationType::Vehicle)
             return;
         const CCurveSegmentBase& segment = *network.Segment(station.segment);
@@ -268,16 +341,15 @@ private:
         }
         case ETrafficVehicleType::Plane: {
             MeshData& mesh = MeshFor(end.at, "Air");
-            const Vec3 ground{end.at.x, end.at.y + 0.12f, end.at.z};
-            AddBox(mesh, ground - Vec3{0, 0.1f, 0} + end.right * 14.0f, end.forward, {9, 0.1f, 70}, runway);
+            const Vec3 strip = BesideTheLots(end, 14, {4.5f, 35}, index) + Vec3{0, 0.12f, 0};
+            AddBox(mesh, strip - Vec3{0, 0.1f, 0}, end.forward, {9, 0.1f, 70}, runway);
             for (int dash = -3; dash <= 3; ++dash)
-                AddBox(mesh, ground + end.right * 14.0f + end.forward * (float(dash) * 9.0f), end.forward,
-                       {0.5f, 0.02f, 4}, paint);
+                AddBox(mesh, strip + end.forward * (float(dash) * 9.0f), end.forward, {0.5f, 0.02f, 4}, paint);
             break;
         }
         case ETrafficVehicleType::Helicopter: {
             MeshData& mesh = MeshFor(end.at, "Air");
-            const Vec3 centre = Vec3{end.at.x, end.at.y + 0.1f, end.at.z} - end.right * 10.0f;
+            const Vec3 centre = BesideTheLots(end, -10, {5, 5}, index) + Vec3{0, 0.1f, 0};
             const Vec2 profile[] = {{5, 0}, {5, 0.1f}, {0, 0.1f}};
             Solid disc = Lathe(profile, 10);
             Transform(disc, Compose(centre, noRotation, Vec3(1)));
@@ -297,6 +369,8 @@ private:
     const Brinmoor::STrafficNetworkAsset& asset;
     const Layout& layout;
     const Ground& ground;
+    const std::vector<Lot> lots;
+    std::vector<int> cramped;
     std::vector<ETrafficVehicleType> types;
     std::map<std::tuple<ERegion, std::string, int, int>, MeshData> drawn;
     std::map<std::tuple<ERegion, std::string, int, int>, MeshData> drawnFar;
@@ -498,8 +572,7 @@ bool IsInTunnel(const Ground& ground, Vec3 at) {
     return ground.SurfaceAt({at.x, at.z}) > at.y + 2.5f;
 }
 
-std::vector<GeneratedNetwork::RegionMesh> DrawNetwork(const Brinmoor::STrafficNetworkAsset& asset, const Layout& layout,
-                                                      const Ground& ground) {
+DrawnNetwork DrawNetwork(const Brinmoor::STrafficNetworkAsset& asset, const Layout& layout, const Ground& ground) {
     return Drawing(asset, layout, ground).Run();
 }
 

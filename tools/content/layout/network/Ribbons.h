@@ -16,9 +16,15 @@ inline constexpr float defaultAirHeight = 45;
 /// Whether the ground covers a way that runs at `at`: it is in a tunnel.
 bool IsInTunnel(const Ground& ground, Vec3 at);
 
-/// The meshes of roads, rails, sea lanes, airfields, bridges and tunnel portals, by region.
-std::vector<GeneratedNetwork::RegionMesh> DrawNetwork(const Brinmoor::STrafficNetworkAsset& asset, const Layout& layout,
-                                                      const Ground& ground);
+struct DrawnNetwork {
+    std::vector<GeneratedNetwork::RegionMesh> meshes;
+    /// The stations whose runway or helipad finds no room beside them that crosses no lot.
+    std::vector<int> crampedStops;
+};
+
+/// The meshes of roads, rails, sea lanes, airfields, bridges and tunnel portals, by region. An airfield stands beside
+/// its stop, clear of the places, sites, world buildings and towns around it.
+DrawnNetwork DrawNetwork(const Brinmoor::STrafficNetworkAsset& asset, const Layout& layout, const Ground& ground);
 
 /// The graphics of a world's signals: the node that its traffic world finds as its `Signals`, with a child named by
 /// each signal's key (a level crossing's barriers, whose arms an animator swings between its "Open" and "Close"

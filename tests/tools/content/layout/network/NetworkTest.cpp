@@ -252,6 +252,69 @@ TEST(NetworkGenerator, DrawsWhatItsVehiclesDriveOnWithBridgesAndTunnels) {
     EXPECT_GE(crossings, 4) << "both lanes of the road and both tracks";
 }
 
+TEST(NetworkGenerator, LeavesTheRiverToTheBridgeOfTheSiteWhoseFinishOpensTheWay) {
+    // The rail's eastern half opens with a story whose bridge site stands where it crosses the river.
+    Value network = NetworkEntry();
+    network["points"]["RailMiddle"] = ToValue(Vec2(0, -100));
+    network["rails"] = ParseJson(R"j([{"via": ["RailWest", "RailMiddle"]},
+                                      {"via": ["RailMiddle", "RailEast"], "gate": "Region1_BuildBridgeRight"}])j");
+    Value withSite = ParseJson(island);
+    withSite["sites"]["Region1_BuildBridgeRight"] = ParseJson(R"j({"at": [100, -100], "facing": 0, "span": 44})j");
+    /// The drawn vertices of a kind of mesh within `reach` of (x, z), over the water unless `anywhere`.
+    const auto drawnNear = [](const Generated& generated, std::string_view kind, float x, float z, float reach,
+                              bool anywhere = false) {
+        int count = 0;
+        for (const auto& mesh : generated.result.meshes)
+            if (mesh.name.find(kind) != std::string::npos)
+                for (const Vertex& vertex : mesh.data.vertices) {
+                    const Vec2 at(vertex.position.x, vertex.position.z);
+                    count += glm::distance(at, Vec2(x, z)) < reach && (anywhere || generated.ground->IsWater(at));
+                }
+        return count;
+    };
+    const Generated gatedOnly(network), onSite(network, withSite);
+    EXPECT_GT(drawnNear(gatedOnly, ".Bridges.", 100, -100, 15), 0) << "without a site the way has its own bridge";
+    EXPECT_GT(drawnNear(gatedOnly, ".Rails.", 100, -100, 15), 0);
+    EXPECT_EQ(drawnNear(onSite, ".Bridges.", 100, -100, 15), 0) << "the site is the bridge";
+    EXPECT_EQ(drawnNear(onSite, ".Rails.", 100, -100, 15), 0);
+    EXPECT_GT(drawnNear(onSite, ".Bridges.", 100, 26, 15), 0) << "the road keeps its own bridge";
+    EXPECT_GT(drawnNear(onSite, ".Rails.", 60, -100, 20, true), 0) << "the rail is drawn up to the site";
+}
+
+TEST(NetworkGenerator, LaysAnAirfieldBesideItsStopClearOfTheLotsAroundIt) {
+    /// The middle of the runway's vertices, by their colour, and how near any of them comes to `lot`.
+    const auto runway = [](const Generated& generated, Vec2 lot) {
+        Vec2 sum(0);
+        int count = 0;
+        float nearest = std::numeric_limits<float>::max();
+        for (const auto& mesh : generated.result.meshes)
+            if (mesh.name.find(".Air.") != std::string::npos)
+                for (const Vertex& vertex : mesh.data.vertices)
+                    if (vertex.color == Color::Parse("#4A4F57")->Packed()) {
+                        const Vec2 at(vertex.position.x, vertex.position.z);
+                        sum += at;
+                        ++count;
+                        nearest = std::min(nearest, glm::distance(at, lot));
+                    }
+        return std::pair(count ? sum / float(count) : Vec2(0), nearest);
+    };
+    const Generated open(NetworkEntry());
+    const Vec2 vip(-100, -150), spot = runway(open, vip).first;
+    ASSERT_NE(spot, Vec2(0));
+    // A story's site on the spot where the runway would lie: the runway moves aside, and keeps off its lot.
+    Value crowded = ParseJson(island);
+    crowded["places"]["Region1_Road"] = ParseJson(fmt::format(R"j({{"at": [{}, {}]}})j", spot.x, spot.y));
+    const auto [moved, nearest] = runway(Generated(NetworkEntry(), crowded), spot);
+    EXPECT_GT(glm::distance(moved, spot), 10);
+    EXPECT_GT(nearest, 30 * 0.6f) << "clear of the site's lot";
+    // With no room on either side the build says so, at the stop.
+    for (int i = -4; i <= 4; ++i)
+        crowded["towns"][fmt::format("Town{}", i + 4)] =
+            ParseJson(fmt::format(R"j({{"at": [{}, {}], "radius": 30}})j", vip.x + float(i) * 20, vip.y));
+    EXPECT_THAT([&] { Generated(NetworkEntry(), crowded); },
+                ThrowsMessage<DataError>(HasSubstr("the runway of places.Region1_VipPosition01 crosses a place")));
+}
+
 TEST(NetworkGenerator, DrawsTheSignalsWhereTheTrafficLooksForThem) {
     // A road south from the town crosses the rail, and the town's junction has lights.
     Value network = NetworkEntry();
