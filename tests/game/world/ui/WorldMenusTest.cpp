@@ -23,6 +23,8 @@
 #include "game/world/ui/CUiWorldBuildingWindow.h"
 #include "platform/base/Json.h"
 #include "platform/input/Screen.h"
+#include "platform/motion/Animator.h"
+#include "platform/motion/StateMachine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Rendering.h"
@@ -166,6 +168,19 @@ protected:
         menu.SetMenuState(OrvelEngine::EMenuState::Opened);
         RunFrames();
         return strip;
+    }
+
+    /// The world's tag manager over the player's contracts, with a pool of one tag of the prefab.
+    CUiNameTagManagerWorld& ContractTags(std::string_view prefab) {
+        Node& tags = Node::Create("Tags", &canvasNode);
+        CUiNameTagManagerWorld& manager = tags.Add<CUiNameTagManagerWorld>();
+        manager.Construct(&modeController, &client.contracts, &menus, nullptr, nullptr);
+        static_cast<CUiNameTagManagerBase&>(manager).Construct(nullptr, cameraController, nullptr, nullptr);
+        for (const std::string_view text : {"NameTagTextStandard", "NameTagTextOutline"})
+            manager.nameTagTexts.push_back(&Instantiate(Load<Prefab>(text)->Root(), &tags).Require<CUiNameTagText>());
+        manager.nameTags.push_back({&Instantiate(Load<Prefab>(prefab)->Root(), &tags).Require<CUiNameTagBase>(), 1});
+        manager.Init();
+        return manager;
     }
 
     static std::vector<const CMaterialMenuItem*> Shown(const CMaterialMenuPoolHandler& strip) {
@@ -381,15 +396,7 @@ TEST_F(Level30WorldMenusTest, TheContinentsMenuShowsEachRegionsShareAndLockAndAC
 }
 
 TEST_F(Level30WorldMenusTest, AStoryTagShowsTheLevelThatOpensItAndItsAmountOnceOpen) {
-    Node& tags = Node::Create("Tags", &canvasNode);
-    CUiNameTagManagerWorld& manager = tags.Add<CUiNameTagManagerWorld>();
-    manager.Construct(&modeController, &client.contracts, &menus, nullptr, nullptr);
-    static_cast<CUiNameTagManagerBase&>(manager).Construct(nullptr, cameraController, nullptr, nullptr);
-    for (const std::string_view text : {"NameTagTextStandard", "NameTagTextOutline"})
-        manager.nameTagTexts.push_back(&Instantiate(Load<Prefab>(text)->Root(), &tags).Require<CUiNameTagText>());
-    manager.nameTags.push_back(
-        {&Instantiate(Load<Prefab>("StoryContractNameTag")->Root(), &tags).Require<CUiNameTagStoryContract>(), 1});
-    manager.Init();
+    CUiNameTagManagerWorld& manager = ContractTags("StoryContractNameTag");
     const std::vector<CContractDecoratorPtr> stories = client.contracts.GetContractsByType(EContractType::Story);
     ASSERT_FALSE(stories.empty());
     const CContractItem& contract = *stories.front()->Contract;
@@ -419,6 +426,55 @@ TEST_F(Level30WorldMenusTest, AStoryTagShowsTheLevelThatOpensItAndItsAmountOnceO
     EXPECT_EQ(tag.ContractText()->GetText(), fmt::format("{}/{}", carried, contract.InitialMaterialAmount));
     EXPECT_EQ(tag.ContractTextState(), EContractTextState::MaterialAmount);
     Shot();
+}
+
+// Tapping the tag of a new contract marks it seen, and the contract may be ready in the same moment: the badge fades
+// out while the Collect fades in, and each ends as it should.
+TEST_F(Level30WorldMenusTest, ATagSeenAsItBecomesReadyFadesItsBadgeOutAndItsCollectFullyIn) {
+    CUiNameTagManagerWorld& manager = ContractTags("ContractNameTag");
+    const std::vector<CContractDecoratorPtr> orders = client.contracts.GetContractsByType(EContractType::Casual);
+    ASSERT_FALSE(orders.empty());
+    CNameTagDataContract data;
+    data.SetContractId(orders.front()->Id()).SetState(ENameTagContractState::Unlocked).SetNew(true);
+    auto& tag =
+        dynamic_cast<CUiNameTagContract&>(*manager.GetNameTag(manager.SpawnNameTag(ENameTagType::Contract, data)));
+    RunSeconds(1);
+    ASSERT_TRUE(tag.IsBadgeBouncing());
+
+    data.SetNew(false).SetClaimActive(true);
+    manager.UpdateNameTag(tag.Index(), data);
+    RunSeconds(CUiNameTagContract::FadeTime + 0.1f);
+    EXPECT_FALSE(tag.IsBadgeBouncing());
+    EXPECT_FLOAT_EQ(tag.newCanvasGroup->Alpha(), 0);
+    EXPECT_FLOAT_EQ(tag.claimCanvasGroup->Alpha(), 1);
+    EXPECT_FLOAT_EQ(tag.ClaimText()->CanvasGroupContent().Alpha(), 1) << "the text came in with its button";
+}
+
+// The icon's animator rests while the tag is out of sight; an unlock meanwhile is what it plays once the tag is back.
+TEST_F(Level30WorldMenusTest, AStoryTagUnlockedOutOfSightPlaysUnlockedWhenItIsBack) {
+    CUiNameTagManagerWorld& manager = ContractTags("StoryContractNameTag");
+    const std::vector<CContractDecoratorPtr> stories = client.contracts.GetContractsByType(EContractType::Story);
+    ASSERT_FALSE(stories.empty());
+    CNameTagDataContract data;
+    data.SetContractId(stories.front()->Id()).SetState(ENameTagContractState::LockedStory);
+    auto& tag = dynamic_cast<CUiNameTagStoryContract&>(
+        *manager.GetNameTag(manager.SpawnNameTag(ENameTagType::StoryContract, data)));
+    auto machine = std::make_shared<StateMachine>();
+    StateMachine::Layer& layer = machine->layers.emplace_back();
+    layer.states.Add(CUiNameTagStoryContract::LockedState, {});
+    layer.states.Add(CUiNameTagStoryContract::UnlockedState, {});
+    Animator& animator = tag.iconTransform->Owner().Add<Animator>();
+    animator.machine = machine;
+    tag.animator = &animator;
+    manager.UpdateNameTag(tag.Index(), data);
+    ASSERT_EQ(animator.CurrentState(), CUiNameTagStoryContract::LockedState);
+
+    tag.OnVisibilityChanged(false);
+    data.SetState(ENameTagContractState::Unlocked);
+    manager.UpdateNameTag(tag.Index(), data);
+    tag.OnVisibilityChanged(true);
+    EXPECT_TRUE(animator.IsEnabled());
+    EXPECT_EQ(animator.CurrentState(), CUiNameTagStoryContract::UnlockedState);
 }
 
 TEST_F(NewPlayerWorldMenusTest, TheNewRegionsNameShowsAndTheNewMaterialsPictureWithoutTheBackKey) {
