@@ -157,8 +157,9 @@ void CContractsTabButton::SetState(ETabMenuState state) {
         SetActiveObject(*lockIconGraphics, locked);
     if (tabImage) {
         const CResources* const resources = CResources::Instance();
+        // The table may leave the grey out; the accessor then makes the platform's own.
         std::shared_ptr<Material> grey =
-            locked && resources && resources->ConfigMaterials() ? resources->ConfigMaterials()->uiGrayScale : nullptr;
+            locked && resources && resources->ConfigMaterials() ? resources->ConfigMaterials()->UIGrayScale() : nullptr;
         tabImage->SetMaterial(std::move(grey));
     }
 }
