@@ -13,6 +13,7 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/resources/CTranslationLibrary.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CMenuStartupQueue.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/effects/CPulseController.h"
@@ -156,8 +157,9 @@ void CContractsTabButton::SetState(ETabMenuState state) {
         SetActiveObject(*lockIconGraphics, locked);
     if (tabImage) {
         const CResources* const resources = CResources::Instance();
+        // The table may leave the grey out; the accessor then makes the platform's own.
         std::shared_ptr<Material> grey =
-            locked && resources && resources->ConfigMaterials() ? resources->ConfigMaterials()->uiGrayScale : nullptr;
+            locked && resources && resources->ConfigMaterials() ? resources->ConfigMaterials()->UIGrayScale() : nullptr;
         tabImage->SetMaterial(std::move(grey));
     }
 }
@@ -283,8 +285,7 @@ void CContractsMenuComingSoon::Init(CContractsMenuTabContentPoolHandler& poolHan
     if (buttonAction)
         buttonAction->Clicked.Add(this, &CContractsMenuComingSoon::GoToContract);
     storyContracts->Init();
-    nextRegion = FindNextRegion(poolHandler, progressManager.HighestUnlockedRegion());
-    newRegion->Set(nextRegion);
+    FollowHighestRegion(progressManager.HighestUnlockedRegion());
     newRegion->Init();
     defaultPos = RectTransform::Of(*holder).AnchoredPosition();
     SetActive(false);
@@ -296,6 +297,12 @@ ERegion CContractsMenuComingSoon::FindNextRegion(const CContractsMenuTabContentP
         if (int(region.Region) >= int(highest) && list.GetMaxNonStoryContractsCount(region.Region) > count)
             return region.Region;
     return ERegion::Region9;
+}
+
+void CContractsMenuComingSoon::FollowHighestRegion(ERegion highest) {
+    nextRegionAfter = highest;
+    nextRegion = FindNextRegion(*pool, highest);
+    newRegion->Set(nextRegion);
 }
 
 void CContractsMenuComingSoon::SetActive(bool state) {
@@ -319,6 +326,9 @@ RectTransform* CContractsMenuComingSoon::GoToButtonRectTransform() const {
 void CContractsMenuComingSoon::Repaint(bool maxCount, ServerData::EStoryContract storyContractToComplete) {
     maxCountInRegion = maxCount;
     storyContract = storyContractToComplete;
+    // The menu lives through the whole run: a region opened since must not be advertised as the one to come.
+    if (const ERegion highest = pool->ProgressManager().HighestUnlockedRegion(); highest != nextRegionAfter)
+        FollowHighestRegion(highest);
     storyContracts->SetActive(!maxCount);
     newRegion->SetActive(maxCount);
     // The press shows on the face that is up.
@@ -363,7 +373,8 @@ void CContractsMenu::Construct(CPlayerDataContractsManager& contractsManager,
                                CPlayerDataProgressManager& progressManager, CMenuManagerGlobal& menuManagerGlobal,
                                CPlayerDataDispatchersManager& dispatchersManager,
                                CHintArrowController& hintArrowController, CPulseController& pulseController,
-                               CGoToController& goToController, Container& diContainer) {
+                               CGoToController& goToController, Container& diContainer,
+                               IStartupQueueHighlight* tutorialHighlight) {
     contracts = &contractsManager;
     progress = &progressManager;
     menus = &menuManagerGlobal;
@@ -372,6 +383,7 @@ void CContractsMenu::Construct(CPlayerDataContractsManager& contractsManager,
     pulse = &pulseController;
     goTo = &goToController;
     container = &diContainer;
+    highlight = tutorialHighlight;
 }
 
 OrvelEngine::CMenuBase& CContractsMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -400,7 +412,8 @@ bool CContractsMenu::CanBeClosedByEscape() const {
         return false;
     const OrvelEngine::CMenuBase* commentator =
         menus->GetExistingMenu<OrvelEngine::CMenuBase>(int(EGlobalMenuId::TutorialCommentatorRight));
-    return !(commentator && commentator->IsActive());
+    // While the tutorial points at something in the menu, the menu stays until the step is done.
+    return !(commentator && commentator->IsActive()) && !(highlight && highlight->IsActive());
 }
 
 bool CContractsMenu::IsMenuOpenedOrClosing() const {

@@ -34,6 +34,7 @@ class CUiMarker;
 class CGoToController;
 class CHintArrowController;
 class CMenuManagerGlobal;
+class IStartupQueueHighlight;
 class CPlayerDataContractsManager;
 class CPlayerDataDispatchersManager;
 class CPlayerDataProgressManager;
@@ -157,6 +158,8 @@ public:
                                               ServerData::ERegion highest);
 
 private:
+    void FollowHighestRegion(ServerData::ERegion highest);
+
     Platform::Ref<Platform::Node> holder;
     Platform::Ref<CContractsMenuComingSoonStoryContracts> storyContracts;
     Platform::Ref<CContractsMenuComingSoonNewRegion> newRegion;
@@ -169,6 +172,8 @@ private:
     bool maxCountInRegion = false;
     ServerData::EStoryContract storyContract = ServerData::EStoryContract::None;
     ServerData::ERegion nextRegion = ServerData::ERegion::Region9;
+    /// The highest open region that `nextRegion` was found for.
+    ServerData::ERegion nextRegionAfter = ServerData::ERegion::None;
     Platform::Vec2 defaultPos{};
     Platform::RoutineHandle drop;
 };
@@ -182,7 +187,8 @@ public:
     void Construct(CPlayerDataContractsManager& contractsManager, CPlayerDataProgressManager& progressManager,
                    CMenuManagerGlobal& menuManagerGlobal, CPlayerDataDispatchersManager& dispatchersManager,
                    CHintArrowController& hintArrowController, CPulseController& pulseController,
-                   CGoToController& goToController, Platform::Container& diContainer);
+                   CGoToController& goToController, Platform::Container& diContainer,
+                   IStartupQueueHighlight* tutorialHighlight);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::Contracts); }
@@ -248,6 +254,7 @@ private:
     CPulseController* pulse = nullptr;
     CGoToController* goTo = nullptr;
     Platform::Container* container = nullptr;
+    const IStartupQueueHighlight* highlight = nullptr;
     bool showBeginningOfContracts = false;
     bool doAnimation = false;
     bool subscribed = false;

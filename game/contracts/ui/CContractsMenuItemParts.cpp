@@ -96,6 +96,10 @@ float CContractsMenuItemMaterial::TargetFill(int remaining, int initial) {
     return std::clamp(share, 0.0f, CContractsMenuItem::MAXProgressBarValueNotFinished);
 }
 
+float CContractsMenuItemMaterial::MoveTarget(int remaining, int initial) {
+    return std::min(TargetFill(remaining, initial), CContractsMenuItem::MAXProgressBarValueNotFinished);
+}
+
 int CContractsMenuItemMaterial::Remaining() const {
     const CContractDecoratorPtr& contract = parent->ContractData();
     return contract ? parent->ContractsManager().GetMaterialMissingForContract(contract->Id(), contract) : 0;
@@ -182,9 +186,7 @@ void CContractsMenuItemMaterial::DoAnimateMaterialProgress() {
     progressAnimation.Stop();
     SetRemainingMaterial(true);
     progressAnimationStarted = true;
-    // The bar moves at most to just short of full; only the end of the move fills it.
-    const float target = std::min(TargetFill(std::max(Remaining(), 1), contract->Contract->InitialMaterialAmount),
-                                  CContractsMenuItem::MAXProgressBarValueNotFinished);
+    const float target = MoveTarget(Remaining(), contract->Contract->InitialMaterialAmount);
     const float start = progressBar->FillAmount();
     if (Owner().IsActive())
         progressAnimation = Start(AnimateProgress(start, target));

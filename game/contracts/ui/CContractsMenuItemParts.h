@@ -47,6 +47,8 @@ public:
 
     /// The share of the bar for `remaining` of `initial`, short of full until everything is delivered.
     static float TargetFill(int remaining, int initial);
+    /// Where a delivery moves the bar to: never quite full, for the end of the move fills it.
+    static float MoveTarget(int remaining, int initial);
 
 protected:
     void OnDestroy() override;

@@ -265,12 +265,13 @@ void CUiNameTagContract::SetNewState(bool unseen) {
             SetEnableCanvas(*newCanvasGroup, false);
             return;
         }
+        // Only the bounce ends with the badge: a Collect fade under way runs on to its own end.
         newFadeTween =
             Tweens::FadeTo(*newCanvasGroup, 0, AnimationTransitionDuration).OnComplete({this, [this] {
                                                                                             newFadeTween = {};
                                                                                             SetEnableCanvas(
                                                                                                 *newCanvasGroup, false);
-                                                                                            ReleaseAnimations();
+                                                                                            StopBounce();
                                                                                         }});
         return;
     }
@@ -308,6 +309,10 @@ void CUiNameTagContract::StartBounce() {
 void CUiNameTagContract::ReleaseAnimations() {
     Stop(claimButtonTween);
     Stop(claimTextTween);
+    StopBounce();
+}
+
+void CUiNameTagContract::StopBounce() {
     if (newAnimationSequence.IsActive())
         std::exchange(newAnimationSequence, {}).Complete();
     newAnimationSequence = {};
@@ -467,7 +472,8 @@ void CUiNameTagStoryContract::OnContractStateChanged(ENameTagContractState state
 }
 
 void CUiNameTagStoryContract::UpdateAnimator() {
-    if (!animator || !animator->IsActiveAndEnabled())
+    // A disabled animator holds the state it is given, so a tag off screen still shows the right one when it is back.
+    if (!animator)
         return;
     if (contractState == ENameTagContractState::Unlocked)
         animator->Play(UnlockedState);

@@ -129,6 +129,8 @@ protected:
 
 private:
     void StartBounce();
+    /// Ends the badge's bounce with its parts back where they rest.
+    void StopBounce();
     static void Stop(Platform::Tween& tween);
 
     EContractTextState contractTextState = EContractTextState::None;

@@ -116,9 +116,10 @@ bool CWorldContractNameTagManager::IsContractDone(const std::string& id) const {
 
 std::optional<CNameTagDataContract> CWorldContractNameTagManager::GetNameTagContractData(const std::string& id) const {
     const CContractDecoratorPtr held = contractsManager->GetContract(id, true);
-    const CContractPosition* const place =
-        held ? contractsPositionsManager->FindPosition(held->Contract->ContractPosition) : nullptr;
-    if (!place)
+    // A place missing from the scene is logged, so that it shows as more than a tag that is not there.
+    const Node* const anchor =
+        held ? contractsPositionsManager->GetContractNameTagPosition(held->Contract->ContractPosition) : nullptr;
+    if (!anchor)
         return std::nullopt;
     const CContractItem& contract = *held->Contract;
     ENameTagContractState state = ENameTagContractState::Unlocked;
@@ -133,10 +134,10 @@ std::optional<CNameTagDataContract> CWorldContractNameTagManager::GetNameTagCont
     }
     const bool done = contractsManager->IsContractFullyTransported(id);
     const bool menuShowsIt = menuManagerWorld->IsDispatchForContractMenuActive(id);
-    Vec3 point = place->NameTagTransform().Position();
+    Vec3 point = anchor->Position();
     if (story)
         if (const auto* task = story->GetTask(contract.ContractStoryContext.Task); task && task->NameTagHeight) {
-            const Node* parent = place->NameTagTransform().Parent();
+            const Node* parent = anchor->Parent();
             point.y = (parent ? parent->Position().y : 0) + *task->NameTagHeight;
         }
     CNameTagDataContract data;

@@ -249,6 +249,11 @@ TEST(ContractCard, TheBarStopsShortOfFullUntilEverythingIsDelivered) {
     EXPECT_FLOAT_EQ(CContractsMenuItemMaterial::TargetFill(40, 100), 0.6f);
     EXPECT_FLOAT_EQ(CContractsMenuItemMaterial::TargetFill(100, 100), 0.0f);
     EXPECT_FLOAT_EQ(CContractsMenuItemMaterial::TargetFill(0, 100), 1.0f);
+    // A delivery moves it as far as 0.98, also when the last unit of a small contract arrives; the end of the move
+    // fills it.
+    EXPECT_FLOAT_EQ(CContractsMenuItemMaterial::MoveTarget(0, 10), 0.98f);
+    EXPECT_FLOAT_EQ(CContractsMenuItemMaterial::MoveTarget(1, 10), 0.9f);
+    EXPECT_FLOAT_EQ(CContractsMenuItemMaterial::MoveTarget(0, 100), 0.98f);
 }
 
 std::vector<std::string> Describe(const std::vector<SRewardIcon>& icons) {

@@ -24,6 +24,8 @@
 #include "game/world/ui/CUiWorldBuildingWindow.h"
 #include "platform/base/Json.h"
 #include "platform/input/Screen.h"
+#include "platform/motion/Animator.h"
+#include "platform/motion/StateMachine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Rendering.h"
@@ -486,6 +488,55 @@ TEST_F(Level30WorldMenusTest, FromHighUpTheSideContractsGiveWayAndTheTagsShrinkW
     const float iconRight = RectTransform::Of(side.contractItemBase->Owner()).WorldCorners()[2].x;
     EXPECT_LT(iconRight, RectTransform::Of(side.ContractText()->Owner()).WorldCorners()[0].x);
     Shot();
+}
+
+// Tapping the tag of a new contract marks it seen, and the contract may be ready in the same moment: the badge fades
+// out while the Collect fades in, and each ends as it should.
+TEST_F(Level30WorldMenusTest, ATagSeenAsItBecomesReadyFadesItsBadgeOutAndItsCollectFullyIn) {
+    CUiNameTagManagerWorld& manager = MakeTags({"ContractNameTag"});
+    const std::vector<CContractDecoratorPtr> orders = client.contracts.GetContractsByType(EContractType::Casual);
+    ASSERT_FALSE(orders.empty());
+    CNameTagDataContract data;
+    data.SetContractId(orders.front()->Id()).SetState(ENameTagContractState::Unlocked).SetNew(true);
+    auto& tag =
+        dynamic_cast<CUiNameTagContract&>(*manager.GetNameTag(manager.SpawnNameTag(ENameTagType::Contract, data)));
+    RunSeconds(1);
+    ASSERT_TRUE(tag.IsBadgeBouncing());
+
+    data.SetNew(false).SetClaimActive(true);
+    manager.UpdateNameTag(tag.Index(), data);
+    RunSeconds(CUiNameTagContract::FadeTime + 0.1f);
+    EXPECT_FALSE(tag.IsBadgeBouncing());
+    EXPECT_FLOAT_EQ(tag.newCanvasGroup->Alpha(), 0);
+    EXPECT_FLOAT_EQ(tag.claimCanvasGroup->Alpha(), 1);
+    EXPECT_FLOAT_EQ(tag.ClaimText()->CanvasGroupContent().Alpha(), 1) << "the text came in with its button";
+}
+
+// The icon's animator rests while the tag is out of sight; an unlock meanwhile is what it plays once the tag is back.
+TEST_F(Level30WorldMenusTest, AStoryTagUnlockedOutOfSightPlaysUnlockedWhenItIsBack) {
+    CUiNameTagManagerWorld& manager = MakeTags({"StoryContractNameTag"});
+    const std::vector<CContractDecoratorPtr> stories = client.contracts.GetContractsByType(EContractType::Story);
+    ASSERT_FALSE(stories.empty());
+    CNameTagDataContract data;
+    data.SetContractId(stories.front()->Id()).SetState(ENameTagContractState::LockedStory);
+    auto& tag = dynamic_cast<CUiNameTagStoryContract&>(
+        *manager.GetNameTag(manager.SpawnNameTag(ENameTagType::StoryContract, data)));
+    auto machine = std::make_shared<StateMachine>();
+    StateMachine::Layer& layer = machine->layers.emplace_back();
+    layer.states.Add(CUiNameTagStoryContract::LockedState, {});
+    layer.states.Add(CUiNameTagStoryContract::UnlockedState, {});
+    Animator& animator = tag.iconTransform->Owner().Add<Animator>();
+    animator.machine = machine;
+    tag.animator = &animator;
+    manager.UpdateNameTag(tag.Index(), data);
+    ASSERT_EQ(animator.CurrentState(), CUiNameTagStoryContract::LockedState);
+
+    tag.OnVisibilityChanged(false);
+    data.SetState(ENameTagContractState::Unlocked);
+    manager.UpdateNameTag(tag.Index(), data);
+    tag.OnVisibilityChanged(true);
+    EXPECT_TRUE(animator.IsEnabled());
+    EXPECT_EQ(animator.CurrentState(), CUiNameTagStoryContract::UnlockedState);
 }
 
 TEST_F(NewPlayerWorldMenusTest, TheNewRegionsNameShowsAndTheNewMaterialsPictureWithoutTheBackKey) {

@@ -1,8 +1,11 @@
 /// The world map's contract places against the real local server: a region scene registers its places as it comes
 /// up, a place takes taps while a held contract stands there and hands the contract to the jump controller, and a
 /// region that is unloaded and loaded again answers with its new objects.
+#include "game/ui/nametags/CUiNameTagManagers.h"
+#include "game/world/scene/places/CWorldContractNameTagManager.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/game/world/scene/WorldSceneTest.h"
+#include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -86,6 +89,27 @@ TEST_F(CContractPositionTest, PlacesTakeTapsForTheirHeldContractsThroughCollects
     ASSERT_EQ(stored->Contracts->Contracts.size(), 1u);
     EXPECT_EQ(stored->Contracts->Contracts.front().Id, secondTask);
     EXPECT_EQ(stored->Contracts->Contracts.front().ContractPosition, EContractPosition::Region1_WaterPurifier);
+}
+
+// A held contract whose place the region's scene lacks has no tag, and the missing place is logged by its name.
+TEST_F(CContractPositionTest, AContractsTagStandsOnItsPlaceAndAPlaceMissingFromTheSceneIsLogged) {
+    auto& tags = Platform::Node::Create("Tags").Add<CUiNameTagManagerWorld>();
+    auto& contractTags = Platform::Node::Create("ContractTags").Add<CWorldContractNameTagManager>();
+    contractTags.Construct(tags, *regions, *positions, client->contracts, modeController, nullptr, menus, nullptr);
+    const std::string road = HeldId(EStoryContract::Region1_RoadClosed);
+    ASSERT_FALSE(road.empty());
+
+    LoadRegion(ERegion::Region1, {{EContractPosition::Region1_WaterPurifier, purifier}});
+    {
+        const ::Testing::LogCapture log;
+        EXPECT_EQ(contractTags.GetNameTagContractData(road), std::nullopt);
+        EXPECT_THAT(log.Errors(), ElementsAre("Region1_Road is not defined"));
+    }
+    UnloadRegion(ERegion::Region1);
+    LoadRegion1();
+    const std::optional<CNameTagDataContract> data = contractTags.GetNameTagContractData(road);
+    ASSERT_NE(data, std::nullopt);
+    EXPECT_EQ(data->WorldPosition, Place(EContractPosition::Region1_Road).NameTagTransform().Position());
 }
 
 /// A level-12 player whose first casual contract stands where the first other contract does.
