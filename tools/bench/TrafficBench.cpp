@@ -6,20 +6,28 @@
 #include "game/dispatch/model/IDispatchPeers.h"
 #include "game/traffic/scene/CTrafficManager.h"
 #include "game/traffic/scene/vehicles/CTrafficVehicleManager.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Enum.h"
+#include "platform/base/Log.h"
 #include "platform/input/Screen.h"
 #include "platform/render/GlContext.h"
 #include "platform/scene/BackgroundWork.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/EventSystem.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "tools/bench/Measure.h"
 #include "tools/bench/ScratchFolder.h"
+
+#include <mutex>
+#include <string>
 
 namespace Tools {
 namespace {
@@ -28,7 +36,8 @@ using namespace Platform;
 using namespace ServerData;
 
 /// The whole game of a player at level 350 against this machine's server, with no window, in frames of virtual time
-/// as the driver plays it, on the world map where it opens.
+/// as the driver plays it, on the world map where it opens. It keeps what the game and its server log as errors, so
+/// that a run in which a request was refused is not taken for a measurement.
 class PlayedGame {
 public:
     PlayedGame() {
@@ -54,6 +63,7 @@ public:
     PlayedGame(const PlayedGame&) = delete;
     PlayedGame& operator=(const PlayedGame&) = delete;
 
+    /// One frame of the game, as the driver runs it: the server's answers first, then a sixtieth of a second.
     void RunFrame() {
         Brinmoor::AwaitServerExchange();
         clock.Advance(Duration(16'667));
@@ -74,10 +84,23 @@ public:
             stage->Get<Scenes>().FindAll<Brinmoor::CTrafficManager>(Search::IncludeInactive);
         return found.empty() ? nullptr : found.front();
     }
+    /// The first error logged so far; empty when there was none.
+    std::string FirstError() const {
+        const std::lock_guard lock(errorLock);
+        return firstError;
+    }
 
 private:
     ScratchFolder folder;
     ManualClock clock{UtcTime(std::chrono::seconds(1'748'822'400))};
+    mutable std::mutex errorLock;
+    std::string firstError;
+    // The server logs on its own thread.
+    Log::Listener errors{[this](Log::Severity severity, std::string_view text) {
+        const std::lock_guard lock(errorLock);
+        if (severity == Log::Severity::Error && firstError.empty())
+            firstError = text;
+    }};
     std::unique_ptr<DataFolder> data;
     std::unique_ptr<Stage> stage;
     std::unique_ptr<GlContext> gl;
@@ -85,43 +108,52 @@ private:
 };
 
 /// Sends every free dispatcher out for a material of the shown continent, each with one of the player's vehicles of
-/// that continent whose transport the material's building takes. Returns how many the client let go.
-int SendEveryDispatcher(Brinmoor::CTrafficManager& traffic) {
+/// that continent whose transport the material's building takes, through the vehicles as the dispatch menu's cards
+/// send them: a type that has as many vehicles out as its transport building lets go sends no more. Returns how many
+/// the client let go.
+int SendEveryDispatcher(Brinmoor::CTrafficManager& traffic, Brinmoor::CPlayerDataVehiclesManager& vehicles) {
     const ERegion first = traffic.ActiveWorld == Brinmoor::ETrafficWorld::Continent2   ? ERegion::Region4
                           : traffic.ActiveWorld == Brinmoor::ETrafficWorld::Continent3 ? ERegion::Region7
                                                                                        : ERegion::Region1;
+    const auto onContinent = [first](ERegion region) {
+        return int(region) >= int(first) && int(region) <= int(first) + 2;
+    };
     int sent = 0;
     for (const ETransportType transport :
          {ETransportType::Road, ETransportType::Rail, ETransportType::Sea, ETransportType::Air})
         for (const EVehicleId vehicle : traffic.GetTrafficVehicles(transport)) {
-            // The traffic's list holds every vehicle of the open regions; only the player's free ones can go.
+            // The traffic's list holds every vehicle of the open regions and all of the player's, of any type; only
+            // the player's free ones of this type can go.
             const Brinmoor::IDispatchVehicles& owned = traffic.Dispatchers().Vehicles();
-            const ERegion region = owned.VehicleRegion(vehicle);
-            if (!owned.IsVehicleFree(vehicle) || owned.IsVehicleBroken(vehicle) || int(region) < int(first) ||
-                int(region) > int(first) + 2)
+            if (CConfigStatic::Vehicles().GetTransportType(vehicle) != transport || !owned.IsVehicleFree(vehicle) ||
+                owned.IsVehicleBroken(vehicle) || !onContinent(owned.VehicleRegion(vehicle)))
                 continue;
+            Brinmoor::EDispatcherErrorState result = Brinmoor::EDispatcherErrorState::None;
             for (const EMaterialId material : EnumValues<EMaterialId>()) {
                 const CConfigStaticWorldBuildingItem* building =
                     CConfigStatic::WorldBuildings().GetBuildingByMaterial(material);
                 if (!building || (int(building->AcceptedTransport) & int(transport)) == 0 ||
-                    int(building->Region) < int(first) || int(building->Region) > int(first) + 2)
+                    !onContinent(building->Region))
                     continue;
-                const Brinmoor::EDispatcherErrorState result =
-                    traffic.Dispatchers().DispatchVehicleForMaterial(vehicle, material);
-                if (result == Brinmoor::EDispatcherErrorState::EverythingOk) {
-                    ++sent;
+                result = vehicles.SendVehicleForMaterial(vehicle, material);
+                if (result == Brinmoor::EDispatcherErrorState::EverythingOk ||
+                    result == Brinmoor::EDispatcherErrorState::MaxVehiclesInActionReached)
                     break;
-                }
                 if (result == Brinmoor::EDispatcherErrorState::NotEnoughDispatchers)
                     return sent;
             }
+            if (result == Brinmoor::EDispatcherErrorState::EverythingOk)
+                ++sent;
+            else if (result == Brinmoor::EDispatcherErrorState::MaxVehiclesInActionReached)
+                break;
         }
     return sent;
 }
 
-/// One frame's traffic on the world map with every dispatcher of a level-350 player out: every vehicle type's
-/// vehicles, ambient and on trips, their effects, and the signals. The game runs ten seconds first so that the trips
-/// are under way; between runs of the step nothing else moves, so each run repeats the same frame's work.
+/// Frames of the game on the world map with as many of a level-350 player's dispatchers out as the transport
+/// buildings let go: every vehicle type's vehicles, ambient and on trips, their effects and signals, and all else
+/// that a frame runs, as the player's device would. The game runs ten seconds first so that the trips are under way.
+/// The game starts once: the run has a fixed number of frames, ten seconds of play, in which no trip ends.
 void TrafficFrameWithEveryDispatcherOut(benchmark::State& state) {
     PlayedGame game;
     Brinmoor::CTrafficManager* traffic = game.Traffic();
@@ -129,22 +161,25 @@ void TrafficFrameWithEveryDispatcherOut(benchmark::State& state) {
         state.SkipWithError("the game did not open on a world with traffic");
         return;
     }
-    SendEveryDispatcher(*traffic);
+    Brinmoor::CPlayerDataVehiclesManager& vehicles =
+        traffic->Owner().GetScene()->Services().Resolve<Brinmoor::CPlayerDataVehiclesManager>();
+    SendEveryDispatcher(*traffic, vehicles);
     game.Settle();
-    // What the server took: a refused trip frees its dispatcher again.
     const size_t trips = traffic->Dispatchers().GetBusyDispatchers().size();
     game.RunSeconds(10);
+    // A refused request leaves the client with trips that the server does not have.
+    if (const std::string error = game.FirstError(); !error.empty()) {
+        state.SkipWithError(fmt::format("the game logged an error: {}", error).c_str());
+        return;
+    }
     size_t active = 0;
     for (const Brinmoor::CTrafficVehicleManager* manager : traffic->VehicleManagers())
         active += manager->GetActiveVehicles().size();
-    Measure(state, [&] {
-        traffic->UpdateTraffic();
-        traffic->Signals().UpdateFrame();
-    });
+    Measure(state, [&] { game.RunFrame(); });
     state.counters["trips"] = double(trips);
     state.counters["vehicles"] = double(active);
 }
-BENCHMARK(TrafficFrameWithEveryDispatcherOut)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TrafficFrameWithEveryDispatcherOut)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Tools

@@ -123,10 +123,6 @@ void CTrafficManager::Dispose() {
 }
 
 void CTrafficManager::OnUpdate() {
-    UpdateTraffic();
-}
-
-void CTrafficManager::UpdateTraffic() {
     if (!IsActive)
         return;
     for (CTrafficVehicleManager* manager : vehicleManagerList)

@@ -91,8 +91,6 @@ public:
                    CAudioController* audio = nullptr, CCameraController* camera = nullptr);
     void Initialize() override;
     void Dispose() override;
-    /// The per-frame step while traffic runs: every vehicle type's vehicles, then their effects.
-    void UpdateTraffic();
 
     /// The scale of the current mode: 1 on the world map, 0.26 in the city.
     static float TrafficScale() { return STrafficFloat::TrafficScale; }
@@ -208,6 +206,7 @@ public:
     ETrafficWorld ActiveWorld = ETrafficWorld::None;
 
 private:
+    /// The per-frame step while traffic runs: every vehicle type's vehicles, then their effects.
     void OnUpdate() override;
     void OnEndOfFrame() override;
     void OnGameModeChange(EGameMode mode);
