@@ -184,10 +184,10 @@ public:
     ETrafficVehicleType TrafficType() const override { return ETrafficVehicleType::Train; }
 
     /// With wagons a leg adds four of them, without none.
-    bool UseWagons = true;
+    bool useWagons = true;
 
 private:
-    COMPONENT(CTrafficVehicleTrain, CTrafficVehicleSurface, UseWagons)
+    COMPONENT(CTrafficVehicleTrain, CTrafficVehicleSurface, useWagons)
 };
 
 class CTrafficVehicleShip final : public CTrafficVehicleBase {
