@@ -317,12 +317,19 @@ CTrafficVehicleBase* CTrafficManager::GetVehicle(EVehicleId vehicle) const {
     return InstanceOf(vehicle);
 }
 
-CTrafficVehicleBase* CTrafficManager::InstanceOf(EVehicleId vehicle) const {
+CTrafficVehicleManager* CTrafficManager::ManagerOf(EVehicleId vehicle) const {
     const std::shared_ptr<const CConfigVehicle> config = GetVehicleConfig(vehicle);
-    if (!config)
-        return nullptr;
-    CTrafficVehicleManager* const manager = GetVehicleManager(config->TrafficType());
+    return config ? GetVehicleManager(config->TrafficType()) : nullptr;
+}
+
+CTrafficVehicleBase* CTrafficManager::InstanceOf(EVehicleId vehicle) const {
+    CTrafficVehicleManager* const manager = ManagerOf(vehicle);
     return manager ? manager->GetVehicle(vehicle) : nullptr;
+}
+
+CTrafficVehicleBase* CTrafficManager::MakeInstanceOf(EVehicleId vehicle) {
+    CTrafficVehicleManager* const manager = ManagerOf(vehicle);
+    return manager ? manager->GetOrMakeVehicle(vehicle) : nullptr;
 }
 
 CTrafficVehicleBase* CTrafficManager::GetVehicle(int trafficId) const {

@@ -119,6 +119,24 @@ TEST_F(TrafficTripTest, ASpedUpTripsTruckShrinksOnItsWayAndGoesWithNoNextLeg) {
     EXPECT_EQ(legs.size(), legsBefore);
 }
 
+TEST_F(TrafficTripTest, ATruckOfALaterRegionThatThePlayerGetsAfterTheStartShowsOnItsFirstTrip) {
+    using ServerData::EVehicleId;
+    content.AddVehicle(EVehicleId::NL10320, truck);
+    MakeTraffic();
+    LoadWorld(CoalNetwork());
+    modes.Switch(EGameMode::World);
+    ASSERT_EQ(traffic->GetVehicle(EVehicleId::NL10320), nullptr) << "the second region's truck has no instance yet";
+
+    // Out of a crate, say.
+    client.managers.vehicles.AddVehicle(EVehicleId::NL10320, ServerData::ERegion::None);
+    ASSERT_EQ(client.managers.dispatchers.DispatchVehicleForMaterial(EVehicleId::NL10320, EMaterialId::Coal),
+              EDispatcherErrorState::EverythingOk);
+    CTrafficVehicleBase* vehicle = traffic->GetVehicle(EVehicleId::NL10320);
+    ASSERT_NE(vehicle, nullptr);
+    EXPECT_TRUE(vehicle->IsActive());
+    EXPECT_EQ(vehicle->VehicleData()->DispatchType, ETrafficDispatchType::Material);
+}
+
 TEST_F(TrafficTripTest, AFollowedTruckIsLetGoWithItsMenuWhenItsTripEnds) {
     CFollowMenus followMenu;
     menus = &followMenu;
