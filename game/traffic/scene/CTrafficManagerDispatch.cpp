@@ -484,7 +484,7 @@ std::vector<CTrafficVehicleComponent*> CTrafficManager::GetVehicleComponents(CTr
     if (!components)
         return {};
     const auto* const train = dynamic_cast<const CTrafficVehicleTrain*>(&vehicle);
-    const int count = train ? (train->useWagons ? 4 : 0) : 1;
+    const int count = train ? (train->UseWagons ? 4 : 0) : 1;
     if (count == 0)
         return {};
     return components->GetComponents(

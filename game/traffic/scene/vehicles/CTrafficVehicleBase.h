@@ -184,10 +184,10 @@ public:
     ETrafficVehicleType TrafficType() const override { return ETrafficVehicleType::Train; }
 
     /// With wagons a leg adds four of them, without none.
-    bool useWagons = true;
+    bool UseWagons = true;
 
 private:
-    COMPONENT(CTrafficVehicleTrain, CTrafficVehicleSurface, useWagons)
+    COMPONENT(CTrafficVehicleTrain, CTrafficVehicleSurface, UseWagons)
 };
 
 class CTrafficVehicleShip final : public CTrafficVehicleBase {
