@@ -219,9 +219,8 @@ void CTrafficVehicleBase::UpdateSpeed() {
         const float faster = v + a * dt + (1 - v / vmax) * a * dt;
         if (faster < vmax)
             v = faster;
-    } else if (d < 0 || std::abs(2 * d) < 0.000001f) {
-        // At the obstacle, or already inside the gap kept clear before it: a hard stop, and nothing else this frame.
-        // Braking towards a negative distance would speed the vehicle up towards what it waits for.
+    } else if (std::abs(2 * d) < 0.000001f) {
+        // At the obstacle: a hard stop, and nothing else this frame.
         currentSpeed = std::max(0.0f, v - 10 * a * dt);
         return;
     } else {

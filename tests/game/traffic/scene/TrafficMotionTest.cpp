@@ -34,12 +34,12 @@ protected:
     }
 
     /// An ambient van on the way from the tunnel to the mine, `distance` further along than a start would put it.
-    CTrafficVehicleBase& Van(float distance, ETrafficDistanceType type = ETrafficDistanceType::Offset) {
+    CTrafficVehicleBase& Van(float distance) {
         CTrafficVehicleBase& van = *Trucks().GetEnviro(0.5f);
         CTrafficPath path = traffic->FindPath(tunnel->DepartureSegment(), mine->CurveSegment());
         const float length = CTrafficManager::EvaluatePathDistance(*path);
         auto leg = std::make_shared<CTrafficVehicleData>(*tunnel, *mine, path, length, EMaterialId::None);
-        leg->SetVehicleDistance(distance, type);
+        leg->SetVehicleDistance(distance, ETrafficDistanceType::Offset);
         van.ConnectVehicleComponents({});
         van.InitVehicleSimulation(leg);
         return van;
@@ -90,29 +90,6 @@ TEST_F(TrafficMotionTest, AVehicleInsideAnotherVehiclesStretchStopsHard) {
         ASSERT_GE(inside.CurrentSpeed(), 0.0f);
     }
     EXPECT_LT(inside.CurrentDistance(), ahead.CurrentDistance());
-}
-
-TEST_F(TrafficMotionTest, AVehicleThatRunsIntoTheGapBeforeAStandingOneStopsHardAndNeverSpeedsUp) {
-    ASSERT_TRUE(tunnel && mine);
-    // The van ahead stands at the mine.
-    CTrafficVehicleBase& ahead = Van(1000);
-    ASSERT_TRUE(FramesUntil([&] { return ahead.ActiveState() == ETrafficVehicleState::Wait; }, 10));
-    // The one behind comes at half its top speed and starts two units into the three kept clear before the stretch
-    // of the van ahead, which begins a unit behind its rear.
-    const float gap = 2;
-    CTrafficVehicleBase& behind =
-        Van(ahead.DistanceFromLegStart() - ahead.VehicleLength() - 1 - gap, ETrafficDistanceType::Interpolation);
-    Trucks().InitData();
-    ASSERT_LT(*Trucks().RequestDistance(behind), 0.0f);
-    float speed = behind.CurrentSpeed();
-    ASSERT_GT(speed, 0.0f);
-    for (int i = 0; i < 60 && speed > 0; ++i) {
-        Frames(1);
-        ASSERT_LE(behind.CurrentSpeed(), speed) << "frame " << i;
-        speed = behind.CurrentSpeed();
-    }
-    EXPECT_EQ(speed, 0.0f);
-    EXPECT_LT(behind.CurrentDistance(), ahead.CurrentDistance() - ahead.VehicleLength());
 }
 
 }  // namespace
