@@ -5,7 +5,6 @@
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -314,12 +313,19 @@ CTrafficVehicleBase* CTrafficManager::GetVehicle(EVehicleId vehicle) const {
     return InstanceOf(vehicle);
 }
 
-CTrafficVehicleBase* CTrafficManager::InstanceOf(EVehicleId vehicle) const {
+CTrafficVehicleManager* CTrafficManager::ManagerOf(EVehicleId vehicle) const {
     const std::shared_ptr<const CConfigVehicle> config = GetVehicleConfig(vehicle);
-    if (!config)
-        return nullptr;
-    CTrafficVehicleManager* const manager = GetVehicleManager(config->TrafficType());
+    return config ? GetVehicleManager(config->TrafficType()) : nullptr;
+}
+
+CTrafficVehicleBase* CTrafficManager::InstanceOf(EVehicleId vehicle) const {
+    CTrafficVehicleManager* const manager = ManagerOf(vehicle);
     return manager ? manager->GetVehicle(vehicle) : nullptr;
+}
+
+CTrafficVehicleBase* CTrafficManager::MakeInstanceOf(EVehicleId vehicle) {
+    CTrafficVehicleManager* const manager = ManagerOf(vehicle);
+    return manager ? manager->GetOrMakeVehicle(vehicle) : nullptr;
 }
 
 CTrafficVehicleBase* CTrafficManager::GetVehicle(int trafficId) const {

@@ -215,8 +215,12 @@ private:
     void EnableCityTraffic();
     void Release();
     EQualitySettings Quality() const;
+    /// The manager of the vehicle's traffic type, by its client configuration; null without one.
+    CTrafficVehicleManager* ManagerOf(ServerData::EVehicleId vehicle) const;
     /// The vehicle's instance, made for it by the manager of its traffic type; null without one.
     CTrafficVehicleBase* InstanceOf(ServerData::EVehicleId vehicle) const;
+    /// The same, made now for a vehicle that the player has had only since the traffic started.
+    CTrafficVehicleBase* MakeInstanceOf(ServerData::EVehicleId vehicle);
     /// The instance of a trip's vehicle, made ready for a new leg, with its dispatcher and its type's stations; null
     /// when one of them is missing.
     CTrafficVehicleBase* TripVehicle(ServerData::EVehicleId vehicle, bool alsoCollecting,

@@ -90,7 +90,8 @@ CTrafficVehicleBase* CTrafficManager::TripVehicle(EVehicleId vehicleId, bool als
                                                   CPlayerDataDispatcherDecorator*& dispatcher,
                                                   CTrafficStationManager*& stations) {
     dispatcher = DispatcherOf(vehicleId, alsoCollecting);
-    CTrafficVehicleBase* const vehicle = dispatcher ? InstanceOf(vehicleId) : nullptr;
+    // A trip's vehicle has its instance from now on, also one that the player got after the start.
+    CTrafficVehicleBase* const vehicle = dispatcher ? MakeInstanceOf(vehicleId) : nullptr;
     if (!vehicle || !vehicle->IsUsable())
         return nullptr;
     ReturnIfActive(*vehicle);

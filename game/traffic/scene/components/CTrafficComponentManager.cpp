@@ -26,12 +26,12 @@ constexpr std::array trainTrays{Kind::Train_Tray_01, Kind::Train_Tray_02, Kind::
 
 }  // namespace
 
-std::span<const Kind> CTrafficComponentManagerTruck::TrayComponents() const {
-    return truckTrays;
+CTrafficComponentManagerTruck::CTrafficComponentManagerTruck() {
+    trayComponents = truckTrays;
 }
 
-std::span<const Kind> CTrafficComponentManagerTrain::TrayComponents() const {
-    return trainTrays;
+CTrafficComponentManagerTrain::CTrafficComponentManagerTrain() {
+    trayComponents = trainTrays;
 }
 
 void CTrafficComponentManager::Init(CTrafficManager& manager) {
@@ -71,10 +71,7 @@ void CTrafficComponentManager::InitComponents(Kind kind, int count) {
 
 Kind CTrafficComponentManager::GetComponentType(int trafficId, ETrafficMaterialType material) const {
     switch (material) {
-    case ETrafficMaterialType::Bulk: {
-        const std::span<const Kind> trays = TrayComponents();
-        return trays[size_t(trafficId % int(trays.size()))];
-    }
+    case ETrafficMaterialType::Bulk: return trayComponents[size_t(trafficId % int(trayComponents.size()))];
     case ETrafficMaterialType::Solid: return EmptyComponent();
     default: return Kind::None;
     }

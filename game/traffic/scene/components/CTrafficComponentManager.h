@@ -30,8 +30,10 @@ public:
     int FreeCount(ETrafficComponentType kind) const;
 
 protected:
-    virtual std::span<const ETrafficComponentType> TrayComponents() const = 0;
     virtual ETrafficComponentType EmptyComponent() const = 0;
+
+    /// The load kinds of bulk material, one of which a vehicle always takes by its traffic id.
+    std::span<const ETrafficComponentType> trayComponents;
 
 private:
     void InitComponents(ETrafficComponentType kind, int count);
@@ -45,10 +47,10 @@ private:
 
 class CTrafficComponentManagerTruck final : public CTrafficComponentManager {
 public:
+    CTrafficComponentManagerTruck();
     ETrafficVehicleType TrafficType() const override { return ETrafficVehicleType::Truck; }
 
 protected:
-    std::span<const ETrafficComponentType> TrayComponents() const override;
     ETrafficComponentType EmptyComponent() const override { return ETrafficComponentType::Truck_Empty; }
 
 private:
@@ -57,10 +59,10 @@ private:
 
 class CTrafficComponentManagerTrain final : public CTrafficComponentManager {
 public:
+    CTrafficComponentManagerTrain();
     ETrafficVehicleType TrafficType() const override { return ETrafficVehicleType::Train; }
 
 protected:
-    std::span<const ETrafficComponentType> TrayComponents() const override;
     ETrafficComponentType EmptyComponent() const override { return ETrafficComponentType::Train_Empty; }
 
 private:

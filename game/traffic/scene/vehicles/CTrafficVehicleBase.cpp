@@ -99,7 +99,7 @@ void CTrafficVehicleBase::InitVehicleSimulation(std::shared_ptr<CTrafficVehicleD
         part->SetMultiplier(m);
     InitDistance(*data);
     vehicleData = std::move(data);
-    rootComponent->ResetHolders(currentDistance);
+    rootComponent->InitHolders(currentDistance);
     InitSpeed();
     for (CTrafficVehicleComponent* part : components)
         part->InitVehicleSimulation();

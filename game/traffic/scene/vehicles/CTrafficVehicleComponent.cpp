@@ -144,7 +144,7 @@ std::vector<STrafficVehicleCollider> CTrafficVehicleComponent::Colliders() const
     return colliders;
 }
 
-void CTrafficVehicleComponent::ResetHolders(float distance) {
+void CTrafficVehicleComponent::InitHolders(float distance) {
     holders[0].Distance = distance;
     for (CTrafficVehicleComponent* part = this; part; part = part->nextComponent) {
         part->UpdateHolders(0);

@@ -69,7 +69,7 @@ public:
     void SetMultiplier(float value) { multiplier = value; }
 
     /// Puts the front holder at `distance` along the path and the parts behind after it.
-    void ResetHolders(float distance);
+    void InitHolders(float distance);
     /// Moves the whole chain on by `step`.
     void MoveChain(float step);
     /// The same at the path's end, where the holders run past it and the parts vanish into a tunnel or depot.

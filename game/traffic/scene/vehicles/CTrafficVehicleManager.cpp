@@ -37,18 +37,27 @@ void CTrafficVehicleManager::Init(CTrafficManager& manager) {
 }
 
 void CTrafficVehicleManager::InitVehicles() {
-    ITrafficContent& content = trafficManager->Content();
-    for (EVehicleId id : trafficManager->GetTrafficVehicles(TransportType())) {
-        const std::shared_ptr<const CConfigVehicle> config = content.GetVehicleConfig(id);
-        // The transport type alone does not tell planes from helicopters.
-        if (!config || config->TrafficType() != TrafficType())
-            continue;
-        CTrafficVehicleBase* const vehicle = MakeVehicle(config->InGameModel(), false);
-        if (!vehicle)
-            continue;
-        vehicle->Init(int(id), id, *this);
-        playerVehicles[id] = vehicle;
-    }
+    for (EVehicleId id : trafficManager->GetTrafficVehicles(TransportType()))
+        MakePlayerVehicle(id);
+}
+
+CTrafficVehicleBase* CTrafficVehicleManager::MakePlayerVehicle(EVehicleId id) {
+    const std::shared_ptr<const CConfigVehicle> config = trafficManager->Content().GetVehicleConfig(id);
+    // The transport type alone does not tell planes from helicopters.
+    if (!config || config->TrafficType() != TrafficType())
+        return nullptr;
+    CTrafficVehicleBase* const vehicle = MakeVehicle(config->InGameModel(), false);
+    if (!vehicle)
+        return nullptr;
+    vehicle->Init(int(id), id, *this);
+    playerVehicles[id] = vehicle;
+    return vehicle;
+}
+
+CTrafficVehicleBase* CTrafficVehicleManager::GetOrMakeVehicle(EVehicleId vehicle) {
+    if (CTrafficVehicleBase* const made = GetVehicle(vehicle))
+        return made;
+    return trafficManager ? MakePlayerVehicle(vehicle) : nullptr;
 }
 
 CTrafficVehicleBase* CTrafficVehicleManager::MakeVehicle(const OrvelEngine::SBundleLink& link, bool ambient) {

@@ -55,6 +55,9 @@ public:
 
     CTrafficVehicleBase* GetVehicle(ServerData::EVehicleId vehicle) const;
     CTrafficVehicleBase* GetVehicle(int trafficId) const;
+    /// The player's vehicle, made now when the player got it after the start, such as a later region's from a crate or
+    /// a live event's; null when it has no client configuration of this manager's type or no traffic model.
+    CTrafficVehicleBase* GetOrMakeVehicle(ServerData::EVehicleId vehicle);
     const std::vector<CTrafficVehicleBase*>& GetActiveVehicles() const { return activeVehicles; }
     /// An ambient vehicle out of its pool, by the kinds' weights; null when every pool is empty.
     CTrafficVehicleBase* GetEnviro();
@@ -79,6 +82,7 @@ public:
 
 private:
     void InitVehicles();
+    CTrafficVehicleBase* MakePlayerVehicle(ServerData::EVehicleId id);
     void InitEnviro();
     /// A copy of the model under this manager; null, with nothing left behind, when it is no traffic vehicle.
     CTrafficVehicleBase* MakeVehicle(const OrvelEngine::SBundleLink& link, bool ambient);

@@ -268,5 +268,44 @@ TEST_F(TrafficCullingTest, ColliderIdsAreUniquePerVehicleAndIndexAndFollowTheCha
             EXPECT_TRUE(ids.insert(id).second) << id;
 }
 
+TEST_F(TrafficCullingTest, AVehicleWhoseIdIsAMillionAboveAnothersKeepsItsOwnSpheres) {
+    // The ghost ship's traffic id is a million above the little ship's: a scheme of index x 1000000 + traffic id
+    // would give the little ship's trailer the ghost ship's first sphere. Culling is the same for every kind, so
+    // both go by road here.
+    using ServerData::EVehicleId;
+    content.AddVehicle(EVehicleId::Calypso, truck);
+    content.AddVehicle(EVehicleId::FlyingDutchman, truck);
+    MakeCamera({-40, 20, 0}, {40, 0, 0}).fieldOfView = 30;
+    Start();
+    CViewFrustumCullingTraffic& culling = *Trucks().Culling();
+    auto made = [&](EVehicleId id) -> CTrafficVehicleBase& {
+        Platform::Node* model =
+            content.InstantiateModel(content.vehicles.at(id)->InGameModel(), Trucks().Owner(), truck, false);
+        CTrafficVehicleBase& vehicle = *model->Get<CTrafficVehicleBase>();
+        vehicle.Init(int(id), id, Trucks());
+        return vehicle;
+    };
+    CTrafficVehicleComponent& trailer = *Trailers().GetComponents(Kind::Truck_Empty, 1).front();
+    // The little ship with its trailer up the road north, out of view; the ghost ship in view near the tunnel.
+    CTrafficVehicleBase& little = Leg(made(EVehicleId::Calypso), {&trailer}, 280);
+    CTrafficVehicleBase& ghost = Leg(made(EVehicleId::FlyingDutchman), {}, 20);
+    ASSERT_EQ(ghost.TrafficId(), little.TrafficId() + 1000000);
+    ASSERT_EQ(culling.ColliderIds(little.TrafficId()).size(), 2u);
+    std::set<int> ids;
+    for (const CTrafficVehicleBase* vehicle : {&little, &ghost})
+        for (int id : culling.ColliderIds(vehicle->TrafficId()))
+            EXPECT_TRUE(ids.insert(id).second) << id;
+    Frames(2);
+    EXPECT_GT(little.CurrentDistance(), 250);
+    EXPECT_TRUE(little.IsCulled);
+    EXPECT_FALSE(ghost.IsCulled);
+    // Once the little ship is gone, the ghost ship's sphere is still there and still seen.
+    traffic->ReturnVehicle(little);
+    Frames(1);
+    EXPECT_FALSE(ghost.IsCulled);
+    for (int id : culling.ColliderIds(ghost.TrafficId()))
+        EXPECT_TRUE(culling.IsVisible(id));
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing

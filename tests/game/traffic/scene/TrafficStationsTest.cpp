@@ -185,5 +185,33 @@ TEST_F(TrafficStationsTest, ACityTripWithNoPathToItsGarageShowsNothingAndFreesTh
     EXPECT_EQ(garage->position, ETrafficGaragePosition::Position_01);
 }
 
+TEST_F(TrafficStationsTest, ACityWithAGarageButNoPlaceWhereTrucksEnterShowsNothingAndKeepsTheGarageFree) {
+    MakeTraffic();
+    Builder builder(ETrafficWorld::City);
+    builder.AddRoute({.type = truck, .points = {{{0, 0, 0}, "End"}, {{0, 0, 180}, "Lot"}}});
+    builder.AddStop(
+        {.type = truck,
+         .at = {12, 0, 120},
+         .station = {.kind = ETrafficStationType::Garage, .garagePosition = ETrafficGaragePosition::Position_01},
+         .name = "Garage"});
+    // The world lists the garage itself, so the station manager knows it, but trucks have nowhere to enter.
+    auto asset = std::make_shared<STrafficNetworkAsset>(builder.Build());
+    asset->worldData.push_back({.type = truck, .customStations = {0}});
+    LoadWorld(asset);
+    ASSERT_TRUE(traffic->VehicleStations(truck).empty());
+    CPlayerDataDispatcherDecorator* trip = nullptr;
+    ASSERT_EQ(client.managers.dispatchers.DispatchVehicleForMaterial(truckId, EMaterialId::Coal, &trip),
+              EDispatcherErrorState::EverythingOk);
+
+    // The trip's leg to a garage, on entering the city, and the way out of one after a stay.
+    modes.Switch(EGameMode::City);
+    ASSERT_TRUE(traffic->VehicleStations(truck).empty());
+    EXPECT_FALSE(Truck().IsActive());
+    CTrafficStationGarage* garage = Stations().GetGarageStation();
+    ASSERT_NE(garage, nullptr) << "the garage was not taken";
+    traffic->DispatchVehicleBackGarage(Truck(), *garage, std::nullopt);
+    EXPECT_FALSE(Truck().IsActive());
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing

@@ -87,6 +87,56 @@ TEST_F(TrafficTripTest, ACoalTripShuttlesFromTheTunnelToTheMineWhileItLastsAndEn
     EXPECT_EQ(states.back(), ETrafficVehicleState::None);
 }
 
+TEST_F(TrafficTripTest, ASpedUpTripsTruckShrinksOnItsWayAndGoesWithNoNextLeg) {
+    MakeTraffic();
+    LoadWorld(CoalNetwork());
+    modes.Switch(EGameMode::World);
+    CPlayerDataDispatcherDecorator& trip = SendTruck();
+    CTrafficVehicleBase& vehicle = Truck();
+    ASSERT_TRUE(FramesUntil([&] { return vehicle.ActiveState() == ETrafficVehicleState::Move; }, 3));
+    const float at = vehicle.CurrentDistance();
+
+    client.managers.currencies.ForceCurrencyAmount(ECurrency::HardCurrency, 100, EPlayerDataType::All);
+    ASSERT_EQ(client.managers.dispatchers.SpeedUp(trip), EDispatcherErrorState::EverythingOk);
+    EXPECT_EQ(vehicle.ActiveState(), ETrafficVehicleState::SpeedUp);
+    // It shrinks where it is, in half a second and the gaps between its parts, and is gone.
+    const Platform::Node& body = vehicle.RootComponent()->Owner();
+    std::vector<float> scales;
+    while (vehicle.IsActive() && scales.size() < 60) {
+        Frames(1);
+        scales.push_back(body.LocalScale().x);
+    }
+    EXPECT_FALSE(vehicle.IsActive());
+    EXPECT_GE(scales.size(), 30u);
+    EXPECT_LT(scales.size(), 45u);
+    ASSERT_GE(scales.size(), 2u);
+    EXPECT_LT(scales[scales.size() - 2], 0.2f) << "nearly nothing in its last frame";
+    EXPECT_LT(vehicle.CurrentDistance() - at, 10) << "it shrank on its way, not at the mine";
+    // The trip is over, so no leg follows, neither back from the mine nor out again.
+    const size_t legsBefore = legs.size();
+    WatchUntil(trip.Data().CompletionTime.LocalValue + 30);
+    EXPECT_FALSE(vehicle.IsActive());
+    EXPECT_EQ(legs.size(), legsBefore);
+}
+
+TEST_F(TrafficTripTest, ATruckOfALaterRegionThatThePlayerGetsAfterTheStartShowsOnItsFirstTrip) {
+    using ServerData::EVehicleId;
+    content.AddVehicle(EVehicleId::NL10320, truck);
+    MakeTraffic();
+    LoadWorld(CoalNetwork());
+    modes.Switch(EGameMode::World);
+    ASSERT_EQ(traffic->GetVehicle(EVehicleId::NL10320), nullptr) << "the second region's truck has no instance yet";
+
+    // Out of a crate, say.
+    client.managers.vehicles.AddVehicle(EVehicleId::NL10320, ServerData::ERegion::None);
+    ASSERT_EQ(client.managers.dispatchers.DispatchVehicleForMaterial(EVehicleId::NL10320, EMaterialId::Coal),
+              EDispatcherErrorState::EverythingOk);
+    CTrafficVehicleBase* vehicle = traffic->GetVehicle(EVehicleId::NL10320);
+    ASSERT_NE(vehicle, nullptr);
+    EXPECT_TRUE(vehicle->IsActive());
+    EXPECT_EQ(vehicle->VehicleData()->DispatchType, ETrafficDispatchType::Material);
+}
+
 TEST_F(TrafficTripTest, AFollowedTruckIsLetGoWithItsMenuWhenItsTripEnds) {
     CFollowMenus followMenu;
     menus = &followMenu;

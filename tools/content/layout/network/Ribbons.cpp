@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -139,8 +140,8 @@ public:
         for (size_t i = 0; i < asset.segments.size(); ++i) {
             const CCurveSegmentBase& segment = *network.Segment(int(i));
             switch (TypeOf(int(i))) {
-            case ETrafficVehicleType::Truck: DrawWay(segment, true, CarrierOf(int(i))); break;
-            case ETrafficVehicleType::Train: DrawWay(segment, false, CarrierOf(int(i))); break;
+            case ETrafficVehicleType::Truck: DrawWay(segment, true, CarrierOf(int(i)), !IsTurnInJunction(int(i))); break;
+            case ETrafficVehicleType::Train: DrawWay(segment, false, CarrierOf(int(i)), false); break;
             case ETrafficVehicleType::Ship:
                 // A buoy on every third piece is enough to show where the lanes run.
                 if (i % 3 == 0)
@@ -222,9 +223,16 @@ private:
         return carrier && ground.IsWater({at.x, at.z}) && glm::distance(Vec2(at.x, at.z), *carrier->at) <= carrier->span / 2;
     }
 
-    /// A lane of road or rail, on a bridge over water and hidden in a tunnel under a hill. Where it crosses on the
-    /// bridge of the site that opens it, that site is the bridge.
-    void DrawWay(const CCurveSegmentBase& segment, bool road, const LayoutSite* carrier) {
+    /// One of several ways on from the same lane, as the turns inside a junction are: dashes down each of them would
+    /// fan out over the crossing.
+    bool IsTurnInJunction(int segment) const {
+        return std::ranges::any_of(asset.segments[size_t(segment)].previous,
+                                   [this](int before) { return asset.segments[size_t(before)].next.size() > 1; });
+    }
+
+    /// A lane of road or rail, on a bridge over water and hidden in a tunnel under a hill; with `dashes`, a road has
+    /// them down its middle. Where it crosses on the bridge of the site that opens it, that site is the bridge.
+    void DrawWay(const CCurveSegmentBase& segment, bool road, const LayoutSite* carrier, bool dashes) {
         // Roads are sampled more sparsely than rails, whose sleepers stand at the samples.
         const std::vector<Sample> line = SampleCurve(segment, road ? 6.0f : 4.0f);
         const Vec3 middle = line[line.size() / 2].at;
@@ -239,7 +247,7 @@ private:
             if (!hidden)
                 open.push_back(line[i]);
             if ((hidden || i + 1 == line.size()) && open.size() >= 2) {
-                DrawSurface(open, road, half, MeshFor(middle, road ? "Roads" : "Rails"));
+                DrawSurface(open, road, dashes, half, MeshFor(middle, road ? "Roads" : "Rails"));
                 DrawFarSurface(open, road, half, FarMeshFor(middle, road ? "Roads" : "Rails"));
                 DrawBridge(open, half);
             }
@@ -248,11 +256,12 @@ private:
         }
     }
 
-    void DrawSurface(std::span<const Sample> line, bool road, float half, MeshData& mesh) {
+    void DrawSurface(std::span<const Sample> line, bool road, bool dashes, float half, MeshData& mesh) {
         if (road) {
             // Few triangles a lane: the asphalt and the dashes down the middle of the road.
             AddStrip(mesh, line, -half - 0.05f, half + 0.05f, 0.15f, asphalt);
-            AddStrip(mesh, line, -half - 0.05f, -half + 0.1f, 0.17f, centreLine, true);
+            if (dashes)
+                AddStrip(mesh, line, -half - 0.05f, -half + 0.1f, 0.17f, centreLine, true);
             return;
         }
         AddStrip(mesh, line, -1.6f, 1.6f, 0.1f, ballast);

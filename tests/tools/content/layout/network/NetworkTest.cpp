@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 
 namespace Tools {
@@ -313,6 +314,27 @@ TEST(NetworkGenerator, LaysAnAirfieldBesideItsStopClearOfTheLotsAroundIt) {
             ParseJson(fmt::format(R"j({{"at": [{}, {}], "radius": 30}})j", vip.x + float(i) * 20, vip.y));
     EXPECT_THAT([&] { Generated(NetworkEntry(), crowded); },
                 ThrowsMessage<DataError>(HasSubstr("the runway of places.Region1_VipPosition01 crosses a place")));
+}
+
+TEST(NetworkGenerator, DrawsTheRoadsDashesUpToAJunctionButNotOverIt) {
+    // A side road to the south leaves the road from the west at a fork where nothing else stands.
+    Value entry = NetworkEntry();
+    entry["points"]["Fork"] = ParseJson("[-280, 20]");
+    entry["points"]["South"] = ParseJson("[-280, -60]");
+    entry["roads"] = ParseJson(R"j([{"via": ["West", "Fork", "Millbrook", "East"]}, {"via": ["Millbrook", "HillWest"]},
+                                   {"via": ["HillWest", "HillEast"]}, {"via": ["Fork", "South"]}])j");
+    const Generated generated(entry);
+    // The turns across the fork have no dashes; the three roads have them up to it.
+    const uint32_t dash = Color::Parse("#F2D25A")->Packed();
+    const Vec2 fork(-280, 20);
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& mesh : generated.result.meshes)
+        if (mesh.name.find(".Roads.") != std::string::npos)
+            for (const Vertex& vertex : mesh.data.vertices)
+                if (vertex.color == dash)
+                    nearest = std::min(nearest, glm::distance(Vec2(vertex.position.x, vertex.position.z), fork));
+    EXPECT_GT(nearest, 3);
+    EXPECT_LT(nearest, 20);
 }
 
 TEST(NetworkGenerator, DrawsTheSignalsWhereTheTrafficLooksForThem) {
