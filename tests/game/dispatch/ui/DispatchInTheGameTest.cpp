@@ -1,12 +1,15 @@
 /// The dispatch menu's vehicle cards in the real game against its own server: a send, a speed-up and a collection
 /// that the warehouse refuses each leave the card whole and ready for the next tap, instead of shrunk to nothing.
 #include "game/core/root/CPlayerData.h"
+#include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/dispatch/ui/CDispatchMenuAdButton.h"
 #include "game/dispatch/ui/CDispatchMenuBase.h"
 #include "game/dispatch/ui/CDispatchMenuGuidance.h"
 #include "game/dispatch/ui/CDispatchMenuVehicleItem.h"
+#include "game/events/model/CPlayerDataLeague.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
+#include "game/world/ui/CMaterialMenu.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Button.h"
@@ -294,6 +297,68 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
             EXPECT_TRUE(text->GetText().starts_with(c.countdownStart)) << text->GetText();
         }
     }
+}
+
+
+/// The manager of the game that runs, as the base scene holds it.
+template <class T>
+T& Service() {
+    Platform::Scene* const base = Platform::Stage::Current().Get<Platform::Scenes>().Find("base");
+    return base->Services().Resolve<T>();
+}
+
+/// The league is over: its contracts can no longer be collected, while a story contract still can.
+TEST(DispatchInTheGame, ALockedLeagueGreysTheClaimOfALeagueContractOnly) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, ToTheFirstSend() + "tap \"Send\"\nsee \"Everything has arrived. Thank you!\"\n",
+                                size));
+    CBaseGame::Instance()->GetPlayerDataInternal()->League().LeagueLockTime = 0;
+    ASSERT_TRUE(Service<CPlayerDataLeagueManager>().IsLeagueLocked());
+    CDispatchForContractMenu* menu = OpenContractMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->SetMenuData(EVehicleId::None, true);
+    const CDispatchForContractStateMessenger& guide = *menu->StateMessenger();
+    EXPECT_TRUE(guide.IsClaimShown());
+    EXPECT_TRUE(guide.IsClaimActive()) << "a story contract";
+
+    // The same delivery as a league contract.
+    CPlayerDataContractsManager& contracts = Service<CPlayerDataContractsManager>();
+    const CContractItem& story = *contracts.GetContract(CDispatchForContractMenu::TargetId)->Contract;
+    CContractItemDto league{.Id = "league",
+                            .Type = EContractType::League,
+                            .Customer = story.Customer,
+                            .Region = story.Region,
+                            .MaterialToTransport = story.MaterialToTransport,
+                            .InitialMaterialAmount = story.InitialMaterialAmount,
+                            .RemainingMaterialAmount = 0,
+                            .TravelTime = story.TravelTime,
+                            .ContractPosition = story.ContractPosition};
+    ASSERT_NE(contracts.AddContract(league), nullptr);
+    CDispatchForContractMenu::TargetId = league.Id;
+    menu->SetMenuData(EVehicleId::None, true);
+    EXPECT_TRUE(guide.IsClaimShown());
+    EXPECT_FALSE(guide.IsClaimActive()) << "a league contract";
+    EXPECT_TRUE(Testing::PlayIn(
+        driver, "tap Panel/Done/Claim\nsee \"The league is over, so this can no longer be collected.\"\n", size));
+    EXPECT_NE(contracts.GetContract(league.Id), nullptr) << "nothing collected";
+}
+
+/// A contract discarded while its dispatch menu is open leaves nothing to send for: the materials menu takes the
+/// menu's place.
+TEST(DispatchInTheGame, AContractGoneWhileItsMenuIsOpenGivesWayToTheMaterials) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = guideSize});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string("start level12\n") + toTheCasualContract, guideSize));
+    CDispatchForContractMenu* menu = OpenContractMenu();
+    ASSERT_NE(menu, nullptr);
+    Service<CPlayerDataContractsManager>().RemoveContract(menu->TargetContract(), true);
+    menu->SetMenuData(EVehicleId::None, true);
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", guideSize));
+    EXPECT_EQ(OpenContractMenu(), nullptr);
+    const std::vector<CMaterialMenu*> materials =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMaterialMenu>();
+    EXPECT_TRUE(std::ranges::any_of(materials, [](const CMaterialMenu* shown) { return shown->IsActive(); }));
 }
 
 }  // namespace
