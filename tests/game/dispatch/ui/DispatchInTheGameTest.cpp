@@ -6,9 +6,13 @@
 #include "game/dispatch/ui/CDispatchMenuAdButton.h"
 #include "game/dispatch/ui/CDispatchMenuBase.h"
 #include "game/dispatch/ui/CDispatchMenuGuidance.h"
+#include "game/core/model/CGoToData.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/dispatch/ui/CDispatchMenuVehicleItem.h"
+#include "game/dispatch/ui/CDispatchersMenu.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
+#include "game/ui/tutorial/CGoToController.h"
 #include "game/world/ui/CMaterialMenu.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
@@ -359,6 +363,26 @@ TEST(DispatchInTheGame, AContractGoneWhileItsMenuIsOpenGivesWayToTheMaterials) {
     const std::vector<CMaterialMenu*> materials =
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMaterialMenu>();
     EXPECT_TRUE(std::ranges::any_of(materials, [](const CMaterialMenu* shown) { return shown->IsActive(); }));
+}
+
+/// A request for the dispatchers menu whose menu is closed again before it has finished opening still reports,
+/// so that the next request is not refused as one still under way.
+TEST(DispatchInTheGame, AGoToTheDispatchersReportsAlsoWhenTheMenuClosesBeforeItOpened) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start\nwait 1\n", size));
+    CGoToController& goTo = Service<CGoToController>();
+    ASSERT_FALSE(goTo.IsProcessingAction());
+    goTo.DoAction(std::make_shared<CGoToDispatchers>());
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.05\n", size));
+    CMenuManagerGlobal& menus = Service<CMenuManagerGlobal>();
+    const std::vector<CDispatchersMenu*> shown = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchersMenu>();
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.front()->MenuState(), OrvelEngine::EMenuState::Opening);
+    menus.CloseMenu(int(EGlobalMenuId::Dispatchers));
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
+    EXPECT_NE(shown.front()->MenuState(), OrvelEngine::EMenuState::Opened);
+    EXPECT_FALSE(goTo.IsProcessingAction());
 }
 
 }  // namespace
