@@ -87,8 +87,10 @@ void CDispatchMenuAdButtonDispatchers::PlaceButton(bool single, bool advertIcon)
     const SButtonPosition& place = buttonPositions[index];
     RectTransform& button = RectTransform::Of(*buttonRectTransform);
     button.SetAnchoredPosition(place.AnchoredPosition);
+    // The button takes the text, the margin before it and the text's inset at the right end.
     const Vec2 preferred = buttonText->PreferredSize();
-    button.SetSize(Vec2(std::clamp(preferred.x + margin, place.MinSize.x, place.MaxSize.x),
+    const float rightInset = std::max(0.0f, -text.OffsetMax().x);
+    button.SetSize(Vec2(std::clamp(preferred.x + margin + rightInset, place.MinSize.x, place.MaxSize.x),
                         std::clamp(preferred.y, place.MinSize.y, place.MaxSize.y)));
 }
 

@@ -562,6 +562,8 @@ void CDispatchersMenu::MenuCloseEnd() {
     pool->SetActive(false);
     if (moreOffer)
         moreOffer->SetActive(false);
+    scrollWhenOpened.Stop();
+    FinishScroll();
     if (std::exchange(listening, false))
         dispatchers->OnChange.RemoveListenersOf(*this);
     CMenuQuentaBase::MenuCloseEnd();
@@ -702,10 +704,19 @@ float CDispatchersMenu::ScrollTargetForMaterial(int firstRowWithMaterial, int ro
 }
 
 void CDispatchersMenu::ScrollToFirstMaterial(ServerData::EMaterialId material, Action onComplete) {
-    Start(ScrollWhenOpened(material, std::move(onComplete)));
+    scrollWhenOpened.Stop();
+    FinishScroll();
+    scrollComplete = std::move(onComplete);
+    scrollWhenOpened = Start(ScrollWhenOpened(material));
 }
 
-Routine CDispatchersMenu::ScrollWhenOpened(ServerData::EMaterialId material, Action onComplete) {
+void CDispatchersMenu::FinishScroll() {
+    if (Action done = std::exchange(scrollComplete, {}))
+        done();
+}
+
+Routine CDispatchersMenu::ScrollWhenOpened(ServerData::EMaterialId material) {
+    // A menu that closes before it has opened reports from its close instead.
     co_await Until([this] { return MenuState() == EMenuState::Opened; });
     ScrollView* scroll = pool->Owner().Get<ScrollView>();
     if (int(data.size()) > maxVisibleDispatchers && scroll) {
@@ -714,8 +725,7 @@ Routine CDispatchersMenu::ScrollWhenOpened(ServerData::EMaterialId material, Act
         const int index = first == data.end() ? -1 : int(first - data.begin());
         co_await Tweens::ScrollTo(*scroll, Vec2(0, ScrollTargetForMaterial(index, int(data.size()))), 0.5f);
     }
-    if (onComplete)
-        onComplete();
+    FinishScroll();
 }
 
 std::optional<float> CDispatchersMenu::SpeedupScrollTarget(std::span<const SRowView> rows) {

@@ -268,7 +268,9 @@ private:
     void SetSize(bool animate);
     void TryAutoClose();
     Platform::Routine AfterAFrame();
-    Platform::Routine ScrollWhenOpened(ServerData::EMaterialId material, Platform::Action onComplete);
+    Platform::Routine ScrollWhenOpened(ServerData::EMaterialId material);
+    /// Runs the waiting scroll's completion once, however the wait ended.
+    void FinishScroll();
 
     Platform::Ref<Platform::Button> getMoreButton;
     Platform::Ref<Platform::Button> collectAllButton;
@@ -287,6 +289,8 @@ private:
     Platform::Container* container = nullptr;
     CGoToController* goTo = nullptr;
     std::vector<CDispatcherItemData> data;
+    Platform::RoutineHandle scrollWhenOpened;
+    Platform::Action scrollComplete;
     bool repaintOnSpeedup = false;
     bool listening = false;
     int itemsToCollect = 0;

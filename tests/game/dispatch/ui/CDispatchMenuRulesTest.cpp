@@ -10,7 +10,10 @@
 #include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/ui/CVehicleCardWidgets.h"
+#include "game/shop/model/CPlayerDataStoreSortiment.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "tests/support/game/CLocalGame.h"
@@ -183,6 +186,49 @@ TEST_F(DispatchMenuRules, JacobIsOfferedForAnAdvertOnlyWhileTheDaysUsesLast) {
     EXPECT_FALSE(M().dispatchers.IsFreeDispatcherAvailable()) << "the cooldown has passed, but no use is left";
     EXPECT_FALSE(M().dispatchers.CanAfford(EDispatcher::Jacob));
     EXPECT_FALSE(offersJacob());
+
+    // A place with no record at all has no advert to give either.
+    record->RemainingUses.UpdateValue(1, EPlayerDataType::All);
+    ASSERT_TRUE(offersJacob());
+    client->playerData.Ads().AdsDb.Collection.erase(EAdType::DispatcherJacob);
+    ASSERT_EQ(M().ads.Get(EAdType::DispatcherJacob), nullptr);
+    EXPECT_FALSE(M().ads.AnyAdRemains(EAdType::DispatcherJacob));
+    EXPECT_FALSE(M().dispatchers.IsFreeDispatcherAvailable()) << "no record";
+    EXPECT_FALSE(M().dispatchers.CanAfford(EDispatcher::Jacob));
+    EXPECT_FALSE(offersJacob());
+}
+
+TEST_F(DispatchMenuRules, OnlyAnOfferOfTheDayThatGrantsTheVehicleSellsIt) {
+    // A product whose reward is the vehicle, and a vehicle that no product grants.
+    const auto grants = [](const CProductBase& product, EVehicleId vehicle) {
+        return std::ranges::any_of(product.rewards, [vehicle](ERewardId id) {
+            const auto* reward = CConfigStatic::Rewards().Get<CRewardConstant>(id);
+            return reward && std::ranges::count(reward->vehicles, vehicle, &CRewardVehicle::vehicleId) > 0;
+        });
+    };
+    EProductId offer = EProductId::None;
+    EVehicleId sold{}, unsold{};
+    for (const CConfigStaticVehicleItem* vehicle : CConfigStatic::Vehicles().GetAllVehicleItems()) {
+        EProductId granting = EProductId::None;
+        for (const auto& [id, product] : CConfigStatic::StoreSortiment().Products)
+            if (grants(*product, vehicle->VehicleId))
+                granting = id;
+        if (granting != EProductId::None && offer == EProductId::None) {
+            offer = granting;
+            sold = vehicle->VehicleId;
+        } else if (granting == EProductId::None) {
+            unsold = vehicle->VehicleId;
+        }
+    }
+    ASSERT_NE(offer, EProductId::None);
+    ASSERT_NE(unsold, EVehicleId{});
+
+    auto& generated = client->playerData.StoreSortiment().GeneratedSpecialOffers.Collection;
+    generated.clear();
+    EXPECT_EQ(CMenuFollowVehicle::GetSpecialOffer(M().store, sold), EProductId::None) << "not offered today";
+    generated.emplace_back(CSpecialOfferDto{.Id = offer, .RemainingCount = 1});
+    EXPECT_EQ(CMenuFollowVehicle::GetSpecialOffer(M().store, sold), offer);
+    EXPECT_EQ(CMenuFollowVehicle::GetSpecialOffer(M().store, unsold), EProductId::None);
 }
 
 TEST(DispatchMenuTexts, TheReliabilityToastWritesHundredthsWithAComma) {

@@ -1,15 +1,27 @@
 /// The dispatch menu's vehicle cards in the real game against its own server: a send, a speed-up and a collection
 /// that the warehouse refuses each leave the card whole and ready for the next tap, instead of shrunk to nothing.
 #include "game/core/root/CPlayerData.h"
+#include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/dispatch/ui/CDispatchMenuAdButton.h"
+#include "game/dispatch/ui/CDispatchMenuBase.h"
+#include "game/dispatch/ui/CDispatchMenuGuidance.h"
+#include "game/core/model/CGoToData.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/dispatch/ui/CDispatchMenuVehicleItem.h"
+#include "game/dispatch/ui/CDispatchersMenu.h"
+#include "game/events/model/CPlayerDataLeague.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
+#include "game/ui/tutorial/CGoToController.h"
+#include "game/world/ui/CMaterialMenu.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -147,6 +159,230 @@ see "Get more"
     ASSERT_TRUE(button.targetGraphic);
     EXPECT_EQ(&button.targetGraphic->Owner(), (*shown)->Owner().Find("Button/Face/Material"));
     EXPECT_TRUE(button.targetGraphic->Owner().IsActive());
+}
+
+}  // namespace
+}  // namespace Brinmoor
+
+namespace Brinmoor {
+namespace {
+
+using namespace ServerData;
+
+constexpr Platform::Int2 guideSize{1280, 720};
+constexpr int64_t playStart = 1'748'822'400;  // where the driver's clock starts
+
+/// From the started game to the dispatch menu of the first casual contract.
+constexpr const char* toTheCasualContract = R"(tap Bottom/Contracts
+wait 1
+tap Tabs/Casual
+wait 1
+tap ContractCard/Holder/Body/Header/Portrait
+wait 3
+)";
+
+CDispatchForContractMenu* OpenContractMenu() {
+    for (CDispatchForContractMenu* menu :
+         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchForContractMenu>())
+        if (menu->IsActive())
+            return menu;
+    return nullptr;
+}
+
+/// A level 12 player who has looked at the casual contract once; the id of that contract.
+std::string Level12WithItsCasualContract(const std::filesystem::path& folder) {
+    Tools::Driver driver({.dataFolder = folder, .size = guideSize});
+    EXPECT_TRUE(Testing::PlayIn(driver, std::string("start level12\n") + toTheCasualContract, guideSize));
+    const CDispatchForContractMenu* menu = OpenContractMenu();
+    const std::string id = menu ? menu->TargetContract() : std::string();
+    EXPECT_TRUE(Testing::PlayIn(driver, "quit\n", guideSize));
+    return id;
+}
+
+using FArrange = std::function<void(CTransportUserInfoDto&, const std::vector<EVehicleId>& suitable,
+                                    const std::vector<EVehicleId>& others)>;
+
+/// Sets out the stored player's trips and fleet, given its vehicles split into those that the contract takes and
+/// the rest.
+void Arrange(const std::filesystem::path& folder, const std::string& contractId, const FArrange& arrange) {
+    Testing::EditStoredPlayer(folder, [&](CTransportUserInfoDto& state) {
+        const auto contract = std::ranges::find(state.Contracts->Contracts, contractId, &CContractItemDto::Id);
+        ASSERT_NE(contract, state.Contracts->Contracts.end());
+        const auto* position = CConfigStatic::ContractsPositions().GetContractPosition(contract->ContractPosition);
+        ASSERT_NE(position, nullptr);
+        std::vector<EVehicleId> suitable, others;
+        for (const CVehicleItemDto& vehicle : state.Vehicles->Vehicles) {
+            const bool takes =
+                (CConfigStatic::Vehicles().GetVehicle(vehicle.Id)->Type & position->AcceptedTransport) !=
+                ETransportType::None;
+            (takes ? suitable : others).push_back(vehicle.Id);
+        }
+        ASSERT_FALSE(suitable.empty());
+        ASSERT_FALSE(others.empty());
+        arrange(state, suitable, others);
+    });
+}
+
+/// Puts the next free stored dispatcher on a coal trip with the vehicle, to be back at `end`.
+void SendOnTrip(CTransportUserInfoDto& state, EVehicleId vehicle, int64_t end) {
+    for (CDispatcherItemDto& dispatcher : *state.Dispatchers)
+        if (dispatcher.Status == EDispatcherStatus::Free) {
+            dispatcher.Status = EDispatcherStatus::GoForMaterial;
+            dispatcher.Material = EMaterialId::Coal;
+            dispatcher.Vehicle = vehicle;
+            dispatcher.TransportedMaterialAmount = 4;
+            dispatcher.StartTime = end - 7200;
+            dispatcher.CompletionTime = end;
+            return;
+        }
+    FAIL() << "no dispatcher is left for the trip";
+}
+
+/// Vuzir tells why nothing can go to the contract: every dispatcher out with one load waiting, no vehicle of a kind
+/// that the contract takes, or those vehicles all on the road with a countdown to the first of them that returns.
+TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
+    struct SCase {
+        const char* name;
+        FArrange arrange;
+        const char* message;
+        bool countdown;
+        bool dispatchersWanted;
+        const char* countdownStart;
+    };
+    const SCase cases[] = {
+        {"everyone out, a load waiting",
+         [](CTransportUserInfoDto& state, const auto& suitable, const auto& others) {
+             std::vector<EVehicleId> all = suitable;
+             all.insert(all.end(), others.begin(), others.end());
+             for (size_t i = 0; i < all.size(); ++i)
+                 SendOnTrip(state, all[i], i == 0 ? playStart - 60 : playStart + 3600);
+             ASSERT_TRUE(std::ranges::none_of(*state.Dispatchers, [](const CDispatcherItemDto& dispatcher) {
+                 return dispatcher.Status == EDispatcherStatus::Free;
+             })) << "as many vehicles as dispatchers";
+         },
+         "DispatchForContractMenu.DispatchersBusyMessage", false, true, nullptr},
+        {"no vehicle of the kind",
+         [](CTransportUserInfoDto& state, const auto& suitable, const auto&) {
+             std::erase_if(state.Vehicles->Vehicles,
+                           [&](const CVehicleItemDto& vehicle) { return std::ranges::count(suitable, vehicle.Id) > 0; });
+         },
+         "DispatchForContractMenu.VehicleTypeNotFound", false, false, nullptr},
+        {"all of the kind on the road",
+         [](CTransportUserInfoDto& state, const auto& suitable, const auto& others) {
+             // The other kind comes back first, but the countdown waits for a vehicle that the contract takes.
+             SendOnTrip(state, others.front(), playStart + 600);
+             for (size_t i = 0; i < suitable.size(); ++i)
+                 SendOnTrip(state, suitable[i], playStart + 1800 + 1800 * int64_t(i));
+         },
+         "DispatchForContractMenu.VehiclesCurrentlyNotAvailable", true, false, "Next dispatcher free in 29m"},
+    };
+    const ::Testing::TemporaryFolder played;
+    const std::string contractId = Level12WithItsCasualContract(played.Path());
+    ASSERT_FALSE(contractId.empty());
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ::Testing::TemporaryFolder folder;
+        std::filesystem::copy(played.Path(), folder.Path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        Arrange(folder.Path(), contractId, c.arrange);
+        Tools::Driver driver({.dataFolder = folder.Path(), .size = guideSize});
+        ASSERT_TRUE(Testing::PlayIn(driver, std::string("start\n") + toTheCasualContract, guideSize));
+        const CDispatchForContractMenu* menu = OpenContractMenu();
+        ASSERT_NE(menu, nullptr);
+        const CDispatchForContractStateMessenger& guide = *menu->StateMessenger();
+        EXPECT_TRUE(guide.IsPanelShown());
+        EXPECT_EQ(guide.MessageKey(), c.message);
+        EXPECT_EQ(guide.IsCountdownShown(), c.countdown);
+        EXPECT_EQ(guide.RequestTween(), c.dispatchersWanted) << "the dispatchers button asks for attention";
+        EXPECT_FALSE(guide.IsClaimShown());
+        if (c.countdownStart) {
+            const auto* text = guide.Owner().Find("Panel/Vuzir/Next/Text")->Get<Platform::Text>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_TRUE(text->GetText().starts_with(c.countdownStart)) << text->GetText();
+        }
+    }
+}
+
+
+/// The manager of the game that runs, as the base scene holds it.
+template <class T>
+T& Service() {
+    Platform::Scene* const base = Platform::Stage::Current().Get<Platform::Scenes>().Find("base");
+    return base->Services().Resolve<T>();
+}
+
+/// The league is over: its contracts can no longer be collected, while a story contract still can.
+TEST(DispatchInTheGame, ALockedLeagueGreysTheClaimOfALeagueContractOnly) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, ToTheFirstSend() + "tap \"Send\"\nsee \"Everything has arrived. Thank you!\"\n",
+                                size));
+    CBaseGame::Instance()->GetPlayerDataInternal()->League().LeagueLockTime = 0;
+    ASSERT_TRUE(Service<CPlayerDataLeagueManager>().IsLeagueLocked());
+    CDispatchForContractMenu* menu = OpenContractMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->SetMenuData(EVehicleId::None, true);
+    const CDispatchForContractStateMessenger& guide = *menu->StateMessenger();
+    EXPECT_TRUE(guide.IsClaimShown());
+    EXPECT_TRUE(guide.IsClaimActive()) << "a story contract";
+
+    // The same delivery as a league contract.
+    CPlayerDataContractsManager& contracts = Service<CPlayerDataContractsManager>();
+    const CContractItem& story = *contracts.GetContract(CDispatchForContractMenu::TargetId)->Contract;
+    CContractItemDto league{.Id = "league",
+                            .Type = EContractType::League,
+                            .Customer = story.Customer,
+                            .Region = story.Region,
+                            .MaterialToTransport = story.MaterialToTransport,
+                            .InitialMaterialAmount = story.InitialMaterialAmount,
+                            .RemainingMaterialAmount = 0,
+                            .TravelTime = story.TravelTime,
+                            .ContractPosition = story.ContractPosition};
+    ASSERT_NE(contracts.AddContract(league), nullptr);
+    CDispatchForContractMenu::TargetId = league.Id;
+    menu->SetMenuData(EVehicleId::None, true);
+    EXPECT_TRUE(guide.IsClaimShown());
+    EXPECT_FALSE(guide.IsClaimActive()) << "a league contract";
+    EXPECT_TRUE(Testing::PlayIn(
+        driver, "tap Panel/Done/Claim\nsee \"The league is over, so this can no longer be collected.\"\n", size));
+    EXPECT_NE(contracts.GetContract(league.Id), nullptr) << "nothing collected";
+}
+
+/// A contract discarded while its dispatch menu is open leaves nothing to send for: the materials menu takes the
+/// menu's place.
+TEST(DispatchInTheGame, AContractGoneWhileItsMenuIsOpenGivesWayToTheMaterials) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = guideSize});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string("start level12\n") + toTheCasualContract, guideSize));
+    CDispatchForContractMenu* menu = OpenContractMenu();
+    ASSERT_NE(menu, nullptr);
+    Service<CPlayerDataContractsManager>().RemoveContract(menu->TargetContract(), true);
+    menu->SetMenuData(EVehicleId::None, true);
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", guideSize));
+    EXPECT_EQ(OpenContractMenu(), nullptr);
+    const std::vector<CMaterialMenu*> materials =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMaterialMenu>();
+    EXPECT_TRUE(std::ranges::any_of(materials, [](const CMaterialMenu* shown) { return shown->IsActive(); }));
+}
+
+/// A request for the dispatchers menu whose menu is closed again before it has finished opening still reports,
+/// so that the next request is not refused as one still under way.
+TEST(DispatchInTheGame, AGoToTheDispatchersReportsAlsoWhenTheMenuClosesBeforeItOpened) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start\nwait 1\n", size));
+    CGoToController& goTo = Service<CGoToController>();
+    ASSERT_FALSE(goTo.IsProcessingAction());
+    goTo.DoAction(std::make_shared<CGoToDispatchers>());
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.05\n", size));
+    CMenuManagerGlobal& menus = Service<CMenuManagerGlobal>();
+    const std::vector<CDispatchersMenu*> shown = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchersMenu>();
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.front()->MenuState(), OrvelEngine::EMenuState::Opening);
+    menus.CloseMenu(int(EGlobalMenuId::Dispatchers));
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
+    EXPECT_NE(shown.front()->MenuState(), OrvelEngine::EMenuState::Opened);
+    EXPECT_FALSE(goTo.IsProcessingAction());
 }
 
 }  // namespace
