@@ -366,9 +366,9 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
         throw DataError(fmt::format("The {} way that {} would branch off is too short", stop.type, stop.name));
     // A way too short to leave room before its dead end is left where it begins.
     const float lowest = deadStart ? reach : 0.0f;
-    const float clamped = std::clamp(along, lowest, std::max(lowest, deadEnd ? length - reach : length));
-    if (clamped != along) {
-        float left = clamped;
+    const float highest = std::max(lowest, deadEnd ? length - reach : length);
+    const auto moveTo = [&](float to) {
+        float left = to;
         for (size_t i = 0; i + 1 < edge.points.size(); ++i) {
             const float stretch = glm::distance(edge.points[i], edge.points[i + 1]);
             if (left <= stretch || i + 2 == edge.points.size()) {
@@ -380,16 +380,35 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
             left -= stretch;
         }
         nearest.distance = glm::distance(Plan(nearest.at), Plan(stop.at));
-    }
+    };
+    const float clamped = std::clamp(along, lowest, highest);
+    if (clamped != along)
+        moveTo(clamped);
     // Near a junction, or near another branch, it leaves from there rather than cutting the way again so close by.
     int branchAt = -1;
     for (const int end : {edge.from, edge.to})
         if (graph.nodes[size_t(end)].edges.size() > 1 &&
             glm::distance(Plan(graph.nodes[size_t(end)].at), Plan(nearest.at)) <= reach)
             branchAt = end;
-    const float shortest = JunctionRadius(stop.type) * 4;
+    const float shortest = JunctionRadius(stop.type) * (stop.type == ETrafficVehicleType::Ship ? 2 : 4);
+    // A quay close by a ship's way, as on a river too narrow to turn out of, is reached by a branch that leaves the
+    // way a little upstream (or downstream, where there is no room) and runs beside it to the quay; a junction right
+    // by the quay is passed over, for a branch from it would have to turn out across the bank.
+    const bool ship = stop.type == ETrafficVehicleType::Ship;
+    if (ship && branchAt >= 0 &&
+        glm::distance(Plan(graph.nodes[size_t(branchAt)].at), Plan(stop.at)) < JunctionRadius(stop.type))
+        branchAt = -1;
+    if (ship && branchAt < 0 && nearest.distance < shortest) {
+        const float back = std::sqrt(shortest * shortest - nearest.distance * nearest.distance);
+        moveTo(clamped - back >= lowest ? clamped - back : std::min(clamped + back, highest));
+    }
+    // A stop right beside the way gets a branch long enough to turn at its end.
     Vec3 end = stop.at;
-    if (nearest.distance < shortest) {
+    // A ship's branch from a junction runs straight to its quay, unless the quay is at the junction itself.
+    const float offTheWay = ship && branchAt >= 0
+                                ? glm::distance(Plan(graph.nodes[size_t(branchAt)].at), Plan(stop.at))
+                                : nearest.distance;
+    if (nearest.distance < shortest && (!ship || offTheWay < JunctionRadius(stop.type))) {
         const Vec3 along = edge.points[nearest.stretch + 1] - edge.points[nearest.stretch];
         Vec3 side = RightOf(along);
         if (nearest.distance > 0.01f && glm::dot(Plan(side), Plan(stop.at - nearest.at)) < 0)

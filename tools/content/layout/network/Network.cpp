@@ -12,8 +12,10 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace Tools {
 namespace {
@@ -34,6 +36,11 @@ using ServerData::ETransportType;
 constexpr float sampleStep = 20;
 /// How far a depot stands from the lane that arrives at it.
 constexpr float depotAside = 4;
+/// How far out from the shore a quay lies, so that the ships' turn at its end stays on the water; and how far the
+/// shore is searched for one around a place.
+constexpr float quayInset = 9, quayReach = 320;
+/// How far off a river's water a point of a ship's way may lie and still be taken onto the river's bed.
+constexpr float bedReach = 16;
 
 /// The networks that a kind of transport needs.
 std::vector<ETrafficVehicleType> TypesOf(ETransportType transport) {
@@ -69,6 +76,18 @@ ETrafficVehicleType TypeOf(ETrafficCityPosition position) {
                         : ETrafficVehicleType::Truck;
 }
 
+/// The point of a line nearest to `at`, and how far it lies.
+std::pair<Vec2, float> NearestOnLine(const std::vector<Vec2>& line, Vec2 at) {
+    std::pair<Vec2, float> nearest{at, std::numeric_limits<float>::max()};
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        const Vec2 ab = line[i + 1] - line[i];
+        const float t = std::clamp(glm::dot(at - line[i], ab) / std::max(glm::dot(ab, ab), 1e-9f), 0.0f, 1.0f);
+        if (const Vec2 on = line[i] + ab * t; glm::distance(on, at) < nearest.second)
+            nearest = {on, glm::distance(on, at)};
+    }
+    return nearest;
+}
+
 /// The region whose block of keys holds an ambient or premium position.
 ERegion RegionOfKey(int value, int block) {
     return ERegion(std::max(value, 0) / block + 1);
@@ -82,7 +101,10 @@ public:
           description(description),
           network(network ? *network : description),
           builder(layout.continent == EContinent::None ? ETrafficWorld::City : TrafficWorldOf(layout.continent),
-                  layout.trafficScale) {}
+                  layout.trafficScale) {
+        for (const LayoutRiver& river : layout.rivers)
+            riverBeds.push_back(Smooth(river.path, 2, false));
+    }
 
     GeneratedNetwork Run() {
         builder.SetRegions([this](Vec3 at) { return layout.RegionAt({at.x, at.z}); });
@@ -112,6 +134,7 @@ public:
         generated.depots = PlaceDepots(generated.asset);
         DrawnNetwork drawn = DrawNetwork(generated.asset, layout, *ground);
         FailCramped(generated.asset, drawn.crampedStops);
+        FailLanded(drawn.landedLanes);
         generated.meshes = std::move(drawn.meshes);
         return generated;
     }
@@ -156,6 +179,18 @@ private:
                     AddRoute(route, type);
     }
 
+    /// A ship's way up a river keeps to the middle of its water, which rounds the corners of the river's path: a point
+    /// within a river, or on a corner of its path that the water cuts, moves onto its bed.
+    Vec2 AlongTheBed(Vec2 at, ETrafficVehicleType type) const {
+        if (type != ETrafficVehicleType::Ship || !ground)
+            return at;
+        for (size_t r = 0; r < riverBeds.size(); ++r)
+            if (const auto [on, distance] = NearestOnLine(riverBeds[r], at);
+                distance < layout.rivers[r].width * 0.5f + bedReach)
+                return on;
+        return at;
+    }
+
     void AddRoute(const LayoutRoute& route, ETrafficVehicleType type) {
         CTrafficNetworkBuilder::SRoute built{.type = type, .lanes = route.lanes, .gate = route.gate};
         built.name = fmt::format("{} via {}", type, fmt::join(route.via, ", "));
@@ -177,11 +212,17 @@ private:
                 const Vec2 from = *layout.FindPoint(route.via[i - 1]);
                 const int pieces = std::max(1, int(std::ceil(glm::distance(from, at) / sampleStep)));
                 for (int k = 1; k < pieces; ++k) {
-                    const Vec2 point = glm::mix(from, at, float(k) / float(pieces));
+                    const Vec2 point = AlongTheBed(glm::mix(from, at, float(k) / float(pieces)), type);
                     built.points.push_back({{point.x, HeightAt(point, type, airHeight), point.y}, ""});
                 }
             }
-            built.points.push_back({{at.x, HeightAt(at, type, airHeight), at.y}, route.via[i]});
+            const Vec2 named = AlongTheBed(at, type);
+            built.points.push_back({{named.x, HeightAt(named, type, airHeight), named.y}, route.via[i]});
+        }
+        if (type == ETrafficVehicleType::Ship) {
+            std::vector<Vec2>& line = seaLines.emplace_back();
+            for (const auto& point : built.points)
+                line.push_back({point.at.x, point.at.z});
         }
         builder.AddRoute(std::move(built));
     }
@@ -194,9 +235,12 @@ private:
         return {};
     }
 
-    /// A stop on the ground (or on the water) at `at`, shown with the region that it stands in.
+    /// A stop on the ground (or on the water) at `at`, shown with the region that it stands in. Ships stop at a quay
+    /// by the water towards it, but where they enter the world.
     void AddStop(ETrafficVehicleType type, Vec2 at, STrafficStationRecord station, bool vehicleStation,
                  const Value& source, std::string key, ServerData::EStoryContract builtHere = {}) {
+        if (type == ETrafficVehicleType::Ship && !vehicleStation)
+            at = QuayOf(at);
         const float height =
             type == ETrafficVehicleType::Ship ? layout.seaLevel + 0.1f
             : (type == ETrafficVehicleType::Plane || type == ETrafficVehicleType::Helicopter) && vehicleStation
@@ -248,6 +292,26 @@ private:
         if (routes == &layout.sea)
             return {ETrafficVehicleType::Ship};
         return {ETrafficVehicleType::Plane, ETrafficVehicleType::Helicopter};
+    }
+
+    /// Where a place's or a building's ships stop: on the water where the line from the nearest sea way towards it
+    /// meets the shore, a little out, so that the branch runs on the water rather than up to its pad. Where that way
+    /// lies on land itself, at the place, which the check of the ships' lanes then names.
+    Vec2 QuayOf(Vec2 at) const {
+        if (!ground || ground->IsWater(at))
+            return at;
+        Vec2 from = at;
+        float distance = std::numeric_limits<float>::max();
+        for (const std::vector<Vec2>& line : seaLines)
+            if (const auto [on, away] = NearestOnLine(line, at); away < distance)
+                std::tie(from, distance) = std::pair(on, away);
+        if (distance > quayReach || !ground->IsWater(from))
+            return at;
+        const Vec2 towards = (at - from) / distance;
+        float shore = 0;
+        while (shore + 1 < distance && ground->IsWater(from + towards * (shore + 1)))
+            shore += 1;
+        return from + towards * std::max(0.0f, shore - quayInset);
     }
 
     void AddPlaces() {
@@ -387,6 +451,29 @@ private:
             origin.key));
     }
 
+    /// A ship's lane over land: the branch to a place that stands off the water, or a sea route laid across the shore.
+    /// The first is named with its spot, and the other stations whose lanes do the same after it.
+    void FailLanded(const std::vector<LandedLane>& landed) const {
+        if (landed.empty())
+            return;
+        const LandedLane& first = landed.front();
+        const std::string spot = fmt::format("[{:.0f}, {:.0f}]", first.at.x, first.at.y);
+        if (first.station < 0)
+            Section("sea").Fail(fmt::format("{}: a sea route runs over land at {}", NetworkFile(), spot));
+        std::vector<std::string> more;
+        for (const LandedLane& lane : landed) {
+            const std::string key = lane.station < 0 ? "a sea route" : origins[size_t(lane.station)].key;
+            if (lane.station != first.station && std::ranges::find(more, key) == more.end())
+                more.push_back(key);
+        }
+        const Origin& origin = origins[size_t(first.station)];
+        const bool inLayout = origin.key.starts_with("places.") || origin.key.starts_with("buildings.");
+        origin.source->Fail(fmt::format(
+            "{}: the ship lane to {} runs over land at {}: stand it by the water, or take ships off it{}",
+            inLayout ? LayoutFile() : NetworkFile(), origin.key, spot,
+            more.empty() ? std::string() : fmt::format(" (and {})", fmt::join(more, ", "))));
+    }
+
     /// What the other stations stand for, each once: "places.X Train".
     std::vector<std::string> MoreKeys(const Brinmoor::STrafficNetworkAsset& asset,
                                       const std::vector<Brinmoor::STrafficUnreachable>& unreachable) const {
@@ -418,13 +505,20 @@ private:
             forward.y = 0;
             forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : Vec3(0, 0, 1);
             const Vec3 right = glm::normalize(glm::cross(Vec3(0, 1, 0), forward));
-            const float aside = CTrafficNetworkBuilder::LaneOffset(station.trafficType) + depotAside;
+            Vec3 at = end + right * (CTrafficNetworkBuilder::LaneOffset(station.trafficType) + depotAside);
+            // A ship's goods wait ashore, ahead of where it moors.
+            if (station.trafficType == ETrafficVehicleType::Ship) {
+                float ahead = 0;
+                while (ahead < quayReach && ground->IsWater({end.x + forward.x * ahead, end.z + forward.z * ahead}))
+                    ahead += 1;
+                at = end + forward * (ahead + depotAside);
+            }
             depots.push_back({.region = ServerData::CConfigStatic::ContractsPositions()
                                             .GetContractPosition(station.contractPosition)
                                             ->Region,
                               .position = station.contractPosition,
                               .type = std::string(EnumName(station.trafficType)),
-                              .at = end + right * aside,
+                              .at = at,
                               .facing = glm::degrees(std::atan2(forward.x, forward.z))});
         }
         return depots;
@@ -445,6 +539,10 @@ private:
     std::vector<Origin> origins;
     /// The contract stations, each of which gets a depot.
     std::vector<int> depotStations;
+    /// The middle lines of the rivers, as the ground follows them.
+    std::vector<Outline> riverBeds;
+    /// The sea routes as their ships sail them.
+    std::vector<std::vector<Vec2>> seaLines;
 };
 
 }  // namespace

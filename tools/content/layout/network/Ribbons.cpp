@@ -4,6 +4,7 @@
 #include "game/traffic/network/CTrafficNetworkBuilder.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "tools/content/layout/Crossings.h"
 #include "tools/content/models/Solids.h"
 
 #include <fmt/format.h>
@@ -146,6 +147,7 @@ public:
                 // A buoy on every third piece is enough to show where the lanes run.
                 if (i % 3 == 0)
                     DrawSeaLane(segment);
+                NoteLand(segment, int(i));
                 break;
             default: break;
             }
@@ -153,7 +155,7 @@ public:
         for (size_t i = 0; i < asset.stations.size(); ++i)
             DrawStop(asset.stations[i], int(i));
 
-        DrawnNetwork result{.crampedStops = std::move(cramped)};
+        DrawnNetwork result{.crampedStops = std::move(cramped), .landedLanes = std::move(landed)};
         std::vector<GeneratedNetwork::RegionMesh>& meshes = result.meshes;
         for (auto& [key, mesh] : drawn) {
             const auto& [region, kind, x, z] = key;
@@ -322,6 +324,39 @@ private:
         AddBuoy(MeshFor(start.at, "Sea"), start.at + start.right * 5.0f, outward ? buoyRed : buoyGreen);
     }
 
+    /// The first spot where a ship's lane runs aground, if it does: where no water lies within a hull's breadth, for
+    /// the ground's grid draws a river's banks a little inside the river's width.
+    void NoteLand(const CCurveSegmentBase& segment, int index) {
+        constexpr float hull = 5;
+        for (const Sample& sample : SampleCurve(segment, 4))
+            if (DistanceToWater(ground, {sample.at.x, sample.at.z}, hull) >= hull) {
+                landed.push_back({.at = {sample.at.x, sample.at.z}, .station = BranchOf(index)});
+                return;
+            }
+    }
+
+    /// The ship station at the end of the branch that a segment lies on: its lane in leads on to the station's
+    /// segment, and its lane out goes back to the turn where the station leaves. -1 for the sea routes' own.
+    int BranchOf(int segment) const {
+        const auto stationWith = [&](int at, bool arriving) {
+            for (size_t i = 0; i < asset.stations.size(); ++i) {
+                const Brinmoor::STrafficStationRecord& station = asset.stations[i];
+                if (station.trafficType == ETrafficVehicleType::Ship && station.kind != ETrafficStationType::Vehicle &&
+                    (arriving ? station.segment : station.departureSegment) == at)
+                    return int(i);
+            }
+            return -1;
+        };
+        for (const bool arriving : {true, false})
+            for (int at = segment, steps = 0; at >= 0 && steps < 64; ++steps) {
+                if (const int station = stationWith(at, arriving); station >= 0)
+                    return station;
+                const auto& links = arriving ? asset.segments[size_t(at)].next : asset.segments[size_t(at)].previous;
+                at = links.size() == 1 ? links.front() : -1;
+            }
+        return -1;
+    }
+
     /// Where a runway or a helipad of `half` its size stands beside a stop's end: `preferred` to its right (to its left
     /// when negative), or further out on either side, where it crosses no lot. A stop that has no room anywhere is
     /// noted, and keeps the preferred spot.
@@ -380,6 +415,7 @@ private:
     const Ground& ground;
     const std::vector<Lot> lots;
     std::vector<int> cramped;
+    std::vector<LandedLane> landed;
     std::vector<ETrafficVehicleType> types;
     std::map<std::tuple<ERegion, std::string, int, int>, MeshData> drawn;
     std::map<std::tuple<ERegion, std::string, int, int>, MeshData> drawnFar;

@@ -16,10 +16,19 @@ inline constexpr float defaultAirHeight = 45;
 /// Whether the ground covers a way that runs at `at`: it is in a tunnel.
 bool IsInTunnel(const Ground& ground, Vec3 at);
 
+/// A spot where a ship's lane runs over land.
+struct LandedLane {
+    Vec2 at{};
+    /// The ship station whose branch it is; -1 where it is a sea route's own.
+    int station = -1;
+};
+
 struct DrawnNetwork {
     std::vector<GeneratedNetwork::RegionMesh> meshes;
     /// The stations whose runway or helipad finds no room beside them that crosses no lot.
     std::vector<int> crampedStops;
+    /// Where ships' lanes leave the water, a spot for each piece of lane that does.
+    std::vector<LandedLane> landedLanes;
 };
 
 /// The meshes of roads, rails, sea lanes, airfields, bridges and tunnel portals, by region. An airfield stands beside

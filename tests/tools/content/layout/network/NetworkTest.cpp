@@ -36,7 +36,7 @@ constexpr std::string_view island = R"j({
 constexpr std::string_view routes = R"j({
     "points": {"West": [-380, 0], "East": [380, 0], "RailWest": [-380, -100], "RailEast": [300, -100],
                "HillWest": [-330, 150], "HillEast": [-170, 150], "SeaWest": [-470, -300], "SeaEast": [470, -300],
-               "SkyWest": [-450, 0], "SkyEast": [450, 0]},
+               "SkyWest": [-450, 0], "SkyEast": [450, 0], "SeaBay": [-200, -320]},
     "roads": [{"via": ["West", "Millbrook", "East"]}, {"via": ["Millbrook", "HillWest"]},
               {"via": ["HillWest", "HillEast"]}],
     "rails": [{"via": ["RailWest", "RailEast"]}],
@@ -45,7 +45,8 @@ constexpr std::string_view routes = R"j({
     "traffic": {"vehicleStations": {"Truck": ["West"], "Train": ["RailWest"], "Ship": ["SeaWest"],
                                     "Plane": ["SkyWest"], "Helicopter": ["SkyEast"]}}})j";
 
-/// The network file's entry with every ambient and premium key of the continent placed at the town.
+/// The network file's entry with every ambient and premium key of the continent placed at the town, the ships' out at
+/// sea.
 Value NetworkEntry(std::string_view json = routes) {
     Value network = ParseJson(json);
     Value& traffic = network["traffic"];
@@ -54,7 +55,7 @@ Value NetworkEntry(std::string_view json = routes) {
             traffic["enviro"][EnumName(position)] = "Millbrook";
     for (const auto position : EnumValues<Brinmoor::ETrafficPremiumPosition>())
         if (position != Brinmoor::ETrafficPremiumPosition::None && int(position) < 3000)
-            traffic["premium"][EnumName(position)] = "Millbrook";
+            traffic["premium"][EnumName(position)] = int(position) % 1000 / 100 == 1 ? "SeaBay" : "Millbrook";
     return network;
 }
 
@@ -139,7 +140,7 @@ TEST(NetworkGenerator, GivesACasualOrVipPlaceADepotBesideTheEndOfEachWayIn) {
         EXPECT_EQ(depot.position, ServerData::EContractPosition::Region1_VipPosition01);
         EXPECT_EQ(depot.region, ERegion::Region1);
         types.push_back(depot.type);
-        // Near where the vehicles of its type stop, and off their lane.
+        // Near where the vehicles of its type stop, and off their lane; a ship's ashore.
         const auto station = std::ranges::find_if(asset.stations, [&](const auto& record) {
             return record.kind == ETrafficStationType::Contract && EnumName(record.trafficType) == depot.type;
         });
@@ -147,7 +148,12 @@ TEST(NetworkGenerator, GivesACasualOrVipPlaceADepotBesideTheEndOfEachWayIn) {
         const auto& segment = asset.segments[size_t(station->segment)];
         const float away = glm::distance(asset.nodes[size_t(segment.nodes[3])].position, depot.at);
         EXPECT_GT(away, Brinmoor::CTrafficNetworkBuilder::LaneOffset(station->trafficType) + 1) << depot.type;
-        EXPECT_LT(away, 12) << depot.type;
+        if (station->trafficType == ETrafficVehicleType::Ship) {
+            EXPECT_FALSE(generated.ground->IsWater({depot.at.x, depot.at.z}));
+            EXPECT_LT(away, 40);
+        } else {
+            EXPECT_LT(away, 12) << depot.type;
+        }
     }
     // The coal mine is no contract place, so it has none.
     EXPECT_THAT(types, ::testing::UnorderedElementsAre("Truck", "Train", "Ship", "Plane", "Helicopter"));
@@ -335,6 +341,31 @@ TEST(NetworkGenerator, DrawsTheRoadsDashesUpToAJunctionButNotOverIt) {
                     nearest = std::min(nearest, glm::distance(Vec2(vertex.position.x, vertex.position.z), fork));
     EXPECT_GT(nearest, 3);
     EXPECT_LT(nearest, 20);
+}
+
+TEST(NetworkGenerator, MoorsShipsOnTheWaterByThePlaceAndFailsWhereTheirLaneCrossesLand) {
+    // The place stands 100 inland of the coast: its ships moor by the shore nearest to it, not at its pad.
+    const Generated open(NetworkEntry());
+    const auto& asset = open.result.asset;
+    const auto ship = std::ranges::find_if(asset.stations, [](const auto& station) {
+        return station.kind == ETrafficStationType::Contract && station.trafficType == ETrafficVehicleType::Ship;
+    });
+    ASSERT_NE(ship, asset.stations.end());
+    const Vec3 moored = asset.nodes[size_t(asset.segments[size_t(ship->segment)].nodes[3])].position;
+    EXPECT_TRUE(open.ground->IsWater({moored.x, moored.z}));
+    EXPECT_LT(glm::distance(Vec2(moored.x, moored.z), Vec2(-100, -150)), 140);
+
+    // A place far inland, with a pond beside it that no sea lane reaches: its lane would cross the land to it.
+    Value inland = ParseJson(island);
+    inland["places"]["Region1_VipPosition01"]["at"] = ParseJson("[-100, 100]");
+    inland["rivers"].AsList().push_back(ParseJson(R"j({"path": [[-130, 140], [-70, 140]], "width": 30})j"));
+    EXPECT_THAT([&] { Generated(NetworkEntry(), inland); },
+                ThrowsMessage<DataError>(HasSubstr("the ship lane to places.Region1_VipPosition01 runs over land")));
+    // A sea route laid across the island.
+    Value across = NetworkEntry();
+    across["points"]["SeaInland"] = ParseJson("[-300, 100]");
+    across["sea"].AsList().push_back(ParseJson(R"j({"via": ["SeaWest", "SeaInland"]})j"));
+    EXPECT_THAT([&] { Generated{across}; }, ThrowsMessage<DataError>(HasSubstr("a sea route runs over land")));
 }
 
 TEST(NetworkGenerator, DrawsTheSignalsWhereTheTrafficLooksForThem) {
