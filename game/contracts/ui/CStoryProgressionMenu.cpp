@@ -263,8 +263,14 @@ void CStoryProgressionMenuItem::Set(const CProgressionItemData& data) {
         current = city->Population();
         break;
     case Requirement::ReachWarehouseCapacity:
+        requirementValue =
+            requirement->As<ServerData::CStoryProgressionRequirementReachWarehouseCapacity>()->TargetValue;
         parameter = NoBreak(CValueFormatter::FormatInt(requirementValue));
         current = materials->WarehouseMaxCapacityWithoutBonuses();
+        break;
+    case Requirement::UpgradeVehicleBuilding:
+        parameter = NoBreak(CValueFormatter::FormatInt(
+            requirement->As<ServerData::CStoryProgressionRequirementUpgradeBuildingType>()->TargetLevel));
         break;
     case Requirement::MakeMaterialInFactory:
         parameter = NoBreak(Translate(fmt::format(

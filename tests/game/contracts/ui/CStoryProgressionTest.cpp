@@ -1,5 +1,6 @@
 /// The story progression's goal card and button on the real managers of a local game: a finished goal is claimed from
 /// its card and the next one follows, on both sides; and what the card and the button show around the edges.
+#include "engine/ui/CTranslation.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/contracts/ui/CStoryProgressionButton.h"
 #include "game/contracts/ui/CStoryProgressionMenu.h"
@@ -7,6 +8,7 @@
 #include "game/core/model/CMiscLocalSave.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -160,6 +162,75 @@ TEST_F(StoryProgression, AGoalsCoinsShowWhatThePlayersRegionPays) {
     Show(paying->TaskId);
     EXPECT_EQ(card->Owner().Find("Reward/Currency/Amount")->Require<Platform::Text>().GetText(),
               fmt::format("x{}", CValueFormatter::FormatInt(paid)));
+}
+
+TEST_F(StoryProgression, EachKindOfGoalShowsItsTargetInItsTextAndBar) {
+    // Every goal's text is its parameter alone, between brackets.
+    const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
+    auto texts = std::make_shared<Platform::TextAsset>();
+    for (const auto* goal = chain.GetNextTask(EStoryProgressionTaskId::None); goal;
+         goal = chain.GetNextTask(goal->TaskId))
+        texts->text += fmt::format("\"StoryProgressionMenu.Task.{}.Content\":\"\":\"\":\"[{{0}}]\"\n", int(goal->TaskId));
+    assets.Put(Platform::TextAsset::kind, "Localizations/en", texts);
+    OrvelEngine::CTranslation::Instance();
+    Start([](CTransportUserInfoDto&) {});
+    using R = EStoryProgressionRequirement;
+    // What the card is to show for a requirement: the value its bar runs to, and what its text names, if anything.
+    struct SCase {
+        R kind;
+        std::function<int(const CStoryProgressionRequirement&)> value;
+        std::function<std::string(const CStoryProgressionRequirement&)> named;
+    };
+    const auto count = [](const CStoryProgressionRequirement& need) { return need.Count; };
+    const auto number = [](int value) { return CValueFormatter::FormatInt(value); };
+    const std::vector<SCase> cases = {
+        {R::ReachPopulation,
+         [](const auto& need) { return need.template As<CStoryProgressionRequirementReachPopulation>()->TargetValue; },
+         [&](const auto& need) {
+             return number(need.template As<CStoryProgressionRequirementReachPopulation>()->TargetValue);
+         }},
+        {R::ReachWarehouseCapacity,
+         [](const auto& need) {
+             return need.template As<CStoryProgressionRequirementReachWarehouseCapacity>()->TargetValue;
+         },
+         [&](const auto& need) {
+             return number(need.template As<CStoryProgressionRequirementReachWarehouseCapacity>()->TargetValue);
+         }},
+        {R::UpgradeVehicleBuilding, count,
+         [&](const auto& need) {
+             return number(need.template As<CStoryProgressionRequirementUpgradeBuildingType>()->TargetLevel);
+         }},
+        {R::CompleteCasualContractInSpecificRegion, count,
+         [](const auto& need) {
+             return std::to_string(CConfigStatic::Regions().GetRegionIndex(
+                 need.template As<CStoryProgressionRequirementCasualContractInRegion>()->Region));
+         }},
+    };
+    const auto textOf = [this](std::string_view part) {
+        return card->Owner().Find(part)->Require<Platform::Text>().GetText();
+    };
+    // Every goal of the chain: a kind's own target where it has one, its count otherwise, and its parameter.
+    std::set<R> seen;
+    for (const auto* goal = chain.GetNextTask(EStoryProgressionTaskId::None); goal;
+         goal = chain.GetNextTask(goal->TaskId)) {
+        const CStoryProgressionRequirement& need = *goal->Requirement;
+        const auto it = std::ranges::find(cases, need.Requirement, &SCase::kind);
+        const int value = it == cases.end() ? need.Count : it->value(need);
+        SCOPED_TRACE(fmt::format("goal {} ({})", int(goal->TaskId), int(need.Requirement)));
+        Show(goal->TaskId);
+        const std::string bar = textOf("Amount");
+        EXPECT_TRUE(bar.ends_with("/" + number(value))) << bar;
+        EXPECT_EQ(card->RequirementValue(), value);
+        EXPECT_EQ(card->IsComplete(), bar.starts_with(number(value) + "/")) << bar;
+        const std::string content = textOf("Content");
+        if (it != cases.end()) {
+            EXPECT_EQ(content, fmt::format("[<nobr>{}</nobr>]", it->named(need)));
+            seen.insert(need.Requirement);
+        } else if (need.Requirement != R::MakeMaterialInFactory) {
+            EXPECT_EQ(content, "[]");
+        }
+    }
+    EXPECT_EQ(seen.size(), cases.size()) << "the chain holds each kind that names a value";
 }
 
 TEST(StoryProgressionCard, AReachedPopulationGoalStaysReachedWhenThePopulationFalls) {
