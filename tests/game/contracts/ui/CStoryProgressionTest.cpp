@@ -124,6 +124,27 @@ TEST_F(StoryProgression, AFinishedGoalIsClaimedFromItsCardAndTheNextOneFollows) 
     EXPECT_FALSE(again.managers.storyProgression.HasTaskToClaim());
 }
 
+TEST_F(StoryProgression, AGoalPaidInACrateThatOpensUnseenEndsItsWaitOnceTheNextGoalFollows) {
+    // The goal that opens the second region pays a generated vehicle; its crate opens without a mode of its own.
+    Start([](CTransportUserInfoDto& state) {
+        state.Progress->Level = 15;
+        state.Progress->LastSeenLevel = 15;
+        state.Progress->HighestUnlockedRegion = ERegion::Region1;
+        state.StoryProgression->HighestCompletedStoryProgressionTaskId = EStoryProgressionTaskId::Region1_10;
+        state.StoryProgression->ActiveTasks = {{EStoryProgressionTaskId::Region1_100, 1}};
+    });
+    ASSERT_EQ(Story().GetCurrentActiveTask(), EStoryProgressionTaskId::Region1_100);
+    ASSERT_NE(CConfigStatic::Rewards().Get<CRewardGeneratedVehicle>(
+                  CConfigStatic::StoryProgression().GetTask(EStoryProgressionTaskId::Region1_100)->Rewards.front()),
+              nullptr);
+    Show(EStoryProgressionTaskId::Region1_100);
+    ASSERT_TRUE(card->IsComplete());
+    card->Owner().Find("Claim")->Require<Platform::Button>().Clicked.Raise();
+    ASSERT_TRUE(client->IsConsistent());
+    EXPECT_NE(Story().GetCurrentActiveTask(), EStoryProgressionTaskId::Region1_100);
+    EXPECT_FALSE(card->IsWaitingClaimAnimation()) << "no mode change will come to end the wait";
+}
+
 TEST_F(StoryProgression, ALaterGoalIsShownLockedUntilItsTurn) {
     Start([](CTransportUserInfoDto&) {});
     const EStoryProgressionTaskId first = Story().GetCurrentActiveTask();
