@@ -23,6 +23,8 @@
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Brinmoor {
 namespace {
 
@@ -92,6 +94,7 @@ protected:
     CMenuManagerGlobal* menus = nullptr;
     CNoGoTo goTo;
     CStoryProgressionMenuItem* card = nullptr;
+    CMiscLocalSave save;
 };
 
 TEST_F(StoryProgression, AFinishedGoalIsClaimedFromItsCardAndTheNextOneFollows) {
@@ -252,6 +255,71 @@ TEST_F(StoryProgression, EachKindOfGoalShowsItsTargetInItsTextAndBar) {
         }
     }
     EXPECT_EQ(seen.size(), cases.size()) << "the chain holds each kind that names a value";
+}
+
+TEST_F(StoryProgression, TheNextRegionPanelNamesTheRegionAfterTheHighestAndIsGoneFromTheEighthOn) {
+    Start([](CTransportUserInfoDto&) {});
+    Platform::Node& panel = Platform::Instantiate(assets.AddPrefab("LastTask", R"({"RectTransform": {},
+        "CStoryProgressionLastTask": {"title": "Title", "onLevelText": "OnLevel", "sliderText": "Amount"},
+        "children": {"Title": {"RectTransform": {}, "Text": {}}, "OnLevel": {"RectTransform": {}, "Text": {}},
+                     "Amount": {"RectTransform": {}, "Text": {}}}})"));
+    CStoryProgressionLastTask& lastTask = panel.Require<CStoryProgressionLastTask>();
+    const CConfigStaticRegions& regions = CConfigStatic::Regions();
+    struct SCase {
+        ERegion highest;
+        ERegion shown;  // none: the panel is hidden
+    };
+    for (const SCase c : {SCase{ERegion::Region1, ERegion::Region2}, SCase{ERegion::Region7, ERegion::Region8},
+                          SCase{ERegion::Region8, ERegion::None}, SCase{ERegion::Region9, ERegion::None}}) {
+        SCOPED_TRACE(int(c.highest));
+        game.EditState([&c](CTransportUserInfoDto& state) { state.Progress->HighestUnlockedRegion = c.highest; });
+        ASSERT_NE(game.Reconnect(), nullptr);
+        CLocalManagers player(game);
+        panel.SetActive(true);
+        lastTask.Refresh(player.managers.progress);
+        ASSERT_EQ(panel.IsActiveSelf(), c.shown != ERegion::None);
+        if (c.shown == ERegion::None)
+            continue;
+        EXPECT_THAT(panel.Find("Title")->Require<Platform::Text>().GetText(),
+                    testing::HasSubstr(fmt::format(" {} - ", regions.GetRegionIndex(c.shown))));
+        EXPECT_EQ(panel.Find("Amount")->Require<Platform::Text>().GetText(),
+                  fmt::format("{}/{}", player.managers.progress.Level(), regions.GetRegion(c.shown).RequiredPlayerLevel));
+    }
+}
+
+TEST_F(StoryProgression, TheButtonTellsOfNoGoalOnceTheLastIsClaimed) {
+    Start([](CTransportUserInfoDto&) {});
+    const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
+    std::vector<EStoryProgressionTaskId> goals;
+    for (const auto* goal = chain.GetNextTask(EStoryProgressionTaskId::None); goal; goal = chain.GetNextTask(goal->TaskId))
+        goals.push_back(goal->TaskId);
+    ASSERT_GE(goals.size(), 2u);
+    struct SCase {
+        EStoryProgressionTaskId claimed;
+        bool told;
+    };
+    // Long since the menu was opened last, at the top level: the last goal is one to tell of; past it there is none.
+    for (const SCase c : {SCase{goals[goals.size() - 2], true}, SCase{goals.back(), false}}) {
+        SCOPED_TRACE(int(c.claimed));
+        game.EditState([&c](CTransportUserInfoDto& state) {
+            state.Progress->Level = state.Progress->LastSeenLevel = CConfigStaticRegions::Region8OpenLevel;
+            state.Progress->HighestUnlockedRegion = ERegion::Region8;
+            state.StoryProgression->HighestCompletedStoryProgressionTaskId = c.claimed;
+            state.StoryProgression->ActiveTasks.clear();
+        });
+        ASSERT_NE(game.Reconnect(), nullptr);
+        CLocalManagers player(game);
+        game.Hits().ServerTime().OnTimestampReceived(1'800'000'000'000);
+        CStoryProgressionButton& button = Platform::Node::Create("Story").Add<CStoryProgressionButton>();
+        button.Construct(*menus, *modes, player.managers.progress, player.managers.storyProgression,
+                         game.Hits().ServerTime());
+        button.SetLocalSave(save);
+        button.Init();
+        EXPECT_EQ(player.managers.storyProgression.GetCurrentActiveTask() != EStoryProgressionTaskId::None, c.told);
+        EXPECT_EQ(button.ShouldNotify(), c.told);
+        EXPECT_FALSE(button.IsMarked()) << "nothing to claim";
+        button.Owner().Destroy();
+    }
 }
 
 TEST(StoryProgressionCard, AReachedPopulationGoalStaysReachedWhenThePopulationFalls) {
