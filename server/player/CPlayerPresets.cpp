@@ -15,11 +15,13 @@
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/rules/CCityGround.h"
+#include "serverdata/rules/CStoryProgressionRules.h"
 
 #include <fmt/format.h>
 
@@ -61,6 +63,7 @@ public:
         Deliver(preset.delivered);
         ClaimLevels();
         ReachLevels(preset.unclaimed);
+        ReachGoal(preset.goalReached);
         // A player in a league holds its contracts on the places that the casual ones leave to them.
         if (Leagues::StartIfDue(*state, now))
             CSideContracts(*state, now).FillLeaguePositions(state->League->CurrentLeague, 0);
@@ -167,6 +170,22 @@ private:
             return;
         state->Progress->Level = std::min(level + unclaimed, CConfigStaticProfile::MAX_LEVEL);
         state->Progress->Xp = 0;
+    }
+
+    /// The goals before `id` were claimed, their rewards spent, and `id` has reached its target.
+    void ReachGoal(EStoryProgressionTaskId id) {
+        if (id == EStoryProgressionTaskId::None)
+            return;
+        const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
+        const CConfigStaticStoryProgressionTask* goal = chain.GetTask(id);
+        if (!goal || goal->OpenLevel > state->Progress->Level)
+            throw std::logic_error(fmt::format("Goal {} is not open at level {}", Platform::EnumName(id), level));
+        CStoryProgressionDto& record = *state->StoryProgression;
+        record.HighestCompletedStoryProgressionTaskId = EStoryProgressionTaskId::None;
+        for (const auto* before = chain.GetNextTask(EStoryProgressionTaskId::None); before && before != goal;
+             before = chain.GetNextTask(before->TaskId))
+            record.HighestCompletedStoryProgressionTaskId = before->TaskId;
+        record.ActiveTasks = {{.Id = id, .Progress = CStoryProgressionRules::Target(*goal)}};
     }
 
     /// One vehicle of each transport type in each region reached: the first of the table that is neither premium nor

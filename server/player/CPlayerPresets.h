@@ -20,6 +20,8 @@ struct SPlayerPreset {
     int unclaimed = 0;
     /// A held story contract carried to its end: at its last task, all of it delivered, its rewards to collect.
     EStoryContract delivered = EStoryContract::None;
+    /// A story progression goal reached and waiting to be claimed, every goal before it claimed.
+    EStoryProgressionTaskId goalReached = EStoryProgressionTaskId::None;
 };
 
 class CPlayerPresets {
@@ -33,6 +35,7 @@ public:
         {"level350", 350},
         {.name = "region2-ready", .level = 14, .unclaimed = 1},
         {.name = "crude-oil-ready", .level = 15, .delivered = EStoryContract::Region2_CrudeOilField},
+        {.name = "new-horizons-ready", .level = 15, .goalReached = EStoryProgressionTaskId::Region1_100},
     };
 
     /// Null for a name that no preset has.

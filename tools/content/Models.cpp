@@ -16,13 +16,15 @@
 // A story site grows in stages. Its recipe is one part with a parameter `stage` and says `stages: N`; it yields the
 // finished work as above (stage N) and, for each earlier stage K from the fenced lot (0) on, the mesh `name.StageK`
 // and the prefab `name.StageK.model`, without a picture. The prefabs of a staged recipe, and of one that says
-// `bake: true` (the depots beside a site), say on their root that their body joins the world's static batches.
+// `bake: true` (the depots beside a site), say on their root that their body joins the world's static batches. The
+// finished work of a site whose contract opens a showcase material carries that material's showcase as well.
 #include "platform/base/MathCodec.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Prefab.h"
 #include "tools/content/Importer.h"
 #include "tools/content/Yaml.h"
+#include "tools/content/layout/Sites.h"
 #include "tools/content/models/Picture.h"
 #include "tools/content/models/Recipe.h"
 
@@ -443,8 +445,10 @@ void ImportModels(Import& import) {
 
         const std::vector<std::string> pieceNames = NamesOfPieces(model);
         AddMeshes(import, name, model, pieceNames, origin);
-        import.Add(Prefab::kind, name + ".model",
-                   baked ? BakedPrefabOf(name, model, pieceNames) : PrefabOf(name, model, pieceNames), origin);
+        Value prefab = baked ? BakedPrefabOf(name, model, pieceNames) : PrefabOf(name, model, pieceNames);
+        if (stages > 0)
+            AddSiteShowcase(name, prefab);
+        import.Add(Prefab::kind, name + ".model", std::move(prefab), origin);
         const auto use = trafficUses.find(name);
         if (use != trafficUses.end() && cargo)
             throw DataError(fmt::format("{} is cargo and cannot drive in the traffic", name), origin);

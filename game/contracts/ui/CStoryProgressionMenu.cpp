@@ -116,6 +116,7 @@ void CStoryProgressionRewardVisual::Set(ServerData::ERewardId rewardId, ServerDa
         table.Get<ServerData::CRewardGeneratedVehicle>(rewardId)) {
         SetActiveObject(*crateCG, true);
         SetActiveObject(*currencyCG, false);
+        // TODO(crates): the crates' pictures come with the crate opening; until then the crate part shows none.
         if (const auto crate = resources ? resources->Crates().GetConfig(rewardId) : nullptr)
             crateIcon->SetSprite(crate->CrateIcon());
         return;
@@ -198,6 +199,8 @@ void CStoryProgressionMenuItem::Init() {
 void CStoryProgressionMenuItem::OnDestroy() {
     if (listeningToModes && modes)
         modes->OnGameModeChange.RemoveListenersOf(*this);
+    if (waitingClaimAnimation && storyProgression)
+        storyProgression->TasksUpdated.RemoveListener(this, &CStoryProgressionMenuItem::OnTasksUpdatedWhileWaiting);
 }
 
 RectTransform& CStoryProgressionMenuItem::GetTransform() {
@@ -221,7 +224,8 @@ void CStoryProgressionMenuItem::OnRecycle() {
     if (std::exchange(listeningToModes, false))
         modes->OnGameModeChange.RemoveListenersOf(*this);
     claimRoutine.Stop();
-    waitingClaimAnimation = false;
+    if (std::exchange(waitingClaimAnimation, false))
+        storyProgression->TasksUpdated.RemoveListener(this, &CStoryProgressionMenuItem::OnTasksUpdatedWhileWaiting);
     if (background)
         background->Owner().SetLocalScale({1, 1, 1});
 }
@@ -263,8 +267,14 @@ void CStoryProgressionMenuItem::Set(const CProgressionItemData& data) {
         current = city->Population();
         break;
     case Requirement::ReachWarehouseCapacity:
+        requirementValue =
+            requirement->As<ServerData::CStoryProgressionRequirementReachWarehouseCapacity>()->TargetValue;
         parameter = NoBreak(CValueFormatter::FormatInt(requirementValue));
         current = materials->WarehouseMaxCapacityWithoutBonuses();
+        break;
+    case Requirement::UpgradeVehicleBuilding:
+        parameter = NoBreak(CValueFormatter::FormatInt(
+            requirement->As<ServerData::CStoryProgressionRequirementUpgradeBuildingType>()->TargetLevel));
         break;
     case Requirement::MakeMaterialInFactory:
         parameter = NoBreak(Translate(fmt::format(
@@ -367,8 +377,11 @@ void CStoryProgressionMenuItem::OnClaim() {
                table.Get<ServerData::CRewardGeneratedScrew>(reward);
     });
     if (opensCrates) {
-        // The crates open in a mode of their own; the list waits until the game is back.
+        // The crates open in a mode of their own; the list waits until the game is back. Crates that opened without
+        // leaving the game's mode end the wait once the goals have moved on, which may have happened already.
         waitingClaimAnimation = true;
+        storyProgression->TasksUpdated.AddListener(this, &CStoryProgressionMenuItem::OnTasksUpdatedWhileWaiting);
+        OnTasksUpdatedWhileWaiting();
         return;
     }
     claimRoutine = Start(ClaimAnimation());
@@ -376,17 +389,26 @@ void CStoryProgressionMenuItem::OnClaim() {
 
 void CStoryProgressionMenuItem::OnGameModeChanged(EGameMode mode) {
     // The crate opening may hand back to the world as well as to the city.
-    if (!waitingClaimAnimation || (mode != EGameMode::City && mode != EGameMode::World))
-        return;
+    if (waitingClaimAnimation && (mode == EGameMode::City || mode == EGameMode::World))
+        EndClaimWait();
+}
+
+void CStoryProgressionMenuItem::OnTasksUpdatedWhileWaiting() {
+    if (waitingClaimAnimation && modes->ActiveGameMode() != EGameMode::CrateOpening &&
+        storyProgression->GetCurrentActiveTask() != id)
+        EndClaimWait();
+}
+
+void CStoryProgressionMenuItem::EndClaimWait() {
     waitingClaimAnimation = false;
-    if (storyProgression->GetCurrentActiveTask() != id) {
-        if (Owner().IsActive())
-            claimRoutine = Start(ClaimAnimationLater(claimWaitSeconds));
+    storyProgression->TasksUpdated.RemoveListener(this, &CStoryProgressionMenuItem::OnTasksUpdatedWhileWaiting);
+    if (storyProgression->GetCurrentActiveTask() != id && Owner().IsActive()) {
+        claimRoutine = Start(ClaimAnimationLater(claimWaitSeconds));
         return;
     }
-    if (parentMenu) {
+    // Nothing to animate: the list takes its rebuilds again.
+    if (parentMenu)
         parentMenu->LockRefresh(false);
-    }
 }
 
 Routine CStoryProgressionMenuItem::ClaimAnimationLater(float seconds) {

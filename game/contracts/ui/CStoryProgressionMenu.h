@@ -146,6 +146,9 @@ protected:
 
 private:
     void OnGameModeChanged(EGameMode mode);
+    void OnTasksUpdatedWhileWaiting();
+    /// The claimed goal's crates have opened: the claim animates if the goals moved on, else the list is unlocked.
+    void EndClaimWait();
     Platform::Routine ClaimAnimationLater(float seconds);
     Platform::Routine ClaimAnimation();
     Platform::Routine StopPulseLater();

@@ -39,7 +39,8 @@ protected:
 
 TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     ASSERT_NE(state, nullptr);
-    if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None)
+    if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None &&
+        GetParam().goalReached == EStoryProgressionTaskId::None)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -180,6 +181,22 @@ TEST(PlayerPresets, CrudeOilReadyCollectsTheContractThatOpensTheOilField) {
     const CHitCollectContractResponse collected = store.Send(CHitCollectContractRequest{.ContractId = contract->Id});
     ASSERT_EQ(collected.Error, EErrorState::Ok);
     EXPECT_THAT(store.State()->StoryContracts->CompletedContracts, testing::Contains(story));
+}
+
+TEST(PlayerPresets, NewHorizonsReadyClaimsTheGoalThatOpensTheSecondRegionAndTheNextOneFollows) {
+    Testing::CStoredPlayer store = StoredPreset("new-horizons-ready");
+    constexpr EStoryProgressionTaskId goal = EStoryProgressionTaskId::Region1_100;
+    EXPECT_EQ(store.State()->StoryProgression->HighestCompletedStoryProgressionTaskId,
+              EStoryProgressionTaskId::Region1_10) << "the goal before it";
+    const auto claim = [&store] {
+        return store.Send(CHitClaimStoryProgressionTaskRequest{.TaskId = goal, .Region = ERegion::Region2});
+    };
+    const CHitClaimStoryProgressionTaskResponse claimed = claim();
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    EXPECT_EQ(claimed.HighestCompletedStoryProgressionTaskId, goal);
+    ASSERT_NE(claimed.QueuedRewards, nullptr);
+    EXPECT_NE(claimed.QueuedRewards->QueuedReward, nullptr) << "its crate";
+    EXPECT_NE(claim().Error, EErrorState::Ok) << "claimed once only";
 }
 
 TEST(PlayerPresets, NewIsANewPlayerAndAnUnknownNameIsNone) {

@@ -1,5 +1,7 @@
+#include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/scene/sites/CStoryContractController.h"
 #include "platform/assets/Assets.h"
+#include "platform/motion/Animator.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
@@ -12,6 +14,9 @@
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/ids/StoryContracts.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
+#include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "tests/support/render/RenderTest.h"
 #include "tests/tools/content/ContactSheet.h"
 #include "tools/content/layout/Sites.h"
@@ -93,6 +98,38 @@ TEST_F(SiteSheetTest, EverySiteGrowsFromItsLotToTheFinishedWorkInStagesThatTheBa
     std::ranges::sort(triangles);
     fmt::print("triangles of a finished site: least {}, median {}, most {}\n", triangles.front(),
                triangles[triangles.size() / 2], triangles.back());
+}
+
+/// A site whose contract opens the world building of a showcase material shows the material being made when it is
+/// finished: the camera's place for the flight, in front of the work, and the clips that end in the pop-up.
+TEST_F(SiteSheetTest, TheFinishedWorkOfAShowcaseMaterialsSiteCarriesItsShowcase) {
+    int showcases = 0;
+    for (const CConfigStaticStoryContractItem* story : CConfigStatic::StoryContracts().GetAllStoryContracts()) {
+        const std::string name(EnumName(story->StoryContract));
+        SCOPED_TRACE(name);
+        const auto& reward = story->FinalReward;
+        const auto* building = reward && reward->WorldBuilding != EWorldBuildingId::None
+                                   ? CConfigStatic::WorldBuildings().GetBuilding(reward->WorldBuilding)
+                                   : nullptr;
+        const EMaterialId material = building && CConfigStaticMaterials::IsMaterialShowcase(building->GeneratedMaterial)
+                                         ? building->GeneratedMaterial
+                                         : EMaterialId::None;
+        const std::shared_ptr<Prefab> prefab = assets.Find<Prefab>(name + ".model");
+        ASSERT_TRUE(prefab);
+        Node& model = Instantiate(prefab->Root());
+        const auto* showcase = model.Get<Brinmoor::CBuildingMaterial>();
+        ASSERT_EQ(showcase != nullptr, material != EMaterialId::None);
+        if (showcase) {
+            ++showcases;
+            EXPECT_EQ(showcase->Material(), material);
+            const Vec3 camera = showcase->CameraRoot().Position() - model.Position();
+            EXPECT_GT(camera.y, 10) << "above the work";
+            EXPECT_GT(glm::length(Vec2(camera.x, camera.z)), 40) << "and back from it";
+            EXPECT_TRUE(model.Get<Animator>());
+        }
+        model.Destroy();
+    }
+    EXPECT_GT(showcases, 0);
 }
 
 /// The contact sheet of the finished sites, by region. With BRINMOOR_SHOTS set it is saved there, for a person to

@@ -2,6 +2,10 @@
 
 #include "platform/base/Enum.h"
 #include "platform/base/MathCodec.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/production/CConfigStaticMaterials.h"
+#include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +21,42 @@ Value Link(std::string prefab) {
     return Value::Map{{"Object", Value::Map{{"fileName", std::move(prefab)}}}};
 }
 
+/// The showcase's camera stands this far out from the site's middle, and this high, looking at it.
+constexpr float showcaseDistance = 70, showcaseHeight = 34;
+/// The machine of the showcase's clips (content/world/showcase.animator.yaml).
+constexpr std::string_view showcaseMachine = "SiteShowcase";
+
+/// The material that the finished work of the site of `story` shows being made; none unless it is a showcase one.
+EMaterialId ShowcaseMaterial(const CConfigStaticStoryContractItem& story) {
+    if (!story.FinalReward || story.FinalReward->WorldBuilding == EWorldBuildingId::None)
+        return EMaterialId::None;
+    const auto* building = CConfigStatic::WorldBuildings().GetBuilding(story.FinalReward->WorldBuilding);
+    if (!building || !CConfigStaticMaterials::IsMaterialShowcase(building->GeneratedMaterial))
+        return EMaterialId::None;
+    return building->GeneratedMaterial;
+}
+
 }  // namespace
+
+void AddSiteShowcase(std::string_view site, Value& prefab) {
+    for (const CConfigStaticStoryContractItem* story : CConfigStatic::StoryContracts().GetAllStoryContracts()) {
+        if (EnumName(story->StoryContract) != site)
+            continue;
+        const EMaterialId material = ShowcaseMaterial(*story);
+        if (material == EMaterialId::None)
+            return;
+        // The clip turns the pivot, and with it the camera's place, round the site's middle.
+        const Vec3 from(0, showcaseHeight, -showcaseDistance);
+        Value camera;
+        camera["position"] = ToValue(from);
+        camera["rotation"] = ToValue(ToEuler(LookRotation(Vec3(0, 4, 0) - from)));
+        prefab["children"]["ShowcasePivot"]["children"]["CameraRoot"] = std::move(camera);
+        prefab["CBuildingMaterial"] =
+            Value::Map{{"material", EnumName(material)}, {"cameraRoot", "ShowcasePivot/CameraRoot"}};
+        prefab["Animator"] = Value::Map{{"machine", std::string(showcaseMachine)}};
+        return;
+    }
+}
 
 std::string SiteStageOf(const CConfigStaticStoryContractItem& story, int task) {
     const int tasks = std::max(story.GetLastTask(), 1);

@@ -8,6 +8,7 @@
 #include "serverdata/config/contracts/CConfigStaticStoryContractItem.h"
 
 #include <string>
+#include <string_view>
 
 namespace Tools {
 
@@ -24,5 +25,11 @@ std::string SiteStageOf(const ServerData::CConfigStaticStoryContractItem& story,
 /// around it, each looking at its middle.
 Platform::Value SiteNode(const ServerData::CConfigStaticStoryContractItem& story, Platform::Vec3 at, float facing,
                          float span);
+
+/// The finished work of the site named `site` as its model's prefab `prefab`, which the site hands its final stage:
+/// when the site's contract opens the world building of a showcase material, it shows that material being made (a
+/// `CBuildingMaterial`), with a place for the camera that circles the site while its "Showcase" clip plays, at whose
+/// end the new-material pop-up opens. Any other prefab is left as it is.
+void AddSiteShowcase(std::string_view site, Platform::Value& prefab);
 
 }  // namespace Tools

@@ -85,6 +85,7 @@ void CStoryContractCameraIntro::OnDestroy() {
 void CStoryContractCameraIntro::PlayIntro(Action onComplete, bool force) {
     Release();
     completeAction = std::move(onComplete);
+    playingOutro = false;
     introSequence = Start(StartIntro(cameraIntroEffects, force));
 }
 
@@ -99,6 +100,7 @@ void CStoryContractCameraIntro::PlayOutro(ServerData::EStoryContract storyContra
             outroCancelled = true;
             return;
         }
+    playingOutro = true;
     introSequence = Start(StartIntro(cameraOutroEffects, force));
 }
 
@@ -209,7 +211,9 @@ void CStoryContractCameraIntro::OnClick(EInputKeyState state) {
 
 void CStoryContractCameraIntro::OnGameModeChanged(EGameMode mode) {
     if (introSequence.IsRunning()) {
-        outroCancelled = true;
+        // Only a finished contract's outro is owed again on the way back; an intro cut short is simply over.
+        if (playingOutro)
+            outroCancelled = true;
         // Leaving the world may switch the site off: the skip's steps then run at once.
         if (!Owner().IsActive()) {
             introSequence.Stop();

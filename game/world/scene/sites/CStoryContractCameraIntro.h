@@ -99,6 +99,8 @@ private:
     Platform::RoutineHandle introSequence;
     int inputCounter = 0;
     bool outroCancelled = false;
+    /// The running sequence is the outro, not the intro.
+    bool playingOutro = false;
     int abValue = 1;
     bool locked = false;
     bool listening = false;

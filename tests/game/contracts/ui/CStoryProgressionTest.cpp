@@ -1,5 +1,6 @@
 /// The story progression's goal card and button on the real managers of a local game: a finished goal is claimed from
 /// its card and the next one follows, on both sides; and what the card and the button show around the edges.
+#include "engine/ui/CTranslation.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/contracts/ui/CStoryProgressionButton.h"
 #include "game/contracts/ui/CStoryProgressionMenu.h"
@@ -7,6 +8,7 @@
 #include "game/core/model/CMiscLocalSave.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -20,6 +22,8 @@
 #include "tests/support/game/CLocalManagers.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
+
+#include <gmock/gmock.h>
 
 namespace Brinmoor {
 namespace {
@@ -90,6 +94,7 @@ protected:
     CMenuManagerGlobal* menus = nullptr;
     CNoGoTo goTo;
     CStoryProgressionMenuItem* card = nullptr;
+    CMiscLocalSave save;
 };
 
 TEST_F(StoryProgression, AFinishedGoalIsClaimedFromItsCardAndTheNextOneFollows) {
@@ -120,6 +125,27 @@ TEST_F(StoryProgression, AFinishedGoalIsClaimedFromItsCardAndTheNextOneFollows) 
     CLocalManagers again(game);
     EXPECT_EQ(again.managers.storyProgression.GetCurrentActiveTask(), next);
     EXPECT_FALSE(again.managers.storyProgression.HasTaskToClaim());
+}
+
+TEST_F(StoryProgression, AGoalPaidInACrateThatOpensUnseenEndsItsWaitOnceTheNextGoalFollows) {
+    // The goal that opens the second region pays a generated vehicle; its crate opens without a mode of its own.
+    Start([](CTransportUserInfoDto& state) {
+        state.Progress->Level = 15;
+        state.Progress->LastSeenLevel = 15;
+        state.Progress->HighestUnlockedRegion = ERegion::Region1;
+        state.StoryProgression->HighestCompletedStoryProgressionTaskId = EStoryProgressionTaskId::Region1_10;
+        state.StoryProgression->ActiveTasks = {{EStoryProgressionTaskId::Region1_100, 1}};
+    });
+    ASSERT_EQ(Story().GetCurrentActiveTask(), EStoryProgressionTaskId::Region1_100);
+    ASSERT_NE(CConfigStatic::Rewards().Get<CRewardGeneratedVehicle>(
+                  CConfigStatic::StoryProgression().GetTask(EStoryProgressionTaskId::Region1_100)->Rewards.front()),
+              nullptr);
+    Show(EStoryProgressionTaskId::Region1_100);
+    ASSERT_TRUE(card->IsComplete());
+    card->Owner().Find("Claim")->Require<Platform::Button>().Clicked.Raise();
+    ASSERT_TRUE(client->IsConsistent());
+    EXPECT_NE(Story().GetCurrentActiveTask(), EStoryProgressionTaskId::Region1_100);
+    EXPECT_FALSE(card->IsWaitingClaimAnimation()) << "no mode change will come to end the wait";
 }
 
 TEST_F(StoryProgression, ALaterGoalIsShownLockedUntilItsTurn) {
@@ -160,6 +186,140 @@ TEST_F(StoryProgression, AGoalsCoinsShowWhatThePlayersRegionPays) {
     Show(paying->TaskId);
     EXPECT_EQ(card->Owner().Find("Reward/Currency/Amount")->Require<Platform::Text>().GetText(),
               fmt::format("x{}", CValueFormatter::FormatInt(paid)));
+}
+
+TEST_F(StoryProgression, EachKindOfGoalShowsItsTargetInItsTextAndBar) {
+    // Every goal's text is its parameter alone, between brackets.
+    const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
+    auto texts = std::make_shared<Platform::TextAsset>();
+    for (const auto* goal = chain.GetNextTask(EStoryProgressionTaskId::None); goal;
+         goal = chain.GetNextTask(goal->TaskId))
+        texts->text += fmt::format("\"StoryProgressionMenu.Task.{}.Content\":\"\":\"\":\"[{{0}}]\"\n", int(goal->TaskId));
+    assets.Put(Platform::TextAsset::kind, "Localizations/en", texts);
+    OrvelEngine::CTranslation::Instance();
+    Start([](CTransportUserInfoDto&) {});
+    using R = EStoryProgressionRequirement;
+    // What the card is to show for a requirement: the value its bar runs to, and what its text names, if anything.
+    struct SCase {
+        R kind;
+        std::function<int(const CStoryProgressionRequirement&)> value;
+        std::function<std::string(const CStoryProgressionRequirement&)> named;
+    };
+    const auto count = [](const CStoryProgressionRequirement& need) { return need.Count; };
+    const auto number = [](int value) { return CValueFormatter::FormatInt(value); };
+    const std::vector<SCase> cases = {
+        {R::ReachPopulation,
+         [](const auto& need) { return need.template As<CStoryProgressionRequirementReachPopulation>()->TargetValue; },
+         [&](const auto& need) {
+             return number(need.template As<CStoryProgressionRequirementReachPopulation>()->TargetValue);
+         }},
+        {R::ReachWarehouseCapacity,
+         [](const auto& need) {
+             return need.template As<CStoryProgressionRequirementReachWarehouseCapacity>()->TargetValue;
+         },
+         [&](const auto& need) {
+             return number(need.template As<CStoryProgressionRequirementReachWarehouseCapacity>()->TargetValue);
+         }},
+        {R::UpgradeVehicleBuilding, count,
+         [&](const auto& need) {
+             return number(need.template As<CStoryProgressionRequirementUpgradeBuildingType>()->TargetLevel);
+         }},
+        {R::CompleteCasualContractInSpecificRegion, count,
+         [](const auto& need) {
+             return std::to_string(CConfigStatic::Regions().GetRegionIndex(
+                 need.template As<CStoryProgressionRequirementCasualContractInRegion>()->Region));
+         }},
+    };
+    const auto textOf = [this](std::string_view part) {
+        return card->Owner().Find(part)->Require<Platform::Text>().GetText();
+    };
+    // Every goal of the chain: a kind's own target where it has one, its count otherwise, and its parameter.
+    std::set<R> seen;
+    for (const auto* goal = chain.GetNextTask(EStoryProgressionTaskId::None); goal;
+         goal = chain.GetNextTask(goal->TaskId)) {
+        const CStoryProgressionRequirement& need = *goal->Requirement;
+        const auto it = std::ranges::find(cases, need.Requirement, &SCase::kind);
+        const int value = it == cases.end() ? need.Count : it->value(need);
+        SCOPED_TRACE(fmt::format("goal {} ({})", int(goal->TaskId), int(need.Requirement)));
+        Show(goal->TaskId);
+        const std::string bar = textOf("Amount");
+        EXPECT_TRUE(bar.ends_with("/" + number(value))) << bar;
+        EXPECT_EQ(card->RequirementValue(), value);
+        EXPECT_EQ(card->IsComplete(), bar.starts_with(number(value) + "/")) << bar;
+        const std::string content = textOf("Content");
+        if (it != cases.end()) {
+            EXPECT_EQ(content, fmt::format("[<nobr>{}</nobr>]", it->named(need)));
+            seen.insert(need.Requirement);
+        } else if (need.Requirement != R::MakeMaterialInFactory) {
+            EXPECT_EQ(content, "[]");
+        }
+    }
+    EXPECT_EQ(seen.size(), cases.size()) << "the chain holds each kind that names a value";
+}
+
+TEST_F(StoryProgression, TheNextRegionPanelNamesTheRegionAfterTheHighestAndIsGoneFromTheEighthOn) {
+    Start([](CTransportUserInfoDto&) {});
+    Platform::Node& panel = Platform::Instantiate(assets.AddPrefab("LastTask", R"({"RectTransform": {},
+        "CStoryProgressionLastTask": {"title": "Title", "onLevelText": "OnLevel", "sliderText": "Amount"},
+        "children": {"Title": {"RectTransform": {}, "Text": {}}, "OnLevel": {"RectTransform": {}, "Text": {}},
+                     "Amount": {"RectTransform": {}, "Text": {}}}})"));
+    CStoryProgressionLastTask& lastTask = panel.Require<CStoryProgressionLastTask>();
+    const CConfigStaticRegions& regions = CConfigStatic::Regions();
+    struct SCase {
+        ERegion highest;
+        ERegion shown;  // none: the panel is hidden
+    };
+    for (const SCase c : {SCase{ERegion::Region1, ERegion::Region2}, SCase{ERegion::Region7, ERegion::Region8},
+                          SCase{ERegion::Region8, ERegion::None}, SCase{ERegion::Region9, ERegion::None}}) {
+        SCOPED_TRACE(int(c.highest));
+        game.EditState([&c](CTransportUserInfoDto& state) { state.Progress->HighestUnlockedRegion = c.highest; });
+        ASSERT_NE(game.Reconnect(), nullptr);
+        CLocalManagers player(game);
+        panel.SetActive(true);
+        lastTask.Refresh(player.managers.progress);
+        ASSERT_EQ(panel.IsActiveSelf(), c.shown != ERegion::None);
+        if (c.shown == ERegion::None)
+            continue;
+        EXPECT_THAT(panel.Find("Title")->Require<Platform::Text>().GetText(),
+                    testing::HasSubstr(fmt::format(" {} - ", regions.GetRegionIndex(c.shown))));
+        EXPECT_EQ(panel.Find("Amount")->Require<Platform::Text>().GetText(),
+                  fmt::format("{}/{}", player.managers.progress.Level(), regions.GetRegion(c.shown).RequiredPlayerLevel));
+    }
+}
+
+TEST_F(StoryProgression, TheButtonTellsOfNoGoalOnceTheLastIsClaimed) {
+    Start([](CTransportUserInfoDto&) {});
+    const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
+    std::vector<EStoryProgressionTaskId> goals;
+    for (const auto* goal = chain.GetNextTask(EStoryProgressionTaskId::None); goal; goal = chain.GetNextTask(goal->TaskId))
+        goals.push_back(goal->TaskId);
+    ASSERT_GE(goals.size(), 2u);
+    struct SCase {
+        EStoryProgressionTaskId claimed;
+        bool told;
+    };
+    // Long since the menu was opened last, at the top level: the last goal is one to tell of; past it there is none.
+    for (const SCase c : {SCase{goals[goals.size() - 2], true}, SCase{goals.back(), false}}) {
+        SCOPED_TRACE(int(c.claimed));
+        game.EditState([&c](CTransportUserInfoDto& state) {
+            state.Progress->Level = state.Progress->LastSeenLevel = CConfigStaticRegions::Region8OpenLevel;
+            state.Progress->HighestUnlockedRegion = ERegion::Region8;
+            state.StoryProgression->HighestCompletedStoryProgressionTaskId = c.claimed;
+            state.StoryProgression->ActiveTasks.clear();
+        });
+        ASSERT_NE(game.Reconnect(), nullptr);
+        CLocalManagers player(game);
+        game.Hits().ServerTime().OnTimestampReceived(1'800'000'000'000);
+        CStoryProgressionButton& button = Platform::Node::Create("Story").Add<CStoryProgressionButton>();
+        button.Construct(*menus, *modes, player.managers.progress, player.managers.storyProgression,
+                         game.Hits().ServerTime());
+        button.SetLocalSave(save);
+        button.Init();
+        EXPECT_EQ(player.managers.storyProgression.GetCurrentActiveTask() != EStoryProgressionTaskId::None, c.told);
+        EXPECT_EQ(button.ShouldNotify(), c.told);
+        EXPECT_FALSE(button.IsMarked()) << "nothing to claim";
+        button.Owner().Destroy();
+    }
 }
 
 TEST(StoryProgressionCard, AReachedPopulationGoalStaysReachedWhenThePopulationFalls) {

@@ -2,6 +2,7 @@
 /// while the contract runs and the finished work once it is done, and a site without a contract shows only its lot.
 #include "game/world/scene/sites/CStoryContractController.h"
 
+#include "game/core/ui/CGameModeManager.h"
 #include "game/dispatch/ui/CDispatchMenuBase.h"
 #include "game/world/scene/places/CWorldContractsBatcher.h"
 #include "game/world/scene/sites/CStoryContractCameraIntro.h"
@@ -143,6 +144,28 @@ TEST_F(CStoryContractControllerTest, TheFirstOpeningPlaysTheIntroThreePressesSki
     const auto stored = game.Reconnect();
     ASSERT_NE(stored, nullptr);
     EXPECT_TRUE(std::ranges::find(stored->Contracts->Contracts, id, &CContractItemDto::Id)->SeenContractIntro);
+}
+
+TEST_F(CStoryContractControllerTest, AModeChangeDuringTheIntroEndsItAndOwesNoOutroOnTheWayBack) {
+    Collect(EStoryContract::Region1_RoadClosed);
+    CStoryContractController& coal = Site(EStoryContract::Region1_CoalForWaterPurifier);
+    CStoryContractCameraIntro& intro = *coal.Owner().Get<CStoryContractCameraIntro>();
+    CGameModeManager& modes = Platform::Node::Create("Modes").Add<CGameModeManager>();
+    intro.Dispose();
+    intro.Construct(cameraEffects, inputController, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &modes,
+                    nullptr, nullptr);
+    intro.Init(coal);
+    ::Testing::LogCapture logs;
+    ASSERT_TRUE(storyContracts->OnContractClick(coal.StoryContractId(), false, false));
+    RunSeconds(1);
+    ASSERT_TRUE(intro.IsRunning());
+    modes.OnGameModeChange.Invoke(EGameMode::City);
+    RunSeconds(1);
+    EXPECT_FALSE(intro.IsRunning());
+    EXPECT_FALSE(intro.IsOutroPending()) << "the contract is not finished";
+    modes.OnGameModeChange.Invoke(EGameMode::World);
+    RunSeconds(1);
+    EXPECT_FALSE(intro.IsRunning()) << "nothing plays on the way back";
 }
 
 TEST_F(CStoryContractControllerTest, OnlyTheDepotsCopyAtRestIsBatchedAndACopyOnItsWayIsDroppedWhenTheyGo) {
