@@ -5,6 +5,7 @@
 #include "game/core/resources/CResources.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/shop/ui/ShopUiText.h"
+#include "game/ui/effects/CUnfold.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/widgets/CUiCountdown.h"
 #include "platform/motion/Tweens.h"
@@ -32,18 +33,6 @@ namespace {
 
 constexpr Vec3 shown{1, 1, 1};
 constexpr Vec3 hidden{0, 0, 1};
-
-/// Scales one axis of `node` to `value`.
-Tween ScaleAxis(Node& node, int axis, float value, float seconds) {
-    return Tweens::To(
-        node, [&node, axis] { return node.LocalScale()[axis]; },
-        [&node, axis](float scale) {
-            Vec3 now = node.LocalScale();
-            now[axis] = scale;
-            node.SetLocalScale(now);
-        },
-        value, seconds);
-}
 
 }  // namespace
 
@@ -120,15 +109,11 @@ void CDispatcherDurationBubble::AnimatePopout(int direction) {
     if (direction > 0) {
         ShowDuration(false);
         node.SetLocalScale(hidden);
-        Sequence(node)
-            .Append(ScaleAxis(node, 0, 1, 0.4f).SetEase(Ease::OutBack))
-            .Insert(0, ScaleAxis(node, 1, 1, 0.2f).SetEase(Ease::OutBack));
+        Unfold(node, true, 0.4f, 0.2f);
         return;
     }
     ShowDuration(true);
-    Sequence(node)
-        .Append(ScaleAxis(node, 0, 0, 0.4f).SetEase(Ease::InBack))
-        .Insert(0.2f, ScaleAxis(node, 1, 0, 0.2f).SetEase(Ease::InBack));
+    Unfold(node, false, 0.4f, 0.2f);
 }
 
 void CDispatcherDurationBubble::AnimateChange(Action atMidpoint) {

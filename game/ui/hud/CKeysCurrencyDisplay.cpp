@@ -9,8 +9,8 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/ui/effects/CTextWave.h"
+#include "game/ui/effects/CUnfold.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
-#include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -139,26 +139,13 @@ void CKeysCurrencyDisplay::AnimateNotification(bool show) {
         ShowText();
     }
     bubble.SetLocalScale(show ? Vec3(0, 0, 1) : Vec3(1, 1, 1));
-    const Ease ease = show ? Ease::OutBack : Ease::InBack;
-    const float target = show ? 1 : 0;
-    showTween =
-        Sequence(bubble)
-            .Append(Tweens::To(
-                        bubble, [&bubble] { return bubble.LocalScale().x; },
-                        [&bubble](float x) { bubble.SetLocalScale(Vec3(x, bubble.LocalScale().y, 1)); }, target, 0.5f)
-                        .SetEase(ease))
-            .Insert(show ? 0 : 0.3f,
-                    Tweens::To(
-                        bubble, [&bubble] { return bubble.LocalScale().y; },
-                        [&bubble](float y) { bubble.SetLocalScale(Vec3(bubble.LocalScale().x, y, 1)); }, target, 0.2f)
-                        .SetEase(ease))
-            .AppendCallback(Action(this, [this, show] {
-                if (!show) {
-                    ShowBubble(false);
-                    notificationText->SetAnimationActive(false);
-                }
-                showTween = {};
-            }));
+    showTween = Unfold(bubble, show, 0.5f, 0.2f).AppendCallback(Action(this, [this, show] {
+        if (!show) {
+            ShowBubble(false);
+            notificationText->SetAnimationActive(false);
+        }
+        showTween = {};
+    }));
 }
 
 }  // namespace Brinmoor
