@@ -3,6 +3,7 @@
 #include "engine/core/CExtension.h"
 #include "engine/core/tweens/CTweener.h"
 #include "engine/ui/CMenuManagerBase.h"
+#include "engine/ui/CMenuParts.h"
 #include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
@@ -109,6 +110,12 @@ Routine CStoryProgressionMenuItemLock::AnimateUnlock() {
 
 // --- reward
 
+void CStoryProgressionRewardVisual::Init() {
+    currencyAmountBg = currencyAmount->Owner().GetInParents<OrvelEngine::CUiResizableTextBg>();
+    if (currencyAmountBg)
+        currencyAmountBg->Init();
+}
+
 void CStoryProgressionRewardVisual::Set(ServerData::ERewardId rewardId, ServerData::ERegion region) {
     const auto& table = ServerData::CConfigStatic::Rewards();
     const CResources* const resources = CResources::Instance();
@@ -131,6 +138,8 @@ void CStoryProgressionRewardVisual::Set(ServerData::ERewardId rewardId, ServerDa
         currencyIcon->SetSprite(SpriteOf(config->Images(), EImageSize::S_or_M));
     // Paid as the player's highest region scales it; a range shows its least.
     currencyAmount->SetText(fmt::format("x{}", CValueFormatter::FormatInt(first.GetCurrency(region, false).min)));
+    if (currencyAmountBg)
+        currencyAmountBg->Resize();
 }
 
 // --- the next region
@@ -193,6 +202,7 @@ void CStoryProgressionMenuItem::Init() {
     goToButton->Clicked.Add(this, &CStoryProgressionMenuItem::OnGoto);
     if (Button* card = Owner().Get<Button>())
         card->Clicked.Add(this, &CStoryProgressionMenuItem::OnCardClicked);
+    rewardVisual->Init();
     OnRecycle();
 }
 

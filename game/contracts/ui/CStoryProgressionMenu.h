@@ -31,7 +31,8 @@ struct CStoryProgressionRequirement;
 
 namespace OrvelEngine {
 class CTweener;
-}
+class CUiResizableTextBg;
+}  // namespace OrvelEngine
 
 namespace Brinmoor {
 
@@ -70,9 +71,11 @@ private:
     bool locked = false;
 };
 
-/// The first reward of a goal: a crate, or a currency with its amount.
+/// The first reward of a goal: a crate, or a currency with its amount on a background as wide as the amount.
 class CStoryProgressionRewardVisual final : public Platform::Component {
 public:
+    /// Finds the amount's background, the nearest above the amount that fits itself to a text.
+    void Init();
     /// The reward as it is paid to a player whose highest region is `region`.
     void Set(ServerData::ERewardId rewardId, ServerData::ERegion region);
 
@@ -84,6 +87,8 @@ private:
     Platform::Ref<Platform::Image> crateIcon;
     COMPONENT(CStoryProgressionRewardVisual, Platform::Component, currencyCG, currencyIcon, currencyAmount, crateCG,
               crateIcon)
+
+    OrvelEngine::CUiResizableTextBg* currencyAmountBg = nullptr;
 };
 
 /// The end of the list: the next region and how far the player's level is from it.

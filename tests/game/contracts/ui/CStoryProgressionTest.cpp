@@ -1,5 +1,6 @@
 /// The story progression's goal card and button on the real managers of a local game: a finished goal is claimed from
 /// its card and the next one follows, on both sides; and what the card and the button show around the edges.
+#include "engine/ui/CMenuParts.h"
 #include "engine/ui/CTranslation.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/contracts/ui/CStoryProgressionButton.h"
@@ -39,10 +40,11 @@ constexpr auto cardPrefab = R"({"RectTransform": {}, "CanvasGroup": {},
         "Title": {"RectTransform": {}, "Text": {}}, "Content": {"RectTransform": {}, "Text": {}},
         "Fill": {"RectTransform": {}, "Slider": {}}, "Amount": {"RectTransform": {}, "Text": {}},
         "Reward": {"RectTransform": {}, "CStoryProgressionRewardVisual": {"currencyCG": "Currency",
-            "currencyIcon": "Currency/Icon", "currencyAmount": "Currency/Amount", "crateCG": "Crate",
+            "currencyIcon": "Currency/Icon", "currencyAmount": "Currency/AmountBg/Amount", "crateCG": "Crate",
             "crateIcon": "Crate/Icon"},
             "children": {"Currency": {"RectTransform": {}, "children": {"Icon": {"RectTransform": {}, "Image": {}},
-                                                                       "Amount": {"RectTransform": {}, "Text": {}}}},
+                "AmountBg": {"RectTransform": {}, "CUiResizableTextBg": {"targetText": "Amount", "padding": [40, 0]},
+                    "children": {"Amount": {"RectTransform": {}, "Text": {}}}}}},
                          "Crate": {"RectTransform": {}, "children": {"Icon": {"RectTransform": {}, "Image": {}}}}}},
         "GoTo": {"RectTransform": {}, "Image": {}, "Button": {}},
         "Claim": {"RectTransform": {}, "Image": {}, "Button": {}},
@@ -183,9 +185,16 @@ TEST_F(StoryProgression, AGoalsCoinsShowWhatThePlayersRegionPays) {
         CConfigStatic::Rewards().Get<CRewardConstant>(paying->Rewards.front())->reward.front();
     const int paid = coins.GetCurrency(region, false).min;
     ASSERT_NE(paid, coins.value.min) << "the region scales what it pays";
+    // The amount's background fits the amount a frame after it is written, so that a long amount stays on it.
+    const auto& background = card->Owner().Find("Reward/Currency/AmountBg")->Require<OrvelEngine::CUiResizableTextBg>();
+    RunFrames(1);
+    ASSERT_FALSE(background.IsEnabled()) << "the first fit is made";
     Show(paying->TaskId);
-    EXPECT_EQ(card->Owner().Find("Reward/Currency/Amount")->Require<Platform::Text>().GetText(),
+    EXPECT_EQ(card->Owner().Find("Reward/Currency/AmountBg/Amount")->Require<Platform::Text>().GetText(),
               fmt::format("x{}", CValueFormatter::FormatInt(paid)));
+    EXPECT_TRUE(background.IsEnabled()) << "a fit is due";
+    RunFrames(1);
+    EXPECT_FALSE(background.IsEnabled()) << "and made";
 }
 
 TEST_F(StoryProgression, EachKindOfGoalShowsItsTargetInItsTextAndBar) {
@@ -194,7 +203,8 @@ TEST_F(StoryProgression, EachKindOfGoalShowsItsTargetInItsTextAndBar) {
     auto texts = std::make_shared<Platform::TextAsset>();
     for (const auto* goal = chain.GetNextTask(EStoryProgressionTaskId::None); goal;
          goal = chain.GetNextTask(goal->TaskId))
-        texts->text += fmt::format("\"StoryProgressionMenu.Task.{}.Content\":\"\":\"\":\"[{{0}}]\"\n", int(goal->TaskId));
+        texts->text +=
+            fmt::format("\"StoryProgressionMenu.Task.{}.Content\":\"\":\"\":\"[{{0}}]\"\n", int(goal->TaskId));
     assets.Put(Platform::TextAsset::kind, "Localizations/en", texts);
     OrvelEngine::CTranslation::Instance();
     Start([](CTransportUserInfoDto&) {});
@@ -282,8 +292,9 @@ TEST_F(StoryProgression, TheNextRegionPanelNamesTheRegionAfterTheHighestAndIsGon
             continue;
         EXPECT_THAT(panel.Find("Title")->Require<Platform::Text>().GetText(),
                     testing::HasSubstr(fmt::format(" {} - ", regions.GetRegionIndex(c.shown))));
-        EXPECT_EQ(panel.Find("Amount")->Require<Platform::Text>().GetText(),
-                  fmt::format("{}/{}", player.managers.progress.Level(), regions.GetRegion(c.shown).RequiredPlayerLevel));
+        EXPECT_EQ(
+            panel.Find("Amount")->Require<Platform::Text>().GetText(),
+            fmt::format("{}/{}", player.managers.progress.Level(), regions.GetRegion(c.shown).RequiredPlayerLevel));
     }
 }
 
@@ -291,7 +302,8 @@ TEST_F(StoryProgression, TheButtonTellsOfNoGoalOnceTheLastIsClaimed) {
     Start([](CTransportUserInfoDto&) {});
     const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
     std::vector<EStoryProgressionTaskId> goals;
-    for (const auto* goal = chain.GetNextTask(EStoryProgressionTaskId::None); goal; goal = chain.GetNextTask(goal->TaskId))
+    for (const auto* goal = chain.GetNextTask(EStoryProgressionTaskId::None); goal;
+         goal = chain.GetNextTask(goal->TaskId))
         goals.push_back(goal->TaskId);
     ASSERT_GE(goals.size(), 2u);
     struct SCase {
