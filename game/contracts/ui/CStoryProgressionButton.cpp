@@ -8,8 +8,9 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/ui/effects/CTextWave.h"
+#include "game/ui/effects/CUnfold.h"
 #include "game/ui/overlays/CVariableUIController.h"
-#include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -35,7 +36,8 @@ void CStoryProgressionNotification::Init(std::function<bool()> shouldNotifyFunct
     shouldNotify = std::move(shouldNotifyFunction);
     if (const Image* background = Owner().GetInChildren<Image>(Search::IncludeInactive))
         notificationBg = &RectTransform::Of(background->Owner());
-    SetEnableCanvas(*notificationHolder, false);
+    notificationText->Init();
+    Show(false);
     notificationActive = false;
     if (!std::exchange(inited, true))
         if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
@@ -47,6 +49,10 @@ void CStoryProgressionNotification::OnDestroy() {
     if (inited)
         if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
             translation->OnLanguageChanged.RemoveListenersOf(*this);
+}
+
+bool CStoryProgressionNotification::IsWaving() const {
+    return notificationText->IsWaving();
 }
 
 void CStoryProgressionNotification::SetText() {
@@ -61,7 +67,12 @@ void CStoryProgressionNotification::SetText() {
 Routine CStoryProgressionNotification::FitBackground() {
     co_await NextFrame{};
     co_await NextFrame{};
-    notificationBg->SetSize(0, notificationText->PreferredSize().x + backgroundMargin);
+    notificationBg->SetSize(0, notificationText->TargetText()->PreferredSize().x + backgroundMargin);
+}
+
+void CStoryProgressionNotification::Show(bool state) {
+    SetEnableCanvas(*notificationHolder, state);
+    notificationText->SetAnimationActive(state);
 }
 
 void CStoryProgressionNotification::Refresh(bool visible) {
@@ -73,23 +84,22 @@ void CStoryProgressionNotification::Refresh(bool visible) {
         Animate(due);
         return;
     }
-    Tweens::Complete(notificationHolder->Owner());
-    SetEnableCanvas(*notificationHolder, due);
+    showTween.Complete();
+    Show(due);
 }
 
 void CStoryProgressionNotification::Animate(bool state) {
-    Node& holder = notificationHolder->Owner();
-    Tweens::Complete(holder);
-    SetText();
+    showTween.Complete();
     if (state)
-        SetEnableCanvas(*notificationHolder, true);
+        Show(true);
+    Node& holder = notificationHolder->Owner();
     holder.SetLocalScale(state ? Vec3{0, 0, 1} : Vec3{1, 1, 1});
-    Tweens::Scale(holder, state ? Vec3{1, 1, 1} : Vec3{0, 0, 1}, 0.4f)
-        .SetEase(state ? Ease::OutBack : Ease::InBack)
-        .OnComplete({this, [this, state] {
-                         if (!state)
-                             SetEnableCanvas(*notificationHolder, false);
-                     }});
+    SetText();
+    showTween = Unfold(holder, state, widthSeconds, heightSeconds).AppendCallback(Action(this, [this, state] {
+        if (!state)
+            Show(false);
+        showTween = {};
+    }));
 }
 
 // --- the button

@@ -6,6 +6,7 @@
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/hud/CMainMenuButtonsLayout.h"
 #include "platform/base/Math.h"
+#include "platform/motion/Tween.h"
 #include "platform/scene/Component.h"
 
 #include <functional>
@@ -28,18 +29,24 @@ class CMenuManagerGlobal;
 class CMiscLocalSave;
 class CPlayerDataProgressManager;
 class CPlayerDataStoryProgressionManager;
+class CTextWave;
 class CVariableUIElement;
 
-/// The speech bubble beside the button. Its background follows the text's width, so that a longer translation
-/// still sits inside it.
+/// The speech bubble beside the button, whose letters wave while it is up. It unfolds sideways first and then
+/// upwards, and folds away the other way round. Its background follows the text's width, so that a longer
+/// translation still sits inside it.
 class CStoryProgressionNotification final : public Platform::Component {
 public:
     /// What the text's width leaves to the bubble's rounded ends.
     static constexpr float backgroundMargin = 196;
+    /// How long the bubble takes to reach its full width, and its full height.
+    static constexpr float widthSeconds = 0.4f;
+    static constexpr float heightSeconds = 0.2f;
 
     void Init(std::function<bool()> shouldNotifyFunction);
     void Refresh(bool visible);
     bool IsActive() const { return notificationActive; }
+    bool IsWaving() const;
 
 protected:
     void OnDestroy() override;
@@ -50,13 +57,17 @@ private:
     /// The text's preferred width is known once its layout has run, which it does on a later frame.
     Platform::Routine FitBackground();
 
+    /// Switches the bubble and its wave on or off at once.
+    void Show(bool state);
+
     Platform::Ref<Platform::CanvasGroup> notificationHolder;
-    Platform::Ref<Platform::Text> notificationText;
+    Platform::Ref<CTextWave> notificationText;
     COMPONENT(CStoryProgressionNotification, Platform::Component, notificationHolder, notificationText)
 
     std::function<bool()> shouldNotify;
     Platform::RectTransform* notificationBg = nullptr;
     Platform::RoutineHandle fitting;
+    Platform::Tween showTween;
     bool notificationActive = false;
     bool inited = false;
 };

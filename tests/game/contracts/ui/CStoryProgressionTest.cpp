@@ -12,6 +12,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
@@ -332,6 +333,69 @@ TEST_F(StoryProgression, TheButtonTellsOfNoGoalOnceTheLastIsClaimed) {
         EXPECT_FALSE(button.IsMarked()) << "nothing to claim";
         button.Owner().Destroy();
     }
+}
+
+/// The bubble unfolds sideways first, its height done in half the time, and folds with its height last; its letters
+/// wave from when it starts to show until it has folded away.
+TEST_F(StoryProgression, TheBubbleUnfoldsWidthFirstAndFoldsHeightLastWhileItsLettersWave) {
+    auto texts = std::make_shared<Platform::TextAsset>();
+    texts->text = "\"StoryProgressionMenu.PopUpNotification\":\"\":\"\":\"Go on\"\n";
+    assets.Put(Platform::TextAsset::kind, "Localizations/en", texts);
+    OrvelEngine::CTranslation::Instance();
+    Start([](CTransportUserInfoDto&) {});
+    game.Hits().ServerTime().OnTimestampReceived(1'800'000'000'000);
+    Platform::Node& node = Platform::Instantiate(assets.AddPrefab("Story", R"({"RectTransform": {},
+        "CStoryProgressionButton": {"notification": "Bubble"},
+        "children": {"Bubble": {"RectTransform": {},
+            "CStoryProgressionNotification": {"notificationHolder": "Holder", "notificationText": "Holder/Text"},
+            "children": {"Holder": {"RectTransform": {}, "CanvasGroup": {}, "Image": {},
+                "children": {"Text": {"RectTransform": {}, "Text": {}, "CTextWave": {}}}}}}}})"));
+    CStoryProgressionButton& button = node.Require<CStoryProgressionButton>();
+    const auto& bubble = node.Find("Bubble")->Require<CStoryProgressionNotification>();
+    const Platform::Node& holder = *node.Find("Bubble/Holder");
+    const auto& group = holder.Require<Platform::CanvasGroup>();
+    button.Construct(*menus, *modes, client->managers.progress, Story(), game.Hits().ServerTime());
+    button.SetLocalSave(save);
+    ASSERT_TRUE(button.ShouldNotify()) << "never opened";
+
+    button.Init();
+    EXPECT_TRUE(bubble.IsActive());
+    EXPECT_TRUE(bubble.IsWaving());
+    EXPECT_EQ(group.Alpha(), 1);
+    RunSeconds(0.1f);
+    EXPECT_GT(holder.LocalScale().y, holder.LocalScale().x + 0.1f)
+        << holder.LocalScale().x << " " << holder.LocalScale().y;
+    RunSeconds(0.1f);
+    EXPECT_NEAR(holder.LocalScale().y, 1, 1e-4f) << "the height is there at 0.2 s";
+    EXPECT_GT(holder.LocalScale().x, 1) << "while the width overshoots";
+    RunSeconds(0.3f);
+    EXPECT_EQ(holder.LocalScale(), Platform::Vec3(1, 1, 1));
+    EXPECT_THAT(node.Find("Bubble/Holder/Text")->Require<Platform::Text>().GetText(),
+                testing::StartsWith("<voffset=+"));
+
+    button.OnHidden();  // its group slides out: the bubble folds
+    EXPECT_FALSE(bubble.IsActive());
+    RunSeconds(0.15f);
+    EXPECT_EQ(holder.LocalScale().y, 1) << "the height waits for the width";
+    EXPECT_GT(holder.LocalScale().x, 1) << "which first draws back";
+    EXPECT_TRUE(bubble.IsWaving());
+    RunSeconds(0.15f);
+    EXPECT_LT(holder.LocalScale().x, holder.LocalScale().y - 0.1f)
+        << holder.LocalScale().x << " " << holder.LocalScale().y;
+    RunSeconds(0.2f);
+    EXPECT_EQ(holder.LocalScale(), Platform::Vec3(0, 0, 1));
+    EXPECT_EQ(group.Alpha(), 0);
+    EXPECT_FALSE(bubble.IsWaving());
+
+    // Unfolding again while it folds finishes the fold first, and starts afresh from nothing.
+    button.OnUnhidden();
+    RunSeconds(0.2f);
+    button.OnHidden();
+    button.OnUnhidden();
+    EXPECT_EQ(holder.LocalScale(), Platform::Vec3(0, 0, 1));
+    EXPECT_TRUE(bubble.IsWaving());
+    EXPECT_EQ(group.Alpha(), 1);
+    node.Destroy();
 }
 
 TEST(StoryProgressionCard, AReachedPopulationGoalStaysReachedWhenThePopulationFalls) {

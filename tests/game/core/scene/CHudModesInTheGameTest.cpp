@@ -16,6 +16,8 @@
 #include "server/player/CPlayerStates.h"
 #include "tests/game/core/scene/GameRun.h"
 
+#include <regex>
+
 namespace Brinmoor::Testing {
 namespace {
 
@@ -60,7 +62,7 @@ TEST_F(HudModesInTheGame, TheBottomButtonsFollowTheirModesAndTheirGroup) {
 }
 
 /// The story's bubble is as wide as its text and the bubble's ends, whatever width the prefab gave it, once the text
-/// has had its layout.
+/// has had its layout; and its letters wave while it is up.
 TEST_F(HudModesInTheGame, TheStoryBubbleFitsItsText) {
     StartServer();
     Launch("level30");
@@ -72,7 +74,9 @@ TEST_F(HudModesInTheGame, TheStoryBubbleFitsItsText) {
     Platform::Image* const background = bubble->Owner().GetInChildren<Platform::Image>();
     Platform::Text* const text = bubble->Owner().GetInChildren<Platform::Text>();
     ASSERT_TRUE(background && text);
-    EXPECT_EQ(text->GetText(), "New goals are waiting!");
+    // Its letters wave, each in a tag of its own.
+    EXPECT_EQ(std::regex_replace(text->GetText(), std::regex("</?voffset[^>]*>"), ""), "New goals are waiting!");
+    EXPECT_NE(text->GetText().find("<voffset="), std::string::npos);
     const float wanted = text->PreferredSize().x + CStoryProgressionNotification::backgroundMargin;
     EXPECT_NEAR(Platform::RectTransform::Of(background->Owner()).Size().x, wanted, 0.5f);
     EXPECT_GT(Platform::RectTransform::Of(text->Owner()).Size().x, text->PreferredSize().x);
