@@ -90,7 +90,8 @@ void ImportLayouts(Import& import) {
             const std::string assetName = Brinmoor::STrafficNetworkAsset::AssetName(traffic.asset.world);
             import.Add(DataAsset::kind, assetName, StoreNetwork(traffic.asset), network->origin);
             for (GeneratedNetwork::RegionMesh& mesh : traffic.meshes)
-                drawn.push_back({mesh.region, std::move(mesh.name), std::move(mesh.data), std::move(mesh.far)});
+                drawn.push_back(
+                    {mesh.region, std::move(mesh.name), std::move(mesh.data), std::move(mesh.far), mesh.standing});
             SignalGraphics signals = DrawSignals(traffic.asset, name, layout.trafficScale);
             for (const GeneratedWorld::NamedMesh& mesh : signals.meshes)
                 import.Add(Mesh::kind, mesh.name, Mesh::Store(mesh.data), network->origin);

@@ -158,7 +158,7 @@ constexpr struct {
                      {"config/resources/trafficenviro.data.yaml", "vehicle", true, false},
                      {"config/resources/trafficcomponents.data.yaml", "component", false, true}};
 constexpr std::string_view trafficSuffix = ".traffic";
-/// A lorry's piece that is a trailer of its own, hitched behind the cab.
+/// A lorry's own trailer, which the traffic leaves out.
 constexpr std::string_view trailerPiece = "Trailer";
 
 /// Of each model that a row drives in the traffic, by the model's name, what the row makes of it.
@@ -339,8 +339,9 @@ std::string_view FrontPartOf(const TrafficUse& use) {
 }
 
 /// The one rule by which a drawn model becomes a traffic vehicle. A vehicle's root carries the class of its type and
-/// its chain of parts: the body as the front part, and a lorry's `Trailer` piece as a trailer hitched behind it. A
-/// trailer or wagon that loaded vehicles pull is one part of its kind. Rotors and propellers turn with the speed.
+/// its body as the front part. A lorry's `Trailer` piece stays in its picture and menus but not in the traffic, which
+/// hitches the trailer that the load needs behind the cab. A trailer or wagon that loaded vehicles pull is one part
+/// of its kind. Rotors and propellers turn with the speed.
 Value TrafficPrefabOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames,
                       const TrafficUse& use, uint32_t origin) {
     Value body = PrefabOf(name, model, pieceNames);
@@ -353,30 +354,21 @@ Value TrafficPrefabOf(const std::string& name, const Model& model, std::span<con
         return PartOf("CTrafficVehicleComponentTrailer", std::move(body), Reach(model, all), 0, use.trailerKind);
     }
 
-    Value root;
-    root[fmt::format("CTrafficVehicle{}", use.vehicleType)] = Value::Map();
     const auto trailer = std::ranges::find_if(
         model.pieces, [](const Model::Piece& piece) { return piece.name == trailerPiece && !piece.within; });
-    if (trailer == model.pieces.end()) {
-        AddCargoHolder(body, origin);
-        root["children"]["Part"] = PartOf(FrontPartOf(use), std::move(body), Reach(model, all), 0);
-        return root;
+    std::function<bool(std::optional<size_t>)> counts = all;
+    if (trailer != model.pieces.end()) {
+        const auto index = size_t(trailer - model.pieces.begin());
+        counts = [&model, index](std::optional<size_t> i) { return !Inside(model, i, index); };
+        Value::Map& pieces = body["children"].AsMap();
+        pieces.erase(std::ranges::find(pieces, trailerPiece, &Value::Member::key));
+        if (pieces.empty())
+            body.AsMap().erase(std::ranges::find(body.AsMap(), "children", &Value::Member::key));
     }
-    const auto index = size_t(trailer - model.pieces.begin());
-    Value::Map& pieces = body["children"].AsMap();
-    const auto drawn = std::ranges::find(pieces, trailerPiece, &Value::Member::key);
-    Value trailerBody = std::move(drawn->value);
-    pieces.erase(drawn);
-    if (pieces.empty())
-        body.AsMap().erase(std::ranges::find(body.AsMap(), "children", &Value::Member::key));
     AddCargoHolder(body, origin);
-    AddCargoHolder(trailerBody, origin);
-    root["children"]["Part"] =
-        PartOf(FrontPartOf(use), std::move(body),
-               Reach(model, [&](std::optional<size_t> i) { return !Inside(model, i, index); }), 0);
-    root["children"]["Trailer"] =
-        PartOf("CTrafficVehicleComponentTrailer", std::move(trailerBody),
-               Reach(model, [&](std::optional<size_t> i) { return Inside(model, i, index); }), 1);
+    Value root;
+    root[fmt::format("CTrafficVehicle{}", use.vehicleType)] = Value::Map();
+    root["children"]["Part"] = PartOf(FrontPartOf(use), std::move(body), Reach(model, counts), 0);
     return root;
 }
 

@@ -137,21 +137,19 @@ stump: {color: paint, part: post, picture: false}
         EXPECT_FALSE(run.added.contains({std::string(Prefab::kind), std::string(name) + ".traffic"}))
             << name << ": no row drives it as a traffic vehicle";
 
-    // The traffic keeps a part's node midway between its axles, so each body is centred on its part; a lorry's
-    // trailer is a part of its own, measured apart from the cab.
+    // The traffic keeps a part's node midway between its axles, so each body is centred on its part. A lorry's own
+    // trailer is left out, measured and drawn alike: the traffic hitches the trailer of the load behind the cab.
     const Value& lorry = prefab("lorry");
     EXPECT_TRUE(lorry.Find("CTrafficVehicleTruck"));
+    EXPECT_EQ(lorry.At("children").AsMap().size(), 1u) << "the cab is the lorry's only part";
     const Value& cab = lorry.At("children").At("Part");
     EXPECT_FLOAT_EQ(float(cab.At("CTrafficVehicleComponent").At("holderDistance").AsReal()), 3.2f);
     EXPECT_FLOAT_EQ(float(cab.At("CTrafficVehicleComponent").At("frontSpace").AsReal()), 0.4f);
     EXPECT_EQ(FromValue<Vec3>(cab.At("children").At("Model").At("position")), Vec3(0, 0, -4));
     EXPECT_EQ(cab.At("children").At("Model").At("MeshRenderer").At("mesh").AsText(), "lorry");
     EXPECT_FALSE(cab.At("children").At("Model").Find("children")) << "the trailer is not drawn on the cab";
-    const Value& trailer = lorry.At("children").At("Trailer").At("CTrafficVehicleComponentTrailer");
-    EXPECT_EQ(trailer.At("vehicleOrder").AsInteger(), 1);
-    EXPECT_FLOAT_EQ(float(trailer.At("holderDistance").AsReal()), 6.4f);
-    EXPECT_EQ(FromValue<Vec3>(lorry.At("children").At("Trailer").At("children").At("Model").At("position")),
-              Vec3(0, 1, 0));
+    EXPECT_TRUE(run.added.at({std::string(Prefab::kind), "lorry.model"}).At("children").Find("Trailer"))
+        << "its picture and menus show it with its own trailer";
 
     // The front part's class follows the type and the table; a rotor turns with the speed.
     const Value& heli = prefab("heli");

@@ -103,6 +103,30 @@ TEST_F(VehicleSheetTest, EveryVehicleHasAModelThatStandsOnTheGroundFacingForward
                triangles[triangles.size() / 2], triangles.back());
 }
 
+/// A lorry is seen with its own trailer in its picture and menus; in the traffic it is the cab alone, which pulls the
+/// trailer that its load needs, so that it never drags its own trailer with the load's behind it.
+TEST_F(VehicleSheetTest, ALorryLeavesItsOwnTrailerOutOfTheTraffic) {
+    const auto drawn = [](Node& root, const std::string& mesh) {
+        return std::ranges::count_if(root.GetAllInChildren<MeshRenderer>(Search::IncludeInactive),
+                                     [&](const MeshRenderer* renderer) { return renderer->mesh->name == mesh; });
+    };
+    int lorries = 0;
+    for (const CConfigStaticVehicleItem* vehicle : VehiclesOf(ETransportType::Road)) {
+        const std::string name(EnumName(vehicle->VehicleId));
+        SCOPED_TRACE(name);
+        const std::shared_ptr<Prefab> model = assets.Find<Prefab>(name + ".model");
+        const std::shared_ptr<Prefab> traffic = assets.Find<Prefab>(name + ".traffic");
+        ASSERT_TRUE(model && traffic);
+        // A dump truck carries its load in its own bin and has no trailer.
+        if (drawn(model->Root(), name + ".Trailer") == 0)
+            continue;
+        ++lorries;
+        EXPECT_EQ(drawn(traffic->Root(), name + ".Trailer"), 0);
+        EXPECT_EQ(traffic->Root().ChildCount(), 1) << "the cab is its only part";
+    }
+    EXPECT_GT(lorries, 20);
+}
+
 /// The contact sheet: each transport type in rows of its own, every picture over its rarity's colour and above its
 /// name. With BRINMOOR_SHOTS set it is saved there, for a person to judge the models as a player would see them.
 TEST_F(VehicleSheetTest, AllVehiclesStandTogetherOnOneSheet) {

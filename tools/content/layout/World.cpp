@@ -93,9 +93,10 @@ private:
         for (DrawnMesh& mesh : drawn) {
             if (mesh.region != region)
                 continue;
-            nodes[NodeNameOf(mesh.name)] = Flat(mesh.far ? MeshNode(AddMesh(mesh.name, std::move(mesh.data)),
-                                                                    AddMesh(mesh.name + ".Far", std::move(*mesh.far)))
-                                                         : MeshNode(AddMesh(mesh.name, std::move(mesh.data))));
+            Value node = mesh.far ? MeshNode(AddMesh(mesh.name, std::move(mesh.data)),
+                                             AddMesh(mesh.name + ".Far", std::move(*mesh.far)))
+                                  : MeshNode(AddMesh(mesh.name, std::move(mesh.data)));
+            nodes[NodeNameOf(mesh.name)] = mesh.standing ? std::move(node) : Flat(std::move(node));
         }
         return nodes;
     }

@@ -32,6 +32,8 @@ struct DrawnMesh {
     MeshData data;
     /// Shown beyond the far distance in its place, as `name.Far`; none shows the same mesh near and far.
     std::optional<MeshData> far;
+    /// What rises from the ground casts a shadow; what lies on it casts none worth its cost.
+    bool standing = false;
 };
 
 /// Where the cargo of a delivery to a contract place (a story's site, a casual or a VIP place) shows for a few

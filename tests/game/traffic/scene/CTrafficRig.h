@@ -6,6 +6,7 @@
 #include "engine/core/CAsyncAsset.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/ICameraPeers.h"
+#include "game/core/ui/CGameModeManager.h"
 #include "game/traffic/network/CTrafficNetworkBuilder.h"
 #include "game/traffic/scene/CTrafficCache.h"
 #include "game/traffic/scene/CTrafficDepot.h"
@@ -26,6 +27,7 @@
 #include "platform/scene/Node.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "tests/game/core/ui/FakeScenes.h"
 #include "tests/support/game/CLocalManagers.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -300,6 +302,18 @@ protected:
         return camera;
     }
 
+    /// The game's mode manager as the start-up leaves it once the world map of `continent` has loaded: its world
+    /// mode data is what tells the traffic which continent it shows. Made before the traffic.
+    CGameModeManager& ShowContinent(ServerData::EContinent continent) {
+        CGameModeManager& manager = Platform::Node::Create("GameModes").Add<CGameModeManager>();
+        CPlayerDataManagers& data = playing->managers;
+        manager.Construct(data.progress, assets, data.vehicles, data.city, data.liveEvents, scenes, loadingScreen);
+        manager.Initialize();
+        scenes.loadingDone.Invoke(EGameMode::World, continent);
+        modeManager = &manager;
+        return manager;
+    }
+
     /// A world's scene loads, with the network that `build` makes.
     CTrafficWorld& LoadWorld(std::shared_ptr<STrafficNetworkAsset> network, CTrafficWorld* inScene = nullptr) {
         CTrafficWorld& world = inScene ? *inScene : Platform::Node::Create("World").Add<CTrafficWorld>();
@@ -377,8 +391,11 @@ protected:
     OrvelEngine::CAssetsPool assets;
     /// What the traffic makes its vehicles from, when not the test's simple models.
     ITrafficContent* trafficContent = nullptr;
-    /// Where the traffic finds the world map's mode controller, if the test gives one.
+    /// Where the traffic finds the world map's mode controller and mode data, if the test gives them.
     CGameModeManager* modeManager = nullptr;
+    /// What the mode manager of `ShowContinent` loads its scenes with.
+    CFakeSceneLoader scenes;
+    CFakeLoadingScreen loadingScreen;
     CTrafficManager* traffic = nullptr;
     CCameraController* cameraController = nullptr;
     /// The global menus that open and close the follow-vehicle menu; set before the traffic is made.

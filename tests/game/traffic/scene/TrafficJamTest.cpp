@@ -1,6 +1,6 @@
-/// Ten minutes of the first continent's and of the city's traffic at the highest quality, on the networks that the
-/// build made, with every story of the continent finished: the ambient trucks, and on the continent the player's trains
-/// and ships going to their stations and back. No vehicle that is not at a station stands for good, at crossings,
+/// Ten minutes of each continent's and of the city's traffic at the highest quality, on the networks that the build
+/// made, with every story of the continent finished: the ambient trucks, and on a continent the player's trains and
+/// ships going to their stations and back. No vehicle that is not at a station stands for good, at crossings,
 /// bridges, lights and where the city's roads give way to its highway alike, and trains and ships do close crossings
 /// and lift bridges on the way.
 #include "game/traffic/scene/signals/CTrafficCrossings.h"
@@ -23,6 +23,8 @@ constexpr float JamSeconds = 60;
 struct SJamWorld {
     ETrafficWorld world;
     EGameMode mode;
+    /// The continent that the world map shows; None for the city.
+    ServerData::EContinent continent;
     /// Where the camera stands and what it looks at: the middle of the world's busiest part.
     Platform::Vec3 eye;
     Platform::Vec3 target;
@@ -104,9 +106,12 @@ TEST_P(TrafficJamTest, TenMinutesAtTheHighestQualityLeaveNoVehicleStandingForGoo
     ::Testing::LogCapture log;
     // What stands out of the camera's view may leave its jam, as in the game.
     MakeCamera(jam.eye, jam.target);
+    if (jam.continent != ServerData::EContinent::None)
+        ShowContinent(jam.continent);
     MakeTraffic(true);
     LoadWorld(network);
     modes.Switch(jam.mode);
+    ASSERT_EQ(traffic->ActiveWorld, jam.world);
     ASSERT_GT(traffic->TrafficDensity, 20);
     std::vector<SFleet> fleets;
     if (jam.crossings)
@@ -177,8 +182,12 @@ TEST_P(TrafficJamTest, TenMinutesAtTheHighestQualityLeaveNoVehicleStandingForGoo
 
 INSTANTIATE_TEST_SUITE_P(
     Worlds, TrafficJamTest,
-    testing::Values(SJamWorld{ETrafficWorld::Continent1, EGameMode::World, {-500, 300, -600}, {-500, 0, -200}},
-                    SJamWorld{ETrafficWorld::City, EGameMode::City, {-60, 60, -60}, {0, 0, 0}, false}),
+    testing::Values(SJamWorld{ETrafficWorld::Continent1, EGameMode::World, ServerData::EContinent::Continent1_America,
+                              {-500, 300, -600}, {-500, 0, -200}},
+                    SJamWorld{ETrafficWorld::Continent2, EGameMode::World, ServerData::EContinent::Continent2_Europe,
+                              {-100, 300, -50}, {-100, 0, 350}},
+                    SJamWorld{ETrafficWorld::City, EGameMode::City, ServerData::EContinent::None, {-60, 60, -60},
+                              {0, 0, 0}, false}),
     [](const auto& info) { return std::string(Platform::EnumName(info.param.world)); });
 
 }  // namespace

@@ -34,6 +34,9 @@ using ServerData::ETransportType;
 
 /// Routes follow the ground at points this far apart.
 constexpr float sampleStep = 20;
+/// How far from a world building's middle its works end, where lorries and trains load, and how many degrees apart
+/// either loads from the side of its way.
+constexpr float worksEdge = 20, worksSpread = 22;
 /// How far a depot stands from the lane that arrives at it.
 constexpr float depotAside = 4;
 /// How far out from the shore a quay lies, so that the ships' turn at its end stays on the water; and how far the
@@ -219,11 +222,9 @@ private:
             const Vec2 named = AlongTheBed(at, type);
             built.points.push_back({{named.x, HeightAt(named, type, airHeight), named.y}, route.via[i]});
         }
-        if (type == ETrafficVehicleType::Ship) {
-            std::vector<Vec2>& line = seaLines.emplace_back();
-            for (const auto& point : built.points)
-                line.push_back({point.at.x, point.at.z});
-        }
+        std::vector<Vec2>& line = routeLines[type].emplace_back();
+        for (const auto& point : built.points)
+            line.push_back({point.at.x, point.at.z});
         builder.AddRoute(std::move(built));
     }
 
@@ -294,17 +295,24 @@ private:
         return {ETrafficVehicleType::Plane, ETrafficVehicleType::Helicopter};
     }
 
+    /// The point of the routes of a type nearest to `at`, and how far it is; `at` itself and the greatest distance
+    /// where the type has no route.
+    std::pair<Vec2, float> NearestWay(ETrafficVehicleType type, Vec2 at) const {
+        std::pair<Vec2, float> nearest(at, std::numeric_limits<float>::max());
+        if (const auto lines = routeLines.find(type); lines != routeLines.end())
+            for (const std::vector<Vec2>& line : lines->second)
+                if (const auto found = NearestOnLine(line, at); found.second < nearest.second)
+                    nearest = found;
+        return nearest;
+    }
+
     /// Where a place's or a building's ships stop: on the water where the line from the nearest sea way towards it
     /// meets the shore, a little out, so that the branch runs on the water rather than up to its pad. Where that way
     /// lies on land itself, at the place, which the check of the ships' lanes then names.
     Vec2 QuayOf(Vec2 at) const {
         if (!ground || ground->IsWater(at))
             return at;
-        Vec2 from = at;
-        float distance = std::numeric_limits<float>::max();
-        for (const std::vector<Vec2>& line : seaLines)
-            if (const auto [on, away] = NearestOnLine(line, at); away < distance)
-                std::tie(from, distance) = std::pair(on, away);
+        const auto [from, distance] = NearestWay(ETrafficVehicleType::Ship, at);
         if (distance > quayReach || !ground->IsWater(from))
             return at;
         const Vec2 towards = (at - from) / distance;
@@ -339,10 +347,27 @@ private:
                 continue;
             for (const ETrafficVehicleType type : TypesOf(row->AcceptedTransport))
                 AddStop(
-                    type, building.at,
+                    type, LoadingSpotOf(building.at, type),
                     {.kind = ETrafficStationType::Material, .material = row->GeneratedMaterial, .useParticles = true},
                     false, buildings->At(EnumName(id)), fmt::format("buildings.{}", id));
         }
+    }
+
+    /// Where lorries and trains load at a world building: at the edge of its works on the side of their way in, so
+    /// that a vehicle standing under the bins there is seen, and not sunk in the works' yards and heaps. Lorries load
+    /// a little to the left of that side and trains a little to the right, so that where road and rail come from one
+    /// side their loading places stand apart.
+    Vec2 LoadingSpotOf(Vec2 works, ETrafficVehicleType type) const {
+        if (type != ETrafficVehicleType::Truck && type != ETrafficVehicleType::Train)
+            return works;
+        const auto [way, distance] = NearestWay(type, works);
+        if (distance <= worksEdge)
+            return works;
+        const float turn = glm::radians(type == ETrafficVehicleType::Truck ? -worksSpread : worksSpread);
+        const Vec2 towards = (way - works) / distance;
+        const Vec2 turned(towards.x * std::cos(turn) - towards.y * std::sin(turn),
+                          towards.x * std::sin(turn) + towards.y * std::cos(turn));
+        return works + turned * worksEdge;
     }
 
     /// Ambient, premium, garage and city keys: each names a point once. `block` is the width of a region's block of
@@ -541,8 +566,8 @@ private:
     std::vector<int> depotStations;
     /// The middle lines of the rivers, as the ground follows them.
     std::vector<Outline> riverBeds;
-    /// The sea routes as their ships sail them.
-    std::vector<std::vector<Vec2>> seaLines;
+    /// The routes of each type as their vehicles drive them.
+    std::map<ETrafficVehicleType, std::vector<std::vector<Vec2>>> routeLines;
 };
 
 }  // namespace

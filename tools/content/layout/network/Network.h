@@ -22,12 +22,14 @@ struct GeneratedNetwork {
     struct RegionMesh {
         /// None for what lies outside every region's outline, such as sea lanes far out.
         ERegion region{};
-        /// `regionN.KIND.I.J` for the ground's chunk (I, J), KIND being `Roads`, `Rails`, `Sea`, `Air`, `Bridges` or
-        /// `Tunnels`; `continentN.KIND.I.J` for what lies outside the regions.
+        /// `regionN.KIND.I.J` for the ground's chunk (I, J), KIND being `Roads`, `Rails`, `Sea`, `Air`, `Bridges`,
+        /// `Tunnels` or `Loaders`; `continentN.KIND.I.J` for what lies outside the regions.
         std::string name;
         MeshData data;
         /// What shows from far away, for the kinds that have a simpler form.
         std::optional<MeshData> far;
+        /// It rises from the ground, as the bins over a loading way do, and casts a shadow.
+        bool standing = false;
     };
 
     Brinmoor::STrafficNetworkAsset asset;

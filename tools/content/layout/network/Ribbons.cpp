@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 
@@ -34,10 +35,19 @@ const Color buoyGreen = *Color::Parse("#2E9149");
 const Color runway = *Color::Parse("#4A4F57");
 const Color pad = *Color::Parse("#5B6B7C");
 const Color planks = *Color::Parse("#8B6A4A");
+const Color loaderFrame = *Color::Parse("#4A505A");
+const Color loaderBin = *Color::Parse("#D9A441");
+const Color loaderSpout = *Color::Parse("#3A3F47");
 
 constexpr Vec3 up{0, 1, 0};
 /// Of the samples of a way, the far form keeps one in this many.
 constexpr size_t farStride = 3;
+/// How high over a loading vehicle's cargo holders the bins of its material's building pour, as the stations'
+/// default offset has it; the stretch behind the stop that the bins cover, from the lorry's or the train's stop
+/// point; and about how long a bay of them is.
+constexpr float loaderMouth = 6;
+constexpr std::pair<float, float> loaderReachRoad{5, 19}, loaderReachRail{12, 54};
+constexpr float loaderBay = 7;
 
 /// A point along a curve, with the way to the right of travel.
 struct Sample {
@@ -164,7 +174,8 @@ public:
             meshes.push_back({.region = region,
                               .name = fmt::format("{}.{}.{}.{}", owner, kind, x, z),
                               .data = std::move(mesh),
-                              .far = far != drawnFar.end() ? std::optional(std::move(far->second)) : std::nullopt});
+                              .far = far != drawnFar.end() ? std::optional(std::move(far->second)) : std::nullopt,
+                              .standing = kind == "Loaders"});
         }
         return result;
     }
@@ -405,7 +416,110 @@ private:
             AddBox(mesh, top, end.forward, {2.4f, 0.02f, 0.5f}, paint);
             break;
         }
+        case ETrafficVehicleType::Truck:
+        case ETrafficVehicleType::Train:
+            if (station.kind == ETrafficStationType::Material && station.useParticles)
+                DrawLoader(station);
+            break;
         default: break;
+        }
+    }
+
+    /// Whether a post at `at` leaves room for a lorry or a train on every road and rail beside it.
+    bool IsClearOfWays(Vec3 at) {
+        constexpr float cell = 20, room = 1.8f;
+        const auto cellOf = [](Vec3 point) {
+            return std::pair(Truncate(std::floor(point.x / cell)), Truncate(std::floor(point.z / cell)));
+        };
+        if (wayPoints.empty())
+            for (size_t i = 0; i < asset.segments.size(); ++i)
+                if (const ETrafficVehicleType type = TypeOf(int(i));
+                    type == ETrafficVehicleType::Truck || type == ETrafficVehicleType::Train)
+                    for (const Sample& sample : SampleCurve(*network.Segment(int(i)), 1))
+                        wayPoints[cellOf(sample.at)].push_back(sample.at);
+        const auto [x, z] = cellOf(at);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dz = -1; dz <= 1; ++dz)
+                if (const auto found = wayPoints.find({x + dx, z + dz}); found != wayPoints.end())
+                    for (const Vec3 point : found->second)
+                        if (glm::distance(Vec2(point.x, point.z), Vec2(at.x, at.z)) < room)
+                            return false;
+        return true;
+    }
+
+    /// How far the lane into the station runs back from its stop before it meets another way, where nothing may stand
+    /// beside it.
+    float BranchLength(const Brinmoor::STrafficStationRecord& station) const {
+        const CCurveSegmentBase* segment = network.Segment(station.segment);
+        float length = segment->curveLength * station.contractStationStop;
+        while (segment->previousSegmentData.size() == 1 &&
+               segment->previousSegmentData.front()->nextSegmentData.size() == 1) {
+            segment = segment->previousSegmentData.front();
+            length += segment->curveLength;
+        }
+        return length;
+    }
+
+    /// The point `back` behind where a vehicle stops at the station, along the lane that it arrives by.
+    Sample Behind(const Brinmoor::STrafficStationRecord& station, float back) const {
+        const CCurveSegmentBase* segment = network.Segment(station.segment);
+        float along = segment->curveLength * station.contractStationStop - back;
+        while (along < 0 && !segment->previousSegmentData.empty()) {
+            segment = segment->previousSegmentData.front();
+            along += segment->curveLength;
+        }
+        const float t = segment->EvaluateCurveParameter(std::max(along, 0.0f));
+        Vec3 forward = segment->EvaluateDerivative(t);
+        forward.y = 0;
+        forward = glm::length(forward) > 1e-6f ? glm::normalize(forward) : Vec3{0, 0, 1};
+        return {segment->EvaluatePosition(t), glm::normalize(glm::cross(up, forward)), forward};
+    }
+
+    /// Where a material is loaded, the bins that it pours from: a row of them over the lane by which vehicles arrive,
+    /// each on legs beside that lane and with a hopper whose spout, a slot along the bay, ends `loaderMouth` above the
+    /// way, where a stopped vehicle's cargo holders stand and where its pours start. The lane out runs free beside
+    /// them. The row follows the lane back from the stop over the trailer of any lorry, or the four wagons of any
+    /// train, as far as the branch reaches: where it meets another way nothing may stand beside it.
+    void DrawLoader(const Brinmoor::STrafficStationRecord& station) {
+        const bool road = station.trafficType == ETrafficVehicleType::Truck;
+        const auto [first, farthest] = road ? loaderReachRoad : loaderReachRail;
+        const float last = std::min(farthest, BranchLength(station));
+        if (last - first < loaderBay / 2)
+            return;
+        const float lane = Brinmoor::CTrafficNetworkBuilder::LaneOffset(station.trafficType);
+        const int bays = std::max(1, int(std::round((last - first) / loaderBay)));
+        const float bay = (last - first) / float(bays);
+        constexpr float binHeight = 2, binWidth = 2.6f, funnel = 1.2f, spout = 0.5f;
+        const float binBottom = loaderMouth + spout + funnel;
+        const float top = binBottom + binHeight;
+        const float legs = lane + 1;
+        for (int i = 0; i < bays; ++i) {
+            const Sample at = Behind(station, first + bay * (float(i) + 0.5f));
+            // A bay whose legs would stand on another way, such as the branch of the other network to the same
+            // building, is left out.
+            const bool clear = std::ranges::all_of(std::array{-1.0f, 1.0f}, [&](float end) {
+                return IsClearOfWays(at.at + at.right * legs + at.forward * (end * (bay / 2 - 0.4f)));
+            });
+            if (!clear)
+                continue;
+            MeshData& mesh = MeshFor(at.at, "Loaders");
+            AddBox(mesh, at.at + up * binBottom, at.forward, {binWidth, binHeight, bay - 0.3f}, loaderBin);
+            // The hopper narrows across the lane only, to a slot along the bay, so that a holder anywhere under the
+            // bay takes its pour from the slot's lip.
+            Solid hopper = Box({0.8f, funnel, bay - 0.9f}, {binWidth - 0.2f, bay - 0.6f}, {0, 0}, 0);
+            Transform(hopper, Compose(at.at + up * (loaderMouth + spout), LookRotation(at.forward), Vec3(1)));
+            for (const Face& face : hopper)
+                mesh.AddTriangle(face.corners[0], face.corners[1], face.corners[2], loaderBin);
+            AddBox(mesh, at.at + up * loaderMouth, at.forward, {0.6f, spout, bay - 1}, loaderSpout);
+            // Two legs at the bay's ends beside the lane, and a beam from each over the bin.
+            for (const float end : {-1.0f, 1.0f}) {
+                const Vec3 along = at.forward * (end * (bay / 2 - 0.4f));
+                AddBox(mesh, at.at + at.right * legs + along, at.forward, {0.4f, top + 0.3f, 0.4f}, loaderFrame);
+                AddBox(mesh, at.at + at.right * (legs / 2) + along + up * top, at.right, {0.3f, 0.3f, legs + 1.6f},
+                       loaderFrame);
+            }
+            AddBox(mesh, at.at + at.right * legs + up * (binBottom - 0.2f), at.forward, {0.3f, 0.3f, bay - 0.8f},
+                   loaderFrame);
         }
     }
 
@@ -417,6 +531,8 @@ private:
     std::vector<int> cramped;
     std::vector<LandedLane> landed;
     std::vector<ETrafficVehicleType> types;
+    /// The points of the roads and rails, a unit apart, by cells of 20 units.
+    std::map<std::pair<int, int>, std::vector<Vec3>> wayPoints;
     std::map<std::tuple<ERegion, std::string, int, int>, MeshData> drawn;
     std::map<std::tuple<ERegion, std::string, int, int>, MeshData> drawnFar;
 };

@@ -173,6 +173,74 @@ TEST(NetworkGenerator, GivesAStorysSiteADepotOfItsOwnToo) {
               1);
 }
 
+TEST(NetworkGenerator, HangsLoadingBinsOverTheLaneWhereLorriesAndTrainsLoadClearOfTheLaneOut) {
+    // The mine stands well away from its road and its rail, which both come from the north: a whole train stops on
+    // its branch, and lorries and trains load at places of their own.
+    Value layoutEntry = ParseJson(island);
+    layoutEntry["buildings"]["CoalMine"] = ParseJson(R"j({"at": [250, -170]})j");
+    const Generated generated(NetworkEntry(), std::move(layoutEntry));
+    const auto& asset = generated.result.asset;
+    const Brinmoor::CTrafficNetwork network(std::make_shared<Brinmoor::STrafficNetworkAsset>(asset));
+    const Color spout = *Color::Parse("#3A3F47"), frame = *Color::Parse("#4A505A");
+    std::vector<Vertex> vertices;
+    for (const auto& mesh : generated.result.meshes)
+        if (mesh.name.starts_with("region2.Loaders.")) {
+            EXPECT_TRUE(mesh.standing) << "they cast shadows";
+            vertices.insert(vertices.end(), mesh.data.vertices.begin(), mesh.data.vertices.end());
+        }
+    for (const ETrafficVehicleType type : {ETrafficVehicleType::Truck, ETrafficVehicleType::Train}) {
+        SCOPED_TRACE(EnumName(type));
+        const auto mine = std::ranges::find_if(asset.stations, [&](const auto& station) {
+            return station.kind == ETrafficStationType::Material && station.trafficType == type;
+        });
+        ASSERT_NE(mine, asset.stations.end());
+        // The lane in, from its stop back as far as a train's last wagon, and the lane out, from the turn at its end.
+        const auto follow = [&](int from, bool back) {
+            std::vector<Vec3> line;
+            for (const Brinmoor::CCurveSegmentBase* segment = network.Segment(from); segment && line.size() < 66;) {
+                for (int i = 0; i <= 10; ++i)
+                    line.push_back(segment->EvaluatePosition(back ? 1 - float(i) / 10 : float(i) / 10));
+                const auto& links = back ? segment->previousSegmentData : segment->nextSegmentData;
+                segment = links.empty() ? nullptr : links.front();
+            }
+            return line;
+        };
+        const std::vector<Vec3> in = follow(mine->segment, true), out = follow(mine->departureSegment, false);
+        // The point of a line nearest to `at` on the level, and how far it is.
+        const auto nearest = [](const std::vector<Vec3>& line, Vec3 at) {
+            std::pair<Vec3, float> found(line.front(), std::numeric_limits<float>::max());
+            for (size_t i = 0; i + 1 < line.size(); ++i) {
+                const Vec3 a = line[i], ab = line[i + 1] - a;
+                const float flat = ab.x * ab.x + ab.z * ab.z;
+                const float t =
+                    flat > 1e-9f ? std::clamp(((at.x - a.x) * ab.x + (at.z - a.z) * ab.z) / flat, 0.0f, 1.0f) : 0;
+                const Vec3 on = a + ab * t;
+                if (const float away = glm::distance(Vec2(on.x, on.z), Vec2(at.x, at.z)); away < found.second)
+                    found = {on, away};
+            }
+            return found;
+        };
+        int spouts = 0;
+        for (const Vertex& vertex : vertices) {
+            const auto [under, across] = nearest(in, vertex.position);
+            if (glm::distance(under, in.front()) > 60 || across > 4)
+                continue;  // the other network's
+            // The spouts' lips hang 6 over the lane, where the pours of the holders below them start.
+            if (vertex.color == spout.Packed() && across < 1 && vertex.position.y < under.y + 6.1f) {
+                ++spouts;
+                EXPECT_NEAR(vertex.position.y, under.y + 6, 0.15f) << "level, over a lane that may climb a little";
+                EXPECT_LT(across, 0.5f);
+            }
+            // Their legs stand beside the lane in, away from the lane out, which the vehicles take once loaded.
+            if (vertex.color == frame.Packed() && vertex.position.y < under.y + 5) {
+                EXPECT_GT(across, Brinmoor::CTrafficNetworkBuilder::LaneOffset(type)) << "off the lane in";
+                EXPECT_GT(nearest(out, vertex.position).second, 2.5f) << "off the lane out";
+            }
+        }
+        EXPECT_GE(spouts, 8) << "the bottoms of two bays at least";
+    }
+}
+
 TEST(NetworkGenerator, LiftsBridgesWhereTheRoadAndTheRailCrossAShipsWayUpTheRiver) {
     Value network = NetworkEntry();
     network["points"]["RiverMouth"] = ToValue(Vec2(100, -300));
