@@ -54,7 +54,8 @@ public:
     void Dispose();
 
     void PlayIntro(Platform::Action onComplete, bool force);
-    /// Waits for the world when the contract's reward is a vehicle, which is handed over elsewhere first.
+    /// Plays the finished contract's outro, then calls `onComplete`; a sequence cut short by a mode change plays again
+    /// on the way back to the world.
     void PlayOutro(ServerData::EStoryContract storyContract, Platform::Action onComplete, bool force);
     /// Stops a running sequence and forgets its completion; the locks stay with the sequence's end.
     void Release();

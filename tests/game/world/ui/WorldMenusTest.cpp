@@ -25,7 +25,6 @@
 #include "platform/base/Json.h"
 #include "platform/input/Screen.h"
 #include "platform/motion/Animator.h"
-#include "platform/motion/StateMachine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Rendering.h"
@@ -521,15 +520,13 @@ TEST_F(Level30WorldMenusTest, AStoryTagUnlockedOutOfSightPlaysUnlockedWhenItIsBa
     data.SetContractId(stories.front()->Id()).SetState(ENameTagContractState::LockedStory);
     auto& tag = dynamic_cast<CUiNameTagStoryContract&>(
         *manager.GetNameTag(manager.SpawnNameTag(ENameTagType::StoryContract, data)));
-    auto machine = std::make_shared<StateMachine>();
-    StateMachine::Layer& layer = machine->layers.emplace_back();
-    layer.states.Add(CUiNameTagStoryContract::LockedState, {});
-    layer.states.Add(CUiNameTagStoryContract::UnlockedState, {});
-    Animator& animator = tag.iconTransform->Owner().Add<Animator>();
-    animator.machine = machine;
-    tag.animator = &animator;
+    ASSERT_NE(tag.animator, nullptr) << "the tag's icon carries its animator";
+    Animator& animator = *tag.animator;
+    const Platform::Node& icon = tag.iconTransform->Owner();
     manager.UpdateNameTag(tag.Index(), data);
+    RunFrames(2);
     ASSERT_EQ(animator.CurrentState(), CUiNameTagStoryContract::LockedState);
+    EXPECT_LT(icon.LocalScale().x, 1) << "smaller while locked";
 
     tag.OnVisibilityChanged(false);
     data.SetState(ENameTagContractState::Unlocked);
@@ -537,6 +534,8 @@ TEST_F(Level30WorldMenusTest, AStoryTagUnlockedOutOfSightPlaysUnlockedWhenItIsBa
     tag.OnVisibilityChanged(true);
     EXPECT_TRUE(animator.IsEnabled());
     EXPECT_EQ(animator.CurrentState(), CUiNameTagStoryContract::UnlockedState);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(icon.LocalScale().x, 1);
 }
 
 TEST_F(NewPlayerWorldMenusTest, TheNewRegionsNameShowsAndTheNewMaterialsPictureWithoutTheBackKey) {

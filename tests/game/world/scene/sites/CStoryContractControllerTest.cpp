@@ -6,6 +6,9 @@
 #include "game/dispatch/ui/CDispatchMenuBase.h"
 #include "game/world/scene/places/CWorldContractsBatcher.h"
 #include "game/world/scene/sites/CStoryContractCameraIntro.h"
+#include "server/player/CNewPlayer.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/game/world/scene/WorldSceneTest.h"
 #include "tests/support/LogCapture.h"
@@ -37,8 +40,11 @@ std::string SiteNode(std::string_view story, std::string_view name, int tasks, b
         "finalLevelAsset": {{"levelAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{1}.Final"}}}}}},
         {4}"tasks": [{2}]}}{3}}})",
         story, name, entries,
-        intro ? R"(, "CStoryContractCameraIntro": {"positionData": [{"CameraPosition": "A", "CameraTransform": "A"}]},
-                                  "children": {"A": {"position": [0, 30, -40]}})"
+        intro ? R"(, "CStoryContractCameraIntro": {"positionData": [{"CameraPosition": "A", "CameraTransform": "A"},
+                                    {"CameraPosition": "B", "CameraTransform": "B"},
+                                    {"CameraPosition": "C", "CameraTransform": "C"}]},
+                   "children": {"A": {"position": [0, 30, -40]}, "B": {"position": [30, 30, 0]},
+                                "C": {"position": [-30, 30, 0]}})"
               : "",
         introGraphics ? fmt::format(R"("introAnimation": {{"Object": {{"fileName": "Site.{}.Intro"}}}}, )", name) : "");
 }
@@ -203,6 +209,80 @@ TEST_F(CStoryContractControllerTest, OnlyTheDepotsCopyAtRestIsBatchedAndACopyOnI
     RunFrames(2);
     EXPECT_EQ(depots.AnimGraphicsWrapper(), nullptr) << "dropped with its scene";
     EXPECT_EQ(copies(), 1);
+}
+
+/// Two finished contracts whose rows have an outro: the chemical plant's, which pays in coins, and Zizud's gift, which
+/// pays a vehicle. At level 5 the gift is held; the plant's contract is given back to the player to finish again.
+class CStoryContractOutroTest : public WorldSceneTest {
+protected:
+    CStoryContractOutroTest()
+        : WorldSceneTest("level5", [](CTransportUserInfoDto& state) {
+              std::erase(state.StoryContracts->CompletedContracts, EStoryContract::Region1_ChcemicalAccident);
+              state.Contracts->Contracts.push_back(
+                  LocalServer::CNewPlayer::StoryContract(EStoryContract::Region1_ChcemicalAccident, 77));
+          }) {
+        for (const std::string_view name : {"Plant", "Gift"}) {
+            for (const std::string_view stage : {"Base", "Final", "Task1", "Task2", "Task3"})
+                assets.AddPrefab(fmt::format("Site.{}.{}", name, stage), R"({"CStoryContractTierGraphics": {}})");
+            assets.AddPrefab(fmt::format("Site.{}.Anim", name), R"({"CStoryContractAnimation": {}})");
+            assets.AddPrefab(fmt::format("Site.{}.Depots", name), R"({"CStoryContractTierGraphics": {}})");
+        }
+        LoadRegion(ERegion::Region1,
+                   {{EContractPosition::Region1_ChemicalPlantAccident, {-20, 0, 0}},
+                    {EContractPosition::Region1_GiftFromZizudPosition, {20, 0, 0}}},
+                   SiteNode("Region1_ChcemicalAccident", "Plant", 2, true) + ", " +
+                       SiteNode("Region1_GiftFromZizud", "Gift", 3, true));
+    }
+
+    CStoryContractCameraIntro& Outro(EStoryContract story) {
+        for (CStoryContractController* site :
+             scenes.FindAll<CStoryContractController>(Platform::Search::IncludeInactive))
+            if (site->ContractId() == story)
+                return *site->Owner().Get<CStoryContractCameraIntro>();
+        throw std::logic_error("no such site");
+    }
+    /// Collects every task of the held contract; the last collect finishes it.
+    void Finish(EStoryContract story) {
+        const int tasks = int(ServerData::CConfigStatic::StoryContracts().GetStoryContract(story)->Tasks.size());
+        for (int task = 0; task < tasks; ++task) {
+            const auto held = client->contracts.GetStoryContract(story);
+            ASSERT_NE(held, nullptr) << "task " << task + 1;
+            const std::string id = held->Id();
+            client->Deliver(id);
+            ASSERT_TRUE(client->contracts.RequestCollectContractRewards(id));
+            ASSERT_TRUE(game.Settle());
+            RunFrames(2);
+        }
+    }
+};
+
+TEST_F(CStoryContractOutroTest, AFinishedContractPlaysItsOutroAtOnceEvenWhenItPaysAVehicle) {
+    CGameModeManager& modes = Platform::Node::Create("Modes").Add<CGameModeManager>();
+    for (const EStoryContract story : {EStoryContract::Region1_ChcemicalAccident, EStoryContract::Region1_GiftFromZizud}) {
+        SCOPED_TRACE(Platform::EnumName(story));
+        CStoryContractCameraIntro& outro = Outro(story);
+        // The site's own wiring, with a mode manager that the test can switch.
+        outro.Dispose();
+        outro.Construct(cameraEffects, inputController, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &modes,
+                        nullptr, nullptr);
+        outro.Init(*outro.Owner().Get<CStoryContractController>());
+        ::Testing::LogCapture logs;
+        Finish(story);
+        RunSeconds(1);
+        EXPECT_TRUE(outro.IsRunning()) << "no crate mode comes first, so nothing is worth waiting for";
+        EXPECT_FALSE(outro.IsOutroPending());
+        EXPECT_EQ(cameraEffects.CurrentEffect(), ECameraEffect::ZoomIn) << "at the outro's viewpoint";
+        RunSeconds(8);
+        EXPECT_FALSE(outro.IsRunning());
+        EXPECT_EQ(cameraEffects.CurrentEffect(), ECameraEffect::None);
+        EXPECT_FALSE(cameraEffects.IsActive()) << "the view is clear again";
+
+        // Going to the city and back owes nothing: the outro was seen where it was earned.
+        modes.OnGameModeChange.Invoke(EGameMode::City);
+        modes.OnGameModeChange.Invoke(EGameMode::World);
+        RunSeconds(1);
+        EXPECT_FALSE(outro.IsRunning());
+    }
 }
 
 /// The coal site with graphics of its own for the intro: the finished work that the camera flies round.
