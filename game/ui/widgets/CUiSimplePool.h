@@ -53,8 +53,9 @@ public:
 
 private:
     void Create() {
-        T& view = Platform::Instantiate(*templateView, parent);
-        diContainer->Inject(view);
+        // Every component of the copy is injected, not only the view: a countdown or a price inside a row needs its
+        // clock and its wallet as much as the row does.
+        T& view = Platform::Instantiate(*templateView, parent, diContainer);
         view.Init();
         pool.push_back(&view);
     }

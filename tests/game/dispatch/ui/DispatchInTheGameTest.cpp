@@ -3,6 +3,7 @@
 #include "game/core/root/CPlayerData.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/dispatch/ui/CDispatchMenuAdButton.h"
 #include "game/dispatch/ui/CDispatchMenuBase.h"
 #include "game/dispatch/ui/CDispatchMenuGuidance.h"
@@ -10,8 +11,11 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/dispatch/ui/CDispatchMenuVehicleItem.h"
 #include "game/dispatch/ui/CDispatchersMenu.h"
+#include "game/dispatch/ui/CMenuFollowVehicle.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
+#include "game/shop/model/CPlayerDataStore.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "game/world/ui/CMaterialMenu.h"
 #include "platform/scene/Scenes.h"
@@ -23,8 +27,10 @@
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Brinmoor {
@@ -383,6 +389,118 @@ TEST(DispatchInTheGame, AGoToTheDispatchersReportsAlsoWhenTheMenuClosesBeforeItO
     ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
     EXPECT_NE(shown.front()->MenuState(), OrvelEngine::EMenuState::Opened);
     EXPECT_FALSE(goTo.IsProcessingAction());
+}
+
+/// The text that a node below `owner` shows, or "" without one.
+std::string TextAt(const Platform::Component& owner, std::string_view path) {
+    const Platform::Node* node = owner.Owner().Find(path);
+    const auto* text = node ? node->Get<Platform::Text>() : nullptr;
+    return text ? text->GetText() : std::string();
+}
+
+/// The shown row of the dispatchers menu, or null.
+CDispatchersMenuItem* ShownDispatcherRow() {
+    for (CDispatchersMenuItem* row :
+         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchersMenuItem>())
+        if (row->Dispatcher())
+            return row;
+    return nullptr;
+}
+
+/// A level 12 player sends the train to the casual contract, for an hour's trip, and looks at it in the dispatchers
+/// menu: the row's countdown keeps time with the HUD button's beside it, second by second. Once the contract has
+/// gone, the row still shows the trip, but no customer.
+TEST(DispatchInTheGame, ADispatchersRowKeepsTimeWithTheHudAndLosesTheCustomerOfAGoneContract) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, R"(start level12
+tap Bottom/Contracts
+wait 1
+tap Tabs/Casual
+wait 1
+tap ContractCard/Holder/Body/Material/Icon
+see NeedMoreResourcesMenu/Window/Ways/Pay
+wait 1
+tap NeedMoreResourcesMenu/Window/Ways/Pay
+wait 2
+gone NeedMoreResourcesMenu/Window
+tap ContractCard/Holder/Body/Buttons/GoTo
+see "Pere Marquette 1225"
+wait 2
+tap "Pere Marquette 1225"
+wait 1
+tap Send/Button
+wait 2
+tap Side/Close
+wait 1
+tap Hud/Left/Dispatchers
+see DispatcherRow/Running/Time
+wait 2
+)",
+                                size));
+    const std::vector<CDispatchersMenuButton*> buttons =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchersMenuButton>();
+    ASSERT_EQ(buttons.size(), 1u);
+    const CDispatchersMenuButton& hud = *buttons.front();
+    CDispatchersMenuItem* row = ShownDispatcherRow();
+    ASSERT_NE(row, nullptr);
+    const std::string first = TextAt(*row, "Running/Time");
+    EXPECT_EQ(first, TextAt(hud, "Time/Text"));
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 3\n", size));
+    EXPECT_NE(TextAt(*row, "Running/Time"), first) << "the row counts down";
+    EXPECT_EQ(TextAt(*row, "Running/Time"), TextAt(hud, "Time/Text"));
+
+    const Platform::Node* customer = row->Owner().Find("Delivery/Customer");
+    ASSERT_NE(customer, nullptr);
+    EXPECT_TRUE(customer->IsActiveSelf());
+    ASSERT_TRUE(row->Dispatcher()->AssignedContract());
+    Service<CPlayerDataContractsManager>().RemoveContract(*row->Dispatcher()->AssignedContract(), true);
+    ASSERT_TRUE(Testing::PlayIn(driver, "back\nwait 1\ntap Hud/Left/Dispatchers\nsee DispatcherRow/Running/Time\n", size));
+    row = ShownDispatcherRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(TextAt(*row, "Delivery/Amount"), "8") << "the load is still on its way";
+    EXPECT_FALSE(row->Owner().Find("Delivery/Customer")->IsActiveSelf());
+}
+
+/// The follow menu over a vehicle that the player does not own: its inspect button sells it through the day's offer
+/// that gives it, and leaves the map for the showcase; with no such offer there is nothing to sell, and the menu
+/// stays open over the vehicle, the HUD still out of the way.
+TEST(DispatchInTheGame, InspectingAVehicleThatNoOfferOfTheDaySellsLeavesTheFollowMenuOpen) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start\nwait 1\n", size));
+    // Two vehicles that the new player does not own: one that none of the day's offers gives, and one that one does.
+    const CPlayerDataVehiclesManager& fleet = Service<CPlayerDataVehiclesManager>();
+    const CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
+    EVehicleId unsold{}, sold{};
+    for (const CConfigStaticVehicleItem* vehicle : CConfigStatic::Vehicles().GetAllVehicleItems())
+        if (!fleet.ContainsVehicle(vehicle->VehicleId))
+            (CMenuFollowVehicle::GetSpecialOffer(store, vehicle->VehicleId) == EProductId::None ? unsold : sold) =
+                vehicle->VehicleId;
+    ASSERT_NE(unsold, EVehicleId{});
+    ASSERT_NE(sold, EVehicleId{}) << "an offer of the day gives a vehicle";
+
+    CMenuManagerGlobal& menus = Service<CMenuManagerGlobal>();
+    const auto inspect = [&](EVehicleId vehicle, std::string_view allowed) {
+        menus.OpenFollowVehicle(vehicle);
+        EXPECT_TRUE(Testing::PlayIn(driver, fmt::format(R"(see FollowVehicleMenu/Panel/InfoPremium/Inspect
+gone Bottom/Contracts
+wait 1
+{0}
+tap FollowVehicleMenu/Panel/InfoPremium/Inspect
+wait 1
+)",
+                                                        allowed),
+                                    size));
+    };
+    inspect(unsold, "");
+    EXPECT_EQ(menus.FollowVehicleMenuShows(), unsold) << "nothing to sell";
+    EXPECT_TRUE(Testing::PlayIn(driver, "see FollowVehicleMenu/Panel/InfoPremium/Inspect\ngone Bottom/Contracts\n", size));
+
+    const ::Testing::LogCapture log;
+    inspect(sold, "allow \"Not built yet: crate opening\"");
+    EXPECT_EQ(menus.FollowVehicleMenuShows(), EVehicleId::None) << "off to the showcase that sells it";
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("crate opening")));
 }
 
 }  // namespace

@@ -28,6 +28,18 @@ public:
 };
 DEFINE_COMPONENT(CTestRow)
 
+/// Something a row's parts are given by the container, as a countdown is given its clock.
+struct STestClock {};
+
+/// A part deep inside a row that needs the container's clock.
+class CTestRowPart : public Platform::Component {
+public:
+    void Construct(STestClock& given) { clock = &given; }
+    STestClock* clock = nullptr;
+    COMPONENT(CTestRowPart, Platform::Component)
+};
+DEFINE_COMPONENT(CTestRowPart)
+
 struct CTestRowData : CUiSimplePooledScrollRectData {
     int index = 0;
 };
@@ -167,6 +179,20 @@ TEST_F(CUiSimplePooledScrollRectTest, APoolQueuesAViewOnceAndCollectsANewOneOnce
     EXPECT_EQ(pool.FreeCount(), 1u);
     EXPECT_EQ(&pool.Get(), &made);
     EXPECT_EQ(pool.FreeCount(), 0u);
+}
+
+TEST_F(CUiSimplePooledScrollRectTest, ANewViewHasEveryPartOfItInjectedAndNotOnlyItself) {
+    STestClock clock;
+    container.Bind<STestClock>(clock);
+    Platform::Node& deep = Box("Time", Platform::Anchor::Center, {0, 0}, {80, 40},
+                               &Box("Running", Platform::Anchor::Center, {0, 0}, {200, 90}, &rowTemplate->Owner()).Owner())
+                               .Owner();
+    deep.Add<CTestRowPart>();
+    CUiSimplePool<CTestRow> pool;
+    pool.Init(*rowTemplate, content->Owner(), container, 1);
+    const CTestRowPart* part = pool.Get().Owner().GetInChildren<CTestRowPart>(Platform::Search::IncludeInactive);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->clock, &clock);
 }
 
 TEST_F(CUiSimplePooledScrollRectTest, DestroyHandsTheViewBackButTheRecordStillNamesIt) {
