@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace Tools {
 namespace {
@@ -152,8 +153,11 @@ public:
             default: break;
             }
         }
-        for (size_t i = 0; i < asset.stations.size(); ++i)
-            DrawStop(asset.stations[i], int(i));
+        // Runways first, for a helipad keeps off them.
+        for (const bool helipads : {false, true})
+            for (size_t i = 0; i < asset.stations.size(); ++i)
+                if ((asset.stations[i].trafficType == ETrafficVehicleType::Helicopter) == helipads)
+                    DrawStop(asset.stations[i], int(i));
 
         DrawnNetwork result{.crampedStops = std::move(cramped), .landedLanes = std::move(landed)};
         std::vector<GeneratedNetwork::RegionMesh>& meshes = result.meshes;
@@ -330,18 +334,19 @@ private:
         constexpr float hull = 5;
         for (const Sample& sample : SampleCurve(segment, 4))
             if (DistanceToWater(ground, {sample.at.x, sample.at.z}, hull) >= hull) {
-                landed.push_back({.at = {sample.at.x, sample.at.z}, .station = BranchOf(index)});
+                landed.push_back(
+                    {.at = {sample.at.x, sample.at.z}, .station = BranchOf(index, ETrafficVehicleType::Ship)});
                 return;
             }
     }
 
-    /// The ship station at the end of the branch that a segment lies on: its lane in leads on to the station's
-    /// segment, and its lane out goes back to the turn where the station leaves. -1 for the sea routes' own.
-    int BranchOf(int segment) const {
+    /// The station of `type` at the end of the branch that a segment lies on: its lane in leads on to the station's
+    /// segment, and its lane out goes back to the turn where the station leaves. -1 for the routes' own.
+    int BranchOf(int segment, ETrafficVehicleType type) const {
         const auto stationWith = [&](int at, bool arriving) {
             for (size_t i = 0; i < asset.stations.size(); ++i) {
                 const Brinmoor::STrafficStationRecord& station = asset.stations[i];
-                if (station.trafficType == ETrafficVehicleType::Ship && station.kind != ETrafficStationType::Vehicle &&
+                if (station.trafficType == type && station.kind != ETrafficStationType::Vehicle &&
                     (arriving ? station.segment : station.departureSegment) == at)
                     return int(i);
             }
@@ -358,18 +363,75 @@ private:
     }
 
     /// Where a runway or a helipad of `half` its size stands beside a stop's end: `preferred` to its right (to its left
-    /// when negative), or further out on either side, where it crosses no lot. A stop that has no room anywhere is
-    /// noted, and keeps the preferred spot.
+    /// when negative), or further out on either side and forward or back along the stop, the nearest spot where it
+    /// crosses no lot, no road but those that lead to the stop's own place, and, for a helipad, no runway. A stop that
+    /// has no room anywhere is noted with what was in the way, and keeps the preferred spot.
     Vec3 BesideTheLots(const Sample& end, float preferred, Vec2 half, int station) {
         const Vec2 right(end.right.x, end.right.z), forward(end.forward.x, end.forward.z);
-        for (float out = std::abs(preferred); out <= std::abs(preferred) + 48; out += 6)
-            for (const float side : {preferred < 0 ? -1.f : 1.f, preferred < 0 ? 1.f : -1.f}) {
-                const Vec2 middle = Vec2(end.at.x, end.at.z) + right * (side * out);
-                if (std::ranges::none_of(lots, [&](const Lot& lot) { return lot.Crosses(middle, right, forward, half); }))
-                    return end.at + end.right * (side * out);
-            }
-        cramped.push_back(station);
+        const Vec2 stop(end.at.x, end.at.z);
+        // How far out to either side, and forward or back along the stop, it may move.
+        constexpr float farther = 72, along = 40;
+        const float reach = std::abs(preferred) + farther + along + glm::length(half);
+        std::vector<Lot> roads;
+        for (const RoadSpot& spot : RoadSpots())
+            if (glm::distance(spot.lot.at, stop) < reach &&
+                (spot.station < 0 || !SamePlace(asset.stations[size_t(spot.station)], asset.stations[size_t(station)])))
+                roads.push_back(spot.lot);
+        const bool helipad = asset.stations[size_t(station)].trafficType == ETrafficVehicleType::Helicopter;
+        std::set<std::string_view> inTheWay;
+        for (float out = std::abs(preferred); out <= std::abs(preferred) + farther; out += 6)
+            for (const float shift : {0.f, -along / 2, along / 2, -along, along})
+                for (const float side : {preferred < 0 ? -1.f : 1.f, preferred < 0 ? 1.f : -1.f}) {
+                    const Vec2 middle = stop + right * (side * out) + forward * shift;
+                    const auto crosses = [&](const Lot& lot) { return lot.Crosses(middle, right, forward, half); };
+                    bool clear = true;
+                    const auto note = [&](bool crossed, std::string_view what) {
+                        if (crossed)
+                            inTheWay.insert(what);
+                        clear = clear && !crossed;
+                    };
+                    note(std::ranges::any_of(lots, crosses), "a place, site, world building or town");
+                    note(std::ranges::any_of(roads, crosses), "a road");
+                    note(helipad && std::ranges::any_of(runways, crosses), "a runway");
+                    if (clear)
+                        return end.at + end.right * (side * out) + end.forward * shift;
+                }
+        cramped.push_back({.station = station, .inTheWay = {inTheWay.begin(), inTheWay.end()}});
         return end.at + end.right * preferred;
+    }
+
+    /// Whether two stations serve the same place, material or key: the branches of the one lead to the other's place.
+    static bool SamePlace(const Brinmoor::STrafficStationRecord& a, const Brinmoor::STrafficStationRecord& b) {
+        return a.kind == b.kind && a.contractPosition == b.contractPosition && a.material == b.material &&
+               a.enviroPosition == b.enviroPosition && a.premiumPosition == b.premiumPosition &&
+               a.cityPosition == b.cityPosition && a.garagePosition == b.garagePosition;
+    }
+
+    /// A spot on a road's lane, as wide as the lane is drawn, and the station whose branch it is (-1 for a route's).
+    struct RoadSpot {
+        Lot lot;
+        int station = -1;
+    };
+
+    const std::vector<RoadSpot>& RoadSpots() {
+        if (!roadSpots) {
+            roadSpots.emplace();
+            const float half = Brinmoor::CTrafficNetworkBuilder::LaneOffset(ETrafficVehicleType::Truck) + 0.05f;
+            for (size_t i = 0; i < asset.segments.size(); ++i) {
+                if (TypeOf(int(i)) != ETrafficVehicleType::Truck)
+                    continue;
+                const int station = BranchOf(int(i), ETrafficVehicleType::Truck);
+                for (const Sample& sample : SampleCurve(*network.Segment(int(i)), 3))
+                    roadSpots->push_back({.lot = {{sample.at.x, sample.at.z}, half}, .station = station});
+            }
+        }
+        return *roadSpots;
+    }
+
+    /// A runway `half` its size around `middle`, as the discs that a helipad keeps off.
+    void NoteRunway(Vec3 middle, Vec3 forward, Vec2 half) {
+        for (float along = -half.y; along <= half.y; along += half.x)
+            runways.push_back({Vec2(middle.x, middle.z) + Vec2(forward.x, forward.z) * along, half.x});
     }
 
     void DrawStop(const Brinmoor::STrafficStationRecord& station, int index) {
@@ -386,6 +448,7 @@ private:
         case ETrafficVehicleType::Plane: {
             MeshData& mesh = MeshFor(end.at, "Air");
             const Vec3 strip = BesideTheLots(end, 14, {4.5f, 35}, index) + Vec3{0, 0.12f, 0};
+            NoteRunway(strip, end.forward, {4.5f, 35});
             AddBox(mesh, strip - Vec3{0, 0.1f, 0}, end.forward, {9, 0.1f, 70}, runway);
             for (int dash = -3; dash <= 3; ++dash)
                 AddBox(mesh, strip + end.forward * (float(dash) * 9.0f), end.forward, {0.5f, 0.02f, 4}, paint);
@@ -414,7 +477,9 @@ private:
     const Layout& layout;
     const Ground& ground;
     const std::vector<Lot> lots;
-    std::vector<int> cramped;
+    std::optional<std::vector<RoadSpot>> roadSpots;
+    std::vector<Lot> runways;
+    std::vector<CrampedStop> cramped;
     std::vector<LandedLane> landed;
     std::vector<ETrafficVehicleType> types;
     std::map<std::tuple<ERegion, std::string, int, int>, MeshData> drawn;
