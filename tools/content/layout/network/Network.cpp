@@ -438,8 +438,8 @@ private:
                                    : std::string()));
     }
 
-    /// An airfield that would cross a lot, another place's road or, a helipad, a runway beside every spot it could
-    /// take.
+    /// An airfield that would cross a lot, another place's road or rail, the water or, a helipad, a runway at every
+    /// spot it could take.
     void FailCramped(const Brinmoor::STrafficNetworkAsset& asset, const std::vector<CrampedStop>& cramped) const {
         if (cramped.empty())
             return;
@@ -447,7 +447,8 @@ private:
         const Origin& origin = origins[size_t(first.station)];
         const bool inLayout = origin.key.starts_with("places.") || origin.key.starts_with("buildings.");
         origin.source->Fail(fmt::format(
-            "{}: the {} of {} crosses {} on either side of its stop: move it", inLayout ? LayoutFile() : NetworkFile(),
+            "{}: the {} of {} crosses {} wherever it could stand beside its stop: move it",
+            inLayout ? LayoutFile() : NetworkFile(),
             asset.stations[size_t(first.station)].trafficType == ETrafficVehicleType::Plane ? "runway" : "helipad",
             origin.key, fmt::join(first.inTheWay, " or ")));
     }

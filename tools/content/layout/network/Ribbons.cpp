@@ -362,42 +362,69 @@ private:
         return -1;
     }
 
+    /// Where an airfield stands and the way that its length runs.
+    struct Airfield {
+        Vec3 at{};
+        Vec3 forward{};
+    };
+
     /// Where a runway or a helipad of `half` its size stands beside a stop's end: `preferred` to its right (to its left
     /// when negative), or further out on either side and forward or back along the stop, the nearest spot where it
-    /// crosses no lot, no road but those that lead to the stop's own place, and, for a helipad, no runway. A stop that
-    /// has no room anywhere is noted with what was in the way, and keeps the preferred spot.
-    Vec3 BesideTheLots(const Sample& end, float preferred, Vec2 half, int station) {
+    /// crosses no lot, no road or rail but those that lead to the stop's own place, no water unless the stop is on the
+    /// water itself, and, for a helipad, no runway; where no spot is clear along the stop, one where it runs across. A
+    /// stop that has no room anywhere is noted with what was in the way, and keeps the preferred spot.
+    Airfield BesideTheLots(const Sample& end, float preferred, Vec2 half, int station) {
         const Vec2 right(end.right.x, end.right.z), forward(end.forward.x, end.forward.z);
         const Vec2 stop(end.at.x, end.at.z);
         // How far out to either side, and forward or back along the stop, it may move.
         constexpr float farther = 72, along = 40;
-        const float reach = std::abs(preferred) + farther + along + glm::length(half);
-        std::vector<Lot> roads;
-        for (const RoadSpot& spot : RoadSpots())
+        const float reach = std::abs(preferred) + farther + along + glm::length(half) * 2;
+        std::vector<Lot> ways;
+        for (const WaySpot& spot : WaySpots())
             if (glm::distance(spot.lot.at, stop) < reach &&
                 (spot.station < 0 || !SamePlace(asset.stations[size_t(spot.station)], asset.stations[size_t(station)])))
-                roads.push_back(spot.lot);
+                ways.push_back(spot.lot);
         const bool helipad = asset.stations[size_t(station)].trafficType == ETrafficVehicleType::Helicopter;
+        // A place out on the water has its airfield there too; any other keeps to the land.
+        const bool onLand = !ground.IsWater(stop);
         std::set<std::string_view> inTheWay;
-        for (float out = std::abs(preferred); out <= std::abs(preferred) + farther; out += 6)
-            for (const float shift : {0.f, -along / 2, along / 2, -along, along})
-                for (const float side : {preferred < 0 ? -1.f : 1.f, preferred < 0 ? 1.f : -1.f}) {
-                    const Vec2 middle = stop + right * (side * out) + forward * shift;
-                    const auto crosses = [&](const Lot& lot) { return lot.Crosses(middle, right, forward, half); };
-                    bool clear = true;
-                    const auto note = [&](bool crossed, std::string_view what) {
-                        if (crossed)
-                            inTheWay.insert(what);
-                        clear = clear && !crossed;
-                    };
-                    note(std::ranges::any_of(lots, crosses), "a place, site, world building or town");
-                    note(std::ranges::any_of(roads, crosses), "a road");
-                    note(helipad && std::ranges::any_of(runways, crosses), "a runway");
-                    if (clear)
-                        return end.at + end.right * (side * out) + end.forward * shift;
-                }
+        for (const bool across : {false, true}) {
+            // Turned across, it stands further out by the difference of its length and its width.
+            const Vec2 length = across ? right : forward, width = across ? forward : right;
+            const float clearance = across ? half.y - half.x : 0;
+            for (float out = std::abs(preferred); out <= std::abs(preferred) + farther; out += 6)
+                for (const float shift : {0.f, -along / 2, along / 2, -along, along})
+                    for (const float side : {preferred < 0 ? -1.f : 1.f, preferred < 0 ? 1.f : -1.f}) {
+                        const float aside = side * (out + clearance);
+                        const Vec2 middle = stop + right * aside + forward * shift;
+                        const auto crosses = [&](const Lot& lot) { return lot.Crosses(middle, width, length, half); };
+                        bool clear = true;
+                        const auto note = [&](bool crossed, std::string_view what) {
+                            if (crossed)
+                                inTheWay.insert(what);
+                            clear = clear && !crossed;
+                        };
+                        note(std::ranges::any_of(lots, crosses), "a place, site, world building or town");
+                        note(std::ranges::any_of(ways, crosses), "a road or rail");
+                        note(helipad && std::ranges::any_of(runways, crosses), "a runway");
+                        note(onLand && IsOverWater(middle, width, length, half), "the water");
+                        if (clear)
+                            return {end.at + end.right * aside + end.forward * shift, across ? end.right : end.forward};
+                    }
+        }
         cramped.push_back({.station = station, .inTheWay = {inTheWay.begin(), inTheWay.end()}});
-        return end.at + end.right * preferred;
+        return {end.at + end.right * preferred, end.forward};
+    }
+
+    /// Whether any of the rectangle around `middle` that runs `half.y` along `forward` and `half.x` across lies on the
+    /// water, by points a few metres apart over it.
+    bool IsOverWater(Vec2 middle, Vec2 right, Vec2 forward, Vec2 half) const {
+        constexpr float step = 4;
+        for (float across = -half.x; across <= half.x + 0.01f; across += std::max(half.x / 2, 0.5f))
+            for (float along = -half.y; along <= half.y + 0.01f; along += step)
+                if (ground.IsWater(middle + right * across + forward * along))
+                    return true;
+        return false;
     }
 
     /// Whether two stations serve the same place, material or key: the branches of the one lead to the other's place.
@@ -407,25 +434,29 @@ private:
                a.cityPosition == b.cityPosition && a.garagePosition == b.garagePosition;
     }
 
-    /// A spot on a road's lane, as wide as the lane is drawn, and the station whose branch it is (-1 for a route's).
-    struct RoadSpot {
+    /// A spot on a road's lane or on a rail, as wide as it is drawn, and the station whose branch it is (-1 for a
+    /// route's).
+    struct WaySpot {
         Lot lot;
         int station = -1;
     };
 
-    const std::vector<RoadSpot>& RoadSpots() {
-        if (!roadSpots) {
-            roadSpots.emplace();
-            const float half = Brinmoor::CTrafficNetworkBuilder::LaneOffset(ETrafficVehicleType::Truck) + 0.05f;
+    const std::vector<WaySpot>& WaySpots() {
+        if (!waySpots) {
+            waySpots.emplace();
             for (size_t i = 0; i < asset.segments.size(); ++i) {
-                if (TypeOf(int(i)) != ETrafficVehicleType::Truck)
+                const ETrafficVehicleType type = TypeOf(int(i));
+                if (type != ETrafficVehicleType::Truck && type != ETrafficVehicleType::Train)
                     continue;
-                const int station = BranchOf(int(i), ETrafficVehicleType::Truck);
+                const float half = type == ETrafficVehicleType::Truck
+                                       ? Brinmoor::CTrafficNetworkBuilder::LaneOffset(type) + 0.05f
+                                       : 1.6f;
+                const int station = BranchOf(int(i), type);
                 for (const Sample& sample : SampleCurve(*network.Segment(int(i)), 3))
-                    roadSpots->push_back({.lot = {{sample.at.x, sample.at.z}, half}, .station = station});
+                    waySpots->push_back({.lot = {{sample.at.x, sample.at.z}, half}, .station = station});
             }
         }
-        return *roadSpots;
+        return *waySpots;
     }
 
     /// A runway `half` its size around `middle`, as the discs that a helipad keeps off.
@@ -447,16 +478,17 @@ private:
         }
         case ETrafficVehicleType::Plane: {
             MeshData& mesh = MeshFor(end.at, "Air");
-            const Vec3 strip = BesideTheLots(end, 14, {4.5f, 35}, index) + Vec3{0, 0.12f, 0};
-            NoteRunway(strip, end.forward, {4.5f, 35});
-            AddBox(mesh, strip - Vec3{0, 0.1f, 0}, end.forward, {9, 0.1f, 70}, runway);
+            const Airfield field = BesideTheLots(end, 14, {4.5f, 35}, index);
+            const Vec3 strip = field.at + Vec3{0, 0.12f, 0};
+            NoteRunway(strip, field.forward, {4.5f, 35});
+            AddBox(mesh, strip - Vec3{0, 0.1f, 0}, field.forward, {9, 0.1f, 70}, runway);
             for (int dash = -3; dash <= 3; ++dash)
-                AddBox(mesh, strip + end.forward * (float(dash) * 9.0f), end.forward, {0.5f, 0.02f, 4}, paint);
+                AddBox(mesh, strip + field.forward * (float(dash) * 9.0f), field.forward, {0.5f, 0.02f, 4}, paint);
             break;
         }
         case ETrafficVehicleType::Helicopter: {
             MeshData& mesh = MeshFor(end.at, "Air");
-            const Vec3 centre = BesideTheLots(end, -10, {5, 5}, index) + Vec3{0, 0.1f, 0};
+            const Vec3 centre = BesideTheLots(end, -10, {5, 5}, index).at + Vec3{0, 0.1f, 0};
             const Vec2 profile[] = {{5, 0}, {5, 0.1f}, {0, 0.1f}};
             Solid disc = Lathe(profile, 10);
             Transform(disc, Compose(centre, noRotation, Vec3(1)));
@@ -477,7 +509,7 @@ private:
     const Layout& layout;
     const Ground& ground;
     const std::vector<Lot> lots;
-    std::optional<std::vector<RoadSpot>> roadSpots;
+    std::optional<std::vector<WaySpot>> waySpots;
     std::vector<Lot> runways;
     std::vector<CrampedStop> cramped;
     std::vector<LandedLane> landed;

@@ -344,8 +344,9 @@ struct Airfield {
     }
 };
 
-TEST(NetworkGenerator, LaysAnAirfieldBesideItsStopClearOfTheLotsAroundIt) {
-    const Vec2 vip(-100, -150), spot = Airfield(Generated(NetworkEntry())).runway;
+TEST(NetworkGenerator, LaysAnAirfieldBesideItsStopClearOfTheLotsAndTheWaterAroundIt) {
+    const Airfield open{Generated(NetworkEntry())};
+    const Vec2 vip(-100, -150), spot = open.runway, along = open.forward;
     ASSERT_NE(spot, Vec2(0));
     // A story's site on the spot where the runway would lie: the runway moves aside, and keeps off its lot.
     Value crowded = ParseJson(island);
@@ -353,10 +354,18 @@ TEST(NetworkGenerator, LaysAnAirfieldBesideItsStopClearOfTheLotsAroundIt) {
     const Airfield moved(Generated(NetworkEntry(), crowded), spot);
     EXPECT_GT(glm::distance(moved.runway, spot), 10);
     EXPECT_GT(moved.nearest, 30 * 0.6f) << "clear of the site's lot";
-    // With no room on either side the build says so, at the stop.
-    for (int i = -4; i <= 4; ++i)
-        crowded["towns"][fmt::format("Town{}", i + 4)] =
-            ParseJson(fmt::format(R"j({{"at": [{}, {}], "radius": 30}})j", vip.x + float(i) * 20, vip.y));
+    // A stream along the spot: the runway moves onto the land beside it.
+    Value wet = ParseJson(island);
+    wet["rivers"].AsList().push_back(ParseJson(fmt::format(R"j({{"path": [[{}, {}], [{}, {}]], "width": 16}})j",
+                                                           spot.x - along.x * 60, spot.y - along.y * 60,
+                                                           spot.x + along.x * 60, spot.y + along.y * 60)));
+    const Generated banks(NetworkEntry(), wet);
+    const Airfield dry(banks);
+    EXPECT_GT(glm::distance(dry.runway, spot), 10);
+    for (const float at : {-35.f, -20.f, 0.f, 20.f, 35.f})
+        EXPECT_FALSE(banks.ground->IsWater(dry.runway + dry.forward * at)) << at;
+    // With no room anywhere around, the build says so, at the stop: here a town spreads all over it.
+    crowded["towns"]["Sprawl"] = ParseJson(fmt::format(R"j({{"at": [{}, {}], "radius": 200}})j", vip.x, vip.y));
     EXPECT_THAT([&] { Generated(NetworkEntry(), crowded); },
                 ThrowsMessage<DataError>(HasSubstr("the runway of places.Region1_VipPosition01 crosses a place")));
 }
@@ -401,8 +410,8 @@ TEST(NetworkGenerator, KeepsARunwayOffOtherRoadsButItsPlacesOwnAndAHelipadOffThe
         }
     boxed["roads"].AsList().emplace_back(Value::Map{{"via", Value(std::move(winding))}});
     EXPECT_THAT([&] { Generated{boxed}; },
-                ThrowsMessage<DataError>(::testing::AllOf(
-                    HasSubstr("the runway of places.Region1_VipPosition01 crosses"), HasSubstr("or a road on either"))));
+                ThrowsMessage<DataError>(::testing::AllOf(HasSubstr("the runway of places.Region1_VipPosition01 crosses"),
+                                                          HasSubstr("or a road or rail wherever"))));
 }
 
 TEST(NetworkGenerator, DrawsTheRoadsDashesUpToAJunctionButNotOverIt) {
