@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -371,13 +372,16 @@ private:
     /// Where a runway or a helipad of `half` its size stands beside a stop's end: `preferred` to its right (to its left
     /// when negative), or further out on either side and forward or back along the stop, the nearest spot where it
     /// crosses no lot, no road or rail but those that lead to the stop's own place, no water unless the stop is on the
-    /// water itself, and, for a helipad, no runway; where no spot is clear along the stop, one where it runs across. A
-    /// stop that has no room anywhere is noted with what was in the way, and keeps the preferred spot.
+    /// water itself, and, for a helipad, no runway; where no spot is clear along the stop, one where it runs across;
+    /// and level ground before a slope, where it stands on the highest ground under it. A stop that has no room
+    /// anywhere is noted with what was in the way, and keeps the preferred spot.
     Airfield BesideTheLots(const Sample& end, float preferred, Vec2 half, int station) {
         const Vec2 right(end.right.x, end.right.z), forward(end.forward.x, end.forward.z);
         const Vec2 stop(end.at.x, end.at.z);
         // How far out to either side, and forward or back along the stop, it may move.
         constexpr float farther = 72, along = 40;
+        // How far the ground under it may rise and fall for it to lie flat.
+        constexpr float levelEnough = 1.5f;
         const float reach = std::abs(preferred) + farther + along + glm::length(half) * 2;
         std::vector<Lot> ways;
         for (const WaySpot& spot : WaySpots())
@@ -388,43 +392,55 @@ private:
         // A place out on the water has its airfield there too; any other keeps to the land.
         const bool onLand = !ground.IsWater(stop);
         std::set<std::string_view> inTheWay;
-        for (const bool across : {false, true}) {
-            // Turned across, it stands further out by the difference of its length and its width.
-            const Vec2 length = across ? right : forward, width = across ? forward : right;
-            const float clearance = across ? half.y - half.x : 0;
-            for (float out = std::abs(preferred); out <= std::abs(preferred) + farther; out += 6)
-                for (const float shift : {0.f, -along / 2, along / 2, -along, along})
-                    for (const float side : {preferred < 0 ? -1.f : 1.f, preferred < 0 ? 1.f : -1.f}) {
-                        const float aside = side * (out + clearance);
-                        const Vec2 middle = stop + right * aside + forward * shift;
-                        const auto crosses = [&](const Lot& lot) { return lot.Crosses(middle, width, length, half); };
-                        bool clear = true;
-                        const auto note = [&](bool crossed, std::string_view what) {
-                            if (crossed)
-                                inTheWay.insert(what);
-                            clear = clear && !crossed;
-                        };
-                        note(std::ranges::any_of(lots, crosses), "a place, site, world building or town");
-                        note(std::ranges::any_of(ways, crosses), "a road or rail");
-                        note(helipad && std::ranges::any_of(runways, crosses), "a runway");
-                        note(onLand && IsOverWater(middle, width, length, half), "the water");
-                        if (clear)
-                            return {end.at + end.right * aside + end.forward * shift, across ? end.right : end.forward};
-                    }
-        }
+        // Level ground first, so that it lies flat on it; a slope after, where it stands on its highest point.
+        for (const bool level : {true, false})
+            for (const bool across : {false, true}) {
+                // Turned across, it stands further out by the difference of its length and its width.
+                const Vec2 length = across ? right : forward, width = across ? forward : right;
+                const float clearance = across ? half.y - half.x : 0;
+                for (float out = std::abs(preferred); out <= std::abs(preferred) + farther; out += 6)
+                    for (const float shift : {0.f, -along / 2, along / 2, -along, along})
+                        for (const float side : {preferred < 0 ? -1.f : 1.f, preferred < 0 ? 1.f : -1.f}) {
+                            const float aside = side * (out + clearance);
+                            const Vec2 middle = stop + right * aside + forward * shift;
+                            const auto crosses = [&](const Lot& lot) {
+                                return lot.Crosses(middle, width, length, half);
+                            };
+                            bool clear = true;
+                            const auto note = [&](bool crossed, std::string_view what) {
+                                if (crossed)
+                                    inTheWay.insert(what);
+                                clear = clear && !crossed;
+                            };
+                            note(std::ranges::any_of(lots, crosses), "a place, site, world building or town");
+                            note(std::ranges::any_of(ways, crosses), "a road or rail");
+                            note(helipad && std::ranges::any_of(runways, crosses), "a runway");
+                            const auto [low, high] = GroundUnder(middle, width, length, half);
+                            note(onLand && low < layout.seaLevel + 0.05f, "the water");
+                            if (!clear || (level && high - low > levelEnough))
+                                continue;
+                            Vec3 at = end.at + end.right * aside + end.forward * shift;
+                            if (onLand)
+                                at.y = high + 0.05f;
+                            return {at, across ? end.right : end.forward};
+                        }
+            }
         cramped.push_back({.station = station, .inTheWay = {inTheWay.begin(), inTheWay.end()}});
         return {end.at + end.right * preferred, end.forward};
     }
 
-    /// Whether any of the rectangle around `middle` that runs `half.y` along `forward` and `half.x` across lies on the
-    /// water, by points a few metres apart over it.
-    bool IsOverWater(Vec2 middle, Vec2 right, Vec2 forward, Vec2 half) const {
+    /// The lowest and the highest ground under the rectangle around `middle` that runs `half.y` along `forward` and
+    /// `half.x` across, by points a few metres apart over it; the lowest is under the sea's level where water is.
+    std::pair<float, float> GroundUnder(Vec2 middle, Vec2 right, Vec2 forward, Vec2 half) const {
         constexpr float step = 4;
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
         for (float across = -half.x; across <= half.x + 0.01f; across += std::max(half.x / 2, 0.5f))
-            for (float along = -half.y; along <= half.y + 0.01f; along += step)
-                if (ground.IsWater(middle + right * across + forward * along))
-                    return true;
-        return false;
+            for (float along = -half.y; along <= half.y + 0.01f; along += step) {
+                const float height = ground.SurfaceAt(middle + right * across + forward * along);
+                low = std::min(low, height);
+                high = std::max(high, height);
+            }
+        return {low, high};
     }
 
     /// Whether two stations serve the same place, material or key: the branches of the one lead to the other's place.

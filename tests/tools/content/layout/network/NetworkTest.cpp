@@ -395,8 +395,8 @@ TEST(NetworkGenerator, KeepsARunwayOffOtherRoadsButItsPlacesOwnAndAHelipadOffThe
     }
     // The place's own road leads right up to it, and may run beside or under its runway.
     EXPECT_LT(glm::distance(Airfield(Generated(withRoad("Region1_VipPosition01"))).runway, spot), 1);
-    // Where roads leave no room on either side, the build says so: here one that winds to and fro beside the stop,
-    // through the spot.
+    // Where roads leave no room, the build says so, at the stop: here one that winds to and fro beside it, through the
+    // spot.
     Value boxed = withRoad("Millbrook");
     Value::List winding;
     for (int i = 0; i <= 12; ++i)
@@ -410,8 +410,8 @@ TEST(NetworkGenerator, KeepsARunwayOffOtherRoadsButItsPlacesOwnAndAHelipadOffThe
         }
     boxed["roads"].AsList().emplace_back(Value::Map{{"via", Value(std::move(winding))}});
     EXPECT_THAT([&] { Generated{boxed}; },
-                ThrowsMessage<DataError>(::testing::AllOf(HasSubstr("the runway of places.Region1_VipPosition01 crosses"),
-                                                          HasSubstr("or a road or rail wherever"))));
+                ThrowsMessage<DataError>(::testing::AllOf(HasSubstr("of places.Region1_VipPosition01 crosses"),
+                                                          HasSubstr("or a road or rail"))));
 }
 
 TEST(NetworkGenerator, DrawsTheRoadsDashesUpToAJunctionButNotOverIt) {
