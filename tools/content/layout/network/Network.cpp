@@ -463,17 +463,19 @@ private:
                                    : std::string()));
     }
 
-    /// An airfield that would cross a lot beside every spot it could take.
-    void FailCramped(const Brinmoor::STrafficNetworkAsset& asset, const std::vector<int>& cramped) const {
+    /// An airfield that would cross a lot, another place's road or rail, the water or, a helipad, a runway at every
+    /// spot it could take.
+    void FailCramped(const Brinmoor::STrafficNetworkAsset& asset, const std::vector<CrampedStop>& cramped) const {
         if (cramped.empty())
             return;
-        const Origin& origin = origins[size_t(cramped.front())];
+        const CrampedStop& first = cramped.front();
+        const Origin& origin = origins[size_t(first.station)];
         const bool inLayout = origin.key.starts_with("places.") || origin.key.starts_with("buildings.");
         origin.source->Fail(fmt::format(
-            "{}: the {} of {} crosses a place, site, world building or town on either side of its stop: move it",
+            "{}: the {} of {} crosses {} wherever it could stand beside its stop: move it",
             inLayout ? LayoutFile() : NetworkFile(),
-            asset.stations[size_t(cramped.front())].trafficType == ETrafficVehicleType::Plane ? "runway" : "helipad",
-            origin.key));
+            asset.stations[size_t(first.station)].trafficType == ETrafficVehicleType::Plane ? "runway" : "helipad",
+            origin.key, fmt::join(first.inTheWay, " or ")));
     }
 
     /// A ship's lane over land: the branch to a place that stands off the water, or a sea route laid across the shore.

@@ -7,7 +7,8 @@
 /// (`Air` in the plane and in the helicopter networks), on a branch off the nearest route of that kind. The build
 /// fails, naming the file and the key, when a station cannot be reached there and back from where trips enter the
 /// world, when an ambient, premium, garage, city or vehicle-station key is not placed exactly once, and when a runway
-/// or a helipad finds no room beside its stop that crosses no lot.
+/// or a helipad finds no room beside its stop that crosses no lot, no road or rail but those of its own place and no
+/// water (but for a stop out on it), or a helipad none that keeps off the runways.
 #pragma once
 
 #include "game/traffic/network/STrafficNetworkAsset.h"

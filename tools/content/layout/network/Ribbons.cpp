@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
+#include <set>
 
 namespace Tools {
 namespace {
@@ -162,8 +164,11 @@ public:
             default: break;
             }
         }
-        for (size_t i = 0; i < asset.stations.size(); ++i)
-            DrawStop(asset.stations[i], int(i));
+        // Runways first, for a helipad keeps off them.
+        for (const bool helipads : {false, true})
+            for (size_t i = 0; i < asset.stations.size(); ++i)
+                if ((asset.stations[i].trafficType == ETrafficVehicleType::Helicopter) == helipads)
+                    DrawStop(asset.stations[i], int(i));
 
         DrawnNetwork result{.crampedStops = std::move(cramped), .landedLanes = std::move(landed)};
         std::vector<GeneratedNetwork::RegionMesh>& meshes = result.meshes;
@@ -341,18 +346,19 @@ private:
         constexpr float hull = 5;
         for (const Sample& sample : SampleCurve(segment, 4))
             if (DistanceToWater(ground, {sample.at.x, sample.at.z}, hull) >= hull) {
-                landed.push_back({.at = {sample.at.x, sample.at.z}, .station = BranchOf(index)});
+                landed.push_back(
+                    {.at = {sample.at.x, sample.at.z}, .station = BranchOf(index, ETrafficVehicleType::Ship)});
                 return;
             }
     }
 
-    /// The ship station at the end of the branch that a segment lies on: its lane in leads on to the station's
-    /// segment, and its lane out goes back to the turn where the station leaves. -1 for the sea routes' own.
-    int BranchOf(int segment) const {
+    /// The station of `type` at the end of the branch that a segment lies on: its lane in leads on to the station's
+    /// segment, and its lane out goes back to the turn where the station leaves. -1 for the routes' own.
+    int BranchOf(int segment, ETrafficVehicleType type) const {
         const auto stationWith = [&](int at, bool arriving) {
             for (size_t i = 0; i < asset.stations.size(); ++i) {
                 const Brinmoor::STrafficStationRecord& station = asset.stations[i];
-                if (station.trafficType == ETrafficVehicleType::Ship && station.kind != ETrafficStationType::Vehicle &&
+                if (station.trafficType == type && station.kind != ETrafficStationType::Vehicle &&
                     (arriving ? station.segment : station.departureSegment) == at)
                     return int(i);
             }
@@ -368,19 +374,122 @@ private:
         return -1;
     }
 
+    /// Where an airfield stands and the way that its length runs.
+    struct Airfield {
+        Vec3 at{};
+        Vec3 forward{};
+    };
+
     /// Where a runway or a helipad of `half` its size stands beside a stop's end: `preferred` to its right (to its left
-    /// when negative), or further out on either side, where it crosses no lot. A stop that has no room anywhere is
-    /// noted, and keeps the preferred spot.
-    Vec3 BesideTheLots(const Sample& end, float preferred, Vec2 half, int station) {
+    /// when negative), or further out on either side and forward or back along the stop, the nearest spot where it
+    /// crosses no lot, no road or rail but those that lead to the stop's own place, no water unless the stop is on the
+    /// water itself, and, for a helipad, no runway; where no spot is clear along the stop, one where it runs across;
+    /// and level ground before a slope, where it stands on the highest ground under it. A stop that has no room
+    /// anywhere is noted with what was in the way, and keeps the preferred spot.
+    Airfield BesideTheLots(const Sample& end, float preferred, Vec2 half, int station) {
         const Vec2 right(end.right.x, end.right.z), forward(end.forward.x, end.forward.z);
-        for (float out = std::abs(preferred); out <= std::abs(preferred) + 48; out += 6)
-            for (const float side : {preferred < 0 ? -1.f : 1.f, preferred < 0 ? 1.f : -1.f}) {
-                const Vec2 middle = Vec2(end.at.x, end.at.z) + right * (side * out);
-                if (std::ranges::none_of(lots, [&](const Lot& lot) { return lot.Crosses(middle, right, forward, half); }))
-                    return end.at + end.right * (side * out);
+        const Vec2 stop(end.at.x, end.at.z);
+        // How far out to either side, and forward or back along the stop, it may move.
+        constexpr float farther = 72, along = 40;
+        // How far the ground under it may rise and fall for it to lie flat.
+        constexpr float levelEnough = 1.5f;
+        const float reach = std::abs(preferred) + farther + along + glm::length(half) * 2;
+        std::vector<Lot> ways;
+        for (const WaySpot& spot : WaySpots())
+            if (glm::distance(spot.lot.at, stop) < reach &&
+                (spot.station < 0 || !SamePlace(asset.stations[size_t(spot.station)], asset.stations[size_t(station)])))
+                ways.push_back(spot.lot);
+        const bool helipad = asset.stations[size_t(station)].trafficType == ETrafficVehicleType::Helicopter;
+        // A place out on the water has its airfield there too; any other keeps to the land.
+        const bool onLand = !ground.IsWater(stop);
+        std::set<std::string_view> inTheWay;
+        // Level ground first, so that it lies flat on it; a slope after, where it stands on its highest point.
+        for (const bool level : {true, false})
+            for (const bool across : {false, true}) {
+                // Turned across, it stands further out by the difference of its length and its width.
+                const Vec2 length = across ? right : forward, width = across ? forward : right;
+                const float clearance = across ? half.y - half.x : 0;
+                for (float out = std::abs(preferred); out <= std::abs(preferred) + farther; out += 6)
+                    for (const float shift : {0.f, -along / 2, along / 2, -along, along})
+                        for (const float side : {preferred < 0 ? -1.f : 1.f, preferred < 0 ? 1.f : -1.f}) {
+                            const float aside = side * (out + clearance);
+                            const Vec2 middle = stop + right * aside + forward * shift;
+                            const auto crosses = [&](const Lot& lot) {
+                                return lot.Crosses(middle, width, length, half);
+                            };
+                            bool clear = true;
+                            const auto note = [&](bool crossed, std::string_view what) {
+                                if (crossed)
+                                    inTheWay.insert(what);
+                                clear = clear && !crossed;
+                            };
+                            note(std::ranges::any_of(lots, crosses), "a place, site, world building or town");
+                            note(std::ranges::any_of(ways, crosses), "a road or rail");
+                            note(helipad && std::ranges::any_of(runways, crosses), "a runway");
+                            const auto [low, high] = GroundUnder(middle, width, length, half);
+                            note(onLand && low < layout.seaLevel + 0.05f, "the water");
+                            if (!clear || (level && high - low > levelEnough))
+                                continue;
+                            Vec3 at = end.at + end.right * aside + end.forward * shift;
+                            if (onLand)
+                                at.y = high + 0.05f;
+                            return {at, across ? end.right : end.forward};
+                        }
             }
-        cramped.push_back(station);
-        return end.at + end.right * preferred;
+        cramped.push_back({.station = station, .inTheWay = {inTheWay.begin(), inTheWay.end()}});
+        return {end.at + end.right * preferred, end.forward};
+    }
+
+    /// The lowest and the highest ground under the rectangle around `middle` that runs `half.y` along `forward` and
+    /// `half.x` across, by points a few metres apart over it; the lowest is under the sea's level where water is.
+    std::pair<float, float> GroundUnder(Vec2 middle, Vec2 right, Vec2 forward, Vec2 half) const {
+        constexpr float step = 4;
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        for (float across = -half.x; across <= half.x + 0.01f; across += std::max(half.x / 2, 0.5f))
+            for (float along = -half.y; along <= half.y + 0.01f; along += step) {
+                const float height = ground.SurfaceAt(middle + right * across + forward * along);
+                low = std::min(low, height);
+                high = std::max(high, height);
+            }
+        return {low, high};
+    }
+
+    /// Whether two stations serve the same place, material or key: the branches of the one lead to the other's place.
+    static bool SamePlace(const Brinmoor::STrafficStationRecord& a, const Brinmoor::STrafficStationRecord& b) {
+        return a.kind == b.kind && a.contractPosition == b.contractPosition && a.material == b.material &&
+               a.enviroPosition == b.enviroPosition && a.premiumPosition == b.premiumPosition &&
+               a.cityPosition == b.cityPosition && a.garagePosition == b.garagePosition;
+    }
+
+    /// A spot on a road's lane or on a rail, as wide as it is drawn, and the station whose branch it is (-1 for a
+    /// route's).
+    struct WaySpot {
+        Lot lot;
+        int station = -1;
+    };
+
+    const std::vector<WaySpot>& WaySpots() {
+        if (!waySpots) {
+            waySpots.emplace();
+            for (size_t i = 0; i < asset.segments.size(); ++i) {
+                const ETrafficVehicleType type = TypeOf(int(i));
+                if (type != ETrafficVehicleType::Truck && type != ETrafficVehicleType::Train)
+                    continue;
+                const float half = type == ETrafficVehicleType::Truck
+                                       ? Brinmoor::CTrafficNetworkBuilder::LaneOffset(type) + 0.05f
+                                       : 1.6f;
+                const int station = BranchOf(int(i), type);
+                for (const Sample& sample : SampleCurve(*network.Segment(int(i)), 3))
+                    waySpots->push_back({.lot = {{sample.at.x, sample.at.z}, half}, .station = station});
+            }
+        }
+        return *waySpots;
+    }
+
+    /// A runway `half` its size around `middle`, as the discs that a helipad keeps off.
+    void NoteRunway(Vec3 middle, Vec3 forward, Vec2 half) {
+        for (float along = -half.y; along <= half.y; along += half.x)
+            runways.push_back({Vec2(middle.x, middle.z) + Vec2(forward.x, forward.z) * along, half.x});
     }
 
     void DrawStop(const Brinmoor::STrafficStationRecord& station, int index) {
@@ -396,15 +505,17 @@ private:
         }
         case ETrafficVehicleType::Plane: {
             MeshData& mesh = MeshFor(end.at, "Air");
-            const Vec3 strip = BesideTheLots(end, 14, {4.5f, 35}, index) + Vec3{0, 0.12f, 0};
-            AddBox(mesh, strip - Vec3{0, 0.1f, 0}, end.forward, {9, 0.1f, 70}, runway);
+            const Airfield field = BesideTheLots(end, 14, {4.5f, 35}, index);
+            const Vec3 strip = field.at + Vec3{0, 0.12f, 0};
+            NoteRunway(strip, field.forward, {4.5f, 35});
+            AddBox(mesh, strip - Vec3{0, 0.1f, 0}, field.forward, {9, 0.1f, 70}, runway);
             for (int dash = -3; dash <= 3; ++dash)
-                AddBox(mesh, strip + end.forward * (float(dash) * 9.0f), end.forward, {0.5f, 0.02f, 4}, paint);
+                AddBox(mesh, strip + field.forward * (float(dash) * 9.0f), field.forward, {0.5f, 0.02f, 4}, paint);
             break;
         }
         case ETrafficVehicleType::Helicopter: {
             MeshData& mesh = MeshFor(end.at, "Air");
-            const Vec3 centre = BesideTheLots(end, -10, {5, 5}, index) + Vec3{0, 0.1f, 0};
+            const Vec3 centre = BesideTheLots(end, -10, {5, 5}, index).at + Vec3{0, 0.1f, 0};
             const Vec2 profile[] = {{5, 0}, {5, 0.1f}, {0, 0.1f}};
             Solid disc = Lathe(profile, 10);
             Transform(disc, Compose(centre, noRotation, Vec3(1)));
@@ -528,7 +639,9 @@ private:
     const Layout& layout;
     const Ground& ground;
     const std::vector<Lot> lots;
-    std::vector<int> cramped;
+    std::optional<std::vector<WaySpot>> waySpots;
+    std::vector<Lot> runways;
+    std::vector<CrampedStop> cramped;
     std::vector<LandedLane> landed;
     std::vector<ETrafficVehicleType> types;
     /// The points of the roads and rails, a unit apart, by cells of 20 units.

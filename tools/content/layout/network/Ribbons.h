@@ -23,16 +23,25 @@ struct LandedLane {
     int station = -1;
 };
 
+/// A stop whose runway or helipad finds no room beside it.
+struct CrampedStop {
+    int station = -1;
+    /// What lay in the way somewhere: "a road or rail", "a runway", "the water", or the lots.
+    std::vector<std::string_view> inTheWay;
+};
+
 struct DrawnNetwork {
     std::vector<GeneratedNetwork::RegionMesh> meshes;
-    /// The stations whose runway or helipad finds no room beside them that crosses no lot.
-    std::vector<int> crampedStops;
+    /// The stations whose runway or helipad finds no room beside them that crosses no lot, no road or rail but its own
+    /// place's, no water unless the stop is on it and, for a helipad, no runway.
+    std::vector<CrampedStop> crampedStops;
     /// Where ships' lanes leave the water, a spot for each piece of lane that does.
     std::vector<LandedLane> landedLanes;
 };
 
 /// The meshes of roads, rails, sea lanes, airfields, bridges and tunnel portals, by region. An airfield stands beside
-/// its stop, clear of the places, sites, world buildings and towns around it.
+/// its stop, clear of the places, sites, world buildings and towns around it, of the roads and rails but those that
+/// lead to its own place, and of the water unless its stop is out on it; a helipad keeps off the runways too.
 DrawnNetwork DrawNetwork(const Brinmoor::STrafficNetworkAsset& asset, const Layout& layout, const Ground& ground);
 
 /// The graphics of a world's signals: the node that its traffic world finds as its `Signals`, with a child named by

@@ -3,14 +3,19 @@
 #include "game/world/scene/sites/CStoryContractController.h"
 
 #include "game/core/ui/CGameModeManager.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/dispatch/ui/CDispatchMenuBase.h"
+#include "game/traffic/scene/CTrafficDepot.h"
+#include "game/traffic/scene/CTrafficManager.h"
 #include "game/world/scene/places/CWorldContractsBatcher.h"
 #include "game/world/scene/sites/CStoryContractCameraIntro.h"
 #include "server/player/CNewPlayer.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/protocol/dto/UserInfo.h"
+#include "tests/game/traffic/scene/CTrafficRig.h"
 #include "tests/game/world/scene/WorldSceneTest.h"
+#include "tests/support/game/CFakeGameModes.h"
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -49,18 +54,51 @@ std::string SiteNode(std::string_view story, std::string_view name, int tasks, b
         introGraphics ? fmt::format(R"("introAnimation": {{"Object": {{"fileName": "Site.{}.Intro"}}}}, )", name) : "");
 }
 
+/// The base scene's traffic with the truck depots alone, the rest of it idle: enough to take the depots that a site's
+/// graphics hand over.
+struct CSiteTraffic {
+    CSiteTraffic(CLocalContracts& client, CLocalGame& game)
+        : dispatchers(client.playerData.Dispatchers()), vehicles(client.playerData.Vehicles()) {
+        root.Add<CTrafficManagerData>();
+        root.Add<CTrafficCache>();
+        manager = &root.Add<CTrafficManager>();
+        Platform::Node::Create("DepotManagerTruck", &root).Add<CTrafficDepotManagerTruck>();
+        manager->Construct(dispatchers, client.contracts, client.progress, modes, vehicles, content,
+                           game.Hits().ServerTime(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        manager->Initialize();
+    }
+    ~CSiteTraffic() { manager->Dispose(); }
+
+    CPlayerDataDispatchersManager dispatchers;
+    CPlayerDataVehiclesManager vehicles;
+    CFakeGameModes modes{EGameMode::World};
+    CTrafficTestContent content;
+    Platform::Node& root = Platform::Node::Create("Traffic");
+    CTrafficManager* manager = nullptr;
+};
+
 class CStoryContractControllerTest : public WorldSceneTest {
 protected:
-    explicit CStoryContractControllerTest(bool introGraphics = false) : WorldSceneTest({}, TutorialDone) {
+    explicit CStoryContractControllerTest(bool introGraphics = false, bool withTraffic = false)
+        : WorldSceneTest({}, TutorialDone) {
+        if (withTraffic) {
+            traffic = std::make_unique<CSiteTraffic>(*client, game);
+            scenes.Persistent().Services().Bind<CTrafficManager>(*traffic->manager);
+        }
         for (const std::string_view name : {"Road", "Coal"}) {
             for (const std::string_view stage : {"Base", "Final", "Task1", "Task2"})
                 assets.AddPrefab(fmt::format("Site.{}.{}", name, stage), R"({"CStoryContractTierGraphics": {}})");
             // The clip between two tasks: short, so that the next stage follows within the test.
             assets.AddPrefab(fmt::format("Site.{}.Anim", name), R"({"CStoryContractAnimation": {}})");
             assets.AddPrefab(fmt::format("Site.{}.Intro", name), R"({"CStoryContractAnimation": {}})");
+            // A truck depot with one slot for the goods that arrive.
             assets.AddPrefab(fmt::format("Site.{}.Depots", name),
-                             R"({"CStoryContractTierGraphics": {"objectsToBake": ["Shed"]},
-                                 "children": {"Shed": {"MeshRenderer": {}}}})");
+                             fmt::format(R"({{"CStoryContractTierGraphics": {{"objectsToBake": ["Shed"]}},
+                                 "children": {{"Shed": {{"MeshRenderer": {{}}}},
+                                              "Depot": {{"CTrafficDepot": {{"contractPosition": "{}", "type": "Truck",
+                                                                           "materialTransforms": ["Slot"]}},
+                                                        "children": {{"Slot": {{}}}}}}}}}})",
+                                         name == "Road" ? "Region1_Road" : "Region1_WaterPurifier"));
         }
         LoadRegion(
             ERegion::Region1,
@@ -85,6 +123,9 @@ protected:
             site.Depots() && site.Depots()->StaticGraphics() && site.Depots()->StaticGraphics()->IsActiveSelf(),
             final && final->PreloadedLevel() && final->PreloadedLevel()->IsActiveSelf());
     }
+    /// Set where the fixture has traffic.
+    std::unique_ptr<CSiteTraffic> traffic;
+
     void Collect(EStoryContract story) {
         const std::string id = client->contracts.GetStoryContract(story)->Id();
         client->Deliver(id);
@@ -283,6 +324,44 @@ TEST_F(CStoryContractOutroTest, AFinishedContractPlaysItsOutroAtOnceEvenWhenItPa
         RunSeconds(1);
         EXPECT_FALSE(outro.IsRunning());
     }
+}
+
+class CStoryContractDepotsTest : public CStoryContractControllerTest {
+protected:
+    CStoryContractDepotsTest() : CStoryContractControllerTest(false, true) {}
+};
+
+TEST_F(CStoryContractDepotsTest, TheCopyAtRestServesTheTrafficAndItsGoodsComeBackWhenTheDepotsGo) {
+    CStoryContractController& road = Site(EStoryContract::Region1_RoadClosed);
+    CDepoGraphics& depots = *road.Depots();
+    ASSERT_TRUE(depots.StaticGraphics() && depots.AnimGraphicsWrapper());
+    CTrafficDepotManager& trucks = *traffic->manager->GetDepotManager(ETrafficVehicleType::Truck);
+    // Both copies carry a depot; the one at rest, made first, is the place's.
+    CTrafficDepot* const served = trucks.GetDepot(EContractPosition::Region1_Road);
+    ASSERT_NE(served, nullptr);
+    EXPECT_TRUE(served->Owner().IsAtOrBelow(*depots.StaticGraphics()));
+    ASSERT_EQ(depots.AnimGraphicsWrapper()->GetAllInChildren<CTrafficDepot>(Platform::Search::IncludeInactive).size(),
+              1u);
+
+    // A truck has just unloaded there: the crate stands in the slot of the copy at rest.
+    Platform::Node& pool = Platform::Node::Create("Pool");
+    Platform::Node& crate = Platform::Node::Create("Crate", &pool);
+    const Platform::Ref<Platform::Node> alive(crate);
+    std::vector<Platform::Node*> returned;
+    served->SetMaterials({&crate}, Platform::Callback<Platform::Node&>(&pool, [&](Platform::Node& piece) {
+                             piece.SetParent(&pool, Platform::Keep::LocalPose);
+                             returned.push_back(&piece);
+                         }));
+    ASSERT_TRUE(crate.IsAtOrBelow(*depots.StaticGraphics()));
+
+    // The animated copy was finished last, but the depot of the copy at rest is released all the same: the crate goes
+    // back to its pool rather than down with the copy, and the place has no depot left in the traffic.
+    depots.Destroy();
+    RunFrames();
+    ASSERT_TRUE(alive) << "the crate went down with the copy";
+    EXPECT_THAT(returned, testing::ElementsAre(&crate));
+    EXPECT_EQ(crate.Parent(), &pool);
+    EXPECT_EQ(trucks.GetDepot(EContractPosition::Region1_Road), nullptr);
 }
 
 /// The coal site with graphics of its own for the intro: the finished work that the camera flies round.

@@ -36,7 +36,7 @@ constexpr std::string_view island = R"j({
 constexpr std::string_view routes = R"j({
     "points": {"West": [-380, 0], "East": [380, 0], "RailWest": [-380, -100], "RailEast": [300, -100],
                "HillWest": [-330, 150], "HillEast": [-170, 150], "SeaWest": [-470, -300], "SeaEast": [470, -300],
-               "SkyWest": [-450, 0], "SkyEast": [450, 0], "SeaBay": [-200, -320]},
+               "SkyWest": [-450, 0], "SkyEast": [450, 0], "SeaBay": [-200, -320], "Airfield": [-330, -200]},
     "roads": [{"via": ["West", "Millbrook", "East"]}, {"via": ["Millbrook", "HillWest"]},
               {"via": ["HillWest", "HillEast"]}],
     "rails": [{"via": ["RailWest", "RailEast"]}],
@@ -55,7 +55,9 @@ Value NetworkEntry(std::string_view json = routes) {
             traffic["enviro"][EnumName(position)] = "Millbrook";
     for (const auto position : EnumValues<Brinmoor::ETrafficPremiumPosition>())
         if (position != Brinmoor::ETrafficPremiumPosition::None && int(position) < 3000)
-            traffic["premium"][EnumName(position)] = int(position) % 1000 / 100 == 1 ? "SeaBay" : "Millbrook";
+            traffic["premium"][EnumName(position)] = int(position) % 1000 / 100 == 1   ? "SeaBay"
+                                                     : int(position) % 1000 / 100 == 3 ? "Airfield"
+                                                                                       : "Millbrook";
     return network;
 }
 
@@ -356,38 +358,128 @@ TEST(NetworkGenerator, LeavesTheRiverToTheBridgeOfTheSiteWhoseFinishOpensTheWay)
     EXPECT_GT(drawnNear(onSite, ".Rails.", 60, -100, 20, true), 0) << "the rail is drawn up to the site";
 }
 
-TEST(NetworkGenerator, LaysAnAirfieldBesideItsStopClearOfTheLotsAroundIt) {
-    /// The middle of the runway's vertices, by their colour, and how near any of them comes to `lot`.
-    const auto runway = [](const Generated& generated, Vec2 lot) {
-        Vec2 sum(0);
-        int count = 0;
-        float nearest = std::numeric_limits<float>::max();
+/// The VIP place's airfields as drawn: its runway's middle and the way it runs, by the spread of its vertices, and its
+/// helipad's middle.
+struct Airfield {
+    Vec2 runway{};
+    Vec2 forward{};
+    Vec2 helipad{};
+    /// How near the runway comes to `lot`.
+    float nearest = std::numeric_limits<float>::max();
+
+    explicit Airfield(const Generated& generated, Vec2 lot = {}) {
+        constexpr Vec2 vip(-100, -150);
+        std::vector<Vec2> strip, pad;
         for (const auto& mesh : generated.result.meshes)
             if (mesh.name.find(".Air.") != std::string::npos)
-                for (const Vertex& vertex : mesh.data.vertices)
+                for (const Vertex& vertex : mesh.data.vertices) {
+                    const Vec2 at(vertex.position.x, vertex.position.z);
+                    if (glm::distance(at, vip) > 120)
+                        continue;
                     if (vertex.color == Color::Parse("#4A4F57")->Packed()) {
-                        const Vec2 at(vertex.position.x, vertex.position.z);
-                        sum += at;
-                        ++count;
+                        strip.push_back(at);
                         nearest = std::min(nearest, glm::distance(at, lot));
+                    } else if (vertex.color == Color::Parse("#5B6B7C")->Packed()) {
+                        pad.push_back(at);
                     }
-        return std::pair(count ? sum / float(count) : Vec2(0), nearest);
-    };
-    const Generated open(NetworkEntry());
-    const Vec2 vip(-100, -150), spot = runway(open, vip).first;
+                }
+        if (strip.empty() || pad.empty())
+            return;
+        runway = Mean(strip);
+        helipad = Mean(pad);
+        float xx = 0, xz = 0, zz = 0;
+        for (const Vec2 at : strip) {
+            xx += (at.x - runway.x) * (at.x - runway.x);
+            xz += (at.x - runway.x) * (at.y - runway.y);
+            zz += (at.y - runway.y) * (at.y - runway.y);
+        }
+        const float angle = 0.5f * std::atan2(2 * xz, xx - zz);
+        forward = {std::cos(angle), std::sin(angle)};
+    }
+
+    static Vec2 Mean(const std::vector<Vec2>& points) {
+        Vec2 sum(0);
+        for (const Vec2 at : points)
+            sum += at;
+        return sum / float(points.size());
+    }
+
+    /// Whether a disc of `radius` at `at` reaches onto the runway, 9 by 70.
+    bool OnTheRunway(Vec2 at, float radius) const {
+        const Vec2 local(std::abs(glm::dot(at - runway, Vec2(-forward.y, forward.x))),
+                         std::abs(glm::dot(at - runway, forward)));
+        return glm::length(glm::max(local - Vec2(4.5f, 35), Vec2(0))) < radius;
+    }
+};
+
+TEST(NetworkGenerator, LaysAnAirfieldBesideItsStopClearOfTheLotsAndTheWaterAroundIt) {
+    const Airfield open{Generated(NetworkEntry())};
+    const Vec2 vip(-100, -150), spot = open.runway, along = open.forward;
     ASSERT_NE(spot, Vec2(0));
     // A story's site on the spot where the runway would lie: the runway moves aside, and keeps off its lot.
     Value crowded = ParseJson(island);
     crowded["places"]["Region1_Road"] = ParseJson(fmt::format(R"j({{"at": [{}, {}]}})j", spot.x, spot.y));
-    const auto [moved, nearest] = runway(Generated(NetworkEntry(), crowded), spot);
-    EXPECT_GT(glm::distance(moved, spot), 10);
-    EXPECT_GT(nearest, 30 * 0.6f) << "clear of the site's lot";
-    // With no room on either side the build says so, at the stop.
-    for (int i = -4; i <= 4; ++i)
-        crowded["towns"][fmt::format("Town{}", i + 4)] =
-            ParseJson(fmt::format(R"j({{"at": [{}, {}], "radius": 30}})j", vip.x + float(i) * 20, vip.y));
+    const Airfield moved(Generated(NetworkEntry(), crowded), spot);
+    EXPECT_GT(glm::distance(moved.runway, spot), 10);
+    EXPECT_GT(moved.nearest, 30 * 0.6f) << "clear of the site's lot";
+    // A stream along the spot: the runway moves onto the land beside it.
+    Value wet = ParseJson(island);
+    wet["rivers"].AsList().push_back(ParseJson(fmt::format(R"j({{"path": [[{}, {}], [{}, {}]], "width": 16}})j",
+                                                           spot.x - along.x * 60, spot.y - along.y * 60,
+                                                           spot.x + along.x * 60, spot.y + along.y * 60)));
+    const Generated banks(NetworkEntry(), wet);
+    const Airfield dry(banks);
+    EXPECT_GT(glm::distance(dry.runway, spot), 10);
+    for (const float at : {-35.f, -20.f, 0.f, 20.f, 35.f})
+        EXPECT_FALSE(banks.ground->IsWater(dry.runway + dry.forward * at)) << at;
+    // With no room anywhere around, the build says so, at the stop: here a town spreads all over it.
+    crowded["towns"]["Sprawl"] = ParseJson(fmt::format(R"j({{"at": [{}, {}], "radius": 200}})j", vip.x, vip.y));
     EXPECT_THAT([&] { Generated(NetworkEntry(), crowded); },
                 ThrowsMessage<DataError>(HasSubstr("the runway of places.Region1_VipPosition01 crosses a place")));
+}
+
+TEST(NetworkGenerator, KeepsARunwayOffOtherRoadsButItsPlacesOwnAndAHelipadOffTheRunway) {
+    const Airfield before{Generated(NetworkEntry())};
+    ASSERT_NE(before.runway, Vec2(0));
+    ASSERT_FALSE(before.OnTheRunway(before.helipad, 5));
+    const Vec2 spot = before.runway, along = before.forward;
+    const auto withRoad = [&](std::string_view to) {
+        Value network = NetworkEntry();
+        const Vec2 from = spot - along * 60.0f;
+        network["points"]["Across"] = ParseJson(fmt::format("[{}, {}]", from.x, from.y));
+        network["points"]["Spot"] = ParseJson(fmt::format("[{}, {}]", spot.x, spot.y));
+        network["roads"].AsList().push_back(
+            ParseJson(fmt::format(R"j({{"via": ["West", "Across", "Spot", "{}"]}})j", to)));
+        return network;
+    };
+    // A road that runs on past the runway's spot pushes it aside; the runway, and the helipad that it would now lie
+    // on, keep off it and off each other.
+    {
+        const Airfield moved{Generated(withRoad("Millbrook"))};
+        EXPECT_GT(glm::distance(moved.runway, spot), 10);
+        for (const Vec2 at : {spot, spot - along * 30.0f})
+            EXPECT_FALSE(moved.OnTheRunway(at, 2)) << "the runway keeps off the road";
+        EXPECT_FALSE(moved.OnTheRunway(moved.helipad, 5)) << "the helipad keeps off the runway";
+    }
+    // The place's own road leads right up to it, and may run beside or under its runway.
+    EXPECT_LT(glm::distance(Airfield(Generated(withRoad("Region1_VipPosition01"))).runway, spot), 1);
+    // Where roads leave no room, the build says so, at the stop: here one that winds to and fro beside it, through the
+    // spot.
+    Value boxed = withRoad("Millbrook");
+    Value::List winding;
+    for (int i = 0; i <= 12; ++i)
+        for (const int end : {i % 2, 1 - i % 2}) {
+            const Vec2 at = spot + Vec2(-along.y, along.x) * (float(i - 6) * 16) + along * (end ? 45.0f : -45.0f);
+            const std::string name = fmt::format("Winding{}.{}", i, end);
+            boxed["points"][name] = ParseJson(fmt::format("[{}, {}]", at.x, at.y));
+            winding.emplace_back(name);
+            if (i == 6 && winding.size() % 2 == 1)
+                winding.emplace_back("Spot");
+        }
+    boxed["roads"].AsList().emplace_back(Value::Map{{"via", Value(std::move(winding))}});
+    EXPECT_THAT([&] { Generated{boxed}; },
+                ThrowsMessage<DataError>(::testing::AllOf(HasSubstr("of places.Region1_VipPosition01 crosses"),
+                                                          HasSubstr("or a road or rail"))));
 }
 
 TEST(NetworkGenerator, DrawsTheRoadsDashesUpToAJunctionButNotOverIt) {
