@@ -4,7 +4,9 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-set(CMAKE_CXX_FLAGS_DEBUG "-O0 -gline-tables-only")
+# The tests' build: optimised a little, as the sanitizers slow it down several times over, with the lines for their
+# reports.
+set(CMAKE_CXX_FLAGS_DEBUG "-O1 -gline-tables-only")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 include_directories("${PROJECT_SOURCE_DIR}")
@@ -17,10 +19,20 @@ add_compile_options(
     -ffp-contract=off
     # Keeps the precompiled header cacheable.
     "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-pthread -fuse-ld=mold)
-# Every program links every library whole, so each is large: a fixed address drops the relocations of a position-
-# independent one, and the line tables are stored compressed.
-add_link_options(-no-pie "$<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>")
+add_link_options(-pthread -fuse-ld=mold "$<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>")
+# A program that links every library whole is large: a fixed address drops the relocations of a position-independent
+# one.
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
+
+if(BRINMOOR_SHARED_LIBRARIES)
+    # Programs too, so that they can share the precompiled headers.
+    add_compile_options(-fPIC)
+    # A library that only registers components must still be loaded. A call into a library that is not named stays
+    # a link error, of the test program that links the library with no more than it names: the linker checks the
+    # shared libraries' symbols too. A library may not check its own, as a feature defines the hubs' operations
+    # that open its menus.
+    add_link_options(-Wl,--no-as-needed -Wl,--no-allow-shlib-undefined)
+endif()
 
 if(BRINMOOR_SANITIZERS)
     add_compile_options(-fsanitize=${BRINMOOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -42,6 +42,11 @@ function(brinmoor_link_packages target)
     foreach(package IN LISTS ARGN)
         pkg_check_modules(${package} QUIET REQUIRED IMPORTED_TARGET ${package})
         target_link_libraries(${target} PRIVATE PkgConfig::${package})
+        # What links the library links the package too, as it would the objects' packages, but sees no more headers.
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL SHARED_LIBRARY)
+            target_link_libraries(${target} INTERFACE "$<LINK_ONLY:PkgConfig::${package}>")
+        endif()
     endforeach()
 endfunction()
 
@@ -50,16 +55,23 @@ endfunction()
 #
 # The folder platform/base becomes the library platform_base, and tests/platform/base its test program
 # platform_base_tests. A library hands its object files to whatever links it: an archive would let the linker drop the
-# components that only content refers to, and would hide a call into a layer that the library does not name.
+# components that only content refers to, and would hide a call into a layer that the library does not name. With
+# BRINMOOR_SHARED_LIBRARIES each library is a shared one instead, linked whole and with no symbol left undefined, so
+# that the test programs share one copy of the game rather than each holding all of it.
 function(brinmoor_library)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "SLOW_TESTS;SLOW_TESTS_TIMEOUT" "USES;PACKAGES;TESTS_USE")
     file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
     string(REPLACE "/" "_" name "${folder}")
 
     brinmoor_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
-    add_library(${name} OBJECT ${sources})
+    if(BRINMOOR_SHARED_LIBRARIES AND NOT folder MATCHES "^tests/")
+        add_library(${name} SHARED ${sources})
+        set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/lib")
+    else()
+        add_library(${name} OBJECT ${sources})
+        target_sources(${name} INTERFACE "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>")
+    endif()
     target_link_libraries(${name} PUBLIC ${arg_USES})
-    target_sources(${name} INTERFACE "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>")
     brinmoor_link_packages(${name} ${arg_PACKAGES})
     if(folder MATCHES "^tests/")
         target_precompile_headers(${name} REUSE_FROM precompiled_tests)
