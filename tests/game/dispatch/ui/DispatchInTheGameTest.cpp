@@ -308,12 +308,7 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
 }
 
 
-/// The manager of the game that runs, as the base scene holds it.
-template <class T>
-T& Service() {
-    Platform::Scene* const base = Platform::Stage::Current().Get<Platform::Scenes>().Find("base");
-    return base->Services().Resolve<T>();
-}
+using Testing::Service;
 
 /// A player past the levels that open reliability and evolution, whose vehicles are all at their plain maximum
 /// capacity with two stars: the card of the one sent shows its stars and the tag that offers evolving, and the send

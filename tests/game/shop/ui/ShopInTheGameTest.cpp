@@ -16,11 +16,7 @@ namespace {
 
 constexpr Platform::Int2 size{1280, 720};
 
-template <class T>
-T& Service() {
-    Platform::Scene* const base = Platform::Stage::Current().Get<Platform::Scenes>().Find("base");
-    return base->Services().Resolve<T>();
-}
+using Testing::Service;
 
 TEST(ShopInTheGame, OnlyTheDispatchersTabShowsAndTheOtherTabsCountOnNoBadge) {
     const ::Testing::TemporaryFolder folder;
