@@ -120,6 +120,8 @@ void CDispatchMenuBaseBase::Construct(
 
 CMenuBase& CDispatchMenuBaseBase::Init(OrvelEngine::CMenuManagerBase& owner) {
     poolHandler->Init(*this);
+    if (durabilityDecrease)
+        durabilityDecrease->Initialize();
     return CMenuQuentaBase::Init(owner);
 }
 

@@ -36,6 +36,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiMaterials.h"
 #include "platform/ui/UiTweens.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -214,6 +215,9 @@ void CDispatchMenuVehicleItem::Init() {
             countdown->Init(*this);
     if (evolutionStars)
         evolutionStars->InitNotForVehicleDetailMenu();
+    if (brokenSticker)
+        brokenSticker->Init();
+    boostedMaterial = UiMaterials::Shine(0.5f);
     if (collectButtonMi)
         collectButtonMi->Init();
     if (goToButtonScript && goTo)
@@ -391,6 +395,8 @@ void CDispatchMenuVehicleItem::SetBaseInformation() {
             rarity && backgroundColor)
             backgroundColor->SetColor(rarity->RarityColor());
     }
+    if (backgroundColor)
+        backgroundColor->SetMaterial(entry.VehicleSeverData->IsBoosted ? boostedMaterial : nullptr);
     if (vehicleUpgradeArrow)
         vehicleUpgradeArrow->Set(entry.VehicleId());
     if (evolutionStars)

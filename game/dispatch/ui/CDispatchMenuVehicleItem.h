@@ -28,6 +28,7 @@ namespace Platform {
 class Button;
 class CanvasGroup;
 class Image;
+class Material;
 class RectTransform;
 class Slider;
 class Text;
@@ -273,6 +274,8 @@ private:
     bool listeningToInput = false;
     int amountOfMaterialForTransport = 0;
     std::shared_ptr<SEntry> vehicleItemData;
+    /// The boosted vehicles' background: a band of light across the rarity's colour.
+    std::shared_ptr<Platform::Material> boostedMaterial;
 };
 
 }  // namespace Brinmoor

@@ -71,6 +71,8 @@ int CShopTabButton::UnlockLevel(EShopMenuTab tab) {
 
 void CShopTabButton::Init(CTabMenuBase& menu, int index) {
     CTabButton::Init(menu, index);
+    // A tab without its page is not offered at all.
+    Owner().SetActive(IsBuilt());
     if (lockAnim)
         lockAnim->Init();
     SetUnlockLevel();

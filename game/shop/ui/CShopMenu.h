@@ -7,6 +7,7 @@
 #include "engine/base/CEvent.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuIds.h"
+#include "game/shop/ui/ShopTabs.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 #include "platform/motion/Tween.h"
 #include "serverdata/config/ids/Currencies.h"
@@ -54,8 +55,9 @@ public:
     void SetState(ETabMenuState state) override;
     void ShowTooltipOnTabLocked() override;
     void OnClick() override;
-    /// Whether the tab's panel exists yet.
-    bool IsBuilt() const { return built; }
+    EShopMenuTab Tab() const { return tab; }
+    /// Whether the tab's panel exists yet: by the shop's list of built tabs, or because the scene says so.
+    bool IsBuilt() const { return built || IsShopTabBuilt(tab); }
     /// While the shop is open: the padlock shows, goes, or opens once for a tab that the player has not yet seen
     /// unlocked.
     void SetAnimationsEnabled(bool state);

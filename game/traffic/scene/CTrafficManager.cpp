@@ -246,15 +246,13 @@ void CTrafficManager::RegisterWorld(CTrafficWorld& world) {
     const CTrafficNetwork* const network = world.Network() ? trafficData->Network(world.Network()->world) : nullptr;
     if (!network)
         return;
-    // Signals are made once, like the network; each registration binds them to its scene's lamps and barriers.
+    // Signals are made once, like the network; each registration binds them to its scene's lamps and barriers, and
+    // sorts out again those that went out of use since the last (a temporary airport whose contract is finished).
     const std::vector<CTrafficSemaphoreBase*> made = signals.Register(*network, this);
-    if (!made.empty())
-        for (CTrafficVehicleManager* manager : vehicleManagerList)
-            if (CTrafficCollisionManager* collisions = manager->CollisionManager()) {
-                collisions->InitSemaphores(made);
-                if (IsActive && ActiveWorld == network->World())
-                    collisions->InitData();
-            }
+    for (CTrafficVehicleManager* manager : vehicleManagerList)
+        if (CTrafficCollisionManager* collisions = manager->CollisionManager())
+            if (collisions->InitSemaphores(made) && IsActive && ActiveWorld == network->World())
+                collisions->InitData();
     signals.BindGraphics(network->World(), world.SignalsNode());
 }
 

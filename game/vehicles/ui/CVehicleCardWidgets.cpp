@@ -27,6 +27,7 @@ DEFINE_COMPONENT(CVehiclesMenuButtonStateController)
 DEFINE_COMPONENT(CVehicleUpgradeArrow)
 DEFINE_COMPONENT(CVehicleDetailEvolutionStars)
 DEFINE_COMPONENT(CUiVehicleDurabilityDecreaseManager)
+DEFINE_COMPONENT(CUiVehicleDurabilityDecreaseTemplate)
 
 namespace {
 
@@ -174,25 +175,54 @@ std::string CUiVehicleDurabilityDecreaseManager::FormatDecrease(double decrease)
     return "-" + number + "%";
 }
 
-void CUiVehicleDurabilityDecreaseManager::DoShowDurabilityDecrease(double value, RectTransform& target) {
-    Node& toast = Instantiate(*toastTemplate, &Owner());
-    toast.SetActive(true);
-    if (Text* text = toast.GetInChildren<Text>())
-        text->SetText(FormatDecrease(value));
-    toast.SetPosition(target.Owner().Position());
-    Start(Rise(toast));
+void CUiVehicleDurabilityDecreaseManager::Initialize() {
+    if (!pool)
+        pool.emplace(*toastTemplate, PreCreated, &Owner());
 }
 
-Routine CUiVehicleDurabilityDecreaseManager::Rise(Ref<Node> toast) {
-    RectTransform& rect = RectTransform::Of(*toast);
-    toast->SetLocalScale(Vec3(0));
-    co_await Tweens::Scale(*toast, Vec3(1), 0.25f);
-    co_await Tweens::MoveAnchored(rect, rect.AnchoredPosition() + Vec2(0, animationYOffset), 0.25f);
+void CUiVehicleDurabilityDecreaseManager::DoShowDurabilityDecrease(double value, RectTransform& target) {
+    Initialize();
+    CUiVehicleDurabilityDecreaseTemplate& toast = *pool->Get().item;
+    toast.DoShowDurabilityDecrease(target, animationYOffset, value, {this, [this, &toast] { pool->Return(toast); }});
+}
+
+void CUiVehicleDurabilityDecreaseTemplate::PoolInit() {
+    Owner().SetActive(false);
+}
+
+void CUiVehicleDurabilityDecreaseTemplate::Disable(Action onComplete) {
+    Owner().SetActive(false);
+    onComplete();
+}
+
+void CUiVehicleDurabilityDecreaseTemplate::DoFade(float endValue, float duration) {
+    if (duration <= 0.001f)
+        canvasGroup->SetAlpha(endValue != 0 ? 1 : 0);
+    else
+        Tweens::FadeTo(*canvasGroup, endValue, duration);
+}
+
+void CUiVehicleDurabilityDecreaseTemplate::DoShowDurabilityDecrease(RectTransform& target, float yOffset,
+                                                                    double decrease, Action onComplete) {
+    StopAllRoutines();
+    Tweens::Kill(Owner());
+    Tweens::Kill(RectTransform::Of(Owner()));
+    Tweens::Kill(*canvasGroup);
+    durabilityDecreaseText->SetText(CUiVehicleDurabilityDecreaseManager::FormatDecrease(decrease));
+    Owner().SetPosition(target.Owner().Position());
+    Owner().SetLocalScale(Vec3(0));
+    Start(Rise(yOffset, std::move(onComplete)));
+}
+
+Routine CUiVehicleDurabilityDecreaseTemplate::Rise(float yOffset, Action onComplete) {
+    RectTransform& rect = RectTransform::Of(Owner());
+    DoFade(1, 0);
+    co_await Tweens::Scale(Owner(), Vec3(1), 0.25f);
+    co_await Tweens::MoveAnchored(rect, rect.AnchoredPosition() + Vec2(0, yOffset), 0.25f);
     co_await WaitSeconds(0.5f);
-    if (CanvasGroup* group = toast->Get<CanvasGroup>())
-        Tweens::FadeTo(*group, 0, 0.25f);
-    co_await Tweens::Scale(*toast, Vec3(0), 0.25f);
-    toast->Destroy();
+    DoFade(0, 0.25f);
+    co_await Tweens::Scale(Owner(), Vec3(0), 0.25f);
+    onComplete();
 }
 
 }  // namespace Brinmoor

@@ -3,11 +3,14 @@
 /// of an affordable upgrade, the strip of evolution stars, and the toast with the reliability a trip costs.
 #pragma once
 
+#include "engine/core/CSimplePool.h"
 #include "engine/core/IMenuPart.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/ids/Vehicles.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Platform {
@@ -140,19 +143,48 @@ private:
     int filled = 0;
 };
 
-/// The toast that rises over a card with the reliability that the trip just sent will cost.
-class CUiVehicleDurabilityDecreaseManager final : public Platform::Component {
+/// One toast: the reliability that a trip costs, rising over the card it was sent from and fading away.
+class CUiVehicleDurabilityDecreaseTemplate final : public Platform::Component,
+                                                   public OrvelEngine::ISimplePoolable,
+                                                   public OrvelEngine::ISimplePoolInitable {
 public:
-    /// "-1,25%": the amount in hundredths, with a comma as the decimal separator.
-    static std::string FormatDecrease(double decrease);
-    void DoShowDurabilityDecrease(double value, Platform::RectTransform& target);
+    void PoolInit() override;
+    void Enable() override { Owner().SetActive(true); }
+    void Disable(Platform::Action onComplete) override;
+    void DoShowDurabilityDecrease(Platform::RectTransform& target, float yOffset, double decrease,
+                                  Platform::Action onComplete);
+    /// Switches the toast's group at once for a duration of about 0, and fades it otherwise.
+    void DoFade(float endValue, float duration);
+    const Platform::Text* Text() const { return durabilityDecreaseText.Get(); }
 
 private:
-    Platform::Routine Rise(Platform::Ref<Platform::Node> toast);
+    Platform::Routine Rise(float yOffset, Platform::Action onComplete);
 
+    Platform::Ref<Platform::Text> durabilityDecreaseText;
+    Platform::Ref<Platform::CanvasGroup> canvasGroup;
+    COMPONENT(CUiVehicleDurabilityDecreaseTemplate, Platform::Component, durabilityDecreaseText, canvasGroup)
+};
+
+/// The toasts of a dispatch menu, two made up front and reused.
+class CUiVehicleDurabilityDecreaseManager final : public Platform::Component {
+public:
+    static constexpr int PreCreated = 2;
+
+    /// "-1,25%": the amount in hundredths, with a comma as the decimal separator.
+    static std::string FormatDecrease(double decrease);
+    void Initialize();
+    void DoShowDurabilityDecrease(double value, Platform::RectTransform& target);
+    const OrvelEngine::CSimplePool<CUiVehicleDurabilityDecreaseTemplate>* Pool() const {
+        return pool ? &*pool : nullptr;
+    }
+
+private:
     float animationYOffset = 50;
-    Platform::Ref<Platform::Node> toastTemplate;
+    /// The toast that the pool copies.
+    Platform::Ref<CUiVehicleDurabilityDecreaseTemplate> toastTemplate;
     COMPONENT(CUiVehicleDurabilityDecreaseManager, Platform::Component, animationYOffset, toastTemplate)
+
+    std::optional<OrvelEngine::CSimplePool<CUiVehicleDurabilityDecreaseTemplate>> pool;
 };
 
 }  // namespace Brinmoor

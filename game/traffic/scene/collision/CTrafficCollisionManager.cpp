@@ -168,7 +168,7 @@ void CTrafficCollisionManager::AddSemaphoreRequest(int trafficId, Vec3 position,
         semaphore->CreateRequest(trafficId, origin, priority);
 }
 
-void CTrafficCollisionManager::InitSemaphores(std::span<CTrafficSemaphoreBase* const> added) {
+bool CTrafficCollisionManager::InitSemaphores(std::span<CTrafficSemaphoreBase* const> added) {
     const float half = float(TreeNodeSize()) / 2;
     const Vec3 offsets[] = {{0, 0, 0}, {-half, 0, 0}, {half, 0, 0}, {0, 0, -half}, {0, 0, half}};
     std::vector<CTrafficSemaphoreBase*> candidates(added.begin(), added.end());
@@ -178,8 +178,12 @@ void CTrafficCollisionManager::InitSemaphores(std::span<CTrafficSemaphoreBase* c
     const ETrafficVehicleType type = vehicleManager ? vehicleManager->TrafficType() : ETrafficVehicleType::None;
     for (CTrafficSemaphoreBase* semaphore : candidates) {
         if (!semaphore->IsAvailable() ||
-            std::ranges::find(semaphore->TrafficTypes(), type) == semaphore->TrafficTypes().end())
+            std::ranges::find(semaphore->TrafficTypes(), type) == semaphore->TrafficTypes().end()) {
+            // One kept before that is no longer in use, such as a temporary airport, lets go of what it holds.
+            if (std::ranges::find(semaphores, semaphore) != semaphores.end())
+                semaphore->Release();
             continue;
+        }
         kept.push_back(semaphore);
         std::set<int> cells;
         for (const Vec3& offset : offsets)
@@ -192,7 +196,9 @@ void CTrafficCollisionManager::InitSemaphores(std::span<CTrafficSemaphoreBase* c
             for (CTrafficSemaphoreBase* semaphore : list)
                 if (!semaphore->IsInited())
                     semaphore->Init();
+    const bool changed = kept != semaphores;
     semaphores = std::move(kept);
+    return changed;
 }
 
 void CTrafficCollisionManager::InitData() {

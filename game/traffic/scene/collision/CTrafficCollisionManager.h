@@ -34,8 +34,10 @@ public:
     static constexpr int DataSize = 50;
 
     void Init(CTrafficVehicleManager& manager);
-    /// The signals of a world that registers; those of worlds registered before stay.
-    void InitSemaphores(std::span<CTrafficSemaphoreBase* const> semaphores);
+    /// The signals of a world that registers; those of worlds registered before stay while they are still in use.
+    /// Returns whether the signals that it keeps have changed.
+    bool InitSemaphores(std::span<CTrafficSemaphoreBase* const> semaphores);
+    const std::vector<CTrafficSemaphoreBase*>& Semaphores() const { return semaphores; }
     /// A world's traffic has just been enabled.
     void InitData();
     /// The free distance ahead of the vehicle; the largest float when nothing is in range.

@@ -17,6 +17,8 @@
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/ui/tutorial/CGoToController.h"
+#include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
+#include "game/vehicles/ui/CVehicleCardWidgets.h"
 #include "game/world/ui/CMaterialMenu.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
@@ -26,6 +28,8 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
@@ -310,11 +314,79 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
 }
 
 
-/// The manager of the game that runs, as the base scene holds it.
-template <class T>
-T& Service() {
-    Platform::Scene* const base = Platform::Stage::Current().Get<Platform::Scenes>().Find("base");
-    return base->Services().Resolve<T>();
+using Testing::Service;
+
+/// A player past the levels that open reliability and evolution, whose vehicles are all at their plain maximum
+/// capacity with two stars: the card of the one sent shows its stars and the tag that offers evolving, and the send
+/// raises a toast over it with the reliability that the trip costs. Two toasts wait in the menu before any send.
+TEST(DispatchInTheGame, ACardShowsItsStarsAndTagAndASendRaisesTheReliabilityToast) {
+    const ::Testing::TemporaryFolder folder;
+    {
+        Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+        ASSERT_TRUE(Testing::PlayIn(driver, "start level100\nquit\n", size));
+    }
+    Testing::EditStoredPlayer(folder.Path(), [](CTransportUserInfoDto& state) {
+        ASSERT_GE(state.Progress->LastSeenLevel, CConfigStaticVehicleReliability::VehicleReliabilityUnlockLevel());
+        ASSERT_GE(state.Progress->LastSeenLevel, CConfigStaticVehicleEvolution::MinEvolutionLevel);
+        for (CVehicleItemDto& vehicle : state.Vehicles->Vehicles) {
+            vehicle.CurrentCapacity = CConfigStatic::Vehicles().GetMaxCapacity(vehicle.Id);
+            vehicle.StarsCount = 2;
+            vehicle.Reliability = 1;
+        }
+        // Enough of whatever the contracts want, so that every card can be sent.
+        for (const CContractItemDto& contract : state.Contracts->Contracts) {
+            std::erase_if(*state.Materials,
+                          [&](const CMaterialItemDto& held) { return held.Id == contract.MaterialToTransport; });
+            state.Materials->push_back({.Id = contract.MaterialToTransport, .Amount = 500});
+        }
+    });
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string("start\n") + toTheCasualContract, size));
+    CDispatchForContractMenu* menu = OpenContractMenu();
+    ASSERT_NE(menu, nullptr);
+    const CUiVehicleDurabilityDecreaseManager* toasts = menu->DurabilityDecreaseManager();
+    ASSERT_NE(toasts, nullptr);
+    ASSERT_NE(toasts->Pool(), nullptr);
+    EXPECT_EQ(toasts->Pool()->FreeCount(), 2u);
+
+    CDispatchMenuVehicleItem* card = nullptr;
+    for (CDispatchMenuVehicleItem* shown :
+         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchMenuVehicleItem>())
+        if (shown->Entry() && shown->Entry()->IsRelevant && shown->Entry()->VehicleDecorator &&
+            shown->Entry()->VehicleState() == EVehicleState::Free && shown->AmountOfMaterialForTransport() > 0) {
+            card = shown;
+            break;
+        }
+    ASSERT_NE(card, nullptr) << "a free card that the contract takes";
+    const auto* stars = card->Owner().GetInChildren<CVehicleDetailEvolutionStars>(Platform::Search::IncludeInactive);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_TRUE(stars->Owner().IsActive());
+    EXPECT_EQ(stars->FilledStars(), 2);
+    const auto* tag = card->Owner().GetInChildren<CVehiclesMenuButtonStateController>(Platform::Search::IncludeInactive);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_TRUE(tag->Owner().IsActive());
+    // At the plain maximum with stars still to earn, the next step is evolving.
+    EXPECT_TRUE(tag->IsUpgradeShown());
+    const auto* label = card->Owner().Find("Body/Carry/Vehicle/Upgrade/Label")->Get<Platform::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Evolve");
+    const auto* name = card->Owner().Find("Body/Name")->Get<Platform::Text>();
+    ASSERT_NE(name, nullptr);
+
+    const CPlayerDataVehicleDecorator& vehicle = *card->Entry()->VehicleDecorator;
+    const CContractDecoratorPtr contract = Service<CPlayerDataContractsManager>().GetContract(menu->TargetContract());
+    ASSERT_NE(contract, nullptr);
+    const double loss = vehicle.GetDurabilityDecreaseAmount(vehicle.VehicleRegion(), false, contract->Contract->Type);
+    ASSERT_GT(loss, 0);
+    ASSERT_TRUE(Testing::PlayIn(driver, fmt::format("tap \"{0}\"\ntap Send/Button\nwait 0.4\n", name->GetText()),
+                                size));
+    ASSERT_EQ(toasts->Pool()->UsedItems().size(), 1u);
+    const CUiVehicleDurabilityDecreaseTemplate& toast = *toasts->Pool()->UsedItems().front();
+    EXPECT_TRUE(toast.Owner().IsActive());
+    EXPECT_EQ(toast.Text()->GetText(), CUiVehicleDurabilityDecreaseManager::FormatDecrease(loss));
+    EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("see \"{0}\"\nwait 1.5\n", toast.Text()->GetText()), size));
+    EXPECT_TRUE(toasts->Pool()->UsedItems().empty()) << "the toast went back to the pool";
+    EXPECT_EQ(toasts->Pool()->FreeCount(), 2u);
 }
 
 /// The league is over: its contracts can no longer be collected, while a story contract still can.

@@ -1,5 +1,6 @@
 /// A level crossing and a bascule bridge on networks from the game's builder: trains close the crossing and ships lift
-/// the bridge, trucks wait before them and go on once the train or the ship has passed.
+/// the bridge, trucks wait before them and go on once the train or the ship has passed. And an airport that serves
+/// only until a story contract is finished.
 #include "game/traffic/scene/signals/CTrafficCrossings.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
 #include "tests/support/LogCapture.h"
@@ -140,6 +141,37 @@ TEST_F(TrafficCrossingTest, ACrossingWhereThePlayerHasNotBeenIsUnseenButTrucksSt
     for (int i = 0; i < CTrafficSemaphoreIntersection::FrameSync + 1; ++i)
         Frames(1);
     EXPECT_TRUE(locked->GetActiveCollisions().empty()) << "no release time where it is unseen";
+}
+
+class TrafficTemporaryAirportTest : public CTrafficRig {};
+
+/// A temporary airport holds planes until its contract is finished; the next registration of its world, such as the
+/// world map's scene loading again, leaves it out.
+TEST_F(TrafficTemporaryAirportTest, AFinishedContractDropsItsAirportAtTheNextRegistration) {
+    constexpr ETrafficVehicleType plane = ETrafficVehicleType::Plane;
+    constexpr ServerData::EStoryContract contract = ServerData::EStoryContract::Region1_BuildBridgeRight;
+    MakeTraffic(true);
+    Builder builder(ETrafficWorld::Continent1);
+    builder.AddRoute({.type = plane, .points = {{{-300, 0, 0}, "Hangar"}, {{300, 0, 0}, "Field"}}});
+    builder.AddStop({.type = plane, .at = {-300, 0, 0}, .vehicleStation = true});
+    builder.AddStop({.type = plane,
+                     .at = {300, 0, 0},
+                     .station = {.kind = ETrafficStationType::Material, .material = EMaterialId::Coal}});
+    auto asset = std::make_shared<STrafficNetworkAsset>(builder.Build());
+    const auto record = std::ranges::find(asset->signals, ETrafficSignalKind::Airport, &STrafficSignalRecord::kind);
+    ASSERT_NE(record, asset->signals.end());
+    record->temporaryContract = contract;
+    ASSERT_FALSE(traffic->IsStoryContractFinished(contract));
+
+    LoadWorld(asset);
+    const CTrafficCollisionManager& planes = *traffic->GetVehicleManager(plane)->CollisionManager();
+    const CTrafficSemaphoreBase* airport = traffic->Signals().Find(ETrafficWorld::Continent1, record->key);
+    ASSERT_NE(airport, nullptr);
+    EXPECT_EQ(std::ranges::count(planes.Semaphores(), airport), 1) << "in use while the contract runs";
+
+    playing->playerData.Contracts().FinishedStoryContracts.Collection.push_back(contract);
+    LoadWorld(asset);
+    EXPECT_EQ(std::ranges::count(planes.Semaphores(), airport), 0) << "left out once it is finished";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/base/Math.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
 #include "server/CDatabase.h"
 #include "server/CServer.h"
 #include "server/player/CPlayerStates.h"
@@ -18,6 +20,13 @@
 #include <string>
 
 namespace Brinmoor::Testing {
+
+/// The manager of the game that runs, as the base scene holds it.
+template <class T>
+T& Service() {
+    Platform::Scene* const base = Platform::Stage::Current().Get<Platform::Scenes>().Find("base");
+    return base->Services().Resolve<T>();
+}
 
 /// `text` as the driver would play it at `size`; with BRINMOOR_SHOTS set, its `shot NAME` steps save
 /// NAME-WxH.png there, else they are left out.
