@@ -463,8 +463,8 @@ private:
                                    : std::string()));
     }
 
-    /// An airfield that would cross a lot, another place's road or rail, the water or, a helipad, a runway at every
-    /// spot it could take.
+    /// An airfield that would cross a lot, another place's road or rail, the water or a runway at every spot it could
+    /// take.
     void FailCramped(const Brinmoor::STrafficNetworkAsset& asset, const std::vector<CrampedStop>& cramped) const {
         if (cramped.empty())
             return;

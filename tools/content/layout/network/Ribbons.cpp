@@ -164,7 +164,7 @@ public:
             default: break;
             }
         }
-        // Runways first, for a helipad keeps off them.
+        // Runways first, for each later runway and every helipad keeps off those already laid.
         for (const bool helipads : {false, true})
             for (size_t i = 0; i < asset.stations.size(); ++i)
                 if ((asset.stations[i].trafficType == ETrafficVehicleType::Helicopter) == helipads)
@@ -383,7 +383,7 @@ private:
     /// Where a runway or a helipad of `half` its size stands beside a stop's end: `preferred` to its right (to its left
     /// when negative), or further out on either side and forward or back along the stop, the nearest spot where it
     /// crosses no lot, no road or rail but those that lead to the stop's own place, no water unless the stop is on the
-    /// water itself, and, for a helipad, no runway; where no spot is clear along the stop, one where it runs across;
+    /// water itself, and no runway laid before it; where no spot is clear along the stop, one where it runs across;
     /// and level ground before a slope, where it stands on the highest ground under it. A stop that has no room
     /// anywhere is noted with what was in the way, and keeps the preferred spot.
     Airfield BesideTheLots(const Sample& end, float preferred, Vec2 half, int station) {
@@ -399,7 +399,6 @@ private:
             if (glm::distance(spot.lot.at, stop) < reach &&
                 (spot.station < 0 || !SamePlace(asset.stations[size_t(spot.station)], asset.stations[size_t(station)])))
                 ways.push_back(spot.lot);
-        const bool helipad = asset.stations[size_t(station)].trafficType == ETrafficVehicleType::Helicopter;
         // A place out on the water has its airfield there too; any other keeps to the land.
         const bool onLand = !ground.IsWater(stop);
         std::set<std::string_view> inTheWay;
@@ -425,7 +424,7 @@ private:
                             };
                             note(std::ranges::any_of(lots, crosses), "a place, site, world building or town");
                             note(std::ranges::any_of(ways, crosses), "a road or rail");
-                            note(helipad && std::ranges::any_of(runways, crosses), "a runway");
+                            note(std::ranges::any_of(runways, crosses), "a runway");
                             const auto [low, high] = GroundUnder(middle, width, length, half);
                             note(onLand && low < layout.seaLevel + 0.05f, "the water");
                             if (!clear || (level && high - low > levelEnough))
@@ -486,7 +485,7 @@ private:
         return *waySpots;
     }
 
-    /// A runway `half` its size around `middle`, as the discs that a helipad keeps off.
+    /// A runway `half` its size around `middle`, as the discs that the airfields laid after it keep off.
     void NoteRunway(Vec3 middle, Vec3 forward, Vec2 half) {
         for (float along = -half.y; along <= half.y; along += half.x)
             runways.push_back({Vec2(middle.x, middle.z) + Vec2(forward.x, forward.z) * along, half.x});

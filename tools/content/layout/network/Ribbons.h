@@ -33,7 +33,7 @@ struct CrampedStop {
 struct DrawnNetwork {
     std::vector<GeneratedNetwork::RegionMesh> meshes;
     /// The stations whose runway or helipad finds no room beside them that crosses no lot, no road or rail but its own
-    /// place's, no water unless the stop is on it and, for a helipad, no runway.
+    /// place's, no water unless the stop is on it, and no runway.
     std::vector<CrampedStop> crampedStops;
     /// Where ships' lanes leave the water, a spot for each piece of lane that does.
     std::vector<LandedLane> landedLanes;
@@ -41,7 +41,7 @@ struct DrawnNetwork {
 
 /// The meshes of roads, rails, sea lanes, airfields, bridges and tunnel portals, by region. An airfield stands beside
 /// its stop, clear of the places, sites, world buildings and towns around it, of the roads and rails but those that
-/// lead to its own place, and of the water unless its stop is out on it; a helipad keeps off the runways too.
+/// lead to its own place, of the water unless its stop is out on it, and of the runways laid before it.
 DrawnNetwork DrawNetwork(const Brinmoor::STrafficNetworkAsset& asset, const Layout& layout, const Ground& ground);
 
 /// The graphics of a world's signals: the node that its traffic world finds as its `Signals`, with a child named by

@@ -367,6 +367,7 @@ struct Airfield {
     /// How near the runway comes to `lot`.
     float nearest = std::numeric_limits<float>::max();
 
+    Airfield() = default;
     explicit Airfield(const Generated& generated, Vec2 lot = {}) {
         constexpr Vec2 vip(-100, -150);
         std::vector<Vec2> strip, pad;
@@ -385,16 +386,53 @@ struct Airfield {
                 }
         if (strip.empty() || pad.empty())
             return;
-        runway = Mean(strip);
+        std::tie(runway, forward) = Fit(strip);
         helipad = Mean(pad);
+    }
+
+    /// The middle of a runway's vertices, and the way that they spread the most.
+    static std::pair<Vec2, Vec2> Fit(const std::vector<Vec2>& strip) {
+        const Vec2 middle = Mean(strip);
         float xx = 0, xz = 0, zz = 0;
         for (const Vec2 at : strip) {
-            xx += (at.x - runway.x) * (at.x - runway.x);
-            xz += (at.x - runway.x) * (at.y - runway.y);
-            zz += (at.y - runway.y) * (at.y - runway.y);
+            xx += (at.x - middle.x) * (at.x - middle.x);
+            xz += (at.x - middle.x) * (at.y - middle.y);
+            zz += (at.y - middle.y) * (at.y - middle.y);
         }
         const float angle = 0.5f * std::atan2(2 * xz, xx - zz);
-        forward = {std::cos(angle), std::sin(angle)};
+        return {middle, {std::cos(angle), std::sin(angle)}};
+    }
+
+    /// Every runway drawn, each from the run of vertices of its one box.
+    static std::vector<Airfield> Runways(const Generated& generated) {
+        const uint32_t colour = Color::Parse("#4A4F57")->Packed();
+        std::vector<Airfield> runways;
+        for (const auto& mesh : generated.result.meshes) {
+            if (mesh.name.find(".Air.") == std::string::npos)
+                continue;
+            std::vector<Vec2> strip;
+            for (size_t i = 0; i <= mesh.data.vertices.size(); ++i) {
+                if (i < mesh.data.vertices.size() && mesh.data.vertices[i].color == colour) {
+                    strip.emplace_back(mesh.data.vertices[i].position.x, mesh.data.vertices[i].position.z);
+                } else if (!strip.empty()) {
+                    Airfield& field = runways.emplace_back();
+                    std::tie(field.runway, field.forward) = Fit(strip);
+                    strip.clear();
+                }
+            }
+        }
+        return runways;
+    }
+
+    /// Whether this runway and `other` lie over one another anywhere: some point of the other's middle line or long
+    /// edges is on this one.
+    bool Overlaps(const Airfield& other) const {
+        const Vec2 across(-other.forward.y, other.forward.x);
+        for (float along = -35; along <= 35; along += 1)
+            for (const float aside : {-4.5f, 0.f, 4.5f})
+                if (OnTheRunway(other.runway + other.forward * along + across * aside, 0.01f))
+                    return true;
+        return false;
     }
 
     static Vec2 Mean(const std::vector<Vec2>& points) {
@@ -438,7 +476,7 @@ TEST(NetworkGenerator, LaysAnAirfieldBesideItsStopClearOfTheLotsAndTheWaterAroun
                 ThrowsMessage<DataError>(HasSubstr("the runway of places.Region1_VipPosition01 crosses a place")));
 }
 
-TEST(NetworkGenerator, KeepsARunwayOffOtherRoadsButItsPlacesOwnAndAHelipadOffTheRunway) {
+TEST(NetworkGenerator, KeepsAnAirfieldOffOtherRoadsButItsPlacesOwnAndOffTheRunwaysLaidBeforeIt) {
     const Airfield before{Generated(NetworkEntry())};
     ASSERT_NE(before.runway, Vec2(0));
     ASSERT_FALSE(before.OnTheRunway(before.helipad, 5));
@@ -463,6 +501,22 @@ TEST(NetworkGenerator, KeepsARunwayOffOtherRoadsButItsPlacesOwnAndAHelipadOffThe
     }
     // The place's own road leads right up to it, and may run beside or under its runway.
     EXPECT_LT(glm::distance(Airfield(Generated(withRoad("Region1_VipPosition01"))).runway, spot), 1);
+    // The planes' premium stops brought to the place itself, where their runways would all lie on its own: each keeps
+    // off those laid before it, and the helipad off them all.
+    {
+        Value network = NetworkEntry();
+        network["points"]["Airfield"] = ParseJson("[-100, -150]");
+        const Generated shared(network);
+        const std::vector<Airfield> runways = Airfield::Runways(shared);
+        ASSERT_GE(runways.size(), 3u);
+        for (size_t i = 0; i < runways.size(); ++i)
+            for (size_t j = i + 1; j < runways.size(); ++j)
+                EXPECT_FALSE(runways[i].Overlaps(runways[j]) || runways[j].Overlaps(runways[i]))
+                    << "runways " << i << " and " << j;
+        const Airfield vip(shared);
+        for (const Airfield& runway : runways)
+            EXPECT_FALSE(runway.OnTheRunway(vip.helipad, 5));
+    }
     // Where roads leave no room, the build says so, at the stop: here one that winds to and fro beside it, through the
     // spot.
     Value boxed = withRoad("Millbrook");
