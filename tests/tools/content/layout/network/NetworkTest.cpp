@@ -250,9 +250,9 @@ TEST(NetworkGenerator, LoadsLorriesAndTrainsOutsideTheYardOfWorksThatTheirWayRun
     // A world building's works fill a yard 28 across, drawn 1.3 times as large, square to the map: a lorry with its
     // trailer, or an engine with its first wagon, that stands in it is sunk in the works' heaps.
     constexpr float yard = 28 * 1.3f / 2, length = 18, halfWidth = 1.5f;
-    // The road runs 6 from the mine's middle, or 30, too close for a branch off it to end short of the yard; the rail
-    // runs through it; or both run well away from it.
-    for (const Vec2 at : {Vec2(250, -6), Vec2(250, -30), Vec2(250, -100), Vec2(250, -170)}) {
+    // The road, which runs a little north of the mine, passes 18 or 32 from its middle, too close for a branch off it
+    // to end short of the yard; the rail runs through it; or both run well away from it.
+    for (const Vec2 at : {Vec2(250, -6), Vec2(250, -20), Vec2(250, -100), Vec2(250, -170)}) {
         SCOPED_TRACE(fmt::format("the mine at {}, {}", at.x, at.y));
         Value layoutEntry = ParseJson(island);
         layoutEntry["buildings"]["CoalMine"] = ParseJson(fmt::format(R"j({{"at": [{}, {}]}})j", at.x, at.y));
