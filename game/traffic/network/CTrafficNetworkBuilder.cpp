@@ -31,6 +31,11 @@ Vec2 Plan(Vec3 point) {
     return {point.x, point.z};
 }
 
+/// How far round a junction its connectors start, for vehicles drawn at a scale of 1.
+float JunctionRadiusAt1(ETrafficVehicleType type) {
+    return std::max(CTrafficNetworkBuilder::LaneOffset(type) * 3, 6.0f);
+}
+
 /// The horizontal direction to the right of travel along `direction`.
 Vec3 RightOf(Vec3 direction) {
     const Vec3 right = glm::cross(up, Vec3{direction.x, 0, direction.z});
@@ -253,7 +258,7 @@ private:
     /// The builder's sizes at the network's scale.
     float LaneOffset(ETrafficVehicleType type) const { return CTrafficNetworkBuilder::LaneOffset(type) * scale; }
     float JunctionRadius(ETrafficVehicleType type) const {
-        return std::max(CTrafficNetworkBuilder::LaneOffset(type) * 3, 6.0f) * scale;
+        return JunctionRadiusAt1(type) * scale;
     }
 
     float scale;
@@ -390,7 +395,7 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
         if (graph.nodes[size_t(end)].edges.size() > 1 &&
             glm::distance(Plan(graph.nodes[size_t(end)].at), Plan(nearest.at)) <= reach)
             branchAt = end;
-    const float shortest = JunctionRadius(stop.type) * (stop.type == ETrafficVehicleType::Ship ? 2 : 4);
+    const float shortest = CTrafficNetworkBuilder::ShortestBranch(stop.type) * scale;
     // A quay close by a ship's way, as on a river too narrow to turn out of, is reached by a branch that leaves the
     // way a little upstream (or downstream, where there is no room) and runs beside it to the quay; a junction right
     // by the quay is passed over, for a branch from it would have to turn out across the bank.
@@ -781,6 +786,10 @@ float CTrafficNetworkBuilder::LaneOffset(ETrafficVehicleType type) {
     case ETrafficVehicleType::Helicopter: return 6;
     default: return 1.75f;
     }
+}
+
+float CTrafficNetworkBuilder::ShortestBranch(ETrafficVehicleType type) {
+    return JunctionRadiusAt1(type) * (type == ETrafficVehicleType::Ship ? 2 : 4);
 }
 
 int CTrafficNetworkBuilder::AddStop(SStop stop) {

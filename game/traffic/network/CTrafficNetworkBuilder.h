@@ -86,6 +86,9 @@ public:
 
     /// Half the width between the two lanes of a route of this type, for vehicles at scale 1.
     static float LaneOffset(ETrafficVehicleType type);
+    /// The shortest branch to a stop, at a scale of 1: one to a stop closer to its way than that is lengthened, square
+    /// to the way, on the stop's side.
+    static float ShortestBranch(ETrafficVehicleType type);
     float Scale() const { return scale; }
 
 private:

@@ -286,7 +286,8 @@ TEST_F(TrafficShotsTest, ATruckAtTheCoalMineTakesThePourIntoItsTray) {
     EXPECT_TRUE(beds.front()->HasMaterials()) << "the first bed has taken its pour";
     const Platform::Vec3 at = beds.front()->Owner().Position();
     const Platform::Vec3 heading = truck.RootComponent()->Owner().Rotation() * Platform::Vec3(0, 0, 1);
-    LookFromBehind(at + Platform::Vec3(0, 2, 0), heading, 22, 1.2f);
+    // From ahead and to its left, past the bins' legs, with the works beyond it.
+    LookFromBehind(at + Platform::Vec3(0, 2, 0), heading, 34, 2.6f);
     Shot();
 }
 

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -37,6 +38,9 @@ constexpr float sampleStep = 20;
 /// How far from a world building's middle its works end, where lorries and trains load, and how many degrees apart
 /// either loads from the side of its way.
 constexpr float worksEdge = 20, worksSpread = 22;
+/// Where their way passes too close for a branch from it to end there, how far from the building's middle they load
+/// beside it instead, beyond the corners of the works' yard, and how far to the side of it their branch leaves for.
+constexpr float worksClear = 30, worksAside = 10;
 /// How far a depot stands from the lane that arrives at it.
 constexpr float depotAside = 4;
 /// How far out from the shore a quay lies, so that the ships' turn at its end stays on the water; and how far the
@@ -89,6 +93,46 @@ std::pair<Vec2, float> NearestOnLine(const std::vector<Vec2>& line, Vec2 at) {
             nearest = {on, glm::distance(on, at)};
     }
     return nearest;
+}
+
+/// Where a line, walked either way from its point nearest to `at`, first leaves the circle of `radius` round `at`:
+/// that point and the line's heading there, the way that is the shorter walk first. Empty where it ends inside.
+std::vector<std::pair<Vec2, Vec2>> LeavingCircle(const std::vector<Vec2>& line, Vec2 at, float radius) {
+    size_t nearest = 0;
+    Vec2 from = at;
+    float closest = std::numeric_limits<float>::max();
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        const Vec2 ab = line[i + 1] - line[i];
+        const float t = std::clamp(glm::dot(at - line[i], ab) / std::max(glm::dot(ab, ab), 1e-9f), 0.0f, 1.0f);
+        if (const Vec2 on = line[i] + ab * t; glm::distance(on, at) < closest)
+            std::tie(nearest, from, closest) = std::tuple(i, on, glm::distance(on, at));
+    }
+    std::vector<std::tuple<float, Vec2, Vec2>> found;
+    for (const int step : {1, -1}) {
+        Vec2 a = from;
+        float walked = 0;
+        for (size_t next = step > 0 ? nearest + 1 : nearest; next < line.size(); next += size_t(step)) {
+            const Vec2 b = line[next], ab = b - a;
+            if (glm::dot(ab, ab) > 1e-6f && glm::distance(b, at) >= radius) {
+                // The nearer root of |a + ab t - at| = radius, with `a` inside the circle.
+                const Vec2 off = a - at;
+                const float qa = std::max(glm::dot(ab, ab), 1e-9f), qb = glm::dot(off, ab),
+                            qc = glm::dot(off, off) - radius * radius;
+                const float t = std::clamp((-qb + std::sqrt(std::max(qb * qb - qa * qc, 0.0f))) / qa, 0.0f, 1.0f);
+                found.emplace_back(walked + std::sqrt(qa) * t, a + ab * t, glm::normalize(ab));
+                break;
+            }
+            walked += glm::length(ab);
+            a = b;
+            if (step < 0 && next == 0)
+                break;
+        }
+    }
+    std::ranges::sort(found, {}, [](const auto& leaving) { return std::get<0>(leaving); });
+    std::vector<std::pair<Vec2, Vec2>> ways;
+    for (const auto& [walked, point, heading] : found)
+        ways.emplace_back(point, heading);
+    return ways;
 }
 
 /// The region whose block of keys holds an ambient or premium position.
@@ -296,13 +340,17 @@ private:
     }
 
     /// The point of the routes of a type nearest to `at`, and how far it is; `at` itself and the greatest distance
-    /// where the type has no route.
-    std::pair<Vec2, float> NearestWay(ETrafficVehicleType type, Vec2 at) const {
+    /// where the type has no route. `line` is given the route's line, where there is one.
+    std::pair<Vec2, float> NearestWay(ETrafficVehicleType type, Vec2 at,
+                                      const std::vector<Vec2>** line = nullptr) const {
         std::pair<Vec2, float> nearest(at, std::numeric_limits<float>::max());
         if (const auto lines = routeLines.find(type); lines != routeLines.end())
-            for (const std::vector<Vec2>& line : lines->second)
-                if (const auto found = NearestOnLine(line, at); found.second < nearest.second)
+            for (const std::vector<Vec2>& route : lines->second)
+                if (const auto found = NearestOnLine(route, at); found.second < nearest.second) {
                     nearest = found;
+                    if (line)
+                        *line = &route;
+                }
         return nearest;
     }
 
@@ -356,13 +404,29 @@ private:
     /// Where lorries and trains load at a world building: at the edge of its works on the side of their way in, so
     /// that a vehicle standing under the bins there is seen, and not sunk in the works' yards and heaps. Lorries load
     /// a little to the left of that side and trains a little to the right, so that where road and rail come from one
-    /// side their loading places stand apart.
+    /// side their loading places stand apart. Where their way passes so close that a branch from it, which is never
+    /// shorter than the builder's shortest, would reach into the works, or runs through them, they load beside the way
+    /// where it leaves the yard on the nearer side, on a branch away from the works.
     Vec2 LoadingSpotOf(Vec2 works, ETrafficVehicleType type) const {
         if (type != ETrafficVehicleType::Truck && type != ETrafficVehicleType::Train)
             return works;
-        const auto [way, distance] = NearestWay(type, works);
-        if (distance <= worksEdge)
+        const std::vector<Vec2>* line = nullptr;
+        const auto [way, distance] = NearestWay(type, works, &line);
+        if (distance < worksEdge + CTrafficNetworkBuilder::ShortestBranch(type) * layout.trafficScale) {
+            for (const auto& [leaves, heading] : line ? LeavingCircle(*line, works, worksClear)
+                                                      : std::vector<std::pair<Vec2, Vec2>>{}) {
+                Vec2 aside(heading.y, -heading.x);
+                // Away from the works, or where the way runs through their middle, lorries to the right of it and
+                // trains to the left.
+                const float across = glm::dot(aside, leaves - works);
+                if (std::abs(across) > 1 ? across < 0 : type == ETrafficVehicleType::Train)
+                    aside = -aside;
+                const Vec2 spot = leaves + aside * worksAside;
+                if (!ground || (!ground->IsWater(leaves) && !ground->IsWater(spot)))
+                    return spot;
+            }
             return works;
+        }
         const float turn = glm::radians(type == ETrafficVehicleType::Truck ? -worksSpread : worksSpread);
         const Vec2 towards = (way - works) / distance;
         const Vec2 turned(towards.x * std::cos(turn) - towards.y * std::sin(turn),

@@ -84,6 +84,18 @@ struct Generated {
     GeneratedNetwork result;
 };
 
+/// A lane followed from a segment, forwards or back, at points a tenth of a segment apart: six segments' worth.
+std::vector<Vec3> Follow(const Brinmoor::CTrafficNetwork& network, int from, bool back) {
+    std::vector<Vec3> line;
+    for (const Brinmoor::CCurveSegmentBase* segment = network.Segment(from); segment && line.size() < 66;) {
+        for (int i = 0; i <= 10; ++i)
+            line.push_back(segment->EvaluatePosition(back ? 1 - float(i) / 10 : float(i) / 10));
+        const auto& links = back ? segment->previousSegmentData : segment->nextSegmentData;
+        segment = links.empty() ? nullptr : links.front();
+    }
+    return line;
+}
+
 std::string FailureOf(const Value& network) {
     try {
         Generated generated(network);
@@ -197,17 +209,8 @@ TEST(NetworkGenerator, HangsLoadingBinsOverTheLaneWhereLorriesAndTrainsLoadClear
         });
         ASSERT_NE(mine, asset.stations.end());
         // The lane in, from its stop back as far as a train's last wagon, and the lane out, from the turn at its end.
-        const auto follow = [&](int from, bool back) {
-            std::vector<Vec3> line;
-            for (const Brinmoor::CCurveSegmentBase* segment = network.Segment(from); segment && line.size() < 66;) {
-                for (int i = 0; i <= 10; ++i)
-                    line.push_back(segment->EvaluatePosition(back ? 1 - float(i) / 10 : float(i) / 10));
-                const auto& links = back ? segment->previousSegmentData : segment->nextSegmentData;
-                segment = links.empty() ? nullptr : links.front();
-            }
-            return line;
-        };
-        const std::vector<Vec3> in = follow(mine->segment, true), out = follow(mine->departureSegment, false);
+        const std::vector<Vec3> in = Follow(network, mine->segment, true),
+                                out = Follow(network, mine->departureSegment, false);
         // The point of a line nearest to `at` on the level, and how far it is.
         const auto nearest = [](const std::vector<Vec3>& line, Vec3 at) {
             std::pair<Vec3, float> found(line.front(), std::numeric_limits<float>::max());
@@ -240,6 +243,38 @@ TEST(NetworkGenerator, HangsLoadingBinsOverTheLaneWhereLorriesAndTrainsLoadClear
             }
         }
         EXPECT_GE(spouts, 8) << "the bottoms of two bays at least";
+    }
+}
+
+TEST(NetworkGenerator, LoadsLorriesAndTrainsOutsideTheYardOfWorksThatTheirWayRunsThroughOrBy) {
+    // A world building's works fill a yard 28 across, drawn 1.3 times as large, square to the map: a lorry with its
+    // trailer, or an engine with its first wagon, that stands in it is sunk in the works' heaps.
+    constexpr float yard = 28 * 1.3f / 2, length = 18, halfWidth = 1.5f;
+    // The road, which runs a little north of the mine, passes 18 or 32 from its middle, too close for a branch off it
+    // to end short of the yard; the rail runs through it; or both run well away from it.
+    for (const Vec2 at : {Vec2(250, -6), Vec2(250, -20), Vec2(250, -100), Vec2(250, -170)}) {
+        SCOPED_TRACE(fmt::format("the mine at {}, {}", at.x, at.y));
+        Value layoutEntry = ParseJson(island);
+        layoutEntry["buildings"]["CoalMine"] = ParseJson(fmt::format(R"j({{"at": [{}, {}]}})j", at.x, at.y));
+        const Generated generated(NetworkEntry(), std::move(layoutEntry));
+        const auto& asset = generated.result.asset;
+        EXPECT_TRUE(Brinmoor::FindUnreachableStations(asset).empty());
+        const Brinmoor::CTrafficNetwork network(std::make_shared<Brinmoor::STrafficNetworkAsset>(asset));
+        for (const ETrafficVehicleType type : {ETrafficVehicleType::Truck, ETrafficVehicleType::Train}) {
+            SCOPED_TRACE(EnumName(type));
+            const auto mine = std::ranges::find_if(asset.stations, [&](const auto& station) {
+                return station.kind == ETrafficStationType::Material && station.trafficType == type;
+            });
+            ASSERT_NE(mine, asset.stations.end());
+            const std::vector<Vec3> in = Follow(network, mine->segment, true);
+            float walked = 0;
+            for (size_t i = 0; i < in.size() && walked < length; ++i) {
+                const float off = std::max(std::abs(in[i].x - at.x), std::abs(in[i].z - at.y));
+                EXPECT_GT(off, yard + halfWidth) << "at " << in[i].x << ", " << in[i].z << ", " << walked << " back";
+                if (i + 1 < in.size())
+                    walked += glm::distance(in[i], in[i + 1]);
+            }
+        }
     }
 }
 
