@@ -430,17 +430,19 @@ void Driver::Monkey(const JourneyStep& step) {
         for (const Sighting& sighting : sight.Visible())
             if (sighting.takesTaps)
                 tappable.push_back(&sighting);
-        Sighting anywhere;
-        if (GameTakesTapsAnywhere()) {
-            const Int2 size = Screen::Current().Size();
-            const Vec2 place(static_cast<float>(pick(static_cast<size_t>(size.x))) + 0.5f,
-                             static_cast<float>(pick(static_cast<size_t>(size.y))) + 0.5f);
-            anywhere = {.path = "anywhere", .area = {place - Vec2(0.5f), Vec2(1)}, .takesTaps = true};
-            tappable.push_back(&anywhere);
-        }
         if (tappable.empty()) {
             if (lockedFor >= lockedSeconds)
                 throw JourneyError(step.line, fmt::format("the input stayed locked for {} s", lockedSeconds));
+            // A card that closes on a tap anywhere shows nothing to press. Such a tap is tried while the monkey
+            // waits, and is no step of its own: a screen that it does not free still counts as locked.
+            if (GameTakesTapsAnywhere()) {
+                const Int2 size = Screen::Current().Size();
+                const Vec2 place(static_cast<float>(pick(static_cast<size_t>(size.x))) + 0.5f,
+                                 static_cast<float>(pick(static_cast<size_t>(size.y))) + 0.5f);
+                monkeying = true;
+                TapAt({.path = "anywhere", .area = {place - Vec2(0.5f), Vec2(1)}});
+                monkeying = false;
+            }
             lockedFor += 0.5;
             RunSeconds(0.5);
             continue;
