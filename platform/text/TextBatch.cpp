@@ -28,20 +28,39 @@ void AddQuad(TextBatch& batch, const GlyphQuad& quad, Vec2 offset) {
 
 std::vector<TextBatch> BatchText(const TextLayout& layout, Vec2 offset) {
     std::vector<TextBatch> batches;
-    for (const GlyphQuad& quad : layout.quads) {
-        auto batch = std::ranges::find(batches, quad.texture, &TextBatch::texture);
-        if (batch == batches.end())
-            batch = batches.insert(batches.end(), TextBatch{.texture = quad.texture, .bitmap = quad.bitmap});
-        AddQuad(*batch, quad, offset);
-    }
+    BatchText(layout, offset, batches);
     return batches;
 }
 
-void SetTextValues(ShaderValues& values, const TextStyle& style, const TextLayout& layout, const TextBatch& batch) {
+void BatchText(const TextLayout& layout, Vec2 offset, std::vector<TextBatch>& batches) {
+    // The batches of before are refilled in place, so that their vertex lists keep their room.
+    size_t used = 0;
+    for (const GlyphQuad& quad : layout.quads) {
+        const auto end = batches.begin() + static_cast<std::ptrdiff_t>(used);
+        auto batch = std::ranges::find(batches.begin(), end, quad.texture, &TextBatch::texture);
+        if (batch == end) {
+            if (used == batches.size())
+                batches.emplace_back();
+            batch = batches.begin() + static_cast<std::ptrdiff_t>(used++);
+            batch->texture = quad.texture;
+            batch->bitmap = quad.bitmap;
+            batch->vertices.clear();
+            batch->indices.clear();
+        }
+        AddQuad(*batch, quad, offset);
+    }
+    batches.resize(used);
+}
+
+float OutlineFieldWidth(const TextStyle& style, const TextLayout& layout) {
     // The field runs from 0.5 at the edge to 0 at `fieldSpread` pixels out, at `fieldPixelsPerEm`.
     const float fieldPixels =
         layout.fontSize > 0 ? style.outlineWidth * FontFace::fieldPixelsPerEm / layout.fontSize : 0;
-    values.SetFloat(outlineWidth, std::clamp(fieldPixels / (2 * FontFace::fieldSpread), 0.0f, 0.5f));
+    return std::clamp(fieldPixels / (2 * FontFace::fieldSpread), 0.0f, 0.5f);
+}
+
+void SetTextValues(ShaderValues& values, const TextStyle& style, const TextLayout& layout, const TextBatch& batch) {
+    values.SetFloat(outlineWidth, OutlineFieldWidth(style, layout));
     values.SetColor(outlineColor, style.outlineColor);
     values.SetKeyword(bitmapKeyword, batch.bitmap);
 }

@@ -41,6 +41,11 @@ struct TextBatch {
 
 /// With `offset` added to the box space's corners, in the order of the first quad of each texture.
 std::vector<TextBatch> BatchText(const TextLayout& layout, Vec2 offset = {});
+/// The same into `batches`, whose lists keep their room.
+void BatchText(const TextLayout& layout, Vec2 offset, std::vector<TextBatch>& batches);
+
+/// The outline's width in the units of the glyphs' distance fields, as `SetTextValues` gives it to the shader.
+float OutlineFieldWidth(const TextStyle& style, const TextLayout& layout);
 
 /// What text.glsl needs for a batch beyond its texture: the outline, and the keyword for colour glyphs.
 void SetTextValues(ShaderValues& values, const TextStyle& style, const TextLayout& layout, const TextBatch& batch);

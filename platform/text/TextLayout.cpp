@@ -1,6 +1,10 @@
 // The layout works in four steps: the tags are read into a style for each character, runs of characters are shaped
 // with the first font of the chain that has their glyphs, lines are broken at the style's size, and the result is
 // scaled to the size used and placed in the box. Auto-size repeats only the line breaking.
+//
+// Texts that change often, such as an animated notice, are laid out again frame after frame, so every list of the
+// steps lives in one workspace per thread that keeps its room from one layout to the next: a layout into a
+// `TextLayout` that has been used before allocates nothing once its text has been seen at its length.
 #include "platform/text/TextLayout.h"
 
 #include "platform/base/Strings.h"
@@ -54,17 +58,36 @@ struct PlacedGlyph {
     float pen = 0;
 };
 
+/// The stacks of the open tags, kept apart from the reader so that their room is reused.
+struct TagStacks {
+    std::vector<Color> colors;
+    std::vector<float> sizes;
+    std::vector<float> raises;
+    std::string tag;
+};
+
 /// Reads tags, with stacks so that each closing tag restores what was before its opening one.
 class TagReader {
 public:
-    TagReader(const TextStyle& style, float size) : base{.color = style.color, .size = size} {}
+    TagReader(const TextStyle& style, float size, TagStacks& stacks)
+        : base{.color = style.color, .size = size},
+          colors(stacks.colors),
+          sizes(stacks.sizes),
+          raises(stacks.raises),
+          tag(stacks.tag) {
+        colors.clear();
+        sizes.clear();
+        raises.clear();
+    }
 
     /// Takes the tag that `text` starts with, or returns false when it is none.
     bool Take(std::u32string_view& text) {
         const size_t end = text.substr(0, longestTag).find(U'>');
         if (end == std::u32string_view::npos || end < 2)
             return false;
-        const std::string tag = Unicode::Encode(text.substr(1, end - 1));
+        tag.clear();
+        for (const char32_t code : text.substr(1, end - 1))
+            Unicode::Append(tag, code);
         if (!Apply(tag))
             return false;
         text.remove_prefix(end + 1);
@@ -144,9 +167,10 @@ private:
     }
 
     CharacterStyle base;
-    std::vector<Color> colors;
-    std::vector<float> sizes;
-    std::vector<float> raises;
+    std::vector<Color>& colors;
+    std::vector<float>& sizes;
+    std::vector<float>& raises;
+    std::string& tag;
     int bold = 0, underline = 0, noBreak = 0;
 };
 
@@ -185,7 +209,10 @@ void Gather(Font& font, std::vector<Font*>& chain, int depth = 0) {
 /// The characters with their styles and their fonts.
 class Itemizer {
 public:
-    explicit Itemizer(Font& font) {
+    Itemizer(Font& font, std::vector<Font*>& regularChain, std::vector<Font*>& boldChain)
+        : regular(regularChain), bold(boldChain) {
+        regular.clear();
+        bold.clear();
         Gather(font, regular);
         Gather(font.Bold(), bold);
         for (Font* const other : regular)
@@ -209,7 +236,8 @@ public:
     }
 
 private:
-    std::vector<Font*> regular, bold;
+    std::vector<Font*>& regular;
+    std::vector<Font*>& bold;
 };
 
 struct Shaped {
@@ -218,11 +246,26 @@ struct Shaped {
     std::vector<PlacedGlyph> glyphs;
 };
 
-Shaped Read(std::string_view text, const TextStyle& style, float size) {
-    Shaped shaped;
-    const std::u32string decoded = Unicode::Decode(text);
-    TagReader tags(style, size);
+/// What reading and shaping need besides the result.
+struct ReadLists {
+    std::u32string decoded;
     std::vector<CharacterStyle> styles;
+    TagStacks tags;
+    std::vector<Font*> regular, bold;
+    std::vector<ShapedGlyph> run;
+};
+
+void Read(std::string_view text, const TextStyle& style, float size, ReadLists& lists, Shaped& shaped) {
+    shaped.codes.clear();
+    shaped.characters.clear();
+    shaped.glyphs.clear();
+    std::u32string& decoded = lists.decoded;
+    decoded.clear();
+    for (std::string_view bytes = text; !bytes.empty();)
+        decoded += Unicode::TakeFirst(bytes);
+    TagReader tags(style, size, lists.tags);
+    std::vector<CharacterStyle>& styles = lists.styles;
+    styles.clear();
     for (std::u32string_view rest = decoded; !rest.empty();) {
         if (style.richText && rest.front() == U'<' && tags.Take(rest))
             continue;
@@ -232,7 +275,7 @@ Shaped Read(std::string_view text, const TextStyle& style, float size) {
         rest.remove_prefix(1);
     }
 
-    const Itemizer itemizer(*style.font);
+    const Itemizer itemizer(*style.font, lists.regular, lists.bold);
     shaped.characters.resize(shaped.codes.size());
     for (size_t i = 0; i < shaped.codes.size(); ++i) {
         Character& character = shaped.characters[i];
@@ -242,12 +285,10 @@ Shaped Read(std::string_view text, const TextStyle& style, float size) {
         character.font =
             itemizer.Choose(shaped.codes, i, styles[i].bold, i > 0 ? shaped.characters[i - 1].font : nullptr);
     }
-    return shaped;
 }
 
 /// Shapes each run of one font, with the whole text as its context.
-void Shape(Shaped& text) {
-    std::vector<ShapedGlyph> run;
+void Shape(Shaped& text, std::vector<ShapedGlyph>& run) {
     for (size_t first = 0; first < text.characters.size();) {
         Font* const font = text.characters[first].font;
         size_t end = first + 1;
@@ -283,6 +324,17 @@ struct Lines {
     float height = 0;
     /// A word had to be broken.
     bool brokeWord = false;
+
+    void Clear() {
+        breaks.clear();
+        widths.clear();
+        baselines.clear();
+        ascents.clear();
+        descents.clear();
+        width = 0;
+        height = 0;
+        brokeWord = false;
+    }
 };
 
 class LineBreaker {
@@ -290,8 +342,9 @@ public:
     LineBreaker(const Shaped& text, const TextStyle& style, float size)
         : text(text), metrics(style.font->Face().Metrics()), size(size), spacing(style.lineSpacing) {}
 
-    Lines Break(float maxWidth) const {
-        Lines lines;
+    /// Into `lines`, which keeps its room.
+    void Break(float maxWidth, Lines& lines) const {
+        lines.Clear();
         const int count = static_cast<int>(text.characters.size());
         int start = 0;
         while (start < count) {
@@ -302,7 +355,6 @@ public:
         if (count > 0 && text.characters.back().code == U'\n')
             lines.breaks.push_back({count, count - 1});
         Measure(lines);
-        return lines;
     }
 
 private:
@@ -380,8 +432,11 @@ bool Fits(const Lines& lines, float scale, Vec2 box) {
 }
 
 /// The largest scale in [smallest, 1] at which the text fits, or `smallest`.
-float FitScale(const LineBreaker& breaker, float smallest, Vec2 box, bool wrap) {
-    const auto fits = [&](float scale) { return Fits(breaker.Break(wrap ? box.x / scale : unlimited), scale, box); };
+float FitScale(const LineBreaker& breaker, float smallest, Vec2 box, bool wrap, Lines& tried) {
+    const auto fits = [&](float scale) {
+        breaker.Break(wrap ? box.x / scale : unlimited, tried);
+        return Fits(tried, scale, box);
+    };
     if (fits(1))
         return 1;
     float low = smallest, high = 1;
@@ -402,6 +457,7 @@ public:
         const float top = style.vertical == VerticalAlignment::Top      ? box.y
                           : style.vertical == VerticalAlignment::Middle ? (box.y + height) / 2
                                                                         : height;
+        layout.characters.clear();
         layout.characters.resize(text.characters.size());
         for (size_t index = 0; index < lines.breaks.size(); ++index) {
             const float width = lines.widths[index] * scale;
@@ -489,28 +545,48 @@ private:
     Vec2 box;
 };
 
+/// Every list of one layout's steps.
+struct Workspace {
+    ReadLists read;
+    Shaped shaped;
+    Lines tried, lines, unwrapped, wrapped;
+};
+
 }  // namespace
 
-TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 boxSize) {
+void LayOutText(std::string_view text, const TextStyle& style, Vec2 boxSize, TextLayout& layout) {
     if (!style.font)
         throw std::invalid_argument("A text style needs a font");
+    // A layout calls nothing that lays out text, so one workspace per thread is never in use twice.
+    thread_local Workspace work;
     const float size = style.autoSize ? style.maxSize : style.size;
-    Shaped shaped = Read(text, style, size);
-    Shape(shaped);
+    Read(text, style, size, work.read, work.shaped);
+    Shape(work.shaped, work.read.run);
 
-    const LineBreaker breaker(shaped, style, size);
+    const LineBreaker breaker(work.shaped, style, size);
     const bool wraps = style.wrap && boxSize.x > 0;
-    const float scale = style.autoSize && size > 0
-                            ? FitScale(breaker, std::clamp(style.minSize / size, 0.0f, 1.0f), boxSize, wraps)
-                            : 1.0f;
-    const Lines lines = breaker.Break(wraps ? boxSize.x / scale : unlimited);
+    const float scale = style.autoSize && size > 0 ? FitScale(breaker, std::clamp(style.minSize / size, 0.0f, 1.0f),
+                                                              boxSize, wraps, work.tried)
+                                                   : 1.0f;
+    breaker.Break(wraps ? boxSize.x / scale : unlimited, work.lines);
 
-    TextLayout layout;
+    layout.quads.clear();
+    layout.lines.clear();
     layout.fontSize = size * scale;
-    layout.size = Vec2(lines.width, lines.height) * scale;
-    const Lines unwrapped = breaker.Break(unlimited);
-    layout.preferredSize = {unwrapped.width, wraps ? breaker.Break(boxSize.x).height : unwrapped.height};
-    Placer(shaped, lines, style, scale, boxSize).Place(layout);
+    layout.size = Vec2(work.lines.width, work.lines.height) * scale;
+    breaker.Break(unlimited, work.unwrapped);
+    float wrappedHeight = work.unwrapped.height;
+    if (wraps) {
+        breaker.Break(boxSize.x, work.wrapped);
+        wrappedHeight = work.wrapped.height;
+    }
+    layout.preferredSize = {work.unwrapped.width, wrappedHeight};
+    Placer(work.shaped, work.lines, style, scale, boxSize).Place(layout);
+}
+
+TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 boxSize) {
+    TextLayout layout;
+    LayOutText(text, style, boxSize, layout);
     return layout;
 }
 

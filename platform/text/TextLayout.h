@@ -71,6 +71,8 @@ struct GlyphQuad {
     float thicken = 0;
     /// The character that it came from; an underline's first.
     int character = 0;
+
+    bool operator==(const GlyphQuad&) const = default;
 };
 
 struct TextLine {
@@ -83,6 +85,8 @@ struct TextLine {
     float bottom = 0;
     /// Without the spaces that end it.
     float width = 0;
+
+    bool operator==(const TextLine&) const = default;
 };
 
 /// Where one character of the text stands, glyph or not.
@@ -91,6 +95,8 @@ struct CharacterPlace {
     float left = 0;
     float right = 0;
     int line = 0;
+
+    bool operator==(const CharacterPlace&) const = default;
 };
 
 struct TextLayout {
@@ -108,6 +114,8 @@ struct TextLayout {
 
 /// Throws `std::invalid_argument` for a style without a font.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 boxSize);
+/// The same into `layout`, whose lists keep their room: what a text that changes often lays itself out with.
+void LayOutText(std::string_view text, const TextStyle& style, Vec2 boxSize, TextLayout& layout);
 
 /// Text that shows as it is when it is put into rich text, as a player's name is.
 std::string EscapeTags(std::string_view plain);

@@ -1,7 +1,6 @@
 #include "platform/ui/Text.h"
 
 #include "platform/render/Material.h"
-#include "platform/render/ShaderValues.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/text/Font.h"
 #include "platform/ui/RectTransform.h"
@@ -126,15 +125,15 @@ void Text::Refresh() const {
         materials.clear();
         return;
     }
-    layout = LayOutText(text, used, box.size);
-    batches = BatchText(layout, box.position);
+    // Into the lists of the last layout, which keep their room: a text that changes every frame allocates nothing.
+    LayOutText(text, used, box.size, layout);
+    BatchText(layout, box.position, batches);
     materials.clear();
     outlinesApart = false;
     TextMaterials& made = Stage::Current().Get<TextMaterials>();
+    const float outline = OutlineFieldWidth(used, layout);
     for (const TextBatch& batch : batches) {
-        ShaderValues values;
-        SetTextValues(values, used, layout, batch);
-        materials.push_back(&made.For(values.GetFloat("_OutlineWidth"), used.outlineColor, batch.bitmap));
+        materials.push_back(&made.For(outline, used.outlineColor, batch.bitmap));
         outlinesApart = outlinesApart || HasOutline(used, batch);
     }
 }

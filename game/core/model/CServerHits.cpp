@@ -159,7 +159,9 @@ void CServerHits::Update() {
     serverTime.Update();
     if (serverClient)
         serverClient->Update();
-    std::deque<std::function<void()>> actions;
+    // Taken out under the lock, so that an action may queue more while they run; an empty vector, unlike a deque,
+    // allocates nothing in a frame that has no action.
+    std::vector<std::function<void()>> actions;
     {
         const std::lock_guard lock(actionsLock);
         actions.swap(actionsOnMainThread);

@@ -18,8 +18,6 @@
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Account.h"
 
-#include <deque>
-
 namespace Brinmoor {
 
 class CServerHits;
@@ -132,7 +130,7 @@ private:
     std::unique_ptr<CServerClient> serverClient;
     std::optional<Platform::UtcTime> lastCommunicationTime;
     std::mutex actionsLock;
-    std::deque<std::function<void()>> actionsOnMainThread;
+    std::vector<std::function<void()>> actionsOnMainThread;
     std::unique_ptr<IAuthorizationService> authService;
     bool playerDeleted = false;
     bool isInited = false;

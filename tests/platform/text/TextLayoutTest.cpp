@@ -1,6 +1,7 @@
 #include "platform/text/TextLayout.h"
 
 #include "platform/base/Unicode.h"
+#include "platform/text/TextBatch.h"
 #include "tests/platform/text/SystemFonts.h"
 
 #include <gmock/gmock.h>
@@ -285,6 +286,51 @@ TEST_F(TextLayoutTest, FallsBackToFontsThatHaveTheGlyph) {
 
     const TextLayout flag = Lay("\U0001F1EC\U0001F1E7");
     EXPECT_EQ(flag.quads.size(), 1) << "two regional indicators make one flag";
+}
+
+TEST_F(TextLayoutTest, LaysOutIntoAUsedLayoutAndBatchesAsIntoNewOnes) {
+    // Each text is laid out into what the one before it left, longer and shorter, with more textures and fewer.
+    struct Case {
+        std::string text;
+        Vec2 box;
+        bool autoSize;
+    };
+    const Case cases[] = {
+        {"<color=#FF0000>Deliver</color> <u>coal</u> to the harbour \U0001F600 and back", {300, 400}, false},
+        {"Go", {1000, 400}, false},
+        {"<voffset=+12>N</voffset><voffset=+00>ew</voffset> goals\nare waiting \u20BD", {200, 100}, true},
+        {"", {1000, 400}, false},
+        {"<b>Iron</b> ore", {1000, 400}, false},
+    };
+    TextLayout reused;
+    std::vector<TextBatch> batches;
+    for (const Case& next : cases) {
+        SCOPED_TRACE(next.text);
+        style.autoSize = next.autoSize;
+        LayOutText(next.text, style, next.box, reused);
+        const TextLayout fresh = Lay(next.text, next.box);
+        EXPECT_EQ(reused.quads, fresh.quads);
+        EXPECT_EQ(reused.lines, fresh.lines);
+        EXPECT_EQ(reused.characters, fresh.characters);
+        EXPECT_EQ(reused.fontSize, fresh.fontSize);
+        EXPECT_EQ(reused.size, fresh.size);
+        EXPECT_EQ(reused.preferredSize, fresh.preferredSize);
+
+        BatchText(reused, {5, 7}, batches);
+        const std::vector<TextBatch> made = BatchText(fresh, {5, 7});
+        ASSERT_EQ(batches.size(), made.size());
+        for (size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(batches[i].texture, made[i].texture);
+            EXPECT_EQ(batches[i].bitmap, made[i].bitmap);
+            EXPECT_EQ(batches[i].indices, made[i].indices);
+            ASSERT_EQ(batches[i].vertices.size(), made[i].vertices.size());
+            for (size_t k = 0; k < made[i].vertices.size(); ++k) {
+                EXPECT_EQ(batches[i].vertices[k].position, made[i].vertices[k].position);
+                EXPECT_EQ(batches[i].vertices[k].uv, made[i].vertices[k].uv);
+                EXPECT_EQ(batches[i].vertices[k].color, made[i].vertices[k].color);
+            }
+        }
+    }
 }
 
 }  // namespace

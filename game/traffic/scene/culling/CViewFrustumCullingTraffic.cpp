@@ -11,16 +11,15 @@ using namespace Platform;
 CViewFrustumCullingTraffic::CViewFrustumCullingTraffic(CTrafficVehicleManager& owner, Camera& camera)
     : manager(&owner), culling(camera, [this](int id, bool) { OnColliderChanged(id); }) {}
 
-std::vector<CViewFrustumCullingTraffic::SSphere>
-CViewFrustumCullingTraffic::Spheres(const CTrafficVehicleBase& vehicle) {
-    std::vector<SSphere> spheres;
+template <class Visit>
+void CViewFrustumCullingTraffic::ForEachSphere(const CTrafficVehicleBase& vehicle, Visit&& visit) {
+    size_t index = 0;
     for (const CTrafficVehicleComponent* part : vehicle.Components()) {
         const Vec3 center = part->CenterPosition();
         const float scale = part->WorldScale();
         for (const STrafficVehicleCollider& collider : part->Colliders())
-            spheres.push_back({collider.Position * scale + center, collider.Radius * scale});
+            visit(index++, SSphere{collider.Position * scale + center, collider.Radius * scale});
     }
-    return spheres;
 }
 
 int CViewFrustumCullingTraffic::ColliderId(int trafficId, int index) {
@@ -33,13 +32,12 @@ int CViewFrustumCullingTraffic::ColliderId(int trafficId, int index) {
 }
 
 void CViewFrustumCullingTraffic::Add(CTrafficVehicleBase& vehicle) {
-    const std::vector<SSphere> spheres = Spheres(vehicle);
     std::vector<int>& ids = vehicleColliders[vehicle.TrafficId()];
     ids.clear();
-    for (size_t k = 0; k < spheres.size(); ++k) {
-        ids.push_back(ColliderId(vehicle.TrafficId(), int(k)));
-        culling.SpawnCollider(ids.back(), spheres[k].center, spheres[k].radius);
-    }
+    ForEachSphere(vehicle, [&](size_t index, const SSphere& sphere) {
+        ids.push_back(ColliderId(vehicle.TrafficId(), int(index)));
+        culling.SpawnCollider(ids.back(), sphere.center, sphere.radius);
+    });
     vehicleUpdateSet.insert(vehicle.TrafficId());
 }
 
@@ -49,9 +47,12 @@ void CViewFrustumCullingTraffic::UpdateVehicle(CTrafficVehicleBase& vehicle) {
     const auto found = vehicleColliders.find(vehicle.TrafficId());
     if (found == vehicleColliders.end())
         return;
-    const std::vector<SSphere> spheres = Spheres(vehicle);
-    for (size_t k = 0; k < spheres.size() && k < found->second.size(); ++k)
-        culling.ReplaceCollider(found->second[k], spheres[k].center, spheres[k].radius);
+    // Every frame for every vehicle, so the spheres go straight to the group, with no list made on the way.
+    const std::vector<int>& ids = found->second;
+    ForEachSphere(vehicle, [&](size_t index, const SSphere& sphere) {
+        if (index < ids.size())
+            culling.ReplaceCollider(ids[index], sphere.center, sphere.radius);
+    });
 }
 
 void CViewFrustumCullingTraffic::Remove(CTrafficVehicleBase& vehicle) {

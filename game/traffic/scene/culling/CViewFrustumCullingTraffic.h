@@ -43,8 +43,9 @@ private:
         float radius = 0;
     };
 
-    /// One sphere per collider of each part, in chain order.
-    static std::vector<SSphere> Spheres(const CTrafficVehicleBase& vehicle);
+    /// Hands `visit` the index and sphere of each collider of each part, in chain order.
+    template <class Visit>
+    static void ForEachSphere(const CTrafficVehicleBase& vehicle, Visit&& visit);
     /// The id of the vehicle's collider at the index, the same each time it is asked.
     int ColliderId(int trafficId, int index);
     void Decide(int trafficId);

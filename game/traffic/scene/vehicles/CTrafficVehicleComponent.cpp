@@ -119,7 +119,7 @@ void CTrafficVehicleComponent::ProcessCustomColor() {
 void CTrafficVehicleComponent::InitVehicleSimulation() {
     ProcessCustomColor();
     // The tap spheres follow the vehicle's scale with their node.
-    const std::vector<STrafficVehicleCollider> configured = Colliders();
+    const std::span<const STrafficVehicleCollider> configured = Colliders();
     for (size_t i = 0; i < physicsColliders.size() && i < configured.size(); ++i)
         physicsColliders[i]->radius = configured[i].Radius;
 }
@@ -138,10 +138,11 @@ void CTrafficVehicleComponent::Release() {
     SetState(false, false);
 }
 
-std::vector<STrafficVehicleCollider> CTrafficVehicleComponent::Colliders() const {
-    if (colliders.empty())
-        return {{Vec3(0), std::max(holderDistance + frontSpace + backSpace, 1.0f) / 2}};
-    return colliders;
+std::span<const STrafficVehicleCollider> CTrafficVehicleComponent::Colliders() const {
+    if (!colliders.empty())
+        return colliders;
+    lengthCollider = {Vec3(0), std::max(holderDistance + frontSpace + backSpace, 1.0f) / 2};
+    return {&lengthCollider, 1};
 }
 
 void CTrafficVehicleComponent::InitHolders(float distance) {

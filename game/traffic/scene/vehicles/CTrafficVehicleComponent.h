@@ -11,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace OrvelEngine {
@@ -91,8 +92,8 @@ public:
     int VehicleOrder() const { return vehicleOrder; }
     bool IsEnabled() const { return isEnabled; }
     CTrafficVehicleBase* Vehicle() const { return vehicle; }
-    /// The configured spheres; a part without any has one around its length.
-    std::vector<STrafficVehicleCollider> Colliders() const;
+    /// The configured spheres; a part without any has one around its length. Valid until the next call.
+    std::span<const STrafficVehicleCollider> Colliders() const;
     const CTrafficVehicleHolder& FrontHolder() const { return holders[0]; }
     const CTrafficVehicleHolder& BackHolder() const { return holders[1]; }
     float CurrentDistance() const { return holders[0].Distance; }
@@ -140,6 +141,10 @@ protected:
     float multiplier = 1;
     bool isEnabled = true;
     bool internalState = true;
+
+private:
+    /// The one sphere of a part without configured ones, which `Colliders` hands out with no list made each time.
+    mutable STrafficVehicleCollider lengthCollider;
 };
 
 /// A part of an ambient vehicle: no taps.
