@@ -110,10 +110,7 @@ OrvelEngine::CMenuBase& CNeedMoreResourcesMenu::Init(OrvelEngine::CMenuManagerBa
 
 void CNeedMoreResourcesMenu::OnDestroy() {
     OnJumpToFactoryClicked.RemoveAllListeners();
-    if (listening) {
-        materials->OnMaterialChanged.RemoveListenersOf(*this);
-        currencies->OnChangeSpecificOf(ECurrency::HardCurrency).RemoveListenersOf(*this);
-    }
+    listening.Stop();
     CMenuQuentaBase::OnDestroy();
 }
 
@@ -295,20 +292,16 @@ void CNeedMoreResourcesMenu::SetGoToBuildingButton() {
 
 void CNeedMoreResourcesMenu::MenuOpenEnd() {
     CMenuQuentaBase::MenuOpenEnd();
-    if (!std::exchange(listening, true)) {
-        materials->OnMaterialChanged.AddListener(this, &CNeedMoreResourcesMenu::CheckMaterialValue);
-        currencies->OnChangeSpecificOf(ECurrency::HardCurrency).AddListener(this, [this](int, CParticleSource) {
-            CheckHcValue();
-        });
+    if (!listening.IsOn()) {
+        listening.Add(materials->OnMaterialChanged, this, &CNeedMoreResourcesMenu::CheckMaterialValue);
+        listening.Add(currencies->OnChangeSpecificOf(ECurrency::HardCurrency), this,
+                      [this](int, CParticleSource) { CheckHcValue(); });
     }
 }
 
 void CNeedMoreResourcesMenu::MenuCloseStart() {
     CMenuQuentaBase::MenuCloseStart();
-    if (std::exchange(listening, false)) {
-        materials->OnMaterialChanged.RemoveListenersOf(*this);
-        currencies->OnChangeSpecificOf(ECurrency::HardCurrency).RemoveListenersOf(*this);
-    }
+    listening.Stop();
 }
 
 void CNeedMoreResourcesMenu::CheckMaterialValue(const CPlayerDataMaterialsManager::CMaterialChangeData& change) {
