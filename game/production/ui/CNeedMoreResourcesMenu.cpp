@@ -268,9 +268,13 @@ void CNeedMoreResourcesMenu::SetGoToBuildingButton() {
                    .value_or(std::string());
         targetBuildingData = CTargetBuilding{false, missingMaterial};
     } else if (factory || worldBuilding) {
+        // Open to the player is the building itself, which a story contract unlocks, not merely its region: the
+        // steelworks of the first region stays shut long after the story first asks for steel, which the smelter
+        // makes meanwhile.
         const bool worldOpen =
             worldBuilding &&
-            progress->Level() >= CConfigStatic::Regions().GetRegion(worldBuilding->Region).RequiredPlayerLevel;
+            progress->Level() >= CConfigStatic::Regions().GetRegion(worldBuilding->Region).RequiredPlayerLevel &&
+            !materials->IsWorldBuildingLocked(worldBuilding->Id);
         const bool ticketWaits = factories && factories->IsMaterialReady(missingMaterial);
         if (factory && (!worldOpen || ticketWaits)) {
             if (resources)
