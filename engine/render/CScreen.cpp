@@ -11,6 +11,7 @@ namespace {
 
 struct ScreenCache {
     Int2 size = Screen::Current().Size();
+    int64_t lastSizeFrame = Time::Frame();
     int64_t lastSafeAreaRecalculationFrame = -1;
     Rect safeArea;
 };
@@ -21,8 +22,15 @@ ScreenCache& Cache() {
 
 }  // namespace
 
+// Read again once a frame, as the safe area is: a phone's screen keeps its size, but the desktop's window can be
+// resized, and the safe area's anchors, shares of this size, must follow it.
 Int2 CScreen::Size() {
-    return Cache().size;
+    ScreenCache& cache = Cache();
+    if (cache.lastSizeFrame != Time::Frame()) {
+        cache.lastSizeFrame = Time::Frame();
+        cache.size = Screen::Current().Size();
+    }
+    return cache.size;
 }
 
 Rect CScreen::SafeArea() {

@@ -9,12 +9,17 @@ namespace {
 
 class CScreenTest : public Testing::StageTest {};
 
-TEST_F(CScreenTest, TheSizeIsKeptFromTheFirstUse) {
+// A resized window is the new size from the next frame on, and the same all through a frame.
+TEST_F(CScreenTest, TheSizeIsReadOnceAFrame) {
     Screen::Current().SetSize({1920, 1080});
+    RunFrames();
     EXPECT_EQ(CScreen::Size(), Int2(1920, 1080));
     EXPECT_FALSE(CScreen::IsLowAspectRatio());
     Screen::Current().SetSize({1440, 1080});
     EXPECT_EQ(CScreen::width(), 1920);
+    RunFrames();
+    EXPECT_EQ(CScreen::width(), 1440);
+    EXPECT_TRUE(CScreen::IsLowAspectRatio());
 }
 
 TEST_F(CScreenTest, ALowAspectRatio) {
