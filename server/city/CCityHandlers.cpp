@@ -84,7 +84,7 @@ CBuildBuildingResponse BuildBuilding(CRequestContext& context, const CBuildBuild
     CBuildBuildingResponse response;
     response.ModifiedData = Build(session, request, false);
     if (!response.ModifiedData)
-        return session.Refuse<CBuildBuildingResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     response.NewBuildingsCount = static_cast<int>(session.State().City->Buildings.size());
     return response;
 }
@@ -100,13 +100,13 @@ CHitClaimDailyBuildingResponse ClaimDailyBuilding(CRequestContext& context,
                 offer = &held;
     // A hidden offer is revealed before it is bought.
     if (!offer || !offer->DealRevealed || offer->RemainingCount <= 0 || offer->BuildingId != request.Id)
-        return session.Refuse<CHitClaimDailyBuildingResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     --offer->RemainingCount;
     CHitClaimDailyBuildingResponse response;
     response.ModifiedBuilding = std::make_shared<CDailyBuildingDto>(*offer);
     response.ModifiedData = Build(session, request, true);
     if (!response.ModifiedData)
-        return session.Refuse<CHitClaimDailyBuildingResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     response.NewBuildingsCount = static_cast<int>(session.State().City->Buildings.size());
     return response;
 }
@@ -123,12 +123,12 @@ CHitRevealDailyBuildingResponse RevealDailyBuilding(CRequestContext& context,
             if (held.Guid == request.DealGuid)
                 offer = &held;
     if (!offer || offer->DealRevealed || !state.Progress)
-        return session.Refuse<CHitRevealDailyBuildingResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CPlayerDataProgressDto& progress = *state.Progress;
     const SCurrency reward = CConfigStatic::StoreSortiment().GetSpecialOfferViewReward(progress.AllClearedSpecialOffers,
                                                                                        progress.LastSeenLevel);
     if (!session.Credit(reward, ESpendCurrencySource::None))
-        return session.Refuse<CHitRevealDailyBuildingResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     offer->DealRevealed = true;
     ++progress.AllClearedSpecialOffers;
     Challenges::Count(session, EChallengeId::ClearHiddenOffer, 1);
@@ -171,15 +171,14 @@ CMoveBuildingResponse MoveBuilding(CRequestContext& context, const CMoveBuilding
     CMoveBuildingResponse response;
     response.ModifiedDataDto =
         Place(session, request, request.BuildingId, request.Position, request.Rotation, false, false);
-    return response.ModifiedDataDto ? response : session.Refuse<CMoveBuildingResponse>(EErrorState::InternalHitError);
+    return response.ModifiedDataDto ? response : session.Refuse(EErrorState::InternalHitError);
 }
 
 CMoveBuildingToStashResponse MoveBuildingToStash(CRequestContext& context, const CMoveBuildingToStashRequest& request) {
     CPlayerSession session(context);
     CMoveBuildingToStashResponse response;
     response.ModifiedDataDto = Place(session, request, request.Guid, {}, EBuildingRotation::_0, true, false);
-    return response.ModifiedDataDto ? response
-                                    : session.Refuse<CMoveBuildingToStashResponse>(EErrorState::InternalHitError);
+    return response.ModifiedDataDto ? response : session.Refuse(EErrorState::InternalHitError);
 }
 
 CMoveBuildingFromStashResponse MoveBuildingFromStash(CRequestContext& context,
@@ -187,8 +186,7 @@ CMoveBuildingFromStashResponse MoveBuildingFromStash(CRequestContext& context,
     CPlayerSession session(context);
     CMoveBuildingFromStashResponse response;
     response.ModifiedDataDto = Place(session, request, request.Guid, request.Position, request.Rotation, false, true);
-    return response.ModifiedDataDto ? response
-                                    : session.Refuse<CMoveBuildingFromStashResponse>(EErrorState::InternalHitError);
+    return response.ModifiedDataDto ? response : session.Refuse(EErrorState::InternalHitError);
 }
 
 /// How many upgrades may run at once at `at`: three, or what a placed and joined building office allows with the
@@ -251,7 +249,7 @@ CUpgradeBuildingResponse UpgradeBuilding(CRequestContext& context, const CUpgrad
     CCitySession city(session);
     CPlayerDataBuildingDto* building = city.Find(request.BuildingGuid);
     if (!now || !building)
-        return session.Refuse<CUpgradeBuildingResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const CConfigStaticCityBuildingItem* kind = Rules::Kind(*building);
     const CConfigStaticCityBuildingUpgradeItem* next =
         kind ? kind->GetUpgradeConfigForLevel(building->Level + 1) : nullptr;
@@ -261,7 +259,7 @@ CUpgradeBuildingResponse UpgradeBuilding(CRequestContext& context, const CUpgrad
                         : rush ? OrvelEngine::CMath::FloorToInt(*rush * static_cast<float>(next->BuildingTime))
                                : next->BuildingTime;
     if (!PayUpgrade(session, city, *building, request.IsQuickUpgrade, seconds, *now))
-        return session.Refuse<CUpgradeBuildingResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     if (request.IsQuickUpgrade)
         Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
     building->UpgradeCompleteTime = request.IsQuickUpgrade || seconds < 1 ? *now : *now + seconds;
@@ -280,11 +278,11 @@ CSpeedupUpgradeBuildingResponse SpeedupUpgradeBuilding(CRequestContext& context,
     // The click's own time, which the price was reckoned from, must be as plausible as the request's.
     if (!now || !building || std::llabs(request.ClintTime - session.Now()) > ClientTimeToleranceSeconds ||
         building->UpgradeCompleteTime <= request.ClintTime)
-        return session.Refuse<CSpeedupUpgradeBuildingResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const int price = CConfigStaticCityBuildingsBase::SpeedupPrice(
         static_cast<int>(building->UpgradeCompleteTime - request.ClintTime));
     if (!session.Spend({ECurrency::HardCurrency, price}, ESpendCurrencySource::None))
-        return session.Refuse<CSpeedupUpgradeBuildingResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
     building->UpgradeCompleteTime = request.ClintTime;
     city.Economy().ProcessBonusesEconomy(*building, *now);
@@ -302,7 +300,7 @@ CHitClaimBuildingUpgradeResponse ClaimBuildingUpgrade(CRequestContext& context,
     // Ready once the completion time has come by the client's clock, which may run ahead of the server's by the
     // tolerance, as for a merge: the client claims when its own timer fires.
     if (!now || !building || building->UpgradeCompleteTime < 0 || building->UpgradeCompleteTime > *now)
-        return session.Refuse<CHitClaimBuildingUpgradeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     city.BookCityHall(*now);
     ++building->Level;
     building->UpgradeCompleteTime = noUpgrade;
@@ -325,7 +323,7 @@ CHitClaimBuildingUpgradeResponse ClaimBuildingUpgrade(CRequestContext& context,
 CSetBuildingTypeSeenResponse SetBuildingTypeSeen(CRequestContext& context, const CSetBuildingTypeSeenRequest& request) {
     CPlayerSession session(context);
     if (!CConfigStatic::CityBuildings().GetBuilding(request.BuildingId))
-        return session.Refuse<CSetBuildingTypeSeenResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     std::vector<ECityBuildingId>& seen = session.State().City->SeenBuildings;
     // The client adds a kind that it has seen again, so the list keeps the repetition for the counts to agree.
     seen.push_back(request.BuildingId);
@@ -345,20 +343,20 @@ CHitCityRoadsChangeResponse ChangeRoads(CRequestContext& context, const CHitCity
         toBuild = ReadRoads(request.RoadsToBuild);
         toRemove = ReadRoads(request.RoadsToRemove);
     } catch (const Platform::DataError&) {
-        return session.Refuse<CHitCityRoadsChangeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     }
     // Only the client's own spelling: the reading skips a coordinate without its pair.
     if (!now || WriteRoads(toBuild) != request.RoadsToBuild || WriteRoads(toRemove) != request.RoadsToRemove)
-        return session.Refuse<CHitCityRoadsChangeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     std::vector<SInt2> roads = ReadRoads(city.City().RoadsString);
     std::unordered_set<SInt2> network(roads.begin(), roads.end());
     const CCityGround ground = city.Ground();
     for (const SInt2 cell : toRemove)
         if (!network.erase(cell))
-            return session.Refuse<CHitCityRoadsChangeResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
     for (const SInt2 cell : toBuild)
         if (!ground.IsFree(cell) || !network.insert(cell).second)
-            return session.Refuse<CHitCityRoadsChangeResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
     // The order is the old one, then the new cells, so an unchanged network reads the same.
     std::erase_if(roads, [&](SInt2 cell) { return !network.contains(cell); });
     for (const SInt2 cell : toBuild)
@@ -392,14 +390,14 @@ CHitBuyFreeLandResponse BuyFreeLand(CRequestContext& context, const CHitBuyFreeL
     // Only a plot that the city offers: in the starting ring or beside one owned.
     if (!CLandForSaleRules::IsForSale(request.LandId, *owned) ||
         (std::ranges::find(*owned, request.LandId) != std::ranges::end(*owned)) || !price)
-        return session.Refuse<CHitBuyFreeLandResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     if (!std::ranges::all_of(price->Materials,
                              [&](SMaterial needed) { return session.Stock(needed.Id) >= needed.Value; }) ||
         !session.Spend({ECurrency::SoftCurrency, price->SoftCurrency}, ESpendCurrencySource::None))
-        return session.Refuse<CHitBuyFreeLandResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     for (const SMaterial needed : price->Materials)
         if (!session.TakeMaterial(needed, ESpendMaterialSource::BuyFreeLand))
-            return session.Refuse<CHitBuyFreeLandResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
     owned->push_back(request.LandId);
     CStoryProgressionCount(session).Add(EStoryProgressionRequirement::BuyFreeLand, 1);
     CCitySession city(session);
@@ -420,7 +418,7 @@ CHitCityHallClaimResponse ClaimCityHall(CRequestContext& context, const CHitCity
         request.CoinReward < 0 ||
         (request.Variant != ECityHallVariant::SeriesGraphics && request.Variant != ECityHallVariant::Series) ||
         (request.AdSeen && !hall.SeriesAd))
-        return session.Refuse<CHitCityHallClaimResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const int due = CCityHallIncome::GetReward(hall, request.Variant, request.ClaimTime,
                                                city.DailyIncome(request.ClaimTime), request.AdSeen);
     // The client pays what it reckoned; more than is due is refused. The advert's bonus needs an advert that the
@@ -428,7 +426,7 @@ CHitCityHallClaimResponse ClaimCityHall(CRequestContext& context, const CHitCity
     if (request.CoinReward > due ||
         (request.AdSeen && !UseAdvert(session, EAdType::CityHallClaim, request.ClaimTime)) ||
         !session.Credit({ECurrency::SoftCurrency, request.CoinReward}, ESpendCurrencySource::None))
-        return session.Refuse<CHitCityHallClaimResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CCityHallIncome::Claim(hall, request.ClaimTime, request.CoinReward);
     CCityHallIncome::UpdateSeries(hall, !request.AdSeen);
     Challenges::Count(session, EChallengeId::ClaimCityHallCoinsReward, 1);
@@ -451,10 +449,10 @@ CHitClaimPostalPackagesResponse ClaimPostalPackages(CRequestContext& context,
         if (!building || building->IsInStash || !claimed.insert(record.BuildingUid).second ||
             std::llabs(time - session.Now()) > ClientTimeToleranceSeconds || record.PackageCount <= 0 ||
             !Rules::HasReward(*building, EBuildingReward::PostalPackage))
-            return session.Refuse<CHitClaimPostalPackagesResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         CBuildingBonusDataDto& bonus = Rules::GetBonus(*building, EBuildingReward::PostalPackage, time, false);
         if (time < bonus.LastChangeTime || record.PackageCount > Rules::CollectablePackages(*building, time))
-            return session.Refuse<CHitClaimPostalPackagesResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         Rules::Refresh(bonus, time, Rules::Reward(*building, EBuildingReward::PostalPackage));
         Rules::Claim(bonus, time);
         city.Economy().ProcessBonusesEconomy(*building, time);
@@ -464,7 +462,7 @@ CHitClaimPostalPackagesResponse ClaimPostalPackages(CRequestContext& context,
         mail += record.PackageCount;
     }
     if (request.Records.empty() || !session.AddMaterial({EMaterialId::Mail, mail}, ESpendMaterialSource::ClaimPost))
-        return session.Refuse<CHitClaimPostalPackagesResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     Challenges::Count(session, EChallengeId::ClaimMaterialMail, static_cast<int>(request.Records.size()));
     response.ModifiedData = city.Finish();
     return response;

@@ -81,7 +81,7 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     if (!state.Contracts || !state.Progress)
-        return session.Refuse<CHitCollectContractResponse>(refused);
+        return session.Refuse(refused);
     const CContractItemDto* found = FindContract(state, request.ContractId);
     // A contract that has not opened by the server's clock may have by the client's, which runs ahead within the
     // tolerance: the client collects when its own clock says so.
@@ -90,16 +90,16 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
                (!session.IsPlausibleClientTime(request) || request.ClientTime < contract.UnlockTime);
     };
     if (!found || found->RemainingMaterialAmount != 0 || IsBeingDelivered(session, found->Id) || isLocked(*found))
-        return session.Refuse<CHitCollectContractResponse>(refused);
+        return session.Refuse(refused);
     if (request.NewContractId && found->Type != EContractType::Story)
-        return session.Refuse<CHitCollectContractResponse>(refused);
+        return session.Refuse(refused);
     const CContractItemDto contract = *found;
     std::erase_if(Held(state), [&](const CContractItemDto& held) { return held.Id == contract.Id; });
     ++state.Contracts->CompletedContractsCount;
 
     CStoryProgressionCount story(session);
     if (!PayRewards(session, contract))
-        return session.Refuse<CHitCollectContractResponse>(refused);
+        return session.Refuse(refused);
     CStoryContracts stories(session);
     std::vector<CContractItemDto> added;
     Challenges::Count(session, EChallengeId::CompleteAnyContract, 1);
@@ -109,13 +109,13 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     case EContractType::Story: {
         if (!stories.HasNextTask(contract)) {
             if (request.NewContractId)
-                return session.Refuse<CHitCollectContractResponse>(refused);
+                return session.Refuse(refused);
             stories.Finish(contract.ContractStoryContext.Story, story);
             break;
         }
         const std::optional<CContractItemDto> next = stories.NextTask(contract, request.NewContractId);
         if (!next)
-            return session.Refuse<CHitCollectContractResponse>(refused);  // the client's id is missing or taken
+            return session.Refuse(refused);  // the client's id is missing or taken
         added.push_back(*next);
         break;
     }
@@ -125,7 +125,7 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
         // Judged by the client's checked time, as the client judges the lock when it pays.
         if (!session.IsPlausibleClientTime(request) ||
             !LeagueContracts::Collected(session, contract, request.ClientTime))
-            return session.Refuse<CHitCollectContractResponse>(refused);
+            return session.Refuse(refused);
         break;
     case EContractType::None: break;
     }
@@ -157,25 +157,25 @@ CHitDiscardContractResponse Discard(CRequestContext& context, const CHitDiscardC
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     if (!state.Contracts || (request.UseAd && request.UseHardCurrency))
-        return session.Refuse<CHitDiscardContractResponse>(refused);
+        return session.Refuse(refused);
     const CContractItemDto* found = FindContract(state, request.ContractId);
     // A story task is never skipped, and a contract that is being delivered or is complete is collected instead.
     if (!found || found->Type == EContractType::Story || found->RemainingMaterialAmount == 0 ||
         IsBeingDelivered(session, found->Id))
-        return session.Refuse<CHitDiscardContractResponse>(refused);
+        return session.Refuse(refused);
     if (request.UseHardCurrency) {
         if (!session.Spend({ECurrency::HardCurrency, CConfigStaticContracts::DiscardContractPrice},
                            ESpendCurrencySource::None))
-            return session.Refuse<CHitDiscardContractResponse>(refused);
+            return session.Refuse(refused);
         Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
     } else if (request.UseAd) {
         if (!UseAdvert(session, EAdType::DiscardContract))
-            return session.Refuse<CHitDiscardContractResponse>(refused);
+            return session.Refuse(refused);
         Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
     } else {
         // The client predicts the next free discard from its own time, so the server counts from the same.
         if (!session.IsPlausibleClientTime(request) || request.ClientTime < state.Contracts->NextDiscardTime)
-            return session.Refuse<CHitDiscardContractResponse>(refused);
+            return session.Refuse(refused);
         const CAdConfig* advert = CConfigStatic::Ads()[EAdType::DiscardContract];
         state.Contracts->NextDiscardTime = request.ClientTime + (advert ? advert->delayBetweenAdsInSecs : 0);
     }
@@ -204,7 +204,7 @@ Response MarkSeen(CRequestContext& context, const std::vector<std::string>& ids,
     CPlayerSession session(context);
     Response response;
     if (!session.State().Contracts)
-        return session.Refuse<Response>(refused);
+        return session.Refuse(refused);
     for (const std::string& id : ids)
         if (CContractItemDto* contract = FindContract(session.State(), id)) {
             contract->*mark = true;
@@ -228,7 +228,7 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     if (!state.StoryProgression || !state.Progress)
-        return session.Refuse<CHitClaimStoryProgressionTaskResponse>(refused);
+        return session.Refuse(refused);
     CStoryProgressionDto& record = *state.StoryProgression;
     // Only the current goal, once its target is reached: a repeated claim finds the next goal current.
     const EStoryProgressionTaskId current =
@@ -237,7 +237,7 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
     const auto task = std::ranges::find(record.ActiveTasks, request.TaskId, &CStoryProgressionTaskDto::Id);
     if (!goal || request.TaskId != current || task == record.ActiveTasks.end() ||
         task->Progress < CStoryProgressionRules::Target(*goal))
-        return session.Refuse<CHitClaimStoryProgressionTaskResponse>(refused);
+        return session.Refuse(refused);
     const ERegion highest = state.Progress->HighestUnlockedRegion;
     CRewardQueue queue(session);
     if (!goal->Rewards.empty() && CConfigStatic::Rewards().IsRewardDefined(goal->Rewards.front())) {
@@ -247,13 +247,13 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
             const SCurrencyReward& first = constant->reward.front();
             const SCurrency amount{first.currency, first.GetCurrency(highest, false).Value()};
             if (!session.Credit(amount, ESpendCurrencySource::None, reward.rewardId))
-                return session.Refuse<CHitClaimStoryProgressionTaskResponse>(refused);
+                return session.Refuse(refused);
         } else {
             // Drawn vehicles and screws go to the reward queue, for the region that the claim names.
             const bool regionOpen = request.Region != ERegion::None &&
                                     CConfigStatic::Regions().IsRegionBiggerOrEqual(highest, request.Region);
             if (!queue.Grant(reward.rewardId, {.region = regionOpen ? request.Region : highest}))
-                return session.Refuse<CHitClaimStoryProgressionTaskResponse>(refused);
+                return session.Refuse(refused);
             queue.RevealNext();
         }
     }

@@ -23,12 +23,12 @@ CHitClaimMessagesResponse ClaimMessage(CRequestContext& context, const CHitClaim
     CMessagesData* inbox = session.State().MessagesData.get();
     CMessageDto* message = FindByGuid(inbox ? &inbox->Messages : nullptr, request.MessageId);
     if (!message || message->IsClaimed)
-        return session.Refuse<CHitClaimMessagesResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     message->IsClaimed = true;
     if (message->Reward)
         for (const SCurrency& reward : message->Reward->Rewards)
             if (!session.Credit(reward, ESpendCurrencySource::None))
-                return session.Refuse<CHitClaimMessagesResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
     CHitClaimMessagesResponse response;
     response.ReadedMessages.push_back(message->Guid);
     response.ModifiedData = session.Finish();
@@ -40,7 +40,7 @@ CHitClaimCommunityNewsResponse ClaimNews(CRequestContext& context, const CHitCla
     CMessagesData* inbox = session.State().MessagesData.get();
     CCommunityNewsDto* news = FindByGuid(inbox ? &inbox->News : nullptr, request.ArticleId);
     if (!news)
-        return session.Refuse<CHitClaimCommunityNewsResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     news->IsClaimed = true;  // opening an article again is harmless
     session.Save();
     CHitClaimCommunityNewsResponse response;

@@ -65,7 +65,7 @@ SCompanyVisualFacts VisualFacts(const CTransportUserInfoDto& state) {
 CHitChangeCompanyNameResponse ChangeName(CRequestContext& context, const CHitChangeCompanyNameRequest& request) {
     CPlayerSession session(context);
     if (!CConfigStatic::Headquarters().IsCompanyNameValid(request.NewName))
-        return session.Refuse<CHitChangeCompanyNameResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     session.State().Profile->Name = request.NewName;
     session.Save();
     CHitChangeCompanyNameResponse response;
@@ -90,7 +90,7 @@ CHitChangeCompanyIconResponse ChangeIcon(CRequestContext& context, const CHitCha
                                   headquarters.GetDefaultFrames().end() ||
                               (frame && CCompanyVisualRules::IsEarned(*frame, facts, ERegion::None));
     if (!iconAllowed || !frameAllowed)
-        return session.Refuse<CHitChangeCompanyIconResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CPlayerDataProfileDto& profile = *session.State().Profile;
     profile.CompanyIcon = request.NewIcon;
     profile.CompanyIconFrame = request.NewIconFrame;
@@ -134,7 +134,7 @@ CHitSignInRewardSeenAtResponse SignInPromptSeen(CRequestContext& context, const 
 CHitSetCustomPlayerDataResponse SetCustomData(CRequestContext& context, const CHitSetCustomPlayerDataRequest& request) {
     CPlayerSession session(context);
     if (request.Id == ECustomPlayerData::None || !Platform::IsDefined(request.Id))
-        return session.Refuse<CHitSetCustomPlayerDataResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     std::vector<CCustomPlayerDataDto>& entries = *session.State().CustomPlayerData;
     const auto found = std::ranges::find(entries, request.Id, &CCustomPlayerDataDto::Id);
     if (found != entries.end())
@@ -151,12 +151,12 @@ CHitSetCustomPlayerDataResponse SetCustomData(CRequestContext& context, const CH
 CHitCurrencyExchangeResponse ExchangeCurrency(CRequestContext& context, const CHitCurrencyExchangeRequest& request) {
     CPlayerSession session(context);
     if (request.Amount <= 0)
-        return session.Refuse<CHitCurrencyExchangeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const int price = CConfigStatic::Rewards().GetExchangeHardCurrencyPrice(
         request.Amount, session.State().Progress->HighestUnlockedRegion);
     if (!session.Spend({ECurrency::HardCurrency, price}, ESpendCurrencySource::None) ||
         !session.Credit({ECurrency::SoftCurrency, request.Amount}, ESpendCurrencySource::None))
-        return session.Refuse<CHitCurrencyExchangeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CHitCurrencyExchangeResponse response;
     response.ModifiedData = session.Finish();
     return response;

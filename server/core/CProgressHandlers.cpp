@@ -37,10 +37,10 @@ CHitClaimLevelResponse ClaimLevel(CRequestContext& context, const CHitClaimLevel
     CPlayerSession session(context);
     CPlayerDataProgressDto& progress = *session.State().Progress;
     if (progress.LastSeenLevel >= progress.Level)
-        return session.Refuse<CHitClaimLevelResponse>(EErrorState::InternalHitError);  // nothing to claim
+        return session.Refuse(EErrorState::InternalHitError);  // nothing to claim
     const int level = ++progress.LastSeenLevel;
     if (!GrantLevelReward(session, level))
-        return session.Refuse<CHitClaimLevelResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const ERegion allowed = CConfigStatic::Regions().GetMaxRegion(level);
     if (allowed > progress.HighestUnlockedRegion)
         progress.HighestUnlockedRegion = allowed;

@@ -33,15 +33,15 @@ CHitClaimDynamicRewardResponse ClaimDynamicReward(CRequestContext& context,
     const auto found = std::ranges::find(dynamic, request.RewardGuid, &CPlayerQueuedRewardDynamicDto::Guid);
     // One reward is revealed at a time: the one before must be confirmed first.
     if (found == dynamic.end() || queue.Queue().QueuedReward || !state.Progress)
-        return session.Refuse<CHitClaimDynamicRewardResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const ERegion region = found->OverrideRegion != ERegion::None ? found->OverrideRegion : request.Region;
     const auto* crate = CConfigStatic::Rewards().Get<CRewardGeneratedVehicle>(found->SourceReward);
     if (!crate || region == ERegion::None ||
         !CConfigStatic::Regions().IsRegionBiggerOrEqual(state.Progress->HighestUnlockedRegion, region))
-        return session.Refuse<CHitClaimDynamicRewardResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     std::shared_ptr<CPlayerQueuedRewardDto> reward = CRewardQueue::OpenVehicleCrate(state, *crate, region);
     if (!reward)
-        return session.Refuse<CHitClaimDynamicRewardResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     reward->SourceProduct = found->SourceProduct;
     reward->Guid = found->Guid;
     dynamic.erase(found);
@@ -59,7 +59,7 @@ CRewardSeenResponse RewardSeen(CRequestContext& context, const CRewardSeenReques
     CPlayerSession session(context);
     CRewardQueue queue(session);
     if (!queue.Confirm(request.RewardGuid))
-        return session.Refuse<CRewardSeenResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CRewardSeenResponse response;
     response.QueuedRewards = queue.Copy();
     response.ModifiedDataDto = session.Finish();

@@ -157,7 +157,7 @@ CHitGoForMaterialResponse GoForMaterial(CRequestContext& context, const CHitGoFo
     for (const CGoForMaterialRecord& record : request.GoForMaterialRecords) {
         const int64_t start = record.SendTime;
         if (!CPlayerFacts::IsPlausible(session, start))
-            return session.Refuse<CHitGoForMaterialResponse>(EErrorState::InvalidTimeValidation);
+            return session.Refuse(EErrorState::InvalidTimeValidation);
         SettleTrips(session, start);
         const CConfigStaticWorldBuildingItem* building =
             CConfigStatic::WorldBuildings().GetBuilding(record.TargetBuilding);
@@ -166,7 +166,7 @@ CHitGoForMaterialResponse GoForMaterial(CRequestContext& context, const CHitGoFo
             !dispatcher ||
             (building->AcceptedTransport & CConfigStatic::Vehicles().GetTransportType(record.VehicleId)) ==
                 ETransportType::None)
-            return session.Refuse<CHitGoForMaterialResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         const CVehicleItemDto& vehicle = *FindOwnedVehicle(state, record.VehicleId);
         *dispatcher = {.Id = dispatcher->Id,
                        .Status = EDispatcherStatus::GoForMaterial,
@@ -196,19 +196,19 @@ CHitGoForContractResponse GoForContract(CRequestContext& context, const CHitGoFo
     for (const CGoForContractRecord& record : request.GoForContractRecords) {
         const int64_t start = record.SendTime;
         if (!CPlayerFacts::IsPlausible(session, start))
-            return session.Refuse<CHitGoForContractResponse>(EErrorState::InvalidTimeValidation);
+            return session.Refuse(EErrorState::InvalidTimeValidation);
         SettleTrips(session, start);
         const std::optional<ITripContracts::SContract> contract = contracts.Find(record.ContractId);
         CDispatcherItemDto* dispatcher = ReadyToSend(session, record.Dispatcher, record.VehicleId, start);
         if (!contract || contract->UnlockTime > start || contract->Remaining <= 0 || !dispatcher ||
             session.Stock(contract->Material) <= 0)
-            return session.Refuse<CHitGoForContractResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         const CVehicleItemDto& vehicle = *FindOwnedVehicle(state, record.VehicleId);
         const int load = CDispatchTrips::ContractTripLoad(
             contract->Remaining, session.Stock(contract->Material),
             CVehicleRules::CarriedCapacity(vehicle.CurrentCapacity, vehicle.StarsCount));
         if (load <= 0 || !session.TakeMaterial({contract->Material, load}, SourceOf(contract->Type)))
-            return session.Refuse<CHitGoForContractResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         contracts.Book(record.ContractId, load);
         *dispatcher = {.Id = dispatcher->Id,
                        .Status = EDispatcherStatus::GoForContract,
@@ -248,12 +248,12 @@ CHitDispatcherCollectMaterialResponse CollectMaterial(CRequestContext& context,
     CHitDispatcherCollectMaterialResponse response;
     for (const CHitDispatcherCollectRecord& record : request.Records) {
         if (!CPlayerFacts::IsPlausible(session, record.ClickTime))
-            return session.Refuse<CHitDispatcherCollectMaterialResponse>(EErrorState::InvalidTimeValidation);
+            return session.Refuse(EErrorState::InvalidTimeValidation);
         SettleTrips(session, record.ClickTime);
         CDispatcherItemDto* dispatcher = FindDispatcher(session.State(), record.Dispatcher);
         if (!dispatcher || dispatcher->Status != EDispatcherStatus::GoForMaterial ||
             record.ClickTime < dispatcher->CompletionTime || !Collect(session, *dispatcher))
-            return session.Refuse<CHitDispatcherCollectMaterialResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         response.Dispatchers.push_back(*dispatcher);
     }
     response.ModifiedData = session.Finish();
@@ -265,19 +265,19 @@ CHitDispatcherSpeedupResponse SpeedUp(CRequestContext& context, const CHitDispat
     for (const CHitDispatcherSpeedupRecord& record : request.SpeedupRecords) {
         const int64_t click = record.SpeedupClickTime;
         if (!CPlayerFacts::IsPlausible(session, click))
-            return session.Refuse<CHitDispatcherSpeedupResponse>(EErrorState::InvalidTimeValidation);
+            return session.Refuse(EErrorState::InvalidTimeValidation);
         SettleTrips(session, click);
         CDispatcherItemDto* dispatcher = FindDispatcher(session.State(), record.Dispatcher);
         if (!dispatcher || dispatcher->Status == EDispatcherStatus::Free ||
             dispatcher->CompletionTime - click < latestSpeedUp)
-            return session.Refuse<CHitDispatcherSpeedupResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         const int price =
             CConfigStaticDispatchers::DispatcherSpeedupPrice(dispatcher->CompletionTime - click, speedUpHourPrice);
         const bool ended = dispatcher->Status == EDispatcherStatus::GoForMaterial
                                ? Collect(session, *dispatcher)
                                : (Clear(*dispatcher), session.ChangedDispatcher(dispatcher->Id), true);
         if (!ended || !session.Spend({ECurrency::HardCurrency, price}, ESpendCurrencySource::None))
-            return session.Refuse<CHitDispatcherSpeedupResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
     }
     CHitDispatcherSpeedupResponse response;

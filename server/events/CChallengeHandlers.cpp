@@ -33,16 +33,16 @@ CClaimChallengeResponse Claim(CRequestContext& context, const CClaimChallengeReq
     CPlayerSession session(context);
     CChallengesDto* challenges = session.State().Challenges.get();
     if (!challenges)
-        return session.Refuse<CClaimChallengeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     auto& active = challenges->ActiveChallenges;
     const auto found = std::ranges::find(active, request.Guid, &CChallengeDto::Guid);
     if (found == active.end() || found->IsClaimed || found->ProgressPoints < found->TargetProgressPoints ||
         (request.DoubleReward && !found->CanBeDoubledForAd))
-        return session.Refuse<CClaimChallengeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     for (SCurrency reward : found->Rewards) {
         reward.Value *= request.DoubleReward ? 2 : 1;
         if (!session.Credit(reward, ESpendCurrencySource::None))
-            return session.Refuse<CClaimChallengeResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
     }
     found->IsClaimed = true;
     const CChallengeDto claimed = *found;
@@ -74,22 +74,22 @@ CHitDiscardChallengeResponse Discard(CRequestContext& context, const CHitDiscard
     CChallengesDto* challenges = session.State().Challenges.get();
     CPlayerDataLiveEventsDto* events = session.State().LiveEvents.get();
     if (!challenges || !events || (request.UseAd && request.UseHardCurrency))
-        return session.Refuse<CHitDiscardChallengeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     auto& active = challenges->ActiveChallenges;
     const auto found = std::ranges::find(active, request.Guid, &CChallengeDto::Guid);
     if (found == active.end() || found->IsClaimed || found->Type != EChallengeType::Event)
-        return session.Refuse<CHitDiscardChallengeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const bool freeAvailable = events->NextAvailableChallengeDiscardTime < session.Now();
     const bool paid = request.UseAd || request.UseHardCurrency;
     // A paid discard while the free one is there is refused, as the client refuses it.
     if (paid == freeAvailable)
-        return session.Refuse<CHitDiscardChallengeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     if (request.UseHardCurrency &&
         !session.Spend({ECurrency::HardCurrency, CConfigStaticLiveEvents::DiscardHardCurrencyPrice},
                        ESpendCurrencySource::None))
-        return session.Refuse<CHitDiscardChallengeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     if (request.UseAd && !UseAdvert(session, EAdType::EventChallengeDiscard))
-        return session.Refuse<CHitDiscardChallengeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     if (!paid)
         events->NextAvailableChallengeDiscardTime =
             session.Now() + CConfigStaticLiveEvents::CooldownOfEventChallengeDiscard;

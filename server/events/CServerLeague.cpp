@@ -93,7 +93,7 @@ CHitGetLeagueResultsResponse Results(CRequestContext& context, const CHitGetLeag
     CPlayerSession session(context);
     CLeagueDto* league = session.State().League.get();
     if (!league || league->CurrentLeague == ELeague::None || session.Now() < league->LeagueLockTime)
-        return session.Refuse<CHitGetLeagueResultsResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     AdvanceRivals(session.State(), league->LeagueLockTime);
     CHitGetLeagueResultsResponse response;
     response.FinalStandings = league->Players.value_or(std::vector<CCompetitionPlayerDto>{});
@@ -107,7 +107,7 @@ CHitClaimLeagueRewardResponse Claim(CRequestContext& context, const CHitClaimLea
     CTransportUserInfoDto& state = session.State();
     CLeagueDto* league = state.League.get();
     if (!league || league->CurrentLeague == ELeague::None || session.Now() <= league->LeagueEndTime)
-        return session.Refuse<CHitClaimLeagueRewardResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     AdvanceRivals(state, league->LeagueLockTime);
     const int rank = OwnRank(*league, state.Profile->PublicUid);
     const ELeague ended = league->CurrentLeague;
@@ -116,7 +116,7 @@ CHitClaimLeagueRewardResponse Claim(CRequestContext& context, const CHitClaimLea
         ++state.Progress->FirstPlaceLeaguePlacementsCount;
     if (!session.Credit({ECurrency::LeagueCoin, CConfigStatic::Leagues().GetLeagueCoinReward(rank, ended)},
                         ESpendCurrencySource::None))
-        return session.Refuse<CHitClaimLeagueRewardResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     StartPeriod(state, NextLeague(ended, rank), league->LeagueEndTime, Mixed(GroupSeed(league->LeagueGuid), rank));
     LeagueContracts::Drop(state);
     LeagueContracts::Fill(session);
@@ -144,7 +144,7 @@ CHitSetLeagueTutorialStateResponse SetTutorial(CRequestContext& context,
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     if (!state.Progress || !Platform::IsDefined(request.State))
-        return session.Refuse<CHitSetLeagueTutorialStateResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     ETutorialStateLeagues& stored = state.Progress->TutorialStates.TutorialStateLeagues;
     stored = std::max(stored, request.State);
     CHitSetLeagueTutorialStateResponse response;

@@ -93,7 +93,7 @@ CHitBuyFromLeagueShopResponse Buy(CRequestContext& context, const CHitBuyFromLea
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     CPlayerDataLeagueShopDto* shop = state.LeagueShop.get();
-    const auto refuse = [&] { return session.Refuse<CHitBuyFromLeagueShopResponse>(EErrorState::InternalHitError); };
+    const auto refuse = [&] { return session.Refuse(EErrorState::InternalHitError); };
     if (!shop || !state.League || !state.Progress || state.League->CurrentLeague == ELeague::None ||
         session.Now() >= shop->ExpirationTime)
         return refuse();

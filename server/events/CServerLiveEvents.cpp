@@ -189,7 +189,7 @@ CHitEventPassUnlockTierResponse UnlockTier(CRequestContext& context, const CHitE
     CPlayerDataLiveEventsDto* events = session.State().LiveEvents.get();
     const auto track = events ? TrackOf(*events) : std::nullopt;
     if (!track || !IsRunning(events, session.Now()))
-        return session.Refuse<CHitEventPassUnlockTierResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const int tokens = session.Balance(ECurrency::EventToken);
     // Past the last extra tier there is nothing left to buy.
     if (ServerData::PassTiers::CurrentTierIndex(tokens, *track, false) >= track->tiers - 1 + track->extraTiers ||
@@ -197,7 +197,7 @@ CHitEventPassUnlockTierResponse UnlockTier(CRequestContext& context, const CHitE
                        ESpendCurrencySource::None) ||
         !session.Credit({ECurrency::EventToken, ServerData::PassTiers::TokensToNextTier(tokens, *track)},
                         ESpendCurrencySource::None))
-        return session.Refuse<CHitEventPassUnlockTierResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CHitEventPassUnlockTierResponse response;
     response.ModifiedData = session.Finish();
     return response;
@@ -212,7 +212,7 @@ CClaimEventLeaderboardRewardResponse ClaimBoard(CRequestContext& context, const 
         events ? CConfigStatic::LiveEvents().GetEventConfig(events->LiveEventId) : nullptr;
     if (!config || !events->Leaderboard || events->Leaderboard->RewardClaimed ||
         session.Now() < events->EventLockTime || session.Now() > events->EventEndTime || !state.Profile)
-        return session.Refuse<CClaimEventLeaderboardRewardResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     Leaderboard::Advance(state, events->EventLockTime);
     const int place = Leaderboard::Place(*events->Leaderboard, state.Profile->PublicUid);
     const auto tier = std::ranges::find_if(config->LeaderboardRewards,
@@ -220,7 +220,7 @@ CClaimEventLeaderboardRewardResponse ClaimBoard(CRequestContext& context, const 
     if (tier != config->LeaderboardRewards.end())
         for (const ERewardId reward : tier->Rewards)
             if (!GrantBoardReward(session, reward))
-                return session.Refuse<CClaimEventLeaderboardRewardResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
     events->Leaderboard->RewardClaimed = true;
     CRewardQueue queue(session);
     queue.RevealNext();
@@ -249,7 +249,7 @@ CHitClaimEventTransportPassResponse Claim(CRequestContext& context, const CHitCl
     // Earned tiers stay claimable after the lock, until the event ends.
     if (!track || request.EventId != events->LiveEventId || session.Now() < events->EventUnlockTime ||
         session.Now() > events->EventEndTime)
-        return session.Refuse<CHitClaimEventTransportPassResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const auto claimed =
         TransportPass::ClaimTier(session, *events->TransportPassData, ECurrency::EventToken, *track,
                                  {.guid = request.RewardGuid,
@@ -259,7 +259,7 @@ CHitClaimEventTransportPassResponse Claim(CRequestContext& context, const CHitCl
                                   .region = request.OverrideRegion,
                                   .buildingSeed = TransportPass::STierRequest::SeedOf(request.RewardGenerationSeed)});
     if (!claimed)
-        return session.Refuse<CHitClaimEventTransportPassResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CHitClaimEventTransportPassResponse response;
     response.ModifiedItem = claimed->item;
     response.QueuedRewards = claimed->queued;

@@ -30,18 +30,18 @@ CClaimLuckyWheelResponse SpinLuckyWheel(CRequestContext& context, const CClaimLu
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     if (!state.LuckyWheel || !state.Progress || state.Progress->Level < CConfigStaticLuckyWheel::UnlockLevel)
-        return session.Refuse<CClaimLuckyWheelResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CLuckyWheelDataDto& wheel = *state.LuckyWheel;
     const CConfigStaticLuckyWheel& table = CConfigStatic::LuckyWheel();
     const int maxDailySpins = table.GetVariant(0).MaxDailySpins;
     if (!IsPlausibleRun(wheel, request, maxDailySpins))
-        return session.Refuse<CClaimLuckyWheelResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     // The day's wheel stays the one made at its start: perfect spins are only counted off at the day refresh.
     const CConfigLuckyWheelPreset day = table.GenerateWheel({wheel.Seed, maxDailySpins, wheel.PerfectSpins});
     for (const SCurrency& reward :
          table.ComputeRewards(day, request.StartSpin, request.SpinsCount, state.Progress->HighestUnlockedRegion))
         if (!session.Credit(reward, ESpendCurrencySource::None))
-            return session.Refuse<CClaimLuckyWheelResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
     wheel.ExecutedSpins += request.SpinsCount;
     // Every spin after the day's first is paid with an advert. The wheel's own limit says how many: its allowance
     // is spent as the client spends it, but at 0 it stops no spin.
@@ -69,22 +69,22 @@ CClaimDailyRewardResponse ClaimDailyReward(CRequestContext& context, const CClai
     CTransportUserInfoDto& state = session.State();
     if (!state.DailyRewards || !state.Profile || !state.Progress || request.RewardGuidSeed < 0 ||
         !session.IsPlausibleClientTime(request))
-        return session.Refuse<CClaimDailyRewardResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CDailyRewardsDto& track = *state.DailyRewards;
     const int today = CServerData::EpochDays(request.ClientTime, state.Profile->TimeZoneOffset);
     const int next = track.ClaimedDay + 1;
     const CConfigStaticDailyRewards& days = CConfigStatic::DailyRewards();
     // One claim a local day, and none past the track's end.
     if (next < 0 || next >= days.GetRewardsCount() || (track.ClaimedDay >= 0 && today <= track.LastAvailableClaimDay))
-        return session.Refuse<CClaimDailyRewardResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const ERewardId rewardId = days.GetDailyReward(next);
     const auto* reward = CConfigStatic::Rewards().Get<CRewardConstant>(rewardId);
     if (!reward)
-        return session.Refuse<CClaimDailyRewardResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CRewardQueue queue(session);
     if (const std::optional<SCurrency> amount = WelcomeCurrency(*reward, state.Progress->HighestUnlockedRegion)) {
         if (!session.Credit(*amount, ESpendCurrencySource::None, rewardId))
-            return session.Refuse<CClaimDailyRewardResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
     } else if (!reward->vehicles.empty()) {
         // A vehicle that the player owns already is not given again, yet the day is recorded all the same, as the
         // client records it, so that the later days are not held back. The client shows the vehicle on its own and
@@ -93,7 +93,7 @@ CClaimDailyRewardResponse ClaimDailyReward(CRequestContext& context, const CClai
         if (std::ranges::count(state.Vehicles->Vehicles, vehicle, &CVehicleItemDto::Id) == 0)
             queue.RevealAtOnce({.Vehicle = vehicle, .RewardVisual = ERewardVisualId::Crate, .SourceReward = rewardId});
     } else if (!queue.Grant(rewardId, {.buildingSeed = request.RewardGuidSeed})) {
-        return session.Refuse<CClaimDailyRewardResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     }
     track.ClaimedDay = next;
     track.LastAvailableClaimDay = today;

@@ -82,7 +82,7 @@ bool Pay(CPlayerSession& session, ERewardId reward, bool doubled, const STierReq
 CClaimTransportPassRewardResponse Claim(CRequestContext& context, const CClaimTransportPassRewardRequest& request) {
     CPlayerSession session(context);
     if (!PassOpen(session))
-        return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CTransportPassDto& season = *session.State().TransportPass;
     const std::optional<STierClaim> claimed =
         ClaimTier(session, season.Data, ECurrency::TransportToken, TrackOf(season),
@@ -93,7 +93,7 @@ CClaimTransportPassRewardResponse Claim(CRequestContext& context, const CClaimTr
                    .region = request.OverrideRegion,
                    .buildingSeed = STierRequest::SeedOf(request.RewardGenerationSeed)});
     if (!claimed)
-        return session.Refuse<CClaimTransportPassRewardResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     Challenges::Count(session, EChallengeId::ClaimTransportPassReward, 1);
     CClaimTransportPassRewardResponse response;
     response.ModifiedItem = claimed->item;
@@ -106,17 +106,17 @@ CClaimTransportPassRewardResponse Claim(CRequestContext& context, const CClaimTr
 CTransportPassUnlockTierResponse UnlockTier(CRequestContext& context, const CTransportPassUnlockTierRequest&) {
     CPlayerSession session(context);
     if (!PassOpen(session))
-        return session.Refuse<CTransportPassUnlockTierResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const STrack track = TrackOf(*session.State().TransportPass);
     const int tokens = session.Balance(ECurrency::TransportToken);
     // Past the last extra tier there is nothing left to buy.
     if (ServerData::PassTiers::CurrentTierIndex(tokens, track, false) >= track.tiers - 1 + track.extraTiers)
-        return session.Refuse<CTransportPassUnlockTierResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     if (!session.Spend({ECurrency::HardCurrency, ServerData::PassTiers::SkipPrice(tokens, track)},
                        ESpendCurrencySource::None) ||
         !session.Credit({ECurrency::TransportToken, ServerData::PassTiers::TokensToNextTier(tokens, track)},
                         ESpendCurrencySource::None))
-        return session.Refuse<CTransportPassUnlockTierResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CTransportPassUnlockTierResponse response;
     response.ModifiedData = session.Finish();
     return response;

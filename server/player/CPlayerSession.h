@@ -6,9 +6,9 @@
 ///         CPlayerSession session(context);
 ///         CVehicleItemDto* vehicle = FindVehicle(session.State(), request.VehicleId);
 ///         if (!vehicle)
-///             return session.Refuse<CHitRepairVehicleResponse>(EErrorState::InternalHitError);
+///             return session.Refuse(EErrorState::InternalHitError);
 ///         if (!session.Spend({ECurrency::SoftCurrency, price}, ESpendCurrencySource::None))
-///             return session.Refuse<CHitRepairVehicleResponse>(EErrorState::InternalHitError);
+///             return session.Refuse(EErrorState::InternalHitError);
 ///         vehicle->Wear = 0;
 ///         session.ChangedVehicle(vehicle->Id);
 ///         CHitRepairVehicleResponse response;
@@ -26,6 +26,7 @@
 #include "server/CHitHandlers.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
+#include <concepts>
 #include <memory>
 #include <set>
 
@@ -106,13 +107,19 @@ public:
     /// Stores the state when the handler answers without a delta.
     void Save();
 
-    /// A response that says `error` and holds nothing else. The state is not stored.
-    template <class Response>
-    Response Refuse(EErrorState error) {
-        Response response;
-        response.Error = error;
-        return response;
-    }
+    /// What a handler returns to refuse the request: it becomes the handler's own response, saying `error` and holding
+    /// nothing else. The state is not stored.
+    struct SRefusal {
+        EErrorState error;
+
+        template <std::derived_from<CHitResponseBase> Response>
+        operator Response() const {
+            Response response;
+            response.Error = error;
+            return response;
+        }
+    };
+    SRefusal Refuse(EErrorState error) const { return {error}; }
 
 private:
     CRequestContext& context;

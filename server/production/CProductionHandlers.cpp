@@ -85,20 +85,20 @@ CHitFactoryMakeMaterialResponse MakeMaterial(CRequestContext& context, const CHi
     std::set<EFactoryBuildingId> touched;
     for (const CFactoryMakeMaterialRecord& record : request.MakeMaterialRecords) {
         if (!CPlayerFacts::IsPlausible(session, record.StartTime))
-            return session.Refuse<CHitFactoryMakeMaterialResponse>(EErrorState::InvalidTimeValidation);
+            return session.Refuse(EErrorState::InvalidTimeValidation);
         CFactoryItemDto* factory = Factory(state, record.Factory, record.StartTime);
         const CConfigStaticFactoryMaterial* recipe = Recipe(record.Factory, record.MaterialToMake);
         if (!factory || !recipe || record.MaterialGuid.empty() || IsTicketKnown(state, record.MaterialGuid) ||
             !CConfigStatic::Factories().IsValidMaterialFactoryForLevel(record.MaterialToMake, record.Factory,
                                                                        CPlayerFacts::Level(state)) ||
             CFactoryQueue::IsQueueFull(factory->QueueSlots, factory->MaterialsInQueue.size()))
-            return session.Refuse<CHitFactoryMakeMaterialResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         std::vector<SMaterial> required;
         for (const auto& material : recipe->RequiredMaterials)
             required.push_back({material.Id, material.Amount});
         for (const SMaterial& material : required)
             if (!session.TakeMaterial(material, ESpendMaterialSource::FactoryRequirement))
-                return session.Refuse<CHitFactoryMakeMaterialResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
         factory->MaterialsInQueue.push_back({.MaterialGuid = record.MaterialGuid,
                                              .MaterialProductionStartLevel = state.Progress->LastSeenLevel,
                                              .MaterialId = record.MaterialToMake});
@@ -118,22 +118,22 @@ CHitFactorySpeedupResponse SpeedUp(CRequestContext& context, const CHitFactorySp
     for (const CHitFactorySpeedupRecord& record : request.FactorySpeedupRecords) {
         const int64_t click = record.SpeedupClickTime;
         if (!CPlayerFacts::IsPlausible(session, click))
-            return session.Refuse<CHitFactorySpeedupResponse>(EErrorState::InvalidTimeValidation);
+            return session.Refuse(EErrorState::InvalidTimeValidation);
         CFactoryItemDto* factory = Factory(state, record.Factory, click);
         if (!factory || factory->MaterialsInQueue.empty() || factory->CompletionTime < 0 ||
             factory->MaterialsInQueue.front().MaterialGuid != record.MaterialGuid ||
             !CFactoryQueue::HasSpaceForFinished(factory->QueueSlots, factory->MaterialsInFinalState.size()))
-            return session.Refuse<CHitFactorySpeedupResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         if (record.IsSpedUpByAd) {
             if (!UseAdvert(session, EAdType::FactorySpeedup, click))
-                return session.Refuse<CHitFactorySpeedupResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
         } else if (CPlayerFacts::Tutorial(state) == ETutorialState::Done) {
             // Before the tutorial is done a speed-up is free.
             const int64_t left = factory->CompletionTime - click;
             if (left < latestSpeedUp ||
                 !session.Spend({ECurrency::HardCurrency, CConfigStaticFactories::SpeedupPrice(left)},
                                ESpendCurrencySource::None))
-                return session.Refuse<CHitFactorySpeedupResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
         }
         Challenges::Count(session, EChallengeId::UseAnySpeedup, 1);
         CFactoryQueue::SpeedUp(*factory, click, BonusAt(state));
@@ -153,10 +153,10 @@ CHitFactoryCollectResponse Collect(CRequestContext& context, const CHitFactoryCo
     std::set<EFactoryBuildingId> touched;
     for (const CHitFactoryCollectRecord& record : request.CollectMaterialRecords) {
         if (!CPlayerFacts::IsPlausible(session, record.ClickTime))
-            return session.Refuse<CHitFactoryCollectResponse>(EErrorState::InvalidTimeValidation);
+            return session.Refuse(EErrorState::InvalidTimeValidation);
         CFactoryItemDto* factory = Factory(state, record.Factory, record.ClickTime);
         if (!factory)
-            return session.Refuse<CHitFactoryCollectResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         auto& finished = factory->MaterialsInFinalState;
         const auto ticket = std::ranges::find(finished, record.ProcessGuid, &CFactoryMaterialDto::MaterialGuid);
         const CConfigStaticFactoryMaterial* recipe =
@@ -164,12 +164,12 @@ CHitFactoryCollectResponse Collect(CRequestContext& context, const CHitFactoryCo
         // In the tutorial's production step a collection always fits.
         if (!recipe || (!CWarehouse::HasRoomFor(state, recipe->Amount) &&
                         CPlayerFacts::Tutorial(state) != ETutorialState::MaterialInProduction))
-            return session.Refuse<CHitFactoryCollectResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         const SMaterial product{ticket->MaterialId, recipe->Amount};
         finished.erase(ticket);
         CFactoryQueue::Refresh(*factory, record.ClickTime, BonusAt(state));
         if (!session.AddMaterial(product, ESpendMaterialSource::FactoryProduct))
-            return session.Refuse<CHitFactoryCollectResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         CStoryProgressionCount(session).CollectedFromFactory(record.Factory);
         touched.insert(record.Factory);
     }
@@ -185,15 +185,15 @@ CHitFactoryUpgradeResponse Upgrade(CRequestContext& context, const CHitFactoryUp
     std::set<EFactoryBuildingId> touched;
     for (const CFactoryUpgradeRecord& record : request.FactoryUpgradeRecords) {
         if (!CPlayerFacts::IsPlausible(session, record.ClickTime))
-            return session.Refuse<CHitFactoryUpgradeResponse>(EErrorState::InvalidTimeValidation);
+            return session.Refuse(EErrorState::InvalidTimeValidation);
         CFactoryItemDto* factory = Factory(state, record.Factory, record.ClickTime);
         if (!factory || record.NumberOfUpgrades < 1 ||
             record.NumberOfUpgrades > CConfigStaticFactories::FactoryMaxQueueSlotCount - factory->QueueSlots)
-            return session.Refuse<CHitFactoryUpgradeResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         for (int upgrade = 0; upgrade < record.NumberOfUpgrades; ++upgrade) {
             const int price = CConfigStaticFactories::FactoryUpgradePrice(factory->QueueSlots);
             if (!session.Spend({ECurrency::HardCurrency, price}, ESpendCurrencySource::None))
-                return session.Refuse<CHitFactoryUpgradeResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
             ++factory->QueueSlots;
             CStoryProgressionCount(session).Add(EStoryProgressionRequirement::UpgradeFactory, 1);
         }
@@ -211,7 +211,7 @@ CHitWarehouseUpgradeResponse UpgradeWarehouse(CRequestContext& context, const CH
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     if (request.UpgradeCounts < 1 || !state.Profile)
-        return session.Refuse<CHitWarehouseUpgradeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     // Counted on a copy: the count makes records that are missing, which this request does not change.
     std::vector<CPlayerDataBuildingDto> buildings = state.City->Buildings;
     const int population = CCityEconomy(buildings).Statistics(session.Now()).Population;
@@ -220,10 +220,10 @@ CHitWarehouseUpgradeResponse UpgradeWarehouse(CRequestContext& context, const CH
             CConfigStatic::Profile().GetWarehouseLevelInfo(state.Profile->WarehouseLevel + 1);
         if (!next || population < next->PopulationNeeded ||
             !session.Spend({ECurrency::SoftCurrency, next->Price}, ESpendCurrencySource::None))
-            return session.Refuse<CHitWarehouseUpgradeResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         for (const SMaterial& needed : next->MaterialsNeeded)
             if (!session.TakeMaterial(needed, ESpendMaterialSource::UpgradeWarehouse))
-                return session.Refuse<CHitWarehouseUpgradeResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
         ++state.Profile->WarehouseLevel;
         Challenges::Count(session, EChallengeId::UpgradeWarehouse, 1);
         CStoryProgressionCount(session).ReevaluateSpecialTasks();
@@ -242,7 +242,7 @@ CHitDestroyMaterialResponse DestroyMaterial(CRequestContext& context, const CHit
     for (const CDestroyMaterialRecord& record : request.Records) {
         if (record.Amount < 1 || !CConfigStatic::Materials().GetMaterial(record.Material) ||
             !session.TakeMaterial({record.Material, record.Amount}, ESpendMaterialSource::None))
-            return session.Refuse<CHitDestroyMaterialResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         CStoryProgressionCount(session).Add(EStoryProgressionRequirement::RemoveMaterial, record.Amount);
         destroyed.insert(record.Material);
     }
@@ -262,21 +262,21 @@ CHitBuyMaterialResponse BuyMaterial(CRequestContext& context, const CHitBuyMater
     std::set<EMaterialId> bought;
     for (const CHitBuyMaterialRecord& record : request.Records) {
         if (record.BuyAmount < 1 || !materials.GetMaterial(record.Material))
-            return session.Refuse<CHitBuyMaterialResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         if (record.AdType == EAdType::None) {
             const int price = materials.MissingMaterialPrice(record.Material, record.BuyAmount);
             if (!session.Spend({ECurrency::HardCurrency, price}, ESpendCurrencySource::None))
-                return session.Refuse<CHitBuyMaterialResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
         } else {
             const ESpecialItemType special = materials.GetMaterial(record.Material)->SpecialItemType;
             const EAdType expected = special != ESpecialItemType::None
                                          ? CConfigStatic::Ads().GetAdForSpecialItem(special)
                                          : EAdType::BuyMaterial;
             if (record.AdType != expected || !UseAdvert(session, record.AdType))
-                return session.Refuse<CHitBuyMaterialResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
         }
         if (!session.AddMaterial({record.Material, record.BuyAmount}, ESpendMaterialSource::BuyMaterial))
-            return session.Refuse<CHitBuyMaterialResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         bought.insert(record.Material);
     }
     CHitBuyMaterialResponse response;

@@ -21,7 +21,7 @@ CHitBuySpecialItemForAdResponse BuySpecialItemForAd(CRequestContext& context,
         request.AdType != CConfigStatic::Ads().GetAdForSpecialItem(material->SpecialItemType) ||
         !UseAdvert(session, request.AdType) ||
         !session.AddMaterial({request.MaterialId, 1}, CConfigStaticMaterials::GetMaterialSpendSource(request.AdType)))
-        return session.Refuse<CHitBuySpecialItemForAdResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CHitBuySpecialItemForAdResponse response;
     response.ModifiedData = session.Finish();
     return response;

@@ -111,16 +111,16 @@ CValidatePurchaseResponse BuyForInternalCurrency(CPlayerSession& session, const 
                               ? CConfigStatic::StoreSortiment().GetProduct<CProductInternalStore>(app.ProductId)
                               : nullptr;
     if (!product || app.InternalProductId != app.ProductId || product->rewards.empty())
-        return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+        return session.Refuse(EErrorState::InvalidPurchaseValidation);
     if (CDispatcherPurchases::GrantsDispatchers(product->id)) {
         if (!CDispatcherPurchases::BuyForInternalCurrency(session, product->id))
-            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+            return session.Refuse(EErrorState::InvalidPurchaseValidation);
     } else {
         const bool paid = product->adPrice != EAdType::None
                               ? UseAdvert(session, product->adPrice)
                               : product->price.Value > 0 && session.Spend(product->price, ESpendCurrencySource::None);
         if (!paid || !GrantProduct(session, *product, RegionOf(session.State(), request, *product)))
-            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+            return session.Refuse(EErrorState::InvalidPurchaseValidation);
     }
     CTransportUserInfoDto& state = session.State();
     // The client counts a crate bought with keys.
@@ -156,10 +156,10 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
     CTransportUserInfoDto& state = session.State();
     const CAppSpecificPurchaseDataDto* app = request.AppPurchaseData.get();
     if (!app)
-        return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+        return session.Refuse(EErrorState::InvalidPurchaseValidation);
     if (!request.GlobalPurchaseData && app->InternalProductId == EProductId::DynamicOffer && app->DynamicOfferId) {
         std::optional<CValidatePurchaseResponse> bought = DynamicOffers::BuyForCurrency(session, *app->DynamicOfferId);
-        return bought ? *bought : session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+        return bought ? *bought : session.Refuse(EErrorState::InvalidPurchaseValidation);
     }
     if (!request.GlobalPurchaseData)
         return BuyForInternalCurrency(session, request);
@@ -167,13 +167,13 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
     const std::optional<SVerifiedPayment> payment = Verify(context, *request.GlobalPurchaseData);
     CReceiptBook book(context.database);
     if (!payment || book.Has(payment->transaction))
-        return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+        return session.Refuse(EErrorState::InvalidPurchaseValidation);
     CValidatePurchaseResponse response;
     if (app->ProductId == EProductId::None && app->DynamicOfferId) {
         std::optional<CValidatePurchaseResponse> bought =
             DynamicOffers::BuyForMoney(session, *app->DynamicOfferId, payment->storeProduct);
         if (!bought)
-            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+            return session.Refuse(EErrorState::InvalidPurchaseValidation);
         response = std::move(*bought);
     } else {
         const auto* product = Platform::IsDefined(app->ProductId)
@@ -181,20 +181,20 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
                                   : nullptr;
         if (!product || app->InternalProductId != app->ProductId ||
             std::ranges::count(StoreProductsFor(state, *product), payment->storeProduct) == 0)
-            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+            return session.Refuse(EErrorState::InvalidPurchaseValidation);
 
         CSpecialOfferDto* offer = FindSpecialOffer(state, product->id);
         // A product of the special offers' sets is sold only while the player holds its offer.
         const bool isSpecialOffer = dynamic_cast<const CProductSpecialOffer*>(product) != nullptr ||
                                     CConfigStatic::SpecialOffers().GetOfferConfig(product->id) != nullptr;
         if (isSpecialOffer && (!offer || offer->RemainingCount <= 0))
-            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InvalidPurchaseValidation);
+            return session.Refuse(EErrorState::InvalidPurchaseValidation);
 
         // The payment stays unconfirmed at the store, so that it is granted once the player can have it: also a
         // pass's premium bought as its season or event ended.
         if (!GrantProduct(session, *product, RegionOf(state, request, *product)) ||
             (!TransportPass::GrantPremium(session, product->id) && TransportPass::OpensPremium(product->id)))
-            return session.Refuse<CValidatePurchaseResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
 
         if (isSpecialOffer) {
             --offer->RemainingCount;
@@ -249,7 +249,7 @@ CHitVehicleFollowResponse Follow(CRequestContext& context, const CHitVehicleFoll
     CTransportUserInfoDto& state = session.State();
     if (request.Vehicle == EVehicleId::None || !Platform::IsDefined(request.Vehicle) || !state.StoreSortiment ||
         !state.StoreSortiment->SpecialOffers)
-        return session.Refuse<CHitVehicleFollowResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     std::vector<EVehicleId>& followed = state.StoreSortiment->SpecialOffers->FollowedVehicles;
     if (std::ranges::find(followed, request.Vehicle) == followed.end())
         followed.push_back(request.Vehicle);

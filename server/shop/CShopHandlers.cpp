@@ -64,21 +64,21 @@ CHitDailyDealClaimResponse ClaimDailyDeal(CRequestContext& context, const CHitDa
     if (!state.DailyDeals || !state.Progress || !session.IsPlausibleTime(request.RequestSendTime) ||
         (request.OverrideRegion != ERegion::None && !CConfigStatic::Regions().IsRegionBiggerOrEqual(
                                                         state.Progress->HighestUnlockedRegion, request.OverrideRegion)))
-        return session.Refuse<CHitDailyDealClaimResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     std::vector<CDailyDealDto>& deals = state.DailyDeals->DailyDeals;
     const auto deal = std::ranges::find(deals, request.Guid, &CDailyDealDto::Guid);
     if (request.Guid.empty() || deal == deals.end() || deal->RemainingCount < 1 ||
         !PayForDeal(session, static_cast<size_t>(deal - deals.begin()), *deal))
-        return session.Refuse<CHitDailyDealClaimResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CRewardQueue queue(session);
     if (const std::optional<ERewardId> box = BoxOf(deal->DealType)) {
         // Drawn for the region that the player chose, or else the deal's.
         const ERegion region = request.OverrideRegion != ERegion::None ? request.OverrideRegion : deal->DealRegion;
         if (region == ERegion::None || !queue.Grant(*box, {.region = region}))
-            return session.Refuse<CHitDailyDealClaimResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         queue.RevealNext();
     } else if (!deal->CurrencyReward || !session.Credit(deal->CurrencyReward->Reward, ESpendCurrencySource::None)) {
-        return session.Refuse<CHitDailyDealClaimResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     }
     --deal->RemainingCount;
     Challenges::Count(session, EChallengeId::ClaimDailyDeal, 1);
@@ -95,14 +95,14 @@ CHitOfferWallClaimResponse ClaimOfferWall(CRequestContext& context, const CHitOf
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     if (!state.OfferWall)
-        return session.Refuse<CHitOfferWallClaimResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     std::vector<COfferWallRewardDto>& rewards = state.OfferWall->Rewards;
     const auto claimed = std::ranges::find(rewards, request.EventId, &COfferWallRewardDto::EventId);
     // The client adds the amount as a whole number of its own, so one that does not fit is refused as well.
     if (request.EventId.empty() || claimed == rewards.end() || claimed->Reward <= 0 ||
         claimed->Reward > std::numeric_limits<int>::max() ||
         !session.Credit({ECurrency::HardCurrency, static_cast<int>(claimed->Reward)}, ESpendCurrencySource::None))
-        return session.Refuse<CHitOfferWallClaimResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     rewards.erase(claimed);
     CHitOfferWallClaimResponse response;
     response.NewOfferWallDataDto = std::make_shared<COfferWallDto>(*state.OfferWall);

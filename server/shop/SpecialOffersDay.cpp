@@ -127,18 +127,18 @@ CHitSpecialOfferSeenResponse Seen(CRequestContext& context, const CHitSpecialOff
     CTransportUserInfoDto& state = session.State();
     CSpecialOffersDto* offers = state.StoreSortiment ? state.StoreSortiment->SpecialOffers.get() : nullptr;
     if (!offers || !state.Progress || request.Records.empty())
-        return session.Refuse<CHitSpecialOfferSeenResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     for (const CHitSpecialOfferSeenRecord& record : request.Records) {
         const bool offered = std::ranges::find(offers->SpecialOffers, record.ProductId, &CSpecialOfferDto::Id) !=
                              offers->SpecialOffers.end();
         if (!offered)
-            return session.Refuse<CHitSpecialOfferSeenResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         if (std::ranges::count(offers->SeenOffers, record.ProductId) > 0)
             continue;
         const SCurrency reward = CConfigStatic::StoreSortiment().GetSpecialOfferViewReward(
             state.Progress->AllClearedSpecialOffers, state.Progress->LastSeenLevel);
         if (!session.Credit(reward, ESpendCurrencySource::None))
-            return session.Refuse<CHitSpecialOfferSeenResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         offers->SeenOffers.push_back(record.ProductId);
         ++state.Progress->AllClearedSpecialOffers;
         Challenges::Count(session, EChallengeId::ClearHiddenOffer, 1);

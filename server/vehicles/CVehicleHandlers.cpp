@@ -49,7 +49,7 @@ CHitVehicleUpgradeResponse Upgrade(CRequestContext& context, const CHitVehicleUp
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     if (request.Records.empty() || !state.Progress)
-        return session.Refuse<CHitVehicleUpgradeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
     int upgrades = 0;
     // Records are applied one at a time, in the client's order, each step at the price of the capacity it reaches.
@@ -58,7 +58,7 @@ CHitVehicleUpgradeResponse Upgrade(CRequestContext& context, const CHitVehicleUp
         const CConfigStaticVehicleItem* item = vehicles.GetVehicle(record.VehicleId);
         if (!vehicle || !item || record.UpgradeCounts <= 0 ||
             record.UpgradeCounts > vehicles.GetMaxCapacity(*item) - vehicle->CurrentCapacity)
-            return session.Refuse<CHitVehicleUpgradeResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         for (int step = 0; step < record.UpgradeCounts; ++step) {
             const CConfigStaticVehicleUpgradeItem price = CConfigStatic::VehicleUpgrades().GetVehicleUpgrade(
                 item->Rarity, vehicle->CurrentCapacity + 1, VehicleRegion(*vehicle, *item));
@@ -66,7 +66,7 @@ CHitVehicleUpgradeResponse Upgrade(CRequestContext& context, const CHitVehicleUp
             if (price.SecondaryScrew.Id != ECurrency::None)
                 costs.push_back(price.SecondaryScrew);
             if (!session.Spend(costs, ESpendCurrencySource::None))
-                return session.Refuse<CHitVehicleUpgradeResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
             ++vehicle->CurrentCapacity;
             // Each step counts, as the client counts each tap.
             Challenges::Count(session, EChallengeId::UpgradeAnyVehicle, 1);
@@ -92,16 +92,16 @@ CHitRepairVehicleResponse Repair(CRequestContext& context, const CHitRepairVehic
     CVehicleItemDto* vehicle = FindVehicle(state, request.Id);
     const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(request.Id);
     if (!vehicle || !item || !state.Progress || !state.Profile || !CVehicleRules::NeedsRepair(vehicle->Reliability))
-        return session.Refuse<CHitRepairVehicleResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const ERegion priceRegion = RepairRegion(*vehicle, *item);
     const SVehicleRepairPrice price = CConfigStatic::VehicleReliability().GetRepairPrice(
         RegionData(state, priceRegion).VehicleRepairsCount, vehicle->Id, priceRegion, state.Profile->GlobalSeed);
     if (price.StaticCurrencyPrice.Id != ECurrency::None &&
         !session.Spend(price.StaticCurrencyPrice, ESpendCurrencySource::None))
-        return session.Refuse<CHitRepairVehicleResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     for (const SMaterialToRepair& material : price.Materials)
         if (!session.TakeMaterial({material.Material, material.Count}, ESpendMaterialSource::RepairVehicle))
-            return session.Refuse<CHitRepairVehicleResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
     vehicle->Reliability = 1;
     CPlayerRegionDataDto& counted = RegionData(state, VehicleRegion(*vehicle, *item));
     ++counted.VehicleRepairsCount;
@@ -122,14 +122,14 @@ CHitEvolveVehicleResponse Evolve(CRequestContext& context, const CHitEvolveVehic
         state.Progress->Level < CConfigStaticVehicleEvolution::MinEvolutionLevel ||
         vehicle->CurrentCapacity != CConfigStatic::Vehicles().GetMaxCapacity(*item) ||
         vehicle->StarsCount >= CConfigStaticMerging::MaxStarsCount)
-        return session.Refuse<CHitEvolveVehicleResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const int star = vehicle->StarsCount + 1;
     const SMaterial part{CConfigStaticVehicleEvolutionBase::GetRequiredMaterial(item->Type, star),
                          CConfigStaticVehicleEvolution::RequiredEvolveMaterialCount};
     if (!session.Spend({ECurrency::SoftCurrency, CConfigStatic::VehicleEvolution().GetRequiredSoftCurrency(star)},
                        ESpendCurrencySource::None) ||
         !session.TakeMaterial(part, ESpendMaterialSource::EvolveVehicle))
-        return session.Refuse<CHitEvolveVehicleResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     vehicle->StarsCount = star;
     session.ChangedVehicle(vehicle->Id);
     Challenges::Count(session, EChallengeId::EvolveVehicle, 1);
@@ -164,12 +164,12 @@ CHitStartEvolutionItemMergeResponse StartMerge(CRequestContext& context,
     const int made = merging.GetStarsCount(request.MaterialToMerge);
     if (!workshop || made < 2 ||
         std::ranges::count(merges, request.BuildingId, &CPlayerDataEvolutionItemMergeDto::WorkshopGuid) > 0)
-        return session.Refuse<CHitStartEvolutionItemMergeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const int stars = made - 1;
     const EMaterialId source = CConfigStaticMergingBase::GetEvolutionItemOneTierLower(request.MaterialToMerge);
     if (!session.Spend({ECurrency::SoftCurrency, merging.GetRequiredSoftCurrency(stars)}, ESpendCurrencySource::None) ||
         !session.TakeMaterial({source, CConfigStaticMerging::ItemsRequiredToMerge}, ESpendMaterialSource::None))
-        return session.Refuse<CHitStartEvolutionItemMergeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     merges.push_back({.CompletionTime = session.Now() + CVehicleRules::MergingDuration(stars, workshop->Level),
                       .WorkshopGuid = request.BuildingId,
                       .MaterialId = request.MaterialToMerge});
@@ -186,24 +186,24 @@ CHitClaimEvolutionItemMergeResponse ClaimMerge(CRequestContext& context,
     auto& merges = RunningMerges(state);
     const auto merge = std::ranges::find(merges, request.BuildingId, &CPlayerDataEvolutionItemMergeDto::WorkshopGuid);
     if (merge == merges.end())
-        return session.Refuse<CHitClaimEvolutionItemMergeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const int64_t secondsLeft = merge->CompletionTime - session.Now();
     // The client's clock may run a little ahead of ours when its timer tells the player that the item is ready.
     if (!request.IsSpeedup && secondsLeft > ClientTimeToleranceSeconds)
-        return session.Refuse<CHitClaimEvolutionItemMergeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     // The speed-up costs what the client showed at the tap: the time left by its clock, which may be off by the
     // tolerance. By ours the price could fall in another segment, and the two wallets would differ.
     if (request.IsSpeedup && !session.IsPlausibleClientTime(request))
-        return session.Refuse<CHitClaimEvolutionItemMergeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const int64_t secondsLeftForClient = merge->CompletionTime - request.ClientTime;
     if (request.IsSpeedup && secondsLeftForClient > 0 &&
         !session.Spend({ECurrency::HardCurrency, CConfigStaticMerging::GetSpeedupPrice(secondsLeftForClient)},
                        ESpendCurrencySource::None))
-        return session.Refuse<CHitClaimEvolutionItemMergeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const EMaterialId made = merge->MaterialId;
     merges.erase(merge);
     if (!session.AddMaterial({made, CConfigStaticMerging::FinalAmountOfItemsAfterMerge}, ESpendMaterialSource::None))
-        return session.Refuse<CHitClaimEvolutionItemMergeResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CStoryProgressionCount(session).Add(EStoryProgressionRequirement::MergeEvolutionItem, 1);
     Challenges::Count(session, EChallengeId::MergeEvolutionItem, 1);
     CHitClaimEvolutionItemMergeResponse response;

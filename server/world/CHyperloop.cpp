@@ -39,18 +39,18 @@ CHitActivateHyperloopResponse Activate(CRequestContext& context, const CHitActiv
     CTransportUserInfoDto& state = session.State();
     const int level = LevelOf(state);
     if (level < Config::MinHyperloopLevel || !session.IsPlausibleClientTime(request))
-        return session.Refuse<CHitActivateHyperloopResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CHyperloop::EnsureTasks(state);
     CHyperloopDto& hyperloop = *state.Hyperloop;
     const int64_t t = request.ClientTime;
     if (hyperloop.ExpirationTime > 0 && t <= hyperloop.ExpirationTime)
-        return session.Refuse<CHitActivateHyperloopResponse>(EErrorState::InternalHitError);  // in the city already
+        return session.Refuse(EErrorState::InternalHitError);  // in the city already
     if (request.IsSpeedUpped) {
         const int price = Config::GetSpeedupPrice(hyperloop.NextAvailableTime - t);
         if (!session.Spend({ECurrency::HardCurrency, price}, ESpendCurrencySource::None))
-            return session.Refuse<CHitActivateHyperloopResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
     } else if (t < hyperloop.NextAvailableTime) {
-        return session.Refuse<CHitActivateHyperloopResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     }
     // A window that ran out without a dispatch leaves its task behind, as the client does.
     if (hyperloop.ExpirationTime > 0)
@@ -68,19 +68,19 @@ CHitClaimHyperloopResponse Claim(CRequestContext& context, const CHitClaimHyperl
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     if (!state.Hyperloop || !session.IsPlausibleClientTime(request))
-        return session.Refuse<CHitClaimHyperloopResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CHyperloopDto& hyperloop = *state.Hyperloop;
     const int64_t t = request.ClientTime;
     if (hyperloop.ExpirationTime <= 0 || t > hyperloop.ExpirationTime + ClientTimeToleranceSeconds)
-        return session.Refuse<CHitClaimHyperloopResponse>(EErrorState::InternalHitError);  // no train in the city
+        return session.Refuse(EErrorState::InternalHitError);  // no train in the city
     if (!request.SkipHyperloop) {
         for (const SMaterial& material : hyperloop.CurrentRequirement.Materials)
             if (!session.TakeMaterial(material, ESpendMaterialSource::HyperloopRequirement))
-                return session.Refuse<CHitClaimHyperloopResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
         for (const SMaterial& reward : hyperloop.CurrentRequirement.Reward.Materials)
             if (reward.Id != EMaterialId::None && reward.Value > 0 &&
                 !session.AddMaterial(reward, ESpendMaterialSource::HyperloopReward))
-                return session.Refuse<CHitClaimHyperloopResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
         ++hyperloop.CompletedTaskCount;
         CStoryProgressionCount(session).Add(EStoryProgressionRequirement::DispatchHyperloop, 1);
         Challenges::Count(session, EChallengeId::DispatchHyperloop, 1);

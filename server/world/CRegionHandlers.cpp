@@ -13,13 +13,13 @@ CHitRegionSeenResponse RegionSeen(CRequestContext& context, const CHitRegionSeen
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     if (!state.Progress)
-        return session.Refuse<CHitRegionSeenResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CPlayerDataProgressDto& progress = *state.Progress;
     // Only the region that the continent view shows as new: the highest one open at the level last seen.
     const ERegion available = CConfigStatic::Regions().GetPlayerHighestAvailableRegion(progress.LastSeenLevel);
     if (request.RegionSeen == ERegion::None || request.RegionSeen != available ||
         request.RegionSeen == progress.LastRegionSeen)
-        return session.Refuse<CHitRegionSeenResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CStoryProgressionCount(session).RevealedRegionAfter(progress.LastRegionSeen);
     progress.LastRegionSeen = request.RegionSeen;
 

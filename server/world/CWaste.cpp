@@ -89,20 +89,20 @@ CHitClaimWasteDumpResponse ClaimDump(CRequestContext& context, const CHitClaimWa
     CTransportUserInfoDto& state = session.State();
     if (!state.WasteDumps || !state.Progress || LevelOf(state) < Dumps::RequiredPlayerLevel ||
         !session.IsPlausibleClientTime(request))
-        return session.Refuse<CHitClaimWasteDumpResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     std::vector<CWasteDumpDto>& dumps = state.WasteDumps->Rewards;
     // Rewards are taken in order: only the first that is not claimed yet can be.
     const auto next = std::ranges::find_if(dumps, [](const CWasteDumpDto& dump) { return dump.ClaimTime <= 0; });
     if (next == dumps.end() || request.WasteDumpIndex != next - dumps.begin())
-        return session.Refuse<CHitClaimWasteDumpResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     const CWasteDumpRewardDto& reward = next->Reward;
     if (reward.Material != EMaterialId::None) {
         if (!CWarehouse::HasRoomFor(state, reward.RewardValue) ||
             !session.AddMaterial({reward.Material, reward.RewardValue}, ESpendMaterialSource::ClaimWasteDumps))
-            return session.Refuse<CHitClaimWasteDumpResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
     } else if (reward.CurrencyId != ECurrency::None &&
                !session.Credit({reward.CurrencyId, reward.RewardValue}, ESpendCurrencySource::None)) {
-        return session.Refuse<CHitClaimWasteDumpResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     }
     next->ClaimTime = request.ClientTime;
     ++state.Progress->ClaimedWasteDumpsCount;
@@ -136,23 +136,23 @@ CHitClaimWasteContainerResponse ClaimContainer(CRequestContext& context,
     CTransportUserInfoDto& state = session.State();
     if (!state.WasteContainers || !state.Progress || LevelOf(state) < Containers::RequiredPlayerLevel ||
         !session.IsPlausibleClientTime(request))
-        return session.Refuse<CHitClaimWasteContainerResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     std::vector<CWasteContainerDto>& queue = state.WasteContainers->Containers;
     // Used in order: the number done is the index of the only one that can be claimed.
     const auto done = std::ranges::count_if(queue, [](const CWasteContainerDto& item) { return item.ClaimTime > 0; });
     if (request.ContainerIndex != done || done >= std::ssize(queue))
-        return session.Refuse<CHitClaimWasteContainerResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     CWasteContainerDto& current = queue[size_t(done)];
     if (!request.IsSkipped) {
         if (!PayContainer(session, current))
-            return session.Refuse<CHitClaimWasteContainerResponse>(EErrorState::InternalHitError);
+            return session.Refuse(EErrorState::InternalHitError);
         // As the client decides: an ad-free container is free only where the player's setting allows it.
         const bool canBeFree = CRemoteConfigValues::Get(session.Context().database, session.Player(),
                                                         ERemoteConfigKey::ContainerFreeReward)
                                    .value_or(0) != 0;
         if (CWasteRules::ContainerNeedsAdvert(current.IsAdFree, canBeFree)) {
             if (!UseAdvert(session, EAdType::ContainerReward, request.ClientTime))
-                return session.Refuse<CHitClaimWasteContainerResponse>(EErrorState::InternalHitError);
+                return session.Refuse(EErrorState::InternalHitError);
         }
         ++state.Progress->ClaimedContainersCount;
     }
@@ -170,7 +170,7 @@ CHitClaimWasteContainerResponse ClaimContainer(CRequestContext& context,
 CHitContainerMenuOpenResponse ContainerMenuOpened(CRequestContext& context, const CHitContainerMenuOpenRequest&) {
     CPlayerSession session(context);
     if (LevelOf(session.State()) < Containers::RequiredPlayerLevel)
-        return session.Refuse<CHitContainerMenuOpenResponse>(EErrorState::InternalHitError);
+        return session.Refuse(EErrorState::InternalHitError);
     Challenges::Count(session, EChallengeId::OpenWasteContainer, 1);
     CHitContainerMenuOpenResponse response;
     response.ModifiedData = session.Finish();
