@@ -3,6 +3,7 @@
 
 #include "app/local/LocalServer.h"
 #include "app/options/CommandLine.h"
+#include "engine/ui/CTranslation.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/services/Services.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/window/DeviceLanguage.h"
 #include "platform/window/Window.h"
 
 #include <limits>
@@ -47,6 +49,8 @@ int Play(const SOptions& options) {
     Platform::DataFolder dataFolder(folder);
     if (options.notification >= 0)
         Platform::Services::Current().openedByNotification = static_cast<int>(options.notification);
+    // The first start speaks the device's language when the game ships it.
+    OrvelEngine::CTranslation::SetDeviceLanguage({Platform::DeviceLanguage()});
     Platform::Stage stage;
     Platform::Window window("Brinmoor", *pixels);
     Platform::Assets::Install();

@@ -14,6 +14,7 @@
 
 #include "engine/base/CEvent.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -23,28 +24,21 @@ class CListening {
 public:
     template <class Owner, class Function, class... Args>
     void Add(CEvent<Args...>& event, Owner* owner, Function function) {
-        event.AddListener(owner, std::move(function));
-        added.push_back({&event, owner, [](void* listened, const Tracked& listener) {
-                             static_cast<CEvent<Args...>*>(listened)->RemoveListenersOf(listener);
-                         }});
+        typename CEvent<Args...>::Listener listener(owner, std::move(function));
+        event.AddListener(listener);
+        removals.push_back([&event, listener = std::move(listener)] { event.RemoveListener(listener); });
     }
 
-    bool IsOn() const { return !added.empty(); }
+    bool IsOn() const { return !removals.empty(); }
 
-    /// Takes off every listener that `Add` put on, and any others that their owners added to the same events.
+    /// Takes off every listener that `Add` put on, and only those: what their owners added otherwise stays.
     void Stop() {
-        for (const SAdded& each : std::exchange(added, {}))
-            each.remove(each.event, *each.owner);
+        for (const std::function<void()>& remove : std::exchange(removals, {}))
+            remove();
     }
 
 private:
-    struct SAdded {
-        void* event;
-        const Tracked* owner;
-        void (*remove)(void* event, const Tracked& owner);
-    };
-
-    std::vector<SAdded> added;
+    std::vector<std::function<void()>> removals;
 };
 
 }  // namespace OrvelEngine

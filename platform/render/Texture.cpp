@@ -35,6 +35,12 @@ std::shared_ptr<Texture> Texture::Load(std::string_view, const Value& stored, As
 
 Texture::Texture(Pixels pixels, Sampling sampling) : sampling(sampling), pixels(std::move(pixels)) {}
 
+const Pixels& Texture::GetPixels() const {
+    if (pixelsReleased)
+        throw std::logic_error("the pixels of a texture of content are on the GPU alone, and cannot be read");
+    return pixels;
+}
+
 Pixels& Texture::Edit() {
     if (pixelsReleased)
         throw std::logic_error("the pixels of a texture of content are on the GPU alone, and cannot be edited");

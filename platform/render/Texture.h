@@ -29,8 +29,9 @@ public:
     explicit Texture(Pixels pixels, Sampling sampling = {});
 
     Int2 Size() const { return pixels.size; }
-    /// Without bytes for a `RenderTexture`, and for one whose pixels the GPU alone holds (`KeepsPixels`).
-    const Pixels& GetPixels() const { return pixels; }
+    /// Without bytes for a `RenderTexture`. Throws `std::logic_error` once the GPU alone holds them (`KeepsPixels`),
+    /// for their size would still promise bytes that are gone.
+    const Pixels& GetPixels() const;
     /// The change shows from the next draw on. Do not keep the reference. Throws `std::logic_error` once the pixels
     /// are with the GPU alone.
     Pixels& Edit();

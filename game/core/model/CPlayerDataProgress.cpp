@@ -237,8 +237,13 @@ CPlayerRegionData& CPlayerDataProgressManager::GetRegionData(ServerData::ERegion
     return data->RegionData.try_emplace(region, region).first->second;
 }
 
+void CPlayerDataProgressManager::SubscribeForLevelUp(ILevelUpObserver& observer) {
+    if (std::ranges::find(levelUpObservers, &observer) == levelUpObservers.end())
+        levelUpObservers.push_back(&observer);
+}
+
 void CPlayerDataProgressManager::NotifyOnLevelUp(int pNewLevel) {
-    const std::vector<ILevelUpObserver*> observers(levelUpObservers.begin(), levelUpObservers.end());
+    const std::vector<ILevelUpObserver*> observers = levelUpObservers;
     for (ILevelUpObserver* observer : observers)
         observer->OnLevelUp(pNewLevel);
 }

@@ -14,8 +14,8 @@
 #include "serverdata/protocol/messages/Profile.h"
 
 #include <map>
-#include <set>
 #include <span>
+#include <vector>
 
 namespace Brinmoor {
 
@@ -172,8 +172,9 @@ public:
     /// Creates the entry of a region that has none.
     CPlayerRegionData& GetRegionData(ServerData::ERegion region);
 
-    void SubscribeForLevelUp(ILevelUpObserver& observer) { levelUpObservers.insert(&observer); }
-    void UnsubscribeFromLevelUp(ILevelUpObserver& observer) { levelUpObservers.erase(&observer); }
+    /// Observers hear a level-up in the order in which they subscribed, each once.
+    void SubscribeForLevelUp(ILevelUpObserver& observer);
+    void UnsubscribeFromLevelUp(ILevelUpObserver& observer) { std::erase(levelUpObservers, &observer); }
     /// Observers that subscribe or leave meanwhile do not change who hears this one.
     void NotifyOnLevelUp(int pNewLevel);
 
@@ -234,7 +235,8 @@ private:
     IMaterialsGains* materials = nullptr;
     ILevelClaimPeers* levelClaim = nullptr;
     ITutorialContext* tutorial = nullptr;
-    std::set<ILevelUpObserver*> levelUpObservers;
+    /// In the order of subscribing, not of addresses, so that every run calls them alike.
+    std::vector<ILevelUpObserver*> levelUpObservers;
 };
 
 }  // namespace Brinmoor

@@ -120,8 +120,9 @@ TEST(CListening, StopsWhatItStartedAndNothingElse) {
     CEvent<int> amounts;
     CEvent<> pings;
     CHearer hearer, other;
-    int pinged = 0;
+    int pinged = 0, pingedOutside = 0;
     amounts.AddListener(&other, &CHearer::Hear);
+    pings.AddListener(&hearer, [&pingedOutside] { ++pingedOutside; });
     CListening listening;
     EXPECT_FALSE(listening.IsOn());
     listening.Add(amounts, &hearer, &CHearer::Hear);
@@ -139,6 +140,7 @@ TEST(CListening, StopsWhatItStartedAndNothingElse) {
     EXPECT_EQ(hearer.total, 2);
     EXPECT_EQ(pinged, 1);
     EXPECT_EQ(other.total, 5) << "another owner's listener stays";
+    EXPECT_EQ(pingedOutside, 2) << "so does what the owner added itself";
     listening.Stop();
 
     listening.Add(amounts, &hearer, &CHearer::Hear);

@@ -126,7 +126,7 @@ TEST_F(DrawingTest, ATextureOfContentLetsItsPixelsGoOnceDrawn) {
     EXPECT_EQ(content->GetPixels().bytes.size(), 2u) << "nothing was drawn yet";
 
     EXPECT_THAT(Shot().At({5, 60}), IsColor(green));
-    EXPECT_TRUE(content->GetPixels().bytes.empty());
+    EXPECT_THROW(content->GetPixels(), std::logic_error) << "no reader finds a size without its bytes";
     EXPECT_EQ(content->Size(), Int2(1, 2));
     EXPECT_THROW(content->Edit(), std::logic_error);
 

@@ -5,6 +5,8 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
+#include <array>
+
 namespace Brinmoor {
 namespace {
 
@@ -142,6 +144,23 @@ TEST_F(Progress, ObserversThatLeaveDuringALevelUpStillHearIt) {
     progress.NotifyOnLevelUp(4);
     EXPECT_THAT(first.heard, ElementsAre(4));
     EXPECT_THAT(second.heard, ElementsAre(4));
+}
+
+TEST_F(Progress, ObserversHearALevelUpInTheOrderTheySubscribedWhereverTheyLie) {
+    struct CObserver final : ILevelUpObserver {
+        void OnLevelUp(int) override { order->push_back(name); }
+        std::vector<char>* order = nullptr;
+        char name = 0;
+    };
+    std::vector<char> order;
+    std::array<CObserver, 3> observers;  // subscribed from the highest address down
+    for (size_t i = 0; i < observers.size(); ++i) {
+        observers[i].order = &order;
+        observers[i].name = char('a' + i);
+        progress.SubscribeForLevelUp(observers[observers.size() - 1 - i]);
+    }
+    progress.NotifyOnLevelUp(2);
+    EXPECT_THAT(order, ElementsAre('c', 'b', 'a'));
 }
 
 TEST_F(Progress, ClaimingALevelGrantsItsRewardAtOnceAndTellsTheObserversUnlessARegionOpens) {
