@@ -1,5 +1,6 @@
 #include "app/options/CommandLine.h"
 
+#include "platform/base/Heap.h"
 #include "platform/base/Log.h"
 #include "platform/base/Version.h"
 
@@ -27,6 +28,7 @@ void CommandLine::Add(const std::string& name, bool& flag, const std::string& he
 }
 
 int CommandLine::Run(int argc, char** argv, const std::function<int()>& work) {
+    ReturnLargeBlocksAtOnce();
     try {
         parser->parse(argc, argv);
         return work();

@@ -8,9 +8,9 @@ std::optional<SIpAddress> SIpAddress::Parse(std::string_view text) {
     const std::string copy(text);
     unsigned char bytes[16];
     if (inet_pton(AF_INET, copy.c_str(), bytes) == 1)
-        return SIpAddress{copy, false};
+        return SIpAddress{copy};
     if (inet_pton(AF_INET6, copy.c_str(), bytes) == 1)
-        return SIpAddress{copy, true};
+        return SIpAddress{copy};
     return std::nullopt;
 }
 

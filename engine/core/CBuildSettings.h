@@ -20,11 +20,9 @@ struct SIpAddress {
     static std::optional<SIpAddress> Parse(std::string_view text);
     static SIpAddress Loopback() { return *Parse("127.0.0.1"); }
 
-    bool IsV6() const { return v6; }
     const std::string& ToString() const { return text; }
 
     std::string text;
-    bool v6 = false;
 };
 
 /// A resolved game server.

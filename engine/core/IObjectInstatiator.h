@@ -12,7 +12,6 @@ public:
     virtual ~IObjectInstatiator() = default;
 
     /// Below `parent`, with the template's local pose.
-    virtual Node& InstantiateNode(const Node& original, Node* parent) = 0;
     virtual Component& InstantiateComponent(const Component& original, Node* parent) = 0;
 
     template <std::derived_from<Component> T>
@@ -23,9 +22,6 @@ public:
 
 class CBaseObjectInstantiator final : public IObjectInstatiator {
 public:
-    Node& InstantiateNode(const Node& original, Node* parent) override {
-        return Platform::Instantiate(original, parent);
-    }
     Component& InstantiateComponent(const Component& original, Node* parent) override {
         return Platform::InstantiateComponent(original, parent, nullptr);
     }

@@ -26,7 +26,6 @@ public:
     Platform::Camera* GetCamera() const { return camera.Get(); }
     CRenderInputBase* RenderInput() const { return postProcessStack->RenderInput().get(); }
     const std::shared_ptr<CPostProcessStack>& PostProcessStack() const { return postProcessStack; }
-    bool IsCustomRenderEnabled() const { return customRenderEnabled; }
 
     std::shared_ptr<CPostProcessStack> defaultPostProcessStack;
 

@@ -52,11 +52,6 @@ public:
     /// The elements of that type, in order.
     std::vector<SElement> GetElements(EPostProcessFlareType type) const;
 
-    float GlobalScale() const { return globalScale; }
-    float EdgeScaleMultiplier() const { return edgeScaleMultiplier; }
-    float FadeUpdateSpeed() const { return fadeUpdateSpeed; }
-    Color GlobalTint() const { return globalTint; }
-    LayerMask CollisionMask() const { return collisionMask; }
     const std::vector<SElement>& Elements() const { return elements; }
 
     float globalScale = 1;

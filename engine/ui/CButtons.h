@@ -43,7 +43,6 @@ public:
     void OnPointerUp(PointerEvent& event) override;
 
     bool IsPointerDown() const { return isPointerDown; }
-    void SetIsPointerDown(bool state) { isPointerDown = state; }
 
     Action OnPointerDownAction;
 

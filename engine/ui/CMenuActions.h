@@ -28,7 +28,6 @@ public:
     virtual void Return(std::unique_ptr<CMenuActionBase> self) = 0;
 
     int MenuId() const { return menuId; }
-    void SetMenuId(int id) { menuId = id; }
     virtual std::string ToString() const { return fmt::format("{0}: {1}", "MenuId", menuId); }
 
 protected:

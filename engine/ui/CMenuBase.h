@@ -110,9 +110,6 @@ private:
     /// Drives the strategy once a frame until it is done, then ends the opening or closing.
     Routine RunStrategy(std::shared_ptr<CMenuStrategyBase> strategy, bool opening);
 
-    template <class Part>
-    static std::vector<Ref<IMenuPart>> PartsWith(const std::vector<Ref<IMenuPart>>& parts);
-
     bool useSetActive = false;
     bool setLastSibling = false;
     std::vector<std::shared_ptr<CMenuStrategyBase>> strategies;

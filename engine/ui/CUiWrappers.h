@@ -32,7 +32,6 @@ bool SameFloat(float a, float b);
 
 class CUiGraphicBase {
 public:
-    Node* GameObject() const { return gameObject.Get(); }
     RectTransform* GetRectTransform() const;
 
 protected:

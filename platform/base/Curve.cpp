@@ -77,10 +77,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return Curve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return Curve({{startTime, startValue}, {endTime, endValue}});
-}
-
 float Curve::Evaluate(float time) const {
     if (keys.empty())
         return 0;

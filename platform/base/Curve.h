@@ -37,7 +37,6 @@ public:
 
     static Curve Constant(float value);
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     /// Before the first key and after the last, the value of that key.
     float Evaluate(float time) const;

@@ -107,9 +107,4 @@ bool IsWhiteSpace(char32_t character) {
            IsInCategories(character, UTF8PROC_CATEGORY_ZS, UTF8PROC_CATEGORY_ZP);
 }
 
-bool IsLetterOrDigit(char32_t character) {
-    return IsInCategories(character, UTF8PROC_CATEGORY_LU, UTF8PROC_CATEGORY_LO) ||
-           utf8proc_category(character) == UTF8PROC_CATEGORY_ND;
-}
-
 }  // namespace Platform::Unicode

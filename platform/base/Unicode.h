@@ -29,6 +29,5 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
 bool IsWhiteSpace(char32_t character);
-bool IsLetterOrDigit(char32_t character);
 
 }  // namespace Platform::Unicode

@@ -4,6 +4,8 @@
 #include "platform/render/StoredBytes.h"
 #include "platform/scene/AssetKind.h"
 
+#include <stdexcept>
+
 namespace Platform {
 
 DEFINE_ASSET_KIND(Texture)
@@ -26,14 +28,25 @@ std::shared_ptr<Texture> Texture::Load(std::string_view, const Value& stored, As
     if (pixels.size.x < 1 || pixels.size.y < 1 || pixels.bytes.size() != pixels.BytesPerRow() * pixels.size.y)
         stored.Fail("the pixels do not fit the texture's size");
     const Sampling sampling{FromValue<TextureFilter>(stored.At("filter")), FromValue<TextureWrap>(stored.At("wrap"))};
-    return std::make_shared<Texture>(std::move(pixels), sampling);
+    auto texture = std::make_shared<Texture>(std::move(pixels), sampling);
+    texture->keepsPixels = false;
+    return texture;
 }
 
 Texture::Texture(Pixels pixels, Sampling sampling) : sampling(sampling), pixels(std::move(pixels)) {}
 
 Pixels& Texture::Edit() {
+    if (pixelsReleased)
+        throw std::logic_error("the pixels of a texture of content are on the GPU alone, and cannot be edited");
     uploadedWith.reset();
     return pixels;
+}
+
+void Texture::ReleasePixels() const {
+    if (keepsPixels)
+        return;
+    std::vector<uint8_t>().swap(pixels.bytes);
+    pixelsReleased = true;
 }
 
 }  // namespace Platform

@@ -29,10 +29,14 @@ public:
     explicit Texture(Pixels pixels, Sampling sampling = {});
 
     Int2 Size() const { return pixels.size; }
-    /// Without bytes for a `RenderTexture`.
+    /// Without bytes for a `RenderTexture`, and for one whose pixels the GPU alone holds (`KeepsPixels`).
     const Pixels& GetPixels() const { return pixels; }
-    /// The change shows from the next draw on. Do not keep the reference.
+    /// The change shows from the next draw on. Do not keep the reference. Throws `std::logic_error` once the pixels
+    /// are with the GPU alone.
     Pixels& Edit();
+    /// A texture of content lets its pixels go once they are on the GPU, for nothing reads or edits them again, and
+    /// they would otherwise be kept twice; one that is made at run time keeps them.
+    bool KeepsPixels() const { return keepsPixels; }
 
     Sampling sampling;
 
@@ -43,7 +47,13 @@ protected:
 private:
     friend class GlTextures;
 
-    Pixels pixels;
+    /// Called once the GPU has them.
+    void ReleasePixels() const;
+
+    // Mutable because the upload, which may let the bytes go, works on a texture that is drawn and so const.
+    mutable Pixels pixels;
+    bool keepsPixels = true;
+    mutable bool pixelsReleased = false;
     mutable GlObject object{GlObject::Kind::Texture};
     mutable std::optional<Sampling> uploadedWith;
 };

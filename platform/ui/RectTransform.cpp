@@ -49,14 +49,6 @@ Vec2 RectTransform::AnchoredPosition() const {
     return Vec2(Owner().LocalPosition()) - ReferencePoint();
 }
 
-void RectTransform::SetAnchorMin(Vec2 value) {
-    SetAnchors(value, anchorMax);
-}
-
-void RectTransform::SetAnchorMax(Vec2 value) {
-    SetAnchors(anchorMin, value);
-}
-
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     if (min == anchorMin && max == anchorMax)
         return;

@@ -36,8 +36,6 @@ public:
     Vec2 OffsetMin() const { return AnchoredPosition() - size * pivot; }
     Vec2 OffsetMax() const { return AnchoredPosition() + size * (Vec2(1) - pivot); }
 
-    void SetAnchorMin(Vec2 value);
-    void SetAnchorMax(Vec2 value);
     void SetAnchors(Vec2 min, Vec2 max);
     /// Keeps the anchored position, so the rectangle moves around the node.
     void SetPivot(Vec2 value);

@@ -25,9 +25,7 @@ public:
     float HorizontalNormalizedPosition() { return NormalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float position);
 
-    Vec2 Velocity() const { return velocity; }
     void StopMovement() { velocity = Vec2(0); }
-    bool IsDragging() const { return dragging; }
 
     void OnInitializeDrag(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;

@@ -24,7 +24,6 @@ public:
 
     /// Null takes it away. Fills in the texts at once.
     void SetTranslator(Translator function);
-    bool HasTranslator() const { return static_cast<bool>(translator); }
     std::optional<std::string> Translate(std::string_view key) const;
     /// Fills in again the text of every enabled text with a key.
     void LanguageChanged();

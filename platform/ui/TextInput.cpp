@@ -156,8 +156,4 @@ char32_t TextInput::IntegerFilter(std::u32string_view text, size_t index, char32
     return added == U'-' && index == 0 && (text.empty() || text.front() != U'-') ? added : 0;
 }
 
-char32_t TextInput::AlphanumericFilter(std::u32string_view, size_t, char32_t added) {
-    return Unicode::IsLetterOrDigit(added) ? added : 0;
-}
-
 }  // namespace Platform

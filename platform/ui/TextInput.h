@@ -33,8 +33,6 @@ public:
 
     /// Digits only, with a minus sign in front.
     static char32_t IntegerFilter(std::u32string_view text, size_t index, char32_t added);
-    /// Letters and digits only.
-    static char32_t AlphanumericFilter(std::u32string_view text, size_t index, char32_t added);
 
     Signal<const std::string&> Changed;
     /// Typing ended with Enter.

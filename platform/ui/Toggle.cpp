@@ -75,13 +75,6 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return found == toggles.end() ? nullptr : *found;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    const bool allowed = std::exchange(allowSwitchOff, true);
-    for (Toggle* const toggle : std::vector(toggles))
-        notify ? toggle->SetIsOn(false) : toggle->SetIsOnWithoutNotify(false);
-    allowSwitchOff = allowed;
-}
-
 void ToggleGroup::OnStart() {
     if (!allowSwitchOff && !AnyTogglesOn() && !toggles.empty())
         toggles.front()->SetIsOn(true);

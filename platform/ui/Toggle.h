@@ -44,7 +44,6 @@ public:
     /// The first that is on, or null.
     Toggle* ActiveToggle() const;
     bool AnyTogglesOn() const { return ActiveToggle() != nullptr; }
-    void SetAllTogglesOff(bool notify = true);
     std::span<Toggle* const> Toggles() const { return toggles; }
 
     bool allowSwitchOff = false;

@@ -5,8 +5,7 @@
 namespace ServerData {
 
 CBufferManager::CBufferManager(int maxBufferBlock)
-    : blockCount(maxBufferBlock),
-      BufferBlock(std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(maxBufferBlock) *
+    : BufferBlock(std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(maxBufferBlock) *
                                                             CSettings::BUFFER_BLOCK_SIZE)) {
     for (int block = 0; block < maxBufferBlock; ++block)
         freeIndexPool.push_back(block * CSettings::BUFFER_BLOCK_SIZE);

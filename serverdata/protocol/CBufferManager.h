@@ -22,12 +22,10 @@ public:
     std::optional<int> GetFreeIndex(Duration limit);
     void FreeBuffer(int offset);
 
-    int BlockCount() const { return blockCount; }
     int FreeCount() const;
     uint8_t* Buffer() { return BufferBlock.get(); }
 
 private:
-    int blockCount;
     std::unique_ptr<uint8_t[]> BufferBlock;
     std::vector<int> freeIndexPool;
     mutable std::mutex mutex;

@@ -23,7 +23,6 @@ public:
 
     /// Inside the city, never closed, not refused by the city's building mask, and not on a plot still for sale.
     bool IsOpen(SInt2 cell) const;
-    bool IsRoad(SInt2 cell) const { return roads.contains(cell); }
     /// Open, and neither road nor building.
     bool IsFree(SInt2 cell) const;
     /// Every cell of the footprint is free. A size below one cell either way passes.

@@ -2,6 +2,7 @@
 
 #include "app/local/LocalServer.h"
 #include "engine/ui/CTranslation.h"
+#include "game/core/camera/CInputController.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
@@ -114,6 +115,15 @@ double ResidentMegabytes() {
 
 double MillisecondsSince(steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
+}
+
+/// A card that closes on a tap anywhere, or a list that closes on a tap beside it, listens to the left button through
+/// the game's input rather than through anything on the screen that a press would reach.
+bool GameTakesTapsAnywhere() {
+    for (Brinmoor::CInputController* input : Stage::Current().Get<Scenes>().FindAll<Brinmoor::CInputController>())
+        if (input->IsListenedTo(Brinmoor::EInputKey::LeftMouseButton))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -423,6 +433,16 @@ void Driver::Monkey(const JourneyStep& step) {
         if (tappable.empty()) {
             if (lockedFor >= lockedSeconds)
                 throw JourneyError(step.line, fmt::format("the input stayed locked for {} s", lockedSeconds));
+            // A card that closes on a tap anywhere shows nothing to press. Such a tap is tried while the monkey
+            // waits, and is no step of its own: a screen that it does not free still counts as locked.
+            if (GameTakesTapsAnywhere()) {
+                const Int2 size = Screen::Current().Size();
+                const Vec2 place(static_cast<float>(pick(static_cast<size_t>(size.x))) + 0.5f,
+                                 static_cast<float>(pick(static_cast<size_t>(size.y))) + 0.5f);
+                monkeying = true;
+                TapAt({.path = "anywhere", .area = {place - Vec2(0.5f), Vec2(1)}});
+                monkeying = false;
+            }
             lockedFor += 0.5;
             RunSeconds(0.5);
             continue;

@@ -13,16 +13,16 @@ DEFINE_COMPONENT(CContractsMainMenuButton)
 
 void CContractsMainMenuButton::SetVisible(bool state) {
     CVariableUIElement::SetVisible(state);
-    if (playerDataContractsManager && state && !std::exchange(listening, true))
-        playerDataContractsManager->OnContractChanged.AddListener(this, &CContractsMainMenuButton::OnContractChanged);
-    if (playerDataContractsManager && !state && std::exchange(listening, false))
-        playerDataContractsManager->OnContractChanged.RemoveListenersOf(*this);
+    if (playerDataContractsManager && state && !listening.IsOn())
+        listening.Add(playerDataContractsManager->OnContractChanged, this,
+                      &CContractsMainMenuButton::OnContractChanged);
+    else if (!state)
+        listening.Stop();
     RefreshMarker();
 }
 
 void CContractsMainMenuButton::OnDestroy() {
-    if (playerDataContractsManager && std::exchange(listening, false))
-        playerDataContractsManager->OnContractChanged.RemoveListenersOf(*this);
+    listening.Stop();
     CVariableUIElement::OnDestroy();
 }
 

@@ -3,6 +3,7 @@
 /// element itself, so that it knows when it is hidden: a hidden button counts nothing ready and listens to nothing.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/ui/overlays/CVariableUIController.h"
 
@@ -40,7 +41,7 @@ private:
               newMarkerHolder, claimMarkerHolder)
 
     CPlayerDataContractsManager* playerDataContractsManager = nullptr;
-    bool listening = false;
+    OrvelEngine::CListening listening;
 };
 
 }  // namespace Brinmoor

@@ -13,7 +13,6 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"

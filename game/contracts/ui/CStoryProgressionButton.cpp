@@ -56,18 +56,14 @@ bool CStoryProgressionNotification::IsWaving() const {
 }
 
 void CStoryProgressionNotification::SetText() {
-    if (const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance())
-        notificationText->SetText(translation->GetText("StoryProgressionMenu.PopUpNotification").value_or(""));
-    if (notificationBg && Owner().IsActive()) {
-        fitting.Stop();
-        fitting = Start(FitBackground());
-    }
-}
-
-Routine CStoryProgressionNotification::FitBackground() {
-    co_await NextFrame{};
-    co_await NextFrame{};
-    notificationBg->SetSize(0, notificationText->TargetText()->PreferredSize().x + backgroundMargin);
+    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
+    if (!translation)
+        return;
+    std::string text = translation->GetText("StoryProgressionMenu.PopUpNotification").value_or("");
+    if (notificationBg)
+        SetBubbleText(*notificationText, *notificationBg, std::move(text), backgroundMargin);
+    else
+        notificationText->SetText(std::move(text));
 }
 
 void CStoryProgressionNotification::Show(bool state) {

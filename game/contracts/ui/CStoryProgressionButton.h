@@ -33,8 +33,7 @@ class CTextWave;
 class CVariableUIElement;
 
 /// The speech bubble beside the button, whose letters wave while it is up. It unfolds sideways first and then
-/// upwards, and folds away the other way round. Its background follows the text's width, so that a longer
-/// translation still sits inside it.
+/// upwards, and folds away the other way round, and its background follows the text's width.
 class CStoryProgressionNotification final : public Platform::Component {
 public:
     /// What the text's width leaves to the bubble's rounded ends.
@@ -54,8 +53,6 @@ protected:
 private:
     void Animate(bool state);
     void SetText();
-    /// The text's preferred width is known once its layout has run, which it does on a later frame.
-    Platform::Routine FitBackground();
 
     /// Switches the bubble and its wave on or off at once.
     void Show(bool state);
@@ -66,7 +63,6 @@ private:
 
     std::function<bool()> shouldNotify;
     Platform::RectTransform* notificationBg = nullptr;
-    Platform::RoutineHandle fitting;
     Platform::Tween showTween;
     bool notificationActive = false;
     bool inited = false;

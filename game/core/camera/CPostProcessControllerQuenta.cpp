@@ -45,6 +45,7 @@ void CPostProcessFreezedRenderer::Init(OrvelEngine::CPostProcessController& cont
 
 void CPostProcessFreezedRenderer::Cleanup() {
     CRenderTexture::ReleaseTemporary(freezedRenderSource);
+    stillPending = false;
     composeBlurredTextureMaterial = nullptr;
     if (defaultBlur) {
         defaultBlur->DoCleanup();
@@ -82,9 +83,9 @@ void CPostProcessFreezedRenderer::Freeze(bool doBlend) {
             const Int2 size = Screen::Current().Size();
             freezedRenderSource = CRenderTexture::GetTemporary(size.x, size.y, 24);
         }
-        postProcessController->CustomRender(allLayers, freezedRenderSource);
-        std::shared_ptr<RenderTexture> unused;
-        Blur().Apply(freezedRenderSource, unused);
+        // The world is drawn into the still with the frame's drawing, just before the camera's own view
+        // (`TakeStill`): drawing it here would make the frame's logic wait until the whole view is painted.
+        stillPending = true;
         savedRenderMaskBeforeRendererFreezed = camera.cullingMask;
     }
     if (freezedRendererBlendIn.IsRunning() && doBlend)
@@ -99,6 +100,15 @@ void CPostProcessFreezedRenderer::Freeze(bool doBlend) {
         return;
     }
     freezedRendererBlendIn = postProcessController->Start(Blend(1));
+}
+
+void CPostProcessFreezedRenderer::TakeStill() {
+    if (!stillPending || !freezedRenderSource)
+        return;
+    stillPending = false;
+    postProcessController->CustomRender(allLayers, freezedRenderSource);
+    std::shared_ptr<RenderTexture> unused;
+    Blur().Apply(freezedRenderSource, unused);
 }
 
 void CPostProcessFreezedRenderer::Unfreeze(bool doBlend) {
@@ -125,6 +135,7 @@ void CPostProcessFreezedRenderer::OnBlendedIn() {
 
 void CPostProcessFreezedRenderer::OnBlendedOut() {
     CRenderTexture::ReleaseTemporary(freezedRenderSource);
+    stillPending = false;
     freezedRendererBlendOut = {};
 }
 
@@ -199,6 +210,8 @@ void CPostProcessControllerQuenta::OnGameModeChanged(EGameMode mode) {
 }
 
 void CPostProcessControllerQuenta::OnBeforeRender() {
+    if (!customRenderEnabled)
+        freezedRenderer.TakeStill();
     if (customRenderEnabled || freezedRenderer.IsRendererFreezed())
         return;  // the camera draws straight to the screen
     if (planarReflections)

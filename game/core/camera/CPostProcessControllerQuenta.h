@@ -35,6 +35,9 @@ public:
     void Init(OrvelEngine::CPostProcessController& controller);
     void Cleanup();
     void SetFreezeRenderer(bool state, bool doBlend);
+    /// Draws the world into the still and blurs it, once per freeze, at the first drawing of the camera after it:
+    /// before the camera draws its own view, so that the still is there when the frame lays it over the screen.
+    void TakeStill();
     /// Lays the blurred still over the screen at its opacity.
     void DrawFreezed();
 
@@ -59,6 +62,8 @@ private:
     Platform::RoutineHandle freezedRendererBlendIn;
     Platform::RoutineHandle freezedRendererBlendOut;
     float freezedRendererAlpha = 0;
+    /// The still's texture is held but the world is not drawn into it yet; the camera's next drawing does that.
+    bool stillPending = false;
 
     static const Platform::ShaderName composeMaterialAlphaHash;
 };

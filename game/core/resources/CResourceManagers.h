@@ -53,6 +53,5 @@ namespace Brinmoor {
     class Manager : public OrvelEngine::CResourceManagerBase<Key, Asset> {};
 RESOURCE_TABLES(DECLARE_RESOURCE_MANAGER)
 #undef DECLARE_RESOURCE_MANAGER
-// TODO(traffic): the city's own vehicles of one traffic type, the enviro table's query.
 
 }  // namespace Brinmoor

@@ -92,7 +92,7 @@ public:
     // TODO(services): OpenSaveProgressMenu, OpenOfferwallMenu and the promo-code menus
     // TODO(pass): OpenWelcomeRewards and OpenRateUsMenu
     // TODO(events): OpenLuckyWheel, OpenWeekendEvent and OpenLiveEventLeaderboardRewards
-    // TODO(core): OpenMessageMenu, for the inbox's messages
+    // TODO(pass): OpenMessageMenu, for the inbox's messages
     // TODO(hyperloop): OpenHyperloopSkipMenu
 
 protected:

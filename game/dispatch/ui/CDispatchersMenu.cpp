@@ -787,14 +787,13 @@ void CDispatchersMenuButton::OnEnable() {
             countdown->Init([](int64_t left) { return SOrvelTimeSpan(std::max<int64_t>(left, 0)).GetTime(); }, {},
                             {this, [this] { SetAppearance(); }});
     }
-    if (!std::exchange(listening, true))
-        dispatchers->OnChange.AddListener(this, &CDispatchersMenuButton::OnChange);
+    if (!listening.IsOn())
+        listening.Add(dispatchers->OnChange, this, &CDispatchersMenuButton::OnChange);
     SetAppearance();
 }
 
 void CDispatchersMenuButton::OnDisable() {
-    if (std::exchange(listening, false))
-        dispatchers->OnChange.RemoveListenersOf(*this);
+    listening.Stop();
 }
 
 void CDispatchersMenuButton::OnChange(CPlayerDataDispatcherDecorator&, const SDispatcherItemPrototype&) {

@@ -4,6 +4,7 @@
 /// speed-up or a collection. The HUD button that opens it shows how many dispatchers are out and when the next is back.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "engine/core/IMenuPart.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/dispatch/model/data/CPlayerDataDispatchers.h"
@@ -320,7 +321,7 @@ private:
     CPlayerDataDispatchersManager* dispatchers = nullptr;
     CMenuManagerGlobal* menus = nullptr;
     bool hooked = false;
-    bool listening = false;
+    OrvelEngine::CListening listening;
 };
 
 /// Opens the dispatchers menu, brings the first row of the material into view and points at the collect buttons

@@ -110,10 +110,7 @@ OrvelEngine::CMenuBase& CNeedMoreResourcesMenu::Init(OrvelEngine::CMenuManagerBa
 
 void CNeedMoreResourcesMenu::OnDestroy() {
     OnJumpToFactoryClicked.RemoveAllListeners();
-    if (listening) {
-        materials->OnMaterialChanged.RemoveListenersOf(*this);
-        currencies->OnChangeSpecificOf(ECurrency::HardCurrency).RemoveListenersOf(*this);
-    }
+    listening.Stop();
     CMenuQuentaBase::OnDestroy();
 }
 
@@ -271,9 +268,13 @@ void CNeedMoreResourcesMenu::SetGoToBuildingButton() {
                    .value_or(std::string());
         targetBuildingData = CTargetBuilding{false, missingMaterial};
     } else if (factory || worldBuilding) {
+        // Open to the player is the building itself, which a story contract unlocks, not merely its region: the
+        // steelworks of the first region stays shut long after the story first asks for steel, which the smelter
+        // makes meanwhile.
         const bool worldOpen =
             worldBuilding &&
-            progress->Level() >= CConfigStatic::Regions().GetRegion(worldBuilding->Region).RequiredPlayerLevel;
+            progress->Level() >= CConfigStatic::Regions().GetRegion(worldBuilding->Region).RequiredPlayerLevel &&
+            !materials->IsWorldBuildingLocked(worldBuilding->Id);
         const bool ticketWaits = factories && factories->IsMaterialReady(missingMaterial);
         if (factory && (!worldOpen || ticketWaits)) {
             if (resources)
@@ -295,20 +296,16 @@ void CNeedMoreResourcesMenu::SetGoToBuildingButton() {
 
 void CNeedMoreResourcesMenu::MenuOpenEnd() {
     CMenuQuentaBase::MenuOpenEnd();
-    if (!std::exchange(listening, true)) {
-        materials->OnMaterialChanged.AddListener(this, &CNeedMoreResourcesMenu::CheckMaterialValue);
-        currencies->OnChangeSpecificOf(ECurrency::HardCurrency).AddListener(this, [this](int, CParticleSource) {
-            CheckHcValue();
-        });
+    if (!listening.IsOn()) {
+        listening.Add(materials->OnMaterialChanged, this, &CNeedMoreResourcesMenu::CheckMaterialValue);
+        listening.Add(currencies->OnChangeSpecificOf(ECurrency::HardCurrency), this,
+                      [this](int, CParticleSource) { CheckHcValue(); });
     }
 }
 
 void CNeedMoreResourcesMenu::MenuCloseStart() {
     CMenuQuentaBase::MenuCloseStart();
-    if (std::exchange(listening, false)) {
-        materials->OnMaterialChanged.RemoveListenersOf(*this);
-        currencies->OnChangeSpecificOf(ECurrency::HardCurrency).RemoveListenersOf(*this);
-    }
+    listening.Stop();
 }
 
 void CNeedMoreResourcesMenu::CheckMaterialValue(const CPlayerDataMaterialsManager::CMaterialChangeData& change) {

@@ -4,7 +4,7 @@
 /// It follows the stock while it is open, so that the amount shown and the price paid stay one.
 #pragma once
 
-#include "engine/base/CEvent.h"
+#include "engine/base/CListening.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/tutorial/CGoToHandlerBase.h"
@@ -136,7 +136,7 @@ private:
     bool hasEnoughHc = false;
     Platform::Color affordablePriceColor = Platform::Color::white;
     bool isProcessingAction = false;
-    bool listening = false;
+    OrvelEngine::CListening listening;
     std::optional<CTargetBuilding> targetBuildingData;
 };
 

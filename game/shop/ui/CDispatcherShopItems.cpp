@@ -127,19 +127,19 @@ void CDispatcherPermanentShopItem::Init() {
 
 void CDispatcherPermanentShopItem::Dispose() {
     buyButton->Clicked.RemoveAllOf(*this);
-    if (std::exchange(listening, false)) {
-        progress->OnLevelChanged.RemoveListenersOf(*this);
+    if (listening.IsOn()) {
+        listening.Stop();
         priceDisplay->UnregisterRefresh();
     }
 }
 
 void CDispatcherPermanentShopItem::SetActive(bool state) {
     CDispatcherShopItemBase::SetActive(state);
-    if (state && !std::exchange(listening, true)) {
-        progress->OnLevelChanged.AddListener(this, &CDispatcherPermanentShopItem::OnLevelChanged);
+    if (state && !listening.IsOn()) {
+        listening.Add(progress->OnLevelChanged, this, &CDispatcherPermanentShopItem::OnLevelChanged);
         priceDisplay->RegisterRefresh();
-    } else if (!state && std::exchange(listening, false)) {
-        progress->OnLevelChanged.RemoveListenersOf(*this);
+    } else if (!state && listening.IsOn()) {
+        listening.Stop();
         priceDisplay->UnregisterRefresh();
     }
     SetMarker(state);
@@ -254,16 +254,15 @@ void CDispatcherPermanentShopPack::Init() {
 
 void CDispatcherPermanentShopPack::Dispose() {
     buyButton->Clicked.RemoveAllOf(*this);
-    if (std::exchange(listening, false))
-        progress->OnLevelChanged.RemoveListenersOf(*this);
+    listening.Stop();
 }
 
 void CDispatcherPermanentShopPack::SetActive(bool state) {
     CDispatcherShopItemBase::SetActive(state);
-    if (state && !std::exchange(listening, true))
-        progress->OnLevelChanged.AddListener(this, &CDispatcherPermanentShopPack::OnLevelChanged);
-    else if (!state && std::exchange(listening, false))
-        progress->OnLevelChanged.RemoveListenersOf(*this);
+    if (state && !listening.IsOn())
+        listening.Add(progress->OnLevelChanged, this, &CDispatcherPermanentShopPack::OnLevelChanged);
+    else if (!state)
+        listening.Stop();
     SetMarker(state);
 }
 
@@ -359,23 +358,16 @@ void CDispatcherForAdShopItem::Init() {
 
 void CDispatcherForAdShopItem::Dispose() {
     buyButton->Clicked.RemoveAllOf(*this);
-    if (std::exchange(listening, false)) {
-        adsData->OnAdsChange.RemoveListenersOf(*this);
-        if (ads)
-            ads->OnAdReady.RemoveListenersOf(*this);
-    }
+    listening.Stop();
 }
 
 void CDispatcherForAdShopItem::SetActive(bool state) {
-    if (state && !std::exchange(listening, true)) {
-        adsData->OnAdsChange.AddListener(this, &CDispatcherForAdShopItem::OnAdsChanged);
+    if (state && !listening.IsOn()) {
+        listening.Add(adsData->OnAdsChange, this, &CDispatcherForAdShopItem::OnAdsChanged);
         if (ads)
-            ads->OnAdReady.AddListener(this, [this](SAdReadyData) { Set(false); });
-    } else if (!state && std::exchange(listening, false)) {
-        adsData->OnAdsChange.RemoveListenersOf(*this);
-        if (ads)
-            ads->OnAdReady.RemoveListenersOf(*this);
-    }
+            listening.Add(ads->OnAdReady, this, [this](SAdReadyData) { Set(false); });
+    } else if (!state)
+        listening.Stop();
     CDispatcherShopItemBase::SetActive(state);
     countdown->SetActive(state);
     if (!state)

@@ -4,6 +4,7 @@
 /// their report to the server are the dispatchers manager's; a card shows, asks, confirms and celebrates.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/shop/ui/CDispatcherShopItemBase.h"
 #include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/Products.h"
@@ -75,7 +76,7 @@ private:
     ServerData::EDispatcher id = ServerData::EDispatcher::None;
     ServerData::EProductId productId = ServerData::EProductId::None;
     int requiredLevel = 0;
-    bool listening = false;
+    OrvelEngine::CListening listening;
 };
 
 /// The next permanent dispatcher with a sum of hard currency, for real money.
@@ -114,7 +115,7 @@ private:
     ServerData::EDispatcher dispatcherId = ServerData::EDispatcher::None;
     ServerData::SCurrency currencyReward{};
     bool boughtIt = false;
-    bool listening = false;
+    OrvelEngine::CListening listening;
 };
 
 /// Jacob for an hour, for one rewarded advert.
@@ -152,7 +153,7 @@ private:
 
     CMainMenu* mainMenu = nullptr;
     ServerData::EDispatcher id = ServerData::EDispatcher::Jacob;
-    bool listening = false;
+    OrvelEngine::CListening listening;
 };
 
 /// Caroline, Maurice and Oliver together, for real money.

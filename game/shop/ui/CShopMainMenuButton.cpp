@@ -42,13 +42,13 @@ void CShopMainMenuButton::Init() {
     btn->Clicked.Add(this, &CShopMainMenuButton::OnClick);
     if (icon)
         icon->Init();
-    if (!std::exchange(subscribed, true)) {
-        store->OnSpecialOffersChanged.AddListener(this, &CShopMainMenuButton::Refresh);
-        store->OnScrewBoxStateChanged.AddListener(this, &CShopMainMenuButton::Refresh);
-        dailyDeals->OnDealSynced.AddListener(this, &CShopMainMenuButton::Refresh);
-        progress->OnSeenLevelChanged.AddListener(this, [this](int) { Refresh(); });
-        currencies->OnChange.AddListener(this, &CShopMainMenuButton::Refresh);
-        refresh->OnNewDataLoaded.AddListener(this, &CShopMainMenuButton::Refresh);
+    if (!listening.IsOn()) {
+        listening.Add(store->OnSpecialOffersChanged, this, &CShopMainMenuButton::Refresh);
+        listening.Add(store->OnScrewBoxStateChanged, this, &CShopMainMenuButton::Refresh);
+        listening.Add(dailyDeals->OnDealSynced, this, &CShopMainMenuButton::Refresh);
+        listening.Add(progress->OnSeenLevelChanged, this, [this](int) { Refresh(); });
+        listening.Add(currencies->OnChange, this, &CShopMainMenuButton::Refresh);
+        listening.Add(refresh->OnNewDataLoaded, this, &CShopMainMenuButton::Refresh);
     }
     Refresh();
 }
@@ -56,14 +56,7 @@ void CShopMainMenuButton::Init() {
 void CShopMainMenuButton::Dispose() {
     if (btn)
         btn->Clicked.RemoveAllOf(*this);
-    if (!std::exchange(subscribed, false))
-        return;
-    store->OnSpecialOffersChanged.RemoveListenersOf(*this);
-    store->OnScrewBoxStateChanged.RemoveListenersOf(*this);
-    dailyDeals->OnDealSynced.RemoveListenersOf(*this);
-    progress->OnSeenLevelChanged.RemoveListenersOf(*this);
-    currencies->OnChange.RemoveListenersOf(*this);
-    refresh->OnNewDataLoaded.RemoveListenersOf(*this);
+    listening.Stop();
 }
 
 int CShopMainMenuButton::MarkerValue() const {

@@ -3,6 +3,7 @@
 /// the first train.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "platform/scene/Component.h"
 
@@ -53,7 +54,7 @@ private:
     CPlayerDataCurrencyManager* currencies = nullptr;
     Platform::Button* btn = nullptr;
     CUiMarker* marker = nullptr;
-    bool subscribed = false;
+    OrvelEngine::CListening listening;
 };
 
 }  // namespace Brinmoor

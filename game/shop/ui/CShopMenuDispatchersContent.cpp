@@ -42,8 +42,7 @@ void CShopMenuDispatchersContent::Init(CTabMenuBase& menu) {
 }
 
 void CShopMenuDispatchersContent::OnDestroy() {
-    if (std::exchange(subscribed, false) && dispatchers)
-        dispatchers->OnChange.RemoveListenersOf(*this);
+    listening.Stop();
     for (const Ref<CDispatcherShopItemBase>& item : temporaryItems)
         if (item)
             item->Dispose();
@@ -60,8 +59,7 @@ void CShopMenuDispatchersContent::SetActive(bool state) {
         item->SetActive(state);
     scrollRect->SetEnabled(state);
     if (!state) {
-        if (std::exchange(subscribed, false))
-            dispatchers->OnChange.RemoveListenersOf(*this);
+        listening.Stop();
         return;
     }
     UpdateLayout(true);
@@ -69,8 +67,8 @@ void CShopMenuDispatchersContent::SetActive(bool state) {
     for (CDispatcherShopItemBase* item : FixedOrder())
         if (item->ShouldBeVisible())
             item->AnimateFadeIn(index++);
-    if (!std::exchange(subscribed, true))
-        dispatchers->OnChange.AddListener(this, &CShopMenuDispatchersContent::OnDispatchersChanged);
+    if (!listening.IsOn())
+        listening.Add(dispatchers->OnChange, this, &CShopMenuDispatchersContent::OnDispatchersChanged);
 }
 
 bool CShopMenuDispatchersContent::WillLayoutShift() const {

@@ -3,6 +3,7 @@
 /// given dispatchers.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 #include "serverdata/config/ids/Dispatchers.h"
 
@@ -58,7 +59,7 @@ private:
 
     CPlayerDataDispatchersManager* dispatchers = nullptr;
     std::vector<CDispatcherShopItemBase*> itemsOrder;
-    bool subscribed = false;
+    OrvelEngine::CListening listening;
 };
 
 }  // namespace Brinmoor

@@ -34,19 +34,14 @@ void CShopMenuMarkersController::Construct(CMainMenu* hud, CPlayerDataStoreManag
 }
 
 void CShopMenuMarkersController::SetActive(bool state) {
-    if (state && !std::exchange(subscribed, true)) {
-        store->OnSpecialOffersChanged.AddListener(this, &CShopMenuMarkersController::Refresh);
-        store->OnScrewBoxStateChanged.AddListener(this, &CShopMenuMarkersController::Refresh);
-        dailyDeals->OnDealSynced.AddListener(this, &CShopMenuMarkersController::Refresh);
-        progress->OnSeenLevelChanged.AddListener(this, [this](int) { Refresh(); });
-        currencies->OnChange.AddListener(this, &CShopMenuMarkersController::Refresh);
-    } else if (!state && std::exchange(subscribed, false)) {
-        store->OnSpecialOffersChanged.RemoveListenersOf(*this);
-        store->OnScrewBoxStateChanged.RemoveListenersOf(*this);
-        dailyDeals->OnDealSynced.RemoveListenersOf(*this);
-        progress->OnSeenLevelChanged.RemoveListenersOf(*this);
-        currencies->OnChange.RemoveListenersOf(*this);
-    }
+    if (state && !listening.IsOn()) {
+        listening.Add(store->OnSpecialOffersChanged, this, &CShopMenuMarkersController::Refresh);
+        listening.Add(store->OnScrewBoxStateChanged, this, &CShopMenuMarkersController::Refresh);
+        listening.Add(dailyDeals->OnDealSynced, this, &CShopMenuMarkersController::Refresh);
+        listening.Add(progress->OnSeenLevelChanged, this, [this](int) { Refresh(); });
+        listening.Add(currencies->OnChange, this, &CShopMenuMarkersController::Refresh);
+    } else if (!state)
+        listening.Stop();
     SetMarkers(state);
 }
 

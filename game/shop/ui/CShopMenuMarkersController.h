@@ -3,6 +3,7 @@
 /// offers. Outside the opening-to-closing span it listens to nothing and shows nothing.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "platform/scene/Component.h"
 
 namespace Brinmoor {
@@ -59,7 +60,7 @@ private:
     CUiMarker* dispatcherMarker = nullptr;
     CUiMarker* specialOffersMarker = nullptr;
     bool active = false;
-    bool subscribed = false;
+    OrvelEngine::CListening listening;
 };
 
 }  // namespace Brinmoor

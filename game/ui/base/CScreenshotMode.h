@@ -49,7 +49,6 @@ public:
 class CScreenshotModeController {
 public:
     std::vector<Platform::Ref<CScreenshotModeTag>>& Tags() { return tags; }
-    bool DoUpdate() const { return doUpdate; }
     /// Asks for the switches to be read again, as after they were edited while the game runs.
     void SetDoUpdate(bool state) { doUpdate = state; }
     /// There are no switches to read: nothing is ever hidden.

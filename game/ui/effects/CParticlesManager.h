@@ -83,7 +83,6 @@ public:
     void ShowNumber(std::string_view text, Platform::Vec3 worldPosition);
     /// The story-contract intro hides the flights.
     void SetParticlesVisible(bool state);
-    int PopUpNumbersMade() const { return static_cast<int>(popUpNumbersPool.size()); }
 
     std::vector<SParticleModule> modules;
     Platform::OptionalRef<Platform::Text> popUpNumberTemplate;

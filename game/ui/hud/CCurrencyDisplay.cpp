@@ -198,9 +198,9 @@ void CHardCurrencyDisplay::UpdateValue(int difference, CParticleSource particleS
 void CCurrencyDisplay::OnButtonClick() {
     switch (type) {
     case ECurrency::SoftKey:
-    case ECurrency::HardKey:
+    case ECurrency::HardKey: NotBuiltYet("shop's vehicles tab"); break;
     case ECurrency::HardCurrency:
-    case ECurrency::SoftCurrency: NotBuiltYet("shop menu"); break;
+    case ECurrency::SoftCurrency: NotBuiltYet("shop's currency tab"); break;
     default: break;
     }
 }

@@ -74,11 +74,9 @@ void CKeysCurrencyDisplay::OnDestroy() {
 
 void CKeysCurrencyDisplay::ShowText() {
     if (const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
-        notificationText->SetText(
-            translation->GetText("ShopMenu.Vehicles.GetMoreNotification").value_or(std::string()));
-    // The bubble fits its text.
-    const float width = notificationText->TargetText()->PreferredSize().x + bubbleMargin;
-    RectTransform::Of(*notificationBg).SetSize(0, width);
+        SetBubbleText(*notificationText, RectTransform::Of(*notificationBg),
+                      translation->GetText("ShopMenu.Vehicles.GetMoreNotification").value_or(std::string()),
+                      bubbleMargin);
 }
 
 int64_t& CKeysCurrencyDisplay::LastBoxNotificationTime() {

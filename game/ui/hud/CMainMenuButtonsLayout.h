@@ -47,7 +47,6 @@ public:
         void SetVisible(bool state);
         void SetInteractable(bool state);
         bool IsRunning() const { return tween.IsActive(); }
-        int Hiders() const { return hiders; }
 
     private:
         void OnMoved(bool hidden);

@@ -81,7 +81,6 @@ public:
     void EmitParticlesFromWarehouseToFactory(const CMaterialChangeData& data, float emitDuration, float moveSpeedMod);
     /// When the menu that they fly to closes: what still flies fades out at once.
     void BlendOutEmittingParticlesFromWarehouse();
-    int OutgoingFlights() const { return static_cast<int>(activeModulesEmittingFromWarehouse.size()); }
 
     /// While the widget is out, the side bar shows the gains of materials.
     void OnHidden() override;

@@ -108,7 +108,7 @@ void CCurrencyExchangeMenu::GoToShop() {
         QueuCloseThisMenu();
     else
         KillMenu();
-    NotBuiltYet("shop menu");
+    NotBuiltYet("shop's currency tab");
 }
 
 }  // namespace Brinmoor

@@ -90,7 +90,6 @@ public:
     bool CanShowAd();
 
     int64_t RemainingTime() const;
-    const std::optional<SSkipMenuInputData>& InputData() const { return inputData; }
 
 protected:
     void MenuCloseStart() override;

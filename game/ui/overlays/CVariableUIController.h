@@ -31,7 +31,6 @@ public:
     virtual void SetVisible(bool state);
 
     bool IsVisible = false;
-    int HiddenOverride() const { return hiddenOverride; }
 
 private:
     bool InMask(EGameMode mode) const;

@@ -50,7 +50,6 @@ public:
     void SetRateUsTalking(bool state);
 
     const std::shared_ptr<Platform::RenderTexture>& RenderTexture() const { return renderTexture; }
-    EAnimaModelId CurrentModel() const { return currentModel; }
 
 private:
     void SetModelActive(EAnimaModelId id, bool state);

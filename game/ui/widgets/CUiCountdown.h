@@ -35,8 +35,6 @@ public:
     /// Writes only a text that differs from the one shown.
     void SetText(const std::string& value);
 
-    int64_t TargetTime() const { return targetTime; }
-
 private:
     void OnUpdate() override;
     void UpdateWith(int64_t secondsLeft);

@@ -47,7 +47,6 @@ public:
     void OverrideHide(bool hide);
 
     bool IsInUse() const { return isInUse; }
-    EUiMarkerType MarkerType() const { return markerType; }
     bool IsMaskable() const { return maskable; }
 
     Platform::Ref<Platform::Text> textValue;

@@ -79,7 +79,6 @@ public:
     void SetMaskable(bool state);
     /// Where the first of `count` stars stands; more than five is logged and starts at the middle.
     float FirstStarPosition(int count) const;
-    int StarsShown() const { return starsShown; }
 
     std::vector<Platform::Ref<CUiMaterialWrapperEvolutionGraphicsStar>> starGraphics;
     /// Between the centres of two stars.

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <stdexcept>
+
 namespace Platform {
 namespace {
 
@@ -54,10 +56,14 @@ void GlTextures::Bind(const Texture& texture) {
         ApplySampling(texture.sampling, false);
         return;
     }
-    const bool current = texture.object.Exists() && texture.uploadedWith == texture.sampling;
+    const bool uploaded = texture.object.Exists() && texture.uploadedWith;
+    if (!uploaded && texture.pixelsReleased)
+        throw std::logic_error("a texture of content lost its GL context, and its pixels are gone");
     glBindTexture(GL_TEXTURE_2D, texture.object.Id());
-    if (!current)
+    if (!uploaded)
         Upload(texture);
+    else if (texture.uploadedWith != texture.sampling)
+        Resample(texture);
 }
 
 void GlTextures::BindAsTarget(const RenderTexture& target) {
@@ -94,6 +100,12 @@ void GlTextures::Upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
 
+    Resample(texture);
+    texture.ReleasePixels();
+}
+
+void GlTextures::Resample(const Texture& texture) {
+    // The smaller levels come from the GPU's own copy, so a texture without pixels in memory can take them too.
     const bool mipmaps = texture.sampling.filter == TextureFilter::Mipmaps;
     if (mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -18,6 +18,8 @@ public:
 
 private:
     static void Upload(const Texture& texture);
+    /// Sets the bound texture's sampling on what the GPU has.
+    static void Resample(const Texture& texture);
     static void Allocate(const RenderTexture& target);
     /// Returns the framebuffer that holds the finished picture.
     static uint32_t Resolve(const RenderTexture& source);

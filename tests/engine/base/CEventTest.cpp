@@ -1,5 +1,7 @@
 #include "engine/base/CEvent.h"
 
+#include "engine/base/CListening.h"
+
 #include <gtest/gtest.h>
 
 namespace OrvelEngine {
@@ -110,6 +112,38 @@ TEST(CEvent, KnowsAMethodAgainAmongMany) {
     event.Invoke(5);
     for (size_t i = 0; i < hearers.size(); ++i)
         EXPECT_EQ(hearers[i].total, i % 2 ? 5 : 0) << i;
+}
+
+/// A listening takes off all that it put on, on every event, and leaves the other owners' listeners; it can start
+/// again.
+TEST(CListening, StopsWhatItStartedAndNothingElse) {
+    CEvent<int> amounts;
+    CEvent<> pings;
+    CHearer hearer, other;
+    int pinged = 0;
+    amounts.AddListener(&other, &CHearer::Hear);
+    CListening listening;
+    EXPECT_FALSE(listening.IsOn());
+    listening.Add(amounts, &hearer, &CHearer::Hear);
+    listening.Add(pings, &hearer, [&pinged] { ++pinged; });
+    EXPECT_TRUE(listening.IsOn());
+    amounts.Invoke(2);
+    pings.Invoke();
+    EXPECT_EQ(hearer.total, 2);
+    EXPECT_EQ(pinged, 1);
+
+    listening.Stop();
+    EXPECT_FALSE(listening.IsOn());
+    amounts.Invoke(3);
+    pings.Invoke();
+    EXPECT_EQ(hearer.total, 2);
+    EXPECT_EQ(pinged, 1);
+    EXPECT_EQ(other.total, 5) << "another owner's listener stays";
+    listening.Stop();
+
+    listening.Add(amounts, &hearer, &CHearer::Hear);
+    amounts.Invoke(1);
+    EXPECT_EQ(hearer.total, 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/render/RenderTexture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/render/RenderTest.h"
+#include "tests/support/scene/InlineAssets.h"
 
 namespace Platform {
 namespace {
@@ -111,6 +112,34 @@ TEST_F(DrawingTest, ATextureShowsItsEditsAndOutlivesTheContext) {
     gl.emplace();
     EXPECT_THAT(Shot().At({5, 60}), IsColor(green));
     EXPECT_THAT(Shot().At({5, 5}), IsColor(Color::black));
+}
+
+/// Content's pixels are kept by the GPU alone once drawn, and its sampling still changes; a texture made at run time
+/// keeps its pixels for its edits.
+TEST_F(DrawingTest, ATextureOfContentLetsItsPixelsGoOnceDrawn) {
+    Pixels pixels({1, 2}, PixelFormat::Alpha);
+    pixels.Set({0, 1}, Color::white);
+    Testing::InlineAssets assets;
+    const std::shared_ptr<Texture> content =
+        Texture::Load("", Texture::Store(pixels, {.filter = TextureFilter::Nearest}), assets);
+    const Painter painter(0, [&] { Fill(screen, green, [&](DrawCall& call) { call.texture = content.get(); }); });
+    EXPECT_EQ(content->GetPixels().bytes.size(), 2u) << "nothing was drawn yet";
+
+    EXPECT_THAT(Shot().At({5, 60}), IsColor(green));
+    EXPECT_TRUE(content->GetPixels().bytes.empty());
+    EXPECT_EQ(content->Size(), Int2(1, 2));
+    EXPECT_THROW(content->Edit(), std::logic_error);
+
+    content->sampling.filter = TextureFilter::Mipmaps;
+    const Pixels shot = Shot();
+    EXPECT_THAT(shot.At({5, 60}), IsColor(green));
+    EXPECT_THAT(shot.At({5, 5}), IsColor(Color::black));
+
+    Texture made(pixels);
+    EXPECT_TRUE(made.KeepsPixels());
+    const Painter over(1, [&] { Fill(screen, green, [&](DrawCall& call) { call.texture = &made; }); });
+    Shot();
+    EXPECT_EQ(made.GetPixels().bytes.size(), 2u);
 }
 
 TEST_F(DrawingTest, AValueComesFromTheMaterialThenTheGlobalsThenTheShader) {

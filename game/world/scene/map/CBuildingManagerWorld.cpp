@@ -164,20 +164,15 @@ void CBuildingManagerWorld::Construct(CUiNameTagManagerWorld& nameTags, CMenuMan
 }
 
 void CBuildingManagerWorld::Init() {
-    if (!subscribed) {
-        subscribed = true;
-        progressManager->OnTutorialStateChanged.AddListener(this, &CBuildingManagerWorld::OnTutorialStateChanged);
-        materialManager->OnWorldBuildingUnlocked.AddListener(this, &CBuildingManagerWorld::OnWorldBuildingUnlocked);
+    if (!listening.IsOn()) {
+        listening.Add(progressManager->OnTutorialStateChanged, this, &CBuildingManagerWorld::OnTutorialStateChanged);
+        listening.Add(materialManager->OnWorldBuildingUnlocked, this, &CBuildingManagerWorld::OnWorldBuildingUnlocked);
     }
     inputBlocker = mainMenu ? &mainMenu->InputBlocker() : nullptr;
 }
 
 void CBuildingManagerWorld::Dispose() {
-    if (!subscribed)
-        return;
-    subscribed = false;
-    progressManager->OnTutorialStateChanged.RemoveListener(this, &CBuildingManagerWorld::OnTutorialStateChanged);
-    materialManager->OnWorldBuildingUnlocked.RemoveListener(this, &CBuildingManagerWorld::OnWorldBuildingUnlocked);
+    listening.Stop();
 }
 
 void CBuildingManagerWorld::AddWorldBuildingControllers(ERegion region,

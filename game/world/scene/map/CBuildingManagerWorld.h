@@ -6,6 +6,7 @@
 /// when no site shows that material).
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/core/camera/CInputLock.h"
 #include "game/core/ui/ICollisionHandler.h"
 #include "platform/base/Math.h"
@@ -220,7 +221,7 @@ private:
     CMainMenu* mainMenu = nullptr;
     CLevelUpLocker* levelUpLocker = nullptr;
     CUiInputBlocker* inputBlocker = nullptr;
-    bool subscribed = false;
+    OrvelEngine::CListening listening;
 
     std::vector<std::pair<ServerData::ERegion, std::vector<Platform::Ref<CBuildingControllerWorld>>>>
         worldBuildingsByRegion;

@@ -66,17 +66,12 @@ void CContractsPositionsManager::Construct(CGameModeControllerWorld& controller,
 }
 
 void CContractsPositionsManager::Init() {
-    if (listening)
-        return;
-    listening = true;
-    contractsManager->OnContractChanged.AddListener(this, &CContractsPositionsManager::OnContractChanged);
+    if (!listening.IsOn())
+        listening.Add(contractsManager->OnContractChanged, this, &CContractsPositionsManager::OnContractChanged);
 }
 
 void CContractsPositionsManager::Dispose() {
-    if (!listening)
-        return;
-    listening = false;
-    contractsManager->OnContractChanged.RemoveListener(this, &CContractsPositionsManager::OnContractChanged);
+    listening.Stop();
 }
 
 void CContractsPositionsManager::AddContractsPositions(ERegion region,

@@ -4,6 +4,7 @@
 /// `CContractsPositionsManager` collects them as the regions come up.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/core/ui/ICollisionHandler.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Container.h"
@@ -94,7 +95,7 @@ private:
     CPlayerDataContractsManager* contractsManager = nullptr;
     std::map<ServerData::ERegion, std::vector<Platform::Ref<CContractPosition>>> contractsPositionsByRegion;
     std::map<ServerData::EContractPosition, Platform::Ref<CContractPosition>> contractPositions;
-    bool listening = false;
+    OrvelEngine::CListening listening;
 };
 
 }  // namespace Brinmoor

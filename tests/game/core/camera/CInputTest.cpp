@@ -49,6 +49,27 @@ TEST_F(CInputTest, AKeyIsDownInItsFirstFrameHeldAfterwardsAndUpWhenLetGo) {
     }
 }
 
+// What the journeys' monkey reads to know that a tap anywhere would be taken, with nothing on the screen to show it.
+TEST_F(CInputTest, AKeyIsListenedToWhileAListenerIsThereAndItsOwnerLives) {
+    struct CHearer : Tracked {
+        void Hear(EInputKeyState) {}
+    };
+    auto card = std::make_unique<CHearer>();
+    const OrvelEngine::CEvent<EInputKeyState>::Listener hear(card.get(), &CHearer::Hear);
+    EXPECT_FALSE(inputController.IsListenedTo(EInputKey::LeftMouseButton));
+    inputController.AddKeyListener(EInputKey::LeftMouseButton, hear);
+    inputController.AddKeyListener(EInputKey::LeftMouseButton, hear);  // the event keeps it once, and so must this
+    EXPECT_TRUE(inputController.IsListenedTo(EInputKey::LeftMouseButton));
+    EXPECT_FALSE(inputController.IsListenedTo(EInputKey::Escape));
+    inputController.RemoveKeyListener(EInputKey::LeftMouseButton, hear);
+    EXPECT_FALSE(inputController.IsListenedTo(EInputKey::LeftMouseButton));
+
+    // A listener need not be removed before its owner dies.
+    inputController.AddKeyListener(EInputKey::LeftMouseButton, hear);
+    card.reset();
+    EXPECT_FALSE(inputController.IsListenedTo(EInputKey::LeftMouseButton));
+}
+
 TEST_F(CInputTest, WithTwoTouchesThePointerIsTheFirstTouch) {
     input.FeedPointer({400, 300});
     RunFrames();

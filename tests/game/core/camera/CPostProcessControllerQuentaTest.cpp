@@ -30,7 +30,6 @@ protected:
         camera.fieldOfView = 90;
         MeshData data;
         data.AddQuad({-4, -4, 0}, {-4, 4, 0}, {4, 4, 0}, {4, -4, 0}, red);
-        MeshRenderer& card = Make<MeshRenderer>();
         card.mesh = std::make_shared<Mesh>(data);
         card.material = Material::Require("unlit");
         card.Owner().SetPosition({0, 0, 10});
@@ -48,6 +47,7 @@ protected:
     }
 
     Assets& assets = Assets::Install();
+    MeshRenderer& card = Make<MeshRenderer>();
     Camera& camera = Make<Camera>();
     CPostProcessControllerQuenta& controller = camera.Owner().Add<CPostProcessControllerQuenta>();
 };
@@ -70,6 +70,21 @@ TEST_F(CPostProcessControllerQuentaTest, AFrozenViewDrawsNothingOfTheWorldAndSho
     RunSeconds(0.3f);
     EXPECT_FALSE(controller.FreezedRenderer().IsRendererFreezed());
     EXPECT_THAT(Middle(), IsColor(red));
+}
+
+/// Freezing draws nothing in the logic that asks for it: the still is the world as the next drawing finds it, and
+/// stays so while the world changes behind it.
+TEST_F(CPostProcessControllerQuentaTest, TheStillIsTakenAtTheNextDrawingAndKept) {
+    controller.SetFreezeRenderer(true, false);
+    card.Owner().SetPosition({0, 0, -10});  // behind the camera
+    EXPECT_THAT(Middle(), IsColor(Color::black));
+    card.Owner().SetPosition({0, 0, 10});
+    EXPECT_THAT(Middle(), IsColor(Color::black));
+    controller.SetFreezeRenderer(false, false);
+    EXPECT_THAT(Middle(), IsColor(red));
+
+    controller.SetFreezeRenderer(true, false);
+    ExpectBlurredRed();
 }
 
 TEST_F(CPostProcessControllerQuentaTest, ASecondFreezeDuringTheBlendChangesNothing) {

@@ -1,5 +1,10 @@
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/effects/CTextWave.h"
+#include "game/ui/effects/CUnfold.h"
+#include "platform/assets/Assets.h"
+#include "platform/scene/BackgroundWork.h"
+#include "platform/text/Font.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -86,6 +91,29 @@ TEST_F(CTextWaveTest, WavingKeepsGoingWithNewLetters) {
     EXPECT_NE(text.GetText().find(">Y<"), std::string::npos);
     wave.SetAnimationActive(false);
     EXPECT_FALSE(wave.IsWaving());
+}
+
+/// A bubble's background is as wide as its text and its ends as soon as the text is written, while the letters wave
+/// as well as while they are still.
+TEST_F(CTextWaveTest, ABubbleFitsItsTextAtOnce) {
+    Platform::Assets& assets = Platform::Assets::Install();
+    stage.Get<Platform::BackgroundWork>().awaited = true;
+    for (const Platform::BundleRecord& record : assets.Catalog().bundles)
+        assets.Open(record.name);
+    text.style.font = assets.Find<Platform::Font>("lato-bold");
+    text.style.size = 26;
+    Platform::RectTransform& background = Platform::RectTransform::Of(Platform::Node::Create("Background"));
+    background.SetSize(0, 10);
+
+    SetBubbleText(wave, background, "Go", 100);
+    const float shortWidth = background.Size().x;
+    EXPECT_FLOAT_EQ(shortWidth, text.PreferredSize().x + 100);
+    wave.SetAnimationActive(true);
+    RunFrames(2);
+    SetBubbleText(wave, background, "Open a vehicle box!", 100);
+    EXPECT_GT(background.Size().x, shortWidth + 100) << "the new text's width, not the old one's";
+    wave.SetAnimationActive(false);
+    EXPECT_FLOAT_EQ(background.Size().x, text.PreferredSize().x + 100) << "waving moves letters, not their width";
 }
 
 }  // namespace

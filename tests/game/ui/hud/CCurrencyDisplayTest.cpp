@@ -165,7 +165,7 @@ TEST_F(CurrencyFlights, BeforeItsFirstSlideInACounterTakesNoPictures) {
 TEST_F(CurrencyDisplay, TheShopButtonSaysTheShopIsNotThereYet) {
     ::Testing::LogCapture log;
     Make(10).OnButtonClick();
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("shop menu")));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("shop's currency tab")));
 }
 
 }  // namespace

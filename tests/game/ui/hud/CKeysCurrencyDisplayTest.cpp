@@ -60,7 +60,7 @@ protected:
     void TearDown() override {
         for (const std::string& error : log.Errors())
             EXPECT_THAT(error, testing::AnyOf(testing::HasSubstr("'ShopMenu.Vehicles.GetMoreNotification'"),
-                                              testing::HasSubstr("shop menu")));
+                                              testing::HasSubstr("shop's vehicles tab")));
     }
 
     /// The unit tests load no texts, and the shop is not there yet; nothing else may be logged.

@@ -1,0 +1,17 @@
+#include "platform/base/Heap.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace Platform {
+
+void ReturnLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+    // A fixed threshold also stops the heap from raising it each time such a block is freed.
+    constexpr int largeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+#endif
+}
+
+}  // namespace Platform

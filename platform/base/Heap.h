@@ -1,0 +1,11 @@
+/// How the process's heap gives memory back to the system.
+#pragma once
+
+namespace Platform {
+
+/// Large blocks get pages of their own, which go back to the system as soon as they are freed. Otherwise the heap
+/// keeps what the load frees (stored assets, pixels that went to the GPU) resident for the whole run, and it
+/// learns to keep ever larger blocks. Call it once, at the start of a program, before any thread starts.
+void ReturnLargeBlocksAtOnce();
+
+}  // namespace Platform
