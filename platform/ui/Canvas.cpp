@@ -31,7 +31,7 @@ bool Touches(const Rect& a, const Rect& b) {
 }
 
 const Graphic* DrawnGraphicOf(const Node& node) {
-    const Graphic* const graphic = node.Get<Graphic>();
+    const Graphic* const graphic = KindOn<Graphic>(node);
     return graphic && graphic->IsEnabled() ? graphic : nullptr;
 }
 
@@ -180,7 +180,9 @@ void Canvas::Visit(Node& node, Walk& walk) {
         graphics.emplace_back(const_cast<Graphic*>(graphic));
         if (mask)
             AddGraphic(*graphic, walk, {Stencil::Mode::Push, walk.stencil}, mask->showMaskGraphic, true);
-        else if (!graphic->IsMaskable()) {
+        else if (walk.alpha <= 0) {
+            // Faded out by its groups, such as a name tag out of view: its parts would be filled and dropped as clear.
+        } else if (!graphic->IsMaskable()) {
             Walk unclipped = walk;
             unclipped.clip = noClip;
             AddGraphic(*graphic, unclipped, {Stencil::Mode::Off, walk.stencil}, true, false);
@@ -226,11 +228,20 @@ void Canvas::AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stenc
     Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
     bool visible = false;
     const Color fade = graphic.Tint() * Color{1, 1, 1, walk.alpha};
+    // A part's vertices mostly share one colour, so the last one faded is kept.
+    uint32_t unfaded = 0, faded = 0;
+    bool fadedAny = false;
     for (UiVertex vertex : scratch.vertices) {
         vertex.position = toCanvas * Vec4(vertex.position, 1);
         vertex.clip = walk.clip;
-        if (fade != Color::white)
-            vertex.color = (Color::FromVector(glm::unpackUnorm4x8(vertex.color)) * fade).Packed();
+        if (fade != Color::white) {
+            if (!fadedAny || vertex.color != unfaded) {
+                unfaded = vertex.color;
+                faded = (Color::FromVector(glm::unpackUnorm4x8(vertex.color)) * fade).Packed();
+                fadedAny = true;
+            }
+            vertex.color = faded;
+        }
         min = glm::min(min, Vec2(vertex.position));
         max = glm::max(max, Vec2(vertex.position));
         visible = visible || (vertex.color >> 24) != 0;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ExactComponent.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiMaterials.h"
 
@@ -54,9 +55,8 @@ void Graphic::SetColorsDirty() {
 void Graphic::FillModified(int part, UiMesh& mesh) const {
     FillPart(part, mesh);
     for (const std::unique_ptr<Component>& component : Owner().Components())
-        if (const auto* const modifier = dynamic_cast<const IMeshModifier*>(component.get()))
-            if (component->IsEnabled())
-                modifier->ModifyMesh(mesh);
+        if (IsKind<IMeshModifier>(*component) && component->IsEnabled())
+            dynamic_cast<const IMeshModifier&>(*component).ModifyMesh(mesh);
 }
 
 bool Graphic::IsHitAt(Vec2 localPoint) const {

@@ -17,8 +17,7 @@ namespace {
 
 template <class T>
 T* EnabledOn(const Node& node) {
-    T* const found = node.Get<T>();
-    return found && found->IsEnabled() ? found : nullptr;
+    return EnabledKindOn<T>(node);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 namespace Platform {
 
 uint32_t UiMesh::AddVertex(Vec2 position, Vec2 uv, Color color, Vec2 share) {
-    vertices.push_back({.position = Vec3(position, 0), .color = color.Packed(), .uv = uv, .share = share});
+    return AddVertex(position, uv, color.Packed(), share);
+}
+
+uint32_t UiMesh::AddVertex(Vec2 position, Vec2 uv, uint32_t packedColor, Vec2 share) {
+    vertices.push_back({.position = Vec3(position, 0), .color = packedColor, .uv = uv, .share = share});
     return static_cast<uint32_t>(vertices.size() - 1);
 }
 
@@ -20,9 +24,11 @@ void UiMesh::AddRect(const Rect& rect, const Rect& uv, Color color, const Rect& 
     if (rect.IsEmpty())
         return;
     const auto share = [&](Vec2 point) { return whole.IsEmpty() ? Vec2(0) : (point - whole.position) / whole.size; };
+    // Packed once for the four corners: a canvas that changes fills thousands of rectangles.
+    const uint32_t packed = color.Packed();
     const auto corner = [&](Vec2 weights) {
         const Vec2 point = rect.position + rect.size * weights;
-        return AddVertex(point, uv.position + uv.size * weights, color, share(point));
+        return AddVertex(point, uv.position + uv.size * weights, packed, share(point));
     };
     const uint32_t bottomLeft = corner({0, 0});
     const uint32_t topLeft = corner({0, 1});

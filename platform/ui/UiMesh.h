@@ -42,6 +42,7 @@ struct UiMesh {
     }
     /// Returns the index of the vertex.
     uint32_t AddVertex(Vec2 position, Vec2 uv, Color color, Vec2 share);
+    uint32_t AddVertex(Vec2 position, Vec2 uv, uint32_t packedColor, Vec2 share);
     /// Corners in the order bottom left, top left, top right, bottom right.
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     void AddQuad(uint32_t bottomLeft, uint32_t topLeft, uint32_t topRight, uint32_t bottomRight);

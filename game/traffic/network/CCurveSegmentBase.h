@@ -89,6 +89,8 @@ public:
     int CurveId = -1;
     /// Scratch of the path search.
     CCurveSegmentBase* Parent = nullptr;
+    /// Scratch of the path search: the number of the last search that reached this segment.
+    uint64_t SearchMark = 0;
 
 protected:
     void LinkNext(CCurveSegmentBase& segment);

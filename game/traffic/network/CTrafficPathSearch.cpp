@@ -1,8 +1,15 @@
 #include "game/traffic/network/CTrafficPathSearch.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Brinmoor {
+namespace {
+
+/// Shared by every search object, so that the marks of two never meet on one network.
+std::atomic<uint64_t> lastSearchMark = 0;
+
+}  // namespace
 
 bool CTrafficPathCache::LoadPath(int originId, int targetId, CTrafficPath& path) const {
     const auto found = pathCache.find(Key(originId, targetId));
@@ -18,29 +25,28 @@ CTrafficPath CTrafficPathSearch::FindPath(CCurveSegmentBase& origin, CCurveSegme
     if (cache && cache->LoadPath(origin.CurveId, target.CurveId, path))
         return path;
 
+    // Breadth first: every segment is reached once, by the shortest chain of segments, and tested in that order. A
+    // segment reached by this search carries its number, which no other search has, so that no set of the
+    // segments seen is made and freed each time.
+    const uint64_t searchMark = ++lastSearchMark;
     origin.Parent = nullptr;
-    closedSet.clear();
-    openSet.clear();
+    origin.SearchMark = searchMark;
     queue.clear();
-    openSet.insert(&origin);
     queue.push_back(&origin);
-    while (!queue.empty()) {
-        CCurveSegmentBase* segment = queue.front();
-        queue.pop_front();
+    for (size_t next = 0; next < queue.size(); ++next) {
+        CCurveSegmentBase* const segment = queue[next];
         if (segment == &target) {
             path = std::make_shared<const std::vector<CCurveSegmentBase*>>(BacktrackPath(*segment));
             if (cache)
                 cache->CachePath(origin.CurveId, target.CurveId, path);
             return path;
         }
-        openSet.erase(segment);
-        closedSet.insert(segment);
-        for (CCurveSegmentBase* next : segment->nextSegmentData) {
-            if (!gate.IsCurveEnabled(*next) || openSet.contains(next) || closedSet.contains(next))
+        for (CCurveSegmentBase* following : segment->nextSegmentData) {
+            if (following->SearchMark == searchMark || !gate.IsCurveEnabled(*following))
                 continue;
-            next->Parent = segment;
-            queue.push_back(next);
-            openSet.insert(next);
+            following->Parent = segment;
+            following->SearchMark = searchMark;
+            queue.push_back(following);
         }
     }
     return nullptr;

@@ -7,7 +7,7 @@
 ///
 /// A path found once is kept for the pair of curve ids for good: gates only ever open, so a cached path stays
 /// drivable, and curve ids are never given twice. A search that finds nothing is not kept and is tried again next
-/// time. One search object serves one thread; its scratch sets and the segments' `Parent` links are shared by all
+/// time. One search object serves one thread; the segments' `Parent` links and marks are scratch shared by all
 /// searches on that network, so searches must not interleave.
 #pragma once
 
@@ -15,10 +15,8 @@
 #include "game/traffic/network/CTrafficCurveModifier.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace Brinmoor {
@@ -59,9 +57,8 @@ public:
     static float EvaluatePathDistance(const std::vector<CCurveSegmentBase*>& path);
 
 private:
-    std::unordered_set<const CCurveSegmentBase*> closedSet;
-    std::unordered_set<const CCurveSegmentBase*> openSet;
-    std::deque<CCurveSegmentBase*> queue;
+    /// The segments reached, in that order; the list keeps its room from one search to the next.
+    std::vector<CCurveSegmentBase*> queue;
 };
 
 }  // namespace Brinmoor

@@ -231,6 +231,19 @@ void CUiNameTagBase::SetAfar(bool afar) {
     FadeRoot(isOutOfView || isAfar);
 }
 
+void CUiNameTagBase::UpdateFrom(float cameraDistance) {
+    SetAfar(!IsShownFrom(cameraDistance));
+    if (!IsActive())
+        return;
+    // Forgotten however the step ends, so that no later update takes it for its own.
+    struct SForget {
+        std::optional<float>& distance;
+        ~SForget() { distance.reset(); }
+    } forget{measuredDistance};
+    measuredDistance = cameraDistance;
+    UpdateElement();
+}
+
 void CUiNameTagBase::FadeRoot(bool invisible) {
     Finish(cullTween);
     if (!invisible)

@@ -10,6 +10,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/PointerEvents.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,9 @@ public:
     virtual void Init(CUiNameTagManagerBase& owner, int index);
     /// Places the tag over its world point; the manager calls it each frame while the tag is active and not culled.
     virtual void UpdateElement() { UpdatePosition(); }
+    /// The manager's frame step: the camera's distance to the world point, measured once for whether the tag gives
+    /// way from afar and for what the kind's `UpdateElement` does with it; then, while active, that step.
+    void UpdateFrom(float cameraDistance);
     /// Taken from the pool (true) or given back (false).
     virtual void SetActive(bool active) { SetState(active); }
     virtual void UpdateData(const CNameTagDataBase& data);
@@ -166,6 +170,9 @@ protected:
     void OnDestroy() override;
     /// Eases the tag and its texts a step of this frame toward the scale `target`.
     void EaseScale(float target);
+    /// The camera's distance to the world point while the manager's frame step runs, which measured it; none in an
+    /// update from elsewhere.
+    std::optional<float> MeasuredCameraDistance() const { return measuredDistance; }
 
     DERIVED_FIELDS(CUiNameTagBase, Platform::Component, icon, canvasGroupContent, buttons)
 
@@ -181,6 +188,7 @@ private:
     Platform::Node* parentTransform = nullptr;
     Platform::RectTransform* rectTransform = nullptr;
     Platform::Vec3 worldPosition{};
+    std::optional<float> measuredDistance;
     bool isHidden = false;
     bool isCulled = false;
     bool isOutOfView = false;

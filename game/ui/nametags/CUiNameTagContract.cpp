@@ -198,6 +198,11 @@ float CUiNameTagContract::TargetScale(float distance) {
 }
 
 void CUiNameTagContract::UpdateScale() {
+    // In the manager's frame step the distance is the one that it measured for the tag's giving way.
+    if (const std::optional<float> measured = MeasuredCameraDistance()) {
+        EaseScale(TargetScale(*measured));
+        return;
+    }
     const Camera* const camera = Manager().CameraController().ActiveCamera();
     if (!camera)
         return;

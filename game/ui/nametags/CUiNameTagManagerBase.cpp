@@ -183,8 +183,8 @@ void CUiNameTagManagerBase::OnLateUpdate() {
     for (const auto& [id, tag] : nameTagDataQueue.activeNameTags) {
         // Before a new tag's first culling test, which then counts a tag that gave way as culled.
         if (camera)
-            tag->SetAfar(!tag->IsShownFrom(glm::distance(camera->Owner().Position(), tag->WorldPosition())));
-        if (tag->IsActive())
+            tag->UpdateFrom(glm::distance(camera->Owner().Position(), tag->WorldPosition()));
+        else if (tag->IsActive())
             tag->UpdateElement();
     }
     // A tag spawned in this frame is tested once the culling group has seen its sphere.

@@ -134,6 +134,16 @@ TEST_F(CanvasTest, LaterSiblingsCoverEarlierOnesAndGroupsFade) {
     shot = Shot();
     EXPECT_THAT(PixelAt(shot, centre + Vec2(100 * 2 / 3.f, 0)), IsColor({0.5f, 0, 0.25f}, 0.03f));
     EXPECT_THAT(PixelAt(shot, centre + Vec2(330 * 2 / 3.f, 0)), IsColor({0, 0, 0.5f}, 0.03f));
+
+    // Faded out wholly, all goes but a group below that ignores the groups above it; both are still gathered.
+    canvasNode.Get<CanvasGroup>()->SetAlpha(0);
+    CanvasGroup& own = front.Owner().Add<CanvasGroup>();
+    own.ignoreParentGroups = true;
+    RunFrames();
+    shot = Shot();
+    EXPECT_THAT(PixelAt(shot, centre + Vec2(330 * 2 / 3.f, 0)), IsColor(blue));
+    EXPECT_THAT(PixelAt(shot, centre - Vec2(250 * 2 / 3.f, 0)), IsColor({0, 0, 0}, 0.03f));
+    EXPECT_EQ(canvas.Graphics().size(), 2);
 }
 
 /// Textures of one colour, standing for two atlases.

@@ -93,6 +93,17 @@ TEST_F(TrafficPaths, FindsAPathThereAndBackAroundAClosedGate) {
     EXPECT_EQ(*search.FindPath(*S(d), *S(a), gates), Path({d, c, a})) << "but one may start on it";
 }
 
+TEST_F(TrafficPaths, SearchesOfTwoObjectsTakeTurnsOnOneNetwork) {
+    // The segments keep what a search has reached; the next search, of whichever object, must not take it for its own.
+    CTrafficPathSearch other;
+    for (int turn = 0; turn < 3; ++turn) {
+        ASSERT_TRUE(search.FindPath(*S(a), *S(c), gates));
+        const CTrafficPath found = other.FindPath(*S(a), *S(c), gates);
+        ASSERT_TRUE(found) << "turn " << turn;
+        EXPECT_EQ(*found, Path({a, b, e, c}));
+    }
+}
+
 TEST_F(TrafficPaths, AnOpenGateGivesTheShorterRouteToANewPairOnly) {
     const CTrafficPath before = search.FindPath(*S(a), *S(c), gates, &cache);
     gates.closed.clear();
