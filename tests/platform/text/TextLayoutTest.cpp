@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Platform {
 namespace {
 
@@ -308,7 +310,9 @@ TEST_F(TextLayoutTest, LaysOutIntoAUsedLayoutAndBatchesAsIntoNewOnes) {
         SCOPED_TRACE(next.text);
         style.autoSize = next.autoSize;
         LayOutText(next.text, style, next.box, reused);
-        const TextLayout fresh = Lay(next.text, next.box);
+        // On a thread of its own, whose working lists start empty, so that nothing left in them hides on both sides.
+        TextLayout fresh;
+        std::thread([&] { fresh = Lay(next.text, next.box); }).join();
         EXPECT_EQ(reused.quads, fresh.quads);
         EXPECT_EQ(reused.lines, fresh.lines);
         EXPECT_EQ(reused.characters, fresh.characters);
