@@ -45,6 +45,12 @@ void CCameraEffectController::UpdateBlackScreen(bool enabled, Action onComplete,
         introScreen->UpdateBlackScreen(enabled, force ? 0.01f : BlackScreenDuration, std::move(onComplete));
 }
 
+void CCameraEffectController::ReleaseAtOnce() {
+    Release();
+    if (introScreen)
+        introScreen->ClearAtOnce();
+}
+
 bool CCameraEffectController::IsActive() const {
     return currentEffect != ECameraEffect::None || (introScreen && introScreen->IsActive());
 }

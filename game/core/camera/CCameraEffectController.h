@@ -31,6 +31,9 @@ public:
     void Release();
     /// A forced fade takes 0.01 s.
     void UpdateBlackScreen(bool enabled, Platform::Action onComplete, bool force);
+    /// The effect ends and the black layer goes at once, however far its fade has come: for a sequence that cannot
+    /// wait for the fades any more.
+    void ReleaseAtOnce();
 
     /// An effect runs, or the black layer is up.
     bool IsActive() const;

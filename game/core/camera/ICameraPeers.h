@@ -54,6 +54,8 @@ public:
                              std::span<const Platform::FormatArgument> args = {}) = 0;
     /// Ignored while a fade runs, and then `onComplete` is not called.
     virtual void UpdateBlackScreen(bool enabled, float duration, Platform::Action onComplete) = 0;
+    /// The black layer and the title go at once, over any fade that runs.
+    virtual void ClearAtOnce() = 0;
     /// A fade of the black layer runs.
     virtual bool IsProcessing() const = 0;
     /// The black layer is on, or fading in.

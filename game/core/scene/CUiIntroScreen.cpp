@@ -54,6 +54,15 @@ void CUiIntroScreen::UpdateBlackScreen(bool enabled, float duration, Action onCo
                             }});
 }
 
+void CUiIntroScreen::ClearAtOnce() {
+    fade.Kill();  // its completion would set the layer again
+    fade = {};
+    processing = false;
+    active = false;
+    SetFully(*blackGroup, false);
+    UpdateTitle({});
+}
+
 DEFINE_COMPONENT(CUiIntroScreen)
 
 }  // namespace Brinmoor

@@ -22,6 +22,7 @@ public:
     void Initialize() override;
     void UpdateTitle(const std::string& translationKey, std::span<const Platform::FormatArgument> args = {}) override;
     void UpdateBlackScreen(bool enabled, float duration, Platform::Action onComplete) override;
+    void ClearAtOnce() override;
     bool IsProcessing() const override { return processing; }
     bool IsActive() const override { return active; }
 

@@ -196,7 +196,7 @@ void CNeedMoreResourcesMenu::JumpToShopAndShowSpecialItemBox() {
         return;
     }
     const auto request = std::make_shared<CGoToLeague>(missingMaterial);
-    if (goTo->GetHandler(*request))
+    if (goTo->HasHandler(*request))
         goTo->DoAction(request);
     else
         NotBuiltYet("league shop go-to");
@@ -363,16 +363,20 @@ void CNeedMoreResourcesMenu::DoMoveToBuilding() {
     if (isEvolutionItem) {
         const auto request = std::make_shared<CGoToBuilding>(CGoToBuilding().SetGoToWorkshop(
             ServerData::CConfigStaticMergingBase::GetEvolutionItemOneTierLower(missingMaterial)));
-        if (goTo && goTo->GetHandler(*request))
+        if (goTo && goTo->HasHandler(*request))
             goTo->DoAction(request);
         else
             NotBuiltYet("workshop go-to");
         return;
     }
     if (targetBuildingData->GeneratedMaterial == EMaterialId::Mail) {
-        if (goTo)
-            goTo->DoAction(std::make_shared<CGoToBuilding>(
-                CGoToBuilding().SetGoToSpecial(CGoToBuilding::EBuildingFlag::BuildingWithMail)));
+        // Mail comes from the city's buildings, whose way there comes with them.
+        const auto request = std::make_shared<CGoToBuilding>(
+            CGoToBuilding().SetGoToSpecial(CGoToBuilding::EBuildingFlag::BuildingWithMail));
+        if (goTo && goTo->HasHandler(*request))
+            goTo->DoAction(request);
+        else
+            NotBuiltYet("city building go-to");
         return;
     }
     if (progress->TutorialState() == ServerData::ETutorialState::Done && dispatchers && goTo &&

@@ -87,7 +87,7 @@ bool CDispatcherItem::IsConsistent(bool debug, bool logErrors) const {
     return Status.IsConsistent(debug, logErrors) && Material.IsConsistent(debug, logErrors) &&
            Vehicle.IsConsistent(debug, logErrors) && TransportedMaterialAmount.IsConsistent(debug, logErrors) &&
            ContractId.IsConsistent(debug, logErrors) && StartTime.IsConsistent(debug, logErrors) &&
-           CompletionTime.IsConsistent(debug, logErrors) && ExpirationTime.IsConsistent(debug, logErrors);
+           CompletionTime.IsConsistent(debug, logErrors) && ExpirationTime.IsConsistent();
 }
 
 std::string CDispatcherItem::ToString() const {

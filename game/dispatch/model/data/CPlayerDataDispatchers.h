@@ -58,8 +58,9 @@ public:
     CDataString ContractId;
     CDataLong StartTime;
     CDataLong CompletionTime;
-    /// -1 for a permanent dispatcher; 0 only in the empty one.
-    CDataLong ExpirationTime;
+    /// -1 for a permanent dispatcher; 0 only in the empty one. A hire sends no time, so the server counts the hire's
+    /// duration from when the request reaches it, which can be a second or so later than the prediction here.
+    CDataServerTime ExpirationTime;
 };
 
 struct CPlayerDataDispatchers : IPlayerData {

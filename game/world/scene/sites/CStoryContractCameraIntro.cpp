@@ -78,6 +78,23 @@ void CStoryContractCameraIntro::Dispose() {
     Unlock();
 }
 
+void CStoryContractCameraIntro::OnDisable() {
+    // Leaving the world switches the site off before the mode change is told, and the sequence's routine ends with
+    // it wherever it stands: what the sequence took comes back here at once, or the camera would stay lent to a
+    // viewpoint that is off, under a black screen, with the HUD hidden and the camera and level-ups locked. A
+    // finished contract's outro that has not reached its end is owed again for the way back.
+    if (!locked)
+        return;
+    inputCounter = 0;
+    if (playingOutro && completeAction)
+        outroCancelled = true;
+    else
+        completeAction = nullptr;
+    ShowWorldAgain();
+    cameraEffectController->ReleaseAtOnce();
+    Unlock();
+}
+
 void CStoryContractCameraIntro::OnDestroy() {
     Dispose();
 }
@@ -90,7 +107,7 @@ void CStoryContractCameraIntro::PlayIntro(Action onComplete, bool force) {
 }
 
 void CStoryContractCameraIntro::PlayOutro([[maybe_unused]] ServerData::EStoryContract storyContract, Action onComplete,
-                                           bool force) {
+                                          bool force) {
     if (abValue == 0 || cameraOutroEffects.empty())
         return;
     Release();
@@ -212,14 +229,6 @@ void CStoryContractCameraIntro::OnGameModeChanged(EGameMode mode) {
         // Only a finished contract's outro is owed again on the way back; an intro cut short is simply over.
         if (playingOutro)
             outroCancelled = true;
-        // Leaving the world may switch the site off: the skip's steps then run at once.
-        if (!Owner().IsActive()) {
-            introSequence.Stop();
-            ShowWorldAgain();
-            Complete();
-            Unlock();
-            return;
-        }
         StopIntro();
         return;
     }

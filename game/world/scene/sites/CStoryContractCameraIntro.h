@@ -74,6 +74,7 @@ private:
     void Complete();
     void OnClick(EInputKeyState state);
     void OnGameModeChanged(EGameMode mode);
+    void OnDisable() override;
     void OnDestroy() override;
 
     std::vector<CPositionData> positionData;

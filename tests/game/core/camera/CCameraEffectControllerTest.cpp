@@ -22,6 +22,10 @@ public:
         if (onComplete)
             onComplete();
     }
+    void ClearAtOnce() override {
+        black = processing = false;
+        title.clear();
+    }
     bool IsProcessing() const override { return processing; }
     bool IsActive() const override { return black; }
 

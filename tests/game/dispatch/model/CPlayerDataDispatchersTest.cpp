@@ -159,7 +159,15 @@ TEST_F(DispatchTrips, TheShopsCardsPayAndAddTheDispatcherOnlyWhenAllowed) {
     EXPECT_EQ(dispatchers.GetDispatcher(EDispatcher::Maurice), nullptr);
     ASSERT_EQ(dispatchers.BuyTemporaryDispatcherForHc(EDispatcher::Caroline, false),
               EDispatcherErrorState::EverythingOk);
-    EXPECT_EQ(dispatchers.GetDispatcher(EDispatcher::Caroline)->Data().ExpirationTime.LocalValue, now + 86400);
+    CDispatcherItem& caroline = dispatchers.GetDispatcher(EDispatcher::Caroline)->Data();
+    EXPECT_EQ(caroline.ExpirationTime.LocalValue, now + 86400);
+    // The server counts the day from when the purchase reaches it, which may be the next second.
+    for (const auto& [late, consistent] : {std::pair{1, true}, std::pair{39, true}, std::pair{40, false}}) {
+        caroline.ExpirationTime.UpdateValue(now + 86400 + late, EPlayerDataType::Remote);
+        EXPECT_EQ(caroline.IsConsistent(false, false), consistent) << late << " s later";
+    }
+    caroline.ExpirationTime.UpdateValue(CDispatcherItem::Permanent, EPlayerDataType::Remote);
+    EXPECT_FALSE(caroline.IsConsistent(false, false)) << "held for good on the server";
     ASSERT_EQ(dispatchers.BuyTemporaryDispatcherForHc(EDispatcher::Maurice, true), EDispatcherErrorState::EverythingOk);
     EXPECT_EQ(dispatchers.GetDispatcher(EDispatcher::Maurice)->Data().ExpirationTime.LocalValue, now + 7 * 86400);
     EXPECT_EQ(dispatchers.GetRequired(EDispatcher::Oliver), EDispatcher::None);

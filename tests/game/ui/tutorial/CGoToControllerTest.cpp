@@ -108,6 +108,12 @@ TEST_F(GoTo, ARequestWithoutAHandlerIsLoggedAndFreesTheInput) {
     EXPECT_THAT(log.Errors(), ElementsAre("Go To handler not found for type:Brinmoor::CGoToLeague"));
     EXPECT_FALSE(controller.IsProcessingAction());
     EXPECT_FALSE(Blocked());
+
+    // A menu that asks first, to say itself that the way is not built yet, finds no error logged for it.
+    const Testing::LogCapture asked;
+    EXPECT_FALSE(controller.HasHandler(CGoToBuilding()));
+    EXPECT_TRUE(controller.HasHandler(CGoToShop()));
+    EXPECT_THAT(asked.Errors(), testing::IsEmpty());
 }
 
 TEST_F(GoTo, AHandlerThatThrowsEndsItsRequestAndTheNextOneRuns) {

@@ -15,8 +15,8 @@
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
 #include "tests/game/world/scene/WorldSceneTest.h"
-#include "tests/support/game/CFakeGameModes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/game/CFakeGameModes.h"
 
 #include <gmock/gmock.h>
 
@@ -215,6 +215,33 @@ TEST_F(CStoryContractControllerTest, AModeChangeDuringTheIntroEndsItAndOwesNoOut
     EXPECT_FALSE(intro.IsRunning()) << "nothing plays on the way back";
 }
 
+// Leaving the world switches its scenes off before the mode change is told, and the intro's routine ends with them.
+TEST_F(CStoryContractControllerTest, ASiteSwitchedOffDuringItsIntroGivesBackTheCameraAndTheLocksAtOnce) {
+    Collect(EStoryContract::Region1_RoadClosed);
+    CStoryContractController& coal = Site(EStoryContract::Region1_CoalForWaterPurifier);
+    CStoryContractCameraIntro& intro = *coal.Owner().Get<CStoryContractCameraIntro>();
+    ASSERT_TRUE(storyContracts->OnContractClick(coal.StoryContractId(), false, false));
+    RunSeconds(1);
+    ASSERT_TRUE(intro.IsRunning());
+    ASSERT_EQ(cameraEffects.CurrentEffect(), ECameraEffect::ZoomIn);
+    ASSERT_NE(camera.Owner().Parent(), &holder) << "lent to the site's viewpoint";
+    ASSERT_TRUE(modeController.CameraMovement().IsInputLocked());
+
+    ::Testing::LogCapture logs;
+    Platform::Node& world = coal.Owner().Root();
+    world.SetActive(false);
+    EXPECT_EQ(camera.Owner().Parent(), &holder);
+    EXPECT_TRUE(camera.Owner().IsActive());
+    EXPECT_EQ(cameraEffects.CurrentEffect(), ECameraEffect::None);
+    EXPECT_FALSE(modeController.CameraMovement().IsInputLocked());
+    RunSeconds(1);
+    world.SetActive(true);
+    RunSeconds(1);
+    EXPECT_FALSE(intro.IsRunning()) << "an intro cut short is over";
+    EXPECT_EQ(camera.Owner().Parent(), &holder);
+    EXPECT_THAT(logs.Errors(), testing::IsEmpty());
+}
+
 TEST_F(CStoryContractControllerTest, OnlyTheDepotsCopyAtRestIsBatchedAndACopyOnItsWayIsDroppedWhenTheyGo) {
     CStoryContractController& road = Site(EStoryContract::Region1_RoadClosed);
     CDepoGraphics& depots = *road.Depots();
@@ -299,7 +326,8 @@ protected:
 
 TEST_F(CStoryContractOutroTest, AFinishedContractPlaysItsOutroAtOnceEvenWhenItPaysAVehicle) {
     CGameModeManager& modes = Platform::Node::Create("Modes").Add<CGameModeManager>();
-    for (const EStoryContract story : {EStoryContract::Region1_ChcemicalAccident, EStoryContract::Region1_GiftFromZizud}) {
+    for (const EStoryContract story :
+         {EStoryContract::Region1_ChcemicalAccident, EStoryContract::Region1_GiftFromZizud}) {
         SCOPED_TRACE(Platform::EnumName(story));
         CStoryContractCameraIntro& outro = Outro(story);
         // The site's own wiring, with a mode manager that the test can switch.
