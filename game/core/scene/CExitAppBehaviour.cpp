@@ -38,22 +38,32 @@ void CExitAppBehaviour::Shutdown() {
     Start(ShutdownRoutine());
 }
 
+namespace {
+
+/// A root leaves its scene's list as it is destroyed, and may take others with it, so the list is read first.
+std::vector<Node*> RootsOf(const Scene& scene) {
+    std::vector<Node*> roots;
+    for (const std::unique_ptr<Node>& root : scene.Roots())
+        roots.push_back(root.get());
+    return roots;
+}
+
+}  // namespace
+
 void CExitAppBehaviour::DestroyEverythingElse() {
     const Scenes& scenes = Stage::Current().Get<Scenes>();
-    for (const std::unique_ptr<Scene>& scene : scenes.All()) {
-        if (scene.get() == &scenes.Persistent())
-            continue;
-        for (const std::unique_ptr<Node>& root : scene->Roots())
-            root->Destroy();
-    }
+    for (const std::unique_ptr<Scene>& scene : scenes.All())
+        if (scene.get() != &scenes.Persistent())
+            for (Node* root : RootsOf(*scene))
+                root->Destroy();
 }
 
 void CExitAppBehaviour::DestroyKeptObjects() {
     // From the last to the first, as they were kept; this object stays to the end.
-    const std::vector<std::unique_ptr<Node>>& kept = Stage::Current().Get<Scenes>().Persistent().Roots();
-    for (size_t i = kept.size(); i-- > 0;)
-        if (kept[i].get() != &Owner())
-            kept[i]->Destroy();
+    const std::vector<Node*> kept = RootsOf(Stage::Current().Get<Scenes>().Persistent());
+    for (auto root = kept.rbegin(); root != kept.rend(); ++root)
+        if (*root != &Owner())
+            (*root)->Destroy();
 }
 
 Routine CExitAppBehaviour::ShutdownRoutine() {
