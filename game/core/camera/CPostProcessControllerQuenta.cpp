@@ -136,6 +136,10 @@ void CPostProcessFreezedRenderer::OnBlendedIn() {
 void CPostProcessFreezedRenderer::OnBlendedOut() {
     CRenderTexture::ReleaseTemporary(freezedRenderSource);
     stillPending = false;
+    // A stack's blur gives its textures back at its next use, but the renderer's own one has none until the next
+    // freeze, and would hold the blurred still all the while.
+    if (defaultBlur)
+        defaultBlur->OnAfterRenderCompleted();
     freezedRendererBlendOut = {};
 }
 

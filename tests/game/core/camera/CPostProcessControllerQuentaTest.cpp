@@ -87,6 +87,15 @@ TEST_F(CPostProcessControllerQuentaTest, TheStillIsTakenAtTheNextDrawingAndKept)
     ExpectBlurredRed();
 }
 
+TEST_F(CPostProcessControllerQuentaTest, UnfreezingGivesBackEveryTextureOfTheStill) {
+    const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
+    controller.SetFreezeRenderer(true, false);
+    ExpectBlurredRed();
+    EXPECT_GT(pool.TakenCount(), 0);
+    controller.SetFreezeRenderer(false, false);
+    EXPECT_EQ(pool.TakenCount(), 0);
+}
+
 TEST_F(CPostProcessControllerQuentaTest, ASecondFreezeDuringTheBlendChangesNothing) {
     controller.SetFreezeRenderer(true, true);
     RunFrames(3);
