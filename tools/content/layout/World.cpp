@@ -323,7 +323,8 @@ private:
                                          {"Depots", DepotsNode(region)}});
         Value batcher = Value::Map{{"CStaticBatcher", Value::Map{{"objects", std::move(batched)}}},
                                    {"CStaticBatcherScene", Value::Map{{"staticBatchers", Value::List{"."}}}}};
-        // TODO(world): the region's manager of its props.
+        // TODO(world): the region's looping props (windmills, cranes, boats at anchor), under a
+        // CRegionDynamicPropsMovementManager that the region's controller names, once the layouts place any.
         Value root =
             Value::Map{{"CInstallerRegion",
                         Value::Map{{"regionController", "."}, {"regionStoryContractsManager", "Content/Sites"}}},
