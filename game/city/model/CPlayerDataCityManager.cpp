@@ -1056,7 +1056,7 @@ void CPlayerDataCityManager::DebugCityPopulation() const {
         std::string records;
         for (const CBuildingBonus& bonus : building->Bonuses.Collection)
             records += (records.empty() ? "" : " + ") + bonus.ToString();
-        // TODO(city): attach each line to the building's scene object once the city scene exists.
+        // TODO(city): attach each line to the building's scene object once the buildings stand in the city scene.
         Platform::Log::Info("{0} | {1} | Level:{2} | BasePopulation:{3} | {4} | FinalPopulation:{5}",
                             building->BuildingId, building->CityBuildingId, building->Level.LocalValue, base, records,
                             population);

@@ -14,10 +14,7 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
-#include "game/core/scene/CBaseGame.h"
-#include "game/core/scene/CBundleManager.h"
 #include "game/core/scene/CConfigDebug.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -49,7 +46,6 @@
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/game/CConfigStaticGame.h"
-#include "serverdata/config/ids/Bundles.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "serverdata/protocol/ITimeProvider.h"
@@ -696,12 +692,6 @@ void CContractsMenuItem::GoToContractInWorld() {
 }
 
 void CContractsMenuItem::LoadWorldAtContract() {
-    // TODO(world): drop this check once the world's scene ships in every build.
-    if (!CBaseGame::IsNull() &&
-        !CBaseGame::Instance()->BundleManager().GetScenesInBundle(int(ServerData::EBundleId::Scene_World))) {
-        NotBuiltYet("world map");
-        return;
-    }
     const CPlayerDataContractDecorator& decorator = *ContractData();
     auto data = std::make_shared<CGameModeDataWorld>();
     data->SetContract(decorator.Id(), decorator.Contract->ContractPosition);

@@ -565,8 +565,7 @@ void CStoryProgressionMenuItem::OnGoto() {
     std::shared_ptr<const IGoToData> request = GoToRequest();
     if (!request)
         return;
-    // TODO(tutorial): the handlers of the other requests; until they come only the contracts' is there.
-    if (dynamic_cast<const CGoToContracts*>(request.get()))
+    if (goTo->HasHandler(*request))
         goTo->DoAction(std::move(request));
     else
         NotBuiltYet("go-to for this goal");

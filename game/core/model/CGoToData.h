@@ -49,6 +49,9 @@ public:
     virtual ~IGoToActions() = default;
     /// Dropped while another request runs.
     virtual void DoAction(std::shared_ptr<const IGoToData> request) = 0;
+    /// Whether a handler takes requests of the class of `request`, with nothing in the log: for a caller that says
+    /// itself what is not there yet.
+    virtual bool HasHandler(const IGoToData& request) const = 0;
 };
 
 namespace GoToBits {

@@ -84,7 +84,6 @@ public:
     /// With `pulseFirstItem`, the first task pulses once the menu has opened.
     void OpenStoryProgression(bool pulseFirstItem);
     // TODO(vehicles): OpenVehiclesMenu, OpenVehicleRepairMenu and OpenEvolutionMenu
-    // TODO(vehicles): GetActiveFollowVehicleMenu, for the camera that follows a vehicle
     /// On `tab`, or on the shop's own choice for `None`; an open shop only switches the tab. Defined with the menu.
     void OpenShop(EShopMenuTab tab);
     // TODO(shop): OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu

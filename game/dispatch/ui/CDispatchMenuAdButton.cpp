@@ -14,6 +14,7 @@
 #include "game/dispatch/ui/CDispatchMenuPoolHandler.h"
 #include "game/dispatch/ui/DispatchUi.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/services/model/CAnalytics.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "platform/base/Log.h"
 #include "platform/motion/Tweens.h"
@@ -230,7 +231,7 @@ void CDispatchMenuAdButton::DoPulse() {
 }
 
 void CDispatchMenuAdButton::DoGoTo() {
-    // TODO(services): the click is reported to the analytics of the interface test.
+    CAnalytics::AbtestUximprovementClick();
     switch (currentState) {
     case EAdButtonState::Dispatcher:
         if (dispatchersAdButton)

@@ -48,7 +48,8 @@ void CGoToController::InitInputLock() {
 }
 
 void CGoToController::InitHandlers() {
-    // TODO(tutorial): the eighteen handlers, from the city hall's to the dispatchers', each with this controller.
+    // The contracts', the shop's, the missing material's and the dispatchers' handlers join as their menus are made.
+    // TODO(tutorial): the other handlers, from the city hall's to the league's, each with this controller.
 }
 
 void CGoToController::Dispose() {

@@ -58,9 +58,7 @@ public:
     }
     /// Null, with an error in the log, for a class without a handler.
     IGoToHandler* GetHandler(const IGoToData& request) const;
-    /// Whether a handler takes requests of the class of `request`, with nothing in the log: for a caller that says
-    /// itself what is not there yet.
-    bool HasHandler(const IGoToData& request) const { return handlers.contains(typeid(request)); }
+    bool HasHandler(const IGoToData& request) const override { return handlers.contains(typeid(request)); }
     /// Runs a handler's wait on the controller, so that it does not depend on a menu staying alive.
     Platform::RoutineHandle StartRoutine(Platform::Routine routine) { return Start(std::move(routine)); }
 

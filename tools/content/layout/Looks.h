@@ -17,6 +17,8 @@ struct RegionLook {
     /// Farmland's fields: patches of crops among the meadow.
     bool fields = false;
     Color crop;
+    /// The sun's colour over the region: its light probe's, which the map's light moves towards near it.
+    Color light;
 };
 
 /// Throws `std::out_of_range` for `None`.

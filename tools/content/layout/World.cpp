@@ -52,6 +52,14 @@ Value MeshNode(std::string mesh, std::string far) {
     return node;
 }
 
+/// The mean of the outline's corners.
+Vec2 Middle(const Outline& outline) {
+    Vec2 middle{};
+    for (const Vec2 corner : outline)
+        middle += corner / float(outline.size());
+    return middle;
+}
+
 std::string ChunkName(Int2 index) {
     return fmt::format("Chunk_{}_{}", index.x, index.y);
 }
@@ -116,8 +124,10 @@ private:
         for (const auto& [region, row] : layout.regions)
             graphics.emplace_back(fmt::format("/Clouds/{}", region));
         continent["CContinentGraphicsManager"]["continentGraphicsData"] = std::move(graphics);
-        // The continent's light probes come with the world's lighting; it has none until then.
-        continent["CContinentData"] = Value::Map();
+        Value::List probes;
+        for (const auto& [region, row] : layout.regions)
+            probes.emplace_back(fmt::format("/LightProbes/{}", region));
+        continent["CContinentData"]["lightProbes"] = std::move(probes);
         if (traffic)
             continent["CInstallerContinent"]["trafficWorld"] = "/Traffic";
 
@@ -144,6 +154,7 @@ private:
                                     {"Ground", Value::Map{{"layer", terrainLayer}, {"children", std::move(chunks)}}},
                                     {"Sea", std::move(sea)},
                                     {"Clouds", Value::Map{{"children", std::move(clouds)}}},
+                                    {"LightProbes", LightProbesNode()},
                                     {"Movement", MovementNode()}};
         // The continent's traffic registers its network with the traffic as the scene loads.
         if (traffic)
@@ -195,6 +206,16 @@ private:
              Value::Map{{"Puffs", std::move(puffs)}, {"NameTag", Value::Map{{"position", ToValue(cloud.nameTag)}}}}}};
     }
 
+    /// A light probe over the middle of each region, in its look's light.
+    Value LightProbesNode() const {
+        Value probes = Value::Map();
+        for (const auto& [region, row] : layout.regions)
+            probes[EnumName(region)] =
+                Value::Map{{"position", ToValue(OnGround(Middle(row.outline)))},
+                           {"CLightProbe", Value::Map{{"lightColor", ToValue(LookOf(row.look).light)}}}};
+        return Value::Map{{"children", std::move(probes)}};
+    }
+
     /// The camera's area: the land's box, and its default view over the first region.
     Value MovementNode() const {
         Bounds land;
@@ -204,9 +225,7 @@ private:
         Vec2 start = layout.size * 0.f;
         if (!layout.regions.empty()) {
             const auto& [region, row] = *layout.regions.begin();
-            const Outline& first = row.outline;
-            for (const Vec2 corner : first)
-                start += corner / float(first.size());
+            start = Middle(row.outline);
             // Halfway to the place where the region's story starts, so that a new player's first contract is in view.
             if (const LayoutPlace* opening =
                     layout.places.Find(CConfigStatic::Regions().GetRegion(region).OpeningContract))
@@ -304,7 +323,8 @@ private:
                                          {"Depots", DepotsNode(region)}});
         Value batcher = Value::Map{{"CStaticBatcher", Value::Map{{"objects", std::move(batched)}}},
                                    {"CStaticBatcherScene", Value::Map{{"staticBatchers", Value::List{"."}}}}};
-        // TODO(world): the region's manager of its props.
+        // TODO(world): the region's looping props (windmills, cranes, boats at anchor), under a
+        // CRegionDynamicPropsMovementManager that the region's controller names, once the layouts place any.
         Value root =
             Value::Map{{"CInstallerRegion",
                         Value::Map{{"regionController", "."}, {"regionStoryContractsManager", "Content/Sites"}}},

@@ -192,7 +192,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add<IMainMenuButtons, IHudParticles>(mainMenu, name);
     // The HUD's gate of the level-up menus, which the maps' full-screen sequences lock while they run.
     list.Add(levelUpLocker, name);
-    // TODO(ui): the camera-space canvas.
+    // TODO(ui): the camera-space canvas, once a part of the base scene's UI stands among the world's overlays: the
+    // HUD, the toasts, the floating texts and the guides are overlay canvases ordered among themselves.
     list.Add<IStartupQueueHighlight>(tutorialHighlight, name);
     list.Add(hintBubble, name);
     list.Add(tutorialTooltips, name);

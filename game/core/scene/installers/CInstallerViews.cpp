@@ -30,8 +30,7 @@ void CInstallerBuildingLive::GetObjectsToBind(CObjectList& list) {
 }
 
 void CInstallerVehicleLive::GetObjectsToBind(CObjectList& list) {
-    // TODO(vehicles): the vehicle live view's menus.
-    // TODO(ui): its camera-space canvas.
+    // TODO(vehicles): the vehicle live view's menus and its camera-space canvas, which come with its scene.
     list.Add(gameModeControllerVehicleLive, "CInstallerVehicleLive");
 }
 

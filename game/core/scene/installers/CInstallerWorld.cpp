@@ -1,5 +1,6 @@
 #include "game/core/scene/installers/CInstallerWorld.h"
 
+#include "engine/render/CLightProbeManager.h"
 #include "game/core/camera/CCameraSpaceCanvas.h"
 #include "game/core/camera/CFogController.h"
 #include "game/core/camera/CMovement.h"
@@ -15,6 +16,7 @@
 #include "game/world/scene/map/CJumpToWorldController.h"
 #include "game/world/scene/map/CRegionController.h"
 #include "game/world/scene/map/CStoryContractsManager.h"
+#include "game/world/scene/map/CWorldLightSurroundings.h"
 #include "game/world/scene/map/CWorldMap.h"
 #include "game/world/scene/places/CContractPosition.h"
 #include "game/world/scene/places/CWorldContractNameTagManager.h"
@@ -34,7 +36,9 @@ void CInstallerWorld::GetObjectsToBind(CObjectList& list) {
     list.Add(worldContractsBatcher, name);
     list.Add(nameTagManagerWorld, name);
     list.Add(buildingManagerWorld, name);
-    // TODO(world): the continents' light probes.
+    // The sun's tint follows the probes of the shown continent around the camera rig.
+    if (list.Add(lightProbeManager, name))
+        list.Add<OrvelEngine::ILightProbeSurroundings>(list.Services().Create<CWorldLightSurroundings>());
     list.Add(contractsPositionsManager, name);
     list.Add(menuManagerWorld, name);
     list.Add(gameModeControllerWorld, name);

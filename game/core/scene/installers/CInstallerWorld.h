@@ -5,6 +5,10 @@
 
 #include "game/core/scene/installers/CObjectListInstaller.h"
 
+namespace OrvelEngine {
+class CLightProbeManager;
+}
+
 namespace Brinmoor {
 
 class CBuildingManagerWorld;
@@ -38,6 +42,7 @@ private:
     Platform::OptionalRef<CWorldContractsBatcher> worldContractsBatcher;
     Platform::OptionalRef<CUiNameTagManagerWorld> nameTagManagerWorld;
     Platform::OptionalRef<CBuildingManagerWorld> buildingManagerWorld;
+    Platform::OptionalRef<OrvelEngine::CLightProbeManager> lightProbeManager;
     Platform::OptionalRef<CContractsPositionsManager> contractsPositionsManager;
     Platform::OptionalRef<CMenuManagerWorld> menuManagerWorld;
     Platform::OptionalRef<CGameModeControllerWorld> gameModeControllerWorld;
@@ -53,8 +58,8 @@ private:
     Platform::OptionalRef<CWorldMap> worldMap;
     Platform::OptionalRef<CTrafficNameTagManager> trafficNameTagManager;
     COMPONENT(CInstallerWorld, CObjectListInstaller, worldContractsBatcher, nameTagManagerWorld, buildingManagerWorld,
-              contractsPositionsManager, menuManagerWorld, gameModeControllerWorld, continentManager, regionManager,
-              contractNameTagManager, dynamicPropsMovementController, movement, cameraSpaceCanvas,
+              lightProbeManager, contractsPositionsManager, menuManagerWorld, gameModeControllerWorld, continentManager,
+              regionManager, contractNameTagManager, dynamicPropsMovementController, movement, cameraSpaceCanvas,
               worldCollisionDetection, storyContractsManager, jumpToWorldController, worldMap, trafficNameTagManager)
 };
 

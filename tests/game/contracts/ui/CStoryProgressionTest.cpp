@@ -53,6 +53,7 @@ constexpr auto cardPrefab = R"({"RectTransform": {}, "CanvasGroup": {},
 
 struct CNoGoTo final : IGoToActions {
     void DoAction(std::shared_ptr<const IGoToData> request) override { requests.push_back(std::move(request)); }
+    bool HasHandler(const IGoToData&) const override { return true; }
     std::vector<std::shared_ptr<const IGoToData>> requests;
 };
 

@@ -394,6 +394,7 @@ TEST_F(CGameModeManagerTest, TheCityKeepsItsCameraPlaceAcrossATripAndPlaysItsBus
     city.Bind<CMenuManagerCity>(menus.Add<CMenuManagerCity>());
     struct CGoToSpy final : IGoToActions {
         void DoAction(std::shared_ptr<const IGoToData> request) override { requests.push_back(std::move(request)); }
+        bool HasHandler(const IGoToData&) const override { return true; }
         std::vector<std::shared_ptr<const IGoToData>> requests;
     } goTo;
     city.Bind<IGoToActions>(goTo);

@@ -1,25 +1,26 @@
 /// The dispatch menu's vehicle cards in the real game against its own server: a send, a speed-up and a collection
 /// that the warehouse refuses each leave the card whole and ready for the next tap, instead of shrunk to nothing.
-#include "game/core/root/CPlayerData.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/model/CGoToData.h"
+#include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/dispatch/ui/CDispatchMenuAdButton.h"
 #include "game/dispatch/ui/CDispatchMenuBase.h"
 #include "game/dispatch/ui/CDispatchMenuGuidance.h"
-#include "game/core/model/CGoToData.h"
-#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/dispatch/ui/CDispatchMenuVehicleItem.h"
 #include "game/dispatch/ui/CDispatchersMenu.h"
 #include "game/dispatch/ui/CMenuFollowVehicle.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
 #include "game/shop/model/CPlayerDataStore.h"
-#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/ui/CVehicleCardWidgets.h"
 #include "game/world/ui/CMaterialMenu.h"
+#include "platform/base/Files.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Button.h"
@@ -145,8 +146,8 @@ wait 1
     EXPECT_TRUE(Testing::PlayIn(driver, "see Body/Collect/Button\nsee \"The warehouse is full.\"\n", size));
 }
 
-/// A casual contract that wants more coal than the warehouse holds: the get-more button offers the material, and a
-/// press tints and sinks that look's own face rather than one that is hidden.
+/// A casual contract that wants more coal than the warehouse holds: the get-more button offers the material, a press
+/// tints and sinks that look's own face rather than one that is hidden, and a tap is reported to the analytics.
 TEST(DispatchInTheGame, TheGetMoreButtonPressesTheFaceOfTheLookItShows) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
@@ -169,6 +170,11 @@ see "Get more"
     ASSERT_TRUE(button.targetGraphic);
     EXPECT_EQ(&button.targetGraphic->Owner(), (*shown)->Owner().Find("Button/Face/Material"));
     EXPECT_TRUE(button.targetGraphic->Owner().IsActive());
+
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 3\ntap \"Get more\"\nsee \"Not enough material\"\n", size));
+    const std::optional<std::string> analytics = Platform::Files::Read(folder.Path() / "analytics.jsonl");
+    ASSERT_TRUE(analytics);
+    EXPECT_THAT(*analytics, testing::HasSubstr("AbtestUximprovementClick"));
 }
 
 }  // namespace
@@ -222,9 +228,8 @@ void Arrange(const std::filesystem::path& folder, const std::string& contractId,
         ASSERT_NE(position, nullptr);
         std::vector<EVehicleId> suitable, others;
         for (const CVehicleItemDto& vehicle : state.Vehicles->Vehicles) {
-            const bool takes =
-                (CConfigStatic::Vehicles().GetVehicle(vehicle.Id)->Type & position->AcceptedTransport) !=
-                ETransportType::None;
+            const bool takes = (CConfigStatic::Vehicles().GetVehicle(vehicle.Id)->Type & position->AcceptedTransport) !=
+                               ETransportType::None;
             (takes ? suitable : others).push_back(vehicle.Id);
         }
         ASSERT_FALSE(suitable.empty());
@@ -273,8 +278,9 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
          "DispatchForContractMenu.DispatchersBusyMessage", false, true, nullptr},
         {"no vehicle of the kind",
          [](CTransportUserInfoDto& state, const auto& suitable, const auto&) {
-             std::erase_if(state.Vehicles->Vehicles,
-                           [&](const CVehicleItemDto& vehicle) { return std::ranges::count(suitable, vehicle.Id) > 0; });
+             std::erase_if(state.Vehicles->Vehicles, [&](const CVehicleItemDto& vehicle) {
+                 return std::ranges::count(suitable, vehicle.Id) > 0;
+             });
          },
          "DispatchForContractMenu.VehicleTypeNotFound", false, false, nullptr},
         {"all of the kind on the road",
@@ -293,7 +299,8 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
         SCOPED_TRACE(c.name);
         const ::Testing::TemporaryFolder folder;
         std::filesystem::copy(played.Path(), folder.Path(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         Arrange(folder.Path(), contractId, c.arrange);
         Tools::Driver driver({.dataFolder = folder.Path(), .size = guideSize});
         ASSERT_TRUE(Testing::PlayIn(driver, std::string("start\n") + toTheCasualContract, guideSize));
@@ -312,7 +319,6 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
         }
     }
 }
-
 
 using Testing::Service;
 
@@ -362,7 +368,8 @@ TEST(DispatchInTheGame, ACardShowsItsStarsAndTagAndASendRaisesTheReliabilityToas
     ASSERT_NE(stars, nullptr);
     EXPECT_TRUE(stars->Owner().IsActive());
     EXPECT_EQ(stars->FilledStars(), 2);
-    const auto* tag = card->Owner().GetInChildren<CVehiclesMenuButtonStateController>(Platform::Search::IncludeInactive);
+    const auto* tag =
+        card->Owner().GetInChildren<CVehiclesMenuButtonStateController>(Platform::Search::IncludeInactive);
     ASSERT_NE(tag, nullptr);
     EXPECT_TRUE(tag->Owner().IsActive());
     // At the plain maximum with stars still to earn, the next step is evolving.
@@ -378,8 +385,8 @@ TEST(DispatchInTheGame, ACardShowsItsStarsAndTagAndASendRaisesTheReliabilityToas
     ASSERT_NE(contract, nullptr);
     const double loss = vehicle.GetDurabilityDecreaseAmount(vehicle.VehicleRegion(), false, contract->Contract->Type);
     ASSERT_GT(loss, 0);
-    ASSERT_TRUE(Testing::PlayIn(driver, fmt::format("tap \"{0}\"\ntap Send/Button\nwait 0.4\n", name->GetText()),
-                                size));
+    ASSERT_TRUE(
+        Testing::PlayIn(driver, fmt::format("tap \"{0}\"\ntap Send/Button\nwait 0.4\n", name->GetText()), size));
     ASSERT_EQ(toasts->Pool()->UsedItems().size(), 1u);
     const CUiVehicleDurabilityDecreaseTemplate& toast = *toasts->Pool()->UsedItems().front();
     EXPECT_TRUE(toast.Owner().IsActive());
@@ -393,8 +400,8 @@ TEST(DispatchInTheGame, ACardShowsItsStarsAndTagAndASendRaisesTheReliabilityToas
 TEST(DispatchInTheGame, ALockedLeagueGreysTheClaimOfALeagueContractOnly) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-    ASSERT_TRUE(Testing::PlayIn(driver, ToTheFirstSend() + "tap \"Send\"\nsee \"Everything has arrived. Thank you!\"\n",
-                                size));
+    ASSERT_TRUE(
+        Testing::PlayIn(driver, ToTheFirstSend() + "tap \"Send\"\nsee \"Everything has arrived. Thank you!\"\n", size));
     CBaseGame::Instance()->GetPlayerDataInternal()->League().LeagueLockTime = 0;
     ASSERT_TRUE(Service<CPlayerDataLeagueManager>().IsLeagueLocked());
     CDispatchForContractMenu* menu = OpenContractMenu();
@@ -454,7 +461,8 @@ TEST(DispatchInTheGame, AGoToTheDispatchersReportsAlsoWhenTheMenuClosesBeforeItO
     goTo.DoAction(std::make_shared<CGoToDispatchers>());
     ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.05\n", size));
     CMenuManagerGlobal& menus = Service<CMenuManagerGlobal>();
-    const std::vector<CDispatchersMenu*> shown = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchersMenu>();
+    const std::vector<CDispatchersMenu*> shown =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchersMenu>();
     ASSERT_EQ(shown.size(), 1u);
     ASSERT_EQ(shown.front()->MenuState(), OrvelEngine::EMenuState::Opening);
     menus.CloseMenu(int(EGlobalMenuId::Dispatchers));
@@ -472,8 +480,7 @@ std::string TextAt(const Platform::Component& owner, std::string_view path) {
 
 /// The shown row of the dispatchers menu, or null.
 CDispatchersMenuItem* ShownDispatcherRow() {
-    for (CDispatchersMenuItem* row :
-         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchersMenuItem>())
+    for (CDispatchersMenuItem* row : Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDispatchersMenuItem>())
         if (row->Dispatcher())
             return row;
     return nullptr;
@@ -527,7 +534,8 @@ wait 2
     EXPECT_TRUE(customer->IsActiveSelf());
     ASSERT_TRUE(row->Dispatcher()->AssignedContract());
     Service<CPlayerDataContractsManager>().RemoveContract(*row->Dispatcher()->AssignedContract(), true);
-    ASSERT_TRUE(Testing::PlayIn(driver, "back\nwait 1\ntap Hud/Left/Dispatchers\nsee DispatcherRow/Running/Time\n", size));
+    ASSERT_TRUE(
+        Testing::PlayIn(driver, "back\nwait 1\ntap Hud/Left/Dispatchers\nsee DispatcherRow/Running/Time\n", size));
     row = ShownDispatcherRow();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(TextAt(*row, "Delivery/Amount"), "8") << "the load is still on its way";
@@ -555,19 +563,21 @@ TEST(DispatchInTheGame, InspectingAVehicleThatNoOfferOfTheDaySellsLeavesTheFollo
     CMenuManagerGlobal& menus = Service<CMenuManagerGlobal>();
     const auto inspect = [&](EVehicleId vehicle, std::string_view allowed) {
         menus.OpenFollowVehicle(vehicle);
-        EXPECT_TRUE(Testing::PlayIn(driver, fmt::format(R"(see FollowVehicleMenu/Panel/InfoPremium/Inspect
+        EXPECT_TRUE(Testing::PlayIn(driver,
+                                    fmt::format(R"(see FollowVehicleMenu/Panel/InfoPremium/Inspect
 gone Bottom/Contracts
 wait 1
 {0}
 tap FollowVehicleMenu/Panel/InfoPremium/Inspect
 wait 1
 )",
-                                                        allowed),
+                                                allowed),
                                     size));
     };
     inspect(unsold, "");
     EXPECT_EQ(menus.FollowVehicleMenuShows(), unsold) << "nothing to sell";
-    EXPECT_TRUE(Testing::PlayIn(driver, "see FollowVehicleMenu/Panel/InfoPremium/Inspect\ngone Bottom/Contracts\n", size));
+    EXPECT_TRUE(
+        Testing::PlayIn(driver, "see FollowVehicleMenu/Panel/InfoPremium/Inspect\ngone Bottom/Contracts\n", size));
 
     const ::Testing::LogCapture log;
     inspect(sold, "allow \"Not built yet: crate opening\"");

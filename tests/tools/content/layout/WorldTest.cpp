@@ -7,6 +7,7 @@
 #include "tools/content/layout/Crossings.h"
 #include "tools/content/layout/Dressing.h"
 #include "tools/content/layout/Ground.h"
+#include "tools/content/layout/Looks.h"
 
 #include <gmock/gmock.h>
 
@@ -201,6 +202,29 @@ TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
         EXPECT_TRUE(names.insert(mesh.name).second) << mesh.name << " twice";
 }
 
+/// Each region lends the continent a light probe over its middle, in its own look's light, and the continent's data
+/// lists them in the regions' order for the sun's tint.
+TEST_F(WorldTest, EachRegionHasALightProbeOverItsMiddleInItsLooksLight) {
+    description["regions"]["Region8"]["look"] = "DryCoast";
+    layout = ReadLayout("continent3", description);
+    const Ground ground(layout);
+    const GeneratedWorld world = GenerateWorld(layout, ground, parts, {}, nullptr);
+    const Value& continent = world.scenes[0].description.At("children");
+    const Value::List& listed = continent.At("Continent").At("CContinentData").At("lightProbes").AsList();
+    ASSERT_EQ(listed.size(), 3u);
+    const Value& probes = continent.At("LightProbes").At("children");
+    size_t i = 0;
+    for (const auto& [region, row] : layout.regions) {
+        const std::string name(EnumName(region));
+        EXPECT_EQ(listed[i++].AsText(), "/LightProbes/" + name);
+        EXPECT_EQ(FromValue<Color>(probes.At(name).At("CLightProbe").At("lightColor")), LookOf(row.look).light) << name;
+    }
+    EXPECT_NE(LookOf(ERegionLook::DryCoast).light, LookOf(ERegionLook::Clouded).light) << "the test tells them apart";
+    const Vec3 middle = FromValue<Vec3>(probes.At("Region7").At("position"));
+    EXPECT_EQ(Vec2(middle.x, middle.z), Vec2(-300, 0));
+    EXPECT_NEAR(middle.y, std::max(ground.SurfaceAt({-300, 0}), 0.f), 1e-4f) << "on the ground";
+}
+
 /// A site may stand at a spot of its own, on the crossing or the shore that its name calls for; its place then shows
 /// its own pad unless the site's lot would cover it.
 TEST_F(WorldTest, ASiteStandsAtItsOwnSpotWithItsOwnFacing) {
@@ -332,8 +356,9 @@ TEST_F(WorldTest, TheBuildFailsAtASiteThatIsOffItsCrossing) {
                 ThrowsMessage<DataError>(HasSubstr("the span of Region9_Test is off its crossing: it stands")));
     // A recipe named after a story that has no row stands nowhere, and is passed over without a word.
     const Testing::LogCapture log;
-    EXPECT_NO_THROW(CheckCrossings(
-        layout, ground, {{ServerData::EStoryContract::Region6_TidalPowerStation, {ECrossing::Water, 34}}}, description));
+    EXPECT_NO_THROW(CheckCrossings(layout, ground,
+                                   {{ServerData::EStoryContract::Region6_TidalPowerStation, {ECrossing::Water, 34}}},
+                                   description));
     EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
 }
 
