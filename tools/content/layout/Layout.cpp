@@ -85,6 +85,9 @@ void CheckTraffic(const Layout& layout, const Value& description) {
             if (named.IsList())
                 for (const Value& name : named.AsList())
                     check(name);
+            else if (named.IsMap())
+                for (const auto& [inner, name] : named.AsMap())
+                    check(name);
             else
                 check(named);
         }
@@ -96,10 +99,16 @@ void CheckLayout(const Layout& layout, const Value& description) {
         description.At("size").Fail("a continent is wider and longer than nothing");
     if (layout.trafficScale <= 0)
         description.At("trafficScale").Fail("the traffic's scale is above nothing");
-    for (const auto& [garage, lot] : layout.garageLots)
-        for (const std::string& key : {garage, lot.shared})
-            if (!key.empty() && !layout.traffic.garages.Contains(key))
-                description.At("garageLots").At(garage).Fail(fmt::format("traffic.garages does not place '{}'", key));
+    for (const auto& [type, lots] : layout.garageLots)
+        for (const auto& [garage, lot] : lots) {
+            const OrderedMap<std::string, std::string>* placed = layout.traffic.garages.Find(type);
+            for (const std::string& key : {garage, lot.shared})
+                if (!key.empty() && !(placed && placed->Contains(key)))
+                    description.At("garageLots")
+                        .At(type)
+                        .At(garage)
+                        .Fail(fmt::format("traffic.garages.{} does not place '{}'", type, key));
+        }
     for (const auto& [region, row] : layout.regions) {
         const Value& source = description.At("regions").At(EnumName(region));
         if (ServerData::CConfigStaticContinent::GetContinent(region) != layout.continent)

@@ -114,13 +114,10 @@ struct LayoutSignal {
     FIELDS(at, kind)
 };
 
-/// What a garage serves, when it is not a truck's lot of its own.
+/// A garage that shares its lot with another of its type: while one is used, the other is not handed out.
 struct LayoutGarageLot {
-    /// The traffic vehicle type whose network the garage stands on.
-    std::string type = "Truck";
-    /// Another garage on the same lot: while one is used, the other is not handed out.
     std::string shared;
-    FIELDS(type, shared)
+    FIELDS(shared)
 };
 
 /// The traffic's own keys, each naming a point of the layout. The traffic's enums spell the keys.
@@ -129,7 +126,9 @@ struct LayoutTraffic {
     OrderedMap<std::string, std::vector<std::string>> vehicleStations;
     OrderedMap<std::string, std::string> enviro;
     OrderedMap<std::string, std::string> premium;
-    OrderedMap<std::string, std::string> garages;
+    /// The city's garages of each traffic vehicle type, on that type's network: every type hands out its own, so
+    /// each type's keys are its own too.
+    OrderedMap<std::string, OrderedMap<std::string, std::string>> garages;
     OrderedMap<std::string, std::string> city;
     std::vector<LayoutSignal> signals;
     FIELDS(vehicleStations, enviro, premium, garages, city, signals)
@@ -169,8 +168,8 @@ struct Layout {
     LayoutTraffic traffic;
     /// The size of the vehicles that drive here, against the continents': lanes, junctions and stubs shrink with it.
     float trafficScale = 1;
-    /// Of the garages that are not a truck's, or share their lot, by their `traffic.garages` keys.
-    OrderedMap<std::string, LayoutGarageLot> garageLots;
+    /// The garages that share their lot, by their type and their `traffic.garages` keys.
+    OrderedMap<std::string, OrderedMap<std::string, LayoutGarageLot>> garageLots;
 
     FIELDS(size, seaLevel, seed, coast, rivers, hills, regions, towns, places, buildings, sites, blockers, points,
            roads, rails, sea, air, traffic, trafficScale, garageLots)

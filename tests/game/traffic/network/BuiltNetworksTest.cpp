@@ -152,30 +152,40 @@ TEST_F(BuiltNetworks, ASecondRegistrationOfAWorldKeepsItsIds) {
     EXPECT_EQ(second.Curves().front()->CurveId, last + 1);
 }
 
-TEST_F(BuiltNetworks, TheCityHasEveryGarageAndCityStationOnTheNetworkOfItsKind) {
+TEST_F(BuiltNetworks, TheCityHasEveryGarageOfEachKindAndEveryCityStationOnTheNetworkOfItsKind) {
     const auto asset = Load<STrafficNetworkAsset>(STrafficNetworkAsset::AssetName(ETrafficWorld::City));
     ASSERT_TRUE(asset);
-    std::map<ETrafficGaragePosition, const STrafficStationRecord*> garages;
+    std::map<ETrafficVehicleType, std::map<ETrafficGaragePosition, const STrafficStationRecord*>> garages;
     std::map<ETrafficCityPosition, const STrafficStationRecord*> city;
     for (const STrafficStationRecord& station : asset->stations) {
         if (station.kind == ETrafficStationType::Garage)
-            EXPECT_TRUE(garages.emplace(station.garagePosition, &station).second)
-                << Platform::EnumName(station.garagePosition);
+            EXPECT_TRUE(garages[station.trafficType].emplace(station.garagePosition, &station).second)
+                << Platform::EnumName(station.trafficType) << " " << Platform::EnumName(station.garagePosition);
         if (station.kind == ETrafficStationType::City)
             EXPECT_TRUE(city.emplace(station.cityPosition, &station).second)
                 << Platform::EnumName(station.cityPosition);
     }
-    for (const ETrafficGaragePosition position : Platform::EnumValues<ETrafficGaragePosition>())
-        EXPECT_EQ(garages.contains(position), position != ETrafficGaragePosition::None) << Platform::EnumName(position);
+    // Each kind that trips show in the city has a garage at every position, so that as many of its trips as there
+    // are positions can be out at once.
+    const ETrafficVehicleType kindsWithTrips[] = {ETrafficVehicleType::Truck, ETrafficVehicleType::Train,
+                                                  ETrafficVehicleType::Ship, ETrafficVehicleType::Plane,
+                                                  ETrafficVehicleType::Helicopter};
+    ASSERT_EQ(garages.size(), std::size(kindsWithTrips));
+    for (const ETrafficVehicleType kind : kindsWithTrips)
+        for (const ETrafficGaragePosition position : Platform::EnumValues<ETrafficGaragePosition>())
+            EXPECT_EQ(garages[kind].contains(position), position != ETrafficGaragePosition::None)
+                << Platform::EnumName(kind) << " " << Platform::EnumName(position);
     for (const ETrafficCityPosition position : Platform::EnumValues<ETrafficCityPosition>())
         EXPECT_EQ(city.contains(position), position != ETrafficCityPosition::None) << Platform::EnumName(position);
-    ASSERT_EQ(garages.size(), 7u);
     ASSERT_EQ(city.size(), 12u);
 
-    // The square's first two lots share each other; the highway's stations are trucks', the sky's aircraft's.
-    EXPECT_EQ(garages[ETrafficGaragePosition::Position_01]->sharedGarage, ETrafficGaragePosition::Position_02);
-    EXPECT_EQ(garages[ETrafficGaragePosition::Position_02]->sharedGarage, ETrafficGaragePosition::Position_01);
-    EXPECT_EQ(garages[ETrafficGaragePosition::Position_03]->sharedGarage, ETrafficGaragePosition::None);
+    // The square's first two truck lots share each other; the highway's stations are trucks', the sky's aircraft's.
+    std::map<ETrafficGaragePosition, const STrafficStationRecord*>& lots = garages[ETrafficVehicleType::Truck];
+    EXPECT_EQ(lots[ETrafficGaragePosition::Position_01]->sharedGarage, ETrafficGaragePosition::Position_02);
+    EXPECT_EQ(lots[ETrafficGaragePosition::Position_02]->sharedGarage, ETrafficGaragePosition::Position_01);
+    EXPECT_EQ(lots[ETrafficGaragePosition::Position_03]->sharedGarage, ETrafficGaragePosition::None);
+    EXPECT_EQ(garages[ETrafficVehicleType::Ship][ETrafficGaragePosition::Position_01]->sharedGarage,
+              ETrafficGaragePosition::None);
     const std::pair<ETrafficCityPosition, ETrafficVehicleType> kinds[] = {
         {ETrafficCityPosition::Highway_East_Fast, ETrafficVehicleType::Truck},
         {ETrafficCityPosition::Tunnel, ETrafficVehicleType::Truck},

@@ -6,6 +6,9 @@
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "platform/scene/BackgroundWork.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
+#include "tests/support/LogCapture.h"
+
+#include <set>
 
 namespace Brinmoor::Testing {
 namespace {
@@ -231,6 +234,38 @@ TEST_P(TrafficInTheCityTest, AVehicleOnATripDrivesBetweenAGarageOfItsKindAndWher
         EXPECT_TRUE(traffic->FindPath(garage.DepartureSegment(), station->CurveSegment()));
         EXPECT_TRUE(traffic->FindPath(station->DepartureSegment(), garage.CurveSegment()));
     }
+}
+
+TEST_P(TrafficInTheCityTest, EveryVehicleOfAKindOutAtOnceDrivesToAGarageOfItsOwn) {
+    const STripKind trip = GetParam();
+    ::Testing::LogCapture log;
+    MakeTraffic(true);
+    LoadBuiltWorld(assets, ETrafficWorld::City);
+    std::vector<EVehicleId> sent;
+    int64_t end = 0;
+    for (const EVehicleId id : playing->managers.vehicles.GetAllVehicleIds()) {
+        CPlayerDataDispatcherDecorator* dispatcher = nullptr;
+        if (ServerData::CConfigStatic::Vehicles().GetVehicle(id)->Type == trip.transport &&
+            playing->managers.dispatchers.DispatchVehicleForMaterial(id, trip.material, &dispatcher) ==
+                EDispatcherErrorState::EverythingOk) {
+            sent.push_back(id);
+            end = std::max(end, dispatcher->Data().CompletionTime.LocalValue);
+        }
+    }
+    ASSERT_GE(sent.size(), 2u) << "the player has several of the kind, and a dispatcher for each";
+    // Near the trips' end none is shown leaving its garage at once: each drives to one.
+    Pass(int(std::max<int64_t>(0, end - Now() - 60)));
+
+    modes.Switch(EGameMode::City);
+    std::set<const CTrafficStationBase*> garages;
+    for (const EVehicleId id : sent) {
+        const CTrafficVehicleBase& vehicle = *traffic->GetVehicle(id);
+        ASSERT_TRUE(vehicle.IsActive()) << Platform::EnumName(id);
+        const CTrafficStationBase* garage = vehicle.VehicleData()->DestinationStation;
+        ASSERT_EQ(garage->Type(), ETrafficStationType::Garage) << Platform::EnumName(id);
+        EXPECT_TRUE(garages.insert(garage).second) << Platform::EnumName(id) << " shares its garage";
+    }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TrafficInTheCityTest, ::testing::ValuesIn(everyKind), KindName);

@@ -161,7 +161,7 @@ public:
         AddBuildings();
         AddKeys<ETrafficEnviroPosition>("enviro", layout.traffic.enviro, 100);
         AddKeys<ETrafficPremiumPosition>("premium", layout.traffic.premium, 1000);
-        AddKeys<ETrafficGaragePosition>("garages", layout.traffic.garages, 0);
+        AddGarages();
         AddKeys<ETrafficCityPosition>("city", layout.traffic.city, 0);
         for (const LayoutSignal& signal : layout.traffic.signals)
             builder.AddLights({.at = signal.at, .region = layout.RegionAt(*layout.FindPoint(signal.at))});
@@ -476,33 +476,39 @@ private:
                  .activeRegion = RegionOfKey(int(position), 1000)},
                 false, source, std::move(key));
     }
-    void AddKeyStop(ETrafficGaragePosition position, Vec2 at, const Value& source, std::string key) {
-        ETrafficVehicleType type = ETrafficVehicleType::Truck;
-        if (const LayoutGarageLot* lot = layout.garageLots.Find(std::string(EnumName(position)))) {
-            const auto parsed = ParseEnum<ETrafficVehicleType>(lot->type);
-            if (!parsed || *parsed == ETrafficVehicleType::None)
-                network.At("garageLots")
-                    .At(EnumName(position))
-                    .Fail(fmt::format("{}: there is no traffic vehicle type '{}'", NetworkFile(), lot->type));
-            type = *parsed;
+    /// Each type's garages, whose keys name a point once within the type.
+    void AddGarages() {
+        for (const auto& [typeName, keys] : layout.traffic.garages) {
+            const Value& source = Section("traffic").At("garages").At(typeName);
+            const auto type = ParseEnum<ETrafficVehicleType>(typeName);
+            if (!type || *type == ETrafficVehicleType::None)
+                source.Fail(fmt::format("{}: there is no traffic vehicle type '{}'", NetworkFile(), typeName));
+            for (const auto& [key, point] : keys) {
+                const auto position = ParseEnum<ETrafficGaragePosition>(key);
+                if (!position || *position == ETrafficGaragePosition::None)
+                    source.At(key).Fail(fmt::format("{}: traffic.garages has no key '{}'", NetworkFile(), key));
+                AddStop(
+                    *type, *layout.FindPoint(point),
+                    {.kind = ETrafficStationType::Garage, .contractStationStop = 0.95f, .garagePosition = *position},
+                    false, source.At(key), fmt::format("traffic.garages.{}.{}", typeName, key));
+            }
         }
-        AddStop(type, at,
-                {.kind = ETrafficStationType::Garage, .contractStationStop = 0.95f, .garagePosition = position}, false,
-                source, std::move(key));
     }
     void AddKeyStop(ETrafficCityPosition position, Vec2 at, const Value& source, std::string key) {
         AddStop(TypeOf(position), at, {.kind = ETrafficStationType::City, .cityPosition = position}, false, source,
                 std::move(key));
     }
 
-    /// A garage whose lot another shares is not handed out while the other is used.
+    /// A garage whose lot another of its type shares is not handed out while the other is used.
     void ShareGarages(Brinmoor::STrafficNetworkAsset& asset) const {
-        for (const auto& [garage, lot] : layout.garageLots)
-            for (STrafficStationRecord& station : asset.stations)
-                if (!lot.shared.empty() && station.kind == ETrafficStationType::Garage &&
-                    station.garagePosition == ParseEnum<ETrafficGaragePosition>(garage))
-                    station.sharedGarage =
-                        ParseEnum<ETrafficGaragePosition>(lot.shared).value_or(ETrafficGaragePosition::None);
+        for (const auto& [typeName, lots] : layout.garageLots)
+            for (const auto& [garage, lot] : lots)
+                for (STrafficStationRecord& station : asset.stations)
+                    if (!lot.shared.empty() && station.kind == ETrafficStationType::Garage &&
+                        station.trafficType == ParseEnum<ETrafficVehicleType>(typeName) &&
+                        station.garagePosition == ParseEnum<ETrafficGaragePosition>(garage))
+                        station.sharedGarage =
+                            ParseEnum<ETrafficGaragePosition>(lot.shared).value_or(ETrafficGaragePosition::None);
     }
 
     /// Every place and material there and back with all gates open; and a material or a casual or VIP place with

@@ -718,9 +718,10 @@ constexpr std::string_view cityRoutes = R"j({
     "air": [{"via": ["SkyWest", "SkyEast"], "height": 30}],
     "traffic": {"vehicleStations": {"Truck": ["South", "North"], "Ship": ["SeaSouth"], "Plane": ["SkyWest"],
                                     "Helicopter": ["SkyEast"]},
-                "garages": {"Position_01": "LotNorth", "Position_02": "LotSouth", "Position_04": "Jetty"},
+                "garages": {"Truck": {"Position_01": "LotNorth", "Position_02": "LotSouth"},
+                            "Ship": {"Position_01": "Jetty"}},
                 "city": {"Highway_East_Fast": "North", "Sea": "SeaNorth", "Air_Helicopter": "SkyEast"}},
-    "garageLots": {"Position_01": {"shared": "Position_02"}, "Position_04": {"type": "Ship"}}})j";
+    "garageLots": {"Truck": {"Position_01": {"shared": "Position_02"}}}})j";
 
 GeneratedNetwork GenerateCity(const Value& network) {
     const Value description = ParseJson(R"({"size": [520, 520], "seaLevel": -0.7})");
@@ -735,17 +736,23 @@ TEST(NetworkGenerator, MakesTheCitysNetworkAtItsScaleWithTypedAndSharedGarages) 
     EXPECT_TRUE(city.meshes.empty()) << "the city's ground draws its ways";
     EXPECT_TRUE(city.depots.empty());
     EXPECT_TRUE(Brinmoor::FindUnreachableStations(asset).empty());
-    const auto station = [&](Brinmoor::ETrafficGaragePosition position) {
-        return *std::ranges::find(asset.stations, position, &Brinmoor::STrafficStationRecord::garagePosition);
+    // Each type has garages of its own keys; sharing a lot is between garages of one type.
+    const auto station = [&](ETrafficVehicleType type, Brinmoor::ETrafficGaragePosition position) {
+        const auto found = std::ranges::find_if(asset.stations, [&](const Brinmoor::STrafficStationRecord& record) {
+            return record.kind == Brinmoor::ETrafficStationType::Garage && record.trafficType == type &&
+                   record.garagePosition == position;
+        });
+        EXPECT_NE(found, asset.stations.end()) << Platform::EnumName(type) << " " << Platform::EnumName(position);
+        return found != asset.stations.end() ? *found : Brinmoor::STrafficStationRecord{};
     };
     using Brinmoor::ETrafficGaragePosition;
-    EXPECT_EQ(station(ETrafficGaragePosition::Position_01).sharedGarage, ETrafficGaragePosition::Position_02);
-    EXPECT_EQ(station(ETrafficGaragePosition::Position_02).sharedGarage, ETrafficGaragePosition::None);
-    EXPECT_EQ(station(ETrafficGaragePosition::Position_01).trafficType, ETrafficVehicleType::Truck);
-    EXPECT_EQ(station(ETrafficGaragePosition::Position_04).trafficType, ETrafficVehicleType::Ship);
+    constexpr ETrafficVehicleType truck = ETrafficVehicleType::Truck, ship = ETrafficVehicleType::Ship;
+    EXPECT_EQ(station(truck, ETrafficGaragePosition::Position_01).sharedGarage, ETrafficGaragePosition::Position_02);
+    EXPECT_EQ(station(truck, ETrafficGaragePosition::Position_02).sharedGarage, ETrafficGaragePosition::None);
+    EXPECT_EQ(station(ship, ETrafficGaragePosition::Position_01).sharedGarage, ETrafficGaragePosition::None);
     // The ways lie on the flat drawn ground, the highway's lanes less than a unit either side of its line.
     const Brinmoor::CTrafficNetwork network(std::make_shared<Brinmoor::STrafficNetworkAsset>(asset));
-    const auto& lot = station(ETrafficGaragePosition::Position_01);
+    const auto lot = station(truck, ETrafficGaragePosition::Position_01);
     EXPECT_NEAR(network.Segment(lot.segment)->EvaluatePosition(1).y, 0.05f, 1e-3f);
     const auto highway = std::ranges::find_if(network.Curves(), [&](const auto* curve) {
         const Platform::Vec3 at = curve->EvaluatePosition(0.5f);
@@ -756,22 +763,38 @@ TEST(NetworkGenerator, MakesTheCitysNetworkAtItsScaleWithTypedAndSharedGarages) 
                 Brinmoor::CTrafficNetworkBuilder::LaneOffset(ETrafficVehicleType::Truck) * 0.26f, 0.01f);
 }
 
-TEST(NetworkGenerator, FailsOnTheCitysGarageLotsNamingTheKey) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {R"({"Position_03": {"shared": "Position_01"}})", "traffic.garages does not place 'Position_03'"},
-        {R"({"Position_01": {"shared": "Position_05"}})", "traffic.garages does not place 'Position_05'"},
-        {R"({"Position_04": {"type": "Submarine"}})", "there is no traffic vehicle type 'Submarine'"},
+TEST(NetworkGenerator, FailsOnTheCitysGaragesAndTheirLotsNamingTheKey) {
+    struct Case {
+        std::string_view section;
+        std::string_view json;
+        std::string_view message;
     };
-    for (const auto& [lots, message] : cases) {
+    const Case cases[] = {
+        {"garageLots", R"({"Truck": {"Position_03": {"shared": "Position_01"}}})",
+         "traffic.garages.Truck does not place 'Position_03'"},
+        {"garageLots", R"({"Truck": {"Position_01": {"shared": "Position_05"}}})",
+         "traffic.garages.Truck does not place 'Position_05'"},
+        // A lot is shared only with a garage of the same type.
+        {"garageLots", R"({"Ship": {"Position_01": {"shared": "Position_02"}}})",
+         "traffic.garages.Ship does not place 'Position_02'"},
+        {"garages", R"({"Submarine": {"Position_01": "Jetty"}})", "there is no traffic vehicle type 'Submarine'"},
+        {"garages", R"({"Truck": {"Position_08": "LotNorth"}})", "traffic.garages has no key 'Position_08'"},
+    };
+    for (const auto& [section, json, message] : cases) {
         Value network = ParseJson(cityRoutes);
-        network["garageLots"] = ParseJson(lots);
+        if (section == "garages") {
+            network["traffic"]["garages"] = ParseJson(json);
+            network["garageLots"] = ParseJson("{}");
+        } else {
+            network["garageLots"] = ParseJson(json);
+        }
         std::string failure;
         try {
             GenerateCity(network);
         } catch (const DataError& error) {
             failure = error.what();
         }
-        EXPECT_THAT(failure, HasSubstr(message)) << lots;
+        EXPECT_THAT(failure, HasSubstr(message)) << json;
     }
 }
 
