@@ -29,6 +29,10 @@ public:
         removals.push_back([&event, listener = std::move(listener)] { event.RemoveListener(listener); });
     }
 
+    /// For a source that keeps its listeners behind calls of its own, as the input's keys do: `remove` takes off the
+    /// listener that the caller has just put on.
+    void AddRemoval(std::function<void()> remove) { removals.push_back(std::move(remove)); }
+
     bool IsOn() const { return !removals.empty(); }
 
     /// Takes off every listener that `Add` put on, and only those: what their owners added otherwise stays.
