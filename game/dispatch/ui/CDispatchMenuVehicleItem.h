@@ -180,10 +180,9 @@ public:
     int64_t Now() const;
     void WriteSpeedUpPrice(int64_t secondsLeft);
 
-protected:
-    void OnDestroy() override;
-
 private:
+    /// A tap beside the card folds what it has unfolded.
+    void ListenToTapsBeside();
     void DoCleanup(bool onMenuCloseStart);
     void StopCountdowns();
     void SetBaseInformation();
@@ -271,7 +270,8 @@ private:
     Platform::RoutineHandle vehicleBlend;
     bool startedEmittingParticles = false;
     bool isProcessingButtonAction = false;
-    bool listeningToInput = false;
+    /// On while the card is shown.
+    OrvelEngine::CListening listening;
     int amountOfMaterialForTransport = 0;
     std::shared_ptr<SEntry> vehicleItemData;
     /// The boosted vehicles' background: a band of light across the rarity's colour.

@@ -62,7 +62,6 @@ protected:
     void MenuOpenEnd() override;
     void MenuCloseStart() override;
     void MenuCloseEnd() override;
-    void OnDestroy() override;
 
 private:
     void OnUpdate() override;
@@ -88,7 +87,8 @@ private:
     CPlayerDataVehicleDecorator* assignedVehicle = nullptr;
     CPlayerDataDispatcherDecorator* assignedDispatcher = nullptr;
     CContractDecoratorPtr assignedContract;
-    bool listening = false;
+    /// On from the start of the opening to the start of the closing.
+    OrvelEngine::CListening listening;
 };
 
 }  // namespace Brinmoor
