@@ -38,7 +38,6 @@ protected:
 
 private:
     void OnKey(EInputKeyState state);
-    void ListenToKey(bool state);
     void ForgetAudio();
 
     Platform::Ref<Platform::Image> materialIcon;
@@ -49,7 +48,8 @@ private:
     CBuildingManagerWorld* buildingManager = nullptr;
     OrvelEngine::IAudioSourceHandler* newMaterialAudio = nullptr;
     ServerData::EMaterialId material{};
-    bool listening = false;
+    /// On from the end of the opening to the start of the closing.
+    OrvelEngine::CListening listening;
 };
 
 }  // namespace Brinmoor

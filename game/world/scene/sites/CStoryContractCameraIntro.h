@@ -105,7 +105,8 @@ private:
     bool playingOutro = false;
     int abValue = 1;
     bool locked = false;
-    bool listening = false;
+    /// On from `Init` to `Dispose`.
+    OrvelEngine::CListening listening;
     const CInputLock hideLock{"CameraIntro"};
     const CInputLock inputLock{"CameraIntro"};
 };
