@@ -3,7 +3,7 @@
 ///
 ///     if (!listening.IsOn()) {
 ///         listening.Add(materials->OnMaterialChanged, this, &CNeedMoreResourcesMenu::CheckMaterialValue);
-///         listening.Add(progress->OnLevelChanged, this, [this](int) { Refresh(); });
+///         listening.Add(currencies->OnChangeSpecificOf(ECurrency::HardCurrency), this, [this] { CheckHcValue(); });
 ///     }
 ///     ...
 ///     listening.Stop();
