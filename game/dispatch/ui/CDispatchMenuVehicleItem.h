@@ -4,6 +4,7 @@
 /// collections are operations of the managers; the card shrinks while one runs and ignores taps meanwhile.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "engine/core/IMenuPart.h"
 #include "game/core/camera/CInputController.h"
 #include "game/production/model/EDispatcherErrorState.h"

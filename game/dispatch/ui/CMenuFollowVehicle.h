@@ -3,6 +3,7 @@
 /// ends the following.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/ICameraPeers.h"

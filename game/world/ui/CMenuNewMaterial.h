@@ -2,6 +2,7 @@
 /// that the camera has flown to. A tap anywhere closes it, and the camera flies back.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/core/ui/IWorldMenus.h"

@@ -4,6 +4,7 @@
 /// out gives back the locks that it took.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/core/base/EGameMode.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/CInputLock.h"
