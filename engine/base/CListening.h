@@ -3,7 +3,7 @@
 ///
 ///     if (!listening.IsOn()) {
 ///         listening.Add(materials->OnMaterialChanged, this, &CNeedMoreResourcesMenu::CheckMaterialValue);
-///         listening.Add(progress->OnLevelChanged, this, [this](int) { Refresh(); });
+///         listening.Add(currencies->OnChangeSpecificOf(ECurrency::HardCurrency), this, [this] { CheckHcValue(); });
 ///     }
 ///     ...
 ///     listening.Stop();
@@ -28,6 +28,10 @@ public:
         event.AddListener(listener);
         removals.push_back([&event, listener = std::move(listener)] { event.RemoveListener(listener); });
     }
+
+    /// For a source that keeps its listeners behind calls of its own, as the input's keys do: `remove` takes off the
+    /// listener that the caller has just put on.
+    void AddRemoval(std::function<void()> remove) { removals.push_back(std::move(remove)); }
 
     bool IsOn() const { return !removals.empty(); }
 

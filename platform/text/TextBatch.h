@@ -41,7 +41,8 @@ struct TextBatch {
 
 /// With `offset` added to the box space's corners, in the order of the first quad of each texture.
 std::vector<TextBatch> BatchText(const TextLayout& layout, Vec2 offset = {});
-/// The same into `batches`, whose lists keep their room.
+/// The same into `batches`: the batches that are needed again keep the room of their lists; those beyond go, so that
+/// none of an older, longer text is left to draw.
 void BatchText(const TextLayout& layout, Vec2 offset, std::vector<TextBatch>& batches);
 
 /// The outline's width in the units of the glyphs' distance fields, as `SetTextValues` gives it to the shader.

@@ -117,14 +117,12 @@ void CContractsTabButton::Construct(CPlayerDataProgressManager& progressManager,
 void CContractsTabButton::Init(CTabMenuBase& menu, int index) {
     contractsMenu = &menu;
     CTabButton::Init(menu, index);
-    if (isLocked && !std::exchange(listeningToLevel, true))
-        progress->OnLevelChanged.AddListener(this, &CContractsTabButton::OnLevelUp);
+    if (isLocked && !listeningToLevel.IsOn())
+        listeningToLevel.Add(progress->OnLevelChanged, this, &CContractsTabButton::OnLevelUp);
 }
 
 void CContractsTabButton::OnDestroy() {
     CTabButton::OnDestroy();
-    if (listeningToLevel && progress)
-        progress->OnLevelChanged.RemoveListenersOf(*this);
     if (observing && contracts)
         contracts->UnsubscribeFromContractsChange(*this);
     RecycleMarker();
@@ -134,8 +132,8 @@ void CContractsTabButton::OnLevelUp(int) {
     SetLocked();
     if (!IsActiveTab())
         SetState(isLocked ? ETabMenuState::Locked : ETabMenuState::Inactive);
-    if (!isLocked && std::exchange(listeningToLevel, false))
-        progress->OnLevelChanged.RemoveListenersOf(*this);
+    if (!isLocked)
+        listeningToLevel.Stop();
 }
 
 void CContractsTabButton::SetLocked() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "engine/base/CListening.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/contracts/ui/CContractsMenuTabContentPoolHandler.h"
 #include "game/core/ui/CMenuUnderlay.h"
@@ -101,7 +102,8 @@ private:
     CMainMenu* mainMenu = nullptr;
     CUiMarker* marker = nullptr;
     CTabMenuBase* contractsMenu = nullptr;
-    bool listeningToLevel = false;
+    /// On while the tab is locked.
+    OrvelEngine::CListening listeningToLevel;
     bool observing = false;
 };
 

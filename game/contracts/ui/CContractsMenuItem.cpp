@@ -123,13 +123,11 @@ void CContractsMenuItem::Construct(CGameModeManager& modes, CMenuManagerGlobal& 
 }
 
 void CContractsMenuItem::Init() {
-    if (!isListeningWithButtons) {
-        isListeningWithButtons = true;
-        if (backgroundButton)
-            backgroundButton->Clicked.Add(this, &CContractsMenuItem::GetPlayerToContractInWorld);
-        if (mainActionButton)
-            mainActionButton->Clicked.Add(this, &CContractsMenuItem::OnMainActionButtonClicked);
-    }
+    // This may run more than once; a button keeps a method once.
+    if (backgroundButton)
+        backgroundButton->Clicked.Add(this, &CContractsMenuItem::GetPlayerToContractInWorld);
+    if (mainActionButton)
+        mainActionButton->Clicked.Add(this, &CContractsMenuItem::OnMainActionButtonClicked);
     ShowItem(false);
     contractsMenu = menuManagerGlobal->GetExistingMenu<CContractsMenu>(int(EGlobalMenuId::Contracts));
     if (unavailableVisual)
@@ -1097,17 +1095,16 @@ void CContractsMenuItem::CleanupContractPulseSequence() {
 // --- events
 
 void CContractsMenuItem::SubscribeToEvents() {
-    if (isSubscribedToEvents || !ContractData())
+    if (listening.IsOn() || !ContractData())
         return;
-    isSubscribedToEvents = true;
-    materialsManager->OnMaterialChanged.AddListener(
-        this, [this](const CPlayerDataMaterialsManager::CMaterialChangeData& change) {
-            OnWarehouseMaterialChanged(change.Id);
-        });
+    listening.Add(materialsManager->OnMaterialChanged, this,
+                  [this](const CPlayerDataMaterialsManager::CMaterialChangeData& change) {
+                      OnWarehouseMaterialChanged(change.Id);
+                  });
     contractsManager->SubscribeForContractsChange(*this);
-    dispatchersManager->OnChange.AddListener(this, &CContractsMenuItem::OnDispatcherChanged);
+    listening.Add(dispatchersManager->OnChange, this, &CContractsMenuItem::OnDispatcherChanged);
     if (!headerMode && ContractData()->Contract->Type == EContractType::League)
-        leagueManager->OnLeagueLocks.AddListener(this, &CContractsMenuItem::OnLeagueLocks);
+        listening.Add(leagueManager->OnLeagueLocks, this, &CContractsMenuItem::OnLeagueLocks);
     material->SubscribeToMaterialChange();
 }
 
@@ -1115,13 +1112,10 @@ void CContractsMenuItem::UnsubscribeFromEvents() {
     if (listeningToScroll && menuItemData && menuItemData->PoolHandler && menuItemData->PoolHandler->ScrollRect())
         menuItemData->PoolHandler->ScrollRect()->Changed.RemoveAllOf(*this);
     listeningToScroll = false;
-    if (!isSubscribedToEvents)
+    if (!listening.IsOn())
         return;
-    isSubscribedToEvents = false;
-    materialsManager->OnMaterialChanged.RemoveListenersOf(*this);
+    listening.Stop();  // first, as the card's listener to the materials came before the material part's
     contractsManager->UnsubscribeFromContractsChange(*this);
-    dispatchersManager->OnChange.RemoveListenersOf(*this);
-    leagueManager->OnLeagueLocks.RemoveListenersOf(*this);
     material->UnsubscribeFromMaterialChange();
 }
 

@@ -4,6 +4,7 @@
 /// one as its header, without buttons or animations.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "engine/core/IMenuPart.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/contracts/ui/CContractsMenuItemParts.h"
@@ -327,8 +328,8 @@ private:
     bool isAnimationBetweenFinalRewardAndRewardsComplete = true;
     bool contractActivationInProgress = false;
     bool isProcessingButtonAction = false;
-    bool isListeningWithButtons = false;
-    bool isSubscribedToEvents = false;
+    /// On while the card shows a contract; the contracts' observer list follows it.
+    OrvelEngine::CListening listening;
     bool setAsSeen = false;
     bool startPulse = false;
     bool inited = false;

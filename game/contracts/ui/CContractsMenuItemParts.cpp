@@ -68,7 +68,7 @@ const ServerData::CConfigStaticStoryContractItem* StoryRow(const CPlayerDataCont
 
 void CContractsMenuItemMaterial::Init(CContractsMenuItem& card) {
     parent = &card;
-    if (button && !std::exchange(listening, true))
+    if (button)  // this may run more than once; a button keeps a method once
         button->Clicked.Add(this, &CContractsMenuItemMaterial::OnMaterialClicked);
     SetParticlesPlaying(false);
 }
@@ -215,16 +215,14 @@ void CContractsMenuItemMaterial::SetFinished(bool isProgressBarDone) {
 }
 
 void CContractsMenuItemMaterial::SubscribeToMaterialChange() {
-    if (std::exchange(subscribed, true))
-        return;
-    parent->MaterialsManager().OnMaterialChanged.AddListener(
-        this,
-        [this](const CPlayerDataMaterialsManager::CMaterialChangeData& change) { OnWarehouseChanged(change.Id); });
+    if (!listening.IsOn())
+        listening.Add(
+            parent->MaterialsManager().OnMaterialChanged, this,
+            [this](const CPlayerDataMaterialsManager::CMaterialChangeData& change) { OnWarehouseChanged(change.Id); });
 }
 
 void CContractsMenuItemMaterial::UnsubscribeFromMaterialChange() {
-    if (std::exchange(subscribed, false))
-        parent->MaterialsManager().OnMaterialChanged.RemoveListenersOf(*this);
+    listening.Stop();
 }
 
 void CContractsMenuItemMaterial::Cleanup() {
@@ -237,7 +235,7 @@ void CContractsMenuItemMaterial::Cleanup() {
 
 void CContractsMenuItemLocked::Init(CContractsMenuItem& card) {
     parentItem = &card;
-    if (buttonAction && !std::exchange(listening, true))
+    if (buttonAction)
         buttonAction->Clicked.Add(this, &CContractsMenuItemLocked::OnClicked);
     SetActive(false);
 }

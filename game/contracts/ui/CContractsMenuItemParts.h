@@ -4,6 +4,7 @@
 /// when it goes back to the pool.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "platform/base/Enum.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
@@ -83,8 +84,8 @@ private:
     Platform::RoutineHandle progressAnimation;
     bool progressAnimationStarted = false;
     bool isMissingMaterial = false;
-    bool subscribed = false;
-    bool listening = false;
+    /// On while the card is shown.
+    OrvelEngine::CListening listening;
 };
 
 ENUM(ETextPosition, Default = 0, DailyCap = 1);
@@ -125,7 +126,6 @@ private:
 
     CContractsMenuItem* parentItem = nullptr;
     std::string infoKey;
-    bool listening = false;
 };
 
 /// Shown only on a placeholder: the slot waits for the server's replacement contract.

@@ -202,8 +202,6 @@ void CContractsMenuTabContentPoolHandler::Init(CContractsMenu& menu, std::shared
 
 void CContractsMenuTabContentPoolHandler::OnDestroy() {
     CUiPooledLayout::OnDestroy();
-    if (isSubscribedToContractsChange)
-        contracts->OnContractChanged.RemoveListenersOf(*this);
     if (contracts)
         contracts->OnLeagueContractsRemoved.RemoveListenersOf(*this);
     replacementManager.reset();
@@ -508,13 +506,12 @@ void CContractsMenuTabContentPoolHandler::OnContractChanged(const CContractDecor
 
 void CContractsMenuTabContentPoolHandler::OnMenuOpenStart() {
     WriteTabCount();
-    if (!std::exchange(isSubscribedToContractsChange, true))
-        contracts->OnContractChanged.AddListener(this, &CContractsMenuTabContentPoolHandler::OnContractChanged);
+    if (!listening.IsOn())
+        listening.Add(contracts->OnContractChanged, this, &CContractsMenuTabContentPoolHandler::OnContractChanged);
 }
 
 void CContractsMenuTabContentPoolHandler::OnMenuCloseStart() {
-    if (std::exchange(isSubscribedToContractsChange, false))
-        contracts->OnContractChanged.RemoveListenersOf(*this);
+    listening.Stop();
     if (ScrollRect())
         Tweens::Kill(*ScrollRect());
 }

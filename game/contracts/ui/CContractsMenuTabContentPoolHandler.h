@@ -4,6 +4,7 @@
 /// tutorial and for go-to requests.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "engine/core/IMenuPart.h"
 #include "game/contracts/ui/CContractsComparers.h"
 #include "game/contracts/ui/CContractsMenuItem.h"
@@ -173,7 +174,8 @@ private:
     std::unique_ptr<CContractsMenuTabContentReplacementManager> replacementManager;
     std::vector<CContractsMenuItemData> activeContracts;
     bool sortingBlocked = false;
-    bool isSubscribedToContractsChange = false;
+    /// On while the menu is open.
+    OrvelEngine::CListening listening;
     float totalAnimationDelay = 0;
     float defaultPadding = 0;
     Platform::RoutineHandle scrollWait;

@@ -8,6 +8,7 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/ui/effects/CBubbleText.h"
 #include "game/ui/effects/CTextWave.h"
 #include "game/ui/effects/CUnfold.h"
 #include "game/ui/overlays/CVariableUIController.h"

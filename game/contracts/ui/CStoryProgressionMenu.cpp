@@ -207,8 +207,6 @@ void CStoryProgressionMenuItem::Init() {
 }
 
 void CStoryProgressionMenuItem::OnDestroy() {
-    if (listeningToModes && modes)
-        modes->OnGameModeChange.RemoveListenersOf(*this);
     if (waitingClaimAnimation && storyProgression)
         storyProgression->TasksUpdated.RemoveListener(this, &CStoryProgressionMenuItem::OnTasksUpdatedWhileWaiting);
 }
@@ -221,8 +219,8 @@ void CStoryProgressionMenuItem::OnCollect() {
     if (CanvasGroup* group = Owner().Get<CanvasGroup>())
         SetEnableCanvas(*group, true);
     Owner().SetActive(true);
-    if (!std::exchange(listeningToModes, true))
-        modes->OnGameModeChange.AddListener(this, &CStoryProgressionMenuItem::OnGameModeChanged);
+    if (!listening.IsOn())
+        listening.Add(modes->OnGameModeChange, this, &CStoryProgressionMenuItem::OnGameModeChanged);
 }
 
 void CStoryProgressionMenuItem::OnRecycle() {
@@ -231,8 +229,7 @@ void CStoryProgressionMenuItem::OnRecycle() {
     // A card that leaves an open menu's list keeps its pulse for one more frame, as a rebuild may take it back.
     SetPulseTween(false, !(parentMenu && parentMenu->IsActive()));
     lockOverlay->Set(false);
-    if (std::exchange(listeningToModes, false))
-        modes->OnGameModeChange.RemoveListenersOf(*this);
+    listening.Stop();
     claimRoutine.Stop();
     if (std::exchange(waitingClaimAnimation, false))
         storyProgression->TasksUpdated.RemoveListener(this, &CStoryProgressionMenuItem::OnTasksUpdatedWhileWaiting);
@@ -595,12 +592,6 @@ OrvelEngine::CMenuBase& CStoryProgressionMenu::Init(OrvelEngine::CMenuManagerBas
     return result;
 }
 
-void CStoryProgressionMenu::OnDestroy() {
-    if (listening && storyProgression)
-        storyProgression->TasksUpdated.RemoveListenersOf(*this);
-    CMenuQuentaBase::OnDestroy();
-}
-
 void CStoryProgressionMenu::SetItems() {
     if (refreshLocked)
         return;
@@ -633,8 +624,8 @@ void CStoryProgressionMenu::OnTasksUpdated() {
 
 void CStoryProgressionMenu::MenuOpenStart() {
     SetItems();
-    if (!std::exchange(listening, true))
-        storyProgression->TasksUpdated.AddListener(this, &CStoryProgressionMenu::OnTasksUpdated);
+    if (!listening.IsOn())
+        listening.Add(storyProgression->TasksUpdated, this, &CStoryProgressionMenu::OnTasksUpdated);
     if (ScrollView* view = pool->ScrollRect())
         Tweens::ScrollTo(*view, {0, view->NormalizedPosition().y}, 0.3f);
     CMenuQuentaBase::MenuOpenStart();
@@ -649,8 +640,7 @@ void CStoryProgressionMenu::MenuOpenEnd() {
 
 void CStoryProgressionMenu::MenuCloseEnd() {
     pool->SetActive(false);
-    if (std::exchange(listening, false))
-        storyProgression->TasksUpdated.RemoveListenersOf(*this);
+    listening.Stop();
     slide.Stop();
     shiftTween.Kill();
     shiftTween = {};

@@ -3,6 +3,7 @@
 /// finished goal is claimed from its card; the list then slides on to the next.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/core/base/EGameMode.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/core/ui/CMenuUnderlay.h"
@@ -190,7 +191,8 @@ private:
     int requirementValue = 0;
     bool complete = false;
     bool waitingClaimAnimation = false;
-    bool listeningToModes = false;
+    /// On while the card is in the list.
+    OrvelEngine::CListening listening;
     Platform::RoutineHandle claimRoutine;
     Platform::RoutineHandle pendingPulseStop;
 };
@@ -218,7 +220,6 @@ protected:
     void MenuOpenStart() override;
     void MenuOpenEnd() override;
     void MenuCloseEnd() override;
-    void OnDestroy() override;
 
 private:
     void OnTasksUpdated();
@@ -237,7 +238,7 @@ private:
     std::vector<CProgressionItemData> poolData;
     bool refreshLocked = false;
     bool pulseFirstItem = false;
-    bool listening = false;
+    OrvelEngine::CListening listening;
     Platform::RoutineHandle slide;
     /// The list's slide towards the next goal while a claim animates.
     Platform::Tween shiftTween;

@@ -73,6 +73,12 @@ void CInputController::AddKeyListener(EInputKey key, OrvelEngine::CEvent<EInputK
     GetInputKey(key).OnPress.AddListener(std::move(action));
 }
 
+void CInputController::AddKeyListener(OrvelEngine::CListening& listening, EInputKey key,
+                                      OrvelEngine::CEvent<EInputKeyState>::Listener action) {
+    AddKeyListener(key, action);
+    listening.AddRemoval([this, key, action = std::move(action)] { RemoveKeyListener(key, action); });
+}
+
 void CInputController::RemoveKeyListener(EInputKey key, const OrvelEngine::CEvent<EInputKeyState>::Listener& action) {
     const auto [first, last] = keyListeners.equal_range(key);
     for (auto entry = first; entry != last; ++entry)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "engine/base/CListening.h"
 #include "platform/base/Enum.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
@@ -45,6 +46,9 @@ public:
     bool IsInputKeyPressed(EInputKey key) { return GetInputKey(key).IsPressed(); }
 
     void AddKeyListener(EInputKey key, OrvelEngine::CEvent<EInputKeyState>::Listener action);
+    /// The same, taken off again when `listening` stops: a card that closes on a tap beside it, while it is shown.
+    void AddKeyListener(OrvelEngine::CListening& listening, EInputKey key,
+                        OrvelEngine::CEvent<EInputKeyState>::Listener action);
     void RemoveKeyListener(EInputKey key, const OrvelEngine::CEvent<EInputKeyState>::Listener& action);
     /// Whether a listener added here is still there and its owner lives: a card that closes on a tap anywhere, a
     /// list that closes on a tap beside it. Nothing on the screen shows that such a tap would be taken.

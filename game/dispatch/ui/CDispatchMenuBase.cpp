@@ -242,13 +242,13 @@ void CDispatchMenuBase<T>::MenuOpenStart() {
     }
     if (mainMenu)
         mainMenu->HideButtonsAnim(true, nullptr, EMainMenuButtons(30));
-    if (!std::exchange(listening, true)) {
+    if (!listening.IsOn()) {
         if (swipes)
-            swipes->OnSwipe.AddListener(this, &CDispatchMenuBase<T>::OnSwipe);
+            listening.Add(swipes->OnSwipe, this, &CDispatchMenuBase<T>::OnSwipe);
         if (input)
-            input->AddKeyListener(EInputKey::LeftMouseButton, {this, &CDispatchMenuBase<T>::OnPointer});
+            input->AddKeyListener(listening, EInputKey::LeftMouseButton, {this, &CDispatchMenuBase<T>::OnPointer});
+        listening.Add(dispatchers->OnChange, this, &CDispatchMenuBase<T>::OnDispatcherChanged);
     }
-    dispatchers->OnChange.AddListener(this, &CDispatchMenuBase<T>::OnDispatcherChanged);
     if (worldController)
         worldController->AddWorldInputLock(true);
     CMenuQuentaBase::MenuOpenStart();
@@ -270,21 +270,10 @@ void CDispatchMenuBase<T>::MenuCloseStart() {
     Tweens::MoveAnchored(RectTransform::Of(*windowToAnimate), offScreenAnchorPosition, WindowToAnimateTweenDuration);
     if (mainMenu)
         mainMenu->HideButtonsAnim(false, nullptr, EMainMenuButtons(30));
-    dispatchers->OnChange.RemoveListener(this, &CDispatchMenuBase<T>::OnDispatcherChanged);
     // No tap beside the menu counts while it slides out.
-    StopListening();
+    listening.Stop();
     if (worldController)
         worldController->AddWorldInputLock(true);
-}
-
-template <class T>
-void CDispatchMenuBase<T>::StopListening() {
-    if (std::exchange(listening, false)) {
-        if (swipes)
-            swipes->OnSwipe.RemoveListenersOf(*this);
-        if (input)
-            input->RemoveKeyListener(EInputKey::LeftMouseButton, {this, &CDispatchMenuBase<T>::OnPointer});
-    }
 }
 
 template <class T>
@@ -306,11 +295,8 @@ template <class T>
 void CDispatchMenuBase<T>::OnDestroy() {
     CDispatchMenuBaseBase::OnDestroy();
     UnregisterButtons();
-    if (dispatchers)
-        dispatchers->OnChange.RemoveListener(this, &CDispatchMenuBase<T>::OnDispatcherChanged);
     if (vehicles && IsActive())
         vehicles->UnsubscribeFromVehiclesChange(*this);
-    StopListening();
 }
 
 template <class T>

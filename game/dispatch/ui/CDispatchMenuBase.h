@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "engine/base/CListening.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/ui/CMenuQuentaBase.h"
@@ -160,7 +161,6 @@ private:
     void RegisterButtons();
     void UnregisterButtons();
     bool CanCloseBeside() const;
-    void StopListening();
     void TryExitMenu();
     Platform::Routine ExitNextFrame();
 
@@ -181,7 +181,8 @@ private:
     std::set<const CInputLock*> escapeBlockers;
     Platform::RoutineHandle exitRoutine;
     bool canMenuBeClosedAfterClickOrSwipe = false;
-    bool listening = false;
+    /// On from the start of the opening to the start of the closing.
+    OrvelEngine::CListening listening;
 };
 
 /// Carries warehouse material to the contract named by `TargetId`, with the contract's card at its top.

@@ -104,12 +104,6 @@ void CDispatchForContractStateMessenger::Init(CDispatchMenuBaseBase& owner) {
     ShowPanel(false);
 }
 
-void CDispatchForContractStateMessenger::OnDestroy() {
-    if (listeningToLeague && menu && menu->League())
-        menu->League()->OnLeagueLocks.RemoveListenersOf(*this);
-    Component::OnDestroy();
-}
-
 bool CDispatchForContractStateMessenger::IsLeagueLocked() const {
     return activeContract && activeContract->Contract->Type == ServerData::EContractType::League && menu->League() &&
            menu->League()->IsLeagueLocked();
@@ -118,8 +112,8 @@ bool CDispatchForContractStateMessenger::IsLeagueLocked() const {
 void CDispatchForContractStateMessenger::Set(const CContractDecoratorPtr& contract, bool fully) {
     activeContract = contract;
     activeWorldBuilding = nullptr;
-    if (menu->League() && !std::exchange(listeningToLeague, true))
-        menu->League()->OnLeagueLocks.AddListener(this, &CDispatchForContractStateMessenger::OnLeagueLocks);
+    if (menu->League() && !listeningToLeague.IsOn())
+        listeningToLeague.Add(menu->League()->OnLeagueLocks, this, &CDispatchForContractStateMessenger::OnLeagueLocks);
     if (fully) {
         ShowPanel(true);
         ShowCustomer();
@@ -379,10 +373,7 @@ void CDispatchForContractStateMessenger::OnMenuCloseStart() {
         goToDispatchersButtonTweener->Stop();
     ShowRarityButton(false);
     nextDispatcherAvailableCountdown.Stop();
-    if (listeningToLeague && menu->League()) {
-        menu->League()->OnLeagueLocks.RemoveListenersOf(*this);
-        listeningToLeague = false;
-    }
+    listeningToLeague.Stop();
 }
 
 // --- the hint line

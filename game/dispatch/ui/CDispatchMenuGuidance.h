@@ -4,6 +4,7 @@
 /// free dispatcher and the ways on. The hint line is one fading sentence that says what to do next.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "engine/core/IMenuPart.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/core/base/CTweenExtensions.h"
@@ -97,9 +98,6 @@ public:
     void OnLeagueLocks();
     void OpenDispatchersMenu();
 
-protected:
-    void OnDestroy() override;
-
 private:
     bool PrepareVuzir(bool showVuzir);
     /// The rarity button pulses while it shows, until the player has pressed it once.
@@ -148,7 +146,8 @@ private:
     bool vuzirVisibleAboveMenu = false;
     bool shouldDispatchersButtonTween = false;
     bool claimActive = false;
-    bool listeningToLeague = false;
+    /// On from the menu's showing a contract to the start of its closing.
+    OrvelEngine::CListening listeningToLeague;
 };
 
 /// One sentence under the guide that says what to do next; a new text fades the old one out first.

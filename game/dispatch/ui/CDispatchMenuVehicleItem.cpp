@@ -225,17 +225,16 @@ void CDispatchMenuVehicleItem::Init() {
     OnRecycle();
 }
 
-void CDispatchMenuVehicleItem::OnDestroy() {
-    if (listeningToInput && input)
-        input->RemoveKeyListener(EInputKey::LeftMouseButton, {this, &CDispatchMenuVehicleItem::OutOfMenuItemClicked});
-    Component::OnDestroy();
-}
-
 void CDispatchMenuVehicleItem::OnCollect() {
     SetEnableCanvas(*canvasGroup, true);
     canvasGroup->SetInteractable(parentMenu && parentMenu->MenuState() == OrvelEngine::EMenuState::Opened);
-    if (!std::exchange(listeningToInput, true))
-        input->AddKeyListener(EInputKey::LeftMouseButton, {this, &CDispatchMenuVehicleItem::OutOfMenuItemClicked});
+    ListenToTapsBeside();
+}
+
+void CDispatchMenuVehicleItem::ListenToTapsBeside() {
+    if (!listening.IsOn())
+        input->AddKeyListener(listening, EInputKey::LeftMouseButton,
+                              {this, &CDispatchMenuVehicleItem::OutOfMenuItemClicked});
 }
 
 void CDispatchMenuVehicleItem::OnRecycle() {
@@ -249,8 +248,7 @@ void CDispatchMenuVehicleItem::SetLocalPosition(Vec3 position) {
 }
 
 void CDispatchMenuVehicleItem::DoCleanup(bool onMenuCloseStart) {
-    if (std::exchange(listeningToInput, false))
-        input->RemoveKeyListener(EInputKey::LeftMouseButton, {this, &CDispatchMenuVehicleItem::OutOfMenuItemClicked});
+    listening.Stop();
     isProcessingButtonAction = false;
     TryStopVehicleAnimation();
     StopCountdowns();
@@ -275,8 +273,7 @@ void CDispatchMenuVehicleItem::StopCountdowns() {
 void CDispatchMenuVehicleItem::OnMenuOpenEnd() {
     if (!vehicleItemData)
         return;
-    if (!std::exchange(listeningToInput, true))
-        input->AddKeyListener(EInputKey::LeftMouseButton, {this, &CDispatchMenuVehicleItem::OutOfMenuItemClicked});
+    ListenToTapsBeside();
     canvasGroup->SetInteractable(true);
 }
 

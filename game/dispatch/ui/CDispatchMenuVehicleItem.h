@@ -4,6 +4,7 @@
 /// collections are operations of the managers; the card shrinks while one runs and ignores taps meanwhile.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "engine/core/IMenuPart.h"
 #include "game/core/camera/CInputController.h"
 #include "game/production/model/EDispatcherErrorState.h"
@@ -180,10 +181,9 @@ public:
     int64_t Now() const;
     void WriteSpeedUpPrice(int64_t secondsLeft);
 
-protected:
-    void OnDestroy() override;
-
 private:
+    /// A tap beside the card folds what it has unfolded.
+    void ListenToTapsBeside();
     void DoCleanup(bool onMenuCloseStart);
     void StopCountdowns();
     void SetBaseInformation();
@@ -271,7 +271,8 @@ private:
     Platform::RoutineHandle vehicleBlend;
     bool startedEmittingParticles = false;
     bool isProcessingButtonAction = false;
-    bool listeningToInput = false;
+    /// On while the card is shown.
+    OrvelEngine::CListening listening;
     int amountOfMaterialForTransport = 0;
     std::shared_ptr<SEntry> vehicleItemData;
     /// The boosted vehicles' background: a band of light across the rarity's colour.

@@ -431,13 +431,11 @@ void CDispatchersMenuMoreOffer::Init(CPlayerDataDispatchersManager& dispatchersM
 }
 
 void CDispatchersMenuMoreOffer::SetActive(bool state) {
-    if (state && !isActive && currencies) {
-        currencies->OnChange.AddListener(this, &CDispatchersMenuMoreOffer::Set);
-        isActive = true;
+    if (state && !listening.IsOn() && currencies) {
+        listening.Add(currencies->OnChange, this, &CDispatchersMenuMoreOffer::Set);
         Set();
-    } else if (!state && isActive) {
-        currencies->OnChange.RemoveListenersOf(*this);
-        isActive = false;
+    } else if (!state && listening.IsOn()) {
+        listening.Stop();
         SetMarker(false);
     }
 }
@@ -523,8 +521,6 @@ OrvelEngine::CMenuBase& CDispatchersMenu::Init(OrvelEngine::CMenuManagerBase& ow
 }
 
 void CDispatchersMenu::OnDestroy() {
-    if (listening && dispatchers)
-        dispatchers->OnChange.RemoveListenersOf(*this);
     pool->Dispose();
     CMenuQuentaBase::OnDestroy();
 }
@@ -540,8 +536,8 @@ void CDispatchersMenu::MenuOpenStart() {
     if (moreOffer)
         moreOffer->SetActive(true);
     Set();
-    if (!std::exchange(listening, true))
-        dispatchers->OnChange.AddListener(this, &CDispatchersMenu::OnDispatcherChanged);
+    if (!listening.IsOn())
+        listening.Add(dispatchers->OnChange, this, &CDispatchersMenu::OnDispatcherChanged);
 }
 
 void CDispatchersMenu::MenuOpenEnd() {
@@ -564,8 +560,7 @@ void CDispatchersMenu::MenuCloseEnd() {
         moreOffer->SetActive(false);
     scrollWhenOpened.Stop();
     FinishScroll();
-    if (std::exchange(listening, false))
-        dispatchers->OnChange.RemoveListenersOf(*this);
+    listening.Stop();
     CMenuQuentaBase::MenuCloseEnd();
 }
 

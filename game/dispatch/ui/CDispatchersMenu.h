@@ -172,7 +172,7 @@ public:
     void SetActive(bool state);
     void Set();
     void Refresh() {
-        if (isActive)
+        if (listening.IsOn())
             Set();
     }
     bool IsNone() const { return isNone; }
@@ -206,7 +206,8 @@ private:
     CPlayerDataProgressManager* progress = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
     bool isNone = true;
-    bool isActive = false;
+    /// On while the menu shows the offer.
+    OrvelEngine::CListening listening;
 };
 
 class CDispatchersMenu final : public CMenuQuentaBase {
@@ -293,7 +294,7 @@ private:
     Platform::RoutineHandle scrollWhenOpened;
     Platform::Action scrollComplete;
     bool repaintOnSpeedup = false;
-    bool listening = false;
+    OrvelEngine::CListening listening;
     int itemsToCollect = 0;
 };
 

@@ -122,8 +122,8 @@ void CMenuFollowVehicle::OnButtonInspectClick(EMenuFollowVehicleType type) {
 }
 
 void CMenuFollowVehicle::MenuOpenStart() {
-    if (!std::exchange(listening, true))
-        input->AddKeyListener(EInputKey::LeftMouseButton, {this, &CMenuFollowVehicle::OnPointer});
+    if (!listening.IsOn())
+        input->AddKeyListener(listening, EInputKey::LeftMouseButton, {this, &CMenuFollowVehicle::OnPointer});
     updating = true;
     if (hud)
         hud->HideButtonsAnim(true, nullptr, EMainMenuButtons::All);
@@ -150,20 +150,13 @@ void CMenuFollowVehicle::MenuCloseStart() {
         hud->HideButtonsAnim(false, nullptr, EMainMenuButtons::All);
     if (auto* menus = dynamic_cast<CMenuManagerGlobal*>(Manager()))
         menus->OpenMaterialMenu();
-    if (std::exchange(listening, false))
-        input->RemoveKeyListener(EInputKey::LeftMouseButton, {this, &CMenuFollowVehicle::OnPointer});
+    listening.Stop();
     CMenuQuentaBase::MenuCloseStart();
 }
 
 void CMenuFollowVehicle::MenuCloseEnd() {
     Release();
     CMenuQuentaBase::MenuCloseEnd();
-}
-
-void CMenuFollowVehicle::OnDestroy() {
-    if (std::exchange(listening, false) && input)
-        input->RemoveKeyListener(EInputKey::LeftMouseButton, {this, &CMenuFollowVehicle::OnPointer});
-    CMenuQuentaBase::OnDestroy();
 }
 
 }  // namespace Brinmoor

@@ -3,6 +3,7 @@
 /// ends the following.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/ICameraPeers.h"
@@ -62,7 +63,6 @@ protected:
     void MenuOpenEnd() override;
     void MenuCloseStart() override;
     void MenuCloseEnd() override;
-    void OnDestroy() override;
 
 private:
     void OnUpdate() override;
@@ -88,7 +88,8 @@ private:
     CPlayerDataVehicleDecorator* assignedVehicle = nullptr;
     CPlayerDataDispatcherDecorator* assignedDispatcher = nullptr;
     CContractDecoratorPtr assignedContract;
-    bool listening = false;
+    /// On from the start of the opening to the start of the closing.
+    OrvelEngine::CListening listening;
 };
 
 }  // namespace Brinmoor

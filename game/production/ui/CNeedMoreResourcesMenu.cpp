@@ -110,7 +110,6 @@ OrvelEngine::CMenuBase& CNeedMoreResourcesMenu::Init(OrvelEngine::CMenuManagerBa
 
 void CNeedMoreResourcesMenu::OnDestroy() {
     OnJumpToFactoryClicked.RemoveAllListeners();
-    listening.Stop();
     CMenuQuentaBase::OnDestroy();
 }
 

@@ -77,8 +77,8 @@ void CShopTabButton::Init(CTabMenuBase& menu, int index) {
         lockAnim->Init();
     SetUnlockLevel();
     Refresh();
-    if (isLocked && !std::exchange(observingLevel, true))
-        progress->OnLevelChanged.AddListener(this, &CShopTabButton::OnLevelUp);
+    if (isLocked && !listeningToLevel.IsOn())
+        listeningToLevel.Add(progress->OnLevelChanged, this, &CShopTabButton::OnLevelUp);
     if (OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
         translation && !std::exchange(observingLanguage, true))
         translation->OnLanguageChanged.AddListener(this, [this](OrvelEngine::CTranslation&) { SetUnlockLevel(); });
@@ -86,8 +86,6 @@ void CShopTabButton::Init(CTabMenuBase& menu, int index) {
 
 void CShopTabButton::OnDestroy() {
     CTabButton::OnDestroy();
-    if (std::exchange(observingLevel, false) && progress)
-        progress->OnLevelChanged.RemoveListenersOf(*this);
     if (std::exchange(observingLanguage, false))
         if (OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance())
             translation->OnLanguageChanged.RemoveListenersOf(*this);
@@ -175,8 +173,8 @@ void CShopTabButton::PlayUnlockAnimation(ServerData::ECustomPlayerData seenFlag)
 void CShopTabButton::OnLevelUp(int) {
     SetLocked();
     Refresh();
-    if (!isLocked && std::exchange(observingLevel, false))
-        progress->OnLevelChanged.RemoveListenersOf(*this);
+    if (!isLocked)
+        listeningToLevel.Stop();
 }
 
 void CShopTabButton::ShowTooltipOnTabLocked() {
@@ -215,8 +213,8 @@ OrvelEngine::CMenuBase& CShopMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     const bool designInfo = debug && debug->EnableDesignInfo && playerDataPurchasesManager;
     if (purchasesDebugText)
         purchasesDebugText->Owner().SetActive(designInfo);
-    if (designInfo && purchasesDebugText && !std::exchange(followingPurchases, true))
-        playerDataPurchasesManager->OnDataChanged.AddListener(this, [this] { RefreshStatistics(); });
+    if (designInfo && purchasesDebugText && !followingPurchases.IsOn())
+        followingPurchases.Add(playerDataPurchasesManager->OnDataChanged, this, [this] { RefreshStatistics(); });
     RefreshStatistics();
     return result;
 }
@@ -233,14 +231,7 @@ void CShopMenu::RefreshStatistics() {
 void CShopMenu::OnDisable() {
     CTabMenuBase::OnDisable();
     // Once the menu has been switched off, its figures follow only its openings.
-    if (std::exchange(followingPurchases, false))
-        playerDataPurchasesManager->OnDataChanged.RemoveListenersOf(*this);
-}
-
-void CShopMenu::OnDestroy() {
-    if (std::exchange(followingPurchases, false))
-        playerDataPurchasesManager->OnDataChanged.RemoveListenersOf(*this);
-    CTabMenuBase::OnDestroy();
+    followingPurchases.Stop();
 }
 
 EShopMenuTab CShopMenu::GetAppropriateDefaultTab() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "engine/base/CListening.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/shop/ui/ShopTabs.h"
@@ -87,7 +88,8 @@ private:
     CPlayerDataCustomFlagsManager* customFlags = nullptr;
     CPulseController* pulse = nullptr;
     int unlockLevel = 0;
-    bool observingLevel = false;
+    /// On while the tab is locked.
+    OrvelEngine::CListening listeningToLevel;
     bool observingLanguage = false;
     bool animationsEnabled = false;
     Platform::Sequence unlockTween;
@@ -133,7 +135,6 @@ private:
     /// The designers' figures of the player's purchases, when the debug configuration asks for them.
     void RefreshStatistics();
     void OnDisable() override;
-    void OnDestroy() override;
 
     Platform::Ref<Platform::Button> closeButton;
     Platform::OptionalRef<CShopMenuMarkersController> markersController;
@@ -145,7 +146,8 @@ private:
     CGoToController* goTo = nullptr;
     CMenuManagerGlobal* menus = nullptr;
     CPlayerDataPurchasesManager* playerDataPurchasesManager = nullptr;
-    bool followingPurchases = false;
+    /// On from the menu's making until it is first switched off.
+    OrvelEngine::CListening followingPurchases;
     /// What waits for the end of the opening, in the order it came.
     std::vector<std::function<void()>> onOpenActions;
 };

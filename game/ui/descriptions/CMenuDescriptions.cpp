@@ -315,15 +315,14 @@ void CMenuDescriptions::SetActivateDescription() {
 
 void CMenuDescriptions::MenuOpenEnd() {
     CMenuQuentaBase::MenuOpenEnd();
-    if (inputController)
-        inputController->AddKeyListener(EInputKey::LeftMouseButton, {this, &CMenuDescriptions::OnClick});
+    if (inputController && !listening.IsOn())
+        inputController->AddKeyListener(listening, EInputKey::LeftMouseButton, {this, &CMenuDescriptions::OnClick});
     StartAnimatingActiveDescription();
 }
 
 void CMenuDescriptions::MenuCloseStart() {
     CMenuQuentaBase::MenuCloseStart();
-    if (inputController)
-        inputController->RemoveKeyListener(EInputKey::LeftMouseButton, {this, &CMenuDescriptions::OnClick});
+    listening.Stop();
 }
 
 void CMenuDescriptions::OnClick(EInputKeyState inputKeyState) {

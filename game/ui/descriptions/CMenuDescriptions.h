@@ -6,6 +6,7 @@
 ///     menuManagerGlobal.OpenDescriptionMenu(EMenuDescriptionId::Rarity, false);
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/resources/CConfigAudioClip.h"
 #include "game/core/resources/CResourceIds.h"
@@ -233,6 +234,8 @@ private:
     CInputController* inputController = nullptr;
     CResources* resources = nullptr;
     CAudioController* audioController = nullptr;
+    /// On from the end of the opening to the start of the closing.
+    OrvelEngine::CListening listening;
 };
 
 }  // namespace Brinmoor

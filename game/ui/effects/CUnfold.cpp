@@ -1,19 +1,11 @@
 #include "game/ui/effects/CUnfold.h"
 
-#include "game/ui/effects/CTextWave.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 namespace Brinmoor {
 
 using namespace Platform;
-
-void SetBubbleText(CTextWave& text, RectTransform& background, std::string value, float margin) {
-    text.SetText(std::move(value));
-    background.SetSize(0, text.TargetText()->PreferredSize().x + margin);
-}
 
 Tween ScaleAxis(Node& node, int axis, float value, float seconds) {
     return Tweens::To(

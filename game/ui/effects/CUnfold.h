@@ -1,25 +1,15 @@
-/// A speech bubble of the HUD: how it fits its text, and how it opens and folds. Its width and its height tween apart,
-/// the height quicker, so that it grows sideways and upwards at once, overshooting a little, and folding keeps its
-/// full height until the width is half gone.
+/// How a speech bubble of the HUD opens and folds. Its width and its height tween apart, the height quicker, so that it
+/// grows sideways and upwards at once, overshooting a little, and folding keeps its full height until the width is half
+/// gone.
 #pragma once
 
 #include "platform/motion/Tween.h"
 
-#include <string>
-
 namespace Platform {
 class Node;
-class RectTransform;
-}  // namespace Platform
+}
 
 namespace Brinmoor {
-
-class CTextWave;
-
-/// Writes the bubble's text and makes `background` as wide as the text needs on one line plus `margin`, the room of
-/// the bubble's rounded ends, so that a longer translation still sits inside it. A waving text writes its letters at
-/// once, so the width is right straight away, whether the bubble is up or not.
-void SetBubbleText(CTextWave& text, Platform::RectTransform& background, std::string value, float margin);
 
 /// Scales one axis of `node`'s local scale to `value` (0 for x, 1 for y), leaving the others to whoever else moves
 /// them.

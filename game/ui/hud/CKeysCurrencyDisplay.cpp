@@ -8,6 +8,7 @@
 #include "game/core/model/CServerHits.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuUnderlay.h"
+#include "game/ui/effects/CBubbleText.h"
 #include "game/ui/effects/CTextWave.h"
 #include "game/ui/effects/CUnfold.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"

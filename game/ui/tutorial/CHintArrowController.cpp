@@ -74,20 +74,16 @@ void CHintArrow::SetDirection(EArrowDirection direction, float offsetFromCenter)
 
 void CHintArrow::Run(float duration, float delay, std::function<bool()> cancelCondition) {
     hiding = false;
-    Listen(true);
+    Listen();
     showRoutine = Start(DOBounce(duration, delay, std::move(cancelCondition)));
 }
 
-void CHintArrow::Listen(bool state) {
+void CHintArrow::Listen() {
     CInputController* input = controller->InputController();
-    if (!input)
+    if (!input || listening.IsOn())
         return;
-    for (const EInputKey key : {EInputKey::LeftMouseButton, EInputKey::Escape}) {
-        if (state)
-            input->AddKeyListener(key, {this, &CHintArrow::OnClick});
-        else
-            input->RemoveKeyListener(key, {this, &CHintArrow::OnClick});
-    }
+    for (const EInputKey key : {EInputKey::LeftMouseButton, EInputKey::Escape})
+        input->AddKeyListener(listening, key, {this, &CHintArrow::OnClick});
 }
 
 Platform::Routine CHintArrow::DOBounce(float duration, float delay, std::function<bool()> cancelCondition) {
@@ -128,7 +124,7 @@ void CHintArrow::OnClick(EInputKeyState state) {
 Platform::Routine CHintArrow::Cancel() {
     hiding = true;
     Platform::Tweens::FadeTo(*canvasGroup, 0, fadeSeconds);
-    Listen(false);
+    listening.Stop();
     co_await Platform::WaitSeconds(fadeSeconds);
     showRoutine.Stop();
     showRoutine = {};

@@ -6,6 +6,7 @@
 ///     arrows.ShowAt(button, EArrowDirection::Down);
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/core/camera/CInputController.h"
 #include "platform/base/Enum.h"
 #include "platform/motion/Tween.h"
@@ -50,7 +51,8 @@ private:
     Platform::Routine Cancel();
     void OnClick(EInputKeyState state);
     void Follow(const std::function<bool()>& cancelCondition);
-    void Listen(bool state);
+    /// A tap anywhere, or the back key, sends the arrow away.
+    void Listen();
 
     Platform::Ref<Platform::Node> arrow;
     COMPONENT(CHintArrow, Platform::Component, arrow)
@@ -60,6 +62,7 @@ private:
     Platform::Ref<Platform::Node> target;
     Platform::Tween bounceTween;
     Platform::RoutineHandle showRoutine;
+    OrvelEngine::CListening listening;
     bool hiding = false;
 };
 

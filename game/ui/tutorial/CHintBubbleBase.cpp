@@ -44,7 +44,7 @@ void CHintBubbleBase::Init() {
     layoutGroup = childContentHolder->Get<Platform::HorizontalLayout>();
     canvasGroup->SetAlpha(0);
     SetActive(false);
-    Listen(true);
+    Listen();
     for (Platform::RectTransform* rect : {&Content(), &Pin()}) {
         rect->SetPivot(Platform::Vec2(0));
         rect->SetAnchors(Platform::Vec2(0), Platform::Vec2(0));
@@ -52,18 +52,14 @@ void CHintBubbleBase::Init() {
 }
 
 void CHintBubbleBase::Dispose() {
-    Listen(false);
+    listening.Stop();
 }
 
-void CHintBubbleBase::Listen(bool state) {
-    if (!inputController)
+void CHintBubbleBase::Listen() {
+    if (!inputController || listening.IsOn())
         return;
-    for (const EInputKey key : {EInputKey::LeftMouseButton, EInputKey::Escape}) {
-        if (state)
-            inputController->AddKeyListener(key, {this, &CHintBubbleBase::OnClick});
-        else
-            inputController->RemoveKeyListener(key, {this, &CHintBubbleBase::OnClick});
-    }
+    for (const EInputKey key : {EInputKey::LeftMouseButton, EInputKey::Escape})
+        inputController->AddKeyListener(listening, key, {this, &CHintBubbleBase::OnClick});
 }
 
 void CHintBubbleBase::SetActive(bool state) {

@@ -2,6 +2,7 @@
 /// next press anywhere. Positions are in canvas units from the canvas's bottom-left corner. Fades run in real time.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/core/camera/CInputController.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
@@ -46,7 +47,8 @@ protected:
 private:
     void ShowUp(Platform::Vec3 worldPosition, float offset, bool showPinOnTop);
     void ClampToWindow(float offset, bool showPinOnTop);
-    void Listen(bool state);
+    /// A tap anywhere, or the back key, closes the bubble.
+    void Listen();
 
     Platform::Ref<Platform::Node> childContentHolder;
     Platform::Ref<Platform::Node> pinArrow;
@@ -58,6 +60,7 @@ private:
     Platform::ContentSizeFitter* contentFitter = nullptr;
     Platform::HorizontalLayout* layoutGroup = nullptr;
     CInputController* inputController = nullptr;
+    OrvelEngine::CListening listening;
 };
 
 }  // namespace Brinmoor

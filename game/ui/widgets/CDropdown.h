@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "engine/base/CListening.h"
 #include "engine/core/CExtension.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/camera/CCameraController.h"
@@ -238,12 +239,11 @@ public:
 
     /// While unfolded: a press on neither the table nor the widget folds it in.
     void ListenToPointer(bool state) {
-        if (!inputController)
-            return;
-        if (state)
-            inputController->AddKeyListener(EInputKey::LeftMouseButton, pointerListener);
-        else
-            inputController->RemoveKeyListener(EInputKey::LeftMouseButton, pointerListener);
+        if (!state)
+            listeningToPointer.Stop();
+        else if (inputController && !listeningToPointer.IsOn())
+            inputController->AddKeyListener(listeningToPointer, EInputKey::LeftMouseButton,
+                                            {this, &CDropdownMenuBase::OnPointerChanged});
     }
     void OnPointerChanged(EInputKeyState state) {
         if (state != EInputKeyState::Down || !cameraController)
@@ -297,7 +297,7 @@ private:
     Platform::CanvasGroup* canvasGroup = nullptr;
     CInputController* inputController = nullptr;
     CCameraController* cameraController = nullptr;
-    OrvelEngine::CEvent<EInputKeyState>::Listener pointerListener{this, &CDropdownMenuBase::OnPointerChanged};
+    OrvelEngine::CListening listeningToPointer;
 };
 
 }  // namespace Brinmoor

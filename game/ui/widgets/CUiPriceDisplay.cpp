@@ -16,11 +16,11 @@ void CUiPriceDisplay::Construct(CPlayerDataCurrencyManager& currencies, CResourc
 }
 
 void CUiPriceDisplay::SetPrice(ServerData::ECurrency currency, int price) {
-    if (currency != currencyType && callbackRegistered) {
+    if (currency != currencyType && listening.IsOn()) {
         // The listener moves with the currency, or the old one would go on refreshing the new price.
-        Listen(false);
+        listening.Stop();
         currencyType = currency;
-        Listen(true);
+        Listen();
     }
     currencyType = currency;
     if (unitIcon && resources)
@@ -59,28 +59,19 @@ void CUiPriceDisplay::Refresh() {
 }
 
 void CUiPriceDisplay::RegisterRefresh() {
-    if (callbackRegistered)
+    if (listening.IsOn())
         return;
-    Listen(true);
-    callbackRegistered = true;
+    Listen();
     Refresh();
 }
 
 void CUiPriceDisplay::UnregisterRefresh() {
-    if (!callbackRegistered)
-        return;
-    Listen(false);
-    callbackRegistered = false;
+    listening.Stop();
 }
 
-void CUiPriceDisplay::Listen(bool state) {
-    if (!playerDataCurrencyManager)
-        return;
-    OrvelEngine::CEvent<int, CParticleSource>& changed = playerDataCurrencyManager->OnChangeSpecificOf(currencyType);
-    if (state)
-        changed.AddListener(this, [this] { Refresh(); });
-    else
-        changed.RemoveListenersOf(*this);
+void CUiPriceDisplay::Listen() {
+    if (playerDataCurrencyManager)
+        listening.Add(playerDataCurrencyManager->OnChangeSpecificOf(currencyType), this, [this] { Refresh(); });
 }
 
 }  // namespace Brinmoor

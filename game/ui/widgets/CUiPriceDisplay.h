@@ -1,6 +1,7 @@
 /// A price beside its currency's icon, shown in the warning colour while the player cannot afford it.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/core/resources/CImageData.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/values/Amounts.h"
@@ -43,15 +44,14 @@ public:
     EImageSize iconSize = EImageSize::Xs;
 
 private:
-    void OnDestroy() override { UnregisterRefresh(); }
-    void Listen(bool state);
+    void Listen();
 
     COMPONENT(CUiPriceDisplay, Platform::Component, text, currencyType, unitIcon, includeX, iconSize)
 
     int value = 0;
     CPlayerDataCurrencyManager* playerDataCurrencyManager = nullptr;
     CResources* resources = nullptr;
-    bool callbackRegistered = false;
+    OrvelEngine::CListening listening;
 };
 
 }  // namespace Brinmoor

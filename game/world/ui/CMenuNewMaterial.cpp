@@ -41,19 +41,10 @@ void CMenuNewMaterial::MenuOpenStart() {
 void CMenuNewMaterial::MenuOpenEnd() {
     CMenuQuentaBase::MenuOpenEnd();
     buildingManager->RemoveLock();
-    ListenToKey(true);
+    if (inputController && !listening.IsOn())
+        inputController->AddKeyListener(listening, EInputKey::LeftMouseButton, {this, &CMenuNewMaterial::OnKey});
     if (tweener)
         tweener->Tween();
-}
-
-void CMenuNewMaterial::ListenToKey(bool state) {
-    if (!inputController || state == listening)
-        return;
-    listening = state;
-    if (state)
-        inputController->AddKeyListener(EInputKey::LeftMouseButton, {this, &CMenuNewMaterial::OnKey});
-    else
-        inputController->RemoveKeyListener(EInputKey::LeftMouseButton, {this, &CMenuNewMaterial::OnKey});
 }
 
 void CMenuNewMaterial::OnKey(EInputKeyState state) {
@@ -62,7 +53,7 @@ void CMenuNewMaterial::OnKey(EInputKeyState state) {
 }
 
 void CMenuNewMaterial::MenuCloseStart() {
-    ListenToKey(false);
+    listening.Stop();
     buildingManager->OnNewMaterialMenuCloseStart();
     CMenuQuentaBase::MenuCloseStart();
 }
@@ -85,7 +76,6 @@ void CMenuNewMaterial::ForgetAudio() {
 }
 
 void CMenuNewMaterial::OnDestroy() {
-    ListenToKey(false);
     ForgetAudio();
     CMenuQuentaBase::OnDestroy();
 }

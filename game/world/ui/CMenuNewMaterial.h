@@ -2,6 +2,7 @@
 /// that the camera has flown to. A tap anywhere closes it, and the camera flies back.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/core/ui/IWorldMenus.h"
@@ -38,7 +39,6 @@ protected:
 
 private:
     void OnKey(EInputKeyState state);
-    void ListenToKey(bool state);
     void ForgetAudio();
 
     Platform::Ref<Platform::Image> materialIcon;
@@ -49,7 +49,8 @@ private:
     CBuildingManagerWorld* buildingManager = nullptr;
     OrvelEngine::IAudioSourceHandler* newMaterialAudio = nullptr;
     ServerData::EMaterialId material{};
-    bool listening = false;
+    /// On from the end of the opening to the start of the closing.
+    OrvelEngine::CListening listening;
 };
 
 }  // namespace Brinmoor

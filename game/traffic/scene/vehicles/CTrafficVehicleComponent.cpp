@@ -50,6 +50,7 @@ void CTrafficVehicleComponent::Init(CTrafficManager& manager, OrvelEngine::CAsse
     trafficManager = &manager;
     parent = Owner().Parent();
     holders = {};
+    lengthCollider = {Vec3(0), std::max(holderDistance + frontSpace + backSpace, 1.0f) / 2};
     engines = Owner().GetAllInChildren<CTrafficEngine>(Search::IncludeInactive);
     for (CTrafficEngine* engine : engines)
         engine->Init();
@@ -141,7 +142,6 @@ void CTrafficVehicleComponent::Release() {
 std::span<const STrafficVehicleCollider> CTrafficVehicleComponent::Colliders() const {
     if (!colliders.empty())
         return colliders;
-    lengthCollider = {Vec3(0), std::max(holderDistance + frontSpace + backSpace, 1.0f) / 2};
     return {&lengthCollider, 1};
 }
 

@@ -92,7 +92,7 @@ public:
     int VehicleOrder() const { return vehicleOrder; }
     bool IsEnabled() const { return isEnabled; }
     CTrafficVehicleBase* Vehicle() const { return vehicle; }
-    /// The configured spheres; a part without any has one around its length. Valid until the next call.
+    /// The configured spheres; a part without any has one around its length as it was at `Init`.
     std::span<const STrafficVehicleCollider> Colliders() const;
     const CTrafficVehicleHolder& FrontHolder() const { return holders[0]; }
     const CTrafficVehicleHolder& BackHolder() const { return holders[1]; }
@@ -144,7 +144,7 @@ protected:
 
 private:
     /// The one sphere of a part without configured ones, which `Colliders` hands out with no list made each time.
-    mutable STrafficVehicleCollider lengthCollider;
+    STrafficVehicleCollider lengthCollider;
 };
 
 /// A part of an ambient vehicle: no taps.

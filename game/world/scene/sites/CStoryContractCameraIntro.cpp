@@ -43,11 +43,11 @@ void CStoryContractCameraIntro::Construct(CCameraEffectController& cameraEffects
 
 void CStoryContractCameraIntro::Init(CStoryContractController& site) {
     controller = &site;
-    if (!listening) {
-        listening = true;
-        inputController->AddKeyListener(EInputKey::LeftMouseButton, {this, &CStoryContractCameraIntro::OnClick});
+    if (!listening.IsOn()) {
+        inputController->AddKeyListener(listening, EInputKey::LeftMouseButton,
+                                        {this, &CStoryContractCameraIntro::OnClick});
         if (gameModeManager)
-            gameModeManager->OnGameModeChange.AddListener(this, &CStoryContractCameraIntro::OnGameModeChanged);
+            listening.Add(gameModeManager->OnGameModeChange, this, &CStoryContractCameraIntro::OnGameModeChanged);
     }
     cameraPositions.clear();
     for (const CPositionData& position : positionData) {
@@ -69,12 +69,7 @@ void CStoryContractCameraIntro::Init(CStoryContractController& site) {
 }
 
 void CStoryContractCameraIntro::Dispose() {
-    if (listening) {
-        listening = false;
-        inputController->RemoveKeyListener(EInputKey::LeftMouseButton, {this, &CStoryContractCameraIntro::OnClick});
-        if (gameModeManager)
-            gameModeManager->OnGameModeChange.RemoveListenersOf(*this);
-    }
+    listening.Stop();
     Unlock();
 }
 

@@ -4,6 +4,7 @@
 /// out gives back the locks that it took.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "game/core/base/EGameMode.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/CInputLock.h"
@@ -105,7 +106,8 @@ private:
     bool playingOutro = false;
     int abValue = 1;
     bool locked = false;
-    bool listening = false;
+    /// On from `Init` to `Dispose`.
+    OrvelEngine::CListening listening;
     const CInputLock hideLock{"CameraIntro"};
     const CInputLock inputLock{"CameraIntro"};
 };

@@ -386,13 +386,12 @@ void CStoryContractController::Init() {
     cameraIntro = Owner().Get<CStoryContractCameraIntro>();
     if (cameraIntro)
         cameraIntro->Init(*this);
-    if (!listening) {
-        listening = true;
-        contractsManager->OnContractChanged.AddListener(this, &CStoryContractController::OnContractChanged);
-        progressManager->OnSeenLevelChanged.AddListener(this, [this](int) { RefreshCurrentTask(false); });
+    if (!listening.IsOn()) {
+        listening.Add(contractsManager->OnContractChanged, this, &CStoryContractController::OnContractChanged);
+        listening.Add(progressManager->OnSeenLevelChanged, this, [this](int) { RefreshCurrentTask(false); });
         if (gameModeController) {
-            gameModeController->OnGameModeEnabledEarlyEvent.AddListener(this, [this] { RefreshCurrentTask(true); });
-            gameModeController->OnGameModeDisabledEvent.AddListener(this, [this] { DestroyUnusedGraphics(); });
+            listening.Add(gameModeController->OnGameModeEnabledEarlyEvent, this, [this] { RefreshCurrentTask(true); });
+            listening.Add(gameModeController->OnGameModeDisabledEvent, this, [this] { DestroyUnusedGraphics(); });
         }
     }
     TryActivateFinalLevelGraphics();
@@ -404,17 +403,10 @@ void CStoryContractController::Init() {
 }
 
 void CStoryContractController::Dispose() {
-    if (listening) {
-        listening = false;
-        contractsManager->OnContractChanged.RemoveListenersOf(*this);
-        progressManager->OnSeenLevelChanged.RemoveListenersOf(*this);
-        if (gameModeController) {
-            gameModeController->OnGameModeEnabledEarlyEvent.RemoveListenersOf(*this);
-            gameModeController->OnGameModeDisabledEvent.RemoveListenersOf(*this);
-        }
-        if (blockingContract)
-            blockingContract->OnIntroStart.RemoveListenersOf(*this);
-    }
+    listening.Stop();
+    // The other site may be gone first, and its event with it.
+    if (blockingContract)
+        blockingContract->OnIntroStart.RemoveListenersOf(*this);
     if (depoGraphicsInstance)
         depoGraphicsInstance->OnSceneDestroyed();
     OnIntroStart.RemoveAllListeners();

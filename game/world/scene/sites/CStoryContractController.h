@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "engine/base/CListening.h"
 #include "engine/core/bundles/CAssetBundleBase.h"
 #include "game/core/resources/CConfigAudioClip.h"
 #include "platform/base/Math.h"
@@ -318,7 +319,8 @@ private:
     bool contractCompleted = false;
     /// The intro has been started here.
     bool _intoStarted = false;
-    bool listening = false;
+    /// On from `Init` to `Dispose`.
+    OrvelEngine::CListening listening;
     bool isDestroyed = false;
 };
 

@@ -64,6 +64,17 @@ TEST_F(CInputTest, AKeyIsListenedToWhileAListenerIsThereAndItsOwnerLives) {
     inputController.RemoveKeyListener(EInputKey::LeftMouseButton, hear);
     EXPECT_FALSE(inputController.IsListenedTo(EInputKey::LeftMouseButton));
 
+    // One that a listening keeps goes when the listening stops, and leaves the keys' other listeners.
+    OrvelEngine::CListening whileShown;
+    inputController.AddKeyListener(whileShown, EInputKey::Escape, hear);
+    EXPECT_TRUE(whileShown.IsOn());
+    EXPECT_TRUE(inputController.IsListenedTo(EInputKey::Escape));
+    inputController.AddKeyListener(EInputKey::LeftMouseButton, hear);
+    whileShown.Stop();
+    EXPECT_FALSE(inputController.IsListenedTo(EInputKey::Escape));
+    EXPECT_TRUE(inputController.IsListenedTo(EInputKey::LeftMouseButton));
+    inputController.RemoveKeyListener(EInputKey::LeftMouseButton, hear);
+
     // A listener need not be removed before its owner dies.
     inputController.AddKeyListener(EInputKey::LeftMouseButton, hear);
     card.reset();

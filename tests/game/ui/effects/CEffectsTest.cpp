@@ -1,6 +1,6 @@
+#include "game/ui/effects/CBubbleText.h"
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/effects/CTextWave.h"
-#include "game/ui/effects/CUnfold.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/BackgroundWork.h"
 #include "platform/text/Font.h"
