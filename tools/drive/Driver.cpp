@@ -21,6 +21,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/services/Services.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
 #include "platform/window/Window.h"
 #include "server/CDatabase.h"
 #include "server/CServer.h"
@@ -260,7 +261,7 @@ void Driver::LoadScene(const JourneyStep& step) {
 }
 
 void Driver::Tap(const JourneyStep& step) {
-    TapAt(Reach(step.TargetAt(0), true));
+    TapAt(Reach(step.TargetAt(0), Contact::Press));
 }
 
 void Driver::TapAt(const Sighting& sighting) {
@@ -320,21 +321,21 @@ Value Driver::StateAt(const JourneyStep& step) {
 }
 
 void Driver::Hold(const JourneyStep& step) {
-    Press(Reach(step.TargetAt(0), true).Middle());
+    Press(Reach(step.TargetAt(0), Contact::Press).Middle());
     RunSeconds(step.Number(1, 0));
     Release();
 }
 
 void Driver::Drag(const JourneyStep& step) {
-    const Sighting from = Reach(step.TargetAt(0), true);
-    const Sighting to = Reach(step.TargetAt(1), false);
+    const Sighting from = Reach(step.TargetAt(0), Contact::Touch);
+    const Sighting to = Reach(step.TargetAt(1), Contact::Sight);
     Press(from.Middle());
     MoveTo(from.Middle(), to.Middle());
     Release();
 }
 
 void Driver::Move(const JourneyStep& step) {
-    Input::Current().FeedPointer(Reach(step.TargetAt(0), false).Middle());
+    Input::Current().FeedPointer(Reach(step.TargetAt(0), Contact::Sight).Middle());
     Settle();
 }
 
@@ -374,7 +375,7 @@ void Driver::Away(const JourneyStep& step) {
 }
 
 void Driver::See(const JourneyStep& step) {
-    Reach(step.TargetAt(0), false);
+    Reach(step.TargetAt(0), Contact::Sight);
 }
 
 void Driver::Gone(const JourneyStep& step) {
@@ -551,15 +552,21 @@ void Driver::Settle() {
     }
 }
 
-Sighting Driver::Reach(const Target& target, bool touch) {
+Sighting Driver::Reach(const Target& target, Contact contact) {
     for (int frame = 0;; ++frame) {
         std::string problem = "it is not visible";
         if (const std::optional<Sighting> found = Sight::Now().Find(target)) {
-            const Node* const top = touch ? NodeAt(found->Middle()) : nullptr;
+            const Node* const top = contact != Contact::Sight ? NodeAt(found->Middle()) : nullptr;
             const Node* const wanted = found->node.Get();
-            if (!top || !wanted || top->IsAtOrBelow(*wanted) || wanted->IsAtOrBelow(*top))
+            if (!top || !wanted)
                 return *found;
-            problem = fmt::format("a touch at its middle would go to {}", top->Path());
+            if (!top->IsAtOrBelow(*wanted) && !wanted->IsAtOrBelow(*top))
+                problem = fmt::format("a touch at its middle would go to {}", top->Path());
+            else if (const Selectable* ignoring = contact == Contact::Press ? IgnoringPresses(*top) : nullptr)
+                problem =
+                    fmt::format("a touch at its middle would go to {}, which takes no taps", ignoring->Owner().Path());
+            else
+                return *found;
         }
         if (frame >= patienceSeconds * framesPerSecond)
             throw JourneyError(0, fmt::format("{}: {} after {} s", target.Describe(), problem, patienceSeconds));

@@ -95,9 +95,14 @@ private:
     void RunSeconds(double seconds);
     /// Runs frames until the input fed so far has taken effect.
     void Settle();
-    /// Waits up to the patience for the target to be visible and, with `touch`, for a press at its middle to reach
-    /// it rather than something else. Throws `JourneyError` when it does not come.
-    Sighting Reach(const Target& target, bool touch);
+    /// What a step needs of its target before it acts.
+    enum class Contact {
+        Sight,  ///< that it is visible
+        Touch,  ///< and that a touch at its middle reaches it or what holds it, rather than something else
+        Press,  ///< and that what a press there goes to takes it now: a switched-off button lets a tap pass
+    };
+    /// Waits up to the patience for the target to offer that contact. Throws `JourneyError` when it does not come.
+    Sighting Reach(const Target& target, Contact contact);
     void Press(Platform::Vec2 place);
     void Release();
     void MoveTo(Platform::Vec2 from, Platform::Vec2 to);

@@ -12,6 +12,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 #include <regex>
@@ -74,13 +75,19 @@ std::optional<Rect> ScreenArea(const Node& node) {
     return Rect::FromCorners(min, max);
 }
 
+/// The first live component at or above the node that handles `T`, or null.
 template <class T>
-bool HasHandlerAbove(const Node* node) {
+Component* HandlerAbove(const Node* node) {
     for (; node; node = node->Parent())
         for (const std::unique_ptr<Component>& component : node->Components())
             if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get()))
-                return true;
-    return false;
+                return component.get();
+    return nullptr;
+}
+
+template <class T>
+bool HasHandlerAbove(const Node* node) {
+    return HandlerAbove<T>(node) != nullptr;
 }
 
 /// A graphic under a canvas that is switched off is neither drawn nor pressed.
@@ -204,6 +211,15 @@ Vec2 FromTopLeft(Int2 point) {
 Node* NodeAt(Vec2 screenPoint) {
     const std::span<const PointerHit> hits = EventSystem::Current().RaycastAll(screenPoint);
     return hits.empty() ? nullptr : hits.front().node;
+}
+
+const Selectable* IgnoringPresses(const Node& node) {
+    // A press goes to the nearest handler of presses, else to the nearest of clicks.
+    Component* pressed = HandlerAbove<IPointerDownHandler>(&node);
+    if (!pressed)
+        pressed = HandlerAbove<IPointerClickHandler>(&node);
+    const auto* const selectable = dynamic_cast<const Selectable*>(pressed);
+    return selectable && !selectable->IsInteractable() ? selectable : nullptr;
 }
 
 }  // namespace Tools

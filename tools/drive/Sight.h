@@ -13,7 +13,8 @@
 
 namespace Platform {
 class Node;
-}
+class Selectable;
+}  // namespace Platform
 
 namespace Tools {
 
@@ -51,5 +52,9 @@ private:
 Platform::Vec2 FromTopLeft(Platform::Int2 point);
 /// What took or would take a press at the point, if anything: the node that a ray hits first.
 Platform::Node* NodeAt(Platform::Vec2 screenPoint);
+/// The switch that a press on the node would go to, as the event system chooses it, when it lets presses pass now:
+/// switched off itself or under a canvas group that is, as a menu's buttons are while it opens and closes. Null when
+/// a press there would be taken.
+const Platform::Selectable* IgnoringPresses(const Platform::Node& node);
 
 }  // namespace Tools

@@ -5,6 +5,7 @@
 #include "platform/render/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
@@ -134,6 +135,28 @@ TEST_F(SightTest, KnowsWhatTakesTapsAndWhatIsInFront) {
     EXPECT_EQ(NodeAt({20, 20}), &face.Owner());
     EXPECT_EQ(NodeAt({60, 20})->name, "Cover");
     EXPECT_EQ(NodeAt({320, 20}), nullptr);
+}
+
+TEST_F(SightTest, KnowsWhichSwitchWouldLetAPressPass) {
+    Image& face = Picture("Button", {0, 0}, {100, 100});
+    Button& button = face.Owner().Add<Button>();
+    Node& label = Picture("Label", {10, 10}, {20, 20}, &face.Owner()).Owner();
+    Node& group = Box("Group", {200, 0}, {100, 100});
+    CanvasGroup& groupSwitch = group.Add<CanvasGroup>();
+    Image& inner = Picture("Inner", {0, 0}, {100, 100}, &group);
+    inner.Owner().Add<Button>();
+    Node& plain = Picture("Plain", {400, 0}, {100, 100}).Owner();
+    RunFrames();
+
+    EXPECT_EQ(IgnoringPresses(label), nullptr);
+    EXPECT_EQ(IgnoringPresses(plain), nullptr);
+    // A press on the label goes to the button that holds it, which its own flag or a group above switches off.
+    button.SetInteractable(false);
+    EXPECT_EQ(IgnoringPresses(label), &button);
+    groupSwitch.SetInteractable(false);
+    EXPECT_EQ(IgnoringPresses(inner.Owner()), inner.Owner().Get<Selectable>());
+    groupSwitch.SetInteractable(true);
+    EXPECT_EQ(IgnoringPresses(inner.Owner()), nullptr);
 }
 
 TEST_F(SightTest, SeesCollidersInTheWorldThatACameraShowsAhead) {
