@@ -42,6 +42,8 @@ void CCameraController::Initialize() {
         scenes->SceneActivated().AddListener(this, &CCameraController::SceneManagerOnSceneActivated);
     if (postProcessController)
         postProcessController->Init();
+    if (loadingScreen)
+        loadingScreen->LoadingDoneBeforeAnimation().AddListener(this, &CCameraController::OnLoadingDone);
     cameraAnimator = Owner().GetInChildren<CCameraAnimator>(Search::IncludeInactive);
     if (cameraAnimator)
         cameraAnimator->Init(*this);
@@ -58,6 +60,15 @@ void CCameraController::Initialize() {
 void CCameraController::Dispose() {
     if (scenes)
         scenes->SceneActivated().RemoveListenersOf(*this);
+    if (loadingScreen)
+        loadingScreen->LoadingDoneBeforeAnimation().RemoveListenersOf(*this);
+}
+
+void CCameraController::OnLoadingDone() {
+    // The loaded scenes are in and the screen still covers them: the frame that compiles what a first freeze draws
+    // goes unseen.
+    if (postProcessController)
+        postProcessController->WarmUpFreezedRenderer();
 }
 
 // What lies under the pointer.

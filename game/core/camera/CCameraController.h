@@ -102,6 +102,7 @@ public:
 
 private:
     void ProcessPointerPosition();
+    void OnLoadingDone();
 
     COMPONENT(CCameraController, Component, gameCamera, uiCamera, rootTransform, rootSecondary, holderTransform,
               postProcessController)
