@@ -42,8 +42,6 @@ void CCameraController::Initialize() {
         scenes->SceneActivated().AddListener(this, &CCameraController::SceneManagerOnSceneActivated);
     if (postProcessController)
         postProcessController->Init();
-    if (loadingScreen)
-        loadingScreen->LoadingDoneBeforeAnimation().AddListener(this, &CCameraController::OnLoadingDone);
     cameraAnimator = Owner().GetInChildren<CCameraAnimator>(Search::IncludeInactive);
     if (cameraAnimator)
         cameraAnimator->Init(*this);
@@ -60,15 +58,6 @@ void CCameraController::Initialize() {
 void CCameraController::Dispose() {
     if (scenes)
         scenes->SceneActivated().RemoveListenersOf(*this);
-    if (loadingScreen)
-        loadingScreen->LoadingDoneBeforeAnimation().RemoveListenersOf(*this);
-}
-
-void CCameraController::OnLoadingDone() {
-    // The loaded scenes are in and the screen still covers them: the frame that compiles what a first freeze draws
-    // goes unseen.
-    if (postProcessController)
-        postProcessController->WarmUpFreezedRenderer();
 }
 
 // What lies under the pointer.
@@ -208,6 +197,10 @@ void CCameraController::SceneManagerOnSceneActivated(ESceneId sceneId) {
     // The resources log a scene that has no configuration.
     const std::shared_ptr<CConfigScene> config = resources ? resources->Scenes().GetConfig(sceneId) : nullptr;
     ApplySceneConfig(config.get());
+    // Scenes become active once a load has brought them all, while its screen still covers the view for some frames:
+    // the drawing that compiles what a first freeze draws goes unseen.
+    if (postProcessController)
+        postProcessController->WarmUpFreezedRenderer();
 }
 
 void CCameraController::ApplySceneConfig(const CConfigScene* config) {

@@ -102,7 +102,6 @@ public:
 
 private:
     void ProcessPointerPosition();
-    void OnLoadingDone();
 
     COMPONENT(CCameraController, Component, gameCamera, uiCamera, rootTransform, rootSecondary, holderTransform,
               postProcessController)

@@ -43,8 +43,8 @@ public:
     void DrawFreezed();
     /// Has the camera's next drawing outside a freeze draw the world, blur it and lay it over, once, into targets of a
     /// few pixels in the formats of the still's and the screen's. The GL driver compiles what a freeze draws when
-    /// it first meets it, which on a renderer without a graphics card takes longer than a frame; a load ends with
-    /// this, so that its screen covers the cost.
+    /// it first meets it, which on a renderer without a graphics card takes longer than a frame; each load asks
+    /// for this, so that its screen covers the cost.
     void WarmUp() { warmUpPending = true; }
     /// The warm-up, if one is asked for.
     void DrawWarmUp();
