@@ -131,15 +131,22 @@ TEST_F(CPostProcessControllerQuentaTest, AStackWithoutABlurFreezesWithTheDefault
 
 /// A warm-up draws what a freeze draws, once, at the next drawing and into targets of its own: the world, the blur's
 /// four levels down and three up, and the blend. The screen shows the world as before, and every target goes back.
+/// Under a stack the still is the stack's render input, with its four samples.
 TEST_F(CPostProcessControllerQuentaTest, AWarmUpDrawsTheFreezeOnceOutOfSight) {
     const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
-    const int plain = rendering.DrawFrame().drawCalls;
-    controller.WarmUpFreezedRenderer();
-    EXPECT_EQ(rendering.DrawFrame().drawCalls, plain + 1 + 7 + 1);
-    EXPECT_EQ(pool.TakenCount(), 0);
-    EXPECT_EQ(rendering.DrawFrame().drawCalls, plain);
-    EXPECT_THAT(Middle(), IsColor(red));
-    EXPECT_FALSE(controller.FreezedRenderer().IsRendererFreezed());
+    auto stack = std::make_shared<OrvelEngine::CPostProcessStack>();
+    stack->composer = std::make_shared<OrvelEngine::CPostProcessComposerToBackbuffer>();
+    stack->renderInput = std::make_shared<OrvelEngine::CRenderInputQuenta>();
+    for (const bool stacked : {false, true}) {
+        controller.SetPostProcessStack(stacked ? stack : nullptr);
+        const int plain = rendering.DrawFrame().drawCalls;
+        controller.WarmUpFreezedRenderer();
+        EXPECT_EQ(rendering.DrawFrame().drawCalls, plain + 1 + 7 + 1) << stacked;
+        EXPECT_EQ(pool.TakenCount(), 0) << stacked;
+        EXPECT_EQ(rendering.DrawFrame().drawCalls, plain) << stacked;
+        EXPECT_THAT(Middle(), IsColor(red)) << stacked;
+        EXPECT_FALSE(controller.FreezedRenderer().IsRendererFreezed());
+    }
 }
 
 /// The warm-up's still is small, but its sides and those of its blur's levels are powers of two exactly where the
