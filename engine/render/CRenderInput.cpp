@@ -10,10 +10,10 @@ namespace OrvelEngine {
 DEFINE_ASSET(CRenderInput)
 DEFINE_ASSET(CRenderInputQuenta)
 
-std::shared_ptr<RenderTexture> CRenderInputBase::GetRenderInput() const {
+std::shared_ptr<RenderTexture> CRenderInputBase::GetRenderInput(std::optional<Int2> size) const {
     const SRenderImageConfig config = GetConfig();
-    std::shared_ptr<RenderTexture> input =
-        CRenderTexture::GetTemporary(config.width, config.height, config.depth, config.aaSteps);
+    const Int2 made = size.value_or(Int2(config.width, config.height));
+    std::shared_ptr<RenderTexture> input = CRenderTexture::GetTemporary(made.x, made.y, config.depth, config.aaSteps);
     input->sampling.filter = config.filterMode;
     return input;
 }

@@ -6,6 +6,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/Asset.h"
 
+#include <optional>
 #include <string>
 
 namespace OrvelEngine {
@@ -23,8 +24,8 @@ struct SRenderImageConfig {
 class CRenderInputBase : public DataAsset {
 public:
     virtual SRenderImageConfig GetConfig() const = 0;
-    /// Give it back with `CRenderTexture::ReleaseTemporary`.
-    std::shared_ptr<RenderTexture> GetRenderInput() const;
+    /// Give it back with `CRenderTexture::ReleaseTemporary`. With a size, one of that size but otherwise alike.
+    std::shared_ptr<RenderTexture> GetRenderInput(std::optional<Int2> size = std::nullopt) const;
 
     DERIVED_FIELDS(CRenderInputBase, DataAsset)
 };

@@ -197,6 +197,10 @@ void CCameraController::SceneManagerOnSceneActivated(ESceneId sceneId) {
     // The resources log a scene that has no configuration.
     const std::shared_ptr<CConfigScene> config = resources ? resources->Scenes().GetConfig(sceneId) : nullptr;
     ApplySceneConfig(config.get());
+    // Scenes become active once a load has brought them all, while its screen still covers the view for some frames:
+    // the drawing that compiles what a first freeze draws goes unseen.
+    if (postProcessController)
+        postProcessController->WarmUpFreezedRenderer();
 }
 
 void CCameraController::ApplySceneConfig(const CConfigScene* config) {

@@ -13,6 +13,8 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 
+#include <bit>
+
 namespace Brinmoor {
 
 using namespace Platform;
@@ -26,6 +28,26 @@ constexpr std::string_view composeInputShader = "post_compose_input";
 const ShaderName lowResTexHash = "_LowResTex";
 const ShaderName highResTexHash = "_HighResTex";
 
+/// The warm-up's targets are at most this wide and high.
+constexpr int warmUpSideLimit = 64;
+
+/// For each side of the still and of each of the blur's levels in turn, whether it is a power of two, as bits.
+uint64_t PowersOfTwo(Int2 still, const CPostProcessBlur& blur) {
+    uint64_t bits = 0;
+    int bit = 0;
+    const auto note = [&](Int2 size) {
+        for (const int side : {size.x, size.y})
+            bits |= uint64_t{std::has_single_bit(static_cast<unsigned>(std::max(side, 1)))} << bit++;
+    };
+    note(still);
+    Int2 size = CPostProcessBlur::CappedSize(still, blur.initialDownsample);
+    for (int level = 0; level < std::clamp(blur.downsampleIterations, 1, CPostProcessBlur::maxLevels); ++level) {
+        note(size);
+        size /= 2;
+    }
+    return bits;
+}
+
 }  // namespace
 
 const ShaderName CPostProcessFreezedRenderer::composeMaterialAlphaHash = "_Alpha";
@@ -33,6 +55,15 @@ const ShaderName CPostProcessFreezedRenderer::composeMaterialAlphaHash = "_Alpha
 // The frozen view.
 
 CPostProcessFreezedRenderer::CPostProcessFreezedRenderer() = default;
+
+Int2 CPostProcessFreezedRenderer::WarmUpSize(Int2 still, const CPostProcessBlur& blur) {
+    const uint64_t wanted = PowersOfTwo(still, blur);
+    for (int height = 1; height <= warmUpSideLimit; ++height)
+        for (int width = 1; width <= warmUpSideLimit; ++width)
+            if (PowersOfTwo({width, height}, blur) == wanted)
+                return {width, height};
+    return still;
+}
 
 CPostProcessFreezedRenderer::~CPostProcessFreezedRenderer() {
     CRenderTexture::ReleaseTemporary(freezedRenderSource);
@@ -46,6 +77,7 @@ void CPostProcessFreezedRenderer::Init(OrvelEngine::CPostProcessController& cont
 void CPostProcessFreezedRenderer::Cleanup() {
     CRenderTexture::ReleaseTemporary(freezedRenderSource);
     stillPending = false;
+    warmUpPending = false;
     composeBlurredTextureMaterial = nullptr;
     if (defaultBlur) {
         defaultBlur->DoCleanup();
@@ -77,12 +109,7 @@ void CPostProcessFreezedRenderer::SetFreezeRenderer(bool state, bool doBlend) {
 void CPostProcessFreezedRenderer::Freeze(bool doBlend) {
     Camera& camera = *postProcessController->GetCamera();
     if (!freezedRenderSource) {
-        if (postProcessController->PostProcessStack()) {
-            freezedRenderSource = postProcessController->RenderInput()->GetRenderInput();
-        } else {
-            const Int2 size = Screen::Current().Size();
-            freezedRenderSource = CRenderTexture::GetTemporary(size.x, size.y, 24);
-        }
+        freezedRenderSource = StillTarget();
         // The world is drawn into the still with the frame's drawing, just before the camera's own view
         // (`TakeStill`): drawing it here would make the frame's logic wait until the whole view is painted.
         stillPending = true;
@@ -109,6 +136,40 @@ void CPostProcessFreezedRenderer::TakeStill() {
     postProcessController->CustomRender(allLayers, freezedRenderSource);
     std::shared_ptr<RenderTexture> unused;
     Blur().Apply(freezedRenderSource, unused);
+}
+
+Int2 CPostProcessFreezedRenderer::StillSize() const {
+    if (postProcessController->PostProcessStack()) {
+        const OrvelEngine::SRenderImageConfig config = postProcessController->RenderInput()->GetConfig();
+        return {config.width, config.height};
+    }
+    return Screen::Current().Size();
+}
+
+std::shared_ptr<RenderTexture> CPostProcessFreezedRenderer::StillTarget(std::optional<Int2> size) const {
+    if (postProcessController->PostProcessStack())
+        return postProcessController->RenderInput()->GetRenderInput(size);
+    const Int2 made = size.value_or(StillSize());
+    return CRenderTexture::GetTemporary(made.x, made.y, 24);
+}
+
+void CPostProcessFreezedRenderer::DrawWarmUp() {
+    if (!std::exchange(warmUpPending, false) || IsRendererFreezed() || !composeBlurredTextureMaterial)
+        return;  // a freeze that has begun compiles all this itself
+    CPostProcessBlur& blur = Blur();
+    const Int2 size = WarmUpSize(StillSize(), blur);
+    std::shared_ptr<RenderTexture> still = StillTarget(size);
+    postProcessController->CustomRender(allLayers, still);
+    std::shared_ptr<RenderTexture> unused;
+    blur.Apply(still, unused);
+    // The screen's format: a depth buffer and one sample. Laid over at no opacity, as a blend begins.
+    std::shared_ptr<RenderTexture> screen = CRenderTexture::GetTemporary(size.x, size.y, 24);
+    composeBlurredTextureMaterial->SetFloat(composeMaterialAlphaHash, 0);
+    OrvelEngine::CGraphics::Blit(*blur.BlurredTexture(), screen.get(), *composeBlurredTextureMaterial, 0, false);
+    // The stack's blur starts afresh at its next use; the own one would hold its result until the next freeze.
+    blur.OnAfterRenderCompleted();
+    CRenderTexture::ReleaseTemporary(screen);
+    CRenderTexture::ReleaseTemporary(still);
 }
 
 void CPostProcessFreezedRenderer::Unfreeze(bool doBlend) {
@@ -214,8 +275,10 @@ void CPostProcessControllerQuenta::OnGameModeChanged(EGameMode mode) {
 }
 
 void CPostProcessControllerQuenta::OnBeforeRender() {
-    if (!customRenderEnabled)
+    if (!customRenderEnabled) {
+        freezedRenderer.DrawWarmUp();
         freezedRenderer.TakeStill();
+    }
     if (customRenderEnabled || freezedRenderer.IsRendererFreezed())
         return;  // the camera draws straight to the screen
     if (planarReflections)

@@ -9,6 +9,7 @@
 #include "platform/scene/Routine.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace OrvelEngine {
@@ -40,6 +41,17 @@ public:
     void TakeStill();
     /// Lays the blurred still over the screen at its opacity.
     void DrawFreezed();
+    /// Has the camera's next drawing outside a freeze draw the world, blur it and lay it over, once, into targets of a
+    /// few pixels in the formats of the still's and the screen's. The GL driver compiles what a freeze draws when
+    /// it first meets it, which on a renderer without a graphics card takes longer than a frame; each load asks
+    /// for this, so that its screen covers the cost.
+    void WarmUp() { warmUpPending = true; }
+    /// The warm-up, if one is asked for.
+    void DrawWarmUp();
+    /// The size of the warm-up's still for a still of that size: the smallest that `blur` takes through levels whose
+    /// sides are powers of two where those of the real still's are, since a driver may sample a texture of such
+    /// sides with code of its own. The still's own size if none is at most 64 pixels on each side.
+    static Platform::Int2 WarmUpSize(Platform::Int2 still, const OrvelEngine::CPostProcessBlur& blur);
 
     /// While a blend runs, or a still is held.
     bool IsRendererFreezed() const;
@@ -53,6 +65,11 @@ private:
     Platform::Routine Blend(float target);
     /// The stack's first blur, or the renderer's own one with default settings for a stack that has none.
     OrvelEngine::CPostProcessBlur& Blur();
+    /// The size of the still: the stack's render input's, or the screen's for a camera without a stack.
+    Platform::Int2 StillSize() const;
+    /// A target for the still: the stack's render input, or one like the screen for a camera without a stack. Of
+    /// `StillSize` unless `size` gives another.
+    std::shared_ptr<Platform::RenderTexture> StillTarget(std::optional<Platform::Int2> size = std::nullopt) const;
 
     OrvelEngine::CPostProcessController* postProcessController = nullptr;
     std::shared_ptr<Platform::Material> composeBlurredTextureMaterial;
@@ -64,6 +81,7 @@ private:
     float freezedRendererAlpha = 0;
     /// The still's texture is held but the world is not drawn into it yet; the camera's next drawing does that.
     bool stillPending = false;
+    bool warmUpPending = false;
 
     static const Platform::ShaderName composeMaterialAlphaHash;
 };
@@ -86,6 +104,8 @@ public:
                                                 const Platform::RenderTexture& high);
 
     void SetFreezeRenderer(bool state, bool doBlend) { freezedRenderer.SetFreezeRenderer(state, doBlend); }
+    /// At the camera's next drawing, once: see `CPostProcessFreezedRenderer::WarmUp`.
+    void WarmUpFreezedRenderer() { freezedRenderer.WarmUp(); }
     const CPostProcessFreezedRenderer& FreezedRenderer() const { return freezedRenderer; }
     OrvelEngine::CPlanarReflections* PlanarReflections() const { return planarReflections.Get(); }
 

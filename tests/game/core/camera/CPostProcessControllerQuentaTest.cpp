@@ -129,6 +129,51 @@ TEST_F(CPostProcessControllerQuentaTest, AStackWithoutABlurFreezesWithTheDefault
     EXPECT_THAT(Middle(), IsColor(red));
 }
 
+/// A warm-up draws what a freeze draws, once, at the next drawing and into targets of its own: the world, the blur's
+/// four levels down and three up, and the blend. The screen shows the world as before, and every target goes back.
+/// Under a stack the still is the stack's render input, with its four samples.
+TEST_F(CPostProcessControllerQuentaTest, AWarmUpDrawsTheFreezeOnceOutOfSight) {
+    const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
+    auto stack = std::make_shared<OrvelEngine::CPostProcessStack>();
+    stack->composer = std::make_shared<OrvelEngine::CPostProcessComposerToBackbuffer>();
+    stack->renderInput = std::make_shared<OrvelEngine::CRenderInputQuenta>();
+    for (const bool stacked : {false, true}) {
+        controller.SetPostProcessStack(stacked ? stack : nullptr);
+        const int plain = rendering.DrawFrame().drawCalls;
+        controller.WarmUpFreezedRenderer();
+        EXPECT_EQ(rendering.DrawFrame().drawCalls, plain + 1 + 7 + 1) << stacked;
+        EXPECT_EQ(pool.TakenCount(), 0) << stacked;
+        EXPECT_EQ(rendering.DrawFrame().drawCalls, plain) << stacked;
+        EXPECT_THAT(Middle(), IsColor(red)) << stacked;
+        EXPECT_FALSE(controller.FreezedRenderer().IsRendererFreezed());
+    }
+}
+
+/// The warm-up's still is small, but its sides and those of its blur's levels are powers of two exactly where the
+/// real ones' are. A screen whose still is one and whose first level is not (1024 is, the 960 of 720 rows is not)
+/// has no such small size.
+TEST_F(CPostProcessControllerQuentaTest, TheWarmUpsStillMatchesTheRealOnesPowersOfTwo) {
+    OrvelEngine::CPostProcessBlur blur;  // four levels
+    struct Case {
+        Int2 still, warmUp;
+    };
+    for (const Case& test : {Case{{1280, 720}, {24, 24}}, Case{{2400, 1080}, {24, 24}}, Case{{64, 64}, {1, 1}},
+                             Case{{64, 48}, {1, 24}}, Case{{1024, 768}, {1024, 768}}})
+        EXPECT_EQ(CPostProcessFreezedRenderer::WarmUpSize(test.still, blur), test.warmUp) << test.still.x;
+    blur.downsampleIterations = 2;
+    EXPECT_EQ(CPostProcessFreezedRenderer::WarmUpSize({1280, 720}, blur), Int2(6, 6));
+}
+
+/// A freeze that comes first compiles all itself; the warm-up must not follow it once the view thaws, in sight.
+TEST_F(CPostProcessControllerQuentaTest, AFreezeBeforeTheWarmUpTakesItsPlace) {
+    const int plain = rendering.DrawFrame().drawCalls;
+    controller.WarmUpFreezedRenderer();
+    controller.SetFreezeRenderer(true, false);
+    ExpectBlurredRed();
+    controller.SetFreezeRenderer(false, false);
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, plain);
+}
+
 /// The small target keeps the 3D view's aspect at no more than 720 pixels high; the big one is the view's whole size.
 TEST_F(CPostProcessControllerQuentaTest, TheRenderTargetsFollowTheViewsSize) {
     struct Case {
