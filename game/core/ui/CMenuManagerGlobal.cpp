@@ -77,7 +77,7 @@ void CMenuManagerGlobal::OpenComingSoon() {
 }
 
 void CMenuManagerGlobal::OpenContinentsMenu() {
-    OpenMenu(int(EGlobalMenuId::Continents));
+    OpenMenu(int(EGlobalMenuId::Continents), nullptr, nullptr, true);
 }
 
 void CMenuManagerGlobal::OpenFollowVehicle(ServerData::EVehicleId vehicle) {

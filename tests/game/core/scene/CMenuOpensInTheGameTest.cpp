@@ -46,6 +46,8 @@ TEST_F(MenuOpensInTheGame, AMenuThatClosesTheCurrentOneTakesItsPlace) {
         {"contracts", EGlobalMenuId::Contracts,
          [&] { global.OpenContractsMenu(ServerData::EContractType::None, false); }, true},
         {"story progression", EGlobalMenuId::StoryProgression, [&] { global.OpenStoryProgression(false); }, true},
+        {"continents", EGlobalMenuId::Continents, [&] { global.OpenContinentsMenu(); }, true},
+        {"dispatchers", EGlobalMenuId::Dispatchers, [&] { global.OpenDispatchersMenu(); }, true},
         {"exchange, closing", EGlobalMenuId::CurrencyExchange,
          [&] { global.OpenCurrencyExchangeMenu(ServerData::ECurrency::HardCurrency, 50, true); }, true},
         {"exchange, over it", EGlobalMenuId::CurrencyExchange,
