@@ -156,7 +156,9 @@ public:
     void Init();
     void Hide();
     void SetPlayerHasToWaitForVehiclesInContract();
-    void SetPlayerHasNoFreeDispatcher();
+    /// With `loadsWaiting` a dispatcher only waits for its load to be collected, and a collection frees one; else
+    /// every one is on the road.
+    void SetPlayerHasNoFreeDispatcher(bool loadsWaiting);
     void SetPlayerHasNotEnoughMaterial(ServerData::EMaterialId material);
     void SetPlayerHasToSentMaterialForContract(ServerData::EMaterialId material);
     void SetPlayerIsGoingForMaterial(ServerData::EMaterialId material);

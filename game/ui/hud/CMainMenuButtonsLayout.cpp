@@ -85,6 +85,11 @@ void CMainMenuButtonsLayout::CButtonsLayoutItem::OnMoved(bool hidden) {
         onComplete();
 }
 
+void CMainMenuButtonsLayout::CButtonsLayoutItem::AnnounceShown() const {
+    for (IHidableMenuButton* button : hidableButtons)
+        button->OnUnhidden();
+}
+
 void CMainMenuButtonsLayout::CButtonsLayoutItem::SetVisible(bool state) {
     if (trayIconBar)
         trayIconBar->SetVisible(state);
@@ -113,6 +118,11 @@ void CMainMenuButtonsLayout::Init() {
         tray.emplace_back(*trayIconBar, Vec3(1, 0, 0), partial);
     if (trayIconsLeft)
         tray.emplace_back(*trayIconsLeft, Vec3(-1.5f, 0, 0), partial);
+    // The groups start in place, and the first mode does not always show them (the world map, where the game opens,
+    // does not): a counter that never heard so would leave its gains to the side bar.
+    for (const auto& [group, groupItems] : items)
+        for (const CButtonsLayoutItem& item : groupItems)
+            item.AnnounceShown();
 }
 
 const std::vector<CMainMenuButtonsLayout::CButtonsLayoutItem>&

@@ -47,6 +47,8 @@ public:
         void SetVisible(bool state);
         void SetInteractable(bool state);
         bool IsRunning() const { return tween.IsActive(); }
+        /// Tells the group's buttons that it stands shown, as it does before its first move.
+        void AnnounceShown() const;
 
     private:
         void OnMoved(bool hidden);

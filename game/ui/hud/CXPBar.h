@@ -10,8 +10,11 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 
+#include <vector>
+
 namespace Platform {
 class Button;
+class RectTransform;
 class Slider;
 class Text;
 }  // namespace Platform
@@ -61,7 +64,9 @@ private:
     Platform::Ref<Platform::Slider> barFill;
     /// How long the count-up may run after the last gain.
     float increaseDuration = 1.5f;
-    COMPONENT(CXPBar, Component, levelText, barFill, increaseDuration)
+    /// The HUD's pills that the bubble of a tap leaves in sight.
+    std::vector<Platform::Ref<Platform::RectTransform>> hintKeepsClearOf;
+    COMPONENT(CXPBar, Component, levelText, barFill, increaseDuration, hintKeepsClearOf)
 
     ILevelUpMenus* levelUps = nullptr;
     CUiInputBlocker* blocker = nullptr;

@@ -194,7 +194,7 @@ void CUiNameTagBase::UpdateData(const CNameTagDataBase& data) {
 
 void CUiNameTagBase::OnNameTagReleased() {
     isHidden = false;
-    isAfar = false;  // the next spawn's first culling test decides
+    isAfar = isUnderTopBar = false;  // the next spawn's first culling test decides
     Finish(cullTween);
     Finish(contentTween);
     Owner().SetParent(parentTransform);
@@ -221,18 +221,28 @@ void CUiNameTagBase::Hide(bool state, bool force) {
 
 void CUiNameTagBase::Cull(bool invisible) {
     isOutOfView = invisible;
-    FadeRoot(isOutOfView || isAfar);
+    FadeRoot(isOutOfView || isAfar || isUnderTopBar);
 }
 
 void CUiNameTagBase::SetAfar(bool afar) {
     if (afar == isAfar)
         return;
     isAfar = afar;
-    FadeRoot(isOutOfView || isAfar);
+    FadeRoot(isOutOfView || isAfar || isUnderTopBar);
+}
+
+void CUiNameTagBase::SetUnderTopBar(bool under) {
+    if (under == isUnderTopBar)
+        return;
+    isUnderTopBar = under;
+    FadeRoot(isOutOfView || isAfar || isUnderTopBar);
 }
 
 void CUiNameTagBase::UpdateFrom(float cameraDistance) {
     SetAfar(!IsShownFrom(cameraDistance));
+    const Platform::Canvas& canvas = manager->Canvas();
+    SetUnderTopBar(manager->CameraController().ConvertWorldToScreenLocal(worldPosition, canvas).y >
+                   manager->TopBarBottom());
     if (!IsActive())
         return;
     // Forgotten however the step ends, so that no later update takes it for its own.
@@ -260,7 +270,11 @@ void CUiNameTagBase::FadeRoot(bool invisible) {
 }
 
 void CUiNameTagBase::UpdatePosition() {
-    Owner().SetLocalPosition(manager->CameraController().ConvertWorldToScreenLocal(worldPosition, manager->Canvas()));
+    Platform::Vec3 at = manager->CameraController().ConvertWorldToScreenLocal(worldPosition, manager->Canvas());
+    // Below the HUD's top bar, however near its point comes to it.
+    const float above = rectTransform->GetRect().Max().y * Owner().LocalScale().y;
+    at.y = std::min(at.y, manager->TopBarBottom() - above);
+    Owner().SetLocalPosition(at);
 }
 
 void CUiNameTagBase::EaseScale(float target) {

@@ -253,8 +253,9 @@ void SendOnTrip(CTransportUserInfoDto& state, EVehicleId vehicle, int64_t end) {
     FAIL() << "no dispatcher is left for the trip";
 }
 
-/// Vuzir tells why nothing can go to the contract: every dispatcher out with one load waiting, no vehicle of a kind
-/// that the contract takes, or those vehicles all on the road with a countdown to the first of them that returns.
+/// Vuzir tells why nothing can go to the contract: every dispatcher out with loads waiting or all on the road, no
+/// vehicle of a kind that the contract takes, or those vehicles all on the road with a countdown to the first of them
+/// that returns. The line under a lowered guide asks for a collection only while a load waits for one.
 TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
     struct SCase {
         const char* name;
@@ -263,6 +264,8 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
         bool countdown;
         bool dispatchersWanted;
         const char* countdownStart;
+        /// The line under the guide, none while the guide stands above the menu.
+        const char* hint;
     };
     const SCase cases[] = {
         {"everyone out, a load waiting",
@@ -275,14 +278,24 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
                  return dispatcher.Status == EDispatcherStatus::Free;
              })) << "as many vehicles as dispatchers";
          },
-         "DispatchForContractMenu.DispatchersBusyMessage", false, true, nullptr},
+         "DispatchForContractMenu.DispatchersBusyMessage", false, true, nullptr,
+         "DispatchMenu.PlayerHints.CollectToFreeDispatcher"},
+        {"everyone on the road",
+         [](CTransportUserInfoDto& state, const auto& suitable, const auto& others) {
+             std::vector<EVehicleId> all = suitable;
+             all.insert(all.end(), others.begin(), others.end());
+             for (size_t i = 0; i < all.size(); ++i)
+                 SendOnTrip(state, all[i], playStart + 600 + 600 * int64_t(i));
+         },
+         "DispatchForContractMenu.DispatchersBusyMessage", true, false, "Next dispatcher free in 9m",
+         "DispatchMenu.PlayerHints.NotEnoughDispatchers"},
         {"no vehicle of the kind",
          [](CTransportUserInfoDto& state, const auto& suitable, const auto&) {
              std::erase_if(state.Vehicles->Vehicles, [&](const CVehicleItemDto& vehicle) {
                  return std::ranges::count(suitable, vehicle.Id) > 0;
              });
          },
-         "DispatchForContractMenu.VehicleTypeNotFound", false, false, nullptr},
+         "DispatchForContractMenu.VehicleTypeNotFound", false, false, nullptr, nullptr},
         {"all of the kind on the road",
          [](CTransportUserInfoDto& state, const auto& suitable, const auto& others) {
              // The other kind comes back first, but the countdown waits for a vehicle that the contract takes.
@@ -290,7 +303,7 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
              for (size_t i = 0; i < suitable.size(); ++i)
                  SendOnTrip(state, suitable[i], playStart + 1800 + 1800 * int64_t(i));
          },
-         "DispatchForContractMenu.VehiclesCurrentlyNotAvailable", true, false, "Next dispatcher free in 29m"},
+         "DispatchForContractMenu.VehiclesCurrentlyNotAvailable", true, false, "Next dispatcher free in 29m", nullptr},
     };
     const ::Testing::TemporaryFolder played;
     const std::string contractId = Level12WithItsCasualContract(played.Path());
@@ -317,6 +330,10 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
             ASSERT_NE(text, nullptr);
             EXPECT_TRUE(text->GetText().starts_with(c.countdownStart)) << text->GetText();
         }
+        const CDispatchMenuPlayerHints& hints = *menu->PlayerHints();
+        EXPECT_EQ(hints.IsShown(), c.hint != nullptr);
+        if (c.hint)
+            EXPECT_EQ(hints.ShownKey(), c.hint) << "a dispatcher who only waits for a collection is not on the road";
     }
 }
 

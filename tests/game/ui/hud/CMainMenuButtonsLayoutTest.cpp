@@ -45,6 +45,12 @@ protected:
     CTestHidable* hidable = nullptr;
 };
 
+TEST_F(ButtonsLayout, AGroupStartsShownAndItsButtonsKnowItBeforeAnyMove) {
+    EXPECT_TRUE(TopShown());
+    EXPECT_EQ(hidable->events, (std::vector<std::string>{"unhidden"}))
+        << "a counter that thinks itself hidden sends its gains to the side bar";
+}
+
 TEST_F(ButtonsLayout, AGroupComesBackOnlyAfterAsManyShowRequestsAsItHadHideRequests) {
     Hide(true);
     EXPECT_FALSE(TopShown());
@@ -54,7 +60,7 @@ TEST_F(ButtonsLayout, AGroupComesBackOnlyAfterAsManyShowRequestsAsItHadHideReque
     EXPECT_FALSE(TopShown());
     Hide(false);
     EXPECT_TRUE(TopShown());
-    EXPECT_EQ(hidable->events, (std::vector<std::string>{"hidden", "hidden", "unhidden"}))
+    EXPECT_EQ(hidable->events, (std::vector<std::string>{"unhidden", "hidden", "hidden", "unhidden"}))
         << "the show that brought it from two to one replays the move out";
     Hide(false);  // on a shown group: the move in again
     EXPECT_TRUE(TopShown());
@@ -72,7 +78,7 @@ TEST_F(ButtonsLayout, AGroupTakesNoTapsWhileItMovesButAShownGroupThatStaysPutKee
     EXPECT_FALSE(group.IsInteractable()) << "sliding back in";
     RunFrames(60);
     EXPECT_TRUE(group.IsInteractable());
-    EXPECT_EQ(hidable->events, (std::vector<std::string>{"unhidden", "hidden", "unhidden"}))
+    EXPECT_EQ(hidable->events, (std::vector<std::string>{"unhidden", "unhidden", "hidden", "unhidden"}))
         << "the move that stays put still ends as a move in";
 }
 
@@ -81,7 +87,7 @@ TEST_F(ButtonsLayout, AHideDuringAShowCompletesTheShowFirst) {
     layout->HideButtonsAnim(false, {}, EMainMenuButtons::TopButtons);
     RunFrames(10);
     layout->HideButtonsAnim(true, {}, EMainMenuButtons::TopButtons);
-    EXPECT_EQ(hidable->events, (std::vector<std::string>{"hidden", "unhidden", "hidden"}));
+    EXPECT_EQ(hidable->events, (std::vector<std::string>{"unhidden", "hidden", "unhidden", "hidden"}));
 }
 
 TEST_F(ButtonsLayout, TheCallbackRunsOnceWhenEveryGroupHasArrivedAndALockDropsTheRequest) {
