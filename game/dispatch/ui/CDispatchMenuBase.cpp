@@ -412,7 +412,7 @@ void CDispatchForContractMenu::SetHints(const CPlayerDataContractDecorator& cont
     else if (contracts->GetMaterialMissingForContract(contract.Id()) == 0)
         hints->SetPlayerHasToWaitForVehiclesInContract();
     else if (dispatchers->IsEveryoneBusy())
-        hints->SetPlayerHasNoFreeDispatcher(dispatchers->DispatchersToCollectCount() > 0);
+        hints->SetPlayerHasNoFreeDispatcher();
     else if (materials->HaveMaterial(material, 1))
         hints->SetPlayerHasToSentMaterialForContract(material);
     else
@@ -495,7 +495,7 @@ void CDispatchForMaterialMenu::SetMenuData(EVehicleId changedVehicle, bool updat
         if (StateMessenger() && StateMessenger()->IsVuzirVisibleAboveMenu())
             hints->Hide();
         else if (dispatchers->IsEveryoneBusy())
-            hints->SetPlayerHasNoFreeDispatcher(dispatchers->DispatchersToCollectCount() > 0);
+            hints->SetPlayerHasNoFreeDispatcher();
         else
             hints->SetPlayerIsGoingForMaterial(building->GeneratedMaterial);
     }

@@ -429,10 +429,8 @@ void CDispatchMenuPlayerHints::SetPlayerHasToWaitForVehiclesInContract() {
     SetToShow("DispatchMenu.PlayerHints.WaitForVehiclesInContract", ServerData::EMaterialId::None);
 }
 
-void CDispatchMenuPlayerHints::SetPlayerHasNoFreeDispatcher(bool loadsWaiting) {
-    SetToShow(loadsWaiting ? "DispatchMenu.PlayerHints.CollectToFreeDispatcher"
-                           : "DispatchMenu.PlayerHints.NotEnoughDispatchers",
-              ServerData::EMaterialId::None);
+void CDispatchMenuPlayerHints::SetPlayerHasNoFreeDispatcher() {
+    SetToShow("DispatchMenu.PlayerHints.NotEnoughDispatchers", ServerData::EMaterialId::None);
 }
 
 void CDispatchMenuPlayerHints::SetPlayerHasNotEnoughMaterial(ServerData::EMaterialId material) {

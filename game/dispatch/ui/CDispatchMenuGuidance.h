@@ -156,9 +156,8 @@ public:
     void Init();
     void Hide();
     void SetPlayerHasToWaitForVehiclesInContract();
-    /// With `loadsWaiting` a dispatcher only waits for its load to be collected, and a collection frees one; else
-    /// every one is on the road.
-    void SetPlayerHasNoFreeDispatcher(bool loadsWaiting);
+    /// Every dispatcher is on the road or waits for its load to be collected.
+    void SetPlayerHasNoFreeDispatcher();
     void SetPlayerHasNotEnoughMaterial(ServerData::EMaterialId material);
     void SetPlayerHasToSentMaterialForContract(ServerData::EMaterialId material);
     void SetPlayerIsGoingForMaterial(ServerData::EMaterialId material);

@@ -255,7 +255,7 @@ void SendOnTrip(CTransportUserInfoDto& state, EVehicleId vehicle, int64_t end) {
 
 /// Vuzir tells why nothing can go to the contract: every dispatcher out with loads waiting or all on the road, no
 /// vehicle of a kind that the contract takes, or those vehicles all on the road with a countdown to the first of them
-/// that returns. The line under a lowered guide asks for a collection only while a load waits for one.
+/// that returns. The line under a lowered guide says that no dispatcher is free.
 TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
     struct SCase {
         const char* name;
@@ -279,7 +279,7 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
              })) << "as many vehicles as dispatchers";
          },
          "DispatchForContractMenu.DispatchersBusyMessage", false, true, nullptr,
-         "DispatchMenu.PlayerHints.CollectToFreeDispatcher"},
+         "DispatchMenu.PlayerHints.NotEnoughDispatchers"},
         {"everyone on the road",
          [](CTransportUserInfoDto& state, const auto& suitable, const auto& others) {
              std::vector<EVehicleId> all = suitable;
@@ -333,7 +333,7 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
         const CDispatchMenuPlayerHints& hints = *menu->PlayerHints();
         EXPECT_EQ(hints.IsShown(), c.hint != nullptr);
         if (c.hint)
-            EXPECT_EQ(hints.ShownKey(), c.hint) << "a dispatcher who only waits for a collection is not on the road";
+            EXPECT_EQ(hints.ShownKey(), c.hint);
     }
 }
 
