@@ -140,9 +140,10 @@ TEST_F(CPostProcessControllerQuentaTest, AWarmUpDrawsTheFreezeOnceOutOfSight) {
     for (const bool stacked : {false, true}) {
         controller.SetPostProcessStack(stacked ? stack : nullptr);
         const int plain = rendering.DrawFrame().drawCalls;
+        const int camerasOwn = pool.TakenCount();  // the camera's smoothed view, when it draws to the screen
         controller.WarmUpFreezedRenderer();
         EXPECT_EQ(rendering.DrawFrame().drawCalls, plain + 1 + 7 + 1) << stacked;
-        EXPECT_EQ(pool.TakenCount(), 0) << stacked;
+        EXPECT_EQ(pool.TakenCount(), camerasOwn) << stacked;
         EXPECT_EQ(rendering.DrawFrame().drawCalls, plain) << stacked;
         EXPECT_THAT(Middle(), IsColor(red)) << stacked;
         EXPECT_FALSE(controller.FreezedRenderer().IsRendererFreezed());
