@@ -36,7 +36,7 @@ void PublishLighting(const Light* sun, const Ambient& ambient, const Fog& fog) {
 
 }  // namespace
 
-void ViewPainter::Paint(const Camera& camera, std::span<const Ref<IDrawable>> drawables) {
+void ViewPainter::Paint(const Camera& camera, std::span<const Ref<IDrawable>> drawables, bool again) {
     Rendering& rendering = Rendering::Current();
     const View view(camera);
     queue.Begin(view, rendering.quality);
@@ -49,7 +49,7 @@ void ViewPainter::Paint(const Camera& camera, std::span<const Ref<IDrawable>> dr
 
     // The screen has one sample a pixel, because the UI smooths its own edges and post-processing has none.
     const bool smoothed = !camera.target && camera.clear == CameraClear::Color && rendering.quality.samples > 1;
-    if (!smoothed || !camera.IsActiveAndEnabled())
+    if ((!smoothed && !again) || !camera.IsActiveAndEnabled())
         camera.smoothView = nullptr;
     if (!smoothed || meshes.IsEmpty())
         return DrawInto(camera.target ? *camera.target : rendering.ScreenTexture(), camera.PixelRect(), camera);

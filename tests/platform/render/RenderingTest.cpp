@@ -160,6 +160,23 @@ TEST_F(RenderingTest, ACameraKeepsItsSmoothedViewWhileItShowsNothing) {
     EXPECT_THAT(SeenAt({0, 0, 10}), IsColor(red));
     EXPECT_EQ(pool.Count(), 1) << "the same target serves again";
 
+    // A hook that draws the world once more into a target of its own before the camera shows nothing, as a frozen
+    // view takes its still, keeps the view.
+    std::shared_ptr<RenderTexture> still = RenderTexture::GetTemporary({.size = Int2(8), .depth = true});
+    bool drawAgain = true;
+    camera.BeforeRender.Add(Unowned([&] {
+        if (!std::exchange(drawAgain, false))
+            return;
+        camera.target = still;
+        camera.Render();
+        camera.target = nullptr;
+        camera.cullingMask = 0;
+    }));
+    Shot();
+    EXPECT_EQ(pool.TakenCount(), 2);
+    RenderTexture::ReleaseTemporary(still);
+    camera.cullingMask = allLayers;
+
     const std::array<std::function<void()>, 3> endings{
         [&] { rendering.quality.samples = 1; },
         [&] { camera.target = RenderTexture::GetTemporary({.size = Int2(8), .depth = true}); },
