@@ -87,13 +87,16 @@ TEST_F(CPostProcessControllerQuentaTest, TheStillIsTakenAtTheNextDrawingAndKept)
     ExpectBlurredRed();
 }
 
-TEST_F(CPostProcessControllerQuentaTest, UnfreezingGivesBackEveryTextureOfTheStill) {
+/// Once blurred, the still's own target and the blur's levels go back at once; unfreezing gives back the rest.
+TEST_F(CPostProcessControllerQuentaTest, AFrozenViewHoldsOnlyTheBlurredStill) {
     const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
+    Middle();
+    const int camerasOwn = pool.TakenCount();  // the camera's smoothed view
     controller.SetFreezeRenderer(true, false);
     ExpectBlurredRed();
-    EXPECT_GT(pool.TakenCount(), 0);
+    EXPECT_EQ(pool.TakenCount(), camerasOwn + 1);
     controller.SetFreezeRenderer(false, false);
-    EXPECT_EQ(pool.TakenCount(), 0);
+    EXPECT_EQ(pool.TakenCount(), camerasOwn);
 }
 
 TEST_F(CPostProcessControllerQuentaTest, ASecondFreezeDuringTheBlendChangesNothing) {
