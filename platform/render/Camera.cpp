@@ -118,6 +118,7 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(Rendering::Current().cameras, this);
+    smoothView = nullptr;
 }
 
 Vec2 Camera::ScreenToViewport(Vec2 point) const {

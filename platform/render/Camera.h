@@ -75,6 +75,8 @@ public:
     std::optional<Mat4> customProjection;
 
 private:
+    friend class ViewPainter;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -82,6 +84,10 @@ private:
 
     COMPONENT(Camera, Component, fieldOfView, orthographic, orthographicSize, nearClip, farClip, clear, background,
               cullingMask, order, viewport)
+
+    /// The view with several samples a pixel that is drawn before it goes to the screen, kept from frame to frame
+    /// while the camera is enabled, also through frames in which it shows nothing.
+    mutable std::shared_ptr<RenderTexture> smoothView;
 };
 
 }  // namespace Platform

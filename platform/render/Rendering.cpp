@@ -84,7 +84,7 @@ void Rendering::Render(Camera& camera) {
     Camera* const outer = std::exchange(currentCamera, &camera);
     camera.BeforeRender.Raise();
     if (Graphics::IsAvailable() && !camera.IsDestroyed())
-        Log::Guard([&] { painter->Paint(camera, drawables); });
+        Log::Guard([&] { painter->Paint(camera, drawables, outer == &camera); });
     camera.AfterRender.Raise();
     currentCamera = outer;
 }

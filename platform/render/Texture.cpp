@@ -48,6 +48,17 @@ Pixels& Texture::Edit() {
     return pixels;
 }
 
+void Texture::Paste(const Pixels& picture, Int2 place) {
+    if (pixelsReleased)
+        throw std::logic_error("the pixels of a texture of content are on the GPU alone, and cannot be edited");
+    pixels.Paste(picture, place);
+    if (picture.size.y <= 0)
+        return;
+    const Int2 rows(place.y, place.y + picture.size.y);
+    changedRows =
+        changedRows.x < changedRows.y ? Int2(std::min(changedRows.x, rows.x), std::max(changedRows.y, rows.y)) : rows;
+}
+
 void Texture::ReleasePixels() const {
     if (keepsPixels)
         return;

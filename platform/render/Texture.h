@@ -32,9 +32,12 @@ public:
     /// Without bytes for a `RenderTexture`. Throws `std::logic_error` once the GPU alone holds them (`KeepsPixels`),
     /// for their size would still promise bytes that are gone.
     const Pixels& GetPixels() const;
-    /// The change shows from the next draw on. Do not keep the reference. Throws `std::logic_error` once the pixels
-    /// are with the GPU alone.
+    /// The change shows from the next draw on, which sends the whole picture again. Do not keep the reference.
+    /// Throws `std::logic_error` once the pixels are with the GPU alone.
     Pixels& Edit();
+    /// Copies a picture of the same format here, with its bottom left corner at `place`. Unlike `Edit`, the next draw
+    /// sends only the rows that changed. Throws as `Edit` does, and as `Pixels::Paste` does.
+    void Paste(const Pixels& picture, Int2 place);
     /// A texture of content lets its pixels go once they are on the GPU, for nothing reads or edits them again, and
     /// they would otherwise be kept twice; one that is made at run time keeps them.
     bool KeepsPixels() const { return keepsPixels; }
@@ -57,6 +60,8 @@ private:
     mutable bool pixelsReleased = false;
     mutable GlObject object{GlObject::Kind::Texture};
     mutable std::optional<Sampling> uploadedWith;
+    /// The rows that `Paste` changed since the last upload, from the first to one past the last; empty when none.
+    mutable Int2 changedRows{};
 };
 
 }  // namespace Platform

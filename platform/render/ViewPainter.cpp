@@ -36,7 +36,7 @@ void PublishLighting(const Light* sun, const Ambient& ambient, const Fog& fog) {
 
 }  // namespace
 
-void ViewPainter::Paint(const Camera& camera, std::span<const Ref<IDrawable>> drawables) {
+void ViewPainter::Paint(const Camera& camera, std::span<const Ref<IDrawable>> drawables, bool again) {
     Rendering& rendering = Rendering::Current();
     const View view(camera);
     queue.Begin(view, rendering.quality);
@@ -48,11 +48,21 @@ void ViewPainter::Paint(const Camera& camera, std::span<const Ref<IDrawable>> dr
     PublishLighting(rendering.Sun(), rendering.ambient, rendering.fog);
 
     // The screen has one sample a pixel, because the UI smooths its own edges and post-processing has none.
-    if (camera.target || camera.clear != CameraClear::Color || meshes.IsEmpty() || rendering.quality.samples <= 1)
+    const bool smoothed = !camera.target && camera.clear == CameraClear::Color && rendering.quality.samples > 1;
+    if ((!smoothed && !again) || !camera.IsActiveAndEnabled())
+        camera.smoothView = nullptr;
+    if (!smoothed || meshes.IsEmpty())
         return DrawInto(camera.target ? *camera.target : rendering.ScreenTexture(), camera.PixelRect(), camera);
 
-    std::shared_ptr<RenderTexture> smooth =
-        RenderTexture::GetTemporary({.size = view.size, .depth = true, .samples = rendering.quality.samples});
+    // An enabled camera keeps its target also while it shows nothing, as behind a full-screen menu: one of the whole
+    // view that was freed and made again when the world comes back would be new memory, while the old stays with the
+    // process.
+    const TargetFormat format{.size = view.size, .depth = true, .samples = rendering.quality.samples};
+    std::shared_ptr<RenderTexture> smooth = camera.smoothView;
+    if (!smooth || smooth->Format() != format)
+        smooth = RenderTexture::GetTemporary(format);
+    if (camera.IsActiveAndEnabled())
+        camera.smoothView = smooth;
     DrawInto(*smooth, {{}, view.size}, camera);
     GlTextures::Copy(*smooth, rendering.ScreenTexture(), camera.PixelRect().position);
 }

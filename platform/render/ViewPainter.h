@@ -8,7 +8,8 @@ namespace Platform {
 
 class ViewPainter {
 public:
-    void Paint(const Camera& camera, std::span<const Ref<IDrawable>> drawables);
+    /// `again` is for a camera that a hook of its own draws once more, elsewhere, from inside its drawing.
+    void Paint(const Camera& camera, std::span<const Ref<IDrawable>> drawables, bool again = false);
     void PaintOverlay(std::span<const Ref<IDrawable>> drawables);
 
 private:

@@ -34,7 +34,7 @@ AtlasPlace GlyphAtlas::Add(const Pixels& pixels) {
     if (cursor.y + size.y > pageSize)
         NewPage();
     Texture& page = *pages.back();
-    page.Edit().Paste(pixels, cursor);
+    page.Paste(pixels, cursor);
     const AtlasPlace place{&page, {cursor, pixels.size}};
     cursor.x += size.x;
     shelfHeight = std::max(shelfHeight, size.y);
@@ -54,7 +54,7 @@ void GlyphAtlas::Restore(const Pixels& used) {
     if (used.format != format || used.size.x != pageSize || used.size.y > pageSize)
         throw std::invalid_argument("The stored glyphs do not fit the atlas");
     pages.clear();
-    NewPage().Edit().Paste(used, {});
+    NewPage().Paste(used, {});
     cursor = {0, used.size.y};
 }
 

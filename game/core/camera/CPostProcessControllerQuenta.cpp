@@ -76,6 +76,7 @@ void CPostProcessFreezedRenderer::Init(OrvelEngine::CPostProcessController& cont
 
 void CPostProcessFreezedRenderer::Cleanup() {
     CRenderTexture::ReleaseTemporary(freezedRenderSource);
+    stillHeld = false;
     stillPending = false;
     warmUpPending = false;
     composeBlurredTextureMaterial = nullptr;
@@ -86,7 +87,7 @@ void CPostProcessFreezedRenderer::Cleanup() {
 }
 
 bool CPostProcessFreezedRenderer::IsRendererFreezed() const {
-    return freezedRendererBlendIn.IsRunning() || freezedRendererBlendOut.IsRunning() || freezedRenderSource;
+    return freezedRendererBlendIn.IsRunning() || freezedRendererBlendOut.IsRunning() || stillHeld;
 }
 
 CPostProcessBlur& CPostProcessFreezedRenderer::Blur() {
@@ -108,7 +109,8 @@ void CPostProcessFreezedRenderer::SetFreezeRenderer(bool state, bool doBlend) {
 
 void CPostProcessFreezedRenderer::Freeze(bool doBlend) {
     Camera& camera = *postProcessController->GetCamera();
-    if (!freezedRenderSource) {
+    if (!stillHeld) {
+        stillHeld = true;
         freezedRenderSource = StillTarget();
         // The world is drawn into the still with the frame's drawing, just before the camera's own view
         // (`TakeStill`): drawing it here would make the frame's logic wait until the whole view is painted.
@@ -136,6 +138,8 @@ void CPostProcessFreezedRenderer::TakeStill() {
     postProcessController->CustomRender(allLayers, freezedRenderSource);
     std::shared_ptr<RenderTexture> unused;
     Blur().Apply(freezedRenderSource, unused);
+    // The blur keeps its result, which is all that is shown from now on.
+    CRenderTexture::ReleaseTemporary(freezedRenderSource);
 }
 
 Int2 CPostProcessFreezedRenderer::StillSize() const {
@@ -173,7 +177,7 @@ void CPostProcessFreezedRenderer::DrawWarmUp() {
 }
 
 void CPostProcessFreezedRenderer::Unfreeze(bool doBlend) {
-    if (freezedRenderSource)
+    if (stillHeld)
         postProcessController->GetCamera()->cullingMask = savedRenderMaskBeforeRendererFreezed;
     if (freezedRendererBlendOut.IsRunning() && doBlend)
         return;
@@ -196,6 +200,7 @@ void CPostProcessFreezedRenderer::OnBlendedIn() {
 
 void CPostProcessFreezedRenderer::OnBlendedOut() {
     CRenderTexture::ReleaseTemporary(freezedRenderSource);
+    stillHeld = false;
     stillPending = false;
     // A stack's blur gives its textures back at its next use, but the renderer's own one has none until the next
     // freeze, and would hold the blurred still all the while.

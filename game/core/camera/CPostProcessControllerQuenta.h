@@ -79,6 +79,8 @@ private:
     Platform::RoutineHandle freezedRendererBlendIn;
     Platform::RoutineHandle freezedRendererBlendOut;
     float freezedRendererAlpha = 0;
+    /// From the freeze until the still has blended out. Once the still is blurred, only the blur's result is kept.
+    bool stillHeld = false;
     /// The still's texture is held but the world is not drawn into it yet; the camera's next drawing does that.
     bool stillPending = false;
     bool warmUpPending = false;

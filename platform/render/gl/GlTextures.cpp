@@ -62,6 +62,8 @@ void GlTextures::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, texture.object.Id());
     if (!uploaded)
         Upload(texture);
+    else if (texture.changedRows.x < texture.changedRows.y)
+        UploadRows(texture);
     else if (texture.uploadedWith != texture.sampling)
         Resample(texture);
 }
@@ -100,8 +102,21 @@ void GlTextures::Upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
 
+    texture.changedRows = {};
     Resample(texture);
     texture.ReleasePixels();
+}
+
+void GlTextures::UploadRows(const Texture& texture) {
+    const Pixels& pixels = texture.pixels;
+    const Int2 rows = texture.changedRows;
+    const bool alpha = pixels.format == PixelFormat::Alpha;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, pixels.size.x, rows.y - rows.x, alpha ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.Row(rows.x).data());
+    texture.changedRows = {};
+    // Smaller levels are made again from the whole of the first.
+    Resample(texture);
 }
 
 void GlTextures::Resample(const Texture& texture) {

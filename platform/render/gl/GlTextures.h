@@ -18,6 +18,8 @@ public:
 
 private:
     static void Upload(const Texture& texture);
+    /// Sends the rows that were pasted since the last upload.
+    static void UploadRows(const Texture& texture);
     /// Sets the bound texture's sampling on what the GPU has.
     static void Resample(const Texture& texture);
     static void Allocate(const RenderTexture& target);

@@ -114,6 +114,50 @@ TEST_F(DrawingTest, ATextureShowsItsEditsAndOutlivesTheContext) {
     EXPECT_THAT(Shot().At({5, 5}), IsColor(Color::black));
 }
 
+/// A paste sends its rows alone; what else changed in memory goes only with a whole upload, as after a lost context.
+TEST_F(DrawingTest, APasteSendsOnlyTheRowsThatItChanged) {
+    Texture coverage(Pixels({2, 2}, PixelFormat::Alpha), {.filter = TextureFilter::Nearest});
+    const Painter painter(0, [&] { Fill(screen, green, [&](DrawCall& call) { call.texture = &coverage; }); });
+    const Pixels white = [] {
+        Pixels pixel(Int2(1), PixelFormat::Alpha);
+        pixel.Set({0, 0}, Color::white);
+        return pixel;
+    }();
+    const Int2 bottomRight{50, 5}, topRight{50, 60}, topLeft{5, 60};
+    Shot();
+
+    coverage.Paste(white, {0, 1});
+    const_cast<Pixels&>(coverage.GetPixels()).Set({1, 1}, Color::white);  // behind the paste's back, in its row
+    coverage.Paste(white, {1, 0});
+    Pixels shot = Shot();
+    EXPECT_THAT(shot.At(topLeft), IsColor(green));
+    EXPECT_THAT(shot.At(bottomRight), IsColor(green));
+    EXPECT_THAT(shot.At(topRight), IsColor(green)) << "the rows of both pastes went up together";
+
+    const_cast<Pixels&>(coverage.GetPixels()).Set({1, 1}, Color::clear);
+    coverage.Paste(white, {0, 0});
+    EXPECT_THAT(Shot().At(topRight), IsColor(green)) << "row 1 was not pasted into, so it was not sent";
+
+    gl.reset();
+    gl.emplace();
+    shot = Shot();
+    EXPECT_THAT(shot.At(topRight), IsColor(Color::black));
+    EXPECT_THAT(shot.At(bottomRight), IsColor(green));
+    EXPECT_THROW(coverage.Paste(white, {2, 0}), std::out_of_range);
+}
+
+/// A texture drawn much smaller than it is reads its smaller levels, which a paste must make again.
+TEST_F(DrawingTest, APasteReachesTheSmallerLevels) {
+    Texture page(Pixels(Int2(64), PixelFormat::Alpha), {.filter = TextureFilter::Mipmaps});
+    const Painter painter(0, [&] { Fill({{0, 0}, {4, 4}}, green, [&](DrawCall& call) { call.texture = &page; }); });
+    EXPECT_THAT(Shot().At({2, 2}), IsColor(Color::black));
+
+    Pixels white(Int2(64), PixelFormat::Alpha);
+    std::ranges::fill(white.bytes, uint8_t{255});
+    page.Paste(white, {0, 0});
+    EXPECT_THAT(Shot().At({2, 2}), IsColor(green));
+}
+
 /// Content's pixels are kept by the GPU alone once drawn, and its sampling still changes; a texture made at run time
 /// keeps its pixels for its edits.
 TEST_F(DrawingTest, ATextureOfContentLetsItsPixelsGoOnceDrawn) {
@@ -129,6 +173,7 @@ TEST_F(DrawingTest, ATextureOfContentLetsItsPixelsGoOnceDrawn) {
     EXPECT_THROW(content->GetPixels(), std::logic_error) << "no reader finds a size without its bytes";
     EXPECT_EQ(content->Size(), Int2(1, 2));
     EXPECT_THROW(content->Edit(), std::logic_error);
+    EXPECT_THROW(content->Paste(Pixels({1, 1}, PixelFormat::Alpha), {0, 0}), std::logic_error);
 
     content->sampling.filter = TextureFilter::Mipmaps;
     const Pixels shot = Shot();

@@ -143,6 +143,57 @@ TEST_F(RenderingTest, EdgesAreSmoothedAtHighQuality) {
     EXPECT_GT(blendedPixels(3), 40);
 }
 
+/// Behind a full-screen menu the camera shows nothing for longer than the pool keeps what is idle; its smoothed view
+/// stays, and goes when the camera no longer smooths or is switched off.
+TEST_F(RenderingTest, ACameraKeepsItsSmoothedViewWhileItShowsNothing) {
+    const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
+    Place(redCard, {0, 0, 10});
+    rendering.quality.samples = 4;
+    Shot();
+    ASSERT_EQ(pool.TakenCount(), 1);
+
+    camera.cullingMask = 0;
+    for (int frame = 0; frame < 200; ++frame)
+        rendering.DrawFrame();
+    EXPECT_EQ(pool.Count(), 1);
+    camera.cullingMask = allLayers;
+    EXPECT_THAT(SeenAt({0, 0, 10}), IsColor(red));
+    EXPECT_EQ(pool.Count(), 1) << "the same target serves again";
+
+    // A hook that draws the world once more into a target of its own before the camera shows nothing, as a frozen
+    // view takes its still, keeps the view.
+    std::shared_ptr<RenderTexture> still = RenderTexture::GetTemporary({.size = Int2(8), .depth = true});
+    bool drawAgain = true;
+    camera.BeforeRender.Add(Unowned([&] {
+        if (!std::exchange(drawAgain, false))
+            return;
+        camera.target = still;
+        camera.Render();
+        camera.target = nullptr;
+        camera.cullingMask = 0;
+    }));
+    Shot();
+    EXPECT_EQ(pool.TakenCount(), 2);
+    RenderTexture::ReleaseTemporary(still);
+    camera.cullingMask = allLayers;
+
+    const std::array<std::function<void()>, 3> endings{
+        [&] { rendering.quality.samples = 1; },
+        [&] { camera.target = RenderTexture::GetTemporary({.size = Int2(8), .depth = true}); },
+        [&] { camera.SetEnabled(false); },
+    };
+    for (const auto& ending : endings) {
+        Shot();
+        ASSERT_EQ(pool.TakenCount(), 1);
+        ending();
+        Shot();
+        EXPECT_EQ(pool.TakenCount(), camera.target ? 1 : 0) << "only a target of its own is still taken";
+        rendering.quality.samples = 4;
+        RenderTexture::ReleaseTemporary(camera.target);
+        camera.SetEnabled(true);
+    }
+}
+
 TEST_F(RenderingTest, HooksCanRedirectACameraAndComposeItsPicture) {
     Place(redCard, {0, 5, 10});
     camera.BeforeRender.Add(

@@ -87,13 +87,16 @@ TEST_F(CPostProcessControllerQuentaTest, TheStillIsTakenAtTheNextDrawingAndKept)
     ExpectBlurredRed();
 }
 
-TEST_F(CPostProcessControllerQuentaTest, UnfreezingGivesBackEveryTextureOfTheStill) {
+/// Once blurred, the still's own target and the blur's levels go back at once; unfreezing gives back the rest.
+TEST_F(CPostProcessControllerQuentaTest, AFrozenViewHoldsOnlyTheBlurredStill) {
     const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
+    Middle();
+    const int camerasOwn = pool.TakenCount();  // the camera's smoothed view
     controller.SetFreezeRenderer(true, false);
     ExpectBlurredRed();
-    EXPECT_GT(pool.TakenCount(), 0);
+    EXPECT_EQ(pool.TakenCount(), camerasOwn + 1);
     controller.SetFreezeRenderer(false, false);
-    EXPECT_EQ(pool.TakenCount(), 0);
+    EXPECT_EQ(pool.TakenCount(), camerasOwn);
 }
 
 TEST_F(CPostProcessControllerQuentaTest, ASecondFreezeDuringTheBlendChangesNothing) {
@@ -140,9 +143,10 @@ TEST_F(CPostProcessControllerQuentaTest, AWarmUpDrawsTheFreezeOnceOutOfSight) {
     for (const bool stacked : {false, true}) {
         controller.SetPostProcessStack(stacked ? stack : nullptr);
         const int plain = rendering.DrawFrame().drawCalls;
+        const int camerasOwn = pool.TakenCount();  // the camera's smoothed view, when it draws to the screen
         controller.WarmUpFreezedRenderer();
         EXPECT_EQ(rendering.DrawFrame().drawCalls, plain + 1 + 7 + 1) << stacked;
-        EXPECT_EQ(pool.TakenCount(), 0) << stacked;
+        EXPECT_EQ(pool.TakenCount(), camerasOwn) << stacked;
         EXPECT_EQ(rendering.DrawFrame().drawCalls, plain) << stacked;
         EXPECT_THAT(Middle(), IsColor(red)) << stacked;
         EXPECT_FALSE(controller.FreezedRenderer().IsRendererFreezed());
