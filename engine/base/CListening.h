@@ -35,10 +35,13 @@ public:
 
     bool IsOn() const { return !removals.empty(); }
 
-    /// Takes off every listener that `Add` put on, and only those: what their owners added otherwise stays.
+    /// Takes off every listener that `Add` put on, and only those: what their owners added otherwise stays. The last
+    /// put on goes first, so that an event, which hands out the place freed last, gives them back their places and
+    /// their order when the listening starts again.
     void Stop() {
-        for (const std::function<void()>& remove : std::exchange(removals, {}))
-            remove();
+        const std::vector<std::function<void()>> taken = std::exchange(removals, {});
+        for (auto remove = taken.rbegin(); remove != taken.rend(); ++remove)
+            (*remove)();
     }
 
 private:

@@ -1114,9 +1114,11 @@ void CContractsMenuItem::UnsubscribeFromEvents() {
     listeningToScroll = false;
     if (!listening.IsOn())
         return;
-    listening.Stop();  // first, as the card's listener to the materials came before the material part's
-    contractsManager->UnsubscribeFromContractsChange(*this);
+    // The material part listens to the materials after the card, so it stops first: the next showing then finds
+    // both in the order of this one.
     material->UnsubscribeFromMaterialChange();
+    listening.Stop();
+    contractsManager->UnsubscribeFromContractsChange(*this);
 }
 
 void CContractsMenuItem::OnWarehouseMaterialChanged(ServerData::EMaterialId id) {

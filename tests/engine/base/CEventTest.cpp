@@ -148,5 +148,22 @@ TEST(CListening, StopsWhatItStartedAndNothingElse) {
     EXPECT_EQ(hearer.total, 3);
 }
 
+/// A listening that stops and starts again, as a menu does at each opening, is heard in the same order each time,
+/// although its event keeps other listeners and so reuses the places that it freed.
+TEST(CListening, StartsAgainInTheOrderItHadBefore) {
+    CEvent<> event;
+    CHearer hearer, other;
+    std::string calls;
+    event.AddListener(&other, [&calls] { calls += 'O'; });
+    CListening listening;
+    for (int opening = 0; opening < 3; ++opening) {
+        listening.Add(event, &hearer, [&calls] { calls += 'A'; });
+        listening.Add(event, &hearer, [&calls] { calls += 'B'; });
+        event.Invoke();
+        EXPECT_EQ(std::exchange(calls, {}), "BAO") << "opening " << opening;
+        listening.Stop();
+    }
+}
+
 }  // namespace
 }  // namespace OrvelEngine
