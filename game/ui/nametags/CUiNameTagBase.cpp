@@ -194,7 +194,7 @@ void CUiNameTagBase::UpdateData(const CNameTagDataBase& data) {
 
 void CUiNameTagBase::OnNameTagReleased() {
     isHidden = false;
-    isAfar = isUnderTopBar = false;  // the next spawn's first culling test decides
+    isAfar = false;  // the next spawn's first culling test decides
     Finish(cullTween);
     Finish(contentTween);
     Owner().SetParent(parentTransform);
@@ -221,28 +221,18 @@ void CUiNameTagBase::Hide(bool state, bool force) {
 
 void CUiNameTagBase::Cull(bool invisible) {
     isOutOfView = invisible;
-    FadeRoot(isOutOfView || isAfar || isUnderTopBar);
+    FadeRoot(isOutOfView || isAfar);
 }
 
 void CUiNameTagBase::SetAfar(bool afar) {
     if (afar == isAfar)
         return;
     isAfar = afar;
-    FadeRoot(isOutOfView || isAfar || isUnderTopBar);
-}
-
-void CUiNameTagBase::SetUnderTopBar(bool under) {
-    if (under == isUnderTopBar)
-        return;
-    isUnderTopBar = under;
-    FadeRoot(isOutOfView || isAfar || isUnderTopBar);
+    FadeRoot(isOutOfView || isAfar);
 }
 
 void CUiNameTagBase::UpdateFrom(float cameraDistance) {
     SetAfar(!IsShownFrom(cameraDistance));
-    const Platform::Canvas& canvas = manager->Canvas();
-    SetUnderTopBar(manager->CameraController().ConvertWorldToScreenLocal(worldPosition, canvas).y >
-                   manager->TopBarBottom());
     if (!IsActive())
         return;
     // Forgotten however the step ends, so that no later update takes it for its own.
@@ -270,11 +260,7 @@ void CUiNameTagBase::FadeRoot(bool invisible) {
 }
 
 void CUiNameTagBase::UpdatePosition() {
-    Platform::Vec3 at = manager->CameraController().ConvertWorldToScreenLocal(worldPosition, manager->Canvas());
-    // Below the HUD's top bar, however near its point comes to it.
-    const float above = rectTransform->GetRect().Max().y * Owner().LocalScale().y;
-    at.y = std::min(at.y, manager->TopBarBottom() - above);
-    Owner().SetLocalPosition(at);
+    Owner().SetLocalPosition(manager->CameraController().ConvertWorldToScreenLocal(worldPosition, manager->Canvas()));
 }
 
 void CUiNameTagBase::EaseScale(float target) {

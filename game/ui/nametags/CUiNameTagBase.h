@@ -120,8 +120,7 @@ public:
     /// Places the tag over its world point; the manager calls it each frame while the tag is active and not culled.
     virtual void UpdateElement() { UpdatePosition(); }
     /// The manager's frame step: the camera's distance to the world point, measured once for whether the tag gives
-    /// way from afar and for what the kind's `UpdateElement` does with it; whether its point lies under the HUD's top
-    /// bar; then, while active, that step.
+    /// way from afar and for what the kind's `UpdateElement` does with it; then, while active, that step.
     void UpdateFrom(float cameraDistance);
     /// Taken from the pool (true) or given back (false).
     virtual void SetActive(bool active) { SetState(active); }
@@ -140,10 +139,8 @@ public:
 
     /// Out of the camera's view or back in it.
     void Cull(bool invisible);
-    /// Given way from afar or back; it fades the tag out and in as a cull does, the reasons adding up.
+    /// Given way from afar or back; it fades the tag out and in as a cull does, the two adding up.
     void SetAfar(bool afar);
-    /// Its point risen under the HUD's top bar or back below it; it fades the tag out and in as a cull does.
-    void SetUnderTopBar(bool under);
     void SetState(bool active);
     void UpdatePosition();
     void RefreshVisibility() { OnVisibilityChanged(!isCulled && !isHidden); }
@@ -159,7 +156,6 @@ public:
     bool IsHidden() const { return isHidden; }
     bool IsCulled() const { return isCulled; }
     bool IsAfar() const { return isAfar; }
-    bool IsUnderTopBar() const { return isUnderTopBar; }
     bool IsButtonEnabled() const;
     Platform::Vec3 WorldPosition() const { return worldPosition; }
     Platform::RectTransform& RectTransform() const { return *rectTransform; }
@@ -197,7 +193,6 @@ private:
     bool isCulled = false;
     bool isOutOfView = false;
     bool isAfar = false;
-    bool isUnderTopBar = false;
     bool isActive = false;
     Platform::Tween cullTween;
     Platform::Tween contentTween;

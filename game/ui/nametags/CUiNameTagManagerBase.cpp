@@ -5,7 +5,6 @@
 #include "game/core/camera/ICameraPeers.h"
 #include "game/ui/nametags/CUiNameTagBase.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
-#include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
@@ -13,8 +12,6 @@
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
-
-#include <limits>
 
 namespace Brinmoor {
 
@@ -200,14 +197,6 @@ void CUiNameTagManagerBase::OnLateUpdate() {
         }
     }
     frustumCulling->UpdateCullingGroup();
-}
-
-float CUiNameTagManagerBase::TopBarBottom() const {
-    if (hudTopBar <= 0 || !canvas)
-        return std::numeric_limits<float>::max();
-    const Platform::Screen& screen = Platform::Screen::Current();
-    const float height = static_cast<float>(screen.Size().y);
-    return (height / 2 - (height - screen.SafeArea().Max().y)) / canvas->Root().ScaleFactor() - hudTopBar;
 }
 
 void CUiNameTagManagerBase::OnVisibilityEvent(int id, bool visible) {

@@ -85,21 +85,15 @@ public:
     /// nothing calls it.
     virtual void RefreshSorting([[maybe_unused]] CUiNameTagBase& tag) {}
 
-    /// Where the HUD's top bar ends, which is drawn over the tags: the height on the canvas, from its middle, that a
-    /// tag keeps under; with its point above it, a tag gives way. Unbounded without a bar.
-    float TopBarBottom() const;
-
     /// A template of each text style, and of each kind with its start size.
     std::vector<Platform::Ref<CUiNameTagText>> nameTagTexts;
     std::vector<SNameTagData> nameTags;
-    /// How far the HUD's top bar reaches down from the top of the safe area, in the canvas's units; none without it.
-    float hudTopBar = 0;
 
 protected:
     void OnLateUpdate() override;
     void OnDestroy() override;
 
-    DERIVED_FIELDS(CUiNameTagManagerBase, Platform::Component, nameTagTexts, nameTags, hudTopBar)
+    DERIVED_FIELDS(CUiNameTagManagerBase, Platform::Component, nameTagTexts, nameTags)
 
 private:
     /// The pool: every instance is in its kind's queue (and its id in `nameTagsSet`) or in `activeNameTags`.

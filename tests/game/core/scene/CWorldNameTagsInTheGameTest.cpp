@@ -48,10 +48,6 @@ TEST_F(WorldNameTagsInTheGame, APointerOnATagIsOverATagAndADragFromItMovesTheMap
                 .has_value();
         },
         30));
-    // The map's first move may still carry the tag, which takes the pointer once it has faded in: point where it rests.
-    RunSeconds(1);
-    tag = Tools::Sight::Now().Find(Tools::Target::Parse("StoryContract/Content/Touch", false));
-    ASSERT_TRUE(tag.has_value());
     CCameraController* const camera = FindFirst<CCameraController>();
     ASSERT_NE(camera, nullptr);
     const Platform::Vec2 from = tag->Middle();

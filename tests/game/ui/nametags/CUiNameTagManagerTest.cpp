@@ -8,7 +8,6 @@
 #include "game/ui/nametags/CUiNameTagManagerDepthSorting.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/base/Files.h"
-#include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/text/Font.h"
@@ -283,39 +282,6 @@ TEST_F(CUiNameTagManagerTest, ATagThatGivesWayFromAfarFadesOutAndBackAsACullDoes
     EXPECT_TRUE(tag.IsCulled());
     manager->UpdateNameTag(id, At(ahead));
     RunSeconds(0.5f);
-    EXPECT_FALSE(tag.IsCulled());
-    EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(tag.Owner()).alpha, 1);
-}
-
-TEST_F(CUiNameTagManagerTest, ATagKeepsUnderTheHudsTopBarAndGivesWayWhenItsPointRisesUnderIt) {
-    manager->hudTopBar = 128;
-    manager->Init();
-    const int id = manager->SpawnNameTag(ENameTagType::BuildingState, At(ahead));
-    RunSeconds(0.5f);
-    CUiNameTagBase& tag = *manager->GetNameTag(id);
-    EXPECT_FALSE(tag.IsCulled()) << "in the middle of the view";
-    EXPECT_FLOAT_EQ(tag.Owner().LocalPosition().y, 0) << "on its point";
-
-    // Just under the bar, the tag (80 high, its point in its middle) moves down until its top meets the bar's end.
-    const float bottom = manager->TopBarBottom();
-    const float height = float(Platform::Screen::Current().Size().y) / manager->Canvas().Root().ScaleFactor();
-    const auto onCanvas = [&](float y) {
-        return At(cameras->ActiveCamera()->ViewportToWorld({0.5f, 0.5f + y / height, ahead.z}));
-    };
-    manager->UpdateNameTag(id, onCanvas(bottom - 10));
-    RunSeconds(0.5f);
-    EXPECT_FALSE(tag.IsCulled());
-    EXPECT_NEAR(tag.Owner().LocalPosition().y, bottom - 40, 0.01f);
-
-    // Its point under the bar, though still in view: it fades out as a cull does, and back when the point comes down.
-    manager->UpdateNameTag(id, onCanvas(bottom + 10));
-    RunSeconds(0.5f);
-    EXPECT_TRUE(tag.IsUnderTopBar());
-    EXPECT_TRUE(tag.IsCulled());
-    EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(tag.Owner()).alpha, 0);
-    manager->UpdateNameTag(id, At(ahead));
-    RunSeconds(0.5f);
-    EXPECT_FALSE(tag.IsUnderTopBar());
     EXPECT_FALSE(tag.IsCulled());
     EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(tag.Owner()).alpha, 1);
 }
