@@ -85,20 +85,8 @@ std::string CXPBar::HintText() const {
 }
 
 void CXPBar::OnClick() {
-    if (!hintBubble)
-        return;
-    // From the middle of the bar, and along it as far as its ends when a pill under it is in the way.
-    const auto worldRect = [](const Platform::RectTransform& rect) {
-        const auto corners = rect.WorldCorners();
-        return Platform::Rect::FromCorners(Platform::Vec2(corners[0]), Platform::Vec2(corners[2]));
-    };
-    const Platform::Rect bar = worldRect(Platform::RectTransform::Of(Owner()));
-    SHintKeepClear keepClear{.slide = bar.size.x / 2};
-    for (const Platform::Ref<Platform::RectTransform>& pill : hintKeepsClearOf)
-        if (pill && pill->Owner().IsActive())
-            keepClear.areas.push_back(worldRect(*pill));
-    hintBubble->ShowHintBubble(Platform::Vec3(bar.Center(), Owner().Position().z), HintText(), true, -170, {},
-                               std::move(keepClear));
+    if (hintBubble)
+        hintBubble->ShowHintBubble(Owner().Position(), HintText(), true, -170, {});
 }
 
 void CXPBar::OnDestroy() {

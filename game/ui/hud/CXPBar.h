@@ -10,11 +10,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 
-#include <vector>
-
 namespace Platform {
 class Button;
-class RectTransform;
 class Slider;
 class Text;
 }  // namespace Platform
@@ -64,9 +61,7 @@ private:
     Platform::Ref<Platform::Slider> barFill;
     /// How long the count-up may run after the last gain.
     float increaseDuration = 1.5f;
-    /// The HUD's pills that the bubble of a tap leaves in sight.
-    std::vector<Platform::Ref<Platform::RectTransform>> hintKeepsClearOf;
-    COMPONENT(CXPBar, Component, levelText, barFill, increaseDuration, hintKeepsClearOf)
+    COMPONENT(CXPBar, Component, levelText, barFill, increaseDuration)
 
     ILevelUpMenus* levelUps = nullptr;
     CUiInputBlocker* blocker = nullptr;

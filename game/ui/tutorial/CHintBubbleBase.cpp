@@ -10,7 +10,6 @@
 #include "platform/ui/UiTweens.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Brinmoor {
 
@@ -74,73 +73,41 @@ void CHintBubbleBase::SetActive(bool state) {
         layoutGroup->SetEnabled(state);
 }
 
-void CHintBubbleBase::ShowAt(Platform::Vec3 worldPosition, float offset, bool showPinOnTop, SHintKeepClear keepClear) {
+void CHintBubbleBase::ShowAt(Platform::Vec3 worldPosition, float offset, bool showPinOnTop) {
     SetActive(true);
     const float alpha = canvasGroup->Alpha();
     if (alpha <= 0) {
-        ShowUp(worldPosition, offset, showPinOnTop, keepClear);
+        ShowUp(worldPosition, offset, showPinOnTop);
         return;
     }
     // The old bubble fades out first, quicker the fainter it already is.
     Platform::Tweens::Kill(*canvasGroup);
     Platform::Tweens::FadeTo(*canvasGroup, 0, alpha * fadeInSeconds)
         .Unscaled()
-        .OnComplete({this, [this, worldPosition, offset, showPinOnTop, keepClear = std::move(keepClear)] {
-                         ShowUp(worldPosition, offset, showPinOnTop, keepClear);
-                     }});
+        .OnComplete(
+            {this, [this, worldPosition, offset, showPinOnTop] { ShowUp(worldPosition, offset, showPinOnTop); }});
 }
 
-void CHintBubbleBase::ShowUp(Platform::Vec3 worldPosition, float offset, bool showPinOnTop,
-                             const SHintKeepClear& keepClear) {
-    const Platform::Vec2 origin = Platform::RectTransform::Of(Owner()).GetRect().position;
-    const auto local = [&](Platform::Vec2 world) {
-        return Platform::Vec2(Owner().ToLocal(Platform::Vec3(world, 0))) - origin;
-    };
-    const Platform::Vec2 point = Platform::Vec2(Owner().ToLocal(worldPosition)) - origin;
-    const float slide = local(Platform::Vec2(worldPosition) + Platform::Vec2(keepClear.slide, 0)).x - point.x;
-    std::vector<Platform::Rect> areas;
-    for (const Platform::Rect& area : keepClear.areas) {
-        const Platform::Vec2 min = local(area.Min());
-        const Platform::Vec2 max = local(area.Max());
-        areas.push_back(Platform::Rect::FromCorners(glm::min(min, max), glm::max(min, max)));
-    }
-    Place(point, offset, showPinOnTop, slide, areas);
+void CHintBubbleBase::ShowUp(Platform::Vec3 worldPosition, float offset, bool showPinOnTop) {
+    // The point in the bubble's own units, from its bottom-left corner, where the body's corner goes.
+    const Platform::RectTransform& window = Platform::RectTransform::Of(Owner());
+    Content().SetAnchoredPosition(Platform::Vec2(Owner().ToLocal(worldPosition)) - window.GetRect().position);
+    ClampToWindow(offset, showPinOnTop);
     Platform::Tweens::Kill(*canvasGroup);
     Platform::Tweens::FadeTo(*canvasGroup, 1, fadeInSeconds).Unscaled();
 }
 
-void CHintBubbleBase::Place(Platform::Vec2 point, float offset, bool showPinOnTop, float slide,
-                            const std::vector<Platform::Rect>& areas) {
+void CHintBubbleBase::ClampToWindow(float offset, bool showPinOnTop) {
     Platform::RectTransform& body = Content();
     Platform::RectTransform& pin = Pin();
     const float reach = pin.Size().y - pinOverlap;
     Platform::Layout::ForceRebuild(body);
     const Platform::Vec2 size = body.Size();
+    const Platform::Vec2 point = body.AnchoredPosition();
     const Platform::Vec2 window = Platform::RectTransform::Of(Owner()).Size();
+    const float bodyX = ClampLow(point.x - size.x / 2, margin, window.x - margin - size.x);
     const float bodyY = ClampLow(point.y + offset + reach, margin, window.y - margin - size.y);
-    const auto covers = [&](float x) {
-        const Platform::Rect placed{{x - clearance, bodyY - clearance}, size + Platform::Vec2(2 * clearance)};
-        return std::ranges::any_of(areas, [&](const Platform::Rect& area) { return placed.Overlaps(area); });
-    };
-    const auto pinFor = [&](float x) {
-        return size.x < 2 * pinInset ? x + size.x / 2 : std::clamp(point.x, x + pinInset, x + size.x - pinInset);
-    };
-    // Centred over the point where that leaves the areas in sight; else beside the nearest area, as near the point
-    // as the pin's room along its target allows.
-    float bodyX = ClampLow(point.x - size.x / 2, margin, window.x - margin - size.x);
-    if (covers(bodyX)) {
-        float bestShift = std::numeric_limits<float>::max();
-        for (const Platform::Rect& area : areas)
-            for (const float x : {area.Max().x + clearance, area.Min().x - clearance - size.x}) {
-                const float shift = std::abs(pinFor(x) - point.x);
-                if (x >= margin && x + size.x <= window.x - margin && !covers(x) && shift <= slide &&
-                    shift < bestShift) {
-                    bodyX = x;
-                    bestShift = shift;
-                }
-            }
-    }
-    const float pinX = ClampLow(pinFor(bodyX), pinMargin, window.x - pinMargin) - pin.Size().x / 2;
+    const float pinX = ClampLow(point.x, pinMargin, window.x - pinMargin);
     const float pinY = showPinOnTop ? bodyY + size.y + reach : bodyY - reach;
     body.SetAnchoredPosition({bodyX, bodyY});
     pin.SetAnchoredPosition({pinX, pinY});

@@ -7,8 +7,6 @@
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
 
-#include <vector>
-
 namespace Platform {
 class Canvas;
 class CanvasGroup;
@@ -20,22 +18,12 @@ class RectTransform;
 
 namespace Brinmoor {
 
-/// How a bubble gives way to what it must leave in sight: its body keeps off the areas, and for that its pin may move
-/// along its target up to `slide` to either side of the point. World units.
-struct SHintKeepClear {
-    float slide = 0;
-    std::vector<Platform::Rect> areas;
-};
-
 class CHintBubbleBase : public Platform::Component {
 public:
     static constexpr float margin = 40;
     static constexpr float pinMargin = 80;
     /// How far the pin reaches into the body.
     static constexpr float pinOverlap = 4;
-    /// How far the pin keeps from the body's ends, and the body from an area that it keeps clear of.
-    static constexpr float pinInset = 40;
-    static constexpr float clearance = 24;
     static constexpr float fadeInSeconds = 0.2f;
 
     /// Without an input controller the bubble goes only when it is hidden.
@@ -46,7 +34,7 @@ public:
     virtual void Hide();
 
     /// `offset` lifts the body above the point; with `showPinOnTop` the body hangs below, the pin on its top edge.
-    void ShowAt(Platform::Vec3 worldPosition, float offset, bool showPinOnTop, SHintKeepClear keepClear = {});
+    void ShowAt(Platform::Vec3 worldPosition, float offset, bool showPinOnTop);
     void SetActive(bool state);
 
     Platform::RectTransform& Content() const;
@@ -57,10 +45,8 @@ protected:
     void OnClick(EInputKeyState state);
 
 private:
-    void ShowUp(Platform::Vec3 worldPosition, float offset, bool showPinOnTop, const SHintKeepClear& keepClear);
-    /// `point` and `areas` in the bubble's own units, from its bottom-left corner.
-    void Place(Platform::Vec2 point, float offset, bool showPinOnTop, float slide,
-               const std::vector<Platform::Rect>& areas);
+    void ShowUp(Platform::Vec3 worldPosition, float offset, bool showPinOnTop);
+    void ClampToWindow(float offset, bool showPinOnTop);
     /// A tap anywhere, or the back key, closes the bubble.
     void Listen();
 

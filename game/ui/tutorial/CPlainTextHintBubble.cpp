@@ -8,10 +8,10 @@ namespace Brinmoor {
 DEFINE_COMPONENT(CPlainTextHintBubble)
 
 void CPlainTextHintBubble::ShowHintBubble(Platform::Vec3 worldPosition, std::string_view text, bool showPinOnTop,
-                                          float offset, Platform::Action hidden, SHintKeepClear keepClear) {
+                                          float offset, Platform::Action hidden) {
     onHide = std::move(hidden);
     SetContent(text);
-    ShowAt(worldPosition, offset, showPinOnTop, std::move(keepClear));
+    ShowAt(worldPosition, offset, showPinOnTop);
 }
 
 void CPlainTextHintBubble::SetContent(std::string_view text) {

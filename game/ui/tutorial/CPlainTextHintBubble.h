@@ -1,7 +1,7 @@
 /// The hint bubble with one line of plain text: the XP bar's experience and the info buttons' explanations. It tells
 /// its caller once when it goes.
 ///
-///     bubble.ShowHintBubble(buttonTop, text, false, 25, {});
+///     bubble.ShowHintBubble(bar.Position(), fmt::format("{0}/{1}", xp, needed), true, -170, {});
 #pragma once
 
 #include "game/ui/tutorial/CHintBubbleBase.h"
@@ -18,7 +18,7 @@ public:
     void Initialize() override { Init(); }
     void Dispose() override { CHintBubbleBase::Dispose(); }
     void ShowHintBubble(Platform::Vec3 worldPosition, std::string_view text, bool showPinOnTop, float offset,
-                        Platform::Action onHide, SHintKeepClear keepClear = {});
+                        Platform::Action onHide);
     void SetContent(std::string_view text);
     /// Calls the caller's `onHide` once.
     void Hide() override;

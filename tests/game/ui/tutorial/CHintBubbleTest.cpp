@@ -64,12 +64,12 @@ TEST_F(HintBubble, TheBodyStaysInsideTheWindowAndThePinFollowsThePoint) {
         float pinScaleY;
     };
     const SCase cases[] = {
-        // Above an info button in the middle: body centred, 25 + 36 up; the pin under it, centred on the point.
-        {{960, 500}, 25, false, {760, 561}, {940, 525}, 1},
-        // Near the right edge: the body keeps 40 inside, the pin's middle 80.
-        {{1900, 500}, 25, false, {1480, 561}, {1820, 525}, 1},
+        // Above an info button in the middle: body centred, 25 + 36 up; the pin under it.
+        {{960, 500}, 25, false, {760, 561}, {960, 525}, 1},
+        // Near the right edge: the body keeps 40 inside, the pin 80.
+        {{1900, 500}, 25, false, {1480, 561}, {1840, 525}, 1},
         // Below the XP bar at the top left: the body hangs below, the pin mirrored on its top edge.
-        {{100, 1000}, -170, true, {40, 866}, {80, 1002}, -1},
+        {{100, 1000}, -170, true, {40, 866}, {100, 1002}, -1},
     };
     for (const SCase& c : cases) {
         bubble->ShowHintBubble(At(c.point), "12/40", c.pinOnTop, c.offset, {});
@@ -79,29 +79,6 @@ TEST_F(HintBubble, TheBodyStaysInsideTheWindowAndThePinFollowsThePoint) {
         EXPECT_NEAR(Pin().x, c.pin.x, 0.01f) << c.point.x;
         EXPECT_NEAR(Pin().y, c.pin.y, 0.01f) << c.point.x;
         EXPECT_EQ(bubble->Pin().Owner().LocalScale().y, c.pinScaleY) << c.point.x;
-    }
-}
-
-TEST_F(HintBubble, TheBodyStepsAsideFromAPillIfThePinCanStayOnItsTarget) {
-    // A pill under the point at the top left, as the warehouse lies under the XP bar.
-    const Platform::Rect pill = Platform::Rect::FromCorners(Vec2(At({40, 850})), Vec2(At({500, 950})));
-    const auto slide = [&](float units) { return At({300 + units, 0}).x - At({300, 0}).x; };
-    struct SCase {
-        const char* name;
-        float slide;
-        float body;
-        float pin;
-    };
-    const SCase cases[] = {
-        {"beside the pill, the pin 40 inside the body's end", slide(300), 524, 544},
-        {"the pin cannot reach so far along its target: over the pill", slide(200), 100, 280},
-    };
-    for (const SCase& c : cases) {
-        bubble->ShowHintBubble(At({300, 1000}), "12/40", true, -170, {}, {.slide = c.slide, .areas = {pill}});
-        Frames(30);
-        EXPECT_NEAR(Body().x, c.body, 0.01f) << c.name;
-        EXPECT_NEAR(Body().y, 866, 0.01f) << c.name;
-        EXPECT_NEAR(Pin().x, c.pin, 0.01f) << c.name;
     }
 }
 
