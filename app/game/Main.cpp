@@ -6,6 +6,7 @@
 #include "engine/ui/CTranslation.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "platform/assets/Assets.h"
+#include "platform/audio/Audio.h"
 #include "platform/base/DataFolder.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Stage.h"
@@ -53,6 +54,8 @@ int Play(const SOptions& options) {
     OrvelEngine::CTranslation::SetDeviceLanguage({Platform::DeviceLanguage()});
     Platform::Stage stage;
     Platform::Window window("Brinmoor", *pixels);
+    // The player hears the game through the system's output; without one it plays on in silence.
+    Platform::Audio::Current().OpenDevice();
     Platform::Assets::Install();
     Platform::EventSystem::Current();
     Brinmoor::LaunchGame({.serverIp = remote ? remote->ip : "127.0.0.1",
