@@ -18,16 +18,6 @@ DEFINE_COMPONENT(PhysicsRaycaster)
 
 namespace {
 
-/// The first live component at or above `node` that handles `T`.
-template <class T>
-Component* HandlerAbove(Node* node) {
-    for (; node; node = node->Parent())
-        for (const std::unique_ptr<Component>& component : node->Components())
-            if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get()))
-                return component.get();
-    return nullptr;
-}
-
 template <class T, class... Args>
 void Send(const Ref<Component>& target, void (T::*handler)(Args...), PointerEvent& event) {
     if (T* const receiver = target.As<T>(); receiver && target->IsActiveAndEnabled())

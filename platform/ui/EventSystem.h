@@ -63,6 +63,16 @@ private:
     COMPONENT(PhysicsRaycaster, Raycaster, eventMask)
 };
 
+/// The first live component at or above `node` that handles `T`, or null: the one that a press there reaches.
+template <class T>
+Component* HandlerAbove(const Node* node) {
+    for (; node; node = node->Parent())
+        for (const std::unique_ptr<Component>& component : node->Components())
+            if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get()))
+                return component.get();
+    return nullptr;
+}
+
 class EventSystem : public Tracked {
 public:
     static EventSystem& Current();

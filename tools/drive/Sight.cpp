@@ -75,16 +75,6 @@ std::optional<Rect> ScreenArea(const Node& node) {
     return Rect::FromCorners(min, max);
 }
 
-/// The first live component at or above the node that handles `T`, or null.
-template <class T>
-Component* HandlerAbove(const Node* node) {
-    for (; node; node = node->Parent())
-        for (const std::unique_ptr<Component>& component : node->Components())
-            if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get()))
-                return component.get();
-    return nullptr;
-}
-
 template <class T>
 bool HasHandlerAbove(const Node* node) {
     return HandlerAbove<T>(node) != nullptr;

@@ -96,10 +96,14 @@ void CMenuManagerGlobal::OpenFollowVehicle(ServerData::EVehicleId vehicle) {
              }));
 }
 
-ServerData::EVehicleId CMenuManagerGlobal::FollowVehicleMenuShows() const {
+const IFollowVehicleMenu* CMenuManagerGlobal::GetActiveFollowVehicleMenu() const {
     const int id = int(EGlobalMenuId::FollowVehicle);
-    const auto* menu = dynamic_cast<const IFollowVehicleMenu*>(GetExistingMenu<CMenuBase>(id));
-    return menu && IsMenuActive(id) ? menu->VehicleId() : ServerData::EVehicleId::None;
+    return IsMenuActive(id) ? dynamic_cast<const IFollowVehicleMenu*>(GetExistingMenu<CMenuBase>(id)) : nullptr;
+}
+
+ServerData::EVehicleId CMenuManagerGlobal::FollowVehicleMenuShows() const {
+    const IFollowVehicleMenu* const menu = GetActiveFollowVehicleMenu();
+    return menu ? menu->VehicleId() : ServerData::EVehicleId::None;
 }
 
 void CMenuManagerGlobal::CloseFollowVehicleMenu() {

@@ -75,6 +75,8 @@ public:
                                Platform::Action onMoveToOtherScene = nullptr);
     /// The camera follows `vehicle` on the map; an open menu only turns to the new vehicle.
     void OpenFollowVehicle(ServerData::EVehicleId vehicle) override;
+    /// The follow-vehicle menu while it is active, else null.
+    const IFollowVehicleMenu* GetActiveFollowVehicleMenu() const;
     ServerData::EVehicleId FollowVehicleMenuShows() const override;
     // TODO(production): OpenWarehouseMenu, OpenWarehouseUpgradeMenu and CloseWarehouseMenu
     /// On the tab of `contractTypeTab` (`None` keeps the menu's own choice); an open menu only switches the tab.
