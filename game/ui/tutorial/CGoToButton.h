@@ -46,7 +46,8 @@ public:
 
 private:
     void OnDestroy() override;
-    void Set(std::shared_ptr<const IGoToData> request, std::string_view captionKey);
+    /// `what` names the way for the player while its handler is not built.
+    void Set(std::shared_ptr<const IGoToData> request, std::string_view captionKey, std::string_view what);
 
     OrvelEngine::CUiText buttonText;
     Platform::OptionalRef<OrvelEngine::CMultiImageBase> bgMultiImage;
@@ -55,6 +56,7 @@ private:
     CGoToController* goToController = nullptr;
     Platform::Ref<Platform::Button> button;
     std::shared_ptr<const IGoToData> goToData;
+    std::string_view goToName;
     bool goToBlocked = false;
 };
 

@@ -192,6 +192,16 @@ TEST_F(GoToButtons, ATapBeforeAnyRequestOrWhileBlockedDoesNothing) {
     EXPECT_EQ(shopHandler->requests.size(), 1u);
 }
 
+/// A way into a feature still to come says so, and takes no lock: the controller has no handler for it.
+TEST_F(GoToButtons, AWayWithNoHandlerSaysItIsNotBuiltYet) {
+    button->SetGoTo(ServerData::ECityBuildingId::TrainStation, CGoToBuilding::EBuildingFlag::None);
+    Testing::LogCapture log;
+    button->GoTo();
+    EXPECT_THAT(log.Errors(), ElementsAre("Not built yet: city building go-to"));
+    EXPECT_FALSE(controller.IsProcessingAction());
+    EXPECT_FALSE(Blocked());
+}
+
 TEST_F(GoToButtons, TheCaptionFollowsTheLatestSetter) {
     button->SetGoTo(ServerData::EMaterialId::Coal, 20);
     EXPECT_EQ(button->Caption(), "Get more");
