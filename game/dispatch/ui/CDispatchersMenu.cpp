@@ -292,6 +292,11 @@ void CDispatchersMenuItem::button_Collect() {
 }
 
 void CDispatchersMenuItem::Collect(bool playSound) {
+    // A row that has gone back to the pool shows no trip, and has nothing to collect.
+    if (!dispatcher) {
+        processingButtonAction = false;
+        return;
+    }
     if (dispatcher->CurrentStatus() != EDispatcherStatus::GoForMaterial ||
         materials->GetWarehouseSpaceLeft() >= dispatcher->Data().TransportedMaterialAmount.LocalValue) {
         claimTween = Start(PlayClaimTween(false));
@@ -681,7 +686,7 @@ void CDispatchersMenu::OnCollectAll() {
     for (const CDispatcherItemData& row : rows) {
         if (!row.IsForCollect(*materials, now))
             continue;
-        if (CDispatchersMenuItem* view = row.Row())
+        if (CDispatchersMenuItem* view = row.Row(); view && view->Dispatcher() == row.Dispatcher)
             view->Collect(false);
         else if (dispatchers->CollectMaterial(*row.Dispatcher, {}, false) == EDispatcherErrorState::WarehouseFull)
             CUiSimpleTooltip::ShowMain("Generic.WarehouseFull");

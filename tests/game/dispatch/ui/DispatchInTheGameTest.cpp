@@ -557,6 +557,11 @@ wait 2
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(TextAt(*row, "Delivery/Amount"), "8") << "the load is still on its way";
     EXPECT_FALSE(row->Owner().Find("Delivery/Customer")->IsActiveSelf());
+
+    // A row gone back to the pool shows no trip, and a late tap on its Collect finds nothing to collect.
+    row->OnRecycle();
+    row->button_Collect();
+    EXPECT_EQ(row->Dispatcher(), nullptr);
 }
 
 /// The follow menu over a vehicle that the player does not own: its inspect button sells it through the day's offer
