@@ -25,9 +25,7 @@ class ApplicationQuit : public GameRun {
 protected:
     /// Sees a contract, which is sent in a batch a few seconds later, quits at once with `quit`, and starts again.
     void SeeAContractAndQuit(const std::function<void()>& quit) {
-        StartServer();
-        Launch();
-        ASSERT_TRUE(RunUntil(IsGameReady));
+        ASSERT_TRUE(StartReadyGame());
         contract = UnseenContract();
         ASSERT_FALSE(contract.empty());
         Platform::Scene* const base = stage->Get<Platform::Scenes>().Find("base");

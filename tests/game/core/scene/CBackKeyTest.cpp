@@ -13,9 +13,7 @@ namespace {
 class BackKey : public GameRun {
 protected:
     void SetUp() override {
-        StartServer();
-        Launch();
-        ASSERT_TRUE(RunUntil(IsGameReady));
+        ASSERT_TRUE(StartReadyGame());
     }
 
     void PressBack() {

@@ -16,9 +16,7 @@ std::vector<T*> InTheScenes() {
 }
 
 TEST_F(BaseSceneToasts, AFinishedMaterialShowsItsCardInTheCity) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     const std::vector<CUiToastManager*> managers = InTheScenes<CUiToastManager>();
     ASSERT_EQ(managers.size(), 1u);
     auto data = std::make_shared<CToastDataFactory>();

@@ -19,9 +19,7 @@ using CameraSpaceInTheGame = GameRun;
 /// The map's and the city's canvases in camera space stand in front of the rig's UI camera, which draws them over the
 /// world; an overlay's rectangle still takes a screen point straight on when a caller names that camera.
 TEST_F(CameraSpaceInTheGame, TheModesCanvasesAreDrawnByTheUiCamera) {
-    StartServer();
-    Launch("level30");
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame("level30"));
     CCameraController* const rig = FindFirst<CCameraController>();
     ASSERT_TRUE(rig && rig->UiCamera());
     EXPECT_EQ(Platform::Camera::Main(), rig->ActiveCamera());

@@ -14,9 +14,7 @@ using CameraViewInTheGame = GameRun;
 /// Each mode's scene brings its own fog, and the camera sees as far as that fog reaches: the map's far beyond the
 /// city's, again after a visit to the city.
 TEST_F(CameraViewInTheGame, TheCameraSeesAsFarAsTheShownModesFog) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     CGameModeManager* const modes = FindFirst<CGameModeManager>();
     CCameraController* const camera = FindFirst<CCameraController>();
     ASSERT_TRUE(modes && camera && camera->ActiveCamera());

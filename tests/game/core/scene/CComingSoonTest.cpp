@@ -10,9 +10,7 @@ namespace {
 using ComingSoon = GameRun;
 
 TEST_F(ComingSoon, TheTraysMenuOpensWithItsTextAndClosesAgain) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     const std::vector<CMenuManagerGlobal*> menus =
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerGlobal>(
             Platform::Search::IncludeInactive);

@@ -39,9 +39,7 @@ TEST_F(CommentatorVoiceInTheGame, ALineOfTheNarratorIsHeardWhileTheDubbingIsOn) 
     const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> removed(
         &remoteValues, [](const std::filesystem::path* file) { std::filesystem::remove(*file); });
     Platform::Services::ResetToDesktop();  // which read the remote values as they are made
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     ASSERT_NE(GlobalMenus(), nullptr);
     CMenuManagerGlobal& global = *GlobalMenus();
     const int id = int(EGlobalMenuId::TutorialCommentatorRight);

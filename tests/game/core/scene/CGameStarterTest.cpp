@@ -25,9 +25,7 @@ namespace {
 using StartUp = GameRun;
 
 TEST_F(StartUp, AFirstStartReportsEveryStageInOrderAndASecondIsTheSamePlayer) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     std::vector<int> expected(34);
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(ReportedStages(), expected);
@@ -47,9 +45,7 @@ TEST_F(StartUp, TheLogViewerComesOnlyWithItsSwitchAndShowsTheLastLines) {
         return Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CDebugConsole>(
             Platform::Search::IncludeInactive);
     };
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     EXPECT_TRUE(consoles().empty());
     Quit();
 
@@ -67,9 +63,7 @@ TEST_F(StartUp, TheLogViewerComesOnlyWithItsSwitchAndShowsTheLastLines) {
 
 /// The game's warnings and errors reach the crash reporter as well, in a build against the live servers.
 TEST_F(StartUp, WarningsAndErrorsGoToTheCrashReporterToo) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     Platform::Log::Warning("a warning that the crash reporter hears");
     ASSERT_TRUE(RunUntil(
         [] {
@@ -85,9 +79,7 @@ TEST_F(StartUp, OpenedByANotificationItSaysWhichOne) {
     const std::filesystem::path folder = Platform::DataFolder::Current().Path();
     Platform::Files::Write(folder / "services.json", R"({"openedByNotification": 1003})");
     Platform::Services::ResetToDesktop();
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     const std::optional<std::string> analytics = Platform::Files::Read(folder / "analytics.jsonl");
     ASSERT_TRUE(analytics);
     const size_t line = analytics->find("OpenThruNotification");
@@ -97,9 +89,7 @@ TEST_F(StartUp, OpenedByANotificationItSaysWhichOne) {
 
 /// A build that starts as a new player on this device starts with the device's settings at their defaults too.
 TEST_F(StartUp, StartingAsANewPlayerForgetsTheDevicesSettings) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     CSettingsData& settings = CBaseGame::Instance()->Settings();
     settings.Audio.SetVolume(0.25f, CBaseGame::Instance()->SettingsTarget());
     settings.Save();

@@ -33,9 +33,7 @@ CVariableUIElement* ModeElementOf(Platform::Node& node) {
 /// The contracts' and the story's buttons follow the modes they belong to and the global menus' request to hide the
 /// whole HUD; the story's button also knows when its group has slid out, and then calls nobody back.
 TEST_F(HudModesInTheGame, TheBottomButtonsFollowTheirModesAndTheirGroup) {
-    StartServer();
-    Launch("level30");
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame("level30"));
     CMainMenu* const hud = FindFirst<CMainMenu>();
     CStoryProgressionButton* const story = FindFirst<CStoryProgressionButton>();
     ASSERT_TRUE(hud && story && hud->ContractsButtonRect());
@@ -64,9 +62,7 @@ TEST_F(HudModesInTheGame, TheBottomButtonsFollowTheirModesAndTheirGroup) {
 /// The story's bubble is as wide as its text and the bubble's ends, whatever width the prefab gave it, once the text
 /// has had its layout; and its letters wave while it is up.
 TEST_F(HudModesInTheGame, TheStoryBubbleFitsItsText) {
-    StartServer();
-    Launch("level30");
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame("level30"));
     CStoryProgressionNotification* const bubble = FindFirst<CStoryProgressionNotification>();
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(RunUntil([bubble] { return bubble->IsActive(); }, 10)) << "a player of level 30 who never looked";
@@ -85,9 +81,7 @@ TEST_F(HudModesInTheGame, TheStoryBubbleFitsItsText) {
 /// The HUD starts its items that open with the tutorial: a player who has yet to claim a material cannot open the
 /// warehouse.
 TEST_F(HudModesInTheGame, TheWarehouseOpensOnlyOnceTheTutorialHasHadAMaterialClaimed) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     Quit();
     StopServer();
     {
@@ -99,9 +93,7 @@ TEST_F(HudModesInTheGame, TheWarehouseOpensOnlyOnceTheTutorialHasHadAMaterialCla
         state->Progress->TutorialStates.TutorialStateGlobal = ServerData::ETutorialState::FirstDispatcherOnTheWay;
         states.Save(select.Int(0), *state);
     }
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     CWarehouseHUD* const warehouse = FindFirst<CWarehouseHUD>();
     ASSERT_NE(warehouse, nullptr);
     EXPECT_FALSE(warehouse->Owner().Require<Platform::Button>().IsInteractable());
@@ -110,9 +102,7 @@ TEST_F(HudModesInTheGame, TheWarehouseOpensOnlyOnceTheTutorialHasHadAMaterialCla
 /// Each group of the HUD keeps out of what a notch hides: a notch at the left moves the level and the bottom buttons
 /// over by its width in pixels and leaves the currencies where they are; one at the right then moves those back in.
 TEST_F(HudModesInTheGame, TheHudKeepsWithinTheSafeArea) {
-    StartServer();
-    Launch("level30");
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame("level30"));
     CMainMenu* const hud = FindFirst<CMainMenu>();
     ASSERT_TRUE(hud && hud->ContractsButtonRect());
     Platform::Node* const level = hud->Owner().Find("Top/StatusBar/XPBar");

@@ -24,9 +24,7 @@ Platform::AudioSource* Playing(std::string_view name) {
 
 /// The city's greeting or the map's, whichever the game starts in.
 TEST_F(ArrivalSound, TheFirstSceneIsGreetedOnArrivalAndTheGreetingFadesAwayWhenTheNextLoadStarts) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     const char* const greeting =
         CBaseGame::Instance()->SceneManager().CurrentGameMode() == EGameMode::City ? "EnterCity" : "EnterWorld";
     ASSERT_NE(Playing(greeting), nullptr);

@@ -35,9 +35,7 @@ TEST_F(MainMenuInTheGame, TheHudAndAModesMenusWaitForItsSceneToHaveLoaded) {
 
 /// What the tutorials and rewards aim at on the top bar: the keys' counter, the shop's button and the warehouse.
 TEST_F(MainMenuInTheGame, TheTopBarNamesItsKeysShopAndWarehouseAsTargets) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     const CStatusBar* const bar = FindFirst<CStatusBar>();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->SilverKeysButtonTransform().Owner().Path(), bar->Owner().Path() + "/Currencies/SoftKey");

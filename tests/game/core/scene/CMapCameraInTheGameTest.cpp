@@ -31,9 +31,7 @@ using Platform::Vec3;
 class MapCameraInTheGame : public GameRun {
 protected:
     void SetUp() override {
-        StartServer();
-        Launch();
-        ASSERT_TRUE(RunUntil(IsGameReady));
+        ASSERT_TRUE(StartReadyGame());
         ASSERT_EQ(FindFirst<CGameModeManager>()->ActiveGameMode(), EGameMode::World);
         for (CMovement* found : Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMovement>())
             if (found->gameMode == EGameMode::World)
@@ -138,9 +136,7 @@ TEST_F(MapCameraInTheGame, TheWheelZoomsOutOverEachRegionWhole) {
 /// holds the map's camera still while it plays.
 TEST_F(ContinentsFromTheCity, TheSecondContinentWorksTheMapsCamera) {
     using ServerData::ERegion;
-    StartServer();
-    Launch("level350");
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame("level350"));
     CGameModeManager* const modes = FindFirst<CGameModeManager>();
     ASSERT_NE(modes, nullptr);
     const auto reach = [&](EGameMode mode) {

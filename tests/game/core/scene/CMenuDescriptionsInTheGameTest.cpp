@@ -29,9 +29,7 @@ void Shot(const std::string& name) {
 }
 
 TEST_F(MenuDescriptionsInTheGame, EveryTopicShowsItsStepsAndATapAnywhereClosesIt) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     ASSERT_NE(GlobalMenus(), nullptr);
     CMenuManagerGlobal& global = *GlobalMenus();
     const int id = int(EGlobalMenuId::Descriptions);

@@ -25,9 +25,7 @@ namespace {
 class MenuOpensInTheGame : public GameRun {
 protected:
     void SetUp() override {
-        StartServer();
-        Launch();
-        ASSERT_TRUE(RunUntil(IsGameReady));
+        ASSERT_TRUE(StartReadyGame());
         ASSERT_NE(GlobalMenus(), nullptr);
     }
 

@@ -11,9 +11,7 @@ namespace {
 using ResourceLinks = GameRun;
 
 TEST_F(ResourceLinks, TheStartedGameLoadsLinkedPicturesThroughItsBundles) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     const CBaseGame& game = *CBaseGame::Instance();
     EXPECT_EQ(CResourceLinks::PlaceholderImage(), game.PlaceholderImage());
     // The level-up's factory unlock shows this picture; it lies in a bundle that every game mode loads.

@@ -78,9 +78,7 @@ TEST_F(SoftRestart, DuringTheLoadingScreensFadeTheNextLoadStillShowsIt) {
 
 TEST_F(SoftRestart, AFailedSceneLoadStopsThereShowsTheErrorAndItsButtonBringsTheGameBack) {
     const ::Testing::LogCapture log;
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     CBaseGame& game = *CBaseGame::Instance();
     int done = 0;
     game.SceneManager().OnLoadingDone.AddListener(Platform::Unowned([&done] { ++done; }));
@@ -104,9 +102,7 @@ TEST_F(SoftRestart, AFailedSceneLoadStopsThereShowsTheErrorAndItsButtonBringsThe
 /// A load that needs more room than the disk has says so with the megabytes to free, and the loading error that
 /// follows does not take that dialog's place; its button brings the game back once there is room.
 TEST_F(SoftRestart, TooLittleDiskForALoadKeepsItsOwnDialog) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     CBaseGame& game = *CBaseGame::Instance();
     // The world map's scenes as a store would deliver them: not on the device yet, and larger than any disk.
     OrvelEngine::CConfigOrvel& switches = *OrvelEngine::CConfigOrvel::Instance();
@@ -142,9 +138,7 @@ TEST_F(SoftRestart, TooLittleDiskForALoadKeepsItsOwnDialog) {
 /// An error without a text of its own (an exception with an empty message, say) still opens the error dialog, whose
 /// restart is the only way on.
 TEST_F(SoftRestart, AnErrorWithAnEmptyTextStillOffersTheRestart) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     CBaseGame::Instance()->ErrorManager().ShowError(std::string_view());
     ASSERT_TRUE(RunUntil([] { return IsTextVisible("Something went wrong"); }, 5));
     RunSeconds(1);
@@ -153,9 +147,7 @@ TEST_F(SoftRestart, AnErrorWithAnEmptyTextStillOffersTheRestart) {
 }
 
 TEST_F(SoftRestart, TheDevelopersFormStopsOnceTheConnectionScreenIsThereAndWithoutADebuggerGoesOn) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     std::vector<bool> connectionScreenAtBreak;
     const Platform::Log::Listener breaks([&](Platform::Log::Severity, std::string_view text) {
         if (text.find("debugger") != std::string_view::npos)
@@ -225,9 +217,7 @@ TEST_F(SoftRestart, ThePlayersProgressChoosesTheFirstScene) {
         ~SDebugStart() { debug.StartupGameMode = buildsStart; }
     } start;
     CConfigDebug& debug = start.debug;
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     for (const SCase& test : cases) {
         CLocalGame::EditStoredState(Platform::DataFolder::Current().Path(), test.edit);
         debug.StartupGameMode = test.debugStart;
@@ -252,9 +242,7 @@ std::string CameraOpening() {
 /// around it, and a second continent shows alone. The map's ambience is heard on the map only, and the camera glides
 /// in at each arrival.
 TEST_F(SoftRestart, TheWorldsScenesGoOffWhenTheCityOrAnotherContinentIsShown) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     const std::vector<CGameModeManager*> managers =
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CGameModeManager>();
     ASSERT_EQ(managers.size(), 1u);
@@ -291,9 +279,7 @@ TEST_F(SoftRestart, TheWorldsScenesGoOffWhenTheCityOrAnotherContinentIsShown) {
 /// moments are saved when a loading starts, and the sound is heard through the helper listener while it lasts and
 /// through the camera's after it.
 TEST_F(SoftRestart, TheRootObjectsServicesStillFollowTheLoadingScreenAfterIt) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     CBaseGame::Instance()->SceneManager().LoadConnectionScreen();
     ASSERT_TRUE(RunUntil(IsGameReady));
 
@@ -324,9 +310,7 @@ TEST_F(SoftRestart, TheRootObjectsServicesStillFollowTheLoadingScreenAfterIt) {
 }
 
 TEST_F(SoftRestart, TwentyInARowAreCleanAndMemoryDoesNotGrow) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     size_t settled = 0;
     for (int restart = 1; restart <= 20; ++restart) {
         CBaseGame::Instance()->SceneManager().LoadConnectionScreen();

@@ -34,9 +34,7 @@ TEST_F(ServerLoss, StoppedBeforeTheStartTheDialogTriesAgainOnceTheServerIsBack) 
 
 TEST_F(ServerLoss, StoppedDuringARequestTheDialogRestartsIntoTheGame) {
     const ::Testing::LogCapture log;
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     StopServer();
     CBaseGame::Instance()->ServerHits().RefreshTokenHit(nullptr);
     ExpectBackInTheGameOnceTheServerIs(log);

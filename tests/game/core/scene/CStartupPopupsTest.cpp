@@ -52,9 +52,7 @@ protected:
     void SetUp() override {
         // The desktop's services write their logs into this run's data folder.
         Services::ResetToDesktop();
-        StartServer();
-        Launch();
-        ASSERT_TRUE(RunUntil(IsGameReady));
+        ASSERT_TRUE(StartReadyGame());
         base = stage->Get<Scenes>().Find("base");
         ASSERT_NE(base, nullptr);
         queue = &base->Services().Resolve<CMenuStartupQueue>();

@@ -20,9 +20,7 @@ bool IsWorldFrozen() {
 }
 
 TEST_F(WindowBlur, TheSettingsBlurTheWorldWhileTheyAreOpen) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     RunSeconds(1);  // the HUD slides in before it takes taps
     ASSERT_FALSE(IsWorldFrozen());
     ASSERT_TRUE(Tap("Bottom/Settings"));

@@ -12,9 +12,7 @@ using WorldLightInTheGame = GameRun;
 /// The map's sun takes its tint from the light probes of the shown continent, one over each of its regions: the
 /// probes are weighed by their distance from the camera rig, which the first view sets over the first region.
 TEST_F(WorldLightInTheGame, TheMapsSunTakesTheTintOfTheProbesAroundTheRig) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     auto* const manager = FindFirst<OrvelEngine::CLightProbeManager>();
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(manager->worldLight);

@@ -18,9 +18,7 @@ using WorldNameTagsInTheGame = GameRun;
 /// The map's tags hang on its manager's pools, and the base scene's registry hides them with the city's: both need the
 /// manager started when the world scene comes in, as the city's is.
 TEST_F(WorldNameTagsInTheGame, TheMapsTagManagerStartsWithItsSceneAndJoinsTheRegistry) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     CGameModeManager* const modes = FindFirst<CGameModeManager>();
     CUiNameTagManagerGlobal* const registry = FindFirst<CUiNameTagManagerGlobal>();
     ASSERT_TRUE(modes && registry);
@@ -38,9 +36,7 @@ TEST_F(WorldNameTagsInTheGame, TheMapsTagManagerStartsWithItsSceneAndJoinsTheReg
 /// A tag is UI that the map's drag passes through: the camera sees a tag under the pointer, not the rest of the UI,
 /// so a drag that starts on one moves the map as one that starts on the ground.
 TEST_F(WorldNameTagsInTheGame, APointerOnATagIsOverATagAndADragFromItMovesTheMap) {
-    StartServer();
-    Launch();
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(StartReadyGame());
     std::optional<Tools::Sighting> tag;
     ASSERT_TRUE(RunUntil(
         [&] {

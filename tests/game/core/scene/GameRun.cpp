@@ -56,6 +56,12 @@ void GameRun::Launch(const std::string& preset) {
     LaunchGame({.serverIp = "127.0.0.1", .serverPort = serverPort, .preset = preset});
 }
 
+bool GameRun::StartReadyGame(const std::string& preset) {
+    StartServer();
+    Launch(preset);
+    return RunUntil(IsGameReady);
+}
+
 bool GameRun::RunUntil(const std::function<bool()>& condition, double seconds) {
     for (int frame = 0; frame < seconds * 60; ++frame) {
         if (condition())

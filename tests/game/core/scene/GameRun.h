@@ -32,6 +32,8 @@ protected:
     void StopServer();
     /// Points the game, through discovery, at the server that runs now, or at the last one after it stopped.
     void Launch(const std::string& preset = {});
+    /// Starts the server and the game with `preset`, and runs until the game is ready; false when it is not in time.
+    bool StartReadyGame(const std::string& preset = {});
     /// Frames of a sixtieth of a second until the condition holds; false when it does not within `seconds`.
     bool RunUntil(const std::function<bool()>& condition, double seconds = 300);
     void RunSeconds(double seconds);
