@@ -58,7 +58,8 @@ void BundleFile::Write(const std::filesystem::path& path, std::span<const Entry>
     for (const Entry& entry : entries)
         written = written && AddEntry(archive.get(), entry);
     if (!written || zip_close(archive.get()) != 0)
-        throw std::runtime_error(fmt::format("Cannot write {}", path.string()));
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", path.string(),
+                                             archive ? zip_strerror(archive.get()) : "it cannot be made"));
     static_cast<void>(archive.release());
 }
 
