@@ -29,9 +29,8 @@ void CStoryContractsManager::AddStoryContracts(std::span<const Ref<CStoryContrac
 
 bool CStoryContractsManager::OnContractClick(const std::string& id, bool isClickedFromContractMenu,
                                              bool gameModeChanged) {
-    // A site of a region that is switched off, as those of a continent not shown are, is not on the map either.
     for (const Ref<CStoryContractController>& site : storyContracts)
-        if (site && site->StoryContractId() == id && site->Owner().IsActive()) {
+        if (site && site->StoryContractId() == id) {
             site->OnContractClicked(isClickedFromContractMenu, gameModeChanged);
             return true;
         }

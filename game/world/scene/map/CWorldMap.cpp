@@ -75,6 +75,8 @@ void CWorldMap::ReleaseNameTags() {
     buildingManager->ReleaseNameTags();
     if (contractNameTagManager)
         contractNameTagManager->OnWorldGameModeDisabled();
+    // The contracts' tags go back to their pools here: their manager has only forgotten their ids.
+    nameTagManager->ReleaseNameTags();
 }
 
 void CWorldMap::DisableContinent() {

@@ -14,6 +14,7 @@
 #include "tests/game/core/scene/GameRun.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace Brinmoor::Testing {
@@ -97,6 +98,40 @@ TEST_P(ContractTagsInTheGame, EveryHeldContractHasAPlaceAndATagThatTakesTaps) {
             EXPECT_EQ(TagFault(id, *held->Contract), "")
                 << id << " at " << Platform::EnumName(held->Contract->ContractPosition);
         }
+    }
+}
+
+// Leaving the world map returns every contract tag to its pool; a tag kept past it would stay on the next map shown,
+// tappable, for a contract of a region that may be switched off there.
+TEST_F(ContractTagsInTheGame, EveryContractTagOnTheMapIsOneOfAHeldContractOfTheContinentShown) {
+    StartServer();
+    Launch("level100");
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    auto* const nameTags = FindFirst<CUiNameTagManagerWorld>();
+    auto* const tags = FindFirst<CWorldContractNameTagManager>();
+    ASSERT_TRUE(nameTags && nameTags->ContractsManager() && tags);
+    CPlayerDataContractsManager& contracts = *nameTags->ContractsManager();
+    std::set<EContinent> continents;
+    for (const CContractDecoratorPtr& held : contracts.GetAllContracts())
+        continents.insert(CConfigStaticContinent::GetContinent(held->Contract->Region));
+    ASSERT_GE(continents.size(), 2u) << "the preset holds contracts on two continents";
+
+    for (const EContinent continent : {*continents.begin(), *continents.rbegin(), *continents.begin()}) {
+        ShowContinent(continent);
+        std::set<int> known;
+        for (const CContractDecoratorPtr& held : contracts.GetAllContracts())
+            if (const int id = tags->FindNameTag(held->Id()); id >= 0) {
+                known.insert(id);
+                EXPECT_EQ(CConfigStaticContinent::GetContinent(held->Contract->Region), continent) << held->Id();
+            }
+        int shown = 0;
+        for (int id = 0; id < nameTags->InstanceCount(); ++id)
+            if (const CUiNameTagBase* const tag = nameTags->GetNameTag(id);
+                tag && (tag->Type() == ENameTagType::Contract || tag->Type() == ENameTagType::StoryContract)) {
+                ++shown;
+                EXPECT_TRUE(known.contains(id)) << "tag " << id << " on " << Platform::EnumName(continent);
+            }
+        EXPECT_EQ(shown, std::ssize(known)) << Platform::EnumName(continent);
     }
 }
 
