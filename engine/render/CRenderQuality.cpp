@@ -14,12 +14,12 @@ void CRenderQuality::SetQuality(EQualitySettings value) {
         OnQualityChange.Invoke(value);
 }
 
-void CRenderQuality::SetScreenDownsample(float value) {
-    downsample = std::clamp(value, 0.f, 1.f);
+float CRenderQuality::ScreenDownsample() const {
+    return downsample ? std::clamp(downsample(), 0.f, 1.f) : 1;
 }
 
 Int2 CRenderQuality::RawScreenSize() const {
-    const Vec2 size = Vec2(Screen::Current().Size()) * downsample;
+    const Vec2 size = Vec2(Screen::Current().Size()) * ScreenDownsample();
     return {static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/scene/CBaseGame.h"
 
 #include "engine/base/CDebug.h"
+#include "engine/render/CRenderQuality.h"
 #include "engine/render/CScreen.h"
 #include "engine/ui/CMenuManagerBase.h"
 #include "engine/ui/CTranslation.h"
@@ -171,6 +172,9 @@ void CBaseGame::Init() {
         miscLocalSave->Delete();
     }
     settings->Init();
+    // The 3D view is drawn at the size that the video settings give for the screen of the moment.
+    OrvelEngine::CRenderQuality::Current().SetScreenDownsample(
+        [this] { return settings->Video.ScreenDownsample(*settingsTarget); });
     miscLocalSave->Init(loadingScreen->OnLoadingStart);
     CAnalytics::FirstTechnicalFlow(Flow::SettingsInited);
 
@@ -409,8 +413,10 @@ void CBaseGame::OnDestroy() {
         CResourceLinks::Bind(nullptr, nullptr);
     if (miscLocalSave)
         miscLocalSave->Dispose();
-    if (settings)
+    if (settings) {
+        OrvelEngine::CRenderQuality::Current().SetScreenDownsample(nullptr);
         settings->Dispose();
+    }
 }
 
 DEFINE_COMPONENT(CBaseGame)

@@ -189,7 +189,7 @@ TEST_F(CPostProcessControllerQuentaTest, TheRenderTargetsFollowTheViewsSize) {
          {Case{{2400, 1080}, 1, {1600, 720}, {2400, 1080}}, Case{{1024, 768}, 1, {960, 720}, {1024, 768}},
           Case{{1280, 720}, 0.5f, {640, 360}, {640, 360}}}) {
         Screen::Current().SetSize(test.screen);
-        OrvelEngine::CRenderQuality::Current().SetScreenDownsample(test.downsample);
+        OrvelEngine::CRenderQuality::Current().SetScreenDownsample([&] { return test.downsample; });
         std::shared_ptr<RenderTexture> small = CPostProcessControllerQuenta::GetSmallRenderTarget();
         std::shared_ptr<RenderTexture> big = CPostProcessControllerQuenta::GetBigRenderTarget();
         EXPECT_EQ(small->Format(), (TargetFormat{.size = test.small, .depth = true, .samples = 4})) << test.screen.x;
@@ -197,7 +197,7 @@ TEST_F(CPostProcessControllerQuentaTest, TheRenderTargetsFollowTheViewsSize) {
         OrvelEngine::CRenderTexture::ReleaseTemporary(small);
         OrvelEngine::CRenderTexture::ReleaseTemporary(big);
     }
-    OrvelEngine::CRenderQuality::Current().SetScreenDownsample(1);
+    OrvelEngine::CRenderQuality::Current().SetScreenDownsample(nullptr);
 }
 
 /// What was drawn at the full resolution lies over the low one where it has drawn, and lets it show elsewhere.

@@ -1,5 +1,6 @@
 #include "game/ui/menus/CSettingsElements.h"
 
+#include "engine/render/CRenderQuality.h"
 #include "game/ui/menus/CNotificationSettingsElements.h"
 #include "game/ui/menus/CQualityBasedDisabler.h"
 #include "platform/base/DataFolder.h"
@@ -215,6 +216,22 @@ quit
     EXPECT_TRUE(restarted.Others.batterySaver);
     EXPECT_LE(restarted.Video.quality, EQualitySettings::Medium);
     EXPECT_EQ(restarted.Video.fps, EFpsSettings::FPS30);
+}
+
+/// The quality decides at what size the 3D view is drawn: on a screen 1080 pixels high, Medium draws it 820 high.
+TEST(SettingsInTheGame, TheQualitySetsTheSizeAtWhichTheViewIsDrawn) {
+    Tools::Driver driver({.size = {1920, 1080}});
+    ASSERT_TRUE(driver.Play(Tools::ReadJourney(R"(start
+wait 1
+tap Bottom/Settings
+see "Very high"
+tap Quality/Previous
+tap Quality/Previous
+see "Medium"
+tap Window/Close
+gone "Battery saver"
+)")));
+    EXPECT_EQ(OrvelEngine::CRenderQuality::Current().RawScreenSize(), Platform::Int2(1458, 820));
 }
 
 /// Permission withdrawn in the system's settings shows the switch off; opening and closing the menu must not turn the
