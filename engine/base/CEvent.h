@@ -74,6 +74,13 @@ public:
 
     void RemoveAllListeners() override { actions.Clear(); }
 
+    /// Whether a listener whose owner lives would be called.
+    bool HasListeners() const {
+        bool live = false;
+        actions.ForEach([&](const Listener& listener, auto) { live = live || static_cast<bool>(listener); });
+        return live;
+    }
+
     CEvent& operator+=(Listener listener) {
         AddListener(std::move(listener));
         return *this;

@@ -1,6 +1,7 @@
 /// A shader with values and keywords for it. A loaded one is shared by all its users: `Copy` it to change only yours.
 #pragma once
 
+#include "platform/base/Serial.h"
 #include "platform/render/Shader.h"
 
 #include <optional>
@@ -26,6 +27,8 @@ public:
     /// The shader's pass with this material's `blend`. What is blended does not write depth.
     ShaderPass Pass(int index = 0) const;
     bool IsTransparent() const { return Pass().blend != Blend::Opaque; }
+    /// No other material has the same, a copy included; draws are grouped in its order.
+    uint64_t Number() const { return serial.Number(); }
 
     /// Replaces the shader's.
     std::optional<Blend> blend;
@@ -34,6 +37,7 @@ public:
 
 private:
     std::shared_ptr<const Shader> shader;
+    Serial serial;
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 /// The shape of a model, with its colours in its vertices.
 #pragma once
 
+#include "platform/base/Serial.h"
 #include "platform/render/Geometry.h"
 #include "platform/scene/Asset.h"
 
@@ -43,11 +44,14 @@ public:
     const Geometry& GetGeometry() const { return geometry; }
     /// No other mesh has the same, and it changes with every `Set`.
     uint64_t Revision() const { return revision; }
+    /// No other mesh has the same, a copy included, and it stays with every `Set`; draws are grouped in its order.
+    uint64_t Number() const { return serial.Number(); }
 
 private:
     Geometry geometry;
     Bounds bounds;
     uint64_t revision = 0;
+    Serial serial;
 };
 
 }  // namespace Platform

@@ -27,6 +27,7 @@ void MeshQueue::Add(const MeshRenderer& renderer, const Material& material, cons
         .sequence = items.size(),
         .material = &material,
         .values = values,
+        .materialNumber = material.Number(),
     });
     if (renderer.IsBatched()) {
         item.mesh = renderer.batch.get();
@@ -37,6 +38,7 @@ void MeshQueue::Add(const MeshRenderer& renderer, const Material& material, cons
         item.transform = &renderer.Owner().WorldMatrix();
         item.mirrored = Mirrors(*item.transform);
     }
+    item.meshNumber = item.mesh->Number();
 }
 
 void MeshQueue::Add(IDrawable& drawable, DrawOrder order) {
@@ -57,8 +59,9 @@ void MeshQueue::Draw() {
 bool MeshQueue::GoesBefore(const Item& a, const Item& b) {
     if (a.transparent != b.transparent || a.order != b.order)
         return std::pair(a.transparent, a.order) < std::pair(b.transparent, b.order);
-    if (!a.transparent && a.CallKey() != b.CallKey())
-        return a.CallKey() < b.CallKey();
+    // Only meshes are opaque: a drawable counts as transparent.
+    if (!a.transparent && a.GroupKey() != b.GroupKey())
+        return a.GroupKey() < b.GroupKey();
     // Opaque things go from near to far, so that what they hide is not shaded.
     if (a.distance != b.distance)
         return a.transparent ? a.distance > b.distance : a.distance < b.distance;

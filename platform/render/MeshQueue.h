@@ -41,9 +41,15 @@ private:
         bool mirrored = false;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        /// Those of the material and the mesh, which order the calls the same way in every run, as addresses do not.
+        uint64_t materialNumber = 0;
+        uint64_t meshNumber = 0;
 
         /// Neighbours for which this is the same share a call.
         auto CallKey() const { return std::tuple(drawable, material, values, mesh, mirrored); }
+        /// The same for those that share a call, and the same order in every run. Items with values of their own never
+        /// share one, so only whether they have them counts.
+        auto GroupKey() const { return std::tuple(materialNumber, values != nullptr, meshNumber, mirrored); }
     };
 
     static bool GoesBefore(const Item& a, const Item& b);

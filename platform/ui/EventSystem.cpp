@@ -39,6 +39,11 @@ bool WithinMasks(const Node& node, const Node& canvas, Vec2 screenPoint, const C
 
 }  // namespace
 
+Component* PressTarget(const Node* node) {
+    Component* const down = HandlerAbove<IPointerDownHandler>(node);
+    return down ? down : HandlerAbove<IPointerClickHandler>(node);
+}
+
 void Raycaster::OnEnable() {
     std::vector<Raycaster*>& all = EventSystem::Current().raycasters;
     if (std::ranges::find(all, this) == all.end())
@@ -187,9 +192,7 @@ void EventSystem::Press(Pointer& pointer, const PointerHit* hit) {
         SetSelected(nullptr);
     Hover(pointer, node);
 
-    Component* const down = HandlerAbove<IPointerDownHandler>(node);
-    Component* const click = HandlerAbove<IPointerClickHandler>(node);
-    event.pressed = down ? down : click;
+    event.pressed = PressTarget(node);
     Send(event.pressed, &IPointerDownHandler::OnPointerDown, event);
     event.dragged = HandlerAbove<IDragHandler>(node);
     Send(event.dragged, &IDragHandler::OnInitializeDrag, event);

@@ -73,6 +73,10 @@ Component* HandlerAbove(const Node* node) {
     return nullptr;
 }
 
+/// What a press on the node goes to, or null: the nearest handler of presses at or above it, else the nearest handler
+/// of clicks. The event system presses it; asked beforehand, it tells what a tap there would reach.
+Component* PressTarget(const Node* node);
+
 class EventSystem : public Tracked {
 public:
     static EventSystem& Current();

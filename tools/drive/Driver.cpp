@@ -277,11 +277,8 @@ void Driver::StartGame(const std::string& preset) {
     quitByPlayer = false;
     Brinmoor::LaunchGame({.serverIp = "127.0.0.1", .serverPort = server->Port(), .preset = preset});
     gameStarted = true;
-    for (int frame = 0; !Brinmoor::IsGameReady(); ++frame) {
-        if (frame >= startPatienceSeconds * framesPerSecond)
-            throw std::runtime_error(fmt::format("the game has not finished loading after {} s", startPatienceSeconds));
-        RunFrame();
-    }
+    if (!RunUntil(startPatienceSeconds, &Brinmoor::IsGameReady))
+        throw std::runtime_error(fmt::format("the game has not finished loading after {} s", startPatienceSeconds));
     RunFrame();
 }
 
@@ -298,11 +295,8 @@ void Driver::SettleRequests() {
     Brinmoor::CServerHits& hits = Brinmoor::CBaseGame::Instance()->ServerHits();
     if (Brinmoor::CServerClient* client = hits.ServerClient())
         client->ExecuteMultiHit();
-    for (int frame = 0; hits.HitsInQueue() > 0 || hits.ProcessingHits() > 0; ++frame) {
-        if (frame >= patienceSeconds * framesPerSecond)
-            throw std::runtime_error(fmt::format("requests are still waiting after {} s", patienceSeconds));
-        RunFrame();
-    }
+    if (!RunUntil(patienceSeconds, [&] { return hits.HitsInQueue() == 0 && hits.ProcessingHits() == 0; }))
+        throw std::runtime_error(fmt::format("requests are still waiting after {} s", patienceSeconds));
     RunFrame();
 }
 
@@ -380,12 +374,9 @@ void Driver::See(const JourneyStep& step) {
 
 void Driver::Gone(const JourneyStep& step) {
     const Target target = step.TargetAt(0);
-    for (int frame = 0; Sight::Now().Find(target); ++frame) {
-        if (frame >= patienceSeconds * framesPerSecond)
-            throw JourneyError(step.line,
-                               fmt::format("{} is still visible after {} s", target.Describe(), patienceSeconds));
-        RunFrame();
-    }
+    if (!RunUntil(patienceSeconds, [&] { return !Sight::Now().Find(target); }))
+        throw JourneyError(step.line,
+                           fmt::format("{} is still visible after {} s", target.Describe(), patienceSeconds));
 }
 
 void Driver::Tree([[maybe_unused]] const JourneyStep& step) {
@@ -484,9 +475,7 @@ void Driver::Allow(const JourneyStep& step) {
 
 void Driver::Start(const JourneyStep& step) {
     // A game that the player has just closed may still be on its way out.
-    for (int frame = 0; gameStarted && frame < patienceSeconds * framesPerSecond; ++frame)
-        RunFrame();
-    if (gameStarted)
+    if (!RunUntil(patienceSeconds, [&] { return !gameStarted; }))
         throw JourneyError(step.line, "the game is running already; quit it first");
     StartGame(step.words.empty() ? "" : step.Text(0));
 }
@@ -544,6 +533,15 @@ void Driver::RunSeconds(double seconds) {
         RunFrame();
 }
 
+bool Driver::RunUntil(double seconds, const std::function<bool()>& done) {
+    for (int frame = 0; !done(); ++frame) {
+        if (frame >= seconds * framesPerSecond)
+            return false;
+        RunFrame();
+    }
+    return true;
+}
+
 void Driver::Settle() {
     for (int frame = 0; frame == 0 || !Input::Current().IsSettled(); ++frame) {
         if (frame >= settleFrames)
@@ -553,25 +551,31 @@ void Driver::Settle() {
 }
 
 Sighting Driver::Reach(const Target& target, Contact contact) {
-    for (int frame = 0;; ++frame) {
-        std::string problem = "it is not visible";
-        if (const std::optional<Sighting> found = Sight::Now().Find(target)) {
-            const Node* const top = contact != Contact::Sight ? NodeAt(found->Middle()) : nullptr;
-            const Node* const wanted = found->node.Get();
-            if (!top || !wanted)
-                return *found;
-            if (!top->IsAtOrBelow(*wanted) && !wanted->IsAtOrBelow(*top))
-                problem = fmt::format("a touch at its middle would go to {}", top->Path());
-            else if (const Selectable* ignoring = contact == Contact::Press ? IgnoringPresses(*top) : nullptr)
-                problem =
-                    fmt::format("a touch at its middle would go to {}, which takes no taps", ignoring->Owner().Path());
-            else
-                return *found;
+    std::optional<Sighting> found;
+    std::string problem;
+    const auto reached = [&] {
+        problem = "it is not visible";
+        found = Sight::Now().Find(target);
+        if (!found)
+            return false;
+        const Node* const top = contact != Contact::Sight ? NodeAt(found->Middle()) : nullptr;
+        const Node* const wanted = found->node.Get();
+        if (!top || !wanted)
+            return true;
+        if (!top->IsAtOrBelow(*wanted) && !wanted->IsAtOrBelow(*top)) {
+            problem = fmt::format("a touch at its middle would go to {}", top->Path());
+            return false;
         }
-        if (frame >= patienceSeconds * framesPerSecond)
-            throw JourneyError(0, fmt::format("{}: {} after {} s", target.Describe(), problem, patienceSeconds));
-        RunFrame();
-    }
+        if (const Selectable* ignoring = contact == Contact::Press ? IgnoringPresses(*top) : nullptr) {
+            problem =
+                fmt::format("a touch at its middle would go to {}, which takes no taps", ignoring->Owner().Path());
+            return false;
+        }
+        return true;
+    };
+    if (!RunUntil(patienceSeconds, reached))
+        throw JourneyError(0, fmt::format("{}: {} after {} s", target.Describe(), problem, patienceSeconds));
+    return *found;
 }
 
 void Driver::Press(Vec2 place) {

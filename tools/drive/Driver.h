@@ -10,6 +10,7 @@
 #include "tools/drive/Sight.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -93,6 +94,8 @@ private:
     // What the steps are made of.
     void RunFrame();
     void RunSeconds(double seconds);
+    /// Runs frames until `done` holds, for at most that long; returns whether it came.
+    bool RunUntil(double seconds, const std::function<bool()>& done);
     /// Runs frames until the input fed so far has taken effect.
     void Settle();
     /// What a step needs of its target before it acts.

@@ -75,11 +75,6 @@ std::optional<Rect> ScreenArea(const Node& node) {
     return Rect::FromCorners(min, max);
 }
 
-template <class T>
-bool HasHandlerAbove(const Node* node) {
-    return HandlerAbove<T>(node) != nullptr;
-}
-
 /// A graphic under a canvas that is switched off is neither drawn nor pressed.
 bool IsDrawn(const Graphic& graphic) {
     const Canvas* const canvas = graphic.GetCanvas();
@@ -102,8 +97,7 @@ bool TakesTaps(const Node& node) {
     const auto* const collider = node.Get<Collider>();
     const bool target = (graphic && IsDrawn(*graphic) && graphic->raycastTarget && group.blocksRaycasts) ||
                         (collider && collider->IsActiveAndEnabled());
-    return target && (HasHandlerAbove<IPointerClickHandler>(&node) || HasHandlerAbove<IPointerDownHandler>(&node) ||
-                      HasHandlerAbove<IDragHandler>(&node));
+    return target && (PressTarget(&node) || HandlerAbove<IDragHandler>(&node));
 }
 
 /// The words that the node shows, without the tags that style them.
@@ -204,11 +198,7 @@ Node* NodeAt(Vec2 screenPoint) {
 }
 
 const Selectable* IgnoringPresses(const Node& node) {
-    // A press goes to the nearest handler of presses, else to the nearest of clicks.
-    Component* pressed = HandlerAbove<IPointerDownHandler>(&node);
-    if (!pressed)
-        pressed = HandlerAbove<IPointerClickHandler>(&node);
-    const auto* const selectable = dynamic_cast<const Selectable*>(pressed);
+    const auto* const selectable = dynamic_cast<const Selectable*>(PressTarget(&node));
     return selectable && !selectable->IsInteractable() ? selectable : nullptr;
 }
 

@@ -7,8 +7,6 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/Time.h"
 
-#include <algorithm>
-
 namespace Brinmoor {
 
 using namespace Platform;
@@ -62,14 +60,9 @@ void CInputController::OnDestroy() {
     Stage::Current().During(Phase::Input).RemoveAllOf(*this);
     for (auto& [key, inputKey] : inputKeys)
         inputKey.OnPress.RemoveAllListeners();
-    keyListeners.clear();
 }
 
 void CInputController::AddKeyListener(EInputKey key, OrvelEngine::CEvent<EInputKeyState>::Listener action) {
-    std::erase_if(keyListeners, [](const auto& entry) { return !entry.second; });
-    const auto [first, last] = keyListeners.equal_range(key);
-    if (std::none_of(first, last, [&](const auto& entry) { return entry.second == action; }))
-        keyListeners.emplace(key, action);
     GetInputKey(key).OnPress.AddListener(std::move(action));
 }
 
@@ -80,18 +73,12 @@ void CInputController::AddKeyListener(OrvelEngine::CListening& listening, EInput
 }
 
 void CInputController::RemoveKeyListener(EInputKey key, const OrvelEngine::CEvent<EInputKeyState>::Listener& action) {
-    const auto [first, last] = keyListeners.equal_range(key);
-    for (auto entry = first; entry != last; ++entry)
-        if (entry->second == action) {
-            keyListeners.erase(entry);
-            break;
-        }
     GetInputKey(key).OnPress.RemoveListener(action);
 }
 
 bool CInputController::IsListenedTo(EInputKey key) const {
-    const auto [first, last] = keyListeners.equal_range(key);
-    return std::any_of(first, last, [](const auto& entry) { return static_cast<bool>(entry.second); });
+    const auto found = inputKeys.find(key);
+    return found != inputKeys.end() && found->second.OnPress.HasListeners();
 }
 
 void CInputController::UpdateInputKeyState(EInputKey key, EInputKeyState state) {

@@ -50,8 +50,8 @@ public:
     void AddKeyListener(OrvelEngine::CListening& listening, EInputKey key,
                         OrvelEngine::CEvent<EInputKeyState>::Listener action);
     void RemoveKeyListener(EInputKey key, const OrvelEngine::CEvent<EInputKeyState>::Listener& action);
-    /// Whether a listener added here is still there and its owner lives: a card that closes on a tap anywhere, a
-    /// list that closes on a tap beside it. Nothing on the screen shows that such a tap would be taken.
+    /// Whether anything listens to the key's changes and lives: a card that closes on a tap anywhere, a list that
+    /// closes on a tap beside it. Nothing on the screen shows that such a tap would be taken.
     bool IsListenedTo(EInputKey key) const;
 
     /// Made on first use.
@@ -70,8 +70,6 @@ private:
     void OnDestroy() override;
 
     std::map<EInputKey, CInputKey> inputKeys;
-    /// What was added through `AddKeyListener`, which the key's event does not tell.
-    std::multimap<EInputKey, OrvelEngine::CEvent<EInputKeyState>::Listener> keyListeners;
 
     COMPONENT(CInputController, Component)
 };

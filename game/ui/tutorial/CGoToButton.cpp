@@ -11,10 +11,27 @@ namespace Brinmoor {
 
 DEFINE_COMPONENT(CGoToButton)
 
+/// Where a setter makes the button lead: the caption that it shows, and the name that tells the player that the way
+/// is not built while the controller has no handler for its request.
+struct SGoToWay {
+    std::string_view captionKey;
+    std::string_view name;
+};
+
 namespace {
 
 constexpr std::string_view goToKey = "GoToButton.GoTo";
 constexpr std::string_view getMoreKey = "Generic.GetMore";
+
+// The ways, one to a setter.
+constexpr SGoToWay shopTab{goToKey, "shop go-to"};
+constexpr SGoToWay currencyExchange{getMoreKey, "currency exchange go-to"};
+constexpr SGoToWay missingMaterial{getMoreKey, "missing material go-to"};
+constexpr SGoToWay cityBuilding{goToKey, "city building go-to"};
+constexpr SGoToWay challenges{goToKey, "challenges go-to"};
+constexpr SGoToWay vehicleRepair{"VehicleMenu.Repair", "vehicle repair go-to"};
+constexpr SGoToWay contracts{goToKey, "contracts go-to"};
+constexpr SGoToWay warehouseUpgrade{goToKey, "warehouse upgrade go-to"};
 
 std::string Translate(std::string_view key) {
     const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
@@ -33,44 +50,43 @@ void CGoToButton::Init(CGoToController& controller) {
         bgMultiImage->Init();
 }
 
-void CGoToButton::Set(std::shared_ptr<const IGoToData> request, std::string_view captionKey, std::string_view what) {
+void CGoToButton::Set(std::shared_ptr<const IGoToData> request, const SGoToWay& way) {
     goToData = std::move(request);
-    goToName = what;
-    buttonText.SetValue(Translate(captionKey));
+    goToWay = &way;
+    buttonText.SetValue(Translate(way.captionKey));
 }
 
 void CGoToButton::SetGoTo(EShopMenuTab shopMenuTab) {
-    Set(std::make_shared<CGoToShop>(CGoToShop().SetGoToShopMenuTab(shopMenuTab)), goToKey, "shop go-to");
+    Set(std::make_shared<CGoToShop>(CGoToShop().SetGoToShopMenuTab(shopMenuTab)), shopTab);
 }
 
 void CGoToButton::SetGoTo(ServerData::ECurrency currency, int32_t amount) {
-    Set(std::make_shared<CGoToShop>(CGoToShop().SetGoToCurrencyExchange(currency, amount)), getMoreKey,
-        "currency exchange go-to");
+    Set(std::make_shared<CGoToShop>(CGoToShop().SetGoToCurrencyExchange(currency, amount)), currencyExchange);
 }
 
 void CGoToButton::SetGoTo(ServerData::EMaterialId material, int32_t amount) {
-    Set(std::make_shared<CGotoMissingMaterial>(material, amount), getMoreKey, "missing material go-to");
+    Set(std::make_shared<CGotoMissingMaterial>(material, amount), missingMaterial);
 }
 
 void CGoToButton::SetGoTo(ServerData::ECityBuildingId building, CGoToBuilding::EBuildingFlag specialFlag) {
     Set(std::make_shared<CGoToBuilding>(CGoToBuilding().SetGoToBuilding(building).SetGoToSpecial(specialFlag)),
-        goToKey, "city building go-to");
+        cityBuilding);
 }
 
 void CGoToButton::SetGoTo(ServerData::EChallengeId challengeId) {
-    Set(std::make_shared<CGoToChallenges>(challengeId), goToKey, "challenges go-to");
+    Set(std::make_shared<CGoToChallenges>(challengeId), challenges);
 }
 
 void CGoToButton::SetGoTo(ServerData::EVehicleId vehicleId) {
-    Set(std::make_shared<CGoToVehicle>(vehicleId), "VehicleMenu.Repair", "vehicle repair go-to");
+    Set(std::make_shared<CGoToVehicle>(vehicleId), vehicleRepair);
 }
 
 void CGoToButton::SetGoToContracts(ServerData::EContractType contractType) {
-    Set(std::make_shared<CGoToContracts>(contractType), goToKey, "contracts go-to");
+    Set(std::make_shared<CGoToContracts>(contractType), contracts);
 }
 
 void CGoToButton::SetGoToWarehouseUpgradeDescription() {
-    Set(std::make_shared<CGoToWarehouseUpgradeDescription>(), goToKey, "warehouse upgrade go-to");
+    Set(std::make_shared<CGoToWarehouseUpgradeDescription>(), warehouseUpgrade);
 }
 
 void CGoToButton::SetButtonText(bool goTo) {
@@ -88,7 +104,7 @@ void CGoToButton::GoTo() {
         return;
     // The ways into features that are still to come have no handler yet.
     if (!goToController->HasHandler(*goToData)) {
-        NotBuiltYet(goToName);
+        NotBuiltYet(goToWay->name);
         return;
     }
     goToController->ProcessAction(goToData);

@@ -17,6 +17,7 @@ class Button;
 namespace Brinmoor {
 
 class CGoToController;
+struct SGoToWay;
 
 class CGoToButton : public Platform::Component {
 public:
@@ -46,8 +47,7 @@ public:
 
 private:
     void OnDestroy() override;
-    /// `what` names the way for the player while its handler is not built.
-    void Set(std::shared_ptr<const IGoToData> request, std::string_view captionKey, std::string_view what);
+    void Set(std::shared_ptr<const IGoToData> request, const SGoToWay& way);
 
     OrvelEngine::CUiText buttonText;
     Platform::OptionalRef<OrvelEngine::CMultiImageBase> bgMultiImage;
@@ -56,7 +56,8 @@ private:
     CGoToController* goToController = nullptr;
     Platform::Ref<Platform::Button> button;
     std::shared_ptr<const IGoToData> goToData;
-    std::string_view goToName;
+    /// Set with `goToData`.
+    const SGoToWay* goToWay = nullptr;
     bool goToBlocked = false;
 };
 

@@ -94,6 +94,7 @@ TEST_F(CEventTest, DeadListenersDoNotPileUp) {
         CHearer passing;
         event->AddListener(&passing, [captured] {});
     }
+    EXPECT_FALSE(event->HasListeners());
     EXPECT_EQ(captured.use_count(), 2);
     Raise();
     EXPECT_EQ(captured.use_count(), 1);

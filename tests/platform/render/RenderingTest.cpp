@@ -13,10 +13,14 @@ namespace {
 using Testing::IsColor;
 
 /// A square of side 2 that faces a camera which looks along z.
-std::shared_ptr<Mesh> Card(Color color) {
+MeshData CardShape(Color color) {
     MeshData data;
     data.AddQuad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, color);
-    return std::make_shared<Mesh>(data);
+    return data;
+}
+
+std::shared_ptr<Mesh> Card(Color color) {
+    return std::make_shared<Mesh>(CardShape(color));
 }
 
 class RenderingTest : public Testing::RenderTest {
@@ -115,6 +119,27 @@ TEST_F(RenderingTest, AStaticBatchIsOneCallWhoseMembersStillLiveTheirOwnLives) {
     reshaped.mesh = redCard;
     EXPECT_THAT((std::array{SeenAt({-4, 0, 10}), SeenAt({0, 0, 10}), SeenAt({0, 4, 10}), SeenAt({4, 0, 10})}),
                 testing::ElementsAre(IsColor(red), IsColor(Color::black), IsColor(green), IsColor(red)));
+}
+
+TEST_F(RenderingTest, AtTheSameDepthWhatWasMadeLaterIsDrawnLaterWhereverItLies) {
+    // Materials, and then meshes, whose addresses run against the order in which they were made, and which are placed
+    // against it too. Of what is drawn at the same depth the last one shows.
+    const auto materials = std::make_shared<std::array<std::optional<Material>, 2>>();
+    Material& earlier = (*materials)[1].emplace(*solid);
+    Material& later = (*materials)[0].emplace(*solid);
+    earlier.SetColor("_Color", red);
+    later.SetColor("_Color", green);
+    const std::shared_ptr<Mesh> white = Card(Color::white);
+    Place(white, {-2, 0, 10}).material = std::shared_ptr<Material>(materials, &later);
+    Place(white, {-2, 0, 10}).material = std::shared_ptr<Material>(materials, &earlier);
+
+    const auto meshes = std::make_shared<std::array<std::optional<Mesh>, 2>>();
+    Mesh& earlierMesh = (*meshes)[1].emplace(CardShape(red));
+    Mesh& laterMesh = (*meshes)[0].emplace(CardShape(green));
+    Place(std::shared_ptr<Mesh>(meshes, &laterMesh), {2, 0, 10});
+    Place(std::shared_ptr<Mesh>(meshes, &earlierMesh), {2, 0, 10});
+    EXPECT_THAT((std::array{SeenAt({-2, 0, 10}), SeenAt({2, 0, 10})}),
+                testing::ElementsAre(IsColor(green), IsColor(green)));
 }
 
 TEST_F(RenderingTest, CamerasDrawInTheirOrderAndWithinTheirViewports) {
