@@ -599,15 +599,13 @@ void CDispatchersMenu::SetData() {
         }
     const float height = pool->Template ? RectTransform::Of(pool->Template->Owner()).GetRect().size.y : 130;
     const bool animate = MenuState() == EMenuState::Opened;
-    // The content is sized first; the rows stand from its top edge down, placed from its centre.
-    float top = 0;
     if (ScrollView* scroll = pool->Owner().Get<ScrollView>()) {
         RectTransform& content = RectTransform::Of(scroll->content->Owner());
         content.SetSizeDelta(Vec2(content.SizeDelta().x, float(active.size()) * RowPitch - 10));
-        top = content.SizeDelta().y * 0.5f;
     }
+    // The rows stand from the content's top edge down, each placed by its centre.
     for (size_t index = 0; index < active.size(); ++index) {
-        const Vec3 target(0, top - height / 2 - float(index) * (height + 10), 0);
+        const Vec3 target(0, -height / 2 - float(index) * (height + 10), 0);
         auto row = std::ranges::find(data, active[index], &CDispatcherItemData::Dispatcher);
         if (row != data.end()) {
             row->UpdateData(*active[index], target);

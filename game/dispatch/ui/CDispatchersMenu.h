@@ -7,6 +7,7 @@
 #include "engine/base/CListening.h"
 #include "engine/core/IMenuPart.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/dispatch/model/data/CPlayerDataDispatchers.h"
 #include "game/ui/tutorial/CGoToHandlerBase.h"
 #include "game/ui/widgets/CUiSimplePool.h"
@@ -210,7 +211,7 @@ private:
     OrvelEngine::CListening listening;
 };
 
-class CDispatchersMenu final : public CMenuQuentaBase {
+class CDispatchersMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     static constexpr int maxVisibleDispatchers = 4;
     static constexpr float RowPitch = 140;

@@ -6,6 +6,7 @@
 
 #include "engine/base/CListening.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/tutorial/CGoToHandlerBase.h"
 #include "platform/base/Math.h"
@@ -32,7 +33,7 @@ class CPlayerDataFactoriesManager;
 class CPlayerDataLeagueManager;
 class CPlayerDataProgressManager;
 
-class CNeedMoreResourcesMenu final : public CMenuQuentaBase {
+class CNeedMoreResourcesMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// Where the go-to button leads.
     struct CTargetBuilding {

@@ -8,6 +8,7 @@
 #include "engine/base/CListening.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/shop/ui/ShopTabs.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 #include "platform/motion/Tween.h"
@@ -95,7 +96,7 @@ private:
     Platform::Sequence unlockTween;
 };
 
-class CShopMenu final : public CTabMenuBase {
+class CShopMenu final : public CTabMenuBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CPlayerDataProgressManager& progressManager, CGameModeManager& gameModeManager,
                    CGoToController& goToController, CMenuManagerGlobal& menuManagerGlobal,

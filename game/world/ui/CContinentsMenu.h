@@ -5,6 +5,7 @@
 
 #include "engine/ui/CUiWrappers.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/ui/widgets/CUiPooledLayout.h"
 #include "serverdata/config/ids/Materials.h"
 #include "serverdata/config/ids/Regions.h"
@@ -111,7 +112,7 @@ private:
     CPulseController* pulseController = nullptr;
 };
 
-class CContinentsMenu final : public CMenuQuentaBase {
+class CContinentsMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// One continent of the list.
     struct CContinentData final : CUiPoolData {

@@ -1,5 +1,6 @@
 /// The opens that take the place of the menu that is open, in the real game, against the ones that open over it.
 #include "engine/ui/CMenuManagerBase.h"
+#include "game/core/model/CGoToData.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CGameLaunch.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/Stage.h"
 #include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Currencies.h"
+#include "serverdata/config/ids/Materials.h"
 #include "tests/game/core/scene/GameRun.h"
 
 #include <fmt/format.h>
@@ -74,8 +76,9 @@ TEST_F(MenuOpensInTheGame, AMenuThatClosesTheCurrentOneTakesItsPlace) {
     EXPECT_FALSE(basic.IsMenuActive(int(EBasicMenuId::BasicDialog)));
 }
 
-/// The contracts and the story's progress dim the game behind them, as the other menus of the HUD do.
-TEST_F(MenuOpensInTheGame, TheContractsAndTheStoryProgressionBringTheVeil) {
+/// The menus of the HUD dim the game behind them, and the veil takes the touches that would otherwise reach the HUD's
+/// buttons beside a window: through the shop, a tap on the contracts button opened the contracts beneath it.
+TEST_F(MenuOpensInTheGame, TheHudsMenusBringTheVeil) {
     CMenuManagerGlobal& global = *GlobalMenus();
     const std::vector<CMenuUnderlay*> veils =
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuUnderlay>();
@@ -83,6 +86,10 @@ TEST_F(MenuOpensInTheGame, TheContractsAndTheStoryProgressionBringTheVeil) {
     const std::pair<EGlobalMenuId, std::function<void()>> opens[] = {
         {EGlobalMenuId::Contracts, [&] { global.OpenContractsMenu(ServerData::EContractType::None, false); }},
         {EGlobalMenuId::StoryProgression, [&] { global.OpenStoryProgression(false); }},
+        {EGlobalMenuId::Shop, [&] { global.OpenShop(EShopMenuTab::Dispatchers); }},
+        {EGlobalMenuId::Dispatchers, [&] { global.OpenDispatchersMenu(); }},
+        {EGlobalMenuId::Continents, [&] { global.OpenContinentsMenu(); }},
+        {EGlobalMenuId::NeedMoreResources, [&] { global.OpenNeedMoreResources(ServerData::EMaterialId::Steel, 12); }},
     };
     for (const auto& [id, open] : opens) {
         SCOPED_TRACE(fmt::format("{}", id));
