@@ -96,6 +96,8 @@ CPostProcessBlur& CPostProcessFreezedRenderer::Blur() {
     if (!defaultBlur) {
         defaultBlur = std::make_shared<CPostProcessBlur>();
         defaultBlur->Init(nullptr);
+        // It runs only as a freeze begins, so its levels and its result need not wait in the pool for the next one.
+        defaultBlur->keepsTextures = false;
     }
     return *defaultBlur;
 }
@@ -138,8 +140,9 @@ void CPostProcessFreezedRenderer::TakeStill() {
     postProcessController->CustomRender(allLayers, freezedRenderSource);
     std::shared_ptr<RenderTexture> unused;
     Blur().Apply(freezedRenderSource, unused);
-    // The blur keeps its result, which is all that is shown from now on.
-    CRenderTexture::ReleaseTemporary(freezedRenderSource);
+    // The blur keeps its result, which is all that is shown from now on. The still is made again at the next freeze,
+    // which is seldom, so its memory does not wait in the pool for it.
+    CRenderTexture::FreeTemporary(freezedRenderSource);
 }
 
 Int2 CPostProcessFreezedRenderer::StillSize() const {

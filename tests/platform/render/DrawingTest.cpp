@@ -253,6 +253,12 @@ TEST_F(DrawingTest, TemporariesAreReusedOnceGivenBackAndFreedWhenIdle) {
     for (int frame = 0; frame < 200; ++frame)
         rendering.DrawFrame();
     EXPECT_EQ(stage.Get<RenderTexturePool>().Count(), 1);
+
+    std::shared_ptr<RenderTexture> seldom = RenderTexture::GetTemporary(format);
+    const std::weak_ptr<RenderTexture> watched = seldom;
+    RenderTexture::FreeTemporary(seldom);
+    EXPECT_TRUE(watched.expired()) << "not kept for a later request";
+    EXPECT_EQ(stage.Get<RenderTexturePool>().Count(), 1);
 }
 
 }  // namespace
