@@ -6,6 +6,7 @@
 #include "engine/render/CRenderQuality.h"
 #include "engine/render/CRenderTexture.h"
 #include "game/core/camera/ICameraPeers.h"
+#include "platform/base/Heap.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
@@ -210,6 +211,9 @@ void CPostProcessFreezedRenderer::OnBlendedOut() {
     if (defaultBlur)
         defaultBlur->OnAfterRenderCompleted();
     freezedRendererBlendOut = {};
+    // A full-screen menu has closed: what it and the freeze freed would otherwise stay resident, scattered through the
+    // heap, until something else happened to reuse it.
+    ReturnFreedMemory();
 }
 
 Routine CPostProcessFreezedRenderer::Blend(float target) {
