@@ -45,7 +45,7 @@ void CPostProcessBlur::Apply(const InputTexture& inputTexture, InputTexture& new
         std::shared_ptr<RenderTexture> level = std::exchange(cachedTextures[k], nullptr);
         Blit(*current, level.get(), *material, 1, true);
         cachedTextures[k + 1] = nullptr;
-        CRenderTexture::ReleaseTemporary(current);
+        GiveBack(current);
         current = std::move(level);
     }
     blurredTexture = std::move(current);
@@ -60,10 +60,17 @@ void CPostProcessBlur::Blit(const Texture& source, RenderTexture* destination, c
 void CPostProcessBlur::TryReleaseBlurTex() {
     for (std::shared_ptr<RenderTexture>& level : cachedTextures) {
         if (level && level != blurredTexture)
-            CRenderTexture::ReleaseTemporary(level);
+            GiveBack(level);
         level = nullptr;
     }
-    CRenderTexture::ReleaseTemporary(blurredTexture);
+    GiveBack(blurredTexture);
+}
+
+void CPostProcessBlur::GiveBack(std::shared_ptr<RenderTexture>& texture) const {
+    if (keepsTextures)
+        CRenderTexture::ReleaseTemporary(texture);
+    else
+        CRenderTexture::FreeTemporary(texture);
 }
 
 }  // namespace OrvelEngine

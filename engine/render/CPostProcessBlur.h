@@ -38,12 +38,16 @@ public:
     float pixelOffset = 1;
     /// Blurs alpha as well, rather than making the result opaque.
     bool bloomAlphaChannel = false;
+    /// Whether its levels and its result wait in the pool for the next `Apply`, as suits a blur of every frame; one
+    /// that runs seldom lets them go at once.
+    bool keepsTextures = true;
 
 protected:
     virtual void Blit(const Texture& source, RenderTexture* destination, const Material& blitMaterial, int pass,
                       bool clearTarget);
     /// Gives back every level and the result, each once.
     void TryReleaseBlurTex();
+    void GiveBack(std::shared_ptr<RenderTexture>& texture) const;
 
     std::shared_ptr<Material> material;
     std::array<std::shared_ptr<RenderTexture>, maxLevels> cachedTextures;

@@ -11,4 +11,8 @@ void CRenderTexture::ReleaseTemporary(std::shared_ptr<RenderTexture>& texture) {
     RenderTexture::ReleaseTemporary(texture);
 }
 
+void CRenderTexture::FreeTemporary(std::shared_ptr<RenderTexture>& texture) {
+    RenderTexture::FreeTemporary(texture);
+}
+
 }  // namespace OrvelEngine

@@ -15,6 +15,8 @@ public:
                                                        std::string_view name = {});
     /// Gives it back and empties the pointer; null is ignored.
     static void ReleaseTemporary(std::shared_ptr<RenderTexture>& texture);
+    /// The same, for one that is seldom needed: the pool frees it at once rather than keeping it.
+    static void FreeTemporary(std::shared_ptr<RenderTexture>& texture);
 };
 
 }  // namespace OrvelEngine

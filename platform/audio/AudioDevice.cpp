@@ -41,7 +41,7 @@ struct AudioDevice::Handles {
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
     const ALCint attributes[] = {ALC_FREQUENCY, Sound::sampleRate, 0};
-    return Open(std::make_unique<Handles>(alcOpenDevice(nullptr)), attributes);
+    return Open(std::make_unique<Handles>(alcOpenDevice(nullptr)), attributes, true);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenMemory(int channels) {
@@ -55,18 +55,18 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenMemory(int channels) {
         ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
         0};
     // clang-format on
-    return Open(std::make_unique<Handles>(alcLoopbackOpenDeviceSOFT(nullptr)), attributes);
+    return Open(std::make_unique<Handles>(alcLoopbackOpenDeviceSOFT(nullptr)), attributes, false);
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::Open(std::unique_ptr<Handles> opened, const int* attributes) {
+std::unique_ptr<AudioDevice> AudioDevice::Open(std::unique_ptr<Handles> opened, const int* attributes, bool output) {
     if (opened->device)
         opened->context = alcCreateContext(opened->device, attributes);
     if (!opened->context || !alcMakeContextCurrent(opened->context))
         return nullptr;
-    return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(opened)));
+    return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(opened), output));
 }
 
-AudioDevice::AudioDevice(std::unique_ptr<Handles> opened) : handles(std::move(opened)) {
+AudioDevice::AudioDevice(std::unique_ptr<Handles> opened, bool output) : handles(std::move(opened)), output(output) {
     alDistanceModel(AL_NONE);
     while (voices.size() < voiceCount) {
         ALuint source = 0;
@@ -142,6 +142,8 @@ uint32_t AudioDevice::BufferOf(const std::shared_ptr<const Sound>& sound) {
     if (buffer != buffers.end())
         return buffer->id;
 
+    // Throws for a sound whose samples an earlier output took.
+    const std::span<const int16_t> samples = sound->Samples();
     // A voice keeps its sound alive, so none can be playing the buffer of one that is gone.
     buffer = std::ranges::find_if(buffers, [](const Buffer& other) { return other.sound.expired(); });
     if (buffer == buffers.end()) {
@@ -149,9 +151,11 @@ uint32_t AudioDevice::BufferOf(const std::shared_ptr<const Sound>& sound) {
         alGenBuffers(1, &buffer->id);
     }
     buffer->sound = sound;
-    const std::span<const int16_t> samples = sound->Samples();
     alBufferData(buffer->id, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
                  Sound::sampleRate);
+    // The buffer is kept while the sound lives, so an output never needs the samples again.
+    if (output)
+        sound->ReleaseSamples();
     return buffer->id;
 }
 

@@ -55,11 +55,13 @@ private:
         uint32_t id = 0;
     };
 
-    explicit AudioDevice(std::unique_ptr<Handles> opened);
-    static std::unique_ptr<AudioDevice> Open(std::unique_ptr<Handles> opened, const int* attributes);
+    AudioDevice(std::unique_ptr<Handles> opened, bool output);
+    static std::unique_ptr<AudioDevice> Open(std::unique_ptr<Handles> opened, const int* attributes, bool output);
     uint32_t BufferOf(const std::shared_ptr<const Sound>& sound);
 
     std::unique_ptr<Handles> handles;
+    /// Whether it plays through a real device, rather than mixing into memory.
+    bool output;
     std::vector<Voice> voices;
     std::vector<Buffer> buffers;
 };

@@ -19,14 +19,28 @@ public:
     static Value Store(std::span<const float> samples);
     static std::shared_ptr<Sound> Load(std::string_view name, const Value& stored, AssetSource& assets);
 
-    explicit Sound(std::vector<int16_t> samples) : samples(std::move(samples)) {}
+    explicit Sound(std::vector<int16_t> samples) : samples(std::move(samples)), count(this->samples.size()) {}
 
     /// In seconds, at pitch 1.
-    float Length() const { return static_cast<float>(samples.size()) / sampleRate; }
-    std::span<const int16_t> Samples() const { return samples; }
+    float Length() const { return static_cast<float>(count) / sampleRate; }
+    /// Throws `std::logic_error` once a sound output alone holds them (`KeepsSamples`).
+    std::span<const int16_t> Samples() const;
+    /// A sound of content lets its samples go once a sound output holds them, for nothing else reads them, and they
+    /// would otherwise be kept twice; one made at run time keeps them. A mix into memory leaves them, for the next
+    /// mix needs them again.
+    bool KeepsSamples() const { return keepsSamples; }
 
 private:
-    std::vector<int16_t> samples;
+    friend class AudioDevice;
+
+    /// Called once an output has them.
+    void ReleaseSamples() const;
+
+    // Mutable because the output, which may let them go, plays a sound that is const.
+    mutable std::vector<int16_t> samples;
+    size_t count;
+    bool keepsSamples = true;
+    mutable bool samplesReleased = false;
 };
 
 }  // namespace Platform

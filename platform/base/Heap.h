@@ -8,4 +8,9 @@ namespace Platform {
 /// learns to keep ever larger blocks. Call it once, at the start of a program, before any thread starts.
 void ReturnLargeBlocksAtOnce();
 
+/// Gives back to the system the pages of freed memory that the heap keeps among the smaller blocks in use, which it
+/// would otherwise hold resident for later. It walks the whole heap, so it is for moments that seldom come and follow
+/// much freeing, such as the closing of a full-screen menu.
+void ReturnFreedMemory();
+
 }  // namespace Platform

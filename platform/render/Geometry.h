@@ -53,20 +53,32 @@ public:
         Set(std::as_bytes(std::span(vertices)), sizeof(V), V::Layout(), triangles);
     }
 
-    /// `V` is the type that was set.
+    /// `V` is the type that was set. Throws `std::logic_error` once the GPU alone holds them (`KeepsVertices`).
     template <class V>
     std::span<const V> Vertices() const {
+        if (verticesReleased)
+            ThrowReleased();
         return {reinterpret_cast<const V*>(bytes.data()), bytes.size() / sizeof(V)};
     }
     std::span<const uint32_t> Indices() const { return indices; }
+
+    /// For a geometry that nothing reads again, such as a static batch: from its next upload on, until a `Set`, the
+    /// GPU alone holds the vertices, which would otherwise be kept twice. The indices stay, for parts of it are drawn
+    /// by them.
+    void LetVerticesGoOnceUploaded() { keepsVertices = false; }
+    bool KeepsVertices() const { return keepsVertices; }
 
 private:
     friend class GlDevice;
 
     void Set(std::span<const std::byte> vertices, size_t vertexSize, std::span<const VertexField> fields,
              std::span<const uint32_t> triangles);
+    [[noreturn]] static void ThrowReleased();
+    /// Called once the GPU has them.
+    void ReleaseVertices() const;
 
-    std::vector<std::byte> bytes;
+    // Mutable because the upload, which may let the bytes go, works on a geometry that is drawn and so const.
+    mutable std::vector<std::byte> bytes;
     std::vector<uint32_t> indices;
     std::span<const VertexField> layout;
     size_t stride = 0;
@@ -74,6 +86,8 @@ private:
     mutable GlObject vertexBuffer{GlObject::Kind::Buffer};
     mutable GlObject indexBuffer{GlObject::Kind::Buffer};
     mutable bool uploaded = false;
+    bool keepsVertices = true;
+    mutable bool verticesReleased = false;
 };
 
 }  // namespace Platform

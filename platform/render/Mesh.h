@@ -37,11 +37,14 @@ public:
     /// Reuses its memory, so it may be called every frame.
     void Set(const MeshData& data);
 
+    /// Throws `std::logic_error` once the GPU alone holds them.
     std::span<const Vertex> Vertices() const { return geometry.Vertices<Vertex>(); }
     std::span<const uint32_t> Indices() const { return geometry.Indices(); }
     int TriangleCount() const { return static_cast<int>(Indices().size() / 3); }
     const Bounds& GetBounds() const { return bounds; }
     const Geometry& GetGeometry() const { return geometry; }
+    /// As `Geometry::LetVerticesGoOnceUploaded`; the bounds and the triangles stay.
+    void LetVerticesGoOnceUploaded() { geometry.LetVerticesGoOnceUploaded(); }
     /// No other mesh has the same, and it changes with every `Set`.
     uint64_t Revision() const { return revision; }
     /// No other mesh has the same, a copy included, and it stays with every `Set`; draws are grouped in its order.

@@ -39,7 +39,9 @@ void MeshRenderer::OnDisable() {
 }
 
 void CombineStatic(std::span<Node* const> roots) {
+    // Its members are drawn by its indices alone, and a later batch reads their own meshes, never this one.
     const auto batch = std::make_shared<Mesh>();
+    batch->LetVerticesGoOnceUploaded();
     MeshData data;
     const auto append = [&](const Mesh* mesh, const Node& node) {
         if (!mesh)

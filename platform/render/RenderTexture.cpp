@@ -21,11 +21,23 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(TargetFormat format) 
     return Stage::Current().Get<RenderTexturePool>().Take(format);
 }
 
-void RenderTexture::ReleaseTemporary(std::shared_ptr<RenderTexture>& texture) {
+namespace {
+
+void GiveBack(std::shared_ptr<RenderTexture>& texture, bool keep) {
     RenderTexturePool* const pool = Stage::Exists() ? Stage::Current().Find<RenderTexturePool>() : nullptr;
     if (texture && pool)
-        pool->Return(*texture);
+        pool->Return(*texture, keep);
     texture = nullptr;
+}
+
+}  // namespace
+
+void RenderTexture::ReleaseTemporary(std::shared_ptr<RenderTexture>& texture) {
+    GiveBack(texture, true);
+}
+
+void RenderTexture::FreeTemporary(std::shared_ptr<RenderTexture>& texture) {
+    GiveBack(texture, false);
 }
 
 RenderTexture::RenderTexture(TargetFormat format) : Texture(Tidied(format).size), format(Tidied(format)) {}
@@ -45,10 +57,12 @@ std::shared_ptr<RenderTexture> RenderTexturePool::Take(TargetFormat format) {
     return entry->texture;
 }
 
-void RenderTexturePool::Return(const RenderTexture& texture) {
+void RenderTexturePool::Return(const RenderTexture& texture, bool keep) {
     for (Entry& entry : entries)
         if (entry.texture.get() == &texture)
             entry.taken = false;
+    if (!keep)
+        std::erase_if(entries, [&](const Entry& entry) { return entry.texture.get() == &texture; });
 }
 
 void RenderTexturePool::Age() {

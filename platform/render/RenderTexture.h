@@ -27,6 +27,9 @@ public:
     /// Gives it back, even if a material still refers to it, and empties the pointer. Null is ignored. One that is
     /// simply dropped by all its holders also returns to the pool.
     static void ReleaseTemporary(std::shared_ptr<RenderTexture>& texture);
+    /// As `ReleaseTemporary`, but the pool lets it go at once, where it would keep it for 120 drawn frames in case it
+    /// is asked for again: for a target that is seldom needed, such as the still of a frozen view.
+    static void FreeTemporary(std::shared_ptr<RenderTexture>& texture);
 
     /// Each side is at least one pixel.
     explicit RenderTexture(TargetFormat format);
@@ -51,7 +54,8 @@ private:
 class RenderTexturePool {
 public:
     std::shared_ptr<RenderTexture> Take(TargetFormat format);
-    void Return(const RenderTexture& texture);
+    /// One that is not kept is freed once its other holders let it go.
+    void Return(const RenderTexture& texture, bool keep = true);
     /// Called after each drawn frame.
     void Age();
 

@@ -37,20 +37,20 @@ Texture::Texture(Pixels pixels, Sampling sampling) : sampling(sampling), pixels(
 
 const Pixels& Texture::GetPixels() const {
     if (pixelsReleased)
-        throw std::logic_error("the pixels of a texture of content are on the GPU alone, and cannot be read");
+        throw std::logic_error("the pixels of this texture are on the GPU alone, and cannot be read");
     return pixels;
 }
 
 Pixels& Texture::Edit() {
     if (pixelsReleased)
-        throw std::logic_error("the pixels of a texture of content are on the GPU alone, and cannot be edited");
+        throw std::logic_error("the pixels of this texture are on the GPU alone, and cannot be edited");
     uploadedWith.reset();
     return pixels;
 }
 
 void Texture::Paste(const Pixels& picture, Int2 place) {
     if (pixelsReleased)
-        throw std::logic_error("the pixels of a texture of content are on the GPU alone, and cannot be edited");
+        throw std::logic_error("the pixels of this texture are on the GPU alone, and cannot be edited");
     pixels.Paste(picture, place);
     if (picture.size.y <= 0)
         return;

@@ -39,8 +39,11 @@ public:
     /// sends only the rows that changed. Throws as `Edit` does, and as `Pixels::Paste` does.
     void Paste(const Pixels& picture, Int2 place);
     /// A texture of content lets its pixels go once they are on the GPU, for nothing reads or edits them again, and
-    /// they would otherwise be kept twice; one that is made at run time keeps them.
+    /// they would otherwise be kept twice; one that is made at run time keeps them, unless it is told otherwise.
     bool KeepsPixels() const { return keepsPixels; }
+    /// For a texture made at run time that nothing reads or edits once it is drawn: it lets its pixels go at its next
+    /// upload, as one of content does.
+    void LetPixelsGoOnceUploaded() { keepsPixels = false; }
 
     Sampling sampling;
 

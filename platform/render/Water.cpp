@@ -100,7 +100,10 @@ void Water::Rebuild() {
     auto& renderer = Owner().GetOrAdd<MeshRenderer>();
     renderer.mesh = std::make_shared<Mesh>(sheet);
     renderer.shadows = Shadows::Off;
-    renderer.values.SetTexture("_Shore", std::make_shared<Texture>(DistanceMap(shore, area, width)));
+    // A rebuild makes a new map, so this one is never edited.
+    const auto shoreMap = std::make_shared<Texture>(DistanceMap(shore, area, width));
+    shoreMap->LetPixelsGoOnceUploaded();
+    renderer.values.SetTexture("_Shore", shoreMap);
     if (!renderer.material)
         renderer.material = Material::Require("water");
 }

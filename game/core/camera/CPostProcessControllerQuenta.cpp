@@ -6,6 +6,7 @@
 #include "engine/render/CRenderQuality.h"
 #include "engine/render/CRenderTexture.h"
 #include "game/core/camera/ICameraPeers.h"
+#include "platform/base/Heap.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
@@ -96,6 +97,8 @@ CPostProcessBlur& CPostProcessFreezedRenderer::Blur() {
     if (!defaultBlur) {
         defaultBlur = std::make_shared<CPostProcessBlur>();
         defaultBlur->Init(nullptr);
+        // It runs only as a freeze begins, so its levels and its result need not wait in the pool for the next one.
+        defaultBlur->keepsTextures = false;
     }
     return *defaultBlur;
 }
@@ -138,8 +141,9 @@ void CPostProcessFreezedRenderer::TakeStill() {
     postProcessController->CustomRender(allLayers, freezedRenderSource);
     std::shared_ptr<RenderTexture> unused;
     Blur().Apply(freezedRenderSource, unused);
-    // The blur keeps its result, which is all that is shown from now on.
-    CRenderTexture::ReleaseTemporary(freezedRenderSource);
+    // The blur keeps its result, which is all that is shown from now on. The still is made again at the next freeze,
+    // which is seldom, so its memory does not wait in the pool for it.
+    CRenderTexture::FreeTemporary(freezedRenderSource);
 }
 
 Int2 CPostProcessFreezedRenderer::StillSize() const {
@@ -207,6 +211,9 @@ void CPostProcessFreezedRenderer::OnBlendedOut() {
     if (defaultBlur)
         defaultBlur->OnAfterRenderCompleted();
     freezedRendererBlendOut = {};
+    // A full-screen menu has closed: what it and the freeze freed would otherwise stay resident, scattered through the
+    // heap, until something else happened to reuse it.
+    ReturnFreedMemory();
 }
 
 Routine CPostProcessFreezedRenderer::Blend(float target) {

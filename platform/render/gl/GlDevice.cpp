@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <stdexcept>
+
 namespace Platform {
 namespace {
 
@@ -163,15 +165,18 @@ void GlDevice::Bind(const Geometry& geometry) {
     glBindVertexArray(geometry.vertexArray.Id());
     if (existed && geometry.uploaded)
         return glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer.Id());
+    if (geometry.verticesReleased)
+        throw std::logic_error("a geometry lost its GL context, and its vertices are gone");
 
     const GLenum usage = existed ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-    Fill(GL_ARRAY_BUFFER, geometry.vertexBuffer, std::span(geometry.bytes), usage);
+    Fill(GL_ARRAY_BUFFER, geometry.vertexBuffer, std::span<const std::byte>(geometry.bytes), usage);
     Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer, std::span(geometry.indices), usage);
     for (GLuint location = 0; location < GlProgram::modelLocation; ++location)
         glDisableVertexAttribArray(location);
     for (const VertexField& field : geometry.layout)
         Describe(field, geometry.stride);
     geometry.uploaded = true;
+    geometry.ReleaseVertices();
 }
 
 void GlDevice::Count(size_t indices) {

@@ -58,7 +58,7 @@ void GlTextures::Bind(const Texture& texture) {
     }
     const bool uploaded = texture.object.Exists() && texture.uploadedWith;
     if (!uploaded && texture.pixelsReleased)
-        throw std::logic_error("a texture of content lost its GL context, and its pixels are gone");
+        throw std::logic_error("a texture lost its GL context, and its pixels are gone");
     glBindTexture(GL_TEXTURE_2D, texture.object.Id());
     if (!uploaded)
         Upload(texture);

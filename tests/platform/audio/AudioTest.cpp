@@ -7,6 +7,7 @@
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
+#include <cstdlib>
 #include <numbers>
 
 namespace Platform {
@@ -69,6 +70,41 @@ TEST_F(AudioTest, PlaysTheSameOnTheDefaultDeviceWhetherThereIsOneOrNot) {
     EXPECT_NEAR(tone.Position(), 0.25f, 0.02f);
     RunFrames(20);
     EXPECT_FALSE(tone.IsPlaying());
+}
+
+/// An output holds the samples of a sound of content, which need not be kept twice; a mix into memory leaves them, and
+/// a sound made at run time keeps its own.
+TEST_F(AudioTest, ASoundOfContentLetsItsSamplesGoOnceAnOutputHoldsThem) {
+    // A device that hears nothing, unless another is chosen; it is read when OpenAL is first used.
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    std::vector<float> tone(Sound::sampleRate);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.5f * static_cast<float>(std::sin(i * 2 * std::numbers::pi / 100));
+    Testing::InlineAssets assets;
+    const auto load = [&] { return Sound::Load("", Sound::Store(tone), assets); };
+    const std::shared_ptr<Sound> played = load(), mixed = load();
+    if (!audio.OpenDevice())
+        GTEST_SKIP() << "There is no sound output";
+
+    AudioSource& source = MakeSource(1);
+    AudioSource& content = Make<AudioSource>();
+    content.sound = played;
+    source.Play();
+    content.Play();
+    EXPECT_EQ(played->Samples().size(), tone.size()) << "not played yet";
+    RunFrames(3);
+    EXPECT_THROW(played->Samples(), std::logic_error);
+    EXPECT_FALSE(source.sound->Samples().empty());
+    EXPECT_FLOAT_EQ(played->Length(), 1);
+    RunFrames(30);
+    EXPECT_NEAR(content.Position(), 0.55f, 0.02f);
+
+    source.Stop();
+    audio.StartRecording();
+    content.sound = mixed;
+    content.Play();
+    EXPECT_NEAR(Peak(), 0.5f, 0.01f);
+    EXPECT_EQ(mixed->Samples().size(), tone.size());
 }
 
 TEST_F(AudioTest, APauseIsSilentAndLosesNothing) {

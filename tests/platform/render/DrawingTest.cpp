@@ -159,7 +159,7 @@ TEST_F(DrawingTest, APasteReachesTheSmallerLevels) {
 }
 
 /// Content's pixels are kept by the GPU alone once drawn, and its sampling still changes; a texture made at run time
-/// keeps its pixels for its edits.
+/// keeps its pixels for its edits, unless it is told that nothing edits it.
 TEST_F(DrawingTest, ATextureOfContentLetsItsPixelsGoOnceDrawn) {
     Pixels pixels({1, 2}, PixelFormat::Alpha);
     pixels.Set({0, 1}, Color::white);
@@ -180,11 +180,16 @@ TEST_F(DrawingTest, ATextureOfContentLetsItsPixelsGoOnceDrawn) {
     EXPECT_THAT(shot.At({5, 60}), IsColor(green));
     EXPECT_THAT(shot.At({5, 5}), IsColor(Color::black));
 
-    Texture made(pixels);
+    Texture made(pixels), madeOnce(pixels);
     EXPECT_TRUE(made.KeepsPixels());
+    madeOnce.LetPixelsGoOnceUploaded();
     const Painter over(1, [&] { Fill(screen, green, [&](DrawCall& call) { call.texture = &made; }); });
-    Shot();
+    const Painter overThat(2, [&] { Fill(screen, blue, [&](DrawCall& call) { call.texture = &madeOnce; }); });
+    EXPECT_EQ(madeOnce.GetPixels().bytes.size(), 2u);
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_THAT(Shot().At({5, 60}), IsColor(blue)) << frame;
     EXPECT_EQ(made.GetPixels().bytes.size(), 2u);
+    EXPECT_THROW(madeOnce.GetPixels(), std::logic_error);
 }
 
 TEST_F(DrawingTest, AValueComesFromTheMaterialThenTheGlobalsThenTheShader) {
@@ -247,6 +252,12 @@ TEST_F(DrawingTest, TemporariesAreReusedOnceGivenBackAndFreedWhenIdle) {
     second = nullptr;
     for (int frame = 0; frame < 200; ++frame)
         rendering.DrawFrame();
+    EXPECT_EQ(stage.Get<RenderTexturePool>().Count(), 1);
+
+    std::shared_ptr<RenderTexture> seldom = RenderTexture::GetTemporary(format);
+    const std::weak_ptr<RenderTexture> watched = seldom;
+    RenderTexture::FreeTemporary(seldom);
+    EXPECT_TRUE(watched.expired()) << "not kept for a later request";
     EXPECT_EQ(stage.Get<RenderTexturePool>().Count(), 1);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTexture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/render/RenderTest.h"
 
 namespace Platform {
@@ -140,6 +141,29 @@ TEST_F(RenderingTest, AtTheSameDepthWhatWasMadeLaterIsDrawnLaterWhereverItLies) 
     Place(std::shared_ptr<Mesh>(meshes, &earlierMesh), {2, 0, 10});
     EXPECT_THAT((std::array{SeenAt({-2, 0, 10}), SeenAt({2, 0, 10})}),
                 testing::ElementsAre(IsColor(green), IsColor(green)));
+}
+
+/// Once drawn, a batch's vertices are the GPU's alone: it draws the same from then on, a new batch still reads its
+/// members' own meshes, and a lost context, which takes the GPU's copy, leaves the old batch nothing to draw.
+TEST_F(RenderingTest, AStaticBatchLetsItsVerticesGoOnceDrawn) {
+    Place(redCard, {-4, 0, 10});
+    MeshRenderer& moved = Place(greenCard, {4, 0, 10});
+    CombineStatic(world);
+    const auto seen = [&] { return std::array{SeenAt({-4, 0, 10}), SeenAt({4, 0, 10}), SeenAt({4, 4, 10})}; };
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_THAT(seen(), testing::ElementsAre(IsColor(red), IsColor(green), IsColor(Color::black))) << frame;
+
+    moved.Owner().SetPosition({4, 4, 10});
+    CombineStatic(world);
+    EXPECT_THAT(seen(), testing::ElementsAre(IsColor(red), IsColor(Color::black), IsColor(green)));
+
+    const Testing::LogCapture log;
+    gl.reset();
+    gl.emplace();
+    EXPECT_THAT(SeenAt({-4, 0, 10}), IsColor(Color::black));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("its vertices are gone")));
+    CombineStatic(world);
+    EXPECT_THAT(seen(), testing::ElementsAre(IsColor(red), IsColor(Color::black), IsColor(green)));
 }
 
 TEST_F(RenderingTest, CamerasDrawInTheirOrderAndWithinTheirViewports) {

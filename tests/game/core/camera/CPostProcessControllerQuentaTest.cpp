@@ -87,16 +87,20 @@ TEST_F(CPostProcessControllerQuentaTest, TheStillIsTakenAtTheNextDrawingAndKept)
     ExpectBlurredRed();
 }
 
-/// Once blurred, the still's own target and the blur's levels go back at once; unfreezing gives back the rest.
+/// Once blurred, the still's own target and the blur's levels go back at once, and unfreezing gives back the rest.
+/// None of them waits in the pool for the next freeze, which may be long in coming.
 TEST_F(CPostProcessControllerQuentaTest, AFrozenViewHoldsOnlyTheBlurredStill) {
     const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
     Middle();
     const int camerasOwn = pool.TakenCount();  // the camera's smoothed view
+    const int pooled = pool.Count();
     controller.SetFreezeRenderer(true, false);
     ExpectBlurredRed();
     EXPECT_EQ(pool.TakenCount(), camerasOwn + 1);
+    EXPECT_EQ(pool.Count(), pooled + 1);
     controller.SetFreezeRenderer(false, false);
     EXPECT_EQ(pool.TakenCount(), camerasOwn);
+    EXPECT_EQ(pool.Count(), pooled);
 }
 
 TEST_F(CPostProcessControllerQuentaTest, ASecondFreezeDuringTheBlendChangesNothing) {
