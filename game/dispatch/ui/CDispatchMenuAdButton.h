@@ -118,7 +118,6 @@ public:
     bool IsVisible() const { return isVisible; }
     EAdButtonState CurrentState() const { return currentState; }
     ServerData::EMaterialId MissingMaterial() const { return missingMaterial; }
-    int MissingMaterialAmount() const { return missingMaterialAmount; }
     CDispatchMenuBaseBase* ParentMenu() const { return parentMenu; }
     CDispatchMenuAdButtonVehicles* VehiclesLook() const { return vehiclesAdButton.Get(); }
 
