@@ -95,11 +95,6 @@ CStatement& CStatement::BindBytes(int index, std::string_view bytes) {
     return *this;
 }
 
-CStatement& CStatement::BindNull(int index) {
-    sqlite3_bind_null(statement, index);
-    return *this;
-}
-
 bool CStatement::Step() {
     const int result = sqlite3_step(statement);
     if (result == SQLITE_ROW)

@@ -41,7 +41,6 @@ public:
     CStatement& Bind(int index, std::string_view text);
     /// As a blob, for bytes such as hashes.
     CStatement& BindBytes(int index, std::string_view bytes);
-    CStatement& BindNull(int index);
 
     /// False when there is no further row.
     bool Step();

@@ -75,7 +75,6 @@ public:
     void Quit();
 
     bool IsPaused() const { return paused; }
-    bool IsFocused() const { return focused; }
 
     /// Asks the owner of the stage to quit after this frame.
     void RequestQuit() { quitRequested = true; }

@@ -96,7 +96,6 @@ public:
     /// item that is gone by then is left out of the delta, and the total tells the client so.
     void ChangedDispatcher(EDispatcher id) { dispatchers.insert(id); }
     void ChangedVehicle(EVehicleId id) { vehicles.insert(id); }
-    void ChangedMaterial(EMaterialId id) { materials.insert(id); }
     void ChangedBuilding(int uid) { buildings.insert(uid); }
 
     /// The delta so far, for the sections that have no helper here: tasks, frames, shards, messages and the rest.

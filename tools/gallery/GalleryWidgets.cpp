@@ -58,13 +58,6 @@ void CGalleryDeliveryList::OnCreate() {
     SetActive(true);
 }
 
-int CGalleryDeliveryList::LiveItems() const {
-    int live = 0;
-    for (const auto& item : *GetPoolList())
-        live += item->Available ? 0 : 1;
-    return live;
-}
-
 void CGalleryCarousel::OnStart() {
     carousel->Init();
     carousel->SetActive(true);

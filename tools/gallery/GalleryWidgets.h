@@ -67,9 +67,6 @@ class CGalleryDeliveryList : public Brinmoor::CUiPooledLayout<CGalleryDelivery> 
 public:
     int count = 1000;
 
-    /// How many rows have items, for a journey that checks the list is virtual.
-    int LiveItems() const;
-
 private:
     void OnCreate() override;
 

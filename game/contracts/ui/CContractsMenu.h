@@ -153,7 +153,6 @@ public:
 
     ServerData::ERegion NextRegion() const { return nextRegion; }
     bool IsShown() const;
-    bool ShowsNewRegion() const { return maxCountInRegion; }
     Platform::RectTransform* GoToButtonRectTransform() const;
     /// The first region from `highest` on whose maximum exceeds the count of `highest`; `Region9` when none does.
     static ServerData::ERegion FindNextRegion(const CContractsMenuTabContentPoolHandler& list,

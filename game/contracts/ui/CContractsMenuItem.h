@@ -135,12 +135,7 @@ public:
     const CContractDecoratorPtr& ContractData() const;
     const std::optional<CContractsMenuItemData>& ItemData() const { return menuItemData; }
     EMainActionButtonState MainActionButtonState() const { return mainActionButtonState; }
-    bool IsFinalRewardShown() const { return isFinalRewardShown; }
-    /// No toggle between the rewards and the final reward is running.
-    bool IsFinalRewardToggleComplete() const { return isAnimationBetweenFinalRewardAndRewardsComplete; }
     bool ContractActivationInProgress() const { return contractActivationInProgress; }
-    bool IsSetAsSeen() const { return setAsSeen; }
-    bool SeenTimerRunning() const { return playerHadTimeToSeeContractTimer.IsRunning(); }
     Platform::RectTransform* MainActionButtonRT() const;
     Platform::RectTransform* GoToButtonRectTransform() const;
     Platform::RectTransform* MaterialImageRT() const { return material ? material->MaterialIcon() : nullptr; }

@@ -274,15 +274,12 @@ void CContractsMenuItemLocked::Repaint(bool isStoryUnlocked) {
     const CContractDecoratorPtr& contract = parentItem->ContractData();
     const auto* row = contract ? StoryRow(*contract) : nullptr;
     if (timer) {
-        infoKey = "ContractsMenu.Item.Locked.MaxReached";
-        infoText->SetText(Translate(infoKey));
+        infoText->SetText(Translate("ContractsMenu.Item.Locked.MaxReached"));
     } else if (IsLockedBehindStory()) {
-        infoKey = "StoryContract.Locked";
-        infoText->SetText(Translate(infoKey));
+        infoText->SetText(Translate("StoryContract.Locked"));
     } else {
-        infoKey = "Generic.UnlockAt";
         const FormatArgument level[] = {row ? row->OpenLevel : 0};
-        infoText->SetText(Translate(infoKey, level));
+        infoText->SetText(Translate("Generic.UnlockAt", level));
     }
     const ETextPosition position = timer ? ETextPosition::DailyCap : ETextPosition::Default;
     for (const STextData& data : textPositions)
@@ -407,10 +404,6 @@ void CContractsMenuItemBackground::SetColor(bool toDefault) {
     for (Image* image : {topLineVisual.Get(), bgVisual.Get()})
         if (image)
             image->SetColor(Color::white);
-}
-
-bool CContractsMenuItemBackground::ShowsFinalRewardVisual() const {
-    return finalRewardVisual && finalRewardVisual->Owner().IsActiveSelf();
 }
 
 // --- weekend event

@@ -42,7 +42,6 @@ public:
     void Cleanup();
 
     Platform::RectTransform* MaterialIcon() const;
-    bool IsMissingMaterial() const { return isMissingMaterial; }
     float Progress() const;
     Platform::CanvasGroup* ContractInfoCg() const { return contractInfoCg.Get(); }
 
@@ -105,7 +104,6 @@ public:
     void SetActive(bool state);
 
     bool IsShown() const;
-    const std::string& InfoKey() const { return infoKey; }
     void OnClicked();
 
 private:
@@ -125,7 +123,6 @@ private:
               durationCanvas, durationText, textPositions)
 
     CContractsMenuItem* parentItem = nullptr;
-    std::string infoKey;
 };
 
 /// Shown only on a placeholder: the slot waits for the server's replacement contract.
@@ -159,7 +156,6 @@ public:
     /// `None` hides the glow, as for a placeholder or a contract of another type.
     void SetBgImage(ServerData::EStoryContract storyContractId);
     void SetColor(bool toDefault);
-    bool ShowsFinalRewardVisual() const;
 
 private:
     Platform::OptionalRef<Platform::Image> topLineVisual;

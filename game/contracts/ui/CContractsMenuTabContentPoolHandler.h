@@ -132,13 +132,10 @@ public:
     /// The most contracts of the tab's type that `region` allows; 0 for the story tab.
     int GetMaxNonStoryContractsCount(ServerData::ERegion region) const;
     ServerData::EContractType ContractsType() const { return tabContentContractType; }
-    const std::vector<CContractsMenuItemData>& ActiveContracts() const { return activeContracts; }
     CContractsMenuTabContentReplacementManager* ReplacementManager() const { return replacementManager.get(); }
     CContractsMenu* Menu() const { return contractsMenu; }
     CPlayerDataContractsManager& ContractsManager() const { return *contracts; }
     CPlayerDataProgressManager& ProgressManager() const { return *progress; }
-    float TotalAnimationDelay() const { return totalAnimationDelay; }
-    bool IsSortingBlocked() const { return sortingBlocked; }
     CContractsMenuComingSoon* ComingSoon() const { return comingSoon.Get(); }
 
     void OnMenuOpenStart() override;

@@ -439,11 +439,6 @@ Routine CStoryProgressionMenuItem::ClaimAnimation() {
         parentMenu->AnimateClaim();
 }
 
-void CStoryProgressionMenuItem::ShrinkAway() {
-    if (background)
-        background->Owner().SetLocalScale({0, 0, 1});
-}
-
 std::shared_ptr<const IGoToData> CStoryProgressionMenuItem::GoToRequest() const {
     using ServerData::EContractType;
     using Flag = CGoToBuilding::EBuildingFlag;

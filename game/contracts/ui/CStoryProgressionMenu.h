@@ -126,7 +126,6 @@ public:
     /// A tap on a locked card that is already complete.
     void OnCardClicked();
     void Pulse();
-    void ShrinkAway();
     /// The claim button's attention pulse; switched off, it stops a frame later unless `immediately`.
     void SetPulseTween(bool state, bool immediately);
     bool IsClaimPulsing() const;
@@ -213,7 +212,6 @@ public:
     CStoryProgressionMenuItem* GetItemOnIndex(int index) const;
 
     const std::vector<CProgressionItemData>& Items() const { return poolData; }
-    bool IsRefreshLocked() const { return refreshLocked; }
     CStoryProgressionLastTask* LastTask() const { return lastTask.Get(); }
 
 protected:

@@ -29,9 +29,6 @@ public:
     void UpdateKeyState(EInputKeyState state);
     void Reset();
 
-    int CapturedFrameDown() const { return capturedFrameDown; }
-    int CapturedFrameUp() const { return capturedFrameUp; }
-
     OrvelEngine::CEvent<EInputKeyState> OnPress;
 
 private:

@@ -49,8 +49,6 @@ public:
     void Repaint(const std::vector<ServerData::EDispatcher>& dispatchers);
     void OnClick();
     void SetActive(bool state) { Owner().SetActive(state); }
-    const std::vector<ServerData::EDispatcher>& ActiveDispatchers() const { return activeDispatchers; }
-    bool IsAffordable() const { return affordable; }
 
 private:
     bool SetSingleDispatcher(ServerData::EDispatcher dispatcher, Platform::Image* icon, Platform::Text* name);
@@ -120,7 +118,6 @@ public:
     bool IsVisible() const { return isVisible; }
     EAdButtonState CurrentState() const { return currentState; }
     ServerData::EMaterialId MissingMaterial() const { return missingMaterial; }
-    int MissingMaterialAmount() const { return missingMaterialAmount; }
     CDispatchMenuBaseBase* ParentMenu() const { return parentMenu; }
     CDispatchMenuAdButtonVehicles* VehiclesLook() const { return vehiclesAdButton.Get(); }
 

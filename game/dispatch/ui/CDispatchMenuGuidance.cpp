@@ -315,10 +315,6 @@ void CDispatchForContractStateMessenger::SetTweenActive(bool active) {
     DispatchUi::SetAttention(goToDispatchersButtonTweener.Get(), active);
 }
 
-bool CDispatchForContractStateMessenger::IsDispatchersButtonShown() const {
-    return goToDispatchersCg && goToDispatchersCg->Alpha() > 0;
-}
-
 bool CDispatchForContractStateMessenger::IsClaimShown() const {
     return claimButton && claimButton->Owner().IsActiveSelf();
 }

@@ -83,7 +83,6 @@ public:
     bool RequestTween() const override { return shouldDispatchersButtonTween; }
     /// The dispatchers button shows, and pulses, only while it is given the attention.
     void SetTweenActive(bool active) override;
-    bool IsDispatchersButtonShown() const;
     bool IsPanelShown() const;
     bool IsClaimShown() const;
     bool IsClaimActive() const { return claimActive; }

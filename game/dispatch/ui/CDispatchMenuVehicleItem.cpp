@@ -581,10 +581,6 @@ void CDispatchMenuVehicleItem::WriteSpeedUpPrice(int64_t secondsLeft) {
     speedUpPriceText1->SetColor(affordable ? Color::white : ConfiguredColor(true, false));
 }
 
-bool CDispatchMenuVehicleItem::IsConfirmShown() const {
-    return confirmDispatchBgCv && confirmDispatchBgCv->Alpha() > 0;
-}
-
 // --- the card's animation
 
 void CDispatchMenuVehicleItem::QueueAnimation(bool scaleUp, std::function<void()> onComplete) {

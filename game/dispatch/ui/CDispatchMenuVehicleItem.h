@@ -175,7 +175,6 @@ public:
     int AmountOfMaterialForTransport() const { return amountOfMaterialForTransport; }
     bool IsProcessingButtonAction() const { return isProcessingButtonAction; }
     bool IsAnimating() const { return vehicleBlend.IsRunning(); }
-    bool IsConfirmShown() const;
     CPlayerDataDispatcherDecorator* Dispatcher() const;
     int64_t SecondsLeft() const;
     int64_t Now() const;

@@ -657,10 +657,6 @@ void CDispatchersMenu::SetSize(bool animate) {
     }
 }
 
-bool CDispatchersMenu::IsCollectAllShown() const {
-    return collectAllButton->Owner().IsActiveSelf();
-}
-
 Routine CDispatchersMenu::AfterAFrame() {
     co_await NextFrame{};
     if (ScrollView* scroll = pool->Owner().Get<ScrollView>()) {

@@ -256,7 +256,6 @@ public:
     CDispatchersMenuItem* GetFirstDispatcherRow() const { return pool->GetFirstActive(); }
     bool IsRectWithinVisibleContent(const Platform::RectTransform& rect) const;
     const std::vector<CDispatcherItemData>& Rows() const { return data; }
-    bool IsCollectAllShown() const;
 
 protected:
     void MenuOpenStart() override;

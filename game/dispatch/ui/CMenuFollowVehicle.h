@@ -50,8 +50,6 @@ public:
     const CContractDecoratorPtr& AssignedContract() const { return assignedContract; }
     CPlayerDataDispatchersManager& Dispatchers() const { return *dispatchers; }
     CPlayerDataVehiclesManager& Vehicles() const { return *vehicles; }
-    /// The info panel that shows now, or null.
-    const CMenuFollowVehicleInfo* ShownInfo() const { return shownInfo; }
 
     /// The share of the trip done, from 0 to 1.
     static float Progress(int64_t start, int64_t end, int64_t now);

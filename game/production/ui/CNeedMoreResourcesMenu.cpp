@@ -164,10 +164,6 @@ void CNeedMoreResourcesMenu::SetShopButton() {
                                                            : "NeedMoreResources.SpecialButton.LeagueShop"));
 }
 
-bool CNeedMoreResourcesMenu::IsShopButtonShown() const {
-    return specialButton && specialButton->Owner().IsActiveSelf();
-}
-
 void CNeedMoreResourcesMenu::SetSpecialItemsSourceButton() {
     const bool shown = isSpecialItem || IsLowestTierEvolutionItem();
     if (specialItemsButton)
@@ -179,10 +175,6 @@ void CNeedMoreResourcesMenu::SetSpecialItemsSourceButton() {
     const bool fromHyperloop = isSpecialItem && (type == ServerData::ESpecialItemType::WarehouseIncreaseItem ||
                                                  type == ServerData::ESpecialItemType::CityExpansionsItem);
     specialItemsButtonText->SetText(Translate(fromHyperloop ? "Generic.Hyperloop" : "NeedMoreResources.VipContracts"));
-}
-
-bool CNeedMoreResourcesMenu::IsSpecialItemsSourceShown() const {
-    return specialItemsButton && specialItemsButton->Owner().IsActiveSelf();
 }
 
 void CNeedMoreResourcesMenu::JumpToShopAndShowSpecialItemBox() {
@@ -240,10 +232,6 @@ void CNeedMoreResourcesMenu::SetPayWithHcButton() {
     CConfigColors* colors = resources ? resources->ConfigColors().get() : nullptr;
     // An affordable price keeps the button's own text colour, which stands out on its gold.
     hcValueText->SetColor(hasEnoughHc || !colors ? affordablePriceColor : colors->InsufficientAmount().Color());
-}
-
-bool CNeedMoreResourcesMenu::IsPayShown() const {
-    return payWithHcButton && payWithHcButton->Owner().IsActiveSelf();
 }
 
 RectTransform* CNeedMoreResourcesMenu::GoToFactoryButton() const {

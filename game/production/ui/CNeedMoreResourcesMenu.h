@@ -66,10 +66,6 @@ public:
     ServerData::EMaterialId MissingMaterial() const { return missingMaterial; }
     int MissingMaterialAmount() const { return missingMaterialAmount; }
     int Price() const { return price; }
-    bool HasEnoughHc() const { return hasEnoughHc; }
-    bool IsPayShown() const;
-    bool IsShopButtonShown() const;
-    bool IsSpecialItemsSourceShown() const;
     const std::optional<CTargetBuilding>& TargetBuilding() const { return targetBuildingData; }
     Platform::RectTransform* GoToFactoryButton() const;
 

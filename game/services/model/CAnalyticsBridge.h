@@ -34,7 +34,6 @@ public:
     static bool IsValidAndroid();
     bool IsValid(std::string_view eventName) const;
     void SetUserIsValid(bool valid) { isUserValid = valid; }
-    bool IsUserValid() const { return isUserValid; }
 
     void InitializeProviders();
     void SendData(std::string_view eventName, const CEventData* eventData, bool checkUserValidity);

@@ -116,7 +116,6 @@ public:
     /// Once a frame, with the real seconds since the start.
     void Tick(float now);
     bool IsEnabled() const { return enabled; }
-    float NextUpdateTime() const { return nextUpdateTime; }
 
 private:
     void TryFetchNewProducts(float now);

@@ -111,7 +111,6 @@ public:
     int PositionIndex() const { return positionIndex; }
     /// Shown at full size.
     bool IsFaded() const { return isFaded; }
-    bool IsCardActive() const { return isActive; }
 
 protected:
     /// Does nothing, and does not call back, when the card already is as asked.

@@ -28,7 +28,6 @@ public:
 
     /// Gives every segment, in stored order, the next id. Only the first call does anything.
     void GiveIds(int& nextCurveId);
-    bool HasIds() const { return hasIds; }
 
     /// In stored order.
     std::span<CCurveSegmentBezier* const> Curves() const { return curves; }

@@ -18,7 +18,6 @@ ENUM(EScreenshotModeObject, Canvas = 0, GameInfo = 1, CityCanvas = 2, WorldNameT
 class CScreenshotModeTag : public Platform::Component {
 public:
     EScreenshotModeObject ScreenshotModeObject() const { return screenshotObject; }
-    bool DisableCanvasOnly() const { return disableCanvasOnly; }
     bool IsActive() const { return isActive; }
     /// Hides nothing: no part of the HUD is left out of a picture.
     void SetActiveForScreenshot(bool) {}

@@ -78,7 +78,6 @@ public:
     ENameTagContractState ContractState() const { return contractState; }
     EContractTextState ContractTextState() const { return contractTextState; }
     const std::string& ContractId() const { return contractId; }
-    float CurrentProgress() const { return currentProgress; }
     bool ClaimButtonState() const { return claimButtonState; }
     bool IsBadgeBouncing() const { return newAnimationSequence.IsActive(); }
     const CUiNameTagText* ContractText() const { return contractText; }

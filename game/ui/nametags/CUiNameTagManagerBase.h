@@ -54,8 +54,6 @@ public:
     /// The id of a pooled tag of the kind, now showing the record; -1, with an error logged, for a kind that has no
     /// pool.
     virtual int SpawnNameTag(ENameTagType type, const CNameTagDataBase& data);
-    /// Whether the manager was given a template of the kind.
-    bool HasNameTagType(ENameTagType type) const { return nameTagDataQueue.nameTagsPool.contains(type); }
     /// Ignored for an id that is not in use.
     void UpdateNameTag(int id, const CNameTagDataBase& data);
     void ReleaseNameTag(int id);

@@ -38,8 +38,6 @@ public:
     std::vector<Int2> Chunks() const;
     /// Whether the chunk has land or shallows worth drawing in full; a chunk of open sea is drawn as one plain floor.
     bool HasLand(Int2 index) const;
-    /// Where the chunk's middle lies.
-    static Vec2 MiddleOf(Int2 index) { return (Vec2(index) + 0.5f) * chunk; }
     /// `stride` cells of the grid make one of the mesh, for a far form with fewer triangles.
     MeshData ChunkMesh(Int2 index, int stride = 1) const;
 

@@ -27,11 +27,6 @@ void CTrafficNameTagManager::Dispose() {
     trafficManager->OnVehicleFollowed.RemoveListenersOf(*this);
 }
 
-int CTrafficNameTagManager::NameTagOf(int trafficId) const {
-    const auto found = nameTags.find(trafficId);
-    return found != nameTags.end() ? found->second : -1;
-}
-
 void CTrafficNameTagManager::OnVehiclePremiumDispatched(CTrafficVehicleBase& vehicle) {
     if (!storeManager->IsVehicleFollowed(vehicle.VehicleId()))
         UpdateNameTag(vehicle);

@@ -29,9 +29,6 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    /// The tag of the vehicle, or -1.
-    int NameTagOf(int trafficId) const;
-
 private:
     void OnLateUpdate() override;
     void OnVehiclePremiumDispatched(CTrafficVehicleBase& vehicle);

@@ -43,9 +43,6 @@ public:
     /// How much the camera faces the point: 1 straight ahead or behind, 0 at a right angle.
     static float Facing(Platform::Vec3 eye, Platform::Vec3 forward, Platform::Vec3 point);
 
-    bool HasEngineSound() const { return engineSource != nullptr; }
-    bool IsHornPlaying() const { return hornSource != nullptr; }
-
 private:
     void SpawnAudio();
     void UpdateEngine();

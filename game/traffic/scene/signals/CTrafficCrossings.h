@@ -54,8 +54,6 @@ public:
 
     ETrafficCrossingState State() const { return state; }
     bool IsInApproachZone(const CCurveSegmentBase& segment) const;
-    /// The warning sound that plays now, or null.
-    OrvelEngine::CAudioSourceWrapper* WarningSound() const { return audioSource; }
 
 protected:
     /// Whether its barriers are drawn only while it works; a bridge's deck is always drawn.
