@@ -21,7 +21,9 @@ public:
     Audio();
     ~Audio();
 
-    /// Plays through the system's default device from now on. Without one it returns false and stays silent.
+    /// Plays through the system's default device from now on. Without one it returns false and stays silent. Open it
+    /// once, at the program's start: the sounds of content that it has played keep their samples only in it, so
+    /// neither a device opened later nor a mix into memory could play those again.
     bool OpenDevice();
     /// Mixes into memory instead, in step with the stage's clock. `channels` is 1, or 2 for left and right in turn.
     void StartRecording(int channels = 1);

@@ -53,7 +53,8 @@ public:
         Set(std::as_bytes(std::span(vertices)), sizeof(V), V::Layout(), triangles);
     }
 
-    /// `V` is the type that was set. Throws `std::logic_error` once the GPU alone holds them (`KeepsVertices`).
+    /// `V` is the type that was set. Throws `std::logic_error` once the GPU alone holds them
+    /// (`LetVerticesGoOnceUploaded`).
     template <class V>
     std::span<const V> Vertices() const {
         if (verticesReleased)
@@ -66,7 +67,6 @@ public:
     /// GPU alone holds the vertices, which would otherwise be kept twice. The indices stay, for parts of it are drawn
     /// by them.
     void LetVerticesGoOnceUploaded() { keepsVertices = false; }
-    bool KeepsVertices() const { return keepsVertices; }
 
 private:
     friend class GlDevice;

@@ -13,6 +13,10 @@
 namespace Platform {
 namespace {
 
+// A device that hears nothing, unless another is chosen. OpenAL reads it when it is first used, which may be in any of
+// these tests, so it is set before all of them.
+[[maybe_unused]] const bool silentDevice = setenv("ALSOFT_DRIVERS", "null", 0) == 0;
+
 class AudioTest : public Testing::StageTest {
 protected:
     /// With a tone that peaks at 0.5.
@@ -75,14 +79,13 @@ TEST_F(AudioTest, PlaysTheSameOnTheDefaultDeviceWhetherThereIsOneOrNot) {
 /// An output holds the samples of a sound of content, which need not be kept twice; a mix into memory leaves them, and
 /// a sound made at run time keeps its own.
 TEST_F(AudioTest, ASoundOfContentLetsItsSamplesGoOnceAnOutputHoldsThem) {
-    // A device that hears nothing, unless another is chosen; it is read when OpenAL is first used.
-    setenv("ALSOFT_DRIVERS", "null", 0);
     std::vector<float> tone(Sound::sampleRate);
     for (size_t i = 0; i < tone.size(); ++i)
         tone[i] = 0.5f * static_cast<float>(std::sin(i * 2 * std::numbers::pi / 100));
     Testing::InlineAssets assets;
     const auto load = [&] { return Sound::Load("", Sound::Store(tone), assets); };
     const std::shared_ptr<Sound> played = load(), mixed = load();
+    EXPECT_FALSE(played->KeepsSamples());
     if (!audio.OpenDevice())
         GTEST_SKIP() << "There is no sound output";
 
@@ -94,6 +97,7 @@ TEST_F(AudioTest, ASoundOfContentLetsItsSamplesGoOnceAnOutputHoldsThem) {
     EXPECT_EQ(played->Samples().size(), tone.size()) << "not played yet";
     RunFrames(3);
     EXPECT_THROW(played->Samples(), std::logic_error);
+    EXPECT_TRUE(source.sound->KeepsSamples());
     EXPECT_FALSE(source.sound->Samples().empty());
     EXPECT_FLOAT_EQ(played->Length(), 1);
     RunFrames(30);
