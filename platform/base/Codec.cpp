@@ -33,7 +33,7 @@ const Field* FieldTable::Find(std::string_view name) const {
     return found != fields.end() ? &*found : nullptr;
 }
 
-void FieldTable::Read(void* object, const Value& source, ReadContext& context) const {
+void FieldTable::Read(void* object, const Value& source, ReadContext& context, FieldsRead* given) const {
     const Field* likely = fields.data();  // keys mostly come in the order of the fields
     for (const auto& [key, value] : source.AsMap()) {
         const Field* field = Match(key, likely, context.strict);
@@ -43,6 +43,8 @@ void FieldTable::Read(void* object, const Value& source, ReadContext& context) c
             continue;
         }
         likely = field + 1;
+        if (given)
+            given->Add(*field);
         try {
             field->type->read(AddressOf(*field, object), value, context);
         } catch (const DataError& error) {

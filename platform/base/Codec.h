@@ -13,6 +13,7 @@
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Value.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -101,6 +102,26 @@ struct Field {
     const FieldType* type;
 };
 
+/// The fields that one read of a record set, for an `AfterRead` that must tell a value the source gave from one that
+/// the record already held.
+class FieldsRead {
+public:
+    explicit FieldsRead(const void* object) : object(object) {}
+
+    /// Whether the source gave `field`, a member of the record that was read.
+    template <class T>
+    bool Has(const T& field) const {
+        const ptrdiff_t offset = reinterpret_cast<const char*>(&field) - static_cast<const char*>(object);
+        return std::ranges::find(offsets, offset) != offsets.end();
+    }
+
+    void Add(const Field& field) { offsets.push_back(field.offset); }
+
+private:
+    const void* object;
+    std::vector<ptrdiff_t> offsets;
+};
+
 /// The fields of one class. Each operation takes the address of an object of exactly that class.
 class FieldTable {
 public:
@@ -119,7 +140,8 @@ public:
     std::span<const Field> Fields() const { return fields; }
     const Field* Find(std::string_view name) const;
 
-    void Read(void* object, const Value& source, ReadContext& context) const;
+    /// Notes in `given`, when there is one, each field that `source` sets.
+    void Read(void* object, const Value& source, ReadContext& context, FieldsRead* given = nullptr) const;
     Value Write(const void* object) const;
     void Copy(void* object, const void* source) const;
     void Remap(void* object, const Remapper& remapper) const;
@@ -156,9 +178,15 @@ concept Record = requires(T& record, AnyFieldVisitor& visitor) { record.VisitFie
 template <Record T>
 struct Codec<T> {
     static void Read(T& target, const Value& source, ReadContext& context) {
-        FieldTable::Of(target).Read(&target, source, context);
-        if constexpr (requires { target.AfterRead(); })
-            target.AfterRead();
+        if constexpr (requires(const FieldsRead& given) { target.AfterRead(given); }) {
+            FieldsRead given(&target);
+            FieldTable::Of(target).Read(&target, source, context, &given);
+            target.AfterRead(given);
+        } else {
+            FieldTable::Of(target).Read(&target, source, context);
+            if constexpr (requires { target.AfterRead(); })
+                target.AfterRead();
+        }
     }
     static Value Write(const T& source) { return FieldTable::Of(source).Write(&source); }
     static void Remap(T& target, const Remapper& remapper) { FieldTable::Of(target).Remap(&target, remapper); }

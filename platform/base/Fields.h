@@ -7,7 +7,8 @@
 ///     };
 ///
 /// A field's key is its name. The list costs nothing to compile until something reads or writes the record, for which
-/// see Codec.h. A record may add `void AfterRead()` to tidy what was read.
+/// see Codec.h. A record may add `void AfterRead()` to tidy what was read, or `void AfterRead(const FieldsRead& given)`
+/// where it matters which fields the source gave.
 #pragma once
 
 #define FIELDS(...)                                                                                                    \

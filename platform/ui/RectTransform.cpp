@@ -199,13 +199,14 @@ void RectTransform::ApplyToChildren() {
             rect->Apply();
 }
 
-void RectTransform::AfterRead() {
+void RectTransform::AfterRead(const FieldsRead& given) {
     if (anchor == Anchor::Custom)
         return;
     const Placement chosen = PlacementOf(anchor);
     anchorMin = chosen.anchorMin;
     anchorMax = chosen.anchorMax;
-    pivot = chosen.pivot;
+    if (!given.Has(pivot))
+        pivot = chosen.pivot;
 }
 
 }  // namespace Platform

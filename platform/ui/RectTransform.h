@@ -14,8 +14,10 @@
 namespace Platform {
 
 class Camera;
+class FieldsRead;
 
-/// The common placements of `RectTransform::anchor`, which set both anchors and the pivot.
+/// The common placements of `RectTransform::anchor`, which set both anchors and the pivot. Content may give another
+/// pivot beside the name, as in `{anchor: Right, pivot: [0, 0.5]}`, for a rectangle that reaches out from the edge.
 ENUM(Anchor, Custom = 0, Center = 1, Left = 2, Right = 3, Top = 4, Bottom = 5, TopLeft = 6, TopRight = 7,
      BottomLeft = 8, BottomRight = 9, Stretch = 10, StretchTop = 11, StretchBottom = 12, StretchLeft = 13,
      StretchRight = 14);
@@ -66,8 +68,8 @@ public:
     /// Puts the node where the fields say, and its children where theirs do. Setters do it by themselves.
     void Apply();
 
-    /// For content: a named placement stands for both anchors and the pivot.
-    void AfterRead();
+    /// For content: a named placement stands for both anchors and the pivot, though a pivot given beside it wins.
+    void AfterRead(const FieldsRead& given);
 
 private:
     void OnCreate() override {

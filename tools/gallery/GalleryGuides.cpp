@@ -35,7 +35,7 @@ void CGalleryGuides::OnStart() {
     }
     arrows->Construct(nullptr);
     arrows->Initialize();
-    arrows->ShowAt(*target, Brinmoor::EArrowDirection::Down, 60, 3600, 0);
+    arrows->ShowAt(*target, Brinmoor::EArrowDirection::Down, 0, 3600, 0);
     highlight->Initialize();
     bubble->Initialize();
     Start(ShowBubble());

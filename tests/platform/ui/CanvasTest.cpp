@@ -1,3 +1,4 @@
+#include "platform/base/Json.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
@@ -117,6 +118,36 @@ TEST_F(CanvasTest, OffsetsPivotsAndSizesAgree) {
     panel.SetSizeDelta(panel.SizeDelta() - Vec2(100, 0));
     EXPECT_EQ(fill.Size().x, 1920 - 40 - 100 - 20);
     EXPECT_EQ(fill.AnchoredPosition(), Vec2(7, 0));
+}
+
+TEST_F(CanvasTest, ANamedPlacementSetsTheAnchorsAndThePivotContentDoesNotGive) {
+    struct Case {
+        const char* content;
+        Vec2 anchorMin, anchorMax, pivot;
+    };
+    for (const Case& each : {
+             Case{R"({"anchor": "Right"})", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}},
+             Case{R"({"anchor": "Right", "pivot": [0, 0.5]})", {1, 0.5f}, {1, 0.5f}, {0, 0.5f}},
+             Case{R"({"pivot": [0.5, 0], "anchor": "StretchTop"})", {0, 1}, {1, 1}, {0.5f, 0}},
+             Case{R"({"anchor": "TopLeft", "anchorMin": [0.5, 0.5], "pivot": [1, 1]})", {0, 1}, {0, 1}, {1, 1}},
+             Case{R"({"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0]})", {0, 0}, {1, 0}, {0.5f, 0}},
+         }) {
+        SCOPED_TRACE(each.content);
+        RectTransform& rect = RectTransform::Of(Node::Create("Read", &canvasNode));
+        ReadValue(rect, ParseJson(each.content));
+        EXPECT_EQ(rect.AnchorMin(), each.anchorMin);
+        EXPECT_EQ(rect.AnchorMax(), each.anchorMax);
+        EXPECT_EQ(rect.Pivot(), each.pivot);
+    }
+
+    // A panel anchored to the right edge by its left side reaches out past the edge.
+    RectTransform& panel = RectTransform::Of(Node::Create("Panel", &canvasNode));
+    ReadValue(panel, ParseJson(R"({"anchor": "Right", "pivot": [0, 0.5], "at": [-40, 0], "size": [300, 100]})"));
+    panel.Apply();
+    const std::array<Vec3, 4> corners = panel.WorldCorners();
+    EXPECT_NEAR(corners[0].x, (1920 - 40) * canvas.ScaleFactor(), 0.01f);
+    EXPECT_NEAR(corners[2].x, (1920 + 260) * canvas.ScaleFactor(), 0.01f);
+    EXPECT_NEAR(corners[0].y, (540 - 50) * canvas.ScaleFactor(), 0.01f);
 }
 
 TEST_F(CanvasTest, LaterSiblingsCoverEarlierOnesAndGroupsFade) {
