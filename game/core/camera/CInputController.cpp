@@ -53,11 +53,20 @@ DEFINE_COMPONENT(CInputController)
 void CInputController::OnCreate() {
     // The platform reads its own events when its input phase begins; joining after that, this reads what they made.
     Input::Current();
+}
+
+void CInputController::OnEnable() {
     Stage::Current().During(Phase::Input).Add(this, &CInputController::UpdatePlayerInput);
 }
 
-void CInputController::OnDestroy() {
+void CInputController::OnDisable() {
+    // Switched off, as the run's scenes are while the game starts again, it hears nothing, and no key stays held.
     Stage::Current().During(Phase::Input).RemoveAllOf(*this);
+    for (auto& [key, inputKey] : inputKeys)
+        inputKey.Reset();
+}
+
+void CInputController::OnDestroy() {
     for (auto& [key, inputKey] : inputKeys)
         inputKey.OnPress.RemoveAllListeners();
 }
@@ -78,7 +87,7 @@ void CInputController::RemoveKeyListener(EInputKey key, const OrvelEngine::CEven
 
 bool CInputController::IsListenedTo(EInputKey key) const {
     const auto found = inputKeys.find(key);
-    return found != inputKeys.end() && found->second.OnPress.HasListeners();
+    return IsActiveAndEnabled() && found != inputKeys.end() && found->second.OnPress.HasListeners();
 }
 
 void CInputController::UpdateInputKeyState(EInputKey key, EInputKeyState state) {

@@ -47,14 +47,15 @@ public:
     void AddKeyListener(OrvelEngine::CListening& listening, EInputKey key,
                         OrvelEngine::CEvent<EInputKeyState>::Listener action);
     void RemoveKeyListener(EInputKey key, const OrvelEngine::CEvent<EInputKeyState>::Listener& action);
-    /// Whether anything listens to the key's changes and lives: a card that closes on a tap anywhere, a list that
-    /// closes on a tap beside it. Nothing on the screen shows that such a tap would be taken.
+    /// Whether anything listens to the key's changes and lives, while this hears: a card that closes on a tap anywhere,
+    /// a list that closes on a tap beside it. Nothing on the screen shows that such a tap would be taken.
     bool IsListenedTo(EInputKey key) const;
 
     /// Made on first use.
     CInputKey& GetInputKey(EInputKey key) { return inputKeys[key]; }
     void UpdateInputKeyState(EInputKey key, EInputKeyState state);
-    /// Reads this frame's raw edges. It runs by itself at the start of every frame, before any update.
+    /// Reads this frame's raw edges. It runs by itself at the start of every frame, before any update, while this is
+    /// enabled on an active node.
     void UpdatePlayerInput();
 
     /// In pixels from the bottom left: the mouse, which follows the first finger, with fewer than two touches;
@@ -64,6 +65,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     std::map<EInputKey, CInputKey> inputKeys;

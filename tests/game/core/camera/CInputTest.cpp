@@ -81,6 +81,30 @@ TEST_F(CInputTest, AKeyIsListenedToWhileAListenerIsThereAndItsOwnerLives) {
     EXPECT_FALSE(inputController.IsListenedTo(EInputKey::LeftMouseButton));
 }
 
+// Switched off, as the run's scenes are while the game starts again, the controller hears nothing: a card that closes
+// on a tap anywhere, still open then, must not be closed by a tap that comes meanwhile.
+TEST_F(CInputTest, SwitchedOffItHearsNothingAndHoldsNoKey) {
+    std::vector<EInputKeyState> heard;
+    inputController.AddKeyListener(EInputKey::LeftMouseButton,
+                                   Unowned([&heard](EInputKeyState state) { heard.push_back(state); }));
+    Press({10, 10});
+    RunFrames();
+    EXPECT_TRUE(inputController.IsInputKeyPressed(EInputKey::LeftMouseButton));
+    inputController.Owner().SetActive(false);
+    EXPECT_FALSE(inputController.IsInputKeyPressed(EInputKey::LeftMouseButton));
+    EXPECT_FALSE(inputController.IsListenedTo(EInputKey::LeftMouseButton));
+    Release();
+    Press({10, 10});
+    Release();
+    EXPECT_THAT(heard, testing::ElementsAre(EInputKeyState::Down));
+
+    inputController.Owner().SetActive(true);
+    EXPECT_TRUE(inputController.IsListenedTo(EInputKey::LeftMouseButton));
+    Press({10, 10});
+    Release();
+    EXPECT_THAT(heard, testing::ElementsAre(EInputKeyState::Down, EInputKeyState::Down, EInputKeyState::Up));
+}
+
 TEST_F(CInputTest, WithTwoTouchesThePointerIsTheFirstTouch) {
     input.FeedPointer({400, 300});
     RunFrames();
