@@ -138,7 +138,8 @@ private:
         const StoryItem& story = *stories.GetStoryContract(id);
         for (int task = story.GetFirstTask(); task < story.GetLastTask(); ++task)
             Collect(*story.GetTask(task));
-        *held = CContractItemDto::FromStoryTemplate(stories.GenerateStoryContract(held->Id, story, story.GetLastTask()));
+        *held =
+            CContractItemDto::FromStoryTemplate(stories.GenerateStoryContract(held->Id, story, story.GetLastTask()));
         held->RemainingMaterialAmount = 0;
     }
 

@@ -257,9 +257,7 @@ private:
 
     /// The builder's sizes at the network's scale.
     float LaneOffset(ETrafficVehicleType type) const { return CTrafficNetworkBuilder::LaneOffset(type) * scale; }
-    float JunctionRadius(ETrafficVehicleType type) const {
-        return JunctionRadiusAt1(type) * scale;
-    }
+    float JunctionRadius(ETrafficVehicleType type) const { return JunctionRadiusAt1(type) * scale; }
 
     float scale;
     const std::function<ServerData::ERegion(Vec3)>& regionAt;
@@ -410,9 +408,8 @@ int CBuild::PlaceStop(const CTrafficNetworkBuilder::SStop& stop, std::vector<CTr
     // A stop right beside the way gets a branch long enough to turn at its end.
     Vec3 end = stop.at;
     // A ship's branch from a junction runs straight to its quay, unless the quay is at the junction itself.
-    const float offTheWay = ship && branchAt >= 0
-                                ? glm::distance(Plan(graph.nodes[size_t(branchAt)].at), Plan(stop.at))
-                                : nearest.distance;
+    const float offTheWay =
+        ship && branchAt >= 0 ? glm::distance(Plan(graph.nodes[size_t(branchAt)].at), Plan(stop.at)) : nearest.distance;
     if (nearest.distance < shortest && (!ship || offTheWay < JunctionRadius(stop.type))) {
         const Vec3 along = edge.points[nearest.stretch + 1] - edge.points[nearest.stretch];
         Vec3 side = RightOf(along);

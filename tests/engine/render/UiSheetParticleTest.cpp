@@ -98,7 +98,8 @@ TEST_F(UiSheetParticleTest, APictureOnTheParticleItselfStaysOnTheFlight) {
     RunSeconds(0.15f);  // hovering beside its start
     const CUiSheetParticle* const flying = plain.Owner().GetInChildren<CUiSheetParticle>();
     ASSERT_NE(flying, nullptr);
-    EXPECT_LT(glm::distance(Vec2(flying->Owner().Position()), Vec2(100, 100)), 20.f) << "not back at the module's middle";
+    EXPECT_LT(glm::distance(Vec2(flying->Owner().Position()), Vec2(100, 100)), 20.f)
+        << "not back at the module's middle";
 }
 
 TEST_F(UiSheetParticleTest, AForcedFadeEndsWhatFliesAndStillCompletesTheEmission) {

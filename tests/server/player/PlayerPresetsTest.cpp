@@ -187,7 +187,8 @@ TEST(PlayerPresets, NewHorizonsReadyClaimsTheGoalThatOpensTheSecondRegionAndTheN
     Testing::CStoredPlayer store = StoredPreset("new-horizons-ready");
     constexpr EStoryProgressionTaskId goal = EStoryProgressionTaskId::Region1_100;
     EXPECT_EQ(store.State()->StoryProgression->HighestCompletedStoryProgressionTaskId,
-              EStoryProgressionTaskId::Region1_10) << "the goal before it";
+              EStoryProgressionTaskId::Region1_10)
+        << "the goal before it";
     const auto claim = [&store] {
         return store.Send(CHitClaimStoryProgressionTaskRequest{.TaskId = goal, .Region = ERegion::Region2});
     };
@@ -205,12 +206,11 @@ TEST(PlayerPresets, NewIsANewPlayerAndAnUnknownNameIsNone) {
     EXPECT_EQ(CPlayerPresets::Make("", player, 0, now), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, PlayerPresets, testing::ValuesIn(CPlayerPresets::Presets),
-                         [](const auto& info) {
-                             std::string name(info.param.name);
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Each, PlayerPresets, testing::ValuesIn(CPlayerPresets::Presets), [](const auto& info) {
+    std::string name(info.param.name);
+    std::erase(name, '-');
+    return name;
+});
 
 }  // namespace
 }  // namespace LocalServer

@@ -12,9 +12,7 @@ namespace {
 
 class BackKey : public GameRun {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(StartReadyGame());
-    }
+    void SetUp() override { ASSERT_TRUE(StartReadyGame()); }
 
     void PressBack() {
         Platform::Input::Current().FeedKey(Platform::Key::Back, true);

@@ -35,8 +35,8 @@ protected:
     void ShowContinent(EContinent continent) {
         CGameModeManager* const modes = FindFirst<CGameModeManager>();
         ASSERT_NE(modes, nullptr);
-        modes->LoadGameMode(EGameMode::World, std::make_shared<CGameModeDataWorld>(
-                                                  CGameModeDataWorld().SetContinent(continent)));
+        modes->LoadGameMode(EGameMode::World,
+                            std::make_shared<CGameModeDataWorld>(CGameModeDataWorld().SetContinent(continent)));
         ASSERT_TRUE(RunUntil([&] { return modes->ActiveGameMode() == EGameMode::World && IsGameReady(); }));
         RunSeconds(1);
     }

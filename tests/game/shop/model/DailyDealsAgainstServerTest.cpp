@@ -2,13 +2,13 @@
 // the client predicts are what the server stores, also after a reconnect.
 
 #include "game/core/model/CModifiedDataHandler.h"
-#include "game/core/root/CPlayerData.h"
 #include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/root/CPlayerDataProperties.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
+#include "game/core/root/CPlayerData.h"
+#include "game/core/root/CPlayerDataProperties.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "serverdata/protocol/messages/Shop.h"
 #include "tests/support/game/CLocalGame.h"

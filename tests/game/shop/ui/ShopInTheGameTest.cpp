@@ -32,7 +32,8 @@ TEST(ShopInTheGame, OnlyTheDispatchersTabShowsAndTheOtherTabsCountOnNoBadge) {
     ASSERT_EQ(hud.size(), 1u);
     EXPECT_EQ(hud.front()->MarkerValue(), 0);
 
-    ASSERT_TRUE(Testing::PlayIn(driver, "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\nsee \"Dispatchers\"\n", size));
+    ASSERT_TRUE(
+        Testing::PlayIn(driver, "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\nsee \"Dispatchers\"\n", size));
     const std::vector<CShopTabButton*> tabs =
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopTabButton>(Platform::Search::IncludeInactive);
     ASSERT_EQ(tabs.size(), 5u);

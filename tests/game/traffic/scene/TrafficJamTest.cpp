@@ -180,15 +180,24 @@ TEST_P(TrafficJamTest, TenMinutesAtTheHighestQualityLeaveNoVehicleStandingForGoo
     EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("has no client configuration")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Worlds, TrafficJamTest,
-    testing::Values(SJamWorld{ETrafficWorld::Continent1, EGameMode::World, ServerData::EContinent::Continent1_America,
-                              {-500, 300, -600}, {-500, 0, -200}},
-                    SJamWorld{ETrafficWorld::Continent2, EGameMode::World, ServerData::EContinent::Continent2_Europe,
-                              {-100, 300, -50}, {-100, 0, 350}},
-                    SJamWorld{ETrafficWorld::City, EGameMode::City, ServerData::EContinent::None, {-60, 60, -60},
-                              {0, 0, 0}, false}),
-    [](const auto& info) { return std::string(Platform::EnumName(info.param.world)); });
+INSTANTIATE_TEST_SUITE_P(Worlds, TrafficJamTest,
+                         testing::Values(SJamWorld{ETrafficWorld::Continent1,
+                                                   EGameMode::World,
+                                                   ServerData::EContinent::Continent1_America,
+                                                   {-500, 300, -600},
+                                                   {-500, 0, -200}},
+                                         SJamWorld{ETrafficWorld::Continent2,
+                                                   EGameMode::World,
+                                                   ServerData::EContinent::Continent2_Europe,
+                                                   {-100, 300, -50},
+                                                   {-100, 0, 350}},
+                                         SJamWorld{ETrafficWorld::City,
+                                                   EGameMode::City,
+                                                   ServerData::EContinent::None,
+                                                   {-60, 60, -60},
+                                                   {0, 0, 0},
+                                                   false}),
+                         [](const auto& info) { return std::string(Platform::EnumName(info.param.world)); });
 
 }  // namespace
 }  // namespace Brinmoor::Testing

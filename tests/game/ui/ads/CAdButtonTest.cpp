@@ -231,7 +231,7 @@ TEST_F(AdButton, ADelayedActionRunsAtOnceAndTheAdvertFollowsOnce) {
     EXPECT_TRUE(Showing());
     Seconds(3.2f);
     hits.ServerTime().EpochTime = Now() + 2;  // past the placement's one second between adverts
-    button->OnClick();  // no delayed action any more
+    button->OnClick();                        // no delayed action any more
     EXPECT_EQ(actions, 1);
     EXPECT_TRUE(Showing());
 }

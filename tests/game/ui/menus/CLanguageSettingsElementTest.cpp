@@ -152,11 +152,11 @@ TEST_F(LanguageSettingsElementTest, WithoutApplyingAtOnceAPickIsDroppedAgain) {
 
 TEST_F(LanguageSettingsElementTest, AFlagButtonPassesItsLanguageOnAndShowsWhetherItIsChosen) {
     Testing::InlineAssets& assets = Testing::InlineAssets::Install();
-    CLanguageFlagButton& flag = Instantiate(
-        assets
-            .AddPrefab("Flag", R"({"RectTransform": {}, "Image": {"color": "#FF0000"}, "Button": {},
+    CLanguageFlagButton& flag =
+        Instantiate(assets
+                        .AddPrefab("Flag", R"({"RectTransform": {}, "Image": {"color": "#FF0000"}, "Button": {},
                                    "CLanguageFlagButton": {"button": ".", "bg": ".", "deselectedColor": "#00FF00"}})")
-            .Require<CLanguageFlagButton>());
+                        .Require<CLanguageFlagButton>());
     std::vector<ELanguage> chosen;
     flag.Init(ELanguage::De, nullptr, Unowned([&chosen](ELanguage language) { chosen.push_back(language); }));
     Image& bg = flag.Owner().Require<Image>();

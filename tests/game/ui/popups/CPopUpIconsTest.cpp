@@ -185,7 +185,8 @@ TEST_F(PopUpIconsFlight, TwoBuildingsOfOneFrameFlyInOneLiftAndTheIconDropsBackAM
     EXPECT_EQ(module->RunningCount(), 2);
     EXPECT_TRUE(Lifted());
     EXPECT_NE(stash->Parent(), bar) << "lifted out from under its bar";
-    EXPECT_TRUE(atPlace()) << "at the place that it had, not " << stash->Position().x << "," << stash->Position().y << " for " << place.x << "," << place.y;
+    EXPECT_TRUE(atPlace()) << "at the place that it had, not " << stash->Position().x << "," << stash->Position().y
+                           << " for " << place.x << "," << place.y;
 
     for (int frame = 0; module->RunningCount() > 0 && frame < 600; ++frame)
         RunFrames();

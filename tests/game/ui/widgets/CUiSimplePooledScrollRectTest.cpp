@@ -184,9 +184,10 @@ TEST_F(CUiSimplePooledScrollRectTest, APoolQueuesAViewOnceAndCollectsANewOneOnce
 TEST_F(CUiSimplePooledScrollRectTest, ANewViewHasEveryPartOfItInjectedAndNotOnlyItself) {
     STestClock clock;
     container.Bind<STestClock>(clock);
-    Platform::Node& deep = Box("Time", Platform::Anchor::Center, {0, 0}, {80, 40},
-                               &Box("Running", Platform::Anchor::Center, {0, 0}, {200, 90}, &rowTemplate->Owner()).Owner())
-                               .Owner();
+    Platform::Node& deep =
+        Box("Time", Platform::Anchor::Center, {0, 0}, {80, 40},
+            &Box("Running", Platform::Anchor::Center, {0, 0}, {200, 90}, &rowTemplate->Owner()).Owner())
+            .Owner();
     deep.Add<CTestRowPart>();
     CUiSimplePool<CTestRow> pool;
     pool.Init(*rowTemplate, content->Owner(), container, 1);

@@ -88,10 +88,9 @@ TEST_F(CCollisionDetectionTest, AStillShortPressClicksAStillLongOneHoldsAndAMove
              t.Press(false);
          },
          0, 0},
-        {"held still past the threshold", [](auto& t) { t.Hold(CCollisionDetectionBase::TimeHoldThreshold + 0.2f); },
-         0, 1},
-        {"held twice as long", [](auto& t) { t.Hold(2 * CCollisionDetectionBase::TimeHoldThreshold + 0.2f); }, 0,
+        {"held still past the threshold", [](auto& t) { t.Hold(CCollisionDetectionBase::TimeHoldThreshold + 0.2f); }, 0,
          1},
+        {"held twice as long", [](auto& t) { t.Hold(2 * CCollisionDetectionBase::TimeHoldThreshold + 0.2f); }, 0, 1},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.press);

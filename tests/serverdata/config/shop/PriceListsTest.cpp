@@ -39,8 +39,8 @@ lost,,,,,,,t9)"});
     EXPECT_THAT(log.Warnings(), IsEmpty());
 
     // The title is the first language's, whatever commas the quoted column holds.
-    for (const auto& [product, title] : {std::pair{"small", "Some gold"}, {"ios_small", "Some gold"},
-                                         {"large", ""}, {"nothing", ""}})
+    for (const auto& [product, title] :
+         {std::pair{"small", "Some gold"}, {"ios_small", "Some gold"}, {"large", ""}, {"nothing", ""}})
         EXPECT_EQ(tables.GetTitle(product), title) << product;
 
     EXPECT_EQ(tables.TryGetCurrencyType("GB"), GBP);

@@ -413,8 +413,8 @@ private:
         const std::vector<Vec2>* line = nullptr;
         const auto [way, distance] = NearestWay(type, works, &line);
         if (distance < worksEdge + CTrafficNetworkBuilder::ShortestBranch(type) * layout.trafficScale) {
-            for (const auto& [leaves, heading] : line ? LeavingCircle(*line, works, worksClear)
-                                                      : std::vector<std::pair<Vec2, Vec2>>{}) {
+            for (const auto& [leaves, heading] :
+                 line ? LeavingCircle(*line, works, worksClear) : std::vector<std::pair<Vec2, Vec2>>{}) {
                 Vec2 aside(heading.y, -heading.x);
                 // Away from the works, or where the way runs through their middle, lorries to the right of it and
                 // trains to the left.
@@ -565,10 +565,10 @@ private:
         }
         const Origin& origin = origins[size_t(first.station)];
         const bool inLayout = origin.key.starts_with("places.") || origin.key.starts_with("buildings.");
-        origin.source->Fail(fmt::format(
-            "{}: the ship lane to {} runs over land at {}: stand it by the water, or take ships off it{}",
-            inLayout ? LayoutFile() : NetworkFile(), origin.key, spot,
-            more.empty() ? std::string() : fmt::format(" (and {})", fmt::join(more, ", "))));
+        origin.source->Fail(
+            fmt::format("{}: the ship lane to {} runs over land at {}: stand it by the water, or take ships off it{}",
+                        inLayout ? LayoutFile() : NetworkFile(), origin.key, spot,
+                        more.empty() ? std::string() : fmt::format(" (and {})", fmt::join(more, ", "))));
     }
 
     /// What the other stations stand for, each once: "places.X Train".

@@ -153,7 +153,9 @@ public:
         for (size_t i = 0; i < asset.segments.size(); ++i) {
             const CCurveSegmentBase& segment = *network.Segment(int(i));
             switch (TypeOf(int(i))) {
-            case ETrafficVehicleType::Truck: DrawWay(segment, true, CarrierOf(int(i)), !IsTurnInJunction(int(i))); break;
+            case ETrafficVehicleType::Truck:
+                DrawWay(segment, true, CarrierOf(int(i)), !IsTurnInJunction(int(i)));
+                break;
             case ETrafficVehicleType::Train: DrawWay(segment, false, CarrierOf(int(i)), false); break;
             case ETrafficVehicleType::Ship:
                 // A buoy on every third piece is enough to show where the lanes run.
@@ -238,7 +240,8 @@ private:
     /// Whether the way at `at` crosses the water on `carrier`: the site's model draws that stretch, a lot while it is
     /// built and the finished bridge after, and the way opens only then.
     bool IsCarried(const LayoutSite* carrier, Vec3 at) const {
-        return carrier && ground.IsWater({at.x, at.z}) && glm::distance(Vec2(at.x, at.z), *carrier->at) <= carrier->span / 2;
+        return carrier && ground.IsWater({at.x, at.z}) &&
+               glm::distance(Vec2(at.x, at.z), *carrier->at) <= carrier->span / 2;
     }
 
     /// One of several ways on from the same lane, as the turns inside a junction are: dashes down each of them would

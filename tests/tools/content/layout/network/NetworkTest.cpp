@@ -497,9 +497,9 @@ TEST(NetworkGenerator, LaysAnAirfieldBesideItsStopClearOfTheLotsAndTheWaterAroun
     EXPECT_GT(moved.nearest, 30 * 0.6f) << "clear of the site's lot";
     // A stream along the spot: the runway moves onto the land beside it.
     Value wet = ParseJson(island);
-    wet["rivers"].AsList().push_back(ParseJson(fmt::format(R"j({{"path": [[{}, {}], [{}, {}]], "width": 16}})j",
-                                                           spot.x - along.x * 60, spot.y - along.y * 60,
-                                                           spot.x + along.x * 60, spot.y + along.y * 60)));
+    wet["rivers"].AsList().push_back(
+        ParseJson(fmt::format(R"j({{"path": [[{}, {}], [{}, {}]], "width": 16}})j", spot.x - along.x * 60,
+                              spot.y - along.y * 60, spot.x + along.x * 60, spot.y + along.y * 60)));
     const Generated banks(NetworkEntry(), wet);
     const Airfield dry(banks);
     EXPECT_GT(glm::distance(dry.runway, spot), 10);
