@@ -184,10 +184,12 @@ TEST_F(CBundleManagerHttpTest, FetchesIntoTheCacheWithProgress) {
     // With no asset delivery in this build, the app-store bundle falls back to the same download.
     Record("city")->sizeInKb = 30'000;
     Record("roads")->sizeInKb = 10'000;
+    server.Hold();
     const std::shared_ptr<CBundleRequest> request = manager->LoadBundles({city});
     EXPECT_THAT(NamesOf(request->BundlesToDownload), ElementsAre("city", "roads"));
     EXPECT_EQ(request->SizeToDownloadInMb(), 40);
     EXPECT_LT(request->DownloadProgress(), 1);
+    server.Release();
     const std::shared_ptr<CBundleRequest> done = LoadAndUnpack({city});
     // Each request fetches on its own, so the first may still be under way when the second is done.
     EXPECT_TRUE(RunUntil([&] { return !request->IsProcessing(); }));

@@ -2,6 +2,7 @@
 
 #include "platform/base/Strings.h"
 
+#include <chrono>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -58,6 +59,8 @@ void LoopbackHttpServer::Respond(int client) {
             return;
         request.append(chunk, count);
     }
+    while (held && !closing)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     Answer answer{.status = 404};
     {

@@ -28,6 +28,9 @@ public:
     std::string Serve(const std::string& path, Answer answer);
     std::string AddressOf(std::string_view path) const;
     int RequestCount() const;
+    /// Between these, requests are read but not answered, so that a test sees a fetch under way.
+    void Hold() { held = true; }
+    void Release() { held = false; }
 
 private:
     void Respond(int client);
@@ -40,6 +43,7 @@ private:
     std::map<std::string, Answer, std::less<>> answers;
     int requests = 0;
     std::atomic<bool> closing = false;
+    std::atomic<bool> held = false;
     std::thread thread;
 };
 
