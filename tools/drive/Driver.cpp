@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -116,6 +117,13 @@ double ResidentMegabytes() {
 
 double MillisecondsSince(steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
+}
+
+/// The processor time that this thread has had, which a busy machine does not stretch as it does the clock's.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 /// A card that closes on a tap anywhere, or a list that closes on a tap beside it, listens to the left button through
@@ -398,12 +406,15 @@ void Driver::Stats([[maybe_unused]] const JourneyStep& step) {
     rendering.Finish();
     const double drawMilliseconds = MillisecondsSince(start);
     std::vector<double> allocations(frameAllocations.begin(), frameAllocations.end());
-    fmt::print("{{\"draw_calls\": {}, \"triangles\": {}, \"draw_ms\": {:.3f}, \"logic_ms_median\": {:.3f}, "
-               "\"logic_ms_p99\": {:.3f}, \"allocations_median\": {}, \"rss_mb\": {:.1f}}}\n",
-               drawn.drawCalls, drawn.triangles, drawMilliseconds, Median(logicMilliseconds),
-               Percentile(logicMilliseconds, 0.99), Median(allocations), ResidentMegabytes());
+    fmt::print(
+        "{{\"draw_calls\": {}, \"triangles\": {}, \"draw_ms\": {:.3f}, \"logic_ms_median\": {:.3f}, "
+        "\"logic_ms_p99\": {:.3f}, \"logic_cpu_ms_p99\": {:.3f}, \"allocations_median\": {}, \"rss_mb\": {:.1f}}}\n",
+        drawn.drawCalls, drawn.triangles, drawMilliseconds, Median(logicMilliseconds),
+        Percentile(logicMilliseconds, 0.99), Percentile(logicProcessorMilliseconds, 0.99), Median(allocations),
+        ResidentMegabytes());
     std::fflush(stdout);
     logicMilliseconds.clear();
+    logicProcessorMilliseconds.clear();
     frameAllocations.clear();
 }
 
@@ -507,17 +518,21 @@ void Driver::Expect(const JourneyStep& step) {
 // What the steps are made of.
 
 void Driver::RunFrame() {
+    // Virtual time stands still while the server answers. The game itself never waits for it, so neither does the
+    // frame's measured logic.
+    if (!window)
+        Brinmoor::AwaitServerExchange();
     const uint64_t allocationsBefore = AllocationCount();
     const steady_clock::time_point start = steady_clock::now();
+    const double processorStart = ThreadMilliseconds();
     if (window) {
         window->Step();
     } else {
-        // Virtual time stands still while the server answers.
-        Brinmoor::AwaitServerExchange();
         clock->Advance(frameLength);
         stage->RunFrame();
     }
     logicMilliseconds.push_back(MillisecondsSince(start));
+    logicProcessorMilliseconds.push_back(ThreadMilliseconds() - processorStart);
     frameAllocations.push_back(AllocationCount() - allocationsBefore);
     CheckLog();
     // The player closed the game: the process would end here.

@@ -145,6 +145,8 @@ private:
     std::mt19937_64 chance;
     /// Since the last `stats`.
     std::vector<double> logicMilliseconds;
+    /// The same frames' processor time, to tell a frame's own work from its waits for a processor.
+    std::vector<double> logicProcessorMilliseconds;
     std::vector<uint64_t> frameAllocations;
 };
 

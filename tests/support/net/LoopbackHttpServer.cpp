@@ -2,12 +2,13 @@
 
 #include "platform/base/Strings.h"
 
-#include <chrono>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <chrono>
 
 namespace Testing {
 
