@@ -63,7 +63,8 @@ public:
         Deliver(preset.delivered);
         ClaimLevels();
         ReachLevels(preset.unclaimed);
-        ReachGoal(preset.goalReached);
+        StandAtGoal(preset.goalReached, true);
+        StandAtGoal(preset.goal, false);
         // A player in a league holds its contracts on the places that the casual ones leave to them.
         if (Leagues::StartIfDue(*state, now))
             CSideContracts(*state, now).FillLeaguePositions(state->League->CurrentLeague, 0);
@@ -173,8 +174,8 @@ private:
         state->Progress->Xp = 0;
     }
 
-    /// The goals before `id` were claimed, their rewards spent, and `id` has reached its target.
-    void ReachGoal(EStoryProgressionTaskId id) {
+    /// The goals before `id` were claimed and their rewards spent; `id` is under way, or has reached its target.
+    void StandAtGoal(EStoryProgressionTaskId id, bool reached) {
         if (id == EStoryProgressionTaskId::None)
             return;
         const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
@@ -186,7 +187,9 @@ private:
         for (const auto* before = chain.GetNextTask(EStoryProgressionTaskId::None); before && before != goal;
              before = chain.GetNextTask(before->TaskId))
             record.HighestCompletedStoryProgressionTaskId = before->TaskId;
-        record.ActiveTasks = {{.Id = id, .Progress = CStoryProgressionRules::Target(*goal)}};
+        record.ActiveTasks.clear();
+        if (reached)
+            record.ActiveTasks.push_back({.Id = id, .Progress = CStoryProgressionRules::Target(*goal)});
     }
 
     /// One vehicle of each transport type in each region reached: the first of the table that is neither premium nor

@@ -22,17 +22,22 @@ struct SPlayerPreset {
     EStoryContract delivered = EStoryContract::None;
     /// A story progression goal reached and waiting to be claimed, every goal before it claimed.
     EStoryProgressionTaskId goalReached = EStoryProgressionTaskId::None;
+    /// The story progression goal under way, every goal before it claimed; without one, the chain's first.
+    EStoryProgressionTaskId goal = EStoryProgressionTaskId::None;
 };
 
 class CPlayerPresets {
 public:
+    /// The players of the second and the sixth region stand at the first story goal of their region that the game
+    /// lets a player meet yet: the goals before it ask for what is still to come (vehicle boxes, the city, vehicle
+    /// upgrades), for a dispatcher whom the level brings anyway or for a story contract that the level has finished.
     static constexpr SPlayerPreset Presets[] = {
         {"new", 1},
         {"level5", 5},
         {"level12", 12},
-        {"level30", 30},
+        {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7},
         {"level100", 100},
-        {"level350", 350},
+        {.name = "level350", .level = 350, .goal = EStoryProgressionTaskId::Region6_3},
         {.name = "region2-ready", .level = 14, .unclaimed = 1},
         {.name = "crude-oil-ready", .level = 15, .delivered = EStoryContract::Region2_CrudeOilField},
         {.name = "new-horizons-ready", .level = 15, .goalReached = EStoryProgressionTaskId::Region1_100},

@@ -186,7 +186,7 @@ void CShopTabButton::ShowTooltipOnTabLocked() {
 }
 
 void CShopTabButton::OnClick() {
-    if (!built && !isLocked) {
+    if (!IsBuilt() && !isLocked) {
         NotBuiltYet(notBuiltName);
         return;
     }

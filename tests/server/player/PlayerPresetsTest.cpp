@@ -6,6 +6,7 @@
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/contracts/CConfigStaticContracts.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -198,6 +199,57 @@ TEST(PlayerPresets, NewHorizonsReadyClaimsTheGoalThatOpensTheSecondRegionAndTheN
     ASSERT_NE(claimed.QueuedRewards, nullptr);
     EXPECT_NE(claimed.QueuedRewards->QueuedReward, nullptr) << "its crate";
     EXPECT_NE(claim().Error, EErrorState::Ok) << "claimed once only";
+}
+
+/// A later player's goal is one of its region, open at its level, and asks for nothing that the player has done
+/// already: every goal before it is claimed and it has no progress yet.
+TEST(PlayerPresets, ThoseThatNameAGoalStandAtOneThatTheyCanStillMeet) {
+    const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
+    for (const SPlayerPreset& preset : CPlayerPresets::Presets) {
+        if (preset.goal == EStoryProgressionTaskId::None)
+            continue;
+        SCOPED_TRACE(preset.name);
+        const std::shared_ptr<CTransportUserInfoDto> state = CPlayerPresets::Make(preset.name, player, 0, now);
+        const CStoryProgressionDto& story = *state->StoryProgression;
+        const CConfigStaticStoryProgressionTask* goal = chain.GetNextTask(story.HighestCompletedStoryProgressionTaskId);
+        ASSERT_NE(goal, nullptr);
+        EXPECT_EQ(goal->TaskId, preset.goal);
+        EXPECT_TRUE(story.ActiveTasks.empty());
+        EXPECT_LE(goal->OpenLevel, preset.level);
+        EXPECT_EQ(goal->Region, CConfigStatic::Regions().GetMaxRegion(preset.level));
+        const CStoryProgressionRequirement& requirement = *goal->Requirement;
+        if (const auto* dispatcher = requirement.As<CStoryProgressionRequirementDispatcher>())
+            EXPECT_EQ(std::ranges::count(*state->Dispatchers, dispatcher->Dispatcher, &CDispatcherItemDto::Id), 0);
+        if (const auto* contract = requirement.As<CStoryProgressionRequirementConcreteContract>())
+            EXPECT_THAT(state->StoryContracts->CompletedContracts,
+                        testing::Not(testing::Contains(contract->ContractId)));
+        if (const auto* region = requirement.As<CStoryProgressionRequirementCasualContractInRegion>())
+            EXPECT_TRUE(std::ranges::any_of(state->Contracts->Contracts, [&](const CContractItemDto& contract) {
+                return contract.Type == EContractType::Casual && contract.Region == region->Region;
+            })) << "a casual contract there to start with";
+    }
+}
+
+TEST(PlayerPresets, Level30DiscardsThreeContractsAndClaimsItsGoal) {
+    Testing::CStoredPlayer store = StoredPreset("level30");
+    constexpr EStoryProgressionTaskId goal = EStoryProgressionTaskId::Region2_7;
+    const auto claim = [&store] {
+        return store.Send(CHitClaimStoryProgressionTaskRequest{.TaskId = goal, .Region = ERegion::Region2}).Error;
+    };
+    EXPECT_NE(claim(), EErrorState::Ok) << "not before the goal is met";
+    store.Edit([](CTransportUserInfoDto& state) {
+        std::ranges::find(*state.Currencies, ECurrency::HardCurrency, &SCurrency::Id)->Value +=
+            3 * CConfigStaticContracts::DiscardContractPrice;
+    });
+    for (int discarded = 0; discarded < 3; ++discarded) {
+        const auto held = store.State()->Contracts->Contracts;
+        const auto casual = std::ranges::find(held, EContractType::Casual, &CContractItemDto::Type);
+        ASSERT_NE(casual, held.end());
+        ASSERT_EQ(store.Send(CHitDiscardContractRequest{.ContractId = casual->Id, .UseHardCurrency = true}).Error,
+                  EErrorState::Ok);
+    }
+    EXPECT_EQ(claim(), EErrorState::Ok);
+    EXPECT_EQ(store.State()->StoryProgression->HighestCompletedStoryProgressionTaskId, goal);
 }
 
 TEST(PlayerPresets, NewIsANewPlayerAndAnUnknownNameIsNone) {

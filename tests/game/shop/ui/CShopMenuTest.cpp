@@ -5,6 +5,7 @@
 #include "engine/ui/CTranslation.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/shop/ui/ShopTabs.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "platform/assets/TextAsset.h"
@@ -29,13 +30,15 @@ using ServerData::ECustomPlayerData;
 constexpr int shopId = int(EGlobalMenuId::Shop);
 constexpr std::array tabNames{"BestOffer", "DailyDeals", "Vehicles", "DollarsAndCoins", "Dispatchers"};
 
-/// A tab button, with a padlock for the two tabs that open with a level.
+/// A tab button, with a padlock for the two tabs that open with a level. The dispatchers' tab is built by the shop's
+/// own list of built tabs, as in the game's prefab; the scene says so of the others.
 std::string TabJson(int index) {
     const bool locks = index < 2;
-    return fmt::format(R"({{"Button": {{}}, "CShopTabButton": {{"tab": "{0}", "built": true{1}}}{2}}})",
-                       tabNames[size_t(index)], locks ? R"(, "lockedCG": "Lock", "lockedText": "Lock/Text")" : "",
-                       locks ? R"(, "children": {"Lock": {"CanvasGroup": {}, "children": {"Text": {"Text": {}}}}})"
-                             : "");
+    const bool listed = IsShopTabBuilt(EShopMenuTab(index));
+    return fmt::format(
+        R"({{"Button": {{}}, "CShopTabButton": {{"tab": "{0}"{1}{2}}}{3}}})", tabNames[size_t(index)],
+        listed ? "" : R"(, "built": true)", locks ? R"(, "lockedCG": "Lock", "lockedText": "Lock/Text")" : "",
+        locks ? R"(, "children": {"Lock": {"CanvasGroup": {}, "children": {"Text": {"Text": {}}}}})" : "");
 }
 
 std::string ShopJson() {
@@ -159,6 +162,16 @@ TEST_F(ShopMenu, ATabsPadlockOpensAtTheFirstOpeningAfterItsLevelAndNeverAgain) {
     Close();
     Open();
     EXPECT_FALSE(LockShown("BestOffer")) << "seen once, it does not play again";
+}
+
+TEST_F(ShopMenu, ATapOnATabSwitchesToItWhetherTheSceneOrTheShopsListCallsItBuilt) {
+    Start("level12");
+    Open();
+    for (const EShopMenuTab tab : {EShopMenuTab::Vehicles, EShopMenuTab::Dispatchers, EShopMenuTab::BestOffer}) {
+        Button(tabNames[size_t(tab)]).Owner().Require<Platform::Button>().Clicked.Raise();
+        RunSeconds(0.5f);
+        EXPECT_EQ(shop->CurrentActiveTab(), int(tab)) << EnumName(tab);
+    }
 }
 
 TEST_F(ShopMenu, ARequestWaitsForTheEndOfTheOpeningButNotOnAShopAlreadyOpen) {
