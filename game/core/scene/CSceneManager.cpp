@@ -17,6 +17,7 @@
 #include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/Debugger.h"
+#include "platform/base/Heap.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -511,6 +512,8 @@ void CSceneManager::UnloadAssets(Action onComplete) {
 Routine CSceneManager::UnloadAssetsRoutine(Action onComplete) {
     CBaseGame::Instance()->BundleManager().ClearCache(OrvelEngine::EBundleCacheType::TemporaryCache);
     Assets::Current().UnloadUnused();
+    // What the load used and has let go lies scattered through the heap, and stays resident there unless given back.
+    ReturnFreedMemory();
     co_await NextFrame();
     if (onComplete)
         onComplete();
