@@ -443,10 +443,7 @@ void CPlayerDataCityManager::AddBuildingToStash(int uid) {
     decorator->Building->UpdateData({}, EBuildingRotation::_0, false, true, EPlayerDataType::Local);
     CMoveBuildingToStashRequest request;
     request.Guid = uid;
-    hits->Hit(std::move(request), false)
-        .SuccessCallback(
-            {this, [this](const CMoveBuildingToStashResponse& response) { OnModifiedData(response.ModifiedDataDto); }})
-        .Go();
+    hits->Hit(std::move(request), false).SyncCallback(this, *modifiedData).Go();
     OnBuildingStashChange.Invoke(*decorator);
     RefreshCityData(uid, false);
 }
@@ -467,10 +464,7 @@ void CPlayerDataCityManager::MoveBuilding(int uid, SInt2 position, EBuildingRota
     request.BuildingId = uid;
     request.Position = position;
     request.Rotation = rotation;
-    hits->Hit(std::move(request), false)
-        .SuccessCallback(
-            {this, [this](const CMoveBuildingResponse& response) { OnModifiedData(response.ModifiedDataDto); }})
-        .Go();
+    hits->Hit(std::move(request), false).SyncCallback(this, *modifiedData).Go();
     RefreshCityData(uid, false);
 }
 
@@ -487,11 +481,7 @@ void CPlayerDataCityManager::MoveBuildingFromStash(int uid, SInt2 position, EBui
     request.Guid = uid;
     request.Position = position;
     request.Rotation = rotation;
-    hits->Hit(std::move(request), false)
-        .SuccessCallback(
-            {this,
-             [this](const CMoveBuildingFromStashResponse& response) { OnModifiedData(response.ModifiedDataDto); }})
-        .Go();
+    hits->Hit(std::move(request), false).SyncCallback(this, *modifiedData).Go();
     OnBuildingStashChange.Invoke(*decorator);
     RefreshCityData(uid, false);
 }
@@ -678,10 +668,7 @@ bool CPlayerDataCityManager::RequestUpgradeBuilding(int uid, bool isQuickUpgrade
     CUpgradeBuildingRequest request;
     request.BuildingGuid = uid;
     request.IsQuickUpgrade = isQuickUpgrade;
-    hits->Hit(std::move(request), false)
-        .SuccessCallback(
-            {this, [this](const CUpgradeBuildingResponse& response) { OnModifiedData(response.ModifiedData); }})
-        .Go();
+    hits->Hit(std::move(request), false).SyncCallback(this, *modifiedData).Go();
     return true;
 }
 
@@ -694,10 +681,7 @@ bool CPlayerDataCityManager::RequestSpeedupUpgradeBuilding(int uid, CParticleSou
     CSpeedupUpgradeBuildingRequest request;
     request.BuildingGuid = uid;
     request.ClintTime = Now();
-    hits->Hit(std::move(request), false)
-        .SuccessCallback(
-            {this, [this](const CSpeedupUpgradeBuildingResponse& response) { OnModifiedData(response.ModifiedData); }})
-        .Go();
+    hits->Hit(std::move(request), false).SyncCallback(this, *modifiedData).Go();
     return true;
 }
 
@@ -975,9 +959,9 @@ bool CPlayerDataCityManager::ClaimCityHall(ECityHallVariant variant, bool adSeen
     request.AdSeen = adSeen;
     request.Variant = variant;
     hits->Hit(std::move(request), false)
+        .SyncCallback(this, *modifiedData)
         .SuccessCallback({this,
                           [this](const CHitCityHallClaimResponse& response) {
-                              OnModifiedData(response.Currencies);
                               if (response.CityHallDto)
                                   data->CityHall.UpdateData(*response.CityHallDto, EPlayerDataType::Remote);
                           }})
@@ -1025,10 +1009,7 @@ void CPlayerDataCityManager::ClaimPackages(std::span<const int> uids, std::span<
     if (materials)
         materials->AddMaterial(EMaterialId::Mail, mail, source);
     AddChallenge(EChallengeId::ClaimMaterialMail, static_cast<int>(request.Records.size()));
-    hits->Hit(std::move(request), false)
-        .SuccessCallback(
-            {this, [this](const CHitClaimPostalPackagesResponse& response) { OnModifiedData(response.ModifiedData); }})
-        .Go();
+    hits->Hit(std::move(request), false).SyncCallback(this, *modifiedData).Go();
 }
 
 int CPlayerDataCityManager::GetTotalMailGeneratedPerDay() const {

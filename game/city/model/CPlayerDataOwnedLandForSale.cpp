@@ -69,11 +69,8 @@ bool CPlayerDataOwnedLandForSaleManager::BuyLand(ELandForSale id, CParticleSourc
     CHitBuyFreeLandRequest request;
     request.LandId = id;
     hits->Hit(std::move(request), false)
-        .SuccessCallback({this,
-                          [this](const CHitBuyFreeLandResponse& response) {
-                              (void)modifiedData->SyncData(response.Currencies);
-                              Sync(LandsCount());
-                          }})
+        .SyncCallback(this, *modifiedData)
+        .SuccessCallback({this, [this] { Sync(LandsCount()); }})
         .Go();
     return true;
 }

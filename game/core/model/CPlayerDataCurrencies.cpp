@@ -119,12 +119,7 @@ void CPlayerDataCurrencyManager::DoHcToScCurrencyExchange(int pScAmount, CPartic
     SpendCurrency(ECurrency::HardCurrency, price);
     AddCurrencyAmount(ECurrency::SoftCurrency, pScAmount, pParticleSource);
     hits->Hit(ServerData::CHitCurrencyExchangeRequest{.Amount = pScAmount}, false)
-        .SuccessCallback({this,
-                          [this](const ServerData::CHitCurrencyExchangeResponse& response) {
-                              // A delta that is refused is logged; the local exchange stays, as after a failure.
-                              [[maybe_unused]] const bool applied =
-                                  modifiedDataHandler->SyncData(response.ModifiedData);
-                          }})
+        .SyncCallback(this, *modifiedDataHandler)
         .Go();
 }
 

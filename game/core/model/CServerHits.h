@@ -4,12 +4,17 @@
 ///         .SuccessCallback({this, &CVehiclesManager::OnUpgraded})
 ///         .Go();
 ///
+/// Most answers carry the part of the player state that the request changed, and many need nothing else done:
+///
+///     serverHits.Hit(std::move(request), false).SyncCallback(this, *modifiedData).Go();
+///
 /// Before a request that carries the communication token, it renews the token when the last successful exchange is
 /// more than 19 minutes old; nothing is renewed before the first one of the process.
 #pragma once
 
 #include "engine/base/CEvent.h"
 #include "game/core/model/CAuthToken.h"
+#include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CServerClient.h"
 #include "game/core/model/CServerErrorProvider.h"
 #include "game/core/model/CServerTime.h"
@@ -21,6 +26,57 @@
 namespace Brinmoor {
 
 class CServerHits;
+
+namespace Detail {
+
+using SModifiedData = std::shared_ptr<ServerData::CModifiedDataDto>;
+
+// The names under which the protocol's answers carry their delta. Only a key of the delta's type counts, for some
+// answers use the same names for other records.
+template <class T>
+concept IDeltaAsModifiedData = requires {
+    { &T::ModifiedData } -> std::convertible_to<SModifiedData T::*>;
+};
+template <class T>
+concept IDeltaAsModifiedDataDto = requires {
+    { &T::ModifiedDataDto } -> std::convertible_to<SModifiedData T::*>;
+};
+template <class T>
+concept IDeltaAsNewData = requires {
+    { &T::NewData } -> std::convertible_to<SModifiedData T::*>;
+};
+template <class T>
+concept IDeltaAsCurrencies = requires {
+    { &T::Currencies } -> std::convertible_to<SModifiedData T::*>;
+};
+template <class T>
+concept IDeltaAsData = requires {
+    { &T::Data } -> std::convertible_to<SModifiedData T::*>;
+};
+
+}  // namespace Detail
+
+/// An answer with exactly one key that holds the player state that the request changed.
+template <class TResponse>
+concept ICarriesModifiedData =
+    Detail::IDeltaAsModifiedData<TResponse> + Detail::IDeltaAsModifiedDataDto<TResponse> +
+        Detail::IDeltaAsNewData<TResponse> + Detail::IDeltaAsCurrencies<TResponse> + Detail::IDeltaAsData<TResponse> ==
+    1;
+
+/// The answer's delta, whatever its message calls it.
+template <ICarriesModifiedData TResponse>
+const Detail::SModifiedData& ModifiedDataOf(const TResponse& response) {
+    if constexpr (Detail::IDeltaAsModifiedData<TResponse>)
+        return response.ModifiedData;
+    else if constexpr (Detail::IDeltaAsModifiedDataDto<TResponse>)
+        return response.ModifiedDataDto;
+    else if constexpr (Detail::IDeltaAsNewData<TResponse>)
+        return response.NewData;
+    else if constexpr (Detail::IDeltaAsCurrencies<TResponse>)
+        return response.Currencies;
+    else
+        return response.Data;
+}
 
 template <class TRequest>
 class CServerHitsItem {
@@ -35,6 +91,17 @@ public:
         onSuccess = std::move(callback);
         return *this;
     }
+    /// On success, and while `owner` lives, gives the answer's delta to `modifiedData` before the success callback
+    /// runs. Whether the delta was applied is logged there; the success callback runs either way.
+    template <class Owner>
+    CServerHitsItem& SyncCallback(Owner* owner, CModifiedDataHandler& modifiedData)
+        requires ICarriesModifiedData<TResponse>
+    {
+        onSync = {owner, [&modifiedData](const TResponse& response) {
+                      (void)modifiedData.SyncData(ModifiedDataOf(response));
+                  }};
+        return *this;
+    }
     /// Adds to the earlier ones; all are called, in order.
     CServerHitsItem& ErrorCallback(FailCallback callback) {
         onError.push_back(std::move(callback));
@@ -46,6 +113,7 @@ private:
     CServerHits* hits;
     TRequest hit;
     bool lockScreen;
+    Platform::Callback<const TResponse&> onSync;
     Platform::Callback<const TResponse&> onSuccess;
     std::vector<FailCallback> onError;
 };
@@ -138,6 +206,12 @@ private:
 
 template <class TRequest>
 void CServerHitsItem<TRequest>::Go() {
+    if (onSync)
+        onSuccess =
+            Platform::Unowned([sync = std::move(onSync), then = std::move(onSuccess)](const TResponse& response) {
+                sync(response);
+                then(response);
+            });
     hits->AddHitBase(std::move(hit), std::move(onSuccess), std::move(onError), lockScreen);
 }
 

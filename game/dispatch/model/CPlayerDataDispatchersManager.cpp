@@ -193,9 +193,7 @@ CPlayerDataDispatchersManager::DispatchVehicleForMaterial(EVehicleId vehicle, EM
     CHitGoForMaterialRequest request;
     request.GoForMaterialRecords.push_back(
         {.VehicleId = vehicle, .TargetBuilding = building->Id, .Dispatcher = dispatcher->Data().Id, .SendTime = start});
-    hits->Hit(std::move(request), false)
-        .SuccessCallback({this, &CPlayerDataDispatchersManager::OnGoForMaterialResponse})
-        .Go();
+    hits->Hit(std::move(request), false).SyncCallback(this, *modifiedDataHandler).Go();
     return Departed(*dispatcher, before, assignedDispatcher);
 }
 
@@ -405,9 +403,7 @@ EDispatcherErrorState CPlayerDataDispatchersManager::SpeedUp(CPlayerDataDispatch
     CHardCurrencySpeedUp::Pay(*currencies, challenges, price, particleCurrencyExplosion);
     CHitDispatcherSpeedupRequest request;
     request.SpeedupRecords.push_back({.Dispatcher = before.Id, .SpeedupClickTime = clickTime});
-    hits->Hit(std::move(request), false)
-        .SuccessCallback({this, &CPlayerDataDispatchersManager::OnSpeedUpResponse})
-        .Go();
+    hits->Hit(std::move(request), false).SyncCallback(this, *modifiedDataHandler).Go();
     vehicles->OnVehicleArrived(before.Vehicle, true);
     if (before.Status == EDispatcherStatus::GoForContract && before.ContractId)
         contracts->NotifyContractIsFullyTransported(*before.ContractId);
@@ -793,10 +789,6 @@ void CPlayerDataDispatchersManager::UpdateAllFinishedNotification() {
                                             "Notification.Dynamic.Dispatcher.All.Content");
 }
 
-void CPlayerDataDispatchersManager::OnGoForMaterialResponse(const CHitGoForMaterialResponse& response) {
-    (void)modifiedDataHandler->SyncData(response.ModifiedData);
-}
-
 void CPlayerDataDispatchersManager::OnGoForContractResponse(const CHitGoForContractResponse& response) {
     if (!modifiedDataHandler->SyncData(response.ModifiedData))
         return;
@@ -821,10 +813,6 @@ void CPlayerDataDispatchersManager::OnDispatcherCollectResponse(const CHitDispat
     vehicles->UpdateVehicles(response.ModifiedVehicles, EPlayerDataType::Remote);
     for (const CDispatcherItemDto& dto : response.Dispatchers)
         SyncDispatcher(dto, EPlayerDataType::Remote);
-}
-
-void CPlayerDataDispatchersManager::OnSpeedUpResponse(const CHitDispatcherSpeedupResponse& response) {
-    (void)modifiedDataHandler->SyncData(response.ModifiedData);
 }
 
 }  // namespace Brinmoor

@@ -218,10 +218,8 @@ private:
     void OnDispatcherFinished(ServerData::EDispatcher id);
     void OnDispatcherChanged(CPlayerDataDispatcherDecorator& dispatcher, const SDispatcherItemPrototype& before);
     void UpdateAllFinishedNotification();
-    void OnGoForMaterialResponse(const ServerData::CHitGoForMaterialResponse& response);
     void OnGoForContractResponse(const ServerData::CHitGoForContractResponse& response);
     void OnDispatcherCollectResponse(const ServerData::CHitDispatcherCollectMaterialResponse& response);
-    void OnSpeedUpResponse(const ServerData::CHitDispatcherSpeedupResponse& response);
     void ReportPurchase(ServerData::EProductId product);
     void OnPurchaseReported(const ServerData::CValidatePurchaseResponse& response);
 

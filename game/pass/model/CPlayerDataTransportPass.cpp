@@ -107,14 +107,8 @@ bool CPlayerDataTransportPassManager::SkipTier(CParticleSource source) {
     const int tokens = TokensToNextTier();
     currencies->SpendCurrency(ECurrency::HardCurrency, price, source);
     currencies->AddCurrencyAmount(ECurrency::TransportToken, tokens, source);
-    hits->Hit(CTransportPassUnlockTierRequest(), false)
-        .SuccessCallback({this, &CPlayerDataTransportPassManager::OnTierUnlocked})
-        .Go();
+    hits->Hit(CTransportPassUnlockTierRequest(), false).SyncCallback(this, *modifiedDataHandler).Go();
     return true;
-}
-
-void CPlayerDataTransportPassManager::OnTierUnlocked(const CTransportPassUnlockTierResponse& response) {
-    (void)modifiedDataHandler->SyncData(response.ModifiedData);
 }
 
 bool CPlayerDataTransportPassManager::ClaimTierReward(int index, bool isFree, bool isDouble, ERegion region,

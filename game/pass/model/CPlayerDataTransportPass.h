@@ -155,7 +155,6 @@ private:
     int Tiers() const { return static_cast<int>(data->FreeRewards.Collection.size()); }
     ServerData::PassTiers::STrack Track() const;
     void OnTokensChanged(int change, CParticleSource source);
-    void OnTierUnlocked(const ServerData::CTransportPassUnlockTierResponse& response);
     int RemoteInt(ServerData::ERemoteConfigKey key, int fallback) const;
 
     int highestUnlockedTierIndex = 0;

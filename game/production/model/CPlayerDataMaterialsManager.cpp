@@ -201,14 +201,8 @@ bool CPlayerDataMaterialsManager::TryBuySpecialItemForAd(EMaterialId material, E
     CHitBuySpecialItemForAdRequest request;
     request.MaterialId = material;
     request.AdType = adType;
-    hits->Hit(std::move(request), false)
-        .SuccessCallback({this, &CPlayerDataMaterialsManager::OnBuySpecialItemResponse})
-        .Go();
+    hits->Hit(std::move(request), false).SyncCallback(this, *modifiedDataHandler).Go();
     return true;
-}
-
-void CPlayerDataMaterialsManager::OnBuySpecialItemResponse(const CHitBuySpecialItemForAdResponse& response) {
-    (void)modifiedDataHandler->SyncData(response.ModifiedData);
 }
 
 EWarehouseUpgradeResult CPlayerDataMaterialsManager::RequestUpgradeWarehouse() {

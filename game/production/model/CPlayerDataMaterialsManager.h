@@ -126,7 +126,6 @@ public:
 private:
     void InitLockedWorldBuildings();
     void OnBuyMaterialResponse(const ServerData::CHitBuyMaterialResponse& response);
-    void OnBuySpecialItemResponse(const ServerData::CHitBuySpecialItemForAdResponse& response);
     void OnWarehouseUpgradeResponse(const ServerData::CHitWarehouseUpgradeResponse& response);
     void OnDestroyMaterialResponse(const ServerData::CHitDestroyMaterialResponse& response);
 
