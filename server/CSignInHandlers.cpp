@@ -4,6 +4,7 @@
 
 #include "platform/net/Cipher.h"
 #include "server/CHitHandlers.h"
+#include "server/player/Balances.h"
 #include "server/player/CPlayerStates.h"
 #include "serverdata/protocol/messages/Account.h"
 
@@ -49,14 +50,6 @@ std::optional<SServiceAccount> VerifiedAccount(CRequestContext& context, const C
         !EqualSecrets(account.token, TestAccountToken(context.testAccountSecret, *name, account.userId)))
         return std::nullopt;
     return account;
-}
-
-int Balance(const CTransportUserInfoDto& state, ECurrency currency) {
-    if (state.Currencies)
-        for (const SCurrency& held : *state.Currencies)
-            if (held.Id == currency)
-                return held.Value;
-    return 0;
 }
 
 CHitServiceMigrationInfoResponse MigrationInfo(CRequestContext& context,

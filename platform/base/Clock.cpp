@@ -40,10 +40,6 @@ local_time<Duration> Clock::LocalNow() {
     return local_time<Duration>(now.time_since_epoch() + seconds(local.tm_gmtoff));
 }
 
-year_month_day Clock::LocalDate() {
-    return year_month_day(floor<days>(LocalNow()));
-}
-
 ManualClock::ManualClock(UtcTime start) {
     if (manual)
         throw std::logic_error("Another ManualClock is in charge already");

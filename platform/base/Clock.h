@@ -18,7 +18,6 @@ int64_t UnixMilliseconds();
 std::chrono::year_month_day UtcDate();
 /// The device's calendar and wall clock. Under a `ManualClock` the device is in UTC.
 std::chrono::local_time<Duration> LocalNow();
-std::chrono::year_month_day LocalDate();
 
 }  // namespace Clock
 

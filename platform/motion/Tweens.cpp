@@ -173,11 +173,6 @@ Tween PunchPosition(Node& node, Vec3 strength, float seconds, Punch punch) {
                       std::bind_front(&Node::SetLocalPosition, &node), strength, seconds, punch);
 }
 
-Tween PunchRotation(Node& node, Vec3 degrees, float seconds, Punch punch) {
-    return PunchValue(node, std::bind_front(&Node::LocalEuler, &node), std::bind_front(&Node::SetLocalEuler, &node),
-                      degrees, seconds, punch);
-}
-
 Tween PunchScale(Node& node, Vec3 strength, float seconds, Punch punch) {
     return PunchValue(node, std::bind_front(&Node::LocalScale, &node), std::bind_front(&Node::SetLocalScale, &node),
                       strength, seconds, punch);
@@ -186,11 +181,6 @@ Tween PunchScale(Node& node, Vec3 strength, float seconds, Punch punch) {
 Tween ShakePosition(Node& node, Vec3 strength, float seconds, Shake shake) {
     return ShakeValue(node, std::bind_front(&Node::LocalPosition, &node),
                       std::bind_front(&Node::SetLocalPosition, &node), strength, seconds, shake);
-}
-
-Tween ShakeRotation(Node& node, Vec3 degrees, float seconds, Shake shake) {
-    return ShakeValue(node, std::bind_front(&Node::LocalEuler, &node), std::bind_front(&Node::SetLocalEuler, &node),
-                      degrees, seconds, shake);
 }
 
 void Kill(const Tracked& owner) {

@@ -100,10 +100,8 @@ Tween PunchValue(const Tracked& owner, std::function<Vec3()> get, std::function<
 Tween ShakeValue(const Tracked& owner, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 strength,
                  float seconds, Shake shake = {});
 Tween PunchPosition(Node& node, Vec3 strength, float seconds, Punch punch = {});
-Tween PunchRotation(Node& node, Vec3 degrees, float seconds, Punch punch = {});
 Tween PunchScale(Node& node, Vec3 strength, float seconds, Punch punch = {});
 Tween ShakePosition(Node& node, Vec3 strength, float seconds, Shake shake = {});
-Tween ShakeRotation(Node& node, Vec3 degrees, float seconds, Shake shake = {});
 
 // These see a sequence, but not the tweens inside it.
 void Kill(const Tracked& owner);

@@ -537,11 +537,4 @@ void SetClipboardText(std::string_view text) {
         Log::Warning("The clipboard could not be set: {0}", SDL_GetError());
 }
 
-std::string GetClipboardText() {
-    char* text = SDL_GetClipboardText();
-    std::string result = text ? text : "";
-    SDL_free(text);
-    return result;
-}
-
 }  // namespace Platform

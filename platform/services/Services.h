@@ -291,6 +291,5 @@ bool OpenUrl(std::string_view address);
 /// Whether `OpenUrl` would take the address.
 bool IsBrowsable(std::string_view address);
 void SetClipboardText(std::string_view text);
-std::string GetClipboardText();
 
 }  // namespace Platform

@@ -145,7 +145,6 @@ public:
 
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
-    std::span<Canvas* const> Canvases() const { return canvases; }
     void RefreshAll();
 
 private:

@@ -42,6 +42,15 @@ bool IsCityTutorialDone(const CTransportUserInfoDto& state) {
            state.Progress->TutorialStates.TutorialStateCityBuilding == ETutorialStateCityBuilding::Done;
 }
 
+/// The day's offer with the guid, if the player has one.
+CDailyBuildingDto* FindDailyOffer(CTransportUserInfoDto& state, std::string_view guid) {
+    if (!state.DailyBuildings)
+        return nullptr;
+    std::vector<CDailyBuildingDto>& offers = state.DailyBuildings->DailyBuildings;
+    const auto offer = std::ranges::find(offers, guid, &CDailyBuildingDto::Guid);
+    return offer != offers.end() ? &*offer : nullptr;
+}
+
 template <class Request>
 std::shared_ptr<CModifiedDataDto> Build(CPlayerSession& session, const Request& request, bool isDailyOffer) {
     const std::optional<int64_t> now = TimeOf(session, request);
@@ -92,12 +101,7 @@ CBuildBuildingResponse BuildBuilding(CRequestContext& context, const CBuildBuild
 CHitClaimDailyBuildingResponse ClaimDailyBuilding(CRequestContext& context,
                                                   const CHitClaimDailyBuildingRequest& request) {
     CPlayerSession session(context);
-    const std::shared_ptr<CDailyBuildingsDto>& offers = session.State().DailyBuildings;
-    CDailyBuildingDto* offer = nullptr;
-    if (offers)
-        for (CDailyBuildingDto& held : offers->DailyBuildings)
-            if (held.Guid == request.DealGuid)
-                offer = &held;
+    CDailyBuildingDto* offer = FindDailyOffer(session.State(), request.DealGuid);
     // A hidden offer is revealed before it is bought.
     if (!offer || !offer->DealRevealed || offer->RemainingCount <= 0 || offer->BuildingId != request.Id)
         return session.Refuse(EErrorState::InternalHitError);
@@ -117,11 +121,7 @@ CHitRevealDailyBuildingResponse RevealDailyBuilding(CRequestContext& context,
                                                     const CHitRevealDailyBuildingRequest& request) {
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
-    CDailyBuildingDto* offer = nullptr;
-    if (state.DailyBuildings)
-        for (CDailyBuildingDto& held : state.DailyBuildings->DailyBuildings)
-            if (held.Guid == request.DealGuid)
-                offer = &held;
+    CDailyBuildingDto* offer = FindDailyOffer(state, request.DealGuid);
     if (!offer || offer->DealRevealed || !state.Progress)
         return session.Refuse(EErrorState::InternalHitError);
     CPlayerDataProgressDto& progress = *state.Progress;

@@ -5,6 +5,7 @@
 #include "server/crates/CRewardQueue.h"
 #include "server/events/CCompetitorDetails.h"
 #include "server/pass/CServerTransportPass.h"
+#include "server/player/Balances.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLiveEventBase.h"
@@ -65,10 +66,7 @@ std::vector<CCompetitionPlayerDto> Advance(CTransportUserInfoDto& state, int64_t
     std::vector<CCompetitionPlayerDto> rivals =
         Rivals(BoardSeed(state, events->LiveEventId), events->EventUnlockTime, events->EventLockTime, until);
     const std::string own = state.Profile ? state.Profile->PublicUid : "";
-    int tokens = 0;
-    for (const SCurrency& held : state.Currencies.value_or(std::vector<SCurrency>{}))
-        if (held.Id == ECurrency::EventToken)
-            tokens = held.Value;
+    const int tokens = Balance(state, ECurrency::EventToken);
     for (CCompetitionPlayerDto& row : events->Leaderboard->Players) {
         if (row.PublicUid == own) {
             if (row.Points != tokens && at < events->EventLockTime) {
@@ -284,10 +282,7 @@ bool AssignIfDue(CTransportUserInfoDto& state, int64_t now) {
     if (active == events.LiveEventId || (active == ELiveEvent::None && now <= events.EventEndTime))
         return false;
     // Each event's pass and board start from no tokens: those of the last event would reach its tiers at once.
-    if (state.Currencies)
-        for (SCurrency& held : *state.Currencies)
-            if (held.Id == ECurrency::EventToken)
-                held.Value = 0;
+    SetBalance(state, ECurrency::EventToken, 0);
     const CConfigStaticLiveEventBase* event = config.GetEventConfig(active);
     if (!event || level < Config::EventsUnlockLevel) {
         events = CPlayerDataLiveEventsDto{.NextLiveEvent = events.NextLiveEvent};

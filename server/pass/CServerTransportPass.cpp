@@ -2,6 +2,7 @@
 
 #include "server/crates/CRewardQueue.h"
 #include "server/events/CServerChallenges.h"
+#include "server/player/Balances.h"
 #include "server/player/CPlayerSession.h"
 #include "server/player/CRemoteConfigValues.h"
 #include "server/services/AdAllowance.h"
@@ -245,10 +246,7 @@ bool StartSeasonIfDue(CTransportUserInfoDto& state, int64_t now) {
     state.TransportPass = std::make_shared<CTransportPassDto>(
         MakeSeason(level, seasonId, current ? current->PassPreset : ETransportPassPreset::None, start));
     // The tokens belong to the season: the client spends what is left when it takes the new one, and so does this.
-    if (state.Currencies)
-        for (SCurrency& held : *state.Currencies)
-            if (held.Id == ECurrency::TransportToken)
-                held.Value = 0;
+    SetBalance(state, ECurrency::TransportToken, 0);
     return true;
 }
 

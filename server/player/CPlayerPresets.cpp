@@ -5,6 +5,7 @@
 #include "server/events/CServerLeague.h"
 #include "server/events/CServerLiveEvents.h"
 #include "server/pass/CServerTransportPass.h"
+#include "server/player/Balances.h"
 #include "server/player/CNewPlayer.h"
 #include "server/shop/DynamicOffersDay.h"
 #include "server/shop/SpecialOffersDay.h"
@@ -281,10 +282,7 @@ private:
             Fleet().push_back(CNewPlayer::Vehicle(id));
     }
 
-    void Add(ECurrency id, int amount) {
-        auto& currencies = *state->Currencies;
-        std::ranges::find(currencies, id, &SCurrency::Id)->Value += amount;
-    }
+    void Add(ECurrency id, int amount) { SetBalance(*state, id, Balance(*state, id) + amount); }
 
     void Add(EMaterialId id, int amount) {
         auto& materials = *state->Materials;
@@ -294,11 +292,9 @@ private:
         material->Amount += amount;
     }
 
-    int Balance(ECurrency id) { return std::ranges::find(*state->Currencies, id, &SCurrency::Id)->Value; }
-
     bool Pay(const SPrice& price) {
-        if (Balance(ECurrency::SoftCurrency) < price.SoftCurrency ||
-            Balance(ECurrency::HardCurrency) < price.HardCurrency)
+        if (Balance(*state, ECurrency::SoftCurrency) < price.SoftCurrency ||
+            Balance(*state, ECurrency::HardCurrency) < price.HardCurrency)
             return false;
         Add(ECurrency::SoftCurrency, -price.SoftCurrency);
         Add(ECurrency::HardCurrency, -price.HardCurrency);

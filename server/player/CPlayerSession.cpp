@@ -2,6 +2,7 @@
 
 #include "server/CDatabase.h"
 #include "server/core/CDayRefresh.h"
+#include "server/player/Balances.h"
 #include "server/player/CPlayerStates.h"
 #include "server/shop/CReceiptBook.h"
 
@@ -76,10 +77,7 @@ bool CPlayerSession::IsPlausibleTime(int64_t clientSeconds) const {
 }
 
 int CPlayerSession::Balance(ECurrency currency) const {
-    for (const SCurrency& held : *state->Currencies)
-        if (held.Id == currency)
-            return held.Value;
-    return 0;
+    return LocalServer::Balance(*state, currency);
 }
 
 bool CPlayerSession::Spend(SCurrency cost, ESpendCurrencySource source) {
@@ -99,7 +97,7 @@ bool CPlayerSession::Spend(const std::vector<SCurrency>& costs, ESpendCurrencySo
     for (const SCurrency& cost : costs) {
         if (cost.Value == 0)
             continue;
-        FindById(*state->Currencies, cost.Id)->Value -= cost.Value;
+        SetBalance(*state, cost.Id, Balance(cost.Id) - cost.Value);
         currencies.insert(cost.Id);
         delta->AnalyticsCurrencyData.push_back({.CurrencyDiff = {cost.Id, -cost.Value}, .ModificationSource = source});
         for (const CurrencyCount count : Counts<CurrencyCount>())
@@ -113,10 +111,7 @@ bool CPlayerSession::Credit(SCurrency amount, ESpendCurrencySource source, ERewa
         return false;
     if (amount.Value == 0)
         return true;
-    SCurrency* held = FindById(*state->Currencies, amount.Id);
-    if (!held)
-        held = &state->Currencies->emplace_back(SCurrency{amount.Id, 0});
-    held->Value += amount.Value;
+    SetBalance(*state, amount.Id, Balance(amount.Id) + amount.Value);
     currencies.insert(amount.Id);
     delta->AnalyticsCurrencyData.push_back(
         {.CurrencyDiff = amount, .ModificationSource = source, .SourceReward = reward});

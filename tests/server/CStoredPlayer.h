@@ -7,6 +7,7 @@
 #include "server/CHitHandlers.h"
 #include "server/CServer.h"
 #include "server/core/CDayRefresh.h"
+#include "server/player/Balances.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -69,14 +70,6 @@ public:
 private:
     const CHitHandlers handlers = CHitHandlers::WithAllFeatures();
 };
-
-/// 0 for a currency the player has never had.
-inline int Balance(const CTransportUserInfoDto& state, ECurrency id) {
-    for (const SCurrency& held : state.Currencies.value_or(std::vector<SCurrency>{}))
-        if (held.Id == id)
-            return held.Value;
-    return 0;
-}
 
 /// Finishes the story contracts of `region` on whose sites the casual and league contracts stand once they are done.
 inline void FinishSideContractSites(CTransportUserInfoDto& state, ERegion region) {

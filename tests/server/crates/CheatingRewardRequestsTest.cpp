@@ -1,6 +1,7 @@
 /// Requests of the reward queue and of what fills it that a fair client never sends: each is refused, and the stored
 /// player stays as it was.
 #include "platform/base/Json.h"
+#include "server/player/Balances.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/protocol/CServerData.h"
@@ -27,11 +28,6 @@ CValidatePurchaseRequest Purchase(EProductId product, EProductId internal) {
     return request;
 }
 
-void SetBalance(CTransportUserInfoDto& state, SCurrency amount) {
-    std::erase_if(*state.Currencies, [&](const SCurrency& held) { return held.Id == amount.Id; });
-    state.Currencies->push_back(amount);
-}
-
 TEST(CheatingRewardRequests, AreRefusedWithTheStoredPlayerUnchanged) {
     CConnectedPlayer player;
     // One crate revealed and one queued behind it, a dynamic crate, a welcome reward claimed today, a hidden and a
@@ -40,8 +36,8 @@ TEST(CheatingRewardRequests, AreRefusedWithTheStoredPlayerUnchanged) {
               EErrorState::InvalidPurchaseValidation)
         << "no hard currency yet";
     player.Edit([](CTransportUserInfoDto& state) {
-        SetBalance(state, {ECurrency::SoftKey, 150});
-        SetBalance(state, {ECurrency::HardCurrency, 39});
+        SetBalance(state, ECurrency::SoftKey, 150);
+        SetBalance(state, ECurrency::HardCurrency, 39);
     });
     const auto first = player.Send(Purchase(EProductId::VehicleBoxKeys, EProductId::VehicleBoxKeys));
     ASSERT_EQ(first.Error, EErrorState::Ok);
@@ -62,7 +58,7 @@ TEST(CheatingRewardRequests, AreRefusedWithTheStoredPlayerUnchanged) {
             {.Guid = "hidden", .BuildingId = ECityBuildingId::ToyStore, .RemainingCount = 1},
             {.Guid = "seen", .BuildingId = ECityBuildingId::ToyStore, .RemainingCount = 1, .DealRevealed = true}};
         state.Profile->WarehouseLevel = warehouseLevel;
-        SetBalance(state, {ECurrency::SoftCurrency, nextWarehouse.Price + 1});
+        SetBalance(state, ECurrency::SoftCurrency, nextWarehouse.Price + 1);
         for (const SMaterial& needed : nextWarehouse.MaterialsNeeded)
             state.Materials->push_back({.Id = needed.Id, .Amount = needed.Value});
     });

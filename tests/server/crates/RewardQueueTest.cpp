@@ -1,4 +1,5 @@
 #include "platform/base/Json.h"
+#include "server/player/Balances.h"
 #include "server/player/CNewPlayer.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
@@ -20,12 +21,7 @@ namespace {
 class RewardQueue : public testing::Test {
 protected:
     RewardQueue() {
-        player.Edit([](CTransportUserInfoDto& state) { SetBalance(state, {ECurrency::SoftKey, 1000}); });
-    }
-
-    static void SetBalance(CTransportUserInfoDto& state, SCurrency amount) {
-        std::erase_if(*state.Currencies, [&](const SCurrency& held) { return held.Id == amount.Id; });
-        state.Currencies->push_back(amount);
+        player.Edit([](CTransportUserInfoDto& state) { SetBalance(state, ECurrency::SoftKey, 1000); });
     }
 
     CValidatePurchaseResponse Buy(EProductId product, ERegion region = ERegion::Region1) {
@@ -41,10 +37,6 @@ protected:
 
     static bool Owns(const CTransportUserInfoDto& state, EVehicleId vehicle) {
         return std::ranges::count(state.Vehicles->Vehicles, vehicle, &CVehicleItemDto::Id) > 0;
-    }
-    static int Balance(const CTransportUserInfoDto& state, ECurrency currency) {
-        const auto held = std::ranges::find(*state.Currencies, currency, &SCurrency::Id);
-        return held != state.Currencies->end() ? held->Value : 0;
     }
     static int Pity(const CTransportUserInfoDto& state, ERewardId crate) {
         const auto& records = state.PityGacha->Records;
@@ -225,7 +217,7 @@ TEST_F(RewardQueue, AWelcomeVehicleIsRevealedWithItsClaimAndGivenOnConfirmation)
 
 TEST_F(RewardQueue, ARewardPutBackByAWelcomeVehicleMayStillBeConfirmedOnceAndOneNeverShownMayNot) {
     player.Edit([](CTransportUserInfoDto& state) {
-        SetBalance(state, {ECurrency::HardCurrency, 1000});
+        SetBalance(state, ECurrency::HardCurrency, 1000);
         state.DailyRewards->ClaimedDay = 0;
         state.DailyRewards->LastAvailableClaimDay =
             CServerData::EpochDays(CServerData::UnixTimestamp(), state.Profile->TimeZoneOffset) - 1;
@@ -257,7 +249,7 @@ TEST_F(RewardQueue, ARewardPutBackByAWelcomeVehicleMayStillBeConfirmedOnceAndOne
 }
 
 TEST_F(RewardQueue, AScrewBoxPaysScrewsOfOneRarityWhenConfirmed) {
-    player.Edit([](CTransportUserInfoDto& state) { SetBalance(state, {ECurrency::HardCurrency, 1000}); });
+    player.Edit([](CTransportUserInfoDto& state) { SetBalance(state, ECurrency::HardCurrency, 1000); });
     const CValidatePurchaseResponse bought = Buy(EProductId::AdvancedScrewBox);
     ASSERT_EQ(bought.Error, EErrorState::Ok);
     const CPlayerQueuedRewardDto screws = *bought.QueuedRewards->QueuedReward;
@@ -272,7 +264,7 @@ TEST_F(RewardQueue, AScrewBoxPaysScrewsOfOneRarityWhenConfirmed) {
 TEST_F(RewardQueue, APassTiersCrateJoinsTheQueueForTheClaimsRegion) {
     player.Edit([](CTransportUserInfoDto& state) {
         state.Progress->Level = 12;
-        SetBalance(state, {ECurrency::TransportToken, 100000});
+        SetBalance(state, ECurrency::TransportToken, 100000);
     });
     const std::shared_ptr<CTransportUserInfoDto> state = player.Stored();
     const auto& items = state->TransportPass->Data.FreeItems;
@@ -297,7 +289,7 @@ TEST_F(RewardQueue, APassTiersCrateJoinsTheQueueForTheClaimsRegion) {
 
 TEST_F(RewardQueue, AnOffersCrateAndVehicleJoinTheQueueInTheirOrder) {
     player.Edit([](CTransportUserInfoDto& state) {
-        SetBalance(state, {ECurrency::HardCurrency, 100});
+        SetBalance(state, ECurrency::HardCurrency, 100);
         CPlayerDataDynamicOfferDto offer{.OfferGuid = "offer",
                                          .Rewards = {ERewardId::VehicleBox},
                                          .Vehicles = {EVehicleId::SuperGuppy},

@@ -48,8 +48,8 @@ TEST_F(League, TheShopSellsAWareForItsCoinsUntilItsChargesAreGone) {
         EXPECT_EQ(bought.NewItemData->RemainingCharges, charge - 1);
     }
     const auto after = player.State();
-    EXPECT_EQ(Testing::Balance(*after, ECurrency::LeagueCoin), 1000 - ware.Price.Value * ware.RemainingCharges);
-    EXPECT_EQ(Testing::Balance(*after, ECurrency::SoftCurrency), paid.Value * ware.RemainingCharges);
+    EXPECT_EQ(Balance(*after, ECurrency::LeagueCoin), 1000 - ware.Price.Value * ware.RemainingCharges);
+    EXPECT_EQ(Balance(*after, ECurrency::SoftCurrency), paid.Value * ware.RemainingCharges);
     const std::string stored = player.Stored();
     EXPECT_NE(player.Send(CHitBuyFromLeagueShopRequest{.Guid = ware.Guid}).Error, EErrorState::Ok) << "sold out";
     EXPECT_EQ(player.Stored(), stored);

@@ -90,7 +90,7 @@ TEST_F(LiveEvent, AnEventComesWithItsChallengesAndAClaimedOneIsReplacedByTheNext
     const auto& rows = claimed.NewData->UnseenEventLeaderboards->Players;
     const auto own = std::ranges::find(rows, after->Profile->PublicUid, &CCompetitionPlayerDto::PublicUid);
     ASSERT_NE(own, rows.end());
-    EXPECT_EQ(own->Points, Testing::Balance(*after, ECurrency::EventToken));
+    EXPECT_EQ(own->Points, Balance(*after, ECurrency::EventToken));
 
     // A discard draws the next one too.
     const CHitDiscardChallengeResponse discarded = player.Send(CHitDiscardChallengeRequest{.Guid = next[0].Guid});
@@ -122,25 +122,24 @@ TEST_F(LiveEvent, TheNextEventComesOnlyWithAConnectAndStartsFromNoTokens) {
     player.now = later;
     ASSERT_EQ(player.Send(CHitGetUserInfoComplementRequest{}).Error, EErrorState::Ok);
     EXPECT_EQ(player.State()->LiveEvents->LiveEventId, first);
-    EXPECT_EQ(Testing::Balance(*player.State(), ECurrency::EventToken), 7000);
+    EXPECT_EQ(Balance(*player.State(), ECurrency::EventToken), 7000);
 
     CRequestContext context = player.Context();
     const auto connected = PlayerStateOnConnect(context, player.player, CConnectionDataDto{});
     ASSERT_NE(connected, nullptr);
     EXPECT_EQ(connected->LiveEvents->LiveEventId, second);
-    EXPECT_EQ(Testing::Balance(*connected, ECurrency::EventToken), 0);
-    EXPECT_EQ(Testing::Balance(*player.State(), ECurrency::EventToken), 0) << "stored as it was sent";
+    EXPECT_EQ(Balance(*connected, ECurrency::EventToken), 0);
+    EXPECT_EQ(Balance(*player.State(), ECurrency::EventToken), 0) << "stored as it was sent";
 }
 
 TEST_F(LiveEvent, ATierSkipBuysTheTokensToTheNextTierForItsPrice) {
     const auto before = player.State();
-    const auto tokens = Testing::Balance(*before, ECurrency::EventToken);
+    const auto tokens = Balance(*before, ECurrency::EventToken);
     ASSERT_EQ(player.Send(CHitEventPassUnlockTierRequest{}).Error, EErrorState::Ok);
     const auto after = player.State();
-    EXPECT_EQ(Testing::Balance(*after, ECurrency::EventToken), CConfigStaticLiveEvents::EventPassRewardStep);
-    EXPECT_LT(Testing::Balance(*after, ECurrency::HardCurrency), 500);
-    EXPECT_GT(Testing::Balance(*after, ECurrency::HardCurrency),
-              500 - CConfigStaticLiveEvents::TierUnlockHardCurrencyCost - 1);
+    EXPECT_EQ(Balance(*after, ECurrency::EventToken), CConfigStaticLiveEvents::EventPassRewardStep);
+    EXPECT_LT(Balance(*after, ECurrency::HardCurrency), 500);
+    EXPECT_GT(Balance(*after, ECurrency::HardCurrency), 500 - CConfigStaticLiveEvents::TierUnlockHardCurrencyCost - 1);
     EXPECT_LT(tokens, CConfigStaticLiveEvents::EventPassRewardStep);
 
     // None once the event has locked.
@@ -158,8 +157,8 @@ TEST_F(LiveEvent, TheBoardsRewardIsClaimedOnceBetweenTheLockAndTheEnd) {
     ASSERT_EQ(claimed.Error, EErrorState::Ok);
     const auto after = player.State();
     EXPECT_TRUE(after->LiveEvents->Leaderboard->RewardClaimed);
-    EXPECT_NE(Testing::Balance(*after, ECurrency::SoftCurrency) + Testing::Balance(*after, ECurrency::HardCurrency),
-              Testing::Balance(*before, ECurrency::SoftCurrency) + Testing::Balance(*before, ECurrency::HardCurrency))
+    EXPECT_NE(Balance(*after, ECurrency::SoftCurrency) + Balance(*after, ECurrency::HardCurrency),
+              Balance(*before, ECurrency::SoftCurrency) + Balance(*before, ECurrency::HardCurrency))
         << "the place's packs pay";
     const std::string stored = player.Stored();
     EXPECT_NE(player.Send(CClaimEventLeaderboardRewardRequest{}).Error, EErrorState::Ok) << "a second claim";

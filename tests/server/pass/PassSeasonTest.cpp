@@ -40,7 +40,7 @@ TEST(PassSeason, TurnsAtTheFirstConnectAfterItsEndAndStartsWhereTheOldOneEnded) 
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->TransportPass->SeasonId, season) << "a new day before the end keeps the season";
     EXPECT_TRUE(kept->TransportPass->Data.PremiumEnabled);
-    EXPECT_EQ(Testing::Balance(*kept, ECurrency::TransportToken), 2600);
+    EXPECT_EQ(Balance(*kept, ECurrency::TransportToken), 2600);
 
     const auto turned = connectAt(end + day);
     ASSERT_NE(turned, nullptr);
@@ -53,7 +53,7 @@ TEST(PassSeason, TurnsAtTheFirstConnectAfterItsEndAndStartsWhereTheOldOneEnded) 
         ASSERT_FALSE(pass.Data.FreeItems.empty());
         EXPECT_FALSE(pass.Data.FreeItems.front().IsFreeRewardClaimed);
         EXPECT_EQ(pass.Data.FreeItems.front().Guid, fmt::format("pass-{}-free-0", season + 1));
-        EXPECT_EQ(Testing::Balance(*state, ECurrency::TransportToken), 0) << "the old season's tokens are spent";
+        EXPECT_EQ(Balance(*state, ECurrency::TransportToken), 0) << "the old season's tokens are spent";
     }
     // Its first day is over, and the season stays.
     EXPECT_EQ(connectAt(end + 2 * day)->TransportPass->SeasonId, season + 1);

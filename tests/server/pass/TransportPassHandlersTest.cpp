@@ -4,6 +4,7 @@
 #include "server/events/CServerChallenges.h"
 #include "server/events/CServerLeague.h"
 #include "server/pass/CServerTransportPass.h"
+#include "server/player/Balances.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -65,12 +66,6 @@ protected:
             if (challenge.Guid == guid)
                 return &challenge;
         return nullptr;
-    }
-    static int Balance(const CTransportUserInfoDto& state, ECurrency currency) {
-        for (const SCurrency& amount : *state.Currencies)
-            if (amount.Id == currency)
-                return amount.Value;
-        return 0;
     }
 
     static constexpr int64_t now = 1'700'000'000;

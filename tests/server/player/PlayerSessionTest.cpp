@@ -84,6 +84,20 @@ TEST_F(PlayerSession, FinishesWithTheTotalsOfWhatChangedAndStoresThem) {
                             SCurrency{ECurrency::SoftKey, 25}));
 }
 
+TEST_F(PlayerSession, AStoredStateWithoutCurrenciesHoldsNoneAndGains) {
+    auto state = Stored();
+    state->Currencies.reset();
+    CPlayerStates(database).Save(player.id, *state);
+    CRequestContext context = Context();
+    CPlayerSession session(context);
+    EXPECT_EQ(session.Balance(ECurrency::SoftCurrency), 0);
+    EXPECT_FALSE(session.Spend({ECurrency::SoftCurrency, 1}, ESpendCurrencySource::None));
+    ASSERT_TRUE(session.Spend({ECurrency::SoftCurrency, 0}, ESpendCurrencySource::None));
+    ASSERT_TRUE(session.Credit({ECurrency::HardCurrency, 9}, ESpendCurrencySource::None));
+    EXPECT_THAT(session.Finish()->NewCurrencyVal, ElementsAre(SCurrency{ECurrency::HardCurrency, 9}));
+    EXPECT_THAT(*Stored()->Currencies, ElementsAre(SCurrency{ECurrency::HardCurrency, 9}));
+}
+
 TEST_F(PlayerSession, AcceptsClientTimesWithinFortySeconds) {
     CRequestContext context = Context();
     const CPlayerSession session(context);

@@ -38,9 +38,9 @@ TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
     const CValidatePurchaseResponse bought = player.Send(BuyOffer(offer.OfferGuid));
     ASSERT_EQ(bought.Error, EErrorState::Ok);
     const auto after = player.State();
-    EXPECT_EQ(Testing::Balance(*after, ECurrency::HardCurrency), 100 - offer.Price.InGameCurrencyPrice.Value);
+    EXPECT_EQ(Balance(*after, ECurrency::HardCurrency), 100 - offer.Price.InGameCurrencyPrice.Value);
     for (const SCurrency& currency : offer.Currencies)
-        EXPECT_EQ(Testing::Balance(*after, currency.Id), currency.Value);
+        EXPECT_EQ(Balance(*after, currency.Id), currency.Value);
     EXPECT_TRUE(after->DynamicOffers->OffersSets.empty()) << "a set bought out goes, as the client drops it";
     const std::string stored = player.Stored();
     EXPECT_NE(player.Send(BuyOffer(offer.OfferGuid)).Error, EErrorState::Ok) << "a second buy";

@@ -57,13 +57,13 @@ TEST(SpecialOffers, ASeenOfferPaysTheViewRewardOfTheCountBeforeItOnce) {
         CConfigStatic::StoreSortiment().GetSpecialOfferViewReward(0, state->Progress->LastSeenLevel);
     const SCurrency second =
         CConfigStatic::StoreSortiment().GetSpecialOfferViewReward(1, state->Progress->LastSeenLevel);
-    const int before = Testing::Balance(*state, first.Id);
+    const int before = Balance(*state, first.Id);
     const CHitSpecialOfferSeenResponse seen = player.Send(Seen({offered[0].Id, offered[1].Id}));
     ASSERT_EQ(seen.Error, EErrorState::Ok);
     EXPECT_EQ(seen.AllClearedSpecialOffers, 2);
     const auto after = player.State();
     if (first.Id == second.Id)
-        EXPECT_EQ(Testing::Balance(*after, first.Id), before + first.Value + second.Value);
+        EXPECT_EQ(Balance(*after, first.Id), before + first.Value + second.Value);
     EXPECT_EQ(after->Progress->AllClearedSpecialOffers, 2);
     EXPECT_EQ(after->StoreSortiment->SpecialOffers->SeenOffers, (std::vector{offered[0].Id, offered[1].Id}));
 
@@ -81,7 +81,7 @@ TEST(SpecialOffers, ASeenOfferPaysTheViewRewardOfTheCountBeforeItOnce) {
     ASSERT_EQ(again.Error, EErrorState::Ok);
     EXPECT_EQ(again.AllClearedSpecialOffers, 3);
     const auto last = player.State();
-    EXPECT_EQ(Testing::Balance(*last, third.Id), Testing::Balance(*after, third.Id) + third.Value);
+    EXPECT_EQ(Balance(*last, third.Id), Balance(*after, third.Id) + third.Value);
     EXPECT_EQ(last->StoreSortiment->SpecialOffers->SeenOffers,
               (std::vector{offered[0].Id, offered[1].Id, offered[2].Id}));
 }
