@@ -155,7 +155,7 @@ uint32_t AudioDevice::BufferOf(const std::shared_ptr<const Sound>& sound) {
                  Sound::sampleRate);
     // The buffer is kept while the sound lives, so an output never needs the samples again.
     if (output)
-        sound->ReleaseSamples();
+        sound->hostSamples.Uploaded(sound->samples);
     return buffer->id;
 }
 

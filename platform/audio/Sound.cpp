@@ -4,7 +4,6 @@
 #include "platform/scene/AssetKind.h"
 
 #include <cstring>
-#include <stdexcept>
 
 namespace Platform {
 
@@ -26,21 +25,13 @@ std::shared_ptr<Sound> Sound::Load(std::string_view, const Value& stored, AssetS
     std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
     std::memcpy(samples.data(), bytes.data(), bytes.size());
     auto sound = std::make_shared<Sound>(std::move(samples));
-    sound->keepsSamples = false;
+    sound->hostSamples.LetGoOnceUploaded();
     return sound;
 }
 
 std::span<const int16_t> Sound::Samples() const {
-    if (samplesReleased)
-        throw std::logic_error("the samples of this sound are with the sound output alone, and cannot be read");
+    hostSamples.CheckThere("the samples of this sound are with the sound output alone, and cannot be read");
     return samples;
-}
-
-void Sound::ReleaseSamples() const {
-    if (keepsSamples)
-        return;
-    std::vector<int16_t>().swap(samples);
-    samplesReleased = true;
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 /// A recording of one channel, made by the content builder from a recipe.
 #pragma once
 
+#include "platform/base/HostCopy.h"
 #include "platform/scene/Asset.h"
 
 #include <cstdint>
@@ -28,19 +29,15 @@ public:
     /// A sound of content lets its samples go once a sound output holds them, for nothing else reads them, and they
     /// would otherwise be kept twice; one made at run time keeps them. A mix into memory leaves them, for the next
     /// mix needs them again.
-    bool KeepsSamples() const { return keepsSamples; }
+    bool KeepsSamples() const { return hostSamples.Keeps(); }
 
 private:
     friend class AudioDevice;
 
-    /// Called once an output has them.
-    void ReleaseSamples() const;
-
     // Mutable because the output, which may let them go, plays a sound that is const.
     mutable std::vector<int16_t> samples;
     size_t count;
-    bool keepsSamples = true;
-    mutable bool samplesReleased = false;
+    HostCopy hostSamples;
 };
 
 }  // namespace Platform

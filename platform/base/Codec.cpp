@@ -33,6 +33,11 @@ const Field* FieldTable::Find(std::string_view name) const {
     return found != fields.end() ? &*found : nullptr;
 }
 
+FieldsRead::FieldsRead(const FieldTable& table, const void* object) : table(&table), object(object) {
+    if (table.Fields().size() > capacity)
+        throw std::logic_error(fmt::format("{} has more fields than a read can note", table.typeName));
+}
+
 void FieldTable::Read(void* object, const Value& source, ReadContext& context, FieldsRead* given) const {
     const Field* likely = fields.data();  // keys mostly come in the order of the fields
     for (const auto& [key, value] : source.AsMap()) {
@@ -44,7 +49,7 @@ void FieldTable::Read(void* object, const Value& source, ReadContext& context, F
         }
         likely = field + 1;
         if (given)
-            given->Add(*field);
+            given->Add(static_cast<size_t>(field - fields.data()));
         try {
             field->type->read(AddressOf(*field, object), value, context);
         } catch (const DataError& error) {

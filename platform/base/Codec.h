@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +24,7 @@
 
 namespace Platform {
 
+class FieldsRead;
 class Remapper;
 
 /// How to read. Loaders that resolve references to nodes and assets derive from it.
@@ -102,26 +104,6 @@ struct Field {
     const FieldType* type;
 };
 
-/// The fields that one read of a record set, for an `AfterRead` that must tell a value the source gave from one that
-/// the record already held.
-class FieldsRead {
-public:
-    explicit FieldsRead(const void* object) : object(object) {}
-
-    /// Whether the source gave `field`, a member of the record that was read.
-    template <class T>
-    bool Has(const T& field) const {
-        const ptrdiff_t offset = reinterpret_cast<const char*>(&field) - static_cast<const char*>(object);
-        return std::ranges::find(offsets, offset) != offsets.end();
-    }
-
-    void Add(const Field& field) { offsets.push_back(field.offset); }
-
-private:
-    const void* object;
-    std::vector<ptrdiff_t> offsets;
-};
-
 /// The fields of one class. Each operation takes the address of an object of exactly that class.
 class FieldTable {
 public:
@@ -147,6 +129,8 @@ public:
     void Remap(void* object, const Remapper& remapper) const;
 
 private:
+    friend class FieldsRead;
+
     struct Collector {
         template <class... Types>
         void operator()(std::string_view names, Types&... fields) {
@@ -167,6 +151,35 @@ private:
     std::vector<Field> fields;
 };
 
+/// The fields that one read of a record set, for an `AfterRead` that must tell a value the source gave from one that
+/// the record already held. They are noted by their place in the record's table, so that reading the rectangles of
+/// every prefab allocates nothing for it.
+class FieldsRead {
+public:
+    /// The most fields that a record whose `AfterRead` takes them may have.
+    static constexpr size_t capacity = 64;
+
+    /// Throws `std::logic_error` for a table of more than `capacity` fields.
+    FieldsRead(const FieldTable& table, const void* object);
+
+    /// Whether the source gave `field`, a member of the record that was read.
+    template <class T>
+    bool Has(const T& field) const {
+        const ptrdiff_t offset = reinterpret_cast<const char*>(&field) - static_cast<const char*>(object);
+        const std::span<const Field> fields = table->Fields();
+        const auto found = std::ranges::find(fields, offset, &Field::offset);
+        return found != fields.end() && ((given >> (found - fields.begin())) & 1) != 0;
+    }
+
+    /// `index` is the field's place in the table.
+    void Add(size_t index) { given |= uint64_t{1} << index; }
+
+private:
+    const FieldTable* table;
+    const void* object;
+    uint64_t given = 0;
+};
+
 struct AnyFieldVisitor {
     template <class... Types>
     void operator()(std::string_view, Types&...) {}
@@ -179,8 +192,9 @@ template <Record T>
 struct Codec<T> {
     static void Read(T& target, const Value& source, ReadContext& context) {
         if constexpr (requires(const FieldsRead& given) { target.AfterRead(given); }) {
-            FieldsRead given(&target);
-            FieldTable::Of(target).Read(&target, source, context, &given);
+            const FieldTable& table = FieldTable::Of(target);
+            FieldsRead given(table, &target);
+            table.Read(&target, source, context, &given);
             target.AfterRead(given);
         } else {
             FieldTable::Of(target).Read(&target, source, context);

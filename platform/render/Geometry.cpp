@@ -14,18 +14,7 @@ void Geometry::Set(std::span<const std::byte> vertices, size_t vertexSize, std::
     layout = fields;
     stride = vertexSize;
     uploaded = false;
-    verticesReleased = false;
-}
-
-void Geometry::ThrowReleased() {
-    throw std::logic_error("the vertices of this geometry are on the GPU alone, and cannot be read");
-}
-
-void Geometry::ReleaseVertices() const {
-    if (keepsVertices)
-        return;
-    std::vector<std::byte>().swap(bytes);
-    verticesReleased = true;
+    hostVertices.Refilled();
 }
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 /// `cross(b - a, c - a)`: seen from the front, its corners run clockwise.
 #pragma once
 
+#include "platform/base/HostCopy.h"
 #include "platform/base/Math.h"
 #include "platform/render/gl/GlObject.h"
 
@@ -57,8 +58,7 @@ public:
     /// (`LetVerticesGoOnceUploaded`).
     template <class V>
     std::span<const V> Vertices() const {
-        if (verticesReleased)
-            ThrowReleased();
+        hostVertices.CheckThere("the vertices of this geometry are on the GPU alone, and cannot be read");
         return {reinterpret_cast<const V*>(bytes.data()), bytes.size() / sizeof(V)};
     }
     std::span<const uint32_t> Indices() const { return indices; }
@@ -66,16 +66,13 @@ public:
     /// For a geometry that nothing reads again, such as a static batch: from its next upload on, until a `Set`, the
     /// GPU alone holds the vertices, which would otherwise be kept twice. The indices stay, for parts of it are drawn
     /// by them.
-    void LetVerticesGoOnceUploaded() { keepsVertices = false; }
+    void LetVerticesGoOnceUploaded() { hostVertices.LetGoOnceUploaded(); }
 
 private:
     friend class GlDevice;
 
     void Set(std::span<const std::byte> vertices, size_t vertexSize, std::span<const VertexField> fields,
              std::span<const uint32_t> triangles);
-    [[noreturn]] static void ThrowReleased();
-    /// Called once the GPU has them.
-    void ReleaseVertices() const;
 
     // Mutable because the upload, which may let the bytes go, works on a geometry that is drawn and so const.
     mutable std::vector<std::byte> bytes;
@@ -86,8 +83,8 @@ private:
     mutable GlObject vertexBuffer{GlObject::Kind::Buffer};
     mutable GlObject indexBuffer{GlObject::Kind::Buffer};
     mutable bool uploaded = false;
-    bool keepsVertices = true;
-    mutable bool verticesReleased = false;
+    /// Only the vertices go; the indices stay.
+    HostCopy hostVertices;
 };
 
 }  // namespace Platform

@@ -42,11 +42,6 @@ bool ShaderValues::HasKeyword(ShaderName keyword) const {
     return std::ranges::find(keywords, keyword) != keywords.end();
 }
 
-void ShaderValues::Clear() {
-    entries.clear();
-    keywords.clear();
-}
-
 void ShaderValues::Set(ShaderName name, Entry entry) {
     if (const Entry* const known = Find(name))
         const_cast<Entry&>(*known) = std::move(entry);

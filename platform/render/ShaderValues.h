@@ -52,7 +52,6 @@ public:
     bool HasKeyword(ShaderName keyword) const;
 
     bool IsEmpty() const { return entries.empty() && keywords.empty(); }
-    void Clear();
 
 private:
     void Set(ShaderName name, Entry entry);

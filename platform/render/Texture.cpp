@@ -4,8 +4,6 @@
 #include "platform/render/StoredBytes.h"
 #include "platform/scene/AssetKind.h"
 
-#include <stdexcept>
-
 namespace Platform {
 
 DEFINE_ASSET_KIND(Texture)
@@ -29,41 +27,31 @@ std::shared_ptr<Texture> Texture::Load(std::string_view, const Value& stored, As
         stored.Fail("the pixels do not fit the texture's size");
     const Sampling sampling{FromValue<TextureFilter>(stored.At("filter")), FromValue<TextureWrap>(stored.At("wrap"))};
     auto texture = std::make_shared<Texture>(std::move(pixels), sampling);
-    texture->keepsPixels = false;
+    texture->LetPixelsGoOnceUploaded();
     return texture;
 }
 
 Texture::Texture(Pixels pixels, Sampling sampling) : sampling(sampling), pixels(std::move(pixels)) {}
 
 const Pixels& Texture::GetPixels() const {
-    if (pixelsReleased)
-        throw std::logic_error("the pixels of this texture are on the GPU alone, and cannot be read");
+    hostPixels.CheckThere("the pixels of this texture are on the GPU alone, and cannot be read");
     return pixels;
 }
 
 Pixels& Texture::Edit() {
-    if (pixelsReleased)
-        throw std::logic_error("the pixels of this texture are on the GPU alone, and cannot be edited");
+    hostPixels.CheckThere("the pixels of this texture are on the GPU alone, and cannot be edited");
     uploadedWith.reset();
     return pixels;
 }
 
 void Texture::Paste(const Pixels& picture, Int2 place) {
-    if (pixelsReleased)
-        throw std::logic_error("the pixels of this texture are on the GPU alone, and cannot be edited");
+    hostPixels.CheckThere("the pixels of this texture are on the GPU alone, and cannot be edited");
     pixels.Paste(picture, place);
     if (picture.size.y <= 0)
         return;
     const Int2 rows(place.y, place.y + picture.size.y);
     changedRows =
         changedRows.x < changedRows.y ? Int2(std::min(changedRows.x, rows.x), std::max(changedRows.y, rows.y)) : rows;
-}
-
-void Texture::ReleasePixels() const {
-    if (keepsPixels)
-        return;
-    std::vector<uint8_t>().swap(pixels.bytes);
-    pixelsReleased = true;
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 /// A picture that shaders read. The uv (0, 0) is its bottom left corner.
 #pragma once
 
+#include "platform/base/HostCopy.h"
 #include "platform/render/Pixels.h"
 #include "platform/render/gl/GlObject.h"
 #include "platform/scene/Asset.h"
@@ -40,10 +41,10 @@ public:
     void Paste(const Pixels& picture, Int2 place);
     /// A texture of content lets its pixels go once they are on the GPU, for nothing reads or edits them again, and
     /// they would otherwise be kept twice; one that is made at run time keeps them, unless it is told otherwise.
-    bool KeepsPixels() const { return keepsPixels; }
+    bool KeepsPixels() const { return hostPixels.Keeps(); }
     /// For a texture made at run time that nothing reads or edits once it is drawn: it lets its pixels go at its next
     /// upload, as one of content does.
-    void LetPixelsGoOnceUploaded() { keepsPixels = false; }
+    void LetPixelsGoOnceUploaded() { hostPixels.LetGoOnceUploaded(); }
 
     Sampling sampling;
 
@@ -54,13 +55,10 @@ protected:
 private:
     friend class GlTextures;
 
-    /// Called once the GPU has them.
-    void ReleasePixels() const;
-
     // Mutable because the upload, which may let the bytes go, works on a texture that is drawn and so const.
     mutable Pixels pixels;
-    bool keepsPixels = true;
-    mutable bool pixelsReleased = false;
+    /// Only the bytes go; the size and the format stay.
+    HostCopy hostPixels;
     mutable GlObject object{GlObject::Kind::Texture};
     mutable std::optional<Sampling> uploadedWith;
     /// The rows that `Paste` changed since the last upload, from the first to one past the last; empty when none.

@@ -165,7 +165,7 @@ void GlDevice::Bind(const Geometry& geometry) {
     glBindVertexArray(geometry.vertexArray.Id());
     if (existed && geometry.uploaded)
         return glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer.Id());
-    if (geometry.verticesReleased)
+    if (geometry.hostVertices.IsGone())
         throw std::logic_error("a geometry lost its GL context, and its vertices are gone");
 
     const GLenum usage = existed ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
@@ -176,7 +176,7 @@ void GlDevice::Bind(const Geometry& geometry) {
     for (const VertexField& field : geometry.layout)
         Describe(field, geometry.stride);
     geometry.uploaded = true;
-    geometry.ReleaseVertices();
+    geometry.hostVertices.Uploaded(geometry.bytes);
 }
 
 void GlDevice::Count(size_t indices) {

@@ -57,7 +57,7 @@ void GlTextures::Bind(const Texture& texture) {
         return;
     }
     const bool uploaded = texture.object.Exists() && texture.uploadedWith;
-    if (!uploaded && texture.pixelsReleased)
+    if (!uploaded && texture.hostPixels.IsGone())
         throw std::logic_error("a texture lost its GL context, and its pixels are gone");
     glBindTexture(GL_TEXTURE_2D, texture.object.Id());
     if (!uploaded)
@@ -104,7 +104,7 @@ void GlTextures::Upload(const Texture& texture) {
 
     texture.changedRows = {};
     Resample(texture);
-    texture.ReleasePixels();
+    texture.hostPixels.Uploaded(texture.pixels.bytes);
 }
 
 void GlTextures::UploadRows(const Texture& texture) {
