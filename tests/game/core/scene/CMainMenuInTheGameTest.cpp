@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/game/core/scene/GameRun.h"
+#include "tools/drive/Sight.h"
 
 namespace Brinmoor::Testing {
 namespace {
@@ -42,6 +43,26 @@ TEST_F(MainMenuInTheGame, TheTopBarNamesItsKeysShopAndWarehouseAsTargets) {
     ASSERT_NE(bar->ShopButtonTransform(), nullptr);
     EXPECT_EQ(bar->ShopButtonTransform()->Owner().Path(), bar->Owner().Path() + "/Currencies/Shop");
     EXPECT_EQ(bar->WarehouseButton().Owner().Path(), bar->Owner().Path() + "/Warehouse");
+}
+
+/// A tap on the experience bar shows its experience in the hint bubble, which hangs below the bar with its pin pointing
+/// up at the bar's middle, leaving the level's number in sight.
+TEST_F(MainMenuInTheGame, TheExperienceBubbleHangsBelowTheBarWithItsPinOverIt) {
+    ASSERT_TRUE(StartReadyGame("level30"));
+    RunSeconds(1);  // the HUD's groups slide in
+    ASSERT_TRUE(Tap("Top/StatusBar/XPBar"));
+    const auto seen = [](const std::string& path) {
+        return Tools::Sight::Now().Find(Tools::Target::Parse(path, false));
+    };
+    ASSERT_TRUE(RunUntil([&] { return seen("HintBubble/Body/Text").has_value(); }, 2));
+    RunSeconds(0.3);  // the fade in
+    const Platform::Rect bar = seen("Top/StatusBar/XPBar")->area, level = seen("XPBar/Level")->area;
+    const Platform::Rect body = seen("HintBubble/Body")->area, pin = seen("HintBubble/Pin")->area;
+    // From the bottom left: the body's top lies under the bar's bottom, the pin between them.
+    EXPECT_LE(body.Max().y, bar.Min().y);
+    EXPECT_GE(pin.Max().y, body.Max().y);
+    EXPECT_NEAR(pin.Center().x, bar.Center().x, pin.size.x);
+    EXPECT_TRUE(body.Intersection(level).IsEmpty());
 }
 
 }  // namespace
