@@ -64,8 +64,7 @@ public:
         Deliver(preset.delivered);
         ClaimLevels();
         ReachLevels(preset.unclaimed);
-        StandAtGoal(preset.goalReached, true);
-        StandAtGoal(preset.goal, false);
+        StandAtGoal(preset.goal, preset.goalReached);
         // A player in a league holds its contracts on the places that the casual ones leave to them.
         if (Leagues::StartIfDue(*state, now))
             CSideContracts(*state, now).FillLeaguePositions(state->League->CurrentLeague, 0);

@@ -20,10 +20,10 @@ struct SPlayerPreset {
     int unclaimed = 0;
     /// A held story contract carried to its end: at its last task, all of it delivered, its rewards to collect.
     EStoryContract delivered = EStoryContract::None;
-    /// A story progression goal reached and waiting to be claimed, every goal before it claimed.
-    EStoryProgressionTaskId goalReached = EStoryProgressionTaskId::None;
     /// The story progression goal under way, every goal before it claimed; without one, the chain's first.
     EStoryProgressionTaskId goal = EStoryProgressionTaskId::None;
+    /// The goal has reached its target and waits to be claimed.
+    bool goalReached = false;
 };
 
 class CPlayerPresets {
@@ -40,7 +40,7 @@ public:
         {.name = "level350", .level = 350, .goal = EStoryProgressionTaskId::Region6_3},
         {.name = "region2-ready", .level = 14, .unclaimed = 1},
         {.name = "crude-oil-ready", .level = 15, .delivered = EStoryContract::Region2_CrudeOilField},
-        {.name = "new-horizons-ready", .level = 15, .goalReached = EStoryProgressionTaskId::Region1_100},
+        {.name = "new-horizons-ready", .level = 15, .goal = EStoryProgressionTaskId::Region1_100, .goalReached = true},
     };
 
     /// Null for a name that no preset has.

@@ -41,7 +41,7 @@ protected:
 TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     ASSERT_NE(state, nullptr);
     if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None &&
-        GetParam().goalReached == EStoryProgressionTaskId::None)
+        !GetParam().goalReached)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -206,7 +206,7 @@ TEST(PlayerPresets, NewHorizonsReadyClaimsTheGoalThatOpensTheSecondRegionAndTheN
 TEST(PlayerPresets, ThoseThatNameAGoalStandAtOneThatTheyCanStillMeet) {
     const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
     for (const SPlayerPreset& preset : CPlayerPresets::Presets) {
-        if (preset.goal == EStoryProgressionTaskId::None)
+        if (preset.goal == EStoryProgressionTaskId::None || preset.goalReached)
             continue;
         SCOPED_TRACE(preset.name);
         const std::shared_ptr<CTransportUserInfoDto> state = CPlayerPresets::Make(preset.name, player, 0, now);
