@@ -28,7 +28,7 @@ void CommandLine::Add(const std::string& name, bool& flag, const std::string& he
 }
 
 int CommandLine::Run(int argc, char** argv, const std::function<int()>& work) {
-    ReturnLargeBlocksAtOnce();
+    TuneHeap();
     try {
         parser->parse(argc, argv);
         return work();

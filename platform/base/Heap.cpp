@@ -6,11 +6,13 @@
 
 namespace Platform {
 
-void ReturnLargeBlocksAtOnce() {
+void TuneHeap() {
 #if defined(__GLIBC__)
     // A fixed threshold also stops the heap from raising it each time such a block is freed.
     constexpr int largeBlockBytes = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+    constexpr int arenas = 2;
+    mallopt(M_ARENA_MAX, arenas);
 #endif
 }
 
