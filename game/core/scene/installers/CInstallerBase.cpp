@@ -151,46 +151,20 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     dailyRewardScreens.SetStandIn(managers.vehicles);
     contractsScreens.SetStandIn(managers.vehicles);
 
-    // The list: the player data's managers, made, set up and initialised above in this order, then the scene's
-    // objects, which the container sets up and initialises in their places.
+    // The list: the player data's managers, made, set up and initialised above in their order, with the installer's
+    // own objects between them, then the scene's objects, which the container sets up and initialises in their places.
+    const auto place = [&list]<class TManager>(TManager& manager) {
+        if constexpr (requires { manager.Tick(); })
+            list.PlaceTicked(manager, &TManager::Tick);
+        else
+            list.Place(manager);
+    };
     list.Place(services.Create<OrvelEngine::CAssetsPool>());
-    list.Place(managers.modifiedData);
-    list.PlaceTicked(managers.refreshUser, &CPlayerDataRefreshUserManager::Tick);
-    list.Place(managers.adsAccessibility);
-    list.Place(managers.speedUpAccessibility);
+    managers.ForEach(managers.modifiedData, managers.speedUpAccessibility, place);
     list.Add(services.Create<CPlayerStateMonitor>());
-    list.Place(managers.inAppPricer);
-    list.Place(managers.progress);
-    list.Place(managers.store);
-    list.Place(managers.profile);
-    list.Place(managers.customFlags);
-    list.Place(managers.challenges);
-    list.Place(managers.transportPass);
-    list.Place(managers.ads);
-    list.Place(managers.contracts);
-    list.Place(managers.weekendMiniEvent);
-    list.Place(managers.ownedLandForSale);
-    list.Place(managers.city);
-    list.Place(managers.vehicles);
-    list.Place(managers.dispatchers);
-    list.Place(managers.factories);
-    list.Place(managers.currencies);
-    list.Place(managers.materials);
-    list.Place(managers.dailyDeals);
-    list.Place(managers.dailyRewards);
-    list.Place(managers.luckyWheel);
-    list.Place(managers.wasteDumps);
-    list.Place(managers.storyProgression);
-    list.Place(managers.messages);
-    list.Place(managers.wasteContainers);
-    list.Place(managers.hyperloop);
-    list.Place(managers.evolution);
-    list.Place(managers.liveEvents);
+    managers.ForEach(managers.inAppPricer, managers.liveEvents, place);
     list.Add(services.Create<CInAppUpdateTrigger>());
-    list.Place(managers.toRequest);
-    list.Place(managers.purchases);
-    list.Place(managers.pityGatcha);
-    list.Place(managers.league);
+    managers.ForEach(managers.toRequest, managers.league, place);
     if (audio)
         list.Place(services.Create<CAudioBackgroundMusic>(*audio, managers.liveEvents, game.ServerHits().ServerTime()));
     list.Add(startupQueue);
@@ -246,8 +220,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(menuUnderlay, name);
     list.Add(currenciesSidebar, name);
     // TODO(events): the leagues' tutorial.
-    list.Place(managers.queuedRewards);
-    list.Place(managers.offerwall);
+    managers.ForEach(managers.queuedRewards, managers.offerwall, place);
     if (inputBlocker)
         services.Bind<CUiInputBlocker>(*inputBlocker);
 }
