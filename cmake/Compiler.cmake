@@ -27,10 +27,10 @@ string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
 if(BRINMOOR_SHARED_LIBRARIES)
     # Programs too, so that they can share the precompiled headers.
     add_compile_options(-fPIC)
-    # A library that only registers components must still be loaded. A call into a library that is not named stays
-    # a link error, of the test program that links the library with no more than it names: the linker checks the
-    # shared libraries' symbols too. A library may not check its own, as a feature defines the hubs' operations
-    # that open its menus.
+    # A library that only registers components must still be loaded. Each library finds every symbol that it uses in
+    # itself or in the libraries that it names (brinmoor_library links it with -z defs), so a call into a library
+    # that it does not name, a call upwards among them, is a link error of the library itself; and the programs check
+    # the shared libraries' symbols too.
     add_link_options(-Wl,--no-as-needed -Wl,--no-allow-shlib-undefined)
 endif()
 
@@ -38,6 +38,14 @@ if(BRINMOOR_SANITIZERS)
     add_compile_options(-fsanitize=${BRINMOOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${BRINMOOR_SANITIZERS})
+    if(BRINMOOR_SHARED_LIBRARIES)
+        # The sanitizers' runtime as a shared library of its own, which the libraries name too, so that they have no
+        # symbol left undefined; the programs find it where the compiler keeps it.
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name --rtlib=compiler-rt
+                        OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        cmake_path(GET runtime PARENT_PATH runtime)
+        add_link_options(-shared-libsan "-Wl,-rpath,${runtime}")
+    endif()
 endif()
 
 find_program(CCACHE ccache)

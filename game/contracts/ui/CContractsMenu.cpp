@@ -53,11 +53,13 @@ DEFINE_COMPONENT(CContractsMenuComingSoonNewRegion)
 DEFINE_COMPONENT(CContractsMenuComingSoon)
 DEFINE_COMPONENT(CContractsMenu)
 
-// --- the manager's operations, defined with the menu
+// --- the global manager's operations, which the menu registers
 
-void CMenuManagerGlobal::OpenContractsMenu(EContractType contractTypeTab, bool moveToTheStartOfContracts) {
+namespace {
+
+void OpenContractsMenu(CMenuManagerGlobal& menus, EContractType contractTypeTab, bool moveToTheStartOfContracts) {
     const int tab = int(contractTypeTab) - 1;
-    if (CContractsMenu* menu = GetExistingMenu<CContractsMenu>(int(EGlobalMenuId::Contracts));
+    if (CContractsMenu* menu = menus.GetExistingMenu<CContractsMenu>(int(EGlobalMenuId::Contracts));
         menu && menu->IsActive()) {
         if (contractTypeTab != EContractType::None)
             menu->SwitchTab(tab);
@@ -65,36 +67,41 @@ void CMenuManagerGlobal::OpenContractsMenu(EContractType contractTypeTab, bool m
             menu->SetTabToShowBeginningOfContracts();
         return;
     }
-    OpenMenu<CContractsMenu>(int(EGlobalMenuId::Contracts),
-                             Unowned([tab, contractTypeTab, moveToTheStartOfContracts](CContractsMenu* menu) {
-                                 if (!menu)
-                                     return;
-                                 if (contractTypeTab != EContractType::None)
-                                     menu->OverrideTabIndexOnMenuOpen(tab);
-                                 if (moveToTheStartOfContracts)
-                                     menu->SetTabToShowBeginningOfContracts();
-                             }),
-                             nullptr, true);
+    menus.OpenMenu<CContractsMenu>(int(EGlobalMenuId::Contracts),
+                                   Unowned([tab, contractTypeTab, moveToTheStartOfContracts](CContractsMenu* menu) {
+                                       if (!menu)
+                                           return;
+                                       if (contractTypeTab != EContractType::None)
+                                           menu->OverrideTabIndexOnMenuOpen(tab);
+                                       if (moveToTheStartOfContracts)
+                                           menu->SetTabToShowBeginningOfContracts();
+                                   }),
+                                   nullptr, true);
 }
 
-void CMenuManagerGlobal::OpenContractDiscardMenu(const std::string& contractId,
-                                                 CPlayerDataContractsManager& contracts) {
+void OpenContractDiscardMenu(CMenuManagerGlobal& menus, const std::string& contractId,
+                             CPlayerDataContractsManager& contracts) {
     const SSkipMenuInputData data(contracts.IsNextDiscardFree(), contracts.GetRemainingTimeUntilFreeDiscard(),
                                   "ContractSkipMenu.AreYouSure", "SkipMenu.UpperTextContractSkip",
                                   "ConfirmHardCurrency.Contract.Speedup", ServerData::EAdType::DiscardContract,
                                   ERewardedVideoSource::DiscardContract, CPlayerDataContractsManager::discardPrice);
     CPlayerDataContractsManager* const manager = &contracts;
-    OpenMenu<CSkipMenu>(int(EGlobalMenuId::SkipMenu), Unowned([data, contractId, manager](CSkipMenu* menu) {
-                            if (!menu)
-                                return;
-                            menu->Set(data, Unowned([contractId, manager](SSkipMenuResult result) {
-                                          if (CAudioController* audio = Audio())
-                                              audio->PlayClip(EAudioSound::Discard);
-                                          manager->RequestContractSkip(contractId, result.AdUsed, result.HcUsed,
-                                                                       CParticleSource(result.HcParticleSource));
-                                      }));
-                        }));
+    menus.OpenMenu<CSkipMenu>(int(EGlobalMenuId::SkipMenu), Unowned([data, contractId, manager](CSkipMenu* menu) {
+                                  if (!menu)
+                                      return;
+                                  menu->Set(data, Unowned([contractId, manager](SSkipMenuResult result) {
+                                                if (CAudioController* audio = Audio())
+                                                    audio->PlayClip(EAudioSound::Discard);
+                                                manager->RequestContractSkip(contractId, result.AdUsed, result.HcUsed,
+                                                                             CParticleSource(result.HcParticleSource));
+                                            }));
+                              }));
 }
+
+}  // namespace
+
+REGISTER_MENU_OPENER(SOpenContractsMenu, OpenContractsMenu)
+REGISTER_MENU_OPENER(SOpenContractDiscardMenu, OpenContractDiscardMenu)
 
 // --- tab button
 

@@ -79,14 +79,16 @@ const ServerData::CConfigStaticStoryProgression& Goals() {
     return ServerData::CConfigStatic::StoryProgression();
 }
 
+void OpenStoryProgression(CMenuManagerGlobal& menus, bool pulseFirstItem) {
+    if (pulseFirstItem)
+        if (CStoryProgressionMenu* menu = menus.GetMenu<CStoryProgressionMenu>(int(EGlobalMenuId::StoryProgression)))
+            menu->PulseFirstItem(false);
+    menus.OpenMenu(int(EGlobalMenuId::StoryProgression), nullptr, nullptr, true);
+}
+
 }  // namespace
 
-void CMenuManagerGlobal::OpenStoryProgression(bool pulseFirstItem) {
-    if (pulseFirstItem)
-        if (CStoryProgressionMenu* menu = GetMenu<CStoryProgressionMenu>(int(EGlobalMenuId::StoryProgression)))
-            menu->PulseFirstItem(false);
-    OpenMenu(int(EGlobalMenuId::StoryProgression), nullptr, nullptr, true);
-}
+REGISTER_MENU_OPENER(SOpenStoryProgression, OpenStoryProgression)
 
 // --- lock
 

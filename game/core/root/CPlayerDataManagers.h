@@ -1,6 +1,7 @@
 /// The player-data managers of the base scene, built on one `CPlayerData` and bound to one another: each is given its
-/// part, constructed with its peers, and initialised in the order of the base installer's list, and disposed of in
-/// reverse. What needs a screen or a scene comes in from the caller as `SPlayerDataScreens`.
+/// part, constructed with its peers and initialised in the order of one list, `PLAYER_DATA_MANAGERS`, which the base
+/// installer's list follows too, and disposed of in reverse. What needs a screen or a scene comes in from the caller as
+/// `SPlayerDataScreens`.
 #pragma once
 
 #include "game/city/model/CPlayerDataCityManager.h"
@@ -86,61 +87,104 @@ struct SPlayerDataScreens {
     std::function<std::string_view()> gameModeName;
 };
 
+/// The managers of the base list, in its order: `MANAGER(class, member, what it is made with)`, where `playerData` and
+/// `serverHits` are the constructor's. The order is that of their binding, their initialising and their places in the
+/// base installer's list; they are disposed of in reverse.
+#define PLAYER_DATA_MANAGERS(MANAGER)                                                                                  \
+    MANAGER(CModifiedDataHandler, modifiedData)                                                                        \
+    MANAGER(CPlayerDataRefreshUserManager, refreshUser)                                                                \
+    /* Where an advert or a speed-up is of use now; they only read the others. */                                      \
+    MANAGER(CAdsAccessibilityManager, adsAccessibility)                                                                \
+    MANAGER(CSpeedUpAccessibilityManager, speedUpAccessibility)                                                        \
+    /* The store id of each price tier of the player's in-app products. */                                             \
+    MANAGER(ServerData::CInAppPricer, inAppPricer)                                                                     \
+    MANAGER(CPlayerDataProgressManager, progress, playerData.Progress())                                               \
+    MANAGER(CPlayerDataStoreManager, store, playerData.StoreSortiment())                                               \
+    MANAGER(CPlayerDataProfileManager, profile, playerData.Profile())                                                  \
+    MANAGER(CPlayerDataCustomFlagsManager, customFlags, playerData.CustomData())                                       \
+    MANAGER(CPlayerDataChallengesManager, challenges, playerData.Challenges())                                         \
+    MANAGER(CPlayerDataTransportPassManager, transportPass, playerData.TransportPass())                                \
+    MANAGER(CPlayerDataAdsManager, ads, playerData.Ads())                                                              \
+    MANAGER(CPlayerDataContractsManager, contracts, playerData.Contracts())                                            \
+    MANAGER(CPlayerDataWeekendMiniEventManager, weekendMiniEvent, playerData.WeekendMiniEvents(), serverHits)          \
+    MANAGER(CPlayerDataOwnedLandForSaleManager, ownedLandForSale, playerData.OwnedLandForSale())                       \
+    MANAGER(CPlayerDataCityManager, city, playerData.City())                                                           \
+    MANAGER(CPlayerDataVehiclesManager, vehicles, playerData.Vehicles())                                               \
+    MANAGER(CPlayerDataDispatchersManager, dispatchers, playerData.Dispatchers())                                      \
+    MANAGER(CPlayerDataFactoriesManager, factories, playerData.Factories())                                            \
+    MANAGER(CPlayerDataCurrencyManager, currencies, playerData.Currencies())                                           \
+    MANAGER(CPlayerDataMaterialsManager, materials, playerData.Materials())                                            \
+    MANAGER(CPlayerDataDailyDealsManager, dailyDeals, playerData.DailyDeals())                                         \
+    MANAGER(CPlayerDataDailyRewardsManager, dailyRewards, playerData.DailyRewards())                                   \
+    MANAGER(CPlayerDataLuckyWheelManager, luckyWheel, playerData.LuckyWheel())                                         \
+    MANAGER(CPlayerDataWasteDumpsManager, wasteDumps, playerData.WasteDumps())                                         \
+    MANAGER(CPlayerDataStoryProgressionManager, storyProgression, playerData.StoryProgression())                       \
+    MANAGER(CPlayerDataMessagesManager, messages, playerData.Messages())                                               \
+    MANAGER(CPlayerDataWasteContainersManager, wasteContainers, playerData.WasteContainers())                          \
+    MANAGER(CPlayerDataHyperloopManager, hyperloop, playerData.Hyperloop())                                            \
+    MANAGER(CPlayerDataEvolutionManager, evolution, playerData.Evolution())                                            \
+    MANAGER(CPlayerDataLiveEventsManager, liveEvents, playerData.LiveEvents())                                         \
+    MANAGER(CPlayerDataToRequestManager, toRequest)                                                                    \
+    MANAGER(CPlayerDataPurchasesManager, purchases, PurchasesInfo(playerData))                                         \
+    MANAGER(CPlayerDataPityGatchaManager, pityGatcha, playerData.PityGatcha())                                         \
+    MANAGER(CPlayerDataLeagueManager, league, playerData.League())                                                     \
+    MANAGER(CPlayerDataQueuedRewardsManager, queuedRewards, playerData.QueuedRewards())                                \
+    MANAGER(CPlayerDataOfferwallManager, offerwall, playerData.Offerwall())
+
 class CPlayerDataManagers {
 public:
-    /// Constructs and initialises every manager; `playerData` and `hits` outlive it.
-    CPlayerDataManagers(CPlayerData& playerData, CServerHits& hits, SPlayerDataScreens screens);
+    /// Constructs and initialises every manager; `playerData` and `serverHits` outlive it.
+    CPlayerDataManagers(CPlayerData& playerData, CServerHits& serverHits, SPlayerDataScreens screens);
+    /// Disposes of every manager first, so that none reaches another while they are destroyed.
     ~CPlayerDataManagers();
     CPlayerDataManagers(const CPlayerDataManagers&) = delete;
     CPlayerDataManagers& operator=(const CPlayerDataManagers&) = delete;
 
-    // Constructed, bound and initialised in the order of the base installer's list; declared so that every manager
-    // outlives those that listen to it, which go first.
-    /// The refunds that the data to request asks for.
+    /// Calls `visit` with each manager of the list, in its order.
+    template <class Visit>
+    void ForEach(Visit&& visit) {
+#define VISIT_PLAYER_DATA_MANAGER(Manager, member, ...) visit(member);
+        PLAYER_DATA_MANAGERS(VISIT_PLAYER_DATA_MANAGER)
+#undef VISIT_PLAYER_DATA_MANAGER
+    }
+    /// The same, from `first` through `last`.
+    template <class First, class Last, class Visit>
+    void ForEach(const First& first, const Last& last, Visit&& visit) {
+        bool inside = false;
+        ForEach([&](auto& manager) {
+            inside = inside || static_cast<const void*>(&manager) == &first;
+            if (inside)
+                visit(manager);
+            inside = inside && static_cast<const void*>(&manager) != &last;
+        });
+    }
+
+    /// The refunds that the data to request asks for; not one of the list's managers.
     CIapRefundManager iapRefunds;
-    CPlayerDataToRequestManager toRequest;
-    CModifiedDataHandler modifiedData;
-    CPlayerDataRefreshUserManager refreshUser;
-    /// The store id of each price tier of the player's in-app products.
-    ServerData::CInAppPricer inAppPricer;
-    CPlayerDataCurrencyManager currencies;
-    CPlayerDataProgressManager progress;
-    CPlayerDataStoreManager store;
-    CPlayerDataPurchasesManager purchases;
-    CPlayerDataProfileManager profile;
-    CPlayerDataCustomFlagsManager customFlags;
-    CPlayerDataQueuedRewardsManager queuedRewards;
-    CPlayerDataMessagesManager messages;
-    CPlayerDataAdsManager ads;
-    CPlayerDataWeekendMiniEventManager weekendMiniEvent;
-    CPlayerDataOwnedLandForSaleManager ownedLandForSale;
-    CPlayerDataCityManager city;
-    CPlayerDataPityGatchaManager pityGatcha;
-    CPlayerDataMaterialsManager materials;
-    CPlayerDataDailyDealsManager dailyDeals;
-    CPlayerDataDailyRewardsManager dailyRewards;
-    CPlayerDataLuckyWheelManager luckyWheel;
-    CPlayerDataWasteDumpsManager wasteDumps;
-    CPlayerDataWasteContainersManager wasteContainers;
-    CPlayerDataHyperloopManager hyperloop;
-    CPlayerDataFactoriesManager factories;
-    CPlayerDataDispatchersManager dispatchers;
-    CPlayerDataVehiclesManager vehicles;
-    CPlayerDataStoryProgressionManager storyProgression;
-    CPlayerDataContractsManager contracts;
-    CPlayerDataTransportPassManager transportPass;
-    CPlayerDataChallengesManager challenges;
-    CPlayerDataEvolutionManager evolution;
-    CPlayerDataLiveEventsManager liveEvents;
-    CPlayerDataLeagueManager league;
-    CPlayerDataOfferwallManager offerwall;
-    /// Third and fourth in the list, though they only read the others: where an advert or a speed-up is of use now.
-    CAdsAccessibilityManager adsAccessibility;
-    CSpeedUpAccessibilityManager speedUpAccessibility;
+#define DECLARE_PLAYER_DATA_MANAGER(Manager, member, ...) Manager member;
+    PLAYER_DATA_MANAGERS(DECLARE_PLAYER_DATA_MANAGER)
+#undef DECLARE_PLAYER_DATA_MANAGER
     /// What a crate's opening gives; not one of the list's managers.
     CCrateOpeningRewards crateOpening;
 
 private:
+    // Each manager's peers, one overload per class; called in the list's order, before any manager is initialised.
+#define BIND_PLAYER_DATA_MANAGER(Manager, member, ...) void Bind(Manager& manager);
+    PLAYER_DATA_MANAGERS(BIND_PLAYER_DATA_MANAGER)
+#undef BIND_PLAYER_DATA_MANAGER
+    // The adapters that carry one manager's events to another start just before the one they serve is initialised,
+    // and stop just after it is disposed of.
+    void StartPeersOf(CPlayerDataVehiclesManager&) { vehicleCity.Listen(); }
+    void StartPeersOf(CPlayerDataHyperloopManager&) { hyperloopMaterials.Listen(); }
+    void StartPeersOf(auto&) {}
+    void StopPeersOf(CPlayerDataVehiclesManager&) { vehicleCity.Dispose(); }
+    void StopPeersOf(CPlayerDataHyperloopManager&) { hyperloopMaterials.Dispose(); }
+    void StopPeersOf(auto&) {}
+    CNotificationsAdapter* Notifier();
+
+    CPlayerData& player;
+    CServerHits& hits;
+    SPlayerDataScreens screens;
     /// Without a notifications service none is made.
     std::optional<CNotificationsAdapter> notifications;
     CContractTripsAdapter contractTrips{contracts, dispatchers};

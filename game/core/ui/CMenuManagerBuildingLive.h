@@ -3,13 +3,18 @@
 #pragma once
 
 #include "game/core/ui/CMenuManagerQuenta.h"
+#include "game/core/ui/CMenuOpeners.h"
 
 namespace Brinmoor {
 
 class CMenuManagerBuildingLive final : public CMenuManagerQuenta {
 public:
     EGameMode GetParentGameMode() const override { return EGameMode::BuildingLive; }
-    // TODO(city): OpenBuildingLiveMenu, which repaints the building's menu or opens it in the current one's place
+    /// The building's menu, through the opener that its feature registered (CMenuOpeners.h).
+    template <class TOperation, class... Args>
+    typename TOperation::Result Open(Args&&... args) {
+        return CallMenuOpener<TOperation>(*this, std::forward<Args>(args)...);
+    }
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }

@@ -1,9 +1,11 @@
 /// The city's menu manager (`ECityMenuId`), in the city scene. It counts the global manager's menus as its own and
-/// takes the back key while the city is shown. The operations that open a feature's city menu belong to that feature.
+/// takes the back key while the city is shown. A feature's city menus open through the openers that the feature
+/// registers.
 #pragma once
 
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
+#include "game/core/ui/CMenuOpeners.h"
 #include "game/core/ui/IGameScenes.h"
 
 namespace Brinmoor {
@@ -26,11 +28,11 @@ public:
     void OpenPopup(int popupId, std::optional<int> strategy = std::nullopt);
     bool IsBuildBuildingMenuOpen() const override { return IsMenuActive(int(ECityMenuId::BuildBuilding)); }
 
-    // Each of these comes with its menu:
-    // TODO(city): OpenBuildingUpgradeMenu and the city hall's, headquarters' and workshop's opens of it
-    // TODO(city): OpenBuildBuildingMenu, OpenBuildRoadsMenu, OpenBuildingsMenu and OpenBuyLandDialog
-    // TODO(production): OpenFactoryMenu and OpenFactoryMenuByMaterial
-    // TODO(pass): OpenTransportPass and OpenBuyTransportPass
+    /// A feature's city menu, through the opener that its feature registered (CMenuOpeners.h).
+    template <class TOperation, class... Args>
+    typename TOperation::Result Open(Args&&... args) {
+        return CallMenuOpener<TOperation>(*this, std::forward<Args>(args)...);
+    }
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override;

@@ -122,4 +122,46 @@ void CMenuManagerGlobal::OpenMaterialMenu() {
             world->OpenMaterialMenu();
 }
 
+void CMenuManagerGlobal::OpenDispatchersMenu() {
+    Open<SOpenDispatchersMenu>();
+}
+
+void CMenuManagerGlobal::OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount,
+                                                  bool closeCurrent) {
+    Open<SOpenCurrencyExchangeMenu>(currency, totalRequiredAmount, closeCurrent);
+}
+
+void CMenuManagerGlobal::OpenDescriptionMenu(EMenuDescriptionId id, bool closeCurrentMenu) {
+    Open<SOpenDescriptionMenu>(id, closeCurrentMenu);
+}
+
+void CMenuManagerGlobal::TryOpenHardCurrencyConfirmMenu(Action onConfirm, std::function<int32_t()> getPrice,
+                                                        std::function<bool()> isSpeedupAvailable,
+                                                        std::string_view localizationKey) {
+    Open<STryOpenHardCurrencyConfirmMenu>(std::move(onConfirm), std::move(getPrice), std::move(isSpeedupAvailable),
+                                          localizationKey);
+}
+
+void CMenuManagerGlobal::OpenNeedMoreResources(ServerData::EMaterialId material, int missingAmount,
+                                               Action onMoveToOtherScene) {
+    Open<SOpenNeedMoreResources>(material, missingAmount, std::move(onMoveToOtherScene));
+}
+
+void CMenuManagerGlobal::OpenContractsMenu(ServerData::EContractType contractTypeTab, bool moveToTheStartOfContracts) {
+    Open<SOpenContractsMenu>(contractTypeTab, moveToTheStartOfContracts);
+}
+
+void CMenuManagerGlobal::OpenContractDiscardMenu(const std::string& contractId,
+                                                 CPlayerDataContractsManager& contractsManager) {
+    Open<SOpenContractDiscardMenu>(contractId, contractsManager);
+}
+
+void CMenuManagerGlobal::OpenStoryProgression(bool pulseFirstItem) {
+    Open<SOpenStoryProgression>(pulseFirstItem);
+}
+
+void CMenuManagerGlobal::OpenShop(EShopMenuTab tab) {
+    Open<SOpenShop>(tab);
+}
+
 }  // namespace Brinmoor

@@ -6,6 +6,7 @@
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/resources/CResourceIds.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
+#include "game/core/ui/CMenuOpeners.h"
 #include "game/core/ui/IGameScenes.h"
 #include "game/core/ui/IMenuScreens.h"
 #include "serverdata/config/ids/Contracts.h"
@@ -49,52 +50,48 @@ public:
     bool ProcessEscape() override;
 
     void OpenSettingsMenu();
-    /// Defined with the menu.
-    void OpenDispatchersMenu();
     void OpenComingSoon();
     void OpenContinentsMenu();
-    /// The player lacks currency: `totalRequiredAmount` is what the thing costs. Defined with the menu.
-    void OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount, bool closeCurrent);
-    /// The help overlay on `id`, over the current menu or in its place. Defined with the menu.
-    void OpenDescriptionMenu(EMenuDescriptionId id, bool closeCurrentMenu);
-    /// Asks before a hard-currency payment, over the current menu. When `isSpeedupAvailable` already answers false, a
-    /// tooltip says that it is too late and nothing opens. An empty key shows the default text. Defined with the menu.
-    void TryOpenHardCurrencyConfirmMenu(Platform::Action onConfirm, std::function<int32_t()> getPrice,
-                                        std::function<bool()> isSpeedupAvailable, std::string_view localizationKey);
     /// When it is active.
     void CloseFollowVehicleMenu() override;
     /// Asks every world manager to open its material menu.
     void OpenMaterialMenu();
     /// True adds one hide request to every mode-dependent HUD element, false takes one back.
     void HideAllButtons(bool state);
-
-    // Each of these comes with its menu:
-    /// What the player lacks of `material`, and every way to get it; `onMoveToOtherScene` runs once if the way leads
-    /// out of the current mode.
-    void OpenNeedMoreResources(ServerData::EMaterialId material, int missingAmount,
-                               Platform::Action onMoveToOtherScene = nullptr);
     /// The camera follows `vehicle` on the map; an open menu only turns to the new vehicle.
     void OpenFollowVehicle(ServerData::EVehicleId vehicle) override;
     /// The follow-vehicle menu while it is active, else null.
     const IFollowVehicleMenu* GetActiveFollowVehicleMenu() const;
     ServerData::EVehicleId FollowVehicleMenuShows() const override;
-    // TODO(production): OpenWarehouseMenu, OpenWarehouseUpgradeMenu and CloseWarehouseMenu
+
+    /// A feature's menu, through the opener that its feature registered (CMenuOpeners.h). The operations below are
+    /// the ones that features beneath the menu's own call; their openers are registered beside their menus.
+    template <class TOperation, class... Args>
+    typename TOperation::Result Open(Args&&... args) {
+        return CallMenuOpener<TOperation>(*this, std::forward<Args>(args)...);
+    }
+
+    void OpenDispatchersMenu();
+    /// The player lacks currency: `totalRequiredAmount` is what the thing costs.
+    void OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount, bool closeCurrent);
+    /// The help overlay on `id`, over the current menu or in its place.
+    void OpenDescriptionMenu(EMenuDescriptionId id, bool closeCurrentMenu);
+    /// Asks before a hard-currency payment, over the current menu. When `isSpeedupAvailable` already answers false, a
+    /// tooltip says that it is too late and nothing opens. An empty key shows the default text.
+    void TryOpenHardCurrencyConfirmMenu(Platform::Action onConfirm, std::function<int32_t()> getPrice,
+                                        std::function<bool()> isSpeedupAvailable, std::string_view localizationKey);
+    /// What the player lacks of `material`, and every way to get it; `onMoveToOtherScene` runs once if the way leads
+    /// out of the current mode.
+    void OpenNeedMoreResources(ServerData::EMaterialId material, int missingAmount,
+                               Platform::Action onMoveToOtherScene = nullptr);
     /// On the tab of `contractTypeTab` (`None` keeps the menu's own choice); an open menu only switches the tab.
     void OpenContractsMenu(ServerData::EContractType contractTypeTab, bool moveToTheStartOfContracts);
     /// The skip menu, set up to discard the contract: free when due, else for hard currency or an advert.
     void OpenContractDiscardMenu(const std::string& contractId, CPlayerDataContractsManager& contractsManager);
     /// With `pulseFirstItem`, the first task pulses once the menu has opened.
     void OpenStoryProgression(bool pulseFirstItem);
-    // TODO(vehicles): OpenVehiclesMenu, OpenVehicleRepairMenu and OpenEvolutionMenu
-    /// On `tab`, or on the shop's own choice for `None`; an open shop only switches the tab. Defined with the menu.
+    /// On `tab`, or on the shop's own choice for `None`; an open shop only switches the tab.
     void OpenShop(EShopMenuTab tab);
-    // TODO(shop): OpenSpecialPackMenu, OpenDynamicPopUpOffer and OpenContainerMenu
-    // TODO(events): OpenAnnouncementsMenu, OpenLiveEventMenu, OpenLeagueMenu and the league's dialogs
-    // TODO(services): OpenSaveProgressMenu, OpenOfferwallMenu and the promo-code menus
-    // TODO(pass): OpenWelcomeRewards and OpenRateUsMenu
-    // TODO(events): OpenLuckyWheel, OpenWeekendEvent and OpenLiveEventLeaderboardRewards
-    // TODO(pass): OpenMessageMenu, for the inbox's messages
-    // TODO(hyperloop): OpenHyperloopSkipMenu
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }
@@ -111,6 +108,39 @@ private:
     IModeLayoutController* layoutController = nullptr;
     CPlayerDataCityManager* cityManager = nullptr;
     bool started = false;
+};
+
+// The operations above, which the features' menus open.
+struct SOpenDispatchersMenu : SMenuOperation<CMenuManagerGlobal, void()> {
+    static constexpr std::string_view missing = "dispatchers menu";
+};
+struct SOpenCurrencyExchangeMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::ECurrency, int, bool)> {
+    static constexpr std::string_view missing = "currency exchange";
+};
+struct SOpenDescriptionMenu : SMenuOperation<CMenuManagerGlobal, void(EMenuDescriptionId, bool)> {
+    static constexpr std::string_view missing = "help overlay";
+};
+struct STryOpenHardCurrencyConfirmMenu
+    : SMenuOperation<CMenuManagerGlobal,
+                     void(Platform::Action, std::function<int32_t()>, std::function<bool()>, std::string_view)> {
+    static constexpr std::string_view missing = "hard-currency confirmation";
+};
+struct SOpenNeedMoreResources
+    : SMenuOperation<CMenuManagerGlobal, void(ServerData::EMaterialId, int, Platform::Action)> {
+    static constexpr std::string_view missing = "need-more-resources menu";
+};
+struct SOpenContractsMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EContractType, bool)> {
+    static constexpr std::string_view missing = "contracts menu";
+};
+struct SOpenContractDiscardMenu
+    : SMenuOperation<CMenuManagerGlobal, void(const std::string&, CPlayerDataContractsManager&)> {
+    static constexpr std::string_view missing = "contract discard menu";
+};
+struct SOpenStoryProgression : SMenuOperation<CMenuManagerGlobal, void(bool)> {
+    static constexpr std::string_view missing = "story progression menu";
+};
+struct SOpenShop : SMenuOperation<CMenuManagerGlobal, void(EShopMenuTab)> {
+    static constexpr std::string_view missing = "shop menu";
 };
 
 }  // namespace Brinmoor

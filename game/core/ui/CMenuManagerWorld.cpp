@@ -123,4 +123,16 @@ std::vector<CMenuManagerQuenta*> CMenuManagerWorld::GetOtherMenuManagers() const
     return {&GlobalManager()};
 }
 
+void CMenuManagerWorld::OpenDispatchForMaterialMenu(ServerData::EWorldBuildingId building, Action onOpened) {
+    Open<SOpenDispatchForMaterialMenu>(building, std::move(onOpened));
+}
+
+void CMenuManagerWorld::OpenDispatchForContractMenu(const std::string& contractId, bool fromMenu, Action onOpened) {
+    Open<SOpenDispatchForContractMenu>(contractId, fromMenu, std::move(onOpened));
+}
+
+bool CMenuManagerWorld::IsDispatchForContractMenuActive(const std::string& contractId) const {
+    return Ask<SIsDispatchForContractMenuActive>(contractId);
+}
+
 }  // namespace Brinmoor

@@ -1,10 +1,11 @@
 /// The world map's menu manager (`EWorldMenuId`), in the world scene. Its idle state is the material menu alone;
 /// anything else counts as covering the view. While a load starts from the world, the material and dispatch menus
-/// refuse to open. The operations that open a feature's world menu belong to that feature.
+/// refuse to open. A feature's world menus open through the openers that the feature registers.
 #pragma once
 
 #include "engine/base/CEvent.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
+#include "game/core/ui/CMenuOpeners.h"
 #include "game/core/ui/IGameScenes.h"
 #include "serverdata/config/ids/Materials.h"
 #include "serverdata/config/ids/Regions.h"
@@ -43,12 +44,21 @@ public:
     /// Each of these closes the current menu.
     void OpenNewMaterialMenu(ServerData::EMaterialId material);
     void OpenNewRegionMenu(ServerData::ERegion region);
-    // TODO(hyperloop): OpenHyperloopMenu
-    // TODO(city): OpenCompanyVisualsMenu, for the headquarters' name, logo and colours
-    /// The dispatch menu for the material of `building`; an open one turns to the new building. Defined with the menu.
+
+    /// A feature's world menu, through the opener that its feature registered (CMenuOpeners.h).
+    template <class TOperation, class... Args>
+    typename TOperation::Result Open(Args&&... args) {
+        return CallMenuOpener<TOperation>(*this, std::forward<Args>(args)...);
+    }
+    template <class TOperation, class... Args>
+    typename TOperation::Result Ask(Args&&... args) const {
+        return CallMenuOpener<TOperation>(*this, std::forward<Args>(args)...);
+    }
+
+    /// The dispatch menu for the material of `building`; an open one turns to the new building.
     void OpenDispatchForMaterialMenu(ServerData::EWorldBuildingId building, Platform::Action onOpened = nullptr);
     /// The dispatch menu for `contractId`; an open one turns to the new contract. `fromMenu` when the player chose
-    /// the contract in a menu rather than on the map. Defined with the menu.
+    /// the contract in a menu rather than on the map.
     void OpenDispatchForContractMenu(const std::string& contractId, bool fromMenu, Platform::Action onOpened = nullptr);
     bool IsDispatchForContractMenuActive(const std::string& contractId) const;
 
@@ -71,5 +81,16 @@ private:
     CMovement* cameraMovement = nullptr;
     bool menuOpenIsBlocked = false;
 };
+
+// The operations above, which the dispatch menus open and answer.
+struct SOpenDispatchForMaterialMenu
+    : SMenuOperation<CMenuManagerWorld, void(ServerData::EWorldBuildingId, Platform::Action)> {
+    static constexpr std::string_view missing = "dispatch menu";
+};
+struct SOpenDispatchForContractMenu
+    : SMenuOperation<CMenuManagerWorld, void(const std::string&, bool, Platform::Action)> {
+    static constexpr std::string_view missing = "dispatch menu";
+};
+struct SIsDispatchForContractMenuActive : SMenuOperation<const CMenuManagerWorld, bool(const std::string&)> {};
 
 }  // namespace Brinmoor

@@ -49,49 +49,58 @@ using ServerData::EWorldBuildingId;
 DEFINE_COMPONENT(CDispatchForContractMenu)
 DEFINE_COMPONENT(CDispatchForMaterialMenu)
 
-// --- the world manager's operations, defined with the menus
+// --- the world manager's operations, which the menus register
 
-void CMenuManagerWorld::OpenDispatchForMaterialMenu(EWorldBuildingId building, Action onOpened) {
-    if (menuOpenIsBlocked)
+namespace {
+
+void OpenDispatchForMaterialMenu(CMenuManagerWorld& menus, EWorldBuildingId building, Action onOpened) {
+    if (menus.MenuOpenIsBlocked())
         return;
     CDispatchForMaterialMenu::TargetId = building;
-    if (auto* menu = GetExistingMenu<CDispatchForMaterialMenu>(int(EWorldMenuId::DispatchForMaterial));
+    if (auto* menu = menus.GetExistingMenu<CDispatchForMaterialMenu>(int(EWorldMenuId::DispatchForMaterial));
         menu && menu->IsActive()) {
         menu->SetMenuData(EVehicleId::None, true);
         if (onOpened)
             onOpened();
         return;
     }
-    OpenMenu<CDispatchForMaterialMenu>(int(EWorldMenuId::DispatchForMaterial),
-                                       Unowned([onOpened](CDispatchForMaterialMenu*) {
-                                           if (onOpened)
-                                               onOpened();
-                                       }),
-                                       nullptr, true);
+    menus.OpenMenu<CDispatchForMaterialMenu>(int(EWorldMenuId::DispatchForMaterial),
+                                             Unowned([onOpened](CDispatchForMaterialMenu*) {
+                                                 if (onOpened)
+                                                     onOpened();
+                                             }),
+                                             nullptr, true);
 }
 
-void CMenuManagerWorld::OpenDispatchForContractMenu(const std::string& contractId, bool, Action onOpened) {
-    if (menuOpenIsBlocked)
+void OpenDispatchForContractMenu(CMenuManagerWorld& menus, const std::string& contractId, bool, Action onOpened) {
+    if (menus.MenuOpenIsBlocked())
         return;
     CDispatchForContractMenu::TargetId = contractId;
-    if (auto* menu = GetExistingMenu<CDispatchForContractMenu>(int(EWorldMenuId::DispatchForContract));
+    if (auto* menu = menus.GetExistingMenu<CDispatchForContractMenu>(int(EWorldMenuId::DispatchForContract));
         menu && menu->IsActive()) {
         menu->SetMenuData(EVehicleId::None, true);
         if (onOpened)
             onOpened();
         return;
     }
-    OpenMenu<CDispatchForContractMenu>(int(EWorldMenuId::DispatchForContract),
-                                       Unowned([onOpened](CDispatchForContractMenu*) {
-                                           if (onOpened)
-                                               onOpened();
-                                       }),
-                                       nullptr, true);
+    menus.OpenMenu<CDispatchForContractMenu>(int(EWorldMenuId::DispatchForContract),
+                                             Unowned([onOpened](CDispatchForContractMenu*) {
+                                                 if (onOpened)
+                                                     onOpened();
+                                             }),
+                                             nullptr, true);
 }
 
-bool CMenuManagerWorld::IsDispatchForContractMenuActive(const std::string& contractId) const {
-    return IsMenuActive(int(EWorldMenuId::DispatchForContract)) && CDispatchForContractMenu::TargetId == contractId;
+bool IsDispatchForContractMenuActive(const CMenuManagerWorld& menus, const std::string& contractId) {
+    return menus.IsMenuActive(int(EWorldMenuId::DispatchForContract)) &&
+           CDispatchForContractMenu::TargetId == contractId;
 }
+
+}  // namespace
+
+REGISTER_MENU_OPENER(SOpenDispatchForMaterialMenu, OpenDispatchForMaterialMenu)
+REGISTER_MENU_OPENER(SOpenDispatchForContractMenu, OpenDispatchForContractMenu)
+REGISTER_MENU_OPENER(SIsDispatchForContractMenuActive, IsDispatchForContractMenuActive)
 
 // --- what both share
 

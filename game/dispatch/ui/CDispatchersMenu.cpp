@@ -72,11 +72,17 @@ int64_t CompletionOf(const CPlayerDataDispatcherDecorator& dispatcher) {
 
 }  // namespace
 
-// --- the global manager's operation
+// --- the global manager's operation, which the menu registers
 
-void CMenuManagerGlobal::OpenDispatchersMenu() {
-    OpenMenu(int(EGlobalMenuId::Dispatchers), nullptr, nullptr, true);
+namespace {
+
+void OpenDispatchersMenu(CMenuManagerGlobal& menus) {
+    menus.OpenMenu(int(EGlobalMenuId::Dispatchers), nullptr, nullptr, true);
 }
+
+}  // namespace
+
+REGISTER_MENU_OPENER(SOpenDispatchersMenu, OpenDispatchersMenu)
 
 // --- a row
 

@@ -27,11 +27,6 @@ bool Walk(const CWalk& walk, const CPlayerDataTransportPass& part) {
            walk.Cell("ClaimedExtraRewardsCount", part.ClaimedExtraRewardsCount, owner);
 }
 
-CPlayerDataTransportPassManager::~CPlayerDataTransportPassManager() {
-    if (currencies)
-        currencies->OnChangeSpecificOf(ECurrency::TransportToken).RemoveListenersOf(*this);
-}
-
 void CPlayerDataTransportPassManager::Construct(CServerHits& hits, IChallengesProgress* challenges,
                                                 CPlayerDataCurrencyManager& currencies,
                                                 CPlayerDataProgressManager& progress, IPityCounters* pity,

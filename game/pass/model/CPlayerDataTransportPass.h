@@ -72,7 +72,6 @@ public:
     static constexpr int extraTierPrice = Config::ExtraTierUnlockHardCurrencyCost;
 
     explicit CPlayerDataTransportPassManager(CPlayerDataTransportPass& data) : CPlayerDataManagerBase(data) {}
-    ~CPlayerDataTransportPassManager() override;
 
     void Construct(CServerHits& hits, IChallengesProgress* challenges, CPlayerDataCurrencyManager& currencies,
                    CPlayerDataProgressManager& progress, IPityCounters* pity,

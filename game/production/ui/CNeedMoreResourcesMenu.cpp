@@ -57,16 +57,23 @@ std::string MaterialName(EMaterialId material) {
 
 }  // namespace
 
-// --- the global manager's operation, defined with the menu
+// --- the global manager's operation, which the menu registers
 
-void CMenuManagerGlobal::OpenNeedMoreResources(EMaterialId material, int missingAmount, Action onMoveToOtherScene) {
-    OpenMenu<CNeedMoreResourcesMenu>(
+namespace {
+
+void OpenNeedMoreResources(CMenuManagerGlobal& menus, EMaterialId material, int missingAmount,
+                           Action onMoveToOtherScene) {
+    menus.OpenMenu<CNeedMoreResourcesMenu>(
         int(EGlobalMenuId::NeedMoreResources),
         Unowned([material, missingAmount, onMoveToOtherScene](CNeedMoreResourcesMenu* menu) {
             if (menu)
                 menu->SetMenuData(material, missingAmount, onMoveToOtherScene);
         }));
 }
+
+}  // namespace
+
+REGISTER_MENU_OPENER(SOpenNeedMoreResources, OpenNeedMoreResources)
 
 // --- the menu
 

@@ -35,10 +35,12 @@ using OrvelEngine::CExtension::SetEnableCanvas;
 DEFINE_COMPONENT(CShopTabButton)
 DEFINE_COMPONENT(CShopMenu)
 
-// --- the manager's operation, defined with the menu
+// --- the global manager's operation, which the menu registers
 
-void CMenuManagerGlobal::OpenShop(EShopMenuTab tab) {
-    CShopMenu* existing = GetExistingMenu<CShopMenu>(int(EGlobalMenuId::Shop));
+namespace {
+
+void OpenShop(CMenuManagerGlobal& menus, EShopMenuTab tab) {
+    CShopMenu* existing = menus.GetExistingMenu<CShopMenu>(int(EGlobalMenuId::Shop));
     if (tab != EShopMenuTab::None && existing) {
         const auto* button = existing->Tabs().size() > size_t(tab)
                                  ? dynamic_cast<const CShopTabButton*>(existing->Tabs()[size_t(tab)].Button.Get())
@@ -53,11 +55,15 @@ void CMenuManagerGlobal::OpenShop(EShopMenuTab tab) {
             existing->SwitchTab(int(tab));
         return;
     }
-    OpenMenu<CShopMenu>(int(EGlobalMenuId::Shop), Unowned([tab](CShopMenu* menu) {
-                            if (menu && tab != EShopMenuTab::None)
-                                menu->OverrideTabIndexOnMenuOpen(int(tab));
-                        }));
+    menus.OpenMenu<CShopMenu>(int(EGlobalMenuId::Shop), Unowned([tab](CShopMenu* menu) {
+                                  if (menu && tab != EShopMenuTab::None)
+                                      menu->OverrideTabIndexOnMenuOpen(int(tab));
+                              }));
 }
+
+}  // namespace
+
+REGISTER_MENU_OPENER(SOpenShop, OpenShop)
 
 // --- tab button
 

@@ -31,13 +31,19 @@ DEFINE_COMPONENT(CFourArrowLoopDescription)
 DEFINE_COMPONENT(CMenuDescriptionsTweenController)
 DEFINE_COMPONENT(CMenuDescriptions)
 
-void CMenuManagerGlobal::OpenDescriptionMenu(EMenuDescriptionId id, bool closeCurrentMenu) {
-    OpenMenu<CMenuDescriptions>(int(EGlobalMenuId::Descriptions), Unowned([id](CMenuDescriptions* menu) {
-                                    if (menu)
-                                        menu->SetDescription(id);
-                                }),
-                                nullptr, closeCurrentMenu);
+namespace {
+
+void OpenDescriptionMenu(CMenuManagerGlobal& menus, EMenuDescriptionId id, bool closeCurrentMenu) {
+    menus.OpenMenu<CMenuDescriptions>(int(EGlobalMenuId::Descriptions), Unowned([id](CMenuDescriptions* menu) {
+                                          if (menu)
+                                              menu->SetDescription(id);
+                                      }),
+                                      nullptr, closeCurrentMenu);
 }
+
+}  // namespace
+
+REGISTER_MENU_OPENER(SOpenDescriptionMenu, OpenDescriptionMenu)
 
 // The bouncing graphic.
 

@@ -19,23 +19,25 @@ std::string Translated(std::string_view key) {
     return translation ? translation->GetText(key).value_or(std::string()) : std::string();
 }
 
-}  // namespace
-
-void CMenuManagerGlobal::TryOpenHardCurrencyConfirmMenu(Action onConfirm, std::function<int32_t()> getPrice,
-                                                        std::function<bool()> isSpeedupAvailable,
-                                                        std::string_view localizationKey) {
+void TryOpenHardCurrencyConfirmMenu(CMenuManagerGlobal& menus, Action onConfirm, std::function<int32_t()> getPrice,
+                                    std::function<bool()> isSpeedupAvailable, std::string_view localizationKey) {
     if (isSpeedupAvailable && !isSpeedupAvailable()) {
         CUiSimpleTooltip::ShowMain("ConfirmHardCurrency.SpeedupTooLate");
         return;
     }
-    OpenMenu<CConfirmHardCurrencyMenu>(int(EGlobalMenuId::ConfirmHardCurrency),
-                                       Unowned([onConfirm = std::move(onConfirm), getPrice = std::move(getPrice),
-                                                isSpeedupAvailable = std::move(isSpeedupAvailable),
-                                                key = std::string(localizationKey)](CConfirmHardCurrencyMenu* menu) {
-                                           if (menu)
-                                               menu->SetLocalized(onConfirm, getPrice, isSpeedupAvailable, key);
-                                       }));
+    menus.OpenMenu<CConfirmHardCurrencyMenu>(
+        int(EGlobalMenuId::ConfirmHardCurrency),
+        Unowned([onConfirm = std::move(onConfirm), getPrice = std::move(getPrice),
+                 isSpeedupAvailable = std::move(isSpeedupAvailable),
+                 key = std::string(localizationKey)](CConfirmHardCurrencyMenu* menu) {
+            if (menu)
+                menu->SetLocalized(onConfirm, getPrice, isSpeedupAvailable, key);
+        }));
 }
+
+}  // namespace
+
+REGISTER_MENU_OPENER(STryOpenHardCurrencyConfirmMenu, TryOpenHardCurrencyConfirmMenu)
 
 OrvelEngine::CMenuBase& CConfirmHardCurrencyMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     CMenuQuentaBase::Init(owner);

@@ -29,14 +29,21 @@ using ServerData::ECurrency;
 
 DEFINE_COMPONENT(CCurrencyExchangeMenu)
 
-void CMenuManagerGlobal::OpenCurrencyExchangeMenu(ECurrency currency, int totalRequiredAmount, bool closeCurrent) {
-    OpenMenu<CCurrencyExchangeMenu>(int(EGlobalMenuId::CurrencyExchange),
-                                    Unowned([currency, totalRequiredAmount](CCurrencyExchangeMenu* menu) {
-                                        if (menu)
-                                            menu->SetMenu(currency, totalRequiredAmount);
-                                    }),
-                                    nullptr, closeCurrent);
+namespace {
+
+void OpenCurrencyExchangeMenu(CMenuManagerGlobal& menus, ECurrency currency, int totalRequiredAmount,
+                              bool closeCurrent) {
+    menus.OpenMenu<CCurrencyExchangeMenu>(int(EGlobalMenuId::CurrencyExchange),
+                                          Unowned([currency, totalRequiredAmount](CCurrencyExchangeMenu* menu) {
+                                              if (menu)
+                                                  menu->SetMenu(currency, totalRequiredAmount);
+                                          }),
+                                          nullptr, closeCurrent);
 }
+
+}  // namespace
+
+REGISTER_MENU_OPENER(SOpenCurrencyExchangeMenu, OpenCurrencyExchangeMenu)
 
 void CCurrencyExchangeMenu::Construct(CPlayerDataCurrencyManager& currencyManager, IGameModeState& modes,
                                       CPlayerDataProgressManager& progressManager) {

@@ -94,6 +94,9 @@ void CPlayerDataVehiclesManager::InitVehicleStatesAfterDispatchersInitialization
 }
 
 void CPlayerDataVehiclesManager::Dispose() {
+    // Once: the destructor's call comes after its peers may have gone.
+    if (std::exchange(disposed, true))
+        return;
     if (city)
         city->OnBuildingLevelUpClaim().RemoveListenersOf(*this);
     city = nullptr;

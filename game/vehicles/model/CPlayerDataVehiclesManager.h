@@ -186,6 +186,7 @@ private:
     std::map<ServerData::ETransportType, std::set<ServerData::EVehicleId>> vehiclesSentByType;
     std::vector<IVehicleObserver*> onVehiclesChangeObservers;
     bool isSubscribedToLevelUp = false;
+    bool disposed = false;
 
     CServerHits* hits = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;

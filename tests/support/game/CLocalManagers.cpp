@@ -31,7 +31,7 @@ void CPendingTimers::Advance(float seconds) {
     }
 }
 
-CLocalManagers::CLocalManagers(CLocalGame& game)
+CLocalManagers::CLocalManagers(CLocalGame& game, IDailyRewardScreens* dailyRewards)
     : game(game),
       playerData(game.Snapshot()),
       managers(playerData, game.Hits(),
@@ -40,7 +40,7 @@ CLocalManagers::CLocalManagers(CLocalGame& game)
                 .dayRefresh = dayRefresh,
                 .timer = rewardScreens,
                 .timers = timers,
-                .dailyRewards = featureScreens,
+                .dailyRewards = dailyRewards ? *dailyRewards : featureScreens,
                 .offerwall = featureScreens,
                 .purchasing = purchasing,
                 .remoteConfig = remoteConfig,

@@ -76,8 +76,9 @@ struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers, IContra
 
 class CLocalManagers {
 public:
-    /// On the snapshot that `game` connected with last.
-    explicit CLocalManagers(CLocalGame& game);
+    /// On the snapshot that `game` connected with last; `dailyRewards` stands for the welcome vehicle's showcase of
+    /// `featureScreens`.
+    explicit CLocalManagers(CLocalGame& game, IDailyRewardScreens* dailyRewards = nullptr);
 
     /// Sends what waits, lets the answers arrive, and walks the whole player data as the server client does when it
     /// is idle.

@@ -27,11 +27,15 @@
 #include "game/core/scene/CSceneManager.h"
 #include "game/core/scene/CUiIntroScreen.h"
 #include "game/core/scene/CUiLoadingScreen.h"
-#include "game/core/scene/installers/CBaseScreens.h"
 #include "game/core/scene/installers/CSceneBridges.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuUnderlay.h"
+#include "game/core/ui/ports/CContractsScreens.h"
+#include "game/core/ui/ports/CDailyRewardScreens.h"
+#include "game/core/ui/ports/CDayRefreshScreens.h"
+#include "game/core/ui/ports/COfferwallScreens.h"
+#include "game/core/ui/ports/CQueuedRewardsScreens.h"
 #include "game/services/model/CAdsManagerBQ.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "game/traffic/scene/CTrafficContent.h"
@@ -109,8 +113,18 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
         throw std::logic_error("The base scene needs its game mode manager and its player-data timer");
     // Made before the managers, whose screens queue the offerwall's pop-up; it takes its place further down.
     auto& startupQueue = services.Create<CMenuStartupQueue>();
-    auto& screens =
-        services.Create<CBaseScreens>(game, *gameModeManager, loadingScreen, startupQueue, inputBlocker.Get(), audio);
+    // What the managers ask of the screens, each a port that the feature owning the screen attaches itself to.
+    auto& rewardScreens = services.Create<CQueuedRewardsScreens>(*gameModeManager, loadingScreen, game.ErrorManager(),
+                                                                 inputBlocker.Get());
+    auto& dayRefreshScreens = services.Create<CDayRefreshScreens>(game, *gameModeManager, loadingScreen);
+    auto& dailyRewardScreens = services.Create<CDailyRewardScreens>(gameModeManager.Get());
+    auto& offerwallScreens = services.Create<COfferwallScreens>(startupQueue, menuManagerGlobal.Get());
+    auto& contractsScreens = services.Create<CContractsScreens>(game, startupQueue, audio);
+    services.Bind<CQueuedRewardsScreens>(rewardScreens);
+    services.Bind<CDayRefreshScreens>(dayRefreshScreens);
+    services.Bind<CDailyRewardScreens>(dailyRewardScreens);
+    services.Bind<COfferwallScreens>(offerwallScreens);
+    services.Bind<CContractsScreens>(contractsScreens);
     auto& plainTimer = services.Create<CPlayerDataTimer::CPlain>(*playerDataTimer);
     auto& stoppableTimer = services.Create<CPlayerDataTimer::CStoppable>(*playerDataTimer);
     const Ref<CGameModeManager> modes = gameModeManager;
@@ -120,61 +134,37 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
         *playerData, game.ServerHits(),
         SPlayerDataScreens{
             .errors = game.ErrorManager(),
-            .rewards = screens,
-            .dayRefresh = screens,
+            .rewards = rewardScreens,
+            .dayRefresh = dayRefreshScreens,
             .timer = plainTimer,
             .timers = stoppableTimer,
-            .dailyRewards = screens,
-            .offerwall = screens,
+            .dailyRewards = dailyRewardScreens,
+            .offerwall = offerwallScreens,
             .purchasing = game.Purchasing(),
             .remoteConfig = game.RemoteConfig(),
             .progress = &progressScreens,
-            .contracts = &screens,
+            .contracts = &contractsScreens,
             .notifications = &game.Notifications(),
             .notificationsSetting = game.Settings().Notifications.dispatcherIsAvailable,
             .gameModeName = [modes] { return GameModeName(modes ? modes->ActiveGameMode() : EGameMode::None); }});
-    screens.SetManagers(managers);
+    rewardScreens.SetStandIn(managers.crateOpening, managers.progress);
+    dailyRewardScreens.SetStandIn(managers.vehicles);
+    contractsScreens.SetStandIn(managers.vehicles);
 
-    // The list: the player data's managers, made, set up and initialised above in this order, then the scene's
-    // objects, which the container sets up and initialises in their places.
+    // The list: the player data's managers, made, set up and initialised above in their order, with the installer's
+    // own objects between them, then the scene's objects, which the container sets up and initialises in their places.
+    const auto place = [&list]<class TManager>(TManager& manager) {
+        if constexpr (requires { manager.Tick(); })
+            list.PlaceTicked(manager, &TManager::Tick);
+        else
+            list.Place(manager);
+    };
     list.Place(services.Create<OrvelEngine::CAssetsPool>());
-    list.Place(managers.modifiedData);
-    list.PlaceTicked(managers.refreshUser, &CPlayerDataRefreshUserManager::Tick);
-    list.Place(managers.adsAccessibility);
-    list.Place(managers.speedUpAccessibility);
+    managers.ForEach(managers.modifiedData, managers.speedUpAccessibility, place);
     list.Add(services.Create<CPlayerStateMonitor>());
-    list.Place(managers.inAppPricer);
-    list.Place(managers.progress);
-    list.Place(managers.store);
-    list.Place(managers.profile);
-    list.Place(managers.customFlags);
-    list.Place(managers.challenges);
-    list.Place(managers.transportPass);
-    list.Place(managers.ads);
-    list.Place(managers.contracts);
-    list.Place(managers.weekendMiniEvent);
-    list.Place(managers.ownedLandForSale);
-    list.Place(managers.city);
-    list.Place(managers.vehicles);
-    list.Place(managers.dispatchers);
-    list.Place(managers.factories);
-    list.Place(managers.currencies);
-    list.Place(managers.materials);
-    list.Place(managers.dailyDeals);
-    list.Place(managers.dailyRewards);
-    list.Place(managers.luckyWheel);
-    list.Place(managers.wasteDumps);
-    list.Place(managers.storyProgression);
-    list.Place(managers.messages);
-    list.Place(managers.wasteContainers);
-    list.Place(managers.hyperloop);
-    list.Place(managers.evolution);
-    list.Place(managers.liveEvents);
+    managers.ForEach(managers.inAppPricer, managers.liveEvents, place);
     list.Add(services.Create<CInAppUpdateTrigger>());
-    list.Place(managers.toRequest);
-    list.Place(managers.purchases);
-    list.Place(managers.pityGatcha);
-    list.Place(managers.league);
+    managers.ForEach(managers.toRequest, managers.league, place);
     if (audio)
         list.Place(services.Create<CAudioBackgroundMusic>(*audio, managers.liveEvents, game.ServerHits().ServerTime()));
     list.Add(startupQueue);
@@ -230,8 +220,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     list.Add(menuUnderlay, name);
     list.Add(currenciesSidebar, name);
     // TODO(events): the leagues' tutorial.
-    list.Place(managers.queuedRewards);
-    list.Place(managers.offerwall);
+    managers.ForEach(managers.queuedRewards, managers.offerwall, place);
     if (inputBlocker)
         services.Bind<CUiInputBlocker>(*inputBlocker);
 }

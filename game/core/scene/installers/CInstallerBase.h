@@ -14,7 +14,6 @@ namespace Brinmoor {
 
 class CAdsManagerFacade;
 class CAnimaRenderer;
-class CBaseScreens;
 class CCameraController;
 class CCameraEffectController;
 class CCurrenciesSidebar;

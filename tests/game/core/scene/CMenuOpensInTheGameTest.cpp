@@ -6,6 +6,7 @@
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CMenuManagerWorld.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
@@ -22,6 +23,22 @@
 
 namespace Brinmoor::Testing {
 namespace {
+
+/// Those of the operations whose menu's feature registered no opener.
+template <class... TOperation>
+std::vector<std::string_view> WithoutOpener() {
+    std::vector<std::string_view> missing;
+    ((CMenuOpener<TOperation>::Registered() ? void() : missing.push_back(Platform::TypeName<TOperation>())), ...);
+    return missing;
+}
+
+TEST(MenuOpeners, EveryOperationOfTheManagersHasItsMenusOpenerInTheGame) {
+    EXPECT_THAT((WithoutOpener<SOpenDispatchersMenu, SOpenCurrencyExchangeMenu, SOpenDescriptionMenu,
+                               STryOpenHardCurrencyConfirmMenu, SOpenNeedMoreResources, SOpenContractsMenu,
+                               SOpenContractDiscardMenu, SOpenStoryProgression, SOpenShop, SOpenDispatchForMaterialMenu,
+                               SOpenDispatchForContractMenu, SIsDispatchForContractMenuActive>()),
+                testing::IsEmpty());
+}
 
 /// A new player's game, ready, with its global menus.
 class MenuOpensInTheGame : public GameRun {
