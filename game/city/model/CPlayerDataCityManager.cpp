@@ -406,7 +406,7 @@ int CPlayerDataCityManager::BuildBuilding(ECityBuildingId kind, ECityBuildingVar
             .SuccessCallback({this,
                               [this](const CBuildBuildingResponse& response) {
                                   SetServerBuildingsCount(response.NewBuildingsCount);
-                                  OnModifiedData(response.ModifiedData);
+                                  (void)OnModifiedData(response.ModifiedData);
                               }})
             .Go();
         return uid;
@@ -426,8 +426,8 @@ int CPlayerDataCityManager::BuildBuilding(ECityBuildingId kind, ECityBuildingVar
                               SetServerBuildingsCount(response.NewBuildingsCount);
                               if (response.ModifiedBuilding)
                                   ReplaceDailyBuildingOffer(*response.ModifiedBuilding);
-                              OnModifiedData(response.ModifiedData);
-                              CAnalytics::BuyDailyBuildingPremiumOffer(kind, price, type);
+                              if (OnModifiedData(response.ModifiedData))
+                                  CAnalytics::BuyDailyBuildingPremiumOffer(kind, price, type);
                           }})
         .Go();
     return uid;
@@ -707,7 +707,7 @@ void CPlayerDataCityManager::ClaimBuildingUpgrade(int uid) {
                           [this](const CHitClaimBuildingUpgradeResponse& response) {
                               progress->SetAllBuildingUpgradesCount(response.AllBuildingUpgradesCount,
                                                                     EPlayerDataType::Remote);
-                              OnModifiedData(response.ModifiedDataDto);
+                              (void)OnModifiedData(response.ModifiedDataDto);
                           }})
         .Go();
     RefreshCityData(uid, false);
@@ -831,7 +831,7 @@ void CPlayerDataCityManager::UpdateLocalRoads(const std::string& created, const 
         .SuccessCallback({this,
                           [this](const CHitCityRoadsChangeResponse& response) {
                               UpdateServerRoads(response.Roads);
-                              OnModifiedData(response.ModifiedData);
+                              (void)OnModifiedData(response.ModifiedData);
                           }})
         .Go();
     RefreshCityData(-1, false);
@@ -1059,8 +1059,8 @@ void CPlayerDataCityManager::Sync(const CModifiedDataDto& dto, EPlayerDataType t
         data->CityHall.UpdateData(*dto.CityHall, type);
 }
 
-void CPlayerDataCityManager::OnModifiedData(const std::shared_ptr<CModifiedDataDto>& delta) const {
-    (void)modifiedData->SyncData(delta);
+bool CPlayerDataCityManager::OnModifiedData(const std::shared_ptr<CModifiedDataDto>& delta) const {
+    return modifiedData->SyncData(delta);
 }
 
 void CPlayerDataCityManager::AddChallenge(EChallengeId challenge, int points) const {

@@ -279,7 +279,8 @@ private:
     ServerData::SCityStatistics Statistics() const { return {data->Population, pollution}; }
     ServerData::SCityHallIncomeInputs IncomeInputs() const;
     void PostalClaim(CPlayerDataBuilding& building, int64_t now);
-    void OnModifiedData(const std::shared_ptr<ServerData::CModifiedDataDto>& delta) const;
+    /// Whether the answer's delta was applied; nothing that follows it runs otherwise.
+    [[nodiscard]] bool OnModifiedData(const std::shared_ptr<ServerData::CModifiedDataDto>& delta) const;
 
     CServerHits* hits = nullptr;
     CModifiedDataHandler* modifiedData = nullptr;

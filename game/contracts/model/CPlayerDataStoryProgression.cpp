@@ -221,8 +221,8 @@ void CPlayerDataStoryProgressionManager::OnClaimResponse(const CHitClaimStoryPro
                                                              EPlayerDataType::Remote);
     if (pityGacha)
         pityGacha->SyncPityGacha(response.PityGachaInfo.get());
-    if (queuedRewards)
-        queuedRewards->HandlePurchase(response, true);
+    if (queuedRewards && !queuedRewards->HandlePurchase(response, true))
+        return;
     TasksUpdated.Invoke();
 }
 

@@ -38,8 +38,11 @@ public:
     void Construct(CPlayerDataCurrencyManager& currencyManager, CPlayerDataToRequestManager& toRequestManager,
                    SModifiedDataSections sections);
 
-    /// False, having applied nothing, for a delta without one of the sections that every delta carries; the caller's
-    /// request has then failed.
+    /// False, having applied nothing and logged why, when no delta came or it lacks one of the sections that every
+    /// delta carries. The caller's request has then failed, and every caller keeps one rule: what its answer applies
+    /// before the delta stays applied, and nothing that comes after the delta is done (no record, event, report or
+    /// callback of its caller), so that nothing is built on an answer whose changes are missing. Only what would hold
+    /// the player or a later request (an input lock, a refresh under way) is let go.
     [[nodiscard]] bool SyncData(const std::shared_ptr<ServerData::CModifiedDataDto>& pData);
     [[nodiscard]] bool SyncData(const ServerData::CModifiedDataDto& pData);
 

@@ -273,12 +273,12 @@ void CPlayerDataQueuedRewardsManager::OnServerRewardSeenResponse(const ServerDat
     ProcessNext();
 }
 
-void CPlayerDataQueuedRewardsManager::HandlePurchase(const ServerData::CHitPurchaseResponseBase& pResponse,
+bool CPlayerDataQueuedRewardsManager::HandlePurchase(const ServerData::CHitPurchaseResponseBase& pResponse,
                                                      bool pProcessNext) {
-    HandleAnswer(pResponse, nullptr, pProcessNext);
+    return HandleAnswer(pResponse, nullptr, pProcessNext);
 }
 
-void CPlayerDataQueuedRewardsManager::HandleAnswer(const ServerData::CHitPurchaseResponseBase& pResponse,
+bool CPlayerDataQueuedRewardsManager::HandleAnswer(const ServerData::CHitPurchaseResponseBase& pResponse,
                                                    const ServerData::CValidatePurchaseResponse* inApp,
                                                    bool pProcessNext) {
     data->Sync(&pResponse);
@@ -291,15 +291,16 @@ void CPlayerDataQueuedRewardsManager::HandleAnswer(const ServerData::CHitPurchas
                                     .PlayerLevel = progress->Level()});
     if (rewardPeers)
         rewardPeers->SyncPityGacha(pResponse.PityGachaInfo.get());
-    if (pResponse.ModifiedData && !modifiedDataHandler->SyncData(pResponse.ModifiedData)) {
+    if (!modifiedDataHandler->SyncData(pResponse.ModifiedData)) {
         Stop("the purchase's modified data was refused");
-        return;
+        return false;
     }
     LogCrateOpening(pResponse);
     if (pProcessNext)
         ProcessNext();
     else
         lastSourceTransform = {};
+    return true;
 }
 
 void CPlayerDataQueuedRewardsManager::InsertDelay(float pSeconds) {

@@ -178,8 +178,9 @@ public:
     void ClaimDynamicReward(std::shared_ptr<CPlayerDataQueuedDynamicReward> reward);
     /// Counts and confirms an opened reward; the crate opening calls it when the player is done.
     void ConfirmReward(std::shared_ptr<CPlayerQueuedReward> reward);
-    /// The common part of every purchase-style response.
-    void HandlePurchase(const ServerData::CHitPurchaseResponseBase& pResponse, bool pProcessNext);
+    /// The common part of every purchase-style response; whether its delta was applied, for a caller with more to do
+    /// after it.
+    bool HandlePurchase(const ServerData::CHitPurchaseResponseBase& pResponse, bool pProcessNext);
     /// No reward opens before `pSeconds` have passed, for menus that play an animation of their own.
     void InsertDelay(float pSeconds);
     /// Merged into the sources set before: a currency given again takes the new one.
@@ -196,7 +197,7 @@ private:
     void OnLoadingDone();
     void OnPurchaseValidated(const ServerData::CValidatePurchaseResponse& response);
     /// `inApp` is the same answer when it is an in-app purchase's.
-    void HandleAnswer(const ServerData::CHitPurchaseResponseBase& answer,
+    bool HandleAnswer(const ServerData::CHitPurchaseResponseBase& answer,
                       const ServerData::CValidatePurchaseResponse* inApp, bool processNext);
     void OnUnresolvedPurchaseProcessed();
     void OnClaimQueuedResponse(const ServerData::CClaimQueuedRewardResponse& response);

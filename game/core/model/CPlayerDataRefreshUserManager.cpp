@@ -63,11 +63,8 @@ void CPlayerDataRefreshUserManager::Refresh() {
 
 void CPlayerDataRefreshUserManager::LoadNewData(const ServerData::CHitGetUserInfoComplementResponse& response) {
     if (!response.Data) {
-        // Nothing to load, and no error dialog to restart from: ask again a little later rather than stop the
-        // day's refresh for the rest of the run.
         Platform::Log::Error("The day's data came empty");
-        hits->ServerTime().DayRefreshTime = hits->ServerTime().EpochTime + emptyAnswerRetrySeconds;
-        isRefreshingData = false;
+        AskAgainLater();
         return;
     }
     const ServerData::CTransportUserInfoComplement& data = *response.Data;
@@ -75,8 +72,10 @@ void CPlayerDataRefreshUserManager::LoadNewData(const ServerData::CHitGetUserInf
     Apply(sections.challenges, data);
     Apply(sections.dailyDeals, data);
     Apply(sections.store, data);
-    if (data.ModifiedData && !modifiedDataHandler->SyncData(data.ModifiedData))
-        Platform::Log::Error("The day's modified data was refused");
+    if (!modifiedDataHandler->SyncData(data.ModifiedData)) {
+        AskAgainLater();  // the rest of the day's data comes with the next answer
+        return;
+    }
     Apply(sections.luckyWheel, data);
     Apply(sections.wasteDumps, data);
     Apply(sections.wasteContainers, data);
@@ -85,6 +84,12 @@ void CPlayerDataRefreshUserManager::LoadNewData(const ServerData::CHitGetUserInf
     Apply(sections.league, data);
     isRefreshingData = false;
     OnNewDataLoaded.Invoke();
+}
+
+void CPlayerDataRefreshUserManager::AskAgainLater() {
+    // No error dialog to restart from: rather than stop the day's refresh for the rest of the run.
+    hits->ServerTime().DayRefreshTime = hits->ServerTime().EpochTime + emptyAnswerRetrySeconds;
+    isRefreshingData = false;
 }
 
 void CPlayerDataRefreshUserManager::ShowMiniEventDialog(std::string_view header, std::string_view content) {

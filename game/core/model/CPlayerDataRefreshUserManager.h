@@ -74,7 +74,8 @@ struct SDayDataSections {
 class CPlayerDataRefreshUserManager final : public Platform::Tracked {
 public:
     static constexpr int64_t secondsPerDay = 86400;
-    /// How long an answer that came without the day's data waits before it is asked for again.
+    /// How long an answer that came without the day's data, or with a delta that was refused, waits before it is
+    /// asked for again.
     static constexpr int64_t emptyAnswerRetrySeconds = 60;
 
     void Construct(CServerHits& hits, CModifiedDataHandler& modifiedDataHandler, IDayRefreshScreens& screens,
@@ -95,6 +96,7 @@ private:
     bool IsRefreshBlocked() const;
     void Refresh();
     void LoadNewData(const ServerData::CHitGetUserInfoComplementResponse& response);
+    void AskAgainLater();
     void ShowMiniEventDialog(std::string_view header, std::string_view content);
 
     CServerHits* hits = nullptr;

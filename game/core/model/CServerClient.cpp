@@ -50,13 +50,27 @@ void CServerClient::IRequest::Fail(EErrorState error) const {
 
 // The queue
 
+bool CServerClient::CRequestQueue::IsComplete(const std::shared_ptr<IRequest>& request) {
+    if (request && request->BaseRequest)
+        return true;
+    OrvelEngine::CDebug::LogError("??? a request without a message");
+    return false;
+}
+
 void CServerClient::CRequestQueue::Add(std::shared_ptr<IRequest> request) {
     const std::lock_guard lock(lockObject);
-    if (!request || !request->BaseRequest) {
-        OrvelEngine::CDebug::LogError("??? a request without a message");
+    if (!IsComplete(request))
         return;
-    }
     requests.push_back(std::move(request));
+    RefreshWaitingScreen(false);
+}
+
+void CServerClient::CRequestQueue::AddPriority(std::shared_ptr<IRequest> request) {
+    const std::lock_guard lock(lockObject);
+    if (!IsComplete(request))
+        return;
+    requests.insert(requests.begin() + static_cast<std::ptrdiff_t>(priorityHits), std::move(request));
+    ++priorityHits;
     RefreshWaitingScreen(false);
 }
 
@@ -66,6 +80,7 @@ std::shared_ptr<CServerClient::IRequest> CServerClient::CRequestQueue::GetNext()
         return nullptr;
     std::shared_ptr<IRequest> next = std::move(requests.front());
     requests.erase(requests.begin());
+    priorityHits = priorityHits > 0 ? priorityHits - 1 : 0;
     RefreshWaitingScreen(next->LockScreen);
     return next;
 }
@@ -81,6 +96,7 @@ bool CServerClient::CRequestQueue::Clear() {
     const std::lock_guard lock(lockObject);
     const bool raised = showWaitingScreen || std::ranges::any_of(requests, &IRequest::LockScreen);
     requests.clear();
+    priorityHits = 0;  // or the next priority request would be put past the end
     showWaitingScreen = false;
     if (raised)
         waitingScreenChange = false;  // or a dropped request's waiting screen would stay up
@@ -277,10 +293,6 @@ void CServerClient::HandleFailure(const std::shared_ptr<IRequest>& request, EErr
         processingHits = std::max(processingHits - 1, 0);
         processingChanged.notify_all();
     }
-    // What the lost exchange carried never reaches the server, so the local copies cannot be held against the server's
-    // until the restart that the dialog offers.
-    if (error != EErrorState::PurchasePending)
-        AddValidationBlock(&errorStatusLock);
     if (error == EErrorState::ConnectionRejected && bindings.serverStatus) {
         AddValidationBlock(&serverStatusLock);
         const uint64_t asked = generation;

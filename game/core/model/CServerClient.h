@@ -53,6 +53,8 @@ public:
     void Update();
     /// Puts the pending batch into the queue now.
     void ExecuteMultiHit();
+    /// Checks the local copy of the player data against the server's, when nothing waits, is in flight or is pending
+    /// and no blocker is set. An error that the server reported blocks it until `Reset`; a lost exchange does not.
     void ValidatePlayer();
     /// Empties everything: the exchange in flight goes on, but its result reaches nobody.
     void Reset();
@@ -74,7 +76,7 @@ public:
     int QueueSize();
     Platform::UtcTime LastCommunicationTime();
 
-private:
+    /// One queued request: its message, whether it holds the waiting screen, and who hears how it ended.
     struct IRequest {
         virtual ~IRequest() = default;
         virtual void OnCommunicationSuccess(ServerData::CAnyHit& response) = 0;
@@ -92,13 +94,16 @@ private:
         Platform::Callback<const typename TRequest::Response&> onSuccess;
     };
 
-    /// Every operation holds its own lock. It decides about the waiting screen but never touches it: the decision
-    /// is applied on the main thread.
+    /// The waiting requests, first in first out, except that a priority request goes ahead of all that were not
+    /// added as one, behind the earlier priority ones. Every operation holds its own lock. It decides about the
+    /// waiting screen but never touches it: the decision is applied on the main thread.
     class CRequestQueue {
     public:
         void Add(std::shared_ptr<IRequest> request);
+        void AddPriority(std::shared_ptr<IRequest> request);
         std::shared_ptr<IRequest> GetNext();
         bool AreHitsInQueue(std::initializer_list<ServerData::EHit> types);
+        bool IsHitInQueue(ServerData::EHit type) { return AreHitsInQueue({type}); }
         /// Returns whether a dropped request had raised the waiting screen.
         bool Clear();
         int Count();
@@ -106,14 +111,19 @@ private:
         std::optional<bool> TakeWaitingScreenChange();
 
     private:
+        /// False, having logged it, for a request without its message.
+        static bool IsComplete(const std::shared_ptr<IRequest>& request);
         void RefreshWaitingScreen(bool currentIsWaiting);
 
         std::mutex lockObject;
         std::vector<std::shared_ptr<IRequest>> requests;
+        /// How many requests at the front were added with `AddPriority`.
+        size_t priorityHits = 0;
         bool showWaitingScreen = false;
         std::optional<bool> waitingScreenChange;
     };
 
+private:
     struct CMultiHit {
         std::shared_ptr<ServerData::CAnyHit> Hit;
         std::function<void()> EnqueueAction;

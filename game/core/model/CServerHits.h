@@ -92,14 +92,16 @@ public:
         return *this;
     }
     /// On success, and while `owner` lives, gives the answer's delta to `modifiedData` before the success callback
-    /// runs. Whether the delta was applied is logged there; the success callback runs either way.
+    /// runs. The success callback runs only when the delta was applied: a refused one is logged there, and nothing is
+    /// built on an answer whose changes are missing.
     template <class Owner>
     CServerHitsItem& SyncCallback(Owner* owner, CModifiedDataHandler& modifiedData)
         requires ICarriesModifiedData<TResponse>
     {
-        onSync = {owner, [&modifiedData](const TResponse& response) {
-                      (void)modifiedData.SyncData(ModifiedDataOf(response));
-                  }};
+        onSync = [life = static_cast<const Platform::Tracked*>(owner)->Lifetime(),
+                  &modifiedData](const TResponse& response) {
+            return life.IsAlive() && modifiedData.SyncData(ModifiedDataOf(response));
+        };
         return *this;
     }
     /// Adds to the earlier ones; all are called, in order.
@@ -113,7 +115,8 @@ private:
     CServerHits* hits;
     TRequest hit;
     bool lockScreen;
-    Platform::Callback<const TResponse&> onSync;
+    /// Whether the delta was applied; false also when its owner is gone.
+    std::function<bool(const TResponse&)> onSync;
     Platform::Callback<const TResponse&> onSuccess;
     std::vector<FailCallback> onError;
 };
@@ -209,8 +212,8 @@ void CServerHitsItem<TRequest>::Go() {
     if (onSync)
         onSuccess =
             Platform::Unowned([sync = std::move(onSync), then = std::move(onSuccess)](const TResponse& response) {
-                sync(response);
-                then(response);
+                if (sync(response))
+                    then(response);
             });
     hits->AddHitBase(std::move(hit), std::move(onSuccess), std::move(onError), lockScreen);
 }

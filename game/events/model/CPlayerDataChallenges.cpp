@@ -335,8 +335,8 @@ void CPlayerDataChallengesManager::ClaimChallenge(const std::string& challengeGu
 }
 
 void CPlayerDataChallengesManager::OnClaimed(const CClaimChallengeResponse& response) {
-    if (response.NewData)
-        (void)modifiedDataHandler->SyncData(response.NewData);
+    if (!modifiedDataHandler->SyncData(response.NewData))
+        return;
     if (response.DesignInfo)
         lastDesignInfo = *response.DesignInfo;
 }
@@ -378,8 +378,8 @@ void CPlayerDataChallengesManager::DiscardChallenge(const std::string& challenge
 }
 
 void CPlayerDataChallengesManager::OnDiscarded(const CHitDiscardChallengeResponse& response) {
-    if (response.NewData)
-        (void)modifiedDataHandler->SyncData(response.NewData);
+    if (!modifiedDataHandler->SyncData(response.NewData))
+        return;
     if (liveEvents)
         liveEvents->SyncNextDiscardTime(response.NextAvailableChallengeDiscardTime);
 }

@@ -187,26 +187,26 @@ void CPlayerDataLeagueManager::RequestNewData(Platform::Callback<const CHitClaim
     hits->Hit(CHitClaimLeagueRewardRequest(), true)
         .SuccessCallback({this,
                           [this, onComplete = std::move(onComplete)](const CHitClaimLeagueRewardResponse& response) {
-                              OnNewData(response);
-                              if (onComplete)
+                              if (OnNewData(response) && onComplete)
                                   onComplete(response);
                           }})
         .Go();
 }
 
-void CPlayerDataLeagueManager::OnNewData(const CHitClaimLeagueRewardResponse& response) {
-    if (const CModifiedDataDto* delta = response.ModifiedData.get()) {
+bool CPlayerDataLeagueManager::OnNewData(const CHitClaimLeagueRewardResponse& response) {
+    if (const CModifiedDataDto* delta = response.ModifiedData.get())
         if (const CLeagueComplementDto* next = delta->UnseenLeagueData.get()) {
             SyncLeaguePoints(next->LeaguePoints, EPlayerDataType::All);
             SyncPlayers(next->ModifiedPlayers);
         }
-        (void)modifiedDataHandler->SyncData(*delta);
-    }
+    if (!modifiedDataHandler->SyncData(response.ModifiedData))
+        return false;
     if (contracts)
         contracts->OnLeagueClaim(response.ContractsData.get());
     LockPeriodOver = false;
     CAnalytics::ReachLeague(CurrentLeague());
     OnNewDataReceived.Invoke();
+    return true;
 }
 
 void CPlayerDataLeagueManager::RequestLeagueResults(

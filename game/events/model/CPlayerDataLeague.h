@@ -240,7 +240,8 @@ private:
     int64_t Now() const;
     void TryLogFirstLeague();
     void SetTimerForLeagueLock();
-    void OnNewData(const ServerData::CHitClaimLeagueRewardResponse& response);
+    /// Whether the answer's delta was applied, and with it the rest of the new season.
+    bool OnNewData(const ServerData::CHitClaimLeagueRewardResponse& response);
 
     std::string ownPublicUid;
     /// Counts the lock timers armed; only the latest one raises the lock.

@@ -108,9 +108,8 @@ void CPlayerDataDailyRewardsManager::OnClaimed(ERewardId rewardId, const CClaimD
     if (response.DailyRewardsData)
         data->UpdateData(*response.DailyRewardsData, EPlayerDataType::Remote);
     bindings->peers.SyncPityGacha(response.PityGachaInfo.get());
-    if (response.ModifiedData)
-        (void)bindings->modifiedDataHandler.SyncData(response.ModifiedData);
-    CAnalytics::WelcomeRewardClaim(rewardId);
+    if (bindings->modifiedDataHandler.SyncData(response.ModifiedData))
+        CAnalytics::WelcomeRewardClaim(rewardId);
 }
 
 void CPlayerDataDailyRewardsManager::UpdateNotifications(ERewardId currentReward, int64_t clientTime) {

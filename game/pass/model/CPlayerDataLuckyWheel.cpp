@@ -97,8 +97,7 @@ void CPlayerDataLuckyWheelManager::ClaimReward(int startSpin, int spinCount, CPa
 void CPlayerDataLuckyWheelManager::OnClaimed(const CClaimLuckyWheelResponse& response) {
     if (response.WheelDataDto)
         data->UpdateValues(*response.WheelDataDto, EPlayerDataType::Remote);
-    if (response.ModifiedData)
-        (void)modifiedDataHandler->SyncData(response.ModifiedData);
+    (void)modifiedDataHandler->SyncData(response.ModifiedData);
 }
 
 void CPlayerDataLuckyWheelManager::SyncData(const CLuckyWheelDataDto& dto) {

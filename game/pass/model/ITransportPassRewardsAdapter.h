@@ -117,7 +117,8 @@ void SendPassClaim(CServerHits& hits, Platform::Tracked& owner, ITransportPassRe
         .SuccessCallback({&owner,
                           [&pass, &queuedRewards, pity, onResponse = std::move(onResponse)](const Response& response) {
                               pass.OnClaimResponse(response.ModifiedItem.get());
-                              queuedRewards.HandlePurchase(response, true);
+                              if (!queuedRewards.HandlePurchase(response, true))
+                                  return;
                               if (pity && response.PityGachaInfo)
                                   pity->Sync(*response.PityGachaInfo);
                               if (onResponse)

@@ -407,14 +407,13 @@ void CPlayerDataFactoriesManager::CallOnFactorySpawned(EFactoryBuildingId factor
 }
 
 template <class Response>
-void CPlayerDataFactoriesManager::OnFactoryResponse(const Response& response) {
+bool CPlayerDataFactoriesManager::OnFactoryResponse(const Response& response) {
     UpdateFactoriesServerData(response.ModifiedFactories);
-    (void)modifiedDataHandler->SyncData(response.ModifiedData);
+    return modifiedDataHandler->SyncData(response.ModifiedData);
 }
 
 void CPlayerDataFactoriesManager::OnFactorySpeedUpResponse(const CHitFactorySpeedupResponse& response) {
-    OnFactoryResponse(response);
-    if (ads)
+    if (OnFactoryResponse(response) && ads)
         ads->SyncAds(response.RemainingAdsComplement, EPlayerDataType::Remote);
 }
 

@@ -166,8 +166,9 @@ private:
         OnFactoryStateChange.Invoke(factory, before);
     }
     void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before);
+    /// Whether the answer's delta was applied.
     template <class Response>
-    void OnFactoryResponse(const Response& response);
+    bool OnFactoryResponse(const Response& response);
     void OnFactoryMakeMaterialResponse(const ServerData::CHitFactoryMakeMaterialResponse& response) {
         OnFactoryResponse(response);
     }

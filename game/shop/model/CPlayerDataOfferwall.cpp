@@ -90,9 +90,10 @@ void CPlayerDataOfferwallManager::ProcessNext() {
 
 void CPlayerDataOfferwallManager::ValidateClaim(const CHitOfferWallClaimResponse& response) {
     data->Replace(response.NewOfferWallDataDto.get());
-    if (response.ModifiedDataDto)
-        (void)modifiedDataHandler->SyncData(response.ModifiedDataDto);
-    Continue();
+    if (modifiedDataHandler->SyncData(response.ModifiedDataDto))
+        Continue();
+    else
+        isProcessing = false;  // the next answer that brings the offerwall starts its rewards again
 }
 
 void CPlayerDataOfferwallManager::Continue() {

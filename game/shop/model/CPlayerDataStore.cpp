@@ -166,8 +166,8 @@ void CPlayerDataStoreManager::RevealSpecialOffer(EProductId id, Platform::Ref<Pl
 }
 
 void CPlayerDataStoreManager::OnSpecialOfferSeenResponse(const CHitSpecialOfferSeenResponse& response) {
-    if (modifiedData && response.ModifiedDataDto && !modifiedData->SyncData(response.ModifiedDataDto))
-        CDebug::LogError("SpecialOfferSeen - the modified data did not sync");
+    if (modifiedData && !modifiedData->SyncData(response.ModifiedDataDto))
+        return;
     progress->SyncAllClearedSpecialOffers(response.AllClearedSpecialOffers);
     // The server holds the offers it has seen; until it answers, the ids revealed since are the client's alone.
     if (response.NewData)

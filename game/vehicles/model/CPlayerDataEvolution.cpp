@@ -278,8 +278,7 @@ void CPlayerDataEvolutionManager::OnMergeResponse(const std::shared_ptr<CModifie
                                                   const std::shared_ptr<CPlayerDataEvolutionMergeDto>& runningMerges) {
     if (runningMerges)
         data->UpdateData(*runningMerges, EPlayerDataType::Remote);
-    if (modifiedData)
-        (void)modifiedDataHandler->SyncData(modifiedData);
+    (void)modifiedDataHandler->SyncData(modifiedData);
 }
 
 }  // namespace Brinmoor

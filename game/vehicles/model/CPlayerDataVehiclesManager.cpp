@@ -497,8 +497,7 @@ void CPlayerDataVehiclesManager::OnUpgradeResponse(const CHitVehicleUpgradeRespo
         for (int upgrade = 0; upgrade < record.UpgradeCounts; ++upgrade)
             CAnalytics::VehicleUpgrade(record.VehicleId, region);
     }
-    if (response.Currencies)
-        (void)modifiedDataHandler->SyncData(response.Currencies);
+    (void)modifiedDataHandler->SyncData(response.Currencies);
 }
 
 void CPlayerDataVehiclesManager::ExecutePendingVehicleUpgrades() {
@@ -568,8 +567,8 @@ void CPlayerDataVehiclesManager::RequestVehicleRepair(EVehicleId vehicleId) {
 }
 
 void CPlayerDataVehiclesManager::OnRepairResponse(const CHitRepairVehicleResponse& response, ERegion region) {
-    if (response.ModifiedDataDto)
-        (void)modifiedDataHandler->SyncData(response.ModifiedDataDto);
+    if (!modifiedDataHandler->SyncData(response.ModifiedDataDto))
+        return;
     if (response.VehicleData)
         UpdateVehicle(*response.VehicleData, EPlayerDataType::Remote);
     if (response.ModifiedRegionData)
@@ -629,8 +628,8 @@ void CPlayerDataVehiclesManager::RequestEvolveVehicle(EVehicleId vehicleId, EMat
 }
 
 void CPlayerDataVehiclesManager::OnEvolveResponse(const CHitEvolveVehicleResponse& response, EVehicleId vehicleId) {
-    if (response.ModifiedData)
-        (void)modifiedDataHandler->SyncData(response.ModifiedData);
+    if (!modifiedDataHandler->SyncData(response.ModifiedData))
+        return;
     if (const CPlayerDataVehicleDecorator* vehicle = GetVehicle(vehicleId))
         CAnalytics::VehicleEvolve(vehicle->StarsCount(), GetVehicleRegion(vehicleId));
 }

@@ -194,14 +194,14 @@ void CPlayerDataHyperloopManager::RequestNotifications() {
     notifications->RefreshHyperloopNotifications(NextAvailableTime() - now, ExpirationTime() - now);
 }
 
-bool CPlayerDataHyperloopManager::ApplyAnswer(const CHyperloopDto* dto,
-                                              const std::shared_ptr<CModifiedDataDto>& delta) {
+std::optional<bool> CPlayerDataHyperloopManager::ApplyAnswer(const CHyperloopDto* dto,
+                                                             const std::shared_ptr<CModifiedDataDto>& delta) {
     const bool newData =
         data->NeedDataFromServer && dto && dto->CurrentRequirement.TaskOrder > data->CurrentRequirements.TaskOrder;
     if (dto)
         data->UpdateData(*dto, EPlayerDataType::Remote);
     if (!modifiedDataHandler->SyncData(delta))
-        Log::Error("The hyperloop's answer came without its changes");
+        return std::nullopt;
     return newData;
 }
 
@@ -237,13 +237,16 @@ EHyperloopErrorState CPlayerDataHyperloopManager::RequestActivateHyperloop(bool 
     hits->Hit(std::move(request), needData)
         .SuccessCallback({this,
                           [this](const CHitActivateHyperloopResponse& response) {
-                              const bool newData = ApplyAnswer(response.Data.get(), response.ModifiedDataDto);
+                              const std::optional<bool> newData =
+                                  ApplyAnswer(response.Data.get(), response.ModifiedDataDto);
+                              if (!newData)
+                                  return;
                               if (doUnlockHyperloop) {
                                   SetState(InCityState());
                                   SetTimerForNextState(EHyperloopState::Waiting);
                                   doUnlockHyperloop = false;
                               }
-                              if (newData)
+                              if (*newData)
                                   RaiseNewData();
                           }})
         .Go();
@@ -288,9 +291,12 @@ EHyperloopErrorState CPlayerDataHyperloopManager::RequestClaimRewards(const CRew
     hits->Hit(std::move(request), false)
         .SuccessCallback({this,
                           [this](const CHitClaimHyperloopResponse& response) {
-                              const bool newData = ApplyAnswer(response.HyperloopData.get(), response.ModifiedData);
+                              const std::optional<bool> newData =
+                                  ApplyAnswer(response.HyperloopData.get(), response.ModifiedData);
+                              if (!newData)
+                                  return;
                               CAnalytics::HyperloopDispatch(progress->Level());
-                              if (newData)
+                              if (*newData)
                                   RaiseNewData();
                           }})
         .Go();

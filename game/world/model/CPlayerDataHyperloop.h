@@ -15,6 +15,7 @@
 #include "serverdata/protocol/messages/World.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Brinmoor {
@@ -139,8 +140,10 @@ private:
     void SetTimerForNextState(EHyperloopState next);
     void OnMaterialChanged(ServerData::EMaterialId material);
     void RequestNotifications();
-    /// Applies the server's record and delta; true when the record brings the task that the client waited for.
-    bool ApplyAnswer(const ServerData::CHyperloopDto* dto, const std::shared_ptr<ServerData::CModifiedDataDto>& delta);
+    /// Applies the server's record and delta: whether the record brings the task that the client waited for, or
+    /// nothing when the delta was refused and the rest of the answer must not be applied.
+    std::optional<bool> ApplyAnswer(const ServerData::CHyperloopDto* dto,
+                                    const std::shared_ptr<ServerData::CModifiedDataDto>& delta);
     void RaiseNewData();
     int64_t Now() const;
 

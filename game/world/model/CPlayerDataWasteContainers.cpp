@@ -172,7 +172,7 @@ bool CPlayerDataWasteContainersManager::RequestClaimReward(bool isSkipped, CPart
                               data->UpdateData(response.ModifiedContainer.get(), response.NewContainer.get(),
                                                EPlayerDataType::Remote);
                               if (!modifiedDataHandler->SyncData(response.ModifiedDataDto))
-                                  Platform::Log::Error("The waste container's answer came without its changes");
+                                  return;
                               if (!isSkipped && response.ModifiedContainer)
                                   CAnalytics::YellowContainerClaimRewardedPreset(
                                       response.ModifiedContainer->ContainerRewardsId, position);

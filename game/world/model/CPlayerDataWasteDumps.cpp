@@ -175,7 +175,7 @@ bool CPlayerDataWasteDumpsManager::RequestClaimReward(CParticleSource particleSo
         .SuccessCallback({this,
                           [this](const CHitClaimWasteDumpResponse& response) {
                               if (!modifiedDataHandler->SyncData(response.ModifiedDataDto))
-                                  Platform::Log::Error("The waste dump's answer came without its changes");
+                                  return;
                               if (response.ModifiedDump)
                                   data->UpdateReward(*response.ModifiedDump, EPlayerDataType::Remote);
                               CAnalytics::WastDumpRewardClaim();

@@ -50,6 +50,7 @@ protected:
                                     .RewardsInQueue = std::move(queue)};
         CHitPurchaseResponseBase purchase;
         purchase.QueuedRewards = std::make_shared<CPlayerQueuedRewardsDto>(std::move(dto));
+        purchase.ModifiedData = Testing::EmptyDelta();
         queuedRewards.HandlePurchase(purchase, true);
     }
     int Requests(EHit id) const { return static_cast<int>(std::ranges::count(server.RequestIds(), id)); }
@@ -202,6 +203,7 @@ TEST_F(QueuedRewards, PurchasesAreResolvedOnlyOnceTheLoadingIsDoneAndTheirReward
     EXPECT_FALSE(screens.purchaseResolvingLocked);
 
     CValidatePurchaseResponse validated;
+    validated.ModifiedData = Testing::EmptyDelta();
     validated.QueuedRewards = std::make_shared<CPlayerQueuedRewardsDto>(CPlayerQueuedRewardsDto{
         .QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(Reward("crate", ERewardVisualId::Crate)),
         .RewardsInQueue = {"crate"}});
@@ -228,6 +230,7 @@ TEST_F(QueuedRewards, AnswersPassTheirPurchaseTheirPityAndTheVehiclesOfARevealed
                              .rewardPeers = &rewardPeers});
     screens.loadingDone.Invoke();
     CValidatePurchaseResponse validated;
+    validated.ModifiedData = Testing::EmptyDelta();
     validated.TransportPassPremiumEnabled = true;
     validated.PityGachaInfo = std::make_shared<CPityGachaDto>();
     screens.purchaseValidated.Invoke(validated);
@@ -262,6 +265,7 @@ TEST_F(QueuedRewards, ACrateOfAKnownSpecialOfferIsLoggedAsOpenedFromIt) {
         crate.SourceReward = ERewardId::VehicleBox;
         crate.SourceProduct = product;
         CHitClaimDynamicRewardResponse drawn;
+        drawn.ModifiedData = Testing::EmptyDelta();
         drawn.QueuedRewards = std::make_shared<CPlayerQueuedRewardsDto>(
             CPlayerQueuedRewardsDto{.QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(crate)});
         queuedRewards.HandlePurchase(drawn, false);

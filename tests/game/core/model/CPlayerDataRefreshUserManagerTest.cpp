@@ -94,26 +94,53 @@ TEST_F(DayRefresh, TheEndOfTheDayWaitsForCratesAndTheBuildMenuAndThenFetchesTheD
                                        "city", "league"));
 }
 
-TEST_F(DayRefresh, AnAnswerWithoutTheDaysDataIsAskedForAgainAMinuteLater) {
+TEST_F(DayRefresh, AnAnswerWithoutTheDaysDataOrWithARefusedDeltaIsAskedForAgainAMinuteLater) {
     const auto withData = answer;
-    answer = [](const CAnyHit&) { return MakeHit(CHitGetUserInfoComplementResponse()); };
-    {
-        ::Testing::LogCapture log;
-        refresh.Tick();
-        ASSERT_TRUE(PumpUntil([&] { return !refresh.IsRefreshingData(); }));
-        EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("came empty")));
-    }
+    struct SCase {
+        std::string name;
+        std::function<std::shared_ptr<CAnyHit>(const CAnyHit&)> answer;
+        std::string error;
+        /// What was loaded before the answer was found wanting.
+        std::vector<std::string> loaded;
+    };
+    const std::vector<SCase> cases = {
+        {"no day's data",
+         [](const CAnyHit&) { return MakeHit(CHitGetUserInfoComplementResponse()); },
+         "came empty",
+         {"ads"}},
+        {"a delta without its city hall",
+         [&withData](const CAnyHit& request) {
+             std::shared_ptr<CAnyHit> response = withData(request);
+             response->As<CHitGetUserInfoComplementResponse>()->Data->ModifiedData->CityHall = nullptr;
+             return response;
+         },
+         "city hall",
+         {"ads", "challenges", "deals", "store"}},
+    };
     const CServerTime& time = hits.ServerTime();
-    EXPECT_EQ(time.DayRefreshTime, time.EpochTime + CPlayerDataRefreshUserManager::emptyAnswerRetrySeconds);
-    EXPECT_THAT(day.calls, ElementsAre("ads")) << "nothing was loaded";
+    for (const SCase& refused : cases) {
+        day.calls.clear();
+        hits.ServerTime().DayRefreshTime = time.EpochTime - 5;
+        const int before = Refreshes();
+        answer = refused.answer;
+        {
+            ::Testing::LogCapture log;
+            refresh.Tick();
+            ASSERT_TRUE(PumpUntil([&] { return !refresh.IsRefreshingData(); })) << refused.name;
+            EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr(refused.error))) << refused.name;
+        }
+        EXPECT_EQ(time.DayRefreshTime, time.EpochTime + CPlayerDataRefreshUserManager::emptyAnswerRetrySeconds)
+            << refused.name;
+        EXPECT_EQ(day.calls, refused.loaded) << refused.name;
 
-    answer = withData;
-    hits.ServerTime().DayRefreshTime = time.EpochTime;  // the minute has passed
-    refresh.Tick();
-    ASSERT_TRUE(PumpUntil([&] { return !refresh.IsRefreshingData(); }));
-    EXPECT_EQ(Refreshes(), 2);
-    EXPECT_EQ(time.DayRefreshTime, nextDay);
-    EXPECT_EQ(day.calls.back(), "league");
+        answer = withData;
+        hits.ServerTime().DayRefreshTime = time.EpochTime;  // the minute has passed
+        refresh.Tick();
+        ASSERT_TRUE(PumpUntil([&] { return !refresh.IsRefreshingData(); })) << refused.name;
+        EXPECT_EQ(Refreshes(), before + 2) << refused.name;
+        EXPECT_EQ(time.DayRefreshTime, nextDay) << refused.name;
+        EXPECT_EQ(day.calls.back(), "league") << refused.name;
+    }
 }
 
 TEST_F(DayRefresh, AWeekendMiniEventRestartsTheGameWhenItStartsOrEnds) {

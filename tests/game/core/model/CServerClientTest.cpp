@@ -259,6 +259,98 @@ TEST_F(ServerClientTest, ACallbackThatResetsTheClientEndsTheFrameOfResults) {
     Pump(50ms);
     EXPECT_THAT(called, ElementsAre(0));
     EXPECT_EQ(screens.validations, 0) << "the player data of the ended conversation is not checked";
+
+    Repair([&] { called.push_back(2); });
+    ASSERT_TRUE(PumpUntil([&] { return called.size() == 2; }));
+    EXPECT_GT(screens.validations, 0) << "the new conversation's is";
+}
+
+/// What stands beside the one request of a case when its answer is handled.
+struct SIdleCase {
+    std::string name;
+    /// Run once the request has gone out.
+    std::function<void(CServerHits& hits, const void* blocker)> beside;
+    bool checked;
+};
+
+class IdleCheck : public ServerClientTest, public testing::WithParamInterface<SIdleCase> {};
+
+TEST_P(IdleCheck, RunsAfterAnAnswerOnlyWhenNothingElseWaitsOrBlocksIt) {
+    // The second request of a case is held on the wire for as long as the test runs.
+    answer = [this](const CAnyHit& request) {
+        if (server.Requests().size() == 2)
+            released.wait();
+        return Answer(request);
+    };
+    bool answered = false;
+    Repair([&] { answered = true; });
+    ASSERT_TRUE(AwaitServer([&] { return server.Requests().size() == 1; }));
+    GetParam().beside(hits, this);
+    ASSERT_TRUE(PumpUntil([&] { return answered; }));
+    Pump(50ms);
+    EXPECT_EQ(screens.validations > 0, GetParam().checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ServerClientTest, IdleCheck,
+    testing::Values(
+        SIdleCase{"Idle", [](CServerHits&, const void*) {}, true},
+        SIdleCase{"ABlockerIsSet",
+                  [](CServerHits& hits, const void* blocker) { hits.ServerClient()->AddValidationBlock(blocker); },
+                  false},
+        SIdleCase{"ABatchIsPending",
+                  [](CServerHits& hits, const void*) {
+                      hits.Hit(CHitVehicleUpgradeRequest{.Records = {{.VehicleId = EVehicleId(1), .UpgradeCounts = 1}}},
+                               false)
+                          .Go();
+                  },
+                  false},
+        SIdleCase{"AnExchangeIsInFlightAndAnotherWaits",
+                  [](CServerHits& hits, const void*) {
+                      hits.Hit(CHitRepairVehicleRequest(), false).Go();
+                      hits.Hit(CHitRepairVehicleRequest(), false).Go();
+                  },
+                  false}),
+    [](const testing::TestParamInfo<SIdleCase>& info) { return info.param.name; });
+
+TEST_F(ServerClientTest, AServerErrorStopsTheCheckUntilTheRestartAndALostExchangeDoesNot) {
+    answer = [this](const CAnyHit& request) -> std::shared_ptr<CAnyHit> {
+        switch (server.Requests().size()) {
+        case 1: return nullptr;  // the connection closes unanswered
+        case 4: return Answer(request, EErrorState::InternalServerError);
+        default: return Answer(request);
+        }
+    };
+    std::vector<std::string> events;
+    const auto ok = [&events](std::string name) { return [&events, name] { events.push_back(name + " ok"); }; };
+    const auto failed = [&events](std::string name) {
+        return [&events, name](EErrorState) { events.push_back(name + " failed"); };
+    };
+    Repair(ok("lost"), failed("lost"));
+    Repair(ok("behind"));
+    ASSERT_TRUE(PumpUntil([&] { return !events.empty(); }));
+    Pump(50ms);
+    EXPECT_THAT(events, ElementsAre("lost failed"));
+    EXPECT_EQ(hits.ServerClient()->QueueSize(), 1) << "the request behind the lost one waits for the next";
+
+    Repair(ok("next"));
+    ASSERT_TRUE(PumpUntil([&] { return events.size() == 3; }));
+    EXPECT_THAT(events, ElementsAre("lost failed", "behind ok", "next ok"));
+    EXPECT_GT(screens.validations, 0) << "a lost exchange leaves the check on";
+
+    Repair(ok("refused"), failed("refused"));
+    ASSERT_TRUE(PumpUntil([&] { return events.size() == 4; }));
+    screens.validations = 0;
+    Repair(ok("after the error"));
+    ASSERT_TRUE(PumpUntil([&] { return events.size() == 5; }));
+    Pump(50ms);
+    EXPECT_EQ(events[3], "refused failed");
+    EXPECT_EQ(screens.validations, 0) << "after an error of the server's, nothing is checked until the restart";
+
+    hits.ServerClient()->Reset();
+    Repair(ok("after the restart"));
+    ASSERT_TRUE(PumpUntil([&] { return events.size() == 6; }));
+    EXPECT_GT(screens.validations, 0);
 }
 
 TEST_F(ServerClientTest, AThrowingCallbackEndsOnlyItselfAndNothingRunsTwice) {
@@ -333,6 +425,74 @@ TEST_F(ServerClientTest, AConnectSignsInWithTheWholePlayerStateAndCanRestoreAnAc
     EXPECT_EQ(hits.ServerTime().EpochTime, 1'700'000'000);
     EXPECT_EQ(hits.ServerTime().DayRefreshTime, 1'700'050'000);
     EXPECT_EQ(hits.AuthService()->GetServiceShortName(), "_di");
+}
+
+using CQueue = CServerClient::CRequestQueue;
+
+/// A queued request told apart by its vehicle.
+std::shared_ptr<CServerClient::IRequest> Queued(int tag) {
+    auto request = std::make_shared<CServerClient::CQueuedRequest<CHitRepairVehicleRequest>>();
+    request->BaseRequest = MakeHit(CHitRepairVehicleRequest{.Id = EVehicleId(tag)});
+    return request;
+}
+
+std::vector<int> Drain(CQueue& queue) {
+    std::vector<int> tags;
+    while (const std::shared_ptr<CServerClient::IRequest> next = queue.GetNext())
+        tags.push_back(static_cast<int>(next->BaseRequest->As<CHitRepairVehicleRequest>()->Id));
+    return tags;
+}
+
+TEST(ServerClientQueue, PriorityRequestsGoAheadOfTheOthersInTheOrderTheyCame) {
+    CQueue queue;
+    queue.Add(Queued(1));
+    queue.AddPriority(Queued(10));
+    queue.Add(Queued(2));
+    queue.AddPriority(Queued(11));
+    EXPECT_TRUE(queue.IsHitInQueue(EHit::RepairVehicleRequest));
+    EXPECT_FALSE(queue.IsHitInQueue(EHit::BuyMaterialRequest));
+    ASSERT_THAT(Drain(queue), ElementsAre(10, 11, 1, 2));
+    EXPECT_FALSE(queue.IsHitInQueue(EHit::RepairVehicleRequest));
+
+    queue.AddPriority(Queued(10));
+    queue.AddPriority(Queued(11));
+    queue.Add(Queued(1));
+    queue.GetNext();
+    queue.AddPriority(Queued(12));  // behind the one that still waits, not behind the one taken
+    EXPECT_THAT(Drain(queue), ElementsAre(11, 12, 1));
+}
+
+TEST(ServerClientQueue, APriorityRequestStillGoesFirstAfterWhatCountedNone) {
+    const ::Testing::LogCapture log;
+    const std::vector<std::pair<std::string, std::function<void(CQueue&)>>> cases = {
+        {"the queue was cleared",
+         [](CQueue& queue) {
+             queue.AddPriority(Queued(10));
+             queue.AddPriority(Queued(11));
+             queue.Clear();
+         }},
+        {"a request without its message was refused",
+         [](CQueue& queue) {
+             queue.AddPriority(std::make_shared<CServerClient::CQueuedRequest<CHitRepairVehicleRequest>>());
+         }},
+    };
+    for (const auto& [name, before] : cases) {
+        CQueue queue;
+        before(queue);
+        queue.Add(Queued(1));
+        queue.AddPriority(Queued(12));
+        EXPECT_THAT(Drain(queue), ElementsAre(12, 1)) << name;
+    }
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::StartsWith("???")));
+}
+
+TEST(ServerClientQueue, FivePriorityRequestsRaiseTheWaitingScreenAsFiveOthersDo) {
+    CQueue queue;
+    for (int i = 0; i < 5; ++i)
+        queue.AddPriority(Queued(i));
+    EXPECT_EQ(queue.TakeWaitingScreenChange(), true);
+    queue.GetNext();
+    EXPECT_EQ(queue.TakeWaitingScreenChange(), false);
 }
 
 TEST(CServerTime, CountsWholeSecondsFromTheLastTimestampWithoutWrapping) {

@@ -1,5 +1,6 @@
 /// A request whose answer brings the player's changed state: the delta is found whatever its message calls it, and it
-/// is applied before the rest of the success work, on behalf of its owner.
+/// is applied before the rest of the success work, on behalf of its owner; when it cannot be applied, that work is not
+/// done.
 #include "game/core/model/CServerHits.h"
 
 #include "serverdata/protocol/messages/Challenges.h"
@@ -91,17 +92,29 @@ TEST_F(SyncCallback, AnAnswerThatArrivesAfterItsOwnerIsGoneChangesNothing) {
     EXPECT_EQ(ServerSoft(), before);
 }
 
-TEST_F(SyncCallback, ARefusedDeltaIsLoggedAndTheSuccessWorkStillRuns) {
-    answer = [](const CAnyHit&) { return MakeHit(CHitCurrencyExchangeResponse()); };
-    ::Testing::LogCapture log;
-    COwner owner;
-    bool answered = false;
-    hits.Hit(CHitCurrencyExchangeRequest{.Amount = 1}, false)
-        .SyncCallback(&owner, modifiedData)
-        .SuccessCallback({&owner, [&] { answered = true; }})
-        .Go();
-    ASSERT_TRUE(PumpUntil([&] { return answered; }));
-    EXPECT_FALSE(log.Errors().empty());
+TEST_F(SyncCallback, ARefusedDeltaIsLoggedAndNothingIsBuiltOnIt) {
+    const std::shared_ptr<CModifiedDataDto> withoutCityHall = Testing::EmptyDelta();
+    withoutCityHall->NewCurrencyVal = {{ECurrency::SoftCurrency, soft}};
+    withoutCityHall->CityHall = nullptr;
+    const std::vector<std::pair<std::string, std::shared_ptr<CModifiedDataDto>>> refused = {
+        {"no delta", nullptr},
+        {"a delta without its city hall", withoutCityHall},
+    };
+    for (const auto& [name, delta] : refused) {
+        answer = [delta](const CAnyHit&) { return MakeHit(CHitCurrencyExchangeResponse{.ModifiedData = delta}); };
+        ::Testing::LogCapture log;
+        COwner owner;
+        bool answered = false;
+        hits.Hit(CHitCurrencyExchangeRequest{.Amount = 1}, false)
+            .SyncCallback(&owner, modifiedData)
+            .SuccessCallback({&owner, [&] { answered = true; }})
+            .Go();
+        Settle();
+        EXPECT_EQ(hits.ProcessingHits() + hits.HitsInQueue(), 0) << name << ": the answer came";
+        EXPECT_FALSE(answered) << name;
+        EXPECT_NE(ServerSoft(), soft) << name;
+        EXPECT_EQ(log.Errors().size(), 1u) << name;
+    }
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace Brinmoor::Testing {
 namespace {
 
 /// The lost connection's dialog is up; the server comes back and its button leads into the game. The loss is logged
-/// as the server error that it is, and what the lost exchange carried is not taken for inconsistent data.
+/// as the server error that it is, and the player data, which the lost requests did not change, is not reported as
+/// inconsistent.
 class ServerLoss : public GameRun {
 protected:
     void ExpectBackInTheGameOnceTheServerIs(const ::Testing::LogCapture& log) {

@@ -155,6 +155,22 @@ TEST_F(Challenges, AClaimedOrDiscardedEventChallengeNeverComesBackFromAnUpdate) 
     ASSERT_TRUE(PumpUntil([&] { return event.nextFree == 7777; }));
 }
 
+TEST_F(Challenges, ADiscardWhoseAnswerLacksItsChangesTakesNothingElseFromIt) {
+    const auto whole = answer;
+    answer = [&whole](const CAnyHit& request) {
+        std::shared_ptr<CAnyHit> response = whole(request);
+        response->As<CHitDiscardChallengeResponse>()->NewData->CityHall = nullptr;
+        return response;
+    };
+    event.nextFree = 0;
+    const ::Testing::LogCapture log;
+    manager.DiscardChallenge("e1", false, false);
+    Settle();
+    EXPECT_EQ(sent, std::vector{EHit::DiscardChallengeRequest});
+    EXPECT_EQ(event.nextFree, 0) << "the next free discard's time came with the refused answer";
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("city hall")));
+}
+
 TEST_F(Challenges, APaidDiscardWhileTheFreeOneIsAvailableIsRefused) {
     event.nextFree = hits.ServerTime().EpochTime - 1;  // past: the free discard is there
     const int hard = Wallet(ECurrency::HardCurrency);

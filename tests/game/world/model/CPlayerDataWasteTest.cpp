@@ -165,6 +165,23 @@ TEST_F(WasteTest, DumpsArePaidInListOrderOnceEach) {
         EXPECT_TRUE(item.ClaimTime.IsConsistent()) << item.ToString();
 }
 
+TEST_F(WasteTest, ADumpWhoseAnswerLacksItsChangesTakesNothingElseFromIt) {
+    const auto whole = answer;
+    answer = [&whole](const CAnyHit& request) {
+        std::shared_ptr<CAnyHit> response = whole(request);
+        response->As<CHitClaimWasteDumpResponse>()->ModifiedDataDto = nullptr;
+        return response;
+    };
+    StartDumps({Dump(0, 0)});
+    dumps->AddActiveWasteDumps(1);
+    const ::Testing::LogCapture log;
+    ASSERT_TRUE(dumps->RequestClaimReward());
+    Settle();
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_FALSE(dumpsData->Rewards.Collection[0].ClaimTime.IsConsistent()) << "the dump's record came with it";
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("without its modified data")));
+}
+
 TEST_F(WasteTest, AMaterialThatDoesNotFitLeavesTheDumpWhereItIs) {
     const int room = materials.GetWarehouseSpaceLeft();
     const int coal = materials.GetAmount(EMaterialId::Coal);
