@@ -140,7 +140,7 @@ CPlayerDataManagers::CPlayerDataManagers(CPlayerData& playerData, CServerHits& h
                         .storyProgression = &storyProgression});
     dispatchers.Construct(hits, materials, currencies, progress, modifiedData, screens.timers, vehicles, contractTrips,
                           &challenges, &storyGoals, &adsAllowance, notifier, screens.notificationsSetting,
-                          &queuedRewards);
+                          &queuedRewards, &screens.remoteConfig);
     factories.Construct(hits, currencies, materials, progress, modifiedData, screens.timers, &adsAllowance, &challenges,
                         &storyProgression, &storyGoals, &weekendBonuses, notifier);
     currencies.Construct(hits, modifiedData, progress, &storyProgression, &challenges);
