@@ -376,28 +376,31 @@ TEST(DispatchLocalGame, ASpeedUpCostsBothSidesTheRemoteConfigurationsPriceOfAnHo
         remote.Init();
         CLocalGame game("level12");
         game.remoteConfig = remote.GetRemoteConfigDto();
-        game.EditState([](CTransportUserInfoDto& state) {
+        // An order's trip takes the order's travel time, long enough for the price of an hour to show.
+        std::optional<CContractItemDto> order;
+        EVehicleId vehicle = EVehicleId::None;
+        for (const CContractItemDto& contract : game.Snapshot()->Contracts->Contracts)
+            if (contract.Type == EContractType::Casual && !order)
+                for (const CVehicleItemDto& owned : game.Snapshot()->Vehicles->Vehicles)
+                    if ((CConfigStatic::Vehicles().GetVehicle(owned.Id)->Type &
+                         CConfigStatic::ContractsPositions()
+                             .GetContractPosition(contract.ContractPosition)
+                             ->AcceptedTransport) != ETransportType::None) {
+                        order = contract;
+                        vehicle = owned.Id;
+                        break;
+                    }
+        ASSERT_TRUE(order);
+        game.EditState([&](CTransportUserInfoDto& state) {
             std::erase_if(*state.Currencies, [](const SCurrency& held) { return held.Id == ECurrency::HardCurrency; });
             state.Currencies->push_back({ECurrency::HardCurrency, 1000});
+            std::erase_if(*state.Materials,
+                          [&](const CMaterialItemDto& held) { return held.Id == order->MaterialToTransport; });
+            state.Materials->push_back({.Id = order->MaterialToTransport, .Amount = 10});
         });
         ASSERT_NE(game.Reconnect(), nullptr);
         CDispatchWorld world(game, &remote);
         world.Initialize();
-        // An order's trip, of the order's travel time, with what the warehouse holds.
-        const CContractItemDto* order = nullptr;
-        EVehicleId vehicle = EVehicleId::None;
-        for (const CContractItemDto& contract : game.Snapshot()->Contracts->Contracts)
-            if (contract.Type == EContractType::Casual && vehicle == EVehicleId::None &&
-                world.production.materials.GetAmount(contract.MaterialToTransport) > 0)
-                for (const CVehicleItemDto& owned : game.Snapshot()->Vehicles->Vehicles)
-                    if ((CConfigStatic::Vehicles().GetVehicle(owned.Id)->Type &
-                         CConfigStatic::ContractsPositions().GetContractPosition(contract.ContractPosition)
-                             ->AcceptedTransport) != ETransportType::None) {
-                        order = &contract;
-                        vehicle = owned.Id;
-                        break;
-                    }
-        ASSERT_NE(order, nullptr);
         CPlayerDataDispatcherDecorator* sent = nullptr;
         ASSERT_EQ(world.dispatchers.DispatchVehicleWithMaterial(vehicle, order->MaterialToTransport, order->Id, &sent),
                   EDispatcherErrorState::EverythingOk);
