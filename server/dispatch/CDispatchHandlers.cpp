@@ -6,6 +6,7 @@
 #include "server/dispatch/CTripContracts.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
+#include "server/player/CRemoteConfigValues.h"
 #include "server/production/CPlayerFacts.h"
 #include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -23,8 +24,6 @@
 namespace LocalServer {
 namespace {
 
-/// The remote configuration's price of an hour's speed-up, which the server does not vary.
-constexpr int speedUpHourPrice = 15;
 /// The least time left that a speed-up still pays for.
 constexpr int64_t latestSpeedUp = 2;
 
@@ -262,6 +261,10 @@ CHitDispatcherCollectMaterialResponse CollectMaterial(CRequestContext& context,
 
 CHitDispatcherSpeedupResponse SpeedUp(CRequestContext& context, const CHitDispatcherSpeedupRequest& request) {
     CPlayerSession session(context);
+    // The remote configuration's price of an hour, as the client read it when it connected.
+    const int hourPrice =
+        CRemoteConfigValues::Get(session.Context().database, session.Player(), ERemoteConfigKey::DispatcherSpeedUpPrice)
+            .value_or(CConfigStaticDispatchers::DefaultSpeedUpHourPrice);
     for (const CHitDispatcherSpeedupRecord& record : request.SpeedupRecords) {
         const int64_t click = record.SpeedupClickTime;
         if (!CPlayerFacts::IsPlausible(session, click))
@@ -272,7 +275,7 @@ CHitDispatcherSpeedupResponse SpeedUp(CRequestContext& context, const CHitDispat
             dispatcher->CompletionTime - click < latestSpeedUp)
             return session.Refuse(EErrorState::InternalHitError);
         const int price =
-            CConfigStaticDispatchers::DispatcherSpeedupPrice(dispatcher->CompletionTime - click, speedUpHourPrice);
+            CConfigStaticDispatchers::DispatcherSpeedupPrice(dispatcher->CompletionTime - click, hourPrice);
         const bool ended = dispatcher->Status == EDispatcherStatus::GoForMaterial
                                ? Collect(session, *dispatcher)
                                : (Clear(*dispatcher), session.ChangedDispatcher(dispatcher->Id), true);

@@ -13,11 +13,11 @@ namespace LocalServer::Challenges {
 
 namespace {
 
-/// Whether no daily is left to claim. "All dailies complete" counts once a day, at the claim that leaves none: a day
-/// whose dailies were all done before the first claim would otherwise count it at each of them.
-bool AllDailiesClaimed(const CChallengesDto& challenges) {
+/// Whether every daily stands at its target, claimed or not. Each daily claim made while they do counts towards "all
+/// dailies complete", as the client counts it.
+bool AllDailiesComplete(const CChallengesDto& challenges) {
     return std::ranges::none_of(challenges.ActiveChallenges, [](const CChallengeDto& challenge) {
-        return challenge.Type == EChallengeType::Daily && !challenge.IsClaimed;
+        return challenge.Type == EChallengeType::Daily && challenge.ProgressPoints < challenge.TargetProgressPoints;
     });
 }
 
@@ -55,7 +55,8 @@ CClaimChallengeResponse Claim(CRequestContext& context, const CClaimChallengeReq
     if (claimed.Type == EChallengeType::Daily) {
         CStoryProgressionCount(session).Add(EStoryProgressionRequirement::CompleteDailyChallenge, 1);
         Count(session, EChallengeId::CompleteAnyDailyChallenge, 1);
-        if (AllDailiesClaimed(*challenges))
+        // After the special daily has taken this claim, so the claim that completes it counts.
+        if (AllDailiesComplete(*challenges))
             Count(session, EChallengeId::CompleteAllDailyChallenges, 1);
     }
     // The doubling advert has no allowance of its own; it counts as watched once the claim is done, as the client

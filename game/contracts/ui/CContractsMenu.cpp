@@ -271,9 +271,9 @@ void CContractsMenuComingSoonNewRegion::Set(ERegion region) {
     const auto config = resources ? resources->Regions().GetConfig(region) : nullptr;
     if (regionNumber)
         regionNumber->SetText(config ? config->RegionNumber() : std::to_string(int(region)));
-    // Our name tags share one plain background, so the panel shows the region's own picture.
+    // The tag that stands over the region on the map.
     if (config)
-        regionImage->SetSprite(config->RegionImage());
+        regionImage->SetSprite(config->NameTagBackground());
     if (infoText) {
         const std::string name = Translate(fmt::format("Region.{}.Name", int(region)));
         const FormatArgument arguments[] = {int(region), name};
@@ -376,19 +376,25 @@ void CContractsMenuComingSoon::GoToContract() {
 
 void CContractsMenu::Construct(CPlayerDataContractsManager& contractsManager,
                                CPlayerDataProgressManager& progressManager, CMenuManagerGlobal& menuManagerGlobal,
-                               CPlayerDataDispatchersManager& dispatchersManager,
-                               CHintArrowController& hintArrowController, CPulseController& pulseController,
-                               CGoToController& goToController, Container& diContainer,
-                               IStartupQueueHighlight* tutorialHighlight) {
+                               IStartupQueueHighlight* tutorialHighlight, Container& diContainer,
+                               CPulseController& pulseController, CMainMenu* hud,
+                               CHintArrowController& hintArrowController,
+                               CPlayerDataDispatchersManager& dispatchersManager, CGoToController& goToController,
+                               CInputController* inputController, CPlayerDataAdsManager& adsManager,
+                               CPlayerDataWeekendMiniEventManager& weekendMiniEventManager) {
     contracts = &contractsManager;
     progress = &progressManager;
     menus = &menuManagerGlobal;
-    dispatchers = &dispatchersManager;
-    hintArrows = &hintArrowController;
-    pulse = &pulseController;
-    goTo = &goToController;
-    container = &diContainer;
     highlight = tutorialHighlight;
+    container = &diContainer;
+    pulse = &pulseController;
+    mainMenu = hud;
+    hintArrows = &hintArrowController;
+    dispatchers = &dispatchersManager;
+    goTo = &goToController;
+    input = inputController;
+    ads = &adsManager;
+    weekendMiniEvent = &weekendMiniEventManager;
 }
 
 OrvelEngine::CMenuBase& CContractsMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -399,7 +405,7 @@ OrvelEngine::CMenuBase& CContractsMenu::Init(OrvelEngine::CMenuManagerBase& owne
         pool->Init(*this, sharedPool);
     SetNoStoryContractsShown(false);
     if (rewardList)
-        rewardList->Init(*this);
+        rewardList->Init(input, *this);
     contracts->SubscribeForContractsChange(*this);
     subscribed = true;
     goTo->AddHandler<CGoToContracts>(std::make_unique<CGoToHandlerContracts>(*goTo, *this, *contracts, *progress));

@@ -34,11 +34,14 @@ class CMainMenu;
 class CUiMarker;
 class CGoToController;
 class CHintArrowController;
+class CInputController;
 class CMenuManagerGlobal;
 class IStartupQueueHighlight;
+class CPlayerDataAdsManager;
 class CPlayerDataContractsManager;
 class CPlayerDataDispatchersManager;
 class CPlayerDataProgressManager;
+class CPlayerDataWeekendMiniEventManager;
 class CPulseController;
 
 /// A tab's panel, which names the contract type it holds.
@@ -185,11 +188,13 @@ class CContractsMenu final : public CTabMenuBase,
                              public IContractRemoved,
                              public IContractMaterialChanged {
 public:
+    /// Without the HUD or the input there is no main menu and no closing of the reward pop-up by a tap.
     void Construct(CPlayerDataContractsManager& contractsManager, CPlayerDataProgressManager& progressManager,
-                   CMenuManagerGlobal& menuManagerGlobal, CPlayerDataDispatchersManager& dispatchersManager,
-                   CHintArrowController& hintArrowController, CPulseController& pulseController,
-                   CGoToController& goToController, Platform::Container& diContainer,
-                   IStartupQueueHighlight* tutorialHighlight);
+                   CMenuManagerGlobal& menuManagerGlobal, IStartupQueueHighlight* tutorialHighlight,
+                   Platform::Container& diContainer, CPulseController& pulseController, CMainMenu* mainMenu,
+                   CHintArrowController& hintArrowController, CPlayerDataDispatchersManager& dispatchersManager,
+                   CGoToController& goToController, CInputController* inputController,
+                   CPlayerDataAdsManager& adsManager, CPlayerDataWeekendMiniEventManager& weekendMiniEventManager);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::Contracts); }
@@ -228,6 +233,10 @@ public:
     CPulseController* PulseController() const { return pulse; }
     CPlayerDataContractsManager& ContractsManager() const { return *contracts; }
     CMenuManagerGlobal& MenuManagerGlobal() const { return *menus; }
+    CMainMenu* MainMenu() const { return mainMenu; }
+    CPlayerDataAdsManager& AdsManager() const { return *ads; }
+    CPlayerDataWeekendMiniEventManager& WeekendMiniEventManager() const { return *weekendMiniEvent; }
+    CInputController* InputController() const { return input; }
 
     /// Raised at every end of opening, for the go-to requests that wait for it.
     OrvelEngine::CEvent<> OnMenuOpenEnd;
@@ -256,6 +265,10 @@ private:
     CGoToController* goTo = nullptr;
     Platform::Container* container = nullptr;
     const IStartupQueueHighlight* highlight = nullptr;
+    CMainMenu* mainMenu = nullptr;
+    CInputController* input = nullptr;
+    CPlayerDataAdsManager* ads = nullptr;
+    CPlayerDataWeekendMiniEventManager* weekendMiniEvent = nullptr;
     bool showBeginningOfContracts = false;
     bool doAnimation = false;
     bool subscribed = false;

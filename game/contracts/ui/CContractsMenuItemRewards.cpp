@@ -10,7 +10,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Unicode.h"
-#include "platform/input/Input.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
@@ -248,7 +247,8 @@ std::vector<EMaterialId> CContractsMenuRewardList::MaterialsOf(ESpecialItemType 
     }
 }
 
-void CContractsMenuRewardList::Init(CContractsMenu& menu) {
+void CContractsMenuRewardList::Init(CInputController* inputController, CContractsMenu& menu) {
+    input = inputController;
     contractsMenu = &menu;
     defaultParent = wrapper->Parent();
     rowTemplate->Owner().SetActive(false);
@@ -309,7 +309,11 @@ void CContractsMenuRewardList::Show(RectTransform& target, ESpecialItemType item
     wrapper->SetLocalScale({0, 0, 1});
     Tweens::Scale(*wrapper, {scale, scale, 1}, scaleSeconds);
     isVisible = true;
-    openedThisFrame = true;
+    // The release of the tap that opened it finds the pop-up still growing, which it leaves open.
+    if (input && !keys.IsOn()) {
+        input->AddKeyListener(keys, EInputKey::LeftMouseButton, {this, &CContractsMenuRewardList::OnKey});
+        input->AddKeyListener(keys, EInputKey::Escape, {this, &CContractsMenuRewardList::OnKey});
+    }
 }
 
 Routine CContractsMenuRewardList::RebuildLayout() {
@@ -323,12 +327,8 @@ Routine CContractsMenuRewardList::RebuildLayout() {
         SetEnableCanvas(*canvasGroup, true);
 }
 
-void CContractsMenuRewardList::OnUpdate() {
-    if (!isVisible)
-        return;
-    if (std::exchange(openedThisFrame, false))
-        return;  // the release of the tap that opened it
-    if (Input::Current().WentUp(Key::LeftMouse) || Input::Current().WentUp(Key::Back))
+void CContractsMenuRewardList::OnKey(EInputKeyState state) {
+    if (state == EInputKeyState::Up)
         Close();
 }
 
@@ -337,6 +337,7 @@ void CContractsMenuRewardList::Close() {
         return;
     if (clickBlocker)
         clickBlocker->SetActive(false);
+    keys.Stop();
     isVisible = false;
     Tweens::Scale(*wrapper, {0, 0, 1}, scaleSeconds).OnComplete({this, [this] { Cleanup(); }});
 }
@@ -350,6 +351,7 @@ void CContractsMenuRewardList::OnMenuCloseStart() {
 }
 
 void CContractsMenuRewardList::Cleanup() {
+    keys.Stop();
     targetPosition = nullptr;
     if (verticalLayoutGroup)
         verticalLayoutGroup->SetEnabled(false);

@@ -4,8 +4,10 @@
 /// where each reward's fly-out starts when the contract is collected.
 #pragma once
 
+#include "engine/base/CListening.h"
 #include "engine/core/IMenuPart.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/camera/CInputController.h"
 #include "game/core/resources/CImageData.h"
 #include "game/ui/widgets/CUiSimplePool.h"
 #include "platform/base/Enum.h"
@@ -144,7 +146,8 @@ private:
 class CContractsMenuRewardList final : public Platform::Component, public OrvelEngine::IMenuPartCloseStart {
 public:
     void Construct(Platform::Container& diContainer) { container = &diContainer; }
-    void Init(CContractsMenu& menu);
+    /// Without an input controller only `Close` closes it.
+    void Init(CInputController* inputController, CContractsMenu& menu);
     /// Opens at `targetPosition` for the materials of `itemsType`; nothing when it is open there already.
     void Show(Platform::RectTransform& targetPosition, ServerData::ESpecialItemType itemsType);
     void Close();
@@ -162,7 +165,8 @@ public:
     static constexpr float scaleSeconds = 0.3f;
 
 private:
-    void OnUpdate() override;
+    /// A release anywhere, or the back key, while it stands open.
+    void OnKey(EInputKeyState state);
     /// Back under its own parent, out of sight and out of the way of taps.
     void Cleanup();
     /// The rows are laid out while the pop-up is still invisible, and shown once they stand.
@@ -178,6 +182,7 @@ private:
               verticalLayoutGroup)
 
     CContractsMenu* contractsMenu = nullptr;
+    CInputController* input = nullptr;
     Platform::Container* container = nullptr;
     CUiSimplePool<CContractsMenuRewardListTemplate> pool;
     std::vector<CContractsMenuRewardListTemplate*> rows;
@@ -185,7 +190,8 @@ private:
     Platform::Node* defaultParent = nullptr;
     Platform::RoutineHandle layoutRebuild;
     bool isVisible = false;
-    bool openedThisFrame = false;
+    /// On while it is open.
+    OrvelEngine::CListening keys;
     /// From the start of the menu's closing to the next opening of the pop-up.
     bool menuIsClosing = false;
 };

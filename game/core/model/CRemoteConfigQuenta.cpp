@@ -4,6 +4,7 @@
 #include "platform/base/Json.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
+#include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/protocol/CServerData.h"
 
 namespace Brinmoor {
@@ -34,7 +35,8 @@ const std::vector<CRemoteConfigQuenta::CDefaultRemoteConfigKey>& CRemoteConfigQu
         {K::OfferwallStartLevel, "advert_offerwall_start_level", "12"},
         {K::ScrewBoxAB, "abtest_shop_rewardedscrewbox", "1"},
         {K::UxImprovementClickButtons, "abtest_uximprovement_clickbuttons", "3"},
-        {K::DispatcherSpeedUpPrice, "abtest_dispatcherspeedup_powexponent", "15"},
+        {K::DispatcherSpeedUpPrice, "abtest_dispatcherspeedup_powexponent",
+         std::to_string(ServerData::CConfigStaticDispatchers::DefaultSpeedUpHourPrice)},
         {K::Sps, "abtest_sps", "1"},
         {K::TransportPassExtraPriceAB, "abtest_battlepassextra_price", "0"},
         {K::TransportPassExtraTokens, "abtest_battlepassextra_tokens", "2000"},

@@ -201,7 +201,7 @@ void CPlayerDataManagers::Bind(CPlayerDataVehiclesManager& manager) {
 void CPlayerDataManagers::Bind(CPlayerDataDispatchersManager& manager) {
     manager.Construct(hits, materials, currencies, progress, modifiedData, screens.timers, vehicles, contractTrips,
                       &challenges, &storyGoals, &adsAllowance, Notifier(), screens.notificationsSetting,
-                      &queuedRewards);
+                      &queuedRewards, &screens.remoteConfig);
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataFactoriesManager& manager) {

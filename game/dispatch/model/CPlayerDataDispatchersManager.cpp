@@ -4,6 +4,7 @@
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
 #include "game/dispatch/model/CDispatcherProducts.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
@@ -108,7 +109,7 @@ void CPlayerDataDispatchersManager::Construct(
     CPlayerDataProgressManager& progressManager, CModifiedDataHandler& handler, IPlayerDataTimers& timers,
     IDispatchVehicles& vehiclesPeer, IDispatchContracts& contractsPeer, IChallengesProgress* challengesProgress,
     IDispatcherStoryTasks* dispatcherTasks, IAdsAllowance* adsAllowance, ILocalNotifications* notify,
-    ENotificationsSettings setting, CPlayerDataQueuedRewardsManager* rewards) {
+    ENotificationsSettings setting, CPlayerDataQueuedRewardsManager* rewards, const CRemoteConfigQuenta* remote) {
     hits = &serverHits;
     materials = &materialsManager;
     currencies = &currencyManager;
@@ -123,6 +124,7 @@ void CPlayerDataDispatchersManager::Construct(
     notifications = notify;
     notificationsSetting = setting;
     queuedRewards = rewards;
+    remoteConfig = remote;
 }
 
 void CPlayerDataDispatchersManager::Initialize() {
@@ -365,8 +367,19 @@ CPlayerDataDispatchersManager::CollectMaterialForContract(CPlayerDataDispatcherD
     return EDispatcherErrorState::EverythingOk;
 }
 
-int CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(int64_t secondsLeft, int hourPrice) {
-    return CConfigStaticDispatchers::DispatcherSpeedupPrice(static_cast<int32_t>(secondsLeft), hourPrice);
+int CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(int64_t secondsLeft) const {
+    return CConfigStaticDispatchers::DispatcherSpeedupPrice(static_cast<int32_t>(secondsLeft), SpeedUpHourPrice());
+}
+
+int CPlayerDataDispatchersManager::SpeedUpHourPrice() const {
+    // Read as the server reads what the connect sent, so that a text that is no number costs both sides the same.
+    if (remoteConfig)
+        if (const std::optional<CRemoteConfigValue> value =
+                remoteConfig->GetValue(ERemoteConfigKey::DispatcherSpeedUpPrice);
+            value && value->StringValue)
+            if (const std::optional<int32_t> price = CRemoteConfigValueDto::IntegerOf(*value->StringValue))
+                return *price;
+    return CConfigStaticDispatchers::DefaultSpeedUpHourPrice;
 }
 
 EDispatcherErrorState CPlayerDataDispatchersManager::SpeedUp(CPlayerDataDispatcherDecorator& dispatcher,

@@ -27,6 +27,7 @@ namespace Brinmoor {
 
 class CModifiedDataHandler;
 class CPlayerDataDispatchersManager;
+class CRemoteConfigQuenta;
 class CPlayerDataMaterialsManager;
 class CPlayerDataProgressManager;
 class CPlayerDataQueuedRewardsManager;
@@ -88,7 +89,8 @@ public:
                    IPlayerDataTimers& timer, IDispatchVehicles& vehicles, IDispatchContracts& contracts,
                    IChallengesProgress* challenges, IDispatcherStoryTasks* storyTasks, IAdsAllowance* ads,
                    ILocalNotifications* notifications, ENotificationsSettings notificationsSetting,
-                   CPlayerDataQueuedRewardsManager* queuedRewards = nullptr);
+                   CPlayerDataQueuedRewardsManager* queuedRewards = nullptr,
+                   const CRemoteConfigQuenta* remoteConfig = nullptr);
     /// Settles the trips that ended while the game was closed and arms the timer.
     void Initialize() override;
     void Dispose();
@@ -122,8 +124,10 @@ public:
     EDispatcherErrorState CollectMaterial(CPlayerDataDispatcherDecorator& dispatcher,
                                           CParticleSource particleStart = {}, bool onSpeedup = false);
     EDispatcherErrorState CollectMaterialForContract(CPlayerDataDispatcherDecorator& dispatcher, bool onSpeedup);
-    /// With the remote configuration's price of an hour.
-    static int GetDispatcherSpeedUpPrice(int64_t secondsLeft, int hourPrice = DefaultSpeedUpHourPrice);
+    /// With the remote configuration's price of an hour, which the connect tells the server.
+    int GetDispatcherSpeedUpPrice(int64_t secondsLeft) const;
+    /// The remote configuration's integer; the default where it names none or no number, as the server reads it.
+    int SpeedUpHourPrice() const;
     EDispatcherErrorState SpeedUp(CPlayerDataDispatcherDecorator& dispatcher,
                                   CParticleSource materialParticlesSource = {},
                                   CParticleSource particleCurrencyExplosion = {});
@@ -207,9 +211,6 @@ public:
     OrvelEngine::CEvent<CPlayerDataDispatcherDecorator&, const SDispatcherItemPrototype&> OnChange;
     OrvelEngine::CEvent<CPlayerDataDispatcherDecorator&> OnVehicleDispatched;
 
-    /// The remote configuration's default price of an hour's speed-up.
-    static constexpr int DefaultSpeedUpHourPrice = 15;
-
 private:
     CPlayerDataDispatcherDecorator& AddDecorator(std::shared_ptr<CDispatcherItem> record);
     /// The events of a trip that has just started.
@@ -242,6 +243,7 @@ private:
     IAdsAllowance* ads = nullptr;
     ILocalNotifications* notifications = nullptr;
     CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
+    const CRemoteConfigQuenta* remoteConfig = nullptr;
     ENotificationsSettings notificationsSetting = ENotificationsSettings::Unset;
 };
 

@@ -46,8 +46,13 @@ using OrvelEngine::EMenuState;
 using ServerData::EVehicleId;
 using ServerData::EWorldBuildingId;
 
+DEFINE_COMPONENT(CDispatchMenuTargets)
 DEFINE_COMPONENT(CDispatchForContractMenu)
 DEFINE_COMPONENT(CDispatchForMaterialMenu)
+
+CDispatchMenuTargets& CDispatchMenuTargets::Of(OrvelEngine::CMenuManagerBase& menus) {
+    return menus.Owner().GetOrAdd<CDispatchMenuTargets>();
+}
 
 // --- the world manager's operations, which the menus register
 
@@ -56,7 +61,7 @@ namespace {
 void OpenDispatchForMaterialMenu(CMenuManagerWorld& menus, EWorldBuildingId building, Action onOpened) {
     if (menus.MenuOpenIsBlocked())
         return;
-    CDispatchForMaterialMenu::TargetId = building;
+    CDispatchMenuTargets::Of(menus).Target<EWorldBuildingId>() = building;
     if (auto* menu = menus.GetExistingMenu<CDispatchForMaterialMenu>(int(EWorldMenuId::DispatchForMaterial));
         menu && menu->IsActive()) {
         menu->SetMenuData(EVehicleId::None, true);
@@ -75,7 +80,7 @@ void OpenDispatchForMaterialMenu(CMenuManagerWorld& menus, EWorldBuildingId buil
 void OpenDispatchForContractMenu(CMenuManagerWorld& menus, const std::string& contractId, bool, Action onOpened) {
     if (menus.MenuOpenIsBlocked())
         return;
-    CDispatchForContractMenu::TargetId = contractId;
+    CDispatchMenuTargets::Of(menus).Target<std::string>() = contractId;
     if (auto* menu = menus.GetExistingMenu<CDispatchForContractMenu>(int(EWorldMenuId::DispatchForContract));
         menu && menu->IsActive()) {
         menu->SetMenuData(EVehicleId::None, true);
@@ -92,8 +97,8 @@ void OpenDispatchForContractMenu(CMenuManagerWorld& menus, const std::string& co
 }
 
 bool IsDispatchForContractMenuActive(const CMenuManagerWorld& menus, const std::string& contractId) {
-    return menus.IsMenuActive(int(EWorldMenuId::DispatchForContract)) &&
-           CDispatchForContractMenu::TargetId == contractId;
+    const auto* menu = menus.GetExistingMenu<CDispatchForContractMenu>(int(EWorldMenuId::DispatchForContract));
+    return menu && menus.IsMenuActive(int(EWorldMenuId::DispatchForContract)) && menu->TargetContract() == contractId;
 }
 
 }  // namespace
@@ -148,6 +153,10 @@ CDispatchMenuVehicleItem* CDispatchMenuBaseBase::GetVehicleCellAtIndex(size_t in
     return poolHandler->GetVehicleAtIndex(index);
 }
 
+const std::vector<CDispatchMenuVehicleItem::CItemData>& CDispatchMenuBaseBase::GetAllVehicleCells() const {
+    return poolHandler->GetAllActiveItems();
+}
+
 CDispatchMenuVehicleItem* CDispatchMenuBaseBase::GetVehicle(EVehicleId vehicle) const {
     const auto* entry = poolHandler->GetPooledVehicle(vehicle, false);
     return entry ? entry->Card() : nullptr;
@@ -185,6 +194,11 @@ CMenuBase& CDispatchMenuBase<T>::Init(OrvelEngine::CMenuManagerBase& owner) {
             tweens.behaviorTweens.emplace_back(vehiclesLook);
     tweenFirstNeededController = tweens;
     return result;
+}
+
+template <class T>
+T CDispatchMenuBase<T>::TargetId() const {
+    return Manager() ? CDispatchMenuTargets::Of(*Manager()).template Target<T>() : T{};
 }
 
 template <class T>
@@ -228,9 +242,11 @@ void CDispatchMenuBase<T>::SetMenuAndTweens(EVehicleId vehicle) {
 }
 
 template <class T>
-void CDispatchMenuBase<T>::OnDispatcherChanged(CPlayerDataDispatcherDecorator&, const SDispatcherItemPrototype&) {
-    // Several trips that end together report only one of them, so any change refreshes from all dispatchers.
-    if (IsActive())
+void CDispatchMenuBase<T>::OnDispatcherChanged(CPlayerDataDispatcherDecorator& dispatcher,
+                                               const SDispatcherItemPrototype&) {
+    // A trip's end, a send or a collection reaches the menu as its vehicle's change; a time-limited dispatcher that
+    // runs out changes no vehicle.
+    if (IsActive() && dispatcher.IsTemporary() && dispatcher.IsExpiredAndRemainingTimeRanOut())
         SetMenuAndTweens(EVehicleId::None);
 }
 
@@ -251,9 +267,9 @@ void CDispatchMenuBase<T>::MenuOpenStart() {
     }
     if (mainMenu)
         mainMenu->HideButtonsAnim(true, nullptr, EMainMenuButtons(30));
+    if (swipes && !swipeListening.IsOn())
+        swipeListening.Add(swipes->OnSwipe, this, &CDispatchMenuBase<T>::OnSwipe);
     if (!listening.IsOn()) {
-        if (swipes)
-            listening.Add(swipes->OnSwipe, this, &CDispatchMenuBase<T>::OnSwipe);
         if (input)
             input->AddKeyListener(listening, EInputKey::LeftMouseButton, {this, &CDispatchMenuBase<T>::OnPointer});
         listening.Add(dispatchers->OnChange, this, &CDispatchMenuBase<T>::OnDispatcherChanged);
@@ -279,7 +295,7 @@ void CDispatchMenuBase<T>::MenuCloseStart() {
     Tweens::MoveAnchored(RectTransform::Of(*windowToAnimate), offScreenAnchorPosition, WindowToAnimateTweenDuration);
     if (mainMenu)
         mainMenu->HideButtonsAnim(false, nullptr, EMainMenuButtons(30));
-    // No tap beside the menu counts while it slides out.
+    // No tap beside the menu counts while it slides out; a swipe is turned away by the menu's state until it is gone.
     listening.Stop();
     if (worldController)
         worldController->AddWorldInputLock(true);
@@ -289,6 +305,7 @@ template <class T>
 void CDispatchMenuBase<T>::MenuCloseEnd() {
     poolHandler->ShowVehicles(false);
     CMenuQuentaBase::MenuCloseEnd();
+    swipeListening.Stop();
     if (worldController)
         worldController->RemoveWorldInputLock();
 }
@@ -379,12 +396,12 @@ CMenuBase& CDispatchForContractMenu::Init(OrvelEngine::CMenuManagerBase& owner) 
 }
 
 std::pair<ServerData::EMaterialId, bool> CDispatchForContractMenu::TargetMaterial() const {
-    const CContractDecoratorPtr contract = contracts->GetContract(TargetId, true);
+    const CContractDecoratorPtr contract = contracts->GetContract(TargetId(), true);
     return {contract ? contract->Contract->MaterialToTransport : ServerData::EMaterialId::None, false};
 }
 
 void CDispatchForContractMenu::SetMenuData(EVehicleId changedVehicle, bool updateMaterialFromWarehouse) {
-    const CContractDecoratorPtr contract = contracts->GetContract(TargetId, true);
+    const CContractDecoratorPtr contract = contracts->GetContract(TargetId(), true);
     if (!contract) {
         // The contract was collected or discarded meanwhile: nothing is left to send for.
         poolHandler->ShowVehicles(false);
@@ -434,7 +451,7 @@ void CDispatchForContractMenu::MenuOpenEnd() {
         OpenMaterialMenu();
         return;
     }
-    const CContractDecoratorPtr contract = contracts->GetContract(TargetId, true);
+    const CContractDecoratorPtr contract = contracts->GetContract(TargetId(), true);
     if (contract && contract->Contract->Region == ServerData::ERegion::Region2 && !firstRegionTwoContractSelected) {
         MenuManagerGlobal().OpenDescriptionMenu(EMenuDescriptionId::VehicleRegion, false);
         OrvelEngine::CPlayerPrefsX::SetBool(FirstContractInRegionTwoKey, true);
@@ -450,7 +467,7 @@ void CDispatchForContractMenu::MenuCloseEnd() {
 }
 
 void CDispatchForContractMenu::OnContractComplete() {
-    const CContractDecoratorPtr contract = contracts->GetContract(TargetId, true);
+    const CContractDecoratorPtr contract = contracts->GetContract(TargetId(), true);
     if (contract && contracts->RequestCollectContractRewards(contract->Id(), {}))
         OpenMaterialMenu();
 }
@@ -482,14 +499,14 @@ CMenuBase& CDispatchForMaterialMenu::Init(OrvelEngine::CMenuManagerBase& owner) 
 }
 
 std::pair<ServerData::EMaterialId, bool> CDispatchForMaterialMenu::TargetMaterial() const {
-    const auto* building = ServerData::CConfigStatic::WorldBuildings().GetBuilding(TargetId);
+    const auto* building = ServerData::CConfigStatic::WorldBuildings().GetBuilding(TargetId());
     return {building ? building->GeneratedMaterial : ServerData::EMaterialId::None, true};
 }
 
 void CDispatchForMaterialMenu::SetMenuData(EVehicleId changedVehicle, bool updateMaterialFromWarehouse) {
-    const auto* building = ServerData::CConfigStatic::WorldBuildings().GetBuilding(TargetId);
+    const auto* building = ServerData::CConfigStatic::WorldBuildings().GetBuilding(TargetId());
     if (!building) {
-        Log::Error("No world building {} to fetch from", Platform::EnumName(TargetId));
+        Log::Error("No world building {} to fetch from", Platform::EnumName(TargetId()));
         return;
     }
     if (infoWindow)

@@ -18,6 +18,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Platform {
@@ -43,6 +44,24 @@ class CSwipeController;
 class CUiVehicleDurabilityDecreaseManager;
 class CWarehouseHUD;
 
+/// The targets of the two dispatch menus, which the world's menu manager writes before it opens one: the contract and
+/// the world building. They are kept on the manager's node, so that they end with the world's menus and a new game
+/// starts with none.
+class CDispatchMenuTargets final : public Platform::Component {
+public:
+    /// The targets of the menus of `menus`, made at the first use.
+    static CDispatchMenuTargets& Of(OrvelEngine::CMenuManagerBase& menus);
+
+    template <class T>
+    T& Target() {
+        return std::get<T>(targets);
+    }
+
+private:
+    std::tuple<std::string, ServerData::EWorldBuildingId> targets;
+    COMPONENT(CDispatchMenuTargets, Platform::Component)
+};
+
 /// What both menus share whatever their target.
 class CDispatchMenuBaseBase : public CMenuQuentaBase {
 public:
@@ -63,6 +82,9 @@ public:
 
     std::vector<ServerData::EVehicleId> GetAllActiveVehicles() const;
     CDispatchMenuVehicleItem* GetVehicleCellAtIndex(size_t index) const;
+    // TODO(tutorial): the world tutorial points at the cards that this lists.
+    /// The entries of every card in the strip, on screen or not.
+    const std::vector<CDispatchMenuVehicleItem::CItemData>& GetAllVehicleCells() const;
     /// The live card of `vehicle`, null when it is not on screen.
     CDispatchMenuVehicleItem* GetVehicle(ServerData::EVehicleId vehicle) const;
     void OnVehicleBecameVisibleInternal(const CDispatchMenuVehicleItem::SEntry& entry) {
@@ -121,8 +143,9 @@ class CDispatchMenuBase : public CDispatchMenuBaseBase, public IVehicleChangeObs
 public:
     static constexpr float WindowToAnimateTweenDuration = 0.25f;
 
-    /// The menu's target, written by the world's menu manager before it opens the menu.
-    static inline T TargetId{};
+    /// The menu's target, written by the world's menu manager before it opens the menu; none before the menu has a
+    /// manager.
+    T TargetId() const;
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     bool CanBeClosedByEscape() const override;
@@ -181,8 +204,10 @@ private:
     std::set<const CInputLock*> escapeBlockers;
     Platform::RoutineHandle exitRoutine;
     bool canMenuBeClosedAfterClickOrSwipe = false;
-    /// On from the start of the opening to the start of the closing.
+    /// On from the start of the opening to the start of the closing: the taps beside the menu and the dispatchers.
     OrvelEngine::CListening listening;
+    /// On from the start of the opening to the end of the closing.
+    OrvelEngine::CListening swipeListening;
 };
 
 /// Carries warehouse material to the contract named by `TargetId`, with the contract's card at its top.
@@ -193,7 +218,7 @@ public:
     void Construct(CGameModeManager* gameModeManager) { modes = gameModeManager; }
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EWorldMenuId::DispatchForContract); }
-    std::string TargetContract() const override { return TargetId; }
+    std::string TargetContract() const override { return TargetId(); }
     void SetMenuData(ServerData::EVehicleId changedVehicle, bool updateMaterialFromWarehouse) override;
     /// The guide's claim button: collects the contract and leaves.
     void OnContractComplete();

@@ -575,7 +575,7 @@ int64_t CDispatchMenuVehicleItem::SecondsLeft() const {
 void CDispatchMenuVehicleItem::WriteSpeedUpPrice(int64_t secondsLeft) {
     if (!speedUpPriceText1)
         return;
-    const int price = CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(std::max<int64_t>(secondsLeft, 0));
+    const int price = dispatchers->GetDispatcherSpeedUpPrice(std::max<int64_t>(secondsLeft, 0));
     speedUpPriceText1->SetText(std::to_string(price));
     const bool affordable = currencies->HaveCurrency({ECurrency::HardCurrency, price});
     speedUpPriceText1->SetColor(affordable ? Color::white : ConfiguredColor(true, false));
@@ -703,7 +703,7 @@ void CDispatchMenuVehicleItem::RestoreAfterRefusal() {
 
 void CDispatchMenuVehicleItem::button_SpeedUp() {
     // The price that the player sees is the one checked, though the next tick may lower it.
-    int price = CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
+    int price = dispatchers->GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
     if (speedUpPriceText1) {
         const std::string& shown = speedUpPriceText1->GetText();
         int read = 0;
@@ -722,9 +722,7 @@ void CDispatchMenuVehicleItem::button_SpeedUp() {
     SetPanel(speedUpButtonCg.Get(), false);
     confirmSpeedupGraphics->Set(
         {this, [this] { button_RequestSpeedUp(); }},
-        [this] {
-            return CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
-        },
+        [this] { return dispatchers->GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0)); },
         [this] { return SecondsLeft() > 2; });
 }
 

@@ -282,7 +282,7 @@ void CDispatchersMenuItem::OnCountdownTick(int64_t) {
     const int64_t length = trip.CompletionTime.LocalValue - trip.StartTime.LocalValue;
     if (slider && length > 0)
         slider->SetValueWithoutNotify(float(now - trip.StartTime.LocalValue) / float(length));
-    const int price = CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
+    const int price = dispatchers->GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
     if (speedUpPrice) {
         speedUpPrice->SetText(FormatPrice(price));
         speedUpPrice->SetColor(currencies->HaveCurrency({ECurrency::HardCurrency, price}) ? Color::white
@@ -346,7 +346,7 @@ void CDispatchersMenuItem::FinishClaim(CPlayerDataDispatcherDecorator& shown, bo
 }
 
 bool CDispatchersMenuItem::CanSpeedup(bool showFeedback) {
-    const int price = CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
+    const int price = dispatchers->GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
     if (!currencies->HaveCurrency({ECurrency::HardCurrency, price})) {
         if (showFeedback)
             menus->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price, false);
@@ -371,9 +371,7 @@ void CDispatchersMenuItem::button_SpeedUp() {
     }
     confirmSpeedupOverlay->Set(
         {this, [this] { SpeedUp(); }},
-        [this] {
-            return CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
-        },
+        [this] { return dispatchers->GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0)); },
         [this] { return SecondsLeft() > 2; });
 }
 

@@ -288,12 +288,6 @@ bool CPlayerDataChallengesManager::AreAllChallengesCompleted(EChallengeType type
     });
 }
 
-bool CPlayerDataChallengesManager::AreAllChallengesClaimed(EChallengeType type) const {
-    return std::ranges::none_of(data->ActiveChallenges.Collection, [&](const auto& entry) {
-        return entry.second->Type == type && !entry.second->IsClaimed.LocalValue;
-    });
-}
-
 void CPlayerDataChallengesManager::Drop(const std::shared_ptr<CChallengeDataDecorator>& decorator) {
     data->ActiveChallenges.Collection.Remove(decorator->Data->Guid);
     challengesDb.Remove(decorator->Data->Guid);
@@ -321,9 +315,9 @@ void CPlayerDataChallengesManager::ClaimChallenge(const std::string& challengeGu
         if (storyProgression)
             storyProgression->AddRequirementProgress(EStoryProgressionRequirement::CompleteDailyChallenge, 1);
         IncreaseChallengeProgress(EChallengeId::CompleteAnyDailyChallenge, 1);
-        // Once a day, at the claim that leaves no daily to claim: a day whose dailies were all done before the first
-        // claim would otherwise count at each of them. The server counts it the same way.
-        if (AreAllChallengesCompleted(EChallengeType::Daily) && AreAllChallengesClaimed(EChallengeType::Daily))
+        // Every daily claim made while all dailies stand at their target, claimed or not, counts; the special daily has
+        // taken this claim already, so the claim that completes it counts too. The server counts it the same way.
+        if (AreAllChallengesCompleted(EChallengeType::Daily))
             IncreaseChallengeProgress(EChallengeId::CompleteAllDailyChallenges, 1);
     }
     data->completedChallengesInCurrentSession.insert(challengeGuid);

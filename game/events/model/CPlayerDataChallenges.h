@@ -201,8 +201,6 @@ public:
     int ChallengesToClaim(ServerData::EChallengeType type) const;
     bool HasChallengesToClaim(ServerData::EChallengeType type) const { return ChallengesToClaim(type) > 0; }
     bool AreAllChallengesCompleted(ServerData::EChallengeType type) const;
-    /// By the local copies: claims predicted but not yet answered count as claimed.
-    bool AreAllChallengesClaimed(ServerData::EChallengeType type) const;
 
     /// `sheetParticlePoints` gives each reward where its particles start; the last serves the rest.
     void ClaimChallenge(const std::string& challengeGuid, bool isDoubleReward,

@@ -45,6 +45,9 @@ public:
     static constexpr int LunaUnlockLevel = 210;
     static constexpr int SanjeevUnlockLevel = 410;
 
+    /// The price of an hour's speed-up while the remote configuration names none.
+    static constexpr int DefaultSpeedUpHourPrice = 15;
+
     CConfigStaticDispatchers();
 
     /// The hard currency that ends a trip with so many seconds left: 1 for a minute, `powExponent` for an hour.

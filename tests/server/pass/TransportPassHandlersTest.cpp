@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace LocalServer {
 namespace {
 
@@ -174,27 +176,54 @@ TEST_F(PassAndChallenges, AChallengeIsPaidOnceAndTwiceItsRewardWhenDoubled) {
     EXPECT_EQ(Send(CClaimChallengeRequest{.Guid = "ready"}).Error, EErrorState::InternalHitError) << "a second claim";
 }
 
-/// A day whose dailies are all done before the first claim counts "all dailies complete" once, at the claim that
-/// leaves none to claim.
-TEST_F(PassAndChallenges, AllDailiesCompleteCountsOnceADay) {
-    auto state = Stored();
-    std::vector<std::string> dailies;
-    for (CChallengeDto& challenge : state->Challenges->ActiveChallenges)
-        if (challenge.Type == EChallengeType::Daily) {
-            challenge.ProgressPoints = challenge.TargetProgressPoints = std::max(challenge.TargetProgressPoints, 1);
-            dailies.push_back(challenge.Guid);
-        }
-    ASSERT_GE(dailies.size(), 2u);
-    state->Challenges->ActiveChallenges.push_back({.Id = EChallengeId::CompleteAllDailyChallenges,
-                                                   .Type = EChallengeType::Seasonal,
-                                                   .Guid = "all",
-                                                   .TargetProgressPoints = 10});
-    CPlayerStates(database).Save(player.id, *state);
-    for (const std::string& guid : dailies) {
-        EXPECT_EQ(Find(*Stored(), "all")->ProgressPoints, 0) << "before the claim of " << guid;
-        ASSERT_EQ(Send(CClaimChallengeRequest{.Guid = guid}).Error, EErrorState::Ok) << guid;
+/// "All dailies complete" counts at every daily claim made while each daily stands at its target, claimed or not:
+/// none while one is short, and the claim that completes the special daily counts, since the special one takes the
+/// claim first.
+TEST_F(PassAndChallenges, AllDailiesCompleteCountsAtEachClaimWhileEveryDailyStandsAtItsTarget) {
+    const auto edit = [&](const std::function<void(CChallengeDto&)>& change) {
+        auto state = Stored();
+        for (CChallengeDto& challenge : state->Challenges->ActiveChallenges)
+            if (challenge.Type == EChallengeType::Daily)
+                change(challenge);
+        CPlayerStates(database).Save(player.id, *state);
+    };
+    const auto all = [&] { return Find(*Stored(), "all")->ProgressPoints; };
+    std::vector<std::string> plain;
+    edit([&](CChallengeDto& daily) {
+        daily.TargetProgressPoints = std::max(daily.TargetProgressPoints, 1);
+        daily.ProgressPoints = daily.TargetProgressPoints;
+        if (daily.Id != EChallengeId::CompleteAnyDailyChallenge)
+            plain.push_back(daily.Guid);
+    });
+    ASSERT_GE(plain.size(), 3u);
+    {
+        auto state = Stored();
+        state->Challenges->ActiveChallenges.push_back({.Id = EChallengeId::CompleteAllDailyChallenges,
+                                                       .Type = EChallengeType::Seasonal,
+                                                       .Guid = "all",
+                                                       .TargetProgressPoints = 100});
+        CPlayerStates(database).Save(player.id, *state);
     }
-    EXPECT_EQ(Find(*Stored(), "all")->ProgressPoints, 1);
+    const std::string shortOne = plain.back();
+    edit([&](CChallengeDto& daily) {
+        if (daily.Guid == shortOne)
+            daily.ProgressPoints = daily.TargetProgressPoints - 1;
+    });
+    ASSERT_EQ(Send(CClaimChallengeRequest{.Guid = plain[0]}).Error, EErrorState::Ok);
+    EXPECT_EQ(all(), 0) << "one daily is still short";
+
+    edit([&](CChallengeDto& daily) {
+        if (daily.Guid == shortOne)
+            daily.ProgressPoints = daily.TargetProgressPoints;
+        if (daily.Id == EChallengeId::CompleteAnyDailyChallenge)
+            daily.ProgressPoints = daily.TargetProgressPoints - 1;
+    });
+    ASSERT_EQ(Send(CClaimChallengeRequest{.Guid = plain[1]}).Error, EErrorState::Ok);
+    EXPECT_EQ(all(), 1) << "the claim that completes the special daily";
+
+    for (size_t i = 2; i < plain.size(); ++i)
+        ASSERT_EQ(Send(CClaimChallengeRequest{.Guid = plain[i]}).Error, EErrorState::Ok) << plain[i];
+    EXPECT_EQ(all(), int(plain.size()) - 1) << "each later claim too";
 }
 
 TEST_F(PassAndChallenges, AFreeDiscardStartsItsCooldownAndThenCostsHardCurrency) {

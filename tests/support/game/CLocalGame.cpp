@@ -55,6 +55,7 @@ bool CLocalGame::Connect() {
         data.DeviceId = CServerHits::GetDeviceId();
         if (!preset.empty())
             data.ManualPlayerPreset = preset;
+        data.RemoteConfig = remoteConfig;
         return data;
     };
     hits->Init({.doCrypt = true,

@@ -7,12 +7,14 @@
 #include "game/core/model/IServerClientScreens.h"
 #include "server/CServer.h"
 #include "serverdata/protocol/CBaseRequestData.h"
+#include "serverdata/protocol/dto/Connection.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Brinmoor::Testing {
@@ -62,6 +64,9 @@ public:
     /// The same for the one player of a server that keeps its data in `serverFolder`.
     static void EditStoredState(const std::filesystem::path& serverFolder,
                                 const std::function<void(ServerData::CTransportUserInfoDto& state)>& edit);
+
+    /// The remote-configuration values that the next connects carry, as the game sends those of its own.
+    std::optional<ServerData::CRemoteConfigDto> remoteConfig;
 
     /// A request answered by the server directly, as if it had come over the wire, without the client's queue.
     std::shared_ptr<ServerData::CAnyHit> Answer(const ServerData::CAnyHit& request) { return server->Answer(request); }

@@ -1,7 +1,9 @@
 /// The pop-up of what a special reward may turn into: it grows in at the tapped icon once its rows stand, ignores a
-/// second tap there, shrinks away on a release elsewhere, and is gone at once when the menu starts to close.
+/// second tap there, shrinks away on a release anywhere or the back key once it has grown, as the game's input tells
+/// it, and is gone at once when the menu starts to close.
 #include "game/contracts/ui/CContractsMenu.h"
 #include "game/contracts/ui/CContractsMenuItemRewards.h"
+#include "game/core/camera/CInputController.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/CanvasGroup.h"
@@ -35,7 +37,7 @@ protected:
         Platform::Node& root = Platform::Instantiate(assets.AddPrefab("Popup", popupPrefab));
         popup = &root.Require<CContractsMenuRewardList>();
         popup->Construct(container);
-        popup->Init(Platform::Node::Create("Menu").Add<CContractsMenu>());
+        popup->Init(&input, Platform::Node::Create("Menu").Add<CContractsMenu>());
         wrapper = root.Find("Wrapper");
         icon = &Platform::RectTransform::Of(*root.Find("Icon"));
         other = &Platform::RectTransform::Of(*root.Find("Other"));
@@ -44,6 +46,7 @@ protected:
     bool Blocking() const { return popup->Owner().Find("Blocker")->IsActiveSelf(); }
 
     ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
+    CInputController& input = Make<CInputController>();
     Platform::Container container;
     CContractsMenuRewardList* popup = nullptr;
     Platform::Node* wrapper = nullptr;
@@ -55,6 +58,9 @@ TEST_F(RewardList, GrowsInAtTheIconOnceItsRowsStandAndShrinksAwayWhenClosed) {
     popup->Show(*icon, ESpecialItemType::VehicleRepairItem);
     EXPECT_EQ(wrapper->Parent(), &icon->Owner());
     EXPECT_TRUE(Blocking());
+    EXPECT_TRUE(input.IsListenedTo(EInputKey::LeftMouseButton)) << "a tap anywhere is taken";
+    input.UpdateInputKeyState(EInputKey::LeftMouseButton, EInputKeyState::Up);
+    EXPECT_TRUE(popup->IsVisible()) << "the release of the tap that opened it, while it grows";
     EXPECT_FALSE(Shown()) << "invisible while its rows are laid out";
     RunFrames(3);
     EXPECT_TRUE(Shown());
@@ -67,9 +73,12 @@ TEST_F(RewardList, GrowsInAtTheIconOnceItsRowsStandAndShrinksAwayWhenClosed) {
     popup->Show(*icon, ESpecialItemType::VehicleRepairItem);
     EXPECT_FLOAT_EQ(wrapper->LocalScale().x, 0.9f) << "a second tap at the same icon changes nothing";
 
-    popup->Close();
+    input.UpdateInputKeyState(EInputKey::LeftMouseButton, EInputKeyState::Down);
+    EXPECT_TRUE(popup->IsVisible()) << "a press alone";
+    input.UpdateInputKeyState(EInputKey::LeftMouseButton, EInputKeyState::Up);
     EXPECT_FALSE(popup->IsVisible());
     EXPECT_FALSE(Blocking());
+    EXPECT_FALSE(input.IsListenedTo(EInputKey::LeftMouseButton));
     EXPECT_TRUE(wrapper->IsActiveSelf()) << "still shrinking";
     RunSeconds(CContractsMenuRewardList::scaleSeconds + 0.05f);
     EXPECT_FALSE(wrapper->IsActiveSelf());
@@ -87,9 +96,9 @@ TEST_F(RewardList, TheMenusClosingPutsItAwayAtOnceAndItOpensAgainElsewhereAfterw
     popup->Show(*other, ESpecialItemType::BuildingUpgrade);
     EXPECT_EQ(wrapper->Parent(), &other->Owner());
     RunSeconds(CContractsMenuRewardList::scaleSeconds);
-    popup->Close();
+    input.UpdateInputKeyState(EInputKey::Escape, EInputKeyState::Up);
     RunSeconds(CContractsMenuRewardList::scaleSeconds + 0.05f);
-    EXPECT_FALSE(wrapper->IsActiveSelf()) << "open again, it closes as before";
+    EXPECT_FALSE(wrapper->IsActiveSelf()) << "open again, the back key closes it";
 }
 
 }  // namespace

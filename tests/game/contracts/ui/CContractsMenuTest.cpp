@@ -80,8 +80,8 @@ TEST_F(ContractsMenu, TheBackKeyLeavesItOpenWhileTheTutorialHighlightShows) {
     Platform::Container container;
     CShownHighlight highlight;
     auto& menu = Make<CContractsMenu>();
-    menu.Construct(Managers().contracts, Managers().progress, menus, Managers().dispatchers, arrows, pulse, goTo,
-                   container, &highlight);
+    menu.Construct(Managers().contracts, Managers().progress, menus, &highlight, container, pulse, nullptr, arrows,
+                   Managers().dispatchers, goTo, nullptr, Managers().ads, Managers().weekendMiniEvent);
     EXPECT_TRUE(menu.CanBeClosedByEscape());
     highlight.shown = true;
     EXPECT_FALSE(menu.CanBeClosedByEscape());

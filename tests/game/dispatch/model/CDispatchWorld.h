@@ -99,11 +99,12 @@ struct CFakeContracts final : IDispatchContracts {
 };
 
 struct CDispatchWorld {
-    explicit CDispatchWorld(CLocalGame& game) : production(game, {.dispatchers = &dispatchers}) {
+    explicit CDispatchWorld(CLocalGame& game, const CRemoteConfigQuenta* remoteConfig = nullptr)
+        : production(game, {.dispatchers = &dispatchers}) {
         vehicles.dispatchers = &dispatchers;
         dispatchers.Construct(game.Hits(), production.materials, production.currencies, production.progress,
                               production.modifiedData, production.timers, vehicles, contracts, &production.peers,
-                              nullptr, &production.ads, nullptr, ENotificationsSettings::None);
+                              nullptr, &production.ads, nullptr, ENotificationsSettings::None, nullptr, remoteConfig);
     }
 
     void Initialize() {

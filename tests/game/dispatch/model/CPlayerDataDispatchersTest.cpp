@@ -131,8 +131,7 @@ TEST_F(DispatchTrips, ASpeedUpNeedsTwoSecondsLeftAndTheRoomForTheLoad) {
     };
     for (const SCase price :
          {SCase{60, 1}, SCase{312, 1}, SCase{313, 2}, SCase{3599, 14}, SCase{3600, 15}, SCase{86400, 342}})
-        EXPECT_EQ(CPlayerDataDispatchersManager::GetDispatcherSpeedUpPrice(price.secondsLeft), price.price)
-            << price.secondsLeft;
+        EXPECT_EQ(dispatchers.GetDispatcherSpeedUpPrice(price.secondsLeft), price.price) << price.secondsLeft;
 }
 
 TEST_F(DispatchTrips, BoughtTimeAddsToWhatATimeLimitedDispatcherStillHas) {

@@ -1,8 +1,13 @@
 /// The dispatchers against the real local server: what the client predicts is what the server keeps, also across a
 /// restart.
+#include "game/core/model/CRemoteConfigQuenta.h"
 #include "platform/base/Clock.h"
 #include "server/player/CPlayerSession.h"
+#include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "serverdata/config/game/CConfigStaticDispatchers.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/protocol/CBaseRequestData.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Dispatch.h"
@@ -352,6 +357,69 @@ TEST(DispatchLocalGame, ATripSentJustBeforeTheGamePausesIsCollectedAfterItComesB
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(std::ranges::find(*after->Dispatchers, sent->Data().Id, &CDispatcherItemDto::Id)->Status,
                   EDispatcherStatus::Free);
+    }
+}
+
+/// The price of an hour's speed-up is the remote configuration's on both sides: the game reads it, and its connect
+/// tells the server. A text that is no number leaves both at the default.
+TEST(DispatchLocalGame, ASpeedUpCostsBothSidesTheRemoteConfigurationsPriceOfAnHour) {
+    struct SCase {
+        const char* remote;
+        int hourPrice;
+    };
+    for (const SCase c : {SCase{"50", 50}, SCase{"fifty", CConfigStaticDispatchers::DefaultSpeedUpHourPrice}}) {
+        SCOPED_TRACE(c.remote);
+        CRemoteConfigQuenta remote(
+            CConfigRemoteConfig{.isEnabled = true,
+                                .overrides = {{"abtest_dispatcherspeedup_powexponent",
+                                               ERemoteConfigKey::DispatcherSpeedUpPrice, c.remote}}});
+        remote.Init();
+        CLocalGame game("level12");
+        game.remoteConfig = remote.GetRemoteConfigDto();
+        // An order's trip takes the order's travel time, long enough for the price of an hour to show.
+        std::optional<CContractItemDto> order;
+        EVehicleId vehicle = EVehicleId::None;
+        for (const CContractItemDto& contract : game.Snapshot()->Contracts->Contracts)
+            if (contract.Type == EContractType::Casual && !order)
+                for (const CVehicleItemDto& owned : game.Snapshot()->Vehicles->Vehicles)
+                    if ((CConfigStatic::Vehicles().GetVehicle(owned.Id)->Type &
+                         CConfigStatic::ContractsPositions()
+                             .GetContractPosition(contract.ContractPosition)
+                             ->AcceptedTransport) != ETransportType::None) {
+                        order = contract;
+                        vehicle = owned.Id;
+                        break;
+                    }
+        ASSERT_TRUE(order);
+        game.EditState([&](CTransportUserInfoDto& state) {
+            std::erase_if(*state.Currencies, [](const SCurrency& held) { return held.Id == ECurrency::HardCurrency; });
+            state.Currencies->push_back({ECurrency::HardCurrency, 1000});
+            std::erase_if(*state.Materials,
+                          [&](const CMaterialItemDto& held) { return held.Id == order->MaterialToTransport; });
+            state.Materials->push_back({.Id = order->MaterialToTransport, .Amount = 10});
+        });
+        ASSERT_NE(game.Reconnect(), nullptr);
+        CDispatchWorld world(game, &remote);
+        world.Initialize();
+        CPlayerDataDispatcherDecorator* sent = nullptr;
+        ASSERT_EQ(world.dispatchers.DispatchVehicleWithMaterial(vehicle, order->MaterialToTransport, order->Id, &sent),
+                  EDispatcherErrorState::EverythingOk);
+        const int64_t left = sent->Data().CompletionTime.LocalValue - world.dispatchers.Now();
+        ASSERT_NE(
+            CConfigStaticDispatchers::DispatcherSpeedupPrice(left, 50),
+            CConfigStaticDispatchers::DispatcherSpeedupPrice(left, CConfigStaticDispatchers::DefaultSpeedUpHourPrice))
+            << "a trip of " << left << " s";
+        const int price = CConfigStaticDispatchers::DispatcherSpeedupPrice(left, c.hourPrice);
+        const auto hardCurrency = [&] {
+            return world.production.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local);
+        };
+        const int before = hardCurrency();
+        ASSERT_EQ(before, 1000);
+        ASSERT_EQ(world.dispatchers.SpeedUp(*sent), EDispatcherErrorState::EverythingOk);
+        EXPECT_EQ(hardCurrency(), before - price);
+        ASSERT_TRUE(world.production.Settle());
+        EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+        EXPECT_TRUE(world.IsConsistent()) << "the server charged the same";
     }
 }
 

@@ -1,7 +1,9 @@
 /// The rules of the dispatch menus' vehicle strip on the real managers of a local game: what a target asks of a
 /// vehicle, the strip's order, and what a card says a vehicle would carry.
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/ui/CMenuManagerWorld.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/dispatch/ui/CDispatchMenuBase.h"
 #include "game/dispatch/ui/CDispatchMenuPoolHandler.h"
 #include "game/dispatch/ui/CDispatchersMenu.h"
 #include "game/dispatch/ui/CMenuFollowVehicle.h"
@@ -16,8 +18,10 @@
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CLocalManagers.h"
+#include "tests/support/scene/StageTest.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +233,29 @@ TEST_F(DispatchMenuRules, OnlyAnOfferOfTheDayThatGrantsTheVehicleSellsIt) {
     generated.emplace_back(CSpecialOfferDto{.Id = offer, .RemainingCount = 1});
     EXPECT_EQ(CMenuFollowVehicle::GetSpecialOffer(M().store, sold), offer);
     EXPECT_EQ(CMenuFollowVehicle::GetSpecialOffer(M().store, unsold), EProductId::None);
+}
+
+class DispatchMenuTargets : public ::Testing::StageTest {
+protected:
+    /// A world's menu manager as a game makes it, with no menus made yet.
+    CMenuManagerWorld& World() {
+        Platform::Node& node = Platform::Node::Create("WorldMenus");
+        node.SetActive(false);
+        return node.Add<CMenuManagerWorld>();
+    }
+};
+
+/// The world's menus of a new game, or of the next test, start with no target, whatever the last ones were asked for.
+TEST_F(DispatchMenuTargets, TheTargetsEndWithTheWorldsMenus) {
+    ::Testing::LogCapture log;
+    CMenuManagerWorld& before = World();
+    before.OpenDispatchForContractMenu("contract", false);
+    before.OpenDispatchForMaterialMenu(EWorldBuildingId::CoalMine);
+    EXPECT_EQ(CDispatchMenuTargets::Of(before).Target<std::string>(), "contract");
+    EXPECT_EQ(CDispatchMenuTargets::Of(before).Target<EWorldBuildingId>(), EWorldBuildingId::CoalMine);
+    CMenuManagerWorld& after = World();
+    EXPECT_EQ(CDispatchMenuTargets::Of(after).Target<std::string>(), "");
+    EXPECT_EQ(CDispatchMenuTargets::Of(after).Target<EWorldBuildingId>(), EWorldBuildingId{});
 }
 
 TEST(DispatchMenuTexts, TheReliabilityToastWritesHundredthsWithAComma) {

@@ -337,6 +337,39 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
     }
 }
 
+/// A time-limited dispatcher that runs out while the menu is open changes no vehicle, yet the guide and the hint turn
+/// at once: the last free dispatcher has gone.
+TEST(DispatchInTheGame, ATimeLimitedDispatcherRunningOutWhileTheMenuIsOpenTurnsTheGuideAtOnce) {
+    constexpr int64_t runsOut = playStart + 60;
+    const ::Testing::TemporaryFolder folder;
+    const std::string contractId = Level12WithItsCasualContract(folder.Path());
+    ASSERT_FALSE(contractId.empty());
+    Arrange(folder.Path(), contractId, [](CTransportUserInfoDto& state, const auto& suitable, const auto& others) {
+        // Every vehicle but one that the contract takes is out, which leaves one dispatcher: Jacob, for a minute.
+        for (EVehicleId vehicle : others)
+            SendOnTrip(state, vehicle, playStart + 3600);
+        for (size_t i = 1; i < suitable.size(); ++i)
+            SendOnTrip(state, suitable[i], playStart + 3600);
+        const auto free = std::ranges::find(*state.Dispatchers, EDispatcherStatus::Free, &CDispatcherItemDto::Status);
+        ASSERT_NE(free, state.Dispatchers->end());
+        *free = {.Id = EDispatcher::Jacob, .Status = EDispatcherStatus::Free, .ExpirationTime = runsOut};
+    });
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = guideSize});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string("start\n") + toTheCasualContract, guideSize));
+    const CDispatchForContractMenu* menu = OpenContractMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_LT(menu->Dispatchers().Now(), runsOut) << "the menu opens before Jacob leaves";
+    const CDispatchForContractStateMessenger& guide = *menu->StateMessenger();
+    const CDispatchMenuPlayerHints& hints = *menu->PlayerHints();
+    EXPECT_NE(guide.MessageKey(), "DispatchForContractMenu.DispatchersBusyMessage");
+
+    ASSERT_TRUE(Testing::PlayIn(driver, fmt::format("wait {}\n", runsOut - menu->Dispatchers().Now() + 1), guideSize));
+    ASSERT_EQ(OpenContractMenu(), menu);
+    EXPECT_EQ(guide.MessageKey(), "DispatchForContractMenu.DispatchersBusyMessage");
+    EXPECT_TRUE(hints.IsShown());
+    EXPECT_EQ(hints.ShownKey(), "DispatchMenu.PlayerHints.NotEnoughDispatchers");
+}
+
 using Testing::Service;
 
 /// A player past the levels that open reliability and evolution, whose vehicles are all at their plain maximum
@@ -430,7 +463,7 @@ TEST(DispatchInTheGame, ALockedLeagueGreysTheClaimOfALeagueContractOnly) {
 
     // The same delivery as a league contract.
     CPlayerDataContractsManager& contracts = Service<CPlayerDataContractsManager>();
-    const CContractItem& story = *contracts.GetContract(CDispatchForContractMenu::TargetId)->Contract;
+    const CContractItem& story = *contracts.GetContract(menu->TargetContract())->Contract;
     CContractItemDto league{.Id = "league",
                             .Type = EContractType::League,
                             .Customer = story.Customer,
@@ -441,7 +474,7 @@ TEST(DispatchInTheGame, ALockedLeagueGreysTheClaimOfALeagueContractOnly) {
                             .TravelTime = story.TravelTime,
                             .ContractPosition = story.ContractPosition};
     ASSERT_NE(contracts.AddContract(league), nullptr);
-    CDispatchForContractMenu::TargetId = league.Id;
+    CDispatchMenuTargets::Of(*menu->Manager()).Target<std::string>() = league.Id;
     menu->SetMenuData(EVehicleId::None, true);
     EXPECT_TRUE(guide.IsClaimShown());
     EXPECT_FALSE(guide.IsClaimActive()) << "a league contract";

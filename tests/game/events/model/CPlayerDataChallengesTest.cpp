@@ -115,19 +115,20 @@ TEST_F(Challenges, ADailyClaimPaysOnceDoubledAndCountsTheDailyGoals) {
     manager.ClaimChallenge("d2", true);
     EXPECT_EQ(Wallet(ECurrency::SoftCurrency), soft + 20) << "twice the reward, once";
     EXPECT_EQ(Progress("sp"), 1);
+    EXPECT_EQ(Progress("all"), 0) << "d1 is still short, so not all are complete";
     EXPECT_EQ(peers.storyProgress[EStoryProgressionRequirement::CompleteDailyChallenge], 1);
-    EXPECT_EQ(manager.ChallengesToClaim(EChallengeType::Daily), 0) << "d1 is still short, so not all are complete";
+    EXPECT_EQ(manager.ChallengesToClaim(EChallengeType::Daily), 0);
     manager.ClaimChallenge("d1", false);
     EXPECT_EQ(Wallet(ECurrency::SoftCurrency), soft + 20) << "d1 is short: its claim pays nothing";
     EXPECT_EQ(Progress("sp"), 1);
 
     manager.AddChallengeProgress(EChallengeId::UpgradeAnyVehicle, 3);
     manager.ClaimChallenge("d1", false);
-    EXPECT_EQ(Progress("sp"), 2) << "this claim completes the special one, which counts as complete at once";
+    EXPECT_EQ(Progress("sp"), 2);
     EXPECT_TRUE(manager.AreAllChallengesCompleted(EChallengeType::Daily));
-    EXPECT_EQ(Progress("all"), 0) << "all dailies count at the claim that leaves none to claim";
+    EXPECT_EQ(Progress("all"), 1) << "this claim completes the special one, which counts as complete at once";
     manager.ClaimChallenge("sp", false);
-    EXPECT_EQ(Progress("all"), 1) << "once a day, not at each claim once all are done";
+    EXPECT_EQ(Progress("all"), 2) << "every daily claim counts while all dailies stand at their target";
     ASSERT_TRUE(PumpUntil([&] { return sent.size() == 3; }));
 }
 

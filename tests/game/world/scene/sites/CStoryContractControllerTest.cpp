@@ -180,7 +180,7 @@ TEST_F(CStoryContractControllerTest, TheFirstOpeningPlaysTheIntroThreePressesSki
     EXPECT_FALSE(intro.IsRunning());
     EXPECT_EQ(cameraEffects.CurrentEffect(), ECameraEffect::None);
     // The scene here has no menus: the request for the contract's dispatch menu is all there is to see.
-    EXPECT_EQ(CDispatchForContractMenu::TargetId, id);
+    EXPECT_EQ(CDispatchMenuTargets::Of(menus).Target<std::string>(), id);
     EXPECT_THAT(logs.Errors(), testing::ElementsAre(testing::HasSubstr("no menu with id 3")));
     EXPECT_TRUE(coal.HasSeenIntro());
 
