@@ -103,13 +103,28 @@ TEST(PlayerDataManagersRounds, AHyperloopRoundIsLoadedDispatchedAndPaidOnce) {
     EXPECT_TRUE(restarted.IsConsistent());
 }
 
+bool TheDaysEndTurnsAWeekendsEvent(const CTransportUserInfoDto& state, const CServerTime& clock) {
+    const auto& event = state.WeekendMiniEvent;
+    const int64_t turn = clock.DayRefreshTime + 1;
+    return event && ((clock.EpochTime < event->StartTime && event->StartTime <= turn) || event->EndTime <= turn);
+}
+
 /// A dump and a container, a spin of the wheel and the welcome reward of the day, then the day ends while the game is
 /// open: every part that lives by the day takes the new one, as the server made it.
 TEST(PlayerDataManagersRounds, TheDaysRoundsArePaidAndTheNextDayRenewsThemWithTheGameOpen) {
     CLocalGame game("level30");
     ASSERT_TRUE(game.IsConnected());
-    // Ten minutes before the day ends.
     const CServerTime& clock = game.Hits().ServerTime();
+    // A weekend's event that starts or ends as the day turns asks the player before the day's data is fetched (its
+    // dialog, then a restart): the test takes a day whose end does neither, whatever day it runs on.
+    for (int day = 0;; ++day) {
+        ASSERT_NE(game.Reconnect(), nullptr);
+        if (!TheDaysEndTurnsAWeekendsEvent(*game.Snapshot(), clock))
+            break;
+        ASSERT_LT(day, 7);
+        game.PassTime(24 * 60 * 60);
+    }
+    // Ten minutes before the day ends.
     game.PassTime(clock.DayRefreshTime - clock.EpochTime - 600);
     game.EditState([](CTransportUserInfoDto& state) {
         for (CMaterialItemDto& material : *state.Materials)
