@@ -5,7 +5,11 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <stdio.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace LocalServer {
 namespace {
@@ -125,14 +129,61 @@ std::string CStatement::Text(int column) const {
 }
 
 CDatabase::CDatabase(const std::filesystem::path& path) : path(path) {
-    // A device id is enough to sign its player in, so only the owner may read the file. SQLite gives its journals
-    // the file's own mode, and takes an empty file for an empty database.
-    if (const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); file >= 0)
-        close(file);
-    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
+    // A file of this name is always a database that was made whole, so an empty one has lost what it held, and its
+    // player must not silently start again from nothing. With a journal beside it, SQLite reads what the journal
+    // holds, and the soundness check judges the whole.
+    const auto bytes = [](const std::filesystem::path& file) {
+        std::error_code error;
+        const uintmax_t size = std::filesystem::file_size(file, error);
+        return error ? 0 : size;
+    };
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+        MakeWhole();
+    else if (std::filesystem::is_regular_file(path, error) && bytes(path) == 0 && bytes(path.string() + "-wal") == 0)
+        throw CDatabaseError(fmt::format("{} is damaged; it was left as it is (it is empty)", path.string()), true);
+    Open(false);
+}
+
+CDatabase::CDatabase(const std::filesystem::path& draft, Draft) : path(draft) {
+    Open(true);
+}
+
+void CDatabase::MakeWhole() {
+    // Made beside the file and renamed into place once its schema is complete. A draft is only ever read by its
+    // maker, so it keeps SQLite's plain journal, and no journal of its own outlives it.
+    std::string draft = path.string() + ".new-XXXXXX";
+    const int file = mkstemp(draft.data());  // owner-only: a device id is enough to sign its player in
+    if (file < 0)
+        throw CDatabaseError(fmt::format("Cannot make {}: {}", path.string(), std::strerror(errno)));
+    close(file);
+    const auto forget = [&] {
+        std::error_code ignored;
+        std::filesystem::remove(draft, ignored);
+        std::filesystem::remove(draft + "-journal", ignored);
+    };
+    try {
+        const CDatabase made(draft, Draft{});
+    } catch (...) {
+        forget();
+        throw;
+    }
+    // Never over a file that another server made at the same moment: that one is kept. A file system that cannot
+    // rename so gets a second name for the draft, which is as sure.
+    bool placed = renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
+    if (!placed && errno == EINVAL)
+        placed = link(draft.c_str(), path.c_str()) == 0;
+    const int reason = errno;
+    forget();
+    if (!placed && reason != EEXIST)
+        throw CDatabaseError(fmt::format("Cannot make {}: {}", path.string(), std::strerror(reason)));
+}
+
+void CDatabase::Open(bool draft) {
+    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
         const std::string problem = handle ? sqlite3_errmsg(handle) : "out of memory";
         sqlite3_close(handle);
+        handle = nullptr;
         throw CDatabaseError(fmt::format("Cannot open {}: {}", path.string(), problem));
     }
     sqlite3_busy_timeout(handle, 5000);
@@ -149,8 +200,10 @@ CDatabase::CDatabase(const std::filesystem::path& path) : path(path) {
                                              path.string(), version, schemaVersion));
         if (!IsSound())
             throw CDatabaseError(fmt::format("{} is damaged; it was left as it is", path.string()), true);
-        Execute("PRAGMA journal_mode = WAL");
-        Execute("PRAGMA synchronous = NORMAL");
+        if (!draft) {
+            Execute("PRAGMA journal_mode = WAL");
+            Execute("PRAGMA synchronous = NORMAL");
+        }
         Execute("PRAGMA foreign_keys = ON");
         Migrate(version);
     } catch (...) {

@@ -60,8 +60,8 @@ class CDatabase {
 public:
     static constexpr int schemaVersion = 9;
 
-    /// Opens the file, or makes it. Throws `CDatabaseError` and, before it has written anything, checks that the file
-    /// is sound, so a damaged one is left as it is.
+    /// Opens the file, or makes it whole. Throws `CDatabaseError` and, before it has written anything, checks that the
+    /// file is sound, so a damaged one, an empty one among them, is left as it is.
     explicit CDatabase(const std::filesystem::path& path);
     CDatabase(const CDatabase&) = delete;
     CDatabase& operator=(const CDatabase&) = delete;
@@ -78,6 +78,12 @@ public:
     sqlite3* Handle() const { return handle; }
 
 private:
+    struct Draft {};
+    /// The new file that `MakeWhole` fills with the schema.
+    CDatabase(const std::filesystem::path& draft, Draft);
+    void MakeWhole();
+    /// With `draft`, in SQLite's plain journal rather than the shared one.
+    void Open(bool draft);
     void Migrate(int version);
 
     std::filesystem::path path;

@@ -2,6 +2,7 @@
 
 #include "engine/base/CDebug.h"
 #include "platform/base/Log.h"
+#include "platform/net/StoreReceipts.h"
 #include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/CServerData.h"
 
@@ -67,7 +68,11 @@ CServer::CServer(SServerOptions givenOptions)
       peer(options.maxConnections, crypt, options.timeoutInSecs),
       listener(options.port),
       inDataPreparer(crypt),
-      outDataPreparer(crypt) {}
+      outDataPreparer(crypt) {
+    // Made now rather than at the first purchase, so that a game with a folder of its own can be given a copy before
+    // it plays, and a damaged one is told at the start.
+    Platform::StoreReceipts::LoadOrCreateSecret(options.dataDir);
+}
 
 CServer::~CServer() {
     Stop();

@@ -13,6 +13,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/window/DeviceLanguage.h"
+#include "platform/window/ErrorWindow.h"
 #include "platform/window/Window.h"
 
 #include <limits>
@@ -35,12 +36,17 @@ int Play(const SOptions& options) {
         throw std::invalid_argument(fmt::format("'{}' is no window size; give it as 1280x720", options.size));
     if (options.notification > std::numeric_limits<int>::max())
         throw std::invalid_argument(fmt::format("{} is no notification id", options.notification));
-    // Everything that can be refused is refused before the folder or a server is touched.
-    std::optional<LocalServer::SServerAddress> remote;
-    if (!options.server.empty())
-        remote = LocalServer::ReachServer(options.server);
+    // Everything that can be refused is refused before the folder or a server is touched: an unknown preset would
+    // only be refused by the server, and a restart would ask for it again.
+    if (!options.preset.empty())
+        LocalServer::CheckPreset(options.preset);
     const std::filesystem::path folder =
         options.dataDir.empty() ? Platform::DataFolder::DefaultPath() : std::filesystem::path(options.dataDir);
+    std::optional<LocalServer::SServerAddress> remote;
+    if (!options.server.empty()) {
+        remote = LocalServer::ReachServer(options.server);
+        LocalServer::CheckCipher(*remote, folder);
+    }
     const LocalServer::CDataFolderLock lock(folder);
 
     // Our own server shares the data folder, and with it the cipher strings. A preset asks for its switches.
@@ -81,5 +87,7 @@ int main(int argc, char** argv) {
     line.Add("--server", options.server, "Plays against this game server instead of running our own");
     line.Add("--notification", options.notification,
              "Starts as a phone does when the player taps the local notification with this id");
+    // Where the game was started from a desktop menu, nobody reads stderr.
+    line.OnFailure([](const std::string& text) { Platform::ShowErrorWindow("Brinmoor cannot start", text); });
     return line.Run(argc, argv, [&] { return Play(options); });
 }

@@ -1,6 +1,13 @@
 #include "app/local/LocalServer.h"
 
+#include "platform/net/Tcp.h"
 #include "server/CServer.h"
+#include "server/player/CPlayerPresets.h"
+#include "serverdata/protocol/CCipherSettings.h"
+#include "serverdata/protocol/CConfigIncomingDataPreparer.h"
+#include "serverdata/protocol/CPeerBase.h"
+#include "serverdata/protocol/ICrypt.h"
+#include "serverdata/protocol/messages/Account.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -15,6 +22,52 @@
 #include <cstring>
 
 namespace LocalServer {
+namespace {
+
+/// Asks a server one question that needs no player, and tells whether its answer reads in the given strings. It
+/// deciphers by itself, so that a mismatch, which it is there to find, logs nothing.
+class CCipherProbe final : public CPeerBase {
+public:
+    explicit CCipherProbe(const std::shared_ptr<const ICrypt>& crypt)
+        : CPeerBase(1, crypt, probeSeconds), crypt(crypt) {}
+
+    /// None when the server gave no answer at all.
+    std::optional<bool> AnswersAlike(const SServerAddress& address) {
+        NetTransfer outcome;
+        const std::unique_ptr<TcpConnection> connection =
+            TcpConnection::Connect(address.ip, address.port, timeoutTime, outcome);
+        if (!connection)
+            return std::nullopt;
+        {
+            COutPacket request(connection.get(), bufferManager, timeoutTime);
+            if (outDataPreparer.PrepareOutgoingData(*MakeHit(CRefreshTokenRequest()), request, true, false, false) !=
+                    EErrorState::Ok ||
+                Write(*connection, request) != EErrorState::Ok)
+                return std::nullopt;
+        }
+        CInPacket answer(connection.get(), bufferManager, timeoutTime);
+        if (ReadClientInput(*connection, answer) != EErrorState::Ok)
+            return std::nullopt;
+        const uint8_t acknowledgement = 0;
+        Write(*connection, &acknowledgement, 1);
+        try {
+            const std::shared_ptr<CAnyHit> hit = CConfigIncomingDataPreparer::GetIncomingEmptyHit(answer.HitType());
+            if (!hit)
+                return false;
+            CConfigIncomingDataPreparer::Fill(*hit, crypt->GetDecrypted(inDataPreparer.ReadText(answer, false)));
+            // A server that could not read the question says so in the same strings.
+            return hit->As<CHitResponseBase>()->Error != EErrorState::InvalidCrypting;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+private:
+    static constexpr int probeSeconds = 5;
+    std::shared_ptr<const ICrypt> crypt;
+};
+
+}  // namespace
 
 CServerThread::CServerThread(const std::filesystem::path& dataDir, bool develop)
     : server(std::make_unique<CServer>(SServerOptions{.dataDir = dataDir, .develop = develop})),
@@ -42,7 +95,7 @@ CDataFolderLock::CDataFolderLock(const std::filesystem::path& folder) {
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         ::close(descriptor);
         throw std::runtime_error(
-            fmt::format("another copy of the game is using the data folder '{}' already", folder.string()));
+            fmt::format("the game or a server is using the data folder '{}' already", folder.string()));
     }
 }
 
@@ -81,6 +134,30 @@ SServerAddress ReachServer(std::string_view address) {
     if (!reached)
         throw std::runtime_error(fmt::format("cannot reach the game server at {}: {}", address, std::strerror(reason)));
     return {literal, port};
+}
+
+void CheckCipher(const SServerAddress& address, const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / CCipherSettings::fileName;
+    const std::string server = fmt::format("the game server at {}:{}", address.ip, address.port);
+    const std::string copy = fmt::format("copy the cipher.json of the server's data folder to '{}'", file.string());
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        throw std::runtime_error(
+            fmt::format("{} enciphers with the strings of its cipher.json, and the game has none: {}", server, copy));
+    // The file is there, so this only reads it, and refuses a damaged one with its name.
+    const CCipherSettings settings = CCipherSettings::LoadOrCreate(folder);
+    const std::optional<bool> alike = CCipherProbe(std::make_shared<CClientCrypt>(settings)).AnswersAlike(address);
+    if (!alike)
+        throw std::runtime_error(fmt::format("{} does not answer as a game server", server));
+    if (!*alike)
+        throw std::runtime_error(
+            fmt::format("{} enciphers with other strings than '{}': {}", server, file.string(), copy));
+}
+
+void CheckPreset(std::string_view name) {
+    if (!CPlayerPresets::Has(name))
+        throw std::invalid_argument(
+            fmt::format("there is no preset '{}'; the presets are {}", name, CPlayerPresets::Names()));
 }
 
 }  // namespace LocalServer

@@ -1,6 +1,6 @@
 /// What the programs that play against this machine's own game server share: the server on a thread of its own, a
-/// lock that keeps a second copy of the game off a data folder, and the checks of a data folder and of a server's
-/// address that turn bad input into one clear line.
+/// lock that keeps a second copy of the game or a second server off a data folder, and the checks of a data folder,
+/// a preset and a server's address that turn bad input into one clear line.
 #pragma once
 
 #include <filesystem>
@@ -27,8 +27,8 @@ private:
     std::future<bool> running;
 };
 
-/// Held while the game uses the folder. Throws, saying why, when the folder cannot be written to or another copy of
-/// the game holds it already; nothing in it is changed then.
+/// Held while the game, a server or the driver uses the folder. Throws, saying why, when the folder cannot be written
+/// to or another of them holds it already; nothing in it is changed then.
 class CDataFolderLock {
 public:
     explicit CDataFolderLock(const std::filesystem::path& folder);
@@ -50,5 +50,12 @@ struct SServerAddress {
 
 /// Throws, saying why, for text that is no address, a host that cannot be found and a server that does not answer.
 SServerAddress ReachServer(std::string_view address);
+
+/// Throws, saying which file to copy where, unless the server at `address` enciphers with the strings of the folder's
+/// cipher.json; throws, naming the file, for a damaged one. Reads the folder, and changes nothing in it.
+void CheckCipher(const SServerAddress& address, const std::filesystem::path& folder);
+
+/// Throws, listing the presets there are, for a name that none has.
+void CheckPreset(std::string_view name);
 
 }  // namespace LocalServer

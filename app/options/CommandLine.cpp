@@ -6,6 +6,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <limits>
+
 namespace Platform {
 
 CommandLine::CommandLine(const std::string& program, const std::string& purpose)
@@ -20,7 +23,26 @@ void CommandLine::Add(const std::string& name, std::string& target, const std::s
 }
 
 void CommandLine::Add(const std::string& name, int64_t& target, const std::string& help) {
-    parser->add_option(name, target, help)->required(!name.starts_with('-'))->capture_default_str();
+    // Read here rather than by CLI11, which takes a number too large for what it can hold as the largest, and reads
+    // a leading 0 as octal.
+    parser
+        ->add_option_function<std::string>(
+            name,
+            [&target, name](const std::string& text) {
+                int64_t value = 0;
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                if (error == std::errc::result_out_of_range)
+                    throw CLI::ValidationError(name, fmt::format("{} is out of range: it takes a number from {} to {}",
+                                                                 text, std::numeric_limits<int64_t>::min(),
+                                                                 std::numeric_limits<int64_t>::max()));
+                if (error != std::errc() || end != text.data() + text.size())
+                    throw CLI::ValidationError(name, fmt::format("'{}' is no whole number", text));
+                target = value;
+            },
+            help)
+        ->required(!name.starts_with('-'))
+        ->type_name("INT")
+        ->default_str(std::to_string(target));
 }
 
 void CommandLine::Add(const std::string& name, bool& flag, const std::string& help) {
@@ -38,7 +60,11 @@ int CommandLine::Run(int argc, char** argv, const std::function<int()>& work) {
         fmt::print(stderr, "{}: {} (see --help)\n", parser->get_name(), error.what());
         return 2;
     } catch (...) {
-        fmt::print(stderr, "{}: {}\n", parser->get_name(), Log::CurrentExceptionText());
+        const std::string text = Log::CurrentExceptionText();
+        fmt::print(stderr, "{}: {}\n", parser->get_name(), text);
+        std::fflush(stderr);
+        if (failed)
+            failed(text);
         return 1;
     }
 }

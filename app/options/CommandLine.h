@@ -26,11 +26,16 @@ public:
     void Add(const std::string& name, int64_t& target, const std::string& help);
     void Add(const std::string& name, bool& flag, const std::string& help);
 
+    /// Also tells `tell` the text of a failure of the work, after stderr; a command line that cannot be read is
+    /// told on stderr alone.
+    void OnFailure(std::function<void(const std::string& text)> tell) { failed = std::move(tell); }
+
     /// Reads the arguments and then runs `work`, whose exception becomes the line on stderr. Returns the exit code.
     int Run(int argc, char** argv, const std::function<int()>& work);
 
 private:
     std::unique_ptr<CLI::App> parser;
+    std::function<void(const std::string&)> failed;
 };
 
 }  // namespace Platform

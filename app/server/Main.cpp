@@ -1,5 +1,6 @@
 // brinmoor-server --data-dir DIR [--port N] [--develop]: the game server alone, on 127.0.0.1.
 
+#include "app/local/LocalServer.h"
 #include "app/options/CommandLine.h"
 #include "server/CServer.h"
 
@@ -19,6 +20,8 @@ int Serve(const std::string& dataDir, int64_t port, bool develop) {
         throw std::invalid_argument("--data-dir is required (see --help)");
     if (port < 0 || port > 65535)
         throw std::invalid_argument(fmt::format("--port takes a number from 0 to 65535, not {}", port));
+    // One server to a database, and none beside the game's own.
+    const LocalServer::CDataFolderLock lock(dataDir);
     LocalServer::CServer server({.dataDir = dataDir, .port = static_cast<int>(port), .develop = develop});
     running = &server;
     std::signal(SIGINT, StopRunning);

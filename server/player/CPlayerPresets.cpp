@@ -312,6 +312,17 @@ private:
 
 }  // namespace
 
+bool CPlayerPresets::Has(std::string_view name) {
+    return std::ranges::find(Presets, name, &SPlayerPreset::name) != std::end(Presets);
+}
+
+std::string CPlayerPresets::Names() {
+    std::string names;
+    for (const SPlayerPreset& preset : Presets)
+        names += fmt::format("{}{}", names.empty() ? "" : ", ", preset.name);
+    return names;
+}
+
 std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Make(std::string_view name, const SPlayer& player,
                                                             int64_t timeZoneOffset, int64_t now) {
     const auto* preset = std::ranges::find(Presets, name, &SPlayerPreset::name);

@@ -8,6 +8,7 @@
 #include "serverdata/protocol/dto/UserInfo.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace LocalServer {
@@ -43,6 +44,10 @@ public:
         {.name = "new-horizons-ready", .level = 15, .goal = EStoryProgressionTaskId::Region1_100, .goalReached = true},
     };
 
+    /// Whether a preset has that name.
+    static bool Has(std::string_view name);
+    /// Every preset's name, in the table's order, separated by commas.
+    static std::string Names();
     /// Null for a name that no preset has.
     static std::shared_ptr<CTransportUserInfoDto> Make(std::string_view name, const SPlayer& player,
                                                        int64_t timeZoneOffset, int64_t now);

@@ -31,10 +31,10 @@ public:
 
     /// Of a complete packet. Never throws; `debug` has no effect, and `noCompression` ignores the compressed flag.
     SHitWrapper DecodeIncomingHit(CInPacket& packet, bool doCrypt, bool debug, bool noCompression) const;
-
-private:
+    /// The payload of a complete packet, unpacked but still enciphered. Throws `GzipError` for one that cannot be.
     std::string ReadText(CInPacket& packet, bool noCompression) const;
 
+private:
     std::shared_ptr<const ICrypt> cryptProvider;
 };
 

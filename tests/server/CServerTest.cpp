@@ -368,18 +368,41 @@ TEST_F(Server, ServesManyClientsAtOnce) {
 TEST(CDatabase, ADamagedOrNewerFileIsRefusedAndLeftAsItIs) {
     const Testing::TemporaryFolder folder;
     const std::filesystem::path path = folder / "server.db";
-    for (const std::string& content :
-         {std::string(8192, 'x'), std::string("SQLite format 3") + std::string(100, '\0')}) {
+    const std::string sound = [&] {
+        {
+            CDatabase database(path);
+            for (int row = 0; row < 200; ++row)
+                database.Execute(fmt::format("INSERT INTO players (public_uid, device_id, created) VALUES "
+                                             "('{0}', 'device of player {0} with room to fill pages', 0)",
+                                             row));
+        }
+        const std::string bytes = Files::Read(path).value();
+        std::filesystem::remove(path);
+        return bytes;
+    }();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 0)
+        << "a new file is made whole, and nothing of its making is left beside it";
+    const struct {
+        std::string_view name;
+        std::string content;
+    } cases[] = {
+        {"empty", ""},
+        {"cut to half", sound.substr(0, sound.size() / 2)},
+        {"cut to its first page", sound.substr(0, 4096)},
+        {"no database", std::string(8192, 'x')},
+        {"a bare header", std::string("SQLite format 3") + std::string(100, '\0')},
+    };
+    for (const auto& [name, content] : cases) {
         Files::Write(path, content);
         try {
             CDatabase database(path);
-            FAIL() << "opened";
+            ADD_FAILURE() << name << ": opened";
         } catch (const CDatabaseError& error) {
-            EXPECT_TRUE(error.damaged);
-            EXPECT_THAT(error.what(), HasSubstr("server.db is damaged; it was left as it is"));
+            EXPECT_TRUE(error.damaged) << name;
+            EXPECT_THAT(error.what(), HasSubstr("server.db is damaged; it was left as it is")) << name;
         }
-        EXPECT_EQ(Files::Read(path), content);
-        EXPECT_FALSE(std::filesystem::exists(folder / "server.db-wal"));
+        EXPECT_EQ(Files::Read(path), content) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder / "server.db-wal")) << name;
     }
     std::filesystem::remove(path);
     {

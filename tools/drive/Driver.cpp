@@ -78,10 +78,14 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(rank, values.size() - 1)];
 }
 
-/// The value at a JSON Pointer: "/Progress/Level", "/Vehicles/0".
+/// The value at a JSON Pointer: "/Progress/Level", "/Vehicles/0". "/" is the whole state, as the empty pointer is, for
+/// the state has no member of an empty name.
 Value ResolvePointer(const Value& root, std::string_view pointer, int line) {
     if (!pointer.empty() && pointer.front() != '/')
         throw JourneyError(line, fmt::format("'{}' is no JSON Pointer; it begins with /", pointer));
+    const std::string_view whole = pointer;
+    if (pointer == "/")
+        pointer = {};
     const Value* at = &root;
     while (!pointer.empty()) {
         pointer.remove_prefix(1);
@@ -101,7 +105,8 @@ Value ResolvePointer(const Value& root, std::string_view pointer, int line) {
                 next = &at->AsList()[index];
         }
         if (!next)
-            throw JourneyError(line, fmt::format("the state has nothing at '{}'", token));
+            throw JourneyError(
+                line, fmt::format("the state has nothing at '{}'", whole.substr(0, whole.size() - pointer.size())));
         at = next;
     }
     return *at;
@@ -154,6 +159,8 @@ Driver::Driver(DriveOptions given)
     if (std::error_code error; !std::filesystem::create_directories(options.dataFolder, error) && error)
         throw std::runtime_error(
             fmt::format("cannot make the data folder '{}': {}", options.dataFolder.string(), error.message()));
+    // Its server and its game are the folder's only users while it plays, as the game's are.
+    folderLock = std::make_unique<LocalServer::CDataFolderLock>(options.dataFolder);
     try {
         Open();
     } catch (...) {
@@ -201,6 +208,7 @@ void Driver::Close() {
     window.reset();
     gl.reset();
     dataFolder.reset();
+    folderLock.reset();
     if (!temporaryFolder.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(temporaryFolder, ignored);

@@ -19,8 +19,9 @@
 #include <vector>
 
 namespace LocalServer {
+class CDataFolderLock;
 class CServerThread;
-}
+}  // namespace LocalServer
 
 namespace Platform {
 class DataFolder;
@@ -123,6 +124,7 @@ private:
 
     DriveOptions options;
     std::filesystem::path temporaryFolder;
+    std::unique_ptr<LocalServer::CDataFolderLock> folderLock;
     std::unique_ptr<Platform::ManualClock> clock;
     std::unique_ptr<Platform::DataFolder> dataFolder;
     std::unique_ptr<Platform::Stage> stage;

@@ -1,5 +1,6 @@
 #include "tools/drive/Journey.h"
 
+#include "app/local/LocalServer.h"
 #include "platform/base/Strings.h"
 
 #include <charconv>
@@ -13,7 +14,7 @@ namespace Tools {
 namespace {
 
 /// What each argument of a step must be.
-enum class Shape { Word, Text, Target, Seconds, Notches, Count, Json };
+enum class Shape { Word, Text, Target, Seconds, Notches, Count, Json, Preset };
 
 struct StepForm {
     std::string_view verb;
@@ -24,7 +25,7 @@ struct StepForm {
 
 const std::vector<StepForm>& Forms() {
     static const std::vector<StepForm> forms{
-        {"start", {Shape::Word}, 1},
+        {"start", {Shape::Preset}, 1},
         {"quit", {}},
         {"scene", {Shape::Word}},
         {"tap", {Shape::Target}},
@@ -127,6 +128,14 @@ void Check(const JourneyStep& step, Shape shape, size_t index) {
             throw JourneyError(step.line, fmt::format("'{}' is not a whole number", word.text));
         return;
     case Shape::Json: return;
+    case Shape::Preset:
+        Check(step, Shape::Word, index);
+        try {
+            LocalServer::CheckPreset(word.text);
+        } catch (const std::invalid_argument& error) {
+            throw JourneyError(step.line, error.what());
+        }
+        return;
     }
 }
 
