@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <regex>
 #include <sstream>
 
@@ -13,7 +14,7 @@ namespace Tools {
 namespace {
 
 /// What each argument of a step must be.
-enum class Shape { Word, Text, Target, Seconds, Notches, Count, Json };
+enum class Shape { Word, Text, Target, Seconds, SignedSeconds, Notches, Count, Json };
 
 struct StepForm {
     std::string_view verb;
@@ -36,6 +37,7 @@ const std::vector<StepForm>& Forms() {
         {"back", {}},
         {"wait", {Shape::Seconds}},
         {"away", {Shape::Seconds}},
+        {"clock", {Shape::SignedSeconds}},
         {"see", {Shape::Target}},
         {"gone", {Shape::Target}},
         {"state", {Shape::Word}},
@@ -121,6 +123,7 @@ void Check(const JourneyStep& step, Shape shape, size_t index) {
         return;
     case Shape::Target: Target::Parse(word.text, word.quoted); return;
     case Shape::Seconds: step.Number(index, 0); return;
+    case Shape::SignedSeconds: step.Number(index, -std::numeric_limits<double>::max()); return;
     case Shape::Notches: step.Number(index, -1000); return;
     case Shape::Count:
         if (const double count = step.Number(index, 1); count != std::floor(count))
