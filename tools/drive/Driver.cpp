@@ -33,7 +33,6 @@
 #include <charconv>
 #include <ctime>
 #include <fstream>
-#include <limits>
 #include <thread>
 
 namespace Tools {
@@ -383,7 +382,7 @@ void Driver::SetClock(const JourneyStep& step) {
         throw JourneyError(step.line, "a game in a real window keeps the real clock");
     if (gameStarted)
         throw JourneyError(step.line, "the game is running; quit it first");
-    const auto seconds = std::chrono::duration<double>(step.Number(0, -std::numeric_limits<double>::max()));
+    const auto seconds = std::chrono::duration<double>(step.Number(0, -JourneyStep::farthestClock));
     clock->SetUtc(Clock::UtcNow() + std::chrono::duration_cast<Duration>(seconds));
 }
 

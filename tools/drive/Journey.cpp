@@ -123,7 +123,11 @@ void Check(const JourneyStep& step, Shape shape, size_t index) {
         return;
     case Shape::Target: Target::Parse(word.text, word.quoted); return;
     case Shape::Seconds: step.Number(index, 0); return;
-    case Shape::SignedSeconds: step.Number(index, -std::numeric_limits<double>::max()); return;
+    case Shape::SignedSeconds:
+        if (std::abs(step.Number(index, -std::numeric_limits<double>::max())) > JourneyStep::farthestClock)
+            throw JourneyError(step.line,
+                               fmt::format("'{}' is more than {} seconds away", word.text, JourneyStep::farthestClock));
+        return;
     case Shape::Notches: step.Number(index, -1000); return;
     case Shape::Count:
         if (const double count = step.Number(index, 1); count != std::floor(count))

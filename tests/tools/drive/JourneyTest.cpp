@@ -41,6 +41,7 @@ TEST(ReadJourney, NamesTheLineOfAMistake) {
         {"start level5 again",         1, "'start' takes 0 or 1 arguments, not 2"},
         {"wait soon",                  1, "'soon' is not a number"},
         {"wait -1",                    1, "'-1' is less than 0"},
+        {"clock -4e9",                 1, "'-4e9' is more than 3200000000 seconds away"},
         {"monkey 2.5",                 1, "'2.5' is not a whole number"},
         {"type Brinmoor",              1, "'type' takes a text in double quotes"},
         {"scene \"gallery\"",          1, "'scene' takes a plain word here"},
