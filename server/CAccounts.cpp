@@ -7,6 +7,9 @@ namespace LocalServer {
 namespace {
 
 constexpr int64_t idleSeconds = CServerData::PlayerTimeoutTimeMinutes * 60;
+/// A row of `tokens` is the last one issued to its player: a new row's rowid is above every other's.
+constexpr std::string_view newestOfItsPlayer =
+    "rowid = (SELECT MAX(newer.rowid) FROM tokens AS newer WHERE newer.player_id = tokens.player_id)";
 
 /// 32 bytes from the secure source, as text that needs no escaping.
 std::string NewToken() {
@@ -97,7 +100,8 @@ std::string CAccounts::IssueLoginToken(int64_t player) {
 
 std::string CAccounts::IssueCommunicationToken(int64_t player, int64_t now) {
     // Tokens that nobody can use any more go with each new one, so the table stays small.
-    CStatement(database, "DELETE FROM tokens WHERE last_used <= ?1 OR replaced_until <= ?2")
+    CStatement(database, fmt::format("DELETE FROM tokens WHERE replaced_until <= ?2 OR (last_used <= ?1 AND NOT {})",
+                                     newestOfItsPlayer))
         .Bind(1, now - idleSeconds)
         .Bind(2, now)
         .Run();
@@ -112,8 +116,9 @@ std::string CAccounts::IssueCommunicationToken(int64_t player, int64_t now) {
 
 std::optional<int64_t> CAccounts::UseCommunicationToken(std::string_view token, int64_t now) {
     const std::string hash = Sha256(token);
-    CStatement find(database, "SELECT player_id FROM tokens WHERE hash = ?1 AND last_used > ?2 AND "
-                              "(replaced_until IS NULL OR replaced_until > ?3)");
+    CStatement find(database, fmt::format("SELECT player_id FROM tokens WHERE hash = ?1 AND (last_used > ?2 OR {}) "
+                                          "AND (replaced_until IS NULL OR replaced_until > ?3)",
+                                          newestOfItsPlayer));
     find.BindBytes(1, hash).Bind(2, now - idleSeconds).Bind(3, now);
     if (!find.Step())
         return std::nullopt;

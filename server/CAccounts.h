@@ -1,6 +1,15 @@
 /// Players and the secrets that name them: the device id, a login token that a connect hands out, and communication
-/// tokens that expire after `CServerData::PlayerTimeoutTimeMinutes` idle minutes. Only hashes of tokens are stored.
-/// Every call works inside the caller's transaction. Times are Unix seconds.
+/// tokens. Only hashes of tokens are stored. Every call works inside the caller's transaction. Times are Unix seconds.
+///
+/// A communication token stops counting
+/// - 60 seconds after a refresh replaced it (`replacedTokenSeconds`),
+/// - once it has been idle for `CServerData::PlayerTimeoutTimeMinutes` minutes, unless it is the newest token of its
+///   player,
+/// - when its player's account is scheduled for deletion.
+/// The newest token of a player does not lapse through idleness: a game left with a dialog open, or just after an
+/// advert, holds back its own reload for as long as the player stays away, and then goes on with the token it has.
+/// What such a game sends when the player comes back is answered, rather than lost with a restart. A game that did
+/// reload has connected again, and the token that it held before lapses once it has been idle for those minutes.
 #pragma once
 
 #include "server/CDatabase.h"

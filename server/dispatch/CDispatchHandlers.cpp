@@ -58,8 +58,14 @@ std::vector<EDispatcher> SettleContractTrips(CTransportUserInfoDto& state, int64
     std::vector<EDispatcher> freed;
     if (!state.Dispatchers)
         return freed;
+    const auto held = [&](const std::optional<std::string>& id) {
+        return id && state.Contracts &&
+               std::ranges::find(state.Contracts->Contracts, *id, &CContractItemDto::Id) !=
+                   state.Contracts->Contracts.end();
+    };
     for (CDispatcherItemDto& dispatcher : *state.Dispatchers)
-        if (dispatcher.Status == EDispatcherStatus::GoForContract && at >= dispatcher.CompletionTime) {
+        if (dispatcher.Status == EDispatcherStatus::GoForContract &&
+            (at >= dispatcher.CompletionTime || !held(dispatcher.ContractId))) {
             Clear(dispatcher);
             freed.push_back(dispatcher.Id);
         }

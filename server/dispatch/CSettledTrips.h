@@ -1,6 +1,8 @@
 /// Contract trips end by the clock: a trip that has arrived has delivered, since its load was booked when it left,
 /// and its dispatcher is free again. The handlers settle them at each record's time, and a connect settles them at
-/// its own, so that the snapshot shows the trips that ended while the game was closed as over.
+/// its own, so that the snapshot shows the trips that ended while the game was closed as over. A trip to a contract
+/// that the player no longer holds is over whatever the clock says: the contract was collected, which only an ended
+/// trip allows, and a clock set back since then would otherwise show the trip under way to a contract that is gone.
 #pragma once
 
 #include "server/Namespace.h"
@@ -10,7 +12,8 @@
 
 namespace LocalServer {
 
-/// Frees every dispatcher whose contract trip has ended by `at`; the dispatchers it freed.
+/// Frees every dispatcher whose contract trip has ended by `at`, or whose contract is no longer held; the
+/// dispatchers it freed.
 std::vector<EDispatcher> SettleContractTrips(CTransportUserInfoDto& state, int64_t at);
 
 }  // namespace LocalServer

@@ -25,7 +25,7 @@ public:
 /// For any thread.
 class CServerData {
 public:
-    /// A communication token that goes unused for this long has expired.
+    /// How long a communication token may go unused before the client renews it and the server may stop taking it.
     static constexpr int PlayerTimeoutTimeMinutes = 20;
     static constexpr int TimeValidationToleranceInSecs = 40;
     static constexpr UtcTime EpochTime{};

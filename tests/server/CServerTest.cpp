@@ -179,7 +179,7 @@ TEST_F(Server, AnswersOverTheWireWithTheCipherOnAndOff) {
     }
 }
 
-TEST_F(Server, ATokenExpiresAfterTwentyIdleMinutesAndARefreshedOneSoonAfter) {
+TEST_F(Server, ATokenEndsSoonAfterItsRefreshAndAfterTwentyIdleMinutesOnceItsPlayerHasANewerOne) {
     ManualClock clock;
     Start();
     const std::string token = Connect("phone").CommunicationToken;
@@ -196,9 +196,19 @@ TEST_F(Server, ATokenExpiresAfterTwentyIdleMinutesAndARefreshedOneSoonAfter) {
     EXPECT_FALSE(refresh(token));
     clock.Advance(18min);
     EXPECT_TRUE(refresh(*fresh));
-    const std::string idle = Connect("tablet").CommunicationToken;
+
+    // A game that reloaded has connected again: what it held before lapses, and its new token outlives any pause.
+    const std::string before = Connect("tablet").CommunicationToken;
+    const std::string newest = Connect("tablet").CommunicationToken;
     clock.Advance(20min);
-    EXPECT_FALSE(refresh(idle));
+    EXPECT_FALSE(refresh(before));
+    clock.Advance(3h);
+    Connect("laptop");  // which clears away the tokens that nobody can use any more
+    const std::optional<std::string> afterThePause = refresh(newest);
+    ASSERT_TRUE(afterThePause) << "a game that held its reload back goes on";
+    clock.Advance(61s);
+    EXPECT_FALSE(refresh(newest)) << "once refreshed, it is replaced all the same";
+    EXPECT_TRUE(refresh(*afterThePause));
 }
 
 TEST_F(Server, StoresNoTokenInTheClearAndOnlyForItsOwnerToRead) {

@@ -239,9 +239,10 @@ Driver::StepMethod Driver::MethodOf(std::string_view verb) {
         {"expect", &Driver::Expect}, {"scene", &Driver::LoadScene}, {"tap", &Driver::Tap},
         {"hold", &Driver::Hold},     {"drag", &Driver::Drag},       {"move", &Driver::Move},
         {"wheel", &Driver::Wheel},   {"type", &Driver::Type},       {"back", &Driver::Back},
-        {"wait", &Driver::Wait},     {"away", &Driver::Away},       {"see", &Driver::See},
-        {"gone", &Driver::Gone},     {"tree", &Driver::Tree},       {"shot", &Driver::Shot},
-        {"stats", &Driver::Stats},   {"monkey", &Driver::Monkey},   {"allow", &Driver::Allow},
+        {"wait", &Driver::Wait},     {"away", &Driver::Away},       {"clock", &Driver::SetClock},
+        {"see", &Driver::See},       {"gone", &Driver::Gone},       {"tree", &Driver::Tree},
+        {"shot", &Driver::Shot},     {"stats", &Driver::Stats},     {"monkey", &Driver::Monkey},
+        {"allow", &Driver::Allow},
     };
     const auto found = std::ranges::find(methods, verb, &std::pair<std::string_view, StepMethod>::first);
     if (found == methods.end())
@@ -382,6 +383,15 @@ void Driver::Away(const JourneyStep& step) {
     stage->SetPaused(false);
     stage->SetFocused(true);
     RunFrame();
+}
+
+void Driver::SetClock(const JourneyStep& step) {
+    if (!clock)
+        throw JourneyError(step.line, "a game in a real window keeps the real clock");
+    if (gameStarted)
+        throw JourneyError(step.line, "the game is running; quit it first");
+    const auto seconds = std::chrono::duration<double>(step.Number(0, -JourneyStep::farthestClock));
+    clock->SetUtc(Clock::UtcNow() + std::chrono::duration_cast<Duration>(seconds));
 }
 
 void Driver::See(const JourneyStep& step) {

@@ -80,6 +80,9 @@ private:
     void Back(const JourneyStep& step);
     void Wait(const JourneyStep& step);
     void Away(const JourneyStep& step);
+    /// Sets the device's calendar and wall clock on or back while the game is closed, as a player can in the
+    /// device's settings; the local server shares them.
+    void SetClock(const JourneyStep& step);
     void See(const JourneyStep& step);
     void Gone(const JourneyStep& step);
     void Tree(const JourneyStep& step);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <regex>
 #include <sstream>
 
@@ -14,7 +15,7 @@ namespace Tools {
 namespace {
 
 /// What each argument of a step must be.
-enum class Shape { Word, Text, Target, Seconds, Notches, Count, Json, Preset };
+enum class Shape { Word, Text, Target, Seconds, SignedSeconds, Notches, Count, Json, Preset };
 
 struct StepForm {
     std::string_view verb;
@@ -37,6 +38,7 @@ const std::vector<StepForm>& Forms() {
         {"back", {}},
         {"wait", {Shape::Seconds}},
         {"away", {Shape::Seconds}},
+        {"clock", {Shape::SignedSeconds}},
         {"see", {Shape::Target}},
         {"gone", {Shape::Target}},
         {"state", {Shape::Word}},
@@ -122,6 +124,11 @@ void Check(const JourneyStep& step, Shape shape, size_t index) {
         return;
     case Shape::Target: Target::Parse(word.text, word.quoted); return;
     case Shape::Seconds: step.Number(index, 0); return;
+    case Shape::SignedSeconds:
+        if (std::abs(step.Number(index, -std::numeric_limits<double>::max())) > JourneyStep::farthestClock)
+            throw JourneyError(step.line,
+                               fmt::format("'{}' is more than {} seconds away", word.text, JourneyStep::farthestClock));
+        return;
     case Shape::Notches: step.Number(index, -1000); return;
     case Shape::Count:
         if (const double count = step.Number(index, 1); count != std::floor(count))

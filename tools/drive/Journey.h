@@ -47,6 +47,9 @@ struct Word {
 };
 
 struct JourneyStep {
+    /// How far `clock` may set the clock, either way: about a century.
+    static constexpr double farthestClock = 3.2e9;
+
     int line = 0;
     std::string verb;
     std::vector<Word> words;

@@ -16,6 +16,10 @@ bool CPlayerActivity::IsBasicMenuOpen() const {
 }
 
 Duration CPlayerActivity::LastAdvertFinished() const {
+    // Asked also as the game resumes, before any frame has seen the advert that is still up, and in the frames
+    // between the advert's end and the delivery of its outcome.
+    if (!CBaseGame::IsNull() && CBaseGame::Instance()->AdsManager().IsAdProcessingOverlayActive())
+        return Clock::Monotonic();
     return advertSeen;
 }
 
@@ -32,7 +36,7 @@ void CPlayerActivity::OnUpdate() {
     if (!checker || CBaseGame::IsNull())
         return;
     // While an advert plays, the player is there; the quarter of an hour counts from its end.
-    if (CBaseGame::Instance()->AdsManager().IsAdShowing())
+    if (CBaseGame::Instance()->AdsManager().IsAdProcessingOverlayActive())
         advertSeen = Clock::Monotonic();
     checker->Tick(!Input::Current().Touches().empty());
 }

@@ -189,6 +189,7 @@ void CAdsManagerBase::PostProcess(const CPlayAdCommand& command, const SAdFinish
 void CAdsManagerBase::SetActiveAdProcessing(bool state) {
     if (state)
         lastAdStartTime = Platform::Clock::UtcNow();
+    adProcessing = state;
     if (adProcessingOverlay && adProcessingOverlay->IsActive() != state)
         adProcessingOverlay->SetActive(state);
     Platform::SetScreenAlwaysOn(state);

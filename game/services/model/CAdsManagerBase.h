@@ -153,7 +153,9 @@ public:
     virtual bool CanPlayInterstitial() { return true; }
     bool IsAdReady(EAdUnit unit);
     bool IsAdShowing() { return playAdCommandWrapper.IsRunning(); }
-    bool IsAdProcessingOverlayActive() const { return adProcessingOverlay && adProcessingOverlay->IsActive(); }
+    /// From the request's start until its outcome has been delivered. Kept also where no overlay is drawn, as on the
+    /// desktop, whose card stands apart from the game: the checks that leave a player alone during an advert read it.
+    bool IsAdProcessingOverlayActive() const { return adProcessing; }
     virtual void TryPlayAd(EAdUnit unit, std::function<void(std::shared_ptr<ICustomAdData>)> onSuccessfullyFinished,
                            std::function<void(SAdFinishInfo, std::shared_ptr<ICustomAdData>)> onFailed,
                            std::shared_ptr<ICustomAdData> customAdData);
@@ -185,6 +187,7 @@ private:
     std::optional<CAdProviders> adProviders;
     Platform::UtcTime lastAdStartTime;
     bool baseInitialized = false;
+    bool adProcessing = false;
     bool providersInitialized = false;
     bool isQuitting = false;
 };

@@ -437,8 +437,8 @@ void CDispatcherForAdShopItem::OnBuy() {
         CUiSimpleTooltip::ShowMain("Ads.Depleted");
         return;
     }
-    ads->TryPlayAd(EAdUnit::Rewarded, Unowned([this] { SendBuyHit(); }), Unowned([] { ShopUi::PlayFailedClick(); }),
-                   ERewardedVideoSource::DispatcherJacob);
+    ads->TryPlayAd(EAdUnit::Rewarded, {this, &CDispatcherForAdShopItem::SendBuyHit},
+                   Unowned([] { ShopUi::PlayFailedClick(); }), ERewardedVideoSource::DispatcherJacob);
 }
 
 void CDispatcherForAdShopItem::SendBuyHit() {

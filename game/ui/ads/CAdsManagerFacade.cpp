@@ -21,6 +21,7 @@ void CAdsManagerFacade::Initialize() {
 }
 
 void CAdsManagerFacade::Dispose() {
+    *running = false;
     OnAdReady.RemoveAllListeners();
     // A facade that was never constructed listens to nothing.
     if (!ads)
@@ -34,8 +35,15 @@ void CAdsManagerFacade::TryPlayAd(EAdUnit unit, Platform::Action onSuccessfullyF
     if (const auto& reporter = Platform::Services::Current().crashReporter)
         reporter->Breadcrumb(fmt::format("Try play ad - {0}", Platform::EnumName(adSource)));
     ads->TryPlayAd(
-        unit, [success = std::move(onSuccessfullyFinished)](std::shared_ptr<ICustomAdData>) { success(); },
-        [failed = std::move(onFailed)](SAdFinishInfo, std::shared_ptr<ICustomAdData>) { failed(); },
+        unit,
+        [success = std::move(onSuccessfullyFinished), running = running](std::shared_ptr<ICustomAdData>) {
+            if (*running)
+                success();
+        },
+        [failed = std::move(onFailed), running = running](SAdFinishInfo, std::shared_ptr<ICustomAdData>) {
+            if (*running)
+                failed();
+        },
         std::make_shared<SCustomAdData>(adSource));
 }
 

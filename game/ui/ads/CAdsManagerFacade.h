@@ -40,6 +40,9 @@ private:
 
     IChallengesProgress* challengesManager = nullptr;
     CAdsManagerBQ* ads = nullptr;
+    /// Until the facade is disposed. An advert may outlast the run that asked for it: a restart disposes the facade
+    /// and drops the player data while the card is still up, and the requester's callbacks would reach both.
+    std::shared_ptr<bool> running = std::make_shared<bool>(true);
 };
 
 }  // namespace Brinmoor

@@ -15,8 +15,9 @@ TEST(ReadJourney, TakesStepsWithQuotesAndComments) {
                                                        "  tap \"Buy # now\"   # the button\r\n"
                                                        "type \"say \\\"hi\\\" \\\\ there\"\n"
                                                        "expect /Progress/Level {\"a\": [1, 2]}\n"
-                                                       "wait 0.5");
-    ASSERT_EQ(steps.size(), 5u);
+                                                       "wait 0.5\n"
+                                                       "clock -300");
+    ASSERT_EQ(steps.size(), 6u);
     EXPECT_EQ(steps[0].line, 2);
     EXPECT_EQ(steps[0].Text(0), "gallery");
     EXPECT_EQ(steps[1].line, 4);
@@ -27,6 +28,7 @@ TEST(ReadJourney, TakesStepsWithQuotesAndComments) {
     EXPECT_EQ(steps[3].Text(0), "/Progress/Level");
     EXPECT_EQ(steps[3].rest, "{\"a\": [1, 2]}");
     EXPECT_EQ(steps[4].Number(0, 0), 0.5);
+    EXPECT_EQ(steps[5].Text(0), "-300") << "the clock goes back as well as on";
 }
 
 TEST(ReadJourney, NamesTheLineOfAMistake) {
@@ -40,6 +42,7 @@ TEST(ReadJourney, NamesTheLineOfAMistake) {
         {"start level9999",            1, "there is no preset 'level9999'; the presets are new, level5, level12"},
         {"wait soon",                  1, "'soon' is not a number"},
         {"wait -1",                    1, "'-1' is less than 0"},
+        {"clock -4e9",                 1, "'-4e9' is more than 3200000000 seconds away"},
         {"monkey 2.5",                 1, "'2.5' is not a whole number"},
         {"type Brinmoor",              1, "'type' takes a text in double quotes"},
         {"scene \"gallery\"",          1, "'scene' takes a plain word here"},

@@ -2,6 +2,8 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CGameLaunch.h"
+#include "game/core/scene/CSceneManager.h"
 #include "game/ui/effects/CParticlesManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/scene/Time.h"
@@ -36,6 +38,22 @@ TEST_F(ShopInTheGame, AnAdvertClosedEarlyGivesTimeAndSoundBack) {
     EXPECT_EQ(Platform::Time::Scale(), 1);
     EXPECT_FLOAT_EQ(audio.sfxGroup->Gain(), effects);
     EXPECT_FLOAT_EQ(audio.musicGroup->Gain(), music);
+}
+
+/// A restart while the advert shows, as the reload after a pause once made: the advert, which stands apart from the
+/// run, ends over the start-up and gives back the time that the start-up runs in, and the game comes back.
+TEST_F(ShopInTheGame, ARestartWhileAnAdvertShowsComesBackToAGameThatPlays) {
+    ASSERT_TRUE(Tap("Advert/Buy"));
+    ASSERT_TRUE(RunUntil([] { return IsTextVisible("Test advert"); }, 10));
+    CBaseGame::Instance()->SceneManager().LoadConnectionScreen(true);
+    ASSERT_TRUE(RunUntil([] { return IsTextVisible("Welcome back") && !IsTextVisible("Test advert"); }, 20));
+    RunSeconds(0.5);
+    EXPECT_EQ(Platform::Time::Scale(), 1);
+    ASSERT_TRUE(TapText("OK"));
+    ASSERT_TRUE(RunUntil(&IsGameReady, 120));
+    RunSeconds(3);  // the HUD's groups slide in
+    ASSERT_TRUE(Tap("Currencies/Shop"));
+    EXPECT_TRUE(RunUntil([] { return IsTextVisible("Jacob"); }, 10)) << "the new run's HUD and shop take taps";
 }
 
 /// The flight of a hired dispatcher shows that dispatcher, not the picture that the HUD's module starts with.

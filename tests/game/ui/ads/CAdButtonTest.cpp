@@ -153,6 +153,24 @@ TEST_F(AdButton, ATestAdvertClosedEarlyPaysNothingAndGivesTimeAndSoundBack) {
     EXPECT_TRUE(Showing());
 }
 
+/// A restart disposes the facade while the advert is still up: its end calls nothing of the run that asked for it,
+/// whose player data is gone, and still gives time and sound back.
+TEST_F(AdButton, AnAdvertThatOutlastsTheRunThatAskedForItCallsNothingBackAndStillGivesTimeBack) {
+    UseTestAdverts();
+    button->OnClick();
+    Seconds(1);
+    EXPECT_FLOAT_EQ(facade->LastAdFinishTime(), Platform::Time::RealNow())
+        << "an advert under way reads as just finished, though no overlay is drawn";
+    facade->Dispose();
+    Seconds(2.5f);
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(Platform::Time::Scale(), 1);
+    EXPECT_FALSE(adsPeers.muted);
+    EXPECT_LT(facade->LastAdFinishTime(), Platform::Time::RealNow());
+}
+
 TEST_F(AdButton, AnAdvertThatEndsWithoutClosingStillGivesTimeAndSoundBack) {
     UseProvider(std::make_shared<CSilentCloseProvider>());
     button->OnClick();
