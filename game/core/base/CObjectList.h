@@ -95,8 +95,6 @@ public:
     void Finish();
 
     Platform::Container& Services() const { return container; }
-    /// How many objects have a place.
-    int Count() const { return static_cast<int>(places.size()); }
     /// The classes of the objects that have a place, in the list's order.
     const std::vector<Platform::TypeId>& Places() const { return places; }
 
@@ -172,16 +170,13 @@ private:
 /// `SCENE_OBJECT(City, CTrafficWorld, ...)`: the scene's `CTrafficWorld` joins `SceneLists::City` at its place,
 /// bound under its class, its roles and the interfaces that follow it.
 #define SCENE_OBJECT(List, ...)                                                                                        \
-    [[maybe_unused]] static const ::Brinmoor::CSceneObjectEntryOf<__VA_ARGS__> REGISTRY_JOIN(sceneObject, __LINE__) {  \
-        ::Brinmoor::SceneLists::List                                                                                   \
-    }
+    [[maybe_unused]] static const ::Brinmoor::CSceneObjectEntryOf<__VA_ARGS__> REGISTRY_JOIN(sceneObject, __LINE__)(   \
+        ::Brinmoor::SceneLists::List)
 /// As `SCENE_OBJECT`; then `With(CObjectList&, Class&)` binds or places what goes with the object.
 #define SCENE_OBJECT_WITH(List, With, ...)                                                                             \
-    [[maybe_unused]] static const ::Brinmoor::CSceneObjectEntryOf<__VA_ARGS__> REGISTRY_JOIN(sceneObject, __LINE__) {  \
-        ::Brinmoor::SceneLists::List, With                                                                             \
-    }
+    [[maybe_unused]] static const ::Brinmoor::CSceneObjectEntryOf<__VA_ARGS__> REGISTRY_JOIN(sceneObject, __LINE__)(   \
+        ::Brinmoor::SceneLists::List, With)
 /// `SCENE_INTERFACES(Base, CClass, IInterface...)`: bound under the interfaces only, after the list, without a place.
 #define SCENE_INTERFACES(List, ...)                                                                                    \
-    [[maybe_unused]] static const ::Brinmoor::CSceneObjectEntryOf<__VA_ARGS__> REGISTRY_JOIN(sceneObject, __LINE__) {  \
-        ::Brinmoor::SceneLists::List, nullptr, true                                                                    \
-    }
+    [[maybe_unused]] static const ::Brinmoor::CSceneObjectEntryOf<__VA_ARGS__> REGISTRY_JOIN(sceneObject, __LINE__)(   \
+        ::Brinmoor::SceneLists::List, nullptr, true)

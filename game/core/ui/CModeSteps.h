@@ -150,14 +150,12 @@ private:
 /// `MODE_STEP(World, Disabled, CBuildingManagerWorld, ReleaseNameTags)`: the step
 /// "CBuildingManagerWorld.ReleaseNameTags" of the world mode's controller, as it disables the mode.
 #define MODE_STEP(Mode, Phase, Class, Method)                                                                          \
-    [[maybe_unused]] static const ::Brinmoor::CModeStepEntryOf<Class> REGISTRY_JOIN(modeStep, __LINE__) {              \
+    [[maybe_unused]] static const ::Brinmoor::CModeStepEntryOf<Class> REGISTRY_JOIN(modeStep, __LINE__)(               \
         ::Brinmoor::ModeSteps::Mode, ::Brinmoor::EModePhase::Phase, #Method,                                           \
-            [](Class& object, const ::Brinmoor::SModeStepContext& context) {                                           \
-                ::Brinmoor::CallModeStep(object, &Class::Method, context);                                             \
-            }                                                                                                          \
-    }
+        [](Class& object, const ::Brinmoor::SModeStepContext& context) {                                               \
+            ::Brinmoor::CallModeStep(object, &Class::Method, context);                                                 \
+        })
 /// As `MODE_STEP`, run by `Step(Class&, const SModeStepContext&)`.
 #define MODE_STEP_AS(Mode, Phase, Class, Method, Step)                                                                 \
-    [[maybe_unused]] static const ::Brinmoor::CModeStepEntryOf<Class> REGISTRY_JOIN(modeStep, __LINE__) {              \
-        ::Brinmoor::ModeSteps::Mode, ::Brinmoor::EModePhase::Phase, #Method, Step                                      \
-    }
+    [[maybe_unused]] static const ::Brinmoor::CModeStepEntryOf<Class> REGISTRY_JOIN(modeStep, __LINE__)(               \
+        ::Brinmoor::ModeSteps::Mode, ::Brinmoor::EModePhase::Phase, #Method, Step)

@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "tests/game/core/scene/GameRun.h"
 
+#include <map>
 #include <set>
 
 namespace Brinmoor::Testing {
@@ -20,25 +21,45 @@ using namespace Platform;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-/// The rows of the lists that no feature fills yet.
-const std::set<std::string_view> waiting = {
-    // The base list's.
-    "CCameraSpaceCanvas", "CWelcomeRewardsTrigger", "CRateUsTrigger", "CSaveProgressTrigger", "CSpecialPacksTrigger",
-    "CWeekendMiniEventTrigger", "CWasteSpawnerControllerMain", "CPlayerActivityChecker", "CAccountMigration",
-    "CTutorialControllerLeagues",
-    // The city's.
-    "CCityGrid", "CCityBuildingBatcher", "CLandForSaleManager", "CBuildingBuilder", "CCityCollisionDetection",
-    "CCityBuildingManager", "CFactoryNameTagManager", "CIndustrialZoneController", "CCityVehicleBuildingManager",
-    "CUiBuildingHammer", "CCityRoadManager", "CRoadBuilder", "CWasteDumpNameTagManagerCity", "CBuildingRangeManager",
-    "CCityFogController", "CTutorialControllerCity", "CTutorialSmartArrowCity", "CTutorialControllerUpgradeVehicleCity",
-    "CTutorialControllerTransportPassCity", "CTutorialControllerCityBuildingCity", "CSmartArrowHyperLoop",
-    "CHyperloopController", "CPollutionManager", "CSmartArrowCityHall", "CSmartArrowsController",
-    // The world's.
-    "CTutorialControllerWorld", "CWasteDumpNameTagManagerWorld", "CTutorialSmartArrowWorld",
-    "CTutorialControllerUpgradeVehicleWorld", "CTutorialControllerTransportPassWorld",
-    "CTutorialControllerCityBuildingWorld", "CTutorialPlayedBeforeButton", "CUiVehicleDurabilityDecreaseManager",
-    // A continent's.
-    "CWasteSpawnerControllerSceneWorld"};
+/// The rows of each list that no feature fills yet.
+const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
+    {&SceneLists::Base,
+     {"CCameraSpaceCanvas", "CWelcomeRewardsTrigger", "CRateUsTrigger", "CSaveProgressTrigger", "CSpecialPacksTrigger",
+      "CWeekendMiniEventTrigger", "CWasteSpawnerControllerMain", "CPlayerActivityChecker", "CAccountMigration",
+      "CTutorialControllerLeagues"}},
+    {&SceneLists::City,
+     {"CCityGrid",
+      "CCityBuildingBatcher",
+      "CLandForSaleManager",
+      "CBuildingBuilder",
+      "CCityCollisionDetection",
+      "CCityBuildingManager",
+      "CFactoryNameTagManager",
+      "CIndustrialZoneController",
+      "CCityVehicleBuildingManager",
+      "CUiBuildingHammer",
+      "CCityRoadManager",
+      "CRoadBuilder",
+      "CWasteDumpNameTagManagerCity",
+      "CBuildingRangeManager",
+      "CCityFogController",
+      "CTutorialControllerCity",
+      "CTutorialSmartArrowCity",
+      "CTutorialControllerUpgradeVehicleCity",
+      "CTutorialControllerTransportPassCity",
+      "CTutorialControllerCityBuildingCity",
+      "CSmartArrowHyperLoop",
+      "CHyperloopController",
+      "CPollutionManager",
+      "CSmartArrowCityHall",
+      "CSmartArrowsController"}},
+    {&SceneLists::World,
+     {"CTutorialControllerWorld", "CWasteDumpNameTagManagerWorld", "CTutorialSmartArrowWorld",
+      "CTutorialControllerUpgradeVehicleWorld", "CTutorialControllerTransportPassWorld",
+      "CTutorialControllerCityBuildingWorld", "CTutorialPlayedBeforeButton", "CUiVehicleDurabilityDecreaseManager"}},
+    {&SceneLists::Continent, {"CWasteSpawnerControllerSceneWorld"}},
+    {&SceneLists::Region, {}},
+};
 
 std::vector<std::string_view> Placed(const CObjectListInstaller& installer) {
     std::vector<std::string_view> names;
@@ -47,10 +68,11 @@ std::vector<std::string_view> Placed(const CObjectListInstaller& installer) {
     return names;
 }
 
+/// The list's rows that the scene fills.
 std::vector<std::string_view> Awaited(const SSceneList& list) {
     std::vector<std::string_view> names;
     for (const std::string_view name : list.order)
-        if (!waiting.contains(name))
+        if (!waiting.at(&list).contains(name))
             names.push_back(name);
     return names;
 }
