@@ -3,6 +3,7 @@
 #include "engine/core/CExtension.h"
 #include "engine/ui/CTranslation.h"
 #include "game/contracts/model/CPlayerDataStoryProgression.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/model/CMiscLocalSave.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/scene/CBaseGame.h"
@@ -11,6 +12,8 @@
 #include "game/ui/effects/CBubbleText.h"
 #include "game/ui/effects/CTextWave.h"
 #include "game/ui/effects/CUnfold.h"
+#include "game/ui/hud/CMainMenu.h"
+#include "game/ui/hud/CMainMenuButtonsLayout.h"
 #include "game/ui/overlays/CVariableUIController.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
@@ -30,6 +33,8 @@ using OrvelEngine::CExtension::SetEnableCanvas;
 
 DEFINE_COMPONENT(CStoryProgressionNotification)
 DEFINE_COMPONENT(CStoryProgressionButton)
+
+SCENE_INTERFACES(Base, CStoryProgressionButton, IMainMenuButton, CMainMenuButtonsLayout::IHidableMenuButton);
 
 // --- the bubble
 

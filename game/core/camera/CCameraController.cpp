@@ -1,6 +1,7 @@
 #include "game/core/camera/CCameraController.h"
 
 #include "game/core/base/CLayers.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraAnimator.h"
 #include "game/core/camera/CCameraShakeController.h"
 #include "game/core/camera/CInputController.h"
@@ -24,6 +25,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CCameraController)
+
+SCENE_OBJECT(Base, CCameraController);
 
 void CCameraController::Construct(CInputController& input, ILoadingScreenState* loadingScreenState,
                                   ISceneActivation* sceneActivation, CResources* gameResources,

@@ -1,5 +1,6 @@
 #include "game/core/camera/CCameraEffectController.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "platform/scene/ComponentType.h"
@@ -11,6 +12,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CCameraEffectController)
+
+SCENE_OBJECT(Base, CCameraEffectController);
 
 void CCameraEffectController::PlayEffect(Node& origin, ECameraEffect effect, float effectDuration, float effectSpeed,
                                          const std::string& translationKey) {

@@ -1,5 +1,6 @@
 #include "game/core/camera/CCameraMovementLive.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraController.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
@@ -29,6 +30,9 @@ float Slow(float velocity, float step) {
 }  // namespace
 
 DEFINE_COMPONENT(CCameraMovementLive)
+
+SCENE_OBJECT(VehicleLiveAir, CCameraMovementLive);
+SCENE_OBJECT(VehicleLiveSpecific, CCameraMovementLive);
 
 void CCameraMovementLive::ResetCameraMovement(Node*& root, Node*& holder) {
     Node& pivot = *rotationTransform;

@@ -1,5 +1,6 @@
 #include "game/core/camera/CCameraSpaceCanvas.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraController.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -8,6 +9,11 @@
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CCameraSpaceCanvas)
+
+SCENE_OBJECT(City, CCameraSpaceCanvas);
+SCENE_OBJECT(World, CCameraSpaceCanvas);
+SCENE_OBJECT(CrateOpening, CCameraSpaceCanvas);
+SCENE_OBJECT(VehicleLive, CCameraSpaceCanvas);
 
 void CCameraSpaceCanvas::Initialize() {
     Platform::Canvas& canvas = Owner().Require<Platform::Canvas>();

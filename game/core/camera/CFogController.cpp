@@ -1,5 +1,6 @@
 #include "game/core/camera/CFogController.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraController.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/ComponentType.h"
@@ -9,6 +10,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CFogController)
+
+SCENE_OBJECT(Base, CFogController);
 
 void CFogController::UpdateFog(float startDistance, float endDistance) {
     Fog& fog = Rendering::Current().fog;

@@ -1,5 +1,6 @@
 #include "game/core/camera/CInputController.h"
 
+#include "game/core/base/CObjectList.h"
 #include "platform/base/Math.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
@@ -49,6 +50,8 @@ void CInputKey::Reset() {
 }
 
 DEFINE_COMPONENT(CInputController)
+
+SCENE_OBJECT(Base, CInputController);
 
 void CInputController::OnCreate() {
     // The platform reads its own events when its input phase begins; joining after that, this reads what they made.

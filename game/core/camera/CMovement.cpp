@@ -1,5 +1,6 @@
 #include "game/core/camera/CMovement.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraAnimator.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CInputController.h"
@@ -66,6 +67,11 @@ void CMovementContinentData::CacheMovement(const CMovement& movement) {
 // The movement.
 
 DEFINE_COMPONENT(CMovement)
+
+SCENE_OBJECT(City, CMovementContinentData);
+SCENE_OBJECT(Continent, CMovementContinentData);
+SCENE_OBJECT(City, CMovement);
+SCENE_OBJECT(World, CMovement);
 
 void CMovement::Construct(CCameraController& camera, CInputController& input, IGameModeState* gameModes,
                           CPlayerDataProgressManager* progressManager, ICameraMenus* menus,

@@ -1,5 +1,6 @@
 #include "game/core/camera/CPostProcessFlareProviderQuenta.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/resources/CResources.h"
 #include "platform/scene/ComponentType.h"
@@ -8,6 +9,8 @@
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CPostProcessFlareProviderQuenta)
+
+SCENE_OBJECT(VehicleLiveAir, CPostProcessFlareProviderQuenta);
 
 void CPostProcessFlareProviderQuenta::Initialize() {
     // Without the scene's sun the flare keeps its own, behind the stage's light.

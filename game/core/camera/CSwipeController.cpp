@@ -1,5 +1,6 @@
 #include "game/core/camera/CSwipeController.h"
 
+#include "game/core/base/CObjectList.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
 
@@ -8,6 +9,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CSwipeController)
+
+SCENE_OBJECT(Base, CSwipeController);
 
 void CSwipeController::ProcessTouchInput() {
     // A touch that ends while a second finger is down is not seen.

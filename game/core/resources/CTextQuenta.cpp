@@ -1,5 +1,6 @@
 #include "game/core/resources/CTextQuenta.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/resources/CResources.h"
 #include "platform/scene/ComponentType.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -93,5 +94,7 @@ Platform::Routine CFontMaterialSwapper::SetFont(ELanguage language) {
 DEFINE_COMPONENT(CTextTranslationQuenta)
 DEFINE_COMPONENT(CTextValidationQuenta)
 DEFINE_COMPONENT(CFontMaterialSwapper)
+
+SCENE_OBJECT(Base, CTextValidationQuenta);
 
 }  // namespace Brinmoor

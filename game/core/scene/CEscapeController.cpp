@@ -2,6 +2,7 @@
 
 #include "engine/ui/CMenuBase.h"
 #include "engine/ui/CMenuManagerBase.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/scene/BasicMenus.h"
 #include "game/core/scene/CBaseGame.h"
@@ -83,5 +84,7 @@ void CEscapeController::OnBasicMenuCloseStart(OrvelEngine::CMenuBase& menu) {
 }
 
 DEFINE_COMPONENT(CEscapeController)
+
+SCENE_OBJECT(Base, CEscapeController);
 
 }  // namespace Brinmoor

@@ -2,6 +2,8 @@
 
 #include "engine/render/CGradualTextEffect.h"
 #include "engine/ui/CTranslation.h"
+#include "game/core/base/CObjectList.h"
+#include "game/core/camera/ICameraPeers.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
@@ -64,5 +66,7 @@ void CUiIntroScreen::ClearAtOnce() {
 }
 
 DEFINE_COMPONENT(CUiIntroScreen)
+
+SCENE_OBJECT(Base, CUiIntroScreen, IIntroScreen);
 
 }  // namespace Brinmoor

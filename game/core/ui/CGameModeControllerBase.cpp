@@ -6,6 +6,7 @@
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/IGameScenes.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Scene.h"
 
 namespace Brinmoor {
 
@@ -25,6 +26,20 @@ void CGameModeControllerBase::RunGoToOnLoadingDone(std::shared_ptr<const IGoToDa
         return;
     loadingScreen->AddActionToOneTimeExecuteOnLoadingDone(
         {this, [goTo = goToActions, request = std::move(request)] { goTo->DoAction(request); }});
+}
+
+CModeStepRun CGameModeControllerBase::Steps(EModePhase phase) {
+    static const std::shared_ptr<CGameModeDataBase> none;
+    return Steps(phase, none);
+}
+
+CModeStepRun CGameModeControllerBase::Steps(EModePhase phase, const std::shared_ptr<CGameModeDataBase>& data,
+                                            const IGameModeSignal* signal) {
+    static constexpr SModeStepOrder noSteps{};
+    const SModeStepOrder* const order = StepOrder();
+    Scene* const scene = Owner().GetScene();
+    return CModeStepRun(order ? *order : noSteps, phase, scene ? &scene->Services() : nullptr,
+                        {.controller = *this, .data = data, .signal = signal}, stepsRun[int(phase)]);
 }
 
 void CGameModeControllerBase::Initialize() {

@@ -1,5 +1,5 @@
 /// The controllers of the two views that show one thing in a scene of their own: a city building up close, and the
-/// crate opening. What they show is their features'; here they come and go with their mode.
+/// crate opening. What they show is their features', whose steps run as the mode comes and goes.
 #pragma once
 
 #include "game/core/ui/CAmbientLoop.h"
@@ -44,10 +44,11 @@ public:
 
     EGameMode GameMode() const override { return EGameMode::CrateOpening; }
     void Initialize() override;
+    void Dispose() override;
     void OnGameModeChanged([[maybe_unused]] EGameMode mode) override {}
     void OnGameModeEnabled(const std::shared_ptr<CGameModeDataBase>& data) override;
     void OnGameModeDisabled() override;
-    // TODO(crates): signals go on to the crate opening's manager.
+    void OnSignalReceived(const IGameModeSignal& signal) override;
 
 private:
     /// The scene's root, shown only while the mode is.

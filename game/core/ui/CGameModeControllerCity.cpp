@@ -1,6 +1,7 @@
 #include "game/core/ui/CGameModeControllerCity.h"
 
 #include "engine/core/audio/CAudioSourcePool.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/resources/CAudioController.h"
@@ -13,6 +14,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CGameModeControllerCity)
+
+SCENE_OBJECT(City, CGameModeControllerCity);
 
 void CGameModeControllerCity::Construct(CMenuManagerCity& menuManager, CMovement& cameraMovement,
                                         CCameraController& camera, CPlayerDataFactoriesManager& factories,
@@ -28,24 +31,26 @@ void CGameModeControllerCity::Construct(CMenuManagerCity& menuManager, CMovement
 }
 
 void CGameModeControllerCity::Initialize() {
+    CModeStepRun steps = Steps(EModePhase::Initialize);
+    steps.Before("CMenuManagerCity.Init");
     menuManagerCity->Init();
-    // The city's name tags start with the scene's container, and let their tags go themselves when the mode changes.
-    // TODO(city): the land for sale, factory name tags, industrial zone, waste dumps, vehicle buildings, buildings,
-    // builder, roads, fog and waste spawner start here, and then the pool, the roads and the buildings from the data.
+    steps.Before("CGameModeControllerBase.Initialize");
     CGameModeControllerBase::Initialize();
 }
 
 void CGameModeControllerCity::OnGameModeEnabled(const std::shared_ptr<CGameModeDataBase>& data) {
+    CModeStepRun steps = Steps(EModePhase::Enabled, data);
+    steps.Before("CGameModeControllerBase.OnGameModeEnabled");
     CGameModeControllerBase::OnGameModeEnabled(data);
     movement->SetContinentData(*movementContinentData);
     movement->OnGameModeEnabled(data ? data->CameraWorldPosition() : std::nullopt);
-    // TODO(city): the buildings, the factory name tags and the vehicle buildings come with the mode.
-    if (const auto* const cityData = dynamic_cast<const CGameModeDataCity*>(data.get())) {
-        // TODO(production): a factory material in the data moves the camera to its factory and opens its menu.
-        if (cityData->FactoryMaterial() == ServerData::EMaterialId::None)
-            RunGoToOnLoadingDone(cityData->GoToData());
-    }
+    steps.Before("CGameModeDataCity.GoToData");
+    const auto* const cityData = dynamic_cast<const CGameModeDataCity*>(data.get());
+    if (cityData && cityData->FactoryMaterial() == ServerData::EMaterialId::None)
+        RunGoToOnLoadingDone(cityData->GoToData());
+    steps.Before("EAudioSound.CityLoop");
     PlayCityAmbient();
+    steps.Rest();
 }
 
 void CGameModeControllerCity::PlayCityAmbient() {
@@ -59,18 +64,30 @@ void CGameModeControllerCity::PlayCityAmbient() {
 }
 
 void CGameModeControllerCity::OnGameModeEnabledLate([[maybe_unused]] const std::shared_ptr<CGameModeDataBase>& data) {
+    CModeStepRun steps = Steps(EModePhase::EnabledLate, data);
+    steps.Before("CMovement.EnableMovement");
     movement->EnableMovement();
+    steps.Rest();
 }
 
 void CGameModeControllerCity::OnGameModeDisabled() {
+    CModeStepRun steps = Steps(EModePhase::Disabled);
+    const bool wasActive = IsActive;
+    steps.Before("CGameModeControllerBase.OnGameModeDisabled");
+    CGameModeControllerBase::OnGameModeDisabled();
     // The release disables a controller that may not be active; the camera then shows another mode, whose place
     // must not become the city's.
-    if (IsActive)
+    if (wasActive)
         movementContinentData->CacheMovement(*movement);
-    CGameModeControllerBase::OnGameModeDisabled();
+    steps.Before("EAudioSound.CityLoop");
     cityAmbient.Stop();
-    // TODO(city): the buildings and vehicle buildings hear of it.
+    steps.Before("CMovement.OnGameModeDisabled");
     movement->OnGameModeDisabled();
+    steps.Rest();
+}
+
+void CGameModeControllerCity::Dispose() {
+    Steps(EModePhase::Dispose).Rest();
 }
 
 }  // namespace Brinmoor

@@ -23,6 +23,7 @@ public:
 
     EGameMode GameMode() const override { return EGameMode::City; }
     void Initialize() override;
+    void Dispose() override;
     void OnGameModeChanged([[maybe_unused]] EGameMode mode) override {}
     void OnGameModeEnabled(const std::shared_ptr<CGameModeDataBase>& data) override;
     void OnGameModeEnabledLate(const std::shared_ptr<CGameModeDataBase>& data) override;

@@ -1,6 +1,7 @@
 #include "game/core/ui/CGameModeControllerVehicleLive.h"
 
 #include "engine/base/CDebug.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/services/model/CAnalytics.h"
@@ -13,6 +14,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CGameModeControllerVehicleLive)
+
+SCENE_OBJECT(VehicleLive, CGameModeControllerVehicleLive);
 
 void CGameModeControllerVehicleLive::Initialize() {
     if (menuManagerVehicleLive)

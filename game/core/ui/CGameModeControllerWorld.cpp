@@ -1,5 +1,6 @@
 #include "game/core/ui/CGameModeControllerWorld.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/model/CPlayerDataProgress.h"
@@ -15,6 +16,8 @@ using namespace Platform;
 using ServerData::EContinent;
 
 DEFINE_COMPONENT(CGameModeControllerWorld)
+
+SCENE_OBJECT(World, CGameModeControllerWorld);
 
 void CGameModeControllerWorld::Construct(CMenuManagerWorld& menuManager, CMovement& cameraMovement,
                                          CPlayerDataContractsManager& contracts, CPlayerDataProgressManager& progress,
@@ -39,56 +42,65 @@ void CGameModeControllerWorld::SetWorldScene(IJumpToWorld* jumps, IWorldMap* map
 }
 
 void CGameModeControllerWorld::Initialize() {
-    if (worldScene)
-        worldScene->Init();
+    CModeStepRun steps = Steps(EModePhase::Initialize);
+    steps.Before("CMenuManagerWorld.Init");
     menuManagerWorld->Init();
+    steps.Before("CJumpToWorldController.Init");
     if (jumpToWorld)
         jumpToWorld->Init(*this);
+    steps.Before("CAudioWorldAmbient.Init");
     if (audioWorldAmbient && audioController)
         audioWorldAmbient->Init(*audioController, cameraController->RootTransform(), activeMode,
                                 {&loadingScreen->LoadingStarted(), &loadingScreen->LoadingDone()});
+    steps.Before("CGameModeControllerBase.Initialize");
     CGameModeControllerBase::Initialize();
 }
 
 void CGameModeControllerWorld::Dispose() {
+    CModeStepRun steps = Steps(EModePhase::Dispose);
+    steps.Before("CEvent.RemoveAllListeners");
     OnGameModeEnabledEarlyEvent.RemoveAllListeners();
     OnGameModeEnabledLateEvent.RemoveAllListeners();
     OnGameModeDisabledEvent.RemoveAllListeners();
-    if (worldScene)
-        worldScene->Dispose();
+    steps.Rest();
 }
 
 void CGameModeControllerWorld::OnGameModeEnabled(const std::shared_ptr<CGameModeDataBase>& data) {
+    CModeStepRun steps = Steps(EModePhase::Enabled, data);
+    steps.Before("CGameModeControllerBase.OnGameModeEnabled");
     CGameModeControllerBase::OnGameModeEnabled(data);
-    const EContinent continent = CGameModeDataWorld::ContinentToShow(data.get());
-    if (worldScene)
-        worldScene->EnableContinent(continent);
+    steps.Before("OnGameModeEnabledEarlyEvent");
     OnGameModeEnabledEarlyEvent.Invoke();
     WorldSceneClosing = false;
-    if (worldScene)
-        worldScene->SpawnNameTags();
+    steps.Before("CMovement.OnGameModeEnabled");
     movement->OnGameModeEnabled(data ? data->CameraWorldPosition() : std::nullopt);
+    steps.Rest();
 }
 
-void CGameModeControllerWorld::OnGameModeEnabledLate([[maybe_unused]] const std::shared_ptr<CGameModeDataBase>& data) {
+void CGameModeControllerWorld::OnGameModeEnabledLate(const std::shared_ptr<CGameModeDataBase>& data) {
+    CModeStepRun steps = Steps(EModePhase::EnabledLate, data);
+    steps.Before("OnGameModeEnabledLateEvent");
     OnGameModeEnabledLateEvent.Invoke();
     movement->EnableMovement();
+    steps.Before("CJumpToWorldController.HandleGoTo");
     if (jumpToWorld)
         jumpToWorld->HandleGoTo(data);
     else if (data)
         RunGoToOnLoadingDone(data->GoToData());
+    steps.Rest();
 }
 
 void CGameModeControllerWorld::OnGameModeDisabled() {
+    CModeStepRun steps = Steps(EModePhase::Disabled);
+    steps.Before("OnGameModeDisabledEvent");
     OnGameModeDisabledEvent.Invoke();
     CGameModeControllerBase::OnGameModeDisabled();
     WorldSceneClosing = true;
-    if (worldScene)
-        worldScene->ReleaseNameTags();
+    steps.Before("CMovement.OnGameModeDisabled");
     movement->OnGameModeDisabled();
+    steps.Before("CMenuManagerWorld.KillAllMenus");
     menuManagerWorld->KillAllMenus();
-    if (worldScene)
-        worldScene->DisableContinent();
+    steps.Rest();
 }
 
 void CGameModeControllerWorld::AddWorldInputLock(bool blockCameraMovement) {

@@ -47,8 +47,8 @@ public:
     CPlayerDataContractsManager& PlayerDataContractsManager() const { return *contractsManager; }
     CPlayerDataProgressManager& PlayerDataProgressManager() const { return *progressManager; }
 
-    /// The world scene's jump controller, map queries and managers, bound by the world scene's installer; none while
-    /// the world scene is not loaded.
+    /// The world scene's jump controller, map queries and input lock, which the world map lends as its scene's list
+    /// binds it; none while the world scene is not loaded.
     void SetWorldScene(IJumpToWorld* jumps, IWorldMap* map, IWorldScene* scene = nullptr);
     IJumpToWorld* JumpToWorld() const { return jumpToWorld; }
     IWorldMap* WorldMap() const { return worldMap; }

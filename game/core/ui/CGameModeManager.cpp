@@ -2,6 +2,8 @@
 
 #include "engine/core/CAsyncAsset.h"
 #include "game/city/model/CPlayerDataCityManager.h"
+#include "game/core/base/CObjectList.h"
+#include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CGameModeControllerBase.h"
 #include "game/core/ui/IGameScenes.h"
@@ -20,6 +22,8 @@ using namespace Platform;
 using namespace ServerData;
 
 DEFINE_COMPONENT(CGameModeManager)
+
+SCENE_OBJECT(Base, CGameModeManager, IGameModeState);
 
 void CGameModeManager::Construct(CPlayerDataProgressManager& progress, OrvelEngine::CAssetsPool& assets,
                                  CPlayerDataVehiclesManager& vehicles, CPlayerDataCityManager& city,

@@ -1,5 +1,6 @@
 #include "game/core/ui/CMenuManagerBuildingLive.h"
 
+#include "game/core/base/CObjectList.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -7,5 +8,7 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CMenuManagerBuildingLive)
+
+SCENE_OBJECT(BuildingLive, CMenuManagerBuildingLive);
 
 }  // namespace Brinmoor

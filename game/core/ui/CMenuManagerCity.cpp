@@ -1,5 +1,6 @@
 #include "game/core/ui/CMenuManagerCity.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "platform/scene/ComponentType.h"
 
@@ -8,6 +9,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CMenuManagerCity)
+
+SCENE_OBJECT(City, CMenuManagerCity);
 
 void CMenuManagerCity::Init() {
     CMenuManagerQuenta::Init();

@@ -1,6 +1,9 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 
+#include "game/core/base/CObjectList.h"
+#include "game/core/camera/ICameraPeers.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "game/core/ui/IMenuScreens.h"
 #include "platform/scene/ComponentType.h"
 
 #include <utility>
@@ -11,6 +14,8 @@ using namespace Platform;
 using OrvelEngine::CMenuBase;
 
 DEFINE_COMPONENT(CMenuManagerGlobal)
+
+SCENE_OBJECT(Base, CMenuManagerGlobal, IMenuManagerRegistry, ICameraMenus);
 
 void CMenuManagerGlobal::Construct(CPlayerDataCityManager& city) {
     cityManager = &city;

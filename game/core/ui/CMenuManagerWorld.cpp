@@ -1,5 +1,6 @@
 #include "game/core/ui/CMenuManagerWorld.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraEffectController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -14,6 +15,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CMenuManagerWorld)
+
+SCENE_OBJECT(World, CMenuManagerWorld);
 
 void CMenuManagerWorld::Construct(ILoadingScreen& screen, CCameraEffectController* cameraEffects, CMovement* movement) {
     loadingScreen = &screen;

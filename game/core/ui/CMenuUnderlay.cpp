@@ -1,6 +1,7 @@
 #include "game/core/ui/CMenuUnderlay.h"
 
 #include "engine/ui/CMenuBase.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
@@ -15,6 +16,8 @@ using namespace Platform;
 using OrvelEngine::CMenuBase;
 
 DEFINE_COMPONENT(CMenuUnderlay)
+
+SCENE_OBJECT(Base, CMenuUnderlay);
 
 namespace {
 

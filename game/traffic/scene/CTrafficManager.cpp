@@ -1,10 +1,14 @@
 #include "game/traffic/scene/CTrafficManager.h"
 
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CSettingsData.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBundleManager.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -12,6 +16,7 @@
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/traffic/scene/CTrafficCache.h"
+#include "game/traffic/scene/CTrafficContent.h"
 #include "game/traffic/scene/CTrafficDepot.h"
 #include "game/traffic/scene/CTrafficManagerData.h"
 #include "game/traffic/scene/CTrafficWorld.h"
@@ -40,6 +45,20 @@ using namespace Platform;
 using ServerData::EVehicleId;
 
 DEFINE_COMPONENT(CTrafficManager)
+
+namespace {
+
+/// The models and presentation rows that the traffic reads, and the video settings that its detail follows.
+void BindTrafficServices(CObjectList& list, [[maybe_unused]] CTrafficManager& traffic) {
+    Container& services = list.Services();
+    CBaseGame& game = services.Resolve<CBaseGame>();
+    services.Bind<ITrafficContent>(services.Create<CTrafficContent>(game.Resources(), game.BundleManager()));
+    services.Bind<CSettingsDataVideo>(game.Settings().Video);
+}
+
+}  // namespace
+
+SCENE_OBJECT_WITH(Base, BindTrafficServices, CTrafficManager, ITrafficCameras);
 
 void CTrafficManager::Construct(CPlayerDataDispatchersManager& dispatchersManager,
                                 CPlayerDataContractsManager& contractsManager, CPlayerDataProgressManager& progress,

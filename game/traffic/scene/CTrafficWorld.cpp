@@ -1,5 +1,6 @@
 #include "game/traffic/scene/CTrafficWorld.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/traffic/scene/CTrafficManager.h"
 #include "game/traffic/scene/CTrafficManagerData.h"
 #include "game/traffic/scene/ITrafficInject.h"
@@ -11,6 +12,9 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CTrafficWorld)
+
+SCENE_OBJECT(City, CTrafficWorld);
+SCENE_OBJECT(Continent, CTrafficWorld);
 
 void CTrafficWorld::Initialize() {
     injectData.clear();

@@ -1,5 +1,6 @@
 #include "game/ui/ads/CAdsManagerFacade.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/model/IPlayerDataPeers.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/services/Services.h"
@@ -9,6 +10,8 @@
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CAdsManagerFacade)
+
+SCENE_OBJECT(Base, CAdsManagerFacade);
 
 void CAdsManagerFacade::Construct(IChallengesProgress& challenges, CAdsManagerBQ& adsManager) {
     challengesManager = &challenges;

@@ -1,11 +1,14 @@
 #include "game/ui/effects/CPulseController.h"
 
+#include "game/core/base/CObjectList.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CPulseController)
+
+SCENE_OBJECT(Base, CPulseController);
 
 void CPulseController::Initialize() {
     for (const CPulseData& row : data)

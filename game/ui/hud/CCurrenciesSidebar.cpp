@@ -3,6 +3,7 @@
 #include "engine/base/CDebug.h"
 #include "engine/core/CExtension.h"
 #include "engine/render/CUiSheetParticleModule.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/resources/CAudioController.h"
@@ -32,6 +33,8 @@ using EType = ESidebarCurrencyType;
 
 DEFINE_COMPONENT(CCurrenciesSidebarItem)
 DEFINE_COMPONENT(CCurrenciesSidebar)
+
+SCENE_OBJECT(Base, CCurrenciesSidebar);
 
 namespace {
 

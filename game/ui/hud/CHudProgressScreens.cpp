@@ -11,6 +11,10 @@ namespace Brinmoor {
 
 CHudProgressScreens::CHudProgressScreens(CAudioController* audioController) : audio(audioController) {}
 
+void CHudProgressScreens::Attach(CMainMenu& hud) {
+    mainMenu = hud;
+}
+
 void CHudProgressScreens::AddExp(int gain, CParticleSource source) {
     if (mainMenu)
         mainMenu->StatusBar().XPBar().AddExp(gain, std::move(source));

@@ -14,7 +14,7 @@ class CHudProgressScreens final : public IProgressScreens {
 public:
     /// Without the audio controller the rewards play no sound.
     explicit CHudProgressScreens(CAudioController* audioController);
-    void Attach(CMainMenu& hud) { mainMenu = hud; }
+    void Attach(CMainMenu& hud);
 
     void AddExp(int gain, CParticleSource source) override;
     void PlayLevelRewardSound(ServerData::ECurrency currency) override;

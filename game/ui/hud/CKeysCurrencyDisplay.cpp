@@ -3,6 +3,7 @@
 #include "engine/core/CExtension.h"
 #include "engine/core/tweens/CTweener.h"
 #include "engine/ui/CTranslation.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/model/CMiscLocalSave.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
@@ -11,6 +12,7 @@
 #include "game/ui/effects/CBubbleText.h"
 #include "game/ui/effects/CTextWave.h"
 #include "game/ui/effects/CUnfold.h"
+#include "game/ui/hud/CMainMenuButtonsLayout.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
@@ -28,6 +30,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CKeysCurrencyDisplay)
+
+SCENE_INTERFACES(Base, CKeysCurrencyDisplay, CMainMenuButtonsLayout::IHidableMenuButton);
 
 namespace {
 

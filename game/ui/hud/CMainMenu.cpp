@@ -1,6 +1,7 @@
 #include "game/ui/hud/CMainMenu.h"
 
 #include "engine/core/CExtension.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/scene/CBaseGame.h"
@@ -34,6 +35,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CMainMenu)
+
+SCENE_OBJECT(Base, CMainMenu, IMainMenuButtons, IHudParticles);
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/ui/menus/CLevelUpLocker.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/menus/CNewLevelMenu.h"
@@ -9,6 +10,8 @@
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CLevelUpLocker)
+
+SCENE_OBJECT(Base, CLevelUpLocker);
 
 void CLevelUpLocker::Construct(CMenuManagerGlobal& menus, CPlayerDataProgressManager& progressManager) {
     Init(menus, progressManager);

@@ -2,6 +2,7 @@
 
 #include "engine/base/CDebug.h"
 #include "engine/core/CExtension.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraController.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
@@ -17,6 +18,8 @@ namespace Brinmoor {
 
 DEFINE_COMPONENT(CUiFloatingTextPackage)
 DEFINE_COMPONENT(CUiFloatingTextManager)
+
+SCENE_OBJECT(Base, CUiFloatingTextManager);
 
 void CUiFloatingTextBase::Init(CUiFloatingTextManager& owner, int index) {
     manager = &owner;

@@ -1,8 +1,10 @@
 #include "game/ui/nametags/CUiNameTagManagers.h"
 
 #include "engine/core/bundles/CBundleManagerBase.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/ui/CModeSteps.h"
 #include "game/ui/nametags/CUiNameTagBase.h"
 #include "platform/scene/ComponentType.h"
 #include "serverdata/config/ids/Bundles.h"
@@ -12,6 +14,12 @@ namespace Brinmoor {
 DEFINE_COMPONENT(CUiNameTagManagerGlobal)
 DEFINE_COMPONENT(CUiNameTagManagerCity)
 DEFINE_COMPONENT(CUiNameTagManagerWorld)
+
+SCENE_OBJECT(Base, CUiNameTagManagerGlobal, INameTagsVisibility);
+SCENE_OBJECT(City, CUiNameTagManagerCity);
+SCENE_OBJECT(World, CUiNameTagManagerWorld);
+// The contracts' tags go back to their pools here: their manager has only forgotten their ids.
+MODE_STEP(World, Disabled, CUiNameTagManagerWorld, ReleaseNameTags);
 
 void CUiNameTagManagerGlobal::RegisterManager(CUiNameTagManagerBase& manager) {
     managers[manager.GameMode()] = &manager;

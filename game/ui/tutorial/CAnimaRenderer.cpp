@@ -1,5 +1,6 @@
 #include "game/ui/tutorial/CAnimaRenderer.h"
 
+#include "game/core/base/CObjectList.h"
 #include "platform/motion/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
@@ -10,6 +11,8 @@ namespace Brinmoor {
 
 DEFINE_COMPONENT(CAnimaRenderer)
 DEFINE_COMPONENT(CTutorialCommentatorRenderSource)
+
+SCENE_OBJECT(Base, CAnimaRenderer);
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "game/ui/tutorial/CGoToController.h"
 
 #include "engine/base/CDebug.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/resources/CAudioController.h"
@@ -16,6 +17,8 @@
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CGoToController)
+
+SCENE_OBJECT(Base, CGoToController, IGoToActions);
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/ui/tutorial/CHintArrowController.h"
 
+#include "game/core/base/CObjectList.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +14,8 @@ namespace Brinmoor {
 
 DEFINE_COMPONENT(CHintArrow)
 DEFINE_COMPONENT(CHintArrowController)
+
+SCENE_OBJECT(Base, CHintArrowController);
 
 namespace {
 

@@ -1,11 +1,14 @@
 #include "game/ui/tutorial/CPlainTextHintBubble.h"
 
+#include "game/core/base/CObjectList.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Text.h"
 
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CPlainTextHintBubble)
+
+SCENE_OBJECT(Base, CPlainTextHintBubble);
 
 void CPlainTextHintBubble::ShowHintBubble(Platform::Vec3 worldPosition, std::string_view text, bool showPinOnTop,
                                           float offset, Platform::Action hidden) {

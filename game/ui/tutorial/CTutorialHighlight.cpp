@@ -1,5 +1,7 @@
 #include "game/ui/tutorial/CTutorialHighlight.h"
 
+#include "game/core/base/CObjectList.h"
+#include "game/core/scene/CMenuStartupQueue.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
@@ -12,6 +14,8 @@
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CTutorialHighlight)
+
+SCENE_OBJECT(Base, CTutorialHighlight, IStartupQueueHighlight);
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/CGradualTextEffect.h"
 #include "engine/ui/CTranslation.h"
+#include "game/core/base/CObjectList.h"
 #include "game/ui/tutorial/CTutorialHand.h"
 #include "platform/base/Unicode.h"
 #include "platform/motion/Tweens.h"
@@ -20,6 +21,9 @@ DEFINE_COMPONENT(CTutorialTextTooltipUnderline)
 DEFINE_COMPONENT(CTutorialTextTooltip)
 DEFINE_COMPONENT(CTutorialTextTooltipsPool)
 DEFINE_COMPONENT(CTutorialTextTooltipsPoolForDispatchersButton)
+
+SCENE_OBJECT(Base, CTutorialTextTooltipsPool);
+SCENE_OBJECT(Base, CTutorialTextTooltipsPoolForDispatchersButton);
 
 // The tooltip.
 

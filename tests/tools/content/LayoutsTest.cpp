@@ -70,7 +70,7 @@ continent3:
     const Value& continent = run.added.at({std::string(SceneAsset::kind), "continent3"}).At("children");
     EXPECT_EQ(continent.At("Traffic").At("CTrafficWorld").At("network").AsText(), "TrafficNetwork.Continent3");
     EXPECT_EQ(continent.At("Traffic").At("CTrafficWorld").At("trafficWorld").AsText(), "Continent3");
-    EXPECT_EQ(continent.At("Continent").At("CInstallerContinent").At("trafficWorld").AsText(), "/Traffic");
+    EXPECT_TRUE(continent.At("Continent").Find("CInstallerContinent")) << "which finds the network by its class";
     const Value& region = run.added.at({std::string(SceneAsset::kind), "region7"});
     EXPECT_TRUE(region.At("children")
                     .At("Region")

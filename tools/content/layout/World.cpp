@@ -116,8 +116,7 @@ private:
 
     Value ContinentScene() {
         Value continent;
-        continent["CInstallerContinent"] =
-            Value::Map{{"continentController", "."}, {"movementContinentData", "/Movement"}};
+        continent["CInstallerContinent"] = Value::Map();
         continent["CContinentController"] = Value::Map{
             {"continent", EnumName(layout.continent)}, {"continentGraphicsManager", "."}, {"continentData", "."}};
         Value::List graphics;
@@ -128,8 +127,6 @@ private:
         for (const auto& [region, row] : layout.regions)
             probes.emplace_back(fmt::format("/LightProbes/{}", region));
         continent["CContinentData"]["lightProbes"] = std::move(probes);
-        if (traffic)
-            continent["CInstallerContinent"]["trafficWorld"] = "/Traffic";
 
         Value chunks = Value::Map();
         for (const Int2 index : ground.Chunks()) {
@@ -326,8 +323,7 @@ private:
         // TODO(world): the region's looping props (windmills, cranes, boats at anchor), under a
         // CRegionDynamicPropsMovementManager that the region's controller names, once the layouts place any.
         Value root =
-            Value::Map{{"CInstallerRegion",
-                        Value::Map{{"regionController", "."}, {"regionStoryContractsManager", "Content/Sites"}}},
+            Value::Map{{"CInstallerRegion", Value::Map()},
                        {"CRegionController", Value::Map{{"region", EnumName(region)},
                                                         {"regionData", "Content"},
                                                         {"regionContractsPositionsManager", "Content/Places"},

@@ -2,6 +2,7 @@
 
 #include "game/core/ui/CGameModeManager.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 
 namespace Brinmoor {
 
@@ -17,11 +18,11 @@ void CObjectListInstaller::InstallBindings(Container& container) {
 }
 
 void CObjectListInstaller::BindAll(Container& container) {
-    CObjectList list(container);
+    Scene* const scene = Owner().GetScene();
+    CObjectList list(container, List(), scene ? &scene->Top() : nullptr);
     GetObjectsToBind(list);
+    list.Finish();
     executionOrder = list.Places();
-    CObjectList interfacesOnly(container);
-    GetObjectsToBindInterfacesTo(interfacesOnly);
 }
 
 }  // namespace Brinmoor

@@ -1,6 +1,7 @@
 #include "game/core/scene/installers/CSceneBridges.h"
 
 #include "engine/core/CTimer.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/resources/CResourceManagers.h"
 #include "game/core/scene/CSceneManager.h"
 #include "game/core/scene/CUiLoadingScreen.h"
@@ -13,6 +14,8 @@ using namespace Platform;
 using namespace ServerData;
 
 DEFINE_COMPONENT(CPlayerDataTimer)
+
+SCENE_OBJECT(Base, CPlayerDataTimer);
 
 CSceneLoaderBridge::CSceneLoaderBridge(CSceneManager& manager) : scenes(manager) {}
 

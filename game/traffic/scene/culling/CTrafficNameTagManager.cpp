@@ -1,5 +1,6 @@
 #include "game/traffic/scene/culling/CTrafficNameTagManager.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/traffic/scene/CTrafficManager.h"
 #include "game/traffic/scene/effects/CTrafficParticles.h"
@@ -14,6 +15,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CTrafficNameTagManager)
+
+SCENE_OBJECT(World, CTrafficNameTagManager);
 
 void CTrafficNameTagManager::Initialize() {
     trafficManager->OnVehiclePremiumDispatched.AddListener(this, &CTrafficNameTagManager::OnVehiclePremiumDispatched);

@@ -1,10 +1,12 @@
 #include "game/ui/widgets/toasts/CUiToastManager.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraEffectController.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "game/core/ui/IMenuScreens.h"
 #include "game/ui/widgets/toasts/CUiToastBase.h"
 #include "game/ui/widgets/toasts/CUiToastFactory.h"
 #include "platform/base/Log.h"
@@ -16,6 +18,8 @@
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CUiToastManager)
+
+SCENE_OBJECT(Base, CUiToastManager, IMenuManagerRegistry);
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/world/scene/map/CBuildingManagerWorld.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/CUiInputBlocker.h"
@@ -8,6 +9,7 @@
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "game/core/ui/CModeSteps.h"
 #include "game/core/ui/IJumpToWorld.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/hud/CMainMenu.h"
@@ -42,6 +44,11 @@ DEFINE_COMPONENT(CRegionBuildingsManager)
 DEFINE_COMPONENT(CBuildingMaterialParticle)
 DEFINE_COMPONENT(CBuildingMaterial)
 DEFINE_COMPONENT(CBuildingManagerWorld)
+
+SCENE_OBJECT(World, CBuildingManagerWorld);
+MODE_STEP(World, Enabled, CBuildingManagerWorld, SpawnNameTags);
+MODE_STEP(World, Disabled, CBuildingManagerWorld, ReleaseNameTags);
+MODE_STEP(World, Dispose, CBuildingManagerWorld, Dispose);
 DEFINE_CLIP_EVENT(CBuildingMaterial, anim_ShowMaterialMenu)
 DEFINE_CLIP_EVENT(CBuildingMaterial, anim_PlayParticle)
 

@@ -2,11 +2,13 @@
 
 #include "engine/core/rendering/CStaticBatcher.h"
 #include "engine/render/CLightProbeManager.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "game/core/ui/CModeSteps.h"
 #include "game/world/scene/map/CRegionController.h"
 #include "game/world/scene/map/CRegionGraphics.h"
 #include "game/world/scene/places/CContractPosition.h"
@@ -23,6 +25,21 @@ using ServerData::ERegion;
 DEFINE_COMPONENT(CContinentData)
 DEFINE_COMPONENT(CContinentController)
 DEFINE_COMPONENT(CContinentManager)
+
+SCENE_OBJECT(Continent, CContinentController);
+SCENE_OBJECT(World, CContinentManager);
+
+namespace {
+
+/// The continent that the world mode's data names, or the first.
+void ShowContinent(CContinentManager& continents, const SModeStepContext& step) {
+    continents.EnableContinent(CGameModeDataWorld::ContinentToShow(step.data.get()));
+}
+
+}  // namespace
+
+MODE_STEP_AS(World, Enabled, CContinentManager, EnableContinent, ShowContinent);
+MODE_STEP(World, Disabled, CContinentManager, DisableContinent);
 
 void CContinentController::Construct(CContinentManager& continents, CGameModeControllerWorld& worldMode,
                                      CMovementContinentData& continentArea,

@@ -1,5 +1,7 @@
 #include "game/world/scene/map/CDynamicPropsMovementController.h"
 
+#include "game/core/base/CObjectList.h"
+#include "game/core/ui/CModeSteps.h"
 #include "platform/motion/ClipPlayer.h"
 #include "platform/scene/ComponentType.h"
 #include "serverdata/protocol/ITimeProvider.h"
@@ -12,6 +14,10 @@ using namespace Platform;
 
 DEFINE_COMPONENT(CRegionDynamicPropsMovementManager)
 DEFINE_COMPONENT(CDynamicPropsMovementController)
+
+SCENE_OBJECT(World, CDynamicPropsMovementController);
+MODE_STEP(World, Initialize, CDynamicPropsMovementController, Init);
+MODE_STEP(World, Enabled, CDynamicPropsMovementController, CalculateThePositions);
 
 std::span<const Ref<ClipPlayer>> CRegionDynamicPropsMovementManager::Animations() {
     if (!gathered) {

@@ -1,6 +1,7 @@
 #include "game/world/scene/map/CJumpToWorldController.h"
 
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraEffectController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/model/CGoToData.h"
@@ -41,6 +42,8 @@ using ServerData::EStoryContract;
 using ServerData::EWorldBuildingId;
 
 DEFINE_COMPONENT(CJumpToWorldController)
+
+SCENE_OBJECT(World, CJumpToWorldController);
 
 void CJumpToWorldController::Construct(IGoToActions* goTo, CStoryContractsManager& storyContracts,
                                        CWorldContractNameTagManager* contractNameTags,

@@ -1,6 +1,7 @@
 #include "game/world/scene/map/CRegionController.h"
 
 #include "engine/core/rendering/CStaticBatcher.h"
+#include "game/core/base/CObjectList.h"
 #include "game/traffic/scene/CTrafficDepot.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
 #include "game/world/scene/map/CDynamicPropsMovementController.h"
@@ -19,6 +20,9 @@ using ServerData::ERegion;
 
 DEFINE_COMPONENT(CRegionController)
 DEFINE_COMPONENT(CRegionManager)
+
+SCENE_OBJECT(Region, CRegionController);
+SCENE_OBJECT(World, CRegionManager);
 
 void CRegionController::Construct(CRegionManager& regions, CContractsPositionsManager& positions,
                                   CBuildingManagerWorld* buildings, CDynamicPropsMovementController* props,

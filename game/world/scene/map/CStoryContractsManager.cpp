@@ -1,5 +1,6 @@
 #include "game/world/scene/map/CStoryContractsManager.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/world/scene/sites/CStoryContractController.h"
 #include "platform/scene/ComponentType.h"
 
@@ -9,6 +10,9 @@ using namespace Platform;
 
 DEFINE_COMPONENT(CRegionStoryContractsManager)
 DEFINE_COMPONENT(CStoryContractsManager)
+
+SCENE_OBJECT(Region, CRegionStoryContractsManager);
+SCENE_OBJECT(World, CStoryContractsManager);
 
 void CRegionStoryContractsManager::Initialize() {
     for (const Ref<CStoryContractController>& site : storyContracts)

@@ -1,13 +1,13 @@
 #include "game/world/scene/map/CWorldMap.h"
 
+#include "game/core/base/CObjectList.h"
+#include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CWorldCollisionDetection.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/world/scene/map/CBuildingManagerWorld.h"
-#include "game/world/scene/map/CContinentController.h"
-#include "game/world/scene/map/CDynamicPropsMovementController.h"
+#include "game/world/scene/map/CJumpToWorldController.h"
 #include "game/world/scene/map/CRegionController.h"
 #include "game/world/scene/places/CContractPosition.h"
-#include "game/world/scene/places/CWorldContractNameTagManager.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -16,17 +16,26 @@ using namespace Platform;
 
 DEFINE_COMPONENT(CWorldMap)
 
-void CWorldMap::Construct(CContinentManager& continents, CRegionManager& regions, CContractsPositionsManager& positions,
-                          CBuildingManagerWorld& buildings, CDynamicPropsMovementController& props,
-                          CUiNameTagManagerWorld& nameTags, CWorldContractNameTagManager* contractNameTags,
+namespace {
+
+/// The world's mode controller holds the map's jumps and the map itself for the menus above the map, and locks the
+/// map's input through it.
+void LendToWorldMode(CObjectList& list, CWorldMap& map) {
+    if (CGameModeControllerWorld* const controller = list.Find<CGameModeControllerWorld>())
+        controller->SetWorldScene(list.Find<CJumpToWorldController>(), &map, &map);
+}
+
+}  // namespace
+
+SCENE_OBJECT_WITH(World, LendToWorldMode, CWorldMap);
+
+void CWorldMap::Construct(CRegionManager& regions, CContractsPositionsManager& positions,
+                          CBuildingManagerWorld& buildings, CUiNameTagManagerWorld& nameTags,
                           CWorldCollisionDetection* collisionDetection) {
-    continentManager = &continents;
     regionManager = &regions;
     contractsPositionsManager = &positions;
     buildingManager = &buildings;
-    propsController = &props;
     nameTagManager = &nameTags;
-    contractNameTagManager = contractNameTags;
     worldCollisionDetection = collisionDetection;
 }
 
@@ -46,41 +55,6 @@ std::optional<glm::vec3> CWorldMap::ContractPositionPoint(ServerData::EContractP
 
 bool CWorldMap::IsBuildingManagerProcessing() const {
     return buildingManager->IsProcessing;
-}
-
-void CWorldMap::Init() {
-    contractsPositionsManager->Init();
-    if (contractNameTagManager)
-        contractNameTagManager->Init();
-    propsController->Init();
-}
-
-void CWorldMap::Dispose() {
-    buildingManager->Dispose();
-    contractsPositionsManager->Dispose();
-}
-
-void CWorldMap::EnableContinent(ServerData::EContinent continent) {
-    continentManager->EnableContinent(continent);
-}
-
-void CWorldMap::SpawnNameTags() {
-    buildingManager->SpawnNameTags();
-    if (contractNameTagManager)
-        contractNameTagManager->SpawnNameTags();
-    propsController->CalculateThePositions();
-}
-
-void CWorldMap::ReleaseNameTags() {
-    buildingManager->ReleaseNameTags();
-    if (contractNameTagManager)
-        contractNameTagManager->OnWorldGameModeDisabled();
-    // The contracts' tags go back to their pools here: their manager has only forgotten their ids.
-    nameTagManager->ReleaseNameTags();
-}
-
-void CWorldMap::DisableContinent() {
-    continentManager->DisableContinent();
 }
 
 void CWorldMap::AddInputLock(const CInputLock& lock) {

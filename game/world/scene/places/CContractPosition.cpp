@@ -1,7 +1,9 @@
 #include "game/world/scene/places/CContractPosition.h"
 
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
+#include "game/core/ui/CModeSteps.h"
 #include "game/core/ui/IJumpToWorld.h"
 #include "platform/render/Collider.h"
 #include "platform/scene/ComponentType.h"
@@ -17,6 +19,10 @@ using ServerData::ERegion;
 DEFINE_COMPONENT(CContractPosition)
 DEFINE_COMPONENT(CRegionContractsPositionsManager)
 DEFINE_COMPONENT(CContractsPositionsManager)
+
+SCENE_OBJECT(World, CContractsPositionsManager);
+MODE_STEP(World, Initialize, CContractsPositionsManager, Init);
+MODE_STEP(World, Dispose, CContractsPositionsManager, Dispose);
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "game/world/scene/places/CWorldContractNameTagManager.h"
 
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "game/core/ui/CModeSteps.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/ui/nametags/CUiNameTagContract.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
@@ -20,6 +22,11 @@ using namespace Platform;
 using ServerData::EContractType;
 
 DEFINE_COMPONENT(CWorldContractNameTagManager)
+
+SCENE_OBJECT(World, CWorldContractNameTagManager);
+MODE_STEP(World, Initialize, CWorldContractNameTagManager, Init);
+MODE_STEP(World, Enabled, CWorldContractNameTagManager, SpawnNameTags);
+MODE_STEP(World, Disabled, CWorldContractNameTagManager, OnWorldGameModeDisabled);
 
 void CWorldContractNameTagManager::Construct(CUiNameTagManagerWorld& nameTags, CRegionManager& regions,
                                              CContractsPositionsManager& positions,

@@ -1,5 +1,6 @@
 #include "game/world/scene/places/CWorldContractsBatcher.h"
 
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
@@ -18,6 +19,8 @@ using namespace Platform;
 using ServerData::EContinent;
 
 DEFINE_COMPONENT(CWorldContractsBatcher)
+
+SCENE_OBJECT(World, CWorldContractsBatcher);
 
 int CWorldContractsBatcher::QuadrantKey(Vec3 position) {
     // In single precision, truncated, as the key has always been made.

@@ -49,9 +49,7 @@ namespace {
 
 /// The world scene as the game has it, with only the map's managers that the places need.
 constexpr std::string_view worldScene = R"({"children": {
-    "Installer": {"CInstallerWorld": {"contractsPositionsManager": "/Map", "regionManager": "/Map",
-                                      "worldCollisionDetection": "/Map", "storyContractsManager": "/Map",
-                                      "worldContractsBatcher": "/Map"}},
+    "Installer": {"CInstallerWorld": {}},
     "Map": {"CContractsPositionsManager": {}, "CRegionManager": {}, "CWorldCollisionDetection": {},
             "CStoryContractsManager": {}, "CWorldContractsBatcher": {}}}})";
 
@@ -71,7 +69,7 @@ std::string RegionScene(ERegion region, const std::vector<SPlaceAt>& places, con
     for (const auto& [name, site] : described.AsMap())
         siteList += fmt::format(R"({}"Content/Sites/{}")", siteList.empty() ? "" : ", ", name);
     return fmt::format(R"({{"children": {{
-        "Installer": {{"CInstallerRegion": {{"regionController": "/Region", "regionStoryContractsManager": "/Region"}}}},
+        "Installer": {{"CInstallerRegion": {{}}}},
         "Region": {{"CRegionController": {{"region": "{}", "regionData": "Content",
                                             "regionContractsPositionsManager": "Content/Places",
                                             "regionStoryContractsManager": "."}},

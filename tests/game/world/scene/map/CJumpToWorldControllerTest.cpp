@@ -22,14 +22,8 @@ namespace {
 
 using namespace ServerData;
 
-/// The world scene's side of the mode's steps, as far as the input lock goes.
+/// The world scene's side of the input lock.
 struct CLockingScene final : IWorldScene {
-    void Init() override {}
-    void Dispose() override {}
-    void EnableContinent(EContinent) override {}
-    void SpawnNameTags() override {}
-    void ReleaseNameTags() override {}
-    void DisableContinent() override {}
     void AddInputLock(const CInputLock& lock) override { locks.insert(&lock); }
     void RemoveInputLock(const CInputLock& lock) override { locks.erase(&lock); }
 
