@@ -143,6 +143,9 @@ TEST(PlayerDataManagersRounds, TheDaysRoundsArePaidAndTheNextDayRenewsThemWithTh
     ASSERT_TRUE(managers.wasteDumps.RequestClaimReward());
     managers.wasteContainers.AddActiveContainers(1);
     ASSERT_TRUE(managers.wasteContainers.RequestClaimReward(false, {}, "Spawn1"));
+    // The container's reward is the advert's, and the game's advert facade counts the advert as it ends, for a
+    // challenge of the day that asks for adverts.
+    managers.challenges.AddChallengeProgress(EChallengeId::WatchAd, 1);
     ASSERT_GT(managers.luckyWheel.MaxDailySpins(), 0);
     managers.luckyWheel.ClaimReward(0, 1);
     EXPECT_EQ(managers.luckyWheel.ExecutedSpins(), 1);
