@@ -108,9 +108,14 @@ TEST(PlayerDataManagersRounds, AHyperloopRoundIsLoadedDispatchedAndPaidOnce) {
 TEST(PlayerDataManagersRounds, TheDaysRoundsArePaidAndTheNextDayRenewsThemWithTheGameOpen) {
     CLocalGame game("level30");
     ASSERT_TRUE(game.IsConnected());
-    // Ten minutes before the day ends.
+    // Ten minutes before the end of the coming Tuesday, whatever day the test runs on: the day after a Thursday starts
+    // a weekend's mini event and the day after a Sunday ends it, and either restarts the game instead of renewing the
+    // day.
     const CServerTime& clock = game.Hits().ServerTime();
-    game.PassTime(clock.DayRefreshTime - clock.EpochTime - 600);
+    const int today = ServerData::CServerData::EpochDays(clock.EpochTime, game.Snapshot()->Profile->TimeZoneOffset);
+    constexpr int tuesday = 5;  // the first day of 1970 was a Thursday
+    const int64_t daysToTuesday = (tuesday - today % 7 + 7) % 7;
+    game.PassTime(clock.DayRefreshTime - clock.EpochTime - 600 + daysToTuesday * 86400);
     game.EditState([](CTransportUserInfoDto& state) {
         for (CMaterialItemDto& material : *state.Materials)
             material.Amount = std::min(material.Amount, 2);
@@ -128,6 +133,9 @@ TEST(PlayerDataManagersRounds, TheDaysRoundsArePaidAndTheNextDayRenewsThemWithTh
     ASSERT_TRUE(managers.wasteDumps.RequestClaimReward());
     managers.wasteContainers.AddActiveContainers(1);
     ASSERT_TRUE(managers.wasteContainers.RequestClaimReward(false, {}, "Spawn1"));
+    // The container's advert counts towards the challenges that want one, as the adverts' facade counts it when the
+    // advert ends; on a day that has such a challenge the server's count must find the same.
+    managers.challenges.AddChallengeProgress(ServerData::EChallengeId::WatchAd, 1);
     ASSERT_GT(managers.luckyWheel.MaxDailySpins(), 0);
     managers.luckyWheel.ClaimReward(0, 1);
     EXPECT_EQ(managers.luckyWheel.ExecutedSpins(), 1);
