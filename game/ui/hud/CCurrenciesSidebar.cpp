@@ -7,6 +7,7 @@
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/resources/CAudioController.h"
+#include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataLeague.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
 
 #include <algorithm>
 
@@ -79,6 +82,18 @@ EParticleModule ModuleOf(EType type) {
 }
 
 }  // namespace
+
+// A live event's picture.
+
+std::shared_ptr<Sprite> CEventGraphics::Find(std::span<const CEventGraphics> graphics, ServerData::ELiveEvent event) {
+    const auto found = std::ranges::find(graphics, event, &CEventGraphics::Event);
+    const auto* const config = ServerData::CConfigStatic::LiveEvents().GetEventConfig(event);
+    if (found == graphics.end() || !config)
+        return nullptr;
+    OrvelEngine::SBundleLink link = found->Sprite;
+    link.BundleId = int(config->Bundle);
+    return CResourceLinks::LoadSprite(link);
+}
 
 // An item.
 
@@ -154,8 +169,7 @@ void CCurrenciesSidebarItem::SetEventGraphics() {
     const ServerData::ELiveEvent event =
         peers.liveEvents ? peers.liveEvents->ActiveLiveEvent() : ServerData::ELiveEvent::None;
     const auto of = [event](const std::vector<CEventGraphics>& graphics) {
-        const auto found = std::ranges::find(graphics, event, &CEventGraphics::Event);
-        return found != graphics.end() ? found->Sprite : nullptr;
+        return CEventGraphics::Find(graphics, event);
     };
     OrvelEngine::CUiSheetParticleModule* const module =
         peers.particles ? (*peers.particles)[EParticleModule::EventTokens] : nullptr;

@@ -4,6 +4,7 @@
 /// its own, is switched off here, so that its pictures fly to that counter instead.
 #pragma once
 
+#include "engine/core/bundles/CAssetBundleBase.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/effects/CParticleAmounts.h"
@@ -17,6 +18,7 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace OrvelEngine {
@@ -58,11 +60,17 @@ struct SSidebarPeers {
     CAudioController* audio = nullptr;
 };
 
-/// A picture of one live event.
+/// A picture of one live event. It lies in the event's own bundle, which its configuration names, so the link's bundle
+/// is that one whatever the link says.
 struct CEventGraphics {
     ServerData::ELiveEvent Event = ServerData::ELiveEvent::None;
-    std::shared_ptr<Platform::Sprite> Sprite;
+    OrvelEngine::SBundleLink Sprite;
     FIELDS(Event, Sprite)
+
+    /// The picture of the entry of that event, loaded from the event's bundle; null without an entry or a
+    /// configuration of the event.
+    static std::shared_ptr<Platform::Sprite> Find(std::span<const CEventGraphics> graphics,
+                                                  ServerData::ELiveEvent event);
 };
 
 class CCurrenciesSidebarItem final : public Platform::Component {
