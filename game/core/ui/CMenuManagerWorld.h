@@ -45,10 +45,11 @@ public:
     void OpenNewRegionMenu(ServerData::ERegion region);
     // TODO(hyperloop): OpenHyperloopMenu
     // TODO(city): OpenCompanyVisualsMenu, for the headquarters' name, logo and colours
-    /// The dispatch menu for the material of `building`; an open one turns to the new building. Defined with the menu.
+    /// The dispatch menu for the material of `building`; an open one turns to the new building. `onOpened` runs once
+    /// the menu has finished opening (or starts to close before that). Defined with the menu.
     void OpenDispatchForMaterialMenu(ServerData::EWorldBuildingId building, Platform::Action onOpened = nullptr);
     /// The dispatch menu for `contractId`; an open one turns to the new contract. `fromMenu` when the player chose
-    /// the contract in a menu rather than on the map. Defined with the menu.
+    /// the contract in a menu rather than on the map; `onOpened` as for the material's. Defined with the menu.
     void OpenDispatchForContractMenu(const std::string& contractId, bool fromMenu, Platform::Action onOpened = nullptr);
     bool IsDispatchForContractMenuActive(const std::string& contractId) const;
 

@@ -63,9 +63,9 @@ void CMenuManagerWorld::OpenDispatchForMaterialMenu(EWorldBuildingId building, A
         return;
     }
     OpenMenu<CDispatchForMaterialMenu>(int(EWorldMenuId::DispatchForMaterial),
-                                       Unowned([onOpened](CDispatchForMaterialMenu*) {
+                                       Unowned([onOpened](CDispatchForMaterialMenu* menu) {
                                            if (onOpened)
-                                               onOpened();
+                                               menu->RunWhenOpened(onOpened);
                                        }),
                                        nullptr, true);
 }
@@ -82,9 +82,9 @@ void CMenuManagerWorld::OpenDispatchForContractMenu(const std::string& contractI
         return;
     }
     OpenMenu<CDispatchForContractMenu>(int(EWorldMenuId::DispatchForContract),
-                                       Unowned([onOpened](CDispatchForContractMenu*) {
+                                       Unowned([onOpened](CDispatchForContractMenu* menu) {
                                            if (onOpened)
-                                               onOpened();
+                                               menu->RunWhenOpened(onOpened);
                                        }),
                                        nullptr, true);
 }
@@ -94,6 +94,18 @@ bool CMenuManagerWorld::IsDispatchForContractMenuActive(const std::string& contr
 }
 
 // --- what both share
+
+void CDispatchMenuBaseBase::RunWhenOpened(Action action) {
+    RunOpenedActions();
+    whenOpened = std::move(action);
+    if (MenuState() == EMenuState::Opened)
+        RunOpenedActions();
+}
+
+void CDispatchMenuBaseBase::RunOpenedActions() {
+    if (Action action = std::exchange(whenOpened, nullptr))
+        action();
+}
 
 void CDispatchMenuBaseBase::Construct(
     CMenuManagerGlobal& menuManagerGlobal, CPlayerDataVehiclesManager& vehiclesManager,
@@ -259,10 +271,12 @@ void CDispatchMenuBase<T>::MenuOpenEnd() {
     CMenuQuentaBase::MenuOpenEnd();
     if (worldController)
         worldController->RemoveWorldInputLock();
+    RunOpenedActions();
 }
 
 template <class T>
 void CDispatchMenuBase<T>::MenuCloseStart() {
+    RunOpenedActions();
     CMenuQuentaBase::MenuCloseStart();
     vehicles->UnsubscribeFromVehiclesChange(*this);
     if (CWarehouseHUD* warehouse = WarehouseHud())
