@@ -120,6 +120,15 @@ std::span<const PointerHit> EventSystem::RaycastAll(Vec2 screenPoint) {
     return hits;
 }
 
+std::span<const PointerHit> EventSystem::RaycastUi(Vec2 screenPoint) {
+    hits.clear();
+    for (size_t i = 0; i < raycasters.size(); ++i)
+        if (auto* const canvas = dynamic_cast<GraphicRaycaster*>(raycasters[i]))
+            Log::Guard([&] { canvas->Raycast(screenPoint, hits); });
+    std::ranges::stable_sort(hits, std::greater(), &PointerHit::rank);
+    return hits;
+}
+
 const PointerHit* EventSystem::TopAt(Vec2 screenPoint) {
     const std::span<const PointerHit> found = RaycastAll(screenPoint);
     return found.empty() ? nullptr : &found.front();

@@ -87,6 +87,8 @@ public:
     bool IsPointerOverUi(int touchId = -1);
     /// All that the raycasters find at the point, topmost first.
     std::span<const PointerHit> RaycastAll(Vec2 screenPoint);
+    /// The same for the canvases alone, without a ray into the world.
+    std::span<const PointerHit> RaycastUi(Vec2 screenPoint);
 
     /// What is being typed into; it hears `OnDeselect` when a press lands elsewhere.
     Component* Selected() const { return selected.Get(); }

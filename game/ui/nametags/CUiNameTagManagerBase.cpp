@@ -8,10 +8,15 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
+
+#include <array>
+#include <limits>
+#include <tuple>
 
 namespace Brinmoor {
 
@@ -187,6 +192,16 @@ void CUiNameTagManagerBase::OnLateUpdate() {
         else if (tag->IsActive())
             tag->UpdateElement();
     }
+    // A tag that the UI covers is faded, and no longer placed by its own step, so it is placed here to be tested
+    // where it now is.
+    const int64_t frame = Platform::Time::Frame();
+    for (const auto& [id, tag] : nameTagDataQueue.activeNameTags) {
+        if ((frame + id) % CoverTestFrames != 0 || !visibleState || (tag->IsCulled() && !tag->IsCovered()))
+            continue;
+        if (tag->IsCovered())
+            tag->UpdatePosition();
+        tag->SetCovered(IsUnderUi(*tag));
+    }
     // A tag spawned in this frame is tested once the culling group has seen its sphere.
     if (Platform::Time::Frame() != cullFrame) {
         while (!cullingQueue.empty()) {
@@ -197,6 +212,36 @@ void CUiNameTagManagerBase::OnLateUpdate() {
         }
     }
     frustumCulling->UpdateCullingGroup();
+}
+
+bool CUiNameTagManagerBase::IsUnderUi(const CUiNameTagBase& tag) const {
+    Platform::Canvas& root = canvas->Root();
+    const Platform::Camera* const eventCamera = root.EventCamera();
+    // Overlay canvases above the ones that a camera shows, then by the camera's order and the canvas's own.
+    const auto layer = [](const Platform::Camera* camera, int sortingOrder) {
+        return std::tuple(camera ? 0 : 1, camera ? camera->order : 0, sortingOrder);
+    };
+    const auto own = layer(eventCamera, root.Drawing().sortingOrder);
+    const std::array<Platform::Vec3, 4> corners = tag.RectTransform().WorldCorners();
+    Platform::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Platform::Vec3& corner : corners) {
+        const Platform::Vec2 place =
+            eventCamera ? Platform::Vec2(eventCamera->WorldToScreen(corner)) : Platform::Vec2(corner);
+        low = glm::min(low, place);
+        high = glm::max(high, place);
+    }
+    const Platform::Vec2 middle = (low + high) * 0.5f, reach = (high - low) * 0.45f;
+    const Platform::Vec2 points[] = {middle, middle + Platform::Vec2(-reach.x, reach.y), middle + reach, middle - reach,
+                                     middle + Platform::Vec2(reach.x, -reach.y)};
+    for (const Platform::Vec2 point : points)
+        for (const Platform::PointerHit& hit : Platform::EventSystem::Current().RaycastUi(point)) {
+            if (hit.node->IsAtOrBelow(canvas->Owner()))
+                break;  // the tags lie on top here
+            if (layer(hit.camera, std::get<2>(hit.rank)) > own)
+                return true;
+            break;
+        }
+    return false;
 }
 
 void CUiNameTagManagerBase::OnVisibilityEvent(int id, bool visible) {
