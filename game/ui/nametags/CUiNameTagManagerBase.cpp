@@ -231,16 +231,18 @@ bool CUiNameTagManagerBase::IsUnderUi(const CUiNameTagBase& tag) const {
         high = glm::max(high, place);
     }
     const Platform::Vec2 middle = (low + high) * 0.5f, reach = (high - low) * 0.45f;
-    const Platform::Vec2 points[] = {middle, middle + Platform::Vec2(-reach.x, reach.y), middle + reach, middle - reach,
-                                     middle + Platform::Vec2(reach.x, -reach.y)};
-    for (const Platform::Vec2 point : points)
-        for (const Platform::PointerHit& hit : Platform::EventSystem::Current().RaycastUi(point)) {
-            if (hit.node->IsAtOrBelow(canvas->Owner()))
-                break;  // the tags lie on top here
-            if (layer(hit.camera, std::get<2>(hit.rank)) > own)
-                return true;
-            break;
-        }
+    // The middle, the corners and the middles of the edges, each a little inside.
+    Platform::Vec2 points[9];
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            points[row * 3 + column] = middle + reach * Platform::Vec2(float(column - 1), float(row - 1));
+    for (const Platform::Vec2 point : points) {
+        // What lies on top there: a tag, the map's UI under the tags, or UI over them.
+        const std::span<const Platform::PointerHit> hits = Platform::EventSystem::Current().RaycastUi(point);
+        if (!hits.empty() && !hits.front().node->IsAtOrBelow(canvas->Owner()) &&
+            layer(hits.front().camera, std::get<2>(hits.front().rank)) > own)
+            return true;
+    }
     return false;
 }
 
