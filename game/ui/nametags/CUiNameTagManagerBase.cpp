@@ -14,9 +14,7 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
-#include <array>
 #include <limits>
-#include <tuple>
 
 namespace Brinmoor {
 
@@ -217,32 +215,20 @@ void CUiNameTagManagerBase::OnLateUpdate() {
 bool CUiNameTagManagerBase::IsUnderUi(const CUiNameTagBase& tag) const {
     Platform::Canvas& root = canvas->Root();
     const Platform::Camera* const eventCamera = root.EventCamera();
-    // Overlay canvases above the ones that a camera shows, then by the camera's order and the canvas's own.
-    const auto layer = [](const Platform::Camera* camera, int sortingOrder) {
-        return std::tuple(camera ? 0 : 1, camera ? camera->order : 0, sortingOrder);
-    };
-    const auto own = layer(eventCamera, root.Drawing().sortingOrder);
-    const std::array<Platform::Vec3, 4> corners = tag.RectTransform().WorldCorners();
     Platform::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Platform::Vec3& corner : corners) {
+    for (const Platform::Vec3& corner : tag.RectTransform().WorldCorners()) {
         const Platform::Vec2 place =
             eventCamera ? Platform::Vec2(eventCamera->WorldToScreen(corner)) : Platform::Vec2(corner);
         low = glm::min(low, place);
         high = glm::max(high, place);
     }
-    const Platform::Vec2 middle = (low + high) * 0.5f, reach = (high - low) * 0.45f;
     // The middle, the corners and the middles of the edges, each a little inside.
-    Platform::Vec2 points[9];
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            points[row * 3 + column] = middle + reach * Platform::Vec2(float(column - 1), float(row - 1));
-    for (const Platform::Vec2 point : points) {
-        // What lies on top there: a tag, the map's UI under the tags, or UI over them.
-        const std::span<const Platform::PointerHit> hits = Platform::EventSystem::Current().RaycastUi(point);
-        if (!hits.empty() && !hits.front().node->IsAtOrBelow(canvas->Owner()) &&
-            layer(hits.front().camera, std::get<2>(hits.front().rank)) > own)
-            return true;
-    }
+    const Platform::Vec2 middle = (low + high) * 0.5f, reach = (high - low) * 0.45f;
+    for (int row = -1; row <= 1; ++row)
+        for (int column = -1; column <= 1; ++column)
+            if (Platform::EventSystem::Current().IsUiAbove(middle + reach * Platform::Vec2(float(column), float(row)),
+                                                           root))
+                return true;
     return false;
 }
 
