@@ -11,6 +11,8 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 
+#include <tuple>
+
 namespace Platform {
 
 DEFINE_COMPONENT(GraphicRaycaster)
@@ -118,6 +120,22 @@ std::span<const PointerHit> EventSystem::RaycastAll(Vec2 screenPoint) {
         Log::Guard([&] { raycasters[i]->Raycast(screenPoint, hits); });
     std::ranges::stable_sort(hits, std::greater(), &PointerHit::rank);
     return hits;
+}
+
+bool EventSystem::IsUiAbove(Vec2 screenPoint, Canvas& below) {
+    // As the hits rank: overlay canvases above those that a camera shows, then by the camera's order and the
+    // drawing canvas's own.
+    const auto layer = [](Canvas& canvas) {
+        const Camera* const camera = canvas.EventCamera();
+        return std::tuple(camera ? 0 : 1, camera ? camera->order : 0, canvas.Drawing().sortingOrder);
+    };
+    const auto floor = layer(below);
+    hits.clear();
+    for (size_t i = 0; i < raycasters.size() && hits.empty(); ++i)
+        if (auto* const graphics = dynamic_cast<GraphicRaycaster*>(raycasters[i]))
+            if (Canvas* const canvas = graphics->Owner().Get<Canvas>(); canvas && layer(*canvas) > floor)
+                Log::Guard([&] { graphics->Raycast(screenPoint, hits); });
+    return !hits.empty();
 }
 
 const PointerHit* EventSystem::TopAt(Vec2 screenPoint) {

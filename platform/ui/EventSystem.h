@@ -13,6 +13,7 @@
 namespace Platform {
 
 class Camera;
+class Canvas;
 class Collider;
 class Graphic;
 
@@ -87,6 +88,9 @@ public:
     bool IsPointerOverUi(int touchId = -1);
     /// All that the raycasters find at the point, topmost first.
     std::span<const PointerHit> RaycastAll(Vec2 screenPoint);
+    /// Whether a graphic that takes touches lies at the point on a canvas drawn above `below`, as the UI over a map
+    /// covers what is drawn on it. Only the canvases above are searched.
+    bool IsUiAbove(Vec2 screenPoint, Canvas& below);
 
     /// What is being typed into; it hears `OnDeselect` when a press lands elsewhere.
     Component* Selected() const { return selected.Get(); }

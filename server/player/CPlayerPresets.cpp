@@ -190,6 +190,12 @@ private:
         record.ActiveTasks.clear();
         if (reached)
             record.ActiveTasks.push_back({.Id = id, .Progress = CStoryProgressionRules::Target(*goal)});
+        // A later goal that counts early and asks for a region that the level has opened was met on the way there.
+        for (const auto* later = chain.GetNextTask(id); later; later = chain.GetNextTask(later->TaskId)) {
+            const auto* region = later->Requirement->As<CStoryProgressionRequirementUnlockRegion>();
+            if (region && later->CanBeCompletedEarlier && region->Region <= state->Progress->HighestUnlockedRegion)
+                record.ActiveTasks.push_back({.Id = later->TaskId, .Progress = CStoryProgressionRules::Target(*later)});
+        }
     }
 
     /// One vehicle of each transport type in each region reached: the first of the table that is neither premium nor
@@ -208,10 +214,17 @@ private:
             }
     }
 
+    /// The permanent dispatchers that the level opens, but one whom a story goal asks the player to hire only once
+    /// that goal is claimed: until then the goal is hers to meet in the shop.
     void HireDispatchers() {
-        for (const EDispatcher id : CNewPlayer::FreeDispatchers(level))
-            if (!Has(*state->Dispatchers, id, &CDispatcherItemDto::Id))
+        const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
+        const EStoryProgressionTaskId claimed = state->StoryProgression->HighestCompletedStoryProgressionTaskId;
+        for (const EDispatcher id : CNewPlayer::FreeDispatchers(level)) {
+            const CConfigStaticStoryProgressionTask* hiring = chain.GetDispatcherTask(id);
+            const bool hired = !hiring || hiring->TaskId == claimed || chain.IsTaskCompleted(hiring->TaskId, claimed);
+            if (hired && !Has(*state->Dispatchers, id, &CDispatcherItemDto::Id))
                 state->Dispatchers->push_back(CNewPlayer::Dispatcher(id));
+        }
     }
 
     void OpenFactories() {

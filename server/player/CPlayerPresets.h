@@ -29,18 +29,24 @@ struct SPlayerPreset {
 
 class CPlayerPresets {
 public:
-    /// The players of the second and the sixth region stand at the first story goal of their region that the game
-    /// lets a player meet yet: the goals before it ask for what is still to come (vehicle boxes, the city, vehicle
-    /// upgrades), for a dispatcher whom the level brings anyway or for a story contract that the level has finished.
+    /// Each stands at the first story goal that the game lets a player meet yet, every goal before it claimed. The
+    /// goals that a preset passes over ask for what is still to come (vehicle boxes, waste dumps, the city, vehicle
+    /// upgrades, daily challenges, story contracts that need a factory's goods) or for a story contract that the level
+    /// has finished. A player of the fifth level has not hired Kiara yet: she costs gold in the shop, which is what the
+    /// chain's first goal asks for. The fourth region's goals at level 100 all wait for what is to come, so that
+    /// player is still at a goal of the third.
     static constexpr SPlayerPreset Presets[] = {
         {"new", 1},
         {"level5", 5},
-        {"level12", 12},
+        {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7},
-        {"level100", 100},
+        {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},
         {.name = "level350", .level = 350, .goal = EStoryProgressionTaskId::Region6_3},
-        {.name = "region2-ready", .level = 14, .unclaimed = 1},
-        {.name = "crude-oil-ready", .level = 15, .delivered = EStoryContract::Region2_CrudeOilField},
+        {.name = "region2-ready", .level = 14, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region1_4},
+        {.name = "crude-oil-ready",
+         .level = 15,
+         .delivered = EStoryContract::Region2_CrudeOilField,
+         .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "new-horizons-ready", .level = 15, .goal = EStoryProgressionTaskId::Region1_100, .goalReached = true},
     };
 

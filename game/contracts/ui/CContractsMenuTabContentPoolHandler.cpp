@@ -34,6 +34,13 @@ namespace {
 constexpr float scrollSeconds = 0.5f;
 constexpr int preloadedCards = 10;
 
+/// An arrow at a button of a card's foot stands under the card, where it hides none of the card's rewards above the
+/// button; one at the whole card points down at it.
+EArrowDirection ArrowDirection(CContractsMenuTabContentPoolHandler::EPointAtTarget target) {
+    return target == CContractsMenuTabContentPoolHandler::EPointAtTarget::Contract ? EArrowDirection::Down
+                                                                                   : EArrowDirection::Up;
+}
+
 }  // namespace
 
 // --- slots
@@ -399,7 +406,7 @@ void CContractsMenuTabContentPoolHandler::PointArrowsAtContracts(EPointAtTarget 
                                      if (used == EPointAtTarget::None)
                                          continue;
                                      if (RectTransform* rect = TargetRect(*card.AssignedMenuItem(), used)) {
-                                         arrows.ShowAt(rect->Owner(), EArrowDirection::Down);
+                                         arrows.ShowAt(rect->Owner(), ArrowDirection(used));
                                          any = true;
                                      }
                                  }
@@ -427,7 +434,7 @@ void CContractsMenuTabContentPoolHandler::PulseContract(const std::string& contr
                                           TryAdjustTarget(*again, EPointAtTarget::GoTo).value_or(EPointAtTarget::None);
                                       if (RectTransform* rect = TargetRect(*shown, used))
                                           contractsMenu->HintArrowController().ShowAt(rect->Owner(),
-                                                                                      EArrowDirection::Down);
+                                                                                      ArrowDirection(used));
                                   }});
 }
 
@@ -446,7 +453,8 @@ void CContractsMenuTabContentPoolHandler::PulseDiscard() {
                             !TryAdjustTarget(card, EPointAtTarget::Discard))
                             continue;
                         if (RectTransform* rect = shown->MainActionButtonRT())
-                            contractsMenu->HintArrowController().ShowAt(rect->Owner(), EArrowDirection::Down);
+                            contractsMenu->HintArrowController().ShowAt(rect->Owner(),
+                                                                        ArrowDirection(EPointAtTarget::Discard));
                         shown->DoPulseDiscardButton(totalAnimationDelay + 0.5f);
                     }
                 }});

@@ -55,10 +55,11 @@ public:
         return CallMenuOpener<TOperation>(*this, std::forward<Args>(args)...);
     }
 
-    /// The dispatch menu for the material of `building`; an open one turns to the new building.
+    /// The dispatch menu for the material of `building`; an open one turns to the new building. `onOpened` runs once
+    /// the menu has finished opening (or starts to close before that).
     void OpenDispatchForMaterialMenu(ServerData::EWorldBuildingId building, Platform::Action onOpened = nullptr);
     /// The dispatch menu for `contractId`; an open one turns to the new contract. `fromMenu` when the player chose
-    /// the contract in a menu rather than on the map.
+    /// the contract in a menu rather than on the map; `onOpened` as for the material's.
     void OpenDispatchForContractMenu(const std::string& contractId, bool fromMenu, Platform::Action onOpened = nullptr);
     bool IsDispatchForContractMenuActive(const std::string& contractId) const;
 

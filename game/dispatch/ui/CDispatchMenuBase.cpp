@@ -70,9 +70,9 @@ void OpenDispatchForMaterialMenu(CMenuManagerWorld& menus, EWorldBuildingId buil
         return;
     }
     menus.OpenMenu<CDispatchForMaterialMenu>(int(EWorldMenuId::DispatchForMaterial),
-                                             Unowned([onOpened](CDispatchForMaterialMenu*) {
+                                             Unowned([onOpened](CDispatchForMaterialMenu* menu) {
                                                  if (onOpened)
-                                                     onOpened();
+                                                     menu->RunWhenOpened(onOpened);
                                              }),
                                              nullptr, true);
 }
@@ -89,9 +89,9 @@ void OpenDispatchForContractMenu(CMenuManagerWorld& menus, const std::string& co
         return;
     }
     menus.OpenMenu<CDispatchForContractMenu>(int(EWorldMenuId::DispatchForContract),
-                                             Unowned([onOpened](CDispatchForContractMenu*) {
+                                             Unowned([onOpened](CDispatchForContractMenu* menu) {
                                                  if (onOpened)
-                                                     onOpened();
+                                                     menu->RunWhenOpened(onOpened);
                                              }),
                                              nullptr, true);
 }
@@ -108,6 +108,18 @@ REGISTER_MENU_OPENER(SOpenDispatchForContractMenu, OpenDispatchForContractMenu)
 REGISTER_MENU_OPENER(SIsDispatchForContractMenuActive, IsDispatchForContractMenuActive)
 
 // --- what both share
+
+void CDispatchMenuBaseBase::RunWhenOpened(Action action) {
+    RunOpenedActions();
+    whenOpened = std::move(action);
+    if (MenuState() == EMenuState::Opened)
+        RunOpenedActions();
+}
+
+void CDispatchMenuBaseBase::RunOpenedActions() {
+    if (Action action = std::exchange(whenOpened, nullptr))
+        action();
+}
 
 void CDispatchMenuBaseBase::Construct(
     CMenuManagerGlobal& menuManagerGlobal, CPlayerDataVehiclesManager& vehiclesManager,
@@ -284,10 +296,12 @@ void CDispatchMenuBase<T>::MenuOpenEnd() {
     CMenuQuentaBase::MenuOpenEnd();
     if (worldController)
         worldController->RemoveWorldInputLock();
+    RunOpenedActions();
 }
 
 template <class T>
 void CDispatchMenuBase<T>::MenuCloseStart() {
+    RunOpenedActions();
     CMenuQuentaBase::MenuCloseStart();
     vehicles->UnsubscribeFromVehiclesChange(*this);
     if (CWarehouseHUD* warehouse = WarehouseHud())

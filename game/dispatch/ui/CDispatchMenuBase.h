@@ -113,8 +113,16 @@ public:
     OrvelEngine::CEvent<const CDispatchMenuVehicleItem::SEntry&> OnVehicleBecameVisible;
     OrvelEngine::CEvent<const CDispatchMenuVehicleItem::SEntry&> OnVehicleReturnedToPool;
 
+    /// Runs `action` once the menu has finished opening, at once when it is open, and when it starts to close
+    /// before that, so that what a requester holds until then is never kept.
+    void RunWhenOpened(Platform::Action action);
+
 protected:
     void OnDestroy() override;
+    /// What waits for the menu to have opened.
+    void RunOpenedActions();
+
+    Platform::Action whenOpened;
 
     Platform::Ref<CDispatchMenuPoolHandler> poolHandler;
     Platform::OptionalRef<CUiVehicleDurabilityDecreaseManager> durabilityDecrease;

@@ -135,9 +135,23 @@ void CShopMenuDispatchersContent::PulseDispatchers(std::span<const EDispatcher> 
         const auto found = std::ranges::find(itemsOrder, lastPulsed);
         if (!lastPulsed || found == itemsOrder.end())
             return;
-        target = float(found - itemsOrder.begin()) / float(itemsOrder.size());
+        target = std::min(float(found - itemsOrder.begin()) / float(itemsOrder.size()), LastShownCardInView());
     }
     ScrollRow(*scrollRect, target);
+}
+
+float CShopMenuDispatchersContent::LastShownCardInView() const {
+    // The temporary cards keep their slots while they are hidden, at the row's end: scrolled into those empty slots,
+    // the row would push a card that is shown out of the view on the left for nothing.
+    float end = 0;
+    for (CDispatcherShopItemBase* item : itemsOrder)
+        if (item->ShouldBeVisible()) {
+            const RectTransform& rect = item->RectTransform();
+            end = std::max(end, item->Owner().LocalPosition().x + rect.Size().x * (1 - rect.Pivot().x) + spacing);
+        }
+    const float view = (scrollRect->viewport ? *scrollRect->viewport : RectTransform::Of(scrollRect->Owner())).Size().x;
+    const float room = scrollRect->content->Size().x - view;
+    return room > 0 ? std::clamp((end - view) / room, 0.f, 1.f) : 0.f;
 }
 
 void CShopMenuDispatchersContent::ScrollToEnd() {

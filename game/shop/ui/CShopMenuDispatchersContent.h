@@ -28,7 +28,8 @@ public:
     void Init(CTabMenuBase& menu) override;
     void SetActive(bool state) override;
 
-    /// Pulses every card that sells one of `pulsed` and scrolls to the last of them.
+    /// Pulses every card that sells one of `pulsed` and scrolls to the last of them, but no further than the last
+    /// card that shows needs.
     void PulseDispatchers(std::span<const ServerData::EDispatcher> pulsed);
     void ScrollToEnd();
     /// Lays the visible cards out; animated only while the tab shows and not right after it opened.
@@ -43,6 +44,8 @@ private:
     void OnDestroy() override;
     /// Whether some card would change its slot.
     bool WillLayoutShift() const;
+    /// The scroll position that brings the right end of the last card that shows into the view.
+    float LastShownCardInView() const;
     void OnDispatchersChanged(CPlayerDataDispatcherDecorator&, const SDispatcherItemPrototype&) { UpdateLayout(false); }
     Platform::Routine ScrollToEndRoutine();
 

@@ -194,7 +194,7 @@ void CUiNameTagBase::UpdateData(const CNameTagDataBase& data) {
 
 void CUiNameTagBase::OnNameTagReleased() {
     isHidden = false;
-    isAfar = false;  // the next spawn's first culling test decides
+    isAfar = isCovered = false;  // the next spawn's first tests decide
     Finish(cullTween);
     Finish(contentTween);
     Owner().SetParent(parentTransform);
@@ -221,14 +221,21 @@ void CUiNameTagBase::Hide(bool state, bool force) {
 
 void CUiNameTagBase::Cull(bool invisible) {
     isOutOfView = invisible;
-    FadeRoot(isOutOfView || isAfar);
+    FadeRoot(isOutOfView || isAfar || isCovered);
 }
 
 void CUiNameTagBase::SetAfar(bool afar) {
     if (afar == isAfar)
         return;
     isAfar = afar;
-    FadeRoot(isOutOfView || isAfar);
+    FadeRoot(isOutOfView || isAfar || isCovered);
+}
+
+void CUiNameTagBase::SetCovered(bool covered) {
+    if (covered == isCovered)
+        return;
+    isCovered = covered;
+    FadeRoot(isOutOfView || isAfar || isCovered);
 }
 
 void CUiNameTagBase::UpdateFrom(float cameraDistance) {

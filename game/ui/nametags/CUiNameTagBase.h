@@ -141,6 +141,9 @@ public:
     void Cull(bool invisible);
     /// Given way from afar or back; it fades the tag out and in as a cull does, the two adding up.
     void SetAfar(bool afar);
+    /// Under the UI over the map, such as the HUD, or out from under it; it fades the tag as a cull does, so that
+    /// no tag is drawn half hidden and a tap there goes plainly to what covers it.
+    void SetCovered(bool covered);
     void SetState(bool active);
     void UpdatePosition();
     void RefreshVisibility() { OnVisibilityChanged(!isCulled && !isHidden); }
@@ -156,6 +159,7 @@ public:
     bool IsHidden() const { return isHidden; }
     bool IsCulled() const { return isCulled; }
     bool IsAfar() const { return isAfar; }
+    bool IsCovered() const { return isCovered; }
     bool IsButtonEnabled() const;
     Platform::Vec3 WorldPosition() const { return worldPosition; }
     Platform::RectTransform& RectTransform() const { return *rectTransform; }
@@ -193,6 +197,7 @@ private:
     bool isCulled = false;
     bool isOutOfView = false;
     bool isAfar = false;
+    bool isCovered = false;
     bool isActive = false;
     Platform::Tween cullTween;
     Platform::Tween contentTween;

@@ -8,10 +8,13 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
+
+#include <limits>
 
 namespace Brinmoor {
 
@@ -187,6 +190,16 @@ void CUiNameTagManagerBase::OnLateUpdate() {
         else if (tag->IsActive())
             tag->UpdateElement();
     }
+    // A tag that the UI covers is faded, and no longer placed by its own step, so it is placed here to be tested
+    // where it now is.
+    const int64_t frame = Platform::Time::Frame();
+    for (const auto& [id, tag] : nameTagDataQueue.activeNameTags) {
+        if ((frame + id) % CoverTestFrames != 0 || !visibleState || (tag->IsCulled() && !tag->IsCovered()))
+            continue;
+        if (tag->IsCovered())
+            tag->UpdatePosition();
+        tag->SetCovered(IsUnderUi(*tag));
+    }
     // A tag spawned in this frame is tested once the culling group has seen its sphere.
     if (Platform::Time::Frame() != cullFrame) {
         while (!cullingQueue.empty()) {
@@ -197,6 +210,26 @@ void CUiNameTagManagerBase::OnLateUpdate() {
         }
     }
     frustumCulling->UpdateCullingGroup();
+}
+
+bool CUiNameTagManagerBase::IsUnderUi(const CUiNameTagBase& tag) const {
+    Platform::Canvas& root = canvas->Root();
+    const Platform::Camera* const eventCamera = root.EventCamera();
+    Platform::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Platform::Vec3& corner : tag.RectTransform().WorldCorners()) {
+        const Platform::Vec2 place =
+            eventCamera ? Platform::Vec2(eventCamera->WorldToScreen(corner)) : Platform::Vec2(corner);
+        low = glm::min(low, place);
+        high = glm::max(high, place);
+    }
+    // The middle, the corners and the middles of the edges, each a little inside.
+    const Platform::Vec2 middle = (low + high) * 0.5f, reach = (high - low) * 0.45f;
+    for (int row = -1; row <= 1; ++row)
+        for (int column = -1; column <= 1; ++column)
+            if (Platform::EventSystem::Current().IsUiAbove(middle + reach * Platform::Vec2(float(column), float(row)),
+                                                           root))
+                return true;
+    return false;
 }
 
 void CUiNameTagManagerBase::OnVisibilityEvent(int id, bool visible) {

@@ -43,6 +43,8 @@ struct SNameTagData {
 class CUiNameTagManagerBase : public Platform::Component {
 public:
     static constexpr float CullingRadius = 2.0f;
+    /// Each shown tag is tested for whether the UI over the map covers it once in so many frames, a few tags a frame.
+    static constexpr int CoverTestFrames = 6;
 
     void Construct(IGameModeState* gameModeManager, CCameraController& cameraController,
                    CPulseController* pulseController, CUiNameTagManagerGlobal* global);
@@ -125,6 +127,9 @@ private:
 
     void InitNameTagType(CUiNameTagBase& nameTagTemplate, int size);
     void OnVisibilityEvent(int id, bool visible);
+    /// Whether a canvas drawn above the tags', such as the HUD's, shows a graphic that takes touches over the middle
+    /// of the tag or over a point around it.
+    bool IsUnderUi(const CUiNameTagBase& tag) const;
 
     std::map<ENameTagTextType, CUiNameTagText*> nameTagTextTemplates;
     std::unordered_set<const void*> playerInputLocks;

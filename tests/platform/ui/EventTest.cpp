@@ -223,6 +223,25 @@ TEST_F(EventTest, ANestedCanvasThatSortsItselfTakesTapsInItsOwnOrder) {
     EXPECT_THAT(onTop.heard, testing::Contains("click"));
 }
 
+/// What covers a canvas: only a graphic that takes touches on a canvas drawn above it, not one on the canvas itself
+/// nor on one below.
+TEST_F(EventTest, UiAboveACanvasIsFoundOnTheCanvasesDrawnOverIt) {
+    Image& over = Solid("Over", blue, Anchor::BottomLeft, {0, 0}, {400, 400});
+    Canvas& above = over.Owner().Add<Canvas>();
+    above.overrideSorting = true;
+    above.sortingOrder = 5;
+    over.Owner().Add<GraphicRaycaster>();
+    Solid("Own", blue, Anchor::BottomLeft, {600, 0}, {400, 400});
+    RunFrames();
+    EventSystem& events = EventSystem::Current();
+    const Vec2 onOver = Vec2(200, 200) * canvas.ScaleFactor(), onOwn = Vec2(800, 200) * canvas.ScaleFactor();
+    EXPECT_TRUE(events.IsUiAbove(onOver, canvas));
+    EXPECT_FALSE(events.IsUiAbove(onOwn, canvas)) << "its own graphic covers nothing";
+    EXPECT_FALSE(events.IsUiAbove(onOver, above)) << "nothing is drawn over the upper canvas";
+    over.raycastTarget = false;
+    EXPECT_FALSE(events.IsUiAbove(onOver, canvas)) << "a graphic that takes no touch covers nothing";
+}
+
 TEST_F(EventTest, AButtonFromContentIsPlacedAndClicks) {
     Testing::InlineAssets& assets = Testing::InlineAssets::Install();
     const Node& prefab = assets.AddPrefab("Confirm", R"({

@@ -14,6 +14,7 @@
 #include "serverdata/protocol/messages/Contracts.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "serverdata/rules/CCityGround.h"
+#include "serverdata/rules/CStoryProgressionRules.h"
 #include "tests/server/CStoredPlayer.h"
 
 #include <gmock/gmock.h>
@@ -62,8 +63,6 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
 
     for (const CDispatcherItemDto& dispatcher : *state->Dispatchers)
         EXPECT_LE(CConfigStatic::Dispatchers()[dispatcher.Id]->unlockLevel, level) << EnumName(dispatcher.Id);
-    EXPECT_EQ(std::ranges::count(*state->Dispatchers, EDispatcher::Kiara, &CDispatcherItemDto::Id),
-              level >= CConfigStaticDispatchers::KiaraUnlockLevel ? 1 : 0);
     std::vector<EFactoryBuildingId> factories;
     for (const CFactoryItemDto& factory : *state->Factories)
         factories.push_back(factory.Factory);
@@ -200,32 +199,73 @@ TEST(PlayerPresets, NewHorizonsReadyClaimsTheGoalThatOpensTheSecondRegionAndTheN
     EXPECT_NE(claim().Error, EErrorState::Ok) << "claimed once only";
 }
 
-/// A later player's goal is one of its region, open at its level, and asks for nothing that the player has done
-/// already: every goal before it is claimed and it has no progress yet.
-TEST(PlayerPresets, ThoseThatNameAGoalStandAtOneThatTheyCanStillMeet) {
+/// What this build lets a player do towards a story goal: the contracts, the shop's dispatchers, the coins that they
+/// earn, and the regions that the levels open. Vehicle boxes, the city, waste dumps, vehicle upgrades, challenges and
+/// factories are still to come.
+bool CanBeMetYet(EStoryProgressionRequirement requirement) {
+    using enum EStoryProgressionRequirement;
+    constexpr EStoryProgressionRequirement meetable[] = {
+        BuyDispatcher,       CompleteCasualContract, CompleteCasualContractInSpecificRegion,
+        CompleteVipContract, DiscardContract,        GainSilverCoins,
+        OpenRegion,
+    };
+    return std::ranges::find(meetable, requirement) != std::end(meetable);
+}
+
+/// Every player stands at a goal that it can meet: one open at its level (a new player's opens as it plays on), of a
+/// region that it has reached, asking for what the game has, and either met already or with no progress yet, every
+/// goal before it claimed. A dispatcher whom a goal asks for comes with that goal's claim, not before.
+TEST(PlayerPresets, EachStandsAtAGoalThatItCanMeet) {
     const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
     for (const SPlayerPreset& preset : CPlayerPresets::Presets) {
-        if (preset.goal == EStoryProgressionTaskId::None || preset.goalReached)
-            continue;
         SCOPED_TRACE(preset.name);
         const std::shared_ptr<CTransportUserInfoDto> state = CPlayerPresets::Make(preset.name, player, 0, now);
         const CStoryProgressionDto& story = *state->StoryProgression;
         const CConfigStaticStoryProgressionTask* goal = chain.GetNextTask(story.HighestCompletedStoryProgressionTaskId);
         ASSERT_NE(goal, nullptr);
-        EXPECT_EQ(goal->TaskId, preset.goal);
-        EXPECT_TRUE(story.ActiveTasks.empty());
-        EXPECT_LE(goal->OpenLevel, preset.level);
-        EXPECT_EQ(goal->Region, CConfigStatic::Regions().GetMaxRegion(preset.level));
+        if (preset.goal != EStoryProgressionTaskId::None)
+            EXPECT_EQ(goal->TaskId, preset.goal);
+        // A new player reaches the first goal's level as it plays on.
+        const int level = preset.level > CNewPlayer::FirstLevel ? preset.level : goal->OpenLevel;
+        EXPECT_LE(goal->OpenLevel, level);
+        EXPECT_LE(goal->Region, state->Progress->HighestUnlockedRegion);
         const CStoryProgressionRequirement& requirement = *goal->Requirement;
+        EXPECT_TRUE(CanBeMetYet(requirement.Requirement)) << EnumName(requirement.Requirement);
+        const auto progress = std::ranges::find(story.ActiveTasks, goal->TaskId, &CStoryProgressionTaskDto::Id);
+        if (preset.goalReached) {
+            ASSERT_NE(progress, story.ActiveTasks.end());
+            EXPECT_EQ(progress->Progress, CStoryProgressionRules::Target(*goal));
+        } else
+            EXPECT_EQ(progress, story.ActiveTasks.end()) << "no progress yet";
+
+        if (preset.level > CNewPlayer::FirstLevel)
+            for (const EDispatcher id : CNewPlayer::FreeDispatchers(preset.level)) {
+                const auto* hiring = chain.GetDispatcherTask(id);
+                EXPECT_EQ(std::ranges::count(*state->Dispatchers, id, &CDispatcherItemDto::Id),
+                          !hiring || chain.IsTaskCompleted(hiring->TaskId, goal->TaskId) ? 1 : 0)
+                    << EnumName(id) << " is hired once the goal that asks for her is claimed";
+            }
         if (const auto* dispatcher = requirement.As<CStoryProgressionRequirementDispatcher>())
-            EXPECT_EQ(std::ranges::count(*state->Dispatchers, dispatcher->Dispatcher, &CDispatcherItemDto::Id), 0);
-        if (const auto* contract = requirement.As<CStoryProgressionRequirementConcreteContract>())
-            EXPECT_THAT(state->StoryContracts->CompletedContracts,
-                        testing::Not(testing::Contains(contract->ContractId)));
+            EXPECT_LE(CConfigStatic::Dispatchers()[dispatcher->Dispatcher]->unlockLevel, level) << "for sale";
         if (const auto* region = requirement.As<CStoryProgressionRequirementCasualContractInRegion>())
             EXPECT_TRUE(std::ranges::any_of(state->Contracts->Contracts, [&](const CContractItemDto& contract) {
                 return contract.Type == EContractType::Casual && contract.Region == region->Region;
             })) << "a casual contract there to start with";
+        if (requirement.Requirement == EStoryProgressionRequirement::DiscardContract)
+            EXPECT_TRUE(std::ranges::any_of(state->Contracts->Contracts, [](const CContractItemDto& contract) {
+                return contract.Type != EContractType::Story;
+            })) << "a contract to discard";
+        if (requirement.Requirement == EStoryProgressionRequirement::OpenRegion)
+            EXPECT_TRUE(preset.goalReached) << "a level opens the region, not a task";
+
+        // A goal ahead that counts early has what the player's way there gave it: a region that is open already.
+        for (const auto* later = chain.GetNextTask(goal->TaskId); later; later = chain.GetNextTask(later->TaskId))
+            if (const auto* region = later->Requirement->As<CStoryProgressionRequirementUnlockRegion>();
+                region && later->CanBeCompletedEarlier && region->Region <= state->Progress->HighestUnlockedRegion)
+                EXPECT_THAT(story.ActiveTasks,
+                            testing::Contains(testing::Field(&CStoryProgressionTaskDto::Progress,
+                                                             CStoryProgressionRules::Target(*later))))
+                    << EnumName(later->TaskId);
     }
 }
 

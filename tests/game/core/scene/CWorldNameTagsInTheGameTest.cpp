@@ -38,10 +38,12 @@ TEST_F(WorldNameTagsInTheGame, TheMapsTagManagerStartsWithItsSceneAndJoinsTheReg
 TEST_F(WorldNameTagsInTheGame, APointerOnATagIsOverATagAndADragFromItMovesTheMap) {
     ASSERT_TRUE(StartReadyGame());
     std::optional<Tools::Sighting> tag;
+    // Until a tag has faded in whole it takes no taps, and one that the map's opening move takes under the HUD and
+    // out again fades in once more.
     ASSERT_TRUE(RunUntil(
         [&] {
-            return (tag = Tools::Sight::Now().Find(Tools::Target::Parse("StoryContract/Content/Touch", false)))
-                .has_value();
+            tag = Tools::Sight::Now().Find(Tools::Target::Parse("StoryContract/Content/Touch", false));
+            return tag && tag->takesTaps;
         },
         30));
     CCameraController* const camera = FindFirst<CCameraController>();

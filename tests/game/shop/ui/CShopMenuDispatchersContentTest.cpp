@@ -25,7 +25,7 @@ public:
     bool ShouldBeVisible() const override { return visible; }
     bool SetVisible(bool, bool) override {
         EnableCanvas(visible);
-        return visible;
+        return visible || keepsSlot;
     }
     bool DoPulseIfInCollection(std::span<const EDispatcher> dispatchers) override {
         if (std::ranges::find(dispatchers, sells) == dispatchers.end())
@@ -35,6 +35,8 @@ public:
     }
 
     bool visible = true;
+    /// Hidden, it keeps its place in the row, as a temporary dispatcher's card does.
+    bool keepsSlot = false;
     EDispatcher sells = EDispatcher::None;
 
 private:
@@ -153,6 +155,28 @@ TEST_F(DispatchersTab, APulseScrollsToTheLastPulsedCard) {
         RunSeconds(1.5f);
         EXPECT_NEAR(Scroll().HorizontalNormalizedPosition(), each.scrolledTo, 0.01f) << int(each.pulsed.front());
     }
+}
+
+/// A new player's row: two cards that show, then the temporary dispatchers' empty slots. The pulse of the second
+/// card does not scroll into those slots, which would push the first card out on the left for nothing.
+TEST_F(DispatchersTab, APulseScrollsNoFurtherThanTheLastCardThatShows) {
+    tab->Owner().Require<Platform::RectTransform>().SetSizeDelta(Platform::Vec2(1600, 656));
+    for (CTestDispatcherCard* card : cards)
+        card->visible = card == cards[1] || card == cards[2];
+    cards[4]->keepsSlot = cards[5]->keepsSlot = true;
+    tab->UpdateLayout(true);
+    ASSERT_EQ(tab->ItemsOrder().size(), 4u);
+    tab->PulseDispatchers(std::vector{EDispatcher::Jacob});
+    EXPECT_TRUE(cards[2]->IsPulsing());
+    RunSeconds(1.5f);
+    EXPECT_NEAR(Scroll().HorizontalNormalizedPosition(), 0, 0.01f);
+    EXPECT_NEAR(Row().Require<Platform::RectTransform>().AnchoredPosition().x, 0, 0.5f) << "the first card stays whole";
+
+    cards[5]->visible = true;  // once the last card shows, the pulse may take the row along
+    tab->UpdateLayout(true);
+    tab->PulseDispatchers(std::vector{EDispatcher::Jacob});
+    RunSeconds(1.5f);
+    EXPECT_NEAR(Scroll().HorizontalNormalizedPosition(), 0.25f, 0.01f);
 }
 
 TEST(ShopPriceLabel, GroupsThreesAndPlacesTheCurrencyCode) {

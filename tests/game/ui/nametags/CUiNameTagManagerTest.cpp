@@ -286,6 +286,47 @@ TEST_F(CUiNameTagManagerTest, ATagThatGivesWayFromAfarFadesOutAndBackAsACullDoes
     EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(tag.Owner()).alpha, 1);
 }
 
+/// The UI over the map, such as the HUD, lies on a canvas drawn above the tags'. A tag that such a canvas's graphic
+/// covers, wholly or at its edge, fades out as a cull does and comes back once nothing covers it; a graphic of a
+/// canvas under the tags' covers nothing.
+TEST_F(CUiNameTagManagerTest, ATagThatTheUiAboveCoversGivesWayAsACullDoes) {
+    const auto layer = [&](std::string name, int sortingOrder) -> Platform::Node& {
+        Platform::Node& node = Platform::Node::Create(std::move(name));
+        Platform::Canvas& made = node.Add<Platform::Canvas>();
+        made.sortingOrder = sortingOrder;
+        node.Add<Platform::CanvasScaler>();
+        node.Add<Platform::GraphicRaycaster>();
+        return node;
+    };
+    canvas.sortingOrder = 50;
+    Platform::Node& hud = layer("Hud", 100);
+    Platform::Node& under = layer("Under", 10);
+    // A pill over the tag's top edge only: the tag is 200 x 80 at the middle of the screen.
+    Platform::Image& pill = Solid("Pill", Platform::Color::white, Platform::Anchor::Center, {0, 60}, {120, 60}, &hud);
+    Solid("Ground", Platform::Color::white, Platform::Anchor::Center, {0, 0}, {400, 400}, &under);
+    manager->Init();
+    const int id = manager->SpawnNameTag(ENameTagType::BuildingState, At(ahead));
+    CUiNameTagBase& tag = *manager->GetNameTag(id);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(tag.IsCovered());
+    EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(tag.Owner()).alpha, 0);
+
+    pill.Owner().SetActive(false);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(tag.IsCovered()) << "the canvas under the tags' covers nothing";
+    EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(tag.Owner()).alpha, 1);
+
+    pill.Owner().SetActive(true);
+    RunSeconds(0.5f);
+    manager->UpdateNameTag(id, At(behind));  // out of view as well: it stays out when the pill goes
+    pill.Owner().SetActive(false);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(tag.IsCulled());
+    manager->UpdateNameTag(id, At(ahead));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(tag.IsCulled());
+}
+
 TEST_F(CUiNameTagManagerTest, NearerTagsAreDrawnOverFartherOnes) {
     manager->Init();
     CUiNameTagManagerDepthSorting& sorting =
