@@ -12,18 +12,8 @@ xvfbPid=
 trap 'kill $gamePid $xvfbPid 2>/dev/null; rm -rf "$work"' EXIT
 skip() { echo "skipped: $1"; exit 77; }
 fail() { echo "failed: $1"; cat "$work/err" 2>/dev/null; exit 1; }
-command -v Xvfb >/dev/null || skip "there is no Xvfb"
 command -v python3 >/dev/null || skip "there is no python3"
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfbPid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || skip "Xvfb did not start"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+. "$(dirname "$0")/../../support/StartDisplay.sh"
 
 mkdir -p "$work/data"
 : > "$work/data/server.db"

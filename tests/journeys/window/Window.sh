@@ -11,19 +11,8 @@ xvfbPid=
 
 skip() { echo "skipped: $1"; exit 77; }
 fail() { echo "failed: $1"; cat "$work/err" 2>/dev/null; exit 1; }
-command -v Xvfb >/dev/null || skip "there is no Xvfb"
 command -v xdotool >/dev/null || skip "there is no xdotool"
-
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfbPid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || skip "Xvfb did not start"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+. "$(dirname "$0")/../../support/StartDisplay.sh"
 
 LSAN_OPTIONS="suppressions=$(dirname "$0")/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
     "$driver" --window --size 800x600 ${driverOptions:-} "$journey" >"$work/out" 2>"$work/err" &
