@@ -59,7 +59,8 @@ bool CSettingsDataVideo::IsValid() const {
     const auto inRange = [](EQualitySettings q) {
         return q >= EQualitySettings::Low && q <= EQualitySettings::VeryHigh;
     };
-    return inRange(quality) && inRange(qualityOldValue) && Platform::IsDefined(fps) && Platform::IsDefined(fpsOldValue);
+    // A frame rate that is none of the choices is no damage: applying it turns it into 60 and keeps the rest.
+    return inRange(quality) && inRange(qualityOldValue);
 }
 
 void CSettingsDataVideo::SetActiveKeyword(std::string_view keyword, bool state, ISettingsTarget& target) {

@@ -192,7 +192,7 @@ void CHardCurrencyDisplay::UpdateValue(int difference, CParticleSource particleS
     OrvelEngine::CUiSheetParticleModule* const splash = Particles() ? (*Particles())[splashParticlesType] : nullptr;
     if (difference < 0 && source && splash)
         splash->Emit(CParticleAmounts::Convert(-difference, splashParticlesType), 0, source->Owner().Position(),
-                     ParticleTarget());
+                     Icon());
 }
 
 void CCurrencyDisplay::OnButtonClick() {

@@ -62,6 +62,8 @@ protected:
     OrvelEngine::CUiSheetParticleModule* ParticleModule() const;
     CParticlesManager* Particles() const { return particles; }
     Platform::Node& ParticleTarget() const { return *particleTarget; }
+    /// The counter's own icon, whatever `SetParticlesTarget` aims the gains at.
+    Platform::Node& Icon() const { return icon ? *icon : Owner(); }
 
 private:
     /// Writes the text only when it changes.

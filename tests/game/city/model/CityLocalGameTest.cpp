@@ -8,7 +8,9 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
 #include "game/core/root/CPlayerData.h"
+#include "game/core/root/CPlayerDataPeerAdapters.h"
 #include "game/core/root/CPlayerDataProperties.h"
+#include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -79,6 +81,7 @@ public:
                         .timer = screens,
                         .materials = &stock,
                         .cityHallInputs = &income,
+                        .weekend = &weekendBonuses,
                         .challenges = &peers,
                         .storyProgression = &peers});
         land.Construct(hits, modifiedData, currencies, &stock);
@@ -138,6 +141,9 @@ public:
     CPlayerDataCustomFlagsManager customFlags{playerData.CustomData()};
     CPlayerDataToRequestManager toRequest;
     CModifiedDataHandler modifiedData;
+    // The server shortens upgrades on the weekends that it says, so the client must know them too.
+    CPlayerDataWeekendMiniEventManager weekend{playerData.WeekendMiniEvents(), game.Hits()};
+    CWeekendBonusesAdapter weekendBonuses{weekend};
     CPlayerDataCityManager city{cityData};
     CPlayerDataOwnedLandForSaleManager land{landData};
 };

@@ -160,6 +160,15 @@ TEST_F(SettingsTest, ADamagedOrOutdatedFileGivesDefaults) {
     CSettingsData settings(target);
     settings.Init();
     EXPECT_EQ(settings.Video.quality, EQualitySettings::Low) << "the intact file still reads";
+
+    // A frame rate that is none of the choices is set to 60 as it applies; the quality stays the player's.
+    CSaveHandler::SaveText("{\"quality\":2,\"fps\":50,\"qualityOldValue\":2,\"fpsOldValue\":50}", name,
+                           CSettingsDataVideo::Version);
+    CSettingsData odd(target);
+    odd.Init();
+    EXPECT_EQ(odd.Video.quality, EQualitySettings::Medium);
+    EXPECT_EQ(odd.Video.fps, EFpsSettings::FPS60);
+    EXPECT_EQ(target.frameRate, 60);
 }
 
 TEST_F(SettingsTest, TwoSavesOfOneObjectDifferButReadTheSame) {

@@ -222,6 +222,8 @@ TEST(PlayerDataManagersRounds, TheWheelsAdvertsSpendItsAllowanceOnBothSidesAndTh
     for (int spin = 1; spin < spins; ++spin) {
         client.PassTime(1);  // the advert's cooldown
         managers.luckyWheel.ProcessAd();
+        // What the advert facade counts when the advert ends well: a day with an advert challenge counts it.
+        managers.challenges.AddChallengeProgress(EChallengeId::WatchAd, 1);
         managers.luckyWheel.ClaimReward(spin, 1);
     }
     ASSERT_TRUE(client.IsConsistent());

@@ -9,6 +9,8 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
 #include "game/core/root/CPlayerData.h"
+#include "game/core/root/CPlayerDataPeerAdapters.h"
+#include "game/events/model/CPlayerDataWeekendMiniEvent.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/production/model/data/CPlayerDataFactories.h"
@@ -70,7 +72,7 @@ struct CProductionWorld {
         modifiedData.Construct(currencies, toRequest, sections);
         materials.Construct(hits, currencies, profile, modifiedData, &peers, nullptr, &ads, nullptr);
         factories.Construct(hits, currencies, materials, progress, modifiedData, timers, &ads, &peers, &peers, nullptr,
-                            nullptr, nullptr);
+                            &weekendBonuses, nullptr);
     }
 
     void Initialize() {
@@ -103,6 +105,9 @@ struct CProductionWorld {
     CModifiedDataHandler modifiedData;
     CPlayerDataMaterialsManager materials{playerData.Materials()};
     CPlayerDataFactoriesManager factories{playerData.Factories()};
+    // The server speeds production up on the weekends that it says, so the client must know them too.
+    CPlayerDataWeekendMiniEventManager weekend{playerData.WeekendMiniEvents(), game.Hits()};
+    CWeekendBonusesAdapter weekendBonuses{weekend};
 };
 
 }  // namespace Brinmoor::Testing

@@ -162,6 +162,48 @@ TEST_F(CurrencyFlights, BeforeItsFirstSlideInACounterTakesNoPictures) {
     EXPECT_EQ(waiting.ParticlesLeft(), 0);
 }
 
+/// A spend of hard currency from a place on screen bursts into pictures that fly to the counter's icon, also while
+/// its gains are aimed elsewhere.
+TEST_F(CurrencyDisplay, AHardCurrencySpendSplashesTowardsTheIconWhereverTheGainsGo) {
+    Platform::Node& canvas = Platform::Instantiate(assets.AddPrefab("HardHud", R"({"RectTransform": {}, "Canvas": {},
+        "children": {
+          "Particles": {"RectTransform": {}, "CParticlesManager": {"modules": [{"Id": "HardCurrencySplash", "Module": "Splash"}],
+            "popUpNumberTemplate": "Pop"}, "children": {
+              "Splash": {"RectTransform": {}, "CUiSheetParticleModule": {"particleTemplate": "Gem"},
+                "children": {"Gem": {"active": false, "RectTransform": {}, "Image": {}, "CUiSheetParticle": {}}}},
+              "Pop": {"active": false, "RectTransform": {}, "Text": {}}}},
+          "Source": {"RectTransform": {"anchor": "BottomLeft", "size": [100, 100]}},
+          "Elsewhere": {"RectTransform": {"anchor": "BottomRight", "size": [50, 50]}},
+          "Counter": {"RectTransform": {"anchor": "TopRight", "size": [200, 60]}, "Text": {},
+            "CHardCurrencyDisplay": {"type": "HardCurrency", "splashParticlesType": "HardCurrencySplash", "text": ".",
+              "icon": "Icon"},
+            "children": {"Icon": {"RectTransform": {"anchor": "TopRight", "size": [40, 40]}}}}}})"));
+    auto& particles = canvas.Find("Particles")->Require<CParticlesManager>();
+    particles.Init();
+    auto& display = canvas.Find("Counter")->Require<CHardCurrencyDisplay>();
+    currencies.AddCurrencyAmount(ECurrency::HardCurrency, 500);
+    display.Init(currencies, &particles);
+    display.OnUnhidden();
+    display.SetParticlesTarget(*canvas.Find("Elsewhere"));
+
+    currencies.SpendCurrency(ECurrency::HardCurrency, 120, &Platform::RectTransform::Of(*canvas.Find("Source")));
+    Platform::Node& splash = *canvas.Find("Particles/Splash");
+    float nearestToIcon = 1e9f, nearestElsewhere = 1e9f;
+    for (int frame = 0; frame < 600; ++frame) {
+        RunFrames(1);
+        const Platform::Vec2 icon(canvas.Find("Counter/Icon")->Position());
+        const Platform::Vec2 elsewhere(canvas.Find("Elsewhere")->Position());
+        for (const std::unique_ptr<Platform::Node>& gem : splash.Children())
+            if (gem->IsActiveSelf()) {
+                nearestToIcon = std::min(nearestToIcon, glm::distance(Platform::Vec2(gem->Position()), icon));
+                nearestElsewhere =
+                    std::min(nearestElsewhere, glm::distance(Platform::Vec2(gem->Position()), elsewhere));
+            }
+    }
+    EXPECT_LT(nearestToIcon, 5) << "the pictures reach the icon";
+    EXPECT_GT(nearestElsewhere, 100) << "and never the gains' target";
+}
+
 TEST_F(CurrencyDisplay, TheShopButtonSaysTheShopIsNotThereYet) {
     ::Testing::LogCapture log;
     Make(10).OnButtonClick();
