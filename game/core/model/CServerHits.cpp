@@ -75,6 +75,8 @@ IAuthorizationService& CServerHits::InitAuthService() {
         authService = std::make_unique<CDeviceId>();
     else if (!authService || authService->Type() != ELoginService::AuthToken || !authService->IsValid())
         authService = std::make_unique<CAuthToken>();
+    if (bindings.serviceLabel)
+        bindings.serviceLabel->RefreshServiceName();
     return *authService;
 }
 
@@ -159,6 +161,8 @@ void CServerHits::Update() {
     serverTime.Update();
     if (serverClient)
         serverClient->Update();
+    if (authService)
+        authService->CustomUpdate();
     // Taken out under the lock, so that an action may queue more while they run; an empty vector, unlike a deque,
     // allocates nothing in a frame that has no action.
     std::vector<std::function<void()>> actions;

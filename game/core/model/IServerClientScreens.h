@@ -44,12 +44,20 @@ public:
     virtual void ValidatePlayer() = 0;
 };
 
+/// The version label, which names the sign-in service in use.
+class IServiceNameLabel {
+public:
+    virtual ~IServiceNameLabel() = default;
+    virtual void RefreshServiceName() = 0;
+};
+
 /// Where the server client's collaborators are bound; any may be null.
 struct SServerClientBindings {
     IWaitingScreen* waitingScreen = nullptr;
     IServerErrorDialogs* dialogs = nullptr;
     IServerStatusSource* serverStatus = nullptr;
     IPlayerValidator* validator = nullptr;
+    IServiceNameLabel* serviceLabel = nullptr;
 };
 
 }  // namespace Brinmoor

@@ -196,8 +196,11 @@ void CBaseGame::Init() {
     menuManagerBasic->Init();
     CAnalytics::FirstTechnicalFlow(Flow::MenuManagerInited);
 
-    serverHits = std::make_unique<CServerHits>(SServerClientBindings{
-        .waitingScreen = waitingScreen.Get(), .dialogs = errorManager.get(), .serverStatus = this, .validator = this});
+    serverHits = std::make_unique<CServerHits>(SServerClientBindings{.waitingScreen = waitingScreen.Get(),
+                                                                     .dialogs = errorManager.get(),
+                                                                     .serverStatus = this,
+                                                                     .validator = this,
+                                                                     .serviceLabel = this});
     realtimeDatabase = std::make_unique<CFirebaseRealtimeDatabase>();
     adsPeers = std::make_unique<CAdsPeers>(*this);
     adsManager = std::make_unique<CAdsManagerBQ>(*adsPeers);

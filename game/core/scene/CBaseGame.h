@@ -72,7 +72,8 @@ class IDialogMenu;
 class CBaseGame final : public OrvelEngine::CSingleton<CBaseGame>,
                         public IDiskSpace,
                         public IServerStatusSource,
-                        public IPlayerValidator {
+                        public IPlayerValidator,
+                        public IServiceNameLabel {
 public:
     /// The template lies in the core bundle and keeps its node across loads.
     static constexpr OrvelEngine::CSingletonAttribute singletonAttribute{
@@ -118,7 +119,7 @@ public:
     CPlayerData* GetPlayerDataInternal() const { return playerData.get(); }
     void InitAfterPlayerData(const std::string& playerId);
     void RefreshUserId();
-    void RefreshServiceName();
+    void RefreshServiceName() override;
     void HandleImagesForDynamicOffers(const std::vector<ServerData::CPlayerDataDynamicOffersSetDto>* sets,
                                       bool clearEverythingElse);
 

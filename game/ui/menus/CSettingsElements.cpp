@@ -241,9 +241,10 @@ void CVolumeSliderElement::OnValueChanged(float value) {
 }
 
 void CVolumeSliderElement::Apply(bool save) {
-    // Unchanged, the value shown since the last refresh might be older than the setting.
-    if (modified)
-        Store(currentValue);
+    // Unchanged, the value shown since the last refresh might be older than the setting, and nothing needs saving.
+    if (!modified)
+        return;
+    Store(currentValue);
     CSettingsElementBase::Apply(save);
 }
 

@@ -21,7 +21,7 @@ using namespace ServerData;
 using Testing::CTestGameServer;
 using testing::ElementsAre;
 
-struct FakeScreens final : IWaitingScreen, IServerErrorDialogs, IPlayerValidator {
+struct FakeScreens final : IWaitingScreen, IServerErrorDialogs, IPlayerValidator, IServiceNameLabel {
     void Show() override { waiting = true; }
     void Hide() override { waiting = false; }
     void ShowError(EErrorState error) override { errors.push_back(error); }
@@ -34,8 +34,10 @@ struct FakeScreens final : IWaitingScreen, IServerErrorDialogs, IPlayerValidator
     }
 
     void ValidatePlayer() override { ++validations; }
+    void RefreshServiceName() override { ++labelRepaints; }
 
     std::atomic<bool> waiting = false;
+    int labelRepaints = 0;
     int validations = 0;
     std::vector<EErrorState> errors;
     int64_t deletionSeconds = 0;
@@ -133,7 +135,7 @@ protected:
         return Answer(request);
     };
     CTestGameServer server{[this](const CAnyHit& request) { return answer(request); }};
-    CServerHits hits{{.waitingScreen = &screens, .dialogs = &screens, .validator = &screens}};
+    CServerHits hits{{.waitingScreen = &screens, .dialogs = &screens, .validator = &screens, .serviceLabel = &screens}};
 };
 
 TEST_F(ServerClientTest, UpgradesWithinTheDelayLeaveAsOneRequestThatAnswersTheLastCaller) {
@@ -405,7 +407,8 @@ TEST_F(ServerClientTest, AConnectSignsInWithTheWholePlayerStateAndCanRestoreAnAc
         return MakeHit(std::move(response));
     };
     hits.connectionData = [] { return CConnectionDataDto{.OverrideUid = "kept"}; };
-    hits.InitAuthService();
+    EXPECT_EQ(hits.InitAuthService().Type(), ELoginService::DeviceId);
+    EXPECT_EQ(screens.labelRepaints, 1) << "the version label names the service chosen";
     std::string received;
     hits.OnUserInfoReceived.AddListener(
         Platform::Unowned([&](const CTransportUserInfoDto& user) { received = user.Profile->PublicUid; }));

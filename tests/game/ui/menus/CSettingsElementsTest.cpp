@@ -292,6 +292,7 @@ TEST_F(SettingsElementsTest, TheVolumeSliderWorksOnlyWhileTheMenuIsOpenAndIsKept
     data->Audio.SetVolume(0.75f, target);
     volume.Apply(true);
     EXPECT_FLOAT_EQ(data->Audio.volume, 0.75f);
+    EXPECT_FLOAT_EQ(Start()->Audio.volume, 0.25f) << "and saves nothing";
 }
 
 }  // namespace
