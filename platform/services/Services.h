@@ -34,6 +34,8 @@ struct DeviceInfo {
     std::string operatingSystem;
     /// The Android API level; the desktop counts as a current phone.
     int apiLevel = 34;
+    /// The screen's brightness from 0 to 1, where the device tells it; a desktop's display does not.
+    std::optional<float> screenBrightness;
 };
 
 /// An analytics back end: events with named parameters, a user id, user properties, a collection switch.

@@ -200,8 +200,8 @@ void CPlayerDataManagers::Bind(CPlayerDataVehiclesManager& manager) {
 
 void CPlayerDataManagers::Bind(CPlayerDataDispatchersManager& manager) {
     manager.Construct(hits, materials, currencies, progress, modifiedData, screens.timers, vehicles, contractTrips,
-                      &challenges, &storyGoals, &adsAllowance, Notifier(), screens.notificationsSetting,
-                      &queuedRewards, &screens.remoteConfig);
+                      &challenges, &storyGoals, &adsAllowance, Notifier(), screens.notificationsSetting, &queuedRewards,
+                      &screens.remoteConfig);
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataFactoriesManager& manager) {
@@ -296,8 +296,7 @@ void CPlayerDataManagers::Bind(CPlayerDataLiveEventsManager& manager) {
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataToRequestManager& manager) {
-    // TODO(services): the attribution object, once the game makes one, for its refund log.
-    iapRefunds.Construct(hits, screens.purchasing, nullptr);
+    iapRefunds.Construct(hits, screens.purchasing, screens.attribution);
     manager.Construct(hits, screens.errors, &iapRefunds);
 }
 

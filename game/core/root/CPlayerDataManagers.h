@@ -52,6 +52,7 @@
 
 namespace Brinmoor {
 
+class CAppsFlyerBase;
 class CNotificationsBQ;
 class CPersistentSpriteCache;
 class CPurchasingBq;
@@ -74,12 +75,16 @@ struct SPlayerDataScreens {
     CPurchasingBq& purchasing;
     const CRemoteConfigQuenta& remoteConfig;
     IProgressScreens* progress = nullptr;
-    // TODO(tutorial): the game passes its tutorial's context; until then only the tutorial states are read.
+    /// Without it only the tutorial states are read.
     ITutorialContext* tutorial = nullptr;
     IContractsScreens* contracts = nullptr;
     IWasteFeedback* waste = nullptr;
     ICurrencyGainSounds* sounds = nullptr;
     const CPersistentSpriteCache* spriteCache = nullptr;
+    /// Where the pictures of the offers that an answer brings are fetched.
+    IDynamicOfferImages* offerImages = nullptr;
+    /// The install's attribution, which hears of the refunds.
+    CAppsFlyerBase* attribution = nullptr;
     /// Without it nothing is scheduled on the device.
     CNotificationsBQ* notifications = nullptr;
     ENotificationsSettings notificationsSetting = ENotificationsSettings::None;
@@ -203,7 +208,8 @@ private:
     CStorePeersAdapter storePeers{vehicles, liveEvents};
     CWasteContainerAdapter containerPeers;
     CQueuedRewardsAdapter rewardPeers{purchases, transportPass, liveEvents, pityGatcha, vehicles, store};
-    CLevelClaimAdapter levelClaim{contracts, hyperloop, store, league, dispatchers, storyProgression};
+    CLevelClaimAdapter levelClaim{contracts,        hyperloop,          store, league, dispatchers,
+                                  storyProgression, screens.offerImages};
     CCompanyVisualsAdapter companyVisuals{league, hyperloop, vehicles, contracts, city, materials};
     CAccessibilityTargetsAdapter accessibilityTargets{{.city = city,
                                                        .ownedLand = ownedLandForSale,

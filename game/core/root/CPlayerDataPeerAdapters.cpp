@@ -220,7 +220,9 @@ void CLevelClaimAdapter::BeforeLevelClaimDelta(const ServerData::CHitClaimLevelR
 
 void CLevelClaimAdapter::AfterLevelClaimDelta(const ServerData::CHitClaimLevelResponse& response) {
     store.ReplaceDynamicOffers(response.NewNewDynamicOffers);
-    // TODO(shop): the images of the new dynamic offers.
+    // The offers of the start keep their pictures in the cache too.
+    if (offerImages)
+        offerImages->HandleImagesForDynamicOffers(&response.NewNewDynamicOffers, false);
 }
 
 bool CCompanyVisualsAdapter::IsLeagueAtLeast(ServerData::ELeague first, ServerData::ELeague other) const {

@@ -11,6 +11,7 @@
 #include "game/core/model/CAccessibilityManagers.h"
 #include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataProfile.h"
+#include "game/core/model/IDynamicOfferImages.h"
 #include "game/crates/model/CPlayerDataPityGatcha.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/dispatch/model/IDispatchPeers.h"
@@ -417,16 +418,18 @@ private:
 /// A level claim's answer, as the contracts, the hyperloop, the shop and the league take it.
 class CLevelClaimAdapter final : public ILevelClaimPeers {
 public:
+    /// Without `offerImages` the new offers' pictures wait for the next start.
     CLevelClaimAdapter(CPlayerDataContractsManager& contracts, CPlayerDataHyperloopManager& hyperloop,
                        CPlayerDataStoreManager& store, CPlayerDataLeagueManager& league,
                        const CPlayerDataDispatchersManager& dispatchers,
-                       CPlayerDataStoryProgressionManager& storyProgression)
+                       CPlayerDataStoryProgressionManager& storyProgression, IDynamicOfferImages* offerImages)
         : contracts(contracts),
           hyperloop(hyperloop),
           store(store),
           league(league),
           dispatchers(dispatchers),
-          storyProgression(storyProgression) {}
+          storyProgression(storyProgression),
+          offerImages(offerImages) {}
 
     void LevelClaimSent(int level) override;
     bool OwnsDispatcher(ServerData::EDispatcher dispatcher) const override {
@@ -442,6 +445,7 @@ private:
     CPlayerDataLeagueManager& league;
     const CPlayerDataDispatchersManager& dispatchers;
     CPlayerDataStoryProgressionManager& storyProgression;
+    IDynamicOfferImages* offerImages;
 };
 
 /// What the company's icons and frames and the warehouse's upgrade read of the league, the hyperloop, the fleet, the

@@ -1,6 +1,8 @@
 #include "game/core/scene/CBaseGame.h"
 
 #include "engine/base/CDebug.h"
+#include "engine/core/CConfigVersion.h"
+#include "engine/core/CRunOnMainThread.h"
 #include "engine/render/CRenderQuality.h"
 #include "engine/render/CScreen.h"
 #include "engine/ui/CMenuManagerBase.h"
@@ -37,6 +39,7 @@
 #include "game/services/model/AnalyticsFunnels.h"
 #include "game/services/model/CAdsManagerBQ.h"
 #include "game/services/model/CAnalytics.h"
+#include "game/services/model/CAppsFlyerBase.h"
 #include "game/services/model/CFirebase.h"
 #include "game/services/model/CNotifications.h"
 #include "game/services/model/CServiceBase.h"
@@ -65,6 +68,8 @@ namespace {
 constexpr Color notificationColor{0.97f, 0.3f, 0.19f, 1};
 constexpr int tweenCapacity = 500;
 constexpr int sequenceCapacity = 312;
+/// How long the attribution waits for the tracking consent's answer, in seconds.
+constexpr int attributionConsentWait = 60;
 
 std::string Translate(std::string_view key) {
     return OrvelEngine::CTranslation::Instance()->GetText(key).value_or(std::string(key));
@@ -126,6 +131,8 @@ private:
 
 CBaseGame::CBaseGame()
     : facebook(std::make_unique<CFacebook>()),
+      appsFlyer(std::make_unique<CAppsFlyerBQ>()),
+      appleAuth(std::make_unique<CAppleLogin>()),
       errorManager(std::make_unique<CBaseGameErrorManager>(*this)),
       remoteConfig(std::make_unique<CRemoteConfigQuenta>()),
       firebase(std::make_unique<CFirebaseQuenta>(*remoteConfig)) {}
@@ -225,8 +232,15 @@ void CBaseGame::Init() {
     spriteDownloader->Init(*persistentSpriteCache);
     purchasing = std::make_unique<CPurchasingBq>();
     purchasingScreens = std::make_unique<CPurchasingScreens>(waitingScreen);
+    const std::shared_ptr<OrvelEngine::CConfigVersion> version = OrvelEngine::CConfigVersion::Instance();
+    purchaseDataProvider =
+        std::make_unique<CAppsflyerPurchaseDataProvider>(*appsFlyer, version ? version->version : "");
     // Without them a payment would wait for a server that it never reaches.
-    purchasing->Construct({.hits = *serverHits, .screens = *purchasingScreens, .dialogs = errorManager.get()});
+    purchasing->Construct({.hits = *serverHits,
+                           .screens = *purchasingScreens,
+                           .dialogs = errorManager.get(),
+                           .purchaseDataProvider = purchaseDataProvider.get(),
+                           .attribution = appsFlyer.get()});
     CAnalytics::FirstTechnicalFlow(Flow::BgDone);
 }
 
@@ -253,10 +267,8 @@ void CBaseGame::InitAfterPlayerData(const std::string& playerId) {
 void CBaseGame::RefreshUserId() {
     gameInfo->Init();
     const std::string userId = CUserId::LastKnownUserId();
-    if (const auto& reporter = Services::Current().crashReporter) {
-        reporter->SetUserId(userId);
-        reporter->SetCustomKey("PlayerUid", userId);
-    }
+    firebase->Crashlytics.SetUserId(userId);
+    CCloudDiagnostics::SetUserMetadata(EUserCloudMetadata::PlayerUid, userId);
 }
 
 void CBaseGame::RefreshServiceName() {
@@ -330,8 +342,8 @@ void CBaseGame::FacebookInitialize() {
 }
 
 void CBaseGame::TryInitAppsflyer(const std::string& customerId) {
-    if (const auto& attribution = Services::Current().attribution)
-        attribution->Start(customerId);
+    // The desktop's attribution needs none of the release's account keys; it only learns who the player is.
+    appsFlyer->Init(runOnMainThread->Queue(), {}, {}, {}, customerId, attributionConsentWait);
 }
 
 void CBaseGame::TryPermitNotifications() {

@@ -1,8 +1,8 @@
 /// The root service object of the whole process: made once, at the first start-up, from the core bundle's template,
 /// it survives scene loads and soft restarts and holds every service that outlives a scene: the server facade, the
 /// error dialogs, the scene manager, resources, audio, settings and local saves, notifications, purchasing, adverts,
-/// the shared screens and the current player data. Everything is reached from here, so this header only names what
-/// it holds.
+/// attribution, the shared screens and the current player data. Everything is reached from here, so this header only
+/// names what it holds.
 ///
 ///     CBaseGame& game = *CBaseGame::Instance();
 ///     game.SceneManager().LoadConnectionScreen();
@@ -10,6 +10,7 @@
 
 #include "engine/core/CSingleton.h"
 #include "game/core/model/CSettingsData.h"
+#include "game/core/model/IDynamicOfferImages.h"
 #include "game/core/model/IServerClientScreens.h"
 #include "game/ui/base/CScreenshotMode.h"
 #include "platform/base/Callback.h"
@@ -29,6 +30,7 @@ class Listener;
 
 namespace OrvelEngine {
 class CMenuManagerBase;
+class CRunOnMainThread;
 class IRealtimeDatabase;
 }  // namespace OrvelEngine
 
@@ -41,6 +43,9 @@ namespace Brinmoor {
 
 class CAdsManagerBQ;
 class CAdsPeers;
+class CAppleLogin;
+class CAppsFlyerBQ;
+class CAppsflyerPurchaseDataProvider;
 class CAudioController;
 class CBaseGameErrorManager;
 class CBundleManager;
@@ -73,7 +78,8 @@ class CBaseGame final : public OrvelEngine::CSingleton<CBaseGame>,
                         public IDiskSpace,
                         public IServerStatusSource,
                         public IPlayerValidator,
-                        public IServiceNameLabel {
+                        public IServiceNameLabel,
+                        public IDynamicOfferImages {
 public:
     /// The template lies in the core bundle and keeps its node across loads.
     static constexpr OrvelEngine::CSingletonAttribute singletonAttribute{
@@ -97,6 +103,12 @@ public:
     CPersistentSpriteCache& PersistentSpriteCache() const { return *persistentSpriteCache; }
     CFirebaseQuenta& Firebase() const { return *firebase; }
     CFacebook& Facebook() const { return *facebook; }
+    /// The install's attribution; it sends nothing before `TryInitAppsflyer`.
+    CAppsFlyerBQ& AppsFlyer() const { return *appsFlyer; }
+    /// The other mobile platform's sign-in, which this build never signs in with.
+    CAppleLogin& AppleAuth() const { return *appleAuth; }
+    /// Where the services' callbacks from other threads reach the main thread.
+    OrvelEngine::CRunOnMainThread& RunOnMainThread() const { return *runOnMainThread; }
     CPurchasingBq& Purchasing() const { return *purchasing; }
     CAdsManagerBQ& AdsManager() const { return *adsManager; }
     CInAppUpdate& InAppUpdate() const { return *inAppUpdate; }
@@ -121,7 +133,7 @@ public:
     void RefreshUserId();
     void RefreshServiceName() override;
     void HandleImagesForDynamicOffers(const std::vector<ServerData::CPlayerDataDynamicOffersSetDto>* sets,
-                                      bool clearEverythingElse);
+                                      bool clearEverythingElse) override;
 
     /// Reports false to `onComplete` at once where the store has no in-app update.
     void StartInAppUpdate(bool flexible, Platform::Callback<bool> onComplete);
@@ -132,6 +144,7 @@ public:
     /// Opens the basic dialog; `onOpenStart` fills it in as it starts to open.
     void OpenDialog(Platform::Callback<IDialogMenu&> onOpenStart);
     void FacebookInitialize();
+    /// Starts the attribution with the player's public id, once per process; the connect answer calls it.
     void TryInitAppsflyer(const std::string& customerId);
     void TryPermitNotifications();
     void InitNotifications();
@@ -165,12 +178,14 @@ private:
     Platform::Ref<CUiLoadingScreen> loadingScreen;
     Platform::Ref<CConnectionScreen> connectionScreen;
     Platform::Ref<OrvelEngine::CMenuManagerBase> menuManagerBasic;
+    Platform::Ref<OrvelEngine::CRunOnMainThread> runOnMainThread;
     std::shared_ptr<Platform::Sprite> placeholderImage;
     Platform::OptionalRef<CUiSimpleTooltip> simpleTooltip;
     /// The log viewer, made under this object when the debug switch asks for it.
     Platform::OptionalRef<CDebugConsole> debugConsoleTemplate;
     COMPONENT(CBaseGame, OrvelEngine::CSingleton<CBaseGame>, inAppUpdate, gameInfo, waitingScreen, loadingScreen,
-              connectionScreen, menuManagerBasic, placeholderImage, simpleTooltip, debugConsoleTemplate)
+              connectionScreen, menuManagerBasic, runOnMainThread, placeholderImage, simpleTooltip,
+              debugConsoleTemplate)
 
     // Further components of the same node, looked up in `Init`.
     Platform::Ref<CResources> resources;
@@ -180,8 +195,9 @@ private:
     CScreenshotModeController screenshotModeController;
     std::unique_ptr<Platform::Log::Listener> crashReportLogs;
     std::unique_ptr<CFacebook> facebook;
-    // TODO(services): the attribution service, the other platform's sign-in, the main-thread runner of the iOS
-    // prompts and the crash reports' user metadata.
+    std::unique_ptr<CAppsFlyerBQ> appsFlyer;
+    std::unique_ptr<CAppleLogin> appleAuth;
+    std::unique_ptr<CAppsflyerPurchaseDataProvider> purchaseDataProvider;
     std::unique_ptr<CBaseGameErrorManager> errorManager;
     std::unique_ptr<CRemoteConfigQuenta> remoteConfig;
     std::unique_ptr<CFirebaseQuenta> firebase;

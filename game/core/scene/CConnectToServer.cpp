@@ -64,6 +64,7 @@ Routine CConnectToServer::CServerConnection::Connect(std::shared_ptr<CServerConn
     hits.connectionData = [&game] {
         return CConfigServer::Instance()->ConnectionData.GetTransportData(*game.Firebase().RemoteConfig);
     };
+    hits.startAttribution = [&game](const std::string& publicUid) { game.TryInitAppsflyer(publicUid); };
     CAnalytics::FirstTechnicalFlow(Flow::ServerHitsInited);
 
     const COrvelServer::CDesiredServerConfig desired(

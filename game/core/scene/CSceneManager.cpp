@@ -25,6 +25,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Time.h"
+#include "platform/services/Services.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
@@ -422,7 +423,9 @@ void CSceneManager::SetActiveScene(ESceneId id, bool state) {
         if (state)
             OnSceneActivated.Invoke(id);
     }
-    // TODO(analytics): the display's brightness, which the desktop does not know
+    // Every switch reports the display's brightness; a device that does not tell it has nothing to report.
+    if (const std::optional<float> brightness = Services::Current().device.screenBrightness)
+        CAnalytics::LogDisplayBrightness(*brightness);
 }
 
 void CSceneManager::LoadConnectionScreen(bool showInactivityDialog) {

@@ -16,8 +16,8 @@
 #include "game/core/ui/IGameScenes.h"
 #include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
-#include "game/ui/hud/CHudProgressScreens.h"
 #include "game/ui/hud/CStatusBar.h"
+#include "game/ui/hud/CXPBar.h"
 #include "game/ui/tutorial/CTutorialStateBasedItem.h"
 #include "game/ui/tutorial/CUiTooltipWithGoto.h"
 #include "game/ui/widgets/CButtonDebugger.h"
@@ -77,8 +77,8 @@ Node* CMainMenu::TransportPassButtonRect() const {
 }
 
 void CMainMenu::Construct(CGameModeManager& modes, ISceneLoader& scenes, CPlayerDataProgressManager& progressManager,
-                          CMenuManagerGlobal& globalMenus, CMenuUnderlay& underlay,
-                          CHudProgressScreens& progressScreens, CPlayerDataContractsManager* contractsManager) {
+                          CMenuManagerGlobal& globalMenus, CMenuUnderlay& underlay, CProgressScreens& progressScreens,
+                          CPlayerDataContractsManager* contractsManager) {
     gameModeManager = &modes;
     contracts = contractsManager;
     sceneLoader = &scenes;
@@ -147,6 +147,8 @@ void CMainMenu::Dispose() {
             (*button)->Clicked.RemoveAllOf(*this);
     if (dispatchersMenuButton)
         dispatchersMenuButton->Dispose();
+    if (progress)
+        progress->Detach(*this);
     if (CBaseGame::Instance()) {
         sceneLoader->OnLoadingStart().RemoveListenersOf(*this);
         sceneLoader->OnLoadingDone().RemoveListenersOf(*this);
@@ -211,6 +213,10 @@ void CMainMenu::AnimateMainMenuButtonsOnGameModeLoaded(EGameMode mode) {
                       (!firstMode && mode != EGameMode::City && mode != EGameMode::World);
     if (show)
         HideButtonsAnim(false, nullptr, EMainMenuButtons::All);
+}
+
+void CMainMenu::AddExp(int gain, CParticleSource source) {
+    statusBar->XPBar().AddExp(gain, std::move(source));
 }
 
 void CMainMenu::LoadNewRegion() {

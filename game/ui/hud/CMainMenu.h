@@ -5,6 +5,7 @@
 
 #include "game/core/base/EGameMode.h"
 #include "game/core/ui/IMainMenuButtons.h"
+#include "game/core/ui/ports/CProgressScreens.h"
 #include "game/ui/effects/IHudParticles.h"
 #include "game/ui/hud/CMainMenuButtonsLayout.h"
 #include "platform/scene/Component.h"
@@ -23,7 +24,6 @@ class CanvasGroup;
 namespace Brinmoor {
 
 class CGameModeManager;
-class CHudProgressScreens;
 class CMenuManagerCity;
 class CMenuManagerGlobal;
 class CMenuManagerWorld;
@@ -59,11 +59,12 @@ class CMainMenu final : public Platform::Component,
                         public Platform::IInitializable,
                         public Platform::IDisposable,
                         public IMainMenuButtons,
-                        public IHudParticles {
+                        public IHudParticles,
+                        public IProgressHud {
 public:
     /// Without the contracts, the items that wait for a story contract never open.
     void Construct(CGameModeManager& modes, ISceneLoader& scenes, CPlayerDataProgressManager& progressManager,
-                   CMenuManagerGlobal& globalMenus, CMenuUnderlay& underlay, CHudProgressScreens& progressScreens,
+                   CMenuManagerGlobal& globalMenus, CMenuUnderlay& underlay, CProgressScreens& progressScreens,
                    CPlayerDataContractsManager* contractsManager);
     void Initialize() override { Init(); }
     void Dispose() override;
@@ -76,7 +77,8 @@ public:
         HideButtonsAnim(state, std::move(onComplete), EMainMenuButtons::All);
     }
     /// A frame later, the connection screen: the game starts again with the new region.
-    void LoadNewRegion();
+    void LoadNewRegion() override;
+    void AddExp(int gain, CParticleSource source) override;
 
     /// From the fourth region on, the continents; otherwise the world map, unless a menu is open.
     void OnWorldButtonClicked();
@@ -154,7 +156,7 @@ private:
     CPlayerDataContractsManager* contracts = nullptr;
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
     CMenuUnderlay* menuUnderlay = nullptr;
-    CHudProgressScreens* progress = nullptr;
+    CProgressScreens* progress = nullptr;
     Platform::Ref<Platform::Canvas> canvas;
     bool disposed = false;
 };

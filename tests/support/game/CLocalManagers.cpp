@@ -1,6 +1,7 @@
 #include "tests/support/game/CLocalManagers.h"
 
 #include "game/core/root/CPlayerDataProperties.h"
+#include "serverdata/config/shop/CPlayerDataDynamicOffersDto.h"
 
 namespace Brinmoor::Testing {
 
@@ -31,7 +32,17 @@ void CPendingTimers::Advance(float seconds) {
     }
 }
 
-CLocalManagers::CLocalManagers(CLocalGame& game, IDailyRewardScreens* dailyRewards)
+void CRecordingOfferImages::HandleImagesForDynamicOffers(
+    const std::vector<ServerData::CPlayerDataDynamicOffersSetDto>* sets, bool clearEverythingElse) {
+    SCall& call = calls.emplace_back(SCall{.clearEverythingElse = clearEverythingElse});
+    if (sets)
+        for (const ServerData::CPlayerDataDynamicOffersSetDto& set : *sets)
+            for (const ServerData::CPlayerDataDynamicOfferDto& offer : set.Offers)
+                if (!offer.CustomImageUrl.empty())
+                    call.urls.push_back(offer.CustomImageUrl);
+}
+
+CLocalManagers::CLocalManagers(CLocalGame& game, IDailyRewardScreens* dailyRewards, ITutorialContext* tutorial)
     : game(game),
       playerData(game.Snapshot()),
       managers(playerData, game.Hits(),
@@ -44,7 +55,9 @@ CLocalManagers::CLocalManagers(CLocalGame& game, IDailyRewardScreens* dailyRewar
                 .offerwall = featureScreens,
                 .purchasing = purchasing,
                 .remoteConfig = remoteConfig,
+                .tutorial = tutorial,
                 .contracts = &featureScreens,
+                .offerImages = &offerImages,
                 .gameModeName = [] { return std::string_view("City"); }}) {
     featureScreens.vehicles = &managers.vehicles;
     crateOpening.Construct({.hits = game.Hits(),

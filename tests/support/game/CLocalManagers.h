@@ -74,11 +74,24 @@ struct CFakeFeatureScreens final : IDailyRewardScreens, IOfferwallPeers, IContra
     CPlayerDataVehiclesManager* vehicles = nullptr;
 };
 
+/// Keeps the offer pictures that the managers ask for, as "url" for each offer that names one, a call at a time.
+struct CRecordingOfferImages final : IDynamicOfferImages {
+    void HandleImagesForDynamicOffers(const std::vector<ServerData::CPlayerDataDynamicOffersSetDto>* sets,
+                                      bool clearEverythingElse) override;
+
+    struct SCall {
+        std::vector<std::string> urls;
+        bool clearEverythingElse = false;
+    };
+    std::vector<SCall> calls;
+};
+
 class CLocalManagers {
 public:
     /// On the snapshot that `game` connected with last; `dailyRewards` stands for the welcome vehicle's showcase of
-    /// `featureScreens`.
-    explicit CLocalManagers(CLocalGame& game, IDailyRewardScreens* dailyRewards = nullptr);
+    /// `featureScreens`, and without `tutorial` only the tutorial states count.
+    explicit CLocalManagers(CLocalGame& game, IDailyRewardScreens* dailyRewards = nullptr,
+                            ITutorialContext* tutorial = nullptr);
 
     /// Sends what waits, lets the answers arrive, and walks the whole player data as the server client does when it
     /// is idle.
@@ -92,6 +105,7 @@ public:
     CPendingTimers timers;
     CFreeDayRefresh dayRefresh;
     CFakeFeatureScreens featureScreens;
+    CRecordingOfferImages offerImages;
     CRemoteConfigQuenta remoteConfig;
     /// Over the desktop's store.
     CPurchasingBq purchasing;

@@ -25,10 +25,11 @@
 #include "game/core/ui/ports/CDailyRewardScreens.h"
 #include "game/core/ui/ports/CDayRefreshScreens.h"
 #include "game/core/ui/ports/COfferwallScreens.h"
+#include "game/core/ui/ports/CProgressScreens.h"
 #include "game/core/ui/ports/CQueuedRewardsScreens.h"
+#include "game/core/ui/ports/CTutorialContext.h"
 #include "game/services/model/CAdsManagerBQ.h"
 #include "game/shop/model/CPurchasingBq.h"
-#include "game/ui/hud/CHudProgressScreens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 
@@ -103,8 +104,10 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     auto& plainTimer = services.Create<CPlayerDataTimer::CPlain>(*playerDataTimer);
     auto& stoppableTimer = services.Create<CPlayerDataTimer::CStoppable>(*playerDataTimer);
     const Ref<CGameModeManager> modes = *gameModeManager;
-    auto& progressScreens = services.Create<CHudProgressScreens>(audio);
-    services.Bind<CHudProgressScreens>(progressScreens);
+    auto& progressScreens = services.Create<CProgressScreens>(game, audio);
+    auto& tutorialContext = services.Create<CTutorialContext>();
+    services.Bind<CProgressScreens>(progressScreens);
+    services.Bind<CTutorialContext>(tutorialContext);
     auto& managers = services.Create<CPlayerDataManagers>(
         *playerData, game.ServerHits(),
         SPlayerDataScreens{
@@ -118,7 +121,10 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
             .purchasing = game.Purchasing(),
             .remoteConfig = game.RemoteConfig(),
             .progress = &progressScreens,
+            .tutorial = &tutorialContext,
             .contracts = &contractsScreens,
+            .offerImages = &game,
+            .attribution = &game.AppsFlyer(),
             .notifications = &game.Notifications(),
             .notificationsSetting = game.Settings().Notifications.dispatcherIsAvailable,
             .gameModeName = [modes] { return GameModeName(modes ? modes->ActiveGameMode() : EGameMode::None); }});

@@ -303,5 +303,42 @@ TEST(PlayerDataManagersLocalGame, TheLevelUpsReportKnowsTheHiredDispatcher) {
     CAnalytics::ResetForTests();
 }
 
+/// The offers that a level claim brings have their pictures fetched once the claim's delta is applied, and the
+/// cache keeps the pictures of the offers that were there before.
+TEST(PlayerDataManagersLocalGame, ALevelClaimAsksForThePicturesOfTheOffersThatItBrings) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    const ERegion region = CConfigStatic::Regions().GetMaxRegion(6);
+    const std::string picture = "http://127.0.0.1/offers/harbour.png";
+    game.EditState([&](CTransportUserInfoDto& state) {
+        state.Progress->Level = 6;
+        state.Progress->LastSeenLevel = 5;
+        state.Progress->HighestUnlockedRegion = region;
+        if (!state.DynamicOffers)
+            state.DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>();
+        CPlayerDataDynamicOffersSetDto& set = state.DynamicOffers->OffersSets.emplace_back();
+        set.TrayIcon = EDynamicOfferTrayIcon(1);
+        for (const std::string& name : {"harbour", "plain"}) {
+            CPlayerDataDynamicOfferDto& offer = set.Offers.emplace_back();
+            offer.OfferGuid = offer.AnalyticsId = name;
+            offer.ExpirationTime = 2'000'000'000;
+            offer.HexColorBackground = "#112233";
+            offer.HexColorForeground = "#445566";
+            offer.RemainingBuysCount = 1;
+            offer.Price.PriceId = EInAppPrice::Usd1;
+        }
+        set.Offers.front().CustomImageUrl = picture;
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CLocalManagers client(game);
+    EXPECT_THAT(client.offerImages.calls, testing::IsEmpty()) << "the start's offers are the root object's";
+
+    client.managers.progress.RequestClaimLevel(region, 6);
+    ASSERT_TRUE(client.IsConsistent());
+    ASSERT_EQ(client.offerImages.calls.size(), 1u);
+    EXPECT_THAT(client.offerImages.calls[0].urls, testing::Contains(picture));
+    EXPECT_FALSE(client.offerImages.calls[0].clearEverythingElse);
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing

@@ -6,6 +6,7 @@
 #include "game/core/camera/CCameraAnimator.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/model/CMiscLocalSave.h"
+#include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/root/CPlayerData.h"
@@ -22,17 +23,22 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sound.h"
 #include "platform/base/DataFolder.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/motion/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/Services.h"
 #include "platform/ui/CanvasGroup.h"
 #include "serverdata/protocol/dto/Profile.h"
 #include "tests/game/core/scene/GameRun.h"
+#include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalGame.h"
+
+#include <fstream>
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
@@ -275,6 +281,43 @@ TEST_F(SoftRestart, TheWorldsScenesGoOffWhenTheCityOrAnotherContinentIsShown) {
     EXPECT_FALSE(IsSceneShown("region1"));
 }
 
+/// The brightness steps that the analytics have sent, in order.
+std::vector<int> ReportedBrightness() {
+    std::vector<int> steps;
+    std::ifstream lines(Platform::DataFolder::Current().Path() / "analytics.jsonl");
+    for (std::string line; std::getline(lines, line);) {
+        const Platform::Value record = Platform::ParseJson(line);
+        if (const Platform::Value* name = record.Find("name");
+            name && name->IsText() && name->AsText() == "DisplayBrightness")
+            steps.push_back(static_cast<int>(record.At("parameters").At("State2").AsInteger()));
+    }
+    return steps;
+}
+
+/// Every switch of the shown scenes reports the display's brightness, once for each step it moves to; a device that
+/// does not tell it, as the desktop's, reports none.
+TEST_F(SoftRestart, TheDisplaysBrightnessGoesWithTheScenesSwitchesWhereTheDeviceTellsIt) {
+    ASSERT_TRUE(StartReadyGame());
+    CGameModeManager* const modes = FindFirst<CGameModeManager>();
+    ASSERT_NE(modes, nullptr);
+    const auto show = [&](EGameMode mode, std::optional<float> brightness) {
+        Platform::Services::Current().device.screenBrightness = brightness;
+        auto data = std::make_shared<CGameModeDataWorld>();
+        data->SetContinent(ServerData::EContinent::Continent1_America);
+        modes->LoadGameMode(mode, mode == EGameMode::World ? data : nullptr);
+        RunSeconds(0.1);
+        return RunUntil(IsGameReady);
+    };
+    EXPECT_THAT(ReportedBrightness(), testing::IsEmpty());
+
+    ASSERT_TRUE(show(EGameMode::World, 0.44f));
+    ASSERT_TRUE(show(EGameMode::City, 0.41f));
+    EXPECT_THAT(ReportedBrightness(), testing::ElementsAre(4)) << "the same step goes once";
+    ASSERT_TRUE(show(EGameMode::World, 0.75f));
+    ASSERT_TRUE(show(EGameMode::City, std::nullopt));
+    EXPECT_THAT(ReportedBrightness(), testing::ElementsAre(4, 8));
+}
+
 /// The root object's own services follow every loading screen, also in the runs after a restart: the device's
 /// moments are saved when a loading starts, and the sound is heard through the helper listener while it lasts and
 /// through the camera's after it.
@@ -307,6 +350,23 @@ TEST_F(SoftRestart, TheRootObjectsServicesStillFollowTheLoadingScreenAfterIt) {
     ASSERT_TRUE(RunUntil(IsGameReady));
     EXPECT_FALSE(helper->IsEnabled());
     EXPECT_TRUE(camera->IsEnabled());
+}
+
+/// The connect's answer starts the attribution with the player's public id, once for the process: the connect of a
+/// soft restart finds it started.
+TEST_F(SoftRestart, TheAttributionStartsWithThePlayersIdOnceForTheProcess) {
+    const auto attribution = std::make_shared<RecordingAttribution>();
+    Platform::Services::Current().attribution = attribution;
+    ASSERT_TRUE(StartReadyGame());
+    const CPlayerData* const playerData = CBaseGame::Instance()->GetPlayerDataInternal();
+    ASSERT_NE(playerData, nullptr);
+    const std::string publicUid = playerData->Profile().PublicUid;
+    EXPECT_FALSE(publicUid.empty());
+    EXPECT_THAT(attribution->starts, testing::ElementsAre(publicUid));
+
+    CBaseGame::Instance()->SceneManager().LoadConnectionScreen();
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    EXPECT_THAT(attribution->starts, testing::ElementsAre(publicUid));
 }
 
 TEST_F(SoftRestart, TwentyInARowAreCleanAndMemoryDoesNotGrow) {

@@ -1,4 +1,5 @@
 #include "game/services/model/CAnalytics.h"
+#include "game/services/model/CAppsFlyerBase.h"
 #include "game/shop/model/CIapRefundManager.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "platform/base/DataFolder.h"
@@ -508,8 +509,12 @@ TEST_F(PurchasingWithFakeStore, APurchaseThatTheStoreRefundedIsReportedAndConfir
 
     ASSERT_NE(game.Reconnect(), nullptr);
     Testing::CLocalCore core(game);
+    const auto attributionService = std::make_shared<Testing::RecordingAttribution>();
+    Platform::Services::Current().attribution = attributionService;
+    CAppsFlyerBQ attribution;
+    attribution.Init(std::make_shared<OrvelEngine::CMainThreadActions>(), {}, {}, {}, "P-1", 60);
     CIapRefundManager refunds;
-    refunds.Construct(game.Hits(), purchasing, nullptr);
+    refunds.Construct(game.Hits(), purchasing, &attribution);
     core.toRequest.Construct(core.hits, core.peers, &refunds);
     // Any answer with a delta asks for the refunds; the second, after the confirmation, no longer does.
     for (int exchange = 0; exchange < 2; ++exchange) {
@@ -520,6 +525,7 @@ TEST_F(PurchasingWithFakeStore, APurchaseThatTheStoreRefundedIsReportedAndConfir
     }
     EXPECT_FALSE(waiting());
     EXPECT_THAT(game.Refusals(), testing::IsEmpty()) << "a second confirmation would be refused";
+    EXPECT_THAT(attributionService->events, ElementsAre(testing::StartsWith("cancel_purchase ")));
 }
 
 TEST_F(PurchasingWithFakeStore, AStoreThatFailsToStartIsAskedAgainEveryFiveSeconds) {

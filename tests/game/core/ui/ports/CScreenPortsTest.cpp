@@ -3,6 +3,7 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/ports/CDailyRewardScreens.h"
 #include "game/core/ui/ports/COfferwallScreens.h"
+#include "game/core/ui/ports/CTutorialContext.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/support/LogCapture.h"
@@ -30,6 +31,14 @@ struct CShowcase final : IWelcomeVehicleShowcase, Platform::Tracked {
 
 struct CMigration final : IAccountMigrationState, Platform::Tracked {
     bool MigratedToNewAccountInThisSession() const override { return true; }
+};
+
+/// The tutorial as it would attach its context: its highlight shows, and every story contract that it asks about is
+/// finished.
+struct CShowingTutorial final : ITutorialContext, Platform::Tracked {
+    bool IsCommentatorShown() const override { return false; }
+    bool IsHighlightActive() const override { return true; }
+    EStoryContractState StoryContractState(EStoryContract) const override { return EStoryContractState::Finished; }
 };
 
 class CScreenPortsTest : public ::Testing::StageTest {};
@@ -114,6 +123,42 @@ TEST(CDailyRewardScreensAgainstServer, AWelcomeVehicleWithoutItsShowcaseJoinsThe
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->DailyRewards->ClaimedDay, 1);
     EXPECT_EQ(std::ranges::count(after->Vehicles->Vehicles, EVehicleId::LNER4468Mallard, &CVehicleItemDto::Id), 1);
+}
+
+/// The progress's tutorial tests read the tutorial only while it is attached; until then, and once it is gone, the
+/// tutorial states alone decide, as they did before there was a tutorial to ask.
+TEST(CTutorialContextAgainstServer, OnlyAnAttachedTutorialCountsBesideTheTutorialStates) {
+    Testing::CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    CTutorialContext context;
+    Testing::CLocalManagers client(game, nullptr, &context);
+    CPlayerDataProgress& data = client.playerData.Progress();
+    data.TutorialStateCityBuilding = {};
+    data.TutorialStateTransportPass = {};
+    data.TutorialStateVehicle = {};
+    const CPlayerDataProgressManager& progress = client.managers.progress;
+    struct SAnswers {
+        bool inTutorial;
+        bool coalMineOpens;
+    };
+    const auto answers = [&] {
+        data.TutorialState = ETutorialState::Done;
+        const bool inTutorial = progress.IsInTutorial();
+        // Past the material's claim the coal mine waits for the story contract of the water purifier.
+        data.TutorialState = ETutorialState::MaterialSentToContract;
+        return SAnswers{inTutorial, progress.CanOpenCoalMineMenuInTutorial()};
+    };
+
+    EXPECT_FALSE(answers().inTutorial);
+    EXPECT_FALSE(answers().coalMineOpens);
+    {
+        CShowingTutorial tutorial;
+        context.Attach(tutorial);
+        EXPECT_TRUE(answers().inTutorial) << "its highlight shows";
+        EXPECT_TRUE(answers().coalMineOpens) << "its story contract is finished";
+    }
+    EXPECT_FALSE(answers().inTutorial) << "a tutorial that died counts no more";
+    EXPECT_FALSE(answers().coalMineOpens);
 }
 
 }  // namespace
