@@ -1,8 +1,10 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/scene/CSceneManager.h"
+#include "game/core/ui/ports/CProgressScreens.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/hud/CStatusBar.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -32,6 +34,18 @@ TEST_F(MainMenuInTheGame, TheHudAndAModesMenusWaitForItsSceneToHaveLoaded) {
         EXPECT_NE(hud.MenuManagerCity(), nullptr);
     else
         EXPECT_NE(hud.MenuManagerWorld(), nullptr);
+}
+
+/// The player's progress reaches the HUD: the main menu attaches itself to the progress's port as it starts, so that
+/// a gain animates the experience bar and a new region's load waits for the HUD's frame.
+TEST_F(MainMenuInTheGame, TheProgressReachesTheHudOnceItHasStarted) {
+    ASSERT_TRUE(StartReadyGame());
+    Platform::Scene* const base = stage->Get<Platform::Scenes>().Find("base");
+    ASSERT_NE(base, nullptr);
+    const CProgressScreens& progress = base->Services().Resolve<CProgressScreens>();
+    CMainMenu* const hud = FindFirst<CMainMenu>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(progress.Attached(), static_cast<IProgressHud*>(hud));
 }
 
 /// What the tutorials and rewards aim at on the top bar: the keys' counter, the shop's button and the warehouse.
