@@ -396,8 +396,13 @@ void CDispatchMenuPlayerHints::SetToShow(const char* key, ServerData::EMaterialI
         text = Translate(key);
     }
     shownKey = key;
-    if (text == localizedContent && canvasGroup->Alpha() > 0.99f)
+    // Every refresh of the menu sets its hint anew: the text it already has must not blink, even while it is still
+    // fading in. Only a line that was told to go comes back.
+    if (text == localizedContent) {
+        if (!rising)
+            Animate(true);
         return;
+    }
     const bool wasEmpty = localizedContent.empty() || canvasGroup->Alpha() < 0.01f;
     localizedContent = text;
     if (wasEmpty) {
@@ -405,7 +410,9 @@ void CDispatchMenuPlayerHints::SetToShow(const char* key, ServerData::EMaterialI
         Animate(true);
         return;
     }
-    Start(Swap(text));
+    StopFades();
+    rising = true;
+    swapping = Start(Swap(text));
 }
 
 Routine CDispatchMenuPlayerHints::Swap(std::string text) {
@@ -415,10 +422,22 @@ Routine CDispatchMenuPlayerHints::Swap(std::string text) {
 }
 
 void CDispatchMenuPlayerHints::Animate(bool show) {
+    rising = show;
+    StopFades();
     const float target = show ? 1.0f : 0.0f;
     canvasGroup->SetBlocksRaycasts(false);
     if (std::abs(canvasGroup->Alpha() - target) > 1e-6f)
         Tweens::FadeTo(*canvasGroup, target, 0.3f);
+}
+
+/// One fade at a time: a fade left running would pull the line back the other way. A swap cut short puts its text in
+/// at once, so the line never shows a text other than the one it holds.
+void CDispatchMenuPlayerHints::StopFades() {
+    if (swapping.IsRunning()) {
+        swapping.Stop();
+        infoText->SetText(localizedContent);
+    }
+    Tweens::Kill(*canvasGroup);
 }
 
 void CDispatchMenuPlayerHints::SetPlayerHasToWaitForVehiclesInContract() {

@@ -149,7 +149,8 @@ private:
     OrvelEngine::CListening listeningToLeague;
 };
 
-/// One sentence under the guide that says what to do next; a new text fades the old one out first.
+/// One sentence under the guide that says what to do next; a new text fades the old one out first, the same text
+/// again leaves it be.
 class CDispatchMenuPlayerHints final : public Platform::Component, public OrvelEngine::IMenuPartCloseStart {
 public:
     void Init();
@@ -169,6 +170,7 @@ private:
     void SetToShow(const char* key, ServerData::EMaterialId material);
     void Animate(bool show);
     Platform::Routine Swap(std::string text);
+    void StopFades();
 
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
     Platform::Ref<Platform::Text> infoText;
@@ -176,7 +178,10 @@ private:
 
     std::string shownKey;
     std::string localizedContent;
+    Platform::RoutineHandle swapping;
     bool shown = false;
+    /// The line shows its text or is on its way there; off once it is told to fade out.
+    bool rising = false;
 };
 
 }  // namespace Brinmoor

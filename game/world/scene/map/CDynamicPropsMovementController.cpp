@@ -46,8 +46,10 @@ int64_t CDynamicPropsMovementController::PlaybackSeconds(int64_t elapsed, float 
 
 void CDynamicPropsMovementController::CalculateThePositions() {
     const int64_t elapsed = time->GetTime() - seenWorldFirstTime;
+    // Props that are hidden now are set too, so that one shown later carries on from here instead of starting its
+    // clip anew, out of step with its neighbours.
     for (const Ref<ClipPlayer>& player : worldAnimations) {
-        if (!player || player->clips.empty() || !player->Owner().IsActive())
+        if (!player || player->clips.empty())
             continue;
         const float length = player->Length();
         if (length <= 0)
