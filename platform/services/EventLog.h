@@ -1,6 +1,6 @@
 /// A file of JSON lines in the data folder, where the desktop keeps what a phone's services would send away:
-/// analytics, attribution and crash reports. It never grows past its cap: when a line would pass it, the file
-/// starts again and the previous one is kept beside it as "NAME.old".
+/// analytics, attribution, crash reports and the adverts' settings. It never grows past its cap: when a line would pass
+/// it, the file starts again and the previous one is kept beside it as "NAME.old".
 #pragma once
 
 #include "platform/base/Value.h"

@@ -42,6 +42,22 @@ public:
         log->Write(record);
     }
 
+    void SetAcquisitionSource(const AcquisitionSource& source) override {
+        if (!enabled)
+            return;
+        Value record = Stamped(service, "acquisitionSource");
+        record["channel"] = source.channel;
+        record["campaignId"] = source.campaignId;
+        record["creativeId"] = source.creativeId;
+        record["campaignName"] = source.campaignName;
+        record["provider"] = source.provider;
+        record["campaignType"] = source.campaignType;
+        record["cost"] = static_cast<double>(source.cost);
+        record["costCurrency"] = source.costCurrency;
+        record["network"] = source.network;
+        log->Write(record);
+    }
+
     void SetUserId(std::string_view userId) override {
         Value record = Stamped(service, "userId");
         record["value"] = userId;
@@ -153,18 +169,52 @@ private:
 };
 
 /// The test card of the desktop's adverts and offerwall: up for `AdvertService::testDuration` unless closed before.
+/// While the application is paused its time stands still.
 class TestCard {
 public:
-    void Open() { endsAt = Clock::Monotonic() + AdvertService::testDuration; }
-    bool IsDue() const { return Clock::Monotonic() >= endsAt; }
+    void Open() {
+        const Duration now = Clock::Monotonic();
+        endsAt = now + AdvertService::testDuration;
+        if (pausedAt)
+            pausedAt = now;
+    }
+    bool IsDue() const { return !pausedAt && Clock::Monotonic() >= endsAt; }
+    void SetPaused(bool paused) {
+        const Duration now = Clock::Monotonic();
+        if (paused && !pausedAt)
+            pausedAt = now;
+        else if (!paused && pausedAt)
+            endsAt += now - *std::exchange(pausedAt, std::nullopt);
+    }
 
 private:
     Duration endsAt{};
+    std::optional<Duration> pausedAt;
 };
 
+/// The service's settings and pauses go to the event log, as the phone's service would take them; the desktop holds
+/// no personal data to sell and keeps the game running under its card, so they change nothing else.
 class DesktopAdverts final : public AdvertService {
 public:
-    void Init(std::string_view, std::string_view, Events handlers) override {
+    explicit DesktopAdverts(std::shared_ptr<EventLog> log) : log(std::move(log)) {}
+
+    void SetConsent(bool given) override {
+        Value record = Stamped("adverts", "consent");
+        record["value"] = given;
+        log->Write(record);
+    }
+    void SetMetaData(std::string_view key, std::string_view value) override {
+        Value record = Stamped("adverts", "metaData");
+        record["key"] = key;
+        record["value"] = value;
+        log->Write(record);
+    }
+
+    void Init(std::string_view appKey, std::string_view userId, Events handlers) override {
+        Value record = Stamped("adverts", "init");
+        record["appKey"] = appKey;
+        record["userId"] = userId;
+        log->Write(record);
         events = std::move(handlers);
         started = true;
         if (events.initialised)
@@ -210,6 +260,17 @@ public:
         if (showing && card.IsDue())
             End(true);
     }
+    void OnApplicationPause(bool paused) override {
+        Value record = Stamped("adverts", "pause");
+        record["value"] = paused;
+        log->Write(record);
+        card.SetPaused(paused);
+    }
+    void SetPauseGame(bool pause) override {
+        Value record = Stamped("adverts", "pauseGame");
+        record["value"] = pause;
+        log->Write(record);
+    }
 
 private:
     void End(bool watched) {
@@ -224,6 +285,7 @@ private:
             events.ready(kind);
     }
 
+    std::shared_ptr<EventLog> log;
     Events events;
     bool started = false;
     bool interstitialLoaded = false;
@@ -318,14 +380,19 @@ public:
         defaults = std::move(values);
     }
 
-    FetchStatus FetchRemoteConfig() override {
-        fetched.clear();
-        if (const Value* remote = content.Find("remoteConfig"); remote && remote->IsMap())
-            for (const Value::Member& member : remote->AsMap())
-                fetched.emplace_back(member.key,
-                                     member.value.IsText() ? member.value.AsText() : WriteJson(member.value));
-        fetchTime = Clock::UtcNow();
-        return FetchStatus::Success;
+    void FetchRemoteConfig(Duration cacheExpiration, std::function<void(FetchStatus)> done) override {
+        const UtcTime now = Clock::UtcNow();
+        if (!hasFetched || now - fetchTime >= cacheExpiration) {
+            fetched.clear();
+            if (const Value* remote = content.Find("remoteConfig"); remote && remote->IsMap())
+                for (const Value::Member& member : remote->AsMap())
+                    fetched.emplace_back(member.key,
+                                         member.value.IsText() ? member.value.AsText() : WriteJson(member.value));
+            fetchTime = now;
+            hasFetched = true;
+        }
+        if (done)
+            done(FetchStatus::Success);
     }
 
     bool ActivateRemoteConfig() override {
@@ -369,6 +436,8 @@ private:
     std::vector<std::pair<std::string, std::string>> defaults;
     std::vector<std::pair<std::string, std::string>> fetched;
     std::vector<std::pair<std::string, std::string>> active;
+    /// The fetched values are the cache, as old as `fetchTime`.
+    bool hasFetched = false;
     UtcTime fetchTime{};
 };
 
@@ -459,7 +528,7 @@ Services MakeDesktop() {
     services.attribution = std::make_shared<DesktopAttribution>(std::make_shared<EventLog>("attribution.jsonl"));
     services.crashReporter = std::make_shared<DesktopCrashReporter>(std::make_shared<EventLog>("crashes.jsonl"));
     services.notifications = std::make_shared<DesktopNotifications>();
-    services.adverts = std::make_shared<DesktopAdverts>();
+    services.adverts = std::make_shared<DesktopAdverts>(std::make_shared<EventLog>("adverts.jsonl"));
     services.offerwall = std::make_shared<DesktopOfferwall>();
     Value file = ReadServicesFile(DataFolder::Current().Path() / "services.json");
     if (const Value* const opened = file.Find("openedByNotification");

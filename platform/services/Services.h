@@ -38,11 +38,26 @@ struct DeviceInfo {
     std::optional<float> screenBrightness;
 };
 
-/// An analytics back end: events with named parameters, a user id, user properties, a collection switch.
+/// An analytics back end: events with named parameters, a user id, user properties, a collection switch, and where
+/// the install came from.
 class AnalyticsService {
 public:
+    /// The campaign that brought the player, as the attribution service names it.
+    struct AcquisitionSource {
+        std::string channel;
+        std::string campaignId;
+        std::string creativeId;
+        std::string campaignName;
+        std::string provider;
+        std::string campaignType;
+        float cost = 0;
+        std::string costCurrency;
+        std::string network;
+    };
+
     virtual ~AnalyticsService() = default;
     virtual void LogEvent(std::string_view name, const Value::Map& parameters) = 0;
+    virtual void SetAcquisitionSource(const AcquisitionSource& source) = 0;
     virtual void SetUserId(std::string_view userId) = 0;
     virtual void SetUserProperty(std::string_view key, std::string_view value) = 0;
     virtual void SetCollectionEnabled(bool enabled) = 0;
@@ -140,6 +155,10 @@ public:
     static constexpr auto testDuration = std::chrono::seconds(3);
 
     virtual ~AdvertService() = default;
+    /// The player's consent to personalised adverts; declared before `Init`.
+    virtual void SetConsent(bool given) = 0;
+    /// A setting of the service such as "do_not_sell"; given before `Init`.
+    virtual void SetMetaData(std::string_view key, std::string_view value) = 0;
     virtual void Init(std::string_view appKey, std::string_view userId, Events events) = 0;
     /// Drops the events.
     virtual void Shutdown() = 0;
@@ -155,6 +174,11 @@ public:
     virtual void Click() = 0;
     /// Once a frame: ends a card whose time is up.
     virtual void Update() = 0;
+    /// The application went to the background or came back. The desktop's card stops its clock meanwhile, as an
+    /// advert's video stops on a phone.
+    virtual void OnApplicationPause(bool paused) = 0;
+    /// Whether the service holds the game while an advert is up.
+    virtual void SetPauseGame(bool pause) = 0;
 };
 
 /// The ad-mediation service's offerwall: the partner's page of offers, whose completions the partner reports to the
@@ -198,7 +222,9 @@ public:
     virtual void WriteDatabase(const std::vector<std::string>& path, const Value& value) = 0;
 
     virtual void SetRemoteDefaults(std::vector<std::pair<std::string, std::string>> defaults) = 0;
-    virtual FetchStatus FetchRemoteConfig() = 0;
+    /// Answers through `done` on the main thread, perhaps at once: from the cache while its values are younger than
+    /// `cacheExpiration`, else from the source.
+    virtual void FetchRemoteConfig(Duration cacheExpiration, std::function<void(FetchStatus)> done) = 0;
     /// Whether the values differ from the last activated ones.
     virtual bool ActivateRemoteConfig() = 0;
     virtual std::vector<std::string> RemoteKeys() const = 0;

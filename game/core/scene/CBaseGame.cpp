@@ -409,6 +409,9 @@ void CBaseGame::OnApplicationFocus(bool focused) {
 void CBaseGame::OnApplicationPause(bool paused) {
     if (serverHits)
         serverHits->OnApplicationPause(paused);
+    // The ads manager is no component of its own, so it hears of the pause from its holder.
+    if (adsManager)
+        adsManager->OnApplicationPause(paused);
     if (const auto& reporter = Services::Current().crashReporter)
         reporter->Breadcrumb(fmt::format("OnApplicationPause {}", paused ? "True" : "False"));
 }
@@ -420,6 +423,8 @@ void CBaseGame::OnApplicationQuit() {
     CAnalytics::LogApplicationQuit();
     if (serverHits)
         serverHits->OnApplicationQuit();
+    if (adsManager)
+        adsManager->OnApplicationQuit();
 }
 
 void CBaseGame::OnDestroy() {

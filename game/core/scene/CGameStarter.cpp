@@ -169,7 +169,8 @@ Routine CGameStarter::ProcessLoad() {
     CAnalytics::FirstTechnicalFlow(Flow::LoadProcessStarted);
     game.ConnectionScreen().SetActive(true);
 
-    game.Firebase().RemoteConfig->TryFetch();
+    const std::shared_ptr<CRemoteConfigFetchWait> fetch = game.Firebase().RemoteConfig->TryFetch();
+    co_await Until([fetch] { return fetch->IsDone(); });
     co_await NextFrame();
     co_await WaitForAttRequest();
     game.FacebookInitialize();

@@ -125,6 +125,16 @@ void CAppsFlyerBQ::OnConversionDataFail(const std::string& error) {
 }
 
 void CAppsFlyerBQ::OnAppOpenAttribution(const Value::Map& data) {
+    if (const auto& analytics = Platform::Services::Current().engineAnalytics)
+        analytics->SetAcquisitionSource({.channel = TextOf(data, "af_channel"),
+                                         .campaignId = TextOf(data, "campaign_id"),
+                                         .creativeId = TextOf(data, "adgroup_id"),
+                                         .campaignName = TextOf(data, "campaign"),
+                                         .provider = "AppsFlyer",
+                                         .campaignType = "CPI",
+                                         .cost = 12,
+                                         .costCurrency = "EUR",
+                                         .network = TextOf(data, "media_source")});
     CAnalytics::AppsFlyerAttribution(Platform::WriteJson(Value(data)));
 }
 

@@ -5,9 +5,13 @@
 
 #include "engine/base/CDebug.h"
 #include "engine/base/CEvent.h"
+#include "platform/base/Callback.h"
+#include "platform/base/Clock.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/services/Services.h"
 
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeinfo>
@@ -36,9 +40,30 @@ struct CRemoteConfigValuesCollection {
 
 using EFetchStatus = Platform::ProviderBackEnd::FetchStatus;
 
-template <class TRemoteConfigKey>
-class CFirebaseRemoteConfigBase {
+/// The end of a `TryFetch`, which a routine can wait on: the fetch has answered, and its values are active when it
+/// succeeded, or the wait's time is up and the load goes on with the values active before.
+class CRemoteConfigFetchWait {
 public:
+    explicit CRemoteConfigFetchWait(Platform::Duration deadline) : deadline(deadline) {}
+
+    bool IsDone() const { return answered || Platform::Clock::Monotonic() >= deadline; }
+    /// Whether the fetch answered in time.
+    bool Answered() const { return answered; }
+    void SetAnswered() { answered = true; }
+
+private:
+    Platform::Duration deadline;
+    bool answered = false;
+};
+
+template <class TRemoteConfigKey>
+class CFirebaseRemoteConfigBase : public Platform::Tracked {
+public:
+    /// How long the start-up waits for a fetch.
+    static constexpr auto fetchWaitLimit = std::chrono::milliseconds(1000);
+    /// The service answers from its cache while the cached values are younger.
+    static constexpr auto cacheExpiration = std::chrono::hours(12);
+
     struct CDefaultRemoteConfigKey {
         TRemoteConfigKey Id;
         std::string Key;
@@ -64,32 +89,46 @@ public:
         return std::nullopt;
     }
 
-    /// Fetches and, when that succeeds, activates. The desktop's service answers at once, well inside the second
-    /// that the start-up would wait.
-    void TryFetch() {
-        if (Fetch() == EFetchStatus::Success)
-            ActivateFetchedData();
+    /// Fetches and, when the fetch succeeds within `fetchWaitLimit`, activates. A later answer is still recorded and
+    /// still raises `OnFetchComplete`, but its values wait for a later activation. The desktop's service answers at
+    /// once.
+    std::shared_ptr<CRemoteConfigFetchWait> TryFetch() {
+        auto wait = std::make_shared<CRemoteConfigFetchWait>(Platform::Clock::Monotonic() + fetchWaitLimit);
+        Fetch({this, [this, wait](EFetchStatus status) {
+                   if (wait->IsDone())
+                       return;  // the load has gone on without it
+                   if (status == EFetchStatus::Success)
+                       ActivateFetchedData();
+                   wait->SetAnswered();
+               }});
+        return wait;
     }
 
-    /// A service that throws counts as a failed fetch.
-    EFetchStatus Fetch() {
+    /// Asks the service with `cacheExpiration` and hands `done` the status once it answers. A service that throws
+    /// counts as a failed fetch. An answer that comes after this object is gone reaches nothing.
+    void Fetch(Platform::Callback<EFetchStatus> done = nullptr) {
         Platform::ProviderBackEnd* service = Service();
-        EFetchStatus status = EFetchStatus::Failure;
+        if (!service) {
+            Fetched(EFetchStatus::Failure, done);
+            return;
+        }
+        // The answer may come inside the call; what its own steps throw is not the service's failure.
+        const auto answered = std::make_shared<bool>(false);
         try {
-            if (service)
-                status = service->FetchRemoteConfig();
+            service->FetchRemoteConfig(cacheExpiration,
+                                       [answer = Platform::Callback<EFetchStatus>(
+                                            this, [this, done](EFetchStatus status) { Fetched(status, done); }),
+                                        answered](EFetchStatus status) {
+                                           *answered = true;
+                                           answer(status);
+                                       });
         } catch (const std::exception& failure) {
+            if (*answered)
+                throw;
             LogFetchException(*service, failure);
             LastFetchStatusDone = EFetchStatus::Failure;
-            return EFetchStatus::Failure;
+            done(EFetchStatus::Failure);
         }
-        LastFetchStatusDone = status;
-        if (status == EFetchStatus::Success)
-            CallOnFetchComplete();
-        else if (status == EFetchStatus::Failure)
-            OrvelEngine::CDebug::LogConsole(fmt::format("Firebase remote config fail: {0}",
-                                                        service ? service->RemoteFailureReason() : "no service"));
-        return status;
     }
 
     virtual void ActivateFetchedData() {
@@ -134,6 +173,16 @@ public:
     OrvelEngine::CEvent<> OnDataActivated;
 
 protected:
+    void Fetched(EFetchStatus status, const Platform::Callback<EFetchStatus>& done) {
+        LastFetchStatusDone = status;
+        if (status == EFetchStatus::Success)
+            CallOnFetchComplete();
+        else if (status == EFetchStatus::Failure)
+            OrvelEngine::CDebug::LogConsole(fmt::format("Firebase remote config fail: {0}",
+                                                        Service() ? Service()->RemoteFailureReason() : "no service"));
+        done(status);
+    }
+
     void InitDefaultConfig() {
         std::vector<std::pair<std::string, std::string>> defaults;
         for (const auto& [id, value] : defaultKeysDb)

@@ -26,6 +26,8 @@ void CIronSourceAdsBehaviour::Init(SAdProviderCallbacks handlers, const std::opt
     callbacks = std::move(handlers);
     if (!Service())
         return;
+    Service()->SetConsent(true);
+    Service()->SetMetaData("do_not_sell", "false");
     Service()->Init(AppKey(), userId.value_or(""),
                     {
                         .initialised =
@@ -99,6 +101,13 @@ void CIronSourceAdsBehaviour::Show(EAdUnit unit) {
     if (unit != EAdUnit::Rewarded && unit != EAdUnit::Interstitial)
         throw std::out_of_range("unit");
     Service()->Show(unit == EAdUnit::Rewarded ? Kind::Rewarded : Kind::Interstitial);
+}
+
+void CIronSourceAdsBehaviour::OnApplicationPause(bool pauseStatus) {
+    if (!isInitialized || !Service())
+        return;
+    Service()->OnApplicationPause(pauseStatus);
+    Service()->SetPauseGame(pauseStatus);
 }
 
 void CIronSourceAdsBehaviour::Dispose() {

@@ -19,7 +19,8 @@ public:
     bool IsAdReady(EAdUnit unit) override;
     /// Throws `std::out_of_range` for a unit that is neither kind.
     void Show(EAdUnit unit) override;
-    void OnApplicationPause(bool) override {}
+    /// Once the service has started, hands it the pause state.
+    void OnApplicationPause(bool pauseStatus) override;
     void Dispose() override;
     double GetLastAdRevenue();
 

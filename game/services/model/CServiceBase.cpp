@@ -14,6 +14,12 @@ Platform::SignInService* Social() {
     return Platform::Services::Current().socialSignIn.get();
 }
 
+/// A games account is usable with an id token. Read from the service, as the account's state lives there.
+bool HoldsGamesToken(const Platform::SignInService& games) {
+    const std::optional<Platform::SignInService::Account> account = games.Current();
+    return account && !account->token.empty();
+}
+
 }  // namespace
 
 std::shared_ptr<CServiceOperationResult> CServiceOperationResult::Done(bool success) {
@@ -71,10 +77,13 @@ std::shared_ptr<CServiceOperationResult> CGooglePlay::Login() {
         return CServiceOperationResult::Done(true);
     if (!Games())
         return CServiceOperationResult::Done(false);
-    Games()->Login([this, result](std::optional<Platform::SignInService::Account> account) {
-        bool success = account.has_value() && IsValid();
-        if (account && !success)
-            Logout();  // signed in without a token: undone
+    // The object lasts only for this attempt and may be gone when the platform answers: the answer reaches the
+    // result and the service that gives it, nothing more.
+    Platform::SignInService* games = Games();
+    games->Login([games, result](std::optional<Platform::SignInService::Account> account) {
+        const bool success = account.has_value() && HoldsGamesToken(*games);
+        if (account && !success && games->Current())
+            games->Logout();  // signed in without a token: undone
         OrvelEngine::CDebug::LogConsole(fmt::format("GOOGLE {0}", success ? "True" : "False"));
         result->SetIsSuccess(success);
         result->SetDone();
@@ -107,8 +116,10 @@ std::shared_ptr<CServiceOperationResult> CFacebookLogin::Login() {
     if (isEditor || !Social())
         return CServiceOperationResult::Done(false);
     auto result = std::make_shared<CServiceOperationResult>();
-    Social()->Login([this, result](std::optional<Platform::SignInService::Account>) {
-        const bool success = IsAuthenticated();
+    // As for the games sign-in, the answer may outlive this object.
+    Platform::SignInService* social = Social();
+    social->Login([social, result](std::optional<Platform::SignInService::Account>) {
+        const bool success = social->Current().has_value();
         OrvelEngine::CDebug::LogConsole(success ? "Logged in to the social network" : "User cancelled login");
         result->SetIsSuccess(success);
         result->SetDone();

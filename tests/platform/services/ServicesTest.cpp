@@ -108,6 +108,83 @@ TEST(DesktopServices, TheOfferwallIsATestCardThatCanBeClosedEarly) {
     Services::ResetToDesktop();
 }
 
+TEST(DesktopServices, AnAcquisitionSourceIsLoggedWithItsService) {
+    Testing::TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    Services::ResetToDesktop();
+    AnalyticsService& engine = *Services::Current().engineAnalytics;
+    engine.SetAcquisitionSource({.channel = "video", .campaignName = "Spring", .cost = 12, .network = "net"});
+    engine.SetCollectionEnabled(false);
+    engine.SetAcquisitionSource({.channel = "off"});
+    const std::vector<Value> lines = Lines(folder / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 1u) << "nothing is collected once collection is off";
+    EXPECT_EQ(lines[0].Find("service")->AsText(), "engine");
+    EXPECT_EQ(lines[0].Find("kind")->AsText(), "acquisitionSource");
+    EXPECT_EQ(lines[0].Find("campaignName")->AsText(), "Spring");
+    EXPECT_EQ(lines[0].Find("creativeId")->AsText(), "");
+    EXPECT_EQ(lines[0].Find("cost")->AsReal(), 12);
+    Services::ResetToDesktop();
+}
+
+/// The consent and settings given before the start, and every pause, reach the adverts' log in their order; while
+/// the game is paused the card's three seconds stand still.
+TEST(DesktopServices, TheAdvertCardsClockStandsWhileTheGameIsPaused) {
+    ManualClock clock;
+    Testing::TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    Services::ResetToDesktop();
+    AdvertService& adverts = *Services::Current().adverts;
+    adverts.SetConsent(true);
+    adverts.SetMetaData("do_not_sell", "false");
+    adverts.Init("key", "player", {});
+    adverts.Show(AdvertService::Kind::Rewarded);
+    clock.Advance(std::chrono::seconds(1));
+    adverts.OnApplicationPause(true);
+    adverts.SetPauseGame(true);
+    clock.Advance(std::chrono::seconds(10));
+    adverts.Update();
+    EXPECT_TRUE(adverts.Showing()) << "paused";
+    adverts.OnApplicationPause(false);
+    clock.Advance(std::chrono::seconds(2) - std::chrono::milliseconds(1));
+    adverts.Update();
+    EXPECT_TRUE(adverts.Showing()) << "two of its three seconds were left";
+    clock.Advance(std::chrono::milliseconds(1));
+    adverts.Update();
+    EXPECT_FALSE(adverts.Showing());
+
+    std::vector<std::string> kinds;
+    for (const Value& line : Lines(folder / "adverts.jsonl")) {
+        const Value* value = line.Find("value");
+        kinds.push_back(line.Find("kind")->AsText() + (value ? "=" + WriteJson(*value) : ""));
+    }
+    EXPECT_THAT(kinds, testing::ElementsAre("consent=true", "metaData=\"false\"", "init", "pause=true",
+                                            "pauseGame=true", "pause=false"));
+    Services::ResetToDesktop();
+}
+
+/// The remote values come from the cache while they are younger than the expiration the caller gives.
+TEST(DesktopServices, ARemoteFetchAnswersFromItsCacheUntilItExpires) {
+    ManualClock clock;
+    Testing::TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    Services::ResetToDesktop();
+    ProviderBackEnd& backEnd = *Services::Current().backEnd;
+    const auto fetch = [&backEnd] {
+        std::optional<ProviderBackEnd::FetchStatus> answer;
+        backEnd.FetchRemoteConfig(std::chrono::hours(12),
+                                  [&answer](ProviderBackEnd::FetchStatus status) { answer = status; });
+        EXPECT_EQ(answer, ProviderBackEnd::FetchStatus::Success) << "the desktop answers at once";
+        return backEnd.RemoteFetchTime();
+    };
+    const UtcTime first = fetch();
+    clock.Advance(std::chrono::hours(12) - std::chrono::seconds(1));
+    EXPECT_EQ(fetch(), first);
+    clock.Advance(std::chrono::seconds(1));
+    EXPECT_EQ(fetch(), Clock::UtcNow());
+    EXPECT_NE(first, Clock::UtcNow());
+    Services::ResetToDesktop();
+}
+
 TEST(DesktopServices, OnlyWebAddressesOpen) {
     for (const auto& [address, browsable] :
          std::vector<std::pair<std::string, bool>>{{"https://example.org/page", true},

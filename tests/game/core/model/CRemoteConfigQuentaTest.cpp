@@ -54,6 +54,21 @@ TEST(CRemoteConfigValue, ReadsOneTextFourWays) {
     EXPECT_EQ(kept.StringValue, "1.5");
 }
 
+TEST(CRemoteConfigValue, AnIntegerHasOneSignAtMost) {
+    for (const auto& [text, number] : std::vector<std::pair<std::string, int32_t>>{{"+5", 5},
+                                                                                   {" -5", -5},
+                                                                                   {"+0 ", 0},
+                                                                                   {"+-5", 3},
+                                                                                   {"-+5", 3},
+                                                                                   {"++5", 3},
+                                                                                   {"+", 3},
+                                                                                   {"+ 5", 3},
+                                                                                   {"2147483648", 3}}) {
+        CRemoteConfigValue value = CRemoteConfigValue().Init("k", "3");
+        EXPECT_EQ(value.Init("k", text).IntValue, number) << text;
+    }
+}
+
 TEST_F(RemoteConfigTest, DefaultsHoldUntilFetchedValuesAreActivated) {
     Start(
         R"({"remoteConfig": {"abtest_shop_rewardedscrewbox": "2", "abtest_show_att_preprompt": "true", "unknown": "x"}})");

@@ -74,6 +74,23 @@ TEST_F(StartUp, WarningsAndErrorsGoToTheCrashReporterToo) {
         5));
 }
 
+/// Once the player is known, both crash reporters name them, and the adverts hear of the game's pauses.
+TEST_F(StartUp, TheCrashReportsNameThePlayerAndTheAdvertsHearOfPauses) {
+    ASSERT_TRUE(StartReadyGame());
+    const std::string player = CBaseGame::Instance()->GetPlayerDataInternal()->Profile().PlayerId;
+    const std::filesystem::path folder = Platform::DataFolder::Current().Path();
+    const std::optional<std::string> crashes = Platform::Files::Read(folder / "crashes.jsonl");
+    ASSERT_TRUE(crashes);
+    EXPECT_THAT(*crashes, testing::HasSubstr(fmt::format(R"("kind":"userId","value":"{}")", player)));
+    EXPECT_THAT(*crashes,
+                testing::HasSubstr(fmt::format(R"("kind":"customKey","key":"PlayerUid","value":"{}")", player)));
+
+    Platform::Stage::Current().SetPaused(true);
+    Platform::Stage::Current().SetPaused(false);
+    EXPECT_THAT(Platform::Files::Read(folder / "adverts.jsonl").value_or(""),
+                testing::HasSubstr(R"("kind":"pause","value":true)"));
+}
+
 /// A game that a tap on one of its local notifications opened tells the analytics which one.
 TEST_F(StartUp, OpenedByANotificationItSaysWhichOne) {
     const std::filesystem::path folder = Platform::DataFolder::Current().Path();

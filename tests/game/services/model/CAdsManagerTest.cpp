@@ -1,6 +1,8 @@
 #include "game/services/model/CAdsManagerBase.h"
 #include "game/services/model/CIronSourceAdsBehaviour.h"
 #include "platform/base/DataFolder.h"
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
 #include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -154,6 +156,38 @@ TEST_F(AdsTest, AProviderSilentAfterAReturnToTheForegroundEndsTheRequestAfterTwo
     clock.Advance(1s);
     Frame();  // the card's own end comes too late
     EXPECT_THAT(results, ElementsAre("failed NoCallbackFired"));
+}
+
+/// The provider declares the player's consent before the service starts, and once it has started hands it every pause,
+/// during which the card's time stands still.
+TEST_F(AdsTest, TheProviderDeclaresConsentAndHandsOnPausesOnceStarted) {
+    const auto provider = std::make_shared<CIronSourceAdsBehaviour>("a", "b");
+    provider->OnApplicationPause(true);
+    manager.InitializeAdProviders("player", {provider});
+    Play();
+    clock.Advance(2s);
+    manager.OnApplicationPause(true);
+    clock.Advance(10s);
+    Frame();
+    manager.OnApplicationPause(false);
+    clock.Advance(999ms);
+    Frame();
+    EXPECT_TRUE(results.empty()) << "a second of the card is left";
+    clock.Advance(1ms);
+    Frame();
+    EXPECT_THAT(results, ElementsAre("success"));
+
+    std::vector<std::string> calls;
+    const std::string log = Platform::Files::Read(folder / "adverts.jsonl").value_or("");
+    for (size_t start = 0, end = log.find('\n'); end != std::string::npos;
+         start = end + 1, end = log.find('\n', start)) {
+        const Platform::Value line = Platform::ParseJson(std::string_view(log).substr(start, end - start));
+        const Platform::Value* value = line.Find("value");
+        calls.push_back(line.Find("kind")->AsText() + (value ? " " + Platform::WriteJson(*value) : ""));
+    }
+    EXPECT_THAT(calls, ElementsAre("consent true", "metaData \"false\"", "init", "pause true", "pauseGame true",
+                                   "pause false", "pauseGame false"))
+        << "nothing reaches the service before it has started";
 }
 
 TEST_F(AdsTest, AFinishReportedFromInsideShowIsKept) {

@@ -72,6 +72,20 @@ TEST_F(AttributionTest, ConversionDataReachesAnalyticsOnTheMainThread) {
     EXPECT_EQ(analytics->events.size(), 1u);
 }
 
+TEST_F(AttributionTest, AnAppOpenAttributionNamesTheCampaignToTheEngineAnalyticsFirst) {
+    const auto engine = std::make_shared<RecordingAnalytics>();
+    Platform::Services::Current().engineAnalytics = engine;
+    Start();
+    attribution.AppOpenAttribution(
+        R"({"af_channel": "video", "campaign_id": "c-7", "campaign": "Spring", "media_source": "net", "extra": 1})");
+    mainThread->Run();
+    ASSERT_FALSE(engine->events.empty());
+    EXPECT_EQ(engine->events[0], "acquisition {channel=video, campaignId=c-7, creativeId=, campaignName=Spring, "
+                                 "provider=AppsFlyer, campaignType=CPI, cost=12, costCurrency=EUR, network=net}")
+        << "a missing creative id is empty";
+    EXPECT_THAT(analytics->events, ElementsAre(testing::StartsWith("AppsFlyerAttribution {")));
+}
+
 TEST_F(AttributionTest, APurchaseRecordDescribesTheInstall) {
     Start();
     CAppsflyerPurchaseDataProvider provider(attribution, "1.2.3");

@@ -47,6 +47,45 @@ TEST_F(SignInTest, TheSocialLoginFailsInTheEditorAndTheOtherPlatformsSignInAlway
     EXPECT_FALSE(CAppleLogin().Login()->IsSuccess());
 }
 
+/// A sign-in that answers only when told, with or without a token.
+struct SlowSignIn final : Platform::SignInService {
+    void Login(std::function<void(std::optional<Account>)> done) override { pending = std::move(done); }
+    void Logout() override { account.reset(); }
+    std::optional<Account> Current() const override { return account; }
+    void Answer(std::string token) {
+        account = Account{"u-1", "Player", std::move(token)};
+        std::exchange(pending, nullptr)(account);
+    }
+
+    std::function<void(std::optional<Account>)> pending;
+    std::optional<Account> account;
+};
+
+/// Each attempt has an object of its own, which the flow may drop before the platform answers: the answer still
+/// settles the attempt's result, and a games account without a token is still signed out.
+TEST_F(SignInTest, AnAnswerAfterTheAttemptsObjectIsGoneStillSettlesItsResult) {
+    const auto games = std::make_shared<SlowSignIn>();
+    const auto social = std::make_shared<SlowSignIn>();
+    Platform::Services::Current().gamesSignIn = games;
+    Platform::Services::Current().socialSignIn = social;
+    for (const std::string& token : {"", "token"}) {
+        auto attempt = std::make_unique<CGooglePlay>();
+        const std::shared_ptr<CServiceOperationResult> result = attempt->Login();
+        attempt.reset();
+        EXPECT_FALSE(result->IsDone());
+        games->Answer(token);
+        ASSERT_TRUE(result->IsDone());
+        EXPECT_EQ(result->IsSuccess(), !token.empty()) << token;
+        EXPECT_EQ(games->Current().has_value(), !token.empty());
+        games->Logout();
+    }
+    auto attempt = std::make_unique<CFacebookLogin>();
+    const std::shared_ptr<CServiceOperationResult> result = attempt->Login();
+    attempt.reset();
+    social->Answer("token");
+    EXPECT_TRUE(result->IsDone() && result->IsSuccess());
+}
+
 TEST_F(SignInTest, ShortNamesAndTheSocialSdkOnOldDevices) {
     EXPECT_EQ(GetServiceShortName(ELoginService::FaceBook), "_fb");
     EXPECT_THROW(GetServiceShortName(ELoginService(9)), std::out_of_range);

@@ -1,5 +1,5 @@
-/// An analytics back end for tests: it keeps each event as "name {key=value, ...}", texts quoted and numbers bare, and
-/// the user properties as "key=value".
+/// An analytics back end for tests: it keeps each event as "name {key=value, ...}", texts quoted and numbers bare, an
+/// acquisition source among them as "acquisition {field=value, ...}", and the user properties as "key=value".
 #pragma once
 
 #include "game/services/model/CAnalyticsBridge.h"
@@ -22,6 +22,13 @@ struct RecordingAnalytics final : Platform::AnalyticsService {
                                 value.IsText() ? fmt::format("\"{}\"", value.AsText()) : ParameterText(value));
         }
         events.push_back(text + "}");
+    }
+    void SetAcquisitionSource(const AcquisitionSource& source) override {
+        events.push_back(fmt::format("acquisition {{channel={}, campaignId={}, creativeId={}, campaignName={}, "
+                                     "provider={}, campaignType={}, cost={}, costCurrency={}, network={}}}",
+                                     source.channel, source.campaignId, source.creativeId, source.campaignName,
+                                     source.provider, source.campaignType, source.cost, source.costCurrency,
+                                     source.network));
     }
     void SetUserId(std::string_view id) override { userId = id; }
     void SetUserProperty(std::string_view key, std::string_view value) override {
