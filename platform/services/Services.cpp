@@ -169,31 +169,18 @@ private:
 };
 
 /// The test card of the desktop's adverts and offerwall: up for `AdvertService::testDuration` unless closed before.
-/// While the application is paused its time stands still.
 class TestCard {
 public:
-    void Open() {
-        const Duration now = Clock::Monotonic();
-        endsAt = now + AdvertService::testDuration;
-        if (pausedAt)
-            pausedAt = now;
-    }
-    bool IsDue() const { return !pausedAt && Clock::Monotonic() >= endsAt; }
-    void SetPaused(bool paused) {
-        const Duration now = Clock::Monotonic();
-        if (paused && !pausedAt)
-            pausedAt = now;
-        else if (!paused && pausedAt)
-            endsAt += now - *std::exchange(pausedAt, std::nullopt);
-    }
+    void Open() { endsAt = Clock::Monotonic() + AdvertService::testDuration; }
+    bool IsDue() const { return Clock::Monotonic() >= endsAt; }
 
 private:
     Duration endsAt{};
-    std::optional<Duration> pausedAt;
 };
 
-/// The service's settings and pauses go to the event log, as the phone's service would take them; the desktop holds
-/// no personal data to sell and keeps the game running under its card, so they change nothing else.
+/// The service's settings and the game's pauses go to the event log, as the phone's service would take them. The
+/// desktop holds no personal data to sell, and its card plays apart from the game as a phone's advert does: the card's
+/// time runs on while the game is paused, and the card never holds the game.
 class DesktopAdverts final : public AdvertService {
 public:
     explicit DesktopAdverts(std::shared_ptr<EventLog> log) : log(std::move(log)) {}
@@ -264,7 +251,6 @@ public:
         Value record = Stamped("adverts", "pause");
         record["value"] = paused;
         log->Write(record);
-        card.SetPaused(paused);
     }
     void SetPauseGame(bool pause) override {
         Value record = Stamped("adverts", "pauseGame");

@@ -174,8 +174,8 @@ public:
     virtual void Click() = 0;
     /// Once a frame: ends a card whose time is up.
     virtual void Update() = 0;
-    /// The application went to the background or came back. The desktop's card stops its clock meanwhile, as an
-    /// advert's video stops on a phone.
+    /// The application went to the background or came back. An advert plays apart from the game, so the card's time
+    /// runs on meanwhile: a game that comes back after it finds it over.
     virtual void OnApplicationPause(bool paused) = 0;
     /// Whether the service holds the game while an advert is up.
     virtual void SetPauseGame(bool pause) = 0;

@@ -126,9 +126,9 @@ TEST(DesktopServices, AnAcquisitionSourceIsLoggedWithItsService) {
     Services::ResetToDesktop();
 }
 
-/// The consent and settings given before the start, and every pause, reach the adverts' log in their order; while
-/// the game is paused the card's three seconds stand still.
-TEST(DesktopServices, TheAdvertCardsClockStandsWhileTheGameIsPaused) {
+/// The consent and settings given before the start, and every pause, reach the adverts' log in their order. The card
+/// plays apart from the game, as a phone's advert does, so a game that comes back after its time finds it over.
+TEST(DesktopServices, TheAdvertsLogTheirSettingsAndPausesAndTheCardRunsOnMeanwhile) {
     ManualClock clock;
     Testing::TemporaryFolder folder;
     const DataFolder data(folder.Path());
@@ -141,14 +141,8 @@ TEST(DesktopServices, TheAdvertCardsClockStandsWhileTheGameIsPaused) {
     clock.Advance(std::chrono::seconds(1));
     adverts.OnApplicationPause(true);
     adverts.SetPauseGame(true);
-    clock.Advance(std::chrono::seconds(10));
-    adverts.Update();
-    EXPECT_TRUE(adverts.Showing()) << "paused";
+    clock.Advance(std::chrono::seconds(2));
     adverts.OnApplicationPause(false);
-    clock.Advance(std::chrono::seconds(2) - std::chrono::milliseconds(1));
-    adverts.Update();
-    EXPECT_TRUE(adverts.Showing()) << "two of its three seconds were left";
-    clock.Advance(std::chrono::milliseconds(1));
     adverts.Update();
     EXPECT_FALSE(adverts.Showing());
 

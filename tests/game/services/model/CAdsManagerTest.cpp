@@ -158,22 +158,17 @@ TEST_F(AdsTest, AProviderSilentAfterAReturnToTheForegroundEndsTheRequestAfterTwo
     EXPECT_THAT(results, ElementsAre("failed NoCallbackFired"));
 }
 
-/// The provider declares the player's consent before the service starts, and once it has started hands it every pause,
-/// during which the card's time stands still.
+/// The provider declares the player's consent before the service starts, and once it has started hands it every
+/// pause. An advert whose time ran out while the game was away ends as watched when the game comes back.
 TEST_F(AdsTest, TheProviderDeclaresConsentAndHandsOnPausesOnceStarted) {
     const auto provider = std::make_shared<CIronSourceAdsBehaviour>("a", "b");
     provider->OnApplicationPause(true);
     manager.InitializeAdProviders("player", {provider});
     Play();
-    clock.Advance(2s);
+    clock.Advance(1s);
     manager.OnApplicationPause(true);
-    clock.Advance(10s);
-    Frame();
+    clock.Advance(1h);
     manager.OnApplicationPause(false);
-    clock.Advance(999ms);
-    Frame();
-    EXPECT_TRUE(results.empty()) << "a second of the card is left";
-    clock.Advance(1ms);
     Frame();
     EXPECT_THAT(results, ElementsAre("success"));
 
