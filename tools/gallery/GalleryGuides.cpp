@@ -1,7 +1,7 @@
 #include "tools/gallery/GalleryGuides.h"
 
 #include "engine/ui/CTranslation.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/ui/overlays/CButtonParts.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
 #include "game/ui/tutorial/CHintArrowController.h"

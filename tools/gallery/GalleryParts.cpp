@@ -2,12 +2,12 @@
 
 #include "engine/base/SOrvelTimeSpan.h"
 #include "engine/core/CExtension.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/ui/CInjectingMenuInstantiator.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/services/model/CIronSourceAdsBehaviour.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/base/Clock.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/ComponentType.h"

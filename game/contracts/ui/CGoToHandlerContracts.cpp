@@ -5,11 +5,11 @@
 #include "game/contracts/ui/CContractsMenu.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/tutorial/CGoToController.h"
 
 #include <fmt/format.h>

@@ -12,7 +12,7 @@
 #include "game/core/model/CSettingsData.h"
 #include "game/core/model/IDynamicOfferImages.h"
 #include "game/core/model/IServerClientScreens.h"
-#include "game/ui/base/CScreenshotMode.h"
+#include "game/core/overlays/CScreenshotMode.h"
 #include "platform/base/Callback.h"
 #include "serverdata/config/ids/Bundles.h"
 

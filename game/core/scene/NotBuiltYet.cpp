@@ -1,7 +1,7 @@
 #include "game/core/scene/NotBuiltYet.h"
 
 #include "engine/base/CDebug.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/tweens/CTweener.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/ui/effects/CPulseController.h"
 
 namespace Brinmoor::DispatchUi {

@@ -1,8 +1,8 @@
 #include "game/shop/ui/CShopMenuItemBase.h"
 
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "game/shop/ui/ShopUiText.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"

@@ -2,10 +2,10 @@
 
 #include "engine/base/SOrvelTimeSpan.h"
 #include "game/core/model/CPlayerDataAds.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

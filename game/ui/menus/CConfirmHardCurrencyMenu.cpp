@@ -1,8 +1,8 @@
 #include "game/ui/menus/CConfirmHardCurrencyMenu.h"
 
 #include "engine/ui/CTranslation.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/CExtension.h"
 #include "game/core/camera/CCameraController.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"

@@ -1,9 +1,9 @@
 #include "game/ui/tabs/CTabMenuBase.h"
 
 #include "engine/ui/CTranslation.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/core/model/CGoToData.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 
 namespace Platform {
 class Button;

@@ -1,4 +1,4 @@
-#include "game/ui/base/CScreenshotMode.h"
+#include "game/core/overlays/CScreenshotMode.h"
 
 #include "platform/scene/AssetType.h"
 #include "platform/scene/ComponentType.h"

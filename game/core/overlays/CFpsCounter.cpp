@@ -1,4 +1,4 @@
-#include "game/ui/base/CFpsCounter.h"
+#include "game/core/overlays/CFpsCounter.h"
 
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Stage.h"

@@ -1,4 +1,4 @@
-#include "game/ui/base/CUiSimpleTooltip.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Stage.h"

@@ -1,4 +1,4 @@
-#include "game/ui/base/CSceneMarkers.h"
+#include "game/core/overlays/CSceneMarkers.h"
 
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"

@@ -1,4 +1,4 @@
-#include "game/ui/base/CSceneMarkers.h"
+#include "game/core/overlays/CSceneMarkers.h"
 
 #include "platform/motion/StateMachine.h"
 #include "platform/render/Mesh.h"
