@@ -10,7 +10,7 @@
 
 namespace Brinmoor {
 
-/// Gives the two crash reporters the player's identity.
+/// Gives the app's crash reporter the player's id; `CCloudDiagnostics` gives the engine's its metadata.
 class CFirebaseCrashlytics {
 public:
     void SetUserId(std::string_view userId) const;
