@@ -1,6 +1,6 @@
 /// The loading screen in the real game: what it covers as the scenes switch, and what lies over it.
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/scene/CUiLoadingScreen.h"
-#include "game/ui/base/CUiSimpleTooltip.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Canvas.h"
