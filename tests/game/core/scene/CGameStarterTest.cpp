@@ -1,4 +1,5 @@
 #include "game/core/model/CPlayerDataProfile.h"
+#include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CSettingsData.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
@@ -6,7 +7,9 @@
 #include "game/core/scene/CConfigServer.h"
 #include "game/core/scene/CDebugConsole.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/services/model/AnalyticsFunnels.h"
 #include "platform/assets/Assets.h"
+#include "platform/base/Clock.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
@@ -17,10 +20,13 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace Brinmoor::Testing {
 namespace {
+
+using namespace std::chrono_literals;
 
 using StartUp = GameRun;
 
@@ -154,6 +160,113 @@ TEST_F(StartUp, TheTrackingPrepromptHoldsTheStartUntilItIsConfirmed) {
     EXPECT_TRUE(RunUntil(IsGameReady));
     EXPECT_FALSE(IsTextVisible("Before your device asks"));
 }
+
+/// The desktop's back end, whose remote configuration answers only a while after it is asked, as over a slow network.
+class HeldRemoteConfig final : public Platform::ProviderBackEnd {
+public:
+    HeldRemoteConfig(std::shared_ptr<Platform::ProviderBackEnd> desktop, Platform::Duration hold)
+        : desktop(std::move(desktop)), hold(hold) {}
+
+    std::optional<std::string> ReadDatabase(const std::vector<std::string>& path) const override {
+        return desktop->ReadDatabase(path);
+    }
+    void WriteDatabase(const std::vector<std::string>& path, const Platform::Value& value) override {
+        desktop->WriteDatabase(path, value);
+    }
+    void SetRemoteDefaults(std::vector<std::pair<std::string, std::string>> defaults) override {
+        desktop->SetRemoteDefaults(std::move(defaults));
+    }
+    void FetchRemoteConfig(Platform::Duration cacheExpiration, std::function<void(FetchStatus)> done) override {
+        askedAt = Platform::Clock::Monotonic();
+        desktop->FetchRemoteConfig(cacheExpiration,
+                                   [this, done](FetchStatus status) { held = [done, status] { done(status); }; });
+    }
+    bool ActivateRemoteConfig() override { return desktop->ActivateRemoteConfig(); }
+    std::vector<std::string> RemoteKeys() const override { return desktop->RemoteKeys(); }
+    std::string RemoteValue(std::string_view key) const override { return desktop->RemoteValue(key); }
+    Platform::UtcTime RemoteFetchTime() const override { return desktop->RemoteFetchTime(); }
+    std::string RemoteFailureReason() const override { return desktop->RemoteFailureReason(); }
+    std::optional<std::string> Country() const override { return desktop->Country(); }
+
+    /// Gives the held answer once its time has come; called between frames, on the main thread.
+    void AnswerWhenDue() {
+        if (held && Platform::Clock::Monotonic() >= *askedAt + hold)
+            std::exchange(held, nullptr)();
+    }
+
+    bool Answered() const { return askedAt && !held; }
+
+    /// When the fetch was asked for, on the monotonic clock.
+    std::optional<Platform::Duration> askedAt;
+
+private:
+    std::shared_ptr<Platform::ProviderBackEnd> desktop;
+    Platform::Duration hold;
+    std::function<void()> held;
+};
+
+struct SlowFetch {
+    std::string name;
+    Platform::Duration answeredAfter;
+    /// Whether the fetched values are the active ones once the game is ready.
+    bool fetchedActive;
+};
+
+void PrintTo(const SlowFetch& fetch, std::ostream* out) {
+    *out << fetch.name;
+}
+
+class StartUpWithASlowFetch : public GameRun, public testing::WithParamInterface<SlowFetch> {};
+
+/// The start-up waits for the remote configuration's answer a second at most. An answer within it is active at once:
+/// on iOS the remote configuration here asks for the word before the tracking prompt, which the start-up then shows.
+/// A later answer is recorded, but the game has gone on without it, with the values active before, and keeps them.
+TEST_P(StartUpWithASlowFetch, TheLoadWaitsASecondAtMost) {
+    const SlowFetch& fetch = GetParam();
+    Platform::Files::Write(Platform::DataFolder::Current().Path() / "services.json",
+                           R"({"remoteConfig": {"abtest_show_att_preprompt": "1"}})");
+    Platform::Services::ResetToDesktop();
+    Platform::Services& services = Platform::Services::Current();
+    services.device.platform = Platform::DevicePlatform::Ios;
+    const auto backEnd = std::make_shared<HeldRemoteConfig>(services.backEnd, fetch.answeredAfter);
+    services.backEnd = backEnd;
+    StartServer();
+    Launch();
+
+    // Past the fetch, the load shows the word before the tracking prompt when the active values ask for it, or else
+    // connects to the server: it goes on as soon as the answer comes, or once the second is up.
+    bool prompted = false;
+    const auto frame = [&] {
+        backEnd->AnswerWhenDue();
+        prompted = prompted || IsTextVisible("Before your device asks");
+    };
+    const auto goneOn = [&] {
+        return prompted || std::ranges::count(ReportedStages(), int(EFirstTechnicalFlow::ServerConectionStarted)) > 0;
+    };
+    ASSERT_TRUE(RunUntil([&] { return frame(), goneOn(); }, 60));
+    ASSERT_TRUE(backEnd->askedAt);
+    const Platform::Duration waited = Platform::Clock::Monotonic() - *backEnd->askedAt;
+    const Platform::Duration expected = std::min<Platform::Duration>(fetch.answeredAfter, 1s);
+    EXPECT_GE(waited, expected);
+    EXPECT_LT(waited, expected + 200ms);
+
+    if (fetch.fetchedActive) {
+        ASSERT_TRUE(RunUntil([&] { return frame(), prompted; }, 30));
+        ASSERT_TRUE(TapText("Continue"));
+    }
+    ASSERT_TRUE(RunUntil([&] { return frame(), IsGameReady() && backEnd->Answered(); }));
+    EXPECT_EQ(prompted, fetch.fetchedActive);
+    const CRemoteConfigQuenta& remote = CBaseGame::Instance()->RemoteConfig();
+    EXPECT_EQ(remote.LastFetchStatusDone, EFetchStatus::Success) << "the answer is recorded in any case";
+    const std::optional<CRemoteConfigValue> preprompt = remote.GetValue(ERemoteConfigKey::ShowAttPreprompt);
+    ASSERT_TRUE(preprompt);
+    EXPECT_EQ(preprompt->BoolValue, fetch.fetchedActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartUpWithASlowFetch,
+                         testing::Values(SlowFetch{"AnsweredInHalfASecond", 500ms, true},
+                                         SlowFetch{"AnsweredAfterTwoSeconds", 2s, false}),
+                         [](const testing::TestParamInfo<SlowFetch>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Brinmoor::Testing
