@@ -177,11 +177,13 @@ TEST_F(AdsTest, TheProviderDeclaresConsentAndHandsOnPausesOnceStarted) {
     for (size_t start = 0, end = log.find('\n'); end != std::string::npos;
          start = end + 1, end = log.find('\n', start)) {
         const Platform::Value line = Platform::ParseJson(std::string_view(log).substr(start, end - start));
+        const Platform::Value* key = line.Find("key");
         const Platform::Value* value = line.Find("value");
-        calls.push_back(line.Find("kind")->AsText() + (value ? " " + Platform::WriteJson(*value) : ""));
+        calls.push_back(line.Find("kind")->AsText() + (key ? " " + key->AsText() : "") +
+                        (value ? " " + Platform::WriteJson(*value) : ""));
     }
-    EXPECT_THAT(calls, ElementsAre("consent true", "metaData \"false\"", "init", "pause true", "pauseGame true",
-                                   "pause false", "pauseGame false"))
+    EXPECT_THAT(calls, ElementsAre("consent true", "metaData do_not_sell \"false\"", "init", "pause true",
+                                   "pauseGame true", "pause false", "pauseGame false"))
         << "nothing reaches the service before it has started";
 }
 
