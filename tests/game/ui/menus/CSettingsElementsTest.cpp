@@ -293,6 +293,30 @@ TEST_F(SettingsElementsTest, TheVolumeSliderWorksOnlyWhileTheMenuIsOpenAndIsKept
     volume.Apply(true);
     EXPECT_FLOAT_EQ(data->Audio.volume, 0.75f);
     EXPECT_FLOAT_EQ(Start()->Audio.volume, 0.25f) << "and saves nothing";
+
+    // Not applied at once, a moved slider changes nothing until the menu applies it; the apply sets the volume, and
+    // keeps it for the next start only when it saves.
+    struct Case {
+        bool save;
+        float moved;
+    };
+    for (const Case& step : {Case{false, 0.4f}, Case{true, 0.6f}, Case{false, 0.1f}}) {
+        SCOPED_TRACE(testing::Message() << "save " << step.save << ", moved to " << step.moved);
+        auto settings = Start();
+        const float kept = settings->Audio.volume;
+        CVolumeSettingsElement& element = Make<CVolumeSettingsElement>(*volumePrefab, *settings);
+        ASSERT_FALSE(element.AppliesImmediately());
+        element.Refresh();
+        element.OnMenuOpenStart();
+        const float heard = target.effects;
+        element.Owner().GetInChildren<Slider>()->SetValue(step.moved);
+        EXPECT_FLOAT_EQ(settings->Audio.volume, kept);
+        EXPECT_FLOAT_EQ(target.effects, heard);
+        element.Apply(step.save);
+        EXPECT_FLOAT_EQ(settings->Audio.volume, step.moved);
+        EXPECT_FLOAT_EQ(target.effects, step.moved);
+        EXPECT_FLOAT_EQ(Start()->Audio.volume, step.save ? step.moved : kept);
+    }
 }
 
 }  // namespace
