@@ -222,13 +222,19 @@ bool CUiNameTagManagerBase::IsUnderUi(const CUiNameTagBase& tag) const {
         low = glm::min(low, place);
         high = glm::max(high, place);
     }
-    // The middle, the corners and the middles of the edges, each a little inside.
-    const Platform::Vec2 middle = (low + high) * 0.5f, reach = (high - low) * 0.45f;
+    // The middles of the tag's nine equal cells, each standing for a ninth of it. A tag whose edge or corner slips
+    // under the HUD still reads, and takes a tap at its middle, so it gives way only once its middle or a third of
+    // it is covered: a tag that stays would show too little of itself, and one that went for an edge would leave the
+    // player's goal missing from the map.
+    const Platform::Vec2 middle = (low + high) * 0.5f, reach = (high - low) / 3.0f;
+    int covered = 0;
     for (int row = -1; row <= 1; ++row)
         for (int column = -1; column <= 1; ++column)
             if (Platform::EventSystem::Current().IsUiAbove(middle + reach * Platform::Vec2(float(column), float(row)),
-                                                           root))
-                return true;
+                                                           root)) {
+                if ((row == 0 && column == 0) || ++covered == 3)
+                    return true;
+            }
     return false;
 }
 

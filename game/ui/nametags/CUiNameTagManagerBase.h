@@ -128,7 +128,7 @@ private:
     void InitNameTagType(CUiNameTagBase& nameTagTemplate, int size);
     void OnVisibilityEvent(int id, bool visible);
     /// Whether a canvas drawn above the tags', such as the HUD's, shows a graphic that takes touches over the middle
-    /// of the tag or over a point around it.
+    /// of the tag or over a third of it.
     bool IsUnderUi(const CUiNameTagBase& tag) const;
 
     std::map<ENameTagTextType, CUiNameTagText*> nameTagTextTemplates;

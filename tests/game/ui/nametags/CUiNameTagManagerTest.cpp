@@ -287,8 +287,8 @@ TEST_F(CUiNameTagManagerTest, ATagThatGivesWayFromAfarFadesOutAndBackAsACullDoes
 }
 
 /// The UI over the map, such as the HUD, lies on a canvas drawn above the tags'. A tag that such a canvas's graphic
-/// covers, wholly or at its edge, fades out as a cull does and comes back once nothing covers it; a graphic of a
-/// canvas under the tags' covers nothing.
+/// covers at its middle or over a third of it fades out as a cull does and comes back once nothing covers it; one
+/// whose edge alone slips under stays, and a graphic of a canvas under the tags' covers nothing.
 TEST_F(CUiNameTagManagerTest, ATagThatTheUiAboveCoversGivesWayAsACullDoes) {
     const auto layer = [&](std::string name, int sortingOrder) -> Platform::Node& {
         Platform::Node& node = Platform::Node::Create(std::move(name));
@@ -301,12 +301,25 @@ TEST_F(CUiNameTagManagerTest, ATagThatTheUiAboveCoversGivesWayAsACullDoes) {
     canvas.sortingOrder = 50;
     Platform::Node& hud = layer("Hud", 100);
     Platform::Node& under = layer("Under", 10);
-    // A pill over the tag's top edge only: the tag is 200 x 80 at the middle of the screen.
-    Platform::Image& pill = Solid("Pill", Platform::Color::white, Platform::Anchor::Center, {0, 60}, {120, 60}, &hud);
+    // The tag is 200 x 80 at the middle of the screen, in cells of 66.7 x 26.7. One pill over two cells of its top
+    // row, another over the whole top row, and a dot over its middle alone.
+    Platform::Image& edge = Solid("Edge", Platform::Color::white, Platform::Anchor::Center, {-40, 60}, {120, 80}, &hud);
+    Platform::Image& pill = Solid("Pill", Platform::Color::white, Platform::Anchor::Center, {0, 50}, {240, 60}, &hud);
+    Platform::Image& dot = Solid("Dot", Platform::Color::white, Platform::Anchor::Center, {0, 0}, {20, 20}, &hud);
     Solid("Ground", Platform::Color::white, Platform::Anchor::Center, {0, 0}, {400, 400}, &under);
+    pill.Owner().SetActive(false);
     manager->Init();
     const int id = manager->SpawnNameTag(ENameTagType::BuildingState, At(ahead));
     CUiNameTagBase& tag = *manager->GetNameTag(id);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(tag.IsCovered()) << "its middle is covered";
+    dot.Owner().SetActive(false);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(tag.IsCovered()) << "an edge under the UI leaves the tag readable";
+    EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(tag.Owner()).alpha, 1);
+
+    edge.Owner().SetActive(false);
+    pill.Owner().SetActive(true);
     RunSeconds(0.5f);
     EXPECT_TRUE(tag.IsCovered());
     EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(tag.Owner()).alpha, 0);
