@@ -39,6 +39,17 @@ bool WithinMasks(const Node& node, const Node& canvas, Vec2 screenPoint, const C
     return true;
 }
 
+/// Where in its own space a touch at the point falls on the graphic, a raycast target that is live below the
+/// raycaster on `canvas`, if it falls within the graphic and its masks. Whether its canvas groups let it take the
+/// touch is the caller's to ask.
+std::optional<Vec2> TouchOn(const Graphic& graphic, const Node& canvas, Vec2 screenPoint, const Camera* camera) {
+    const std::optional<Vec2> local = graphic.Rect().ScreenToLocal(screenPoint, camera);
+    if (!local || !graphic.IsHitAt(*local) ||
+        (graphic.IsMaskable() && !WithinMasks(graphic.Owner(), canvas, screenPoint, camera)))
+        return std::nullopt;
+    return local;
+}
+
 }  // namespace
 
 Component* PressTarget(const Node* node) {
@@ -74,10 +85,8 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) 
         Node& node = graphic.Owner();
         if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled() || !node.IsAtOrBelow(Owner()))
             continue;
-        const std::optional<Vec2> local = graphic.Rect().ScreenToLocal(screenPoint, camera);
-        if (!local || !graphic.IsHitAt(*local) ||
-            (graphic.IsMaskable() && !WithinMasks(node, Owner(), screenPoint, camera)) ||
-            !CanvasGroup::At(node).blocksRaycasts)
+        const std::optional<Vec2> local = TouchOn(graphic, Owner(), screenPoint, camera);
+        if (!local || !CanvasGroup::At(node).blocksRaycasts)
             continue;
         const Vec3 world = node.ToWorld(Vec3(*local, 0));
         const float distance = camera ? glm::dot(world - camera->Owner().Position(), camera->Owner().Forward()) : 0;
@@ -87,6 +96,38 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) 
                         .worldPosition = world,
                         .rank = {camera ? 0 : 1, camera ? camera->order : 0, drawing.sortingOrder, -distance}});
         return;
+    }
+}
+
+void GraphicRaycaster::Cover(std::span<CoverProbe> probes) {
+    Canvas* const canvas = Owner().Get<Canvas>();
+    if (!canvas || !canvas->IsActiveAndEnabled())
+        return;
+    Camera* const camera = canvas->EventCamera();
+    const std::optional<Rect> seen = camera ? std::optional(camera->PixelRect()) : std::nullopt;
+    Canvas& drawing = canvas->Drawing();
+    drawing.Refresh();
+    for (const Ref<Graphic>& each : drawing.Graphics()) {
+        if (!each)
+            continue;
+        const Graphic& graphic = *each;
+        if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled() || !graphic.Owner().IsAtOrBelow(Owner()))
+            continue;
+        const std::optional<Rect> bounds = graphic.Rect().ScreenBounds(graphic.HitArea(), camera);
+        // The canvas groups are the same for every point, so they are asked once, when a point falls within the
+        // bounds: a hidden window over the whole screen then costs no raycast.
+        std::optional<bool> blocks;
+        for (CoverProbe& probe : probes) {
+            if (probe.covered || (seen && !seen->Contains(probe.screenPoint)) ||
+                (bounds && !bounds->Contains(probe.screenPoint)))
+                continue;
+            if (!blocks)
+                blocks = CanvasGroup::At(graphic.Owner()).blocksRaycasts;
+            if (!*blocks)
+                break;
+            if (TouchOn(graphic, Owner(), probe.screenPoint, camera))
+                probe.covered = true;
+        }
     }
 }
 
@@ -123,6 +164,12 @@ std::span<const PointerHit> EventSystem::RaycastAll(Vec2 screenPoint) {
 }
 
 bool EventSystem::IsUiAbove(Vec2 screenPoint, Canvas& below) {
+    CoverProbe probe{.screenPoint = screenPoint};
+    FindUiAbove(std::span(&probe, 1), below);
+    return probe.covered;
+}
+
+void EventSystem::FindUiAbove(std::span<CoverProbe> probes, Canvas& below) {
     // As the hits rank: overlay canvases above those that a camera shows, then by the camera's order and the
     // drawing canvas's own.
     const auto layer = [](Canvas& canvas) {
@@ -130,12 +177,13 @@ bool EventSystem::IsUiAbove(Vec2 screenPoint, Canvas& below) {
         return std::tuple(camera ? 0 : 1, camera ? camera->order : 0, canvas.Drawing().sortingOrder);
     };
     const auto floor = layer(below);
-    hits.clear();
-    for (size_t i = 0; i < raycasters.size() && hits.empty(); ++i)
+    for (CoverProbe& probe : probes)
+        probe.covered = false;
+    const auto open = [&] { return std::ranges::any_of(probes, [](const CoverProbe& p) { return !p.covered; }); };
+    for (size_t i = 0; i < raycasters.size() && open(); ++i)
         if (auto* const graphics = dynamic_cast<GraphicRaycaster*>(raycasters[i]))
             if (Canvas* const canvas = graphics->Owner().Get<Canvas>(); canvas && layer(*canvas) > floor)
-                Log::Guard([&] { graphics->Raycast(screenPoint, hits); });
-    return !hits.empty();
+                Log::Guard([&] { graphics->Cover(probes); });
 }
 
 const PointerHit* EventSystem::TopAt(Vec2 screenPoint) {

@@ -8,6 +8,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/PointerEvents.h"
 
+#include <span>
 #include <vector>
 
 namespace Platform {
@@ -31,6 +32,12 @@ struct PointerHit {
     bool IsUi() const { return graphic != nullptr; }
 };
 
+/// A screen point asked about at once with others: whether UI covers it.
+struct CoverProbe {
+    Vec2 screenPoint{};
+    bool covered = false;
+};
+
 /// Finds what lies under a screen point, for one canvas or one camera.
 class Raycaster : public Component {
 public:
@@ -48,6 +55,9 @@ protected:
 class GraphicRaycaster : public Raycaster {
 public:
     void Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) override;
+    /// Marks the probes that a graphic here would take a touch at, as `Raycast` finds one: each graphic's bounds on
+    /// the screen are worked out once, and only the probes within them are raycast.
+    void Cover(std::span<CoverProbe> probes);
 
 private:
     COMPONENT(GraphicRaycaster, Raycaster)
@@ -91,6 +101,9 @@ public:
     /// Whether a graphic that takes touches lies at the point on a canvas drawn above `below`, as the UI over a map
     /// covers what is drawn on it. Only the canvases above are searched.
     bool IsUiAbove(Vec2 screenPoint, Canvas& below);
+    /// The same for many points at once, each probe told whether it is covered: a graphic far from all of them costs
+    /// no more than its bounds.
+    void FindUiAbove(std::span<CoverProbe> probes, Canvas& below);
 
     /// What is being typed into; it hears `OnDeselect` when a press lands elsewhere.
     Component* Selected() const { return selected.Get(); }

@@ -59,6 +59,12 @@ void Graphic::FillModified(int part, UiMesh& mesh) const {
             dynamic_cast<const IMeshModifier&>(*component).ModifyMesh(mesh);
 }
 
+Platform::Rect Graphic::HitArea() const {
+    const Platform::Rect area = Rect().GetRect();
+    return Platform::Rect::FromCorners(area.Min() - Vec2(raycastPadding.x, raycastPadding.y),
+                                       area.Max() + Vec2(raycastPadding.z, raycastPadding.w));
+}
+
 bool Graphic::IsHitAt(Vec2 localPoint) const {
     const Platform::Rect area = Rect().GetRect();
     const Vec2 min = area.Min() - Vec2(raycastPadding.x, raycastPadding.y);

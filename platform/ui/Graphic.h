@@ -63,6 +63,8 @@ public:
 
     /// Whether a tap at that point of the node's own space would hit it, raycast filters included.
     bool IsHitAt(Vec2 localPoint) const;
+    /// Where taps may hit it in the node's own space, before its raycast filters: its rectangle with the padding.
+    Platform::Rect HitArea() const;
 
     /// Gives its shape in the node's own space, and in its own colour, which the canvas's groups then fade.
     virtual void Fill(UiMesh& mesh) const;

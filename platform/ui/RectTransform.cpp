@@ -5,6 +5,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ExactComponent.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Platform {
 
 DEFINE_COMPONENT(RectTransform)
@@ -156,6 +159,54 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint, const Camera*
         return std::nullopt;
     const Vec3 hit = ray.At(glm::dot(node.Position() - ray.origin, normal) / along);
     return Vec2(node.ToLocal(hit));
+}
+
+std::optional<Rect> RectTransform::ScreenBounds(Rect area, const Camera* camera) const {
+    const Node& node = Owner();
+    if (camera && IsOnOverlay(node))
+        camera = nullptr;
+    if (camera && camera->customProjection)
+        return std::nullopt;
+    // With no scale of 0 on the way up, `ToLocal` undoes the world matrix exactly.
+    const Vec3 scale = node.WorldScale();
+    if (scale.x == 0 || scale.y == 0 || scale.z == 0)
+        return std::nullopt;
+    // `ScreenToLocal` meets the plane through the origin across the node's forward, spanned by its right and up
+    // directions, and keeps x and y of what the inverse matrix makes of the meeting point. On that plane x and y are
+    // an affine map of the two directions' shares, so the points that fall within the area make a parallelogram
+    // whose corners are those of the area mapped back.
+    const Quat turn = node.Rotation();
+    const Vec3 right = turn * Vec3(1, 0, 0), up = turn * Vec3(0, 1, 0);
+    const glm::mat3 toLocal = glm::inverse(glm::mat3(node.WorldMatrix()));
+    const Vec2 alongRight(toLocal * right), alongUp(toLocal * up);
+    const float determinant = alongRight.x * alongUp.y - alongRight.y * alongUp.x;
+    if (!std::isfinite(determinant) || determinant == 0)
+        return std::nullopt;
+    const Vec3 origin = node.Position();
+    const Mat4 toClip = camera ? camera->ProjectionMatrix() * camera->ViewMatrix() : Mat4(1);
+    const Rect pixels = camera ? camera->PixelRect() : Rect{};
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner :
+         {area.Min(), Vec2(area.Min().x, area.Max().y), area.Max(), Vec2(area.Max().x, area.Min().y)}) {
+        const float shareRight = (corner.x * alongUp.y - corner.y * alongUp.x) / determinant;
+        const float shareUp = (alongRight.x * corner.y - alongRight.y * corner.x) / determinant;
+        const Vec3 world = origin + right * shareRight + up * shareUp;
+        Vec2 screen(world);
+        if (camera) {
+            // A parallelogram wholly in front of the camera is seen as the hull of its corners.
+            const Vec4 clip = toClip * Vec4(world, 1);
+            if (!(clip.w > 0))
+                return std::nullopt;
+            screen = pixels.position + (Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels.size;
+        }
+        low = glm::min(low, screen);
+        high = glm::max(high, screen);
+    }
+    if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) || !std::isfinite(high.y))
+        return std::nullopt;
+    // The pixel to spare covers the rounding of both ways of working.
+    const Vec2 spare = Vec2(1) + (high - low) * 1e-3f;
+    return Rect::FromCorners(low - spare, high + spare);
 }
 
 RectTransform* RectTransform::ParentTransform() const {

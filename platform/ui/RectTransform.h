@@ -60,6 +60,11 @@ public:
     /// whose world is the screen: a node on the overlay ignores the camera. Empty when the view runs along the node's
     /// plane.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint, const Camera* camera) const;
+    /// A screen rectangle that holds every point for which `ScreenToLocal` falls within `area` of the node's own
+    /// space, with a pixel to spare, so that a point outside it is known to miss without working it out. Empty where
+    /// no such rectangle is known: a scale of 0 above or at the node, a corner of the area behind the camera, or a
+    /// camera with a projection of its own.
+    std::optional<Rect> ScreenBounds(Rect area, const Camera* camera) const;
 
     /// The parent's rectangle, or an empty one at the origin for a node whose parent has none.
     Rect ParentRect() const;

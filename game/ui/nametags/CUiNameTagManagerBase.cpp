@@ -14,7 +14,9 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <limits>
+#include <span>
 
 namespace Brinmoor {
 
@@ -191,14 +193,22 @@ void CUiNameTagManagerBase::OnLateUpdate() {
             tag->UpdateElement();
     }
     // A tag that the UI covers is faded, and no longer placed by its own step, so it is placed here to be tested
-    // where it now is.
+    // where it now is. The frame's tags are asked about together, so that each graphic over the map is seen once.
     const int64_t frame = Platform::Time::Frame();
+    coverTested.clear();
+    coverProbes.clear();
     for (const auto& [id, tag] : nameTagDataQueue.activeNameTags) {
         if ((frame + id) % CoverTestFrames != 0 || !visibleState || (tag->IsCulled() && !tag->IsCovered()))
             continue;
         if (tag->IsCovered())
             tag->UpdatePosition();
-        tag->SetCovered(IsUnderUi(*tag));
+        coverTested.push_back(tag);
+        AddCoverProbes(*tag);
+    }
+    if (!coverTested.empty()) {
+        Platform::EventSystem::Current().FindUiAbove(coverProbes, canvas->Root());
+        for (size_t i = 0; i < coverTested.size(); ++i)
+            coverTested[i]->SetCovered(IsUnderUi(std::span(coverProbes).subspan(i * CoverProbes, CoverProbes)));
     }
     // A tag spawned in this frame is tested once the culling group has seen its sphere.
     if (Platform::Time::Frame() != cullFrame) {
@@ -212,9 +222,8 @@ void CUiNameTagManagerBase::OnLateUpdate() {
     frustumCulling->UpdateCullingGroup();
 }
 
-bool CUiNameTagManagerBase::IsUnderUi(const CUiNameTagBase& tag) const {
-    Platform::Canvas& root = canvas->Root();
-    const Platform::Camera* const eventCamera = root.EventCamera();
+void CUiNameTagManagerBase::AddCoverProbes(const CUiNameTagBase& tag) {
+    const Platform::Camera* const eventCamera = canvas->Root().EventCamera();
     Platform::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const Platform::Vec3& corner : tag.RectTransform().WorldCorners()) {
         const Platform::Vec2 place =
@@ -222,20 +231,18 @@ bool CUiNameTagManagerBase::IsUnderUi(const CUiNameTagBase& tag) const {
         low = glm::min(low, place);
         high = glm::max(high, place);
     }
-    // The middles of the tag's nine equal cells, each standing for a ninth of it. A tag whose edge or corner slips
-    // under the HUD still reads, and takes a tap at its middle, so it gives way only once its middle or a third of
-    // it is covered: a tag that stays would show too little of itself, and one that went for an edge would leave the
-    // player's goal missing from the map.
+    // The middles of the tag's nine equal cells, row by row, each standing for a ninth of it.
     const Platform::Vec2 middle = (low + high) * 0.5f, reach = (high - low) / 3.0f;
-    int covered = 0;
     for (int row = -1; row <= 1; ++row)
         for (int column = -1; column <= 1; ++column)
-            if (Platform::EventSystem::Current().IsUiAbove(middle + reach * Platform::Vec2(float(column), float(row)),
-                                                           root)) {
-                if ((row == 0 && column == 0) || ++covered == 3)
-                    return true;
-            }
-    return false;
+            coverProbes.push_back({.screenPoint = middle + reach * Platform::Vec2(float(column), float(row))});
+}
+
+bool CUiNameTagManagerBase::IsUnderUi(std::span<const Platform::CoverProbe> cells) {
+    // A tag whose edge or corner slips under the HUD still reads, and takes a tap at its middle, so it gives way
+    // only once its middle or a third of it is covered: a tag that stays would show too little of itself, and one
+    // that went for an edge would leave the player's goal missing from the map.
+    return cells[CoverProbes / 2].covered || std::ranges::count_if(cells, &Platform::CoverProbe::covered) >= 3;
 }
 
 void CUiNameTagManagerBase::OnVisibilityEvent(int id, bool visible) {

@@ -10,11 +10,13 @@
 #include "game/ui/nametags/CViewFrustumCulling.h"
 #include "game/ui/widgets/CCopyQueue.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/EventSystem.h"
 
 #include <deque>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -127,9 +129,11 @@ private:
 
     void InitNameTagType(CUiNameTagBase& nameTagTemplate, int size);
     void OnVisibilityEvent(int id, bool visible);
+    /// Adds the points at which the tag is tested for the UI over it: the middles of its nine cells, on the screen.
+    void AddCoverProbes(const CUiNameTagBase& tag);
     /// Whether a canvas drawn above the tags', such as the HUD's, shows a graphic that takes touches over the middle
-    /// of the tag or over a third of it.
-    bool IsUnderUi(const CUiNameTagBase& tag) const;
+    /// of the tag or over a third of it, told by its cells' probes.
+    static bool IsUnderUi(std::span<const Platform::CoverProbe> cells);
 
     std::map<ENameTagTextType, CUiNameTagText*> nameTagTextTemplates;
     std::unordered_set<const void*> playerInputLocks;
@@ -138,6 +142,10 @@ private:
     int64_t cullFrame = 0;
     CDataQueue nameTagDataQueue{*this};
     std::unique_ptr<CViewFrustumCulling> frustumCulling;
+    static constexpr size_t CoverProbes = 9;
+    /// The tags tested for the UI over them in this frame, and their probes, kept to be reused.
+    std::vector<CUiNameTagBase*> coverTested;
+    std::vector<Platform::CoverProbe> coverProbes;
     Platform::Canvas* canvas = nullptr;
     bool visibleState = true;
     bool inited = false;

@@ -242,6 +242,101 @@ TEST_F(EventTest, UiAboveACanvasIsFoundOnTheCanvasesDrawnOverIt) {
     EXPECT_FALSE(events.IsUiAbove(onOver, canvas)) << "a graphic that takes no touch covers nothing";
 }
 
+/// Many points asked about at once are answered as a raycast at each point would answer them: on the overlay, on a
+/// camera's canvas that fills part of the screen, and on a canvas in the world that reaches behind its camera; with
+/// graphics turned, padded, skewed by an uneven scale, masked, filtered, squashed flat, or taking no rays; and with
+/// graphics moved since the last layout.
+TEST_F(EventTest, UiAboveManyPointsAtOnceIsWhatARaycastAtEachFinds) {
+    Node& upper = Box("Upper", Anchor::Stretch, {0, 0}, {0, 0}).Owner();
+    Canvas& above = upper.Add<Canvas>();
+    above.overrideSorting = true;
+    above.sortingOrder = 5;
+    upper.Add<GraphicRaycaster>();
+    Solid("Own", blue, Anchor::BottomLeft, {1200, 0}, {600, 600});  // on the canvas below, which covers nothing
+
+    Image& turned = Solid("Turned", blue, Anchor::BottomLeft, {300, 300}, {400, 200}, &upper);
+    turned.Owner().SetLocalEuler({0, 0, 30});
+    turned.raycastPadding = {30, 40, 50, 60};
+    RectTransform& uneven = Box("Uneven", Anchor::Center, {200, -150}, {300, 300}, &upper);
+    uneven.Owner().SetLocalScale({1, 2, 1});
+    uneven.Owner().SetLocalEuler({0, 0, 20});
+    Solid("Skewed", blue, Anchor::Center, {0, 0}, {300, 100}, &uneven.Owner()).Owner().SetLocalEuler({0, 50, 30});
+    Image& window = Solid("Window", blue, Anchor::TopLeft, {100, -100}, {300, 300}, &upper);
+    window.raycastTarget = false;
+    window.Owner().Add<RectMask>();
+    Solid("Wide", blue, Anchor::BottomLeft, {-100, 100}, {700, 100}, &window.Owner());
+    Solid("Filtered", blue, Anchor::TopRight, {-100, -100}, {400, 200}, &upper).Owner().Add<RightHalf>();
+    Solid("Off", blue, Anchor::BottomRight, {-100, 100}, {300, 300}, &upper).raycastTarget = false;
+    Image& open = Solid("Open", blue, Anchor::BottomRight, {-500, 100}, {300, 300}, &upper);
+    open.Owner().Add<CanvasGroup>().SetBlocksRaycasts(false);
+    Solid("Bar", blue, Anchor::StretchBottom, {0, 20}, {-200, 40}, &upper);  // crosses the camera's plane in the world
+    RectTransform& pressed = Box("Pressed", Anchor::Center, {-300, 100}, {100, 100}, &upper);
+    pressed.Owner().SetLocalScale({1, 1, 0});
+    Solid("Tilted", blue, Anchor::Center, {0, 0}, {200, 150}, &pressed.Owner()).Owner().SetLocalEuler({30, 40, 0});
+    Image& flat = Solid("Flat", blue, Anchor::Top, {0, -300}, {200, 200}, &upper);
+    flat.Owner().SetLocalScale({0, 1, 1});
+    flat.SetEnabled(false);
+
+    const auto expectRaycastsAgree = [&](std::string_view where) {
+        std::vector<CoverProbe> probes;
+        for (float y = 1; y < 720; y += 8)
+            for (float x = 1; x < 1280; x += 8)
+                probes.push_back({.screenPoint = {x, y}});
+        events.FindUiAbove(probes, canvas);
+        int covered = 0;
+        std::vector<Vec2> wrong;
+        for (const CoverProbe& probe : probes) {
+            const bool hit = std::ranges::any_of(events.RaycastAll(probe.screenPoint), [&](const PointerHit& found) {
+                return found.node->IsAtOrBelow(upper);
+            });
+            covered += hit;
+            if (probe.covered != hit)
+                wrong.push_back(probe.screenPoint);
+        }
+        EXPECT_THAT(wrong, testing::IsEmpty()) << where;
+        EXPECT_GT(covered, 300) << where;
+        EXPECT_LT(covered, int(probes.size()) - 300) << where;
+    };
+    const auto expectAllAgree = [&](std::string_view mode) {
+        RunFrames();
+        expectRaycastsAgree(mode);
+        // Moved and turned after the layout, with no frame between.
+        RectTransform::Of(turned.Owner()).SetAnchoredPosition({900, 500});
+        turned.Owner().SetLocalEuler({0, 0, -70});
+        expectRaycastsAgree(fmt::format("{}, moved since the layout", mode));
+        flat.SetEnabled(true);
+        expectRaycastsAgree(fmt::format("{}, with a graphic of no width", mode));
+        flat.SetEnabled(false);
+        RectTransform::Of(turned.Owner()).SetAnchoredPosition({300, 300});
+        turned.Owner().SetLocalEuler({0, 0, 30});
+    };
+
+    expectAllAgree("on the overlay");
+
+    Node& eye = Node::Create("Camera");
+    eye.tag = "MainCamera";
+    Camera& camera = eye.Add<Camera>();
+    camera.viewport = {{0, 0}, {0.8f, 1}};
+    canvas.renderMode = RenderMode::Camera;
+    canvas.camera = &camera;
+    canvas.planeDistance = 10;
+    expectAllAgree("on a camera's canvas");
+
+    camera.viewport = {{0, 0}, {1, 1}};
+    camera.fieldOfView = 90;
+    canvas.renderMode = RenderMode::World;
+    Node& stand = Node::Create("Stand");
+    stand.SetPosition({0.5f, 0, 3});
+    stand.SetLocalEuler({0, 60, 0});
+    canvasNode.SetParent(&stand);
+    canvasNode.SetLocalRotation(noRotation);
+    canvasNode.SetLocalScale(Vec3(0.01f));
+    RectTransform::Of(canvasNode).SetAnchoredPosition({0, 0});
+    RectTransform::Of(canvasNode).SetSizeDelta({1920, 1080});
+    canvasNode.SetLocalPosition(Vec3(0));
+    expectAllAgree("in the world");
+}
+
 TEST_F(EventTest, AButtonFromContentIsPlacedAndClicks) {
     Testing::InlineAssets& assets = Testing::InlineAssets::Install();
     const Node& prefab = assets.AddPrefab("Confirm", R"({
