@@ -36,6 +36,13 @@ struct DeviceInfo {
     int apiLevel = 34;
     /// The screen's brightness from 0 to 1, where the device tells it; a desktop's display does not.
     std::optional<float> screenBrightness;
+    /// The advertising identifier and whether the player lets adverts track them, where the device has one; a desktop
+    /// has none.
+    struct AdvertisingId {
+        std::string id;
+        bool trackingEnabled = false;
+    };
+    std::optional<AdvertisingId> advertisingId;
 };
 
 /// An analytics back end: events with named parameters, a user id, user properties, a collection switch, and where

@@ -66,9 +66,8 @@ Platform::Rect Graphic::HitArea() const {
 }
 
 bool Graphic::IsHitAt(Vec2 localPoint) const {
-    const Platform::Rect area = Rect().GetRect();
-    const Vec2 min = area.Min() - Vec2(raycastPadding.x, raycastPadding.y);
-    const Vec2 max = area.Max() + Vec2(raycastPadding.z, raycastPadding.w);
+    const Platform::Rect area = HitArea();
+    const Vec2 min = area.Min(), max = area.Max();
     if (localPoint.x < min.x || localPoint.y < min.y || localPoint.x > max.x || localPoint.y > max.y)
         return false;
     for (const std::unique_ptr<Component>& component : Owner().Components())

@@ -142,10 +142,18 @@ void CAppsFlyerBQ::OnAppOpenAttributionFailure(const std::string& error) {
     CAnalytics::AppsFlyerAttributionFail(error);
 }
 
+CAdvertisingIdProvider::CAdvertisingIdProvider() {
+    // The device's services answer on the main thread, which the desktop's does at once.
+    if (const auto& answer = Platform::Services::Current().device.advertisingId) {
+        Advertisingid = answer->id;
+        Trackingenabled = answer->trackingEnabled;
+    }
+}
+
 ServerData::CAppsFlyerUserData CAppsflyerPurchaseDataProvider::GetAppsFlyerUserData() const {
-    return ServerData::CAppsFlyerUserData::ForAndroid(attribution->Id(), attribution->CustomerId(), gameVersion,
-                                                      Platform::Services::Current().device.operatingSystem,
-                                                      Advertisingid, Trackingenabled);
+    return ServerData::CAppsFlyerUserData::ForAndroid(
+        attribution->Id(), attribution->CustomerId(), gameVersion, Platform::Services::Current().device.operatingSystem,
+        advertisingIdProvider.Advertisingid, advertisingIdProvider.Trackingenabled);
 }
 
 ServerData::CAppsFlyerPurchaseData

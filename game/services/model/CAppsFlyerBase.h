@@ -73,6 +73,16 @@ protected:
 /// The price as the invariant decimal text that attribution and refunds carry.
 std::string InvariantPrice(double price);
 
+/// The device's advertising identifier, asked for as it is made: empty, with tracking off, until the device answers,
+/// and for good on a device that has none.
+class CAdvertisingIdProvider {
+public:
+    CAdvertisingIdProvider();
+
+    std::string Advertisingid;
+    bool Trackingenabled = false;
+};
+
 /// What a purchase sent to the server says of the install.
 class CAppsflyerPurchaseDataProvider {
 public:
@@ -83,13 +93,10 @@ public:
     ServerData::CAppsFlyerPurchaseData GetAppsFlyerPurchaseData(const std::string& productId,
                                                                 const SStoreProductMetadata& metadata) const;
 
-    /// The advertising id stays empty and tracking off: the desktop has neither.
-    std::string Advertisingid;
-    bool Trackingenabled = false;
-
 private:
     const CAppsFlyerBase* attribution;
     std::string gameVersion;
+    CAdvertisingIdProvider advertisingIdProvider;
 };
 
 }  // namespace Brinmoor

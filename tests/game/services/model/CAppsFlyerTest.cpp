@@ -86,14 +86,23 @@ TEST_F(AttributionTest, AnAppOpenAttributionNamesTheCampaignToTheEngineAnalytics
     EXPECT_THAT(analytics->events, ElementsAre(testing::StartsWith("AppsFlyerAttribution {")));
 }
 
+/// The record names the install, and the device's advertising id as the provider was made with it: none on the
+/// desktop, with tracking off.
 TEST_F(AttributionTest, APurchaseRecordDescribesTheInstall) {
     Start();
-    CAppsflyerPurchaseDataProvider provider(attribution, "1.2.3");
-    const ServerData::CAppsFlyerPurchaseData data = provider.GetAppsFlyerPurchaseData("pack", {"USD", 4.99});
+    CAppsflyerPurchaseDataProvider desktop(attribution, "1.2.3");
+    Platform::Services::Current().device.advertisingId = {{.id = "ad-7", .trackingEnabled = true}};
+    CAppsflyerPurchaseDataProvider phone(attribution, "1.2.3");
+    const ServerData::CAppsFlyerPurchaseData data = phone.GetAppsFlyerPurchaseData("pack", {"USD", 4.99});
     EXPECT_EQ(data.CustomerUserId, "P-1");
     EXPECT_EQ(data.AppVersionName, "1.2.3");
     EXPECT_EQ(data.Revenue, "4.99");
     EXPECT_EQ(data.EventCurrency, "USD");
+    EXPECT_EQ(data.AdvertisingId, "ad-7");
+    EXPECT_EQ(data.Aie, "True");
+    const ServerData::CAppsFlyerUserData none = desktop.GetAppsFlyerUserData();
+    EXPECT_EQ(none.AdvertisingId, "");
+    EXPECT_EQ(none.Aie, "False");
 }
 
 }  // namespace
