@@ -7,6 +7,7 @@
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/CMenuOpeners.h"
 #include "game/core/ui/IGameScenes.h"
+#include "serverdata/config/ids/Materials.h"
 
 namespace Brinmoor {
 
@@ -42,6 +43,22 @@ private:
     COMPONENT(CMenuManagerCity, CMenuManagerQuenta)
 
     CPlayerDataRefreshUserManager* playerDataRefreshUserManager = nullptr;
+};
+
+// The factory menu, which the production feature registers beside it. Each is refused while the city-building
+// tutorial holds a player above level 11.
+/// The factory; then the buy-slot ticket pulses, or what is finished (else what can be made) is highlighted.
+struct SOpenFactoryMenu : SMenuOperation<CMenuManagerCity, void(ServerData::EFactoryBuildingId, bool, bool)> {
+    static constexpr std::string_view missing = "factory menu";
+};
+/// The factory, with the material highlighted unless it is `None`.
+struct SOpenFactoryMenuHighlighting
+    : SMenuOperation<CMenuManagerCity, void(ServerData::EFactoryBuildingId, ServerData::EMaterialId)> {
+    static constexpr std::string_view missing = "factory menu";
+};
+/// The factory that makes the material, with the material highlighted.
+struct SOpenFactoryMenuByMaterial : SMenuOperation<CMenuManagerCity, void(ServerData::EMaterialId)> {
+    static constexpr std::string_view missing = "factory menu";
 };
 
 }  // namespace Brinmoor

@@ -125,6 +125,19 @@ struct STryOpenHardCurrencyConfirmMenu
                      void(Platform::Action, std::function<int32_t()>, std::function<bool()>, std::string_view)> {
     static constexpr std::string_view missing = "hard-currency confirmation";
 };
+/// The warehouse, unless the player's warehouse building is cut off from the highway; the shop closes first. With the
+/// flag its destroy buttons pulse.
+struct SOpenWarehouseMenu : SMenuOperation<CMenuManagerGlobal, void(bool)> {
+    static constexpr std::string_view missing = "warehouse menu";
+};
+/// The warehouse and its upgrade dialog over it; with the flag the upgrade button is highlighted.
+struct SOpenWarehouseUpgradeMenu : SMenuOperation<CMenuManagerGlobal, void(bool)> {
+    static constexpr std::string_view missing = "warehouse upgrade";
+};
+/// Closes the warehouse and, once closed, whatever it opened over itself.
+struct SCloseWarehouseMenu : SMenuOperation<CMenuManagerGlobal, void()> {
+    static constexpr std::string_view missing = "warehouse menu";
+};
 struct SOpenNeedMoreResources
     : SMenuOperation<CMenuManagerGlobal, void(ServerData::EMaterialId, int, Platform::Action)> {
     static constexpr std::string_view missing = "need-more-resources menu";
