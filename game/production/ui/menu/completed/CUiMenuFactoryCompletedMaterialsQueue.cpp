@@ -87,7 +87,6 @@ void CUiMenuFactoryCompletedMaterial::AnimateIn(Vec3 startPoint) {
     Node& wrapper = graphicsWrapper->Owner();
     wrapper.SetPosition(Vec3(startPoint.x, startPoint.y, 0));
     wrapper.SetLocalPosition(Vec3(wrapper.LocalPosition().x, wrapper.LocalPosition().y, 0));
-    graphicsWrapper->AdoptPosition();
     Tweens::MoveAnchored(*graphicsWrapper, Vec2(0), slideInSeconds);
 }
 

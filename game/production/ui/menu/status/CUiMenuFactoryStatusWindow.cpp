@@ -215,7 +215,8 @@ void CUiMenuFactoryStatusWindow::Init(CPlayerDataCurrencyManager& currencyManage
                              inputController, cameraController);
     speedupForAd->Init(adsManager, menu, factoriesManager, adsFacade, *this);
     factoryMenu = &menu;
-    dynamicElementsRaycaster->SetEnabled(false);
+    if (dynamicElementsRaycaster)
+        dynamicElementsRaycaster->SetEnabled(false);
 }
 
 RectTransform& CUiMenuFactoryStatusWindow::Rect() const {
@@ -227,7 +228,7 @@ bool CUiMenuFactoryStatusWindow::IsBlocked() const {
 }
 
 bool CUiMenuFactoryStatusWindow::IsShown() const {
-    return resting && dynamicElementsRaycaster->IsEnabled();
+    return resting;
 }
 
 void CUiMenuFactoryStatusWindow::Refresh() {
@@ -285,7 +286,8 @@ void CUiMenuFactoryStatusWindow::SlideTo(float anchorX, float seconds, Action on
 
 void CUiMenuFactoryStatusWindow::AnimateOut(Action onComplete) {
     SetButtonsInteractable(false);
-    dynamicElementsRaycaster->SetEnabled(false);
+    if (dynamicElementsRaycaster)
+        dynamicElementsRaycaster->SetEnabled(false);
     // A window that is partly in leaves in its share of a full slide.
     const float distance = WindowHiddenPosition_AnchorX - WindowIdlePosition_AnchorX;
     const float seconds =
@@ -298,7 +300,8 @@ void CUiMenuFactoryStatusWindow::AnimateIn() {
     SlideTo(WindowIdlePosition_AnchorX, SlideSeconds, {this, [this] {
                 resting = true;
                 ticket->PlayPullOutAnim();
-                dynamicElementsRaycaster->SetEnabled(true);
+                if (dynamicElementsRaycaster)
+                    dynamicElementsRaycaster->SetEnabled(true);
             }});
 }
 
@@ -328,7 +331,8 @@ RectTransform* CUiMenuFactoryStatusWindow::SpeedupButton() const {
 }
 
 void CUiMenuFactoryStatusWindow::OnMenuCloseEnd() {
-    dynamicElementsRaycaster->SetEnabled(false);
+    if (dynamicElementsRaycaster)
+        dynamicElementsRaycaster->SetEnabled(false);
     Tweens::Kill(Rect());
     resting = false;
 }

@@ -169,7 +169,8 @@ private:
     Platform::Ref<CUiMenuFactoryStatusWindowTicket> ticket;
     Platform::Ref<CUiMenuFactoryStatusWindowSpeedupForCurrency> speedupForCurrency;
     Platform::Ref<CUiMenuFactoryStatusWindowSpeedupForAd> speedupForAd;
-    Platform::Ref<Platform::GraphicRaycaster> dynamicElementsRaycaster;
+    /// Taps of the window's own canvas, where it has one.
+    Platform::OptionalRef<Platform::GraphicRaycaster> dynamicElementsRaycaster;
     COMPONENT(CUiMenuFactoryStatusWindow, Platform::Component, fillBar, countdown, blockedStateOverlay, ticket,
               speedupForCurrency, speedupForAd, dynamicElementsRaycaster)
 

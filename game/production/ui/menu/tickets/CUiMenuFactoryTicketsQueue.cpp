@@ -171,7 +171,7 @@ void CUiMenuFactoryBuySlotTicket::Pulse() {
         return;
     Tweens::Kill(Owner());
     Owner().SetLocalScale(Vec3(1));
-    const Tweens::Punch punch{.vibrato = 0, .elasticity = 0};
+    const Punch punch{.vibrato = 0, .elasticity = 0};
     Sequence(Owner())
         .Append(Tweens::PunchScale(Owner(), Vec3(0.2f, 0.2f, 0), 0.4f, punch))
         .Append(Tweens::PunchScale(Owner(), Vec3(0.2f, 0.2f, 0), 0.4f, punch));

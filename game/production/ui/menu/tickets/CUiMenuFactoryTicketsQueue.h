@@ -6,6 +6,7 @@
 #include "engine/core/IMenuPart.h"
 #include "game/production/ui/menu/IFactoryMenuItem.h"
 #include "game/production/ui/menu/tickets/CTicketsCollection.h"
+#include "game/production/ui/menu/tickets/CUiMenuFactoryTicket.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Materials.h"
 
