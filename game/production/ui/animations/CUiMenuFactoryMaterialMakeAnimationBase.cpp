@@ -39,7 +39,7 @@ constexpr float productionAudioFade = 0.3f;
 std::shared_ptr<Sprite> MaterialSprite(EMaterialId id) {
     const CResources* const resources = CResources::Instance();
     const auto config = resources ? resources->Materials().GetConfig(id) : nullptr;
-    return config ? CImageData::GetImageFromBundleLink(config->MaterialImage(), EImageSize::S_or_M) : nullptr;
+    return config ? CImageData::GetBestImage(config->MaterialImage(), EImageSize::S_or_M) : nullptr;
 }
 
 void ShowImage(Image& image, bool state) {

@@ -70,6 +70,7 @@ public:
     void PlayOpenAnim(const Platform::Action& onComplete) { onComplete(); }
     void AssignBundles() {}
 
+    const std::vector<CFactoryAnimation>& Animations() const { return animations; }
     CUiMenuFactoryMaterialMakeAnimationBase* ActiveAnimation() const { return activeAnimation.Get(); }
     /// Null before it is first made.
     CUiMenuFactoryMaterialMakeAnimationBase* AnimationOf(ServerData::EFactoryBuildingId factoryId) const;
