@@ -188,17 +188,22 @@ TEST_F(FactoryMenuInTheGame, OpeningTheShownFactoryKeepsTheListAndAReopeningRebu
 
 // A recipe above the player's level says when it opens, and nothing is selected.
 TEST_F(FactoryMenuInTheGame, ALockedRecipeSaysAtWhichLevelItOpens) {
+    // A factory that lists a recipe of the next few levels at level 4.
+    EFactoryBuildingId factory = EFactoryBuildingId::None;
+    for (const EFactoryBuildingId candidate : CConfigStatic::Factories().GetAllFactories())
+        for (const auto* recipe : CConfigStatic::Factories().GetFactory(candidate)->GetAllFactoryMaterials())
+            if (factory == EFactoryBuildingId::None && recipe->UnlockLevel() > 4 && recipe->UnlockLevel() <= 9)
+                factory = candidate;
+    ASSERT_NE(factory, EFactoryBuildingId::None);
     Start("level5", 4);
-    Open(EFactoryBuildingId::SmeltFactory);
+    Open(factory);
     CUiMenuFactoryMaterial* locked = nullptr;
     for (const CMaterialRecord& record : Panel().Cards())
         if (record.Material->IsLocked())
             locked = record.Material;
-    ASSERT_NE(locked, nullptr) << "the smelter lists a recipe above level 4";
-    const int opensAt = CConfigStatic::Factories()
-                            .GetFactory(EFactoryBuildingId::SmeltFactory)
-                            ->GetFactoryMaterial(locked->MaterialId())
-                            ->UnlockLevel();
+    ASSERT_NE(locked, nullptr);
+    const int opensAt =
+        CConfigStatic::Factories().GetFactory(factory)->GetFactoryMaterial(locked->MaterialId())->UnlockLevel();
     const std::string name =
         CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::MaterialName, locked->MaterialId())
             .value_or("");
