@@ -39,9 +39,9 @@ namespace {
 
 constexpr int MenuId = int(ECityMenuId::Factories);
 /// The HUD's groups that the menu covers: all but the top buttons.
-constexpr auto HiddenButtons = EMainMenuButtons(int(EMainMenuButtons::BottomButtons) |
-                                                int(EMainMenuButtons::LeftButtons) |
-                                                int(EMainMenuButtons::RightButtons) | int(EMainMenuButtons::TrayIcons));
+constexpr auto HiddenButtons =
+    EMainMenuButtons(int(EMainMenuButtons::BottomButtons) | int(EMainMenuButtons::LeftButtons) |
+                     int(EMainMenuButtons::RightButtons) | int(EMainMenuButtons::TrayIcons));
 constexpr float SwapFadeSeconds = 0.15f;
 /// The city-building tutorial holds a player above this level out of the factories.
 constexpr int CityTutorialFreeLevel = 11;
@@ -69,16 +69,14 @@ void Show(CMenuManagerCity& menus, CUiMenuFactory& menu, EFactoryBuildingId fact
             highlight();
         return;
     }
-    menus.OpenMenu<CUiMenuFactory>(
-        MenuId,
-        Unowned([factory, highlight](CUiMenuFactory* opened) {
-            if (!opened)
-                return;
-            opened->SetFactory(factory);
-            if (highlight)
-                opened->RunWhenOpened(highlight);
-        }),
-        Action(&menu, [&menu] { menu.ForgetWhenOpened(); }));
+    menus.OpenMenu<CUiMenuFactory>(MenuId, Unowned([factory, highlight](CUiMenuFactory* opened) {
+                                       if (!opened)
+                                           return;
+                                       opened->SetFactory(factory);
+                                       if (highlight)
+                                           opened->RunWhenOpened(highlight);
+                                   }),
+                                   Action(&menu, [&menu] { menu.ForgetWhenOpened(); }));
 }
 
 void OpenFactoryMenu(CMenuManagerCity& menus, EFactoryBuildingId factory, bool pulseBuySlot,
@@ -150,12 +148,10 @@ OrvelEngine::CMenuBase& CUiMenuFactory::Init(OrvelEngine::CMenuManagerBase& owne
     factoryName->SetText("");
     factoryButtons->Init(*progress, *this);
     ticketsQueue->Init(*this, *factories, *currencies, *mainMenu, *menuManagerGlobal);
-    materialsPanel->Init(*this, *progress, *materials, *factories, *menuManagerGlobal, *hintArrows,
-                         weekendMiniEvent);
+    materialsPanel->Init(*this, *progress, *materials, *factories, *menuManagerGlobal, *hintArrows, weekendMiniEvent);
     const std::vector<EFactoryBuildingId> onLevel = CConfigStatic::Factories().GetFactoriesOnLevel(progress->Level());
     materialMakeAnimation->Init(onLevel, *this);
-    statusWindow->Init(*currencies, *factories, *adsData, *progress, *this, *ads, *menuManagerGlobal, *input,
-                       *camera);
+    statusWindow->Init(*currencies, *factories, *adsData, *progress, *this, *ads, *menuManagerGlobal, *input, *camera);
     completedMaterials->Init(*this, *factories, *hintArrows);
     swipeController->Init(*this, *progress, *menuManagerGlobal);
     animationControllerOnFactorySwap->Init();
@@ -165,9 +161,13 @@ OrvelEngine::CMenuBase& CUiMenuFactory::Init(OrvelEngine::CMenuManagerBase& owne
     return CMenuQuentaBase::Init(owner);
 }
 
-int CUiMenuFactory::GetMenuId() const { return MenuId; }
+int CUiMenuFactory::GetMenuId() const {
+    return MenuId;
+}
 
-int CUiMenuFactory::GetPreloadLevel() const { return CConfigStatic::Factories().GetFirst().UnlockLevel; }
+int CUiMenuFactory::GetPreloadLevel() const {
+    return CConfigStatic::Factories().GetFirst().UnlockLevel;
+}
 
 bool CUiMenuFactory::CanBeClosedByEscape() const {
     return CMenuQuentaBase::CanBeClosedByEscape() && progress->TutorialState() == ServerData::ETutorialState::Done;
@@ -211,14 +211,16 @@ void CUiMenuFactory::SetFactoryAnimated(EFactoryBuildingId factoryId) {
     animationControllerOnFactorySwap->Animate({this, [this, factoryId] { SetFactory(factoryId); }}, SwapFadeSeconds);
 }
 
-void CUiMenuFactory::OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before) {
+void CUiMenuFactory::OnFactoryChanged(CPlayerDataFactoryDecorator& factoryDecorator,
+                                      const CFactoryDataPrototype& factoryDataPrototype) {
     for (IFactoryMenuItem* item : factoryMenuItems)
-        item->OnFactoryChanged(factory, before, false, true);
+        item->OnFactoryChanged(factoryDecorator, factoryDataPrototype, false, true);
     // Collecting from a factory whose finished tickets had filled its room sets its machine going again.
+    const CFactoryDataPrototype& before = factoryDataPrototype;
     const bool wasFull = int(before.MaterialsInFinalState.size()) == before.QueueSlots + 1;
-    if (factory.IsEnoughSpaceForFinishedMaterials() && wasFull && factory.IsAnythingInQueue())
-        materialMakeAnimation->SetMaterialInProduction(factory.MaterialsInQueue().front()->Guid.LocalValue.value_or(std::string()),
-                                                     false);
+    if (factoryDecorator.IsEnoughSpaceForFinishedMaterials() && wasFull && factoryDecorator.IsAnythingInQueue())
+        materialMakeAnimation->SetMaterialInProduction(
+            factoryDecorator.MaterialsInQueue().front()->Guid.LocalValue.value_or(std::string()), false);
 }
 
 void CUiMenuFactory::StopListening() {
@@ -248,7 +250,9 @@ void CUiMenuFactory::RunWhenOpened(Action action) {
     whenOpened.push_back(std::move(action));
 }
 
-void CUiMenuFactory::ForgetWhenOpened() { whenOpened.clear(); }
+void CUiMenuFactory::ForgetWhenOpened() {
+    whenOpened.clear();
+}
 
 void CUiMenuFactory::PulseBuySlot() {
     RunWhenOpened({this, [this] { ticketsQueue->PulseBuySlot(); }});
@@ -276,17 +280,25 @@ void CUiMenuFactory::CallOnMaterialButtonStateChanged(CUiMenuFactoryMaterial& bu
     OnMaterialButtonStateChanged.Invoke(button, newState);
 }
 
-void CUiMenuFactory::button_CloseMenu() { QueuCloseThisMenu(); }
+void CUiMenuFactory::button_CloseMenu() {
+    QueuCloseThisMenu();
+}
 
-RectTransform* CUiMenuFactory::GetFirstFactoryItem() const { return materialsPanel->GetFirstFactoryItem(); }
+RectTransform* CUiMenuFactory::GetFirstFactoryItem() const {
+    return materialsPanel->GetFirstFactoryItem();
+}
 
 RectTransform* CUiMenuFactory::GetFirstCompletedMaterial() const {
     return completedMaterials->GetTutorialHighlightRect();
 }
 
-RectTransform* CUiMenuFactory::MaterialAnimationStartPoint() const { return materialMakeAnimation->GetStartPoint(); }
+RectTransform* CUiMenuFactory::MaterialAnimationStartPoint() const {
+    return materialMakeAnimation->GetStartPoint();
+}
 
-RectTransform* CUiMenuFactory::SpeedupButtonTransform() const { return statusWindow->SpeedupButton(); }
+RectTransform* CUiMenuFactory::SpeedupButtonTransform() const {
+    return statusWindow->SpeedupButton();
+}
 
 void CUiMenuFactory::MenuOpenStart() {
     mainMenu->HideButtonsAnim(true, nullptr, HiddenButtons);

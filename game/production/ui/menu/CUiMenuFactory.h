@@ -118,7 +118,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before);
+    void OnFactoryChanged(CPlayerDataFactoryDecorator& factoryDecorator,
+                          const CFactoryDataPrototype& factoryDataPrototype);
     void StopListening();
 
     Platform::Ref<Platform::Text> factoryName;

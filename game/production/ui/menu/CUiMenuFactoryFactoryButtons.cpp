@@ -37,7 +37,9 @@ constexpr float ScrollSeconds = 0.1f;
 
 void CUiMenuFactoryFactoryButton::PoolInit() {}
 
-void CUiMenuFactoryFactoryButton::Enable() { Owner().SetActive(true); }
+void CUiMenuFactoryFactoryButton::Enable() {
+    Owner().SetActive(true);
+}
 
 void CUiMenuFactoryFactoryButton::Disable(Action onComplete) {
     Owner().SetActive(false);
@@ -100,7 +102,8 @@ void CUiMenuFactoryFactoryButtons::Init(CPlayerDataProgressManager& progressMana
 
 void CUiMenuFactoryFactoryButtons::OnDestroy() {
     if (playerDataProgressManager)
-        playerDataProgressManager->OnSeenLevelChanged.RemoveListener(this, &CUiMenuFactoryFactoryButtons::OnLevelChanged);
+        playerDataProgressManager->OnSeenLevelChanged.RemoveListener(this,
+                                                                     &CUiMenuFactoryFactoryButtons::OnLevelChanged);
 }
 
 void CUiMenuFactoryFactoryButtons::OnMenuOpenStart() {
@@ -114,13 +117,17 @@ void CUiMenuFactoryFactoryButtons::OnMenuCloseEnd() {
     playerDataProgressManager->OnSeenLevelChanged.RemoveListener(this, &CUiMenuFactoryFactoryButtons::OnLevelChanged);
 }
 
-void CUiMenuFactoryFactoryButtons::OnLevelChanged(int) { Repaint(); }
+void CUiMenuFactoryFactoryButtons::OnLevelChanged(int) {
+    Repaint();
+}
 
 const std::vector<CUiMenuFactoryFactoryButton*>& CUiMenuFactoryFactoryButtons::ShownButtons() const {
     return buttonsPool->UsedItems();
 }
 
-RectTransform& CUiMenuFactoryFactoryButtons::Content() const { return *scrollRect->content; }
+RectTransform& CUiMenuFactoryFactoryButtons::Content() const {
+    return *scrollRect->content;
+}
 
 void CUiMenuFactoryFactoryButtons::Repaint() {
     buttonsPool->ReturnAllRunningInstances();

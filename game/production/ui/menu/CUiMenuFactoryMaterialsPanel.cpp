@@ -53,7 +53,9 @@ void PlayClip(EAudioSound sound) {
 
 // --- a card
 
-void CUiMenuFactoryMaterial::Enable() { Owner().SetActive(true); }
+void CUiMenuFactoryMaterial::Enable() {
+    Owner().SetActive(true);
+}
 
 void CUiMenuFactoryMaterial::Disable(Action onComplete) {
     Owner().SetActive(false);
@@ -61,7 +63,9 @@ void CUiMenuFactoryMaterial::Disable(Action onComplete) {
         onComplete();
 }
 
-void CUiMenuFactoryMaterial::OnDisable() { Tweens::Kill(*graphicsWrapper); }
+void CUiMenuFactoryMaterial::OnDisable() {
+    Tweens::Kill(*graphicsWrapper);
+}
 
 void CUiMenuFactoryMaterial::Init(CUiMenuFactory& menu, CPlayerDataProgressManager& progress,
                                   CPlayerDataMaterialsManager& materials, CPlayerDataFactoriesManager& factories,
@@ -80,20 +84,27 @@ void CUiMenuFactoryMaterial::Init(CUiMenuFactory& menu, CPlayerDataProgressManag
     confirmButton->Owner().Require<Button>().Clicked.Add(this, &CUiMenuFactoryMaterial::button_ConfirmProduction);
 }
 
-RectTransform& CUiMenuFactoryMaterial::ButtonRect() const { return RectTransform::Of(Owner()); }
-RectTransform& CUiMenuFactoryMaterial::MaterialsPanelPoint() const { return *materialsPanelPoint; }
-RectTransform& CUiMenuFactoryMaterial::TutorialButtonRect() const { return *tutorialButtonRect; }
+RectTransform& CUiMenuFactoryMaterial::ButtonRect() const {
+    return RectTransform::Of(Owner());
+}
+RectTransform& CUiMenuFactoryMaterial::MaterialsPanelPoint() const {
+    return *materialsPanelPoint;
+}
+RectTransform& CUiMenuFactoryMaterial::TutorialButtonRect() const {
+    return *tutorialButtonRect;
+}
 RectTransform& CUiMenuFactoryMaterial::ConfirmButtonTransform() const {
     return RectTransform::Of(confirmButton->Owner());
 }
-bool CUiMenuFactoryMaterial::IsLocked() const { return lockedGraphics->IsActiveSelf(); }
+bool CUiMenuFactoryMaterial::IsLocked() const {
+    return lockedGraphics->IsActiveSelf();
+}
 
 bool CUiMenuFactoryMaterial::IsReadyToMake() const {
     const CPlayerDataFactoryDecorator* shown = factoryMenu->CurrentFactory();
     return currentMaterial && shown &&
-           playerDataFactoriesManager->IsFactoryMaterialReadyToMake(*factoryMenu->CurrentFactory(),
-                                                                    currentMaterial->Id) ==
-               EFactoryErrorState::EverythingOk;
+           playerDataFactoriesManager->IsFactoryMaterialReadyToMake(
+               *factoryMenu->CurrentFactory(), currentMaterial->Id) == EFactoryErrorState::EverythingOk;
 }
 
 void CUiMenuFactoryMaterial::SetData(const CRecipe& material, int level, bool isMaterialAvailable,
@@ -114,7 +125,9 @@ void CUiMenuFactoryMaterial::SetData(const CRecipe& material, int level, bool is
     AnimateIn();
 }
 
-void CUiMenuFactoryMaterial::Repaint(float yPos) { ButtonRect().SetAnchoredPosition(Vec2(0, yPos)); }
+void CUiMenuFactoryMaterial::Repaint(float yPos) {
+    ButtonRect().SetAnchoredPosition(Vec2(0, yPos));
+}
 
 void CUiMenuFactoryMaterial::OnMaterialsChanged(const CPlayerDataMaterialsManager::CMaterialChangeData&) {
     if (Owner().IsActive())
@@ -143,16 +156,17 @@ void CUiMenuFactoryMaterial::SetActiveConfirmButton(bool state) {
         confirmButton->SetAlpha(1);
         confirm.SetLocalScale(Vec3(0));
         Tweens::Scale(confirm, Vec3(1), ConfirmSeconds).OnComplete({this, [this] {
-            confirmButton->SetInteractable(true);
-            confirmButton->SetBlocksRaycasts(true);
-        }});
+                                                                        confirmButton->SetInteractable(true);
+                                                                        confirmButton->SetBlocksRaycasts(true);
+                                                                    }});
     } else {
         confirmButton->SetInteractable(false);
         confirmButton->SetBlocksRaycasts(false);
-        Tweens::Scale(confirm, Vec3(0), confirm.LocalScale().x * ConfirmSeconds).OnComplete({this, [this] {
-            mainButton->SetInteractable(true);
-            confirmButton->SetAlpha(0);
-        }});
+        Tweens::Scale(confirm, Vec3(0), confirm.LocalScale().x * ConfirmSeconds)
+            .OnComplete({this, [this] {
+                             mainButton->SetInteractable(true);
+                             confirmButton->SetAlpha(0);
+                         }});
     }
     factoryMenu->CallOnMaterialButtonStateChanged(*this, state);
 }
@@ -198,21 +212,20 @@ void CUiMenuFactoryMaterial::button_ConfirmProduction() {
         SetActiveConfirmButton(false);
         requiredMaterialsPanel->Disable();
         break;
-    case EFactoryErrorState::QueueFull:
-        CUiSimpleTooltip::ShowMain("FactoryMenu.TicketQueue.Full");
-        break;
+    case EFactoryErrorState::QueueFull: CUiSimpleTooltip::ShowMain("FactoryMenu.TicketQueue.Full"); break;
     case EFactoryErrorState::NotEnoughMaterials:
         if (CBaseGame* game = CBaseGame::Instance())
             game->AudioController().PlayClipOnFailedButtonClick();
         requiredMaterialsPanel->DoPulseIfDontMeetRequirements();
         CUiSimpleTooltip::ShowMain("Generic.NotEnoughMaterial");
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-void CUiMenuFactoryMaterial::OnMaterialsPanelClosed() { SetActiveConfirmButton(false); }
+void CUiMenuFactoryMaterial::OnMaterialsPanelClosed() {
+    SetActiveConfirmButton(false);
+}
 
 // --- the list
 
@@ -244,7 +257,9 @@ void CUiMenuFactoryMaterialsPanel::OnMenuCloseStart() {
     playerDataProgressManager->OnLevelChanged.RemoveListener(this, &CUiMenuFactoryMaterialsPanel::OnLevelChanged);
 }
 
-void CUiMenuFactoryMaterialsPanel::OnLevelChanged(int) { RefreshFactory(); }
+void CUiMenuFactoryMaterialsPanel::OnLevelChanged(int) {
+    RefreshFactory();
+}
 
 void CUiMenuFactoryMaterialsPanel::OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype&,
                                                     bool isInitialSet, bool repaintVisuals) {

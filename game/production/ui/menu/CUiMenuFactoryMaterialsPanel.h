@@ -68,7 +68,9 @@ public:
     void button_ConfirmProduction();
     void OnMaterialsPanelClosed();
 
-    ServerData::EMaterialId MaterialId() const { return currentMaterial ? currentMaterial->Id : ServerData::EMaterialId::None; }
+    ServerData::EMaterialId MaterialId() const {
+        return currentMaterial ? currentMaterial->Id : ServerData::EMaterialId::None;
+    }
     Platform::RectTransform& ButtonRect() const;
     Platform::RectTransform& MaterialsPanelPoint() const;
     Platform::RectTransform& TutorialButtonRect() const;
@@ -127,9 +129,7 @@ public:
     size_t Count() const { return records.size(); }
     const CMaterialRecord& operator[](size_t index) const { return records[index]; }
     void Clear() { records.clear(); }
-    void Add(CUiMenuFactoryMaterial& card) {
-        records.push_back({int32_t(records.size()), &card, ticketHeight});
-    }
+    void Add(CUiMenuFactoryMaterial& card) { records.push_back({int32_t(records.size()), &card, ticketHeight}); }
     auto begin() const { return records.begin(); }
     auto end() const { return records.end(); }
 
@@ -154,8 +154,8 @@ public:
 
     void OnMenuOpenStart() override;
     void OnMenuCloseStart() override;
-    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before,
-                          bool isInitialSet, bool repaintVisuals) override;
+    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before, bool isInitialSet,
+                          bool repaintVisuals) override;
 
     /// The shown factory's recipes, from the player's level.
     void RefreshFactory();

@@ -54,7 +54,9 @@ bool Within(const RectTransform& from, Vec2 localPoint, const RectTransform& rec
 
 // --- a row
 
-void CUiMenuFactoryRequiredMaterial::Enable() { Owner().SetActive(true); }
+void CUiMenuFactoryRequiredMaterial::Enable() {
+    Owner().SetActive(true);
+}
 
 void CUiMenuFactoryRequiredMaterial::Disable(Action onComplete) {
     Owner().SetActive(false);
@@ -134,7 +136,9 @@ void CUiMenuFactoryRequiredMaterialsPanel::Init(CPlayerDataMaterialsManager& mat
     Disable();
 }
 
-bool CUiMenuFactoryRequiredMaterialsPanel::IsShown() const { return canvasGroup->Alpha() > 0 && IsEnabled(); }
+bool CUiMenuFactoryRequiredMaterialsPanel::IsShown() const {
+    return canvasGroup->Alpha() > 0 && IsEnabled();
+}
 
 void CUiMenuFactoryRequiredMaterialsPanel::Repaint(const std::vector<CRequiredMaterial>& requiredMaterials,
                                                    EMaterialId materialId, CUiMenuFactoryMaterial& parentMaterial) {
@@ -147,7 +151,8 @@ void CUiMenuFactoryRequiredMaterialsPanel::Repaint(const std::vector<CRequiredMa
     }
     parentMaterialButton = &parentMaterial;
     currentMaterial = materialId;
-    Layout::ForceRebuild(*windowWrapper);
+    if (contentSizeFitter)
+        Layout::ForceRebuild(RectTransform::Of(contentSizeFitter->Owner()));
     SetActive(true);
     RepaintMaterialInWarehouse();
     UpdatePosition();
@@ -174,11 +179,12 @@ void CUiMenuFactoryRequiredMaterialsPanel::SetActive(bool state) {
     }
     canvasGroup->SetBlocksRaycasts(false);
     canvasGroup->SetInteractable(false);
-    Tweens::Scale(window, Vec3(0), window.LocalScale().x * ScaleSeconds).OnComplete({this, [this] {
-        for (const auto& component : componentsToDisableWhileMenuIsHidden)
-            component->SetEnabled(false);
-        canvasGroup->SetAlpha(0);
-    }});
+    Tweens::Scale(window, Vec3(0), window.LocalScale().x * ScaleSeconds)
+        .OnComplete({this, [this] {
+                         for (const auto& component : componentsToDisableWhileMenuIsHidden)
+                             component->SetEnabled(false);
+                         canvasGroup->SetAlpha(0);
+                     }});
 }
 
 void CUiMenuFactoryRequiredMaterialsPanel::DoPulseIfDontMeetRequirements() {
@@ -216,7 +222,9 @@ void CUiMenuFactoryRequiredMaterialsPanel::OnMenuOpenStart() {
     SetActive(false);
 }
 
-void CUiMenuFactoryRequiredMaterialsPanel::OnMenuCloseEnd() { Disable(); }
+void CUiMenuFactoryRequiredMaterialsPanel::OnMenuCloseEnd() {
+    Disable();
+}
 
 bool CUiMenuFactoryRequiredMaterialsPanel::IsRaycastLocationValid(Vec2 localPoint) const {
     const RectTransform& own = RectTransform::Of(Owner());
@@ -225,6 +233,8 @@ bool CUiMenuFactoryRequiredMaterialsPanel::IsRaycastLocationValid(Vec2 localPoin
     return !(parentMaterialButton && Within(own, localPoint, parentMaterialButton->ButtonRect()));
 }
 
-void CUiMenuFactoryRequiredMaterialsPanel::OnPointerClick(PointerEvent&) { Disable(); }
+void CUiMenuFactoryRequiredMaterialsPanel::OnPointerClick(PointerEvent&) {
+    Disable();
+}
 
 }  // namespace Brinmoor

@@ -17,6 +17,7 @@
 namespace Platform {
 class Button;
 class CanvasGroup;
+class ContentSizeFitter;
 class GraphicRaycaster;
 class Image;
 class Node;
@@ -109,6 +110,8 @@ public:
 private:
     void OnLateUpdate() override { UpdatePosition(); }
 
+    /// Sizes the window to its rows.
+    Platform::OptionalRef<Platform::ContentSizeFitter> contentSizeFitter;
     Platform::Ref<Platform::RectTransform> windowWrapper;
     Platform::Ref<Platform::RectTransform> windowPosMinPoint;
     Platform::Ref<Platform::RectTransform> closeMenuButton;
@@ -121,7 +124,7 @@ private:
     Platform::Ref<Platform::RectTransform> windowPin;
     Platform::Ref<Platform::RectTransform> windowPinMin;
     Platform::Ref<Platform::RectTransform> windowPinMax;
-    COMPONENT(CUiMenuFactoryRequiredMaterialsPanel, Platform::Component, windowWrapper,
+    COMPONENT(CUiMenuFactoryRequiredMaterialsPanel, Platform::Component, contentSizeFitter, windowWrapper,
               windowPosMinPoint, closeMenuButton, canvasGroup, materialTemplate, inWarehouseText, allTexts, raycaster,
               componentsToDisableWhileMenuIsHidden, windowPin, windowPinMin, windowPinMax)
 

@@ -34,7 +34,7 @@ void CUiMenuFactorySwipeController::OnDestroy() {
 }
 
 EFactoryBuildingId CUiMenuFactorySwipeController::Target(EFactoryBuildingId shown, bool towardsPrevious,
-                                                        int seenLevel) {
+                                                         int seenLevel) {
     const auto& factories = CConfigStatic::Factories();
     if (towardsPrevious) {
         const auto& previous = factories.GetPrevious(shown);

@@ -38,7 +38,9 @@ CMenuManagerCity& CityMenus() {
     return *managers.front();
 }
 
-CUiMenuFactory* Menu() { return CityMenus().GetExistingMenu<CUiMenuFactory>(menuId); }
+CUiMenuFactory* Menu() {
+    return CityMenus().GetExistingMenu<CUiMenuFactory>(menuId);
+}
 
 /// A player of `preset`, at `level` (seen too) when it is given, in the city.
 class FactoryMenuInTheGame : public ::testing::Test {
@@ -98,15 +100,15 @@ TEST(FactoryMenuSwipe, ASwipeSkipsTheLockedFactoriesRoundTheEnds) {
         EFactoryBuildingId target;
     };
     const Case cases[] = {
-        {EFactoryBuildingId::ForgeFactory, false, 4, EFactoryBuildingId::SmeltFactory},     // next is locked
-        {EFactoryBuildingId::SmeltFactory, true, 4, EFactoryBuildingId::ForgeFactory},      // previous is Textile
+        {EFactoryBuildingId::ForgeFactory, false, 4, EFactoryBuildingId::SmeltFactory},  // next is locked
+        {EFactoryBuildingId::SmeltFactory, true, 4, EFactoryBuildingId::ForgeFactory},   // previous is Textile
         {EFactoryBuildingId::SmeltFactory, false, 4, EFactoryBuildingId::ForgeFactory},
         {EFactoryBuildingId::ForgeFactory, true, 4, EFactoryBuildingId::SmeltFactory},
-        {EFactoryBuildingId::SmeltFactory, false, 3, EFactoryBuildingId::SmeltFactory},     // the only one
+        {EFactoryBuildingId::SmeltFactory, false, 3, EFactoryBuildingId::SmeltFactory},  // the only one
         {EFactoryBuildingId::SmeltFactory, true, 3, EFactoryBuildingId::SmeltFactory},
-        {EFactoryBuildingId::TextileFactory, false, 400, EFactoryBuildingId::SmeltFactory}, // round the last
+        {EFactoryBuildingId::TextileFactory, false, 400, EFactoryBuildingId::SmeltFactory},  // round the last
         {EFactoryBuildingId::SmeltFactory, true, 400, EFactoryBuildingId::TextileFactory},
-        {EFactoryBuildingId::MailFactory, false, 100, EFactoryBuildingId::SmeltFactory},    // Food waits for 130
+        {EFactoryBuildingId::MailFactory, false, 100, EFactoryBuildingId::SmeltFactory},  // Food waits for 130
     };
     for (const Case& c : cases)
         EXPECT_EQ(CUiMenuFactorySwipeController::Target(c.shown, c.towardsPrevious, c.seenLevel), c.target)
@@ -147,8 +149,8 @@ TEST_F(FactoryMenuInTheGame, TheRecipesReachFiveLevelsAheadOrAnEighthOfTheLevel)
     };
     for (const Case c : {Case{3, 8}, Case{40, 45}, Case{64, 72}}) {
         SetLevel(c.level);
-        for (const EFactoryBuildingId factory : {EFactoryBuildingId::SmeltFactory, EFactoryBuildingId::ChemicalFactory,
-                                                 EFactoryBuildingId::WoodFactory}) {
+        for (const EFactoryBuildingId factory :
+             {EFactoryBuildingId::SmeltFactory, EFactoryBuildingId::ChemicalFactory, EFactoryBuildingId::WoodFactory}) {
             Open(factory);
             std::vector<std::pair<EMaterialId, bool>> expected, shown;
             for (const auto* recipe : CConfigStatic::Factories().GetFactory(factory)->GetAllFactoryMaterials())
