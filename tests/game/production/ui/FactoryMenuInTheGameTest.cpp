@@ -215,6 +215,23 @@ TEST_F(FactoryMenuInTheGame, ALockedRecipeSaysAtWhichLevelItOpens) {
     EXPECT_EQ(Panel().RequiredMaterialsPanel().ParentMaterialButton(), nullptr);
 }
 
+// The city-building tutorial keeps a player above level 11 out of the factories until it is done.
+TEST_F(FactoryMenuInTheGame, TheCityTutorialHoldsAPlayerAboveLevelElevenOutOfTheFactories) {
+    Start("level12");
+    CPlayerDataProgress& progress = CBaseGame::Instance()->GetPlayerDataInternal()->Progress();
+    progress.TutorialStateCityBuilding = ETutorialStateCityBuilding::Started;
+    CityMenus().Open<SOpenFactoryMenu>(EFactoryBuildingId::SmeltFactory, false, false);
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_FALSE(CityMenus().IsMenuActive(menuId)) << "at level 12";
+
+    progress.LastSeenLevel.LocalValue = progress.LastSeenLevel.ServerValue = 11;
+    Open(EFactoryBuildingId::SmeltFactory);
+    Close();
+    progress.LastSeenLevel.LocalValue = progress.LastSeenLevel.ServerValue = 12;
+    progress.TutorialStateCityBuilding = ETutorialStateCityBuilding::Done;
+    Open(EFactoryBuildingId::SmeltFactory);
+}
+
 // What is asked for while the menu opens waits for the end of the opening, and runs once; once open, at once.
 TEST_F(FactoryMenuInTheGame, WhatWaitsForTheOpeningRunsOnceWhenItEnds) {
     Start("level12");
