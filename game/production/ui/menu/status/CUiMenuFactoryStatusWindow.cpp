@@ -131,7 +131,6 @@ void CUiMenuFactoryStatusWindowSpeedupForCurrency::button_Click() {
         SpeedUp();
         return;
     }
-    hardCurrencyConfirm->SetActive(true);
     hardCurrencyConfirm->Set({this, [this] { SpeedUp(); }}, {}, [this] {
         CPlayerDataFactoryDecorator* shown = statusWindow->Factory();
         return shown && !playerDataFactoriesManager->IsSpeedupTooLate(*shown);
