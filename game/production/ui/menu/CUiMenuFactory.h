@@ -8,6 +8,7 @@
 #include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
+#include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Materials.h"
 
@@ -46,7 +47,7 @@ class CUiMenuFactorySwipeController;
 class CUiMenuFactoryTicketsQueue;
 class IFactoryMenuItem;
 
-class CUiMenuFactory final : public CMenuQuentaBase {
+class CUiMenuFactory final : public CMenuQuentaBase, public IFactoryMenuHost {
 public:
     using EPointAtButtons = CGoToBuilding::CGoToFactory::EPointAtButtons;
 
@@ -79,7 +80,7 @@ public:
     void PointAtSpeedupButtons(EPointAtButtons pointAtButtons);
     EFactoryErrorState StartMakeMaterial(ServerData::EMaterialId material);
     /// A ticket has reached the machine.
-    void SetMaterialInProduction(const std::string& materialGuid);
+    void SetMaterialInProduction(const std::string& materialGuid) override;
     void CallOnMaterialButtonStateChanged(CUiMenuFactoryMaterial& button, bool newState);
     void button_CloseMenu();
 
@@ -87,18 +88,18 @@ public:
     Platform::RectTransform* GetFirstFactoryItem() const;
     Platform::RectTransform* GetFirstCompletedMaterial() const;
     /// Where a ticket flies to: the active cut-away's start point.
-    Platform::RectTransform* MaterialAnimationStartPoint() const;
+    Platform::RectTransform* MaterialAnimationStartPoint() const override;
     Platform::RectTransform* SpeedupButtonTransform() const;
 
     /// Null until a factory was first shown; kept after closing.
     CPlayerDataFactoryDecorator* CurrentFactory() const { return currentFactory; }
     ServerData::EFactoryBuildingId CurrentActiveFactory() const { return currentActiveFactory; }
 
-    CPulseController& PulseController() const { return *pulse; }
+    CPulseController& PulseController() const override { return *pulse; }
     CInputController& InputController() const { return *input; }
     CCameraController& CameraController() const { return *camera; }
     CSwipeController& SwipeController() const { return *swipe; }
-    CHintArrowController& HintArrowController() const { return *hintArrows; }
+    CHintArrowController& HintArrowController() const override { return *hintArrows; }
 
     /// At once while the menu is open, otherwise once, when its opening ends; the actions run in their order.
     void RunWhenOpened(Platform::Action action);

@@ -3,7 +3,7 @@
 #include "engine/core/tweens/CTweener.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
-#include "game/production/ui/menu/CUiMenuFactory.h"
+#include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
 #include "game/production/ui/menu/tickets/FactoryMenuPartsUi.h"
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/tutorial/CHintArrowController.h"
@@ -69,7 +69,7 @@ void CUiMenuFactoryCompletedMaterial::Disable(Action onComplete) {
         onComplete();
 }
 
-void CUiMenuFactoryCompletedMaterial::Init(CUiMenuFactory& menu, CPlayerDataFactoriesManager& factoriesManager) {
+void CUiMenuFactoryCompletedMaterial::Init(IFactoryMenuHost& menu, CPlayerDataFactoriesManager& factoriesManager) {
     factoryMenu = &menu;
     playerDataFactoriesManager = &factoriesManager;
 }
@@ -95,16 +95,15 @@ void CUiMenuFactoryCompletedMaterial::Repaint(float xMin) {
 }
 
 void CUiMenuFactoryCompletedMaterial::button_Claim() {
-    CPlayerDataFactoryDecorator* factory = factoryMenu ? factoryMenu->CurrentFactory() : nullptr;
-    if (!factory || !playerDataFactoriesManager)
+    if (factoryId == ServerData::EFactoryBuildingId::None || !playerDataFactoriesManager)
         return;
     // The row leaves only through the factory's change, so a refused tap leaves it as it is.
-    switch (playerDataFactoriesManager->RequestFactoryCollect(factory->BuildingId(), materialGuid,
-                                                              TutorialHighlightRect())) {
+    switch (playerDataFactoriesManager->RequestFactoryCollect(factoryId, materialGuid, TutorialHighlightRect())) {
     case EFactoryErrorState::EverythingOk: Play(EAudioSound::Box); break;
     case EFactoryErrorState::WarehouseFull:
         CUiSimpleTooltip::ShowMain("Generic.WarehouseFull");
-        factoryMenu->PulseController().Pulse(EPulseTarget::Warehouse);
+        if (factoryMenu)
+            factoryMenu->PulseController().Pulse(EPulseTarget::Warehouse);
         break;
     default: break;
     }
@@ -214,7 +213,7 @@ void CFinalMaterialsCollection::Tick(float deltaSeconds) {
 
 // --- the row
 
-void CUiMenuFactoryCompletedMaterialsQueue::Init(CUiMenuFactory& menu, CPlayerDataFactoriesManager& factoriesManager,
+void CUiMenuFactoryCompletedMaterialsQueue::Init(IFactoryMenuHost& menu, CPlayerDataFactoriesManager& factoriesManager,
                                                  CHintArrowController& arrows) {
     factoryMenu = &menu;
     playerDataFactoriesManager = &factoriesManager;
@@ -279,6 +278,7 @@ void CUiMenuFactoryCompletedMaterialsQueue::AddMaterial(const CPlayerDataFactory
         view.Init(*factoryMenu, *playerDataFactoriesManager);
     const EMaterialId id = material.Id.LocalValue;
     const std::string guid = material.Guid.LocalValue.value_or(std::string());
+    view.SetFactory(factory.BuildingId());
     view.SetData(id, RecipeAmount(factory.BuildingId(), id), guid);
     finalMaterialsCollection->Add(&view, guid, animate);
 }

@@ -31,7 +31,7 @@ namespace Brinmoor {
 class CHintArrowController;
 class CPlayerDataFactoriesManager;
 class CPulseController;
-class CUiMenuFactory;
+class IFactoryMenuHost;
 class CUiMenuFactoryCompletedMaterialsQueue;
 
 /// One finished material, collected by a tap.
@@ -43,7 +43,9 @@ public:
     void Enable() override;
     void Disable(Platform::Action onComplete) override;
 
-    void Init(CUiMenuFactory& factoryMenu, CPlayerDataFactoriesManager& factoriesManager);
+    void Init(IFactoryMenuHost& factoryMenu, CPlayerDataFactoriesManager& factoriesManager);
+    /// The factory whose finished ticket it shows.
+    void SetFactory(ServerData::EFactoryBuildingId factory) { factoryId = factory; }
     void SetData(ServerData::EMaterialId materialId, int materialAmount, std::string materialGuid);
     /// Slides from the world point to its place.
     void AnimateIn(Platform::Vec3 startPoint);
@@ -69,7 +71,8 @@ private:
               highlightTweener)
 
     CPlayerDataFactoriesManager* playerDataFactoriesManager = nullptr;
-    CUiMenuFactory* factoryMenu = nullptr;
+    IFactoryMenuHost* factoryMenu = nullptr;
+    ServerData::EFactoryBuildingId factoryId = ServerData::EFactoryBuildingId::None;
     std::string materialGuid;
     ServerData::EMaterialId materialId = ServerData::EMaterialId::None;
 };
@@ -129,7 +132,7 @@ private:
 
 class CUiMenuFactoryCompletedMaterialsQueue final : public Platform::Component, public IFactoryMenuItem {
 public:
-    void Init(CUiMenuFactory& factoryMenu, CPlayerDataFactoriesManager& factoriesManager,
+    void Init(IFactoryMenuHost& factoryMenu, CPlayerDataFactoriesManager& factoriesManager,
               CHintArrowController& hintArrowController);
 
     void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before,
@@ -160,7 +163,7 @@ private:
 
     std::unique_ptr<OrvelEngine::CSimplePool<CUiMenuFactoryCompletedMaterial>> completedMaterialsPool;
     std::unique_ptr<CFinalMaterialsCollection> finalMaterialsCollection;
-    CUiMenuFactory* factoryMenu = nullptr;
+    IFactoryMenuHost* factoryMenu = nullptr;
     CPlayerDataFactoriesManager* playerDataFactoriesManager = nullptr;
     Platform::OptionalRef<Platform::RectTransform> animationStartPoint;
     CHintArrowController* hintArrowController = nullptr;

@@ -6,7 +6,7 @@
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
-#include "game/production/ui/menu/CUiMenuFactory.h"
+#include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
 #include "game/production/ui/menu/tickets/FactoryMenuPartsUi.h"
 #include "game/ui/ads/CAdButton.h"
 #include "game/ui/menus/CUiConfirmOverlays.h"
@@ -67,7 +67,7 @@ void CUiMenuFactoryStatusWindowTicket::PlayPullOutAnim() {
 void CUiMenuFactoryStatusWindowSpeedupForCurrency::Init(CPlayerDataProgressManager& progressManager,
                                                         CPlayerDataCurrencyManager& currencyManager,
                                                         CPlayerDataFactoriesManager& factoriesManager,
-                                                        CUiMenuFactory& menu, CMenuManagerGlobal& globalMenus,
+                                                        IFactoryMenuHost& menu, CMenuManagerGlobal& globalMenus,
                                                         CUiMenuFactoryStatusWindow& window,
                                                         CInputController& inputController,
                                                         CCameraController& cameraController) {
@@ -131,7 +131,6 @@ void CUiMenuFactoryStatusWindowSpeedupForCurrency::button_Click() {
         SpeedUp();
         return;
     }
-    hardCurrencyConfirm->SetActive(true);
     hardCurrencyConfirm->Set({this, [this] { SpeedUp(); }}, {}, [this] {
         CPlayerDataFactoryDecorator* shown = statusWindow->Factory();
         return shown && !playerDataFactoriesManager->IsSpeedupTooLate(*shown);
@@ -162,7 +161,7 @@ RectTransform& CUiMenuFactoryStatusWindowSpeedupForCurrency::Rect() const {
 
 // --- the advert speed-up
 
-void CUiMenuFactoryStatusWindowSpeedupForAd::Init(CPlayerDataAdsManager& adsManager, CUiMenuFactory& menu,
+void CUiMenuFactoryStatusWindowSpeedupForAd::Init(CPlayerDataAdsManager& adsManager, IFactoryMenuHost& menu,
                                                   CPlayerDataFactoriesManager& factoriesManager,
                                                   CAdsManagerFacade& adsFacade, CUiMenuFactoryStatusWindow& window) {
     factoryMenu = &menu;
@@ -207,7 +206,7 @@ RectTransform& CUiMenuFactoryStatusWindowSpeedupForAd::Rect() const {
 void CUiMenuFactoryStatusWindow::Init(CPlayerDataCurrencyManager& currencyManager,
                                       CPlayerDataFactoriesManager& factoriesManager,
                                       CPlayerDataAdsManager& adsManager, CPlayerDataProgressManager& progressManager,
-                                      CUiMenuFactory& menu, CAdsManagerFacade& adsFacade,
+                                      IFactoryMenuHost& menu, CAdsManagerFacade& adsFacade,
                                       CMenuManagerGlobal& menuManagerGlobal, CInputController& inputController,
                                       CCameraController& cameraController) {
     ticket->Init();

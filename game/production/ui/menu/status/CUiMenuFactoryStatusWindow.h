@@ -35,7 +35,7 @@ class CPlayerDataCurrencyManager;
 class CPlayerDataFactoriesManager;
 class CPlayerDataProgressManager;
 class CUiHardCurrencyConfirmOverlay;
-class CUiMenuFactory;
+class IFactoryMenuHost;
 class CUiMenuFactoryStatusWindow;
 
 /// The material in production, which pulls out of the window as it slides in.
@@ -62,7 +62,7 @@ private:
 class CUiMenuFactoryStatusWindowSpeedupForCurrency final : public Platform::Component {
 public:
     void Init(CPlayerDataProgressManager& progressManager, CPlayerDataCurrencyManager& currencyManager,
-              CPlayerDataFactoriesManager& factoriesManager, CUiMenuFactory& factoryMenu,
+              CPlayerDataFactoriesManager& factoriesManager, IFactoryMenuHost& factoryMenu,
               CMenuManagerGlobal& menuManagerGlobal, CUiMenuFactoryStatusWindow& statusWindow,
               CInputController& inputController, CCameraController& cameraController);
     /// When the window is filled: the confirmation goes away at once.
@@ -91,7 +91,7 @@ private:
     CPlayerDataFactoriesManager* playerDataFactoriesManager = nullptr;
     CPlayerDataProgressManager* playerDataProgressManager = nullptr;
     CUiMenuFactoryStatusWindow* statusWindow = nullptr;
-    CUiMenuFactory* factoryMenu = nullptr;
+    IFactoryMenuHost* factoryMenu = nullptr;
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
 };
 
@@ -101,7 +101,7 @@ public:
     /// A production is refused from this many seconds after its end back to a minute before.
     static constexpr int64_t EndsSoonGraceSeconds = 5;
 
-    void Init(CPlayerDataAdsManager& adsManager, CUiMenuFactory& factoryMenu,
+    void Init(CPlayerDataAdsManager& adsManager, IFactoryMenuHost& factoryMenu,
               CPlayerDataFactoriesManager& factoriesManager, CAdsManagerFacade& adsFacade,
               CUiMenuFactoryStatusWindow& statusWindow);
     void SetData();
@@ -118,7 +118,7 @@ private:
 
     CPlayerDataFactoriesManager* playerDataFactoriesManager = nullptr;
     CUiMenuFactoryStatusWindow* statusWindow = nullptr;
-    CUiMenuFactory* factoryMenu = nullptr;
+    IFactoryMenuHost* factoryMenu = nullptr;
 };
 
 class CUiMenuFactoryStatusWindow final : public Platform::Component,
@@ -132,7 +132,7 @@ public:
 
     void Init(CPlayerDataCurrencyManager& currencyManager, CPlayerDataFactoriesManager& factoriesManager,
               CPlayerDataAdsManager& adsManager, CPlayerDataProgressManager& progressManager,
-              CUiMenuFactory& factoryMenu, CAdsManagerFacade& adsFacade, CMenuManagerGlobal& menuManagerGlobal,
+              IFactoryMenuHost& factoryMenu, CAdsManagerFacade& adsFacade, CMenuManagerGlobal& menuManagerGlobal,
               CInputController& inputController, CCameraController& cameraController);
 
     void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before,
@@ -174,7 +174,7 @@ private:
     COMPONENT(CUiMenuFactoryStatusWindow, Platform::Component, fillBar, countdown, blockedStateOverlay, ticket,
               speedupForCurrency, speedupForAd, dynamicElementsRaycaster)
 
-    CUiMenuFactory* factoryMenu = nullptr;
+    IFactoryMenuHost* factoryMenu = nullptr;
     CPlayerDataFactoryDecorator* factory = nullptr;
     std::optional<std::string> currentMaterialMakeGuid;
     bool resting = false;

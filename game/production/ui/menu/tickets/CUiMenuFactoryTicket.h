@@ -24,7 +24,7 @@ class Text;
 namespace Brinmoor {
 
 class CPlayerDataCurrencyManager;
-class CUiMenuFactory;
+class IFactoryMenuHost;
 
 /// A pooled ticket of the row.
 class CUiMenuFactoryTicket final : public Platform::Component,
@@ -74,7 +74,7 @@ class CUiMenuFactoryBuySlotTicket final : public Platform::Component,
                                           public OrvelEngine::IMenuPartOpenStart,
                                           public OrvelEngine::IMenuPartCloseEnd {
 public:
-    void Init(CPlayerDataCurrencyManager& currencyManager, CUiMenuFactory& factoryMenu);
+    void Init(CPlayerDataCurrencyManager& currencyManager, IFactoryMenuHost& factoryMenu);
 
     void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before,
                           bool isInitialSet, bool repaintVisuals) override;
@@ -97,7 +97,7 @@ private:
     COMPONENT(CUiMenuFactoryBuySlotTicket, Platform::Component, text, buySlotParticleSource, button)
 
     CPlayerDataCurrencyManager* playerDataCurrencyManager = nullptr;
-    CUiMenuFactory* factoryMenu = nullptr;
+    IFactoryMenuHost* factoryMenu = nullptr;
     CPlayerDataFactoryDecorator* factory = nullptr;
     OrvelEngine::CListening currencyListening;
 };

@@ -4,11 +4,10 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
-#include "game/production/ui/menu/CUiMenuFactory.h"
+#include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
 #include "game/production/ui/menu/tickets/CUiMenuFactoryTicket.h"
 #include "game/production/ui/menu/tickets/FactoryMenuPartsUi.h"
 #include "game/ui/hud/CMainMenu.h"
-#include "game/ui/hud/CStatusBar.h"
 #include "game/ui/hud/CWarehouseHUD.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "platform/base/Log.h"
@@ -134,7 +133,7 @@ RectTransform& CUiMenuFactoryTicket::Rect() const {
 
 // --- the buy-slot ticket
 
-void CUiMenuFactoryBuySlotTicket::Init(CPlayerDataCurrencyManager& currencyManager, CUiMenuFactory& menu) {
+void CUiMenuFactoryBuySlotTicket::Init(CPlayerDataCurrencyManager& currencyManager, IFactoryMenuHost& menu) {
     playerDataCurrencyManager = &currencyManager;
     factoryMenu = &menu;
 }
@@ -196,7 +195,7 @@ RectTransform& CUiMenuFactoryBuySlotTicket::BuySlotParticleSource() const {
 
 // --- the row
 
-void CUiMenuFactoryTicketsQueue::Init(CUiMenuFactory& menu, CPlayerDataFactoriesManager& factoriesManager,
+void CUiMenuFactoryTicketsQueue::Init(IFactoryMenuHost& menu, CPlayerDataFactoriesManager& factoriesManager,
                                       CPlayerDataCurrencyManager& currencyManager, CMainMenu& hud,
                                       CMenuManagerGlobal& globalMenus) {
     factoryMenu = &menu;
@@ -275,15 +274,19 @@ void CUiMenuFactoryTicketsQueue::RunPlacement(const SPlacement& placement) {
         return;
     }
     slot->SetTicket(placement.Material, placement.Amount, placement.Guid, Time::SinceSceneLoad());
-    if (placement.IsInitialSet || !slot->TicketObject || !mainMenu)
+    CWarehouseHUD* warehouse = WarehouseHUD();
+    if (placement.IsInitialSet || !slot->TicketObject || !warehouse)
         return;
     // The materials fly from the warehouse into the ticket, the farther slots the faster.
     const float speed = std::lerp(1.0f, 2.5f, std::clamp(float(slot->Index) / 5.0f, 0.0f, 1.0f));
-    CWarehouseHUD& warehouse = mainMenu->StatusBar().WarehouseHUD();
     for (auto required = recipe->RequiredMaterials.rbegin(); required != recipe->RequiredMaterials.rend(); ++required)
-        warehouse.EmitParticlesFromWarehouseToFactory(
+        warehouse->EmitParticlesFromWarehouseToFactory(
             {.Id = required->Id, .Amount = 10, .ParticleSourceOrTarget = slot->TicketObject->MaterialSheetParticleTargetPoint()},
             0.1f, speed);
+}
+
+CWarehouseHUD* CUiMenuFactoryTicketsQueue::WarehouseHUD() const {
+    return mainMenu ? mainMenu->Owner().GetInChildren<CWarehouseHUD>(Search::IncludeInactive) : nullptr;
 }
 
 void CUiMenuFactoryTicketsQueue::RepaintTicketPositions() {
@@ -328,7 +331,8 @@ void CUiMenuFactoryTicketsQueue::TryStartProduction() {
 void CUiMenuFactoryTicketsQueue::OnTicketLanded(CUiMenuFactoryTicket& ticket, std::optional<std::string> guid,
                                                 ServerData::EFactoryBuildingId factoryId) {
     ticketsPools->Return(ticket);
-    if (!factory || factory->BuildingId() != factoryId || factoryMenu->CurrentActiveFactory() != factoryId)
+    // The row shows another factory by now, or was rebuilt.
+    if (!factory || factory->BuildingId() != factoryId)
         return;
     UpdateMaxTicketSlots(true);
     factoryMenu->SetMaterialInProduction(guid.value_or(std::string()));
@@ -386,8 +390,8 @@ void CUiMenuFactoryTicketsQueue::OnMenuOpenStart() {
 void CUiMenuFactoryTicketsQueue::OnMenuCloseEnd() {
     if (raycaster)
         raycaster->SetEnabled(false);
-    if (mainMenu)
-        mainMenu->StatusBar().WarehouseHUD().BlendOutEmittingParticlesFromWarehouse();
+    if (CWarehouseHUD* warehouse = WarehouseHUD())
+        warehouse->BlendOutEmittingParticlesFromWarehouse();
 }
 
 }  // namespace Brinmoor

@@ -25,9 +25,10 @@ class CMainMenu;
 class CMenuManagerGlobal;
 class CPlayerDataCurrencyManager;
 class CPlayerDataFactoriesManager;
-class CUiMenuFactory;
+class IFactoryMenuHost;
 class CUiMenuFactoryBuySlotTicket;
 class CUiMenuFactoryTicket;
+class CWarehouseHUD;
 
 class CUiMenuFactoryTicketsQueue final : public Platform::Component,
                                          public IFactoryMenuItem,
@@ -37,7 +38,7 @@ public:
     /// A ticket stays this long in its slot at least, and two leave for the machine at least this far apart.
     static constexpr float MinimumSecondsBetweenStarts = 1.0f;
 
-    void Init(CUiMenuFactory& factoryMenu, CPlayerDataFactoriesManager& factoriesManager,
+    void Init(IFactoryMenuHost& factoryMenu, CPlayerDataFactoriesManager& factoriesManager,
               CPlayerDataCurrencyManager& currencyManager, CMainMenu& mainMenu, CMenuManagerGlobal& menuManagerGlobal);
 
     void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before,
@@ -60,6 +61,7 @@ public:
 
     const CTicketsCollection& Tickets() const { return *ticketsCollection; }
     size_t PendingPlacements() const { return queuedActions.size(); }
+    float LastStartProductionTime() const { return lastStartProductionTime; }
 
 private:
     /// A material that waits for its slot.
@@ -75,6 +77,8 @@ private:
     void OnTicketLanded(CUiMenuFactoryTicket& ticket, std::optional<std::string> guid,
                         ServerData::EFactoryBuildingId factoryId);
     void OnSlotBought(int price);
+    /// The HUD's warehouse display, where the materials fly from; none without a HUD.
+    CWarehouseHUD* WarehouseHUD() const;
 
     Platform::Ref<CUiMenuFactoryTicket> ticketTemplate;
     Platform::Ref<CUiMenuFactoryBuySlotTicket> upgradeSlotsTicket;
@@ -85,7 +89,7 @@ private:
     std::unique_ptr<CTicketsCollection> ticketsCollection;
     std::deque<SPlacement> queuedActions;
     CPlayerDataFactoriesManager* playerDataFactoriesManager = nullptr;
-    CUiMenuFactory* factoryMenu = nullptr;
+    IFactoryMenuHost* factoryMenu = nullptr;
     CMainMenu* mainMenu = nullptr;
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
     CPlayerDataCurrencyManager* playerDataCurrencyManager = nullptr;
