@@ -40,6 +40,8 @@ public:
     static constexpr SPlayerPreset Presets[] = {
         {"new", 1},
         {"level5", 5},
+        // The forge's level reached and waiting to be claimed, the smelter already standing.
+        {.name = "forge-ready", .level = 3, .unclaimed = 1},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},

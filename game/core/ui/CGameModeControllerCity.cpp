@@ -9,9 +9,9 @@
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/ICityIndustrialZone.h"
 #include "game/core/ui/IGameScenes.h"
+#include "platform/scene/ComponentType.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
-#include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
 

@@ -22,7 +22,8 @@ public:
     void Construct(CMenuManagerCity& menuManager, CMovement& movement, CCameraController& cameraController,
                    CPlayerDataFactoriesManager& factories, CPlayerDataCityManager& city,
                    CMovementContinentData& movementContinentData, CAudioController* audio,
-                   CCityCollisionDetection* collisionDetection = nullptr, ICityIndustrialZone* industrialZone = nullptr);
+                   CCityCollisionDetection* collisionDetection = nullptr,
+                   ICityIndustrialZone* industrialZone = nullptr);
 
     EGameMode GameMode() const override { return EGameMode::City; }
     void Initialize() override;

@@ -104,8 +104,8 @@ CNameTagDataFactory CFactoryNameTagManager::GetNameTagData(const CFactoryData& e
     return data;
 }
 
-std::vector<CFactoryMaterialData> CFactoryNameTagManager::GetFactoryMaterials(
-    const CPlayerDataFactoryDecorator& factory) {
+std::vector<CFactoryMaterialData>
+CFactoryNameTagManager::GetFactoryMaterials(const CPlayerDataFactoryDecorator& factory) {
     std::vector<CFactoryMaterialData> groups;
     for (const std::shared_ptr<CFactoryPlayerMaterial>& finished : factory.MaterialsInFinalState()) {
         const ServerData::EMaterialId material = finished->Id.LocalValue;

@@ -104,8 +104,13 @@ void CIndustrialZoneController::PlaceConstructionSite(CFactorySlot& slot, Node& 
 }
 
 void CIndustrialZoneController::OnGameModeChange(EGameMode mode) {
-    if (mode == EGameMode::City)
+    if (mode == EGameMode::City) {
         SpawnFactoriesUpToPlayerLevel();
+        return;
+    }
+    // A walk that the city's leaving cut short ends here, and lets the input go.
+    goToFactory.Stop();
+    LockInput(false);
 }
 
 void CIndustrialZoneController::SpawnFactoriesUpToPlayerLevel() {
@@ -137,7 +142,8 @@ void CIndustrialZoneController::SpawnFactory(EFactoryBuildingId factory) {
         OrvelEngine::CDebug::LogError(fmt::format("Missing data from bundle for Factory {0}", factory));
         return;
     }
-    if (const auto site = spawnedConstructionSites.find(config->FactorySlot()); site != spawnedConstructionSites.end()) {
+    if (const auto site = spawnedConstructionSites.find(config->FactorySlot());
+        site != spawnedConstructionSites.end()) {
         // TODO(city): take the site out of the city's building batcher.
         if (site->second)
             site->second->Owner().Destroy();
@@ -169,7 +175,8 @@ void CIndustrialZoneController::SpawnFactory(EFactoryBuildingId factory) {
 
 Vec3 CIndustrialZoneController::GetFactoryPosition(EFactoryBuildingId factory) const {
     const CResources* const resources = CResources::Instance();
-    const std::shared_ptr<CConfigFactory> config = resources ? resources->Factories().GetConfig(factory, false) : nullptr;
+    const std::shared_ptr<CConfigFactory> config =
+        resources ? resources->Factories().GetConfig(factory, false) : nullptr;
     const CFactorySlot* const slot = config && factorySpots ? factorySpots->FindSlot(config->FactorySlot()) : nullptr;
     return slot && slot->Position ? slot->Position->Position() : Vec3(0);
 }

@@ -61,8 +61,8 @@ public:
     CPulseController* PulseController() const { return pulseController; }
 
     /// The placed buildings, by factory, and the sites still standing, by plot.
-    const std::map<ServerData::EFactoryBuildingId, Platform::Ref<CFactoryBuildingController>>& SpawnedFactories()
-        const {
+    const std::map<ServerData::EFactoryBuildingId, Platform::Ref<CFactoryBuildingController>>&
+    SpawnedFactories() const {
         return spawnedFactories;
     }
     const std::map<EFactorySlot, Platform::Ref<CFactoryBuildingController>>& SpawnedConstructionSites() const {

@@ -14,9 +14,9 @@
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
-#include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/ICityIndustrialZone.h"
 #include "game/core/ui/IJumpToWorld.h"
 #include "game/core/ui/IWorldMap.h"
@@ -433,8 +433,7 @@ void CNeedMoreResourcesMenu::MoveToCityFactory() {
         CUiSimpleTooltip::ShowMain("Factory.UnlocksAt", arguments);
         return;
     }
-    const ServerData::EFactoryBuildingId factoryId =
-        factory ? factory->Id : ServerData::EFactoryBuildingId::None;
+    const ServerData::EFactoryBuildingId factoryId = factory ? factory->Id : ServerData::EFactoryBuildingId::None;
     if (modes->ActiveGameMode() == EGameMode::City) {
         auto* city = modes->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City);
         if (!city)

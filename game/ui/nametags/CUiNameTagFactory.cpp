@@ -71,9 +71,10 @@ void CUiNameTagFactory::UpdateData(const CNameTagDataBase& data) {
 }
 
 bool CUiNameTagFactory::ShouldUpdateMaterials(std::span<const CFactoryMaterialData> materials) const {
-    return !std::ranges::equal(materials, materialData, [](const CFactoryMaterialData& a, const CFactoryMaterialData& b) {
-        return a.Material == b.Material && a.Count == b.Count;
-    });
+    return !std::ranges::equal(materials, materialData,
+                               [](const CFactoryMaterialData& a, const CFactoryMaterialData& b) {
+                                   return a.Material == b.Material && a.Count == b.Count;
+                               });
 }
 
 void CUiNameTagFactory::UpdateMaterials(std::span<const CFactoryMaterialData> materials) {
@@ -115,8 +116,9 @@ void CUiNameTagFactory::UpdateProcessingMaterial(float fraction, int64_t seconds
     remainingTime = seconds;
     if (!items.empty())
         items.front()->SetFillAmount(fraction == 1 ? 1 : std::clamp(fraction, 0.025f, 0.975f));
-    SetNameTagText(seconds != 0 ? OrvelEngine::SOrvelTimeSpan(seconds, OrvelEngine::SOrvelTimeSpan::DefaultFormat).GetTime()
-                                : std::string());
+    SetNameTagText(seconds != 0
+                       ? OrvelEngine::SOrvelTimeSpan(seconds, OrvelEngine::SOrvelTimeSpan::DefaultFormat).GetTime()
+                       : std::string());
 }
 
 void CUiNameTagFactory::ReleaseItems() {

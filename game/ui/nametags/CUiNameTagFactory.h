@@ -56,8 +56,7 @@ public:
     Platform::Ref<Platform::RectTransform> tutorialRectTransform;
 
 private:
-    COMPONENT(CUiNameTagFactory, CUiNameTagBaseText, itemFactoryTemplate, itemRoot, layoutGroup,
-              tutorialRectTransform)
+    COMPONENT(CUiNameTagFactory, CUiNameTagBaseText, itemFactoryTemplate, itemRoot, layoutGroup, tutorialRectTransform)
 
     std::vector<CUiNameTagItemFactory*> items;
     std::vector<CFactoryMaterialData> materialData;

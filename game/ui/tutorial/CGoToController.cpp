@@ -1,17 +1,16 @@
 #include "game/ui/tutorial/CGoToController.h"
 
-#include "game/core/ui/CCityCollisionDetection.h"
-#include "game/ui/nametags/CUiNameTagManagers.h"
-
 #include "engine/base/CDebug.h"
 #include "game/core/base/CObjectList.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/ui/CCityCollisionDetection.h"
 #include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeManager.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
 
 #include <cxxabi.h>
