@@ -4,12 +4,13 @@
 #include "engine/core/bundles/CAssetBundleBase.h"
 #include "engine/core/bundles/CBundleManagerBase.h"
 #include "game/core/resources/CResources.h"
-#include "game/production/ui/animations/CUiMenuFactoryMaterialMakeAnimationBridge.h"
 #include "game/production/ui/animations/CUiMenuFactoryFinalMaterialSlotsController.h"
 #include "game/production/ui/animations/CUiMenuFactoryIdleParticles.h"
+#include "game/production/ui/animations/CUiMenuFactoryMaterialMakeAnimationBridge.h"
 #include "game/production/ui/animations/CUiMenuFactoryMaterialMakeAnimations.h"
 #include "game/production/ui/animations/CUiMenuFactoryMaterialMakeSounds.h"
 #include "platform/base/Json.h"
+#include "platform/input/Screen.h"
 #include "platform/motion/Animator.h"
 #include "platform/particles/UiParticles.h"
 #include "platform/render/GlContext.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/input/Screen.h"
 #include "tests/game/production/model/CProductionWorld.h"
 #include "tests/support/content/ContentTest.h"
 
@@ -166,13 +166,14 @@ TEST_F(CutawaysTest, TheChemicalTubeFillsHoldsDrainsAndRestsAndEmptiesWhenHidden
     while (!chemical.IsFilling() && frames++ < 60 * 20)
         RunFrames();
     ASSERT_TRUE(chemical.IsFilling()) << "the belt's clip starts the cycle once five materials went in";
-    EXPECT_GT(chemical.MaterialsSetCounter, CUiMenuFactoryMaterialMakeAnimationChemical::minimalMaterialsSetToEnableLiquid);
+    EXPECT_GT(chemical.MaterialsSetCounter,
+              CUiMenuFactoryMaterialMakeAnimationChemical::minimalMaterialsSetToEnableLiquid);
     const struct {
         float after;
         float liquid;
         bool inverted;
-    } cycle[] = {{1, 0.5f, true}, {1.5f, 1, false}, {1.5f, 1, false}, {1.5f, 0.25f, false}, {3, 0, true},
-                 {3, 0.25f, true}};
+    } cycle[] = {{1, 0.5f, true},      {1.5f, 1, false}, {1.5f, 1, false},
+                 {1.5f, 0.25f, false}, {3, 0, true},     {3, 0.25f, true}};
     for (const auto& step : cycle) {
         RunSeconds(step.after);
         EXPECT_NEAR(chemical.Liquid(), step.liquid, 0.03f) << step.after;
@@ -292,10 +293,10 @@ protected:
         bridge->SetActiveFactory(id);
         bridge->OnFactoryChanged(factory, factory.GetPrototype(), true, true);
         if (listened.insert(id).second)
-            factory.OnFactoryChanged.AddListener(bridge, [this](CPlayerDataFactoryDecorator& changed,
-                                                                const CFactoryDataPrototype& before) {
-                bridge->OnFactoryChanged(changed, before, false, true);
-            });
+            factory.OnFactoryChanged.AddListener(
+                bridge, [this](CPlayerDataFactoryDecorator& changed, const CFactoryDataPrototype& before) {
+                    bridge->OnFactoryChanged(changed, before, false, true);
+                });
         return factory;
     }
 
