@@ -25,6 +25,8 @@ struct SPlayerPreset {
     EStoryProgressionTaskId goal = EStoryProgressionTaskId::None;
     /// The goal has reached its target and waits to be claimed.
     bool goalReached = false;
+    /// The forge has two slots, two finished tickets waiting to be collected and a third in production since now.
+    bool factoryAtWork = false;
 };
 
 class CPlayerPresets {
@@ -48,6 +50,7 @@ public:
          .delivered = EStoryContract::Region2_CrudeOilField,
          .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "new-horizons-ready", .level = 15, .goal = EStoryProgressionTaskId::Region1_100, .goalReached = true},
+        {.name = "factory-at-work", .level = 12, .goal = EStoryProgressionTaskId::Region1_4, .factoryAtWork = true},
     };
 
     /// Whether a preset has that name.

@@ -1,5 +1,8 @@
 #include "game/ui/tutorial/CGoToController.h"
 
+#include "game/core/ui/CCityCollisionDetection.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
+
 #include "engine/base/CDebug.h"
 #include "game/core/base/CObjectList.h"
 #include "game/core/camera/CMovement.h"
@@ -33,8 +36,9 @@ std::string ClassName(const IGoToData& request) {
 }  // namespace
 
 void CGoToController::Construct(CGameModeManager& modes, CUiInputBlocker* blocker, CMenuManagerGlobal& menus,
-                                CHintArrowController& arrows) {
+                                CHintArrowController& arrows, CUiNameTagManagerGlobal* nameTags) {
     gameModeManager = &modes;
+    nameTagManagers = nameTags;
     inputBlocker = blocker;
     menuManagerGlobal = &menus;
     hintArrowController = &arrows;
@@ -124,9 +128,9 @@ void CGoToController::AddInputLock() {
             world->CameraMovement().AddInputLock(*inputLock);
         break;
     case EGameMode::City:
-        // TODO(city): the city's collision detection and its name tags take the lock too.
         if (auto* city = gameModeManager->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
             city->CameraMovement().AddInputLock(*inputLock);
+        SetCityTapsLocked(true);
         break;
     default: break;
     }
@@ -143,14 +147,25 @@ void CGoToController::RemoveInputLock(bool isGameModeChanged) {
     case EGameMode::City:
         if (auto* city = gameModeManager->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
             city->CameraMovement().RemoveInputLock(*inputLock);
+        SetCityTapsLocked(false);
         break;
     default: break;
     }
     isProcessingAction = false;
 }
 
+void CGoToController::SetCityTapsLocked(bool locked) {
+    if (auto* city = gameModeManager->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
+        if (CCityCollisionDetection* const taps = city->CityCollisionDetection())
+            locked ? taps->AddInputLock(*inputLock) : taps->RemoveInputLock(*inputLock);
+    if (CUiNameTagManagerBase* const tags = nameTagManagers ? nameTagManagers->Manager(EGameMode::City) : nullptr)
+        locked ? tags->AddInputLock(inputLock.get()) : tags->RemoveInputLock(inputLock.get());
+}
+
 void CGoToController::HandleInputLocks([[maybe_unused]] EGameMode mode) {
-    // TODO(city): a request still running when the city is left frees the city's collision detection and name tags.
+    // A request that switched away from the city left the city's taps locked; the camera's lock went with the mode.
+    if (isProcessingAction && gameModeManager->LastGameMode() == EGameMode::City)
+        SetCityTapsLocked(false);
 }
 
 }  // namespace Brinmoor

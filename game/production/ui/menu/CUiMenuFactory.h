@@ -100,11 +100,19 @@ public:
     CSwipeController& SwipeController() const { return *swipe; }
     CHintArrowController& HintArrowController() const { return *hintArrows; }
 
+    /// At once while the menu is open, otherwise once, when its opening ends; the actions run in their order.
+    void RunWhenOpened(Platform::Action action);
+    /// Drops what waits for an opening that was refused.
+    void ForgetWhenOpened();
+    /// The city-building tutorial keeps a player above level 11 out of the factories until it is done.
+    bool IsOpenRefused() const;
+
     /// A material card's confirm button was shown (true) or hidden (false).
     OrvelEngine::CEvent<CUiMenuFactoryMaterial&, bool> OnMaterialButtonStateChanged;
 
 protected:
     void MenuOpenStart() override;
+    void MenuOpenEnd() override;
     void MenuCloseStart() override;
     void MenuCloseEnd() override;
     void OnDestroy() override;
@@ -149,6 +157,8 @@ private:
     /// None while the menu is closed, so that the next `SetFactory` counts as a new factory.
     ServerData::EFactoryBuildingId currentActiveFactory = ServerData::EFactoryBuildingId::None;
     CPlayerDataFactoryDecorator* currentFactory = nullptr;
+    /// What waits for the end of the opening.
+    std::vector<Platform::Action> whenOpened;
 };
 
 }  // namespace Brinmoor
