@@ -20,10 +20,11 @@ void CheckFactoryCutaways(Node& node, CheckedContent& content) {
         if (factory == EFactoryBuildingId::None)
             continue;
         const auto& rows = bridge->Animations();
-        const auto row = std::ranges::find(rows, factory, &CUiMenuFactoryMaterialMakeAnimationBridge::CFactoryAnimation::factoryId);
+        const auto row =
+            std::ranges::find(rows, factory, &CUiMenuFactoryMaterialMakeAnimationBridge::CFactoryAnimation::factoryId);
         if (row == rows.end() || !row->animation.Object.IsAssigned())
-            throw DataError(fmt::format("the factory {} has no cut-away: give it a row of the bridge's animations",
-                                        factory));
+            throw DataError(
+                fmt::format("the factory {} has no cut-away: give it a row of the bridge's animations", factory));
         const std::string& name = row->animation.Object.FileName();
         const std::shared_ptr<Prefab> prefab = content.Find<Prefab>(name);
         if (!prefab || !prefab->Root().Get<CUiMenuFactoryMaterialMakeAnimationBase>())

@@ -164,8 +164,8 @@ void CUiMenuFactoryMaterialMakeAnimationBase::anim_SetSpriteOnBeltToMachine(int 
     ++MaterialsSetCounter;
     Image& image = *MaterialsOnBeltToMachine[size_t(index)];
     // The last production's materials are all inside the machine shortly before it ends.
-    const bool lastEnds =
-        factory->MaterialsInQueue().size() < 2 && factory->ServerTime() + inputStopsBeforeEnd >= factory->CompletionTime();
+    const bool lastEnds = factory->MaterialsInQueue().size() < 2 &&
+                          factory->ServerTime() + inputStopsBeforeEnd >= factory->CompletionTime();
     InputMaterialsStoppedBeforeEndOfProduction = lastEnds;
     if (!lastEnds)
         image.SetSprite(materialInProductionData->GetSpriteOfRequiredMaterial(index));
@@ -206,8 +206,8 @@ void CUiMenuFactoryMaterialMakeAnimationBase::RunParticle(UiParticles* particle,
         particle->Stop();
 }
 
-void CUiMenuFactoryMaterialMakeAnimationBase::RunAnimation(const std::string& parameter, bool state) {
-    anim->SetFloat(parameter, state ? 1.0f : 0.0f);
+void CUiMenuFactoryMaterialMakeAnimationBase::RunAnimation(const std::string& parameterId, bool state) {
+    anim->SetFloat(parameterId, state ? 1.0f : 0.0f);
 }
 
 bool CUiMenuFactoryMaterialMakeAnimationBase::HasMaterialInProcess() const {

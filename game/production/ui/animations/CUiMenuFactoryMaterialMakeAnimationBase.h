@@ -4,8 +4,8 @@
 /// decides from the count of pictures set which of its later stages and effects start.
 #pragma once
 
-#include "game/production/ui/animations/CMenuFactoryMaterialInProduction.h"
 #include "game/core/resources/CConfigAudioClip.h"
+#include "game/production/ui/animations/CMenuFactoryMaterialInProduction.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -76,7 +76,7 @@ public:
     void anim_EnableOutgoingMaterials();
 
     static void RunParticle(Platform::UiParticles* particle, bool state);
-    void RunAnimation(const std::string& parameter, bool state);
+    void RunAnimation(const std::string& parameterId, bool state);
 
     const CMaterialInProductionData* MaterialInProductionData() const {
         return materialInProductionData ? &*materialInProductionData : nullptr;

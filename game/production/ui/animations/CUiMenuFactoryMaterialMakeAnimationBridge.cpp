@@ -40,8 +40,8 @@ void CUiMenuFactoryMaterialMakeAnimationBridge::InitFactoryAnimations(std::span<
         }
         if (!entry->animation.Object.IsAssigned() || !bundles)
             continue;
-        auto* const animation =
-            bundles->Instantiate<CUiMenuFactoryMaterialMakeAnimationBase>(entry->animation, &enviromentsParentTransform->Owner());
+        auto* const animation = bundles->Instantiate<CUiMenuFactoryMaterialMakeAnimationBase>(
+            entry->animation, &enviromentsParentTransform->Owner());
         if (!animation)
             continue;
         if (services)
@@ -63,8 +63,8 @@ void CUiMenuFactoryMaterialMakeAnimationBridge::SetActiveFactory(EFactoryBuildin
 }
 
 void CUiMenuFactoryMaterialMakeAnimationBridge::OnFactoryChanged(CPlayerDataFactoryDecorator& factory,
-                                                                 const CFactoryDataPrototype& before,
-                                                                 bool isInitialSet, bool) {
+                                                                 const CFactoryDataPrototype& before, bool isInitialSet,
+                                                                 bool) {
     if (isInitialSet) {
         currentFactory = factory;
         activeAnimation = AnimationOf(factory.BuildingId());
@@ -80,7 +80,8 @@ void CUiMenuFactoryMaterialMakeAnimationBridge::OnFactoryChanged(CPlayerDataFact
         ClearCurrent();
 }
 
-bool CUiMenuFactoryMaterialMakeAnimationBridge::IsShownProductionValid(const CPlayerDataFactoryDecorator& factory) const {
+bool CUiMenuFactoryMaterialMakeAnimationBridge::IsShownProductionValid(
+    const CPlayerDataFactoryDecorator& factory) const {
     if (!materialInProduction)
         return true;
     if (!factory.IsMaterialInProcess())
@@ -142,8 +143,8 @@ std::vector<OrvelEngine::SBundleLink> CUiMenuFactoryMaterialMakeAnimationBridge:
     return links;
 }
 
-CUiMenuFactoryMaterialMakeAnimationBase* CUiMenuFactoryMaterialMakeAnimationBridge::AnimationOf(
-    EFactoryBuildingId factoryId) const {
+CUiMenuFactoryMaterialMakeAnimationBase*
+CUiMenuFactoryMaterialMakeAnimationBridge::AnimationOf(EFactoryBuildingId factoryId) const {
     const Ref<CUiMenuFactoryMaterialMakeAnimationBase>* const found = animationsDb.Find(factoryId);
     return found ? found->Get() : nullptr;
 }

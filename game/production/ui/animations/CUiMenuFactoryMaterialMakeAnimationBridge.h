@@ -56,8 +56,8 @@ public:
     /// Forgets the shown production, and the active cut-away clears it.
     void ClearCurrent();
 
-    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before,
-                          bool isInitialSet, bool repaintVisuals) override;
+    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before, bool isInitialSet,
+                          bool repaintVisuals) override;
     void OnMenuOpenStart() override;
     void OnMenuCloseEnd() override;
 

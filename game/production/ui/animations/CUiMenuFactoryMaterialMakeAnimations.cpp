@@ -86,8 +86,7 @@ const std::string hydraulicPress = "TriggerHydraulicPress";
 }  // namespace SmeltNames
 
 void CUiMenuFactoryMaterialMakeAnimationSmelt::StartAnimation(const CMenuFactoryMaterialInProduction& material,
-                                                              CPlayerDataFactoryDecorator& factory,
-                                                              bool isInitialSet) {
+                                                              CPlayerDataFactoryDecorator& factory, bool isInitialSet) {
     Base::StartAnimation(material, factory, isInitialSet);
     anim_SetSpriteOnBeltToPackingRoom(0);
 }
@@ -150,8 +149,7 @@ const std::string redLightOff = "RedLightOff";
 }  // namespace ForgeNames
 
 void CUiMenuFactoryMaterialMakeAnimationForge::StartAnimation(const CMenuFactoryMaterialInProduction& material,
-                                                              CPlayerDataFactoryDecorator& factory,
-                                                              bool isInitialSet) {
+                                                              CPlayerDataFactoryDecorator& factory, bool isInitialSet) {
     Base::StartAnimation(material, factory, isInitialSet);
     if (isInitialSet)
         return;
