@@ -1,8 +1,7 @@
 /// The factory menu's status window and buy-slot ticket in the real game against its own server, on the forge of
 /// the factory-at-work player: two finished tickets wait beside one in production. Both speed-ups finish the
 /// production, a slot is bought through the confirmation, and the exchange opens when the gold is short.
-#include "game/core/root/CPlayerData.h"
-#include "game/core/scene/CBaseGame.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/ui/menu/CUiMenuFactory.h"
@@ -59,8 +58,8 @@ protected:
     }
     static CPlayerDataFactoryDecorator& Forge() { return *Menu().CurrentFactory(); }
     static int HardCurrency() {
-        return CBaseGame::Instance()->GetPlayerDataInternal()->Currencies().GetCurrencyAmount(
-            ECurrency::HardCurrency, EPlayerDataType::Local);
+        return Testing::Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(ECurrency::HardCurrency,
+                                                                               EPlayerDataType::Local);
     }
     static float WindowX() { return Platform::RectTransform::Of(Status().Owner()).AnchoredPosition().x; }
 
