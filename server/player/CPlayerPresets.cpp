@@ -19,10 +19,10 @@
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
-#include "serverdata/rules/CFactoryQueue.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/rules/CCityGround.h"
+#include "serverdata/rules/CFactoryQueue.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
 
 #include <fmt/format.h>

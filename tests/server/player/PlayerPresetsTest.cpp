@@ -221,8 +221,7 @@ TEST(PlayerPresets, FactoryAtWorkCollectsBothFinishedTicketsInOneRequestAndSpeed
     ASSERT_EQ(before.MaterialsInFinalState.size(), 2u);
     ASSERT_EQ(before.MaterialsInQueue.size(), 1u);
     ASSERT_GT(before.CompletionTime, now);
-    const int amount =
-        CConfigStatic::Factories().GetFactory(forge)->GetFactoryMaterial(EMaterialId::Fasteners)->Amount;
+    const int amount = CConfigStatic::Factories().GetFactory(forge)->GetFactoryMaterial(EMaterialId::Fasteners)->Amount;
     const int fasteners = stock(EMaterialId::Fasteners);
 
     CHitFactoryCollectRequest collect;

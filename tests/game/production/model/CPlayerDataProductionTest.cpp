@@ -121,8 +121,8 @@ TEST_F(Production, ASpeedUpByAdvertNeedsItsRecordAndAPaidOneTwoSeconds) {
 
 TEST_F(Production, APaidSpeedUpCostsTheSinglePrecisionPriceAndIsHeard) {
     // Seconds left and the price; in double precision an hour would cost 19.
-    const std::pair<int64_t, int> prices[] = {{0, 1},     {60, 1},     {246, 1},    {247, 2},    {600, 3},
-                                              {1800, 10}, {3600, 20},  {7200, 39},  {86400, 464}};
+    const std::pair<int64_t, int> prices[] = {{0, 1},     {60, 1},    {246, 1},   {247, 2},    {600, 3},
+                                              {1800, 10}, {3600, 20}, {7200, 39}, {86400, 464}};
     for (const auto& [seconds, price] : prices)
         EXPECT_EQ(CConfigStaticFactories::SpeedupPrice(seconds), price) << seconds;
 

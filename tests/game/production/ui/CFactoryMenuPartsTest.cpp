@@ -95,8 +95,7 @@ protected:
         tickets = &root->Find("Tickets")->Require<CUiMenuFactoryTicketsQueue>();
         buySlot = &root->Find("Tickets/BuySlot")->Require<CUiMenuFactoryBuySlotTicket>();
         completed = &root->Find("Completed")->Require<CUiMenuFactoryCompletedMaterialsQueue>();
-        tickets->Init(menu, world->factories, world->currencies, hud,
-                      globalMenus);
+        tickets->Init(menu, world->factories, world->currencies, hud, globalMenus);
         completed->Init(menu, world->factories, arrows);
         tickets->OnMenuOpenStart();
         buySlot->OnMenuOpenStart();
@@ -236,8 +235,8 @@ TEST_F(FactoryMenuPartsWithFinished, AFinishedMaterialIsCollectedByATapAndAFullW
     EXPECT_LT(XOf("f1n15h00"), 0);
 
     const int fasteners = world->materials.GetAmount(EMaterialId::Fasteners);
-    const int amount = ServerData::CConfigStatic::Factories().GetFactory(forge)->GetFactoryMaterial(
-                           EMaterialId::Fasteners)->Amount;
+    const int amount =
+        ServerData::CConfigStatic::Factories().GetFactory(forge)->GetFactoryMaterial(EMaterialId::Fasteners)->Amount;
     ViewOf("f1n15h01").Button().Clicked.Raise();
     EXPECT_EQ(world->materials.GetAmount(EMaterialId::Fasteners), fasteners + amount);
     RunSeconds(0.5f);

@@ -59,7 +59,7 @@ protected:
     static CPlayerDataFactoryDecorator& Forge() { return *Menu().CurrentFactory(); }
     static int HardCurrency() {
         return Testing::Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(ECurrency::HardCurrency,
-                                                                               EPlayerDataType::Local);
+                                                                                EPlayerDataType::Local);
     }
     static float WindowX() { return Platform::RectTransform::Of(Status().Owner()).AnchoredPosition().x; }
 

@@ -3,8 +3,8 @@
 #include "engine/core/tweens/CTweener.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
-#include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
 #include "game/production/ui/menu/tickets/FactoryMenuPartsUi.h"
+#include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "platform/motion/Tweens.h"
@@ -128,7 +128,11 @@ RectTransform& CUiMenuFactoryCompletedMaterial::TutorialHighlightRect() const {
 CFinalMaterialRecord::CFinalMaterialRecord(int index, float width, float spacing, std::string guid,
                                            CUiMenuFactoryCompletedMaterial* view,
                                            CUiMenuFactoryCompletedMaterialsQueue& queue, bool animateWidth)
-    : Index(index), MaterialObject(view), Width(width), MaterialMakeGuid(std::move(guid)), Spacing(spacing),
+    : Index(index),
+      MaterialObject(view),
+      Width(width),
+      MaterialMakeGuid(std::move(guid)),
+      Spacing(spacing),
       DefaultWidth(width) {
     if (!animateWidth || !queue.Owner().IsActive())
         return;
@@ -183,9 +187,8 @@ CFinalMaterialRecord& CFinalMaterialsCollection::Add(CUiMenuFactoryCompletedMate
                                                      bool animateIn) {
     for (const auto& record : records)
         ++record->Index;
-    return *records.emplace_back(std::make_shared<CFinalMaterialRecord>(0, RecordWidth, RecordSpacingX,
-                                                                        std::move(guid), view, *materialsQueue,
-                                                                        animateIn));
+    return *records.emplace_back(std::make_shared<CFinalMaterialRecord>(0, RecordWidth, RecordSpacingX, std::move(guid),
+                                                                        view, *materialsQueue, animateIn));
 }
 
 bool CFinalMaterialsCollection::Remove(const std::string& recordId) {
@@ -245,8 +248,9 @@ void CUiMenuFactoryCompletedMaterialsQueue::OnFactoryChanged(CPlayerDataFactoryD
     }
     const auto& finished = factory.MaterialsInFinalState();
     // At most one leaves and one arrives with each change.
-    const auto removed = std::ranges::find_if(
-        before.MaterialsInFinalState, [&](const SFactoryMaterial& material) { return !Holds(finished, material.Guid); });
+    const auto removed = std::ranges::find_if(before.MaterialsInFinalState, [&](const SFactoryMaterial& material) {
+        return !Holds(finished, material.Guid);
+    });
     if (removed != before.MaterialsInFinalState.end() && removed->Guid) {
         const auto& records = finalMaterialsCollection->Records();
         for (auto record = records.rbegin(); record != records.rend(); ++record) {
@@ -318,8 +322,8 @@ void CUiMenuFactoryCompletedMaterialsQueue::Highlight(CUiMenuFactoryCompletedMat
 
 void CUiMenuFactoryCompletedMaterialsQueue::HighlightMaterial(EMaterialId material) {
     const auto& used = completedMaterialsPool->UsedItems();
-    const auto latest =
-        std::ranges::find_if(used.rbegin(), used.rend(), [&](const auto* view) { return view->MaterialId() == material; });
+    const auto latest = std::ranges::find_if(used.rbegin(), used.rend(),
+                                             [&](const auto* view) { return view->MaterialId() == material; });
     if (latest != used.rend())
         Highlight(**latest);
 }

@@ -81,9 +81,8 @@ private:
 class CFinalMaterialRecord {
 public:
     /// With `animateWidth` it opens its place from nothing; `queue` runs the animation while it is active.
-    CFinalMaterialRecord(int index, float width, float spacing, std::string guid,
-                         CUiMenuFactoryCompletedMaterial* view, CUiMenuFactoryCompletedMaterialsQueue& queue,
-                         bool animateWidth);
+    CFinalMaterialRecord(int index, float width, float spacing, std::string guid, CUiMenuFactoryCompletedMaterial* view,
+                         CUiMenuFactoryCompletedMaterialsQueue& queue, bool animateWidth);
 
     /// Shrinks away, then calls back.
     void Destroy(Platform::Action onComplete);
@@ -135,8 +134,8 @@ public:
     void Init(IFactoryMenuHost& factoryMenu, CPlayerDataFactoriesManager& factoriesManager,
               CHintArrowController& hintArrowController);
 
-    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before,
-                          bool isInitialSet, bool repaintVisuals) override;
+    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before, bool isInitialSet,
+                          bool repaintVisuals) override;
 
     /// Moves the row into the shown cut-away.
     void UpdatePosition(Platform::RectTransform& wrapper, Platform::RectTransform& animationStartPoint);

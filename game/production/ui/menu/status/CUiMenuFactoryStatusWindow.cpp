@@ -6,8 +6,8 @@
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
-#include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
 #include "game/production/ui/menu/tickets/FactoryMenuPartsUi.h"
+#include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
 #include "game/ui/ads/CAdButton.h"
 #include "game/ui/menus/CUiConfirmOverlays.h"
 #include "game/ui/tutorial/CHintArrowController.h"
@@ -64,13 +64,10 @@ void CUiMenuFactoryStatusWindowTicket::PlayPullOutAnim() {
 
 // --- the hard-currency speed-up
 
-void CUiMenuFactoryStatusWindowSpeedupForCurrency::Init(CPlayerDataProgressManager& progressManager,
-                                                        CPlayerDataCurrencyManager& currencyManager,
-                                                        CPlayerDataFactoriesManager& factoriesManager,
-                                                        IFactoryMenuHost& menu, CMenuManagerGlobal& globalMenus,
-                                                        CUiMenuFactoryStatusWindow& window,
-                                                        CInputController& inputController,
-                                                        CCameraController& cameraController) {
+void CUiMenuFactoryStatusWindowSpeedupForCurrency::Init(
+    CPlayerDataProgressManager& progressManager, CPlayerDataCurrencyManager& currencyManager,
+    CPlayerDataFactoriesManager& factoriesManager, IFactoryMenuHost& menu, CMenuManagerGlobal& globalMenus,
+    CUiMenuFactoryStatusWindow& window, CInputController& inputController, CCameraController& cameraController) {
     playerDataProgressManager = &progressManager;
     playerDataCurrencyManager = &currencyManager;
     playerDataFactoriesManager = &factoriesManager;
@@ -107,8 +104,8 @@ void CUiMenuFactoryStatusWindowSpeedupForCurrency::RepaintPrice() {
     const std::string shown = std::to_string(cost);
     if (price->GetText() != shown)
         price->SetText(shown);
-    const bool affordable = playerDataCurrencyManager->GetCurrencyAmount(ECurrency::HardCurrency,
-                                                                         EPlayerDataType::Local) >= cost;
+    const bool affordable =
+        playerDataCurrencyManager->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) >= cost;
     price->SetColor(affordable ? Color::white : InsufficientColor());
 }
 
@@ -204,11 +201,10 @@ RectTransform& CUiMenuFactoryStatusWindowSpeedupForAd::Rect() const {
 // --- the window
 
 void CUiMenuFactoryStatusWindow::Init(CPlayerDataCurrencyManager& currencyManager,
-                                      CPlayerDataFactoriesManager& factoriesManager,
-                                      CPlayerDataAdsManager& adsManager, CPlayerDataProgressManager& progressManager,
-                                      IFactoryMenuHost& menu, CAdsManagerFacade& adsFacade,
-                                      CMenuManagerGlobal& menuManagerGlobal, CInputController& inputController,
-                                      CCameraController& cameraController) {
+                                      CPlayerDataFactoriesManager& factoriesManager, CPlayerDataAdsManager& adsManager,
+                                      CPlayerDataProgressManager& progressManager, IFactoryMenuHost& menu,
+                                      CAdsManagerFacade& adsFacade, CMenuManagerGlobal& menuManagerGlobal,
+                                      CInputController& inputController, CCameraController& cameraController) {
     ticket->Init();
     speedupForCurrency->Init(progressManager, currencyManager, factoriesManager, menu, menuManagerGlobal, *this,
                              inputController, cameraController);
@@ -297,11 +293,11 @@ void CUiMenuFactoryStatusWindow::AnimateOut(Action onComplete) {
 void CUiMenuFactoryStatusWindow::AnimateIn() {
     SetButtonsInteractable(true);
     SlideTo(WindowIdlePosition_AnchorX, SlideSeconds, {this, [this] {
-                resting = true;
-                ticket->PlayPullOutAnim();
-                if (dynamicElementsRaycaster)
-                    dynamicElementsRaycaster->SetEnabled(true);
-            }});
+                                                           resting = true;
+                                                           ticket->PlayPullOutAnim();
+                                                           if (dynamicElementsRaycaster)
+                                                               dynamicElementsRaycaster->SetEnabled(true);
+                                                       }});
 }
 
 void CUiMenuFactoryStatusWindow::ResetPosition() {

@@ -135,8 +135,8 @@ public:
               IFactoryMenuHost& factoryMenu, CAdsManagerFacade& adsFacade, CMenuManagerGlobal& menuManagerGlobal,
               CInputController& inputController, CCameraController& cameraController);
 
-    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before,
-                          bool isInitialSet, bool repaintVisuals) override;
+    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before, bool isInitialSet,
+                          bool repaintVisuals) override;
     void OnMenuCloseEnd() override;
 
     /// Slides out, fills for the current production and slides in again.

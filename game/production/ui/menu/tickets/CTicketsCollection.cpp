@@ -70,8 +70,8 @@ bool CTicketRecord::Tick(float deltaSeconds) {
 }
 
 CTicketRecord& CTicketsCollection::Append(CUiMenuFactoryTicket* ticket, bool animateIn) {
-    return *records.emplace_back(std::make_shared<CTicketRecord>(Count(), TicketWidth, TicketSpacingX, ticket,
-                                                                 animateIn));
+    return *records.emplace_back(
+        std::make_shared<CTicketRecord>(Count(), TicketWidth, TicketSpacingX, ticket, animateIn));
 }
 
 CTicketRecord* CTicketsCollection::GetNextFreeSpot() const {

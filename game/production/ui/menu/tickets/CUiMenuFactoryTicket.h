@@ -48,7 +48,8 @@ public:
     void SetZeroScale();
     void AnimateIn(float endValue, float duration, Platform::Action onComplete = nullptr);
     /// Flies to the world point and shrinks away there; a ticket that is put away meanwhile never calls back.
-    void AnimateToProductionStartPoint(Platform::Vec3 targetPoint, Platform::Callback<CUiMenuFactoryTicket&> onComplete);
+    void AnimateToProductionStartPoint(Platform::Vec3 targetPoint,
+                                       Platform::Callback<CUiMenuFactoryTicket&> onComplete);
     /// Where the warehouse's particles fly to.
     Platform::RectTransform& MaterialSheetParticleTargetPoint() const;
     ServerData::EMaterialId MaterialId() const { return materialId; }
@@ -76,8 +77,8 @@ class CUiMenuFactoryBuySlotTicket final : public Platform::Component,
 public:
     void Init(CPlayerDataCurrencyManager& currencyManager, IFactoryMenuHost& factoryMenu);
 
-    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before,
-                          bool isInitialSet, bool repaintVisuals) override;
+    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before, bool isInitialSet,
+                          bool repaintVisuals) override;
     void OnMenuOpenStart() override;
     void OnMenuCloseEnd() override;
 

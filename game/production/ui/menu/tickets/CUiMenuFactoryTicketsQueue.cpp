@@ -4,9 +4,9 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
-#include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
 #include "game/production/ui/menu/tickets/CUiMenuFactoryTicket.h"
 #include "game/production/ui/menu/tickets/FactoryMenuPartsUi.h"
+#include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/hud/CWarehouseHUD.h"
 #include "game/ui/tutorial/CHintArrowController.h"
@@ -227,7 +227,8 @@ void CUiMenuFactoryTicketsQueue::OnFactoryChanged(CPlayerDataFactoryDecorator& s
             EnqueueMaterial(*queue[index], true);
         return;
     }
-    if (const auto last = shown.LastMaterialInQueue(); last && before.MaterialsInQueue.size() < shown.MaterialsInQueue().size())
+    if (const auto last = shown.LastMaterialInQueue();
+        last && before.MaterialsInQueue.size() < shown.MaterialsInQueue().size())
         EnqueueMaterial(*last, false);
     if (before.QueueSlots != shown.QueueSlots())
         UpdateMaxTicketSlots(true);
@@ -281,7 +282,9 @@ void CUiMenuFactoryTicketsQueue::RunPlacement(const SPlacement& placement) {
     const float speed = std::lerp(1.0f, 2.5f, std::clamp(float(slot->Index) / 5.0f, 0.0f, 1.0f));
     for (auto required = recipe->RequiredMaterials.rbegin(); required != recipe->RequiredMaterials.rend(); ++required)
         warehouse->EmitParticlesFromWarehouseToFactory(
-            {.Id = required->Id, .Amount = 10, .ParticleSourceOrTarget = slot->TicketObject->MaterialSheetParticleTargetPoint()},
+            {.Id = required->Id,
+             .Amount = 10,
+             .ParticleSourceOrTarget = slot->TicketObject->MaterialSheetParticleTargetPoint()},
             0.1f, speed);
 }
 
@@ -324,8 +327,9 @@ void CUiMenuFactoryTicketsQueue::TryStartProduction() {
         return;
     const RectTransform* machine = factoryMenu->MaterialAnimationStartPoint();
     const Vec3 target = machine ? machine->Owner().Position() : ticket->Owner().Position();
-    ticket->AnimateToProductionStartPoint(
-        target, {this, [this, guid, factoryId](CUiMenuFactoryTicket& landed) { OnTicketLanded(landed, guid, factoryId); }});
+    ticket->AnimateToProductionStartPoint(target, {this, [this, guid, factoryId](CUiMenuFactoryTicket& landed) {
+                                                       OnTicketLanded(landed, guid, factoryId);
+                                                   }});
 }
 
 void CUiMenuFactoryTicketsQueue::OnTicketLanded(CUiMenuFactoryTicket& ticket, std::optional<std::string> guid,
@@ -357,9 +361,8 @@ void CUiMenuFactoryTicketsQueue::button_AddSlot() {
     }
     // The price of the tap is the one paid, whatever the confirmation shows by then.
     menuManagerGlobal->TryOpenHardCurrencyConfirmMenu(
-        {this, [this, price] { OnSlotBought(price); }},
-        [this] { return factory ? NextSlotPrice(*factory) : 0; }, [] { return true; },
-        "ConfirmHardCurrency.Factory.BuySlot");
+        {this, [this, price] { OnSlotBought(price); }}, [this] { return factory ? NextSlotPrice(*factory) : 0; },
+        [] { return true; }, "ConfirmHardCurrency.Factory.BuySlot");
 }
 
 void CUiMenuFactoryTicketsQueue::OnSlotBought(int price) {

@@ -41,8 +41,8 @@ public:
     void Init(IFactoryMenuHost& factoryMenu, CPlayerDataFactoriesManager& factoriesManager,
               CPlayerDataCurrencyManager& currencyManager, CMainMenu& mainMenu, CMenuManagerGlobal& menuManagerGlobal);
 
-    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before,
-                          bool isInitialSet, bool repaintVisuals) override;
+    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before, bool isInitialSet,
+                          bool repaintVisuals) override;
     void OnMenuOpenStart() override;
     void OnMenuCloseEnd() override;
 

@@ -3,10 +3,10 @@
 
 #include "engine/ui/CTranslation.h"
 #include "game/core/resources/CAudioController.h"
+#include "game/core/resources/CConfigShared.h"
 #include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
-#include "game/core/resources/CConfigShared.h"
 #include "platform/base/Math.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
