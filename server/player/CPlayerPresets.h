@@ -13,6 +13,9 @@
 
 namespace LocalServer {
 
+/// What a preset changes of the warehouse after its level has been played.
+enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, LastLevel };
+
 struct SPlayerPreset {
     std::string_view name;
     /// The last level claimed.
@@ -25,6 +28,9 @@ struct SPlayerPreset {
     EStoryProgressionTaskId goal = EStoryProgressionTaskId::None;
     /// The goal has reached its target and waits to be claimed.
     bool goalReached = false;
+    /// Full to the last unit; at the level before one that it can just afford; before the last level, with all that
+    /// the last one takes but the population; or at the last.
+    EWarehousePreset warehouse = EWarehousePreset::None;
 };
 
 class CPlayerPresets {
@@ -48,6 +54,22 @@ public:
          .delivered = EStoryContract::Region2_CrudeOilField,
          .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "new-horizons-ready", .level = 15, .goal = EStoryProgressionTaskId::Region1_100, .goalReached = true},
+        {.name = "warehouse-full",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .warehouse = EWarehousePreset::Full},
+        {.name = "warehouse-upgrade-ready",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .warehouse = EWarehousePreset::NextLevelAffordable},
+        {.name = "warehouse-53",
+         .level = 350,
+         .goal = EStoryProgressionTaskId::Region6_3,
+         .warehouse = EWarehousePreset::NextLevelLast},
+        {.name = "warehouse-54",
+         .level = 350,
+         .goal = EStoryProgressionTaskId::Region6_3,
+         .warehouse = EWarehousePreset::LastLevel},
     };
 
     /// Whether a preset has that name.

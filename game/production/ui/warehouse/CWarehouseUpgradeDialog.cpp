@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
@@ -57,7 +58,7 @@ OrvelEngine::CMenuBase& CWarehouseUpgradeDialog::Init(OrvelEngine::CMenuManagerB
         upgradeParticles->Stop(StopBehavior::StopEmittingAndClear);
         upgradeParticles->Owner().SetActive(false);
     }
-    capacityPanelSidePosition = capacityPanel->LocalPosition();
+    capacityPanelSidePosition = RectTransform::Of(*capacityPanel).AnchoredPosition();
     return CDialogWithRequirementsBase::Init(owner);
 }
 
@@ -103,8 +104,8 @@ void CWarehouseUpgradeDialog::Set(bool animate, bool pulseRows) {
 
 void CWarehouseUpgradeDialog::PlaceLeagueBonus() {
     const bool bonus = leagueBonus && leagueBonus->Set();
-    capacityPanel->SetLocalPosition(bonus ? capacityPanelSidePosition
-                                          : Vec3(0, capacityPanelSidePosition.y, capacityPanelSidePosition.z));
+    RectTransform::Of(*capacityPanel)
+        .SetAnchoredPosition(bonus ? capacityPanelSidePosition : Vec2(0, capacityPanelSidePosition.y));
 }
 
 void CWarehouseUpgradeDialog::SetRequirementsOfNextLevel(bool pulseRows) {

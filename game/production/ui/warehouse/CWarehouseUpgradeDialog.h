@@ -94,7 +94,7 @@ private:
     Platform::Tween upgradeAnimTween;
     Platform::Tween hideButtonTween;
     Platform::RoutineHandle upgradeAnimation;
-    Platform::Vec3 capacityPanelSidePosition{};
+    Platform::Vec2 capacityPanelSidePosition{};
     bool maxLevelReached = false;
     bool upgradeAnimationRunning = false;
     bool highlightUpgrade = false;
