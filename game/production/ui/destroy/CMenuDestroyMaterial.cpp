@@ -130,7 +130,7 @@ void CMenuDestroyMaterialParticle::Execute(std::shared_ptr<Sprite> sprite, Vec3 
 void CMenuDestroyMaterialParticle::OnUpdate() {
     if (!onComplete)
         return;
-    const float delta = Time::Delta();
+    const float delta = Time::UnscaledDelta();
     travelTime += delta;
     const float share = travelDuration > 0 ? travelTime / travelDuration : 1.0f;
     const float t = std::clamp(share, 0.0f, 1.0f);
@@ -159,7 +159,8 @@ void CMenuDestroyMaterialAnimation::Init(CMenuDestroyMaterial& menu, CAudioContr
     }
 }
 
-CMenuDestroyMaterialParticle& CMenuDestroyMaterialAnimation::Take(Pool& pool, const CMenuDestroyMaterialParticle& original) {
+CMenuDestroyMaterialParticle& CMenuDestroyMaterialAnimation::Take(Pool& pool,
+                                                                  const CMenuDestroyMaterialParticle& original) {
     if (!pool.empty()) {
         CMenuDestroyMaterialParticle& taken = *pool.back();
         pool.pop_back();
@@ -184,21 +185,21 @@ void CMenuDestroyMaterialAnimation::OnMenuOpenStart() {
 void CMenuDestroyMaterialAnimation::AnimateDestroy(std::shared_ptr<Sprite> sprite, int amount) {
     anim->SetTrigger("ExecuteAnimLayer1");
     intakeEmission = Start(IntakeEmission(std::move(sprite), amount));
-    Tween recycling = Sequence(*this)
-                          .InsertCallback(0.35f, {this,
-                                                  [this] {
-                                                      if (audio) {
-                                                          IAudioSourceHandler& sound =
-                                                              audio->PlayClip(EAudioSound::RecyclatorRecycling);
-                                                          if (playingSounds.insert(&sound).second)
-                                                              sound.OnStoppedPlaying().AddListener(
-                                                                  this, &CMenuDestroyMaterialAnimation::
-                                                                            OnRecyclatorSoundFinished);
-                                                      }
-                                                      anim->SetTrigger("ExecuteAnimLayer2");
-                                                  }})
-                          .InsertCallback(1.4f, {this, [this] { anim->SetTrigger("ExecuteAnimLayer3"); }})
-                          .Unscaled();
+    Tween recycling =
+        Sequence(*this)
+            .InsertCallback(0.35f, {this,
+                                    [this] {
+                                        if (audio) {
+                                            IAudioSourceHandler& sound =
+                                                audio->PlayClip(EAudioSound::RecyclatorRecycling);
+                                            if (playingSounds.insert(&sound).second)
+                                                sound.OnStoppedPlaying().AddListener(
+                                                    this, &CMenuDestroyMaterialAnimation::OnRecyclatorSoundFinished);
+                                        }
+                                        anim->SetTrigger("ExecuteAnimLayer2");
+                                    }})
+            .InsertCallback(1.4f, {this, [this] { anim->SetTrigger("ExecuteAnimLayer3"); }})
+            .Unscaled();
     std::erase_if(steps, [](const Tween& step) { return step.IsDone(); });
     steps.push_back(recycling);
     outputScrapsCount = amount;
@@ -207,26 +208,25 @@ void CMenuDestroyMaterialAnimation::AnimateDestroy(std::shared_ptr<Sprite> sprit
 Routine CMenuDestroyMaterialAnimation::IntakeEmission(std::shared_ptr<Sprite> sprite, int amount) {
     const Node& parent = *particleTemplate->Owner().Parent();
     const float interval = IntakeSeconds / float(std::max(amount, 1));
-    float owed = 0;
-    for (int i = 0; i < amount; ++i) {
-        const Vec3 left = parent.ToLocal(startPointTubeLeft->Position());
-        const Vec3 right = parent.ToLocal(startPointTubeRight->Position());
-        const Vec3 start = left + (right - left) * VisualRandom::Value();
-        CMenuDestroyMaterialParticle& particle = Take(materialParticles, *particleTemplate);
-        particle.Enable();
-        ++flyingMaterials;
-        particle.Execute(sprite, start, start + Vec3(0, -400, 0), FallSeconds,
-                         [this](CMenuDestroyMaterialParticle& landed) {
-                             --flyingMaterials;
-                             landed.Disable([this](CMenuDestroyMaterialParticle& back) {
-                                 materialParticles.push_back(&back);
-                             });
-                         });
-        // Many pictures in a short time: as many start in a frame as the frame's time holds.
-        owed += interval;
-        if (owed >= Time::Delta() || i + 1 == amount) {
-            co_await WaitSeconds(owed);
-            owed = 0;
+    // Many pictures in a short time: each frame starts all whose moment has come.
+    float elapsed = 0;
+    for (int emitted = 0; emitted < amount;) {
+        for (; emitted < amount && float(emitted) * interval <= elapsed; ++emitted) {
+            const Vec3 left = parent.ToLocal(startPointTubeLeft->Position());
+            const Vec3 right = parent.ToLocal(startPointTubeRight->Position());
+            const Vec3 start = left + (right - left) * VisualRandom::Value();
+            CMenuDestroyMaterialParticle& particle = Take(materialParticles, *particleTemplate);
+            particle.Enable();
+            ++flyingMaterials;
+            particle.Execute(
+                sprite, start, start + Vec3(0, -400, 0), FallSeconds, [this](CMenuDestroyMaterialParticle& landed) {
+                    --flyingMaterials;
+                    landed.Disable([this](CMenuDestroyMaterialParticle& back) { materialParticles.push_back(&back); });
+                });
+        }
+        if (emitted < amount) {
+            co_await NextFrame();
+            elapsed += Time::UnscaledDelta();
         }
     }
 }
@@ -237,26 +237,28 @@ void CMenuDestroyMaterialAnimation::anim_EjectScrap() {
 
 Routine CMenuDestroyMaterialAnimation::ScrapEjection(int count) {
     const float interval = EjectSeconds / float(count);
-    float owed = 0;
-    for (int i = 0; i < count; ++i) {
-        const CMenuDestroyMaterialParticle& original = *scrapParticlesTemplate[size_t(i) % scrapParticlesTemplate.size()];
-        const Node& parent = *original.Owner().Parent();
-        const Vec3 bottom = parent.ToLocal(startPointExitBottom->Position());
-        const Vec3 top = parent.ToLocal(startPointExitTop->Position());
-        const Vec3 start = bottom + (top - bottom) * VisualRandom::Value();
-        CMenuDestroyMaterialParticle& scrap = Take(scrapParticles, original);
-        scrap.Enable();
-        ++flyingScraps;
-        scrap.Execute(nullptr, start, start + Vec3(-350, VisualRandom::Range(-400.0f, 400.0f), 0), ScrapSeconds,
-                      [this](CMenuDestroyMaterialParticle& landed) {
-                          --flyingScraps;
-                          landed.Disable(
-                              [this](CMenuDestroyMaterialParticle& back) { scrapParticles.push_back(&back); });
-                      });
-        owed += interval;
-        if (owed >= Time::Delta() || i + 1 == count) {
-            co_await WaitSeconds(owed);
-            owed = 0;
+    float elapsed = 0;
+    for (int emitted = 0; emitted < count;) {
+        for (; emitted < count && float(emitted) * interval <= elapsed; ++emitted) {
+            const CMenuDestroyMaterialParticle& original =
+                *scrapParticlesTemplate[size_t(emitted) % scrapParticlesTemplate.size()];
+            const Node& parent = *original.Owner().Parent();
+            const Vec3 bottom = parent.ToLocal(startPointExitBottom->Position());
+            const Vec3 top = parent.ToLocal(startPointExitTop->Position());
+            const Vec3 start = bottom + (top - bottom) * VisualRandom::Value();
+            CMenuDestroyMaterialParticle& scrap = Take(scrapParticles, original);
+            scrap.Enable();
+            ++flyingScraps;
+            scrap.Execute(nullptr, start, start + Vec3(-350, VisualRandom::Range(-400.0f, 400.0f), 0), ScrapSeconds,
+                          [this](CMenuDestroyMaterialParticle& landed) {
+                              --flyingScraps;
+                              landed.Disable(
+                                  [this](CMenuDestroyMaterialParticle& back) { scrapParticles.push_back(&back); });
+                          });
+        }
+        if (emitted < count) {
+            co_await NextFrame();
+            elapsed += Time::UnscaledDelta();
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "game/production/ui/warehouse/CWarehouseMenu.h"
 
 #include "engine/core/CExtension.h"
-#include "engine/ui/CUiWrappers.h"
 #include "engine/ui/CTranslation.h"
+#include "engine/ui/CUiWrappers.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataProfile.h"
@@ -122,7 +122,8 @@ void CWarehouseMenuContent::Init(CTabMenuBase& menu) {
     }
     grid.padding = padding;
     grid.spacing = spacing;
-    grid.dividerGap = specialDividers.empty() ? 0 : RectTransform::Of(*specialDividers.front().TextBg).GetRect().size.y;
+    grid.specialDividerGap =
+        specialDividers.empty() ? 0 : RectTransform::Of(*specialDividers.front().TextBg).GetRect().size.y;
     grid.stride = RectTransform::Of(pool->Template->Owner()).GetRect().size + spacing;
     ScrollView& scroll = pool->Owner().Require<ScrollView>();
     const float width = RectTransform::Of(scroll.Owner()).GetRect().size.x;

@@ -55,9 +55,9 @@ int CardsPerRow(const SWarehouseGrid& grid, float contentWidth, bool listsBuildi
     if (listsBuildingUpgrades) {
         const CConfigStaticMaterials& materials = CConfigStatic::Materials();
         size_t largest = 0;
-        for (const ESpecialItemType type : {ESpecialItemType::BuildingUpgrade, ESpecialItemType::CityExpansionsItem,
-                                            ESpecialItemType::VehicleRepairItem,
-                                            ESpecialItemType::WarehouseIncreaseItem})
+        for (const ESpecialItemType type :
+             {ESpecialItemType::BuildingUpgrade, ESpecialItemType::CityExpansionsItem,
+              ESpecialItemType::VehicleRepairItem, ESpecialItemType::WarehouseIncreaseItem})
             largest = std::max(largest, materials.GetSpecialMaterials(type).size());
         count = std::min(count, static_cast<int>(largest));
     }
@@ -79,8 +79,9 @@ void FitColumns(SWarehouseGrid& grid, float contentWidth, std::span<const ESpeci
         }
     }
     const int half = grid.itemsInRow / 2;
-    grid.start = {-grid.stride.x * static_cast<float>(half) + (grid.itemsInRow % 2 == 0 ? grid.stride.x / 2 : 0.0f),
-                  grid.stride.y / 2 + grid.padding.y};
+    grid.layoutStartingPosition = {-grid.stride.x * static_cast<float>(half) +
+                                       (grid.itemsInRow % 2 == 0 ? grid.stride.x / 2 : 0.0f),
+                                   grid.stride.y / 2 + grid.padding.y};
 }
 
 SWarehouseLayout Layout(std::span<const SWarehouseRecord> records, const SWarehouseGrid& grid) {
@@ -106,19 +107,19 @@ SWarehouseLayout Layout(std::span<const SWarehouseRecord> records, const SWareho
             if (newGroup) {
                 group = record.SpecialType;
                 layout.dividers.push_back(
-                    {record.SpecialType, -grid.start.y - grid.stride.y * static_cast<float>(row - 1) -
-                                             grid.stride.y / 2 - grid.dividerGap * static_cast<float>(gaps) -
-                                             grid.dividerGap / 2});
+                    {record.SpecialType, -grid.layoutStartingPosition.y - grid.stride.y * static_cast<float>(row - 1) -
+                                             grid.stride.y / 2 - grid.specialDividerGap * static_cast<float>(gaps) -
+                                             grid.specialDividerGap / 2});
                 ++gaps;
             }
         }
-        layout.positions.push_back({grid.start.x + grid.stride.x * static_cast<float>(column),
-                                    -grid.stride.y * static_cast<float>(row) - grid.start.y -
-                                        grid.dividerGap * static_cast<float>(gaps)});
+        layout.positions.push_back({grid.layoutStartingPosition.x + grid.stride.x * static_cast<float>(column),
+                                    -grid.stride.y * static_cast<float>(row) - grid.layoutStartingPosition.y -
+                                        grid.specialDividerGap * static_cast<float>(gaps)});
         ++column;
     }
     layout.contentHeight = grid.stride.y * static_cast<float>(row + 1) + 2 * grid.padding.y - grid.spacing.y +
-                           grid.dividerGap * static_cast<float>(gaps);
+                           grid.specialDividerGap * static_cast<float>(gaps);
     return layout;
 }
 

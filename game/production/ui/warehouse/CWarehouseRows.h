@@ -31,9 +31,9 @@ struct SWarehouseGrid {
     /// A card's size plus the spacing.
     Platform::Vec2 stride{};
     /// The height that a group's label takes.
-    float dividerGap = 0;
+    float specialDividerGap = 0;
     /// The middle of a row's first card.
-    Platform::Vec2 start{};
+    Platform::Vec2 layoutStartingPosition{};
     int itemsInRow = 1;
     /// Each transport's evolution parts begin a row of their own.
     bool breakLinesOnEvolution = false;

@@ -173,18 +173,17 @@ Routine CWarehouseUpgradeDialog::UpgradeAnimation() {
     const int next = capacityOf(level + 1, current);
     const Vec3 punch(0.2f, 0.2f, 0);
     const Punch plain{.vibrato = 0, .elasticity = 0};
-    upgradeAnimTween =
-        Sequence(*this)
-            .Append(Tweens::PunchScale(currentCapacity->Owner(), punch, 0.3f, plain).SetLoops(5))
-            .Join(Tweens::PunchScale(nextCapacity->Owner(), punch, 0.3f, plain).SetLoops(5))
-            .Join(Tweens::PunchScale(*warehouseIcon, punch, 0.3f, plain).SetLoops(5))
-            .Join(Tweens::Run(*this, CountSeconds, [this, previous, current, next](float p) {
-                const auto lerp = [p](int from, int to) {
-                    return static_cast<int>(std::lround(float(from) + (float(to) - float(from)) * p));
-                };
-                currentCapacity->SetText(CValueFormatter::FormatInt(lerp(previous, current)));
-                nextCapacity->SetText(CValueFormatter::FormatInt(lerp(current, next)));
-            }));
+    upgradeAnimTween = Sequence(*this)
+                           .Append(Tweens::PunchScale(currentCapacity->Owner(), punch, 0.3f, plain).SetLoops(5))
+                           .Join(Tweens::PunchScale(nextCapacity->Owner(), punch, 0.3f, plain).SetLoops(5))
+                           .Join(Tweens::PunchScale(*warehouseIcon, punch, 0.3f, plain).SetLoops(5))
+                           .Join(Tweens::Run(*this, CountSeconds, [this, previous, current, next](float p) {
+                               const auto lerp = [p](int from, int to) {
+                                   return static_cast<int>(std::lround(float(from) + (float(to) - float(from)) * p));
+                               };
+                               currentCapacity->SetText(CValueFormatter::FormatInt(lerp(previous, current)));
+                               nextCapacity->SetText(CValueFormatter::FormatInt(lerp(current, next)));
+                           }));
     if (upgradeParticles) {
         upgradeParticles->Owner().SetActive(true);
         upgradeParticles->Play();

@@ -1,7 +1,8 @@
 /// The warehouse's grid without a window: which materials a tab lists, their order, how many cards a row holds and
 /// where every card and group label stands.
-#include "game/production/ui/warehouse/CWarehouseMenu.h"
 #include "game/production/ui/warehouse/CWarehouseRows.h"
+
+#include "game/production/ui/warehouse/CWarehouseMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,10 @@ WarehouseRows::OwnedAmount Holding(std::map<EMaterialId, int> stock) {
 }
 
 /// A grid of cards of 285 by 200, 5 apart, as the menu's template makes it.
-SWarehouseGrid CardGrid(float width, std::initializer_list<Type> types, float dividerGap = 56) {
+SWarehouseGrid CardGrid(float width, std::initializer_list<Type> types, float specialDividerGap = 56) {
     SWarehouseGrid grid;
     grid.stride = {290, 205};
-    grid.dividerGap = dividerGap;
+    grid.specialDividerGap = specialDividerGap;
     const std::vector<Type> listed(types);
     WarehouseRows::FitColumns(grid, width, listed);
     return grid;
@@ -58,19 +59,23 @@ TEST(WarehouseRows, ATabListsWhatIsHeldAndWhatLevelAndRegionsHaveOpened) {
 
 TEST(WarehouseRows, GroupsComeInOrderTheLargestStockFirstAndEvolutionPartsByTransportAndTier) {
     std::vector<SWarehouseRecord> records = {
-        {EMaterialId::TruckWheel2, 9, Type::Evolution},  {EMaterialId::Coal, 40, Type::None},
-        {EMaterialId::Boiler, 1, Type::BuildingUpgrade}, {EMaterialId::TruckWheel1, 1, Type::Evolution},
-        {EMaterialId::Steel, 300, Type::None},           {EMaterialId::Camera, 2, Type::WarehouseIncreaseItem},
-        {EMaterialId::ShipPropeller3, 0, Type::Evolution}, {EMaterialId::Wrench, 5, Type::VehicleRepairItem},
-        {EMaterialId::Lock, 6, Type::WarehouseIncreaseItem}, {EMaterialId::PlaneEngine1, 4, Type::Evolution},
+        {EMaterialId::TruckWheel2, 9, Type::Evolution},
+        {EMaterialId::Coal, 40, Type::None},
+        {EMaterialId::Boiler, 1, Type::BuildingUpgrade},
+        {EMaterialId::TruckWheel1, 1, Type::Evolution},
+        {EMaterialId::Steel, 300, Type::None},
+        {EMaterialId::Camera, 2, Type::WarehouseIncreaseItem},
+        {EMaterialId::ShipPropeller3, 0, Type::Evolution},
+        {EMaterialId::Wrench, 5, Type::VehicleRepairItem},
+        {EMaterialId::Lock, 6, Type::WarehouseIncreaseItem},
+        {EMaterialId::PlaneEngine1, 4, Type::Evolution},
     };
     WarehouseRows::Sort(records);
-    EXPECT_EQ(Ids(records),
-              (std::vector{EMaterialId::Steel, EMaterialId::Coal, EMaterialId::Lock, EMaterialId::Camera,
-                           EMaterialId::Wrench, EMaterialId::Boiler,
-                           // ships, planes, then trucks; each by tier
-                           EMaterialId::ShipPropeller3, EMaterialId::PlaneEngine1, EMaterialId::TruckWheel1,
-                           EMaterialId::TruckWheel2}));
+    EXPECT_EQ(Ids(records), (std::vector{EMaterialId::Steel, EMaterialId::Coal, EMaterialId::Lock, EMaterialId::Camera,
+                                         EMaterialId::Wrench, EMaterialId::Boiler,
+                                         // ships, planes, then trucks; each by tier
+                                         EMaterialId::ShipPropeller3, EMaterialId::PlaneEngine1,
+                                         EMaterialId::TruckWheel1, EMaterialId::TruckWheel2}));
 }
 
 TEST(WarehouseRows, RowsHoldWhatFitsAndSpecialItemsNoMoreThanTheirLargestGroup) {
@@ -84,8 +89,10 @@ TEST(WarehouseRows, RowsHoldWhatFitsAndSpecialItemsNoMoreThanTheirLargestGroup) 
         {1664, {Type::None}, 5, false},
         {2060, {Type::None}, 7, false},
         // room for 7, but no group of special items has more than 3
-        {2060, {Type::WarehouseIncreaseItem, Type::CityExpansionsItem, Type::VehicleRepairItem, Type::BuildingUpgrade},
-         3, false},
+        {2060,
+         {Type::WarehouseIncreaseItem, Type::CityExpansionsItem, Type::VehicleRepairItem, Type::BuildingUpgrade},
+         3,
+         false},
         // a row for each transport's five tiers once five fit
         {2060, {Type::Evolution}, 5, true},
         {1200, {Type::Evolution}, 4, false},
@@ -96,20 +103,23 @@ TEST(WarehouseRows, RowsHoldWhatFitsAndSpecialItemsNoMoreThanTheirLargestGroup) 
         EXPECT_EQ(grid.itemsInRow, c.inRow) << c.width;
         EXPECT_EQ(grid.breakLinesOnEvolution, c.breaks) << c.width;
         // Every full row is centred: its first and last cards are as far from the middle.
-        const float last = grid.start.x + grid.stride.x * float(grid.itemsInRow - 1);
-        EXPECT_FLOAT_EQ(grid.start.x, -last) << c.width;
+        const float last = grid.layoutStartingPosition.x + grid.stride.x * float(grid.itemsInRow - 1);
+        EXPECT_FLOAT_EQ(grid.layoutStartingPosition.x, -last) << c.width;
     }
 }
 
 TEST(WarehouseRows, EachGroupOpensARowUnderItsLabel) {
-    SWarehouseGrid grid = CardGrid(1664, {Type::WarehouseIncreaseItem, Type::VehicleRepairItem, Type::BuildingUpgrade}, 56);
+    SWarehouseGrid grid =
+        CardGrid(1664, {Type::WarehouseIncreaseItem, Type::VehicleRepairItem, Type::BuildingUpgrade}, 56);
     ASSERT_EQ(grid.itemsInRow, 3);
     const std::vector<SWarehouseRecord> records = {
-        {EMaterialId::Camera, 3, Type::WarehouseIncreaseItem}, {EMaterialId::Lock, 2, Type::WarehouseIncreaseItem},
-        {EMaterialId::Rack, 1, Type::WarehouseIncreaseItem},   {EMaterialId::Wrench, 5, Type::VehicleRepairItem},
+        {EMaterialId::Camera, 3, Type::WarehouseIncreaseItem},
+        {EMaterialId::Lock, 2, Type::WarehouseIncreaseItem},
+        {EMaterialId::Rack, 1, Type::WarehouseIncreaseItem},
+        {EMaterialId::Wrench, 5, Type::VehicleRepairItem},
     };
     const SWarehouseLayout layout = WarehouseRows::Layout(records, grid);
-    const float firstRow = -grid.start.y - 56;  // below the first label
+    const float firstRow = -grid.layoutStartingPosition.y - 56;  // below the first label
     ASSERT_EQ(layout.positions.size(), 4u);
     EXPECT_EQ(layout.positions[0], Platform::Vec2(-290, firstRow));
     EXPECT_EQ(layout.positions[2], Platform::Vec2(290, firstRow));
