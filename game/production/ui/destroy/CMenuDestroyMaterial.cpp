@@ -40,9 +40,9 @@ DEFINE_CLIP_EVENT(CMenuDestroyMaterialAnimation, anim_EjectScrap)
 
 // --- a button
 
-void CMenuDestroyMaterialButton::Init(int amount, CMenuDestroyMaterial& menu) {
+void CMenuDestroyMaterialButton::Init(int amount, CMenuDestroyMaterial* menu) {
     maxMaterialToDestroy = amount;
-    destroyMaterialMenu = &menu;
+    destroyMaterialMenu = menu;
     button = Owner().Get<Button>();
     if (button)
         CButtonDebugger::OnClickAddListener(*button, {this, &CMenuDestroyMaterialButton::button_Destroy});
@@ -292,7 +292,7 @@ int CMenuDestroyMaterial::GetMenuId() const {
 
 OrvelEngine::CMenuBase& CMenuDestroyMaterial::Init(OrvelEngine::CMenuManagerBase& owner) {
     for (size_t i = 0; i < destroyButtons.size() && i < std::size(ButtonAmounts); ++i)
-        destroyButtons[i]->Init(ButtonAmounts[i], *this);
+        destroyButtons[i]->Init(ButtonAmounts[i], this);
     materialIcon->Init();
     if (closeButton)
         CButtonDebugger::OnClickAddListener(*closeButton, {this, &CMenuDestroyMaterial::button_CloseMenu});

@@ -42,7 +42,8 @@ class CMenuDestroyMaterialButton : public Platform::Component {
 public:
     static constexpr float DimmedAlpha = 0.4f;
 
-    void Init(int amount, CMenuDestroyMaterial& menu);
+    /// Without a menu a press destroys nothing.
+    void Init(int amount, CMenuDestroyMaterial* menu);
     virtual void Repaint(int currentAmount, ServerData::EMaterialId material);
     virtual void button_Destroy();
 
