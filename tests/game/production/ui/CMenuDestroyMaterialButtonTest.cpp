@@ -21,7 +21,6 @@ class DestroyMaterialButtons : public ::Testing::StageTest {
 protected:
     template <class T>
     T& Make(int amount, std::string_view extra = "") {
-        ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
         Node& original = assets.AddPrefab(fmt::format("Button{}", ++made),
                                           fmt::format(R"({{"RectTransform": {{}}, "CanvasGroup": {{}}, "Button": {{}},
                 "{0}": {{"text": "Label", "multiTint": "."{1}}},
@@ -37,6 +36,7 @@ protected:
 
     static float Alpha(const Component& button) { return button.Owner().Require<CanvasGroup>().Alpha(); }
 
+    ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
     int made = 0;
 };
 
