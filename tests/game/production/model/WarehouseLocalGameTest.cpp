@@ -23,7 +23,10 @@ TEST(WarehouseLocalGame, PressesInQuickSuccessionGoAsOneRequestThatTheServerKeep
         EXPECT_FALSE(world.materials.DestroyMaterial(EMaterialId::Mail, 29)) << "more than is left";
         EXPECT_EQ(world.materials.GetAmount(EMaterialId::Mail), 28) << "at once";
         EXPECT_EQ(world.materials.GetTotalMaterialsAmount(), total - 12);
-        EXPECT_EQ(game.Hits().HitsInQueue(), 1) << "the three wait together";
+        EXPECT_EQ(game.Hits().ProcessingHits() + game.Hits().HitsInQueue(), 0) << "the three wait together";
+        game.Hits().TryExecuteMultiHit();
+        EXPECT_EQ(game.Hits().ProcessingHits(), 1) << "and go as one";
+        EXPECT_EQ(game.Hits().HitsInQueue(), 0);
         ASSERT_TRUE(world.Settle());
         EXPECT_TRUE(world.IsConsistent());
         EXPECT_THAT(world.peers.errors, testing::IsEmpty());
