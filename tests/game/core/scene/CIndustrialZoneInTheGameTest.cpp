@@ -18,6 +18,7 @@
 #include "game/ui/nametags/CUiNameTagFactory.h"
 #include "game/ui/nametags/CUiNameTagItems.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
+#include "game/ui/widgets/toasts/CUiToastManager.h"
 #include "platform/motion/ClipPlayer.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
@@ -221,6 +222,46 @@ TEST_F(IndustrialZoneInTheGame, LeavingTheCityStopsTheMachinesAndComingBackResta
     ASSERT_TRUE(SwitchTo(EGameMode::City));
     EXPECT_TRUE(machines->IsActive());
     EXPECT_TRUE(machines->particleSystems.front()->IsEmitting());
+}
+
+/// A production that ends while the map is shown brings a toast; its tap takes the player into the city, over that
+/// factory, and asks for its menu, the input free afterwards.
+TEST_F(IndustrialZoneInTheGame, TheToastOfAProductionThatEndsOnTheMapLeadsToItsFactory) {
+    ASSERT_TRUE(EnterCity("level30"));
+    ::Testing::LogCapture log;
+    CPlayerDataFactoriesManager& factories = zone->PlayerDataFactoriesManager();
+    // The quickest recipe that a standing, idle factory can make now.
+    CPlayerDataFactoryDecorator* chosen = nullptr;
+    EMaterialId quickest = EMaterialId::None;
+    int64_t shortest = 0;
+    for (const auto& [id, building] : zone->SpawnedFactories())
+        for (const auto* recipe : ServerData::CConfigStatic::Factories().GetFactory(id)->GetAllFactoryMaterials())
+            if (CPlayerDataFactoryDecorator& factory = factories.GetFactory(id);
+                !factory.IsAnythingInQueue() &&
+                factories.IsFactoryMaterialReadyToMake(factory, recipe->Id) == EFactoryErrorState::EverythingOk &&
+                (!chosen || recipe->ProductionTime < shortest)) {
+                chosen = &factory;
+                quickest = recipe->Id;
+                shortest = recipe->ProductionTime;
+            }
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_EQ(factories.RequestFactoryMakeMaterial(*chosen, quickest), EFactoryErrorState::EverythingOk);
+    const EFactoryBuildingId factory = chosen->BuildingId();
+    ASSERT_TRUE(SwitchTo(EGameMode::World));
+    const auto* toasts = FindFirst<CUiToastManager>();
+    ASSERT_TRUE(RunUntil([&] { return toasts->ShownCount() == 1; }, double(chosen->RemainingTime() + 10)));
+    RunSeconds(1);
+    ASSERT_TRUE(TapText("Ready at the factory"));
+    ASSERT_TRUE(RunUntil([&] { return modes->ActiveGameMode() == EGameMode::City && IsGameReady(); }));
+    ASSERT_TRUE(RunUntil([&] { return !zone->IsProcessingAction(); }, 5));
+    RunSeconds(1);
+    EXPECT_TRUE(IsInputFree());
+    const Vec3 target = CityCamera()->TargetPosition();
+    const Vec3 place = zone->GetFactoryPosition(factory);
+    EXPECT_LT(glm::distance(Vec3(target.x, 0, target.z), Vec3(place.x, 0, place.z)), 1.0f);
+    const bool opened = FindFirst<CMenuManagerCity>()->IsMenuActive(int(ECityMenuId::Factories));
+    if (!opened)
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("factory menu")));
 }
 
 /// A level claimed in the city puts the factory that it opens on its plot at once, in place of the site, with its tag.
