@@ -38,13 +38,17 @@ public:
     static constexpr SPlayerPreset Presets[] = {
         {"new", 1},
         {"level5", 5},
-        // The forge's level reached and waiting to be claimed, the smelter already standing.
-        {.name = "forge-ready", .level = 3, .unclaimed = 1},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},
         {.name = "level350", .level = 350, .goal = EStoryProgressionTaskId::Region6_3},
         {.name = "region2-ready", .level = 14, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region1_4},
+        // The chemical plant's level reached and waiting to be claimed.
+        {.name = "chemical-ready",
+         .level = 19,
+         .unclaimed = 1,
+         .goal = EStoryProgressionTaskId::Region1_100,
+         .goalReached = true},
         {.name = "crude-oil-ready",
          .level = 15,
          .delivered = EStoryContract::Region2_CrudeOilField,

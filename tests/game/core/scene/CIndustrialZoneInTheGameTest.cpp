@@ -265,19 +265,19 @@ TEST_F(IndustrialZoneInTheGame, TheToastOfAProductionThatEndsOnTheMapLeadsToItsF
 }
 
 /// A level claimed in the city puts the factory that it opens on its plot at once, in place of the site, with its tag.
-TEST_F(IndustrialZoneInTheGame, ALevelUpInTheCityPutsTheForgeOnItsSite) {
-    ASSERT_TRUE(EnterCity("forge-ready"));
-    ASSERT_EQ(zone->LastSeenLevel(), 3);
-    EXPECT_TRUE(zone->SpawnedFactories().contains(EFactoryBuildingId::SmeltFactory));
-    EXPECT_FALSE(zone->SpawnedFactories().contains(EFactoryBuildingId::ForgeFactory));
-    ASSERT_TRUE(zone->SpawnedConstructionSites().contains(EFactorySlot::NorthRight));
+TEST_F(IndustrialZoneInTheGame, ALevelUpInTheCityPutsItsFactoryOnItsSite) {
+    ASSERT_TRUE(EnterCity("chemical-ready"));
+    ASSERT_EQ(zone->LastSeenLevel(), 19);
+    EXPECT_TRUE(zone->SpawnedFactories().contains(EFactoryBuildingId::ForgeFactory));
+    EXPECT_FALSE(zone->SpawnedFactories().contains(EFactoryBuildingId::ChemicalFactory));
+    ASSERT_TRUE(zone->SpawnedConstructionSites().contains(EFactorySlot::UpperMiddleLeft));
     ASSERT_TRUE(RunUntil([] { return IsTextVisible("Claim"); }, 30));
     RunSeconds(1);
     ASSERT_TRUE(TapText("Claim"));
-    ASSERT_TRUE(RunUntil([&] { return zone->SpawnedFactories().contains(EFactoryBuildingId::ForgeFactory); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return zone->SpawnedFactories().contains(EFactoryBuildingId::ChemicalFactory); }, 10));
     EXPECT_EQ(modes->ActiveGameMode(), EGameMode::City);
-    EXPECT_FALSE(zone->SpawnedConstructionSites().contains(EFactorySlot::NorthRight));
-    EXPECT_TRUE(TagOf(EFactoryBuildingId::ForgeFactory));
+    EXPECT_FALSE(zone->SpawnedConstructionSites().contains(EFactorySlot::UpperMiddleLeft));
+    EXPECT_TRUE(TagOf(EFactoryBuildingId::ChemicalFactory));
 }
 
 /// The walk closes the menus, moves the camera over the factory and asks for its menu; the input is free at its end,
