@@ -18,6 +18,7 @@
 #include "game/ui/nametags/CUiNameTagFactory.h"
 #include "game/ui/nametags/CUiNameTagItems.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
+#include "game/ui/tutorial/CGoToController.h"
 #include "game/ui/widgets/toasts/CUiToastManager.h"
 #include "platform/motion/ClipPlayer.h"
 #include "platform/particles/ParticleSystem.h"
@@ -278,6 +279,44 @@ TEST_F(IndustrialZoneInTheGame, ALevelUpInTheCityPutsItsFactoryOnItsSite) {
     EXPECT_EQ(modes->ActiveGameMode(), EGameMode::City);
     EXPECT_FALSE(zone->SpawnedConstructionSites().contains(EFactorySlot::UpperMiddleLeft));
     EXPECT_TRUE(TagOf(EFactoryBuildingId::ChemicalFactory));
+}
+
+/// A request whose handler answers when the test says.
+struct CWaitingRequest final : IGoToData {};
+struct CWaitingHandler final : IGoToHandler {
+    void ProcessAction(std::shared_ptr<const IGoToData>, Platform::Callback<EGoToActionSpecialResult> done) override {
+        pending = std::move(done);
+    }
+    Platform::Callback<EGoToActionSpecialResult> pending;
+};
+
+/// A go-to request that runs in the city holds the city's taps and tags as well as its camera, and frees them with
+/// its end, or when the city is left while it still runs.
+TEST_F(IndustrialZoneInTheGame, AGoToRequestInTheCityHoldsItsTapsAndTagsUntilItEndsOrTheCityGoes) {
+    ASSERT_TRUE(EnterCity("level30"));
+    CGoToController* const goTo = FindFirst<CGoToController>();
+    const auto* taps = FindFirst<CCityCollisionDetection>();
+    ASSERT_TRUE(goTo && taps);
+    auto owned = std::make_unique<CWaitingHandler>();
+    CWaitingHandler& handler = *owned;
+    goTo->AddHandler<CWaitingRequest>(std::move(owned));
+    const auto held = [&] { return !taps->IsEnabled() && !cityTags->ButtonsEnabled(); };
+    const auto free = [&] { return taps->IsEnabled() && cityTags->ButtonsEnabled(); };
+
+    goTo->DoAction(std::make_shared<CWaitingRequest>());
+    ASSERT_TRUE(goTo->IsProcessingAction());
+    EXPECT_TRUE(held());
+    handler.pending(EGoToActionSpecialResult::None);
+    EXPECT_TRUE(free());
+
+    goTo->DoAction(std::make_shared<CWaitingRequest>());
+    EXPECT_TRUE(held());
+    ASSERT_TRUE(SwitchTo(EGameMode::World));
+    EXPECT_TRUE(free());
+    handler.pending(EGoToActionSpecialResult::None);
+    ASSERT_TRUE(SwitchTo(EGameMode::City));
+    EXPECT_TRUE(free());
+    EXPECT_TRUE(IsInputFree());
 }
 
 /// The walk closes the menus, moves the camera over the factory and asks for its menu; the input is free at its end,
