@@ -49,6 +49,12 @@ public:
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},
         {.name = "level350", .level = 350, .goal = EStoryProgressionTaskId::Region6_3},
         {.name = "region2-ready", .level = 14, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region1_4},
+        // The chemical plant's level reached and waiting to be claimed.
+        {.name = "chemical-ready",
+         .level = 19,
+         .unclaimed = 1,
+         .goal = EStoryProgressionTaskId::Region1_100,
+         .goalReached = true},
         {.name = "crude-oil-ready",
          .level = 15,
          .delivered = EStoryContract::Region2_CrudeOilField,

@@ -72,7 +72,9 @@ bool CCollisionDetectionBase::IsPointerBlocked() {
     const auto touches = Input::Current().Touches();
     if (std::count_if(touches.begin(), touches.end(), [](const Touch& touch) { return !touch.simulated; }) > 1)
         return true;
-    if (menuManager && menuManager->IsPointerInteractionBlocked())
+    // The city and the world stay loaded side by side, and a ray finds the objects of both: each detector takes taps
+    // only while its own mode is shown.
+    if (menuManager && (!menuManager->IsParentGameModeActive() || menuManager->IsPointerInteractionBlocked()))
         return true;
     return cameraEffectController->IsActive();
 }

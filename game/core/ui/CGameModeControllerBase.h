@@ -67,6 +67,8 @@ protected:
     /// Hands a go-to request that came with the mode's data back to the go-to controller once the loading screen
     /// is done; the HUD stays blocked across the switch until that request ends.
     void RunGoToOnLoadingDone(std::shared_ptr<const IGoToData> request);
+    /// Null when the scene was loaded without the game's loading screen.
+    ILoadingScreen* LoadingScreen() const { return loadingScreen; }
 
 private:
     void OnFirstLoadingDone();

@@ -7,7 +7,11 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/core/ui/ICityIndustrialZone.h"
+#include "game/core/ui/IGameScenes.h"
 #include "platform/scene/ComponentType.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/production/CConfigStaticFactories.h"
 
 namespace Brinmoor {
 
@@ -20,7 +24,8 @@ SCENE_OBJECT(City, CGameModeControllerCity);
 void CGameModeControllerCity::Construct(CMenuManagerCity& menuManager, CMovement& cameraMovement,
                                         CCameraController& camera, CPlayerDataFactoriesManager& factories,
                                         CPlayerDataCityManager& city, CMovementContinentData& continentData,
-                                        CAudioController* audio) {
+                                        CAudioController* audio, CCityCollisionDetection* collisionDetection,
+                                        ICityIndustrialZone* industrialZone) {
     menuManagerCity = &menuManager;
     movement = &cameraMovement;
     cameraController = &camera;
@@ -28,6 +33,8 @@ void CGameModeControllerCity::Construct(CMenuManagerCity& menuManager, CMovement
     cityManager = &city;
     movementContinentData = &continentData;
     audioController = audio;
+    cityCollisionDetection = collisionDetection;
+    industrialZoneController = industrialZone;
 }
 
 void CGameModeControllerCity::Initialize() {
@@ -44,13 +51,28 @@ void CGameModeControllerCity::OnGameModeEnabled(const std::shared_ptr<CGameModeD
     CGameModeControllerBase::OnGameModeEnabled(data);
     movement->SetContinentData(*movementContinentData);
     movement->OnGameModeEnabled(data ? data->CameraWorldPosition() : std::nullopt);
-    steps.Before("CGameModeDataCity.GoToData");
     const auto* const cityData = dynamic_cast<const CGameModeDataCity*>(data.get());
+    steps.Before("CGameModeDataCity.FactoryMaterial");
+    if (cityData && cityData->FactoryMaterial() != ServerData::EMaterialId::None)
+        ShowFactoryOfMaterial(cityData->FactoryMaterial());
+    steps.Before("CGameModeDataCity.GoToData");
     if (cityData && cityData->FactoryMaterial() == ServerData::EMaterialId::None)
         RunGoToOnLoadingDone(cityData->GoToData());
     steps.Before("EAudioSound.CityLoop");
     PlayCityAmbient();
     steps.Rest();
+}
+
+void CGameModeControllerCity::ShowFactoryOfMaterial(ServerData::EMaterialId material) {
+    if (!industrialZoneController)
+        return;
+    const ServerData::EFactoryBuildingId factory =
+        ServerData::CConfigStatic::Factories().GetFactoryThatCanMake(material);
+    movement->SetCameraWorldPosition(industrialZoneController->GetFactoryPosition(factory));
+    // The walk holds the input, so that nothing is tapped between the loading screen's end and the menu.
+    if (ILoadingScreen* const loading = LoadingScreen())
+        loading->AddActionToOneTimeExecuteOnLoadingDone(
+            {this, [zone = industrialZoneController, factory, material] { zone->GoToFactory(factory, material); }});
 }
 
 void CGameModeControllerCity::PlayCityAmbient() {

@@ -9,6 +9,8 @@ namespace Brinmoor {
 
 class CAudioController;
 class CCameraController;
+class CCityCollisionDetection;
+class ICityIndustrialZone;
 class CMenuManagerCity;
 class CMovement;
 class CMovementContinentData;
@@ -19,7 +21,9 @@ class CGameModeControllerCity final : public CGameModeControllerBase {
 public:
     void Construct(CMenuManagerCity& menuManager, CMovement& movement, CCameraController& cameraController,
                    CPlayerDataFactoriesManager& factories, CPlayerDataCityManager& city,
-                   CMovementContinentData& movementContinentData, CAudioController* audio);
+                   CMovementContinentData& movementContinentData, CAudioController* audio,
+                   CCityCollisionDetection* collisionDetection = nullptr,
+                   ICityIndustrialZone* industrialZone = nullptr);
 
     EGameMode GameMode() const override { return EGameMode::City; }
     void Initialize() override;
@@ -32,9 +36,15 @@ public:
     CMenuManagerCity& MenuManagerCity() const { return *menuManagerCity; }
     CMovement& CameraMovement() const { return *movement; }
     CPlayerDataCityManager& CityManager() const { return *cityManager; }
+    /// Null while the city scene has none.
+    CCityCollisionDetection* CityCollisionDetection() const { return cityCollisionDetection; }
+    /// Null while the city scene has none.
+    ICityIndustrialZone* IndustrialZoneController() const { return industrialZoneController; }
 
 private:
     void PlayCityAmbient();
+    /// Over the factory that makes the material at once, and into its menu once the loading screen is done.
+    void ShowFactoryOfMaterial(ServerData::EMaterialId material);
 
     COMPONENT(CGameModeControllerCity, CGameModeControllerBase)
 
@@ -45,6 +55,8 @@ private:
     CPlayerDataCityManager* cityManager = nullptr;
     CMovementContinentData* movementContinentData = nullptr;
     CAudioController* audioController = nullptr;
+    CCityCollisionDetection* cityCollisionDetection = nullptr;
+    ICityIndustrialZone* industrialZoneController = nullptr;
     CAmbientLoop cityAmbient;
 };
 

@@ -173,6 +173,10 @@ bool CMenuManagerQuenta::IsPointerInteractionBlocked() {
     return !active.empty();
 }
 
+bool CMenuManagerQuenta::IsParentGameModeActive() const {
+    return !gameModeManager || gameModeManager->ActiveGameMode() == GetParentGameMode();
+}
+
 void CMenuManagerQuenta::InstantiateMenusForLevels(int playerLevel) {
     if (Owner().IsActive())
         Start(PreloadMenus(playerLevel));

@@ -56,6 +56,8 @@ public:
     bool IsAnyMenuOpened();
     /// Whether clicks on the world must wait.
     bool IsPointerInteractionBlocked();
+    /// The mode of these menus is the one shown; true without a mode manager.
+    bool IsParentGameModeActive() const;
     /// Makes the menus that are due at this level, one a frame; only while the manager's node is active.
     void InstantiateMenusForLevels(int playerLevel);
 

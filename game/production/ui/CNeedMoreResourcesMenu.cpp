@@ -10,11 +10,14 @@
 #include "game/core/resources/CTranslationLibrary.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/ICityIndustrialZone.h"
 #include "game/core/ui/IJumpToWorld.h"
 #include "game/core/ui/IWorldMap.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
@@ -430,10 +433,25 @@ void CNeedMoreResourcesMenu::MoveToCityFactory() {
         CUiSimpleTooltip::ShowMain("Factory.UnlocksAt", arguments);
         return;
     }
-    // Nothing is locked while the way is not there: no input lock is taken for a factory menu that cannot open.
-    // TODO(production): the go-to-factory sequence (locks, camera move, factory menu), run by something that outlives
-    // this menu, since the sequence closes it while the locks are held.
-    NotBuiltYet("factory menu");
+    const ServerData::EFactoryBuildingId factoryId = factory ? factory->Id : ServerData::EFactoryBuildingId::None;
+    if (modes->ActiveGameMode() == EGameMode::City) {
+        auto* city = modes->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City);
+        if (!city)
+            return;
+        if (city->MenuManagerCity().IsMenuActive(int(ECityMenuId::Factories))) {
+            city->MenuManagerCity().Open<SOpenFactoryMenuHighlighting>(factoryId, missingMaterial);
+            return;
+        }
+        // The walk closes this menu while it holds the input, so the city's zone runs it rather than this menu.
+        if (ICityIndustrialZone* const zone = city->IndustrialZoneController())
+            zone->GoToFactory(factoryId, missingMaterial);
+        return;
+    }
+    menus->KillAllMenus();
+    RunOnMoveToOtherScene();
+    auto data = std::make_shared<CGameModeDataCity>();
+    data->SetFactoryMaterial(missingMaterial);
+    modes->LoadGameMode(EGameMode::City, std::move(data));
 }
 
 // --- the go-to handler

@@ -60,6 +60,9 @@ public:
     /// The warning keeps the fill orange, even when it is full.
     void SetFillAmount(float amount);
     void SetWarning(bool on);
+    bool Warning() const { return warningState; }
+    /// The amount's text, made by `Init`.
+    CUiNameTagText* ElementText() const { return elementText; }
 
     Platform::Ref<Platform::Image> fillImage;
     Platform::Ref<Platform::RectTransform> elementTextTransform;

@@ -6,9 +6,11 @@
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/ui/CCityCollisionDetection.h"
 #include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeManager.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
 
 #include <cxxabi.h>
@@ -33,8 +35,9 @@ std::string ClassName(const IGoToData& request) {
 }  // namespace
 
 void CGoToController::Construct(CGameModeManager& modes, CUiInputBlocker* blocker, CMenuManagerGlobal& menus,
-                                CHintArrowController& arrows) {
+                                CHintArrowController& arrows, CUiNameTagManagerGlobal* nameTags) {
     gameModeManager = &modes;
+    nameTagManagers = nameTags;
     inputBlocker = blocker;
     menuManagerGlobal = &menus;
     hintArrowController = &arrows;
@@ -124,9 +127,9 @@ void CGoToController::AddInputLock() {
             world->CameraMovement().AddInputLock(*inputLock);
         break;
     case EGameMode::City:
-        // TODO(city): the city's collision detection and its name tags take the lock too.
         if (auto* city = gameModeManager->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
             city->CameraMovement().AddInputLock(*inputLock);
+        SetCityTapsLocked(true);
         break;
     default: break;
     }
@@ -143,14 +146,29 @@ void CGoToController::RemoveInputLock(bool isGameModeChanged) {
     case EGameMode::City:
         if (auto* city = gameModeManager->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
             city->CameraMovement().RemoveInputLock(*inputLock);
+        SetCityTapsLocked(false);
         break;
     default: break;
     }
     isProcessingAction = false;
 }
 
+void CGoToController::SetCityTapsLocked(bool locked) {
+    if (auto* city = gameModeManager->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
+        if (CCityCollisionDetection* const taps = city->CityCollisionDetection())
+            locked ? taps->AddInputLock(*inputLock) : taps->RemoveInputLock(*inputLock);
+    if (CUiNameTagManagerBase* const tags = nameTagManagers ? nameTagManagers->Manager(EGameMode::City) : nullptr)
+        locked ? tags->AddInputLock(inputLock.get()) : tags->RemoveInputLock(inputLock.get());
+}
+
 void CGoToController::HandleInputLocks([[maybe_unused]] EGameMode mode) {
-    // TODO(city): a request still running when the city is left frees the city's collision detection and name tags.
+    // A request still running as the city goes frees what of the city it holds: its taps, its tags and its camera,
+    // which would otherwise stay locked when the player comes back.
+    if (!isProcessingAction || gameModeManager->LastGameMode() != EGameMode::City)
+        return;
+    SetCityTapsLocked(false);
+    if (auto* city = gameModeManager->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
+        city->CameraMovement().RemoveInputLock(*inputLock);
 }
 
 }  // namespace Brinmoor

@@ -24,6 +24,7 @@ class CGameModeManager;
 class CHintArrowController;
 class CMenuManagerGlobal;
 class CUiInputBlocker;
+class CUiNameTagManagerGlobal;
 
 /// One handler serves the requests of one class.
 class IGoToHandler {
@@ -39,9 +40,11 @@ class CGoToController : public Platform::Component,
                         public Platform::IDisposable,
                         public IGoToActions {
 public:
-    /// `inputBlocker` is the HUD's; until the HUD brings one, only the modes' cameras are blocked.
+    /// `inputBlocker` is the HUD's; until the HUD brings one, only the modes' cameras are blocked. `nameTags` holds
+    /// the modes' tag managers, whose taps a request in the city holds too.
     void Construct(CGameModeManager& gameModeManager, CUiInputBlocker* inputBlocker,
-                   CMenuManagerGlobal& menuManagerGlobal, CHintArrowController& hintArrowController);
+                   CMenuManagerGlobal& menuManagerGlobal, CHintArrowController& hintArrowController,
+                   CUiNameTagManagerGlobal* nameTags = nullptr);
     void Initialize() override;
     void Dispose() override;
 
@@ -77,6 +80,8 @@ private:
     void AddInputLock();
     void RemoveInputLock(bool isGameModeChanged);
     void HandleInputLocks(EGameMode mode);
+    /// The city's taps on its objects and on its tags.
+    void SetCityTapsLocked(bool locked);
 
     COMPONENT(CGoToController, Platform::Component)
 
@@ -84,6 +89,7 @@ private:
     CUiInputBlocker* inputBlocker = nullptr;
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
     CHintArrowController* hintArrowController = nullptr;
+    CUiNameTagManagerGlobal* nameTagManagers = nullptr;
     std::map<std::type_index, std::unique_ptr<IGoToHandler>> handlers;
     std::unique_ptr<CInputLock> inputLock;
     bool isProcessingAction = false;

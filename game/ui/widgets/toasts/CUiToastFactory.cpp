@@ -3,7 +3,6 @@
 #include "engine/ui/CTranslation.h"
 #include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuIds.h"
@@ -45,7 +44,9 @@ void CUiToastFactory::UpdateData(std::shared_ptr<CToastDataBase> data) {
 void CUiToastFactory::OnButtonClick() {
     if (const auto* factory = dynamic_cast<const CToastDataFactory*>(Data().get())) {
         if (Manager().GameModeManager().ActiveGameMode() == EGameMode::City) {
-            NotBuiltYet("factory menu");  // TODO(production): the city's factory menu of that material
+            // The toast's own factory: both mail factories make the same product.
+            if (CMenuManagerCity* const city = Manager().MenuManagerCity())
+                city->Open<SOpenFactoryMenuHighlighting>(factory->FactoryBuildingId, factory->Material);
         } else if (auto* modes = dynamic_cast<CGameModeManager*>(&Manager().GameModeManager())) {
             auto data = std::make_shared<CGameModeDataCity>();
             data->SetFactoryMaterial(factory->Material);

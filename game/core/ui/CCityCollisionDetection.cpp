@@ -1,0 +1,24 @@
+#include "game/core/ui/CCityCollisionDetection.h"
+
+#include "game/core/base/CObjectList.h"
+#include "game/core/ui/CMenuManagerCity.h"
+#include "platform/scene/ComponentType.h"
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CCityCollisionDetection)
+
+SCENE_OBJECT(City, CCityCollisionDetection);
+
+void CCityCollisionDetection::Construct(CMenuManagerCity* menus, CPlayerDataProgressManager* progress) {
+    menuManager = menus;
+    progressManager = progress;
+}
+
+bool CCityCollisionDetection::CanProcessInput([[maybe_unused]] EInputState state,
+                                              [[maybe_unused]] ICollisionHandler& handler) {
+    // TODO(city): up to level 11 the city's buildings, the vehicle buildings and the land for sale take no taps.
+    return true;
+}
+
+}  // namespace Brinmoor
