@@ -20,6 +20,7 @@
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/rules/CFactoryQueue.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/rules/CCityEconomy.h"
@@ -74,6 +75,8 @@ public:
         BuyVehicles();
         HireDispatchers();
         OpenFactories();
+        if (preset.factoryAtWork)
+            SetForgeAtWork();
         Build();
         CNewPlayer::SettleCity(*state->City, now);
         CHyperloop::EnsureTasks(*state);
@@ -227,6 +230,24 @@ private:
             if (hired && !Has(*state->Dispatchers, id, &CDispatcherItemDto::Id))
                 state->Dispatchers->push_back(CNewPlayer::Dispatcher(id));
         }
+    }
+
+    void SetForgeAtWork() {
+        constexpr EFactoryBuildingId forge = EFactoryBuildingId::ForgeFactory;
+        constexpr EMaterialId fasteners = EMaterialId::Fasteners;
+        auto factory = std::ranges::find(*state->Factories, forge, &CFactoryItemDto::Factory);
+        if (factory == state->Factories->end())
+            return;
+        const int startLevel = state->Progress->LastSeenLevel;
+        const auto ticket = [&](std::string guid) {
+            return CFactoryMaterialDto{
+                .MaterialGuid = std::move(guid), .MaterialProductionStartLevel = startLevel, .MaterialId = fasteners};
+        };
+        factory->QueueSlots = 2;
+        factory->MaterialsInFinalState = {ticket("f0a1b2c1"), ticket("f0a1b2c2")};
+        factory->MaterialsInQueue = {ticket("f0a1b2c3")};
+        factory->StartTime = now;
+        factory->CompletionTime = now + CFactoryQueue::ProductionTime(forge, fasteners, startLevel, std::nullopt);
     }
 
     void OpenFactories() {

@@ -31,6 +31,8 @@ struct SPlayerPreset {
     /// Full to the last unit; at the level before one that it can just afford; before the last level, with all that
     /// the last one takes but the population; or at the last.
     EWarehousePreset warehouse = EWarehousePreset::None;
+    /// The forge has two slots, two finished tickets waiting to be collected and a third in production since now.
+    bool factoryAtWork = false;
 };
 
 class CPlayerPresets {
@@ -76,6 +78,7 @@ public:
          .level = 350,
          .goal = EStoryProgressionTaskId::Region6_3,
          .warehouse = EWarehousePreset::LastLevel},
+        {.name = "factory-at-work", .level = 12, .goal = EStoryProgressionTaskId::Region1_4, .factoryAtWork = true},
     };
 
     /// Whether a preset has that name.

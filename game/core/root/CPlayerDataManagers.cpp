@@ -206,7 +206,7 @@ void CPlayerDataManagers::Bind(CPlayerDataDispatchersManager& manager) {
 
 void CPlayerDataManagers::Bind(CPlayerDataFactoriesManager& manager) {
     manager.Construct(hits, currencies, materials, progress, modifiedData, screens.timers, &adsAllowance, &challenges,
-                      &storyProgression, &storyGoals, &weekendBonuses, Notifier());
+                      &storyProgression, &storyGoals, &weekendBonuses, Notifier(), screens.production);
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataCurrencyManager& manager) {

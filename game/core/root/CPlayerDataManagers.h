@@ -79,6 +79,7 @@ struct SPlayerDataScreens {
     ITutorialContext* tutorial = nullptr;
     IContractsScreens* contracts = nullptr;
     IWasteFeedback* waste = nullptr;
+    IProductionFeedback* production = nullptr;
     ICurrencyGainSounds* sounds = nullptr;
     const CPersistentSpriteCache* spriteCache = nullptr;
     /// Where the pictures of the offers that an answer brings are fetched.

@@ -188,7 +188,7 @@ void CPlayerDataFactoriesManager::Construct(CServerHits& serverHits, CPlayerData
                                             IPlayerDataTimers& timers, IAdsAllowance* adsAllowance,
                                             IChallengesProgress* challengesProgress, IStoryProgress* story,
                                             IFactoryStoryTasks* tasks, IManufacturingBonus* bonus,
-                                            ILocalNotifications* notify) {
+                                            ILocalNotifications* notify, IProductionFeedback* sounds) {
     hits = &serverHits;
     currencies = &currencyManager;
     materials = &materialsManager;
@@ -201,6 +201,7 @@ void CPlayerDataFactoriesManager::Construct(CServerHits& serverHits, CPlayerData
     factoryTasks = tasks;
     weekendEvent = bonus;
     notifications = notify;
+    feedback = sounds;
 }
 
 void CPlayerDataFactoriesManager::Initialize() {
@@ -301,9 +302,10 @@ EFactoryErrorState CPlayerDataFactoriesManager::RequestFactorySpeedup(CPlayerDat
         case ESpeedUpVerdict::NotEnoughHardCurrency: return EFactoryErrorState::NotEnoughHardCurrency;
         case ESpeedUpVerdict::Payable: break;
         }
-        // TODO(ui): the bucks sound of a paid speed-up.
     }
     CHardCurrencySpeedUp::Pay(*currencies, challenges, price, spendMoneySource);
+    if (price > 0 && feedback)
+        feedback->PlayBucks();
     factory.DoMaterialSpeedup();
     CHitFactorySpeedupRequest request;
     request.FactorySpeedupRecords.push_back({.Factory = factory.BuildingId(),

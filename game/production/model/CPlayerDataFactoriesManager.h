@@ -109,12 +109,14 @@ public:
     explicit CPlayerDataFactoriesManager(CPlayerDataFactories& data) : CPlayerDataManagerBase(data) {}
     ~CPlayerDataFactoriesManager() override;
 
-    /// `notifications` only while the player wants to hear of finished production.
+    /// `notifications` only while the player wants to hear of finished production; without `feedback` nothing is
+    /// heard.
     void Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies, CPlayerDataMaterialsManager& materials,
                    CPlayerDataProgressManager& progress, CModifiedDataHandler& modifiedDataHandler,
                    IPlayerDataTimers& timer, IAdsAllowance* ads, IChallengesProgress* challenges,
                    IStoryProgress* storyProgression, IFactoryStoryTasks* factoryTasks,
-                   IManufacturingBonus* weekendEvent, ILocalNotifications* notifications);
+                   IManufacturingBonus* weekendEvent, ILocalNotifications* notifications,
+                   IProductionFeedback* feedback = nullptr);
     void Initialize() override;
     void Dispose();
 
@@ -193,6 +195,7 @@ private:
     IFactoryStoryTasks* factoryTasks = nullptr;
     IManufacturingBonus* weekendEvent = nullptr;
     ILocalNotifications* notifications = nullptr;
+    IProductionFeedback* feedback = nullptr;
 };
 
 }  // namespace Brinmoor

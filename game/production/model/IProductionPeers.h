@@ -70,6 +70,14 @@ public:
                                       std::string argumentKey = {}) = 0;
 };
 
+/// What a factory's operation lets the player hear besides the counters.
+class IProductionFeedback {
+public:
+    virtual ~IProductionFeedback() = default;
+    /// The coins of a speed-up paid in hard currency.
+    virtual void PlayBucks() = 0;
+};
+
 /// The story's tasks that count what a factory has made.
 class IFactoryStoryTasks {
 public:

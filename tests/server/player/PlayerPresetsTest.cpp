@@ -1,4 +1,5 @@
 #include "platform/base/Json.h"
+#include "server/player/Balances.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerPresets.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -12,6 +13,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Contracts.h"
+#include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "serverdata/rules/CCityGround.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
@@ -42,7 +44,7 @@ protected:
 TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     ASSERT_NE(state, nullptr);
     if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None && !GetParam().goalReached &&
-        GetParam().warehouse == EWarehousePreset::None)
+        GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -198,6 +200,49 @@ TEST(PlayerPresets, NewHorizonsReadyClaimsTheGoalThatOpensTheSecondRegionAndTheN
     ASSERT_NE(claimed.QueuedRewards, nullptr);
     EXPECT_NE(claimed.QueuedRewards->QueuedReward, nullptr) << "its crate";
     EXPECT_NE(claim().Error, EErrorState::Ok) << "claimed once only";
+}
+
+/// The forge of this player holds two finished tickets beside one in production, as the client shows them: both
+/// are collected in one merged request by the client's ticket ids, and the third is sped up for its price.
+TEST(PlayerPresets, FactoryAtWorkCollectsBothFinishedTicketsInOneRequestAndSpeedsUpTheThird) {
+    Testing::CStoredPlayer store = StoredPreset("factory-at-work");
+    constexpr EFactoryBuildingId forge = EFactoryBuildingId::ForgeFactory;
+    const auto factory = [&store, forge] {
+        const auto state = store.State();
+        return *std::ranges::find(*state->Factories, forge, &CFactoryItemDto::Factory);
+    };
+    const auto stock = [&store](EMaterialId id) {
+        const auto state = store.State();
+        const auto material = std::ranges::find(*state->Materials, id, &CMaterialItemDto::Id);
+        return material == state->Materials->end() ? 0 : material->Amount;
+    };
+    const CFactoryItemDto before = factory();
+    ASSERT_EQ(before.QueueSlots, 2);
+    ASSERT_EQ(before.MaterialsInFinalState.size(), 2u);
+    ASSERT_EQ(before.MaterialsInQueue.size(), 1u);
+    ASSERT_GT(before.CompletionTime, now);
+    const int amount =
+        CConfigStatic::Factories().GetFactory(forge)->GetFactoryMaterial(EMaterialId::Fasteners)->Amount;
+    const int fasteners = stock(EMaterialId::Fasteners);
+
+    CHitFactoryCollectRequest collect;
+    for (const CFactoryMaterialDto& finished : before.MaterialsInFinalState)
+        collect.CollectMaterialRecords.push_back({forge, finished.MaterialGuid, now});
+    ASSERT_EQ(store.Send(collect).Error, EErrorState::Ok);
+    EXPECT_TRUE(factory().MaterialsInFinalState.empty());
+    EXPECT_EQ(stock(EMaterialId::Fasteners), fasteners + 2 * amount);
+    EXPECT_EQ(factory().CompletionTime, before.CompletionTime) << "the one in production goes on";
+
+    store.Edit([](CTransportUserInfoDto& state) { SetBalance(state, ECurrency::HardCurrency, 50); });
+    const int price = CConfigStaticFactories::SpeedupPrice(before.CompletionTime - now);
+    CHitFactorySpeedupRequest speedUp;
+    speedUp.FactorySpeedupRecords = {
+        {.Factory = forge, .SpeedupClickTime = now, .MaterialGuid = before.MaterialsInQueue.front().MaterialGuid}};
+    ASSERT_EQ(store.Send(speedUp).Error, EErrorState::Ok);
+    EXPECT_EQ(Balance(*store.State(), ECurrency::HardCurrency), 50 - price);
+    ASSERT_EQ(factory().MaterialsInFinalState.size(), 1u);
+    EXPECT_EQ(factory().MaterialsInFinalState.front().MaterialGuid, before.MaterialsInQueue.front().MaterialGuid);
+    EXPECT_NE(store.Send(speedUp).Error, EErrorState::Ok) << "it is no longer in production";
 }
 
 /// What this build lets a player do towards a story goal: the contracts, the shop's dispatchers, the coins that they

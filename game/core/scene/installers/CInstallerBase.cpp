@@ -25,6 +25,7 @@
 #include "game/core/ui/ports/CDailyRewardScreens.h"
 #include "game/core/ui/ports/CDayRefreshScreens.h"
 #include "game/core/ui/ports/COfferwallScreens.h"
+#include "game/core/ui/ports/CProductionFeedback.h"
 #include "game/core/ui/ports/CProgressScreens.h"
 #include "game/core/ui/ports/CQueuedRewardsScreens.h"
 #include "game/core/ui/ports/CTutorialContext.h"
@@ -106,6 +107,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
     const Ref<CGameModeManager> modes = *gameModeManager;
     auto& progressScreens = services.Create<CProgressScreens>(game, audio);
     auto& tutorialContext = services.Create<CTutorialContext>();
+    auto& productionFeedback = services.Create<CProductionFeedback>(audio);
     services.Bind<CProgressScreens>(progressScreens);
     services.Bind<CTutorialContext>(tutorialContext);
     auto& managers = services.Create<CPlayerDataManagers>(
@@ -123,6 +125,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
             .progress = &progressScreens,
             .tutorial = &tutorialContext,
             .contracts = &contractsScreens,
+            .production = &productionFeedback,
             .offerImages = &game,
             .attribution = &game.AppsFlyer(),
             .notifications = &game.Notifications(),

@@ -3,33 +3,61 @@
 #pragma once
 
 #include "engine/core/IMenuPart.h"
+#include "engine/core/bundles/CAssetBundleBase.h"
+#include "game/production/ui/animations/CMenuFactoryMaterialInProduction.h"
 #include "game/production/ui/menu/IFactoryMenuItem.h"
+#include "platform/base/Callback.h"
+#include "platform/base/OrderedMap.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Materials.h"
 
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
+
+namespace OrvelEngine {
+class CBundleManagerBase;
+}
 
 namespace Platform {
+class Container;
 class RectTransform;
-}
+}  // namespace Platform
 
 namespace Brinmoor {
 
+class CBaseGame;
 class CUiMenuFactory;
+class CUiMenuFactoryMaterialMakeAnimationBase;
 
 class CUiMenuFactoryMaterialMakeAnimationBridge final : public Platform::Component,
                                                         public IFactoryMenuItem,
                                                         public OrvelEngine::IMenuPartOpenStart,
                                                         public OrvelEngine::IMenuPartCloseEnd {
 public:
-    /// Makes the cut-aways of `availableFactories` at once; the others when first shown.
+    /// Which cut-away a factory shows.
+    struct CFactoryAnimation {
+        ServerData::EFactoryBuildingId factoryId{};
+        OrvelEngine::SBundleLink animation;
+        FIELDS(factoryId, animation)
+    };
+
+    /// The cut-aways are copied from their bundle, through a bundle manager that the scene binds or else the game's,
+    /// and then injected as the menu's own parts are.
+    void Construct(OrvelEngine::CBundleManagerBase* bundleManager, CBaseGame* game, Platform::Container& container);
+
+    /// Makes the cut-aways of `availableFactories` at once; the others when first shown. The factory that the menu
+    /// shows is the one that it last set (`OnFactoryChanged` with `isInitialSet`).
     void Init(std::span<const ServerData::EFactoryBuildingId> availableFactories, CUiMenuFactory& factoryMenu);
+    void InitFactoryAnimations(std::span<const ServerData::EFactoryBuildingId> factoryIds);
     void SetActiveFactory(ServerData::EFactoryBuildingId factoryId);
     void SetMaterialInProduction(const std::string& materialGuid, bool isInitialSet);
+    /// Forgets the shown production, and the active cut-away clears it.
+    void ClearCurrent();
 
-    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before,
-                          bool isInitialSet, bool repaintVisuals) override;
+    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before, bool isInitialSet,
+                          bool repaintVisuals) override;
     void OnMenuOpenStart() override;
     void OnMenuCloseEnd() override;
 
@@ -37,9 +65,36 @@ public:
     Platform::RectTransform* GetStartPoint() const;
     Platform::RectTransform* GetFinalMaterialsQueueWrapper() const;
     Platform::RectTransform* GetFinalMaterialsQueueStartPoint() const;
+    /// Those of every cut-away, in the list's order.
+    std::vector<OrvelEngine::SBundleLink> GetBundleLinks() const;
+    void PlayOpenAnim(const Platform::Action& onComplete) { onComplete(); }
+    void AssignBundles() {}
+
+    const std::vector<CFactoryAnimation>& Animations() const { return animations; }
+    CUiMenuFactoryMaterialMakeAnimationBase* ActiveAnimation() const { return activeAnimation.Get(); }
+    /// Null before it is first made.
+    CUiMenuFactoryMaterialMakeAnimationBase* AnimationOf(ServerData::EFactoryBuildingId factoryId) const;
+    const std::optional<CMenuFactoryMaterialInProduction>& MaterialInProduction() const { return materialInProduction; }
 
 private:
-    COMPONENT(CUiMenuFactoryMaterialMakeAnimationBridge, Platform::Component)
+    void OnDisable() override;
+    /// Whether the shown production is still the one that `factory` makes.
+    bool IsShownProductionValid(const CPlayerDataFactoryDecorator& factory) const;
+
+    std::vector<CFactoryAnimation> animations;
+    Platform::Ref<Platform::RectTransform> enviromentsParentTransform;
+    Platform::OptionalRef<Platform::RectTransform> factoryGraphicsWrapper;
+    COMPONENT(CUiMenuFactoryMaterialMakeAnimationBridge, Platform::Component, animations, enviromentsParentTransform,
+              factoryGraphicsWrapper)
+
+    OrvelEngine::CBundleManagerBase* bundles = nullptr;
+    Platform::Container* services = nullptr;
+    std::optional<CMenuFactoryMaterialInProduction> materialInProduction;
+    Platform::OrderedMap<ServerData::EFactoryBuildingId, Platform::Ref<CUiMenuFactoryMaterialMakeAnimationBase>>
+        animationsDb;
+    Platform::Ref<CUiMenuFactoryMaterialMakeAnimationBase> activeAnimation;
+    /// The menu's current factory.
+    Platform::Ref<CPlayerDataFactoryDecorator> currentFactory;
 };
 
 }  // namespace Brinmoor

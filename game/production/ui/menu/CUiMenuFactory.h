@@ -8,6 +8,7 @@
 #include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
+#include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Materials.h"
 
@@ -46,7 +47,7 @@ class CUiMenuFactorySwipeController;
 class CUiMenuFactoryTicketsQueue;
 class IFactoryMenuItem;
 
-class CUiMenuFactory final : public CMenuQuentaBase {
+class CUiMenuFactory final : public CMenuQuentaBase, public IFactoryMenuHost {
 public:
     using EPointAtButtons = CGoToBuilding::CGoToFactory::EPointAtButtons;
 
@@ -79,7 +80,7 @@ public:
     void PointAtSpeedupButtons(EPointAtButtons pointAtButtons);
     EFactoryErrorState StartMakeMaterial(ServerData::EMaterialId material);
     /// A ticket has reached the machine.
-    void SetMaterialInProduction(const std::string& materialGuid);
+    void SetMaterialInProduction(const std::string& materialGuid) override;
     void CallOnMaterialButtonStateChanged(CUiMenuFactoryMaterial& button, bool newState);
     void button_CloseMenu();
 
@@ -87,30 +88,39 @@ public:
     Platform::RectTransform* GetFirstFactoryItem() const;
     Platform::RectTransform* GetFirstCompletedMaterial() const;
     /// Where a ticket flies to: the active cut-away's start point.
-    Platform::RectTransform* MaterialAnimationStartPoint() const;
+    Platform::RectTransform* MaterialAnimationStartPoint() const override;
     Platform::RectTransform* SpeedupButtonTransform() const;
 
     /// Null until a factory was first shown; kept after closing.
     CPlayerDataFactoryDecorator* CurrentFactory() const { return currentFactory; }
     ServerData::EFactoryBuildingId CurrentActiveFactory() const { return currentActiveFactory; }
 
-    CPulseController& PulseController() const { return *pulse; }
+    CPulseController& PulseController() const override { return *pulse; }
     CInputController& InputController() const { return *input; }
     CCameraController& CameraController() const { return *camera; }
     CSwipeController& SwipeController() const { return *swipe; }
-    CHintArrowController& HintArrowController() const { return *hintArrows; }
+    CHintArrowController& HintArrowController() const override { return *hintArrows; }
+
+    /// At once while the menu is open, otherwise once, when its opening ends; the actions run in their order.
+    void RunWhenOpened(Platform::Action action);
+    /// Drops what waits for an opening that was refused.
+    void ForgetWhenOpened();
+    /// The city-building tutorial keeps a player above level 11 out of the factories until it is done.
+    bool IsOpenRefused() const;
 
     /// A material card's confirm button was shown (true) or hidden (false).
     OrvelEngine::CEvent<CUiMenuFactoryMaterial&, bool> OnMaterialButtonStateChanged;
 
 protected:
     void MenuOpenStart() override;
+    void MenuOpenEnd() override;
     void MenuCloseStart() override;
     void MenuCloseEnd() override;
     void OnDestroy() override;
 
 private:
-    void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before);
+    void OnFactoryChanged(CPlayerDataFactoryDecorator& factoryDecorator,
+                          const CFactoryDataPrototype& factoryDataPrototype);
     void StopListening();
 
     Platform::Ref<Platform::Text> factoryName;
@@ -149,6 +159,8 @@ private:
     /// None while the menu is closed, so that the next `SetFactory` counts as a new factory.
     ServerData::EFactoryBuildingId currentActiveFactory = ServerData::EFactoryBuildingId::None;
     CPlayerDataFactoryDecorator* currentFactory = nullptr;
+    /// What waits for the end of the opening.
+    std::vector<Platform::Action> whenOpened;
 };
 
 }  // namespace Brinmoor

@@ -11,11 +11,12 @@ class IFactoryMenuItem {
 public:
     virtual ~IFactoryMenuItem() = default;
 
-    /// `isInitialSet`: the menu has just chosen the factory, so rebuild from `factory`; otherwise apply what changed
-    /// since `before`, the state just before the change. `repaintVisuals`: a different factory than before is shown,
-    /// and always for a change.
-    virtual void OnFactoryChanged(CPlayerDataFactoryDecorator& factory, const CFactoryDataPrototype& before,
-                                  bool isInitialSet, bool repaintVisuals) = 0;
+    /// `isInitialSet`: the menu has just chosen the factory, so rebuild from `factoryDecorator`; otherwise apply what
+    /// changed since `factoryDataPrototype`, the state just before the change. `repaintVisuals`: a different factory
+    /// than before is shown, and always for a change.
+    virtual void OnFactoryChanged(CPlayerDataFactoryDecorator& factoryDecorator,
+                                  const CFactoryDataPrototype& factoryDataPrototype, bool isInitialSet,
+                                  bool repaintVisuals) = 0;
 };
 
 }  // namespace Brinmoor

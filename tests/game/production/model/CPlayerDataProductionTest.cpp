@@ -1,6 +1,7 @@
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "serverdata/config/production/CConfigStaticFactories.h"
 #include "tests/game/production/model/CProductionWorld.h"
 
 namespace Brinmoor {
@@ -12,6 +13,12 @@ using testing::ElementsAre;
 constexpr int64_t now = 1'800'000'000;
 constexpr EFactoryBuildingId forge = EFactoryBuildingId::ForgeFactory;
 
+/// Counts the coins that the player hears.
+struct CRecordingFeedback final : IProductionFeedback {
+    void PlayBucks() override { ++bucks; }
+    int bucks = 0;
+};
+
 class Production : public Testing::PlayerDataTest {
 protected:
     Production() {
@@ -19,7 +26,7 @@ protected:
         profile.Construct(hits, progress, currencies, nullptr, nullptr, nullptr);
         materials.Construct(hits, currencies, profile, modifiedData, &peers, nullptr, &ads, nullptr);
         factories.Construct(hits, currencies, materials, progress, modifiedData, timers, &ads, &peers, &peers, nullptr,
-                            nullptr, nullptr);
+                            nullptr, nullptr, &feedback);
         materials.Initialize();
         factories.Initialize();
     }
@@ -41,6 +48,7 @@ protected:
     Testing::CFakeAds ads;
     CPlayerDataMaterialsManager materials{playerData.Materials()};
     CPlayerDataFactoriesManager factories{playerData.Factories()};
+    CRecordingFeedback feedback;
 };
 
 TEST_F(Production, TheStockNeverGoesBelowZeroAndANewEntryHasNoServerAmount) {
@@ -109,6 +117,50 @@ TEST_F(Production, ASpeedUpByAdvertNeedsItsRecordAndAPaidOneTwoSeconds) {
     EXPECT_EQ(factories.RequestFactorySpeedup(factory, true), EFactoryErrorState::EverythingOk);
     EXPECT_THAT(ads.used, ElementsAre(EAdType::FactorySpeedup));
     EXPECT_EQ(factories.RequestFactorySpeedup(factory, true), EFactoryErrorState::NotEnoughSpaceForFinishedMaterial);
+}
+
+TEST_F(Production, APaidSpeedUpCostsTheSinglePrecisionPriceAndIsHeard) {
+    // Seconds left and the price; in double precision an hour would cost 19.
+    const std::pair<int64_t, int> prices[] = {{0, 1},     {60, 1},     {246, 1},    {247, 2},    {600, 3},
+                                              {1800, 10}, {3600, 20},  {7200, 39},  {86400, 464}};
+    for (const auto& [seconds, price] : prices)
+        EXPECT_EQ(CConfigStaticFactories::SpeedupPrice(seconds), price) << seconds;
+
+    CPlayerDataFactoryDecorator& factory = factories.GetFactory(forge);
+    const auto makeOne = [&] {
+        materials.AddMaterial(EMaterialId::Steel, 40);
+        ASSERT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners),
+                  EFactoryErrorState::EverythingOk);
+    };
+    const auto hardCurrency = [&] {
+        return currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local);
+    };
+    // In the tutorial it is free and silent.
+    makeOne();
+    ASSERT_EQ(factories.RequestFactorySpeedup(factory, false), EFactoryErrorState::EverythingOk);
+    EXPECT_EQ(feedback.bucks, 0);
+    ASSERT_TRUE(factories.RequestFactoryCollect(forge, factory.MaterialsInFinalState().back()->Guid.LocalValue.value_or(
+                                                           "")) == EFactoryErrorState::EverythingOk);
+
+    progress.SetTutorialState(ETutorialState::Done);
+    makeOne();
+    const int64_t left = factory.RemainingTime();
+    const int price = CConfigStaticFactories::SpeedupPrice(left);
+    currencies.SetCurrencyAmount(ECurrency::HardCurrency, price - 1, EPlayerDataType::Local);
+    EXPECT_EQ(factories.RequestFactorySpeedup(factory, false), EFactoryErrorState::NotEnoughHardCurrency);
+    EXPECT_EQ(feedback.bucks, 0);
+    currencies.AddCurrencyAmount(ECurrency::HardCurrency, 1);
+    EXPECT_EQ(factories.RequestFactorySpeedup(factory, false), EFactoryErrorState::EverythingOk);
+    EXPECT_EQ(hardCurrency(), 0);
+    EXPECT_EQ(feedback.bucks, 1);
+
+    // By advert it costs nothing and is not heard.
+    ASSERT_TRUE(factories.RequestFactoryCollect(forge, factory.MaterialsInFinalState().back()->Guid.LocalValue.value_or(
+                                                           "")) == EFactoryErrorState::EverythingOk);
+    makeOne();
+    ads.nextUse[EAdType::FactorySpeedup] = 0;
+    EXPECT_EQ(factories.RequestFactorySpeedup(factory, true), EFactoryErrorState::EverythingOk);
+    EXPECT_EQ(feedback.bucks, 1);
 }
 
 TEST_F(Production, AMaterialForAnAdvertWithoutItsRecordIsNotAvailable) {

@@ -1,0 +1,393 @@
+/// The factories' cut-aways as the content builds them, over factories of a local game: their clips move the belts
+/// and call the cut-aways, which count the pictures and start each stage of their machine at its threshold. With
+/// BRINMOOR_SHOTS naming a folder, a picture of each cut-away idle and at work is kept there to be looked at.
+#include "engine/core/bundles/CAssetBundleBase.h"
+#include "engine/core/bundles/CBundleManagerBase.h"
+#include "game/core/resources/CResources.h"
+#include "game/production/ui/animations/CUiMenuFactoryFinalMaterialSlotsController.h"
+#include "game/production/ui/animations/CUiMenuFactoryIdleParticles.h"
+#include "game/production/ui/animations/CUiMenuFactoryMaterialMakeAnimationBridge.h"
+#include "game/production/ui/animations/CUiMenuFactoryMaterialMakeAnimations.h"
+#include "game/production/ui/animations/CUiMenuFactoryMaterialMakeSounds.h"
+#include "platform/base/Json.h"
+#include "platform/input/Screen.h"
+#include "platform/motion/Animator.h"
+#include "platform/particles/UiParticles.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/Rendering.h"
+#include "platform/scene/Container.h"
+#include "platform/scene/Prefab.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/game/production/model/CProductionWorld.h"
+#include "tests/support/content/ContentTest.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Brinmoor::Testing {
+namespace {
+
+using namespace Platform;
+using ServerData::EFactoryBuildingId;
+using ServerData::EMaterialId;
+
+class CutawaysTest : public ::Testing::ContentTest {
+protected:
+    CutawaysTest() {
+        Screen::Current().SetSize({1280, 720});
+        canvasNode.Add<Canvas>();
+        canvasNode.Add<CanvasScaler>();
+        RectTransform::Of(canvasNode).SetSizeDelta({1920, 1080});
+        const std::shared_ptr<Prefab> root =
+            Prefab::Load("Resources", ParseJson(R"({"CResources": {"configsDb": "Configs/ConfigsDb"}})"), assets);
+        Instantiate(root->Root()).Require<CResources>().Init();
+        world.Initialize();
+    }
+
+    template <class Kind>
+    Kind& Cutaway(std::string_view prefab) {
+        Kind& cutaway = Spawn(prefab, &canvasNode).Require<Kind>();
+        cutaway.Init();
+        cutaway.SetActive(true);
+        return cutaway;
+    }
+
+    /// A new ticket, which goes into the machine at once.
+    std::string Start(CUiMenuFactoryMaterialMakeAnimationBase& cutaway, CPlayerDataFactoryDecorator& factory,
+                      EMaterialId material) {
+        const std::string guid = factory.AddToQueue(material, 30)->Guid.LocalValue.value();
+        cutaway.StartAnimation(CMenuFactoryMaterialInProduction(guid, material), factory, false);
+        return guid;
+    }
+
+    static Node& At(const Component& cutaway, std::string_view path) {
+        Node* const node = cutaway.Owner().Find(path);
+        if (!node)
+            throw std::runtime_error(fmt::format("The cut-away has no {}", path));
+        return *node;
+    }
+    static int ShownOnBelt(const Component& cutaway, std::string_view belt) {
+        int shown = 0;
+        for (const auto& slot : At(cutaway, fmt::format("Scene/{}/Items", belt)).Children())
+            shown += slot->IsActiveSelf() && slot->Require<Image>().GetSprite() ? 1 : 0;
+        return shown;
+    }
+    static EParticlesState Idle(const Component& cutaway) {
+        return At(cutaway, "Scene/Machine/Idle").Require<CUiMenuFactoryIdleParticles>().State();
+    }
+
+    void Shot(std::string_view suffix) {
+        RunFrames();
+        const Pixels pixels = Rendering::Current().Screenshot();
+        if (const char* const folder = std::getenv("BRINMOOR_SHOTS"))
+            pixels.SavePng(fmt::format("{}/{}{}.png", folder,
+                                       testing::UnitTest::GetInstance()->current_test_info()->name(), suffix));
+    }
+
+    std::optional<GlContext> gl{std::in_place};
+    Node& canvasNode = Node::Create("Canvas");
+    CLocalGame game{"level30"};
+    CProductionWorld world{game};
+};
+
+TEST_F(CutawaysTest, TheSawmillsStagesStartAsTheBeltBringsTheirMaterials) {
+    auto& wood = Cutaway<CUiMenuFactoryMaterialMakeAnimationWood>("FactoryCutawayWood");
+    Animator& anim = wood.Owner().Require<Animator>();
+    const auto saw = [&] { return anim.CurrentState(2); };
+    RunSeconds(2);
+    EXPECT_EQ(Idle(wood), EParticlesState::Playing);
+    EXPECT_EQ(ShownOnBelt(wood, "BeltIn"), 0) << "an idle belt carries nothing";
+
+    CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(EFactoryBuildingId::WoodFactory);
+    Start(wood, factory, EMaterialId::Lumber);
+    EXPECT_EQ(Idle(wood), EParticlesState::Stopped);
+    // A picture comes on at the start of the belt each second, the first at once.
+    RunSeconds(2.5f);
+    EXPECT_EQ(wood.MaterialsSetCounter, 3);
+    EXPECT_EQ(ShownOnBelt(wood, "BeltIn"), 3);
+    EXPECT_EQ(saw(), "Rest") << "the saw waits for the fourth";
+    RunSeconds(1);
+    EXPECT_EQ(wood.MaterialsSetCounter, 4);
+    EXPECT_EQ(saw(), "TriggerSaw");
+    EXPECT_FALSE(wood.AnimateOutgoingMaterials);
+    RunSeconds(1);
+    EXPECT_TRUE(wood.AnimateOutgoingMaterials) << "the fifth starts the outgoing belt";
+    EXPECT_TRUE(At(wood, "Scene/Machine/Splinters").Require<UiParticles>().System()->IsPlaying());
+    RunSeconds(3.1f);
+    EXPECT_GT(ShownOnBelt(wood, "BeltOut"), 0);
+
+    // Done, with room left: back to idle.
+    factory.DoMaterialSpeedup();
+    wood.Clear();
+    EXPECT_FALSE(wood.IsProductionActive);
+    EXPECT_EQ(wood.MaterialsSetCounter, 0);
+    EXPECT_EQ(ShownOnBelt(wood, "BeltIn") + ShownOnBelt(wood, "BeltOut"), 0);
+    EXPECT_EQ(Idle(wood), EParticlesState::Playing);
+    EXPECT_FALSE(At(wood, "Scene/Machine/WarningLights").IsActiveSelf());
+    RunSeconds(5);
+    EXPECT_EQ(wood.MaterialsSetCounter, 0) << "the clips' calls count nothing while idle";
+
+    // Full room and a ticket waiting: the warning lights stay on though nothing runs.
+    Start(wood, factory, EMaterialId::Lumber);
+    factory.AddToQueue(EMaterialId::Lumber, 30);
+    factory.DoMaterialSpeedup();
+    ASSERT_FALSE(factory.IsEnoughSpaceForFinishedMaterials());
+    wood.Clear();
+    EXPECT_FALSE(wood.IsProductionActive);
+    EXPECT_TRUE(At(wood, "Scene/Machine/WarningLights").IsActiveSelf());
+}
+
+TEST_F(CutawaysTest, ACutAwayOpenedOnARunningProductionShowsItInFullSwing) {
+    auto& smelt = Cutaway<CUiMenuFactoryMaterialMakeAnimationSmelt>("FactoryCutawaySmelt");
+    CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(EFactoryBuildingId::SmeltFactory);
+    const std::string guid = factory.AddToQueue(EMaterialId::Steel, 30)->Guid.LocalValue.value();
+    smelt.StartAnimation(CMenuFactoryMaterialInProduction(guid, EMaterialId::Steel), factory, true);
+    EXPECT_TRUE(smelt.AnimateOutgoingMaterials);
+    EXPECT_TRUE(smelt.AnimatePackingRoom);
+    EXPECT_EQ(smelt.MaterialsSetCounter, 5) << "every slot of the incoming belt at once";
+    EXPECT_EQ(ShownOnBelt(smelt, "BeltIn"), 5);
+    EXPECT_EQ(ShownOnBelt(smelt, "BeltOut"), 3);
+
+    // Out of view and back: the belts fill again at once.
+    smelt.SetActive(false);
+    smelt.SetActive(true);
+    EXPECT_EQ(smelt.MaterialsSetCounter, 5);
+    EXPECT_EQ(Idle(smelt), EParticlesState::Stopped);
+}
+
+TEST_F(CutawaysTest, TheChemicalTubeFillsHoldsDrainsAndRestsAndEmptiesWhenHidden) {
+    auto& chemical = Cutaway<CUiMenuFactoryMaterialMakeAnimationChemical>("FactoryCutawayChemical");
+    CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(EFactoryBuildingId::ChemicalFactory);
+    Start(chemical, factory, EMaterialId::Chemicals);
+    int frames = 0;
+    while (!chemical.IsFilling() && frames++ < 60 * 20)
+        RunFrames();
+    ASSERT_TRUE(chemical.IsFilling()) << "the belt's clip starts the cycle once five materials went in";
+    EXPECT_GT(chemical.MaterialsSetCounter,
+              CUiMenuFactoryMaterialMakeAnimationChemical::minimalMaterialsSetToEnableLiquid);
+    const struct {
+        float after;
+        float liquid;
+        bool inverted;
+    } cycle[] = {{1, 0.5f, true},      {1.5f, 1, false}, {1.5f, 1, false},
+                 {1.5f, 0.25f, false}, {3, 0, true},     {3, 0.25f, true}};
+    for (const auto& step : cycle) {
+        RunSeconds(step.after);
+        EXPECT_NEAR(chemical.Liquid(), step.liquid, 0.03f) << step.after;
+        EXPECT_EQ(chemical.IsFillInverted(), step.inverted) << step.after;
+    }
+    chemical.SetActive(false);
+    EXPECT_FALSE(chemical.IsFilling());
+    EXPECT_EQ(chemical.Liquid(), 0);
+    EXPECT_TRUE(chemical.IsFillInverted());
+}
+
+TEST_F(CutawaysTest, TheFinishedPlacesAreOneMoreThanTheQueueSlots) {
+    auto& forge = Cutaway<CUiMenuFactoryMaterialMakeAnimationForge>("FactoryCutawayForge");
+    const auto shown = [&] {
+        int places = 0;
+        for (const auto& place : At(forge, "Scene/PackingRoom/Places").Children())
+            places += place->IsActiveSelf() ? 1 : 0;
+        return places;
+    };
+    for (const auto& [slots, places] : {std::pair{1, 2}, {4, 5}, {5, 6}, {2, 3}}) {
+        forge.SetMaxSlotsCount(slots);
+        EXPECT_EQ(shown(), places) << slots;
+    }
+    // The same count again paints nothing, so it leaves alone what it finds.
+    At(forge, "Scene/PackingRoom/Places/Place5").SetActive(true);
+    forge.SetMaxSlotsCount(2);
+    EXPECT_EQ(shown(), 4);
+}
+
+TEST_F(CutawaysTest, IdleParticlesMoveOnlyBetweenPlayingAndStopped) {
+    auto& mail = Cutaway<CUiMenuFactoryMaterialMakeAnimationMail>("FactoryCutawayMail");
+    auto& idle = At(mail, "Scene/Machine/Idle").Require<CUiMenuFactoryIdleParticles>();
+    UiParticles& steam = idle.Owner().Require<UiParticles>();
+    ASSERT_EQ(idle.State(), EParticlesState::Playing);
+    idle.Disable(false);
+    idle.Disable(true);
+    EXPECT_TRUE(steam.IsEnabled()) << "the second call finds them stopped already";
+    EXPECT_FALSE(steam.System()->IsPlaying());
+    idle.Enable();
+    idle.Enable();
+    EXPECT_TRUE(steam.System()->IsPlaying());
+    mail.SetActive(false);
+    EXPECT_FALSE(steam.IsEnabled()) << "out of view they are switched off as well";
+    EXPECT_EQ(idle.State(), EParticlesState::Stopped);
+}
+
+TEST_F(CutawaysTest, TheConstructionSparksAvoidTheEmptySlot) {
+    using Construction = CUiMenuFactoryMaterialMakeAnimationConstruction;
+    EXPECT_EQ(Construction::SparkToPlay(2, 2, 4), 3);
+    EXPECT_EQ(Construction::SparkToPlay(3, 3, 4), 0);
+    EXPECT_EQ(Construction::SparkToPlay(1, 3, 4), 1);
+}
+
+/// Each cut-away idle and at work, with what its clips have put on the belts.
+TEST_F(CutawaysTest, EachCutAwayIdleAndAtWork) {
+    const struct {
+        std::string_view kind;
+        EFactoryBuildingId factory;
+        EMaterialId material;
+    } kinds[] = {
+        {"Smelt", EFactoryBuildingId::SmeltFactory, EMaterialId::Steel},
+        {"Forge", EFactoryBuildingId::ForgeFactory, EMaterialId::Fasteners},
+        {"Chemical", EFactoryBuildingId::ChemicalFactory, EMaterialId::Chemicals},
+        {"Construction", EFactoryBuildingId::ConstructionFactory, EMaterialId::Tools},
+        {"Wood", EFactoryBuildingId::WoodFactory, EMaterialId::Lumber},
+        {"Textile", EFactoryBuildingId::TextileFactory, EMaterialId::Wool},
+        {"HighTech", EFactoryBuildingId::HighTechFactory, EMaterialId::ElectricParts},
+        {"Food", EFactoryBuildingId::FoodFactory, EMaterialId::Salmon},
+        {"Mail", EFactoryBuildingId::MailFactory, EMaterialId::MailPackage},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        auto& cutaway = Cutaway<CUiMenuFactoryMaterialMakeAnimationBase>(fmt::format("FactoryCutaway{}", kind.kind));
+        cutaway.SetMaxSlotsCount(2);
+        RunSeconds(2);
+        Shot(fmt::format("{}Idle", kind.kind));
+        Start(cutaway, world.factories.GetFactory(kind.factory), kind.material);
+        RunSeconds(7.5f);
+        EXPECT_GT(ShownOnBelt(cutaway, "BeltIn"), 2);
+        EXPECT_GT(cutaway.MaterialsSetCounter, 5);
+        Shot(fmt::format("{}AtWork", kind.kind));
+        cutaway.SetActive(false);
+    }
+}
+
+/// The menu's bridge as the content places it, with the built-in bundle open as the game opens it.
+class BridgeTest : public CutawaysTest {
+protected:
+    BridgeTest() {
+        auto record = std::make_shared<OrvelEngine::CAssetBundle>();
+        record->bundleId = 2;
+        record->filename = "resources";
+        bundles.bundles.push_back(record);
+        bundles.Init();
+        const auto request = bundles.LoadBundles({2});
+        RunUntil([&] { return !request->IsProcessing(); });
+        const RoutineHandle unpacking = bundles.Start(request->UnpackBundles());
+        RunUntil([&] { return unpacking.IsDone(); });
+        bridge = &Spawn("FactoryCutaways", &canvasNode).Require<CUiMenuFactoryMaterialMakeAnimationBridge>();
+        bridge->Construct(&bundles, nullptr, container);
+    }
+
+    /// Opening a bundle works in the background, so this waits in real time as well, for at most half a minute.
+    void RunUntil(const std::function<bool()>& condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < end) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(condition());
+    }
+
+    /// What the menu does as it shows the factory: the bridge switches, then every item hears of it, now and at
+    /// each of the factory's changes.
+    CPlayerDataFactoryDecorator& Show(EFactoryBuildingId id) {
+        CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(id);
+        bridge->SetActiveFactory(id);
+        bridge->OnFactoryChanged(factory, factory.GetPrototype(), true, true);
+        if (listened.insert(id).second)
+            factory.OnFactoryChanged.AddListener(
+                bridge, [this](CPlayerDataFactoryDecorator& changed, const CFactoryDataPrototype& before) {
+                    bridge->OnFactoryChanged(changed, before, false, true);
+                });
+        return factory;
+    }
+
+    OrvelEngine::CBundleManagerBase& bundles = Node::Create("Bundles").Add<OrvelEngine::CBundleManagerBase>();
+    Container container;
+    CUiMenuFactoryMaterialMakeAnimationBridge* bridge = nullptr;
+    std::set<EFactoryBuildingId> listened;
+};
+
+TEST_F(BridgeTest, MakesEachCutAwayWhenFirstNeededAndKeepsOneInView) {
+    // What the menu's initialisation asks for: the factories that open at the player's level.
+    const EFactoryBuildingId onLevel[] = {EFactoryBuildingId::SmeltFactory};
+    bridge->InitFactoryAnimations(onLevel);
+    CUiMenuFactoryMaterialMakeAnimationBase* const smelt = bridge->AnimationOf(EFactoryBuildingId::SmeltFactory);
+    ASSERT_NE(smelt, nullptr);
+    EXPECT_NE(dynamic_cast<CUiMenuFactoryMaterialMakeAnimationSmelt*>(smelt), nullptr);
+    EXPECT_EQ(bridge->AnimationOf(EFactoryBuildingId::ForgeFactory), nullptr) << "not before it is shown";
+    EXPECT_FALSE(smelt->Owner().IsActiveSelf()) << "made out of view";
+
+    Show(EFactoryBuildingId::SmeltFactory);
+    EXPECT_EQ(bridge->ActiveAnimation(), smelt);
+    EXPECT_TRUE(smelt->Owner().IsActiveSelf());
+    EXPECT_EQ(bridge->GetStartPoint(), smelt->StartPoint());
+    EXPECT_EQ(bridge->GetStartPoint()->Owner().name, "StartPoint") << "16 to 9 is wider than 1.59 to 1";
+
+    Show(EFactoryBuildingId::ForgeFactory);
+    CUiMenuFactoryMaterialMakeAnimationBase* const forge = bridge->AnimationOf(EFactoryBuildingId::ForgeFactory);
+    ASSERT_NE(forge, nullptr);
+    EXPECT_NE(dynamic_cast<CUiMenuFactoryMaterialMakeAnimationForge*>(forge), nullptr);
+    EXPECT_EQ(bridge->ActiveAnimation(), forge);
+    EXPECT_TRUE(forge->Owner().IsActiveSelf());
+    EXPECT_FALSE(smelt->Owner().IsActiveSelf());
+
+    Show(EFactoryBuildingId::SmeltFactory);
+    EXPECT_EQ(bridge->AnimationOf(EFactoryBuildingId::SmeltFactory), smelt) << "kept, not made again";
+    EXPECT_FALSE(forge->Owner().IsActiveSelf());
+
+    // The two mail factories show cut-aways of one kind, each its own.
+    Show(EFactoryBuildingId::MailFactory);
+    Show(EFactoryBuildingId::MailFactory2);
+    CUiMenuFactoryMaterialMakeAnimationBase* const mail2 = bridge->AnimationOf(EFactoryBuildingId::MailFactory2);
+    EXPECT_NE(dynamic_cast<CUiMenuFactoryMaterialMakeAnimationMail*>(mail2), nullptr);
+    EXPECT_NE(mail2, bridge->AnimationOf(EFactoryBuildingId::MailFactory));
+
+    // The menu closes and opens again: the cut-away goes out of view and comes back.
+    bridge->OnMenuCloseEnd();
+    EXPECT_FALSE(mail2->Owner().IsActiveSelf());
+    bridge->OnMenuOpenStart();
+    EXPECT_TRUE(mail2->Owner().IsActiveSelf());
+}
+
+TEST_F(BridgeTest, HandsOnAProductionOnceAndClearsItWhenTheFactoryMovesOn) {
+    CPlayerDataFactoryDecorator& factory = Show(EFactoryBuildingId::SmeltFactory);
+    CUiMenuFactoryMaterialMakeAnimationBase& smelt = *bridge->ActiveAnimation();
+    EXPECT_FALSE(smelt.IsProductionActive);
+
+    // A ticket goes in: the change alone shows nothing; the ticket reaching the machine starts the cut-away.
+    const std::string first = factory.AddToQueue(EMaterialId::Steel, 30)->Guid.LocalValue.value();
+    EXPECT_FALSE(smelt.IsProductionActive);
+    bridge->SetMaterialInProduction(first, false);
+    ASSERT_TRUE(smelt.IsProductionActive);
+    ASSERT_TRUE(bridge->MaterialInProduction());
+    EXPECT_EQ(bridge->MaterialInProduction()->MaterialId, EMaterialId::Steel);
+
+    // The same ticket again, and a change that keeps it in the machine, leave the cut-away running as it is.
+    RunSeconds(2.5f);
+    const int counted = smelt.MaterialsSetCounter;
+    EXPECT_EQ(counted, 3);
+    bridge->SetMaterialInProduction(first, false);
+    const std::string second = factory.AddToQueue(EMaterialId::Steel, 30)->Guid.LocalValue.value();
+    bridge->SetMaterialInProduction(second, false);
+    EXPECT_EQ(smelt.MaterialsSetCounter, counted);
+    EXPECT_EQ(bridge->MaterialInProduction()->MaterialGuid, first);
+
+    // The first is done and the second takes the machine: the shown production is over, the machine goes on.
+    factory.DoMaterialSpeedup();
+    EXPECT_FALSE(bridge->MaterialInProduction());
+    EXPECT_TRUE(smelt.IsProductionActive);
+    EXPECT_TRUE(smelt.ProductionContinues);
+    bridge->SetMaterialInProduction(second, false);
+    EXPECT_EQ(bridge->MaterialInProduction()->MaterialGuid, second);
+
+    // Both are done and the room for finished materials is full: nothing runs, and nothing starts.
+    factory.DoMaterialSpeedup();
+    EXPECT_FALSE(smelt.IsProductionActive);
+    EXPECT_EQ(smelt.MaterialsSetCounter, 0);
+    const std::string third = factory.AddToQueue(EMaterialId::Steel, 30)->Guid.LocalValue.value();
+    ASSERT_FALSE(factory.IsEnoughSpaceForFinishedMaterials());
+    bridge->SetMaterialInProduction(third, false);
+    EXPECT_FALSE(smelt.IsProductionActive);
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing
