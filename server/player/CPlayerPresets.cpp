@@ -7,6 +7,7 @@
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/Balances.h"
 #include "server/player/CNewPlayer.h"
+#include "server/production/CWarehouse.h"
 #include "server/shop/DynamicOffersDay.h"
 #include "server/shop/SpecialOffersDay.h"
 #include "server/world/CHyperloop.h"
@@ -21,6 +22,7 @@
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
 #include "serverdata/rules/CFactoryQueue.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
@@ -344,6 +346,53 @@ private:
     int buildingSeed = 1000;
 };
 
+/// Gives the player what a warehouse level asks for besides its population.
+void Afford(CTransportUserInfoDto& state, const CConfigStaticWarehouseLevelInfo& row) {
+    SetBalance(state, ECurrency::SoftCurrency, std::max(Balance(state, ECurrency::SoftCurrency), row.Price));
+    auto& materials = *state.Materials;
+    for (const SMaterial& needed : row.MaterialsNeeded) {
+        auto material = std::ranges::find(materials, needed.Id, &CMaterialItemDto::Id);
+        if (material == materials.end())
+            material = materials.insert(materials.end(), {needed.Id, 0});
+        material->Amount = std::max(material->Amount, needed.Value);
+    }
+}
+
+void SetUpWarehouse(CTransportUserInfoDto& state, EWarehousePreset preset, int64_t now) {
+    const CConfigStaticProfile& levels = CConfigStatic::Profile();
+    int& level = state.Profile->WarehouseLevel;
+    switch (preset) {
+    case EWarehousePreset::None: return;
+    case EWarehousePreset::Full: {
+        const int64_t room = CWarehouse::Capacity(state) - CWarehouse::Total(state);
+        auto& materials = *state.Materials;
+        auto coal = std::ranges::find(materials, EMaterialId::Coal, &CMaterialItemDto::Id);
+        if (coal == materials.end())
+            coal = materials.insert(materials.end(), {EMaterialId::Coal, 0});
+        coal->Amount += static_cast<int>(std::max<int64_t>(room, 0));
+        return;
+    }
+    case EWarehousePreset::NextLevelAffordable: {
+        // The level below the last one that the city's people allow, so that one upgrade can be had and no second.
+        std::vector<CPlayerDataBuildingDto> buildings = state.City->Buildings;
+        const int population = CCityEconomy(buildings).Statistics(now).Population;
+        while (const CConfigStaticWarehouseLevelInfo* after = levels.GetWarehouseLevelInfo(level + 2)) {
+            if (after->PopulationNeeded > population)
+                break;
+            ++level;
+        }
+        if (const CConfigStaticWarehouseLevelInfo* next = levels.GetWarehouseLevelInfo(level + 1))
+            Afford(state, *next);
+        return;
+    }
+    case EWarehousePreset::NextLevelLast:
+        level = levels.WarehouseLevels() - 2;
+        Afford(state, *levels.GetWarehouseLevelInfo(level + 1));
+        return;
+    case EWarehousePreset::LastLevel: level = levels.WarehouseLevels() - 1; return;
+    }
+}
+
 }  // namespace
 
 bool CPlayerPresets::Has(std::string_view name) {
@@ -376,6 +425,7 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
     if (level <= CNewPlayer::FirstLevel)
         return CNewPlayer::Make(player, timeZoneOffset, now);
     std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(preset, player, timeZoneOffset, now).Play(preset);
+    SetUpWarehouse(*state, preset.warehouse, now);
     // The season and the challenges that the level gives, as a player who reached it today would have them.
     state->TransportPass =
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));

@@ -13,6 +13,9 @@
 
 namespace LocalServer {
 
+/// What a preset changes of the warehouse after its level has been played.
+enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, LastLevel };
+
 struct SPlayerPreset {
     std::string_view name;
     /// The last level claimed.
@@ -25,6 +28,9 @@ struct SPlayerPreset {
     EStoryProgressionTaskId goal = EStoryProgressionTaskId::None;
     /// The goal has reached its target and waits to be claimed.
     bool goalReached = false;
+    /// Full to the last unit; at the level before one that it can just afford; before the last level, with all that
+    /// the last one takes but the population; or at the last.
+    EWarehousePreset warehouse = EWarehousePreset::None;
     /// The forge has two slots, two finished tickets waiting to be collected and a third in production since now.
     bool factoryAtWork = false;
 };
@@ -40,18 +46,38 @@ public:
     static constexpr SPlayerPreset Presets[] = {
         {"new", 1},
         {"level5", 5},
-        // The forge's level reached and waiting to be claimed, the smelter already standing.
-        {.name = "forge-ready", .level = 3, .unclaimed = 1},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},
         {.name = "level350", .level = 350, .goal = EStoryProgressionTaskId::Region6_3},
         {.name = "region2-ready", .level = 14, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region1_4},
+        // The chemical plant's level reached and waiting to be claimed.
+        {.name = "chemical-ready",
+         .level = 19,
+         .unclaimed = 1,
+         .goal = EStoryProgressionTaskId::Region1_100,
+         .goalReached = true},
         {.name = "crude-oil-ready",
          .level = 15,
          .delivered = EStoryContract::Region2_CrudeOilField,
          .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "new-horizons-ready", .level = 15, .goal = EStoryProgressionTaskId::Region1_100, .goalReached = true},
+        {.name = "warehouse-full",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .warehouse = EWarehousePreset::Full},
+        {.name = "warehouse-upgrade-ready",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .warehouse = EWarehousePreset::NextLevelAffordable},
+        {.name = "warehouse-53",
+         .level = 350,
+         .goal = EStoryProgressionTaskId::Region6_3,
+         .warehouse = EWarehousePreset::NextLevelLast},
+        {.name = "warehouse-54",
+         .level = 350,
+         .goal = EStoryProgressionTaskId::Region6_3,
+         .warehouse = EWarehousePreset::LastLevel},
         {.name = "factory-at-work", .level = 12, .goal = EStoryProgressionTaskId::Region1_4, .factoryAtWork = true},
     };
 

@@ -210,7 +210,7 @@ CHitFactoryUpgradeResponse Upgrade(CRequestContext& context, const CHitFactoryUp
 CHitWarehouseUpgradeResponse UpgradeWarehouse(CRequestContext& context, const CHitWarehouseUpgradeRequest& request) {
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
-    if (request.UpgradeCounts < 1 || !state.Profile)
+    if (request.UpgradeCounts < 1 || !state.Profile || !state.City)
         return session.Refuse(EErrorState::InternalHitError);
     // Counted on a copy: the count makes records that are missing, which this request does not change.
     std::vector<CPlayerDataBuildingDto> buildings = state.City->Buildings;
@@ -272,7 +272,8 @@ CHitBuyMaterialResponse BuyMaterial(CRequestContext& context, const CHitBuyMater
             const EAdType expected = special != ESpecialItemType::None
                                          ? CConfigStatic::Ads().GetAdForSpecialItem(special)
                                          : EAdType::BuyMaterial;
-            if (record.AdType != expected || !UseAdvert(session, record.AdType))
+            // An advert pays for one unit, as the client asks for it.
+            if (record.AdType != expected || record.BuyAmount != 1 || !UseAdvert(session, record.AdType))
                 return session.Refuse(EErrorState::InternalHitError);
         }
         if (!session.AddMaterial({record.Material, record.BuyAmount}, ESpendMaterialSource::BuyMaterial))

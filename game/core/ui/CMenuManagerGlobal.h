@@ -45,6 +45,8 @@ public:
     void UnregisterMenuManager(CMenuManagerQuenta& manager) override;
     /// Every registered manager, this one included.
     const std::vector<Platform::Ref<CMenuManagerQuenta>>& MenuManagers() const { return menuManagers; }
+    /// The city's buildings, for menus that depend on one of them.
+    CPlayerDataCityManager* CityManager() const { return cityManager; }
 
     /// Closes the top menu; while the help overlay is open the key is used up even when it cannot close yet.
     bool ProcessEscape() override;

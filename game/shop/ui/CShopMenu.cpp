@@ -40,6 +40,7 @@ DEFINE_COMPONENT(CShopMenu)
 namespace {
 
 void OpenShop(CMenuManagerGlobal& menus, EShopMenuTab tab) {
+    menus.Open<SCloseWarehouseMenu>();
     CShopMenu* existing = menus.GetExistingMenu<CShopMenu>(int(EGlobalMenuId::Shop));
     if (tab != EShopMenuTab::None && existing) {
         const auto* button = existing->Tabs().size() > size_t(tab)

@@ -277,7 +277,8 @@ CMenuBase& CDialogWithRequirementsBase::Init(OrvelEngine::CMenuManagerBase& owne
     if (closeButton)
         CButtonDebugger::OnClickAddListener(*closeButton, {this, &CDialogWithRequirementsBase::QueuCloseThisMenu});
     CButtonDebugger::OnClickAddListener(*confirmButton, {this, &CDialogWithRequirementsBase::OnButtonConfirm});
-    confirmButtonImage = confirmButton->Owner().Get<OrvelEngine::CMultiImageBase>();
+    // The button's own picture or that of its face.
+    confirmButtonImage = confirmButton->Owner().GetInChildren<OrvelEngine::CMultiImageBase>(Search::IncludeInactive);
     if (confirmButtonImage)
         confirmButtonImage->Init();
     if (!dividers.empty() && dividers.front())

@@ -167,6 +167,7 @@ public:
 protected:
     /// The dialog's action, once every row is met.
     virtual void Confirm() {}
+    const Platform::Ref<Platform::Button>& ConfirmButton() const { return confirmButton; }
     void OnOtherMenuClosed(OrvelEngine::CMenuBase& closedMenu) override;
     void MenuOpenEnd() override;
     void MenuCloseEnd() override;

@@ -9,7 +9,7 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
-#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
@@ -93,7 +93,8 @@ void CWarehouseHUD::Dispose() {
 }
 
 void CWarehouseHUD::OpenWarehouse() {
-    NotBuiltYet("warehouse menu");
+    if (mainMenu)
+        mainMenu->MenuManagerGlobal().Open<SOpenWarehouseMenu>(false);
 }
 
 void CWarehouseHUD::SetMainValue(int value) {

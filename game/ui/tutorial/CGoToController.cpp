@@ -162,9 +162,13 @@ void CGoToController::SetCityTapsLocked(bool locked) {
 }
 
 void CGoToController::HandleInputLocks([[maybe_unused]] EGameMode mode) {
-    // A request that switched away from the city left the city's taps locked; the camera's lock went with the mode.
-    if (isProcessingAction && gameModeManager->LastGameMode() == EGameMode::City)
-        SetCityTapsLocked(false);
+    // A request still running as the city goes frees what of the city it holds: its taps, its tags and its camera,
+    // which would otherwise stay locked when the player comes back.
+    if (!isProcessingAction || gameModeManager->LastGameMode() != EGameMode::City)
+        return;
+    SetCityTapsLocked(false);
+    if (auto* city = gameModeManager->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
+        city->CameraMovement().RemoveInputLock(*inputLock);
 }
 
 }  // namespace Brinmoor

@@ -122,9 +122,6 @@ void CUiMenuFactoryRequiredMaterial::button_BuyMaterial() {
     CAnalytics::AbtestUximprovementClick();
 }
 
-// The platform's text keeps no per-frame scale work that a static mark would save.
-void CUiMenuFactoryRequiredMaterial::SetTextStaticScale(bool) {}
-
 // --- the window
 
 void CUiMenuFactoryRequiredMaterialsPanel::Init(CPlayerDataMaterialsManager& materialsManager,
@@ -209,11 +206,6 @@ void CUiMenuFactoryRequiredMaterialsPanel::UpdatePosition() {
     windowPin->Owner().SetPosition(Vec3(pinMin.x, std::clamp(point.y, pinMin.y, pinMax.y), pinMin.z));
     const float lowest = windowPosMinPoint->Owner().Position().y;
     windowWrapper->Owner().SetPosition(Vec3(point.x, std::max(point.y, lowest), point.z));
-}
-
-void CUiMenuFactoryRequiredMaterialsPanel::SetTextStaticScale(bool state) {
-    for (CUiMenuFactoryRequiredMaterial* row : ShownRows())
-        row->SetTextStaticScale(state);
 }
 
 void CUiMenuFactoryRequiredMaterialsPanel::OnMenuOpenStart() {

@@ -54,7 +54,6 @@ public:
     void RepaintPlusButton();
     void DoPulseIfDontMeetRequirements();
     void button_BuyMaterial();
-    void SetTextStaticScale(bool state);
 
     const CRequiredMaterial& RequiredMaterial() const { return currentMaterial; }
 
@@ -95,7 +94,6 @@ public:
     void RepaintMaterialInWarehouse();
     /// Beside the card, never below its lowest place, with its pin within its range.
     void UpdatePosition();
-    void SetTextStaticScale(bool state);
 
     void OnMenuOpenStart() override;
     void OnMenuCloseEnd() override;
@@ -118,14 +116,13 @@ private:
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
     Platform::Ref<CUiMenuFactoryRequiredMaterial> materialTemplate;
     Platform::Ref<Platform::Text> inWarehouseText;
-    std::vector<Platform::Ref<Platform::Text>> allTexts;
     Platform::Ref<Platform::GraphicRaycaster> raycaster;
     std::vector<Platform::Ref<Platform::Component>> componentsToDisableWhileMenuIsHidden;
     Platform::Ref<Platform::RectTransform> windowPin;
     Platform::Ref<Platform::RectTransform> windowPinMin;
     Platform::Ref<Platform::RectTransform> windowPinMax;
     COMPONENT(CUiMenuFactoryRequiredMaterialsPanel, Platform::Component, contentSizeFitter, windowWrapper,
-              windowPosMinPoint, closeMenuButton, canvasGroup, materialTemplate, inWarehouseText, allTexts, raycaster,
+              windowPosMinPoint, closeMenuButton, canvasGroup, materialTemplate, inWarehouseText, raycaster,
               componentsToDisableWhileMenuIsHidden, windowPin, windowPinMin, windowPinMax)
 
     std::optional<OrvelEngine::CSimplePool<CUiMenuFactoryRequiredMaterial>> materialsPool;

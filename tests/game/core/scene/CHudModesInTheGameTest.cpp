@@ -1,5 +1,6 @@
 #include "game/contracts/ui/CStoryProgressionButton.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/hud/CWarehouseHUD.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "server/CDatabase.h"
 #include "server/CServer.h"
+#include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
 #include "tests/game/core/scene/GameRun.h"
 
@@ -97,6 +99,41 @@ TEST_F(HudModesInTheGame, TheWarehouseOpensOnlyOnceTheTutorialHasHadAMaterialCla
     CWarehouseHUD* const warehouse = FindFirst<CWarehouseHUD>();
     ASSERT_NE(warehouse, nullptr);
     EXPECT_FALSE(warehouse->Owner().Require<Platform::Button>().IsInteractable());
+}
+
+/// A warehouse building that is cut off from the highway keeps the warehouse shut; joined again, it opens.
+TEST_F(HudModesInTheGame, AWarehouseCutOffFromTheHighwayStaysShut) {
+    ASSERT_TRUE(StartReadyGame("level30"));
+    Quit();
+    StopServer();
+    const auto join = [](bool joined) {
+        LocalServer::CDatabase database(Platform::DataFolder::Current().Path() / LocalServer::CServer::databaseName);
+        LocalServer::CStatement select(database, "SELECT player_id FROM player_states");
+        ASSERT_TRUE(select.Step());
+        LocalServer::CPlayerStates states(database);
+        auto state = states.Find(select.Int(0));
+        auto& buildings = state->City->Buildings;
+        std::erase_if(buildings, [](const ServerData::CPlayerDataBuildingDto& building) {
+            return building.CityBuildingId == ServerData::ECityBuildingId::Warehouse;
+        });
+        buildings.push_back(
+            LocalServer::CNewPlayer::Building(ServerData::ECityBuildingId::Warehouse, {40, 40}, joined, 77));
+        states.Save(select.Int(0), *state);
+    };
+    join(false);
+    ASSERT_TRUE(StartReadyGame());
+    CMenuManagerGlobal& global = *FindFirst<CMenuManagerGlobal>();
+    const int warehouse = int(EGlobalMenuId::Warehouse);
+    global.Open<SOpenWarehouseMenu>(false);
+    RunSeconds(1);
+    EXPECT_FALSE(global.IsMenuActive(warehouse));
+    Quit();
+    StopServer();
+    join(true);
+    ASSERT_TRUE(StartReadyGame());
+    CMenuManagerGlobal& again = *FindFirst<CMenuManagerGlobal>();
+    again.Open<SOpenWarehouseMenu>(false);
+    EXPECT_TRUE(RunUntil([&] { return again.IsOpenedMenu(warehouse); }, 10));
 }
 
 /// Each group of the HUD keeps out of what a notch hides: a notch at the left moves the level and the bottom buttons

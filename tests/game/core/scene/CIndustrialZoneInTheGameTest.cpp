@@ -18,6 +18,8 @@
 #include "game/ui/nametags/CUiNameTagFactory.h"
 #include "game/ui/nametags/CUiNameTagItems.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
+#include "game/ui/tutorial/CGoToController.h"
+#include "game/ui/widgets/toasts/CUiToastManager.h"
 #include "platform/motion/ClipPlayer.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
@@ -223,20 +225,98 @@ TEST_F(IndustrialZoneInTheGame, LeavingTheCityStopsTheMachinesAndComingBackResta
     EXPECT_TRUE(machines->particleSystems.front()->IsEmitting());
 }
 
+/// A production that ends while the map is shown brings a toast; its tap takes the player into the city, over that
+/// factory, and asks for its menu, the input free afterwards.
+TEST_F(IndustrialZoneInTheGame, TheToastOfAProductionThatEndsOnTheMapLeadsToItsFactory) {
+    ASSERT_TRUE(EnterCity("level30"));
+    ::Testing::LogCapture log;
+    CPlayerDataFactoriesManager& factories = zone->PlayerDataFactoriesManager();
+    // The quickest recipe that a standing, idle factory can make now.
+    CPlayerDataFactoryDecorator* chosen = nullptr;
+    EMaterialId quickest = EMaterialId::None;
+    int64_t shortest = 0;
+    for (const auto& [id, building] : zone->SpawnedFactories())
+        for (const auto* recipe : ServerData::CConfigStatic::Factories().GetFactory(id)->GetAllFactoryMaterials())
+            if (CPlayerDataFactoryDecorator& factory = factories.GetFactory(id);
+                !factory.IsAnythingInQueue() &&
+                factories.IsFactoryMaterialReadyToMake(factory, recipe->Id) == EFactoryErrorState::EverythingOk &&
+                (!chosen || recipe->ProductionTime < shortest)) {
+                chosen = &factory;
+                quickest = recipe->Id;
+                shortest = recipe->ProductionTime;
+            }
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_EQ(factories.RequestFactoryMakeMaterial(*chosen, quickest), EFactoryErrorState::EverythingOk);
+    const EFactoryBuildingId factory = chosen->BuildingId();
+    ASSERT_TRUE(SwitchTo(EGameMode::World));
+    const auto* toasts = FindFirst<CUiToastManager>();
+    ASSERT_TRUE(RunUntil([&] { return toasts->ShownCount() == 1; }, double(chosen->RemainingTime() + 10)));
+    RunSeconds(1);
+    ASSERT_TRUE(TapText("Ready at the factory"));
+    ASSERT_TRUE(RunUntil([&] { return modes->ActiveGameMode() == EGameMode::City && IsGameReady(); }));
+    ASSERT_TRUE(RunUntil([&] { return !zone->IsProcessingAction(); }, 5));
+    RunSeconds(1);
+    EXPECT_TRUE(IsInputFree());
+    const Vec3 target = CityCamera()->TargetPosition();
+    const Vec3 place = zone->GetFactoryPosition(factory);
+    EXPECT_LT(glm::distance(Vec3(target.x, 0, target.z), Vec3(place.x, 0, place.z)), 1.0f);
+    const bool opened = FindFirst<CMenuManagerCity>()->IsMenuActive(int(ECityMenuId::Factories));
+    if (!opened)
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("factory menu")));
+}
+
 /// A level claimed in the city puts the factory that it opens on its plot at once, in place of the site, with its tag.
-TEST_F(IndustrialZoneInTheGame, ALevelUpInTheCityPutsTheForgeOnItsSite) {
-    ASSERT_TRUE(EnterCity("forge-ready"));
-    ASSERT_EQ(zone->LastSeenLevel(), 3);
-    EXPECT_TRUE(zone->SpawnedFactories().contains(EFactoryBuildingId::SmeltFactory));
-    EXPECT_FALSE(zone->SpawnedFactories().contains(EFactoryBuildingId::ForgeFactory));
-    ASSERT_TRUE(zone->SpawnedConstructionSites().contains(EFactorySlot::NorthRight));
+TEST_F(IndustrialZoneInTheGame, ALevelUpInTheCityPutsItsFactoryOnItsSite) {
+    ASSERT_TRUE(EnterCity("chemical-ready"));
+    ASSERT_EQ(zone->LastSeenLevel(), 19);
+    EXPECT_TRUE(zone->SpawnedFactories().contains(EFactoryBuildingId::ForgeFactory));
+    EXPECT_FALSE(zone->SpawnedFactories().contains(EFactoryBuildingId::ChemicalFactory));
+    ASSERT_TRUE(zone->SpawnedConstructionSites().contains(EFactorySlot::UpperMiddleLeft));
     ASSERT_TRUE(RunUntil([] { return IsTextVisible("Claim"); }, 30));
     RunSeconds(1);
     ASSERT_TRUE(TapText("Claim"));
-    ASSERT_TRUE(RunUntil([&] { return zone->SpawnedFactories().contains(EFactoryBuildingId::ForgeFactory); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return zone->SpawnedFactories().contains(EFactoryBuildingId::ChemicalFactory); }, 10));
     EXPECT_EQ(modes->ActiveGameMode(), EGameMode::City);
-    EXPECT_FALSE(zone->SpawnedConstructionSites().contains(EFactorySlot::NorthRight));
-    EXPECT_TRUE(TagOf(EFactoryBuildingId::ForgeFactory));
+    EXPECT_FALSE(zone->SpawnedConstructionSites().contains(EFactorySlot::UpperMiddleLeft));
+    EXPECT_TRUE(TagOf(EFactoryBuildingId::ChemicalFactory));
+}
+
+/// A request whose handler answers when the test says.
+struct CWaitingRequest final : IGoToData {};
+struct CWaitingHandler final : IGoToHandler {
+    void ProcessAction(std::shared_ptr<const IGoToData>, Platform::Callback<EGoToActionSpecialResult> done) override {
+        pending = std::move(done);
+    }
+    Platform::Callback<EGoToActionSpecialResult> pending;
+};
+
+/// A go-to request that runs in the city holds the city's taps and tags as well as its camera, and frees them with
+/// its end, or when the city is left while it still runs.
+TEST_F(IndustrialZoneInTheGame, AGoToRequestInTheCityHoldsItsTapsAndTagsUntilItEndsOrTheCityGoes) {
+    ASSERT_TRUE(EnterCity("level30"));
+    CGoToController* const goTo = FindFirst<CGoToController>();
+    const auto* taps = FindFirst<CCityCollisionDetection>();
+    ASSERT_TRUE(goTo && taps);
+    auto owned = std::make_unique<CWaitingHandler>();
+    CWaitingHandler& handler = *owned;
+    goTo->AddHandler<CWaitingRequest>(std::move(owned));
+    const auto held = [&] { return !taps->IsEnabled() && !cityTags->ButtonsEnabled(); };
+    const auto free = [&] { return taps->IsEnabled() && cityTags->ButtonsEnabled(); };
+
+    goTo->DoAction(std::make_shared<CWaitingRequest>());
+    ASSERT_TRUE(goTo->IsProcessingAction());
+    EXPECT_TRUE(held());
+    handler.pending(EGoToActionSpecialResult::None);
+    EXPECT_TRUE(free());
+
+    goTo->DoAction(std::make_shared<CWaitingRequest>());
+    EXPECT_TRUE(held());
+    ASSERT_TRUE(SwitchTo(EGameMode::World));
+    EXPECT_TRUE(free());
+    handler.pending(EGoToActionSpecialResult::None);
+    ASSERT_TRUE(SwitchTo(EGameMode::City));
+    EXPECT_TRUE(free());
+    EXPECT_TRUE(IsInputFree());
 }
 
 /// The walk closes the menus, moves the camera over the factory and asks for its menu; the input is free at its end,

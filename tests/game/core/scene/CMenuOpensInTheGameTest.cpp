@@ -36,7 +36,8 @@ TEST(MenuOpeners, EveryOperationOfTheManagersHasItsMenusOpenerInTheGame) {
     EXPECT_THAT((WithoutOpener<SOpenDispatchersMenu, SOpenCurrencyExchangeMenu, SOpenDescriptionMenu,
                                STryOpenHardCurrencyConfirmMenu, SOpenNeedMoreResources, SOpenContractsMenu,
                                SOpenContractDiscardMenu, SOpenStoryProgression, SOpenShop, SOpenDispatchForMaterialMenu,
-                               SOpenDispatchForContractMenu, SIsDispatchForContractMenuActive>()),
+                               SOpenDispatchForContractMenu, SIsDispatchForContractMenuActive, SOpenWarehouseMenu,
+                               SOpenWarehouseUpgradeMenu, SCloseWarehouseMenu>()),
                 testing::IsEmpty());
 }
 
@@ -91,6 +92,21 @@ TEST_F(MenuOpensInTheGame, AMenuThatClosesTheCurrentOneTakesItsPlace) {
     ASSERT_TRUE(RunUntil([&] { return basic.IsOpenedMenu(int(EBasicMenuId::NewUpdate)); }, 10));
     RunSeconds(1);
     EXPECT_FALSE(basic.IsMenuActive(int(EBasicMenuId::BasicDialog)));
+}
+
+/// The shop closes the warehouse first, and with it what the warehouse opened over itself.
+TEST_F(MenuOpensInTheGame, TheShopClosesTheWarehouseAndItsUpgrade) {
+    CMenuManagerGlobal& global = *GlobalMenus();
+    const int warehouse = int(EGlobalMenuId::Warehouse);
+    const int upgrade = int(EGlobalMenuId::WarehouseUpgrade);
+    global.Open<SOpenWarehouseUpgradeMenu>(false);
+    ASSERT_TRUE(RunUntil([&] { return global.IsOpenedMenu(warehouse) && global.IsOpenedMenu(upgrade); }, 10));
+    global.OpenShop(EShopMenuTab::None);
+    ASSERT_TRUE(RunUntil([&] { return global.IsOpenedMenu(int(EGlobalMenuId::Shop)); }, 10));
+    RunSeconds(1);
+    EXPECT_FALSE(global.IsMenuActive(warehouse));
+    EXPECT_FALSE(global.IsMenuActive(upgrade));
+    EXPECT_TRUE(global.IsMenuActive(int(EGlobalMenuId::Shop)));
 }
 
 /// The menus of the HUD dim the game behind them, and the veil takes the touches that would otherwise reach the HUD's
