@@ -89,7 +89,7 @@ protected:
 
     static bool ShowsFactory(EFactoryBuildingId factory) {
         const CUiMenuFactory* const menu = FactoryMenu();
-        return menu && menu->MenuState() == EMenuState::Opened && menu->CurrentActiveFactory() == factory;
+        return menu && menu->MenuState() == OrvelEngine::EMenuState::Opened && menu->CurrentActiveFactory() == factory;
     }
 
     /// The factory menu is open on the factory, with the material's card chosen and its make button out.
