@@ -72,10 +72,11 @@ void CGameModeControllerCity::ShowFactoryOfMaterial(ServerData::EMaterialId mate
     // Once loaded, the camera is put on the factory again (the loading may have moved it) and its menu opens; what
     // else opened at the loading's end, a global menu above all, stays open.
     if (ILoadingScreen* const loading = LoadingScreen())
-        loading->AddActionToOneTimeExecuteOnLoadingDone({this, [this, factory, material] {
-            movement->SetCameraWorldPosition(industrialZoneController->GetFactoryPosition(factory));
-            menuManagerCity->Open<SOpenFactoryMenuByMaterial>(material);
-        }});
+        loading->AddActionToOneTimeExecuteOnLoadingDone(
+            {this, [this, factory, material] {
+                 movement->SetCameraWorldPosition(industrialZoneController->GetFactoryPosition(factory));
+                 menuManagerCity->Open<SOpenFactoryMenuByMaterial>(material);
+             }});
 }
 
 void CGameModeControllerCity::PlayCityAmbient() {

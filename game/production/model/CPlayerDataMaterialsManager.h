@@ -19,8 +19,8 @@
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Rewards.h"
 
-#include <map>
 #include <functional>
+#include <map>
 #include <set>
 #include <span>
 #include <vector>

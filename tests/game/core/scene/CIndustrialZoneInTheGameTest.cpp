@@ -391,8 +391,8 @@ TEST_F(IndustrialZoneInTheGame, TheWalkToAFactoryLeavesTheInputFreeHoweverItEnds
     EXPECT_TRUE(IsInputFree());
     EXPECT_FALSE(menus->IsMenuActive(int(EGlobalMenuId::NeedMoreResources)));
     EXPECT_TRUE(CameraIsOver(EFactoryBuildingId::SmeltFactory));
-    EXPECT_TRUE(RunUntil([] { return ShowsFactoryWithMaterial(EFactoryBuildingId::SmeltFactory, EMaterialId::Steel); },
-                         5));
+    EXPECT_TRUE(
+        RunUntil([] { return ShowsFactoryWithMaterial(EFactoryBuildingId::SmeltFactory, EMaterialId::Steel); }, 5));
 
     // Left half way, the walk ends and lets go.
     FindFirst<CMenuManagerCity>()->KillAllMenus();
@@ -406,7 +406,8 @@ TEST_F(IndustrialZoneInTheGame, TheWalkToAFactoryLeavesTheInputFreeHoweverItEnds
 }
 
 /// Coming into the city for a material puts the camera on its factory and opens the factory's menu with the material
-/// chosen; a global menu that opened as the loading ended (a level-up, an offer) stays open, and nothing holds the input.
+/// chosen; a global menu that opened as the loading ended (a level-up, an offer) stays open, and nothing holds the
+/// input.
 TEST_F(IndustrialZoneInTheGame, EnteringTheCityForAMaterialOpensItsFactoryAndLeavesTheGlobalMenusOpen) {
     ASSERT_TRUE(EnterCity("level30"));
     ASSERT_TRUE(SwitchTo(EGameMode::World));
@@ -421,8 +422,8 @@ TEST_F(IndustrialZoneInTheGame, EnteringTheCityForAMaterialOpensItsFactoryAndLea
     loading->AddActionToOneTimeExecuteOnLoadingDone(
         {loading, [menus] { menus->OpenNeedMoreResources(EMaterialId::Steel, 5); }});
     ASSERT_TRUE(RunUntil([&] { return IsGameReady(); }));
-    EXPECT_TRUE(RunUntil([] { return ShowsFactoryWithMaterial(EFactoryBuildingId::SmeltFactory, EMaterialId::Steel); },
-                         5));
+    EXPECT_TRUE(
+        RunUntil([] { return ShowsFactoryWithMaterial(EFactoryBuildingId::SmeltFactory, EMaterialId::Steel); }, 5));
     EXPECT_TRUE(CameraIsOver(EFactoryBuildingId::SmeltFactory));
     RunSeconds(1);
     EXPECT_TRUE(menus->IsMenuActive(int(EGlobalMenuId::NeedMoreResources)));

@@ -91,8 +91,7 @@ TEST_F(WarehouseRowsContent, GroupsComeInOrderTheLargestStockFirstAndEvolutionPa
                                          // planes' engines, ships' propellers, trains' axles, trucks' wheels;
                                          // each family by tier
                                          EMaterialId::PlaneEngine1, EMaterialId::ShipPropeller3,
-                                         EMaterialId::TrainAxle2, EMaterialId::TruckWheel1,
-                                         EMaterialId::TruckWheel2}));
+                                         EMaterialId::TrainAxle2, EMaterialId::TruckWheel1, EMaterialId::TruckWheel2}));
 }
 
 TEST(WarehouseRows, RowsHoldWhatFitsAndSpecialItemsNoMoreThanTheirLargestGroup) {
