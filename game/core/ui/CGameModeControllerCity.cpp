@@ -69,10 +69,14 @@ void CGameModeControllerCity::ShowFactoryOfMaterial(ServerData::EMaterialId mate
     const ServerData::EFactoryBuildingId factory =
         ServerData::CConfigStatic::Factories().GetFactoryThatCanMake(material);
     movement->SetCameraWorldPosition(industrialZoneController->GetFactoryPosition(factory));
-    // The walk holds the input, so that nothing is tapped between the loading screen's end and the menu.
+    // Once loaded, the camera is put on the factory again (the loading may have moved it) and its menu opens; what
+    // else opened at the loading's end, a global menu above all, stays open.
     if (ILoadingScreen* const loading = LoadingScreen())
         loading->AddActionToOneTimeExecuteOnLoadingDone(
-            {this, [zone = industrialZoneController, factory, material] { zone->GoToFactory(factory, material); }});
+            {this, [this, factory, material] {
+                 movement->SetCameraWorldPosition(industrialZoneController->GetFactoryPosition(factory));
+                 menuManagerCity->Open<SOpenFactoryMenuByMaterial>(material);
+             }});
 }
 
 void CGameModeControllerCity::PlayCityAmbient() {

@@ -205,7 +205,7 @@ bool CPlayerDataMaterialsManager::TryBuySpecialItemForAd(EMaterialId material, E
     return true;
 }
 
-EWarehouseUpgradeResult CPlayerDataMaterialsManager::RequestUpgradeWarehouse() {
+EWarehouseUpgradeResult CPlayerDataMaterialsManager::RequestUpgradeWarehouse(const std::function<void()>& onPredicted) {
     const CConfigStaticWarehouseLevelInfo* next =
         CConfigStatic::Profile().GetWarehouseLevelInfo(profile->WarehouseLevel() + 1);
     if (!next)
@@ -216,6 +216,8 @@ EWarehouseUpgradeResult CPlayerDataMaterialsManager::RequestUpgradeWarehouse() {
     for (const SMaterial& needed : next->MaterialsNeeded)
         AddMaterial(needed.Id, -needed.Value);
     profile->IncreaseWarehouseLevel(1, true);
+    if (onPredicted)
+        onPredicted();
     NotifyUpgradeWarehouse();
     CHitWarehouseUpgradeRequest request;
     request.UpgradeCounts = 1;

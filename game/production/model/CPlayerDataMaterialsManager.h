@@ -19,6 +19,7 @@
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Rewards.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -105,8 +106,9 @@ public:
                                                  CParticleSource spendMoneyTransform);
     /// False, with nothing changed, for an advert that has no record.
     bool TryBuySpecialItemForAd(ServerData::EMaterialId material, ServerData::EAdType adType, CParticleSource source);
-    /// The next warehouse level, paid with its soft currency and materials, predicted and sent.
-    EWarehouseUpgradeResult RequestUpgradeWarehouse();
+    /// The next warehouse level, paid with its soft currency and materials, predicted and sent. `onPredicted` runs once
+    /// the level has risen locally and before the upgrade is announced, so that a view can start showing it first.
+    EWarehouseUpgradeResult RequestUpgradeWarehouse(const std::function<void()>& onPredicted = {});
     /// Destroys units to free room: the stock drops at once, never below 0, the story counts them, and the request
     /// goes out merged with the next ones. False, with nothing changed, for an amount below 1 or above the stock.
     bool DestroyMaterial(ServerData::EMaterialId material, int amount);

@@ -138,10 +138,14 @@ void CIndustrialZoneController::SpawnFactoriesOnLevel(int level) {
 void CIndustrialZoneController::SpawnFactory(EFactoryBuildingId factory) {
     const CResources* const resources = CResources::Instance();
     const std::shared_ptr<CConfigFactory> config = resources ? resources->Factories().GetConfig(factory) : nullptr;
-    if (!config || !config->InGameBuilding().Object.IsAssigned()) {
+    if (!config) {
         OrvelEngine::CDebug::LogError(fmt::format("Missing data from bundle for Factory {0}", factory));
         return;
     }
+    // Without its building the factory still takes its plot: the site goes and the factory counts as placed.
+    const bool hasBuilding = config->InGameBuilding().Object.IsAssigned();
+    if (!hasBuilding)
+        OrvelEngine::CDebug::LogError(fmt::format("Missing data from bundle for Factory {0}", factory));
     if (const auto site = spawnedConstructionSites.find(config->FactorySlot());
         site != spawnedConstructionSites.end()) {
         // TODO(city): take the site out of the city's building batcher.
@@ -156,6 +160,8 @@ void CIndustrialZoneController::SpawnFactory(EFactoryBuildingId factory) {
         return;
     }
     slot->IsUsed = true;
+    if (!hasBuilding)
+        return;
     const Node* const original = TemplateOf(config->InGameBuilding());
     if (!original) {
         OrvelEngine::CDebug::LogError(fmt::format("Missing data from bundle for Factory {0}", factory));

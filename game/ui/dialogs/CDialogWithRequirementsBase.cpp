@@ -281,6 +281,7 @@ CMenuBase& CDialogWithRequirementsBase::Init(OrvelEngine::CMenuManagerBase& owne
     confirmButtonImage = confirmButton->Owner().GetInChildren<OrvelEngine::CMultiImageBase>(Search::IncludeInactive);
     if (confirmButtonImage)
         confirmButtonImage->Init();
+    confirmButtonGroup = confirmButton->Owner().Get<CanvasGroup>();
     if (!dividers.empty() && dividers.front())
         originalDividerColor = dividers.front()->GetColor();
     for (const Ref<CDialogRequirementRow>& row : rows)
@@ -340,6 +341,8 @@ bool CDialogWithRequirementsBase::CheckFulfilled(bool animate) {
 void CDialogWithRequirementsBase::EnableButton(bool state) {
     if (confirmButtonImage)
         confirmButtonImage->SetImage(state ? 0 : 1);
+    if (confirmButtonGroup)
+        confirmButtonGroup->SetAlpha(state ? 1.0f : DisabledAlpha);
 }
 
 void CDialogWithRequirementsBase::OnButtonConfirm() {

@@ -154,8 +154,10 @@ public:
     void RefreshRequirements();
     /// Every visible row is met; with `animate` every unmet one pulses.
     bool CheckFulfilled(bool animate);
-    /// The confirm button looks enabled or not; it stays clickable.
+    /// The confirm button looks enabled or not; it stays clickable. Disabled, its picture switches and, when the button
+    /// has a canvas group, the whole button (face and lip) fades as the kit's other dimmed buttons do.
     void EnableButton(bool state);
+    static constexpr float DisabledAlpha = 0.4f;
     const std::vector<Platform::Ref<CDialogRequirementRow>>& Rows() const { return rows; }
     /// Points a hint arrow at the watch-advert button of every row that is short of a material; before the dialog is
     /// open, once it is.
@@ -187,6 +189,7 @@ private:
     CPlayerDataMaterialsManager* materialsManager = nullptr;
     CAudioController* audio = nullptr;
     OrvelEngine::CMultiImageBase* confirmButtonImage = nullptr;
+    Platform::CanvasGroup* confirmButtonGroup = nullptr;
     Platform::Color originalDividerColor;
     /// The arrows asked for before the dialog was open, shown once it is.
     Platform::Ref<CHintArrowController> arrowsOnOpen;

@@ -118,11 +118,10 @@ void CLockedTabButton::PlayUnlockAnimation(ECustomPlayerData seenFlag) {
         for (int punch = 0; punch < 2; ++punch)
             sequence = sequence.Append(
                 Tweens::PunchScale(*icon, Vec3(0.1f, 0.1f, 0.1f), 0.5f, {.vibrato = 0, .elasticity = 1}));
-    unlockTween = sequence.AppendCallback({this, [this] {
-                                               if (icon)
-                                                   Tweens::Scale(*icon, Vec3(1), 0.1f);
-                                               SetEnableCanvas(*lockedCG, false);
-                                           }});
+    if (icon)
+        sequence = sequence.Append(Tweens::Scale(*icon, Vec3(1), 0.1f));
+    // Once over, the button shows its state again; the seen flag now hides the padlock.
+    unlockTween = sequence.OnComplete({this, &CLockedTabButton::Refresh});
 }
 
 void CLockedTabButton::OnLevelUp(int) {

@@ -1,5 +1,6 @@
 #include "game/production/ui/warehouse/CWarehouseRows.h"
 
+#include "game/core/resources/CResources.h"
 #include "platform/base/Log.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
@@ -36,13 +37,21 @@ ETransportType EvolutionGroup(EMaterialId material) {
     return evolution ? evolution->TransportType : ETransportType::None;
 }
 
-void Sort(std::vector<SWarehouseRecord>& records) {
-    std::ranges::stable_sort(records, [](const SWarehouseRecord& a, const SWarehouseRecord& b) {
+int ConfiguredEvolutionGroup(EMaterialId material) {
+    const CResources* const resources = CResources::Instance();
+    if (!resources || material == EMaterialId::None)
+        return 0;
+    const std::shared_ptr<CConfigMaterial> config = resources->Materials().GetConfig(material);
+    return config ? int(config->EvolutionGroup()) : 0;
+}
+
+void Sort(std::vector<SWarehouseRecord>& records, const EvolutionOrder& familyOf) {
+    std::ranges::stable_sort(records, [&familyOf](const SWarehouseRecord& a, const SWarehouseRecord& b) {
         if (a.SpecialType != b.SpecialType)
             return int(a.SpecialType) < int(b.SpecialType);
         if (a.SpecialType != ESpecialItemType::Evolution)
             return a.Amount > b.Amount;
-        const int groupA = int(EvolutionGroup(a.Id)), groupB = int(EvolutionGroup(b.Id));
+        const int groupA = familyOf(a.Id), groupB = familyOf(b.Id);
         if (groupA != groupB)
             return groupA < groupB;
         const CConfigStaticMerging& merging = CConfigStatic::Merging();

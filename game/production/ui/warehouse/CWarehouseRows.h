@@ -61,8 +61,14 @@ using OwnedAmount = std::function<std::optional<int>(ServerData::EMaterialId)>;
 /// and what their level and regions have opened even when none is held.
 std::vector<SWarehouseRecord> Collect(std::span<const ServerData::ESpecialItemType> types, const OwnedAmount& owned,
                                       int level, ServerData::ERegion highestRegion);
-/// By group; within a group the largest stock first, and evolution parts by transport and then by tier.
-void Sort(std::vector<SWarehouseRecord>& records);
+/// The family of vehicle parts that a material belongs to, as its configuration orders them (planes' engines first);
+/// 0 for any other material.
+using EvolutionOrder = std::function<int(ServerData::EMaterialId)>;
+/// The order of the game's material configurations; 0 for everything when they are not loaded.
+int ConfiguredEvolutionGroup(ServerData::EMaterialId material);
+
+/// By group; within a group the largest stock first, and evolution parts by their family and then by tier.
+void Sort(std::vector<SWarehouseRecord>& records, const EvolutionOrder& familyOf = ConfiguredEvolutionGroup);
 /// The transport whose vehicles an evolution part serves; `None` for any other material.
 ServerData::ETransportType EvolutionGroup(ServerData::EMaterialId material);
 

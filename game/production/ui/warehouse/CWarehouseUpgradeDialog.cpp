@@ -144,9 +144,9 @@ void CWarehouseUpgradeDialog::Confirm() {
         Tweens::PunchScale(maxReachedCG->Owner(), Vec3(0.2f, 0.2f, 0), 0.3f, {.vibrato = 0, .elasticity = 0});
         return;
     }
-    // The rows fly what they show, so they are read before the upgrade spends it.
-    if (materials->RequestUpgradeWarehouse() == EWarehouseUpgradeResult::EverythingOk)
-        Set(true, false);
+    // The animation starts on the predicted level, before the upgrade is announced to the HUD, the menu and the
+    // story; the rows still show, and fly, what was spent.
+    materials->RequestUpgradeWarehouse([this] { Set(true, false); });
 }
 
 Routine CWarehouseUpgradeDialog::UpgradeAnimation() {

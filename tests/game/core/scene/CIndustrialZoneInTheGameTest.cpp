@@ -4,8 +4,10 @@
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/CUiInputBlocker.h"
+#include "game/core/resources/CConfigBuildings.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/core/scene/CUiLoadingScreen.h"
 #include "game/core/ui/CCityCollisionDetection.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -15,6 +17,8 @@
 #include "game/production/scene/CFactoryBuilding.h"
 #include "game/production/scene/CFactoryNameTagManager.h"
 #include "game/production/scene/CIndustrialZoneController.h"
+#include "game/production/ui/menu/CUiMenuFactory.h"
+#include "game/production/ui/menu/CUiMenuFactoryMaterialsPanel.h"
 #include "game/ui/nametags/CUiNameTagFactory.h"
 #include "game/ui/nametags/CUiNameTagItems.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
@@ -77,6 +81,33 @@ protected:
         const auto* camera = CityCamera();
         return !zone->IsProcessingAction() && blocker && !blocker->InputIsLocked() && taps && taps->IsEnabled() &&
                cityTags->ButtonsEnabled() && camera && !camera->IsInputLocked();
+    }
+
+    static CUiMenuFactory* FactoryMenu() {
+        return FindFirst<CMenuManagerCity>()->GetExistingMenu<CUiMenuFactory>(int(ECityMenuId::Factories));
+    }
+
+    static bool ShowsFactory(EFactoryBuildingId factory) {
+        const CUiMenuFactory* const menu = FactoryMenu();
+        return menu && menu->MenuState() == OrvelEngine::EMenuState::Opened && menu->CurrentActiveFactory() == factory;
+    }
+
+    /// The factory menu is open on the factory, with the material's card chosen and its make button out.
+    static bool ShowsFactoryWithMaterial(EFactoryBuildingId factory, EMaterialId material) {
+        if (!ShowsFactory(factory))
+            return false;
+        const CUiMenuFactory* const menu = FactoryMenu();
+        for (const auto& card : menu->Owner().GetAllInChildren<CUiMenuFactoryMaterialsPanel>().front()->Cards())
+            if (card.Material->MaterialId() == material)
+                return card.Material->IsConfirmButtonShown();
+        return false;
+    }
+
+    /// The camera looks at the factory, seen from above.
+    bool CameraIsOver(EFactoryBuildingId factory) const {
+        const Vec3 at = zone->GetFactoryPosition(factory);
+        const Vec3 target = CityCamera()->TargetPosition();
+        return at != Vec3(0) && glm::distance(Vec3(target.x, 0, target.z), Vec3(at.x, 0, at.z)) < 1.0f;
     }
 
     CUiNameTagFactory* TagOf(EFactoryBuildingId factory) const {
@@ -179,13 +210,8 @@ TEST_F(IndustrialZoneInTheGame, TheTagShowsItsFactoryAndUpToFourSlots) {
     EXPECT_EQ(tag->itemRoot->SizeDelta().x, CUiNameTagFactory::ItemWidth);
     EXPECT_EQ(items[0]->fillImage->GetColor(), CUiNameTagItemBase::CompletedColor);
 
-    ::Testing::LogCapture log;
     tag->OnButtonClick();
-    RunSeconds(1);
-    const bool opened = FindFirst<CMenuManagerCity>()->IsMenuActive(int(ECityMenuId::Factories));
-    EXPECT_TRUE(opened || !log.Errors().empty());
-    if (!opened)
-        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("factory menu")));
+    EXPECT_TRUE(RunUntil([] { return ShowsFactory(EFactoryBuildingId::SmeltFactory); }, 5));
 }
 
 /// The machines run while the factory makes something and the city is shown; the map stops them.
@@ -229,7 +255,6 @@ TEST_F(IndustrialZoneInTheGame, LeavingTheCityStopsTheMachinesAndComingBackResta
 /// factory, and asks for its menu, the input free afterwards.
 TEST_F(IndustrialZoneInTheGame, TheToastOfAProductionThatEndsOnTheMapLeadsToItsFactory) {
     ASSERT_TRUE(EnterCity("level30"));
-    ::Testing::LogCapture log;
     CPlayerDataFactoriesManager& factories = zone->PlayerDataFactoriesManager();
     // The quickest recipe that a standing, idle factory can make now.
     CPlayerDataFactoryDecorator* chosen = nullptr;
@@ -260,9 +285,37 @@ TEST_F(IndustrialZoneInTheGame, TheToastOfAProductionThatEndsOnTheMapLeadsToItsF
     const Vec3 target = CityCamera()->TargetPosition();
     const Vec3 place = zone->GetFactoryPosition(factory);
     EXPECT_LT(glm::distance(Vec3(target.x, 0, target.z), Vec3(place.x, 0, place.z)), 1.0f);
-    const bool opened = FindFirst<CMenuManagerCity>()->IsMenuActive(int(ECityMenuId::Factories));
-    if (!opened)
-        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("factory menu")));
+    EXPECT_TRUE(ShowsFactory(factory));
+}
+
+/// A factory whose building is missing from the content is reported, and still takes its plot: its site goes and the
+/// factory counts as placed, with no building and no tag.
+TEST_F(IndustrialZoneInTheGame, AFactoryWithoutItsBuildingTakesItsPlotAllTheSame) {
+    ASSERT_TRUE(StartReadyGame("level30"));
+    const std::shared_ptr<CConfigFactory> forge =
+        CResources::Instance()->Factories().GetConfig(EFactoryBuildingId::ForgeFactory);
+    ASSERT_NE(forge, nullptr);
+    const SBundleLink building = std::exchange(forge->inGameBuilding, SBundleLink{});
+    const struct SRestore {
+        ~SRestore() { config.inGameBuilding = link; }
+        CConfigFactory& config;
+        SBundleLink link;
+    } restore{*forge, building};
+    ::Testing::LogCapture log;
+    modes = FindFirst<CGameModeManager>();
+    modes->LoadGameMode(EGameMode::City, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return modes->ActiveGameMode() == EGameMode::City && IsGameReady(); }));
+    zone = FindFirst<CIndustrialZoneController>();
+    tags = FindFirst<CFactoryNameTagManager>();
+    cityTags = FindFirst<CUiNameTagManagerCity>();
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Missing data from bundle for Factory")));
+    const auto placed = zone->SpawnedFactories().find(EFactoryBuildingId::ForgeFactory);
+    ASSERT_NE(placed, zone->SpawnedFactories().end());
+    EXPECT_FALSE(placed->second);
+    EXPECT_FALSE(zone->SpawnedConstructionSites().contains(forge->FactorySlot()));
+    EXPECT_FALSE(TagOf(EFactoryBuildingId::ForgeFactory));
+    // The others stand as ever.
+    EXPECT_TRUE(zone->SpawnedFactories().at(EFactoryBuildingId::SmeltFactory));
 }
 
 /// A level claimed in the city puts the factory that it opens on its plot at once, in place of the site, with its tag.
@@ -323,8 +376,6 @@ TEST_F(IndustrialZoneInTheGame, AGoToRequestInTheCityHoldsItsTapsAndTagsUntilItE
 /// when the menu is not there to open, and when the city is left half way.
 TEST_F(IndustrialZoneInTheGame, TheWalkToAFactoryLeavesTheInputFreeHoweverItEnds) {
     ASSERT_TRUE(EnterCity("level30"));
-    // The factory's menu comes with the factory menu's frame; until then its opening is refused with this error.
-    ::Testing::LogCapture log;
     ASSERT_TRUE(IsInputFree());
     CMenuManagerGlobal* const menus = GlobalMenus();
     menus->OpenNeedMoreResources(EMaterialId::Steel, 5);
@@ -339,10 +390,9 @@ TEST_F(IndustrialZoneInTheGame, TheWalkToAFactoryLeavesTheInputFreeHoweverItEnds
     RunSeconds(1.5);
     EXPECT_TRUE(IsInputFree());
     EXPECT_FALSE(menus->IsMenuActive(int(EGlobalMenuId::NeedMoreResources)));
-    const Vec3 factory = zone->GetFactoryPosition(EFactoryBuildingId::SmeltFactory);
-    EXPECT_NE(factory, Vec3(0));
-    const Vec3 target = CityCamera()->TargetPosition();
-    EXPECT_LT(glm::distance(Vec3(target.x, 0, target.z), Vec3(factory.x, 0, factory.z)), 1.0f);
+    EXPECT_TRUE(CameraIsOver(EFactoryBuildingId::SmeltFactory));
+    EXPECT_TRUE(
+        RunUntil([] { return ShowsFactoryWithMaterial(EFactoryBuildingId::SmeltFactory, EMaterialId::Steel); }, 5));
 
     // Left half way, the walk ends and lets go.
     FindFirst<CMenuManagerCity>()->KillAllMenus();
@@ -352,6 +402,31 @@ TEST_F(IndustrialZoneInTheGame, TheWalkToAFactoryLeavesTheInputFreeHoweverItEnds
     ASSERT_TRUE(SwitchTo(EGameMode::World));
     EXPECT_TRUE(IsInputFree());
     ASSERT_TRUE(SwitchTo(EGameMode::City));
+    EXPECT_TRUE(IsInputFree());
+}
+
+/// Coming into the city for a material puts the camera on its factory and opens the factory's menu with the material
+/// chosen; a global menu that opened as the loading ended (a level-up, an offer) stays open, and nothing holds the
+/// input.
+TEST_F(IndustrialZoneInTheGame, EnteringTheCityForAMaterialOpensItsFactoryAndLeavesTheGlobalMenusOpen) {
+    ASSERT_TRUE(EnterCity("level30"));
+    ASSERT_TRUE(SwitchTo(EGameMode::World));
+    auto data = std::make_shared<CGameModeDataCity>();
+    data->SetFactoryMaterial(EMaterialId::Steel);
+    modes->LoadGameMode(EGameMode::City, data);
+    ASSERT_TRUE(RunUntil([&] { return modes->ActiveGameMode() == EGameMode::City; }));
+    CUiLoadingScreen* const loading = FindFirst<CUiLoadingScreen>();
+    ASSERT_TRUE(loading && loading->IsActive());
+    // Queued after the city's own, so run before it.
+    CMenuManagerGlobal* const menus = GlobalMenus();
+    loading->AddActionToOneTimeExecuteOnLoadingDone(
+        {loading, [menus] { menus->OpenNeedMoreResources(EMaterialId::Steel, 5); }});
+    ASSERT_TRUE(RunUntil([&] { return IsGameReady(); }));
+    EXPECT_TRUE(
+        RunUntil([] { return ShowsFactoryWithMaterial(EFactoryBuildingId::SmeltFactory, EMaterialId::Steel); }, 5));
+    EXPECT_TRUE(CameraIsOver(EFactoryBuildingId::SmeltFactory));
+    RunSeconds(1);
+    EXPECT_TRUE(menus->IsMenuActive(int(EGlobalMenuId::NeedMoreResources)));
     EXPECT_TRUE(IsInputFree());
 }
 

@@ -2,7 +2,11 @@
 /// where every card and group label stands.
 #include "game/production/ui/warehouse/CWarehouseRows.h"
 
+#include "game/core/resources/CResources.h"
 #include "game/production/ui/warehouse/CWarehouseMenu.h"
+#include "platform/base/Json.h"
+#include "platform/scene/Prefab.h"
+#include "tests/support/content/ContentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +61,19 @@ TEST(WarehouseRows, ATabListsWhatIsHeldAndWhatLevelAndRegionsHaveOpened) {
     EXPECT_EQ(oil->Amount, 0);
 }
 
-TEST(WarehouseRows, GroupsComeInOrderTheLargestStockFirstAndEvolutionPartsByTransportAndTier) {
+/// The game's own material configurations, which give the families of vehicle parts their order.
+class WarehouseRowsContent : public ::Testing::ContentTest {
+protected:
+    WarehouseRowsContent() {
+        const std::shared_ptr<Platform::Prefab> root = Platform::Prefab::Load(
+            "Resources", Platform::ParseJson(R"({"CResources": {"configsDb": "Configs/ConfigsDb"}})"), assets);
+        Instantiate(root->Root()).Require<CResources>().Init();
+    }
+};
+
+TEST_F(WarehouseRowsContent, GroupsComeInOrderTheLargestStockFirstAndEvolutionPartsByFamilyAndTier) {
     std::vector<SWarehouseRecord> records = {
+        {EMaterialId::TrainAxle2, 3, Type::Evolution},
         {EMaterialId::TruckWheel2, 9, Type::Evolution},
         {EMaterialId::Coal, 40, Type::None},
         {EMaterialId::Boiler, 1, Type::BuildingUpgrade},
@@ -73,9 +88,10 @@ TEST(WarehouseRows, GroupsComeInOrderTheLargestStockFirstAndEvolutionPartsByTran
     WarehouseRows::Sort(records);
     EXPECT_EQ(Ids(records), (std::vector{EMaterialId::Steel, EMaterialId::Coal, EMaterialId::Lock, EMaterialId::Camera,
                                          EMaterialId::Wrench, EMaterialId::Boiler,
-                                         // ships, planes, then trucks; each by tier
-                                         EMaterialId::ShipPropeller3, EMaterialId::PlaneEngine1,
-                                         EMaterialId::TruckWheel1, EMaterialId::TruckWheel2}));
+                                         // planes' engines, ships' propellers, trains' axles, trucks' wheels;
+                                         // each family by tier
+                                         EMaterialId::PlaneEngine1, EMaterialId::ShipPropeller3,
+                                         EMaterialId::TrainAxle2, EMaterialId::TruckWheel1, EMaterialId::TruckWheel2}));
 }
 
 TEST(WarehouseRows, RowsHoldWhatFitsAndSpecialItemsNoMoreThanTheirLargestGroup) {
