@@ -1,10 +1,7 @@
 #include "game/shop/ui/CShopMenu.h"
 
-#include "engine/core/CExtension.h"
 #include "engine/ui/CMenuManagerBase.h"
-#include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/scene/CConfigDebug.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -13,24 +10,19 @@
 #include "game/shop/ui/CGoToHandlerShop.h"
 #include "game/shop/ui/CShopMenuDispatchersContent.h"
 #include "game/shop/ui/CShopMenuMarkersController.h"
-#include "game/shop/ui/ShopUiText.h"
-#include "game/ui/effects/CPulseController.h"
 #include "game/ui/effects/CUiLockAnim.h"
 #include "game/ui/tutorial/CGoToController.h"
-#include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiTweens.h"
 #include "serverdata/config/ids/Tutorials.h"
 
 namespace Brinmoor {
 
 using namespace Platform;
 using OrvelEngine::EMenuState;
-using OrvelEngine::CExtension::SetEnableCanvas;
 
 DEFINE_COMPONENT(CShopTabButton)
 DEFINE_COMPONENT(CShopMenu)
@@ -78,118 +70,17 @@ int CShopTabButton::UnlockLevel(EShopMenuTab tab) {
 
 void CShopTabButton::Init(CTabMenuBase& menu, int index) {
     CTabButton::Init(menu, index);
-    // A tab without its page is not offered at all.
+    // A tab without its page is not offered at all; its padlock follows the level all the same.
     Owner().SetActive(IsBuilt());
-    if (lockAnim)
-        lockAnim->Init();
-    SetUnlockLevel();
-    Refresh();
-    if (isLocked && !listeningToLevel.IsOn())
-        listeningToLevel.Add(progress->OnLevelChanged, this, &CShopTabButton::OnLevelUp);
-    if (OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-        translation && !std::exchange(observingLanguage, true))
-        translation->OnLanguageChanged.AddListener(this, [this](OrvelEngine::CTranslation&) { SetUnlockLevel(); });
+    InitLock();
 }
 
-void CShopTabButton::OnDestroy() {
-    CTabButton::OnDestroy();
-    if (std::exchange(observingLanguage, false))
-        if (OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance())
-            translation->OnLanguageChanged.RemoveListenersOf(*this);
-}
-
-void CShopTabButton::SetUnlockLevel() {
-    unlockLevel = UnlockLevel(tab);
-    if (lockedText) {
-        const FormatArgument level[] = {unlockLevel};
-        lockedText->SetText(ShopUi::Translate("ShopMenu.TabLocked", level));
-    }
-    SetLocked();
-}
-
-void CShopTabButton::SetLocked() {
-    isLocked = progress->Level() < unlockLevel;
-}
-
-void CShopTabButton::Refresh() {
-    SetState(isLocked                           ? ETabMenuState::Locked
-             : State() == ETabMenuState::Active ? ETabMenuState::Active
-                                                : ETabMenuState::Inactive);
-}
-
-namespace {
-
-/// The flag that a tab sets once the player has seen it open; `None` for the tabs that are never locked.
-ServerData::ECustomPlayerData UnlockSeenFlag(EShopMenuTab tab) {
+ServerData::ECustomPlayerData CShopTabButton::TabUnlockSeenFlag() const {
     switch (tab) {
     case EShopMenuTab::BestOffer: return ServerData::ECustomPlayerData::SpecialOffersUnlockSeen;
     case EShopMenuTab::DailyDeals: return ServerData::ECustomPlayerData::DailyDealsUnlockSeen;
     default: return ServerData::ECustomPlayerData::None;
     }
-}
-
-}  // namespace
-
-void CShopTabButton::SetState(ETabMenuState state) {
-    CTabButton::SetState(state);
-    if (!animationsEnabled || !lockedCG || unlockTween.IsActive())
-        return;
-    const ServerData::ECustomPlayerData seen = UnlockSeenFlag(tab);
-    if (state == ETabMenuState::Locked)
-        SetEnableCanvas(*lockedCG, true);
-    else if (seen == ServerData::ECustomPlayerData::None || customFlags->GetValueBool(seen))
-        SetEnableCanvas(*lockedCG, false);
-    else
-        PlayUnlockAnimation(seen);
-}
-
-void CShopTabButton::SetAnimationsEnabled(bool state) {
-    animationsEnabled = state;
-    if (!state && unlockTween.IsActive())
-        unlockTween.Complete();
-    Refresh();
-}
-
-void CShopTabButton::PlayUnlockAnimation(ServerData::ECustomPlayerData seenFlag) {
-    SetEnableCanvas(*lockedCG, true);
-    unlockTween = Sequence(*this)
-                      .InsertCallback(0.05f, {this,
-                                              [this, seenFlag] {
-                                                  if (!customFlags->GetValueBool(seenFlag))
-                                                      customFlags->SetBool(seenFlag, true);
-                                              }})
-                      .AppendInterval(0.5f)
-                      .AppendCallback({this,
-                                       [this] {
-                                           if (lockAnim)
-                                               lockAnim->PlayUnlockAnim({});
-                                       }})
-                      .AppendInterval(0.7f)
-                      .Append(Tweens::FadeTo(*lockedCG, 0, 0.5f));
-    if (icon)
-        for (int punch = 0; punch < 2; ++punch)
-            unlockTween = unlockTween.Append(
-                Tweens::PunchScale(*icon, Vec3(0.1f, 0.1f, 0.1f), 0.5f, {.vibrato = 0, .elasticity = 1}));
-    unlockTween = unlockTween.AppendCallback({this, [this] {
-                                                  if (icon)
-                                                      Tweens::Scale(*icon, Vec3(1), 0.1f);
-                                                  SetEnableCanvas(*lockedCG, false);
-                                              }});
-}
-
-void CShopTabButton::OnLevelUp(int) {
-    SetLocked();
-    Refresh();
-    if (!isLocked)
-        listeningToLevel.Stop();
-}
-
-void CShopTabButton::ShowTooltipOnTabLocked() {
-    const FormatArgument level[] = {unlockLevel};
-    CUiSimpleTooltip::ShowMain("ShopMenu.TabLockedTooltip", level);
-    // The level display shows what the tab waits for.
-    if (pulse)
-        pulse->Pulse(EPulseTarget::Level);
 }
 
 void CShopTabButton::OnClick() {

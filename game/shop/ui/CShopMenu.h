@@ -10,19 +10,19 @@
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/shop/ui/ShopTabs.h"
-#include "game/ui/tabs/CTabMenuBase.h"
-#include "platform/motion/Tween.h"
+#include "game/ui/tabs/CLockedTabButton.h"
 #include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/CustomPlayerData.h"
 #include "serverdata/config/ids/Dispatchers.h"
 
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform {
 class Button;
-class CanvasGroup;
 class Image;
 class Text;
 }  // namespace Platform
@@ -32,68 +32,34 @@ namespace Brinmoor {
 class CGameModeManager;
 class CGoToController;
 class CMenuManagerGlobal;
-class CPlayerDataCustomFlagsManager;
 class CPlayerDataProgressManager;
 class CPlayerDataPurchasesManager;
-class CPulseController;
-class CUiLockAnim;
 class CShopMenuDispatchersContent;
 class CShopMenuMarkersController;
 
 /// A tab's button: locked below the tab's opening level, which its padlock names.
-class CShopTabButton final : public CTabButton {
+class CShopTabButton final : public CLockedTabButton {
 public:
     /// The level from which `tab` opens; 0 for one that is always open.
     static int UnlockLevel(EShopMenuTab tab);
 
-    void Construct(CPlayerDataProgressManager& progressManager, CPlayerDataCustomFlagsManager& customFlagsManager,
-                   CPulseController* pulseController) {
-        progress = &progressManager;
-        customFlags = &customFlagsManager;
-        pulse = pulseController;
-    }
     void Init(CTabMenuBase& menu, int index) override;
-    void SetLocked() override;
-    void SetState(ETabMenuState state) override;
-    void ShowTooltipOnTabLocked() override;
     void OnClick() override;
     EShopMenuTab Tab() const { return tab; }
     /// Whether the tab's panel exists yet: by the shop's list of built tabs, or because the scene says so.
     bool IsBuilt() const { return built || IsShopTabBuilt(tab); }
-    /// While the shop is open: the padlock shows, goes, or opens once for a tab that the player has not yet seen
-    /// unlocked.
-    void SetAnimationsEnabled(bool state);
 
 protected:
-    void OnDestroy() override;
+    int TabUnlockLevel() const override { return UnlockLevel(tab); }
+    ServerData::ECustomPlayerData TabUnlockSeenFlag() const override;
+    std::string_view LockedTextKey() const override { return "ShopMenu.TabLocked"; }
 
 private:
-    /// The tab's opening level, the padlock's words for it in the current language, and the lock that follows.
-    void SetUnlockLevel();
-    void OnLevelUp(int level);
-    void Refresh();
-    /// The padlock opens and fades, the icon bounces, and the tab remembers that the player saw it.
-    void PlayUnlockAnimation(ServerData::ECustomPlayerData seenFlag);
-
     EShopMenuTab tab = EShopMenuTab::None;
     bool built = false;
     /// What the player is told when the tab is not built yet.
     std::string notBuiltName;
-    Platform::OptionalRef<Platform::CanvasGroup> lockedCG;
-    Platform::OptionalRef<Platform::Text> lockedText;
-    Platform::OptionalRef<CUiLockAnim> lockAnim;
-    Platform::OptionalRef<Platform::Node> icon;
-    COMPONENT(CShopTabButton, CTabButton, tab, built, notBuiltName, lockedCG, lockedText, lockAnim, icon)
-
-    CPlayerDataProgressManager* progress = nullptr;
-    CPlayerDataCustomFlagsManager* customFlags = nullptr;
-    CPulseController* pulse = nullptr;
-    int unlockLevel = 0;
-    /// On while the tab is locked.
-    OrvelEngine::CListening listeningToLevel;
-    bool observingLanguage = false;
-    bool animationsEnabled = false;
-    Platform::Sequence unlockTween;
+    COMPONENT(CShopTabButton, CLockedTabButton, tab, built, notBuiltName)
 };
 
 class CShopMenu final : public CTabMenuBase, public CMenuUnderlay::IUnderlayMenu {

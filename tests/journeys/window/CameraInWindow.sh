@@ -6,7 +6,7 @@
 set -u
 . "$(dirname "$0")/Window.sh"
 
-place=$(awaitLine 1 'Landmarks/Fountain \[') || fail "the city did not show the fountain"
+place=$(awaitLine 1 'SmeltFactoryBuilding/Hit \[') || fail "the city did not show the smelter"
 awaitWindow
 set -- $(rectOf "$place")
 fromX=$(($1 + $3 / 2))
@@ -24,21 +24,21 @@ sleep 0.6
 xdotool mouseup 1
 xdotool windowsize "$window" 820 600
 
-place=$(awaitLine 2 'Landmarks/Fountain \[') || fail "the fountain was not seen after the drag"
+place=$(awaitLine 2 'SmeltFactoryBuilding/Hit \[') || fail "the smelter was not seen after the drag"
 set -- $(rectOf "$place")
 middleX=$(($1 + $3 / 2))
 middleY=$(($2 + $4 / 2))
 offX=$((middleX - toX - 10))
 offY=$((middleY - toY))
 [ ${offX#-} -le 12 ] && [ ${offY#-} -le 12 ] ||
-    fail "the fountain that the drag took from $fromX,$fromY to $toX,$toY is at $middleX,$middleY"
+    fail "the smelter that the drag took from $fromX,$fromY to $toX,$toY is at $middleX,$middleY"
 before=$3
 
 xdotool mousemove --window "$window" 410 300 click --repeat 8 --delay 50 4
 xdotool windowsize "$window" 840 600
-place=$(awaitLine 3 'Landmarks/Fountain \[') || fail "the fountain was not seen after the wheel"
+place=$(awaitLine 3 'SmeltFactoryBuilding/Hit \[') || fail "the smelter was not seen after the wheel"
 set -- $(rectOf "$place")
-[ $3 -gt $((before + before / 10)) ] || fail "the wheel did not zoom in: the fountain is $3 wide, and was $before"
+[ $3 -gt $((before + before / 10)) ] || fail "the wheel did not zoom in: the smelter is $3 wide, and was $before"
 
 awaitEnd
 echo "the ground stayed under the dragging pointer, and the wheel zoomed"

@@ -76,7 +76,7 @@ void Show(CMenuManagerCity& menus, CUiMenuFactory& menu, EFactoryBuildingId fact
                                        if (highlight)
                                            opened->RunWhenOpened(highlight);
                                    }),
-                                   Action(&menu, [&menu] { menu.ForgetWhenOpened(); }));
+                                   Action(&menu, [&menu] { menu.ForgetWhenOpened(); }), true);
 }
 
 void OpenFactoryMenu(CMenuManagerCity& menus, EFactoryBuildingId factory, bool pulseBuySlot,
@@ -208,7 +208,13 @@ void CUiMenuFactory::SetFactory(EFactoryBuildingId factoryId) {
 }
 
 void CUiMenuFactory::SetFactoryAnimated(EFactoryBuildingId factoryId) {
-    animationControllerOnFactorySwap->Animate({this, [this, factoryId] { SetFactory(factoryId); }}, SwapFadeSeconds);
+    // A close during the fade-out has let the factory go; showing it at the midpoint would listen to it again.
+    animationControllerOnFactorySwap->Animate({this,
+                                               [this, factoryId] {
+                                                   if (IsActive())
+                                                       SetFactory(factoryId);
+                                               }},
+                                              SwapFadeSeconds);
 }
 
 void CUiMenuFactory::OnFactoryChanged(CPlayerDataFactoryDecorator& factoryDecorator,

@@ -1,10 +1,8 @@
 #include "game/production/ui/warehouse/CWarehouseMenu.h"
 
 #include "engine/core/CExtension.h"
-#include "engine/ui/CTranslation.h"
 #include "engine/ui/CUiWrappers.h"
 #include "game/city/model/CPlayerDataCityManager.h"
-#include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
@@ -14,12 +12,10 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/production/ui/warehouse/CWarehouseUpgradeDialog.h"
-#include "game/ui/effects/CPulseController.h"
 #include "game/ui/effects/CUiLockAnim.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiMarker.h"
-#include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -28,7 +24,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiTweens.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 
@@ -48,11 +43,6 @@ DEFINE_COMPONENT(CWarehousePopulationLimit)
 DEFINE_COMPONENT(CWarehouseMenu)
 
 namespace {
-
-std::string Translate(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
-}
 
 CAudioController* Audio() {
     return CBaseGame::IsNull() ? nullptr : &CBaseGame::Instance()->AudioController();
@@ -237,107 +227,12 @@ ECustomPlayerData CWarehouseTabButton::UnlockSeenFlag(int index) {
 
 void CWarehouseTabButton::Init(CTabMenuBase& menu, int index) {
     tab = index;
-    CTabButton::Init(menu, index);
-    if (lockAnim)
-        lockAnim->Init();
-    SetUnlockLevel();
-    Refresh();
-    if (isLocked && !listeningToLevel.IsOn())
-        listeningToLevel.Add(progress->OnLevelChanged, this, &CWarehouseTabButton::OnLevelUp);
-    if (OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-        translation && !std::exchange(observingLanguage, true))
-        translation->OnLanguageChanged.AddListener(this, [this](OrvelEngine::CTranslation&) {
-            SetUnlockLevel();
-            SetTabName(IsActiveTab());
-        });
+    CLockedTabButton::Init(menu, index);
 }
 
-void CWarehouseTabButton::OnDestroy() {
-    CTabButton::OnDestroy();
-    listeningToLevel.Stop();
-    if (std::exchange(observingLanguage, false))
-        if (OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance())
-            translation->OnLanguageChanged.RemoveListenersOf(*this);
-}
-
-void CWarehouseTabButton::SetUnlockLevel() {
-    unlockLevel = UnlockLevel(tab);
-    if (lockedText) {
-        const FormatArgument level[] = {unlockLevel};
-        lockedText->SetText(Translate("BuildingDetail.Tab.Upgrade.LevelMax", level));
-    }
-    SetLocked();
-}
-
-void CWarehouseTabButton::SetLocked() {
-    isLocked = progress && progress->Level() < unlockLevel;
-}
-
-void CWarehouseTabButton::Refresh() {
-    SetState(isLocked                           ? ETabMenuState::Locked
-             : State() == ETabMenuState::Active ? ETabMenuState::Active
-                                                : ETabMenuState::Inactive);
-}
-
-void CWarehouseTabButton::SetState(ETabMenuState state) {
-    CTabButton::SetState(state);
-    if (!animationsEnabled || !lockedCG || unlockTween.IsActive())
-        return;
-    const ECustomPlayerData seen = UnlockSeenFlag(tab);
-    if (state == ETabMenuState::Locked)
-        CExtension::SetEnableCanvas(*lockedCG, true);
-    else if (seen == ECustomPlayerData::None || customFlags->GetValueBool(seen))
-        CExtension::SetEnableCanvas(*lockedCG, false);
-    else
-        PlayUnlockAnimation(seen);
-}
-
-void CWarehouseTabButton::SetAnimationsEnabled(bool state) {
-    animationsEnabled = state;
-    if (!state && unlockTween.IsActive())
-        unlockTween.Complete();
-    Refresh();
-}
-
-void CWarehouseTabButton::PlayUnlockAnimation(ECustomPlayerData seenFlag) {
-    CExtension::SetEnableCanvas(*lockedCG, true);
-    Sequence sequence = Sequence(*this)
-                            .InsertCallback(0.05f, {this,
-                                                    [this, seenFlag] {
-                                                        if (!customFlags->GetValueBool(seenFlag))
-                                                            customFlags->SetBool(seenFlag, true);
-                                                    }})
-                            .AppendInterval(0.5f)
-                            .AppendCallback({this,
-                                             [this] {
-                                                 if (lockAnim)
-                                                     lockAnim->PlayUnlockAnim({});
-                                             }})
-                            .AppendInterval(0.7f)
-                            .Append(Tweens::FadeTo(*lockedCG, 0, 0.5f));
-    if (icon)
-        for (int punch = 0; punch < 2; ++punch)
-            sequence = sequence.Append(
-                Tweens::PunchScale(*icon, Vec3(0.1f, 0.1f, 0.1f), 0.5f, {.vibrato = 0, .elasticity = 1}));
-    unlockTween = sequence.AppendCallback({this, [this] {
-                                               if (icon)
-                                                   Tweens::Scale(*icon, Vec3(1), 0.1f);
-                                               CExtension::SetEnableCanvas(*lockedCG, false);
-                                           }});
-}
-
-void CWarehouseTabButton::OnLevelUp(int) {
-    SetLocked();
-    Refresh();
-    if (!isLocked)
-        listeningToLevel.Stop();
-}
-
-void CWarehouseTabButton::ShowTooltipOnTabLocked() {
-    const FormatArgument level[] = {unlockLevel};
-    CUiSimpleTooltip::ShowMain("ShopMenu.TabLockedTooltip", level);
-    if (pulse)
-        pulse->Pulse(EPulseTarget::Level);
+void CWarehouseTabButton::OnLanguageChanged() {
+    CLockedTabButton::OnLanguageChanged();
+    SetTabName(IsActiveTab());
 }
 
 // --- the population's line

@@ -6,10 +6,11 @@
 #include "engine/base/CListening.h"
 #include "game/production/ui/warehouse/CWarehouseItem.h"
 #include "game/production/ui/warehouse/CWarehouseRows.h"
+#include "game/ui/tabs/CLockedTabButton.h"
 #include "game/ui/tabs/CTabMenuBase.h"
-#include "platform/motion/Tween.h"
 #include "serverdata/config/ids/CustomPlayerData.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Platform {
@@ -27,12 +28,9 @@ class CMultiImageBase;
 namespace Brinmoor {
 
 class CMainMenu;
-class CPlayerDataCustomFlagsManager;
 class CPlayerDataMaterialsManager;
 class CPlayerDataProfileManager;
 class CPlayerDataProgressManager;
-class CPulseController;
-class CUiLockAnim;
 class CUiMarker;
 class CWarehouseMenu;
 
@@ -89,51 +87,26 @@ private:
 };
 
 /// A tab's button, locked below its level.
-class CWarehouseTabButton final : public CTabButton {
+class CWarehouseTabButton final : public CLockedTabButton {
 public:
     /// The level from which a tab opens, by its index.
     static int UnlockLevel(int index);
     /// The flag that remembers that the player saw the tab open; `None` for the first tab.
     static ServerData::ECustomPlayerData UnlockSeenFlag(int index);
 
-    void Construct(CPlayerDataProgressManager& progressManager, CPlayerDataCustomFlagsManager& customFlagsManager,
-                   CPulseController* pulseController) {
-        progress = &progressManager;
-        customFlags = &customFlagsManager;
-        pulse = pulseController;
-    }
     void Init(CTabMenuBase& menu, int index) override;
-    void SetState(ETabMenuState state) override;
-    void SetLocked() override;
-    void ShowTooltipOnTabLocked() override;
-    /// While the warehouse is open: the padlock shows, goes, or opens once.
-    void SetAnimationsEnabled(bool state);
-    void Refresh();
-    int GetUnlockLevel() const { return unlockLevel; }
 
 protected:
-    void OnDestroy() override;
+    int TabUnlockLevel() const override { return UnlockLevel(tab); }
+    ServerData::ECustomPlayerData TabUnlockSeenFlag() const override { return UnlockSeenFlag(tab); }
+    std::string_view LockedTextKey() const override { return "BuildingDetail.Tab.Upgrade.LevelMax"; }
+    /// The tab's own name follows the language too.
+    void OnLanguageChanged() override;
 
 private:
-    void SetUnlockLevel();
-    void OnLevelUp(int level);
-    void PlayUnlockAnimation(ServerData::ECustomPlayerData seenFlag);
+    COMPONENT(CWarehouseTabButton, CLockedTabButton)
 
-    Platform::OptionalRef<CUiLockAnim> lockAnim;
-    Platform::OptionalRef<Platform::Text> lockedText;
-    Platform::OptionalRef<Platform::CanvasGroup> lockedCG;
-    Platform::OptionalRef<Platform::Node> icon;
-    COMPONENT(CWarehouseTabButton, CTabButton, lockAnim, lockedText, lockedCG, icon)
-
-    CPlayerDataProgressManager* progress = nullptr;
-    CPlayerDataCustomFlagsManager* customFlags = nullptr;
-    CPulseController* pulse = nullptr;
-    Platform::Tween unlockTween;
-    int unlockLevel = 0;
     int tab = 0;
-    bool animationsEnabled = false;
-    bool observingLanguage = false;
-    OrvelEngine::CListening listeningToLevel;
 };
 
 /// How much population there is against what is needed, in the colour of what is short when it is too little.
