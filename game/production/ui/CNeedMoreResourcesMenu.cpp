@@ -405,6 +405,11 @@ void CNeedMoreResourcesMenu::MoveToWorldBuilding() {
             world->JumpToWorld()->MoveToBuilding(missingMaterial);
         return;
     }
+    // Left open, a city menu such as the factory menu whose requirement led here would wait for the player's return,
+    // over the HUD, with the stock of the day it was left.
+    if (mode == EGameMode::City)
+        if (auto* city = modes->TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
+            city->MenuManagerCity().KillAllMenus();
     menus->KillAllMenus();
     RunOnMoveToOtherScene();
     auto data = std::make_shared<CGameModeDataWorld>();

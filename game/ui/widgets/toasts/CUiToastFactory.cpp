@@ -28,10 +28,9 @@ void CUiToastFactory::UpdateData(std::shared_ptr<CToastDataBase> data) {
         return;
     if (resources) {
         if (icon)
-            if (const auto config = resources->Factories().GetConfig(factory->FactoryBuildingId)) {
+            // Kept to the toast's square: at its own size the factory's picture would cover the text.
+            if (const auto config = resources->Factories().GetConfig(factory->FactoryBuildingId))
                 icon->SetSprite(config->FactoryIcon());
-                icon->SetNativeSize();
-            }
         if (materialIcon)
             if (const auto config = resources->Materials().GetConfig(factory->Material))
                 materialIcon->SetSprite(CImageData::GetImage(config->MaterialImage(), EImageSize::S_or_M));
