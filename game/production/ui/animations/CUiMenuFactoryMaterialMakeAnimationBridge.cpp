@@ -29,7 +29,60 @@ void CUiMenuFactoryMaterialMakeAnimationBridge::Init(std::span<const EFactoryBui
     InitFactoryAnimations(availableFactories);
 }
 
+std::vector<int> CUiMenuFactoryMaterialMakeAnimationBridge::CutawayBundles() const {
+    std::vector<int> ids;
+    for (const CFactoryAnimation& entry : animations)
+        if (entry.animation.Object.IsAssigned() && std::ranges::count(ids, entry.animation.BundleId) == 0)
+            ids.push_back(entry.animation.BundleId);
+    return ids;
+}
+
+Routine CUiMenuFactoryMaterialMakeAnimationBridge::LoadCutaways(Ref<CUiMenuFactoryMaterialMakeAnimationBridge> bridge,
+                                                                OrvelEngine::CBundleManagerBase* manager,
+                                                                std::vector<int> ids) {
+    const std::shared_ptr<OrvelEngine::CBundleManagerBase::CBundleRequest> request = manager->LoadBundles(ids);
+    while (request->IsProcessing())
+        co_await EndOfFrame();
+    if (!request->Failed())
+        co_await request->UnpackBundles();
+    if (request->Failed())
+        OrvelEngine::CDebug::LogError(fmt::format("The factories' cut-aways did not load: {}", request->Error()));
+    if (CUiMenuFactoryMaterialMakeAnimationBridge* const self = bridge.Get())
+        self->OnCutawaysLoaded(!request->Failed());
+}
+
+void CUiMenuFactoryMaterialMakeAnimationBridge::OnCutawaysLoaded(bool loaded) {
+    loadingCutaways = false;
+    const std::vector<EFactoryBuildingId> waiting = std::exchange(waitingFactories, {});
+    // After a failure the next factory shown tries again.
+    if (!loaded)
+        return;
+    InitFactoryAnimations(waiting);
+    CPlayerDataFactoryDecorator* const factory = currentFactory.Get();
+    if (!factory || activeAnimation)
+        return;
+    // The menu showed this factory without its cut-away; it shows it now, as the menu would have.
+    SetActiveFactory(factory->BuildingId());
+    if (!IsActiveAndEnabled() && activeAnimation)
+        activeAnimation->SetActive(false);
+    materialInProduction.reset();
+    OnFactoryChanged(*factory, factory->GetPrototype(), true, true);
+}
+
 void CUiMenuFactoryMaterialMakeAnimationBridge::InitFactoryAnimations(std::span<const EFactoryBuildingId> factoryIds) {
+    if (!loadingCutaways && bundles) {
+        const std::vector<int> ids = CutawayBundles();
+        if (!bundles->AreBundlesLoaded(ids)) {
+            loadingCutaways = true;
+            bundles->Start(LoadCutaways(this, bundles, ids));
+        }
+    }
+    if (loadingCutaways) {
+        for (const EFactoryBuildingId id : factoryIds)
+            if (std::ranges::count(waitingFactories, id) == 0)
+                waitingFactories.push_back(id);
+        return;
+    }
     for (const EFactoryBuildingId id : factoryIds) {
         if (AnimationOf(id))
             continue;

@@ -48,7 +48,9 @@ public:
     void Construct(OrvelEngine::CBundleManagerBase* bundleManager, CBaseGame* game, Platform::Container& container);
 
     /// Makes the cut-aways of `availableFactories` at once; the others when first shown. The factory that the menu
-    /// shows is the one that it last set (`OnFactoryChanged` with `isInitialSet`).
+    /// shows is the one that it last set (`OnFactoryChanged` with `isInitialSet`). The cut-aways' bundle is not built
+    /// in: the first cut-away asked for starts its loading, and until it is loaded those asked for wait; then they are
+    /// made and the current factory's shows.
     void Init(std::span<const ServerData::EFactoryBuildingId> availableFactories, CUiMenuFactory& factoryMenu);
     void InitFactoryAnimations(std::span<const ServerData::EFactoryBuildingId> factoryIds);
     void SetActiveFactory(ServerData::EFactoryBuildingId factoryId);
@@ -77,6 +79,12 @@ public:
     const std::optional<CMenuFactoryMaterialInProduction>& MaterialInProduction() const { return materialInProduction; }
 
 private:
+    /// The bundles that the links name.
+    std::vector<int> CutawayBundles() const;
+    /// Runs on the bundle manager, which outlives the menu.
+    static Platform::Routine LoadCutaways(Platform::Ref<CUiMenuFactoryMaterialMakeAnimationBridge> bridge,
+                                          OrvelEngine::CBundleManagerBase* manager, std::vector<int> ids);
+    void OnCutawaysLoaded(bool loaded);
     void OnDisable() override;
     /// Whether the shown production is still the one that `factory` makes.
     bool IsShownProductionValid(const CPlayerDataFactoryDecorator& factory) const;
@@ -95,6 +103,9 @@ private:
     Platform::Ref<CUiMenuFactoryMaterialMakeAnimationBase> activeAnimation;
     /// The menu's current factory.
     Platform::Ref<CPlayerDataFactoryDecorator> currentFactory;
+    bool loadingCutaways = false;
+    /// Those asked for while the bundle loads.
+    std::vector<ServerData::EFactoryBuildingId> waitingFactories;
 };
 
 }  // namespace Brinmoor

@@ -259,16 +259,19 @@ TEST_F(CutawaysTest, EachCutAwayIdleAndAtWork) {
     }
 }
 
-/// The menu's bridge as the content places it, with the built-in bundle open as the game opens it.
+/// The menu's bridge as the content places it, with the built-in bundle and the cut-aways' open as the game opens
+/// them.
 class BridgeTest : public CutawaysTest {
 protected:
     BridgeTest() {
-        auto record = std::make_shared<OrvelEngine::CAssetBundle>();
-        record->bundleId = 2;
-        record->filename = "resources";
-        bundles.bundles.push_back(record);
+        for (const auto& [id, name] : {std::pair{2, "resources"}, std::pair{16, "cutaways"}}) {
+            auto record = std::make_shared<OrvelEngine::CAssetBundle>();
+            record->bundleId = id;
+            record->filename = name;
+            bundles.bundles.push_back(record);
+        }
         bundles.Init();
-        const auto request = bundles.LoadBundles({2});
+        const auto request = bundles.LoadBundles({2, 16});
         RunUntil([&] { return !request->IsProcessing(); });
         const RoutineHandle unpacking = bundles.Start(request->UnpackBundles());
         RunUntil([&] { return unpacking.IsDone(); });
