@@ -12,6 +12,7 @@
 #include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/Materials.h"
+#include "serverdata/config/ids/Regions.h"
 #include "serverdata/config/ids/Vehicles.h"
 
 #include <cstdint>
@@ -139,6 +140,22 @@ struct SOpenWarehouseUpgradeMenu : SMenuOperation<CMenuManagerGlobal, void(bool)
 /// Closes the warehouse and, once closed, whatever it opened over itself.
 struct SCloseWarehouseMenu : SMenuOperation<CMenuManagerGlobal, void()> {
     static constexpr std::string_view missing = "warehouse menu";
+};
+/// The vehicles menu, on the tab of a region; `None` keeps the tab it showed last.
+struct SOpenVehiclesMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::ERegion)> {
+    static constexpr std::string_view missing = "vehicles menu";
+};
+/// A vehicle's detail over the vehicles menu, which first opens on the vehicle's region when it is not open.
+struct SShowVehicleDetail : SMenuOperation<CMenuManagerGlobal, void(ServerData::EVehicleId)> {
+    static constexpr std::string_view missing = "vehicles menu";
+};
+/// The dialog that asks for a broken vehicle's repair price.
+struct SOpenVehicleRepairMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EVehicleId)> {
+    static constexpr std::string_view missing = "vehicle repair";
+};
+/// The dialog that asks for the price of a vehicle's next evolution star.
+struct SOpenEvolutionMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EVehicleId)> {
+    static constexpr std::string_view missing = "vehicle evolution";
 };
 struct SOpenNeedMoreResources
     : SMenuOperation<CMenuManagerGlobal, void(ServerData::EMaterialId, int, Platform::Action)> {
