@@ -42,7 +42,9 @@ namespace {
 
 constexpr float AnimateInSeconds = 0.15f;
 constexpr float ConfirmSeconds = 0.1f;
-constexpr float ArrowOffset = -55;
+// The arrow stands on the picture with its tip at the picture's middle, so that neither the arrow nor its bounce
+// reaches the time beside the picture or the card above's amount.
+constexpr float ArrowOffset = -40;
 
 void PlayClip(EAudioSound sound) {
     if (CBaseGame* game = CBaseGame::Instance())
@@ -95,6 +97,9 @@ RectTransform& CUiMenuFactoryMaterial::TutorialButtonRect() const {
 }
 RectTransform& CUiMenuFactoryMaterial::ConfirmButtonTransform() const {
     return RectTransform::Of(confirmButton->Owner());
+}
+Platform::Node& CUiMenuFactoryMaterial::HintArrowTarget() const {
+    return icon->Owner();
 }
 bool CUiMenuFactoryMaterial::IsLocked() const {
     return lockedGraphics->IsActiveSelf();
@@ -322,7 +327,7 @@ void CUiMenuFactoryMaterialsPanel::HighlightMaterial(EMaterialId material) {
         if (card.MaterialId() != material)
             continue;
         card.PlayHighlightAnim();
-        hintArrowController->ShowAt(card.Owner(), EArrowDirection::Down, ArrowOffset);
+        hintArrowController->ShowAt(card.HintArrowTarget(), EArrowDirection::Down, ArrowOffset);
         OnCellSelected(card);
         return;
     }
@@ -332,7 +337,7 @@ void CUiMenuFactoryMaterialsPanel::HighlightAll() {
     for (size_t i = materialsCollection->Count(); i-- > 0;) {
         CUiMenuFactoryMaterial& card = *(*materialsCollection)[i].Material;
         card.PlayHighlightAnim();
-        hintArrowController->ShowAt(card.Owner(), EArrowDirection::Down, ArrowOffset);
+        hintArrowController->ShowAt(card.HintArrowTarget(), EArrowDirection::Down, ArrowOffset);
     }
 }
 

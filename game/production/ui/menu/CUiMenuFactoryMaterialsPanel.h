@@ -75,6 +75,8 @@ public:
     Platform::RectTransform& MaterialsPanelPoint() const;
     Platform::RectTransform& TutorialButtonRect() const;
     Platform::RectTransform& ConfirmButtonTransform() const;
+    /// What a hint arrow points at: the product's picture, clear of the card's texts.
+    Platform::Node& HintArrowTarget() const;
     bool IsConfirmButtonShown() const { return confirmShown; }
     bool IsLocked() const;
 
