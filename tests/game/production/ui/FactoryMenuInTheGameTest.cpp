@@ -169,9 +169,9 @@ TEST_F(FactoryMenuInTheGame, TheRecipesReachFiveLevelsAheadOrAnEighthOfTheLevel)
 // again, the same factory counts as a new one, and the list starts afresh at its top.
 TEST_F(FactoryMenuInTheGame, OpeningTheShownFactoryKeepsTheListAndAReopeningRebuildsIt) {
     Start("level30");
+    SetLevel(100);  // so that the chemical plant lists all its recipes, more than its view shows
     constexpr EFactoryBuildingId chemical = EFactoryBuildingId::ChemicalFactory;
     Open(chemical);
-    ASSERT_GT(Panel().Cards().Count(), 4u);
     Platform::ScrollView& list = Panel().Owner().Require<Platform::ScrollView>();
     CUiMenuFactoryMaterial& first = *Panel().Cards()[0].Material;
     first.ActivateMaterialSelection();

@@ -28,6 +28,15 @@ protected:
         return playing;
     }
 
+    /// The source that plays it; null when none does.
+    const AudioSource* Player(EAudioSound sound) const {
+        const std::shared_ptr<Sound> clip = audio.GetAudioClip(sound)->Clips().front();
+        for (const AudioSource* source : audio.poolHolder->GetAllInChildren<AudioSource>(Search::IncludeInactive))
+            if (source->IsPlaying() && source->sound == clip)
+                return source;
+        return nullptr;
+    }
+
     CAudioController& audio = Make<CAudioController>();
     Testing::AudioRig rig{audio};
     /// The fades are half a second long.
@@ -38,11 +47,15 @@ TEST_F(CutawaySoundsTest, ALoopAskedForTwicePlaysOnceAndOneStopEndsIt) {
     auto& highTech = Sounds<CUiMenuFactoryMaterialMakeSoundsHighTech>();
     highTech.Init();
     highTech.anim_FactorySoundLoop();
+    RunSeconds(1.5f);
+    const AudioSource* const first = Player(EAudioSound::HighTech_Loop);
+    ASSERT_NE(first, nullptr) << "it loops past its one-second clip";
     highTech.anim_FactorySoundLoop();
     EXPECT_EQ(Playing(EAudioSound::HighTech_Loop), 1);
     EXPECT_TRUE(highTech.IsPlaying(EAudioSound::HighTech_Loop));
-    RunSeconds(2.5f);
-    EXPECT_EQ(Playing(EAudioSound::HighTech_Loop), 1) << "it loops past its one-second clip";
+    RunSeconds(afterFade);
+    EXPECT_EQ(Playing(EAudioSound::HighTech_Loop), 1);
+    EXPECT_EQ(Player(EAudioSound::HighTech_Loop), first) << "the loop that plays goes on, not a new one";
 
     highTech.anim_FactorySoundLoopStop();
     EXPECT_FALSE(highTech.IsPlaying(EAudioSound::HighTech_Loop)) << "forgotten at once, while it fades";
