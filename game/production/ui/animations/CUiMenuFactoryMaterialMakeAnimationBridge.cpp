@@ -111,8 +111,10 @@ void CUiMenuFactoryMaterialMakeAnimationBridge::SetActiveFactory(EFactoryBuildin
     if (CUiMenuFactoryMaterialMakeAnimationBase* const previous = activeAnimation.Get(); previous && previous != next)
         previous->SetActive(false);
     activeAnimation = next;
-    if (next)
-        next->SetActive(true);
+    if (!next)
+        return;
+    next->SetActive(true);
+    ActiveAnimationShown.Raise();
 }
 
 void CUiMenuFactoryMaterialMakeAnimationBridge::OnFactoryChanged(CPlayerDataFactoryDecorator& factory,

@@ -8,6 +8,7 @@
 #include "game/production/ui/menu/IFactoryMenuItem.h"
 #include "platform/base/Callback.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/base/Signal.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Materials.h"
 
@@ -77,6 +78,10 @@ public:
     /// Null before it is first made.
     CUiMenuFactoryMaterialMakeAnimationBase* AnimationOf(ServerData::EFactoryBuildingId factoryId) const;
     const std::optional<CMenuFactoryMaterialInProduction>& MaterialInProduction() const { return materialInProduction; }
+
+    /// A factory's cut-away has become the active one, also when it arrived only after its bundle had loaded: what
+    /// the menu keeps inside the active cut-away (the row of finished materials) moves into it.
+    Platform::Signal<> ActiveAnimationShown;
 
 private:
     /// The bundles that the links name.

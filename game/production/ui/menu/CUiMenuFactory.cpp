@@ -150,6 +150,8 @@ OrvelEngine::CMenuBase& CUiMenuFactory::Init(OrvelEngine::CMenuManagerBase& owne
     ticketsQueue->Init(*this, *factories, *currencies, *mainMenu, *menuManagerGlobal);
     materialsPanel->Init(*this, *progress, *materials, *factories, *menuManagerGlobal, *hintArrows, weekendMiniEvent);
     const std::vector<EFactoryBuildingId> onLevel = CConfigStatic::Factories().GetFactoriesOnLevel(progress->Level());
+    // Before the first cut-away is made: one that waits for its bundle takes the row when it arrives.
+    materialMakeAnimation->ActiveAnimationShown.Add(this, &CUiMenuFactory::PlaceCompletedMaterials);
     materialMakeAnimation->Init(onLevel, *this);
     statusWindow->Init(*currencies, *factories, *adsData, *progress, *this, *ads, *menuManagerGlobal, *input, *camera);
     completedMaterials->Init(*this, *factories, *hintArrows);
@@ -191,11 +193,8 @@ void CUiMenuFactory::SetFactory(EFactoryBuildingId factoryId) {
             if (const auto config = resources->Factories().GetConfig(factoryId))
                 factoryIcon->SetSprite(config->FactoryIcon());
         currentFactory = &factories->GetFactory(factoryId);
+        // Moves the finished row into the cut-away, now or, while its bundle loads, as it arrives.
         materialMakeAnimation->SetActiveFactory(factoryId);
-        RectTransform* wrapper = materialMakeAnimation->GetFinalMaterialsQueueWrapper();
-        RectTransform* startPoint = materialMakeAnimation->GetFinalMaterialsQueueStartPoint();
-        if (wrapper && startPoint)
-            completedMaterials->UpdatePosition(*wrapper, *startPoint);
         factoryButtons->UpdateSelectedFactory();
         completedMaterials->SetStaticScaleOfActiveTexts(true);
         ticketsQueue->SetStaticScaleOfActiveTexts(true);
@@ -227,6 +226,13 @@ void CUiMenuFactory::OnFactoryChanged(CPlayerDataFactoryDecorator& factoryDecora
     if (factoryDecorator.IsEnoughSpaceForFinishedMaterials() && wasFull && factoryDecorator.IsAnythingInQueue())
         materialMakeAnimation->SetMaterialInProduction(
             factoryDecorator.MaterialsInQueue().front()->Guid.LocalValue.value_or(std::string()), false);
+}
+
+void CUiMenuFactory::PlaceCompletedMaterials() {
+    RectTransform* const wrapper = materialMakeAnimation->GetFinalMaterialsQueueWrapper();
+    RectTransform* const startPoint = materialMakeAnimation->GetFinalMaterialsQueueStartPoint();
+    if (wrapper && startPoint)
+        completedMaterials->UpdatePosition(*wrapper, *startPoint);
 }
 
 void CUiMenuFactory::StopListening() {

@@ -122,6 +122,8 @@ private:
     void OnFactoryChanged(CPlayerDataFactoryDecorator& factoryDecorator,
                           const CFactoryDataPrototype& factoryDataPrototype);
     void StopListening();
+    /// The row of finished materials sits in the active cut-away's packing room.
+    void PlaceCompletedMaterials();
 
     Platform::Ref<Platform::Text> factoryName;
     Platform::Ref<Platform::Image> factoryIcon;

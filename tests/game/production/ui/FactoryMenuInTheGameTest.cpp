@@ -12,6 +12,7 @@
 #include "game/production/ui/menu/CUiMenuFactorySwipeController.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/ScrollView.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -164,27 +165,37 @@ TEST_F(FactoryMenuInTheGame, TheRecipesReachFiveLevelsAheadOrAnEighthOfTheLevel)
     }
 }
 
-// Open again on the shown factory, the list stays as it is, with its selection; closed and opened, it starts afresh.
+// Open again on the shown factory, the list stays as it is, with its selection and its scroll; closed and opened
+// again, the same factory counts as a new one, and the list starts afresh at its top.
 TEST_F(FactoryMenuInTheGame, OpeningTheShownFactoryKeepsTheListAndAReopeningRebuildsIt) {
-    Start("level12");
-    Open(EFactoryBuildingId::SmeltFactory);
-    ASSERT_GT(Panel().Cards().Count(), 0u);
+    Start("level30");
+    SetLevel(100);  // so that the chemical plant lists all its recipes, more than its view shows
+    constexpr EFactoryBuildingId chemical = EFactoryBuildingId::ChemicalFactory;
+    Open(chemical);
+    Platform::ScrollView& list = Panel().Owner().Require<Platform::ScrollView>();
     CUiMenuFactoryMaterial& first = *Panel().Cards()[0].Material;
     first.ActivateMaterialSelection();
     ASSERT_TRUE(Play("wait 0.5\n"));
     ASSERT_TRUE(first.IsConfirmButtonShown());
     ASSERT_EQ(Panel().RequiredMaterialsPanel().ParentMaterialButton(), &first);
+    list.SetVerticalNormalizedPosition(0);
+    ASSERT_TRUE(Play("wait 0.5\n"));
+    ASSERT_LT(list.VerticalNormalizedPosition(), 0.05f) << "the list is longer than its view";
 
-    CityMenus().Open<SOpenFactoryMenu>(EFactoryBuildingId::SmeltFactory, false, false);
+    CityMenus().Open<SOpenFactoryMenu>(chemical, false, false);
     ASSERT_TRUE(Play("wait 0.5\n"));
     EXPECT_EQ(Menu()->MenuState(), EMenuState::Opened);
     EXPECT_TRUE(first.IsConfirmButtonShown()) << "the same factory again keeps the list";
     EXPECT_EQ(Panel().RequiredMaterialsPanel().ParentMaterialButton(), &first);
+    EXPECT_LT(list.VerticalNormalizedPosition(), 0.05f) << "and where it was scrolled to";
 
     Close();
-    Open(EFactoryBuildingId::SmeltFactory);
+    EXPECT_EQ(Menu()->CurrentActiveFactory(), EFactoryBuildingId::None) << "a closed menu shows no factory";
+    EXPECT_LT(list.VerticalNormalizedPosition(), 0.05f) << "closing alone moves nothing";
+    Open(chemical);
+    EXPECT_GT(list.VerticalNormalizedPosition(), 0.95f) << "a reopening counts as a new factory";
     for (const CMaterialRecord& record : Panel().Cards())
-        EXPECT_FALSE(record.Material->IsConfirmButtonShown()) << "a reopening counts as a new factory";
+        EXPECT_FALSE(record.Material->IsConfirmButtonShown());
     EXPECT_EQ(Panel().RequiredMaterialsPanel().ParentMaterialButton(), nullptr);
 }
 

@@ -4,7 +4,10 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
+#include "game/production/ui/animations/CUiMenuFactoryMaterialMakeAnimationBase.h"
+#include "game/production/ui/animations/CUiMenuFactoryMaterialMakeAnimationBridge.h"
 #include "game/production/ui/menu/CUiMenuFactory.h"
+#include "game/production/ui/menu/completed/CUiMenuFactoryCompletedMaterialsQueue.h"
 #include "game/production/ui/menu/status/CUiMenuFactoryStatusWindow.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
@@ -89,6 +92,27 @@ TEST_F(FactoryPartsInTheGame, TheTestAdvertSpeedsUpForNothing) {
     // Three finished fill the forge's room: the window shows it blocked until one is collected.
     ASSERT_TRUE(Play("wait 1\n"));
     EXPECT_EQ(WindowX(), CUiMenuFactoryStatusWindow::WindowHiddenPosition_AnchorX);
+}
+
+// The row of finished materials stands in the shown factory's packing room, and moves with a switch of factory.
+TEST_F(FactoryPartsInTheGame, TheFinishedRowSitsInTheShownCutAway) {
+    Start(0);
+    const auto& bridge = *Menu().Owner().GetAllInChildren<CUiMenuFactoryMaterialMakeAnimationBridge>().front();
+    const Platform::Node& row =
+        Menu()
+            .Owner()
+            .GetAllInChildren<CUiMenuFactoryCompletedMaterialsQueue>(Platform::Search::IncludeInactive)
+            .front()
+            ->Owner();
+    for (const EFactoryBuildingId shown : {forge, EFactoryBuildingId::SmeltFactory, forge}) {
+        if (Menu().CurrentActiveFactory() != shown) {
+            Menu().SetFactory(shown);
+            ASSERT_TRUE(Play("wait 0.5\n"));
+        }
+        ASSERT_NE(bridge.ActiveAnimation(), nullptr) << EnumName(shown);
+        EXPECT_EQ(bridge.ActiveAnimation(), bridge.AnimationOf(shown));
+        EXPECT_EQ(row.Parent(), &bridge.ActiveAnimation()->FinalMaterialsQueueWrapper()->Owner()) << EnumName(shown);
+    }
 }
 
 TEST_F(FactoryPartsInTheGame, ASlotIsBoughtThroughTheConfirmation) {

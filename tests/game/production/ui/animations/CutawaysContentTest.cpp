@@ -3,6 +3,8 @@
 /// BRINMOOR_SHOTS naming a folder, a picture of each cut-away idle and at work is kept there to be looked at.
 #include "engine/core/bundles/CAssetBundleBase.h"
 #include "engine/core/bundles/CBundleManagerBase.h"
+#include "game/core/model/CServerTime.h"
+#include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
 #include "game/production/ui/animations/CUiMenuFactoryFinalMaterialSlotsController.h"
 #include "game/production/ui/animations/CUiMenuFactoryIdleParticles.h"
@@ -21,6 +23,9 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/production/CConfigStaticFactories.h"
+#include "tests/game/core/resources/AudioRig.h"
 #include "tests/game/production/model/CProductionWorld.h"
 #include "tests/support/content/ContentTest.h"
 
@@ -74,6 +79,18 @@ protected:
         for (const auto& slot : At(cutaway, fmt::format("Scene/{}/Items", belt)).Children())
             shown += slot->IsActiveSelf() && slot->Require<Image>().GetSprite() ? 1 : 0;
         return shown;
+    }
+    static int BeltSlots(const Component& cutaway, std::string_view belt = "BeltIn") {
+        return int(At(cutaway, fmt::format("Scene/{}/Items", belt)).Children().size());
+    }
+    static bool IsPlaying(const Component& cutaway, std::string_view particles) {
+        return At(cutaway, particles).Require<UiParticles>().System()->IsPlaying();
+    }
+    /// Whether the trigger is set, which it stays until a transition takes it; it is reset for the next look.
+    static bool Fired(Animator& anim, const std::string& trigger) {
+        const bool set = anim.GetFloat(trigger) != 0;
+        anim.ResetTrigger(trigger);
+        return set;
     }
     static EParticlesState Idle(const Component& cutaway) {
         return At(cutaway, "Scene/Machine/Idle").Require<CUiMenuFactoryIdleParticles>().State();
@@ -227,6 +244,232 @@ TEST_F(CutawaysTest, TheConstructionSparksAvoidTheEmptySlot) {
     EXPECT_EQ(Construction::SparkToPlay(1, 3, 4), 1);
 }
 
+/// The belts as the clips fill them, judged by the server's clock: the incoming belt runs empty 10 s before the last
+/// production ends and the outgoing one 5 s before each ends; the incoming pictures go round the recipe. A ticket
+/// flies to the wide screens' start point only on a screen wider than 1.59 to 1.
+TEST_F(CutawaysTest, TheBeltsRunEmptyBeforeTheEndAndGoRoundTheRecipe) {
+    using Base = CUiMenuFactoryMaterialMakeAnimationBase;
+    auto& smelt = Cutaway<CUiMenuFactoryMaterialMakeAnimationSmelt>("FactoryCutawaySmelt");
+    const struct {
+        Int2 screen;
+        std::string_view point;
+    } shapes[] = {{{1280, 720}, "StartPoint"},
+                  {{1590, 1000}, "StartPointNarrow"},
+                  {{1591, 1000}, "StartPoint"},
+                  {{1024, 768}, "StartPointNarrow"}};
+    for (const auto& shape : shapes) {
+        Screen::Current().SetSize(shape.screen);
+        RunFrames();  // the screen's size is read once a frame
+        EXPECT_EQ(smelt.StartPoint()->Owner().name, shape.point) << shape.screen.x << "x" << shape.screen.y;
+    }
+    Screen::Current().SetSize({1280, 720});
+
+    // Steel needs two materials, and the smelter's incoming belt has five slots.
+    const auto& recipe = ServerData::CConfigStatic::Factories()
+                             .GetFactory(EFactoryBuildingId::SmeltFactory)
+                             ->GetFactoryMaterial(EMaterialId::Steel)
+                             ->RequiredMaterials;
+    ASSERT_EQ(recipe.size(), 2u);
+    ASSERT_EQ(BeltSlots(smelt), 5);
+    const auto picture = [](EMaterialId id) {
+        return CImageData::GetBestImage(CResources::Instance()->Materials().GetConfig(id)->MaterialImage(),
+                                        EImageSize::S_or_M);
+    };
+    const auto first = picture(recipe[0].Id), second = picture(recipe[1].Id);
+    ASSERT_TRUE(first && second && first != second);
+    const std::vector<std::shared_ptr<Sprite>> cycle = {first, second, first, second, first};
+
+    // No frame runs from here on, so the clips call nothing; the test calls the belts' slots itself.
+    CServerTime& clock = game.Hits().ServerTime();
+    const int64_t start = clock.EpochTime;
+    CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(EFactoryBuildingId::SmeltFactory);
+    Start(smelt, factory, EMaterialId::Steel);
+    ASSERT_GT(factory.CompletionTime() - start, 11);
+    const struct {
+        int secondsLeft;
+        bool secondTicket;
+        bool incoming;
+        bool outgoing;
+    } rows[] = {
+        {11, false, true, true}, {10, false, false, true},  // the last production's materials are all inside
+        {6, false, false, true}, {5, false, false, false},  // and its product has gone by
+        {10, true, true, true},                             // the next ticket's materials keep coming to the end
+        {1, true, true, false},                             // but this product stops all the same
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(fmt::format("{} s left{}", row.secondsLeft, row.secondTicket ? ", a second ticket" : ""));
+        if (row.secondTicket && factory.MaterialsInQueue().size() < 2) {
+            clock.EpochTime = start;
+            factory.AddToQueue(EMaterialId::Steel, 30);
+        }
+        clock.EpochTime = factory.CompletionTime() - row.secondsLeft;
+        for (int slot = 0; slot < BeltSlots(smelt); ++slot)
+            smelt.Base::anim_SetSpriteOnBeltToMachine(slot);
+        for (int slot = 0; slot < BeltSlots(smelt, "BeltOut"); ++slot)
+            smelt.Base::anim_SetSpriteOnBeltToPackingRoom(slot);
+        EXPECT_EQ(ShownOnBelt(smelt, "BeltIn"), row.incoming ? 5 : 0);
+        EXPECT_EQ(smelt.InputMaterialsStoppedBeforeEndOfProduction, !row.incoming);
+        EXPECT_EQ(ShownOnBelt(smelt, "BeltOut"), row.outgoing ? BeltSlots(smelt, "BeltOut") : 0);
+        if (!row.outgoing)
+            EXPECT_TRUE(smelt.OutputMaterialsStoppedBeforeEndOfProduction);
+        if (row.incoming) {
+            std::vector<std::shared_ptr<Sprite>> shown;
+            for (const auto& slot : At(smelt, "Scene/BeltIn/Items").Children())
+                shown.push_back(slot->Require<Image>().GetSprite());
+            EXPECT_EQ(shown, cycle) << "slot i shows the recipe's material i modulo two";
+        }
+    }
+    clock.EpochTime = start;
+}
+
+TEST_F(CutawaysTest, TheSmeltersLavaTrashAndSplashFollowTheCount) {
+    const struct {
+        int set;
+        bool lava;
+        bool trash;
+        bool splash;
+    } counts[] = {{1, false, false, false}, {2, false, true, false}, {3, false, false, false}, {4, true, true, false},
+                  {5, false, false, true},  {6, false, true, true},  {7, false, false, true},  {8, true, true, true}};
+    // In full flow; in the last ten seconds with nothing behind, when the incoming belt runs empty and the boiler
+    // pours no more; and once the product's pictures have stopped as well, when nothing splashes into the lava.
+    enum class EPhase { Flowing, InputStopped, OutputStopped };
+    CServerTime& clock = game.Hits().ServerTime();
+    const int64_t start = clock.EpochTime;
+    CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(EFactoryBuildingId::SmeltFactory);
+    for (const EPhase phase : {EPhase::Flowing, EPhase::InputStopped, EPhase::OutputStopped}) {
+        SCOPED_TRACE(int(phase));
+        auto& smelt = Cutaway<CUiMenuFactoryMaterialMakeAnimationSmelt>("FactoryCutawaySmelt");
+        Animator& anim = smelt.Owner().Require<Animator>();
+        clock.EpochTime = start;
+        const std::string guid = Start(smelt, factory, EMaterialId::Steel);
+        if (phase != EPhase::Flowing)
+            clock.EpochTime = factory.CompletionTime() - (phase == EPhase::InputStopped ? 10 : 5);
+        if (phase == EPhase::OutputStopped)
+            smelt.anim_SetSpriteOnBeltToPackingRoom(0);
+        ASSERT_EQ(smelt.OutputMaterialsStoppedBeforeEndOfProduction, phase == EPhase::OutputStopped);
+        for (const auto& count : counts) {
+            smelt.anim_SetSpriteOnBeltToMachine((count.set - 1) % BeltSlots(smelt));
+            EXPECT_EQ(smelt.MaterialsSetCounter, count.set);
+            EXPECT_EQ(Fired(anim, "TriggerLavaFromBoiler"), count.lava && phase == EPhase::Flowing) << count.set;
+            EXPECT_EQ(IsPlaying(smelt, "Scene/Machine/Trash"), count.trash) << count.set;
+            EXPECT_EQ(IsPlaying(smelt, "Scene/Machine/Splash"), count.splash && phase != EPhase::OutputStopped)
+                << count.set;
+            At(smelt, "Scene/Machine/Trash").Require<UiParticles>().Stop(StopBehavior::StopEmittingAndClear);
+            At(smelt, "Scene/Machine/Splash").Require<UiParticles>().Stop(StopBehavior::StopEmittingAndClear);
+        }
+        // Done and collected, so the next phase finds the smelter as it was.
+        clock.EpochTime = start;
+        factory.DoMaterialSpeedup();
+        smelt.Clear();
+        factory.CollectMaterial(guid);
+        smelt.SetActive(false);
+    }
+}
+
+/// A full room for finished materials with a ticket waiting: the forge's red light stays on though nothing runs.
+TEST_F(CutawaysTest, TheForgesRedLightShowsAFullRoomWithATicketWaiting) {
+    auto& forge = Cutaway<CUiMenuFactoryMaterialMakeAnimationForge>("FactoryCutawayForge");
+    Animator& anim = forge.Owner().Require<Animator>();
+    CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(EFactoryBuildingId::ForgeFactory);
+    const auto redLight = [&] {
+        const bool on = Fired(anim, "RedLightOn"), off = Fired(anim, "RedLightOff");
+        EXPECT_NE(on, off) << "one or the other";
+        return on;
+    };
+
+    Start(forge, factory, EMaterialId::Fasteners);
+    EXPECT_TRUE(redLight()) << "a production starts with it on";
+    factory.DoMaterialSpeedup();
+    ASSERT_TRUE(factory.IsEnoughSpaceForFinishedMaterials());
+    ASSERT_FALSE(factory.IsAnythingInQueue());
+    forge.Clear();
+    EXPECT_FALSE(forge.IsProductionActive);
+    EXPECT_TRUE(Fired(anim, "LightsOff"));
+    EXPECT_FALSE(redLight()) << "room left and nothing waits";
+
+    Start(forge, factory, EMaterialId::Fasteners);
+    factory.AddToQueue(EMaterialId::Fasteners, 30);
+    factory.DoMaterialSpeedup();
+    ASSERT_FALSE(factory.IsEnoughSpaceForFinishedMaterials());
+    ASSERT_TRUE(factory.IsAnythingInQueue());
+    Fired(anim, "RedLightOn");
+    forge.Clear();
+    EXPECT_FALSE(forge.IsProductionActive);
+    EXPECT_TRUE(redLight());
+    // Out of view and back, it is on again.
+    forge.SetActive(false);
+    forge.SetActive(true);
+    EXPECT_FALSE(forge.IsProductionActive);
+    EXPECT_TRUE(Fired(anim, "RedLightOn"));
+}
+
+/// The food cart sets off at the sixth material set, once; when its layer is already on a journey, the sixth lets
+/// that journey go on instead.
+TEST_F(CutawaysTest, TheFoodCartSetsOffAtTheSixthOrLetsAJourneyUnderWayGoOn) {
+    using Food = CUiMenuFactoryMaterialMakeAnimationFood;
+    CPlayerDataFactoryDecorator& factory = world.factories.GetFactory(EFactoryBuildingId::FoodFactory);
+    for (const std::string_view underWay : {"", "CartJourney_In", "CartJourney_Out"}) {
+        SCOPED_TRACE(underWay);
+        auto& food = Cutaway<Food>("FactoryCutawayFood");
+        Animator& anim = food.Owner().Require<Animator>();
+        if (!underWay.empty())
+            anim.Play(std::string(underWay), Food::cartLayer);
+        Start(food, factory, EMaterialId::Salmon);
+        for (int set = 1; set <= 8; ++set) {
+            food.anim_SetSpriteOnBeltToMachine((set - 1) % BeltSlots(food));
+            EXPECT_EQ(Fired(anim, "TriggerCart"), underWay.empty() && set == 6) << set;
+            EXPECT_EQ(Fired(anim, "TriggerAllowCartToChangeState"), !underWay.empty() && set == 6) << set;
+        }
+        factory.DoMaterialSpeedup();
+        food.Clear();
+        factory.CollectMaterial(factory.MaterialsInFinalState().back()->Guid.LocalValue.value());
+        food.SetActive(false);
+    }
+}
+
+/// The construction yard's and the mail sorter's drop sound and outgoing belt start at their own counts.
+class CutawaysWithSoundTest : public CutawaysTest {
+protected:
+    /// How many pooled sources play the clip of that sound now.
+    int Playing(EAudioSound sound) const {
+        const std::shared_ptr<Sound> clip = audio.GetAudioClip(sound)->Clips().front();
+        int playing = 0;
+        for (const AudioSource* source : audio.poolHolder->GetAllInChildren<AudioSource>(Search::IncludeInactive))
+            playing += source->IsPlaying() && source->sound == clip ? 1 : 0;
+        return playing;
+    }
+
+    CAudioController& audio = Make<CAudioController>();
+    AudioRig rig{audio};
+};
+
+TEST_F(CutawaysWithSoundTest, TheDropSoundAndTheOutgoingBeltStartAtEachKindsCount) {
+    const struct {
+        std::string_view kind;
+        EFactoryBuildingId factory;
+        EMaterialId material;
+        int dropFrom;
+        int outgoingFrom;
+    } kinds[] = {
+        {"Construction", EFactoryBuildingId::ConstructionFactory, EMaterialId::Tools, 3, 4},
+        {"Mail", EFactoryBuildingId::MailFactory, EMaterialId::MailPackage, 4, 5},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        auto& cutaway = Cutaway<CUiMenuFactoryMaterialMakeAnimationBase>(fmt::format("FactoryCutaway{}", kind.kind));
+        cutaway.Construct(&audio);
+        Start(cutaway, world.factories.GetFactory(kind.factory), kind.material);
+        const int before = Playing(EAudioSound::Construction_DropStuff);
+        for (int set = 1; set <= 6; ++set) {
+            cutaway.anim_SetSpriteOnBeltToMachine((set - 1) % BeltSlots(cutaway));
+            EXPECT_EQ(Playing(EAudioSound::Construction_DropStuff) - before, std::max(0, set - kind.dropFrom + 1))
+                << set;
+            EXPECT_EQ(cutaway.AnimateOutgoingMaterials, set >= kind.outgoingFrom) << set;
+        }
+        cutaway.SetActive(false);
+    }
+}
+
 /// Each cut-away idle and at work, with what its clips have put on the belts.
 TEST_F(CutawaysTest, EachCutAwayIdleAndAtWork) {
     const struct {
@@ -260,23 +503,26 @@ TEST_F(CutawaysTest, EachCutAwayIdleAndAtWork) {
 }
 
 /// The menu's bridge as the content places it, with the built-in bundle and the cut-aways' open as the game opens
-/// them.
+/// them; without `cutawaysLoaded` the cut-aways' bundle is closed again once the bridge is there.
 class BridgeTest : public CutawaysTest {
 protected:
-    BridgeTest() {
-        for (const auto& [id, name] : {std::pair{2, "resources"}, std::pair{16, "cutaways"}}) {
+    explicit BridgeTest(bool cutawaysLoaded = true) {
+        for (const auto& [id, name] : {std::pair{2, "resources"}, std::pair{cutawaysBundle, "cutaways"}}) {
             auto record = std::make_shared<OrvelEngine::CAssetBundle>();
             record->bundleId = id;
             record->filename = name;
             bundles.bundles.push_back(record);
         }
         bundles.Init();
-        const auto request = bundles.LoadBundles({2, 16});
+        const auto request = bundles.LoadBundles({2, cutawaysBundle});
         RunUntil([&] { return !request->IsProcessing(); });
         const RoutineHandle unpacking = bundles.Start(request->UnpackBundles());
         RunUntil([&] { return unpacking.IsDone(); });
         bridge = &Spawn("FactoryCutaways", &canvasNode).Require<CUiMenuFactoryMaterialMakeAnimationBridge>();
         bridge->Construct(&bundles, nullptr, container);
+        // The test's content has every bundle open from the start.
+        if (!cutawaysLoaded)
+            bundles.Unload(cutawaysBundle, true);
     }
 
     /// Opening a bundle works in the background, so this waits in real time as well, for at most half a minute.
@@ -303,6 +549,7 @@ protected:
         return factory;
     }
 
+    static constexpr int cutawaysBundle = 16;
     OrvelEngine::CBundleManagerBase& bundles = Node::Create("Bundles").Add<OrvelEngine::CBundleManagerBase>();
     Container container;
     CUiMenuFactoryMaterialMakeAnimationBridge* bridge = nullptr;
@@ -390,6 +637,53 @@ TEST_F(BridgeTest, HandsOnAProductionOnceAndClearsItWhenTheFactoryMovesOn) {
     ASSERT_FALSE(factory.IsEnoughSpaceForFinishedMaterials());
     bridge->SetMaterialInProduction(third, false);
     EXPECT_FALSE(smelt.IsProductionActive);
+}
+
+class LateBridgeTest : public BridgeTest {
+protected:
+    LateBridgeTest() : BridgeTest(false) {}
+};
+
+/// The menu opens on a working forge before the cut-aways' bundle has loaded: the forge is shown without a cut-away
+/// until the bundle arrives; then its cut-away is made and shown in full swing, and the menu hears of it while the
+/// cut-away's place for the finished materials is there to take their row, as with a cut-away made at once.
+TEST_F(LateBridgeTest, AMenuOpenedBeforeTheBundleHasLoadedShowsTheCutAwayAsItArrives) {
+    // The menu's initialisation at a level at which no factory opens: nothing to make, but the loading starts.
+    bridge->InitFactoryAnimations({});
+    int shown = 0;
+    RectTransform* placeWhenShown = nullptr;
+    bridge->ActiveAnimationShown.Add(bridge, [&] {
+        ++shown;
+        placeWhenShown = bridge->GetFinalMaterialsQueueWrapper();
+    });
+    CPlayerDataFactoryDecorator& forge = world.factories.GetFactory(EFactoryBuildingId::ForgeFactory);
+    const std::string guid = forge.AddToQueue(EMaterialId::Fasteners, 30)->Guid.LocalValue.value();
+    Show(EFactoryBuildingId::ForgeFactory);
+    // The bundle's loading goes on over the frames to come.
+    ASSERT_EQ(bridge->ActiveAnimation(), nullptr);
+    EXPECT_EQ(bridge->GetStartPoint(), nullptr);
+    EXPECT_EQ(bridge->GetFinalMaterialsQueueWrapper(), nullptr);
+    EXPECT_EQ(shown, 0);
+
+    RunUntil([&] { return bridge->ActiveAnimation() != nullptr; });
+    CUiMenuFactoryMaterialMakeAnimationBase& cutaway = *bridge->ActiveAnimation();
+    EXPECT_NE(dynamic_cast<CUiMenuFactoryMaterialMakeAnimationForge*>(&cutaway), nullptr);
+    EXPECT_EQ(bridge->AnimationOf(EFactoryBuildingId::ForgeFactory), &cutaway);
+    EXPECT_TRUE(cutaway.Owner().IsActiveSelf());
+    EXPECT_EQ(shown, 1);
+    ASSERT_NE(placeWhenShown, nullptr);
+    EXPECT_EQ(placeWhenShown, cutaway.FinalMaterialsQueueWrapper());
+    ASSERT_TRUE(bridge->MaterialInProduction());
+    EXPECT_EQ(bridge->MaterialInProduction()->MaterialGuid, guid);
+    EXPECT_TRUE(cutaway.IsProductionActive);
+    EXPECT_TRUE(cutaway.AnimateOutgoingMaterials && cutaway.AnimatePackingRoom) << "already at work: in full swing";
+    EXPECT_GE(cutaway.MaterialsSetCounter, BeltSlots(cutaway));
+
+    // Switching on shows the next cut-away at once, and the menu hears of that too.
+    Show(EFactoryBuildingId::SmeltFactory);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(placeWhenShown, bridge->AnimationOf(EFactoryBuildingId::SmeltFactory)->FinalMaterialsQueueWrapper());
+    EXPECT_FALSE(cutaway.Owner().IsActiveSelf());
 }
 
 }  // namespace
