@@ -33,6 +33,7 @@ CPlayerDataFactoryDecorator::~CPlayerDataFactoryDecorator() {
 void CPlayerDataFactoryDecorator::SetQueueSlots(int slots) {
     const CFactoryDataPrototype before = GetPrototype();
     factory->QueueSlots.LocalValue = slots;
+    RefreshFactory(ServerTime(), true);
     OnFactoryChanged.Invoke(*this, before);
 }
 
@@ -89,11 +90,11 @@ int64_t CPlayerDataFactoryDecorator::GetProductionStopTime() const {
 }
 
 std::shared_ptr<CFactoryPlayerMaterial> CPlayerDataFactoryDecorator::AddToQueue(EMaterialId material, int startLevel) {
-    const CFactoryDataPrototype before = GetPrototype();
-    auto ticket = std::make_shared<CFactoryPlayerMaterial>(material, startLevel);
     // What finished before now is settled first, as the server settles it: a ticket added to a queue whose last unit
     // ended long ago starts now, not when that unit ended.
-    RefreshFactory(ServerTime(), true);
+    SettleDueMaterials();
+    const CFactoryDataPrototype before = GetPrototype();
+    auto ticket = std::make_shared<CFactoryPlayerMaterial>(material, startLevel);
     factory->MaterialsInQueue.push_back(ticket);
     RefreshFactory(ServerTime(), true);
     OnFactoryChanged.Invoke(*this, before);
@@ -101,10 +102,10 @@ std::shared_ptr<CFactoryPlayerMaterial> CPlayerDataFactoryDecorator::AddToQueue(
 }
 
 void CPlayerDataFactoryDecorator::CollectMaterial(const std::string& guid) {
-    const CFactoryDataPrototype before = GetPrototype();
     // What finished before now is settled first, as the server settles it: a unit that ended while the finished ones
     // filled the factory stopped it then, and the next one starts at this collection, not when that unit ended.
-    RefreshFactory(ServerTime(), true);
+    SettleDueMaterials();
+    const CFactoryDataPrototype before = GetPrototype();
     auto& finished = factory->MaterialsInFinalState;
     const auto last = std::ranges::find(finished.rbegin(), finished.rend(), std::optional<std::string>(guid),
                                         [](const auto& ticket) { return ticket->Guid.LocalValue; });
@@ -138,6 +139,17 @@ void CPlayerDataFactoryDecorator::RefreshFactory(int64_t currentTime, bool isUse
     factory->StartTime.UpdateValue(queue.StartTime, dataType);
     factory->CompletionTime.UpdateValue(queue.CompletionTime, dataType);
     TrySetupTimer();
+}
+
+void CPlayerDataFactoryDecorator::SettleDueMaterials() {
+    if (CompletionTime() <= 0 || ServerTime() < CompletionTime())
+        return;
+    const CFactoryDataPrototype before = GetPrototype();
+    RefreshFactory(ServerTime(), true);
+    // A queue that the finished ones block stays as it was, and nobody needs to hear of it.
+    if (factory->MaterialsInFinalState.size() != before.MaterialsInFinalState.size() ||
+        StartTime() != before.StartTime || CompletionTime() != before.CompletionTime)
+        OnFactoryChanged.Invoke(*this, before);
 }
 
 void CPlayerDataFactoryDecorator::TrySetupTimer() {
@@ -260,7 +272,6 @@ EFactoryErrorState CPlayerDataFactoriesManager::RequestFactoryMakeMaterial(CPlay
     for (const auto& required : recipe.RequiredMaterials)
         materials->AddMaterial(required.Id, -required.Amount);
     const auto ticket = factory.AddToQueue(material, progress->LastSeenLevel());
-    factory.RefreshFactory(Now(), true);
     CHitFactoryMakeMaterialRequest request;
     request.MakeMaterialRecords.push_back({.Factory = factory.BuildingId(),
                                            .MaterialToMake = material,
@@ -281,7 +292,7 @@ EFactoryErrorState CPlayerDataFactoriesManager::RequestFactorySpeedup(CPlayerDat
                                                                       bool isSpedUpByAd,
                                                                       CParticleSource spendMoneySource) {
     // The server speeds up the unit that is in production at the click, whatever the timers have settled so far.
-    factory.RefreshFactory(Now(), true);
+    factory.SettleDueMaterials();
     if (!factory.IsEnoughSpaceForFinishedMaterials())
         return EFactoryErrorState::NotEnoughSpaceForFinishedMaterial;
     if (!factory.IsMaterialInProcess())
@@ -323,7 +334,7 @@ EFactoryErrorState CPlayerDataFactoriesManager::RequestFactoryCollect(EFactoryBu
                                                                       CParticleSource particleSource) {
     CPlayerDataFactoryDecorator& factory = GetFactory(factoryId);
     // A unit whose time has passed can be collected although its timer has not fired yet.
-    factory.RefreshFactory(Now(), true);
+    factory.SettleDueMaterials();
     const auto& finished = factory.MaterialsInFinalState();
     const auto ticket = std::ranges::find(finished.rbegin(), finished.rend(), std::optional(materialGuid),
                                           [](const auto& item) { return item->Guid.LocalValue; });
@@ -356,9 +367,8 @@ EDispatcherErrorState CPlayerDataFactoriesManager::RequestFactoryUpgrade(CPlayer
         return EDispatcherErrorState::NotEnoughHc;
     currencies->SpendCurrency(ECurrency::HardCurrency, priceInHardCurrency, spendMoneySource);
     // Settled up to the click before the slot is added, as the server settles it: a blocked queue restarts now.
-    factory.RefreshFactory(Now(), true);
+    factory.SettleDueMaterials();
     factory.SetQueueSlots(factory.QueueSlots() + 1);
-    factory.RefreshFactory(Now(), true);
     if (storyProgression)
         storyProgression->AddRequirementProgress(EStoryProgressionRequirement::UpgradeFactory, 1);
     CHitFactoryUpgradeRequest request;

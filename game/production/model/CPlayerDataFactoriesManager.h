@@ -40,7 +40,7 @@ public:
 
     ServerData::EFactoryBuildingId BuildingId() const { return factory->Building; }
     int QueueSlots() const { return factory->QueueSlots.LocalValue; }
-    /// Raises the change; the caller refreshes.
+    /// Raises the change, with a queue that the new slot unblocks restarted in it.
     void SetQueueSlots(int slots);
     const std::vector<std::shared_ptr<CFactoryPlayerMaterial>>& MaterialsInQueue() const {
         return factory->MaterialsInQueue;
@@ -80,6 +80,10 @@ public:
     /// Finishes every ticket due by `currentTime`; a player's action predicts in the local copy, the clock writes
     /// both.
     void RefreshFactory(int64_t currentTime, bool isUserInvokedAction);
+    /// What finished by now but waits for its timer (it fires a second late) is settled in a change of its own, as
+    /// the timer would settle it: an action that follows then changes only what it does, and whoever listens to the
+    /// factory hears of both.
+    void SettleDueMaterials();
     void TrySetupTimer();
     void TrySetNotification();
     /// Ignored when it would move a running production backwards or a finished one forwards.

@@ -99,6 +99,43 @@ TEST_F(Production, ACollectionNeedsTheRoomAndAFinishedTicket) {
     EXPECT_TRUE(factories.GetFactory(forge).MaterialsInFinalState().empty());
 }
 
+// A unit's timer fires a second after it ends. An action in that second settles the unit in a change of its own
+// before its own change, so the menu's rows, which read each change's difference, see both: the new ticket as a
+// longer queue, the finished unit as a longer finished row.
+TEST_F(Production, AnActionBeforeTheTimerHearsOfTheFinishedUnitInAChangeOfItsOwn) {
+    struct SChange {
+        size_t queueBefore, queueAfter, finishedBefore, finishedAfter;
+        bool operator==(const SChange&) const = default;
+    };
+    std::vector<SChange> changes;
+    CPlayerDataFactoryDecorator& factory = factories.GetFactory(forge);
+    factory.OnFactoryChanged.AddListener(
+        Platform::Unowned([&](CPlayerDataFactoryDecorator& shown, const CFactoryDataPrototype& before) {
+            changes.push_back({before.MaterialsInQueue.size(), shown.MaterialsInQueue().size(),
+                               before.MaterialsInFinalState.size(), shown.MaterialsInFinalState().size()});
+        }));
+    materials.AddMaterial(EMaterialId::Steel, 80);
+    ASSERT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners), EFactoryErrorState::EverythingOk);
+    const std::string first = factory.MaterialInProcess()->Guid.LocalValue.value_or("");
+    changes.clear();
+
+    hits.ServerTime().EpochTime = factory.CompletionTime();
+    ASSERT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners), EFactoryErrorState::EverythingOk);
+    EXPECT_THAT(changes, ElementsAre(SChange{1, 0, 0, 1}, SChange{0, 1, 1, 1}));
+
+    changes.clear();
+    hits.ServerTime().EpochTime = factory.CompletionTime();
+    ASSERT_EQ(factories.RequestFactoryCollect(forge, first), EFactoryErrorState::EverythingOk);
+    EXPECT_THAT(changes, ElementsAre(SChange{1, 0, 1, 2}, SChange{0, 0, 2, 1}));
+
+    // Nothing due: the action's change alone.
+    changes.clear();
+    ASSERT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners), EFactoryErrorState::NotEnoughMaterials);
+    materials.AddMaterial(EMaterialId::Steel, 40);
+    ASSERT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners), EFactoryErrorState::EverythingOk);
+    EXPECT_THAT(changes, ElementsAre(SChange{0, 1, 1, 1}));
+}
+
 TEST_F(Production, ASpeedUpByAdvertNeedsItsRecordAndAPaidOneTwoSeconds) {
     materials.AddMaterial(EMaterialId::Steel, 40);
     CPlayerDataFactoryDecorator& factory = factories.GetFactory(forge);

@@ -34,7 +34,8 @@ constexpr EFactoryBuildingId forge = EFactoryBuildingId::ForgeFactory;
 
 constexpr std::string_view partsPrefab = R"({"RectTransform": {}, "children": {
     "Machine": {"RectTransform": {}},
-    "Tickets": {"RectTransform": {}, "CUiMenuFactoryTicketsQueue": {"ticketTemplate": "Ticket", "upgradeSlotsTicket": "BuySlot"},
+    "Tickets": {"RectTransform": {}, "CanvasGroup": {"blocksRaycasts": false},
+        "CUiMenuFactoryTicketsQueue": {"ticketTemplate": "Ticket", "upgradeSlotsTicket": "BuySlot", "raycaster": "."},
         "children": {
             "Ticket": {"RectTransform": {"size": [136, 160]},
                 "CUiMenuFactoryTicket": {"icon": "Graphics/Filled/Icon", "count": "Graphics/Filled/Count",

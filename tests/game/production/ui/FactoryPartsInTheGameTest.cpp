@@ -11,6 +11,7 @@
 #include "game/production/ui/menu/status/CUiMenuFactoryStatusWindow.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "server/player/Balances.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
@@ -48,10 +49,14 @@ protected:
         driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
         ASSERT_TRUE(Play("start\ntap MaterialMenu/City\nsee Fountain\nwait 1\n"));
         CityMenus().Open<SOpenFactoryMenu>(forge, false, false);
-        // The menu opens, and the status window slides in for the ticket in production.
-        ASSERT_TRUE(Play("wait 1.5\n"));
+        // The menu opens, and the status window slides in for the ticket in production. It takes taps only once it
+        // rests shown.
+        ASSERT_TRUE(Play("wait 0.2\n"));
+        EXPECT_FALSE(TakesTaps());
+        ASSERT_TRUE(Play("wait 1.3\n"));
         ASSERT_EQ(Menu().MenuState(), EMenuState::Opened);
         ASSERT_TRUE(Status().IsShown());
+        EXPECT_TRUE(TakesTaps());
     }
     bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), size); }
 
@@ -64,6 +69,7 @@ protected:
         return Testing::Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(ECurrency::HardCurrency,
                                                                                 EPlayerDataType::Local);
     }
+    static bool TakesTaps() { return Platform::CanvasGroup::At(Status().Owner()).blocksRaycasts; }
     static float WindowX() { return Platform::RectTransform::Of(Status().Owner()).AnchoredPosition().x; }
 
     const ::Testing::TemporaryFolder folder;
@@ -89,7 +95,7 @@ TEST_F(FactoryPartsInTheGame, TheTestAdvertSpeedsUpForNothing) {
     ASSERT_TRUE(Play("tap Status/ForAdvert\nwait 1\nshot status-advert\nwait 3\nwait 4\n"));
     EXPECT_EQ(Forge().MaterialsInFinalState().size(), 3u);
     EXPECT_EQ(HardCurrency(), 0);
-    // Three finished fill the forge's room: the window shows it blocked until one is collected.
+    // Three finished and nothing left in production: the window has nothing to show.
     ASSERT_TRUE(Play("wait 1\n"));
     EXPECT_EQ(WindowX(), CUiMenuFactoryStatusWindow::WindowHiddenPosition_AnchorX);
 }

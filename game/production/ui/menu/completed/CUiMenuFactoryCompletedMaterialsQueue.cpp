@@ -64,6 +64,8 @@ void CUiMenuFactoryCompletedMaterial::Enable() {
 }
 
 void CUiMenuFactoryCompletedMaterial::Disable(Action onComplete) {
+    // A removal's shrink outlasts the row's; a view handed out again at once must not shrink away.
+    Tweens::Kill(graphicsWrapper->Owner());
     Owner().SetActive(false);
     if (onComplete)
         onComplete();

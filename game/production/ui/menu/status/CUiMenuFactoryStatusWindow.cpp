@@ -14,7 +14,7 @@
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -210,8 +210,7 @@ void CUiMenuFactoryStatusWindow::Init(CPlayerDataCurrencyManager& currencyManage
                              inputController, cameraController);
     speedupForAd->Init(adsManager, menu, factoriesManager, adsFacade, *this);
     factoryMenu = &menu;
-    if (dynamicElementsRaycaster)
-        dynamicElementsRaycaster->SetEnabled(false);
+    dynamicElementsRaycaster->SetBlocksRaycasts(false);
 }
 
 RectTransform& CUiMenuFactoryStatusWindow::Rect() const {
@@ -281,8 +280,7 @@ void CUiMenuFactoryStatusWindow::SlideTo(float anchorX, float seconds, Action on
 
 void CUiMenuFactoryStatusWindow::AnimateOut(Action onComplete) {
     SetButtonsInteractable(false);
-    if (dynamicElementsRaycaster)
-        dynamicElementsRaycaster->SetEnabled(false);
+    dynamicElementsRaycaster->SetBlocksRaycasts(false);
     // A window that is partly in leaves in its share of a full slide.
     const float distance = WindowHiddenPosition_AnchorX - WindowIdlePosition_AnchorX;
     const float seconds =
@@ -295,8 +293,7 @@ void CUiMenuFactoryStatusWindow::AnimateIn() {
     SlideTo(WindowIdlePosition_AnchorX, SlideSeconds, {this, [this] {
                                                            resting = true;
                                                            ticket->PlayPullOutAnim();
-                                                           if (dynamicElementsRaycaster)
-                                                               dynamicElementsRaycaster->SetEnabled(true);
+                                                           dynamicElementsRaycaster->SetBlocksRaycasts(true);
                                                        }});
 }
 
@@ -304,7 +301,8 @@ void CUiMenuFactoryStatusWindow::ResetPosition() {
     RectTransform& rect = Rect();
     Tweens::Kill(rect);
     resting = false;
-    rect.SetAnchoredPosition(Vec2(WindowHiddenPosition_AnchorX, 0));
+    // Hidden to the side, at the height the layout gave it.
+    rect.SetAnchoredPosition(Vec2(WindowHiddenPosition_AnchorX, rect.AnchoredPosition().y));
 }
 
 void CUiMenuFactoryStatusWindow::PointAtButtons(EPointAtButtons pointAtButtons) {
@@ -326,8 +324,7 @@ RectTransform* CUiMenuFactoryStatusWindow::SpeedupButton() const {
 }
 
 void CUiMenuFactoryStatusWindow::OnMenuCloseEnd() {
-    if (dynamicElementsRaycaster)
-        dynamicElementsRaycaster->SetEnabled(false);
+    dynamicElementsRaycaster->SetBlocksRaycasts(false);
     Tweens::Kill(Rect());
     resting = false;
 }

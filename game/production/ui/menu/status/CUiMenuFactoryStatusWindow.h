@@ -15,7 +15,7 @@
 
 namespace Platform {
 class Button;
-class GraphicRaycaster;
+class CanvasGroup;
 class Image;
 class Node;
 class RectTransform;
@@ -169,8 +169,9 @@ private:
     Platform::Ref<CUiMenuFactoryStatusWindowTicket> ticket;
     Platform::Ref<CUiMenuFactoryStatusWindowSpeedupForCurrency> speedupForCurrency;
     Platform::Ref<CUiMenuFactoryStatusWindowSpeedupForAd> speedupForAd;
-    /// Taps of the window's own canvas, where it has one.
-    Platform::OptionalRef<Platform::GraphicRaycaster> dynamicElementsRaycaster;
+    /// The window's touch input: the group on the window takes no taps while it is off, which is whenever the window
+    /// does not rest shown.
+    Platform::Ref<Platform::CanvasGroup> dynamicElementsRaycaster;
     COMPONENT(CUiMenuFactoryStatusWindow, Platform::Component, fillBar, countdown, blockedStateOverlay, ticket,
               speedupForCurrency, speedupForAd, dynamicElementsRaycaster)
 

@@ -101,6 +101,8 @@ private:
     IFactoryMenuHost* factoryMenu = nullptr;
     CPlayerDataFactoryDecorator* factory = nullptr;
     OrvelEngine::CListening currencyListening;
+    /// The price's own colour, while the player can pay it.
+    Platform::Color defaultColor;
 };
 
 }  // namespace Brinmoor

@@ -15,7 +15,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -136,6 +136,7 @@ RectTransform& CUiMenuFactoryTicket::Rect() const {
 void CUiMenuFactoryBuySlotTicket::Init(CPlayerDataCurrencyManager& currencyManager, IFactoryMenuHost& menu) {
     playerDataCurrencyManager = &currencyManager;
     factoryMenu = &menu;
+    defaultColor = text->GetColor();
 }
 
 void CUiMenuFactoryBuySlotTicket::OnFactoryChanged(CPlayerDataFactoryDecorator& shown,
@@ -162,7 +163,7 @@ void CUiMenuFactoryBuySlotTicket::Repaint() {
     const int price = NextSlotPrice(*factory);
     text->SetText(std::to_string(price));
     const bool affordable = playerDataCurrencyManager->HaveCurrency({ECurrency::HardCurrency, price});
-    text->SetColor(affordable ? Color::white : InsufficientColor());
+    text->SetColor(affordable ? defaultColor : InsufficientColor());
 }
 
 void CUiMenuFactoryBuySlotTicket::Pulse() {
@@ -208,8 +209,7 @@ void CUiMenuFactoryTicketsQueue::Init(IFactoryMenuHost& menu, CPlayerDataFactori
     upgradeSlotsTicket->Init(currencyManager, menu);
     upgradeSlotsTicket->Button().Clicked.Add(this, &CUiMenuFactoryTicketsQueue::button_AddSlot);
     ticketTemplate->Owner().SetActive(false);
-    if (raycaster)
-        raycaster->SetEnabled(false);
+    raycaster->SetBlocksRaycasts(false);
 }
 
 void CUiMenuFactoryTicketsQueue::OnFactoryChanged(CPlayerDataFactoryDecorator& shown,
@@ -386,13 +386,11 @@ void CUiMenuFactoryTicketsQueue::SetStaticScaleOfActiveTexts(bool) {
 }
 
 void CUiMenuFactoryTicketsQueue::OnMenuOpenStart() {
-    if (raycaster)
-        raycaster->SetEnabled(true);
+    raycaster->SetBlocksRaycasts(true);
 }
 
 void CUiMenuFactoryTicketsQueue::OnMenuCloseEnd() {
-    if (raycaster)
-        raycaster->SetEnabled(false);
+    raycaster->SetBlocksRaycasts(false);
     if (CWarehouseHUD* warehouse = WarehouseHUD())
         warehouse->BlendOutEmittingParticlesFromWarehouse();
 }

@@ -16,7 +16,7 @@
 #include <string>
 
 namespace Platform {
-class GraphicRaycaster;
+class CanvasGroup;
 }
 
 namespace Brinmoor {
@@ -82,7 +82,8 @@ private:
 
     Platform::Ref<CUiMenuFactoryTicket> ticketTemplate;
     Platform::Ref<CUiMenuFactoryBuySlotTicket> upgradeSlotsTicket;
-    Platform::OptionalRef<Platform::GraphicRaycaster> raycaster;
+    /// The row's touch input: the group on the row takes taps only while the menu is open.
+    Platform::Ref<Platform::CanvasGroup> raycaster;
     COMPONENT(CUiMenuFactoryTicketsQueue, Platform::Component, ticketTemplate, upgradeSlotsTicket, raycaster)
 
     std::unique_ptr<OrvelEngine::CSimplePool<CUiMenuFactoryTicket>> ticketsPools;
