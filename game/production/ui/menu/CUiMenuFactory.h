@@ -6,6 +6,7 @@
 
 #include "engine/base/CEvent.h"
 #include "game/core/model/CGoToData.h"
+#include "engine/ui/CWhenMenuOpened.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
@@ -160,7 +161,7 @@ private:
     ServerData::EFactoryBuildingId currentActiveFactory = ServerData::EFactoryBuildingId::None;
     CPlayerDataFactoryDecorator* currentFactory = nullptr;
     /// What waits for the end of the opening.
-    std::vector<Platform::Action> whenOpened;
+    OrvelEngine::CWhenMenuOpened whenOpened;
 };
 
 }  // namespace Brinmoor
