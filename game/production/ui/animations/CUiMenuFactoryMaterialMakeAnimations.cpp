@@ -11,8 +11,8 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiMaterials.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiMaterials.h"
 #include "platform/ui/UiTweens.h"
 
 #include <cmath>

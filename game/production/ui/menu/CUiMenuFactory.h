@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
-#include "game/core/model/CGoToData.h"
 #include "engine/ui/CWhenMenuOpened.h"
+#include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
