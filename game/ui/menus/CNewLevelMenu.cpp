@@ -167,7 +167,7 @@ void CLevelUpUnlockVisual::Set(const CLevelUnlockData& data) {
     case EUnlockType::Building: {
         const auto config =
             resources ? resources->CityBuildings().GetConfig(ServerData::ECityBuildingId(data.Id)) : nullptr;
-        icon->SetSprite(config ? CImageData::GetImage(config->BuildingImages(), EImageSize::S_or_M) : nullptr);
+        icon->SetSprite(config ? CImageData::GetBestImage(config->BuildingImages(), EImageSize::S_or_M) : nullptr);
         icon->SetNativeSize();
         FitWithin(RectTransform::Of(icon->Owner()), *originalIconSize);
         if (title)

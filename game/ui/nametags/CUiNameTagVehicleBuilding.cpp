@@ -36,7 +36,7 @@ void CUiNameTagVehicleBuilding::UpdateData(const CNameTagDataBase& data) {
     buildingUid = record->BuildingUid;
     if (const CResources* resources = CResources::Instance(); resources && icon)
         if (const std::shared_ptr<CConfigCityBuilding> config = resources->CityBuildings().GetConfig(cityBuilding)) {
-            icon->SetSprite(CImageData::GetImage(config->BuildingImages(), EImageSize::S_or_M));
+            icon->SetSprite(CImageData::GetBestImage(config->BuildingImages(), EImageSize::S_or_M));
             icon->SetNativeSize();
         }
 }

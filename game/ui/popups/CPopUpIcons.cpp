@@ -64,7 +64,7 @@ void CPopUpIconValueVisualBuilding::EmitParticles(const CPopUpIconData& data) {
         return;
     const CResources* const resources = CResources::Instance();
     if (const auto config = resources ? resources->CityBuildings().GetConfig(building->Id) : nullptr)
-        module->SetSprite(CImageData::GetImage(config->BuildingImages(), EImageSize::S_or_M), true, false);
+        module->SetSprite(CImageData::GetBestImage(config->BuildingImages(), EImageSize::S_or_M), true, false);
     module->Emit(1, 0, data.Source->Owner().Position(), Owner(), {}, [sound = audio](Guid) {
         if (sound)
             sound->PlayClip(EAudioSound::BuildingFromDaily);

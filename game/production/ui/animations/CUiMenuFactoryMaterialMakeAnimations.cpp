@@ -12,6 +12,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiMaterials.h"
 #include "platform/ui/UiTweens.h"
 
 #include <cmath>
@@ -246,9 +247,8 @@ constexpr float emptySeconds = 5;
 }  // namespace ChemicalNames
 
 void CUiMenuFactoryMaterialMakeAnimationChemical::Init() {
-    // The tube's values are this cut-away's own.
-    if (const std::shared_ptr<Material>& shared = boilerTube->GetMaterial())
-        boilerTube->SetMaterial(shared->Copy());
+    // The UI's fill, with values of this cut-away's own; the liquid rises from the bottom until the tube drains.
+    boilerTube->SetMaterial(UiMaterials::Fill(0, true));
     Base::Init();
 }
 

@@ -255,15 +255,11 @@ void CUiMenuFactory::HighlightCompletedOrMaterialsInPanel() {
 }
 
 void CUiMenuFactory::RunWhenOpened(Action action) {
-    if (MenuState() == EMenuState::Opened) {
-        action();
-        return;
-    }
-    whenOpened.push_back(std::move(action));
+    whenOpened.Run(*this, std::move(action));
 }
 
 void CUiMenuFactory::ForgetWhenOpened() {
-    whenOpened.clear();
+    whenOpened.Forget();
 }
 
 void CUiMenuFactory::PulseBuySlot() {
@@ -319,9 +315,7 @@ void CUiMenuFactory::MenuOpenStart() {
 
 void CUiMenuFactory::MenuOpenEnd() {
     CMenuQuentaBase::MenuOpenEnd();
-    for (Action& action : std::exchange(whenOpened, {}))
-        if (action)
-            action();
+    whenOpened.OpeningEnded();
 }
 
 void CUiMenuFactory::MenuCloseStart() {

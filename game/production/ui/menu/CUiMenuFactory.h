@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "engine/ui/CWhenMenuOpened.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
@@ -162,7 +163,7 @@ private:
     ServerData::EFactoryBuildingId currentActiveFactory = ServerData::EFactoryBuildingId::None;
     CPlayerDataFactoryDecorator* currentFactory = nullptr;
     /// What waits for the end of the opening.
-    std::vector<Platform::Action> whenOpened;
+    OrvelEngine::CWhenMenuOpened whenOpened;
 };
 
 }  // namespace Brinmoor

@@ -298,8 +298,7 @@ void CWarehouseMenu::SetSlider() {
 
 void CWarehouseMenu::MenuOpenEnd() {
     CTabMenuBase::MenuOpenEnd();
-    for (const Action& action : std::exchange(openEndActions, {}))
-        action();
+    whenOpened.OpeningEnded();
     RefreshUpgradeMarker();
 }
 
@@ -338,15 +337,10 @@ CWarehouseMenuContent* CWarehouseMenu::ActiveContent() const {
 }
 
 void CWarehouseMenu::PulseDestroyButtons() {
-    if (MenuState() == EMenuState::Opened) {
-        if (CWarehouseMenuContent* content = ActiveContent())
-            content->PulseDestroyButtons();
-        return;
-    }
-    openEndActions.push_back({this, [this] {
-                                  if (CWarehouseMenuContent* content = ActiveContent())
-                                      content->PulseDestroyButtons();
-                              }});
+    whenOpened.Run(*this, {this, [this] {
+                               if (CWarehouseMenuContent* content = ActiveContent())
+                                   content->PulseDestroyButtons();
+                           }});
 }
 
 void CWarehouseMenu::CloseAllSubmenus() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/CListening.h"
+#include "engine/ui/CWhenMenuOpened.h"
 #include "game/production/ui/warehouse/CWarehouseItem.h"
 #include "game/production/ui/warehouse/CWarehouseRows.h"
 #include "game/ui/tabs/CLockedTabButton.h"
@@ -176,7 +177,7 @@ private:
     CPlayerDataProfileManager* profile = nullptr;
     CMainMenu* mainMenu = nullptr;
     OrvelEngine::CMultiImageBase* upgradeButtonImage = nullptr;
-    std::vector<Platform::Action> openEndActions;
+    OrvelEngine::CWhenMenuOpened whenOpened;
     CUiMarker* upgradeMarker = nullptr;
     OrvelEngine::CListening listening;
     bool disposed = false;

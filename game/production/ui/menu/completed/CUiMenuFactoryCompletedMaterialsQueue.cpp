@@ -30,8 +30,6 @@ DEFINE_COMPONENT(CUiMenuFactoryCompletedMaterialsQueue)
 
 namespace {
 
-/// The widths open and close in a tenth of a second.
-constexpr float widthSpeed = 10.0f;
 constexpr float slideInSeconds = 0.5f;
 
 bool Holds(const std::vector<SFactoryMaterial>& materials, const std::optional<std::string>& guid) {
@@ -130,90 +128,33 @@ RectTransform& CUiMenuFactoryCompletedMaterial::TutorialHighlightRect() const {
 CFinalMaterialRecord::CFinalMaterialRecord(int index, float width, float spacing, std::string guid,
                                            CUiMenuFactoryCompletedMaterial* view,
                                            CUiMenuFactoryCompletedMaterialsQueue& queue, bool animateWidth)
-    : Index(index),
-      MaterialObject(view),
-      Width(width),
-      MaterialMakeGuid(std::move(guid)),
-      Spacing(spacing),
-      DefaultWidth(width) {
-    if (!animateWidth || !queue.Owner().IsActive())
-        return;
     // It slides in from where the cut-away delivers it while its place opens at the front.
-    Width = 0;
-    animation = EAnimation::Grow;
-    if (MaterialObject)
+    : CRowRecord(index, width, spacing, animateWidth && queue.Owner().IsActive()),
+      MaterialObject(view),
+      MaterialMakeGuid(std::move(guid)) {
+    if (IsGrowing() && MaterialObject)
         MaterialObject->AnimateIn(queue.GetFactoryGraphicsStartPoint());
 }
 
 void CFinalMaterialRecord::Destroy(Action onComplete) {
     if (MaterialObject)
         MaterialObject->AnimateOut();
-    animation = EAnimation::Shrink;
-    progress = 0;
-    onDestroyed = std::move(onComplete);
-}
-
-float CFinalMaterialRecord::GetXMin(const std::vector<std::shared_ptr<CFinalMaterialRecord>>& records) const {
-    float x = 0;
-    for (const auto& record : records)
-        if (record->Index < Index)
-            x += record->Width + record->Spacing;
-    return x;
-}
-
-bool CFinalMaterialRecord::Tick(float deltaSeconds) {
-    switch (animation) {
-    case EAnimation::None:
-    case EAnimation::SlideIn: return false;
-    case EAnimation::Grow:
-        progress += widthSpeed * deltaSeconds;
-        Width = std::lerp(0.0f, DefaultWidth, std::min(progress, 1.0f));
-        if (Width >= DefaultWidth)
-            animation = EAnimation::None;
-        return false;
-    case EAnimation::Shrink:
-        if (progress >= 1) {
-            animation = EAnimation::None;
-            return true;
-        }
-        progress += widthSpeed * deltaSeconds;
-        Width = std::lerp(DefaultWidth, 0.0f, std::min(progress, 1.0f));
-        return false;
-    }
-    return false;
+    CRowRecord::Destroy(std::move(onComplete));
 }
 
 // --- the collection
 
 CFinalMaterialRecord& CFinalMaterialsCollection::Add(CUiMenuFactoryCompletedMaterial* view, std::string guid,
                                                      bool animateIn) {
-    for (const auto& record : records)
-        ++record->Index;
-    return *records.emplace_back(std::make_shared<CFinalMaterialRecord>(0, RecordWidth, RecordSpacingX, std::move(guid),
-                                                                        view, *materialsQueue, animateIn));
+    return Insert(std::make_shared<CFinalMaterialRecord>(0, RecordWidth, RecordSpacingX, std::move(guid), view,
+                                                         *materialsQueue, animateIn));
 }
 
 bool CFinalMaterialsCollection::Remove(const std::string& recordId) {
+    const auto& records = Records();
     const auto found = std::ranges::find(records.rbegin(), records.rend(), recordId,
                                          [](const auto& record) { return record->MaterialMakeGuid; });
-    if (found == records.rend())
-        return false;
-    const int index = (*found)->Index;
-    for (const auto& record : records)
-        if (record->Index > index)
-            --record->Index;
-    records.erase(std::next(found).base());
-    return true;
-}
-
-void CFinalMaterialsCollection::Tick(float deltaSeconds) {
-    std::vector<std::shared_ptr<CFinalMaterialRecord>> gone;
-    for (const auto& record : records)
-        if (record->Tick(deltaSeconds))
-            gone.push_back(record);
-    for (const auto& record : gone)
-        if (Action done = record->TakeOnDestroyed())
-            done();
+    return found != records.rend() && CRowRecords::Remove(**found);
 }
 
 // --- the row
@@ -293,7 +234,7 @@ void CUiMenuFactoryCompletedMaterialsQueue::RepaintMaterialsPositions() {
     const auto& records = finalMaterialsCollection->Records();
     for (const auto& record : records)
         if (record->MaterialObject)
-            record->MaterialObject->Repaint(-record->GetXMin(records));
+            record->MaterialObject->Repaint(-finalMaterialsCollection->XMin(*record));
 }
 
 void CUiMenuFactoryCompletedMaterialsQueue::OnUpdate() {

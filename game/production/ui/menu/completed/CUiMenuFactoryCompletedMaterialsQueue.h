@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/CSimplePool.h"
+#include "game/production/ui/menu/CRowRecords.h"
 #include "game/production/ui/menu/IFactoryMenuItem.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Math.h"
@@ -13,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace OrvelEngine {
 class CTweener;
@@ -78,54 +78,33 @@ private:
 };
 
 /// One shown finished material.
-class CFinalMaterialRecord {
+class CFinalMaterialRecord final : public CRowRecord {
 public:
     /// With `animateWidth` it opens its place from nothing; `queue` runs the animation while it is active.
     CFinalMaterialRecord(int index, float width, float spacing, std::string guid, CUiMenuFactoryCompletedMaterial* view,
                          CUiMenuFactoryCompletedMaterialsQueue& queue, bool animateWidth);
 
-    /// Shrinks away, then calls back.
-    void Destroy(Platform::Action onComplete);
-    float GetXMin(const std::vector<std::shared_ptr<CFinalMaterialRecord>>& records) const;
-    /// One frame of the animation; true when the record has finished shrinking.
-    bool Tick(float deltaSeconds);
-    Platform::Action TakeOnDestroyed() { return std::exchange(onDestroyed, nullptr); }
+    void Destroy(Platform::Action onComplete) override;
 
-    int Index;
     CUiMenuFactoryCompletedMaterial* MaterialObject;
-    float Width;
     const std::string MaterialMakeGuid;
-    const float Spacing;
-    const float DefaultWidth;
-
-private:
-    enum class EAnimation { None, SlideIn, Grow, Shrink };
-    EAnimation animation = EAnimation::None;
-    float progress = 0;
-    Platform::Action onDestroyed;
 };
 
-class CFinalMaterialsCollection {
+class CFinalMaterialsCollection final : public CRowRecords<CFinalMaterialRecord> {
 public:
     static constexpr float RecordSpacingX = 0.0f;
 
     CFinalMaterialsCollection(float recordWidth, CUiMenuFactoryCompletedMaterialsQueue& queue)
         : RecordWidth(recordWidth), materialsQueue(&queue) {}
 
-    int Count() const { return static_cast<int>(records.size()); }
-    CFinalMaterialRecord& operator[](int index) const { return *records.at(static_cast<size_t>(index)); }
-    const std::vector<std::shared_ptr<CFinalMaterialRecord>>& Records() const { return records; }
-    void Clear() { records.clear(); }
     /// At the front of the row: the others move back by one.
     CFinalMaterialRecord& Add(CUiMenuFactoryCompletedMaterial* view, std::string guid, bool animateIn);
     /// Whether it was still shown.
     bool Remove(const std::string& recordId);
-    void Tick(float deltaSeconds);
 
     const float RecordWidth;
 
 private:
-    std::vector<std::shared_ptr<CFinalMaterialRecord>> records;
     CUiMenuFactoryCompletedMaterialsQueue* materialsQueue;
 };
 

@@ -298,10 +298,10 @@ void CUiMenuFactoryTicketsQueue::RepaintTicketPositions() {
         return;
     for (const auto& record : records)
         if (record->TicketObject)
-            record->TicketObject->Repaint(record->GetXMin(records));
+            record->TicketObject->Repaint(ticketsCollection->XMin(*record));
     const CTicketRecord& last = *records.back();
     upgradeSlotsTicket->SetAnchoredPosition(
-        Vec2(last.GetXMin(records) + last.Width + CTicketsCollection::TicketSpacingX, 0));
+        Vec2(ticketsCollection->XMin(last) + last.Width + CTicketsCollection::TicketSpacingX, 0));
 }
 
 void CUiMenuFactoryTicketsQueue::TryStartProduction() {
