@@ -298,7 +298,7 @@ void CWarehouseMenu::SetSlider() {
 
 void CWarehouseMenu::MenuOpenEnd() {
     CTabMenuBase::MenuOpenEnd();
-    whenOpened.OpeningEnded();
+    openEndActions.OpeningEnded();
     RefreshUpgradeMarker();
 }
 
@@ -337,7 +337,7 @@ CWarehouseMenuContent* CWarehouseMenu::ActiveContent() const {
 }
 
 void CWarehouseMenu::PulseDestroyButtons() {
-    whenOpened.Run(*this, {this, [this] {
+    openEndActions.Run(*this, {this, [this] {
                                if (CWarehouseMenuContent* content = ActiveContent())
                                    content->PulseDestroyButtons();
                            }});

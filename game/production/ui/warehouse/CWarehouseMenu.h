@@ -177,7 +177,7 @@ private:
     CPlayerDataProfileManager* profile = nullptr;
     CMainMenu* mainMenu = nullptr;
     OrvelEngine::CMultiImageBase* upgradeButtonImage = nullptr;
-    OrvelEngine::CWhenMenuOpened whenOpened;
+    OrvelEngine::CWhenMenuOpened openEndActions;
     CUiMarker* upgradeMarker = nullptr;
     OrvelEngine::CListening listening;
     bool disposed = false;
