@@ -512,8 +512,8 @@ void AddLargeParts(Value& prefab, const Model& model, const TrafficUse& use) {
         wake["position"] = ToValue(Vec3(0, 0.3f, back));
         prefab["children"]["FoamFront"] = std::move(spray);
         prefab["children"]["FoamBack"] = std::move(wake);
-        particles.push_back(Value::Map{{"particleType", "FoamTrail"},
-                                       {"particleSystems", Value::List{"FoamFront", "FoamBack"}}});
+        particles.push_back(
+            Value::Map{{"particleType", "FoamTrail"}, {"particleSystems", Value::List{"FoamFront", "FoamBack"}}});
     }
     Value::List materials(renderers.size(), Value(std::string(material)));
     prefab["CVehicleWheelRotator"] = Value::Map{{"axis", "X"}};
@@ -594,8 +594,7 @@ void AddFoldedMeshes(Import& import, const FoldedModel& folded, uint32_t origin)
         import.Add(Mesh::kind, folded.meshes.body, Mesh::Store(MeshOf(folded.model.body)), origin);
     for (size_t i = 0; i < folded.model.pieces.size(); ++i)
         if (folded.changed[i] && !folded.meshes.pieces[i].empty())
-            import.Add(Mesh::kind, folded.meshes.pieces[i], Mesh::Store(MeshOf(folded.model.pieces[i].faces)),
-                       origin);
+            import.Add(Mesh::kind, folded.meshes.pieces[i], Mesh::Store(MeshOf(folded.model.pieces[i].faces)), origin);
 }
 
 /// A site's stage, which the world's static batches take in: its body, and the shadow that the body casts.
@@ -658,8 +657,7 @@ void ImportModels(Import& import) {
             AddFoldedMeshes(import, folded, origin);
             import.Add(Prefab::kind, name + std::string(trafficSuffix),
                        TrafficPrefabOf(folded.model, folded.pieceNames, folded.meshes, use->second, origin), origin);
-        }
-        else if (cargo)
+        } else if (cargo)
             import.Add(Prefab::kind, name + std::string(trafficSuffix), CargoPrefabOf(name, model, pieceNames, *cargo),
                        origin);
         if (picture) {

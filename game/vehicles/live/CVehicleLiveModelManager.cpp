@@ -19,13 +19,13 @@ DEFINE_COMPONENT(CVehicleLiveModelManager)
 namespace {
 
 /// The live view's wheels turn and every effect of the model plays.
-constexpr VehicleAttributes liveAttributes{
-    .canRotateWheels = true, .particleType = EParticleType::Smoke | EParticleType::FoamTrail, .useMotionBlurWheels = true};
+constexpr VehicleAttributes liveAttributes{.canRotateWheels = true,
+                                           .particleType = EParticleType::Smoke | EParticleType::FoamTrail,
+                                           .useMotionBlurWheels = true};
 
 }  // namespace
 
-void CVehicleLiveModelManager::CBundleModels::LoadModel(const OrvelEngine::SBundleLink& link,
-                                                        Callback<Node*> arrived) {
+void CVehicleLiveModelManager::CBundleModels::LoadModel(const OrvelEngine::SBundleLink& link, Callback<Node*> arrived) {
     if (!manager.bundles) {
         arrived(nullptr);
         return;
@@ -63,9 +63,8 @@ void CVehicleLiveModelManager::SpawnModel(const CConfigVehicle& vehicle) {
         Init();
     const uint32_t request = ++currentRequest;
     const float scale = vehicle.VehicleLiveScale();
-    modelSource->LoadModel(link, {this, [this, request, scale](Node* original) {
-                                      OnModelArrived(request, original, scale);
-                                  }});
+    modelSource->LoadModel(
+        link, {this, [this, request, scale](Node* original) { OnModelArrived(request, original, scale); }});
 }
 
 void CVehicleLiveModelManager::OnModelArrived(uint32_t request, Node* original, float scale) {

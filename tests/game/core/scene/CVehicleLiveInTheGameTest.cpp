@@ -11,8 +11,10 @@
 #include "game/vehicles/live/CVehicleModelController.h"
 #include "game/vehicles/live/CVehicleParticlesController.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/motion/Tweens.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Rendering.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/ids/Vehicles.h"
 #include "tests/game/core/scene/GameRun.h"
@@ -43,8 +45,9 @@ protected:
 
     /// The shown scene's model manager, once its model stands.
     static CVehicleLiveModelManager* Shown() {
-        for (CVehicleLiveModelManager* manager : Platform::Stage::Current().Get<Platform::Scenes>().FindAll<
-                 CVehicleLiveModelManager>(Platform::Search::IncludeInactive))
+        for (CVehicleLiveModelManager* manager :
+             Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CVehicleLiveModelManager>(
+                 Platform::Search::IncludeInactive))
             if (manager->InstantiatedVehicleModel())
                 return manager;
         return nullptr;
@@ -58,6 +61,21 @@ protected:
         Platform::Input::Current().FeedKey(Platform::Key::Back, true);
         RunSeconds(0.1);
         Platform::Input::Current().FeedKey(Platform::Key::Back, false);
+    }
+
+    /// With BRINMOOR_SHOTS set, saves the frame there at each of the sizes that the views must hold at.
+    void Shots(const std::string& name) {
+        const char* const folder = std::getenv("BRINMOOR_SHOTS");
+        if (!folder)
+            return;
+        for (const Platform::Int2 size :
+             {Platform::Int2(1280, 720), Platform::Int2(1920, 1080), Platform::Int2(2400, 1080)}) {
+            Platform::Screen::Current().SetSize(size);
+            RunSeconds(0.2);
+            Platform::Rendering::Current().Screenshot().SavePng(
+                fmt::format("{}/{}-{}x{}.png", folder, name, size.x, size.y));
+        }
+        Platform::Screen::Current().SetSize({1280, 720});
     }
 
     CGameModeManager* modes = nullptr;
@@ -78,6 +96,8 @@ TEST_F(VehicleLiveInTheGame, EachTypeShowsItsVehicleMovingOnTheGameCameraAndEver
     for (const auto& [vehicle, wheels, effect] : cases) {
         SCOPED_TRACE(EnumName(vehicle));
         ASSERT_TRUE(Open(vehicle));
+        RunSeconds(2);
+        Shots(fmt::format("live-{}", EnumName(vehicle)));
         CVehicleLiveModelManager& manager = *Shown();
         Node& model = *manager.InstantiatedVehicleModel();
         const auto config = CResources::Instance()->Vehicles().GetConfig(vehicle);

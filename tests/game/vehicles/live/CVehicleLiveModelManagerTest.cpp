@@ -1,7 +1,8 @@
 /// The live scene's model: it is made when its template arrives, at the vehicle's scale and with its wheels turning,
 /// and an arrival that a later spawn, a dispose or the scene's end has superseded is dropped.
-#include "game/core/resources/CConfigVehicle.h"
 #include "game/vehicles/live/CVehicleLiveModelManager.h"
+
+#include "game/core/resources/CConfigVehicle.h"
 #include "game/vehicles/live/CVehicleModelController.h"
 #include "game/vehicles/live/CVehicleWheelRotator.h"
 #include "platform/motion/Tweens.h"

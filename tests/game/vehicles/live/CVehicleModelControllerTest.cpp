@@ -1,6 +1,7 @@
 /// A vehicle model as the views that show it large set it up: its wheels turn endlessly about the rotator's axis, or
 /// by its own clip, and its effects play or stop by the types that the view asks for.
 #include "game/vehicles/live/CVehicleModelController.h"
+
 #include "game/vehicles/live/CVehicleParticlesController.h"
 #include "game/vehicles/live/CVehicleWheelRotator.h"
 #include "platform/motion/Clip.h"
@@ -42,8 +43,8 @@ TEST(CVehicleWheelRotator, TheTargetIsTheWheelsOwnAnglesWithTheAxisAtAFullTurn) 
     const struct {
         EAxis axis;
         Vec3 target;
-    } cases[] = {{EAxis::X, {360, 20, 30}}, {EAxis::Y, {10, 360, 30}}, {EAxis::Z, {10, 20, 360}},
-                 {EAxis(7), {0, 0, 0}}};
+    } cases[] = {
+        {EAxis::X, {360, 20, 30}}, {EAxis::Y, {10, 360, 30}}, {EAxis::Z, {10, 20, 360}}, {EAxis(7), {0, 0, 0}}};
     for (const auto& [axis, target] : cases)
         EXPECT_EQ(CVehicleWheelRotator::TargetOf({10, 20, 30}, axis), target) << int(axis);
 }
