@@ -24,6 +24,11 @@ post:
 
 class ModelsTest : public Testing::StageTest {
 protected:
+    ModelsTest() {
+        // The puff that the smoke and foam of a vehicle shown large are drawn with.
+        assets.Put(Sprite::kind, "TrafficPuff", std::make_shared<Sprite>(std::make_shared<Texture>(Pixels(Int2(16)))));
+    }
+
     /// Loads what the import added into `assets`.
     void Import(std::string_view models) {
         run.File("parts.parts.yaml", std::string(parts)).File("things.model.yaml", std::string(models));

@@ -22,6 +22,7 @@
 namespace Brinmoor::Testing {
 namespace {
 
+using Platform::EnumName;
 using Platform::Node;
 using ServerData::EVehicleId;
 
