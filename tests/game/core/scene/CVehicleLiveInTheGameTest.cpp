@@ -88,7 +88,7 @@ TEST_F(VehicleLiveInTheGame, EachTypeShowsItsVehicleMovingOnTheGameCameraAndEver
         EVehicleId vehicle;
         bool wheels;
         EParticleType effect;
-    } cases[] = {{EVehicleId::Petercar351, true, EParticleType::Smoke},
+    } cases[] = {{EVehicleId::BulldogRModel1988, true, EParticleType::Smoke},
                  {EVehicleId::AD606012, true, EParticleType::Smoke},
                  {EVehicleId::TS31Internos, false, EParticleType::FoamTrail},
                  {EVehicleId::DakotaDC3, false, EParticleType::None}};
