@@ -49,11 +49,27 @@ std::vector<const CVehiclesMenuItem*> ShownCards() {
 TEST(VehiclesMenuInTheGame, TheHudsButtonCountsTheUpgradableVehiclesAndOpensOnThePlayersRegion) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-    ASSERT_TRUE(Testing::PlayIn(driver, "start level30\nwait 1\n", size));
+    ASSERT_TRUE(Testing::PlayIn(driver, "start level30\nquit\n", size));
+    // Screws of every kind for a few upgrades.
+    Testing::EditStoredPlayer(folder.Path(), [](CTransportUserInfoDto& state) {
+        for (const ECurrency screw : {ECurrency::CommonScrew, ECurrency::UncommonScrew, ECurrency::RareScrew,
+                                      ECurrency::EpicScrew, ECurrency::LegendaryScrew}) {
+            const auto held = std::ranges::find(*state.Currencies, screw, &SCurrency::Id);
+            if (held == state.Currencies->end())
+                state.Currencies->push_back({.Id = screw, .Value = 500});
+            else
+                held->Value = 500;
+        }
+    });
+    ASSERT_TRUE(Testing::PlayIn(driver, "start\nwait 1\n", size));
     const CPlayerDataVehiclesManager& vehicles = Service<CPlayerDataVehiclesManager>();
     const ERegion highest = Service<CPlayerDataProgressManager>().HighestUnlockedRegion();
     ASSERT_NE(HudButton(), nullptr);
-    EXPECT_EQ(HudButton()->BadgeValue(), CVehiclesMainMenuButton::UpgradableVehicles(vehicles));
+    const int upgradable = CVehiclesMainMenuButton::UpgradableVehicles(vehicles);
+    ASSERT_GT(upgradable, 0);
+    EXPECT_EQ(HudButton()->BadgeValue(), upgradable);
+    ASSERT_NE(HudButton()->Marker(), nullptr);
+    EXPECT_TRUE(HudButton()->Marker()->Owner().IsActive()) << "the badge shows";
 
     ASSERT_TRUE(Testing::PlayIn(driver, "tap Bottom/Vehicles\nsee VehiclesMenu/Window\nwait 1\n", size));
     CVehiclesMenu* menu = Menu();
