@@ -10,7 +10,6 @@
 #include "game/core/ui/CMenuIds.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
-#include "game/vehicles/ui/detail/CVehicleDetailMenu.h"
 #include "game/vehicles/ui/menu/CVehiclesMenuParts.h"
 #include "game/vehicles/ui/menu/CVehiclesMenuPoolHandler.h"
 #include "platform/base/Log.h"
@@ -130,8 +129,6 @@ OrvelEngine::CMenuBase& CVehiclesMenu::Init(OrvelEngine::CMenuManagerBase& owner
     MakeMissingTabs();
     boxFromPreviousRegion->Init(*this);
     if ((detailMenu = menus->GetMenu<OrvelEngine::CMenuBase>(int(EGlobalMenuId::VehicleDetail)))) {
-        if (detailMenu->GetMenuId() == int(EGlobalMenuId::VehicleDetail))
-            vehicleDetailMenu = static_cast<CVehicleDetailMenu*>(detailMenu);
         detailMenu->OnMenuOpenEnd.AddListener(this, [this](OrvelEngine::CMenuBase&) { HideTabs(true); });
         detailMenu->OnMenuCloseStart.AddListener(this, [this](OrvelEngine::CMenuBase&) { HideTabs(false); });
     }
