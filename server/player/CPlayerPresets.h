@@ -16,6 +16,10 @@ namespace LocalServer {
 /// What a preset changes of the warehouse after its level has been played.
 enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, LastLevel };
 
+/// What a preset changes of its first vehicle after its level has been played: broken with its repair paid for;
+/// screws and coins for many upgrades; or the next upgrade's price but one basic screw, or but one coin.
+enum class EVehiclePreset { None, BrokenRepairable, UpgradeScrews, OneScrewShort, OneCoinShort };
+
 struct SPlayerPreset {
     std::string_view name;
     /// The last level claimed.
@@ -33,6 +37,7 @@ struct SPlayerPreset {
     EWarehousePreset warehouse = EWarehousePreset::None;
     /// The forge has two slots, two finished tickets waiting to be collected and a third in production since now.
     bool factoryAtWork = false;
+    EVehiclePreset vehicles = EVehiclePreset::None;
 };
 
 class CPlayerPresets {
@@ -79,6 +84,22 @@ public:
          .goal = EStoryProgressionTaskId::Region6_3,
          .warehouse = EWarehousePreset::LastLevel},
         {.name = "factory-at-work", .level = 12, .goal = EStoryProgressionTaskId::Region1_4, .factoryAtWork = true},
+        {.name = "vehicle-broken",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::BrokenRepairable},
+        {.name = "vehicle-screws",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::UpgradeScrews},
+        {.name = "vehicle-screw-short",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::OneScrewShort},
+        {.name = "vehicle-coin-short",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::OneCoinShort},
     };
 
     /// Whether a preset has that name.
