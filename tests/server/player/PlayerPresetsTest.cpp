@@ -11,10 +11,12 @@
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Contracts.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Profile.h"
+#include "serverdata/protocol/messages/Vehicles.h"
 #include "serverdata/rules/CCityGround.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
 #include "tests/server/CStoredPlayer.h"
@@ -242,6 +244,31 @@ TEST(PlayerPresets, FactoryAtWorkCollectsBothFinishedTicketsInOneRequestAndSpeed
     ASSERT_EQ(factory().MaterialsInFinalState.size(), 1u);
     EXPECT_EQ(factory().MaterialsInFinalState.front().MaterialGuid, before.MaterialsInQueue.front().MaterialGuid);
     EXPECT_NE(store.Send(speedUp).Error, EErrorState::Ok) << "it is no longer in production";
+}
+
+TEST(PlayerPresets, EvolutionReadyPaysForOneStarAndEvolutionShortForNone) {
+    const auto stars = [](Testing::CStoredPlayer& store, int count) {
+        const auto state = store.State();
+        const auto vehicle = std::ranges::find(state->Vehicles->Vehicles, count, &CVehicleItemDto::StarsCount);
+        return vehicle == state->Vehicles->Vehicles.end() ? EVehicleId::None : vehicle->Id;
+    };
+    Testing::CStoredPlayer ready = StoredPreset("evolution-ready");
+    const EVehicleId evolving = stars(ready, 2);
+    const EVehicleId evolved = stars(ready, 5);
+    ASSERT_NE(evolving, EVehicleId::None);
+    ASSERT_NE(evolved, EVehicleId::None);
+    EXPECT_GE(ready.State()->Progress->Level, CConfigStaticVehicleEvolution::MinEvolutionLevel);
+    EXPECT_NE(ready.Send(CHitEvolveVehicleRequest{.VehicleId = evolved}).Error, EErrorState::Ok) << "no sixth star";
+    ASSERT_EQ(ready.Send(CHitEvolveVehicleRequest{.VehicleId = evolving}).Error, EErrorState::Ok);
+    EXPECT_EQ(stars(ready, 3), evolving);
+    EXPECT_EQ(Balance(*ready.State(), ECurrency::SoftCurrency), 0) << "exactly the third star's coins";
+    EXPECT_NE(ready.Send(CHitEvolveVehicleRequest{.VehicleId = evolving}).Error, EErrorState::Ok)
+        << "nothing is left for the fourth";
+
+    Testing::CStoredPlayer shortOfCoins = StoredPreset("evolution-short");
+    const std::string before = shortOfCoins.Stored();
+    EXPECT_NE(shortOfCoins.Send(CHitEvolveVehicleRequest{.VehicleId = stars(shortOfCoins, 2)}).Error, EErrorState::Ok);
+    EXPECT_EQ(shortOfCoins.Stored(), before) << "a refusal takes nothing";
 }
 
 /// What this build lets a player do towards a story goal: the contracts, the shop's dispatchers, the coins that they
