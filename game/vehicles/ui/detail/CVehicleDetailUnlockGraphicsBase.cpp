@@ -38,8 +38,8 @@ void CVehicleDetailUnlockGraphicsBase::SetLocalization() {
         std::vector<Platform::FormatArgument> arguments(entry.OptionalLocalizationParams.begin(),
                                                         entry.OptionalLocalizationParams.end());
         if (translation)
-            unlockAtText->SetText(translation->GetTextWithArguments(entry.LocalizationKey, arguments)
-                                      .value_or(std::string()));
+            unlockAtText->SetText(
+                translation->GetTextWithArguments(entry.LocalizationKey, arguments).value_or(std::string()));
         return;
     }
 }

@@ -34,11 +34,13 @@ void CVehicleDetailEvolution::Init(CVehicleDetailMenu& host) {
     stats->Init(*this);
     evolveButton->Init(*this);
 
-    unlockGraphics->Init(host, LockTexts(progressManager, [this] { return vehicleDetailMenu->InspectedVehicleDecorator(); }));
+    unlockGraphics->Init(host,
+                         LockTexts(progressManager, [this] { return vehicleDetailMenu->InspectedVehicleDecorator(); }));
 }
 
-std::vector<CVehicleDetailUnlockGraphicsBase::SLocalizationData> CVehicleDetailEvolution::LockTexts(
-    const CPlayerDataProgressManager* progress, std::function<const CPlayerDataVehicleDecorator*()> inspected) {
+std::vector<CVehicleDetailUnlockGraphicsBase::SLocalizationData>
+CVehicleDetailEvolution::LockTexts(const CPlayerDataProgressManager* progress,
+                                   std::function<const CPlayerDataVehicleDecorator*()> inspected) {
     // The first whose condition holds is shown. A vehicle that the player does not own has no lock of its own once
     // the level is reached, so it says what it waits for then: to be owned.
     std::vector<CVehicleDetailUnlockGraphicsBase::SLocalizationData> texts;

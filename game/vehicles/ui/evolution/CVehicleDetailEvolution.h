@@ -62,8 +62,9 @@ public:
 
     /// The lock's texts, the first whose condition holds shown: the level while it is below the evolution's, then
     /// the full capacity that an owned vehicle still needs, then, for a vehicle not owned, that it must be owned.
-    static std::vector<CVehicleDetailUnlockGraphicsBase::SLocalizationData> LockTexts(
-        const CPlayerDataProgressManager* progress, std::function<const CPlayerDataVehicleDecorator*()> inspected);
+    static std::vector<CVehicleDetailUnlockGraphicsBase::SLocalizationData>
+    LockTexts(const CPlayerDataProgressManager* progress,
+              std::function<const CPlayerDataVehicleDecorator*()> inspected);
 
     bool IsLocked() const;
     int CurrentStarToEvolve() const { return currentStarToEvolve; }

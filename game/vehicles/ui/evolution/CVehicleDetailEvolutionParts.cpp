@@ -90,8 +90,7 @@ void CVehicleDetailEvolutionRowTemplate::SetTextSize(bool actualValueNotCentered
     actualValue->SetVerticesDirty();
 }
 
-void CVehicleDetailEvolutionRowTemplate::DoFadeOutAndIn(bool leftButtonClicked,
-                                                         std::function<void()> onSetBonusValue) {
+void CVehicleDetailEvolutionRowTemplate::DoFadeOutAndIn(bool leftButtonClicked, std::function<void()> onSetBonusValue) {
     CompleteFade();
     RectTransform& bonus = RectTransform::Of(bonusValue->Owner());
     const auto setValues = [this, onSetBonusValue] {
@@ -147,30 +146,30 @@ void CVehicleDetailEvolutionRows::Set(bool animateBonusValue) {
     const CPlayerDataVehicleDecorator* owned = Inspected(vehicleDetailEvolution);
     const EVehicleId id = InspectedId(vehicleDetailEvolution);
     const int toStar = vehicleDetailEvolution->CurrentStarToEvolve();
-    const bool left = vehicleDetailEvolution->ButtonClicked() == CVehicleDetailEvolution::EArrowButtonClicked::Left;
+    const bool leftArrowClicked =
+        vehicleDetailEvolution->ButtonClicked() == CVehicleDetailEvolution::EArrowButtonClicked::Left;
     for (Ref<CVehicleDetailEvolutionRowTemplate>& row : rows) {
         std::function<void()> setValues;
         switch (row->RowId()) {
-            case ERowId::Capacity: {
-                const SEvolutionRowValues values = CVehicleEvolutionPreview::Capacity(id, owned, toStar);
-                setValues = [row = row.Get(), values] { row->Set(int(values.actual), int(values.bonus)); };
-                break;
-            }
-            case ERowId::DamagePerRide: {
-                if (!vehicles)
-                    continue;
-                const SEvolutionRowValues values =
-                    CVehicleEvolutionPreview::DamagePerRide(*vehicles, id, owned, toStar);
-                setValues = [row = row.Get(), values] { row->Set(values.actual, values.bonus); };
-                break;
-            }
-            default:
-                OrvelEngine::CDebug::LogError(Format("RowId:{0} is not supported!", EnumName(row->RowId())),
-                                              OrvelEngine::ELogCategory::None, row->Owner().Path(), true);
+        case ERowId::Capacity: {
+            const SEvolutionRowValues values = CVehicleEvolutionPreview::Capacity(id, owned, toStar);
+            setValues = [row = row.Get(), values] { row->Set(int(values.actual), int(values.bonus)); };
+            break;
+        }
+        case ERowId::DamagePerRide: {
+            if (!vehicles)
                 continue;
+            const SEvolutionRowValues values = CVehicleEvolutionPreview::DamagePerRide(*vehicles, id, owned, toStar);
+            setValues = [row = row.Get(), values] { row->Set(values.actual, values.bonus); };
+            break;
+        }
+        default:
+            OrvelEngine::CDebug::LogError(Format("RowId:{0} is not supported!", EnumName(row->RowId())),
+                                          OrvelEngine::ELogCategory::None, row->Owner().Path(), true);
+            continue;
         }
         if (animateBonusValue)
-            row->DoFadeOutAndIn(left, std::move(setValues));
+            row->DoFadeOutAndIn(leftArrowClicked, std::move(setValues));
         else {
             row->CompleteFade();
             setValues();
@@ -206,18 +205,11 @@ void CVehicleDetailEvolutionButton::Set() {
     Owner().SetActive(currentState != EButtonState::Hidden);
     button->SetInteractable(currentState != EButtonState::Deactivated);
     switch (currentState) {
-        case EButtonState::Deactivated:
-            buttonMi->SetImage(0);
-            break;
-        case EButtonState::NotReady:
-        case EButtonState::PendingRepair:
-            buttonMi->SetImage(1);
-            break;
-        case EButtonState::ReadyToEvolve:
-            buttonMi->SetImage(2);
-            break;
-        default:
-            break;
+    case EButtonState::Deactivated: buttonMi->SetImage(0); break;
+    case EButtonState::NotReady:
+    case EButtonState::PendingRepair: buttonMi->SetImage(1); break;
+    case EButtonState::ReadyToEvolve: buttonMi->SetImage(2); break;
+    default: break;
     }
     if (!buttonTweener)
         return;
@@ -253,7 +245,8 @@ void CVehicleDetailEvolutionButton::OnDeactivate() {
 
 // --- the lock
 
-void CVehicleDetailEvolutionUnlock::Init(CVehicleDetailMenu& vehicleDetailMenu, std::vector<SLocalizationData> lockTexts) {
+void CVehicleDetailEvolutionUnlock::Init(CVehicleDetailMenu& vehicleDetailMenu,
+                                         std::vector<SLocalizationData> lockTexts) {
     CVehicleDetailUnlockGraphicsBase::Init(vehicleDetailMenu, std::move(lockTexts));
     if (lockAnim)
         lockAnim->Init();

@@ -155,9 +155,8 @@ void CVehicleDetailEvolutionStars::OnDeactivate() {
 }
 
 int CVehicleDetailEvolutionStars::FilledStars() const {
-    return int(std::ranges::count_if(stars, [](const Ref<CVehicleDetailEvolutionStar>& star) {
-        return star->ShownImage() == 1;
-    }));
+    return int(std::ranges::count_if(
+        stars, [](const Ref<CVehicleDetailEvolutionStar>& star) { return star->ShownImage() == 1; }));
 }
 
 }  // namespace Brinmoor

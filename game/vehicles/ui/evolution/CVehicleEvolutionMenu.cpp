@@ -61,11 +61,11 @@ void CVehicleEvolutionMenu::ShowVehicle() {
         vehicleImage->SetSprite(CResourceLinks::LoadSprite(config->VehicleImage()));
     if (starText) {
         const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-        starText->SetText(translation ? translation
-                                            ->GetText("VehicleEvolution.Star", starToEvolve,
-                                                      CVehicleEvolutionPreview::MaxStars)
-                                            .value_or(std::string())
-                                      : std::string());
+        starText->SetText(
+            translation
+                ? translation->GetText("VehicleEvolution.Star", starToEvolve, CVehicleEvolutionPreview::MaxStars)
+                      .value_or(std::string())
+                : std::string());
     }
 }
 

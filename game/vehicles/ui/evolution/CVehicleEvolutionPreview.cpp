@@ -50,7 +50,7 @@ SEvolutionRowValues CVehicleEvolutionPreview::DamagePerRide(const CPlayerDataVeh
     if (!owned) {
         const ServerData::ERegion region = vehicles.GetVehicleRegion(id);
         return {ServerData::CConfigStaticVehicleReliability::GetReliabilityDecreaseAmountPerTrip(region, false,
-                                                                                                noContract) *
+                                                                                                 noContract) *
                     100,
                 -evolution.GetReliabilityPerTripBonus(1, region, false, noContract) * 100};
     }
@@ -75,8 +75,7 @@ std::string CVehicleEvolutionPreview::FormatPercentBonus(double bonus) {
 }
 
 EEvolutionButtonState CVehicleEvolutionPreview::ButtonState(const CPlayerDataVehiclesManager& vehicles,
-                                                            const CPlayerDataVehicleDecorator* owned,
-                                                            int currentStar) {
+                                                            const CPlayerDataVehicleDecorator* owned, int currentStar) {
     if (!owned || !owned->CanBeEvolved || owned->HasMaxCapacityEvolved())
         return EEvolutionButtonState::Hidden;
     if (!owned->EvolveUnlocked || owned->StarsCount() + 1 != currentStar)

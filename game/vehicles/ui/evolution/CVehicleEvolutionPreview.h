@@ -41,7 +41,8 @@ public:
 
     /// The capacity and the capacity that the stars from the next one up to `toStar` add; for a vehicle not owned,
     /// its configured maximum and the first star's bonus.
-    static SEvolutionRowValues Capacity(ServerData::EVehicleId id, const CPlayerDataVehicleDecorator* owned, int toStar);
+    static SEvolutionRowValues Capacity(ServerData::EVehicleId id, const CPlayerDataVehicleDecorator* owned,
+                                        int toStar);
     /// The reliability a trip costs in its region and what those stars save of it, both in hundredths; the saving is
     /// negative, as the row shows it.
     static SEvolutionRowValues DamagePerRide(const CPlayerDataVehiclesManager& vehicles, ServerData::EVehicleId id,

@@ -1,7 +1,6 @@
 /// A row of the evolution panel: its value beside the bonus, or alone in the middle in a larger size, and the bonus
 /// that slides and fades out and in when an arrow is pressed.
 #include "game/vehicles/ui/evolution/CVehicleDetailEvolutionParts.h"
-
 #include "platform/scene/Node.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Stage.h"
@@ -19,14 +18,15 @@ using Platform::Vec2;
 class EvolutionRow : public Testing::StageTest {
 protected:
     EvolutionRow() : assets(Testing::InlineAssets::Install()) {
-        row = &Platform::Instantiate(assets.AddPrefab("Row", R"({
+        row = &Platform::Instantiate(assets
+                                         .AddPrefab("Row", R"({
             "RectTransform": {},
             "CVehicleDetailEvolutionRowTemplate": {"rowId": "Capacity", "actualValue": "Actual", "bonusValue": "Bonus",
                 "defaultActualValueFontSize": 38, "centeredActualValueFontSize": 44},
             "children": {
                 "Actual": {"RectTransform": {"at": [100, 0]}, "Text": {}},
                 "Bonus": {"RectTransform": {"at": [300, 0]}, "Text": {}}}})")
-                                           .Require<CVehicleDetailEvolutionRowTemplate>());
+                                         .Require<CVehicleDetailEvolutionRowTemplate>());
         row->Init();
     }
 

@@ -124,10 +124,9 @@ TEST_F(EvolutionPreview, AVehicleNotOwnedShowsItsMaximumAndTheFirstStar) {
     EXPECT_EQ(capacity.actual, CConfigStatic::Vehicles().GetMaxCapacity(other));
     EXPECT_EQ(capacity.bonus, evolution.GetCapacityBonus(1));
     const SEvolutionRowValues damage = Preview::DamagePerRide(vehicles, other, nullptr, 0);
-    EXPECT_DOUBLE_EQ(damage.actual,
-                     CConfigStaticVehicleReliability::GetReliabilityDecreaseAmountPerTrip(region, false,
-                                                                                         EContractType::None) *
-                         100);
+    EXPECT_DOUBLE_EQ(
+        damage.actual,
+        CConfigStaticVehicleReliability::GetReliabilityDecreaseAmountPerTrip(region, false, EContractType::None) * 100);
     EXPECT_DOUBLE_EQ(damage.bonus, -evolution.GetReliabilityPerTripBonus(1, region, false, EContractType::None) * 100);
     EXPECT_EQ(Preview::ButtonState(vehicles, nullptr, 0), EButtonState::Hidden);
     EXPECT_TRUE(Preview::IsLocked(nullptr));
@@ -159,16 +158,11 @@ TEST_F(EvolutionPreview, RowsReadAsThePlayerSeesThem) {
     const struct {
         std::string shown, expected;
     } cases[] = {
-        {Preview::FormatCapacityBonus(12), "+12"},
-        {Preview::FormatCapacityBonus(1), "+1"},
-        {Preview::FormatCapacityBonus(0), ""},
-        {Preview::FormatPercentBonus(-0.25), "-0.25%"},
-        {Preview::FormatPercentBonus(-0.125), "-0.13%"},
-        {Preview::FormatPercentBonus(-1.0), "-1%"},
-        {Preview::FormatPercentBonus(0.5), "+0.5%"},
-        {Preview::FormatPercentBonus(1e-12), ""},
-        {Preview::FormatPercent(1.5), "1.5%"},
-        {Preview::FormatPercent(2.0), "2%"},
+        {Preview::FormatCapacityBonus(12), "+12"},       {Preview::FormatCapacityBonus(1), "+1"},
+        {Preview::FormatCapacityBonus(0), ""},           {Preview::FormatPercentBonus(-0.25), "-0.25%"},
+        {Preview::FormatPercentBonus(-0.125), "-0.13%"}, {Preview::FormatPercentBonus(-1.0), "-1%"},
+        {Preview::FormatPercentBonus(0.5), "+0.5%"},     {Preview::FormatPercentBonus(1e-12), ""},
+        {Preview::FormatPercent(1.5), "1.5%"},           {Preview::FormatPercent(2.0), "2%"},
         {Preview::FormatPercent(0.755), "0.76%"},
     };
     for (const auto& [shown, expected] : cases)
