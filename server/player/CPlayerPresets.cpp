@@ -20,7 +20,9 @@
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
@@ -395,6 +397,38 @@ void SetUpWarehouse(CTransportUserInfoDto& state, EWarehousePreset preset, int64
     }
 }
 
+void SetUpEvolution(CTransportUserInfoDto& state, EEvolutionPreset preset) {
+    if (preset == EEvolutionPreset::None)
+        return;
+    const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
+    std::vector<CVehicleItemDto*> firstRegion;
+    for (CVehicleItemDto& vehicle : state.Vehicles->Vehicles) {
+        const CConfigStaticVehicleItem* item = vehicles.GetVehicle(vehicle.Id);
+        if (item && item->Region == ERegion::Region1 && !item->IsPremium && item->LiveEvent == ELiveEvent::None)
+            firstRegion.push_back(&vehicle);
+    }
+    if (firstRegion.size() < 2)
+        throw std::logic_error("the first region has fewer than two vehicles to evolve");
+    constexpr int earned = 2;
+    const auto evolve = [&vehicles](CVehicleItemDto& vehicle, int stars) {
+        vehicle.CurrentCapacity = vehicles.GetMaxCapacity(vehicle.Id);
+        vehicle.StarsCount = stars;
+        vehicle.Reliability = 1;
+    };
+    evolve(*firstRegion[0], earned);
+    evolve(*firstRegion[1], CConfigStaticMerging::MaxStarsCount);
+
+    const int price = CConfigStatic::VehicleEvolution().GetRequiredSoftCurrency(earned + 1);
+    SetBalance(state, ECurrency::SoftCurrency, preset == EEvolutionPreset::NextStarShort ? price - 1 : price);
+    const EMaterialId part = CConfigStaticVehicleEvolutionBase::GetRequiredMaterial(
+        vehicles.GetVehicle(firstRegion[0]->Id)->Type, earned + 1);
+    auto& materials = *state.Materials;
+    auto held = std::ranges::find(materials, part, &CMaterialItemDto::Id);
+    if (held == materials.end())
+        held = materials.insert(materials.end(), {part, 0});
+    held->Amount = CConfigStaticVehicleEvolution::RequiredEvolveMaterialCount;
+}
+
 CPlayerRegionDataDto& RegionDataOf(CTransportUserInfoDto& state, ERegion region) {
     auto& regions = state.Progress->RegionData;
     const auto found = std::ranges::find(regions, region, &CPlayerRegionDataDto::Region);
@@ -477,6 +511,7 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
         return CNewPlayer::Make(player, timeZoneOffset, now);
     std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(preset, player, timeZoneOffset, now).Play(preset);
     SetUpWarehouse(*state, preset.warehouse, now);
+    SetUpEvolution(*state, preset.evolution);
     SetUpVehicles(*state, preset.vehicles);
     // The season and the challenges that the level gives, as a player who reached it today would have them.
     state->TransportPass =

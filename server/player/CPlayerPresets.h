@@ -13,6 +13,11 @@
 
 namespace LocalServer {
 
+/// What a preset changes of the fleet for the vehicles' stars: the first vehicle of the first region at its full
+/// capacity with two stars, with the coins and the part for its third, or one coin short of them; the second with all
+/// five.
+enum class EEvolutionPreset { None, NextStarAffordable, NextStarShort };
+
 /// What a preset changes of the warehouse after its level has been played.
 enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, LastLevel };
 
@@ -37,6 +42,7 @@ struct SPlayerPreset {
     EWarehousePreset warehouse = EWarehousePreset::None;
     /// The forge has two slots, two finished tickets waiting to be collected and a third in production since now.
     bool factoryAtWork = false;
+    EEvolutionPreset evolution = EEvolutionPreset::None;
     EVehiclePreset vehicles = EVehiclePreset::None;
 };
 
@@ -84,6 +90,14 @@ public:
          .goal = EStoryProgressionTaskId::Region6_3,
          .warehouse = EWarehousePreset::LastLevel},
         {.name = "factory-at-work", .level = 12, .goal = EStoryProgressionTaskId::Region1_4, .factoryAtWork = true},
+        {.name = "evolution-ready",
+         .level = 100,
+         .goal = EStoryProgressionTaskId::Region3_4,
+         .evolution = EEvolutionPreset::NextStarAffordable},
+        {.name = "evolution-short",
+         .level = 100,
+         .goal = EStoryProgressionTaskId::Region3_4,
+         .evolution = EEvolutionPreset::NextStarShort},
         {.name = "vehicle-broken",
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,

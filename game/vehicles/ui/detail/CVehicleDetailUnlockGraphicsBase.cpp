@@ -2,13 +2,10 @@
 
 #include "engine/ui/CTranslation.h"
 #include "platform/base/Format.h"
-#include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 
 namespace Brinmoor {
-
-using namespace Platform;
 
 void CVehicleDetailUnlockGraphicsBase::Init(CVehicleDetailMenu& menu, std::vector<SLocalizationData> data) {
     vehicleDetailMenu = &menu;
@@ -26,24 +23,23 @@ void CVehicleDetailUnlockGraphicsBase::Set(bool animate) {
     if (isLocked)
         SetLocalization();
     else
-        AnimateUnlock({this, [this] { ShowLockGraphics(); }});
+        AnimateUnlock({this, &CVehicleDetailUnlockGraphicsBase::ShowLockGraphics});
 }
 
 void CVehicleDetailUnlockGraphicsBase::ShowLockGraphics() {
-    if (lockedState)
-        lockedState->SetActive(isLocked);
+    lockedState->SetActive(isLocked);
 }
 
 void CVehicleDetailUnlockGraphicsBase::SetLocalization() {
     const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    if (!translation || !unlockAtText)
-        return;
     for (const SLocalizationData& entry : localizationData) {
         if (!entry.HasAllRequirements || !entry.HasAllRequirements())
             continue;
-        std::vector<FormatArgument> arguments(entry.OptionalLocalizationParams.begin(),
-                                              entry.OptionalLocalizationParams.end());
-        unlockAtText->SetText(translation->GetTextWithArguments(entry.LocalizationKey, arguments).value_or(""));
+        std::vector<Platform::FormatArgument> arguments(entry.OptionalLocalizationParams.begin(),
+                                                        entry.OptionalLocalizationParams.end());
+        if (translation)
+            unlockAtText->SetText(
+                translation->GetTextWithArguments(entry.LocalizationKey, arguments).value_or(std::string()));
         return;
     }
 }
