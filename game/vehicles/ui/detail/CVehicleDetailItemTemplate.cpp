@@ -78,9 +78,8 @@ int Digits(int value) {
 // --- the repair clip
 
 void CVehicleDetailMenuAnimation::Init() {
-    if (repairingParticlesLink.Object.IsAssigned())
-        if (OrvelEngine::CBundleManagerBase* bundles = CResourceLinks::BundleManager())
-            bundles->LoadItemAsync<Node>(repairingParticlesLink, {this, [this](Node* particles, std::shared_ptr<void>) {
+    if (bundles && repairingParticlesLink.Object.IsAssigned())
+        bundles->LoadItemAsync<Node>(repairingParticlesLink, {this, [this](Node* particles, std::shared_ptr<void>) {
                                              ParticlesArrived(particles);
                                          }});
     SetActive(false);
@@ -227,7 +226,7 @@ std::string CVehicleDetailItemTemplate::InformationText() const {
 
 void CVehicleDetailItemTemplate::SetVehicleData(int current, int max, bool vehicleDetailChanged, bool animate) {
     const CResources* resources = CResources::Instance();
-    const EVehicleId id = vehicleStaticData->Id;
+    const EVehicleId id = vehicleStaticData->VehicleId;
     if (resources) {
         if (const auto rarity = resources->Rarity().GetConfig(vehicleStaticData->Rarity))
             vehicleBackground->SetColor(rarity->RarityColor());
@@ -257,12 +256,12 @@ void CVehicleDetailItemTemplate::SetVehicleData(int current, int max, bool vehic
 void CVehicleDetailItemTemplate::SetSideColumn(bool animate) {
     const CResources* resources = CResources::Instance();
     const ServerData::ERegion region = playerVehicleData ? vehicleDetailMenu->PlayerDataVehiclesManager().GetVehicleRegion(
-                                                               vehicleStaticData->Id, playerVehicleData)
+                                                               vehicleStaticData->VehicleId, playerVehicleData)
                                                          : vehicleStaticData->Region;
     if (resources) {
         if (const auto type = resources->TransportTypes().GetConfig(vehicleStaticData->Type))
             tabVehicleIcon->SetSprite(type->VehicleIcon());
-        if (const auto config = resources->Vehicles().GetConfig(vehicleStaticData->Id))
+        if (const auto config = resources->Vehicles().GetConfig(vehicleStaticData->VehicleId))
             tabVehicleName->SetText(config->VehicleName());
         const auto rarity = resources->Rarity().GetConfig(vehicleStaticData->Rarity);
         if (rarityIcon)
@@ -319,7 +318,7 @@ void CVehicleDetailItemTemplate::SetPrice(Text& text, int amount, ECurrency curr
     const bool isShort =
         vehicleDetailMenu->PlayerDataCurrencyManager().GetCurrencyAmount(currency, EPlayerDataType::Local) < amount;
     text.SetText(CValueFormatter::FormatInt(amount));
-    Color color = Color::White();
+    Color color = Color::white;
     if (isShort)
         if (const CResources* resources = CResources::Instance(); resources && resources->ConfigColors())
             color = resources->ConfigColors()->InsufficientAmount().Color();
@@ -330,7 +329,7 @@ void CVehicleDetailItemTemplate::SetPrice(Text& text, int amount, ECurrency curr
 void CVehicleDetailItemTemplate::SetVehicleUpgradeData(bool animate) {
     const int level = playerVehicleData->GetCurrentCapacity();
     const ServerData::ERegion region =
-        vehicleDetailMenu->PlayerDataVehiclesManager().GetVehicleRegion(vehicleStaticData->Id, playerVehicleData);
+        vehicleDetailMenu->PlayerDataVehiclesManager().GetVehicleRegion(vehicleStaticData->VehicleId, playerVehicleData);
     const auto& upgrades = CConfigStatic::VehicleUpgrades();
     const ServerData::CConfigStaticVehicleUpgradeItem now =
         upgrades.GetVehicleUpgrade(vehicleStaticData->Rarity, level, region);

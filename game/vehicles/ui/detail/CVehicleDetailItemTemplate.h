@@ -7,6 +7,8 @@
 
 #include "engine/core/bundles/CAssetBundleBase.h"
 #include "platform/base/Callback.h"
+#include "platform/base/Guid.h"
+#include "platform/base/Math.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Currencies.h"
@@ -31,6 +33,7 @@ class Text;
 }  // namespace Platform
 
 namespace OrvelEngine {
+class CBundleManagerBase;
 class CTweener;
 }
 
@@ -51,6 +54,8 @@ class CVehicleDetailReliability;
 /// The repair clip over the picture, with its particles once they have arrived.
 class CVehicleDetailMenuAnimation final : public Platform::Component {
 public:
+    /// Without bundles, as in a scene alone, the clip plays without its particles.
+    void Construct(OrvelEngine::CBundleManagerBase* bundleManager) { bundles = bundleManager; }
     void Init();
     void SetActive(bool state);
     /// Shows itself, plays the clip and whatever particles have arrived; `onComplete` runs at the clip's end.
@@ -71,6 +76,7 @@ private:
     Platform::Ref<Platform::ClipPlayer> repairAnim;
     COMPONENT(CVehicleDetailMenuAnimation, Platform::Component, repairingParticlesLink, repairAnim)
 
+    OrvelEngine::CBundleManagerBase* bundles = nullptr;
     Platform::ParticleSystem* repairingParticles = nullptr;
     Platform::Ref<Platform::Node> particlesNode;
     Platform::Action onRepairComplete;
