@@ -215,9 +215,9 @@ void CVehicleDetailMenu::MoveX(RectTransform& rect, float x, bool snap) {
 }
 
 void CVehicleDetailMenu::FindScrewCounters() {
-    if (screwsFound)
+    // Until the vehicles menu is there (a test may open this menu alone), each opening looks again.
+    if (vehiclesMenu)
         return;
-    screwsFound = true;
     vehiclesMenu = menuManagerGlobal->GetExistingMenu<CVehiclesMenu>(int(EGlobalMenuId::Vehicles));
     if (vehiclesMenu)
         for (const auto& [currency, rect] : vehiclesMenu->GetScrewsTransforms())
@@ -287,5 +287,22 @@ void CVehicleDetailMenu::OnDestroy() {
         vehiclesManager->UnsubscribeFromVehiclesChange(*this);
     CMenuQuentaBase::OnDestroy();
 }
+
+namespace {
+
+void OpenVehicleDetailMenu(CMenuManagerGlobal& menus, EVehicleId id, Action onOpened) {
+    menus.OpenMenu<CVehicleDetailMenu>(int(EGlobalMenuId::VehicleDetail),
+                                       Unowned([id, onOpened = std::move(onOpened)](CVehicleDetailMenu* menu) {
+                                           if (!menu)
+                                               return;
+                                           if (onOpened)
+                                               onOpened();
+                                           menu->ShowVehicle(id, CVehicleDetailMenu::EDirection::Left, false);
+                                       }));
+}
+
+}  // namespace
+
+REGISTER_MENU_OPENER(SOpenVehicleDetailMenu, OpenVehicleDetailMenu)
 
 }  // namespace Brinmoor

@@ -127,7 +127,7 @@ private:
     void MoveToLeft(Platform::RectTransform& rect, bool snap) { MoveX(rect, leftOffscreenTweenPosX, snap); }
     void MoveToRight(Platform::RectTransform& rect, bool snap) { MoveX(rect, endTweenPosX, snap); }
     void MoveX(Platform::RectTransform& rect, float x, bool snap);
-    /// Once, on the first opening: the vehicles menu below and where the screws' counters stand.
+    /// On the first opening: the vehicles menu below and where the screws' counters stand.
     void FindScrewCounters();
     void PlayTabClick();
 
@@ -147,7 +147,6 @@ private:
     /// Hides the card that slid out; a new move stops it.
     Platform::Tween tweenTimer;
     CVehiclesMenu* vehiclesMenu = nullptr;
-    bool screwsFound = false;
     std::map<ServerData::ECurrency, Platform::Ref<Platform::RectTransform>> vehicleMenuScrewsPositions;
 
     ServerData::EVehicleId inspectedVehicle = ServerData::EVehicleId::None;

@@ -3,6 +3,8 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace Brinmoor {
 
@@ -47,7 +49,7 @@ void CVehicleRepairMenu::Confirm() {
 namespace {
 
 void OpenVehicleRepairMenu(CMenuManagerGlobal& menus, EVehicleId vehicle) {
-    menus.OpenMenu<CVehicleRepairMenu>(int(EGlobalMenuId::VehicleRepair), Unowned([vehicle](CVehicleRepairMenu* menu) {
+    menus.OpenMenu<CVehicleRepairMenu>(int(EGlobalMenuId::VehicleRepair), Platform::Unowned([vehicle](CVehicleRepairMenu* menu) {
                                            if (menu)
                                                menu->Set(vehicle);
                                        }));

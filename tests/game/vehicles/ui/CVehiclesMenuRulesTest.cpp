@@ -110,7 +110,7 @@ TEST(VehiclesMenuNavigation, TheArrowsGoRoundTheRegionAndStayOnAVehicleItsListLa
     EXPECT_EQ(navigation.Next(), c);
     EXPECT_EQ(navigation.Previous(), c);
 
-    const LogCapture log;
+    const ::Testing::LogCapture log;
     EXPECT_FALSE(navigation.Open(ERegion::Region1, stray));
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Found null in linked list of opened vehicle")));
     EXPECT_EQ(navigation.Next(), stray) << "the arrows stay on the vehicle shown, never on none";

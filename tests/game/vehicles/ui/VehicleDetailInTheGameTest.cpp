@@ -14,8 +14,10 @@
 #include "game/vehicles/ui/detail/CVehicleDetailMenu.h"
 #include "game/vehicles/ui/detail/CVehicleDetailReliability.h"
 #include "game/vehicles/ui/detail/CVehicleRepairMenu.h"
+#include "game/vehicles/ui/menu/CVehiclesMenu.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "server/player/Balances.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
@@ -59,9 +61,7 @@ protected:
 
     /// Opens the detail on `vehicle` as the vehicles menu does: the vehicle is shown without movement as it opens.
     void Open(EVehicleId vehicle) {
-        GlobalMenus().OpenMenu<CVehicleDetailMenu>(detailId, Unowned([vehicle](CVehicleDetailMenu* menu) {
-                                                       menu->ShowVehicle(vehicle, Direction::Left, false);
-                                                   }));
+        GlobalMenus().Open<SOpenVehicleDetailMenu>(vehicle, nullptr);
         ASSERT_TRUE(Play("wait 1\n"));
         menu = GlobalMenus().GetExistingMenu<CVehicleDetailMenu>(detailId);
         ASSERT_NE(menu, nullptr);
@@ -123,7 +123,7 @@ TEST_F(VehicleDetailInTheGame, TheUpgradeButtonRefusesWhatTheShownPriceLacksAndS
         Result result;
         std::string_view tooltip;
     };
-    for (const SCase& test : {SCase{"vehicle-broken", Result::Broken, "Repair the vehicle first."},
+    for (const SCase& test : {SCase{"vehicle-broken", Result::Broken, "Repair this vehicle first."},
                               SCase{"vehicle-screw-short", Result::NotEnoughScrews, "Not enough screws."},
                               SCase{"vehicle-coin-short", Result::ExchangeOpened, ""}}) {
         SCOPED_TRACE(test.preset);
@@ -208,9 +208,9 @@ TEST_F(VehicleDetailInTheGame, TheDialogShowsThePriceThatTheRepairAndTheServerTa
         served = CConfigStatic::Vehicles().GetVehicle(vehicle.Id)->Region;
         vehicle.OverrideRegion = ERegion::Region2;
         for (const auto& item : CConfigStatic::Materials().GetSpecialMaterials(ESpecialItemType::VehicleRepairItem)) {
-            auto material = std::ranges::find(*state.Materials, item->Id, &CMaterialItemDto::Id);
+            auto material = std::ranges::find(*state.Materials, item->MaterialId, &CMaterialItemDto::Id);
             if (material == state.Materials->end())
-                material = state.Materials->insert(state.Materials->end(), {item->Id, 0});
+                material = state.Materials->insert(state.Materials->end(), {item->MaterialId, 0});
             material->Amount = std::max(material->Amount, 500);
         }
         LocalServer::SetBalance(state, ECurrency::SoftCurrency, 5000000);

@@ -5,6 +5,7 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/ui/widgets/CUiMarker.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/ui/menu/CVehiclesMenu.h"
 #include "game/vehicles/ui/menu/CVehiclesMenuItem.h"
