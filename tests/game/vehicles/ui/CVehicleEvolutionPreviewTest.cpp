@@ -2,6 +2,7 @@
 /// bounds, the evolve button's states, the burst's star and the lock's texts, on the real fleet manager.
 #include "game/vehicles/ui/evolution/CVehicleEvolutionPreview.h"
 
+#include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/ui/evolution/CVehicleDetailEvolution.h"
