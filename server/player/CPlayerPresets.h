@@ -21,6 +21,10 @@ enum class EEvolutionPreset { None, NextStarAffordable, NextStarShort };
 /// What a preset changes of the warehouse after its level has been played.
 enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, LastLevel };
 
+/// What a preset changes of its first vehicle after its level has been played: broken with its repair paid for;
+/// screws and coins for many upgrades; or the next upgrade's price but one basic screw, or but one coin.
+enum class EVehiclePreset { None, BrokenRepairable, UpgradeScrews, OneScrewShort, OneCoinShort };
+
 struct SPlayerPreset {
     std::string_view name;
     /// The last level claimed.
@@ -39,6 +43,7 @@ struct SPlayerPreset {
     /// The forge has two slots, two finished tickets waiting to be collected and a third in production since now.
     bool factoryAtWork = false;
     EEvolutionPreset evolution = EEvolutionPreset::None;
+    EVehiclePreset vehicles = EVehiclePreset::None;
 };
 
 class CPlayerPresets {
@@ -93,6 +98,22 @@ public:
          .level = 100,
          .goal = EStoryProgressionTaskId::Region3_4,
          .evolution = EEvolutionPreset::NextStarShort},
+        {.name = "vehicle-broken",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::BrokenRepairable},
+        {.name = "vehicle-screws",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::UpgradeScrews},
+        {.name = "vehicle-screw-short",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::OneScrewShort},
+        {.name = "vehicle-coin-short",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::OneCoinShort},
     };
 
     /// Whether a preset has that name.

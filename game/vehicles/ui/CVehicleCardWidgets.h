@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace Platform {
+class Button;
 class CanvasGroup;
 class Image;
 class RectTransform;
@@ -85,7 +86,8 @@ private:
     COMPONENT(CVehiclesMenuButtonStateInfo, CVehiclesMenuButtonStateBase)
 };
 
-/// Which of the two looks a vehicle's button shows.
+/// Which of the two looks a vehicle's button shows. Where it has a button of its own (the dispatch menus' tag), a tap
+/// opens the vehicle's detail.
 class CVehiclesMenuButtonStateController final : public Platform::Component {
 public:
     /// The menu manager may be null for a controller without a button of its own.
@@ -97,13 +99,22 @@ public:
     bool IsUpgradeShown() const;
     Platform::RectTransform* UpgradeButtonRectTransform() const { return upgradeButton->ArrowTarget(); }
 
+    bool HasOwnButton() const { return button && menus; }
+
 private:
+    void OnClick();
+    /// The look shown takes the own button's presses.
+    void TargetShownState(Platform::Component& state);
+
     Platform::Ref<CVehiclesMenuButtonStateUpgrade> upgradeButton;
     Platform::Ref<CVehiclesMenuButtonStateInfo> infoButton;
-    COMPONENT(CVehiclesMenuButtonStateController, Platform::Component, upgradeButton, infoButton)
+    Platform::OptionalRef<Platform::Button> button;
+    COMPONENT(CVehiclesMenuButtonStateController, Platform::Component, upgradeButton, infoButton, button)
 
     CPlayerDataVehiclesManager* vehicles = nullptr;
+    CMenuManagerGlobal* menus = nullptr;
     const CPlayerDataVehicleDecorator* currentVehicle = nullptr;
+    ServerData::EVehicleId currentVehicleId = ServerData::EVehicleId::None;
     bool isActive = true;
 };
 

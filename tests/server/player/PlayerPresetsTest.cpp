@@ -369,6 +369,34 @@ TEST(PlayerPresets, NewIsANewPlayerAndAnUnknownNameIsNone) {
     EXPECT_EQ(CPlayerPresets::Make("", player, 0, now), nullptr);
 }
 
+TEST(PlayerPresets, TheVehiclePresetsPayForTheRepairOrTheUpgradesThatTheirNamesSay) {
+    const auto first = [](Testing::CStoredPlayer& store) { return store.State()->Vehicles->Vehicles.front(); };
+    const auto upgrade = [](EVehicleId id, int count) {
+        return CHitVehicleUpgradeRequest{.Records = {{.VehicleId = id, .UpgradeCounts = count}}};
+    };
+
+    Testing::CStoredPlayer broken = StoredPreset("vehicle-broken");
+    const CVehicleItemDto wornOut = first(broken);
+    EXPECT_EQ(wornOut.Reliability, 0);
+    ASSERT_EQ(broken.Send(CHitRepairVehicleRequest{.Id = wornOut.Id}).Error, EErrorState::Ok);
+    EXPECT_EQ(first(broken).Reliability, 1);
+
+    Testing::CStoredPlayer screws = StoredPreset("vehicle-screws");
+    const CVehicleItemDto upgradable = first(screws);
+    ASSERT_EQ(screws.Send(upgrade(upgradable.Id, 3)).Error, EErrorState::Ok);
+    EXPECT_EQ(first(screws).CurrentCapacity, upgradable.CurrentCapacity + 3);
+
+    // One short of the next upgrade's price refuses it and spends nothing.
+    for (const std::string_view name : {"vehicle-screw-short", "vehicle-coin-short"}) {
+        Testing::CStoredPlayer short_ = StoredPreset(name);
+        const CVehicleItemDto vehicle = first(short_);
+        const int coins = Balance(*short_.State(), ECurrency::SoftCurrency);
+        EXPECT_NE(short_.Send(upgrade(vehicle.Id, 1)).Error, EErrorState::Ok) << name;
+        EXPECT_EQ(first(short_).CurrentCapacity, vehicle.CurrentCapacity) << name;
+        EXPECT_EQ(Balance(*short_.State(), ECurrency::SoftCurrency), coins) << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, PlayerPresets, testing::ValuesIn(CPlayerPresets::Presets), [](const auto& info) {
     std::string name(info.param.name);
     std::erase(name, '-');
