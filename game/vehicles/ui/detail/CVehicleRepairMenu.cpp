@@ -3,9 +3,12 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace Brinmoor {
 
+using Platform::Unowned;
 using ServerData::EVehicleId;
 
 DEFINE_COMPONENT(CVehicleRepairMenu)
