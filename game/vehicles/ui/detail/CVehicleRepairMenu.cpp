@@ -8,6 +8,7 @@
 
 namespace Brinmoor {
 
+using Platform::Unowned;
 using ServerData::EVehicleId;
 
 DEFINE_COMPONENT(CVehicleRepairMenu)

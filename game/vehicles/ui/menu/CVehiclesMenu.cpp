@@ -77,8 +77,8 @@ bool CVehiclesMenuNavigation::Open(ERegion of, EVehicleId id) {
     const std::list<EVehicleId>* order = Order(of);
     if (order && std::ranges::find(*order, id) != order->end())
         return true;
-    OrvelEngine::CDebug::LogError(fmt::format("Found null in linked list of opened vehicle:{0}, vehicle region:{1}",
-                                              EnumName(id), EnumName(of)));
+    OrvelEngine::CDebug::LogError(
+        fmt::format("Found null in linked list of opened vehicle:{0}, vehicle region:{1}", EnumName(id), EnumName(of)));
     return false;
 }
 
@@ -156,6 +156,10 @@ void CVehiclesMenu::MakeMissingTabs() {
         tabTemplate = &Instantiate(*tabPool, listsParent);
         tabTemplate->Owner().name = "TabTemplate";
         tabTemplate->Owner().SetActive(false);
+        // One crate card serves every tab.
+        if (auto* crate =
+                tabTemplate->Owner().GetInChildren<CVehiclesMenuCrateFromPreviousRegion>(Search::IncludeInactive))
+            crate->Owner().Destroy();
     }
     for (int index = made; index < wanted; ++index) {
         CVehiclesMenuPoolHandler* tab = tabPool.Get();
@@ -331,9 +335,8 @@ void CVehiclesMenu::RemoveListeners() {
 
 void CVehiclesMenu::UpdateBoxFromPreviousRegion() {
     CVehiclesMenuPoolHandler* tab = CurrentTab();
-    const bool shown =
-        tab && CVehiclesMenuCrateFromPreviousRegion::ShouldShow(*vehicles, progress->HighestUnlockedRegion(),
-                                                                 tab->MenuTabRegion());
+    const bool shown = tab && CVehiclesMenuCrateFromPreviousRegion::ShouldShow(
+                                  *vehicles, progress->HighestUnlockedRegion(), tab->MenuTabRegion());
     boxFromPreviousRegion->Place(tab, shown);
 }
 
@@ -344,8 +347,8 @@ void CVehiclesMenu::RefreshDebugText() {
     const bool shown = debug && debug->EnableDesignInfo;
     debugRepairsText->Owner().SetActive(shown);
     if (CVehiclesMenuPoolHandler* tab = CurrentTab(); shown && tab)
-        debugRepairsText->SetText(fmt::format("Count of repaired: {0}",
-                                              progress->GetRegionData(tab->MenuTabRegion()).VehicleRepairsCount.LocalValue));
+        debugRepairsText->SetText(fmt::format(
+            "Count of repaired: {0}", progress->GetRegionData(tab->MenuTabRegion()).VehicleRepairsCount.LocalValue));
 }
 
 void CVehiclesMenu::OnCloseClicked() {

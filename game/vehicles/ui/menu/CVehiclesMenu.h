@@ -55,7 +55,12 @@ public:
 };
 
 /// Which cards the go-to navigation asks the menu to point at.
-enum class EVehiclesToPointAt { Any = 0, CanBeEvolved = 1, CanBeUpgraded = 2, CanBeEvolvedButHasMissingRequirements = 3 };
+enum class EVehiclesToPointAt {
+    Any = 0,
+    CanBeEvolved = 1,
+    CanBeUpgraded = 2,
+    CanBeEvolvedButHasMissingRequirements = 3
+};
 
 /// The detail menu, opened over the vehicles menu on one vehicle, which it shows from the left without movement;
 /// `onOpened` runs as the menu reports itself open, before it shows the vehicle. The detail menu's feature registers

@@ -110,9 +110,9 @@ private:
     Platform::OptionalRef<CVehiclesMenuButtonStateController> vehicleButtonStateController;
     Platform::OptionalRef<CVehicleDetailEvolutionStars> evolutionStars;
     std::shared_ptr<Platform::Material> boostedMaterial;
-    COMPONENT(CVehiclesMenuItem, Platform::Component, holder, vehicleImage, vehicleIcon, vehicleBackground,
-              brokenImage, lockedCg, vehicleName, capacity, vehicleUpgradeArrow, vehicleButtonStateController,
-              evolutionStars, boostedMaterial)
+    COMPONENT(CVehiclesMenuItem, Platform::Component, holder, vehicleImage, vehicleIcon, vehicleBackground, brokenImage,
+              lockedCg, vehicleName, capacity, vehicleUpgradeArrow, vehicleButtonStateController, evolutionStars,
+              boostedMaterial)
 
     CPlayerDataVehiclesManager* vehicles = nullptr;
     CPlayerDataProgressManager* progress = nullptr;

@@ -76,7 +76,8 @@ void CVehiclesMenuTabButton::OnDestroy() {
 }
 
 void CVehiclesMenuTabButton::SetLocked() {
-    isLocked = !vehiclesMenu || int(vehiclesMenu->PlayerDataProgressManager().HighestUnlockedRegion()) < tabButtonRegion;
+    isLocked =
+        !vehiclesMenu || int(vehiclesMenu->PlayerDataProgressManager().HighestUnlockedRegion()) < tabButtonRegion;
 }
 
 void CVehiclesMenuTabButton::SetState(ETabMenuState state) {

@@ -86,8 +86,7 @@ float CVehiclesMenuPoolHandler::ScrollPositionFor(int index, int count, int rows
     return float(index + 1) / float(count);
 }
 
-float CVehiclesMenuPoolHandler::WidthWithExtraCell(int cards, int rows, float cellWidth, float spacing,
-                                                   float padding) {
+float CVehiclesMenuPoolHandler::WidthWithExtraCell(int cards, int rows, float cellWidth, float spacing, float padding) {
     const int columns = (cards + 1 + std::max(rows, 1) - 1) / std::max(rows, 1);
     return float(columns) * cellWidth + float(std::max(columns - 1, 0)) * spacing + padding;
 }
@@ -100,8 +99,8 @@ void CVehiclesMenuPoolHandler::OnCreate() {
 }
 
 Platform::Padding CVehiclesMenuPoolHandler::SafeAreaPadding() const {
-    const CUiSafeAreaPooledLayoutOffset* offset = safeAreaOffset ? safeAreaOffset
-                                                                 : Owner().Get<CUiSafeAreaPooledLayoutOffset>();
+    const CUiSafeAreaPooledLayoutOffset* offset =
+        safeAreaOffset ? safeAreaOffset : Owner().Get<CUiSafeAreaPooledLayoutOffset>();
     return offset ? offset->DefaultPadding : Platform::Padding{};
 }
 
@@ -165,9 +164,9 @@ void CVehiclesMenuPoolHandler::SetExtraCell(bool state) {
         return;
     }
     RectTransform& content = *scroll->content;
-    content.SetSizeDelta({WidthWithExtraCell(int(activeVehicles.size()), Rows(), grid->cellSize.x, grid->spacing.x,
-                                             defaultPadding),
-                          content.SizeDelta().y});
+    content.SetSizeDelta(
+        {WidthWithExtraCell(int(activeVehicles.size()), Rows(), grid->cellSize.x, grid->spacing.x, defaultPadding),
+         content.SizeDelta().y});
 }
 
 void CVehiclesMenuPoolHandler::PointAtVehicles(EVehiclesToPointAt kind) {
@@ -194,8 +193,7 @@ void CVehiclesMenuPoolHandler::PointAtVehicles(EVehiclesToPointAt kind) {
 void CVehiclesMenuPoolHandler::ScrollToVehicle(EVehicleId id, Action onComplete) {
     const auto found = std::ranges::find(activeVehicles, id, &CVehiclesMenuItemData::Id);
     const int index = found == activeVehicles.end() ? 0 : int(found - activeVehicles.begin());
-    const float position =
-        id == EVehicleId::None ? 0.0f : ScrollPositionFor(index, int(activeVehicles.size()), Rows());
+    const float position = id == EVehicleId::None ? 0.0f : ScrollPositionFor(index, int(activeVehicles.size()), Rows());
     if (ScrollView* scroll = ScrollRect())
         Tweens::ScrollTo(*scroll, {position, scroll->NormalizedPosition().y}, ScrollSeconds);
     scrollWait.Stop();

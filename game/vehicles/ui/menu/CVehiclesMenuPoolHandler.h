@@ -22,7 +22,9 @@ class CVehicleRarityComparer {
 public:
     /// Negative when `x` comes first; a missing entry comes before a present one.
     int Compare(const CVehiclesMenuItemData* x, const CVehiclesMenuItemData* y) const;
-    bool operator()(const CVehiclesMenuItemData& x, const CVehiclesMenuItemData& y) const { return Compare(&x, &y) < 0; }
+    bool operator()(const CVehiclesMenuItemData& x, const CVehiclesMenuItemData& y) const {
+        return Compare(&x, &y) < 0;
+    }
 };
 
 class CVehiclesMenuPoolHandler final : public CUiPooledLayout<CVehiclesMenuItemData> {
@@ -35,8 +37,7 @@ public:
     static std::vector<CVehiclesMenuItemData> ListRegion(const CPlayerDataVehiclesManager& vehicles,
                                                          ServerData::ERegion region);
     /// Whether a vehicle is one the go-to navigation asks to point at.
-    static bool Matches(const CPlayerDataVehiclesManager& vehicles, ServerData::EVehicleId id,
-                        EVehiclesToPointAt kind);
+    static bool Matches(const CPlayerDataVehiclesManager& vehicles, ServerData::EVehicleId id, EVehiclesToPointAt kind);
     /// The horizontal position that brings the card at `index` of `count`, in `rows` rows, into view.
     static float ScrollPositionFor(int index, int count, int rows);
     /// The width of the content with one more cell for the crate card.

@@ -36,20 +36,17 @@ TEST(VehicleRarityComparer, OrdersByRarityThenTransportThenIdAllDescending) {
         const Data* y;
         int expected;
     } cases[] = {
-        {&legendaryRoad, &commonRoad, -1},   // the rarer first
-        {&commonRoad, &legendaryRoad, 1},
-        {&commonRoad, &commonSea, -1},       // road before sea
-        {&commonRail, &commonAir, -1},       // rail before air
-        {&commonAir, &commonSea, -1},        // air before sea
-        {&commonRoadHigher, &commonRoad, -1},  // the higher id first
-        {&commonRoad, &commonRoad, 0},
-        {&commonRoad, nullptr, 1},           // a missing entry comes first
-        {nullptr, &commonRoad, -1},
-        {nullptr, nullptr, 0},
+        {&legendaryRoad, &commonRoad, -1},                                    // the rarer first
+        {&commonRoad, &legendaryRoad, 1},     {&commonRoad, &commonSea, -1},  // road before sea
+        {&commonRail, &commonAir, -1},                                        // rail before air
+        {&commonAir, &commonSea, -1},                                         // air before sea
+        {&commonRoadHigher, &commonRoad, -1},                                 // the higher id first
+        {&commonRoad, &commonRoad, 0},        {&commonRoad, nullptr, 1},      // a missing entry comes first
+        {nullptr, &commonRoad, -1},           {nullptr, nullptr, 0},
     };
     for (const auto& [x, y, expected] : cases)
-        EXPECT_EQ(comparer.Compare(x, y), expected) << (x ? EnumName(x->Id) : "none") << " against "
-                                                    << (y ? EnumName(y->Id) : "none");
+        EXPECT_EQ(comparer.Compare(x, y), expected)
+            << (x ? EnumName(x->Id) : "none") << " against " << (y ? EnumName(y->Id) : "none");
 
     std::vector<Data> sorted{commonSea, commonRoad, legendaryRoad, commonAir, commonRoadHigher, commonRail};
     std::ranges::sort(sorted, comparer);
@@ -67,10 +64,9 @@ TEST(VehiclesMenuScroll, TheTargetBringsTheCardsColumnIntoView) {
         int rows;
         float expected;
     } cases[] = {
-        {0, 12, 2, 0}, {1, 12, 2, 0},      // the first column
-        {5, 12, 2, 0.5f}, {7, 12, 2, 8.0f / 12},
-        {10, 12, 2, 1}, {11, 12, 2, 1},    // the last column
-        {3, 3, 1, 1}, {0, 1, 2, 0},        // a short list
+        {0, 12, 2, 0},    {1, 12, 2, 0},                                          // the first column
+        {5, 12, 2, 0.5f}, {7, 12, 2, 8.0f / 12}, {10, 12, 2, 1}, {11, 12, 2, 1},  // the last column
+        {3, 3, 1, 1},     {0, 1, 2, 0},                                           // a short list
     };
     for (const auto& [index, count, rows, expected] : cases)
         EXPECT_FLOAT_EQ(CVehiclesMenuPoolHandler::ScrollPositionFor(index, count, rows), expected)
@@ -214,9 +210,11 @@ TEST_F(VehiclesMenuRules, OnlyAnOwnedVehicleIsPointedAtForWhatItCanDo) {
     EXPECT_TRUE(CVehiclesMenuPoolHandler::Matches(vehicles, stranger->Id, EVehiclesToPointAt::Any));
 
     CPlayerDataVehicleDecorator& vehicle = *vehicles.GetVehicle(owned);
-    EXPECT_FALSE(CVehiclesMenuPoolHandler::Matches(vehicles, owned, EVehiclesToPointAt::CanBeEvolvedButHasMissingRequirements));
+    EXPECT_FALSE(
+        CVehiclesMenuPoolHandler::Matches(vehicles, owned, EVehiclesToPointAt::CanBeEvolvedButHasMissingRequirements));
     vehicle.CanBeEvolved = true;
-    EXPECT_TRUE(CVehiclesMenuPoolHandler::Matches(vehicles, owned, EVehiclesToPointAt::CanBeEvolvedButHasMissingRequirements))
+    EXPECT_TRUE(
+        CVehiclesMenuPoolHandler::Matches(vehicles, owned, EVehiclesToPointAt::CanBeEvolvedButHasMissingRequirements))
         << "the flag alone, whatever the resources";
 }
 

@@ -41,7 +41,8 @@ CVehiclesMainMenuButton* HudButton() {
 /// The live cards that show a vehicle, in the grid's order.
 std::vector<const CVehiclesMenuItem*> ShownCards() {
     std::vector<const CVehiclesMenuItem*> shown;
-    for (const CVehiclesMenuItem* card : Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CVehiclesMenuItem>())
+    for (const CVehiclesMenuItem* card :
+         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CVehiclesMenuItem>())
         if (card->VehicleItemData())
             shown.push_back(card);
     return shown;
@@ -124,14 +125,15 @@ TEST(VehiclesMenuInTheGame, RegionsOpenedWhileTheGameRunsGetTheirTabs) {
     ASSERT_NE(menu->Navigation().Order(after), nullptr);
 
     // Opened again, the new tabs are open to the player.
-    ASSERT_TRUE(Testing::PlayIn(driver, fmt::format(R"(tap VehiclesMenu/Window/Close
+    ASSERT_TRUE(Testing::PlayIn(driver,
+                                fmt::format(R"(tap VehiclesMenu/Window/Close
 gone VehiclesMenu/Window
 tap Bottom/Vehicles
 see VehiclesMenu/Window
 tap Tabs/Region{0}
 wait 1
 )",
-                                                    int(after)),
+                                            int(after)),
                                 size));
     EXPECT_EQ(menu->CurrentActiveTab(), int(after) - 1);
     const auto* button = dynamic_cast<const CVehiclesMenuTabButton*>(menu->Tabs()[size_t(after) - 1].Button.Get());
