@@ -28,7 +28,6 @@ DEFINE_COMPONENT(CVehiclesMenuButtonStateUpgrade)
 DEFINE_COMPONENT(CVehiclesMenuButtonStateInfo)
 DEFINE_COMPONENT(CVehiclesMenuButtonStateController)
 DEFINE_COMPONENT(CVehicleUpgradeArrow)
-DEFINE_COMPONENT(CVehicleDetailEvolutionStars)
 DEFINE_COMPONENT(CUiVehicleDurabilityDecreaseManager)
 DEFINE_COMPONENT(CUiVehicleDurabilityDecreaseTemplate)
 
@@ -170,22 +169,6 @@ void CVehicleUpgradeArrow::Enable(bool state) {
 
 void CVehicleUpgradeArrow::Cleanup() {
     Pulse(upgradeArrowTweener.Get(), false);
-}
-
-// --- evolution stars
-
-void CVehicleDetailEvolutionStars::InitNotForVehicleDetailMenu() {
-    for (Ref<CMultiImage>& star : stars)
-        star->Init();
-    Owner().SetActive(false);
-}
-
-void CVehicleDetailEvolutionStars::SetStarsNotInVehicleDetailMenu(const CPlayerDataVehicleDecorator* vehicle) {
-    const bool shown = vehicle && vehicle->EvolveUnlocked;
-    Owner().SetActive(shown);
-    filled = shown ? std::clamp(vehicle->StarsCount(), 0, MaxStars) : 0;
-    for (size_t index = 0; index < stars.size(); ++index)
-        stars[index]->SetImage(int(index) < filled ? 1 : 0);
 }
 
 // --- reliability toast

@@ -5,6 +5,7 @@
 
 #include "engine/core/CSimplePool.h"
 #include "engine/core/IMenuPart.h"
+#include "game/vehicles/ui/evolution/CVehicleDetailEvolutionStars.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/ids/Vehicles.h"
@@ -134,24 +135,6 @@ private:
 
     CPlayerDataVehiclesManager* vehicles = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
-};
-
-/// The evolution stars of a vehicle, in their short form outside the vehicle's own page: shown once its evolution
-/// is open, with as many filled as it has earned.
-class CVehicleDetailEvolutionStars final : public Platform::Component {
-public:
-    static constexpr int MaxStars = 5;
-
-    void InitNotForVehicleDetailMenu();
-    void SetStarsNotInVehicleDetailMenu(const CPlayerDataVehicleDecorator* vehicle);
-    int FilledStars() const { return filled; }
-
-private:
-    /// Image 0 empty, 1 filled.
-    std::vector<Platform::Ref<CMultiImage>> stars;
-    COMPONENT(CVehicleDetailEvolutionStars, Platform::Component, stars)
-
-    int filled = 0;
 };
 
 /// One toast: the reliability that a trip costs, rising over the card it was sent from and fading away.
