@@ -10,6 +10,7 @@
 #include "game/core/ui/CMenuIds.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "game/vehicles/ui/detail/CVehicleDetailMenu.h"
 #include "game/vehicles/ui/menu/CVehiclesMenuParts.h"
 #include "game/vehicles/ui/menu/CVehiclesMenuPoolHandler.h"
 #include "platform/base/Log.h"
@@ -129,6 +130,7 @@ OrvelEngine::CMenuBase& CVehiclesMenu::Init(OrvelEngine::CMenuManagerBase& owner
     MakeMissingTabs();
     boxFromPreviousRegion->Init(*this);
     if ((detailMenu = menus->GetMenu<OrvelEngine::CMenuBase>(int(EGlobalMenuId::VehicleDetail)))) {
+        vehicleDetailMenu = dynamic_cast<CVehicleDetailMenu*>(detailMenu);
         detailMenu->OnMenuOpenEnd.AddListener(this, [this](OrvelEngine::CMenuBase&) { HideTabs(true); });
         detailMenu->OnMenuCloseStart.AddListener(this, [this](OrvelEngine::CMenuBase&) { HideTabs(false); });
     }
