@@ -20,7 +20,11 @@
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
@@ -393,6 +397,87 @@ void SetUpWarehouse(CTransportUserInfoDto& state, EWarehousePreset preset, int64
     }
 }
 
+void SetUpEvolution(CTransportUserInfoDto& state, EEvolutionPreset preset) {
+    if (preset == EEvolutionPreset::None)
+        return;
+    const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
+    std::vector<CVehicleItemDto*> firstRegion;
+    for (CVehicleItemDto& vehicle : state.Vehicles->Vehicles) {
+        const CConfigStaticVehicleItem* item = vehicles.GetVehicle(vehicle.Id);
+        if (item && item->Region == ERegion::Region1 && !item->IsPremium && item->LiveEvent == ELiveEvent::None)
+            firstRegion.push_back(&vehicle);
+    }
+    if (firstRegion.size() < 2)
+        throw std::logic_error("the first region has fewer than two vehicles to evolve");
+    constexpr int earned = 2;
+    const auto evolve = [&vehicles](CVehicleItemDto& vehicle, int stars) {
+        vehicle.CurrentCapacity = vehicles.GetMaxCapacity(vehicle.Id);
+        vehicle.StarsCount = stars;
+        vehicle.Reliability = 1;
+    };
+    evolve(*firstRegion[0], earned);
+    evolve(*firstRegion[1], CConfigStaticMerging::MaxStarsCount);
+
+    const int price = CConfigStatic::VehicleEvolution().GetRequiredSoftCurrency(earned + 1);
+    SetBalance(state, ECurrency::SoftCurrency, preset == EEvolutionPreset::NextStarShort ? price - 1 : price);
+    const EMaterialId part = CConfigStaticVehicleEvolutionBase::GetRequiredMaterial(
+        vehicles.GetVehicle(firstRegion[0]->Id)->Type, earned + 1);
+    auto& materials = *state.Materials;
+    auto held = std::ranges::find(materials, part, &CMaterialItemDto::Id);
+    if (held == materials.end())
+        held = materials.insert(materials.end(), {part, 0});
+    held->Amount = CConfigStaticVehicleEvolution::RequiredEvolveMaterialCount;
+}
+
+CPlayerRegionDataDto& RegionDataOf(CTransportUserInfoDto& state, ERegion region) {
+    auto& regions = state.Progress->RegionData;
+    const auto found = std::ranges::find(regions, region, &CPlayerRegionDataDto::Region);
+    return found != regions.end() ? *found : regions.emplace_back(CPlayerRegionDataDto{.Region = region});
+}
+
+void AtLeast(CTransportUserInfoDto& state, SCurrency currency) {
+    if (currency.Id != ECurrency::None)
+        SetBalance(state, currency.Id, std::max(Balance(state, currency.Id), currency.Value));
+}
+
+/// The fleet's first vehicle: its repair priced and paid for as the repair handler prices it, or its next upgrade's
+/// price given whole, but for one basic screw or one coin, or screws and coins for many upgrades.
+void SetUpVehicles(CTransportUserInfoDto& state, EVehiclePreset preset) {
+    if (preset == EVehiclePreset::None || !state.Vehicles || state.Vehicles->Vehicles.empty())
+        return;
+    CVehicleItemDto& vehicle = state.Vehicles->Vehicles.front();
+    const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(vehicle.Id);
+    if (preset == EVehiclePreset::BrokenRepairable) {
+        vehicle.Reliability = 0;
+        const ERegion region = vehicle.OverrideRegion != ERegion::None ? vehicle.OverrideRegion : item.Region;
+        const SVehicleRepairPrice price = CConfigStatic::VehicleReliability().GetRepairPrice(
+            RegionDataOf(state, region).VehicleRepairsCount, vehicle.Id, region, state.Profile->GlobalSeed);
+        AtLeast(state, price.StaticCurrencyPrice);
+        auto& materials = *state.Materials;
+        for (const SMaterialToRepair& needed : price.Materials) {
+            auto material = std::ranges::find(materials, needed.Material, &CMaterialItemDto::Id);
+            if (material == materials.end())
+                material = materials.insert(materials.end(), {needed.Material, 0});
+            material->Amount = std::max(material->Amount, needed.Count);
+        }
+        return;
+    }
+    const ERegion region = item.IsPremium ? vehicle.OverrideRegion : item.Region;
+    if (preset == EVehiclePreset::UpgradeScrews) {
+        for (const ECurrency screw : CConfigStatic::VehicleUpgrades().GetVehicleCurrencies(item.Rarity))
+            AtLeast(state, {screw, 5000});
+        AtLeast(state, {ECurrency::SoftCurrency, 2000000});
+        return;
+    }
+    const CConfigStaticVehicleUpgradeItem price =
+        CConfigStatic::VehicleUpgrades().GetVehicleUpgrade(item.Rarity, vehicle.CurrentCapacity + 1, region);
+    const bool screwShort = preset == EVehiclePreset::OneScrewShort;
+    SetBalance(state, ECurrency::SoftCurrency, price.SoftCurrency - (screwShort ? 0 : 1));
+    SetBalance(state, price.BasicScrews.Id, price.BasicScrews.Value - (screwShort ? 1 : 0));
+    if (price.SecondaryScrew.Id != ECurrency::None)
+        SetBalance(state, price.SecondaryScrew.Id, price.SecondaryScrew.Value);
+}
+
 }  // namespace
 
 bool CPlayerPresets::Has(std::string_view name) {
@@ -426,6 +511,8 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
         return CNewPlayer::Make(player, timeZoneOffset, now);
     std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(preset, player, timeZoneOffset, now).Play(preset);
     SetUpWarehouse(*state, preset.warehouse, now);
+    SetUpEvolution(*state, preset.evolution);
+    SetUpVehicles(*state, preset.vehicles);
     // The season and the challenges that the level gives, as a player who reached it today would have them.
     state->TransportPass =
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));

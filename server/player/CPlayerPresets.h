@@ -13,8 +13,17 @@
 
 namespace LocalServer {
 
+/// What a preset changes of the fleet for the vehicles' stars: the first vehicle of the first region at its full
+/// capacity with two stars, with the coins and the part for its third, or one coin short of them; the second with all
+/// five.
+enum class EEvolutionPreset { None, NextStarAffordable, NextStarShort };
+
 /// What a preset changes of the warehouse after its level has been played.
 enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, LastLevel };
+
+/// What a preset changes of its first vehicle after its level has been played: broken with its repair paid for;
+/// screws and coins for many upgrades; or the next upgrade's price but one basic screw, or but one coin.
+enum class EVehiclePreset { None, BrokenRepairable, UpgradeScrews, OneScrewShort, OneCoinShort };
 
 struct SPlayerPreset {
     std::string_view name;
@@ -33,6 +42,8 @@ struct SPlayerPreset {
     EWarehousePreset warehouse = EWarehousePreset::None;
     /// The forge has two slots, two finished tickets waiting to be collected and a third in production since now.
     bool factoryAtWork = false;
+    EEvolutionPreset evolution = EEvolutionPreset::None;
+    EVehiclePreset vehicles = EVehiclePreset::None;
 };
 
 class CPlayerPresets {
@@ -79,6 +90,30 @@ public:
          .goal = EStoryProgressionTaskId::Region6_3,
          .warehouse = EWarehousePreset::LastLevel},
         {.name = "factory-at-work", .level = 12, .goal = EStoryProgressionTaskId::Region1_4, .factoryAtWork = true},
+        {.name = "evolution-ready",
+         .level = 100,
+         .goal = EStoryProgressionTaskId::Region3_4,
+         .evolution = EEvolutionPreset::NextStarAffordable},
+        {.name = "evolution-short",
+         .level = 100,
+         .goal = EStoryProgressionTaskId::Region3_4,
+         .evolution = EEvolutionPreset::NextStarShort},
+        {.name = "vehicle-broken",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::BrokenRepairable},
+        {.name = "vehicle-screws",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::UpgradeScrews},
+        {.name = "vehicle-screw-short",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::OneScrewShort},
+        {.name = "vehicle-coin-short",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::OneCoinShort},
     };
 
     /// Whether a preset has that name.

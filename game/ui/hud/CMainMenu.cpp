@@ -6,7 +6,6 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CSceneManager.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerCity.h"
@@ -169,7 +168,7 @@ void CMainMenu::OnWorldButtonClicked() {
 }
 
 void CMainMenu::OpenVehiclesMenu() {
-    NotBuiltYet("vehicles menu");
+    menuManagerGlobal->Open<SOpenVehiclesMenu>(ServerData::ERegion::None);
 }
 
 void CMainMenu::OnContractsButtonClicked() {

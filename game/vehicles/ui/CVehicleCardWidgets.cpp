@@ -3,12 +3,15 @@
 #include "engine/core/tweens/CTweener.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
@@ -25,7 +28,6 @@ DEFINE_COMPONENT(CVehiclesMenuButtonStateUpgrade)
 DEFINE_COMPONENT(CVehiclesMenuButtonStateInfo)
 DEFINE_COMPONENT(CVehiclesMenuButtonStateController)
 DEFINE_COMPONENT(CVehicleUpgradeArrow)
-DEFINE_COMPONENT(CVehicleDetailEvolutionStars)
 DEFINE_COMPONENT(CUiVehicleDurabilityDecreaseManager)
 DEFINE_COMPONENT(CUiVehicleDurabilityDecreaseTemplate)
 
@@ -90,9 +92,25 @@ void CVehiclesMenuButtonStateInfo::Show() {
     SetTranslated(text.Get(), localizationKey);
 }
 
-void CVehiclesMenuButtonStateController::Init(CPlayerDataVehiclesManager& vehiclesManager, CMenuManagerGlobal*) {
+void CVehiclesMenuButtonStateController::Init(CPlayerDataVehiclesManager& vehiclesManager,
+                                              CMenuManagerGlobal* menuManagerGlobal) {
     vehicles = &vehiclesManager;
-    // TODO(vehicles): the controller's own button opens the vehicle's detail through the vehicles menu.
+    menus = menuManagerGlobal;
+    if (HasOwnButton())
+        button->Clicked.Add(this, &CVehiclesMenuButtonStateController::OnClick);
+}
+
+void CVehiclesMenuButtonStateController::OnClick() {
+    // The decorator may have gone with the player data; the vehicle is asked for again.
+    if (menus && vehicles && currentVehicleId != ServerData::EVehicleId::None && vehicles->GetVehicle(currentVehicleId))
+        menus->Open<SShowVehicleDetail>(currentVehicleId);
+}
+
+void CVehiclesMenuButtonStateController::TargetShownState(Component& state) {
+    if (!HasOwnButton())
+        return;
+    button->targetGraphic = state.Owner().Get<Graphic>();
+    button->SetInteractable(currentVehicleId != ServerData::EVehicleId::None);
 }
 
 void CVehiclesMenuButtonStateController::SetActive(bool state) {
@@ -109,19 +127,23 @@ void CVehiclesMenuButtonStateController::ShowCorrectButton(const CPlayerDataVehi
     if (!isActive || !vehicles)
         return;
     currentVehicle = decorator;
+    currentVehicleId = decorator ? decorator->Id() : ServerData::EVehicleId::None;
     using Upgrade = CVehiclesMenuButtonStateUpgrade;
     if (decorator && decorator->IsBroken()) {
         infoButton->SetActive(false);
         upgradeButton->Show(Upgrade::localizationKeyRepair, 0, vehicles->CanBeRepaired(decorator->Id()));
+        TargetShownState(*upgradeButton);
     } else if (decorator && !isFullyUpgraded) {
         const bool canUpgrade = vehicles->CanBeUpgraded(decorator->Id());
         const bool upgradeText = !decorator->EvolveUnlocked || canUpgrade;
         infoButton->SetActive(false);
         upgradeButton->Show(upgradeText ? Upgrade::localizationKeyUpgrade : Upgrade::localizationKeyEvolve,
                             upgradeText ? 0 : 1, canUpgrade || vehicles->CanBeEvolved(*decorator));
+        TargetShownState(*upgradeButton);
     } else {
         upgradeButton->SetActive(false);
         infoButton->Show();
+        TargetShownState(*infoButton);
     }
 }
 
@@ -147,22 +169,6 @@ void CVehicleUpgradeArrow::Enable(bool state) {
 
 void CVehicleUpgradeArrow::Cleanup() {
     Pulse(upgradeArrowTweener.Get(), false);
-}
-
-// --- evolution stars
-
-void CVehicleDetailEvolutionStars::InitNotForVehicleDetailMenu() {
-    for (Ref<CMultiImage>& star : stars)
-        star->Init();
-    Owner().SetActive(false);
-}
-
-void CVehicleDetailEvolutionStars::SetStarsNotInVehicleDetailMenu(const CPlayerDataVehicleDecorator* vehicle) {
-    const bool shown = vehicle && vehicle->EvolveUnlocked;
-    Owner().SetActive(shown);
-    filled = shown ? std::clamp(vehicle->StarsCount(), 0, MaxStars) : 0;
-    for (size_t index = 0; index < stars.size(); ++index)
-        stars[index]->SetImage(int(index) < filled ? 1 : 0);
 }
 
 // --- reliability toast

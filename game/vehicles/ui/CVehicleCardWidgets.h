@@ -5,6 +5,7 @@
 
 #include "engine/core/CSimplePool.h"
 #include "engine/core/IMenuPart.h"
+#include "game/vehicles/ui/evolution/CVehicleDetailEvolutionStars.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/ids/Vehicles.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 namespace Platform {
+class Button;
 class CanvasGroup;
 class Image;
 class RectTransform;
@@ -84,7 +86,8 @@ private:
     COMPONENT(CVehiclesMenuButtonStateInfo, CVehiclesMenuButtonStateBase)
 };
 
-/// Which of the two looks a vehicle's button shows.
+/// Which of the two looks a vehicle's button shows. Where it has a button of its own (the dispatch menus' tag), a tap
+/// opens the vehicle's detail.
 class CVehiclesMenuButtonStateController final : public Platform::Component {
 public:
     /// The menu manager may be null for a controller without a button of its own.
@@ -96,13 +99,22 @@ public:
     bool IsUpgradeShown() const;
     Platform::RectTransform* UpgradeButtonRectTransform() const { return upgradeButton->ArrowTarget(); }
 
+    bool HasOwnButton() const { return button && menus; }
+
 private:
+    void OnClick();
+    /// The look shown takes the own button's presses.
+    void TargetShownState(Platform::Component& state);
+
     Platform::Ref<CVehiclesMenuButtonStateUpgrade> upgradeButton;
     Platform::Ref<CVehiclesMenuButtonStateInfo> infoButton;
-    COMPONENT(CVehiclesMenuButtonStateController, Platform::Component, upgradeButton, infoButton)
+    Platform::OptionalRef<Platform::Button> button;
+    COMPONENT(CVehiclesMenuButtonStateController, Platform::Component, upgradeButton, infoButton, button)
 
     CPlayerDataVehiclesManager* vehicles = nullptr;
+    CMenuManagerGlobal* menus = nullptr;
     const CPlayerDataVehicleDecorator* currentVehicle = nullptr;
+    ServerData::EVehicleId currentVehicleId = ServerData::EVehicleId::None;
     bool isActive = true;
 };
 
@@ -123,24 +135,6 @@ private:
 
     CPlayerDataVehiclesManager* vehicles = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
-};
-
-/// The evolution stars of a vehicle, in their short form outside the vehicle's own page: shown once its evolution
-/// is open, with as many filled as it has earned.
-class CVehicleDetailEvolutionStars final : public Platform::Component {
-public:
-    static constexpr int MaxStars = 5;
-
-    void InitNotForVehicleDetailMenu();
-    void SetStarsNotInVehicleDetailMenu(const CPlayerDataVehicleDecorator* vehicle);
-    int FilledStars() const { return filled; }
-
-private:
-    /// Image 0 empty, 1 filled.
-    std::vector<Platform::Ref<CMultiImage>> stars;
-    COMPONENT(CVehicleDetailEvolutionStars, Platform::Component, stars)
-
-    int filled = 0;
 };
 
 /// One toast: the reliability that a trip costs, rising over the card it was sent from and fading away.

@@ -11,10 +11,12 @@
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Contracts.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Profile.h"
+#include "serverdata/protocol/messages/Vehicles.h"
 #include "serverdata/rules/CCityGround.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
 #include "tests/server/CStoredPlayer.h"
@@ -244,6 +246,31 @@ TEST(PlayerPresets, FactoryAtWorkCollectsBothFinishedTicketsInOneRequestAndSpeed
     EXPECT_NE(store.Send(speedUp).Error, EErrorState::Ok) << "it is no longer in production";
 }
 
+TEST(PlayerPresets, EvolutionReadyPaysForOneStarAndEvolutionShortForNone) {
+    const auto stars = [](Testing::CStoredPlayer& store, int count) {
+        const auto state = store.State();
+        const auto vehicle = std::ranges::find(state->Vehicles->Vehicles, count, &CVehicleItemDto::StarsCount);
+        return vehicle == state->Vehicles->Vehicles.end() ? EVehicleId::None : vehicle->Id;
+    };
+    Testing::CStoredPlayer ready = StoredPreset("evolution-ready");
+    const EVehicleId evolving = stars(ready, 2);
+    const EVehicleId evolved = stars(ready, 5);
+    ASSERT_NE(evolving, EVehicleId::None);
+    ASSERT_NE(evolved, EVehicleId::None);
+    EXPECT_GE(ready.State()->Progress->Level, CConfigStaticVehicleEvolution::MinEvolutionLevel);
+    EXPECT_NE(ready.Send(CHitEvolveVehicleRequest{.VehicleId = evolved}).Error, EErrorState::Ok) << "no sixth star";
+    ASSERT_EQ(ready.Send(CHitEvolveVehicleRequest{.VehicleId = evolving}).Error, EErrorState::Ok);
+    EXPECT_EQ(stars(ready, 3), evolving);
+    EXPECT_EQ(Balance(*ready.State(), ECurrency::SoftCurrency), 0) << "exactly the third star's coins";
+    EXPECT_NE(ready.Send(CHitEvolveVehicleRequest{.VehicleId = evolving}).Error, EErrorState::Ok)
+        << "nothing is left for the fourth";
+
+    Testing::CStoredPlayer shortOfCoins = StoredPreset("evolution-short");
+    const std::string before = shortOfCoins.Stored();
+    EXPECT_NE(shortOfCoins.Send(CHitEvolveVehicleRequest{.VehicleId = stars(shortOfCoins, 2)}).Error, EErrorState::Ok);
+    EXPECT_EQ(shortOfCoins.Stored(), before) << "a refusal takes nothing";
+}
+
 /// What this build lets a player do towards a story goal: the contracts, the shop's dispatchers, the coins that they
 /// earn, and the regions that the levels open. Vehicle boxes, the city, waste dumps, vehicle upgrades, challenges and
 /// factories are still to come.
@@ -340,6 +367,34 @@ TEST(PlayerPresets, NewIsANewPlayerAndAnUnknownNameIsNone) {
     EXPECT_EQ(ToJson(*CPlayerPresets::Make("new", player, 0, now)), ToJson(*CNewPlayer::Make(player, 0, now)));
     EXPECT_EQ(CPlayerPresets::Make("level6", player, 0, now), nullptr);
     EXPECT_EQ(CPlayerPresets::Make("", player, 0, now), nullptr);
+}
+
+TEST(PlayerPresets, TheVehiclePresetsPayForTheRepairOrTheUpgradesThatTheirNamesSay) {
+    const auto first = [](Testing::CStoredPlayer& store) { return store.State()->Vehicles->Vehicles.front(); };
+    const auto upgrade = [](EVehicleId id, int count) {
+        return CHitVehicleUpgradeRequest{.Records = {{.VehicleId = id, .UpgradeCounts = count}}};
+    };
+
+    Testing::CStoredPlayer broken = StoredPreset("vehicle-broken");
+    const CVehicleItemDto wornOut = first(broken);
+    EXPECT_EQ(wornOut.Reliability, 0);
+    ASSERT_EQ(broken.Send(CHitRepairVehicleRequest{.Id = wornOut.Id}).Error, EErrorState::Ok);
+    EXPECT_EQ(first(broken).Reliability, 1);
+
+    Testing::CStoredPlayer screws = StoredPreset("vehicle-screws");
+    const CVehicleItemDto upgradable = first(screws);
+    ASSERT_EQ(screws.Send(upgrade(upgradable.Id, 3)).Error, EErrorState::Ok);
+    EXPECT_EQ(first(screws).CurrentCapacity, upgradable.CurrentCapacity + 3);
+
+    // One short of the next upgrade's price refuses it and spends nothing.
+    for (const std::string_view name : {"vehicle-screw-short", "vehicle-coin-short"}) {
+        Testing::CStoredPlayer short_ = StoredPreset(name);
+        const CVehicleItemDto vehicle = first(short_);
+        const int coins = Balance(*short_.State(), ECurrency::SoftCurrency);
+        EXPECT_NE(short_.Send(upgrade(vehicle.Id, 1)).Error, EErrorState::Ok) << name;
+        EXPECT_EQ(first(short_).CurrentCapacity, vehicle.CurrentCapacity) << name;
+        EXPECT_EQ(Balance(*short_.State(), ECurrency::SoftCurrency), coins) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, PlayerPresets, testing::ValuesIn(CPlayerPresets::Presets), [](const auto& info) {

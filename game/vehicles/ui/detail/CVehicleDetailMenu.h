@@ -6,25 +6,30 @@
 /// and keeps count of the screws flying to the picture.
 #pragma once
 
+#include "game/core/resources/CResourceIds.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "platform/base/Guid.h"
+#include "platform/motion/Tween.h"
 #include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/Vehicles.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace Platform {
 class Button;
 class Container;
+class Node;
 class RectTransform;
 }  // namespace Platform
 
 namespace Brinmoor {
 
 class CGameModeManager;
+class CAudioController;
 class CMainMenu;
 class CMenuManagerGlobal;
 class CPlainTextHintBubble;
@@ -42,6 +47,19 @@ public:
 
     /// The side by which a card last left the screen.
     enum class EDirection { None = 0, Left = 1, Right = 2 };
+
+    /// One of the two cards: its rectangle, and the side by which it last left the screen.
+    struct CTemplateData {
+        Platform::RectTransform* RectTransform = nullptr;
+        Platform::Ref<CVehicleDetailItemTemplate> Template;
+        EDirection LastMovement = EDirection::Left;
+    };
+
+    /// The main menu is absent where the HUD is, as in a test of the menu alone.
+    void Construct(CGameModeManager& modes, Platform::Container& container, CMenuManagerGlobal& globalMenus,
+                   CPlayerDataCurrencyManager& currencies, CPlayerDataProgressManager& progress,
+                   CPlayerDataVehiclesManager& vehicles, CMainMenu* hud, CPlainTextHintBubble* hintBubble,
+                   CAudioController* audioController);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override;
@@ -76,12 +94,22 @@ public:
     /// pulse the picture.
     std::map<Platform::Guid, bool>& EmittingParticles() { return emittingParticles; }
 
-    CMenuManagerGlobal& MenuManagerGlobal() const;
-    CPlayerDataCurrencyManager& PlayerDataCurrencyManager() const;
-    CPlayerDataProgressManager& PlayerDataProgressManager() const;
-    CPlayerDataVehiclesManager& PlayerDataVehiclesManager() const;
-    CPlainTextHintBubble& TextHintBubble() const;
-    CMainMenu& MainMenu() const;
+    CMenuManagerGlobal& MenuManagerGlobal() const { return *menuManagerGlobal; }
+    CPlayerDataCurrencyManager& PlayerDataCurrencyManager() const { return *currencyManager; }
+    CPlayerDataProgressManager& PlayerDataProgressManager() const { return *progressManager; }
+    CPlayerDataVehiclesManager& PlayerDataVehiclesManager() const { return *vehiclesManager; }
+    /// Null where the scene has none.
+    CPlainTextHintBubble* TextHintBubble() const { return textHintBubble; }
+    /// Null without the HUD.
+    CMainMenu* MainMenu() const { return mainMenu; }
+    CAudioController* Audio() const { return audio; }
+
+    /// The card on screen, and both, for the tests and the tutorial.
+    CVehicleDetailItemTemplate* ActiveTemplate() const;
+    const std::vector<CTemplateData>& ItemTemplatesData() const { return itemTemplatesData; }
+    int ActiveTemplateIndex() const { return activeTemplateIndex; }
+    /// The live scene of a transport type; `None` for a type without one.
+    static ESceneId LiveSceneOf(ServerData::ETransportType type);
 
     void OnVehicleRepaired(ServerData::EVehicleId id) override;
     void OnVehicleEvolved(ServerData::EVehicleId id) override;
@@ -94,12 +122,46 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The menu's owner lays out its fields and the steps behind the operations above.
-    COMPONENT(CVehicleDetailMenu, CMenuQuentaBase)
+    void MoveTo(EDirection direction, CTemplateData& templateData, bool snap);
+    void MoveToShow(Platform::RectTransform& rect, bool snap) { MoveX(rect, showTweenPosX, snap); }
+    void MoveToLeft(Platform::RectTransform& rect, bool snap) { MoveX(rect, leftOffscreenTweenPosX, snap); }
+    void MoveToRight(Platform::RectTransform& rect, bool snap) { MoveX(rect, endTweenPosX, snap); }
+    void MoveX(Platform::RectTransform& rect, float x, bool snap);
+    /// On the first opening: the vehicles menu below and where the screws' counters stand.
+    void FindScrewCounters();
+    void PlayTabClick();
+
+    Platform::Ref<Platform::Node> templateHolder;
+    Platform::Ref<CVehicleDetailItemTemplate> vehicleDetailTemplate;
+    Platform::Ref<Platform::Button> leftArrowButton;
+    Platform::Ref<Platform::Button> rightArrowButton;
+    Platform::Ref<Platform::Button> closeButton;
+    COMPONENT(CVehicleDetailMenu, CMenuQuentaBase, templateHolder, vehicleDetailTemplate, leftArrowButton,
+              rightArrowButton, closeButton)
+
+    std::vector<CTemplateData> itemTemplatesData;
+    int activeTemplateIndex = 0;
+    float leftOffscreenTweenPosX = 0;
+    float showTweenPosX = 0;
+    float endTweenPosX = 0;
+    /// Hides the card that slid out; a new move stops it.
+    Platform::Tween tweenTimer;
+    CVehiclesMenu* vehiclesMenu = nullptr;
+    std::map<ServerData::ECurrency, Platform::Ref<Platform::RectTransform>> vehicleMenuScrewsPositions;
 
     ServerData::EVehicleId inspectedVehicle = ServerData::EVehicleId::None;
     CPlayerDataVehicleDecorator* inspectedVehicleDecorator = nullptr;
     std::map<Platform::Guid, bool> emittingParticles;
+
+    CGameModeManager* gameModeManager = nullptr;
+    Platform::Container* diContainer = nullptr;
+    CMenuManagerGlobal* menuManagerGlobal = nullptr;
+    CPlayerDataCurrencyManager* currencyManager = nullptr;
+    CPlayerDataProgressManager* progressManager = nullptr;
+    CPlayerDataVehiclesManager* vehiclesManager = nullptr;
+    CMainMenu* mainMenu = nullptr;
+    CPlainTextHintBubble* textHintBubble = nullptr;
+    CAudioController* audio = nullptr;
 };
 
 }  // namespace Brinmoor
