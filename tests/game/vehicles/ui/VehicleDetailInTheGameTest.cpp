@@ -199,6 +199,35 @@ TEST_F(VehicleDetailInTheGame, TheCapacityMovesRightOnceAsItGrowsItsSecondDigit)
     EXPECT_EQ(Vehicles().GetVehicle(vehicle)->Data.CurrentCapacity.ServerValue, 11);
 }
 
+TEST_F(VehicleDetailInTheGame, ANotOwnedOrFullyUpgradedVehicleShowsItsLineInPlaceOfThePrice) {
+    // Below the evolution's level, at its maximum.
+    Start("level30", [](CTransportUserInfoDto& state) {
+        CVehicleItemDto& vehicle = FirstOf(state);
+        vehicle.CurrentCapacity = CConfigStatic::Vehicles().GetMaxCapacity(vehicle.Id);
+    });
+    const EVehicleId vehicle = FirstVehicle();
+    Open(vehicle);
+    EXPECT_FALSE(Card().UpgradeAreaShown());
+    EXPECT_EQ(Card().InformationText(), "FULLY UPGRADED");
+    ASSERT_TRUE(Play("shot detail-fully-upgraded\n"));
+
+    // Of the region's vehicles one that the player lacks: the rarity's first capacity over the vehicle's maximum.
+    const auto& all = CConfigStatic::Vehicles();
+    const std::vector<EVehicleId> road = all.GetVehicles(ERegion::Region1, ETransportType::Road, false);
+    const auto missing = std::ranges::find_if(road, [](EVehicleId id) { return !Vehicles().ContainsVehicle(id); });
+    ASSERT_NE(missing, road.end());
+    menu->ShowVehicle(*missing, Direction::Left, true);
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_EQ(menu->InspectedVehicleDecorator(), nullptr);
+    EXPECT_FALSE(Card().UpgradeAreaShown());
+    EXPECT_EQ(Card().InformationText(), "NOT IN YOUR FLEET YET");
+    const int first = all.GetInitialCapacity(all.GetVehicle(*missing)->Rarity);
+    EXPECT_EQ(Card().Owner().Find("Capacity/Holder/Current")->Require<Platform::Text>().GetText(), std::to_string(first));
+    EXPECT_EQ(Card().Owner().Find("Capacity/Holder/Max")->Require<Platform::Text>().GetText(),
+              std::to_string(all.GetMaxCapacity(*missing)));
+    ASSERT_TRUE(Play("shot detail-not-owned\n"));
+}
+
 TEST_F(VehicleDetailInTheGame, TheDamageLineIsTheTripsWearLessTheStarsSaving) {
     // Three stars save 30 % of the first region's 5 % wear; reliability is open at level 30.
     Start("level30", [](CTransportUserInfoDto& state) { FirstOf(state).StarsCount = 3; });
