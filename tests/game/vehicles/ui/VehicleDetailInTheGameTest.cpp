@@ -84,7 +84,8 @@ protected:
         EVehicleId first = EVehicleId::None;
         for (const EVehicleId id : owned) {
             const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(id);
-            if (item && item->Region == ERegion::Region1 && !item->IsPremium && (first == EVehicleId::None || id < first))
+            if (item && item->Region == ERegion::Region1 && !item->IsPremium &&
+                (first == EVehicleId::None || id < first))
                 first = id;
         }
         return first;
@@ -222,7 +223,8 @@ TEST_F(VehicleDetailInTheGame, ANotOwnedOrFullyUpgradedVehicleShowsItsLineInPlac
     EXPECT_FALSE(Card().UpgradeAreaShown());
     EXPECT_EQ(Card().InformationText(), "NOT IN YOUR FLEET YET");
     const int first = all.GetInitialCapacity(all.GetVehicle(*missing)->Rarity);
-    EXPECT_EQ(Card().Owner().Find("Capacity/Holder/Current")->Require<Platform::Text>().GetText(), std::to_string(first));
+    EXPECT_EQ(Card().Owner().Find("Capacity/Holder/Current")->Require<Platform::Text>().GetText(),
+              std::to_string(first));
     EXPECT_EQ(Card().Owner().Find("Capacity/Holder/Max")->Require<Platform::Text>().GetText(),
               std::to_string(all.GetMaxCapacity(*missing)));
     ASSERT_TRUE(Play("shot detail-not-owned\n"));
@@ -303,9 +305,8 @@ TEST_F(VehicleDetailInTheGame, TheDialogShowsThePriceThatTheRepairAndTheServerTa
     EXPECT_EQ(panel.ValueText(), "100%");
     EXPECT_FLOAT_EQ(panel.BarFill(), 1);
     EXPECT_EQ(progress.GetRegionData(served).VehicleRepairsCount.LocalValue, repairs + 1);
-    EXPECT_EQ(Owned(ECurrency::SoftCurrency), coins - (price.StaticCurrencyPrice.Id == ECurrency::SoftCurrency
-                                                           ? price.StaticCurrencyPrice.Value
-                                                           : 0));
+    EXPECT_EQ(Owned(ECurrency::SoftCurrency),
+              coins - (price.StaticCurrencyPrice.Id == ECurrency::SoftCurrency ? price.StaticCurrencyPrice.Value : 0));
     // The server's count and balance, after its answer.
     EXPECT_EQ(progress.GetRegionData(served).VehicleRepairsCount.ServerValue, repairs + 1);
     EXPECT_EQ(progress.GetRegionData(ERegion::Region2).VehicleRepairsCount.ServerValue, priced)
