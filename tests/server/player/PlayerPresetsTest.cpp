@@ -46,7 +46,8 @@ protected:
 TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     ASSERT_NE(state, nullptr);
     if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None && !GetParam().goalReached &&
-        GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork)
+        GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork &&
+        GetParam().vehicles == EVehiclePreset::None && GetParam().evolution == EEvolutionPreset::None)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
