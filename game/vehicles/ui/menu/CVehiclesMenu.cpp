@@ -130,8 +130,7 @@ OrvelEngine::CMenuBase& CVehiclesMenu::Init(OrvelEngine::CMenuManagerBase& owner
     MakeMissingTabs();
     boxFromPreviousRegion->Init(*this);
     if ((detailMenu = menus->GetMenu<OrvelEngine::CMenuBase>(int(EGlobalMenuId::VehicleDetail)))) {
-        if (detailMenu->GetMenuId() == int(EGlobalMenuId::VehicleDetail))
-            vehicleDetailMenu = static_cast<CVehicleDetailMenu*>(detailMenu);
+        vehicleDetailMenu = dynamic_cast<CVehicleDetailMenu*>(detailMenu);
         detailMenu->OnMenuOpenEnd.AddListener(this, [this](OrvelEngine::CMenuBase&) { HideTabs(true); });
         detailMenu->OnMenuCloseStart.AddListener(this, [this](OrvelEngine::CMenuBase&) { HideTabs(false); });
     }

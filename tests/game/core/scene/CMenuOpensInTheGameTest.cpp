@@ -33,12 +33,13 @@ std::vector<std::string_view> WithoutOpener() {
 }
 
 TEST(MenuOpeners, EveryOperationOfTheManagersHasItsMenusOpenerInTheGame) {
-    EXPECT_THAT((WithoutOpener<SOpenDispatchersMenu, SOpenCurrencyExchangeMenu, SOpenDescriptionMenu,
-                               STryOpenHardCurrencyConfirmMenu, SOpenNeedMoreResources, SOpenContractsMenu,
-                               SOpenContractDiscardMenu, SOpenStoryProgression, SOpenShop, SOpenDispatchForMaterialMenu,
-                               SOpenDispatchForContractMenu, SIsDispatchForContractMenuActive, SOpenWarehouseMenu,
-                               SOpenWarehouseUpgradeMenu, SCloseWarehouseMenu>()),
-                testing::IsEmpty());
+    EXPECT_THAT(
+        (WithoutOpener<SOpenDispatchersMenu, SOpenCurrencyExchangeMenu, SOpenDescriptionMenu,
+                       STryOpenHardCurrencyConfirmMenu, SOpenNeedMoreResources, SOpenContractsMenu,
+                       SOpenContractDiscardMenu, SOpenStoryProgression, SOpenShop, SOpenDispatchForMaterialMenu,
+                       SOpenDispatchForContractMenu, SIsDispatchForContractMenuActive, SOpenWarehouseMenu,
+                       SOpenWarehouseUpgradeMenu, SCloseWarehouseMenu, SOpenVehiclesMenu, SShowVehicleDetail>()),
+        testing::IsEmpty());
 }
 
 /// A new player's game, ready, with its global menus.
@@ -66,6 +67,7 @@ TEST_F(MenuOpensInTheGame, AMenuThatClosesTheCurrentOneTakesItsPlace) {
         {"story progression", EGlobalMenuId::StoryProgression, [&] { global.OpenStoryProgression(false); }, true},
         {"continents", EGlobalMenuId::Continents, [&] { global.OpenContinentsMenu(); }, true},
         {"dispatchers", EGlobalMenuId::Dispatchers, [&] { global.OpenDispatchersMenu(); }, true},
+        {"vehicles", EGlobalMenuId::Vehicles, [&] { global.Open<SOpenVehiclesMenu>(ServerData::ERegion::None); }, true},
         {"exchange, closing", EGlobalMenuId::CurrencyExchange,
          [&] { global.OpenCurrencyExchangeMenu(ServerData::ECurrency::HardCurrency, 50, true); }, true},
         {"exchange, over it", EGlobalMenuId::CurrencyExchange,

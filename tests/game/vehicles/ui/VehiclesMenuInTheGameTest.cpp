@@ -73,7 +73,10 @@ TEST(VehiclesMenuInTheGame, TheHudsButtonCountsTheUpgradableVehiclesAndOpensOnTh
     ASSERT_NE(HudButton()->Marker(), nullptr);
     EXPECT_TRUE(HudButton()->Marker()->Owner().IsActive()) << "the badge shows";
 
-    ASSERT_TRUE(Testing::PlayIn(driver, "tap Bottom/Vehicles\nsee VehiclesMenu/Window\nwait 1\n", size));
+    ASSERT_TRUE(Testing::PlayIn(driver, "tap Bottom/Vehicles\nsee VehiclesMenu/Window\n", size));
+    // The opening rebuilds the tab, whose cards drop in one after another.
+    EXPECT_TRUE(std::ranges::any_of(ShownCards(), &CVehiclesMenuItem::IsDropping));
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 1.5\n", size));
     CVehiclesMenu* menu = Menu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->TabCount(), CVehiclesMenu::TabCountFor(highest));
@@ -92,6 +95,10 @@ TEST(VehiclesMenuInTheGame, TheHudsButtonCountsTheUpgradableVehiclesAndOpensOnTh
         EXPECT_FLOAT_EQ(card->LockAlpha(), data.IsUnlocked ? 0 : 1) << EnumName(data.Id);
         EXPECT_FALSE(card->IsDropping()) << "the drop-in is over";
     }
+    // The cards that scrolling brings in show at once: only a rebuilt tab drops its cards in.
+    ASSERT_TRUE(Testing::PlayIn(driver, "drag 900,500 60,500\n", size));
+    for (const CVehiclesMenuItem* card : ShownCards())
+        EXPECT_FALSE(card->IsDropping()) << EnumName(card->VehicleItemData()->Id);
     ASSERT_TRUE(Testing::PlayIn(driver, "tap VehiclesMenu/Window/Close\ngone VehiclesMenu/Window\n", size));
 }
 
