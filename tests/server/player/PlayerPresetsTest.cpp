@@ -371,7 +371,17 @@ TEST(PlayerPresets, NewIsANewPlayerAndAnUnknownNameIsNone) {
 }
 
 TEST(PlayerPresets, TheVehiclePresetsPayForTheRepairOrTheUpgradesThatTheirNamesSay) {
-    const auto first = [](Testing::CStoredPlayer& store) { return store.State()->Vehicles->Vehicles.front(); };
+    // The first region's owned vehicle of the lowest id.
+    const auto first = [](Testing::CStoredPlayer& store) {
+        std::optional<CVehicleItemDto> found;
+        const auto state = store.State();
+        for (const CVehicleItemDto& vehicle : state->Vehicles->Vehicles) {
+            const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(vehicle.Id);
+            if (item->Region == ERegion::Region1 && !item->IsPremium && (!found || vehicle.Id < found->Id))
+                found = vehicle;
+        }
+        return *found;
+    };
     const auto upgrade = [](EVehicleId id, int count) {
         return CHitVehicleUpgradeRequest{.Records = {{.VehicleId = id, .UpgradeCounts = count}}};
     };
