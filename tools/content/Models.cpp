@@ -10,6 +10,11 @@
 //     prefab `name.traffic`       for a model that a presentation row drives in the traffic, the vehicle of its
 //                                 traffic type with the model as its parts, or a trailer or wagon of its kind;
 //                                 and for a recipe that says `asCargo: Bulk` or `Solid`, the piece of cargo
+//     mesh `name.Whole`           the body with its wheels, as the traffic draws it (and `name.Whole.Piece` for a
+//                                 piece that carries wheels)
+//
+// The `name.model` of a player's vehicle also carries what shows it large: its wheels for the rotator, and its smoke
+// and a ship's foam as the effects of their types.
 //
 // Beside its shapes a recipe may say `picture: [width, height]` (256 by 256 unless given) or `picture: false`.
 //
@@ -114,8 +119,22 @@ std::vector<std::string> NamesOfPieces(const Model& model) {
     return names;
 }
 
+/// The meshes that a prefab's body and pieces show, by the pieces' order; empty for a piece that only marks a place.
+struct MeshNames {
+    std::string body;
+    std::vector<std::string> pieces;
+};
+
+MeshNames MeshNamesOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames) {
+    MeshNames meshes{.body = name, .pieces = {}};
+    for (size_t i = 0; i < model.pieces.size(); ++i)
+        meshes.pieces.push_back(model.pieces[i].faces.empty() ? std::string()
+                                                              : fmt::format("{}.{}", name, pieceNames[i]));
+    return meshes;
+}
+
 /// The nodes of the pieces that `within` carries, each where its pivot is.
-Value PiecesWithin(const std::string& name, const Model& model, std::span<const std::string> pieceNames,
+Value PiecesWithin(const Model& model, std::span<const std::string> pieceNames, const MeshNames& meshes,
                    std::optional<size_t> within) {
     const Vec3 origin = within ? model.pieces[*within].pivot : Vec3(0);
     Value children = Value::Map();
@@ -124,22 +143,90 @@ Value PiecesWithin(const std::string& name, const Model& model, std::span<const 
             continue;
         Value child;
         child["position"] = ToValue(model.pieces[i].pivot - origin);
-        if (!model.pieces[i].faces.empty())
-            child["MeshRenderer"] =
-                Value::Map{{"mesh", fmt::format("{}.{}", name, pieceNames[i])}, {"material", material}};
-        if (Value inner = PiecesWithin(name, model, pieceNames, i); !inner.AsMap().empty())
+        if (!meshes.pieces[i].empty())
+            child["MeshRenderer"] = Value::Map{{"mesh", meshes.pieces[i]}, {"material", material}};
+        if (Value inner = PiecesWithin(model, pieceNames, meshes, i); !inner.AsMap().empty())
             child["children"] = std::move(inner);
         children[pieceNames[i]] = std::move(child);
     }
     return children;
 }
 
-Value PrefabOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames) {
+Value PrefabOf(const Model& model, std::span<const std::string> pieceNames, const MeshNames& meshes) {
     Value root;
-    root["MeshRenderer"] = Value::Map{{"mesh", name}, {"material", material}};
-    if (Value children = PiecesWithin(name, model, pieceNames, std::nullopt); !children.AsMap().empty())
+    root["MeshRenderer"] = Value::Map{{"mesh", meshes.body}, {"material", material}};
+    if (Value children = PiecesWithin(model, pieceNames, meshes, std::nullopt); !children.AsMap().empty())
         root["children"] = std::move(children);
     return root;
+}
+
+Value PrefabOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames) {
+    return PrefabOf(model, pieceNames, MeshNamesOf(name, model, pieceNames));
+}
+
+/// Wheels are pieces, which turn in the views that show a vehicle large.
+constexpr std::string_view wheelPiece = "Wheel";
+
+bool IsWheel(const Model::Piece& piece) {
+    return piece.name == wheelPiece;
+}
+
+/// A model whose wheels are drawn as part of what carries them, as the traffic draws them: one mesh for the body and
+/// its wheels rather than one more for each wheel. The body, and each piece that took wheels in, then show a mesh of
+/// their own, `name.Whole` and `name.Whole.PIECE`.
+struct FoldedModel {
+    Model model;
+    std::vector<std::string> pieceNames;
+    MeshNames meshes;
+    /// Whether the body took wheels in, and which of the pieces did.
+    bool bodyChanged = false;
+    std::vector<bool> changed;
+};
+
+FoldedModel FoldWheels(const std::string& name, const Model& model, std::span<const std::string> pieceNames) {
+    FoldedModel folded;
+    folded.model.body = model.body;
+    std::vector<Solid> faces;
+    std::vector<bool> changed(model.pieces.size(), false);
+    for (const Model::Piece& piece : model.pieces)
+        faces.push_back(piece.faces);
+    for (const Model::Piece& piece : model.pieces) {
+        if (!IsWheel(piece))
+            continue;
+        Solid placed = piece.faces;
+        const Vec3 carrier = piece.within ? model.pieces[*piece.within].pivot : Vec3(0);
+        Transform(placed, glm::translate(Mat4(1), piece.pivot - carrier));
+        Solid& into = piece.within ? faces[*piece.within] : folded.model.body;
+        into.insert(into.end(), placed.begin(), placed.end());
+        if (piece.within)
+            changed[*piece.within] = true;
+        else
+            folded.bodyChanged = true;
+    }
+    std::vector<std::optional<size_t>> kept(model.pieces.size());
+    for (size_t i = 0; i < model.pieces.size(); ++i) {
+        if (IsWheel(model.pieces[i]))
+            continue;
+        kept[i] = folded.model.pieces.size();
+        folded.model.pieces.push_back({.name = model.pieces[i].name,
+                                       .pivot = model.pieces[i].pivot,
+                                       .faces = std::move(faces[i]),
+                                       .within = model.pieces[i].within});
+        folded.pieceNames.push_back(pieceNames[i]);
+        folded.changed.push_back(changed[i]);
+    }
+    // A piece's carrier comes after it, so the new places are all known by now.
+    for (Model::Piece& piece : folded.model.pieces)
+        if (piece.within)
+            piece.within = kept[*piece.within];
+    const std::string whole = name + ".Whole";
+    folded.meshes.body = folded.bodyChanged ? whole : name;
+    for (size_t i = 0; i < folded.model.pieces.size(); ++i)
+        folded.meshes.pieces.push_back(
+            folded.model.pieces[i].faces.empty()
+                ? std::string()
+                : fmt::format("{}.{}", folded.changed[i] ? whole : name, folded.pieceNames[i]));
+    return folded;
 }
 
 /// What the traffic makes of a model: the front part of a vehicle of a traffic type, or a trailer or wagon of a kind.
@@ -147,6 +234,8 @@ struct TrafficUse {
     std::string vehicleType;
     std::string trailerKind;
     bool ambient = false;
+    /// A player's vehicle, which the live view and the crates' showcase show large.
+    bool shownLarge = false;
 };
 
 /// The tables whose rows name the models that drive in the traffic: the field of the link, and whether its rows are
@@ -187,6 +276,7 @@ std::map<std::string, TrafficUse> TrafficUses(Import& import) {
                 TrafficUse& use = uses[name.substr(0, name.size() - trafficSuffix.size())];
                 (trailer ? use.trailerKind : use.vehicleType) = type->AsText();
                 use.ambient = ambient;
+                use.shownLarge = !ambient && !trailer;
             }
     }
     return uses;
@@ -328,6 +418,113 @@ void AddShapeEffects(Value& body, const Model& model, const std::string& type) {
     }
 }
 
+/// The effects of a vehicle shown large, which stands still while its way passes by: smoke that drifts back from a
+/// funnel or a stack, spray at a ship's bow and the wake behind its stern.
+constexpr std::string_view largeSmoke = R"(
+rotation: [-90, 0, 0]
+ParticleSystem:
+  playOnAwake: false
+  startLifetime: [1.4, 2.2]
+  startSpeed: [1, 1.6]
+  startSize: [0.5, 0.8]
+  gravity: [0, 0.6, -5]
+  drag: 0.4
+  space: World
+  maxParticles: 60
+  emission: {rateOverTime: 14}
+  shape: {shape: Cone, radius: 0.12, angle: 10}
+  startColor: ["#5A5F66", "#80858C"]
+  colorOverLifetime: [[0, "#FFFFFFC8"], [0.6, "#FFFFFF80"], [1, "#FFFFFF00"]]
+  sizeOverLifetime: [[0, 0.6], [1, 2.4]]
+  sprite: TrafficPuff
+)";
+constexpr std::string_view largeSpray = R"(
+ParticleSystem:
+  playOnAwake: false
+  startLifetime: [0.5, 0.9]
+  startSpeed: [1.5, 2.5]
+  startSize: [0.7, 1.2]
+  gravity: [0, -4, -6]
+  space: World
+  maxParticles: 50
+  emission: {rateOverTime: 24}
+  shape: {shape: Sphere, radius: 0.8}
+  startColor: ["#FFFFFF", "#E4F1F8"]
+  colorOverLifetime: [[0, "#FFFFFFE0"], [1, "#FFFFFF00"]]
+  sizeOverLifetime: [[0, 0.7], [1, 1.6]]
+  sprite: TrafficPuff
+)";
+constexpr std::string_view largeWake = R"(
+ParticleSystem:
+  playOnAwake: false
+  startLifetime: [1.6, 2.4]
+  startSpeed: [0.2, 0.5]
+  startSize: [1, 1.6]
+  gravity: [0, 0, -8]
+  space: World
+  maxParticles: 70
+  emission: {rateOverTime: 26}
+  shape: {shape: Box, size: [1.6, 0.1, 0.6]}
+  startColor: ["#FFFFFF", "#DCEEF7"]
+  colorOverLifetime: [[0, "#FFFFFFD0"], [1, "#FFFFFF00"]]
+  sizeOverLifetime: [[0, 0.8], [1, 2.6]]
+  sprite: TrafficPuff
+)";
+
+/// The paths below `node` of its wheels, of its smoke's places and of every node that draws a mesh.
+void FindLargeParts(Value& node, const std::string& path, Value::List& wheels, Value::List& smoke,
+                    Value::List& renderers) {
+    if (node.Find("MeshRenderer"))
+        renderers.push_back(path.empty() ? std::string(".") : path);
+    Value* children = node.Find("children");
+    if (!children)
+        return;
+    for (auto& [piece, child] : children->AsMap()) {
+        const std::string below = path.empty() ? piece : path + "/" + piece;
+        if (piece.starts_with(wheelPiece))
+            wheels.push_back(below);
+        if (piece.starts_with("Smoke")) {
+            child["children"]["Puff"] = ParseYaml(std::string(largeSmoke));
+            smoke.push_back(below + "/Puff");
+        }
+        FindLargeParts(child, below, wheels, smoke, renderers);
+    }
+}
+
+/// What a player's vehicle needs to be shown large: its wheels, which the rotator turns about x, and its smoke and
+/// foam, each an entry of its type.
+void AddLargeParts(Value& prefab, const Model& model, const TrafficUse& use) {
+    Value::List wheels, smoke, renderers;
+    FindLargeParts(prefab, "", wheels, smoke, renderers);
+    Value::List particles;
+    if (!smoke.empty())
+        particles.push_back(Value::Map{{"particleType", "Smoke"}, {"particleSystems", std::move(smoke)}});
+    if (use.vehicleType == "Ship") {
+        float front = std::numeric_limits<float>::lowest(), back = std::numeric_limits<float>::max();
+        for (const Face& face : model.AllFaces())
+            for (const Vec3 corner : face.corners) {
+                front = std::max(front, corner.z);
+                back = std::min(back, corner.z);
+            }
+        Value spray = ParseYaml(std::string(largeSpray));
+        spray["position"] = ToValue(Vec3(0, 0.3f, front));
+        Value wake = ParseYaml(std::string(largeWake));
+        wake["position"] = ToValue(Vec3(0, 0.3f, back));
+        prefab["children"]["FoamFront"] = std::move(spray);
+        prefab["children"]["FoamBack"] = std::move(wake);
+        particles.push_back(
+            Value::Map{{"particleType", "FoamTrail"}, {"particleSystems", Value::List{"FoamFront", "FoamBack"}}});
+    }
+    Value::List materials(renderers.size(), Value(std::string(material)));
+    prefab["CVehicleWheelRotator"] = Value::Map{{"axis", "X"}};
+    prefab["CVehicleParticlesController"] = Value::Map{{"particles", std::move(particles)}};
+    prefab["CVehicleModelController"] = Value::Map{{"wheelRotator", "."},
+                                                   {"particlesController", "."},
+                                                   {"wheels", std::move(wheels)},
+                                                   {"renderers", std::move(renderers)},
+                                                   {"sharedMaterials", std::move(materials)}};
+}
+
 std::string_view FrontPartOf(const TrafficUse& use) {
     if (use.ambient)
         return "CTrafficVehicleComponentEnviro";
@@ -342,9 +539,9 @@ std::string_view FrontPartOf(const TrafficUse& use) {
 /// its body as the front part. A lorry's `Trailer` piece stays in its picture and menus but not in the traffic, which
 /// hitches the trailer that the load needs behind the cab. A trailer or wagon that loaded vehicles pull is one part
 /// of its kind. Rotors and propellers turn with the speed.
-Value TrafficPrefabOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames,
+Value TrafficPrefabOf(const Model& model, std::span<const std::string> pieceNames, const MeshNames& meshes,
                       const TrafficUse& use, uint32_t origin) {
-    Value body = PrefabOf(name, model, pieceNames);
+    Value body = PrefabOf(model, pieceNames, meshes);
     if (Value* children = body.Find("children"))
         AddPieceParts(*children);
     AddShapeEffects(body, model, use.vehicleType);
@@ -389,6 +586,15 @@ void AddMeshes(Import& import, const std::string& name, const Model& model, std:
         if (!model.pieces[i].faces.empty())
             import.Add(Mesh::kind, fmt::format("{}.{}", name, pieceNames[i]),
                        Mesh::Store(MeshOf(model.pieces[i].faces)), origin);
+}
+
+/// The meshes of the body and the pieces that took wheels in.
+void AddFoldedMeshes(Import& import, const FoldedModel& folded, uint32_t origin) {
+    if (folded.bodyChanged)
+        import.Add(Mesh::kind, folded.meshes.body, Mesh::Store(MeshOf(folded.model.body)), origin);
+    for (size_t i = 0; i < folded.model.pieces.size(); ++i)
+        if (folded.changed[i] && !folded.meshes.pieces[i].empty())
+            import.Add(Mesh::kind, folded.meshes.pieces[i], Mesh::Store(MeshOf(folded.model.pieces[i].faces)), origin);
 }
 
 /// A site's stage, which the world's static batches take in: its body, and the shadow that the body casts.
@@ -440,14 +646,18 @@ void ImportModels(Import& import) {
         Value prefab = baked ? BakedPrefabOf(name, model, pieceNames) : PrefabOf(name, model, pieceNames);
         if (stages > 0)
             AddSiteShowcase(name, prefab);
-        import.Add(Prefab::kind, name + ".model", std::move(prefab), origin);
         const auto use = trafficUses.find(name);
+        if (use != trafficUses.end() && use->second.shownLarge)
+            AddLargeParts(prefab, model, use->second);
+        import.Add(Prefab::kind, name + ".model", std::move(prefab), origin);
         if (use != trafficUses.end() && cargo)
             throw DataError(fmt::format("{} is cargo and cannot drive in the traffic", name), origin);
-        if (use != trafficUses.end())
+        if (use != trafficUses.end()) {
+            const FoldedModel folded = FoldWheels(name, model, pieceNames);
+            AddFoldedMeshes(import, folded, origin);
             import.Add(Prefab::kind, name + std::string(trafficSuffix),
-                       TrafficPrefabOf(name, model, pieceNames, use->second, origin), origin);
-        else if (cargo)
+                       TrafficPrefabOf(folded.model, folded.pieceNames, folded.meshes, use->second, origin), origin);
+        } else if (cargo)
             import.Add(Prefab::kind, name + std::string(trafficSuffix), CargoPrefabOf(name, model, pieceNames, *cargo),
                        origin);
         if (picture) {

@@ -2,7 +2,11 @@
 
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/camera/CCameraController.h"
+#include "game/core/resources/CConfigVehicle.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CGameModeData.h"
+#include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/shop/model/CPlayerDataStore.h"
@@ -28,7 +32,8 @@ void CMenuFollowVehicle::Construct(CPlayerDataDispatchersManager& dispatchersMan
                                    CPlayerDataContractsManager& contractsManager,
                                    CPlayerDataVehiclesManager& vehiclesManager, CInputController& inputController,
                                    CPlayerDataStoreManager& storeManager, CCameraController* cameraController,
-                                   CMainMenu* mainMenu, CTrafficManager* trafficManager) {
+                                   CMainMenu* mainMenu, CTrafficManager* trafficManager,
+                                   CGameModeManager* gameModeManager) {
     dispatchers = &dispatchersManager;
     contracts = &contractsManager;
     vehicles = &vehiclesManager;
@@ -37,6 +42,7 @@ void CMenuFollowVehicle::Construct(CPlayerDataDispatchersManager& dispatchersMan
     camera = cameraController;
     hud = mainMenu;
     traffic = trafficManager;
+    modes = gameModeManager;
 }
 
 float CMenuFollowVehicle::Progress(int64_t start, int64_t end, int64_t now) {
@@ -110,7 +116,8 @@ void CMenuFollowVehicle::OnUpdate() {
 
 void CMenuFollowVehicle::OnButtonInspectClick(EMenuFollowVehicleType type) {
     if (type == EMenuFollowVehicleType::Player && assignedVehicle) {
-        NotBuiltYet("vehicle live view");
+        if (!InspectInLiveView())
+            return;
     } else if (GetSpecialOffer(*store, vehicleId) != ServerData::EProductId::None) {
         // The showcase that sells the vehicle through its offer.
         NotBuiltYet("crate opening");
@@ -119,6 +126,17 @@ void CMenuFollowVehicle::OnButtonInspectClick(EMenuFollowVehicleType type) {
         return;
     }
     QueuCloseThisMenu();
+}
+
+bool CMenuFollowVehicle::InspectInLiveView() {
+    const CResources* const resources = CResources::Instance();
+    const std::shared_ptr<CConfigVehicle> config = resources ? resources->Vehicles().GetConfig(vehicleId) : nullptr;
+    if (!modes || !config || config->GetVehicleLiveScene() == ESceneId::None)
+        return false;
+    auto data = std::make_shared<CGameModeDataVehicleLive>();
+    data->SetVehicleId(vehicleId, config->GetVehicleLiveScene());
+    modes->LoadGameMode(EGameMode::VehicleLive, std::move(data));
+    return true;
 }
 
 void CMenuFollowVehicle::MenuOpenStart() {

@@ -25,13 +25,14 @@ class CPlayerDataStoreManager;
 class CPlayerDataVehicleDecorator;
 class CPlayerDataVehiclesManager;
 class CTrafficManager;
+class CGameModeManager;
 
 class CMenuFollowVehicle final : public CMenuQuentaBase, public IFollowVehicleMenu {
 public:
     void Construct(CPlayerDataDispatchersManager& dispatchersManager, CPlayerDataContractsManager& contractsManager,
                    CPlayerDataVehiclesManager& vehiclesManager, CInputController& inputController,
                    CPlayerDataStoreManager& storeManager, CCameraController* cameraController, CMainMenu* mainMenu,
-                   CTrafficManager* trafficManager);
+                   CTrafficManager* trafficManager, CGameModeManager* gameModeManager);
 
     int GetMenuId() const override { return int(EGlobalMenuId::FollowVehicle); }
     bool CanBeClosedByEscape() const override { return true; }
@@ -41,6 +42,8 @@ public:
     void UpdateData(ServerData::EVehicleId vehicle) override;
     void Release();
     void OnButtonInspectClick(EMenuFollowVehicleType type);
+    /// Shows the followed vehicle in the live view of its transport type; false when it has none.
+    bool InspectInLiveView();
 
     ServerData::EVehicleId VehicleId() const override { return vehicleId; }
     /// Null when the player does not own the followed vehicle.
@@ -81,6 +84,7 @@ private:
     CCameraController* camera = nullptr;
     CMainMenu* hud = nullptr;
     CTrafficManager* traffic = nullptr;
+    CGameModeManager* modes = nullptr;
 
     ServerData::EVehicleId vehicleId = ServerData::EVehicleId::None;
     CPlayerDataVehicleDecorator* assignedVehicle = nullptr;

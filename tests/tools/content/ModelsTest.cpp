@@ -1,3 +1,4 @@
+#include "game/vehicles/live/CVehicleModelController.h"
 #include "game/world/scene/sites/CStoryContractController.h"
 #include "platform/audio/Sound.h"
 #include "platform/render/Material.h"
@@ -23,6 +24,11 @@ post:
 
 class ModelsTest : public Testing::StageTest {
 protected:
+    ModelsTest() {
+        // The puff that the smoke and foam of a vehicle shown large are drawn with.
+        assets.Put(Sprite::kind, "TrafficPuff", std::make_shared<Sprite>(std::make_shared<Texture>(Pixels(Int2(16)))));
+    }
+
     /// Loads what the import added into `assets`.
     void Import(std::string_view models) {
         run.File("parts.parts.yaml", std::string(parts)).File("things.model.yaml", std::string(models));
@@ -225,6 +231,83 @@ depots: {color: paint, part: post, bake: true, picture: false}
     EXPECT_THAT([&] { listed.Run(".model.yaml"); },
                 testing::Throws<DataError>(
                     testing::Property(&DataError::what, testing::HasSubstr("one part, which takes the stage"))));
+}
+
+/// A player's vehicle is shown large with its wheels turning and its smoke or foam on: its model lists its wheels for
+/// the rotator and its effects by their types. The traffic draws the wheels as part of their carrier instead, with
+/// one mesh where there would be one for each wheel.
+TEST_F(ModelsTest, AVehicleShownLargeListsItsWheelsAndEffectsWhileTheTrafficDrawsTheWheelsWithTheirCarrier) {
+    run.File("config/resources/vehicles.data.yaml", R"(
+Resources/Vehicles:
+  type: CResourceTable
+  rows:
+    - {type: CConfigVehicle, id: Lorry, trafficType: Truck, inGameModel: {BundleId: 2, Object: {fileName: lorry.traffic}}}
+    - {type: CConfigVehicle, id: Boat, trafficType: Ship, inGameModel: {BundleId: 2, Object: {fileName: boat.traffic}}}
+)")
+        .File("config/resources/trafficenviro.data.yaml", R"(
+Resources/TrafficEnviro:
+  type: CResourceTable
+  rows:
+    - {type: CConfigTrafficEnviro, id: Car, trafficType: Truck, vehicle: {BundleId: 2, Object: {fileName: car.traffic}}}
+)");
+    assets.Put(Material::kind, "lit", Material::Plain()->Copy());
+    const std::string wheel = "{piece: Wheel, group: [{cylinder: [0.5, 0.3], axis: x}]}";
+    Import(fmt::format(R"(
+lorry:
+  color: paint
+  group:
+    - {{box: [2, 2, 4], at: [0, 0.5, 4]}}
+    - {{piece: Smoke, at: [0.8, 3, 5]}}
+    - {{group: [{0}], at: [1, 0.5, 4], mirror: x}}
+    - {{piece: Trailer, at: [0, 0.5, -2], group: [{{box: [2, 2, 8]}}, {{group: [{0}], at: [1, 0, -3]}}]}}
+boat: {{color: paint, group: [{{box: [4, 2, 10]}}]}}
+car: {{color: paint, group: [{{box: [2, 1, 4], at: [0, 0.5, 0]}}, {{group: [{0}], at: [1, 0.5, 1]}}]}}
+)",
+                       wheel));
+    const auto added = [&](std::string_view kind, const std::string& name) {
+        return run.added.contains({std::string(kind), name});
+    };
+
+    const Value& lorry = run.added.at({std::string(Prefab::kind), "lorry.model"});
+    const Value& controller = lorry.At("CVehicleModelController");
+    std::vector<std::string> wheels;
+    for (const Value& path : controller.At("wheels").AsList())
+        wheels.push_back(path.AsText());
+    EXPECT_THAT(wheels, testing::UnorderedElementsAre("Wheel", "Wheel2", "Trailer/Wheel3"));
+    EXPECT_EQ(lorry.At("CVehicleWheelRotator").At("axis").AsText(), "X");
+    const Value::List& effects = lorry.At("CVehicleParticlesController").At("particles").AsList();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].At("particleType").AsText(), "Smoke");
+    EXPECT_EQ(effects[0].At("particleSystems").AsList().at(0).AsText(), "Smoke/Puff");
+    EXPECT_EQ(controller.At("renderers").AsList().size(), controller.At("sharedMaterials").AsList().size());
+    // Loaded as the game loads it: the references lead to the wheels and the smoke.
+    Node& placed = Instantiate(assets.Find<Prefab>("lorry.model")->Root());
+    auto* const live = placed.Get<Brinmoor::CVehicleModelController>();
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->wheels.size(), 3u);
+    EXPECT_EQ(live->wheels[0]->name.substr(0, 5), "Wheel");
+    EXPECT_TRUE(live->particlesController);
+    EXPECT_EQ(live->renderers.size(), 5u) << "the body, three wheels and the trailer";
+
+    const Value& boat = run.added.at({std::string(Prefab::kind), "boat.model"});
+    const Value::List& foam = boat.At("CVehicleParticlesController").At("particles").AsList();
+    ASSERT_EQ(foam.size(), 1u);
+    EXPECT_EQ(foam[0].At("particleType").AsText(), "FoamTrail");
+    EXPECT_TRUE(boat.At("children").At("FoamFront").Find("ParticleSystem"));
+    EXPECT_FALSE(run.added.at({std::string(Prefab::kind), "car.model"}).Find("CVehicleModelController"))
+        << "an ambient car is never shown large";
+
+    // The traffic's lorry draws its wheels with the cab, and its car with its body; a piece without wheels keeps the
+    // mesh it had.
+    const Value& cab = run.added.at({std::string(Prefab::kind), "lorry.traffic"}).At("children").At("Part");
+    EXPECT_EQ(cab.At("children").At("Model").At("MeshRenderer").At("mesh").AsText(), "lorry.Whole");
+    EXPECT_FALSE(cab.At("children").At("Model").At("children").Find("Wheel"));
+    EXPECT_TRUE(added(Mesh::kind, "lorry.Whole"));
+    EXPECT_TRUE(added(Mesh::kind, "lorry.Whole.Trailer")) << "the trailer took its wheel in, for a table's trailers";
+    EXPECT_TRUE(added(Mesh::kind, "car.Whole"));
+    EXPECT_EQ(assets.Find<Mesh>("lorry.Whole")->TriangleCount(),
+              assets.Find<Mesh>("lorry")->TriangleCount() + 2 * assets.Find<Mesh>("lorry.Wheel")->TriangleCount());
+    EXPECT_FALSE(added(Mesh::kind, "boat.Whole")) << "a boat has no wheels";
 }
 
 TEST_F(ModelsTest, MistakesPointAtTheirLine) {

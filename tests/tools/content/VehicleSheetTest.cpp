@@ -81,7 +81,11 @@ TEST_F(VehicleSheetTest, EveryVehicleHasAModelThatStandsOnTheGroundFacingForward
         EXPECT_GT(Coverage(picture->GetTexture()->GetPixels()), 0.05f) << "the picture shows the vehicle large";
         Node& model = Instantiate(prefab->Root());
         const int count = TrianglesOf(model);
-        const Bounds bounds = model.Require<MeshRenderer>().mesh->GetBounds();
+        // The wheels are pieces of their own, which count with the body; a ship's screw may reach below its keel.
+        Bounds bounds = model.Require<MeshRenderer>().WorldBounds();
+        for (const MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>())
+            if (renderer->Owner().name.starts_with("Wheel"))
+                bounds.Encapsulate(renderer->WorldBounds());
         triangles.push_back(count);
         triangleCounts[{vehicle->Type, vehicle->Rarity}].push_back(count);
         EXPECT_LE(count, mostTriangles);
