@@ -176,6 +176,8 @@ void CVehicleDetailMenu::GoToVehicleLiveScene() {
     const ESceneId scene = vehicle ? LiveSceneOf(vehicle->Type) : ESceneId::None;
     auto data = std::make_shared<CGameModeDataVehicleLive>();
     data->SetVehicleId(inspectedVehicle, scene);
+    // The global menus would stand over the live view: this menu and the vehicles menu close as it loads.
+    menuManagerGlobal->CloseAllMenus();
     gameModeManager->LoadGameMode(EGameMode::VehicleLive, std::move(data));
 }
 
