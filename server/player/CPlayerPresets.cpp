@@ -440,12 +440,21 @@ void AtLeast(CTransportUserInfoDto& state, SCurrency currency) {
         SetBalance(state, currency.Id, std::max(Balance(state, currency.Id), currency.Value));
 }
 
-/// The fleet's first vehicle: its repair priced and paid for as the repair handler prices it, or its next upgrade's
-/// price given whole, but for one basic screw or one coin, or screws and coins for many upgrades.
+/// The first region's owned vehicle of the lowest id: its repair priced and paid for as the repair handler prices it,
+/// or its next upgrade's price given whole, but for one basic screw or one coin, or screws and coins for many
+/// upgrades.
 void SetUpVehicles(CTransportUserInfoDto& state, EVehiclePreset preset) {
-    if (preset == EVehiclePreset::None || !state.Vehicles || state.Vehicles->Vehicles.empty())
+    if (preset == EVehiclePreset::None || !state.Vehicles)
         return;
-    CVehicleItemDto& vehicle = state.Vehicles->Vehicles.front();
+    CVehicleItemDto* first = nullptr;
+    for (CVehicleItemDto& owned : state.Vehicles->Vehicles) {
+        const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(owned.Id);
+        if (item && item->Region == ERegion::Region1 && !item->IsPremium && (!first || owned.Id < first->Id))
+            first = &owned;
+    }
+    if (!first)
+        throw std::logic_error("the first region has no vehicle to set up");
+    CVehicleItemDto& vehicle = *first;
     const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(vehicle.Id);
     if (preset == EVehiclePreset::BrokenRepairable) {
         vehicle.Reliability = 0;

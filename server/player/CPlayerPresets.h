@@ -21,7 +21,8 @@ enum class EEvolutionPreset { None, NextStarAffordable, NextStarShort };
 /// What a preset changes of the warehouse after its level has been played.
 enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, LastLevel };
 
-/// What a preset changes of its first vehicle after its level has been played: broken with its repair paid for;
+/// What a preset changes of the first region's owned vehicle of the lowest id after its level has been played: broken
+/// with its repair paid for;
 /// screws and coins for many upgrades; or the next upgrade's price but one basic screw, or but one coin.
 enum class EVehiclePreset { None, BrokenRepairable, UpgradeScrews, OneScrewShort, OneCoinShort };
 

@@ -46,7 +46,8 @@ protected:
 TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     ASSERT_NE(state, nullptr);
     if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None && !GetParam().goalReached &&
-        GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork)
+        GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork &&
+        GetParam().vehicles == EVehiclePreset::None && GetParam().evolution == EEvolutionPreset::None)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -370,7 +371,17 @@ TEST(PlayerPresets, NewIsANewPlayerAndAnUnknownNameIsNone) {
 }
 
 TEST(PlayerPresets, TheVehiclePresetsPayForTheRepairOrTheUpgradesThatTheirNamesSay) {
-    const auto first = [](Testing::CStoredPlayer& store) { return store.State()->Vehicles->Vehicles.front(); };
+    // The first region's owned vehicle of the lowest id.
+    const auto first = [](Testing::CStoredPlayer& store) {
+        std::optional<CVehicleItemDto> found;
+        const auto state = store.State();
+        for (const CVehicleItemDto& vehicle : state->Vehicles->Vehicles) {
+            const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(vehicle.Id);
+            if (item->Region == ERegion::Region1 && !item->IsPremium && (!found || vehicle.Id < found->Id))
+                found = vehicle;
+        }
+        return *found;
+    };
     const auto upgrade = [](EVehicleId id, int count) {
         return CHitVehicleUpgradeRequest{.Records = {{.VehicleId = id, .UpgradeCounts = count}}};
     };

@@ -80,8 +80,8 @@ int Digits(int value) {
 void CVehicleDetailMenuAnimation::Init() {
     if (bundles && repairingParticlesLink.Object.IsAssigned())
         bundles->LoadItemAsync<Node>(repairingParticlesLink, {this, [this](Node* particles, std::shared_ptr<void>) {
-                                             ParticlesArrived(particles);
-                                         }});
+                                                                  ParticlesArrived(particles);
+                                                              }});
     SetActive(false);
 }
 
@@ -255,9 +255,10 @@ void CVehicleDetailItemTemplate::SetVehicleData(int current, int max, bool vehic
 
 void CVehicleDetailItemTemplate::SetSideColumn(bool animate) {
     const CResources* resources = CResources::Instance();
-    const ServerData::ERegion region = playerVehicleData ? vehicleDetailMenu->PlayerDataVehiclesManager().GetVehicleRegion(
-                                                               vehicleStaticData->VehicleId, playerVehicleData)
-                                                         : vehicleStaticData->Region;
+    const ServerData::ERegion region = playerVehicleData
+                                           ? vehicleDetailMenu->PlayerDataVehiclesManager().GetVehicleRegion(
+                                                 vehicleStaticData->VehicleId, playerVehicleData)
+                                           : vehicleStaticData->Region;
     if (resources) {
         if (const auto type = resources->TransportTypes().GetConfig(vehicleStaticData->Type))
             tabVehicleIcon->SetSprite(type->VehicleIcon());
@@ -328,8 +329,8 @@ void CVehicleDetailItemTemplate::SetPrice(Text& text, int amount, ECurrency curr
 
 void CVehicleDetailItemTemplate::SetVehicleUpgradeData(bool animate) {
     const int level = playerVehicleData->GetCurrentCapacity();
-    const ServerData::ERegion region =
-        vehicleDetailMenu->PlayerDataVehiclesManager().GetVehicleRegion(vehicleStaticData->VehicleId, playerVehicleData);
+    const ServerData::ERegion region = vehicleDetailMenu->PlayerDataVehiclesManager().GetVehicleRegion(
+        vehicleStaticData->VehicleId, playerVehicleData);
     const auto& upgrades = CConfigStatic::VehicleUpgrades();
     const ServerData::CConfigStaticVehicleUpgradeItem now =
         upgrades.GetVehicleUpgrade(vehicleStaticData->Rarity, level, region);
@@ -399,7 +400,7 @@ void CVehicleDetailItemTemplate::PulseShortScrew(ECurrency currency) {
 
 void CVehicleDetailItemTemplate::OpenExchange() {
     vehicleDetailMenu->MenuManagerGlobal().OpenCurrencyExchangeMenu(ECurrency::SoftCurrency,
-                                                                     nextVehicleUpgradeData.SoftCurrency, false);
+                                                                    nextVehicleUpgradeData.SoftCurrency, false);
 }
 
 CVehicleDetailItemTemplate::EDryUpgradeResult CVehicleDetailItemTemplate::DryUpgrade() {

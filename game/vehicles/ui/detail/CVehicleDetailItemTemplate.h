@@ -35,7 +35,7 @@ class Text;
 namespace OrvelEngine {
 class CBundleManagerBase;
 class CTweener;
-}
+}  // namespace OrvelEngine
 
 namespace ServerData {
 struct CConfigStaticVehicleItem;
@@ -139,9 +139,7 @@ public:
     Platform::RectTransform* UpgradeButtonTransform() const;
     CVehicleDetailReliability& Reliability() const { return *vehicleDetailReliability; }
     const CNotEnoughCurrencyData& NotEnoughCurrency() const { return notEnoughCurrency; }
-    const ServerData::CConfigStaticVehicleUpgradeItem& NextVehicleUpgradeData() const {
-        return nextVehicleUpgradeData;
-    }
+    const ServerData::CConfigStaticVehicleUpgradeItem& NextVehicleUpgradeData() const { return nextVehicleUpgradeData; }
     /// Whether the upgrade area shows, rather than the information line.
     bool UpgradeAreaShown() const;
     std::string InformationText() const;
@@ -215,8 +213,8 @@ private:
     /// Absent only where a scene has no evolution for its vehicles.
     Platform::OptionalRef<CVehicleDetailEvolution> vehicleDetailEvolution;
     COMPONENT(CVehicleDetailItemTemplate, Platform::Component, vehicleBackground, vehicleImage, brokenSticker,
-              boostedMaterial, repairAnim, upgradeVehicleParticles, vehicleLiveDetailButton, capacitySlider,
-              fillAreaRT, capacityTextHolderRT, currentVehicleCapacity, maxVehicleCapacity, upgradeIndicatorHolderRT,
+              boostedMaterial, repairAnim, upgradeVehicleParticles, vehicleLiveDetailButton, capacitySlider, fillAreaRT,
+              capacityTextHolderRT, currentVehicleCapacity, maxVehicleCapacity, upgradeIndicatorHolderRT,
               upgradeIndicatorSliderRT, upgradeIndicatorSliderCg, upgradeIndicatorValue, softCurrencyUpgradeValue,
               commonScrewUpgradeValue, secondaryScrewUpgradeValue, softCurrencyAmountWindowRT,
               commonScrewsAmountWindowRT, secondaryScrewsAmountWindowRT, basicTierScrewIcon, upperTierScrewIcon,

@@ -1,8 +1,8 @@
 #include "game/vehicles/ui/detail/CVehicleDetailMenu.h"
 
+#include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CConfigVehicle.h"
-#include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
@@ -103,10 +103,10 @@ void CVehicleDetailMenu::ShowVehicle(EVehicleId id, EDirection direction, bool s
         leaving.Template->OnDeactivate();
         Ref<CVehicleDetailItemTemplate> leavingCard = leaving.Template;
         tweenTimer = Tweens::Wait(*this, AnimationDuration).OnComplete({this, [this, leavingCard] {
-                                                                             if (leavingCard)
-                                                                                 leavingCard->ShowTemplate(false);
-                                                                             tweenTimer = {};
-                                                                         }});
+                                                                            if (leavingCard)
+                                                                                leavingCard->ShowTemplate(false);
+                                                                            tweenTimer = {};
+                                                                        }});
         activeTemplateIndex = 1 - activeTemplateIndex;
     }
     CTemplateData& active = itemTemplatesData[size_t(activeTemplateIndex)];
@@ -158,16 +158,11 @@ RectTransform* CVehicleDetailMenu::GetScrewsTransform(ECurrency currency) const 
 
 ESceneId CVehicleDetailMenu::LiveSceneOf(ETransportType type) {
     switch (type) {
-    case ETransportType::Sea:
-        return ESceneId::VehicleLiveSea;
-    case ETransportType::Air:
-        return ESceneId::VehicleLiveAir;
-    case ETransportType::Rail:
-        return ESceneId::VehicleLiveRails;
-    case ETransportType::Road:
-        return ESceneId::VehicleLiveRoad;
-    default:
-        return ESceneId::None;
+    case ETransportType::Sea: return ESceneId::VehicleLiveSea;
+    case ETransportType::Air: return ESceneId::VehicleLiveAir;
+    case ETransportType::Rail: return ESceneId::VehicleLiveRails;
+    case ETransportType::Road: return ESceneId::VehicleLiveRoad;
+    default: return ESceneId::None;
     }
 }
 
@@ -181,6 +176,8 @@ void CVehicleDetailMenu::GoToVehicleLiveScene() {
     const ESceneId scene = vehicle ? LiveSceneOf(vehicle->Type) : ESceneId::None;
     auto data = std::make_shared<CGameModeDataVehicleLive>();
     data->SetVehicleId(inspectedVehicle, scene);
+    // The global menus would stand over the live view: this menu and the vehicles menu close as it loads.
+    menuManagerGlobal->CloseAllMenus();
     gameModeManager->LoadGameMode(EGameMode::VehicleLive, std::move(data));
 }
 
@@ -257,18 +254,11 @@ void CVehicleDetailMenu::OnOtherMenuClosed(OrvelEngine::CMenuBase& menu) {
     case EGlobalMenuId::NewLevel:
     case EGlobalMenuId::NewLevelWithoutUnlocks:
     case EGlobalMenuId::VehicleRepair:
-    case EGlobalMenuId::Warehouse:
-        card->OnCertainMenusClosed(false);
-        break;
-    case EGlobalMenuId::VehicleEvolution:
-        card->OnCertainMenusClosed(true);
-        break;
+    case EGlobalMenuId::Warehouse: card->OnCertainMenusClosed(false); break;
+    case EGlobalMenuId::VehicleEvolution: card->OnCertainMenusClosed(true); break;
     case EGlobalMenuId::Shop:
-    case EGlobalMenuId::CurrencyExchange:
-        card->OnBuyMissingCurrency();
-        break;
-    default:
-        break;
+    case EGlobalMenuId::CurrencyExchange: card->OnBuyMissingCurrency(); break;
+    default: break;
     }
 }
 

@@ -94,8 +94,7 @@ void CVehicleDetailReliability::Set(CPlayerDataVehicleDecorator* vehicle, bool a
 }
 
 void CVehicleDetailReliability::SetProgressBar(bool animate) {
-    const double end =
-        !activeVehicle ? 1 : activeVehicle->IsBroken() ? 0 : activeVehicle->Data.Reliability.LocalValue;
+    const double end = !activeVehicle ? 1 : activeVehicle->IsBroken() ? 0 : activeVehicle->Data.Reliability.LocalValue;
     progressBarSequence.Kill();
     if (!animate) {
         reliabilityValueText->SetText(Percentage(end));
@@ -104,13 +103,13 @@ void CVehicleDetailReliability::SetProgressBar(bool animate) {
     }
     progressBarGradient->SetFillAmount(0);
     Tweens::FillTo(*progressBarGradient, float(end), FillSeconds);
-    progressBarSequence = Tweens::Run(*this, FillSeconds, [this](float progress) {
-                              reliabilityValueText->SetText(
-                                  fmt::format("{}%", OrvelEngine::CMath::RoundToInt(progress * 100)));
-                          }).OnComplete({this, [this] {
-        reliabilityValueText->SetText(Percentage(1));
-        progressBarSequence = {};
-    }});
+    progressBarSequence =
+        Tweens::Run(*this, FillSeconds, [this](float progress) {
+            reliabilityValueText->SetText(fmt::format("{}%", OrvelEngine::CMath::RoundToInt(progress * 100)));
+        }).OnComplete({this, [this] {
+                           reliabilityValueText->SetText(Percentage(1));
+                           progressBarSequence = {};
+                       }});
 }
 
 double CVehicleDetailReliability::DamagePerRide() const {

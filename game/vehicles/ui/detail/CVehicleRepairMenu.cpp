@@ -50,7 +50,8 @@ void CVehicleRepairMenu::Confirm() {
 namespace {
 
 void OpenVehicleRepairMenu(CMenuManagerGlobal& menus, EVehicleId vehicle) {
-    menus.OpenMenu<CVehicleRepairMenu>(int(EGlobalMenuId::VehicleRepair), Platform::Unowned([vehicle](CVehicleRepairMenu* menu) {
+    menus.OpenMenu<CVehicleRepairMenu>(int(EGlobalMenuId::VehicleRepair),
+                                       Platform::Unowned([vehicle](CVehicleRepairMenu* menu) {
                                            if (menu)
                                                menu->Set(vehicle);
                                        }));

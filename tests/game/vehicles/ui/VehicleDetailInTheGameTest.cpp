@@ -50,11 +50,11 @@ protected:
     /// A player of `preset` whose stored state `edit` changes before the game starts.
     void Start(std::string_view preset, const std::function<void(CTransportUserInfoDto&)>& edit = {}) {
         if (edit) {
-            Tools::Driver first({.dataFolder = folder.Path(), .size = size});
+            Tools::Driver first({.dataFolder = folder->Path(), .size = size});
             ASSERT_TRUE(Testing::PlayIn(first, fmt::format("start {}\nquit\n", preset), size));
-            Testing::EditStoredPlayer(folder.Path(), edit);
+            Testing::EditStoredPlayer(folder->Path(), edit);
         }
-        driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
+        driver.emplace(Tools::DriveOptions{.dataFolder = folder->Path(), .size = size});
         ASSERT_TRUE(Play(fmt::format("start {}\nwait 1\n", edit ? "" : preset)));
     }
     bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), size); }
@@ -73,14 +73,37 @@ protected:
     static int Owned(ECurrency currency) {
         return Testing::Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(currency, EPlayerDataType::Local);
     }
-    static EVehicleId FirstVehicle() { return Vehicles().GetAllVehicleIds().front(); }
+    /// The vehicle that the vehicle presets set up: the first region's owned one of the lowest id.
+    static EVehicleId FirstVehicle() {
+        std::vector<EVehicleId> ids;
+        for (const EVehicleId id : Vehicles().GetAllVehicleIds())
+            ids.push_back(id);
+        return First(ids);
+    }
+    static EVehicleId First(const std::vector<EVehicleId>& owned) {
+        EVehicleId first = EVehicleId::None;
+        for (const EVehicleId id : owned) {
+            const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(id);
+            if (item && item->Region == ERegion::Region1 && !item->IsPremium &&
+                (first == EVehicleId::None || id < first))
+                first = id;
+        }
+        return first;
+    }
+    static CVehicleItemDto& FirstOf(CTransportUserInfoDto& state) {
+        std::vector<EVehicleId> ids;
+        for (const CVehicleItemDto& vehicle : state.Vehicles->Vehicles)
+            ids.push_back(vehicle.Id);
+        return *std::ranges::find(state.Vehicles->Vehicles, First(ids), &CVehicleItemDto::Id);
+    }
     static std::string Tooltip() {
         const CUiSimpleTooltip* tooltip = CBaseGame::Instance()->SimpleTooltip();
         return tooltip && tooltip->IsShowing() ? tooltip->ShownText() : std::string();
     }
     static float X(const CVehicleDetailMenu::CTemplateData& card) { return card.RectTransform->AnchoredPosition().x; }
 
-    const ::Testing::TemporaryFolder folder;
+    /// A new one gives a new player.
+    std::optional<::Testing::TemporaryFolder> folder{std::in_place};
     std::optional<Tools::Driver> driver;
     CVehicleDetailMenu* menu = nullptr;
 };
@@ -128,6 +151,7 @@ TEST_F(VehicleDetailInTheGame, TheUpgradeButtonRefusesWhatTheShownPriceLacksAndS
                               SCase{"vehicle-coin-short", Result::ExchangeOpened, ""}}) {
         SCOPED_TRACE(test.preset);
         driver.reset();
+        folder.emplace();
         Start(test.preset);
         const EVehicleId vehicle = FirstVehicle();
         Open(vehicle);
@@ -155,7 +179,7 @@ TEST_F(VehicleDetailInTheGame, TheUpgradeButtonRefusesWhatTheShownPriceLacksAndS
 
 TEST_F(VehicleDetailInTheGame, TheCapacityMovesRightOnceAsItGrowsItsSecondDigit) {
     // The fleet's first vehicle at 8, with screws for its upgrades.
-    Start("vehicle-screws", [](CTransportUserInfoDto& state) { state.Vehicles->Vehicles.front().CurrentCapacity = 8; });
+    Start("vehicle-screws", [](CTransportUserInfoDto& state) { FirstOf(state).CurrentCapacity = 8; });
     const EVehicleId vehicle = FirstVehicle();
     ASSERT_GE(CConfigStatic::Vehicles().GetMaxCapacity(vehicle), 11);
     Open(vehicle);
@@ -172,12 +196,43 @@ TEST_F(VehicleDetailInTheGame, TheCapacityMovesRightOnceAsItGrowsItsSecondDigit)
     EXPECT_EQ(Vehicles().GetCurrentCapacity(vehicle), 11);
     // The three taps went out as one request; the server holds them all once it has answered.
     menu->ExecutePendingVehicleUpgrades();
-    ASSERT_TRUE(Play("expect /Vehicles/Vehicles/0/CurrentCapacity 11\n"));
+    ASSERT_TRUE(Play("wait 0.5\n"));
+    EXPECT_EQ(Vehicles().GetVehicle(vehicle)->Data.CurrentCapacity.ServerValue, 11);
+}
+
+TEST_F(VehicleDetailInTheGame, ANotOwnedOrFullyUpgradedVehicleShowsItsLineInPlaceOfThePrice) {
+    // Below the evolution's level, at its maximum.
+    Start("level30", [](CTransportUserInfoDto& state) {
+        CVehicleItemDto& vehicle = FirstOf(state);
+        vehicle.CurrentCapacity = CConfigStatic::Vehicles().GetMaxCapacity(vehicle.Id);
+    });
+    const EVehicleId vehicle = FirstVehicle();
+    Open(vehicle);
+    EXPECT_FALSE(Card().UpgradeAreaShown());
+    EXPECT_EQ(Card().InformationText(), "FULLY UPGRADED");
+    ASSERT_TRUE(Play("shot detail-fully-upgraded\n"));
+
+    // Of the region's vehicles one that the player lacks: the rarity's first capacity over the vehicle's maximum.
+    const auto& all = CConfigStatic::Vehicles();
+    const std::vector<EVehicleId> road = all.GetVehicles(ERegion::Region1, ETransportType::Road, false);
+    const auto missing = std::ranges::find_if(road, [](EVehicleId id) { return !Vehicles().ContainsVehicle(id); });
+    ASSERT_NE(missing, road.end());
+    menu->ShowVehicle(*missing, Direction::Left, true);
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_EQ(menu->InspectedVehicleDecorator(), nullptr);
+    EXPECT_FALSE(Card().UpgradeAreaShown());
+    EXPECT_EQ(Card().InformationText(), "NOT IN YOUR FLEET YET");
+    const int first = all.GetInitialCapacity(all.GetVehicle(*missing)->Rarity);
+    EXPECT_EQ(Card().Owner().Find("Capacity/Holder/Current")->Require<Platform::Text>().GetText(),
+              std::to_string(first));
+    EXPECT_EQ(Card().Owner().Find("Capacity/Holder/Max")->Require<Platform::Text>().GetText(),
+              std::to_string(all.GetMaxCapacity(*missing)));
+    ASSERT_TRUE(Play("shot detail-not-owned\n"));
 }
 
 TEST_F(VehicleDetailInTheGame, TheDamageLineIsTheTripsWearLessTheStarsSaving) {
     // Three stars save 30 % of the first region's 5 % wear; reliability is open at level 30.
-    Start("level30", [](CTransportUserInfoDto& state) { state.Vehicles->Vehicles.front().StarsCount = 3; });
+    Start("level30", [](CTransportUserInfoDto& state) { FirstOf(state).StarsCount = 3; });
     const EVehicleId vehicle = FirstVehicle();
     ASSERT_EQ(CConfigStatic::Vehicles().GetVehicle(vehicle)->Region, ERegion::Region1);
     Open(vehicle);
@@ -204,7 +259,7 @@ TEST_F(VehicleDetailInTheGame, TheDialogShowsThePriceThatTheRepairAndTheServerTa
     // The first region's vehicle recorded for the second region, which makes another price, with all that the
     // repairs of either region may ask.
     Start("vehicle-broken", [&served](CTransportUserInfoDto& state) {
-        CVehicleItemDto& vehicle = state.Vehicles->Vehicles.front();
+        CVehicleItemDto& vehicle = FirstOf(state);
         served = CConfigStatic::Vehicles().GetVehicle(vehicle.Id)->Region;
         vehicle.OverrideRegion = ERegion::Region2;
         for (const auto& item : CConfigStatic::Materials().GetSpecialMaterials(ESpecialItemType::VehicleRepairItem)) {
@@ -250,9 +305,8 @@ TEST_F(VehicleDetailInTheGame, TheDialogShowsThePriceThatTheRepairAndTheServerTa
     EXPECT_EQ(panel.ValueText(), "100%");
     EXPECT_FLOAT_EQ(panel.BarFill(), 1);
     EXPECT_EQ(progress.GetRegionData(served).VehicleRepairsCount.LocalValue, repairs + 1);
-    EXPECT_EQ(Owned(ECurrency::SoftCurrency), coins - (price.StaticCurrencyPrice.Id == ECurrency::SoftCurrency
-                                                           ? price.StaticCurrencyPrice.Value
-                                                           : 0));
+    EXPECT_EQ(Owned(ECurrency::SoftCurrency),
+              coins - (price.StaticCurrencyPrice.Id == ECurrency::SoftCurrency ? price.StaticCurrencyPrice.Value : 0));
     // The server's count and balance, after its answer.
     EXPECT_EQ(progress.GetRegionData(served).VehicleRepairsCount.ServerValue, repairs + 1);
     EXPECT_EQ(progress.GetRegionData(ERegion::Region2).VehicleRepairsCount.ServerValue, priced)
