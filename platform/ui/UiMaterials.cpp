@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::string_view uiShader = R"(
     #pragma pass blend=Alpha depth=Off cull=None
-    #pragma keywords GREY DISSOLVE SHINE GRADIENT
+    #pragma keywords GREY DISSOLVE SHINE GRADIENT FILL _INVERT
     uniform sampler2D _MainTex;
     uniform float _Dissolve = 0;
     uniform vec4 _DissolveEdge = vec4(1, 0.8, 0.3, 1);
@@ -13,6 +13,7 @@ constexpr std::string_view uiShader = R"(
     uniform float _ShineWidth = 0.12;
     uniform vec4 _ShineColor = vec4(1, 1, 1, 0.7);
     uniform vec4 _GradientColor = vec4(0, 0, 0, 0.35);
+    uniform float _DissolveSlider = 0;
     varying vec4 tint;
     varying vec2 uv;
     varying vec2 place;
@@ -36,6 +37,15 @@ constexpr std::string_view uiShader = R"(
     void main() {
         if (place.x < clip.x || place.y < clip.y || place.x >= clip.z || place.y >= clip.w)
             discard;
+    #ifdef FILL
+    #ifdef _INVERT
+        if (share.y > _DissolveSlider)
+            discard;
+    #else
+        if (share.y < 1.0 - _DissolveSlider)
+            discard;
+    #endif
+    #endif
         vec4 color = texture(_MainTex, uv) * tint;
     #ifdef GREY
         color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
@@ -83,6 +93,13 @@ std::shared_ptr<Material> Grey() {
 std::shared_ptr<Material> Dissolve(float amount) {
     std::shared_ptr<Material> material = WithKeyword("DISSOLVE");
     material->SetFloat("_Dissolve", amount);
+    return material;
+}
+
+std::shared_ptr<Material> Fill(float amount, bool fromBottom) {
+    std::shared_ptr<Material> material = WithKeyword("FILL");
+    material->SetKeyword("_INVERT", fromBottom);
+    material->SetFloat("_DissolveSlider", amount);
     return material;
 }
 

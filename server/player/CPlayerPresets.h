@@ -33,6 +33,8 @@ struct SPlayerPreset {
     EWarehousePreset warehouse = EWarehousePreset::None;
     /// The forge has two slots, two finished tickets waiting to be collected and a third in production since now.
     bool factoryAtWork = false;
+    /// A workshop placed in the city, three of this evolution item and the coins that their merge takes.
+    EMaterialId workshopItems = EMaterialId::None;
 };
 
 class CPlayerPresets {
@@ -79,6 +81,11 @@ public:
          .goal = EStoryProgressionTaskId::Region6_3,
          .warehouse = EWarehousePreset::LastLevel},
         {.name = "factory-at-work", .level = 12, .goal = EStoryProgressionTaskId::Region1_4, .factoryAtWork = true},
+        // The workshop opens at level 68: three of the panel's first item, ready to merge.
+        {.name = "workshop-ready",
+         .level = 68,
+         .goal = EStoryProgressionTaskId::Region3_4,
+         .workshopItems = EMaterialId::PlaneEngine1},
     };
 
     /// Whether a preset has that name.
