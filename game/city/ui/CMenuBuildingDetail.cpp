@@ -2,6 +2,7 @@
 
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/core/resources/CTranslationLibrary.h"
+#include "game/ui/hud/CMainMenu.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
@@ -40,6 +41,11 @@ void CMenuBuildingDetailTab::SetActive(bool state) {
 // --- the window
 
 namespace {
+
+/// The HUD's groups that the window covers: all but the top rows.
+constexpr auto HiddenButtons =
+    EMainMenuButtons(int(EMainMenuButtons::BottomButtons) | int(EMainMenuButtons::LeftButtons) |
+                     int(EMainMenuButtons::RightButtons) | int(EMainMenuButtons::TrayIcons));
 
 void OpenBuildingDetail(CMenuManagerCity& menus, int buildingUid, EBuildingDetailTabId tab) {
     constexpr int id = int(ECityMenuId::BuildingDetail);
@@ -125,9 +131,15 @@ void CMenuBuildingDetail::ShowTitle() {
 }
 
 void CMenuBuildingDetail::MenuOpenStart() {
+    mainMenu->HideButtonsAnim(true, nullptr, HiddenButtons);
     CMenuQuentaBase::MenuOpenStart();
     for (const Ref<CMenuBuildingDetailTab>& tab : tabs)
         tab->SetActive(tab->TabId() == activeTab);
+}
+
+void CMenuBuildingDetail::MenuCloseStart() {
+    CMenuQuentaBase::MenuCloseStart();
+    mainMenu->HideButtonsAnim(false, nullptr, HiddenButtons);
 }
 
 void CMenuBuildingDetail::MenuCloseEnd() {

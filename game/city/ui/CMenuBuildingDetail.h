@@ -21,6 +21,7 @@ class Text;
 
 namespace Brinmoor {
 
+class CMainMenu;
 class CMenuBuildingDetail;
 class CPlayerDataBuildingDecorator;
 class CPlayerDataCityManager;
@@ -54,7 +55,10 @@ private:
 
 class CMenuBuildingDetail final : public CMenuQuentaBase {
 public:
-    void Construct(CPlayerDataCityManager& cityManager) { city = &cityManager; }
+    void Construct(CPlayerDataCityManager& cityManager, CMainMenu& hud) {
+        city = &cityManager;
+        mainMenu = &hud;
+    }
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::BuildingDetail); }
 
@@ -78,6 +82,7 @@ public:
 
 protected:
     void MenuOpenStart() override;
+    void MenuCloseStart() override;
     void MenuCloseEnd() override;
 
 private:
@@ -90,6 +95,7 @@ private:
     COMPONENT(CMenuBuildingDetail, CMenuQuentaBase, tabs, closeButton, title)
 
     CPlayerDataCityManager* city = nullptr;
+    CMainMenu* mainMenu = nullptr;
     int buildingUid = 0;
     EBuildingDetailTabId activeTab = EBuildingDetailTabId::None;
 };

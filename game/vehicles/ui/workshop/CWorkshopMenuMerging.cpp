@@ -239,6 +239,8 @@ void CWorkshopMenuMergingButton::SetLabel() {
         if (settings.ButtonState == currentState) {
             if (Platform::RectTransform* rect = buttonText.GetRectTransform())
                 rect->SetSizeDelta(settings.SizeDelta);
+            if (Platform::Text* label = buttonText.TextElement())
+                label->style.horizontal = settings.Alignment;
             break;
         }
 }

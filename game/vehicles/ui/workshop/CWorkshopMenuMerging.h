@@ -9,6 +9,7 @@
 #include "game/ui/widgets/CUiSimplePool.h"
 #include "platform/base/Enum.h"
 #include "platform/motion/Tween.h"
+#include "platform/text/TextLayout.h"
 #include "serverdata/config/ids/Materials.h"
 #include "serverdata/config/values/Amounts.h"
 
@@ -121,7 +122,8 @@ ENUM(EWorkshopButtonState, None = 0, Merge = 1, Speedup = 2, Collect = 3);
 struct STextPositionData {
     EWorkshopButtonState ButtonState = EWorkshopButtonState::None;
     Platform::Vec2 SizeDelta{};
-    FIELDS(ButtonState, SizeDelta)
+    Platform::HorizontalAlignment Alignment = Platform::HorizontalAlignment::Left;
+    FIELDS(ButtonState, SizeDelta, Alignment)
 };
 
 /// The one button: merge for coins, speed up for gold, or collect; dimmed when the tap would be refused.
@@ -253,7 +255,8 @@ private:
 
 class CWorkshopMenuMerging : public Platform::Component,
                              public OrvelEngine::IMenuPartOpenEnd,
-                             public OrvelEngine::IMenuPartCloseStart {
+                             public OrvelEngine::IMenuPartCloseStart,
+                             public OrvelEngine::IMenuPartAutoEnable {
 public:
     static constexpr int requiredItems = 3;
 

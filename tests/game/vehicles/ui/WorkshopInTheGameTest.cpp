@@ -18,8 +18,10 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Brinmoor {
@@ -153,8 +155,8 @@ TEST_F(WorkshopInTheGame, AMergeTakesTheTablesPriceAndDurationAndOutlastsARestar
     EXPECT_TRUE(Tab().Merging().Animations().IsPlaying());
     EXPECT_TRUE(Tab().Merging().Animations().TubesFill().IsShown());
     EXPECT_TRUE(Tab().Merging().Animations().IsSoundPlaying());
-    EXPECT_GT(Tab().Merging().MainItem().FillAmount(), 0.f);
-    ASSERT_TRUE(Play("shot workshop-merging\n"));
+    ASSERT_TRUE(Play("wait 3\nshot workshop-merging\n"));
+    EXPECT_GT(Tab().Merging().MainItem().FillAmount(), 0.f) << "the progress under the item";
     const int64_t completion = Tab().RunningMerge->CompletionTime();
 
     const CTransportUserInfoDto stored = Stored();
@@ -259,6 +261,7 @@ TEST_F(WorkshopInTheGame, AFullWarehouseRefusesTheMergedItem) {
     Open();
     ASSERT_TRUE(Testing::Service<CPlayerDataMaterialsManager>().WarehouseIsFull());
     const int gold = Coins(ECurrency::HardCurrency);
+    const int madeBefore = Owned(made);
     ASSERT_TRUE(Play(fmt::format("tap {}\nsee \"The warehouse is full.\"\nwait 1\n", button)));
     EXPECT_FALSE(Testing::Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::ConfirmHardCurrency)));
     EXPECT_EQ(Coins(ECurrency::HardCurrency), gold);
@@ -268,15 +271,15 @@ TEST_F(WorkshopInTheGame, AFullWarehouseRefusesTheMergedItem) {
     EXPECT_FALSE(Button().IsAvailable());
     ASSERT_TRUE(Play(fmt::format("tap {}\nsee \"The warehouse is full.\"\nwait 1\n", button)));
     EXPECT_NE(Tab().RunningMerge, nullptr);
-    EXPECT_EQ(Owned(made), 0);
+    EXPECT_EQ(Owned(made), madeBefore);
     const CTransportUserInfoDto stored = Stored();
     EXPECT_EQ(stored.EvolutionMerge->RunningMerges.size(), 1u);
-    EXPECT_EQ(StoredAmount(stored, made), 0);
+    EXPECT_EQ(StoredAmount(stored, made), madeBefore);
 }
 
-// The merge starts when the items have landed, two seconds after the tap. A window that closes under the flight
-// still starts it, but the tab does not take it for its own; a start that has become impossible by then leaves the
-// tab without a merge and hearing none.
+// The merge starts when the items have landed, two seconds after the tap. A window that closes under the flight, or
+// moves on to another building, still starts it, but the tab does not take it for its own; a start that has become
+// impossible by then leaves the tab without a merge and hearing none.
 TEST_F(WorkshopInTheGame, OnlyAMergeThatStartedInTheWorkshopStillShownIsTheTabsOwn) {
     Start("workshop-ready");
     Open();
@@ -294,7 +297,36 @@ TEST_F(WorkshopInTheGame, OnlyAMergeThatStartedInTheWorkshopStillShownIsTheTabsO
     Open();
     EXPECT_NE(Tab().RunningMerge, nullptr) << "shown again once the window opens on it";
 
-    // Collected at once, three of the item back, and the coins gone while the items fly.
+    // Collected at once, and three of the item again.
+    ASSERT_TRUE(Play(fmt::format("tap {}\nwait 1\ntap ConfirmHardCurrencyMenu/Window/Confirm\nwait 1\n", button)));
+    ASSERT_EQ(Tab().RunningMerge, nullptr);
+    const auto threeAgain = [](CTransportUserInfoDto& state) {
+        for (CMaterialItemDto& held : *state.Materials)
+            if (held.Id == item)
+                held.Amount = CConfigStaticMerging::ItemsRequiredToMerge;
+    };
+    Restart(threeAgain);
+    Open();
+
+    // The window moves on to another building while the items fly: the merge starts in the workshop, and the tab,
+    // which shows the other, neither takes it nor hears it; back on the workshop, it shows it.
+    const int other =
+        Testing::Service<CPlayerDataCityManager>().GetBuilding(ECityBuildingId::CityHall)->Building->BuildingId;
+    ASSERT_NE(other, uid);
+    ASSERT_TRUE(Play(fmt::format("tap {}\nwait 0.5\n", button)));
+    ASSERT_TRUE(Tab().IsMergeStarting());
+    ASSERT_TRUE(Menu()->Show(other, EBuildingDetailTabId::Workshop));
+    ASSERT_TRUE(Play(std::string(afterTheFlight)));
+    EXPECT_TRUE(Testing::Service<CPlayerDataEvolutionManager>().IsMergeRunning(uid));
+    EXPECT_EQ(Tab().WorkshopGuid(), other);
+    EXPECT_EQ(Tab().RunningMerge, nullptr);
+    EXPECT_FALSE(Tab().Lock().IsShown());
+    ASSERT_TRUE(Menu()->Show(uid, EBuildingDetailTabId::Workshop));
+    ASSERT_TRUE(Play("wait 0.5\n"));
+    ASSERT_NE(Tab().RunningMerge, nullptr);
+    EXPECT_TRUE(Tab().Lock().IsShown());
+
+    // Collected again, three of the item on this side only, and the coins gone while the items fly.
     ASSERT_TRUE(Play(fmt::format("tap {}\nwait 1\ntap ConfirmHardCurrencyMenu/Window/Confirm\nwait 1\n", button)));
     ASSERT_EQ(Tab().RunningMerge, nullptr);
     Testing::Service<CPlayerDataMaterialsManager>().GetMaterial(item).Amount.LocalValue =
@@ -304,7 +336,11 @@ TEST_F(WorkshopInTheGame, OnlyAMergeThatStartedInTheWorkshopStillShownIsTheTabsO
     ASSERT_TRUE(Tab().IsMergeStarting());
     Testing::Service<CPlayerDataCurrencyManager>().SpendCurrency(ECurrency::SoftCurrency,
                                                                  Coins(ECurrency::SoftCurrency));
-    ASSERT_TRUE(Play(fmt::format("allow \"Not enough currency to evolve\"\n{}", afterTheFlight)));
+    {
+        ::Testing::LogCapture log;
+        ASSERT_TRUE(Play(fmt::format("allow \"Not enough currency to evolve\"\n{}", afterTheFlight)));
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Not enough currency"))) << "refused";
+    }
     EXPECT_EQ(Tab().RunningMerge, nullptr);
     EXPECT_FALSE(Testing::Service<CPlayerDataEvolutionManager>().IsMergeRunning(uid));
     EXPECT_FALSE(Tab().Lock().IsShown());
@@ -325,7 +361,7 @@ TEST_F(WorkshopInTheGame, DuringAMergeTheTabFitsEachScreen) {
         first = false;
         ASSERT_NE(Tab().RunningMerge, nullptr);
         ASSERT_TRUE(Play(fmt::format("see {}\nsee Workshop/Panel/Lock\nsee Workshop/Merging/Result\n"
-                                     "shot workshop-merging\nquit\n",
+                                     "wait 1\nstats\nshot workshop-merging\nquit\n",
                                      button)));
         driver.reset();
     }
