@@ -226,8 +226,9 @@ void CMultiImageBase::SetImage(int index) {
     uiImage->SetSprite(sprites.at(index));
     if (switchMaterials)
         uiImage->Image()->SetMaterial(materials.at(index));
+    // Through the wrapper, so that a later `SetAlpha` fades this tint rather than the one the wrapper saw last.
     if (switchTints && visible)
-        uiImage->Image()->SetColor(tints.at(index));
+        uiImage->SetColor(tints.at(index), true);
     if (setNativeSize)
         SetNativeSize();
 }

@@ -81,7 +81,9 @@ public:
         OpenFactories();
         if (preset.factoryAtWork)
             SetForgeAtWork();
-        Build();
+        Build(preset.workshopItems != EMaterialId::None);
+        if (preset.workshopItems != EMaterialId::None)
+            SetUpWorkshop(preset.workshopItems);
         CNewPlayer::SettleCity(*state->City, now);
         CHyperloop::EnsureTasks(*state);
         CWaste::NewDay(*state);
@@ -254,6 +256,23 @@ private:
         factory->CompletionTime = now + CFactoryQueue::ProductionTime(forge, fasteners, startLevel, std::nullopt);
     }
 
+    /// A workshop on the ground, three of the item and the coins for their merge.
+    void SetUpWorkshop(EMaterialId item) {
+        const auto& buildings = state->City->Buildings;
+        const bool placed = std::ranges::any_of(buildings, [](const CPlayerDataBuildingDto& building) {
+            return building.CityBuildingId == ECityBuildingId::Workshop && !building.IsInStash;
+        });
+        if (!placed)
+            throw std::logic_error(fmt::format("The city at level {} has no room for a workshop", level));
+        const CConfigStaticMerging& merging = CConfigStatic::Merging();
+        // Exactly one merge's worth, whatever the levels' rewards brought.
+        Add(item, 0);
+        auto held = std::ranges::find(*state->Materials, item, &CMaterialItemDto::Id);
+        held->Amount = CConfigStaticMerging::ItemsRequiredToMerge;
+        const int price = merging.GetRequiredSoftCurrency(merging.GetStarsCount(item));
+        SetBalance(*state, ECurrency::SoftCurrency, std::max(Balance(*state, ECurrency::SoftCurrency), price));
+    }
+
     void OpenFactories() {
         state->Factories->clear();
         for (const EFactoryBuildingId id : CConfigStatic::Factories().GetFactoriesUpToLevel(level))
@@ -261,12 +280,23 @@ private:
     }
 
     /// Each building that the levels allow and the coins pay for.
-    void Build() {
+    /// With `workshopFirst`, the workshop takes its ground before the rest, which would leave it none by its level.
+    void Build(bool workshopFirst) {
         CCityGround ground = Ground();
+        int workshopsBuilt = 0;
+        if (workshopFirst) {
+            Build(*CConfigStatic::CityBuildings().GetBuilding(ECityBuildingId::Workshop), ground);
+            workshopsBuilt = 1;
+        }
         for (int reached = CNewPlayer::FirstLevel; reached <= level; ++reached)
             for (const auto& [id, count] : CConfigStatic::CityBuildingsLevel().GetAllBuildingsOnLevel(reached, false))
-                for (int i = 0; i < count; ++i)
+                for (int i = 0; i < count; ++i) {
+                    if (id == ECityBuildingId::Workshop && workshopsBuilt > 0) {
+                        --workshopsBuilt;
+                        continue;
+                    }
                     Build(*CConfigStatic::CityBuildings().GetBuilding(id), ground);
+                }
     }
 
     /// The city's ground with what stands on it, and the tutorial's cells kept free.

@@ -45,6 +45,8 @@ struct SPlayerPreset {
     bool factoryAtWork = false;
     EEvolutionPreset evolution = EEvolutionPreset::None;
     EVehiclePreset vehicles = EVehiclePreset::None;
+    /// A workshop placed in the city, three of this evolution item and the coins that their merge takes.
+    EMaterialId workshopItems = EMaterialId::None;
 };
 
 class CPlayerPresets {
@@ -115,6 +117,11 @@ public:
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,
          .vehicles = EVehiclePreset::OneCoinShort},
+        // The workshop opens at level 68: three of the panel's first item, ready to merge.
+        {.name = "workshop-ready",
+         .level = 68,
+         .goal = EStoryProgressionTaskId::Region3_4,
+         .workshopItems = EMaterialId::PlaneEngine1},
     };
 
     /// Whether a preset has that name.

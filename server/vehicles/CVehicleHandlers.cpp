@@ -5,6 +5,7 @@
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
+#include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -199,6 +200,9 @@ CHitClaimEvolutionItemMergeResponse ClaimMerge(CRequestContext& context,
     if (request.IsSpeedup && secondsLeftForClient > 0 &&
         !session.Spend({ECurrency::HardCurrency, CConfigStaticMerging::GetSpeedupPrice(secondsLeftForClient)},
                        ESpendCurrencySource::None))
+        return session.Refuse(EErrorState::InternalHitError);
+    // The item goes into the warehouse, which the client does not let overflow either.
+    if (!CWarehouse::HasRoomFor(state, CConfigStaticMerging::FinalAmountOfItemsAfterMerge))
         return session.Refuse(EErrorState::InternalHitError);
     const EMaterialId made = merge->MaterialId;
     merges.erase(merge);

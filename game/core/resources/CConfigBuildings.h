@@ -17,17 +17,10 @@ using ServerData::ECityBuildingId;
 using ServerData::EFactoryBuildingId;
 using ServerData::EWorldBuildingId;
 
-/// The tabs of a city building's detail menu.
-struct CMenuBuildingDetailTab {
-    NESTED_ENUM(EBuildingDetailTabId, None = 0, Upgrade = 1, CityHall = 2, Headquarters = 3, Workshop = 4);
-};
-
 ENUM(EBuildingDirection, South = 0, West = 1, North = 2, East = 3);
 
 class CConfigCityBuilding : public CConfig<ECityBuildingId>, public IIHaveBundleLinks {
 public:
-    using EBuildingDetailTabId = CMenuBuildingDetailTab::EBuildingDetailTabId;
-
     const std::vector<CImageData>& BuildingImages() const { return buildingImages; }
     const SBundleLink& PopUpOfferImageLink() const { return popUpOfferImageLink; }
     std::shared_ptr<Platform::Sprite> UpgradeBuildingBaseImage() const;

@@ -38,6 +38,9 @@ ENUM(ETrafficEnviroType, None = 0, Bus = 1, Van = 2, Sedan = 3, DeliveryGuy = 4)
 /// The kinds of vehicle that the traffic moves, each by a manager of its own.
 ENUM(ETrafficVehicleType, None = 0, Plane = 1, Ship = 2, Truck = 3, Train = 4, Helicopter = 5);
 
+/// The tabs of a city building's detail menu.
+ENUM(EBuildingDetailTabId, None = 0, Upgrade = 1, CityHall = 2, Headquarters = 3, Workshop = 4);
+
 /// The help pages' topics and layouts; the help menu, `CMenuDescriptions`, carries them as its own.
 struct CMenuDescriptionKeys {
     NESTED_ENUM(EMenuDescriptionId, None = 0, CityBuilding = 1, VehicleRepair = 2, WarehouseIncrease = 3, Rarity = 4,

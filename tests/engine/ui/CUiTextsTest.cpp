@@ -3,6 +3,8 @@
 #include "engine/ui/CTextValidation.h"
 #include "engine/ui/CUiWrappers.h"
 #include "platform/base/Files.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/text/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -162,6 +164,23 @@ TEST_F(CUiTextsTest, AMultiImageNeedsOneTintPerSprite) {
     EXPECT_EQ(plain.Size(), 0);
     plain.SetVisible(false);
     EXPECT_EQ(node.Require<Platform::Image>().GetColor().a, 0);
+}
+
+// A fade after a switch keeps the tint that the switch chose, rather than the colour that the picture had before.
+TEST_F(CUiTextsTest, AMultiImageFadesTheTintItSwitchedTo) {
+    for (const char* name : {"Dim", "Lit"})
+        assets.Put(Platform::Sprite::kind, name,
+                   std::make_shared<Platform::Sprite>(std::make_shared<Platform::Texture>(Platform::Pixels({4, 4}))));
+    Node& icon = assets.AddPrefab("Tinted", R"({"Image": {}, "CMultiImageBase":
+        {"sprites": ["Dim", "Lit"], "switchTints": true, "tints": ["#FF0000", "#0000FF"]}})");
+    CMultiImageBase& image = Platform::Instantiate(icon).Require<CMultiImageBase>();
+    image.Init();
+    image.SetImage(1);
+    image.UiImage()->SetAlpha(0.5f);
+    const Color shown = image.UiImage()->Image()->GetColor();
+    EXPECT_FLOAT_EQ(shown.b, 1);
+    EXPECT_FLOAT_EQ(shown.r, 0);
+    EXPECT_FLOAT_EQ(shown.a, 0.5f);
 }
 
 /// Judges by a real font.

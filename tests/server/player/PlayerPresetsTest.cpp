@@ -10,6 +10,7 @@
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
@@ -47,7 +48,8 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     ASSERT_NE(state, nullptr);
     if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None && !GetParam().goalReached &&
         GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork &&
-        GetParam().vehicles == EVehiclePreset::None && GetParam().evolution == EEvolutionPreset::None)
+        GetParam().vehicles == EVehiclePreset::None && GetParam().evolution == EEvolutionPreset::None &&
+        GetParam().workshopItems == EMaterialId::None)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -288,6 +290,21 @@ bool CanBeMetYet(EStoryProgressionRequirement requirement) {
 /// Every player stands at a goal that it can meet: one open at its level (a new player's opens as it plays on), of a
 /// region that it has reached, asking for what the game has, and either met already or with no progress yet, every
 /// goal before it claimed. A dispatcher whom a goal asks for comes with that goal's claim, not before.
+// A workshop on the ground, as its tab needs one, three of the panel's first item and the coins that merging them
+// takes.
+TEST(PlayerPresets, WorkshopReadyHasAPlacedWorkshopAndWhatOneMergeTakes) {
+    const std::shared_ptr<CTransportUserInfoDto> state = CPlayerPresets::Make("workshop-ready", player, 0, now);
+    ASSERT_NE(state, nullptr);
+    const auto workshops = std::ranges::count_if(state->City->Buildings, [](const CPlayerDataBuildingDto& building) {
+        return building.CityBuildingId == ECityBuildingId::Workshop && !building.IsInStash;
+    });
+    EXPECT_EQ(workshops, 1);
+    const auto engines = std::ranges::find(*state->Materials, EMaterialId::PlaneEngine1, &CMaterialItemDto::Id);
+    ASSERT_NE(engines, state->Materials->end());
+    EXPECT_EQ(engines->Amount, CConfigStaticMerging::ItemsRequiredToMerge);
+    EXPECT_GE(Balance(*state, ECurrency::SoftCurrency), CConfigStatic::Merging().GetRequiredSoftCurrency(1));
+}
+
 TEST(PlayerPresets, EachStandsAtAGoalThatItCanMeet) {
     const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
     for (const SPlayerPreset& preset : CPlayerPresets::Presets) {

@@ -8,6 +8,7 @@
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/base/Json.h"
+#include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
@@ -283,6 +284,32 @@ TEST_F(VehiclesOnTheLocalServer, AMergesSpeedUpCostsWhatTheClientsClockShowedAtT
     const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(hardCurrency(*after), hardCurrency(*before) - 1);
+}
+
+// The merged item goes into the warehouse: while it is full, neither a collect nor a speed-up takes it, and nothing
+// of the player changes; one place free, the collect goes through.
+TEST_F(VehiclesOnTheLocalServer, AMergedItemIsRefusedByAFullWarehouse) {
+    const EMaterialId wheel = CConfigStaticVehicleEvolutionBase::GetRequiredMaterial(ETransportType::Road, 2);
+    const auto fill = [](CTransportUserInfoDto& state, int64_t room) { Stock(state, EMaterialId::Coal) += int(room); };
+    game.EditState([&](CTransportUserInfoDto& state) {
+        state.EvolutionMerge->RunningMerges.push_back(
+            {.CompletionTime = CServerData::UnixTimestamp() - 10, .WorkshopGuid = workshop, .MaterialId = wheel});
+        fill(state, LocalServer::CWarehouse::Capacity(state) - LocalServer::CWarehouse::Total(state));
+    });
+    const std::shared_ptr<CTransportUserInfoDto> full = game.Reconnect();
+    ASSERT_NE(full, nullptr);
+    EXPECT_FALSE(game.Accepts(CHitClaimEvolutionItemMergeRequest{.BuildingId = workshop}));
+    EXPECT_FALSE(game.Accepts(CHitClaimEvolutionItemMergeRequest{.BuildingId = workshop, .IsSpeedup = true}));
+    const std::shared_ptr<CTransportUserInfoDto> refused = game.Reconnect();
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(Stored(*refused), Stored(*full));
+
+    game.EditState([&](CTransportUserInfoDto& state) { fill(state, -1); });
+    EXPECT_TRUE(game.Accepts(CHitClaimEvolutionItemMergeRequest{.BuildingId = workshop}));
+    const std::shared_ptr<CTransportUserInfoDto> collected = game.Reconnect();
+    ASSERT_NE(collected, nullptr);
+    EXPECT_EQ(Stored(*collected, wheel), Stored(*full, wheel) + 1);
+    EXPECT_THAT(collected->EvolutionMerge->RunningMerges, testing::IsEmpty());
 }
 
 TEST_F(VehiclesOnTheLocalServer, RequestsThatCheatAreRefusedWithThePlayerUnchanged) {
