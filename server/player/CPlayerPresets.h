@@ -33,6 +33,9 @@ struct SPlayerPreset {
     EWarehousePreset warehouse = EWarehousePreset::None;
     /// The forge has two slots, two finished tickets waiting to be collected and a third in production since now.
     bool factoryAtWork = false;
+    /// Every factory has two slots and two finished tickets of its first recipe waiting to be collected, and the
+    /// warehouse, upgraded as far as it must be, holds what two more of that recipe take.
+    bool factoriesStocked = false;
 };
 
 class CPlayerPresets {
@@ -79,6 +82,10 @@ public:
          .goal = EStoryProgressionTaskId::Region6_3,
          .warehouse = EWarehousePreset::LastLevel},
         {.name = "factory-at-work", .level = 12, .goal = EStoryProgressionTaskId::Region1_4, .factoryAtWork = true},
+        {.name = "factories-stocked",
+         .level = 350,
+         .goal = EStoryProgressionTaskId::Region6_3,
+         .factoriesStocked = true},
     };
 
     /// Whether a preset has that name.
