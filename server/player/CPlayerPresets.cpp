@@ -34,6 +34,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -81,6 +82,8 @@ public:
         OpenFactories();
         if (preset.factoryAtWork)
             SetForgeAtWork();
+        if (preset.factoriesStocked)
+            StockFactories();
         Build(preset.workshopItems != EMaterialId::None);
         if (preset.workshopItems != EMaterialId::None)
             SetUpWorkshop(preset.workshopItems);
@@ -273,6 +276,31 @@ private:
         SetBalance(*state, ECurrency::SoftCurrency, std::max(Balance(*state, ECurrency::SoftCurrency), price));
     }
 
+    void StockFactories() {
+        const int startLevel = state->Progress->LastSeenLevel;
+        int guid = 0;
+        std::map<EMaterialId, int> inputs;
+        for (CFactoryItemDto& factory : *state->Factories) {
+            const CConfigStaticFactoryItem& config = *CConfigStatic::Factories().GetFactory(factory.Factory);
+            const CConfigStaticFactoryMaterial& recipe = *config.GetAllFactoryMaterials().front();
+            factory.QueueSlots = 2;
+            for (int finished = 0; finished < 2; ++finished)
+                factory.MaterialsInFinalState.push_back({.MaterialGuid = fmt::format("5a0c{:04x}", ++guid),
+                                                         .MaterialProductionStartLevel = startLevel,
+                                                         .MaterialId = recipe.Id});
+            for (const auto& input : recipe.RequiredMaterials)
+                inputs[input.Id] += 2 * input.Amount;
+        }
+        // Summed, as the two mail factories take the same.
+        for (const auto& [id, amount] : inputs)
+            AtLeast(id, amount);
+        // The warehouse was upgraded as far as that stock needed.
+        int& warehouse = state->Profile->WarehouseLevel;
+        while (CWarehouse::Total(*state) > CWarehouse::Capacity(*state) &&
+               CConfigStatic::Profile().GetWarehouseLevelInfo(warehouse + 1))
+            ++warehouse;
+    }
+
     void OpenFactories() {
         state->Factories->clear();
         for (const EFactoryBuildingId id : CConfigStatic::Factories().GetFactoriesUpToLevel(level))
@@ -353,13 +381,17 @@ private:
 
     void Add(ECurrency id, int amount) { SetBalance(*state, id, Balance(*state, id) + amount); }
 
-    void Add(EMaterialId id, int amount) {
+    int& Stock(EMaterialId id) {
         auto& materials = *state->Materials;
         auto material = std::ranges::find(materials, id, &CMaterialItemDto::Id);
         if (material == materials.end())
             material = materials.insert(materials.end(), {id, 0});
-        material->Amount += amount;
+        return material->Amount;
     }
+
+    void Add(EMaterialId id, int amount) { Stock(id) += amount; }
+
+    void AtLeast(EMaterialId id, int amount) { Stock(id) = std::max(Stock(id), amount); }
 
     bool Pay(const SPrice& price) {
         if (Balance(*state, ECurrency::SoftCurrency) < price.SoftCurrency ||

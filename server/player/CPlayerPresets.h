@@ -47,6 +47,9 @@ struct SPlayerPreset {
     EVehiclePreset vehicles = EVehiclePreset::None;
     /// A workshop placed in the city, three of this evolution item and the coins that their merge takes.
     EMaterialId workshopItems = EMaterialId::None;
+    /// Every factory has two slots and two finished tickets of its first recipe waiting to be collected, and the
+    /// warehouse, upgraded as far as it must be, holds what two more of that recipe take.
+    bool factoriesStocked = false;
 };
 
 class CPlayerPresets {
@@ -122,6 +125,10 @@ public:
          .level = 68,
          .goal = EStoryProgressionTaskId::Region3_4,
          .workshopItems = EMaterialId::PlaneEngine1},
+        {.name = "factories-stocked",
+         .level = 350,
+         .goal = EStoryProgressionTaskId::Region6_3,
+         .factoriesStocked = true},
     };
 
     /// Whether a preset has that name.

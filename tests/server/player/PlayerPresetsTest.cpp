@@ -2,6 +2,7 @@
 #include "server/player/Balances.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerPresets.h"
+#include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
@@ -47,7 +48,7 @@ protected:
 TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     ASSERT_NE(state, nullptr);
     if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None && !GetParam().goalReached &&
-        GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork &&
+        GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork && !GetParam().factoriesStocked &&
         GetParam().vehicles == EVehiclePreset::None && GetParam().evolution == EEvolutionPreset::None &&
         GetParam().workshopItems == EMaterialId::None)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
@@ -272,6 +273,31 @@ TEST(PlayerPresets, EvolutionReadyPaysForOneStarAndEvolutionShortForNone) {
     const std::string before = shortOfCoins.Stored();
     EXPECT_NE(shortOfCoins.Send(CHitEvolveVehicleRequest{.VehicleId = stars(shortOfCoins, 2)}).Error, EErrorState::Ok);
     EXPECT_EQ(shortOfCoins.Stored(), before) << "a refusal takes nothing";
+}
+
+/// Every factory of this player shows two finished tickets and can start its first recipe twice from a warehouse that
+/// holds no more than it may.
+TEST(PlayerPresets, FactoriesStockedStartTheirFirstRecipeTwiceInEveryFactory) {
+    Testing::CStoredPlayer store = StoredPreset("factories-stocked");
+    const std::vector<CFactoryItemDto> factories = *store.State()->Factories;
+    const std::shared_ptr<CTransportUserInfoDto> made = CPlayerPresets::Make("factories-stocked", player, 0, now);
+    EXPECT_LE(CWarehouse::Total(*made), CWarehouse::Capacity(*made));
+    ASSERT_EQ(factories.size(), CConfigStatic::Factories().GetAllFactories().size()) << "every factory is open";
+    int ticket = 0;
+    for (const CFactoryItemDto& factory : factories) {
+        SCOPED_TRACE(EnumName(factory.Factory));
+        const EMaterialId first =
+            CConfigStatic::Factories().GetFactory(factory.Factory)->GetAllFactoryMaterials()[0]->Id;
+        EXPECT_EQ(factory.MaterialsInFinalState.size(), 2u);
+        EXPECT_TRUE(factory.MaterialsInQueue.empty());
+        const auto make = [&] {
+            CHitFactoryMakeMaterialRequest request;
+            request.MakeMaterialRecords = {{factory.Factory, first, fmt::format("c0ffee{:02}", ++ticket), now}};
+            return store.Send(request).Error;
+        };
+        EXPECT_EQ(make(), EErrorState::Ok);
+        EXPECT_EQ(make(), EErrorState::Ok);
+    }
 }
 
 /// What this build lets a player do towards a story goal: the contracts, the shop's dispatchers, the coins that they

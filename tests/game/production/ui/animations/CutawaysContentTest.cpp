@@ -220,6 +220,37 @@ TEST_F(CutawaysTest, TheFinishedPlacesAreOneMoreThanTheQueueSlots) {
     EXPECT_EQ(shown(), 4);
 }
 
+/// In every kind the packing room's six places stand in one row, a pallet's width apart, from Place0 on the right
+/// leftwards, and the first places shown are the right ones. The finished row starts on Place0: its newest material,
+/// one place wide with its left edge at the row's origin, stands over that pallet.
+TEST_F(CutawaysTest, ThePackingRoomsPlacesStandInOneRowFromTheRightAndTheFinishedRowStartsOnTheFirst) {
+    constexpr float placeWidth = 88;
+    for (const std::string_view kind :
+         {"Smelt", "Forge", "Chemical", "Construction", "Wood", "Textile", "HighTech", "Food", "Mail"}) {
+        SCOPED_TRACE(kind);
+        auto& cutaway = Cutaway<CUiMenuFactoryMaterialMakeAnimationBase>(fmt::format("FactoryCutaway{}", kind));
+        const auto place = [&](int index) -> RectTransform& {
+            return RectTransform::Of(At(cutaway, fmt::format("Scene/PackingRoom/Places/Place{}", index)));
+        };
+        const Vec2 first = place(0).AnchoredPosition();
+        for (int index = 1; index < 6; ++index) {
+            EXPECT_FLOAT_EQ(place(index).AnchoredPosition().x, first.x - placeWidth * float(index)) << index;
+            EXPECT_FLOAT_EQ(place(index).AnchoredPosition().y, first.y) << index;
+        }
+        cutaway.SetMaxSlotsCount(1);
+        for (int index = 0; index < 6; ++index)
+            EXPECT_EQ(place(index).Owner().IsActiveSelf(), index < 2) << index;
+
+        ASSERT_NE(cutaway.FinalMaterialsQueueWrapper(), nullptr);
+        EXPECT_EQ(&cutaway.FinalMaterialsQueueWrapper()->Owner(), &At(cutaway, "Scene/PackingRoom/Queue"));
+        const Vec2 origin = cutaway.FinalMaterialsQueueWrapper()->AnchoredPosition();
+        EXPECT_FLOAT_EQ(origin.x + placeWidth / 2, first.x);
+        const float pallet = first.y + place(0).SizeDelta().y / 2;
+        EXPECT_NEAR(origin.y, pallet, 4) << "on the pallet's top";
+        cutaway.SetActive(false);
+    }
+}
+
 TEST_F(CutawaysTest, IdleParticlesMoveOnlyBetweenPlayingAndStopped) {
     auto& mail = Cutaway<CUiMenuFactoryMaterialMakeAnimationMail>("FactoryCutawayMail");
     auto& idle = At(mail, "Scene/Machine/Idle").Require<CUiMenuFactoryIdleParticles>();
