@@ -85,8 +85,10 @@ int main(int argc, char** argv) {
              "claimed), crude-oil-ready (the oil field's story contract waits to be collected), new-horizons-ready "
              "(a goal of the first region's story waits to be claimed), chemical-ready (the level that opens the "
              "chemical plant waits to be claimed), factory-at-work (at level 12, the forge's two finished tickets wait "
-             "beside one in production); or for the warehouse: warehouse-full, warehouse-upgrade-ready (one more "
-             "level that the city allows), warehouse-53 and warehouse-54");
+             "beside one in production), factories-stocked (every factory's first recipe can start twice); for the "
+             "warehouse: warehouse-full, warehouse-upgrade-ready (one more level that the city allows), warehouse-53 "
+             "and warehouse-54; for the fleet: vehicle-broken, vehicle-screws, vehicle-screw-short, "
+             "vehicle-coin-short, evolution-ready, evolution-short and workshop-ready");
     line.Add("--server", options.server, "Plays against this game server instead of running our own");
     line.Add("--notification", options.notification,
              "Starts as a phone does when the player taps the local notification with this id");

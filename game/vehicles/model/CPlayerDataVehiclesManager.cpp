@@ -15,6 +15,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "serverdata/protocol/dto/Profile.h"
 
@@ -419,6 +420,9 @@ CConfigStaticVehicleUpgradeItem CPlayerDataVehiclesManager::GetNextUpgradePrice(
 bool CPlayerDataVehiclesManager::CanBeUpgraded(EVehicleId vehicleId) const {
     const CPlayerDataVehicleDecorator* vehicle = GetVehicle(vehicleId);
     if (!vehicle || vehicle->Data.CurrentCapacity.LocalValue >= CConfigStatic::Vehicles().GetMaxCapacity(vehicleId))
+        return false;
+    // Prices follow the vehicle's region: a premium vehicle whose record names none has no price to pay.
+    if (CConfigStatic::Regions().GetRegionIndex(vehicle->VehicleRegion()) < 0)
         return false;
     const CConfigStaticVehicleUpgradeItem price = GetNextUpgradePrice(vehicleId);
     if (price.SecondaryScrew.Id != ECurrency::None && !currencies->HaveCurrency(price.SecondaryScrew))
