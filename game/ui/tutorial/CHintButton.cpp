@@ -43,7 +43,8 @@ void CHintButton::StopTween() {
 
 void CHintButton::OnClick() {
     if (!Seen()) {
-        if (customFlags)
+        // A button that names no flag has nothing to remember.
+        if (customFlags && id != ServerData::ECustomPlayerData::None)
             customFlags->SetBool(id, true);
         StopTween();
     }
