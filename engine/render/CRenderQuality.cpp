@@ -1,6 +1,7 @@
 #include "engine/render/CRenderQuality.h"
 
 #include "platform/input/Screen.h"
+#include "platform/render/Rendering.h"
 #include "platform/scene/Stage.h"
 
 namespace OrvelEngine {
@@ -10,6 +11,12 @@ CRenderQuality& CRenderQuality::Current() {
 }
 
 void CRenderQuality::SetQuality(EQualitySettings value) {
+    // The renderer's levels count from Low at 0. Its shadow distance is the scene's, which the camera sets as a scene
+    // becomes active, so a new level keeps it.
+    Platform::Quality& drawn = Platform::Rendering::Current().quality;
+    const float shadowDistance = drawn.shadowDistance;
+    drawn = Platform::Quality::Level(static_cast<int>(value) - 1);
+    drawn.shadowDistance = shadowDistance;
     if (std::exchange(quality, value) != value)
         OnQualityChange.Invoke(value);
 }

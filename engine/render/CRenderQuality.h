@@ -19,7 +19,8 @@ public:
     static CRenderQuality& Current();
 
     EQualitySettings Quality() const { return quality; }
-    /// Raises `OnQualityChange` when the quality is new.
+    /// Sets the renderer's samples, shadows and levels of detail to the quality's, and raises `OnQualityChange` when
+    /// the quality is new.
     void SetQuality(EQualitySettings value);
 
     /// The share of the screen's size at which the 3D view is drawn, from 0 to 1: what the source gives for the

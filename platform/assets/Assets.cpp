@@ -30,6 +30,16 @@ std::shared_ptr<Asset> Assets::FindAsset(std::string_view kind, std::string_view
     return nullptr;
 }
 
+Rereader Assets::RereaderOf(std::string_view kind, std::string_view name) {
+    return [self = Ref<Assets>(this), kind = std::string(kind), name = std::string(name)]() -> std::optional<Value> {
+        if (self)
+            for (const std::unique_ptr<Bundle>& bundle : self->bundles)
+                if (std::optional<Value> stored = bundle->file.Read(kind, name))
+                    return stored;
+        return std::nullopt;
+    };
+}
+
 Bundle* Assets::FindBundle(std::string_view name) const {
     const auto found = std::ranges::find(bundles, name, &Bundle::Name);
     return found != bundles.end() ? found->get() : nullptr;

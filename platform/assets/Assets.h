@@ -4,12 +4,13 @@
 
 #include "platform/assets/Bundle.h"
 #include "platform/assets/BundleCatalog.h"
+#include "platform/scene/RereadingSource.h"
 
 #include <functional>
 
 namespace Platform {
 
-class Assets final : public AssetSource, public Tracked {
+class Assets final : public AssetSource, public RereadingSource, public Tracked {
 public:
     /// Where the bundles that come with the build lie: beside the running program.
     static std::filesystem::path PackagedFolder();
@@ -22,6 +23,8 @@ public:
     const BundleCatalog& Catalog() const { return catalog; }
 
     std::shared_ptr<Asset> FindAsset(std::string_view kind, std::string_view name) override;
+    /// Reads from the open bundles as they are when it is called.
+    Rereader RereaderOf(std::string_view kind, std::string_view name) override;
 
     /// Null when it is not open.
     Bundle* FindBundle(std::string_view name) const;

@@ -31,7 +31,7 @@ Value Font::Store(std::string file, std::span<const std::string> fallbackNames, 
     Font font(file);
     std::vector<uint32_t> toDraw{FontFace::underlineGlyph};
     for (const char32_t character : bake)
-        if (const uint32_t glyph = font.face.GlyphOf(character);
+        if (const uint32_t glyph = font.Face().GlyphOf(character);
             glyph != 0 && std::ranges::find(toDraw, glyph) == toDraw.end())
             toDraw.push_back(glyph);
     std::vector<StoredGlyph> baked;
@@ -53,6 +53,7 @@ Value Font::Store(std::string file, std::span<const std::string> fallbackNames, 
 
     Value stored;
     stored["file"] = std::move(file);
+    stored["color"] = font.color;
     Value::List names(fallbackNames.begin(), fallbackNames.end());
     stored["fallbacks"] = std::move(names);
     if (!boldName.empty())
@@ -71,11 +72,15 @@ std::shared_ptr<Font> Font::Load(std::string_view name, const Value& stored, Ass
     std::shared_ptr<Font> bold = boldName ? FindFont(*boldName, assets) : nullptr;
 
     std::shared_ptr<Font> font;
-    try {
-        font = std::make_shared<Font>(stored.At("file").AsText(), std::move(fallbacks), std::move(bold));
-    } catch (const std::runtime_error& error) {
-        stored.At("file").Fail(error.what());
-    }
+    const Value* const color = stored.Find("color");
+    if (Rereader again = RereaderOf(assets, kind, name); again && color)
+        font = std::make_shared<Font>(std::move(again), color->AsBool(), std::move(fallbacks), std::move(bold));
+    else
+        try {
+            font = std::make_shared<Font>(stored.At("file").AsText(), std::move(fallbacks), std::move(bold));
+        } catch (const std::runtime_error& error) {
+            stored.At("file").Fail(error.what());
+        }
     Int2 pageSize{};
     Texture* texture = nullptr;
     if (const Value* const page = stored.Find("page")) {
@@ -101,16 +106,41 @@ std::shared_ptr<Font> Font::Load(std::string_view name, const Value& stored, Ass
 }
 
 Font::Font(std::string file, std::vector<std::shared_ptr<Font>> fallbacks, std::shared_ptr<Font> bold)
-    : face(std::move(file)),
+    : face(std::make_unique<FontFace>(std::move(file))),
+      color(face->IsColor()),
       fallbacks(std::move(fallbacks)),
       bold(std::move(bold)),
-      atlas(face.IsColor() ? PixelFormat::Rgba : PixelFormat::Alpha) {}
+      atlas(color ? PixelFormat::Rgba : PixelFormat::Alpha) {}
+
+Font::Font(Rereader stored, bool color, std::vector<std::shared_ptr<Font>> fallbacks, std::shared_ptr<Font> bold)
+    : stored(std::move(stored)),
+      color(color),
+      fallbacks(std::move(fallbacks)),
+      bold(std::move(bold)),
+      atlas(color ? PixelFormat::Rgba : PixelFormat::Alpha) {}
+
+const FontFace& Font::Face() const {
+    if (!face) {
+        std::optional<Value> read = stored();
+        if (!read)
+            throw DataError("the font's bundle was closed before its file was read");
+        const Value& file = read->At("file");
+        try {
+            face = std::make_unique<FontFace>(file.AsText());
+        } catch (const std::runtime_error& error) {
+            file.Fail(error.what());
+        }
+        if (face->IsColor() != color)
+            throw DataError("the font's file is not of the kind that its bundle says");
+    }
+    return *face;
+}
 
 const AtlasGlyph& Font::Glyph(uint32_t glyph) {
     if (const auto found = glyphs.find(glyph); found != glyphs.end())
         return found->second;
     ++glyphsDrawn;
-    return Place(glyph, face.Draw(glyph));
+    return Place(glyph, Face().Draw(glyph));
 }
 
 void Font::AddFallback(std::shared_ptr<Font> fallback) {

@@ -1,10 +1,11 @@
 /// A typeface for text: its file, the atlas of the glyphs drawn from it so far, the face that `<b>` switches to, and
 /// the fonts that stand in for characters that it lacks. The content builder draws the glyphs of the common characters
-/// in advance, so that the game seldom draws one while it runs; others are drawn on first use. A font is used from one
-/// thread at a time.
+/// in advance, so that the game seldom draws one while it runs; others are drawn on first use. A font loaded from a
+/// bundle reads its file only when its face is first needed, so a fallback that no text has needed (the colour emoji's
+/// 11 MB) takes no memory. A font is used from one thread at a time.
 #pragma once
 
-#include "platform/scene/Asset.h"
+#include "platform/scene/RereadingSource.h"
 #include "platform/text/FontFace.h"
 #include "platform/text/GlyphAtlas.h"
 
@@ -34,8 +35,16 @@ public:
 
     /// Throws `std::runtime_error` for a file that is no font.
     explicit Font(std::string file, std::vector<std::shared_ptr<Font>> fallbacks = {}, std::shared_ptr<Font> bold = {});
+    /// Reads its file from `stored`, the font's stored value, when its face is first needed.
+    Font(Rereader stored, bool color, std::vector<std::shared_ptr<Font>> fallbacks, std::shared_ptr<Font> bold);
 
-    const FontFace& Face() const { return face; }
+    /// Reads the file the first time. Throws `DataError` when the font's bundle has been closed by then, or the file
+    /// is no font.
+    const FontFace& Face() const;
+    /// Whether its glyphs are colour bitmaps, known without reading the file.
+    bool IsColor() const { return color; }
+    /// Whether its file has been read.
+    bool IsRead() const { return face != nullptr; }
     /// In the order in which they are tried.
     std::span<const std::shared_ptr<Font>> Fallbacks() const { return fallbacks; }
     /// Tried after the others; a font that is there already, or the font itself, is not added again.
@@ -52,7 +61,9 @@ public:
 private:
     const AtlasGlyph& Place(uint32_t glyph, const DrawnGlyph& drawn);
 
-    FontFace face;
+    mutable std::unique_ptr<FontFace> face;
+    Rereader stored;
+    bool color = false;
     std::vector<std::shared_ptr<Font>> fallbacks;
     std::shared_ptr<Font> bold;
     GlyphAtlas atlas;

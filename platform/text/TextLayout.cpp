@@ -227,7 +227,7 @@ public:
         // An emoji presentation selector asks for the colour glyph where some font has one.
         if (index + 1 < codes.size() && codes[index + 1] == U'\uFE0F')
             for (Font* const font : chain)
-                if (font->Face().IsColor() && font->Face().GlyphOf(code))
+                if (font->IsColor() && font->Face().GlyphOf(code))
                     return font;
         for (Font* const font : chain)
             if (font->Face().GlyphOf(code))
@@ -495,7 +495,7 @@ private:
         if (!glyph.texture)
             return;
         const float size = character.style.size * scale;
-        const bool bitmap = placed.font->Face().IsColor();
+        const bool bitmap = placed.font->IsColor();
         const bool thickened = character.style.thickened && !bitmap;
         const Vec2 at =
             origin + Vec2(placed.pen * scale + (thickened ? syntheticBold * size : 0), character.style.raise * scale) +
@@ -513,7 +513,7 @@ private:
     /// One quad for each stretch of underlined characters, without the spaces that end the line.
     void Underline(const TextLine& line, TextLayout& layout) {
         Font& font = *style.font;
-        if (font.Face().IsColor())
+        if (font.IsColor())
             return;
         int last = line.lastCharacter;
         while (last >= line.firstCharacter && IsSpace(text.characters[last].code))

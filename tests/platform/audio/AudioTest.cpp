@@ -8,6 +8,7 @@
 #include "tests/support/scene/StageTest.h"
 
 #include <cstdlib>
+#include <map>
 #include <numbers>
 
 namespace Platform {
@@ -109,6 +110,45 @@ TEST_F(AudioTest, ASoundOfContentLetsItsSamplesGoOnceAnOutputHoldsThem) {
     content.Play();
     EXPECT_NEAR(Peak(), 0.5f, 0.01f);
     EXPECT_EQ(mixed->Samples().size(), tone.size());
+}
+
+/// A long sound of a bundle reads its samples from there when it is first played, a short one as it is loaded.
+TEST_F(AudioTest, ALongSoundOfABundleReadsItsSamplesWhenItIsFirstPlayed) {
+    struct CountingBundle : Testing::InlineAssets, RereadingSource {
+        Rereader RereaderOf(std::string_view, std::string_view name) override {
+            return [this, name = std::string(name)]() -> std::optional<Value> {
+                ++reads;
+                return stored.at(name);
+            };
+        }
+        std::map<std::string, Value> stored;
+        int reads = 0;
+    } bundle;
+    const auto tone = [](float seconds) {
+        std::vector<float> made(static_cast<size_t>(seconds * Sound::sampleRate));
+        for (size_t i = 0; i < made.size(); ++i)
+            made[i] = 0.5f * static_cast<float>(std::sin(i * 2 * std::numbers::pi / 100));
+        return Sound::Store(made);
+    };
+    bundle.stored = {{"long", tone(Sound::readOnPlayFrom * 2)}, {"short", tone(Sound::readOnPlayFrom / 2)}};
+    const std::shared_ptr<Sound> longer = Sound::Load("long", bundle.stored.at("long"), bundle);
+    const std::shared_ptr<Sound> shorter = Sound::Load("short", bundle.stored.at("short"), bundle);
+    EXPECT_FALSE(longer->IsRead());
+    EXPECT_FLOAT_EQ(longer->Length(), Sound::readOnPlayFrom * 2) << "known before the samples are read";
+    EXPECT_TRUE(shorter->IsRead());
+    EXPECT_EQ(bundle.reads, 0);
+
+    audio.StartRecording();
+    AudioSource& source = Make<AudioSource>();
+    source.sound = longer;
+    source.Play();
+    EXPECT_NEAR(Peak(), 0.5f, 0.01f);
+    EXPECT_TRUE(longer->IsRead());
+    EXPECT_EQ(bundle.reads, 1);
+    source.Stop();
+    source.Play();
+    EXPECT_NEAR(Peak(), 0.5f, 0.01f);
+    EXPECT_EQ(bundle.reads, 1) << "read once";
 }
 
 TEST_F(AudioTest, APauseIsSilentAndLosesNothing) {

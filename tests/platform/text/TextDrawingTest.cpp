@@ -205,6 +205,27 @@ TEST_F(TextDrawingTest, TheGameFontsComeWithTheirCommonGlyphsAndFallbacks) {
     EXPECT_EQ(assets.Find<Font>("lato-black")->GlyphsDrawn(), 0);
 }
 
+/// A fallback's file is read when a text first needs a character that the fonts before it lack, and not before.
+TEST_F(TextDrawingTest, AFallbackReadsItsFileOnlyWhenATextNeedsIt) {
+    const std::shared_ptr<Font> noto = assets.Find<Font>("noto-sans-bold");
+    const std::shared_ptr<Font> emoji = assets.Find<Font>("emoji");
+    EXPECT_TRUE(emoji->IsColor()) << "known before the file is read";
+    LayOutText("<b>Déjà vu</b>: 12,50 € – “Hello!”", Style(40), {1000, 100});
+    EXPECT_TRUE(assets.Find<Font>("lato-bold")->IsRead());
+    EXPECT_FALSE(noto->IsRead());
+    EXPECT_FALSE(emoji->IsRead());
+
+    const TextLayout rouble = LayOutText("5 \u20BD", Style(40), {1000, 100});  // a sign that Lato lacks
+    EXPECT_TRUE(noto->IsRead());
+    EXPECT_FALSE(emoji->IsRead()) << "the first fallback has the sign";
+    EXPECT_EQ(rouble.quads.back().texture, noto->Atlas().Pages().at(0).get());
+
+    const TextLayout smiling = LayOutText("Ok \U0001F600", Style(40), {1000, 100});
+    EXPECT_TRUE(emoji->IsRead());
+    EXPECT_EQ(smiling.quads.back().texture, emoji->Atlas().Pages().at(0).get());
+    EXPECT_TRUE(smiling.quads.back().bitmap);
+}
+
 class TextShotTest : public TextDrawingTest {
 protected:
     TextShotTest() : TextDrawingTest({640, 360}) { background = Color::Parse("#F6F1E7"); }

@@ -15,6 +15,7 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Rendering.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Services.h"
 #include "platform/ui/ScrollView.h"
@@ -79,6 +80,7 @@ TEST_F(SettingsInTheGame, ChosenVolumesAndQualityOutliveARestart) {
     EXPECT_NEAR(CBaseGame::Instance()->AudioController().sfxGroup->Gain(), effects, 1e-3f);
     EXPECT_EQ(OrvelEngine::CRenderQuality::Current().Quality(), EQualitySettings::Low);
     EXPECT_TRUE(Platform::Graphics::Globals().HasKeyword("_QUALITY_LOW"));
+    EXPECT_EQ(Platform::Rendering::Current().quality.shadowMapSize, 0) << "Low draws no shadows from the start";
 
     // On Low the city leaves its woods out.
     CGameModeManager* const modes = FindFirst<CGameModeManager>();
@@ -92,12 +94,19 @@ TEST_F(SettingsInTheGame, ChosenVolumesAndQualityOutliveARestart) {
     EXPECT_FALSE(woods->IsActiveSelf());
 }
 
-/// The quality that the player picks reaches the renderer when the settings close: its level and the shaders' keyword.
+/// The quality that the player picks reaches the renderer when the settings close: its level, the shaders' keyword,
+/// and what the renderer draws (samples, shadows, levels of detail), the scene's shadow distance kept.
 TEST_F(SettingsInTheGame, AQualityPickedInTheMenuReachesTheRendererAsTheMenuCloses) {
     using OrvelEngine::EQualitySettings;
     OrvelEngine::CRenderQuality& renderer = OrvelEngine::CRenderQuality::Current();
+    const Platform::Quality& drawn = Platform::Rendering::Current().quality;
     const EQualitySettings start = renderer.Quality();
     ASSERT_GT(start, EQualitySettings::Low) << "the device's default";
+    const Platform::Quality atStart = Platform::Quality::Level(static_cast<int>(start) - 1);
+    EXPECT_EQ(drawn.samples, atStart.samples);
+    EXPECT_EQ(drawn.shadowMapSize, atStart.shadowMapSize);
+    EXPECT_GT(drawn.shadowMapSize, 0);
+    const float shadowDistance = drawn.shadowDistance;
     for (int step = static_cast<int>(start); step > static_cast<int>(EQualitySettings::Low); --step) {
         ASSERT_TRUE(Tap("Quality/Previous"));
         RunSeconds(0.3);
@@ -108,6 +117,10 @@ TEST_F(SettingsInTheGame, AQualityPickedInTheMenuReachesTheRendererAsTheMenuClos
     EXPECT_EQ(renderer.Quality(), EQualitySettings::Low);
     EXPECT_TRUE(Platform::Graphics::Globals().HasKeyword("_QUALITY_LOW"));
     EXPECT_FALSE(Platform::Graphics::Globals().HasKeyword("_QUALITY_HIGH"));
+    EXPECT_EQ(drawn.samples, 1);
+    EXPECT_EQ(drawn.shadowMapSize, 0);
+    EXPECT_LT(drawn.lodBias, atStart.lodBias);
+    EXPECT_EQ(drawn.shadowDistance, shadowDistance);
 }
 
 /// The language dropdown offers each language that the game has texts for, and no other; a tap on the header folds
