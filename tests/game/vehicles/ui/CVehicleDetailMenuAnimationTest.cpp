@@ -4,6 +4,7 @@
 #include "game/vehicles/ui/detail/CVehicleDetailItemTemplate.h"
 #include "platform/motion/Clip.h"
 #include "platform/motion/ClipPlayer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
@@ -20,7 +21,7 @@ protected:
                                                          OrvelEngine::CConfigOrvel::fileName()),
                               R"({"type": "CConfigOrvel", "UseBundles": false})");
         assets.Add<Clip>("Repair", R"({"events": [{"time": 0.5, "call": "anim_OnAnimationComplete"}]})");
-        clip = &Instantiate(assets.AddPrefab("RepairClip", R"({"ClipPlayer": {"clips": ["@Repair"]},
+        clip = &Instantiate(assets.AddPrefab("RepairClip", R"({"ClipPlayer": {"clips": ["Repair"]},
             "CVehicleDetailMenuAnimation": {"repairAnim": ".",
                 "repairingParticlesLink": {"BundleId": 2, "Object": {"fileName": "VehicleRepairParticles"}}}})"))
                     .Require<CVehicleDetailMenuAnimation>();
@@ -43,7 +44,11 @@ TEST_F(RepairClip, WithoutItsParticlesTheClipPlaysAloneAndCompletesOnce) {
         OrvelEngine::CBundleManagerBase* bundles =
             test.bundles ? &Node::Create("Bundles").Add<OrvelEngine::CBundleManagerBase>() : nullptr;
         clip->Construct(bundles);
-        clip->Init();
+        {
+            const ::Testing::LogCapture log;  // the bundle manager says that it has no such bundle
+            clip->Init();
+            EXPECT_EQ(log.Errors().size(), test.bundles ? 1u : 0u);
+        }
         ASSERT_FALSE(clip->HasParticles());
         EXPECT_FALSE(clip->Owner().IsActive());
 

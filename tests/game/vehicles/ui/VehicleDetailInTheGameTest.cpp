@@ -308,7 +308,7 @@ TEST_F(VehicleDetailInTheGame, TheDialogShowsThePriceThatTheRepairAndTheServerTa
         const std::vector<std::shared_ptr<const CDialogRequirementRowData>> rows(
             count, std::make_shared<CDialogRequirementCurrencyData>(SCurrency{ECurrency::SoftCurrency, 1}));
         dialog->ShowRequirements(rows);
-        const auto span = [](const Platform::Node& node) {
+        const auto span = [](Platform::Node& node) {
             const auto corners = Platform::RectTransform::Of(node).WorldCorners();
             float low = corners[0].y, high = corners[0].y;
             for (const auto& corner : corners)
