@@ -144,10 +144,12 @@ void CDispatchMenuBaseBase::Construct(
     container = &diContainer;
 }
 
+CUiVehicleDurabilityDecreaseManager* CDispatchMenuBaseBase::DurabilityDecreaseManager() const {
+    return container ? container->Find<CUiVehicleDurabilityDecreaseManager>() : nullptr;
+}
+
 CMenuBase& CDispatchMenuBaseBase::Init(OrvelEngine::CMenuManagerBase& owner) {
     poolHandler->Init(*this);
-    if (durabilityDecrease)
-        durabilityDecrease->Initialize();
     return CMenuQuentaBase::Init(owner);
 }
 

@@ -107,7 +107,8 @@ public:
     CMenuManagerWorld* WorldMenus() const;
     CMainMenu* MainMenu() const { return mainMenu; }
     CWarehouseHUD* WarehouseHud() const;
-    CUiVehicleDurabilityDecreaseManager* DurabilityDecreaseManager() const { return durabilityDecrease.Get(); }
+    /// The world scene's toasts, which rise over the card that was sent; none where the scene lacks them.
+    CUiVehicleDurabilityDecreaseManager* DurabilityDecreaseManager() const;
     Platform::Container& DiContainer() const { return *container; }
 
     OrvelEngine::CEvent<const CDispatchMenuVehicleItem::SEntry&> OnVehicleBecameVisible;
@@ -125,8 +126,7 @@ protected:
     Platform::Action whenOpened;
 
     Platform::Ref<CDispatchMenuPoolHandler> poolHandler;
-    Platform::OptionalRef<CUiVehicleDurabilityDecreaseManager> durabilityDecrease;
-    COMPONENT(CDispatchMenuBaseBase, CMenuQuentaBase, poolHandler, durabilityDecrease)
+    COMPONENT(CDispatchMenuBaseBase, CMenuQuentaBase, poolHandler)
 
 protected:
     CMenuManagerGlobal* menus = nullptr;

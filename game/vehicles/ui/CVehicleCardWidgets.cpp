@@ -2,6 +2,7 @@
 
 #include "engine/core/tweens/CTweener.h"
 #include "engine/ui/CTranslation.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/widgets/CMultiImage.h"
@@ -30,6 +31,8 @@ DEFINE_COMPONENT(CVehiclesMenuButtonStateController)
 DEFINE_COMPONENT(CVehicleUpgradeArrow)
 DEFINE_COMPONENT(CUiVehicleDurabilityDecreaseManager)
 DEFINE_COMPONENT(CUiVehicleDurabilityDecreaseTemplate)
+
+SCENE_OBJECT(World, CUiVehicleDurabilityDecreaseManager);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/core/IMenuPart.h"
 #include "game/vehicles/ui/evolution/CVehicleDetailEvolutionStars.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/ids/Vehicles.h"
 
@@ -159,14 +160,15 @@ private:
     COMPONENT(CUiVehicleDurabilityDecreaseTemplate, Platform::Component, durabilityDecreaseText, canvasGroup)
 };
 
-/// The toasts of a dispatch menu, two made up front and reused.
-class CUiVehicleDurabilityDecreaseManager final : public Platform::Component {
+/// The toasts that rise over the dispatch menus' cards, two made up front and reused. The world scene holds them,
+/// on a canvas over its menus, and its installer initialises them.
+class CUiVehicleDurabilityDecreaseManager final : public Platform::Component, public Platform::IInitializable {
 public:
     static constexpr int PreCreated = 2;
 
     /// "-1,25%": the amount in hundredths, with a comma as the decimal separator.
     static std::string FormatDecrease(double decrease);
-    void Initialize();
+    void Initialize() override;
     void DoShowDurabilityDecrease(double value, Platform::RectTransform& target);
     const OrvelEngine::CSimplePool<CUiVehicleDurabilityDecreaseTemplate>* Pool() const {
         return pool ? &*pool : nullptr;

@@ -105,7 +105,7 @@ void CVehicleDetailMenuAnimation::PlayRepairAnim(Action onComplete) {
     playing = true;
     repairAnim->Play();
     // The particles come from a bundle: until they have arrived the clip plays alone.
-    if (repairingParticles)
+    if (HasParticles())
         repairingParticles->Play();
 }
 
@@ -119,7 +119,7 @@ void CVehicleDetailMenuAnimation::ForceStopAnimation() {
     if (!playing)
         return;
     repairAnim->Stop();
-    if (repairingParticles)
+    if (HasParticles())
         repairingParticles->Stop(StopBehavior::StopEmittingAndClear);
     Finish();
 }

@@ -66,7 +66,8 @@ public:
     void anim_OnAnimationComplete();
     std::vector<OrvelEngine::SBundleLink> GetBundleLinks() const { return {repairingParticlesLink}; }
     bool IsPlaying() const { return playing; }
-    bool HasParticles() const { return repairingParticles != nullptr; }
+    /// Whether the particles have arrived and their copy still stands.
+    bool HasParticles() const { return particlesNode && repairingParticles; }
 
 private:
     void ParticlesArrived(Platform::Node* particles);

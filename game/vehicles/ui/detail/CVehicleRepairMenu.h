@@ -4,10 +4,13 @@
 #pragma once
 
 #include "game/ui/dialogs/CDialogWithRequirementsBase.h"
+#include "platform/base/Math.h"
 #include "serverdata/config/ids/Vehicles.h"
 #include "serverdata/config/values/VehicleValues.h"
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace Brinmoor {
@@ -21,6 +24,9 @@ public:
 
     int GetMenuId() const override { return int(EGlobalMenuId::VehicleRepair); }
     void Set(ServerData::EVehicleId vehicle);
+    /// Shows the rows and fits the window to them, so that the confirm button stands as far below the last row
+    /// however many there are.
+    void ShowRequirements(std::span<const std::shared_ptr<const CDialogRequirementRowData>> requirements);
     ServerData::EVehicleId VehicleToRepair() const { return vehicleToRepair; }
     /// The rows of a price, in their order: its currency when it has one, then its materials.
     static std::vector<std::shared_ptr<const CDialogRequirementRowData>>
@@ -31,7 +37,13 @@ protected:
     void Confirm() override;
 
 private:
-    COMPONENT(CVehicleRepairMenu, CDialogWithRequirementsBase)
+    /// The window, laid out in the prefab for all its rows.
+    Platform::OptionalRef<Platform::Node> window;
+    COMPONENT(CVehicleRepairMenu, CDialogWithRequirementsBase, window)
+
+    /// The window's height and a row's, as the prefab lays them out; taken at the first showing.
+    std::optional<Platform::Vec2> fullWindow;
+    float rowHeight = 0;
 
     ServerData::EVehicleId vehicleToRepair = ServerData::EVehicleId::None;
     CPlayerDataVehiclesManager* vehiclesManager = nullptr;

@@ -53,7 +53,7 @@ const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
     {&SceneLists::World,
      {"CTutorialControllerWorld", "CWasteDumpNameTagManagerWorld", "CTutorialSmartArrowWorld",
       "CTutorialControllerUpgradeVehicleWorld", "CTutorialControllerTransportPassWorld",
-      "CTutorialControllerCityBuildingWorld", "CTutorialPlayedBeforeButton", "CUiVehicleDurabilityDecreaseManager"}},
+      "CTutorialControllerCityBuildingWorld", "CTutorialPlayedBeforeButton"}},
     {&SceneLists::Continent, {"CWasteSpawnerControllerSceneWorld"}},
     {&SceneLists::Region, {}},
 };

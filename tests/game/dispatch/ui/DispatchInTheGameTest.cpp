@@ -24,6 +24,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -404,6 +405,12 @@ TEST(DispatchInTheGame, ACardShowsItsStarsAndTagAndASendRaisesTheReliabilityToas
     ASSERT_NE(toasts, nullptr);
     ASSERT_NE(toasts->Pool(), nullptr);
     EXPECT_EQ(toasts->Pool()->FreeCount(), 2u);
+    // The world scene's toasts, on a canvas drawn over the menus'.
+    const auto* toastCanvas = toasts->Owner().GetInParents<Platform::Canvas>();
+    const auto* menuCanvas = menu->Owner().GetInParents<Platform::Canvas>();
+    ASSERT_TRUE(toastCanvas && menuCanvas);
+    EXPECT_NE(toastCanvas, menuCanvas);
+    EXPECT_GT(toastCanvas->sortingOrder, menuCanvas->sortingOrder);
 
     CDispatchMenuVehicleItem* card = nullptr;
     for (CDispatchMenuVehicleItem* shown :

@@ -3,6 +3,7 @@
 
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
+#include "platform/base/Clock.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/game/CConfigStaticGame.h"
@@ -208,6 +209,52 @@ TEST_F(VehiclesManager, UpgradesArePaidLevelByLevelUntilAnyCurrencyRunsShort) {
     EXPECT_EQ(peers.storyProgress[EStoryProgressionRequirement::UpgradeVehicleToMaxLevel], 1);
     EXPECT_EQ(progress.AllVehicleUpgradesCount(), 3);
     EXPECT_FALSE(vehicles.GetVehicle(id)->EvolveUnlocked) << "level 1 is far below the stars";
+}
+
+// Quick taps on the upgrade button: each shows its step at once, and the server client folds the requests of the
+// batching delay into one, so that three upgrades within 2 s leave as one request of three records.
+TEST_F(VehiclesManager, ThreeUpgradesWithinTheDelayLeaveAsOneRequestOfThreeRecords) {
+    using namespace std::chrono_literals;
+    Platform::ManualClock clock;
+    answer = [](const CAnyHit& request) -> std::shared_ptr<CAnyHit> {
+        CHitVehicleUpgradeResponse response;
+        if (const auto* upgrade = request.As<CHitVehicleUpgradeRequest>()) {
+            response.Records = upgrade->Records;
+            response.AllVehicleUpgradesCount = static_cast<int>(upgrade->Records.size());
+        }
+        response.Currencies = EmptyDelta();
+        return MakeHit(std::move(response));
+    };
+    const EVehicleId id = CConfigStaticGame::FirstCrateReward;
+    CVehicleItem& record = playerData.Vehicles().AllVehicles.Collection.at(id);
+    const int max = CConfigStatic::Vehicles().GetMaxCapacity(id);
+    record.CurrentCapacity.UpdateValue(max - 3, EPlayerDataType::All);
+    for (const ECurrency currency : {ECurrency::SoftCurrency, ECurrency::CommonScrew, ECurrency::UncommonScrew,
+                                     ECurrency::RareScrew, ECurrency::EpicScrew, ECurrency::LegendaryScrew})
+        currencies.ForceCurrencyAmount(currency, 1'000'000, EPlayerDataType::All);
+    ASSERT_EQ(vehicles.GetAvailableUpgradesCount(id), 3);
+
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_TRUE(vehicles.RequestVehicleUpgrade(id, vehicles.GetNextUpgradePrice(id)));
+        hits.Update();
+        clock.Advance(600ms);
+    }
+    EXPECT_EQ(record.CurrentCapacity.LocalValue, max) << "every step shows at once";
+    Settle();
+    EXPECT_TRUE(server.Requests().empty()) << "the batch waits for its delay";
+    EXPECT_EQ(record.CurrentCapacity.ServerValue, max - 3);
+
+    clock.Advance(200ms);  // two seconds after the first tap
+    ASSERT_TRUE(PumpUntil([&] { return record.CurrentCapacity.ServerValue == max; }));
+    ASSERT_THAT(server.RequestIds(), testing::ElementsAre(EHit::VehicleUpgradeRequest));
+    const auto& records = server.Requests()[0]->As<CHitVehicleUpgradeRequest>()->Records;
+    ASSERT_EQ(records.size(), 3u);
+    for (const CHitVehicleUpgradeRecord& sent : records) {
+        EXPECT_EQ(sent.VehicleId, id);
+        EXPECT_EQ(sent.UpgradeCounts, 1);
+    }
+    EXPECT_EQ(record.CurrentCapacity.LocalValue, max) << "the answer adds nothing twice";
+    EXPECT_EQ(progress.AllVehicleUpgradesCount(), 3);
 }
 
 TEST_F(VehiclesManager, StarsOpenFromTheEvolutionLevelForVehiclesAtTheirMaximum) {

@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 namespace Brinmoor {
 namespace {
 
@@ -299,6 +302,30 @@ TEST_F(VehicleDetailInTheGame, TheDialogShowsThePriceThatTheRepairAndTheServerTa
     for (const auto& row : dialog->Rows())
         visible += row->Visible ? 1 : 0;
     EXPECT_EQ(visible, int(CVehicleRepairMenu::RequirementsOf(price).size()));
+
+    // One row or two: the window fits them, the button as far below the last row either way.
+    const auto layoutOf = [&](size_t count) {
+        const std::vector<std::shared_ptr<const CDialogRequirementRowData>> rows(
+            count, std::make_shared<CDialogRequirementCurrencyData>(SCurrency{ECurrency::SoftCurrency, 1}));
+        dialog->ShowRequirements(rows);
+        const auto span = [](Platform::Node& node) {
+            const auto corners = Platform::RectTransform::Of(node).WorldCorners();
+            float low = corners[0].y, high = corners[0].y;
+            for (const auto& corner : corners)
+                low = std::min(low, corner.y), high = std::max(high, corner.y);
+            return std::pair{low, high};
+        };
+        const float lastRowBottom = span(dialog->Rows()[count - 1]->Owner()).first;
+        const float buttonTop = span(*dialog->Owner().Find("Window/Confirm")).second;
+        const auto [windowBottom, windowTop] = span(*dialog->Owner().Find("Window"));
+        return std::tuple{lastRowBottom - buttonTop, windowTop - windowBottom};
+    };
+    const auto [oneGap, oneHeight] = layoutOf(1);
+    const auto [twoGap, twoHeight] = layoutOf(2);
+    EXPECT_GT(oneGap, 0) << "the row clears the button";
+    EXPECT_NEAR(oneGap, twoGap, 1);
+    EXPECT_LT(oneHeight, twoHeight);
+    dialog->Set(vehicle);
 
     ASSERT_TRUE(Play("tap Window/Confirm\nwait 3.5\n"));
     EXPECT_FALSE(dialog->IsActive());
