@@ -322,7 +322,8 @@ TEST_F(VehicleDetailInTheGame, TheDialogShowsThePriceThatTheRepairAndTheServerTa
 TEST_F(VehicleDetailInTheGame, TheRepairButtonTurnsRepairableWhenTheShopClosesWithTheMaterialsBought) {
     Start("vehicle-broken", [](CTransportUserInfoDto& state) {
         for (const auto& item : CConfigStatic::Materials().GetSpecialMaterials(ESpecialItemType::VehicleRepairItem))
-            std::erase_if(*state.Materials, [&item](const CMaterialItemDto& held) { return held.Id == item->MaterialId; });
+            std::erase_if(*state.Materials,
+                          [&item](const CMaterialItemDto& held) { return held.Id == item->MaterialId; });
         LocalServer::SetBalance(state, ECurrency::SoftCurrency, 5000000);
     });
     const EVehicleId vehicle = FirstVehicle();
