@@ -3,6 +3,7 @@
 #include "platform/base/Json.h"
 #include "server/player/Balances.h"
 #include "server/player/CPlayerPresets.h"
+#include "server/player/CPlayerSession.h"
 #include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
@@ -74,7 +75,7 @@ TEST_F(MergeHandlers, WhatAFairClientNeverSendsIsRefusedWithThePlayerUnchanged) 
         std::function<void(CTransportUserInfoDto&)> setUp;
         std::function<EErrorState()> send;
     };
-    const auto running = [this](CTransportUserInfoDto& state) {
+    const std::function<void(CTransportUserInfoDto&)> running = [this](CTransportUserInfoDto& state) {
         state.EvolutionMerge = std::make_shared<CPlayerDataEvolutionMergeDto>();
         state.EvolutionMerge->RunningMerges.push_back(
             {.CompletionTime = now + duration, .WorkshopGuid = uid, .MaterialId = made});

@@ -18,6 +18,7 @@
 #include "game/vehicles/ui/workshop/CWorkshopMenuMerging.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/Image.h"
 #include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
