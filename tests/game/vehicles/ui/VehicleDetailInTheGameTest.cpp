@@ -318,19 +318,20 @@ TEST_F(VehicleDetailInTheGame, TheDialogShowsThePriceThatTheRepairAndTheServerTa
               Owned(ECurrency::SoftCurrency));
 }
 
-// Short of the repair's materials the button cannot repair; the shop closing with them bought makes it repair, pulsing.
-TEST_F(VehicleDetailInTheGame, TheRepairButtonTurnsRepairableWhenTheShopClosesWithTheMaterialsBought) {
+// Short of the repair's price the button cannot repair; the shop closing with it bought makes it repair, pulsing.
+TEST_F(VehicleDetailInTheGame, TheRepairButtonTurnsRepairableWhenTheShopClosesWithThePriceBought) {
     Start("vehicle-broken", [](CTransportUserInfoDto& state) {
         for (const auto& item : CConfigStatic::Materials().GetSpecialMaterials(ESpecialItemType::VehicleRepairItem))
             std::erase_if(*state.Materials,
                           [&item](const CMaterialItemDto& held) { return held.Id == item->MaterialId; });
-        LocalServer::SetBalance(state, ECurrency::SoftCurrency, 5000000);
+        LocalServer::SetBalance(state, ECurrency::SoftCurrency, 0);
+        LocalServer::SetBalance(state, ECurrency::HardCurrency, 0);
     });
     const EVehicleId vehicle = FirstVehicle();
     Open(vehicle);
     CVehicleDetailReliability& panel = Card().Reliability();
     const SVehicleRepairPrice price = Vehicles().GetRepairPrice(*Vehicles().GetVehicle(vehicle));
-    ASSERT_FALSE(price.Materials.empty());
+    ASSERT_TRUE(!price.Materials.empty() || price.StaticCurrencyPrice.Value > 0);
     EXPECT_EQ(panel.ButtonLook(), CVehicleDetailReliability::LookCannotRepair);
     EXPECT_FALSE(panel.IsPulsing());
 
@@ -338,6 +339,8 @@ TEST_F(VehicleDetailInTheGame, TheRepairButtonTurnsRepairableWhenTheShopClosesWi
     ASSERT_TRUE(Play("wait 1\n"));
     for (const SMaterialToRepair& material : price.Materials)
         Testing::Service<CPlayerDataMaterialsManager>().AddMaterial(material.Material, material.Count);
+    if (price.StaticCurrencyPrice.Id != ECurrency::None)
+        Testing::Service<CPlayerDataCurrencyManager>().AddCurrencyAmount(price.StaticCurrencyPrice);
     GlobalMenus().CloseMenu(int(EGlobalMenuId::Shop));
     ASSERT_TRUE(Play("wait 1\n"));
     ASSERT_EQ(menu->MenuState(), OrvelEngine::EMenuState::Opened);
