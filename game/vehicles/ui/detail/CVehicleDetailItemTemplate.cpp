@@ -549,8 +549,11 @@ void CVehicleDetailItemTemplate::OnCertainMenusClosed(bool fromEvolutionMenu) {
 }
 
 void CVehicleDetailItemTemplate::OnBuyMissingCurrency() {
-    if (playerVehicleData)
-        UpdateVehicleData();
+    if (!playerVehicleData)
+        return;
+    UpdateVehicleData();
+    // The repair's materials may have been bought as well.
+    vehicleDetailReliability->OnOtherMenuClosed();
 }
 
 void CVehicleDetailItemTemplate::PulseEvolveButton() {

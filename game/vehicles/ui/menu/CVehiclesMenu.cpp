@@ -86,8 +86,10 @@ EVehicleId CVehiclesMenuNavigation::Step(bool forward) {
     const std::list<EVehicleId>* order = Order(region);
     const auto current = order ? std::ranges::find(*order, shown) : std::list<EVehicleId>::const_iterator();
     // A vehicle that its region's list lacks has no neighbours: the arrows stay on it.
-    if (!order || current == order->end())
+    if (!order || current == order->end()) {
+        OrvelEngine::CDebug::LogError("[Darvel] Current vehicle not found.");
         return shown;
+    }
     if (forward) {
         const auto next = std::next(current);
         shown = next == order->end() ? order->front() : *next;
@@ -218,6 +220,10 @@ void CVehiclesMenu::MenuOpenStart() {
     // The first opening shows the player's newest region.
     if (CurrentActiveTab() < 0)
         SetDefaultTab(std::clamp(int(progress->HighestUnlockedRegion()) - 1, 0, TabCount() - 1));
+    // The base refuses a locked tab, so a region opened since the last opening must be unlocked first.
+    if (initialised)
+        for (const Ref<CVehiclesMenuTabButton>& button : tabButtons)
+            button->UpdateLock();
     CTabMenuBase::MenuOpenStart();
     RegisterListeners();
     // While the menu opens the switch is never skipped, so each opening rebuilds the lists.

@@ -70,7 +70,8 @@ struct SOpenVehicleDetailMenu : SMenuOperation<CMenuManagerGlobal, void(ServerDa
 };
 
 /// The walk of the detail menu's arrows through one region's cards in the menu's order, round and round. It follows
-/// the region's list as last rebuilt; a vehicle that the list lacks keeps the arrows on the vehicle shown.
+/// the region's list as last rebuilt; a vehicle that the list lacks keeps the arrows on the vehicle shown, and each
+/// step then logs an error.
 class CVehiclesMenuNavigation {
 public:
     void SetOrder(ServerData::ERegion region, std::list<ServerData::EVehicleId> order);

@@ -80,6 +80,13 @@ void CVehiclesMenuTabButton::SetLocked() {
         !vehiclesMenu || int(vehiclesMenu->PlayerDataProgressManager().HighestUnlockedRegion()) < tabButtonRegion;
 }
 
+void CVehiclesMenuTabButton::UpdateLock() {
+    const bool wasLocked = isLocked;
+    SetLocked();
+    if (wasLocked != isLocked && !IsActiveTab())
+        SetState(isLocked ? ETabMenuState::Locked : ETabMenuState::Inactive);
+}
+
 void CVehiclesMenuTabButton::SetState(ETabMenuState state) {
     if (state != ETabMenuState::Inactive && state != ETabMenuState::Active && state != ETabMenuState::Locked) {
         Log::Error("Vehicle tab button state not implemented!");
@@ -123,11 +130,7 @@ void CVehiclesMenuTabButton::OnMenuOpenStart() {
     if (!vehiclesMenu)
         return;  // the template that the tabs copy
     CTabButton::OnMenuOpenStart();
-    // A region may have opened since the last opening.
-    const bool wasLocked = isLocked;
-    SetLocked();
-    if (wasLocked != isLocked && !IsActiveTab())
-        SetState(isLocked ? ETabMenuState::Locked : ETabMenuState::Inactive);
+    UpdateLock();
     if (Owner().IsActive())
         RefreshMarker();
 }

@@ -50,6 +50,8 @@ public:
     void Init(CTabMenuBase& menu, int index) override;
     void SetState(ETabMenuState state) override;
     void SetLocked() override;
+    /// Works the lock out again (a region may have opened since) and shows it on an inactive tab.
+    void UpdateLock();
     void ShowTooltipOnTabLocked() override;
     void SetTabName(bool asActive) override;
     void UpdateItem() override;

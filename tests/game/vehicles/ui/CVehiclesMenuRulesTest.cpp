@@ -90,8 +90,13 @@ TEST(VehiclesMenuTabs, EveryOpenRegionAndTheNextAtMostNine) {
 
 TEST(VehiclesMenuNavigation, TheArrowsGoRoundTheRegionAndStayOnAVehicleItsListLacks) {
     const EVehicleId a = EVehicleId(101), b = EVehicleId(102), c = EVehicleId(103), stray = EVehicleId(201);
+    const auto lost = testing::HasSubstr("[Darvel] Current vehicle not found.");
     CVehiclesMenuNavigation navigation;
-    EXPECT_EQ(navigation.Next(), EVehicleId::None) << "nothing shown yet";
+    {
+        const ::Testing::LogCapture log;
+        EXPECT_EQ(navigation.Next(), EVehicleId::None) << "nothing shown yet";
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(lost));
+    }
     navigation.SetOrder(ERegion::Region1, {a, b, c});
     navigation.SetOrder(ERegion::Region2, {stray});
 
@@ -101,16 +106,21 @@ TEST(VehiclesMenuNavigation, TheArrowsGoRoundTheRegionAndStayOnAVehicleItsListLa
     EXPECT_EQ(navigation.Previous(), a);
     EXPECT_EQ(navigation.Previous(), c) << "before the first, the last";
 
-    // The list rebuilt meanwhile without the vehicle shown.
-    navigation.SetOrder(ERegion::Region1, {a, b});
-    EXPECT_EQ(navigation.Next(), c);
-    EXPECT_EQ(navigation.Previous(), c);
+    {
+        // The list rebuilt meanwhile without the vehicle shown.
+        const ::Testing::LogCapture log;
+        navigation.SetOrder(ERegion::Region1, {a, b});
+        EXPECT_EQ(navigation.Next(), c);
+        EXPECT_EQ(navigation.Previous(), c);
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(lost, lost));
+    }
 
     const ::Testing::LogCapture log;
     EXPECT_FALSE(navigation.Open(ERegion::Region1, stray));
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Found null in linked list of opened vehicle")));
     EXPECT_EQ(navigation.Next(), stray) << "the arrows stay on the vehicle shown, never on none";
     EXPECT_EQ(navigation.Previous(), stray);
+    EXPECT_THAT(log.Errors(),
+                testing::ElementsAre(testing::HasSubstr("Found null in linked list of opened vehicle"), lost, lost));
 }
 
 /// A new player's fleet under the real manager.

@@ -2,12 +2,14 @@
 /// the vehicles menu opens it: the carousel's two cards and their directions, the upgrade button's refusals, the
 /// capacity's holder as the number grows a digit, the damage line, and the repair from the card through the dialog,
 /// whose price the repair and the server take alike.
+#include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/menus/CCurrencyExchangeMenu.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/ui/detail/CVehicleDetailItemTemplate.h"
@@ -341,6 +343,36 @@ TEST_F(VehicleDetailInTheGame, TheDialogShowsThePriceThatTheRepairAndTheServerTa
     EXPECT_EQ(Testing::Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(ECurrency::SoftCurrency,
                                                                                EPlayerDataType::Remote),
               Owned(ECurrency::SoftCurrency));
+}
+
+// Short of the repair's price the button cannot repair; the shop closing with it bought makes it repair, pulsing.
+TEST_F(VehicleDetailInTheGame, TheRepairButtonTurnsRepairableWhenTheShopClosesWithThePriceBought) {
+    Start("vehicle-broken", [](CTransportUserInfoDto& state) {
+        for (const auto& item : CConfigStatic::Materials().GetSpecialMaterials(ESpecialItemType::VehicleRepairItem))
+            std::erase_if(*state.Materials,
+                          [&item](const CMaterialItemDto& held) { return held.Id == item->MaterialId; });
+        LocalServer::SetBalance(state, ECurrency::SoftCurrency, 0);
+        LocalServer::SetBalance(state, ECurrency::HardCurrency, 0);
+    });
+    const EVehicleId vehicle = FirstVehicle();
+    Open(vehicle);
+    CVehicleDetailReliability& panel = Card().Reliability();
+    const SVehicleRepairPrice price = Vehicles().GetRepairPrice(*Vehicles().GetVehicle(vehicle));
+    ASSERT_TRUE(!price.Materials.empty() || price.StaticCurrencyPrice.Value > 0);
+    EXPECT_EQ(panel.ButtonLook(), CVehicleDetailReliability::LookCannotRepair);
+    EXPECT_FALSE(panel.IsPulsing());
+
+    GlobalMenus().Open<SOpenShop>(EShopMenuTab::None);
+    ASSERT_TRUE(Play("wait 1\n"));
+    for (const SMaterialToRepair& material : price.Materials)
+        Testing::Service<CPlayerDataMaterialsManager>().AddMaterial(material.Material, material.Count);
+    if (price.StaticCurrencyPrice.Id != ECurrency::None)
+        Testing::Service<CPlayerDataCurrencyManager>().AddCurrencyAmount(price.StaticCurrencyPrice);
+    GlobalMenus().CloseMenu(int(EGlobalMenuId::Shop));
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_EQ(menu->MenuState(), OrvelEngine::EMenuState::Opened);
+    EXPECT_EQ(panel.ButtonLook(), CVehicleDetailReliability::LookCanRepair);
+    EXPECT_TRUE(panel.IsPulsing());
 }
 
 }  // namespace

@@ -149,5 +149,30 @@ wait 1
     EXPECT_FALSE(ShownCards().empty());
 }
 
+// The next region's tab was made locked; once the region opens, asking for its tab opens it rather than the locked
+// tab's tooltip and the tab shown before.
+TEST(VehiclesMenuInTheGame, AskingForARegionOpenedSinceOpensItsTab) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start level12\ntap Bottom/Vehicles\nsee VehiclesMenu/Window\nwait 1\n", size));
+    CVehiclesMenu* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    CDataEnum<ERegion>& highest = CBaseGame::Instance()->GetPlayerDataInternal()->Progress().HighestUnlockedRegion;
+    const ERegion before = highest.LocalValue;
+    ASSERT_LT(int(before), 8);
+    const ERegion next = ERegion(int(before) + 1);
+    const auto* button = dynamic_cast<const CVehiclesMenuTabButton*>(menu->Tabs()[size_t(next) - 1].Button.Get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsLocked());
+    ASSERT_TRUE(Testing::PlayIn(driver, "tap VehiclesMenu/Window/Close\ngone VehiclesMenu/Window\n", size));
+
+    highest.UpdateValue(next, EPlayerDataType::All);
+    Service<CMenuManagerGlobal>().Open<SOpenVehiclesMenu>(next);
+    ASSERT_TRUE(Testing::PlayIn(driver, "see VehiclesMenu/Window\nwait 1\n", size));
+    EXPECT_EQ(menu->CurrentActiveTab(), int(next) - 1);
+    EXPECT_FALSE(button->IsLocked());
+    EXPECT_EQ(menu->CurrentTab()->MenuTabRegion(), next);
+}
+
 }  // namespace
 }  // namespace Brinmoor

@@ -6,14 +6,19 @@
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/ui/CMenuBuildingDetail.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/resources/CConfigMaterial.h"
+#include "game/core/resources/CImageData.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/ui/workshop/CWorkshopMenu.h"
 #include "game/vehicles/ui/workshop/CWorkshopMenuMerging.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/Image.h"
 #include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
@@ -119,6 +124,18 @@ protected:
         ASSERT_NE(Tab().RunningMerge, nullptr);
     }
     static const CWorkshopMenuMergingButton& Button() { return Tab().Merging().Button(); }
+    /// The button's price shows the currency's unit image of the middle size.
+    static void ExpectTheMiddleSizedIcon(ECurrency currency) {
+        const CUiPriceDisplay& price = Button().Owner().Find("Face/Price")->Require<CUiPriceDisplay>();
+        EXPECT_EQ(price.iconSize, EImageSize::S_or_M);
+        ASSERT_NE(price.unitIcon, nullptr);
+        const std::shared_ptr<CConfigCurrency> config = CResources::Instance()->Currencies().GetConfig(currency);
+        ASSERT_NE(config, nullptr);
+        const std::shared_ptr<Platform::Sprite> expected =
+            CImageData::GetImageFromBundleLink(config->UnitImages(), EImageSize::S_or_M);
+        ASSERT_NE(expected, nullptr) << "the currency has a unit image of that size";
+        EXPECT_EQ(price.unitIcon->GetSprite(), expected) << EnumName(currency);
+    }
 
     const ::Testing::TemporaryFolder folder;
     std::optional<Tools::Driver> driver;
@@ -139,6 +156,7 @@ TEST_F(WorkshopInTheGame, AMergeTakesTheTablesPriceAndDurationAndOutlastsARestar
     EXPECT_EQ(Button().State(), EButtonState::Merge);
     EXPECT_TRUE(Button().IsAvailable());
     EXPECT_EQ(Button().PriceValue(), price);
+    ExpectTheMiddleSizedIcon(ECurrency::SoftCurrency);
     EXPECT_EQ(Tab().Merging().Duration().Text(), OrvelEngine::SOrvelTimeSpan(duration).GetTime());
     for (const CWorkshopMenuMergingItemRequired* slot : Tab().Merging().GetRequiredItems())
         EXPECT_TRUE(slot->PlayerOwns() && !slot->ShowsPlus());
@@ -151,6 +169,7 @@ TEST_F(WorkshopInTheGame, AMergeTakesTheTablesPriceAndDurationAndOutlastsARestar
     EXPECT_EQ(Tab().RunningMerge->ItemToEvolve(), made);
     EXPECT_EQ(Tab().RunningMerge->CurrentState(), EMergeState::InProgress);
     EXPECT_EQ(Button().State(), EButtonState::Speedup);
+    ExpectTheMiddleSizedIcon(ECurrency::HardCurrency);
     EXPECT_TRUE(Tab().Lock().IsShown());
     EXPECT_TRUE(Tab().Merging().Animations().IsPlaying());
     EXPECT_TRUE(Tab().Merging().Animations().TubesFill().IsShown());
