@@ -1,0 +1,137 @@
+/// The city's register of placed building objects, by the grid corner of their footprint and by uid. It decides
+/// whether each reaches the highway, turns the city's upgrade, claim and road events into changes of the objects,
+/// refreshes the name tags of all buildings when something that bears on them happens, and opens the menus that a
+/// building's tap leads to. It owns the shared model loader. The builder adds and removes the objects.
+#pragma once
+
+#include "game/city/scene/CCityTypes.h"
+#include "game/city/scene/buildings/CCityBuildingLoader.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace OrvelEngine {
+class CMenuBase;
+}
+
+namespace Brinmoor {
+
+class CBuildingBuilder;
+class CCameraController;
+class CCityBuildingBase;
+class CCityBuildingBatcher;
+class CCityBuildingPackageManager;
+class CCityRoadManager;
+class CGameModeControllerCity;
+class CInputController;
+class CMenuManagerCity;
+class CMenuManagerGlobal;
+class CPlayerDataBuildingDecorator;
+class CPlayerDataCityManager;
+class CPlayerDataEvolutionManager;
+class CPlayerDataProfileManager;
+class CPlayerDataProgressManager;
+class CRoadBuilder;
+class CUiBuildingHammer;
+class CUiNameTagManagerCity;
+
+class CCityBuildingManager : public Platform::Component {
+public:
+    static constexpr int BufferSize = 100;
+
+    void Construct(CBuildingBuilder& buildingBuilder, CMenuManagerGlobal& menuManagerGlobal,
+                   CInputController& inputController, CRoadBuilder& roadBuilder, CCityBuildingBatcher& buildingBatcher,
+                   CCityRoadManager& roadManager, CUiNameTagManagerCity& nameTagManager,
+                   CMenuManagerCity& menuManagerCity, CPlayerDataCityManager& cityManager,
+                   CPlayerDataProgressManager& progressManager, CCameraController& cameraController,
+                   CPlayerDataProfileManager& profileManager, CPlayerDataEvolutionManager& evolutionManager,
+                   CUiBuildingHammer& buildingHammer, CGameModeControllerCity& controllerCity);
+    void Init();
+    void Dispose();
+    void OnCityGameModeEnabled();
+    void OnCityGameModeDisabled();
+
+    void EnableNameTags();
+    void DisableNameTags();
+    void UpdateAllNameTags();
+
+    CCityBuildingBase* GetBuilding(int uid) const;
+    CCityBuildingBase* GetBuilding(Platform::Int3 gridPosition) const;
+    const std::unordered_map<Platform::Int3, CCityBuildingBase*, SCellHash>& GetBuildings() const {
+        return cityBuildings;
+    }
+    /// Refused, with a logged error, for a corner or a uid already held.
+    void AddBuilding(CCityBuildingBase& building);
+    void RemoveBuilding(CCityBuildingBase& building);
+
+    /// Whether a cell that shares a side with the footprint is a road that reaches the highway.
+    bool GetBuildingHighwayConnection(Platform::Int3 gridPosition, Platform::Int2 size) const;
+    /// The object's flag from the roads as drawn now, and its tags.
+    void UpdateBuildingHighwayConnectionRealtime(CCityBuildingBase& building);
+    /// The record's flag from the object's, and the city's bonuses when it changed.
+    void UpdateBuildingHighwayConnectionData(CCityBuildingBase& building);
+    /// Feeds the construction material's bend.
+    void SetShaderUniforms(Platform::Vec3 vertexDeltaMovement, float intensity);
+
+    void OpenBuildingUpgradeMenu(int uid);
+    void OpenCityHallMenu();
+    void OpenWarehouseMenu();
+    void OpenWorkshopMenu(int uid);
+    /// For the go-to: the state tag's rectangle, else the approval tag's; none without either.
+    std::optional<Platform::Rect> GetBuildingNametagRectTransform(int uid) const;
+
+    /// While the builder or the road builder is active.
+    bool IsBuildingMode() const;
+
+    CCityBuildingLoader& BuildingLoader() { return buildingLoader; }
+    CCityBuildingPackageManager* PackageManager() const { return packageManager; }
+    CPlayerDataCityManager& CityManager() const { return *cityManager; }
+    CPlayerDataProgressManager& ProgressManager() const { return *progressManager; }
+    CPlayerDataProfileManager& ProfileManager() const { return *profileManager; }
+    CInputController& InputController() const { return *inputController; }
+    CBuildingBuilder& BuildingBuilder() const { return *buildingBuilder; }
+    CUiBuildingHammer& BuildingHammer() const { return *buildingHammer; }
+    CUiNameTagManagerCity& NameTagManager() const { return *nameTagManager; }
+    CRoadBuilder& RoadBuilder() const { return *roadBuilder; }
+    CCameraController& CameraController() const { return *cameraController; }
+    CCityBuildingBatcher& BuildingBatcher() const { return *buildingBatcher; }
+    CPlayerDataEvolutionManager& EvolutionManager() const { return *evolutionManager; }
+    CGameModeControllerCity& ControllerCity() const { return *controllerCity; }
+
+private:
+    void UpdateBuildingUpgrade(CPlayerDataBuildingDecorator& record);
+    void OnBuildingLevelUpClaim(CPlayerDataBuildingDecorator& record);
+    void OnHighwayConnectionChangeRealtime();
+    void OnHighwayConnectionChangeData();
+    void OnMenuClosed(OrvelEngine::CMenuBase& menu);
+    void OnLevelChanged(int level);
+
+    COMPONENT(CCityBuildingManager, Platform::Component)
+
+    // The rest is the manager's own; its owner fills it in.
+    std::unordered_map<Platform::Int3, CCityBuildingBase*, SCellHash> cityBuildings;
+    std::unordered_map<int, CCityBuildingBase*> cityBuildingsId;
+    CCityBuildingLoader buildingLoader;
+    CCityBuildingPackageManager* packageManager = nullptr;
+    CMenuManagerGlobal* menuManagerGlobal = nullptr;
+    CCityRoadManager* roadManager = nullptr;
+    CMenuManagerCity* menuManagerCity = nullptr;
+    CPlayerDataCityManager* cityManager = nullptr;
+    CPlayerDataProgressManager* progressManager = nullptr;
+    CPlayerDataProfileManager* profileManager = nullptr;
+    CInputController* inputController = nullptr;
+    CBuildingBuilder* buildingBuilder = nullptr;
+    CUiBuildingHammer* buildingHammer = nullptr;
+    CUiNameTagManagerCity* nameTagManager = nullptr;
+    CRoadBuilder* roadBuilder = nullptr;
+    CCameraController* cameraController = nullptr;
+    CCityBuildingBatcher* buildingBatcher = nullptr;
+    CPlayerDataEvolutionManager* evolutionManager = nullptr;
+    CGameModeControllerCity* controllerCity = nullptr;
+    int shaderObjectMovementId = 0;
+    int shaderObjectMovementIntensityId = 0;
+};
+
+}  // namespace Brinmoor
