@@ -557,6 +557,13 @@ TEST_F(WorkshopInTheGame, TheDurationIsTheTiersDividedByTheWorkshopsSpeed) {
     ASSERT_TRUE(Play(fmt::format("wait {}\n", Tab().RunningMerge->SecondsLeft() - total / 2)));
     EXPECT_NEAR(merging.MainItem().FillAmount(), 0.5f, 0.02f);
     EXPECT_EQ(merging.Duration().Text(), OrvelEngine::SOrvelTimeSpan(total / 2).GetTime());
+    // Sped up and not yet claimed, the merge shows the same.
+    Tab().RunningMerge->SetCurrentState(EMergeState::Done);
+    ASSERT_TRUE(Play("wait 0.1\n"));
+    EXPECT_TRUE(merging.Duration().IsShown());
+    EXPECT_EQ(merging.Duration().Text(), OrvelEngine::SOrvelTimeSpan(total / 2).GetTime());
+    EXPECT_NEAR(merging.MainItem().FillAmount(), 0.5f, 0.02f);
+    Tab().RunningMerge->SetCurrentState(EMergeState::InProgress);
     while (Tab().RunningMerge->SecondsLeft() > 0)
         ASSERT_TRUE(Play("wait 0.1\n"));
     EXPECT_FLOAT_EQ(merging.MainItem().FillAmount(), 1.f) << "full at 0 s left";
