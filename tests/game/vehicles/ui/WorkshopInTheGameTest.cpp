@@ -648,6 +648,7 @@ TEST_F(WorkshopInTheGame, HighlightsSelectOrPulseTheItemsAndPointWhereToGoOn) {
     const std::vector<EMaterialId> several{EMaterialId::TruckWheel1, EMaterialId::TrainAxle1};
     Menu()->DoHighlightItemsToMergeInWorkshop(several, false, false);
     EXPECT_EQ(Tab().SelectedItem(), EMaterialId::TruckWheel1) << "the first";
+    ASSERT_TRUE(Play("wait 0.6\nshot workshop-highlights\n"));
     at = pointed();
     ASSERT_EQ(at.size(), 2u);
     for (const EMaterialId material : several)
