@@ -27,6 +27,8 @@
 #include "serverdata/config/ids/Vehicles.h"
 #include "tests/game/core/scene/GameRun.h"
 
+#include <map>
+
 namespace Brinmoor::Testing {
 namespace {
 
@@ -89,20 +91,27 @@ protected:
         return false;
     }
 
-    /// The live scenes' installers bind their lists in the order of their rows.
+    /// The live scenes' installers bind these, in this order: the view's own scene its menus, its camera-space canvas
+    /// and the mode's controller; a transport type's scene its camera rig and its controller, and the sky's the sun's
+    /// flare after them.
     static void ExpectTheListsBoundInOrder() {
+        const std::map<const SSceneList*, std::vector<std::string_view>> expected = {
+            {&SceneLists::VehicleLive,
+             {"CMenuManagerVehicleLive", "CCameraSpaceCanvas", "CGameModeControllerVehicleLive"}},
+            {&SceneLists::VehicleLiveAir,
+             {"CCameraMovementLive", "CVehicleLiveSceneController", "CPostProcessFlareProviderQuenta"}},
+            {&SceneLists::VehicleLiveSpecific, {"CCameraMovementLive", "CVehicleLiveSceneController"}}};
         int live = 0;
         for (const CObjectListInstaller* installer :
              Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CObjectListInstaller>()) {
-            const SSceneList& list = installer->List();
-            if (&list != &SceneLists::VehicleLive && &list != &SceneLists::VehicleLiveAir &&
-                &list != &SceneLists::VehicleLiveSpecific)
+            const auto list = expected.find(&installer->List());
+            if (list == expected.end())
                 continue;
             ++live;
             std::vector<std::string_view> placed;
             for (const Platform::TypeId type : installer->Places())
                 placed.push_back(type->name);
-            EXPECT_THAT(placed, testing::ElementsAreArray(list.order)) << list.installer;
+            EXPECT_THAT(placed, testing::ElementsAreArray(list->second)) << installer->List().installer;
         }
         EXPECT_EQ(live, 2) << "the view's own scene and its transport type's";
     }
