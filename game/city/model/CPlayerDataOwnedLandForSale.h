@@ -37,6 +37,8 @@ public:
                    IMaterialsStock* materials, IStoryProgress* storyProgression = nullptr);
 
     int LandsCount() const { return static_cast<int>(data->Lands.Collection.size()); }
+    /// In the order of purchase.
+    const std::vector<ServerData::ELandForSale>& Lands() const { return data->Lands.Collection; }
     ServerData::ELandForSale GetLandAt(int index) const {
         return data->Lands.Collection.at(static_cast<size_t>(index));
     }
