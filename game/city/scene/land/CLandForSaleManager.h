@@ -53,11 +53,13 @@ public:
     CLandForSaleField* GetField(ServerData::ELandForSale id) const;
     /// The batches of the last `BatchAll`, of trees and of the rest.
     int CombinedBatchCount() const { return combinedBatches; }
+    /// Puts a plot's objects of one kind into the last batch, or into a new one when they would take it above
+    /// `MaxBatchVertices`.
+    static void AddToBatch(std::vector<CStaticBatch>& batches, std::vector<Platform::Node*> objects, int vertices);
 
 private:
     void InitFields();
     void AddToBatch(const CLandForSaleField& field);
-    static void AddToBatch(std::vector<CStaticBatch>& batches, std::vector<Platform::Node*> objects, int vertices);
     void BatchAll();
     void SetField(CLandForSaleField& field) const;
     Platform::Routine SetOwnedLater(Platform::Ref<CLandForSaleField> field);
