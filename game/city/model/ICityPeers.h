@@ -24,6 +24,14 @@ public:
     virtual bool RequestBuyMaterialForHc(ServerData::EMaterialId material, int amount) = 0;
 };
 
+/// What the city's managers let the player hear, which core plays.
+class ICitySounds {
+public:
+    virtual ~ICitySounds() = default;
+    /// A plot of land has become the player's.
+    virtual void PlayNewLand() = 0;
+};
+
 /// What the city hall's income depends on besides the city: the fleet, the pass and the league.
 class ICityHallIncomeInputs {
 public:
