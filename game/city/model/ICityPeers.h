@@ -8,6 +8,7 @@
 #include "serverdata/config/ids/WeekendEvents.h"
 
 #include <optional>
+#include <string>
 
 namespace Brinmoor {
 
@@ -53,6 +54,15 @@ class IStorySpecialTasks {
 public:
     virtual ~IStorySpecialTasks() = default;
     virtual void ReevaluateSpecialTasks() = 0;
+};
+
+/// The scene objects of the placed buildings, which stand above the model: the city's building manager, while the
+/// city scene runs.
+class ICityBuildingObjects {
+public:
+    virtual ~ICityBuildingObjects() = default;
+    /// Where the building's object stands in the scene; empty when none stands for that uid.
+    virtual std::string DescribeObject(int uid) const = 0;
 };
 
 }  // namespace Brinmoor
