@@ -1,6 +1,7 @@
 #include "game/city/scene/roads/CRoadBuilder.h"
 
 #include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/scene/CCityServices.h"
 #include "game/city/scene/CPoolHolderCity.h"
 #include "game/city/scene/grid/CCityGrid.h"
 #include "game/city/scene/roads/CCityRoadManager.h"
@@ -8,7 +9,6 @@
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/CMovement.h"
-#include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CConfigAudioClip.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CCityCollisionDetection.h"
@@ -47,9 +47,7 @@ CRoadBuilder::CRoadBuilder() {
 void CRoadBuilder::Construct(CCityRoadManager& pRoadManager, CCityGrid& pCityGrid, CPlayerDataCityManager& pCityManager,
                              CPoolHolderCity* pPools, CInputController* pInputController,
                              CCameraController* pCameraController, CMovement* pMovement,
-                             CCityCollisionDetection* pCollisionDetection, CUiNameTagManagerCity* pNameTagManager,
-                             CAudioController* pAudio) {
-    audio = pAudio;
+                             CCityCollisionDetection* pCollisionDetection, CUiNameTagManagerCity* pNameTagManager) {
     roadManager = &pRoadManager;
     cityGrid = &pCityGrid;
     cityManager = &pCityManager;
@@ -384,8 +382,8 @@ void CRoadBuilder::UpdateBuilder() {
         else
             SetDirtyRoadInternal(cell, false, true, true);
         lastTouchPosition = point;
-        if (!dirtyRoads.empty() && audio)
-            audio->PlayClip(EAudioSound::DestroyRoad);
+        if (!dirtyRoads.empty())
+            PlayCitySound(EAudioSound::DestroyRoad);
     } else if (state == ERoadBuilderState::Building) {
         // TODO(city): the drawing strategy's UpdateFlag(), once road drawing comes.
     }

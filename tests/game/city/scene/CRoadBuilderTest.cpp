@@ -97,7 +97,7 @@ protected:
                          .storyProgression = &peers});
         city->Initialize();
         roadManager.Construct(city.get());
-        builder.Construct(roadManager, grid, *city, &pools, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        builder.Construct(roadManager, grid, *city, &pools, nullptr, nullptr, nullptr, nullptr, nullptr);
         builder.Init();
         builder.Start(builder.BuildRoadsServer());
     }
