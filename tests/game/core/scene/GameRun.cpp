@@ -3,6 +3,7 @@
 #include "engine/core/CConfigVersion.h"
 #include "engine/core/COrvelServer.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
@@ -121,10 +122,27 @@ bool GameRun::TapText(const std::string& text) {
     return TapAt(Tools::Target::Parse(text, true));
 }
 
+bool GameRun::GoToTheMap() {
+    RunSeconds(3);  // the HUD's groups slide in, and take taps once they are in
+    if (!Tap("Hud/Bottom/World"))
+        return false;
+    const auto onTheMap = [] {
+        const std::vector<CGameModeManager*> modes =
+            Stage::Current().Get<Scenes>().FindAll<CGameModeManager>(Search::IncludeInactive);
+        return IsGameReady() && !modes.empty() && modes.front()->ActiveGameMode() == EGameMode::World;
+    };
+    if (!RunUntil(onTheMap, 120))
+        return false;
+    RunSeconds(3);
+    return true;
+}
+
 bool GameRun::OpenFromTheHud(const std::string& preset, const std::string& button, const std::string& text) {
     StartServer();
     Launch(preset);
     if (!RunUntil(IsGameReady))
+        return false;
+    if (!preset.empty() && !GoToTheMap())
         return false;
     RunSeconds(3);  // the HUD's groups slide in, and take taps once they are in
     if (!Tap(button) || !RunUntil([&text] { return IsTextVisible(text); }, 10))

@@ -47,8 +47,11 @@ protected:
     bool Tap(const std::string& target);
     /// The same for a visible text.
     bool TapText(const std::string& text);
+    /// From the city, where a player past the tutorial starts, taps the HUD's globe and waits until the world map is
+    /// loaded and its HUD has slid in; false when it is not.
+    bool GoToTheMap();
     /// Starts the server and a game on it, lets the HUD's groups slide in, taps `button` and waits until `text` shows
-    /// and the menu takes taps; false when something of it fails.
+    /// and the menu takes taps; false when something of it fails. A prepared player is taken onto the map first.
     bool OpenFromTheHud(const std::string& preset, const std::string& button, const std::string& text);
     /// Whether the text is on the screen now.
     static bool IsTextVisible(const std::string& text);
