@@ -275,7 +275,7 @@ private:
                                                {"buildingData", std::move(buildingData)},
                                                {"impostorData", std::move(impostors)},
                                                {"scaffoldings", Link(settings.bundleId, scaffolding)}};
-        root["CBuildingHammerController"] = Value::Map();
+        // TODO(city): the hammer's controller (CBuildingHammerController), once the builder's hammer is registered.
         root["CCityBuildingScaffoldingManager"] = Value::Map();
         import.Add(Prefab::kind, kind.name + ".building", std::move(root), Origin());
     }
