@@ -167,6 +167,34 @@ TEST_F(BuildTest, ATextOrAButtonOfTheGameWithoutTheGamesComponentsStopsTheBuild)
     EXPECT_THAT(Build().problems, testing::IsEmpty());
 }
 
+TEST_F(BuildTest, ACityBuildingsModelNeedsABoxThatTakesTapsAndOneMeshOfEachKindForTheBatches) {
+    const auto model = [](std::string_view collider, std::string_view secondMesh) {
+        return fmt::format(
+            "Model:\n  CCityBuildingVariant: {{}}\n  CCityBuildingBatchBase: {{}}\n  children:\n"
+            "    Mesh: {{MeshRenderer: {{mesh: crate}}, CCityBuildingComponent: {{type: StaticMesh}}}}\n"
+            "    Shadow: {{MeshRenderer: {{mesh: crate}}, CCityBuildingComponent: {{type: ShadowMesh}}}}\n"
+            "{}{}",
+            collider, secondMesh);
+    };
+    const std::string hit = "    Hit: {BoxCollider: {}, CCityBuildingCollider: {}}\n";
+    const struct {
+        std::string prefab;
+        std::string_view problem;
+    } cases[] = {
+        {model("", ""), "Building Model does not have CCityBuildingCollider"},
+        {model(hit, "    More: {MeshRenderer: {mesh: crate}, CCityBuildingComponent: {type: StaticMesh}}\n"),
+         "Building Model has more than one CCityBuildingComponent in hierarchy"},
+        {model(hit, "    More: {MeshRenderer: {mesh: crate}, CCityBuildingComponent: {type: ShadowMesh}}\n"),
+         "Building Model has more than one CCityBuildingComponent in hierarchy"},
+    };
+    for (const auto& [prefab, problem] : cases) {
+        Write("shop/model.prefab.yaml", prefab);
+        EXPECT_THAT(Build().problems, testing::ElementsAre(testing::HasSubstr(std::string(problem)))) << prefab;
+    }
+    Write("shop/model.prefab.yaml", model(hit, ""));
+    EXPECT_THAT(Build().problems, testing::IsEmpty());
+}
+
 TEST_F(BuildTest, TheOutputIsTheSameEveryTimeAndOnlyWhatChangedIsMadeAgain) {
     const BuildReport first = Build("one");
     ASSERT_THAT(first.problems, testing::IsEmpty());

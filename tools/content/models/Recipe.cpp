@@ -178,7 +178,7 @@ constexpr std::pair<std::string_view, Solid (*)(Shape&, const Value&)> primitive
 
 class ModelBuilder {
 public:
-    explicit ModelBuilder(const PartsLibrary& library) : library(library) {}
+    ModelBuilder(const PartsLibrary& library, const AmbientValues& ambient) : library(library), ambient(ambient) {}
 
     /// Adds one shape, or each of a list, to `faces`.
     void Add(const Value& source, const Scope& scope, const Mat4& matrix, Solid& faces) {
@@ -281,14 +281,17 @@ private:
         if (const Value* parameters = part.Find("params")) {
             for (const auto& [name, fallback] : parameters->AsMap()) {
                 const Value* given = caller.Find(name);
-                scope.variables.Add(name,
-                                    given ? caller.Evaluate(*given) : Shape(part, scope, library).Evaluate(fallback));
+                const float* around = ambient.Find(name);
+                scope.variables.Add(name, given    ? caller.Evaluate(*given)
+                                          : around ? Quantity(*around)
+                                                   : Shape(part, scope, library).Evaluate(fallback));
             }
         }
         return scope;
     }
 
     const PartsLibrary& library;
+    const AmbientValues& ambient;
 };
 
 bool LiesOnTheGround(const Face& face) {
@@ -318,10 +321,13 @@ Solid Model::AllFaces() const {
     return all;
 }
 
-Model BuildModel(const Value& recipe, const PartsLibrary& library) {
-    ModelBuilder builder(library);
+Model BuildModel(const Value& recipe, const PartsLibrary& library, const AmbientValues& ambient) {
+    ModelBuilder builder(library, ambient);
     Model model;
-    builder.Add(recipe, {}, Mat4(1), model.body);
+    Scope top;
+    for (const auto& [name, value] : ambient)
+        top.variables.Add(name, value);
+    builder.Add(recipe, top, Mat4(1), model.body);
     std::erase_if(model.body, LiesOnTheGround);
     model.pieces = std::move(builder.pieces);
     if (model.AllFaces().empty())

@@ -38,7 +38,11 @@ struct Model {
     std::vector<Piece> pieces;
 };
 
+/// Numbers that every shape of a recipe sees, and every part that has a parameter of that name and is not given it,
+/// such as the stage that a building has grown to.
+using AmbientValues = OrderedMap<std::string, float>;
+
 /// `recipe` is one shape or a list of them. Throws `DataError`.
-Model BuildModel(const Value& recipe, const PartsLibrary& library);
+Model BuildModel(const Value& recipe, const PartsLibrary& library, const AmbientValues& ambient = {});
 
 }  // namespace Tools

@@ -1,0 +1,203 @@
+#include "platform/assets/Assets.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/BackgroundWork.h"
+#include "serverdata/config/ids/City.h"
+#include "tests/support/content/ContentTest.h"
+#include "tests/support/render/RenderTest.h"
+#include "tools/content/CityBuildings.h"
+
+#include <gmock/gmock.h>
+
+namespace Tools {
+namespace {
+
+/// A city view holds at most 60,000 triangles with its ground, roads, factories and tags; a big city places some
+/// dozens of buildings, most of them in the middle stages.
+constexpr int mostTriangles = 1100;
+/// Between two models on the sheet, in cells.
+constexpr float sheetStep = 6.5f;
+constexpr int kindsInARow = 4;
+constexpr int sheetStages[] = {1, 3, 6};
+
+/// The city's buildings as the build has made them.
+class CitySheetTest : public Testing::RenderTest {
+protected:
+    CitySheetTest() : RenderTest({1600, 1200}) {
+        stage.Get<BackgroundWork>().awaited = true;
+        assets.Open("resources");
+        assets.Open("city");
+        RunFrames(2);
+    }
+
+    std::shared_ptr<Mesh> MeshOf(const std::string& name) {
+        std::shared_ptr<Mesh> mesh = assets.Find<Mesh>(name);
+        if (!mesh)
+            ADD_FAILURE() << "there is no mesh " << name;
+        return mesh;
+    }
+
+    /// The model that stands for a kind at a stage: its variant A, or a vehicle building's level of that number.
+    static std::string ModelName(const CityBuildingKind& kind, int stage) {
+        return kind.vehicle ? fmt::format("{}.Level{}", kind.name, std::min(stage, kind.levels))
+                            : fmt::format("{}.A{}", kind.name, stage);
+    }
+
+    Platform::Assets& assets = Platform::Assets::Install();
+};
+
+TEST_F(CitySheetTest, EveryBuildingGrowsOnItsCellsThroughItsStages) {
+    std::vector<int> finished;
+    for (const CityBuildingKind& kind : CityBuildingKinds()) {
+        if (kind.vehicle)
+            continue;
+        SCOPED_TRACE(kind.name);
+        std::set<uint32_t> colours;
+        for (int variant = 1; variant <= kind.variants; ++variant) {
+            int triangles = 0;
+            std::set<uint32_t> own;
+            for (int stage = 1; stage <= 6; ++stage) {
+                const std::string name =
+                    fmt::format("{}.{}{}", kind.name, EnumName(ServerData::ECityBuildingVariant(variant)), stage);
+                const std::shared_ptr<Mesh> mesh = MeshOf(name);
+                if (!mesh)
+                    continue;
+                const Bounds bounds = mesh->GetBounds();
+                EXPECT_NEAR(bounds.min.y, 0, 0.01f) << name << " stands on the ground";
+                EXPECT_LE(bounds.max.x, float(kind.size.x) / 2 + 0.05f) << name;
+                EXPECT_GE(bounds.min.x, -float(kind.size.x) / 2 - 0.05f) << name;
+                EXPECT_LE(bounds.max.z, float(kind.size.y) / 2 + 0.05f) << name;
+                EXPECT_GE(bounds.min.z, -float(kind.size.y) / 2 - 0.05f) << name;
+                EXPECT_GT(mesh->TriangleCount(), triangles) << name << " shows more than the stage before";
+                EXPECT_LE(mesh->TriangleCount(), mostTriangles) << name;
+                triangles = mesh->TriangleCount();
+                if (stage == 6) {
+                    finished.push_back(triangles);
+                    for (const Vertex& vertex : mesh->Vertices())
+                        own.insert(vertex.color);
+                }
+                const std::shared_ptr<Mesh> shadow = MeshOf(name + ".Shadow");
+                if (shadow)
+                    EXPECT_LE(shadow->TriangleCount(), 10) << "its shadow is one block";
+            }
+            if (variant > 1)
+                EXPECT_NE(own, colours) << "variant " << variant << " has colours of its own";
+            colours = own;
+        }
+    }
+    std::ranges::sort(finished);
+    ASSERT_FALSE(finished.empty());
+    fmt::print("triangles of a finished building: least {}, median {}, most {}\n", finished.front(),
+               finished[finished.size() / 2], finished.back());
+}
+
+/// The looks that the builder gives the city while it holds a building: the held one in the construction material, with
+/// its stripes and bent the way it is dragged, and the rest greyed out through the city material's own keyword.
+TEST_F(CitySheetTest, TheBuilderGreysTheCityOutAndDrawsTheHeldBuildingUnderConstruction) {
+    Testing::LightAsTheMap();
+    const std::shared_ptr<Material> city = assets.Find<Material>("city");
+    const std::shared_ptr<Material> construction = assets.Find<Material>("city.construction");
+    ASSERT_TRUE(city && construction);
+    EXPECT_TRUE(construction->HasKeyword("_SCROLL"));
+    std::shared_ptr<Material> greyed = city->Copy();
+    greyed->SetKeyword("_DESATURATE", true);
+    greyed->SetFloat("_DesaturationAmount", 1);
+    std::shared_ptr<Material> bent = construction->Copy();
+    bent->SetVector("_ObjectMovement", Vec4(0.5f, 0, 0, 0));
+    bent->SetFloat("_ObjectMovementIntensity", 0.5f);
+
+    Camera& camera = Make<Camera>();
+    camera.background = *Color::Parse("#CFE3F0");
+    camera.Owner().SetPosition(Vec3(0, 7, 14));
+    camera.Owner().LookAt(Vec3(0, 1, 0));
+    Node& model = Node::Create("Model");
+    MeshRenderer& renderer = model.Add<MeshRenderer>();
+    renderer.mesh = MeshOf("ClassicTownhouse.B6");
+    const auto draw = [&](std::shared_ptr<Material> material) {
+        renderer.material = std::move(material);
+        RunFrames(1);
+        return Shot();
+    };
+    const Pixels plain = draw(city), grey = draw(greyed), held = draw(construction), dragged = draw(bent);
+    model.SetActive(false);
+    RunFrames(1);
+    const Pixels sky = Shot();
+    const auto differs = [](const Pixels& a, const Pixels& b, Int2 at) {
+        return glm::distance(a.At(at).ToVector(), b.At(at).ToVector()) > 0.05f;
+    };
+    const auto count = [&](const Pixels& a, const Pixels& b) {
+        int found = 0;
+        for (int y = 0; y < a.size.y; y += 2)
+            for (int x = 0; x < a.size.x; x += 2)
+                found += differs(a, b, {x, y});
+        return found;
+    };
+    // How colourful the building is at its most, where it stands before the sky.
+    const auto saturation = [&](const Pixels& pixels) {
+        float most = 0;
+        for (int y = 0; y < pixels.size.y; y += 2)
+            for (int x = 0; x < pixels.size.x; x += 2)
+                if (differs(pixels, sky, {x, y})) {
+                    const Vec4 c = pixels.At({x, y}).ToVector();
+                    most = std::max(most, std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}));
+                }
+        return most;
+    };
+    ASSERT_GT(count(plain, sky), 1000) << "the building is in the view";
+    EXPECT_GT(saturation(plain), 0.3f);
+    EXPECT_LT(saturation(grey), 0.15f) << "greyed out, it keeps no colour";
+    EXPECT_GT(count(plain, held), 300) << "the held building shows its stripes";
+    EXPECT_GT(count(held, dragged), 300) << "and leans as it is dragged";
+}
+
+/// The contact sheet of every kind at stages 1, 3 and 6 (a vehicle building at its levels 1, 3 and 6), four kinds to
+/// a row in the order of their names, seen as the city's camera sees them. With BRINMOOR_SHOTS set, each half of the
+/// sheet is saved there, for a person to judge.
+class CitySheetPageTest : public CitySheetTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CitySheetPageTest, KindsStandAtStagesOneThreeAndSix) {
+    Testing::LightAsTheMap();
+    const std::vector<CityBuildingKind> kinds = CityBuildingKinds();
+    const size_t half = (kinds.size() + 1) / 2, first = size_t(GetParam()) * half;
+    const size_t last = std::min(kinds.size(), first + half);
+    const std::shared_ptr<Material> material = assets.Find<Material>("city");
+    ASSERT_TRUE(material);
+    Node& sheet = Node::Create("Sheet");
+    const int rows = int((last - first + kindsInARow - 1) / kindsInARow);
+    for (size_t i = first; i < last; ++i) {
+        const int column = int(i - first) % kindsInARow, row = int(i - first) / kindsInARow;
+        for (size_t s = 0; s < std::size(sheetStages); ++s) {
+            const std::string name = ModelName(kinds[i], sheetStages[s]);
+            Node& model = Node::Create(name, &sheet);
+            // The camera looks at the fronts, which face +z, so the stages run from +x on its left to -x.
+            model.SetPosition(Vec3((5.5f - float(column * 3 + int(s))) * sheetStep, 0,
+                                   (float(row) - float(rows - 1) / 2) * sheetStep));
+            MeshRenderer& renderer = model.Add<MeshRenderer>();
+            renderer.mesh = MeshOf(name);
+            renderer.material = material;
+        }
+        fmt::print("row {} column {}: {}\n", i / kindsInARow - first / kindsInARow, column, kinds[i].name);
+    }
+    Camera& camera = Make<Camera>();
+    camera.background = *Color::Parse("#CFE3F0");
+    camera.fieldOfView = 30;
+    const float depth = float(rows) * sheetStep;
+    camera.Owner().SetPosition(Vec3(0, depth * 1.25f, depth * 1.5f));
+    camera.Owner().LookAt(Vec3(0, 1, 0));
+    RunFrames(2);
+    const Pixels shot = Shot();
+    // The buildings cover much of the sky behind them.
+    int covered = 0;
+    for (int y = 0; y < shot.size.y; ++y)
+        for (int x = 0; x < shot.size.x; ++x)
+            covered += glm::distance(shot.At({x, y}).ToVector(), camera.background.ToVector()) > 0.05f;
+    EXPECT_GT(float(covered) / float(shot.size.x * shot.size.y), 0.15f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, CitySheetPageTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "First" : "Second"; });
+
+}  // namespace
+}  // namespace Tools
