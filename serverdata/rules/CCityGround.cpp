@@ -3,15 +3,12 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticLandForSale.h"
+#include "serverdata/rules/CHighwaySearch.h"
 
-#include <array>
 #include <deque>
 
 namespace ServerData {
 namespace {
-
-/// The order in which neighbours are visited.
-constexpr std::array<SInt2, 4> sides{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 
 /// The far edge of the city that is never built on: all below this z, and below `openAllWideFromZ` all from
 /// `closedFromX` on.
@@ -85,18 +82,9 @@ std::optional<SInt2> CCityGround::FindPlace(SInt2 size, SInt2 target, bool conne
 }
 
 void CCityGround::FindConnectedRoads() {
-    const SInt2 highway = CConfigStaticCity::HighwayPosition;
-    std::deque<SInt2> queue{highway};
-    connected.insert(highway);
-    while (!queue.empty()) {
-        const SInt2 cell = queue.front();
-        queue.pop_front();
-        for (const SInt2 side : sides) {
-            const SInt2 next = cell + side;
-            if (roads.contains(next) && connected.insert(next).second)
-                queue.push_back(next);
-        }
-    }
+    std::deque<SInt2> queue;
+    SearchHighway(CConfigStaticCity::HighwayPosition, [this](SInt2 cell) { return roads.contains(cell); }, connected,
+                  queue);
 }
 
 }  // namespace ServerData

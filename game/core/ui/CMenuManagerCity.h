@@ -7,6 +7,7 @@
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/CMenuOpeners.h"
 #include "game/core/ui/IGameScenes.h"
+#include "serverdata/config/ids/City.h"
 #include "serverdata/config/ids/Materials.h"
 
 namespace Brinmoor {
@@ -59,6 +60,11 @@ struct SOpenFactoryMenuHighlighting
 /// The factory that makes the material, with the material highlighted.
 struct SOpenFactoryMenuByMaterial : SMenuOperation<CMenuManagerCity, void(ServerData::EMaterialId)> {
     static constexpr std::string_view missing = "factory menu";
+};
+
+/// The purchase of a plot of land, which the city's plots open when tapped.
+struct SOpenBuyLandDialog : SMenuOperation<CMenuManagerCity, void(ServerData::ELandForSale)> {
+    static constexpr std::string_view missing = "buy-land dialog";
 };
 
 }  // namespace Brinmoor

@@ -49,7 +49,7 @@ void CCityVehicleBuildingBase::Init(CCityVehicleBuildingManager& pManager, int u
     buildingUid = uid;
     scaffoldingManager = Owner().Get<CCityBuildingScaffoldingManager>();
     if (scaffoldingManager)
-        scaffoldingManager->Init(cityBuildingId, scaffoldings);
+        scaffoldingManager->CreateScaffoldings(cityBuildingId, scaffoldings, pManager.Bundles());
     const CPlayerDataBuildingDecorator* const record = Record();
     if (!record)
         return;
