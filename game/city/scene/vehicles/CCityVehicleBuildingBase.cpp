@@ -3,11 +3,10 @@
 #include "engine/core/bundles/CBundleManagerBase.h"
 #include "game/city/model/CPlayerDataCity.h"
 #include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/scene/CCityServices.h"
 #include "game/city/scene/buildings/CCityBuildingBatcher.h"
 #include "game/city/scene/buildings/CCityBuildingScaffoldingManager.h"
 #include "game/city/scene/vehicles/CCityVehicleBuildingManager.h"
-#include "game/core/resources/CAudioController.h"
-#include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/particles/ParticleSystem.h"
@@ -223,8 +222,7 @@ void CCityVehicleBuildingBase::OnPointerClick() {
         manager->CityManager().ClaimBuildingUpgrade(buildingUid);
         return;
     }
-    if (!CBaseGame::IsNull())
-        CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::ButtonDefault);
+    PlayCitySound(EAudioSound::ButtonDefault);
     // TODO(city): CMenuManagerCity.OpenBuildingUpgradeMenu(buildingUid, true) on its last tab.
     NotBuiltYet("building upgrade menu");
 }

@@ -3,14 +3,12 @@
 #include "engine/base/CDebug.h"
 #include "game/city/model/CPlayerDataCity.h"
 #include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/scene/CCityServices.h"
 #include "game/city/scene/builder/CBuildingBuilder.h"
 #include "game/city/scene/roads/CRoadBuilder.h"
 #include "game/city/scene/vehicles/CCityVehicleBuildingBase.h"
 #include "game/core/base/CObjectList.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/resources/CAudioController.h"
-#include "game/core/scene/CBaseGame.h"
-#include "game/core/scene/CBundleManager.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CModeSteps.h"
 #include "platform/scene/ComponentType.h"
@@ -38,7 +36,7 @@ void CCityVehicleBuildingManager::Construct(CUiNameTagManagerCity& pNameTagManag
                                             CPlayerDataCityManager& pCityManager, CMenuManagerCity* pMenuManagerCity,
                                             CBuildingBuilder* pBuildingBuilder, CRoadBuilder* pRoadBuilder,
                                             CPlayerDataProgressManager& pProgressManager,
-                                            CCityBuildingBatcher* pBuildingBatcher, CBaseGame* game) {
+                                            CCityBuildingBatcher* pBuildingBatcher) {
     nameTagManager = &pNameTagManager;
     cityManager = &pCityManager;
     menuManagerCity = pMenuManagerCity;
@@ -46,8 +44,7 @@ void CCityVehicleBuildingManager::Construct(CUiNameTagManagerCity& pNameTagManag
     roadBuilder = pRoadBuilder;
     progressManager = &pProgressManager;
     buildingBatcher = pBuildingBatcher;
-    baseGame = game;
-    bundles = game ? &game->BundleManager() : nullptr;
+    bundles = CityBundles();
 }
 
 void CCityVehicleBuildingManager::Init() {
@@ -138,8 +135,7 @@ void CCityVehicleBuildingManager::OnBuildingLevelUpClaim(CPlayerDataBuildingDeco
     if (!building)
         return;
     building->OnLevelUpClaim();
-    if (baseGame)
-        baseGame->AudioController().PlayClip(EAudioSound::BuildingUpgrade);
+    PlayCitySound(EAudioSound::BuildingUpgrade);
     EnableNameTags();
 }
 

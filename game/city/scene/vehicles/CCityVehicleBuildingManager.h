@@ -16,7 +16,6 @@ class CMenuBase;
 namespace Brinmoor {
 
 class CBuildingBuilder;
-class CBaseGame;
 class CCityBuildingBatcher;
 class CCityVehicleBuildingBase;
 class CMenuManagerCity;
@@ -32,7 +31,7 @@ public:
 
     void Construct(CUiNameTagManagerCity& nameTagManager, CPlayerDataCityManager& cityManager,
                    CMenuManagerCity* menuManagerCity, CBuildingBuilder* buildingBuilder, CRoadBuilder* roadBuilder,
-                   CPlayerDataProgressManager& progressManager, CCityBuildingBatcher* buildingBatcher, CBaseGame* game);
+                   CPlayerDataProgressManager& progressManager, CCityBuildingBatcher* buildingBatcher);
     void Init();
     void Dispose();
     void OnCityGameModeEnabled();
@@ -74,7 +73,6 @@ private:
     CPlayerDataProgressManager* progressManager = nullptr;
     CCityBuildingBatcher* buildingBatcher = nullptr;
     OrvelEngine::CBundleManagerBase* bundles = nullptr;
-    CBaseGame* baseGame = nullptr;
 };
 
 }  // namespace Brinmoor
