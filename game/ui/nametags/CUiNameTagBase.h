@@ -161,6 +161,8 @@ public:
     bool IsAfar() const { return isAfar; }
     bool IsCovered() const { return isCovered; }
     bool IsButtonEnabled() const;
+    /// While the content fades in or out.
+    bool IsContentFading() const { return contentTween.IsActive(); }
     Platform::Vec3 WorldPosition() const { return worldPosition; }
     Platform::RectTransform& RectTransform() const { return *rectTransform; }
     CUiNameTagManagerBase& Manager() const { return *manager; }

@@ -6,6 +6,7 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/ui/nametags/CNameTagData.h"
+#include "game/ui/nametags/CUiNameTagBuildingState.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
@@ -17,7 +18,8 @@ DEFINE_COMPONENT(CUiNameTagVehicleBuilding)
 
 void CUiNameTagVehicleBuilding::Init(CUiNameTagManagerBase& owner, int index) {
     CUiNameTagBase::Init(owner, index);
-    // TODO(city): the upgrade-state panel of the building.
+    if (upgradeState)
+        upgradeState->Init();
     if (const auto* city = dynamic_cast<CUiNameTagManagerCity*>(&owner))
         menuManagerCity = city->MenuManagerCity();
 }
@@ -34,11 +36,24 @@ void CUiNameTagVehicleBuilding::UpdateData(const CNameTagDataBase& data) {
         return;
     cityBuilding = record->CityBuildingId;
     buildingUid = record->BuildingUid;
+    if (upgradeState)
+        upgradeState->UpdateData(record->BuildingState);
     if (const CResources* resources = CResources::Instance(); resources && icon)
         if (const std::shared_ptr<CConfigCityBuilding> config = resources->CityBuildings().GetConfig(cityBuilding)) {
             icon->SetSprite(CImageData::GetBestImage(config->BuildingImages(), EImageSize::S_or_M));
             icon->SetNativeSize();
         }
+}
+
+void CUiNameTagVehicleBuilding::OnVisibilityChanged(bool visible) {
+    if (upgradeState)
+        upgradeState->OnVisibilityChanged(visible);
+}
+
+void CUiNameTagVehicleBuilding::OnNameTagReleased() {
+    CUiNameTagBase::OnNameTagReleased();
+    if (upgradeState)
+        upgradeState->Release();
 }
 
 void CUiNameTagVehicleBuilding::OnButtonClick() {

@@ -8,6 +8,7 @@
 namespace Brinmoor {
 
 class CMenuManagerCity;
+class CUiNameTagUpgradeState;
 
 class CUiNameTagVehicleBuilding final : public CUiNameTagBase {
 public:
@@ -16,12 +17,17 @@ public:
     void OnNameTagSpawned(const CNameTagDataBase& data) override;
     void UpdateData(const CNameTagDataBase& data) override;
     void OnButtonClick() override;
+    void OnVisibilityChanged(bool visible) override;
+    void OnNameTagReleased() override;
 
     ServerData::ECityBuildingId CityBuilding() const { return cityBuilding; }
     int32_t BuildingUid() const { return buildingUid; }
 
+    /// What the building's upgrade asks for, over the tag's corner.
+    Platform::OptionalRef<CUiNameTagUpgradeState> upgradeState;
+
 private:
-    COMPONENT(CUiNameTagVehicleBuilding, CUiNameTagBase)
+    COMPONENT(CUiNameTagVehicleBuilding, CUiNameTagBase, upgradeState)
 
     ServerData::ECityBuildingId cityBuilding{};
     int32_t buildingUid = 0;

@@ -33,7 +33,6 @@ const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
       "CLandForSaleManager",
       "CBuildingBuilder",
       "CCityBuildingManager",
-      "CCityVehicleBuildingManager",
       "CUiBuildingHammer",
       "CCityRoadManager",
       "CRoadBuilder",
