@@ -6,7 +6,6 @@
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/scene/CCityServices.h"
 #include "game/city/scene/builder/CBuildingBuilder.h"
-#include "game/city/scene/packages/CCityBuildingPackageManager.h"
 #include "game/city/scene/buildings/CCityBuildingBase.h"
 #include "game/city/scene/roads/CCityRoadManager.h"
 #include "game/city/scene/roads/CRoadBuilder.h"
@@ -62,7 +61,7 @@ void CCityBuildingManager::Construct(CBuildingBuilder& pBuildingBuilder, CMenuMa
     evolutionManager = &pEvolutionManager;
     buildingHammer = &pBuildingHammer;
     controllerCity = &pControllerCity;
-    packageManager = Owner().Get<CCityBuildingPackageManager>();
+    // TODO(city): packageManager = the package manager of this node, once the packages stand.
     if (!buildingLoader.BundleManager())
         buildingLoader.SetBundleManager(CityBundles());
 }
