@@ -1037,10 +1037,10 @@ void CPlayerDataCityManager::DebugCityPopulation() const {
         std::string records;
         for (const CBuildingBonus& bonus : building->Bonuses.Collection)
             records += (records.empty() ? "" : " + ") + bonus.ToString();
-        // TODO(city): attach each line to the building's scene object once the buildings stand in the city scene.
-        Platform::Log::Info("{0} | {1} | Level:{2} | BasePopulation:{3} | {4} | FinalPopulation:{5}",
+        const std::string object = buildingObjects ? buildingObjects->DescribeObject(building->BuildingId) : "";
+        Platform::Log::Info("{0} | {1} | Level:{2} | BasePopulation:{3} | {4} | FinalPopulation:{5}{6}{7}",
                             building->BuildingId, building->CityBuildingId, building->Level.LocalValue, base, records,
-                            population);
+                            population, object.empty() ? "" : " | ", object);
         sum += population;
     }
     Platform::Log::Info("Debug population {0} = {1}", placed.size(), sum);

@@ -231,7 +231,10 @@ public:
     void ClaimPackages(std::span<const int> uids, std::span<const int> materialCounts, CParticleSource source = {});
     int GetTotalMailGeneratedPerDay() const;
     /// Logs every placed building's share of the population.
+    /// Each placed building's line names its scene object too, while the city scene lends them.
     void DebugCityPopulation() const;
+    /// Null when the city scene goes.
+    void SetBuildingObjects(const ICityBuildingObjects* objects) { buildingObjects = objects; }
     double Pollution() const { return pollution; }
     bool CityHallCoinState() const { return cityHallCoinState; }
     bool IsCityLoaded() const { return isCityLoaded; }
@@ -294,6 +297,7 @@ private:
     IChallengesProgress* challenges = nullptr;
     IStoryProgress* storyProgression = nullptr;
     IStorySpecialTasks* storyTasks = nullptr;
+    const ICityBuildingObjects* buildingObjects = nullptr;
     CPlayerDataAdsManager* ads = nullptr;
 
     double pollution = 0;

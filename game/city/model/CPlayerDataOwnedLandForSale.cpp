@@ -17,7 +17,9 @@ using namespace ServerData;
 
 void CPlayerDataOwnedLandForSaleManager::Construct(CServerHits& serverHits, CModifiedDataHandler& modifiedDataHandler,
                                                    CPlayerDataCurrencyManager& currencyManager,
-                                                   IMaterialsStock* materialsStock, IStoryProgress* story) {
+                                                   IMaterialsStock* materialsStock, IStoryProgress* story,
+                                                   ICitySounds* citySounds) {
+    sounds = citySounds;
     hits = &serverHits;
     modifiedData = &modifiedDataHandler;
     currencies = &currencyManager;
@@ -34,7 +36,8 @@ void CPlayerDataOwnedLandForSaleManager::AddLand(ELandForSale id) {
         Platform::Log::Error("Land {0} already owned", id);
         return;
     }
-    // TODO(audio): the sound of new land.
+    if (sounds)
+        sounds->PlayNewLand();
     data->Lands.Collection.push_back(id);
 }
 

@@ -34,7 +34,8 @@ public:
     explicit CPlayerDataOwnedLandForSaleManager(CPlayerDataOwnedLandForSale& data) : CPlayerDataManagerBase(data) {}
 
     void Construct(CServerHits& hits, CModifiedDataHandler& modifiedData, CPlayerDataCurrencyManager& currencies,
-                   IMaterialsStock* materials, IStoryProgress* storyProgression = nullptr);
+                   IMaterialsStock* materials, IStoryProgress* storyProgression = nullptr,
+                   ICitySounds* sounds = nullptr);
 
     int LandsCount() const { return static_cast<int>(data->Lands.Collection.size()); }
     /// In the order of purchase.
@@ -60,6 +61,7 @@ private:
     CPlayerDataCurrencyManager* currencies = nullptr;
     IMaterialsStock* materials = nullptr;
     IStoryProgress* storyProgression = nullptr;
+    ICitySounds* sounds = nullptr;
 };
 
 /// The consistency check of the part, in the order in which it declares its cells.

@@ -8,6 +8,7 @@
 #include "serverdata/config/ids/WeekendEvents.h"
 
 #include <optional>
+#include <string>
 
 namespace Brinmoor {
 
@@ -21,6 +22,14 @@ public:
     /// Buys the amount for hard currency, locally and with the warehouse's own request; false, buying nothing, when
     /// the hard currency does not cover it.
     virtual bool RequestBuyMaterialForHc(ServerData::EMaterialId material, int amount) = 0;
+};
+
+/// What the city's managers let the player hear, which core plays.
+class ICitySounds {
+public:
+    virtual ~ICitySounds() = default;
+    /// A plot of land has become the player's.
+    virtual void PlayNewLand() = 0;
 };
 
 /// What the city hall's income depends on besides the city: the fleet, the pass and the league.
@@ -45,6 +54,15 @@ class IStorySpecialTasks {
 public:
     virtual ~IStorySpecialTasks() = default;
     virtual void ReevaluateSpecialTasks() = 0;
+};
+
+/// The scene objects of the placed buildings, which stand above the model: the city's building manager, while the
+/// city scene runs.
+class ICityBuildingObjects {
+public:
+    virtual ~ICityBuildingObjects() = default;
+    /// Where the building's object stands in the scene; empty when none stands for that uid.
+    virtual std::string DescribeObject(int uid) const = 0;
 };
 
 }  // namespace Brinmoor

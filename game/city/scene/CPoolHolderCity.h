@@ -1,24 +1,57 @@
 /// The city's pools: road pieces, building objects, and the small markers (pedestals, outlines, the hammer's outline,
-/// pollution particles). Each pooled template carries a pool-id component that names its entry. The city's mode
-/// controller fills the pools as the city scene starts, then lays the roads and builds the buildings.
+/// pollution particles). Each pooled template carries a pool-id component that names its entry. As the city scene
+/// starts, its mode's controller has the holder fill the pools, then lay the roads and build the buildings, in that
+/// order; the builder tells the city manager once every building is in.
 #pragma once
 
 #include "engine/core/CPoolHolder.h"
 #include "game/city/scene/CCityTypes.h"
 #include "game/core/resources/CResourceIds.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 #include "serverdata/config/ids/City.h"
 
 namespace Brinmoor {
 
-class CGameModeControllerCity;
+class CBuildingBuilder;
+class CRoadBuilder;
 
-class CPoolHolderCity : public OrvelEngine::CPoolHolder<EPoolWrapperIdCity> {
+class CPoolHolderCity : public Platform::Component,
+                        public OrvelEngine::CPoolHolder<EPoolWrapperIdCity>,
+                        public OrvelEngine::IBundleManagerSource {
 public:
+    /// The holder of the city scene that runs now; null while none does.
+    static CPoolHolderCity* Current();
+
+    void Construct(CRoadBuilder* pRoadBuilder = nullptr, CBuildingBuilder* pBuildingBuilder = nullptr);
+
     OrvelEngine::CPoolControllerBase* CityRoads() { return GetPoolController(EPoolWrapperIdCity::Roads); }
     OrvelEngine::CPoolControllerBase* CityBuildings() { return GetPoolController(EPoolWrapperIdCity::CityBuildings); }
     OrvelEngine::CPoolControllerBase* Others() { return GetPoolController(EPoolWrapperIdCity::Others); }
+
+    /// The city's start: the pools a wrapper a frame, then the roads, then the buildings. Without bundles (a scene
+    /// shown alone) the pools stay empty and the rest still runs.
+    void InitPoolAsync();
+    bool IsLoading() const { return loading.IsRunning(); }
+
+    OrvelEngine::CBundleManagerBase& BundleManager() override;
+    /// Where the city's bundles are: set by a test, else the game's.
+    void SetBundleManager(OrvelEngine::CBundleManagerBase* bundles) { bundleManager = bundles; }
+
+private:
+    Platform::Routine LoadCity();
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    COMPONENT(CPoolHolderCity, Platform::Component, pools)
+
+    CRoadBuilder* roadBuilder = nullptr;
+    CBuildingBuilder* buildingBuilder = nullptr;
+    OrvelEngine::CBundleManagerBase* bundleManager = nullptr;
+    Platform::RoutineHandle loading;
 };
 
+/// The pool ids return their objects to the city's holder that runs now.
 class CPoolIdRoad : public OrvelEngine::CPoolIdBase {
 public:
     int GetId() const override { return static_cast<int>(poolId); }
@@ -26,7 +59,6 @@ public:
     OrvelEngine::CPoolControllerBase* GetPoolController() const override;
 
     ERoadType poolId = ERoadType::None;
-    CGameModeControllerCity* gameModeControllerCity = nullptr;
 
 private:
     COMPONENT(CPoolIdRoad, OrvelEngine::CPoolIdBase, poolId)
@@ -39,7 +71,6 @@ public:
     OrvelEngine::CPoolControllerBase* GetPoolController() const override;
 
     ServerData::ECityBuildingId poolId = ServerData::ECityBuildingId::None;
-    CGameModeControllerCity* gameModeControllerCity = nullptr;
 
 private:
     COMPONENT(CPoolIdBuilding, OrvelEngine::CPoolIdBase, poolId)
@@ -52,7 +83,6 @@ public:
     OrvelEngine::CPoolControllerBase* GetPoolController() const override;
 
     EPoolOthers poolId = EPoolOthers::None;
-    CGameModeControllerCity* gameModeControllerCity = nullptr;
 
 private:
     COMPONENT(CPoolIdOthers, OrvelEngine::CPoolIdBase, poolId)

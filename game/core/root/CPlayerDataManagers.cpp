@@ -165,7 +165,7 @@ void CPlayerDataManagers::Bind(CPlayerDataWeekendMiniEventManager&) {
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataOwnedLandForSaleManager& manager) {
-    manager.Construct(hits, modifiedData, currencies, &warehouse, &storyProgression);
+    manager.Construct(hits, modifiedData, currencies, &warehouse, &storyProgression, screens.city);
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataCityManager& manager) {

@@ -80,6 +80,7 @@ struct SPlayerDataScreens {
     IContractsScreens* contracts = nullptr;
     IWasteFeedback* waste = nullptr;
     IProductionFeedback* production = nullptr;
+    ICitySounds* city = nullptr;
     ICurrencyGainSounds* sounds = nullptr;
     const CPersistentSpriteCache* spriteCache = nullptr;
     /// Where the pictures of the offers that an answer brings are fetched.

@@ -1,5 +1,6 @@
 #include "game/production/scene/CFactoryBuilding.h"
 
+#include "game/city/scene/buildings/CCityBuildingBatcher.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CAudioController.h"
@@ -84,6 +85,10 @@ void CFactoryBuildingController::Init(CIndustrialZoneController& zone, ServerDat
                                       bool constructionSite) {
     industrialZoneController = &zone;
     InternalFieldsInit(factory, constructionSite);
+    if (CCityBuildingBatchBase* const parts = Owner().GetInChildren<CCityBuildingBatchBase>(Search::IncludeInactive)) {
+        batchBase = *parts;
+        parts->Init();
+    }
     if (!isConstructionSite && factory != ServerData::EFactoryBuildingId::None) {
         factoryDecorator = &zone.PlayerDataFactoriesManager().GetFactory(factory);
         if (animationController)

@@ -18,6 +18,7 @@ class ParticleSystem;
 namespace Brinmoor {
 
 struct CFactoryDataPrototype;
+class CCityBuildingBatchBase;
 class CIndustrialZoneController;
 class CPlayerDataFactoryDecorator;
 
@@ -58,6 +59,8 @@ public:
     ServerData::EFactoryBuildingId FactoryBuildingId() const { return factoryBuildingId; }
     bool IsConstructionSite() const { return isConstructionSite; }
     CFactoryBuildingAnimationController* AnimationController() const { return animationController.Get(); }
+    /// Null on a model without batched parts.
+    CCityBuildingBatchBase* BatchBase() const { return batchBase.Get(); }
 
     Platform::OptionalRef<CFactoryBuildingAnimationController> animationController;
 
@@ -75,7 +78,8 @@ private:
     CPlayerDataFactoryDecorator* factoryDecorator = nullptr;
     CIndustrialZoneController* industrialZoneController = nullptr;
     bool isListeningToGameModeChange = false;
-    // TODO(city): the building's batched parts (`CCityBuildingBatchBase`), which the city's building batcher combines.
+    /// The building's batched parts, which the city's building batcher combines; none on a model without them.
+    Platform::Ref<CCityBuildingBatchBase> batchBase;
 };
 
 }  // namespace Brinmoor

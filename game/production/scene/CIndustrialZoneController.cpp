@@ -2,6 +2,7 @@
 
 #include "engine/base/CDebug.h"
 #include "engine/base/CRandom.h"
+#include "game/city/scene/buildings/CCityBuildingBatcher.h"
 #include "game/core/base/CObjectList.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/CUiInputBlocker.h"
@@ -55,7 +56,9 @@ void CIndustrialZoneController::Construct(CPlayerDataProgressManager& progress, 
                                           IGameModeState& gameModes, CMenuManagerCity* cityMenus,
                                           CMenuManagerGlobal* globalMenus, CPulseController* pulse,
                                           CUiInputBlocker* blocker, CCityCollisionDetection* collisionDetection,
-                                          CUiNameTagManagerCity* nameTags, CMovement* movement) {
+                                          CUiNameTagManagerCity* nameTags, CMovement* movement,
+                                          CCityBuildingBatcher* buildingBatcher) {
+    batcher = buildingBatcher;
     progressManager = &progress;
     factoriesManager = &factories;
     gameModeManager = &gameModes;
@@ -99,8 +102,17 @@ void CIndustrialZoneController::PlaceConstructionSite(CFactorySlot& slot, Node& 
     if (!site)
         return;
     site->Init(*this, CFactorySpots::GetFactory(slot.FactorySlot), true);
-    // TODO(city): enable the site's batched parts and add it to the city's building batcher, combining at once.
+    Batch(*site);
     spawnedConstructionSites[slot.FactorySlot] = site;
+}
+
+void CIndustrialZoneController::Batch(CFactoryBuildingController& placed) {
+    CCityBuildingBatchBase* const parts = placed.BatchBase();
+    if (!parts)
+        return;
+    parts->SetState(true);
+    if (batcher)
+        batcher->AddBuilding(*parts, true);
 }
 
 void CIndustrialZoneController::OnGameModeChange(EGameMode mode) {
@@ -148,9 +160,11 @@ void CIndustrialZoneController::SpawnFactory(EFactoryBuildingId factory) {
         OrvelEngine::CDebug::LogError(fmt::format("Missing data from bundle for Factory {0}", factory));
     if (const auto site = spawnedConstructionSites.find(config->FactorySlot());
         site != spawnedConstructionSites.end()) {
-        // TODO(city): take the site out of the city's building batcher.
-        if (site->second)
+        if (site->second) {
+            if (batcher && site->second->BatchBase())
+                batcher->RemoveBuilding(*site->second->BatchBase());
             site->second->Owner().Destroy();
+        }
         spawnedConstructionSites.erase(site);
     }
     spawnedFactories[factory] = nullptr;
@@ -173,7 +187,7 @@ void CIndustrialZoneController::SpawnFactory(EFactoryBuildingId factory) {
     if (!building)
         return;
     building->Init(*this, factory, false);
-    // TODO(city): enable the building's batched parts and add it to the city's building batcher, combining at once.
+    Batch(*building);
     spawnedFactories[factory] = building;
     const Node* const tagAnchor = slot->NameTagPosition ? slot->NameTagPosition.Get() : slot->Position.Get();
     factoriesManager->CallOnFactorySpawned(factory, tagAnchor->Position());

@@ -16,6 +16,7 @@
 
 namespace Brinmoor {
 
+class CCityBuildingBatcher;
 class CCityCollisionDetection;
 class CFactoryBuildingController;
 class CMenuManagerCity;
@@ -39,7 +40,8 @@ public:
                    IGameModeState& gameModes, CMenuManagerCity* menuManagerCity = nullptr,
                    CMenuManagerGlobal* menuManagerGlobal = nullptr, CPulseController* pulse = nullptr,
                    CUiInputBlocker* inputBlocker = nullptr, CCityCollisionDetection* collisionDetection = nullptr,
-                   CUiNameTagManagerCity* nameTags = nullptr, CMovement* movement = nullptr);
+                   CUiNameTagManagerCity* nameTags = nullptr, CMovement* movement = nullptr,
+                   CCityBuildingBatcher* buildingBatcher = nullptr);
     /// By the city's controller, as it starts: construction sites on the free plots.
     void Init();
 
@@ -77,6 +79,8 @@ public:
 private:
     void OnGameModeChange(EGameMode mode);
     void PlaceConstructionSite(CFactorySlot& slot, Platform::Node& model);
+    /// Its batched parts shown and merged with the city's at once.
+    void Batch(CFactoryBuildingController& placed);
     void SpawnFactoriesOnLevel(int level);
     void SpawnFactory(ServerData::EFactoryBuildingId factory);
     Platform::Routine GoToFactoryRoutine(ServerData::EFactoryBuildingId factory, ServerData::EMaterialId material);
@@ -96,6 +100,7 @@ private:
     CCityCollisionDetection* cityCollisionDetection = nullptr;
     CUiNameTagManagerCity* nameTagManager = nullptr;
     CMovement* cameraMovement = nullptr;
+    CCityBuildingBatcher* batcher = nullptr;
     bool isInited = false;
     int lastSeenLevel = -1;
     std::map<ServerData::EFactoryBuildingId, Platform::Ref<CFactoryBuildingController>> spawnedFactories;

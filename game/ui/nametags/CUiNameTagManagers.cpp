@@ -41,8 +41,10 @@ CUiNameTagManagerBase* CUiNameTagManagerGlobal::Manager(EGameMode mode) const {
 }
 
 void CUiNameTagManagerCity::Construct(CPlayerDataProgressManager& progress, CMenuManagerCity* menuManager,
-                                      CPlayerDataCityManager* city, CPlayerDataProfileManager* profile) {
+                                      CPlayerDataCityManager* city, CPlayerDataProfileManager* profile,
+                                      ICityBuildings* buildings) {
     progressManager = &progress;
+    cityBuildings = buildings;
     menuManagerCity = menuManager;
     cityManager = city;
     profileManager = profile;

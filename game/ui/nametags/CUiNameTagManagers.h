@@ -28,6 +28,7 @@ class CPlayerDataCityManager;
 class CPlayerDataContractsManager;
 class CPlayerDataProfileManager;
 class CPlayerDataProgressManager;
+class ICityBuildings;
 
 /// Lives in the base scene, so it outlives the modes' scenes, and knows the manager of each mode.
 class CUiNameTagManagerGlobal : public Platform::Component, public INameTagsVisibility {
@@ -57,7 +58,8 @@ public:
     static constexpr int CityUnlockLevel = 12;
 
     void Construct(CPlayerDataProgressManager& progress, CMenuManagerCity* menuManager,
-                   CPlayerDataCityManager* cityManager, CPlayerDataProfileManager* profile);
+                   CPlayerDataCityManager* cityManager, CPlayerDataProfileManager* profile,
+                   ICityBuildings* buildings = nullptr);
 
     EGameMode GameMode() const override { return EGameMode::City; }
     void Initialize() override { Init(); }
@@ -71,7 +73,9 @@ public:
     CMenuManagerCity* MenuManagerCity() const { return menuManagerCity; }
     CPlayerDataCityManager* CityManager() const { return cityManager; }
     CPlayerDataProfileManager* ProfileManager() const { return profileManager; }
-    // TODO(city): the city building manager and the city's waste-dump tags, which the city's tags read.
+    /// The placed buildings; null while the city scene has none.
+    ICityBuildings* CityBuildings() const { return cityBuildings; }
+    // TODO(city): the city's waste-dump tags, which the city's tags read.
 
 private:
     void OnLevelChanged(int level);
@@ -85,6 +89,7 @@ private:
     CMenuManagerCity* menuManagerCity = nullptr;
     CPlayerDataCityManager* cityManager = nullptr;
     CPlayerDataProfileManager* profileManager = nullptr;
+    ICityBuildings* cityBuildings = nullptr;
 };
 
 /// Made with the world scene and started by its installer's list, before anything on the map asks for a tag.

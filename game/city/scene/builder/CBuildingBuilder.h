@@ -43,9 +43,9 @@ public:
     void UpdateComponent() override {}
 
 protected:
-    COMPONENT(CBuildingBuilderComponent, Platform::Component)
-
     CBuildingBuilder* builder = nullptr;
+
+    COMPONENT(CBuildingBuilderComponent, Platform::Component)
 };
 
 struct SBuildingBuilderRequest {

@@ -9,6 +9,7 @@
 #include "engine/core/CPoolControllerBase.h"
 #include "engine/core/bundles/CAssetBundleBase.h"
 #include "game/city/scene/CCityTypes.h"
+#include "game/core/resources/CResourceIds.h"
 #include "game/core/ui/ICollisionHandler.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Math.h"
@@ -50,8 +51,9 @@ struct CCityBuildingImpostor {
     FIELDS(BuildingVisual, ModelLink)
 };
 
-/// Called with the model once it is shown.
-using COnBuildingVariantLoaded = Platform::Callback<CCityBuildingVariant&>;
+/// Called with the model once it is shown; with null when the kind has no model for that variant and visual, which
+/// leaves the impostor standing but still counts as loaded.
+using COnBuildingVariantLoaded = Platform::Callback<CCityBuildingVariant*>;
 
 /// A model asked for while another was loading.
 struct CLoadBuildingVariantData {
@@ -70,10 +72,6 @@ public:
     static constexpr Platform::Vec3 MovementOffset{0, 1, 0};
     /// Where name tags go while no model is shown: outside the city.
     static constexpr Platform::Vec3 NoNameTagPosition{1000, 1000, 1000};
-
-    /// The variant's id among all models: kind, variant and visual in 64 bits.
-    static int64_t GetBuildingVariantId(ServerData::ECityBuildingId kind, ServerData::ECityBuildingVariant variant,
-                                        ServerData::EBuildingVisual visual);
 
     // The pool's hooks.
     void OnPoolInit() override;
@@ -153,6 +151,8 @@ public:
     CCityBuildingManager* Manager() const { return manager; }
     bool IsBuildingMode() const;
     bool IsPackageAvailable() const;
+    /// The design variant that the object shows at every level: chosen at `Init`, kept across upgrades.
+    ServerData::ECityBuildingVariant DesignVariant() const { return designVariant; }
     ECityBuildingState State() const { return state; }
     ECityBuildingState PreviousState() const { return previousState; }
     CCityBuildingVariant* ActiveVariant() const { return activeVariant.Get(); }
@@ -167,6 +167,22 @@ protected:
     void PlaceBuilding(Platform::Action onComplete);
     void OnDestroy() override;
 
+private:
+    void RefreshBuildingPosition();
+    void InterpolatePosition();
+    void UpdateShaderUniforms();
+    void OnModelArrived(CCityBuildingVariant* model, COnBuildingVariantLoaded onLoaded);
+    /// The next queued load, one per finished load.
+    void ProcessQueue();
+    void ShowStateNameTag(ENameTagBuildingState tagState);
+    void ReleaseStateNameTag();
+    void ReleaseApprovalNameTag();
+    void SpawnOrUpdateApprovalNameTag();
+    Platform::Routine PlaceBuildingRoutine(Platform::Action onComplete);
+    ServerData::ECityBuildingVariant PickVariant(ServerData::ECityBuildingVariant variant) const;
+
+protected:
+    friend class CCityBuildingManager;
     COMPONENT(CCityBuildingBase, Platform::Component, cityBuildingId, buildingData, impostorData, scaffoldings)
 
     // The rest is the building object's own; its owner fills it in.
@@ -198,6 +214,9 @@ protected:
     ECityBuildingState state = ECityBuildingState::None;
     ECityBuildingState previousState = ECityBuildingState::None;
     Platform::Ref<CCityBuildingVariant> activeVariant;
+    ServerData::ECityBuildingVariant designVariant = ServerData::ECityBuildingVariant::None;
+    /// Counts the object's uses from its pool, so that a load asked for by an earlier use is not applied.
+    int useGeneration = 0;
 };
 
 }  // namespace Brinmoor

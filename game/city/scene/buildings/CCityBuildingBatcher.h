@@ -8,11 +8,15 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Container.h"
 
+#include <memory>
 #include <span>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Platform {
 class Material;
+class Mesh;
 class MeshRenderer;
 }  // namespace Platform
 
@@ -21,18 +25,26 @@ namespace Brinmoor {
 /// One mesh part of a model: its renderer, its authored mesh and material, and what it is to the batching.
 class CCityBuildingComponent : public Platform::Component {
 public:
+    /// Takes its renderer and remembers the authored mesh and material; the renderer starts off.
     virtual void Init();
     /// The renderer on or off.
     virtual void SetState(bool enabled);
-    virtual void SetMaterial(Platform::Material* material);
+    virtual void SetMaterial(std::shared_ptr<Platform::Material> material);
     void ResetMaterial();
+    /// The authored mesh back in the renderer, so that a merge starts from it.
+    void ResetMesh();
     ECityBuildingComponentType Type() const { return type; }
-    Platform::Material* OriginalMaterial() const;
+    const std::shared_ptr<Platform::Material>& OriginalMaterial() const { return originalMaterial; }
+    Platform::MeshRenderer* Renderer() const { return meshRenderer.Get(); }
 
     ECityBuildingComponentType type = ECityBuildingComponentType::None;
 
 protected:
     COMPONENT(CCityBuildingComponent, Platform::Component, type)
+
+    Platform::Ref<Platform::MeshRenderer> meshRenderer;
+    std::shared_ptr<Platform::Mesh> originalMesh;
+    std::shared_ptr<Platform::Material> originalMaterial;
 };
 
 /// A static model that joins the city's batching: a building's model, a vehicle building's, a factory's, the
@@ -43,16 +55,29 @@ public:
     void Init();
     std::span<CCityBuildingComponent* const> GetBuildingComponents(ECityBuildingComponentType type) const;
     /// With a material, on every static-mesh part; without, each part's own again.
-    void SetStaticMaterial(Platform::Material* material);
+    void SetStaticMaterial(std::shared_ptr<Platform::Material> material);
     void SetState(bool enabled);
+    /// The cell it is batched at: its world position, floored.
+    virtual Platform::Int3 Position() const;
 
-private:
+protected:
     COMPONENT(CCityBuildingBatchBase, Platform::Component)
 
-    // The rest is the batching's own; its owner fills it in.
+private:
     std::vector<CCityBuildingComponent*> staticMeshes;
     std::vector<CCityBuildingComponent*> shadowMeshes;
     std::vector<CCityBuildingComponent*> particleSystems;
+};
+
+/// Batched at an authored cell wherever its object stands.
+class CCityBuildingBatchCustom : public CCityBuildingBatchBase {
+public:
+    Platform::Int3 Position() const override { return position; }
+
+    Platform::Int3 position{};
+
+private:
+    COMPONENT(CCityBuildingBatchCustom, CCityBuildingBatchBase, position)
 };
 
 class CCityBuildingBatcher : public Platform::Component, public Platform::IInitializable {
@@ -61,17 +86,48 @@ public:
     static constexpr int CityHeight = 50;
     static constexpr int ChunkSize = 25;
 
+    /// The parts of one chunk (or of the whole city's shadows), by the cell of their model.
+    class CMeshData {
+    public:
+        explicit CMeshData(int id) : Id(id) { components.reserve(20); }
+        void AddComponent(Platform::Int3 position, CCityBuildingComponent& part) { components[position] = part; }
+        /// The part found there gets its mesh back first.
+        bool RemoveComponent(Platform::Int3 position);
+        void ResetComponents();
+        std::vector<Platform::Node*> GetObjects() const;
+        size_t Count() const { return components.size(); }
+
+        const int Id;
+
+    private:
+        std::unordered_map<Platform::Int3, Platform::Ref<CCityBuildingComponent>, SCellHash> components;
+    };
+
     void Initialize() override {}
-    /// With `combine`, the chunks are merged again at once.
+    /// With `combine`, the chunks that changed since the last merge and the shadows are merged again at once.
     void AddBuilding(CCityBuildingBatchBase& batchBase, bool combine);
-    /// All at once, then one merge.
+    /// All at once, then one merge. Nulls are passed over.
     void AddBuildings(std::span<CCityBuildingBatchBase* const> batchBases);
+    /// Merges its chunk and the shadows again at once; a model never added changes nothing.
     void RemoveBuilding(CCityBuildingBatchBase& batchBase);
     void Combine();
-    static int GetMeshId(Platform::Vec3 position);
+    CMeshData& GetMeshData(Platform::Int3 position);
+    static int GetMeshId(Platform::Int3 position);
+    /// How many merges ran: a chunk's or the shadows' each count one.
+    int MergeCount() const { return mergeCount; }
+    const std::vector<CMeshData*>& DirtyData() const { return dirtyData; }
+    const CMeshData& ShadowData() const { return shadowData; }
 
 private:
+    void Merge(CMeshData& data);
+
     COMPONENT(CCityBuildingBatcher, Platform::Component)
+
+    std::unordered_map<int, std::unique_ptr<CMeshData>> meshData;
+    CMeshData shadowData{0};
+    std::vector<CMeshData*> dirtyData;
+    std::unordered_set<int> dirtySet;
+    int mergeCount = 0;
 };
 
 }  // namespace Brinmoor

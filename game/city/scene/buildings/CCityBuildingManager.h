@@ -4,16 +4,25 @@
 /// building's tap leads to. It owns the shared model loader. The builder adds and removes the objects.
 #pragma once
 
+#include "game/city/model/ICityPeers.h"
 #include "game/city/scene/CCityTypes.h"
 #include "game/city/scene/buildings/CCityBuildingLoader.h"
+#include "game/ui/nametags/ICityBuildings.h"
 #include "platform/base/Math.h"
+#include "platform/render/ShaderValues.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Container.h"
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
 namespace OrvelEngine {
 class CMenuBase;
+}
+
+namespace Platform {
+class Material;
 }
 
 namespace Brinmoor {
@@ -37,7 +46,10 @@ class CRoadBuilder;
 class CUiBuildingHammer;
 class CUiNameTagManagerCity;
 
-class CCityBuildingManager : public Platform::Component {
+class CCityBuildingManager : public Platform::Component,
+                             public Platform::IDisposable,
+                             public ICityBuildings,
+                             public ICityBuildingObjects {
 public:
     static constexpr int BufferSize = 100;
 
@@ -49,13 +61,15 @@ public:
                    CPlayerDataProfileManager& profileManager, CPlayerDataEvolutionManager& evolutionManager,
                    CUiBuildingHammer& buildingHammer, CGameModeControllerCity& controllerCity);
     void Init();
-    void Dispose();
+    void Dispose() override;
     void OnCityGameModeEnabled();
     void OnCityGameModeDisabled();
 
     void EnableNameTags();
     void DisableNameTags();
     void UpdateAllNameTags();
+
+    CCityBuildingManager();
 
     CCityBuildingBase* GetBuilding(int uid) const;
     CCityBuildingBase* GetBuilding(Platform::Int3 gridPosition) const;
@@ -74,6 +88,10 @@ public:
     void UpdateBuildingHighwayConnectionData(CCityBuildingBase& building);
     /// Feeds the construction material's bend.
     void SetShaderUniforms(Platform::Vec3 vertexDeltaMovement, float intensity);
+    /// The builder's material for a held building, which the bend is written on.
+    void SetConstructionMaterial(std::shared_ptr<Platform::Material> material) {
+        constructionMaterial = std::move(material);
+    }
 
     void OpenBuildingUpgradeMenu(int uid);
     void OpenCityHallMenu();
@@ -84,6 +102,12 @@ public:
 
     /// While the builder or the road builder is active.
     bool IsBuildingMode() const;
+
+    // For the city's tags.
+    void TapBuilding(int uid) override;
+    void TryClaimPackage(int uid, std::optional<Platform::Rect> sourceRect) override;
+    /// For the city manager's population lines.
+    std::string DescribeObject(int uid) const override;
 
     CCityBuildingLoader& BuildingLoader() { return buildingLoader; }
     CCityBuildingPackageManager* PackageManager() const { return packageManager; }
@@ -97,6 +121,12 @@ public:
     CRoadBuilder& RoadBuilder() const { return *roadBuilder; }
     CCameraController& CameraController() const { return *cameraController; }
     CCityBuildingBatcher& BuildingBatcher() const { return *buildingBatcher; }
+    /// Null until `Construct`, as the city manager below.
+    CCityBuildingBatcher* Batcher() const { return buildingBatcher; }
+    CPlayerDataCityManager* City() const { return cityManager; }
+    /// For a building that a test places without the rest of the city.
+    void UseBatcher(CCityBuildingBatcher& batcher) { buildingBatcher = &batcher; }
+    void UseRoads(CCityRoadManager& roads) { roadManager = &roads; }
     CPlayerDataEvolutionManager& EvolutionManager() const { return *evolutionManager; }
     CGameModeControllerCity& ControllerCity() const { return *controllerCity; }
 
@@ -130,8 +160,9 @@ private:
     CCityBuildingBatcher* buildingBatcher = nullptr;
     CPlayerDataEvolutionManager* evolutionManager = nullptr;
     CGameModeControllerCity* controllerCity = nullptr;
-    int shaderObjectMovementId = 0;
-    int shaderObjectMovementIntensityId = 0;
+    std::shared_ptr<Platform::Material> constructionMaterial;
+    Platform::ShaderName shaderObjectMovementId{"_ObjectMovement"};
+    Platform::ShaderName shaderObjectMovementIntensityId{"_ObjectMovementIntensity"};
 };
 
 }  // namespace Brinmoor

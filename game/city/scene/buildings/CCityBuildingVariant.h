@@ -20,6 +20,8 @@ class CCityBuildingBatchBase;
 
 class CCityBuildingCollider : public Platform::Component, public ICollisionHandler {
 public:
+    static constexpr float MinBoundsHeight = 1.5f;
+
     void Init(CCityBuildingBase& building);
     void SetState(bool enabled);
     /// The highest top of its colliders, never below 1.5.

@@ -1,6 +1,8 @@
 #include "game/city/scene/grid/CCityGrid.h"
 
 #include "engine/base/CRandom.h"
+#include "game/city/scene/buildings/CCityBuildingBase.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "platform/scene/ComponentType.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -17,6 +19,7 @@ using namespace Platform;
 using ServerData::CConfigStatic;
 
 DEFINE_COMPONENT(CCityGrid)
+
 
 namespace {
 
@@ -93,10 +96,26 @@ void CCityGrid::SetOccupiedFields(Int3 pWorldPosition, Int2 pSize, CCityBuilding
             const SGridCoordinate c{origin.x + i, origin.y + j};
             cityGrid[c.x][c.y] = pCityBuilding != nullptr;
             if (pCityBuilding)
-                cityBuildings.insert({c, pCityBuilding});
+                cityBuildings.insert_or_assign(c, pCityBuilding);
             else
                 cityBuildings.erase(c);
         }
+}
+
+bool CCityGrid::TrySetOccupiedFields(Int3 pWorldPosition, Int2 pSize, CCityBuildingBase& pCityBuilding) {
+    const SGridCoordinate origin = GetGridSpaceCoordinates(pWorldPosition);
+    for (int i = 0; i < pSize.y; ++i)
+        for (int j = 0; j < pSize.x; ++j) {
+            const SGridCoordinate c{origin.x + i, origin.y + j};
+            if (!IsCoordinateValid(c) || IsCoordinateOccupied(c)) {
+                Platform::Log::Error("Building {0} at ({1}, {2}) of size {3} x {4} {5}; it is left out of the city",
+                                     pCityBuilding.BuildingUid(), pWorldPosition.x, pWorldPosition.z, pSize.x, pSize.y,
+                                     IsCoordinateValid(c) ? "overlaps another" : "lies outside the grid");
+                return false;
+            }
+        }
+    SetOccupiedFields(pWorldPosition, pSize, &pCityBuilding);
+    return true;
 }
 
 CCityBuildingBase* CCityGrid::GetCityBuilding(Int3 pWorldPosition) const {

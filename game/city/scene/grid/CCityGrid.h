@@ -66,6 +66,9 @@ public:
     /// With a building, marks the footprint occupied and maps each cell to it; with none, clears them. The footprint
     /// must lie inside the grid.
     void SetOccupiedFields(Platform::Int3 pWorldPosition, Platform::Int2 pSize, CCityBuildingBase* pCityBuilding);
+    /// A footprint that the server's data names, checked first: every cell in range and unoccupied. Otherwise the
+    /// building is logged and nothing is written; the caller leaves it out of the city.
+    bool TrySetOccupiedFields(Platform::Int3 pWorldPosition, Platform::Int2 pSize, CCityBuildingBase& pCityBuilding);
     CCityBuildingBase* GetCityBuilding(Platform::Int3 pWorldPosition) const;
     bool IsBuildingOnGridPosition(int pY, int pX, CCityBuildingBase*& pBuilding) const;
 

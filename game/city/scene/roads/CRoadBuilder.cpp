@@ -14,6 +14,7 @@
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/base/Log.h"
+#include "platform/input/Input.h"
 #include "platform/render/Collider.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -135,7 +136,9 @@ void CRoadBuilder::SetDirtyRoadInternal(Int3 cell, bool laid, bool cache, bool u
 void CRoadBuilder::ProcessNeighbourRoads(Int3 cell, int depth) {
     for (const Int3 direction : directions) {
         const Int3 neighbour = cell + direction;
-        if (!roadManager->IsRoadOnPosition(neighbour) || dirtyRoads.Contains(neighbour))
+        // The highway's piece keeps its hidden single: chosen again, it would become a drawn end.
+        if (!roadManager->IsRoadOnPosition(neighbour) || dirtyRoads.Contains(neighbour) ||
+            neighbour == roadManager->HighwayPosition())
             continue;
         dirtyRoads.Add(neighbour, true);
         if (depth < 1)
@@ -253,6 +256,8 @@ Routine CRoadBuilder::BuildRoadsServer() {
         SetDirtyRoadInternal({road.x, 0, road.y}, true, false, false);
     UpdateDirtyRoadsInternal();
     roadManager->UpdateHighwayConnectionData();
+    // The search has just run on what was laid.
+    updateHighway = false;
     isLoaded = true;
     co_return;
 }
@@ -313,6 +318,9 @@ void CRoadBuilder::UpdateServerRoads() {
     std::string removed;
     GetUpdatedRoads(created, removed);
     cityManager->UpdateLocalRoads(created, removed);
+    // What was sent is the server's now: a second accept must not send it again, nor a cancel take it back.
+    createdRoads.Clear();
+    removedRoads.Clear();
 }
 
 void CRoadBuilder::OnCancelButtonClick() {
@@ -397,9 +405,17 @@ void CRoadBuilder::SampleGrid(Int3 source, Int3 target) {
 }
 
 void CRoadBuilder::UpdateMovement(Int3 cell) {
-    // With the mouse a press decides at once whether it draws or moves the camera.
-    if (inputController->IsInputKeyDown(EInputKey::LeftMouseButton) && !IsBuildingCollision()) {
+    // Two fingers always move the camera.
+    if (Input::Current().Touches().size() >= 2) {
+        EnableMovement();
+        return;
+    }
+    // A press draws when it starts on, or within a moment moves onto, a cell where it can act; one that starts on a
+    // building opens no such moment.
+    if (Time::Now() - touchTime < TouchThreshold)
         DisableMovement(cell);
+    if (inputController->IsInputKeyDown(EInputKey::LeftMouseButton) && !IsBuildingCollision()) {
+        touchTime = Time::Now();
         lastTouchPosition.reset();
     }
     if (inputController->IsInputKeyUp(EInputKey::LeftMouseButton))

@@ -126,6 +126,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
             .tutorial = &tutorialContext,
             .contracts = &contractsScreens,
             .production = &productionFeedback,
+            .city = &productionFeedback,
             .offerImages = &game,
             .attribution = &game.AppsFlyer(),
             .notifications = &game.Notifications(),

@@ -9,4 +9,9 @@ void CProductionFeedback::PlayBucks() {
         audio->PlayClip(EAudioSound::Bucks);
 }
 
+void CProductionFeedback::PlayNewLand() {
+    if (audio)
+        audio->PlayClip(EAudioSound::NewLand);
+}
+
 }  // namespace Brinmoor

@@ -271,12 +271,18 @@ protected:
         std::map<EMaterialId, int> held;
     };
 
-    OwnedLand() { manager.Construct(hits, modifiedData, currencies, &stock); }
+    struct CSounds final : ICitySounds {
+        void PlayNewLand() override { ++newLand; }
+        int newLand = 0;
+    };
+
+    OwnedLand() { manager.Construct(hits, modifiedData, currencies, &stock, nullptr, &sounds); }
 
     std::vector<ELandForSale> owned{ELandForSale::LandForSale1};
     CPlayerDataOwnedLandForSale land{&owned};
     CPlayerDataOwnedLandForSaleManager manager{land};
     CStock stock;
+    CSounds sounds;
 };
 
 TEST_F(OwnedLand, ThePlotIsBoughtOnlyWithTheWholePrice) {
@@ -302,7 +308,9 @@ TEST_F(OwnedLand, ThePlotIsBoughtOnlyWithTheWholePrice) {
         EXPECT_EQ(log.Errors().size(), 1u);
     }
     EXPECT_EQ(manager.LandsCount(), 1);
+    EXPECT_EQ(sounds.newLand, 0);
     ASSERT_TRUE(manager.BuyLand(ELandForSale::LandForSale2));
+    EXPECT_EQ(sounds.newLand, 1);
     EXPECT_EQ(manager.LandsCount(), 2);
     EXPECT_TRUE(manager.ContainsLand(ELandForSale::LandForSale2));
     EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local), 0);
@@ -317,6 +325,7 @@ TEST_F(OwnedLand, AddingAPlotTwiceIsLoggedAndChangesNothing) {
     manager.AddLand(ELandForSale::LandForSale1);
     EXPECT_EQ(manager.LandsCount(), 1);
     EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(sounds.newLand, 0);
 }
 
 }  // namespace

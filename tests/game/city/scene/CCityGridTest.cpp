@@ -3,8 +3,10 @@
 #include "game/city/scene/grid/CCityGrid.h"
 
 #include "engine/base/CRandom.h"
+#include "game/city/scene/buildings/CCityBuildingBase.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticLandForSale.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/scene/StageTest.h"
 
 namespace Brinmoor {
@@ -51,7 +53,7 @@ TEST_F(CityGrid, FootprintsSpanXByZAndStayInsideTheGrid) {
     EXPECT_TRUE(grid.IsBuildingPositionValid({47, 0, 30}, {3, 1}));
     EXPECT_TRUE(grid.IsBuildingPositionValid({0, 0, 0}, {0, 5}));
 
-    auto& building = reinterpret_cast<CCityBuildingBase&>(grid);  // only its address is kept
+    auto& building = Make<CCityBuildingBase>();
     grid.SetOccupiedFields({0, 0, 0}, {3, 2}, &building);
     for (int x = 0; x <= 2; ++x)
         for (int z = 0; z <= 1; ++z)
@@ -70,6 +72,29 @@ TEST_F(CityGrid, FootprintsSpanXByZAndStayInsideTheGrid) {
     grid.SetOccupiedFields({0, 0, 0}, {3, 2}, nullptr);
     EXPECT_TRUE(grid.IsBuildingPositionValid({0, 0, 0}, {3, 2}));
     EXPECT_FALSE(grid.IsBuildingOnGridPosition(51, 52, found));
+}
+
+TEST_F(CityGrid, AServersFootprintOutsideTheGridOrOverAnotherIsLeftOut) {
+    auto& standing = Make<CCityBuildingBase>();
+    auto& other = Make<CCityBuildingBase>();
+    ASSERT_TRUE(grid.TrySetOccupiedFields({0, 0, 0}, {3, 2}, standing));
+    ASSERT_TRUE(grid.TryBuildAndSet({10, 0, 10}));
+    Testing::LogCapture log;
+    const std::pair<Int3, Int2> refused[] = {{{2, 0, 1}, {2, 2}},    // over the standing building's corner
+                                             {{9, 0, 9}, {2, 2}},    // over a road
+                                             {{48, 0, 30}, {3, 1}},  // past the east edge
+                                             {{-51, 0, 0}, {1, 1}},  // past the west edge
+                                             {{0, 0, 48}, {1, 3}}};  // past the north edge
+    for (const auto& [corner, size] : refused) {
+        EXPECT_FALSE(grid.TrySetOccupiedFields(corner, size, other)) << corner.x << "," << corner.z;
+        EXPECT_EQ(grid.GetCityBuilding(corner + Int3{size.x - 1, 0, 0}) == &other, false);
+    }
+    EXPECT_EQ(log.Errors().size(), std::size(refused));
+    // Nothing of a refused footprint was written: the cells beside the standing building are still free.
+    EXPECT_EQ(grid.GetCityBuilding({2, 0, 1}), &standing);
+    EXPECT_TRUE(grid.IsBuildingPositionValid({3, 0, 1}, {1, 2}));
+    EXPECT_TRUE(grid.TrySetOccupiedFields({3, 0, 0}, {2, 2}, other));
+    EXPECT_EQ(grid.GetCityBuilding({4, 0, 1}), &other);
 }
 
 TEST_F(CityGrid, RoadCellsKeepOccupancyAndTheRoadSetInStep) {

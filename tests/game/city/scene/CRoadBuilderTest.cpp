@@ -61,6 +61,7 @@ protected:
             else
                 record->others.push_back(request.Id());
             CHitCityRoadsChangeResponse response;
+            response.ModifiedData = Testing::EmptyDelta();
             return MakeHit(response);
         };
         grid.InitGrid();
@@ -74,7 +75,7 @@ protected:
             piece.Add<CCityRoad>().roadType = kind;
             CTestRoadPoolId& id = piece.Add<CTestRoadPoolId>();
             id.kind = kind;
-            id.poolSize = 4;
+            id.poolSize = 64;  // a pool that had to grow would read the engine's configuration
             templates.push_back(&id);
         }
         pools.CityRoads()->Init(templates, true);
@@ -174,12 +175,11 @@ TEST_F(RoadBuilder, EveryNeighbourCombinationGetsItsPieceTurnedToTheNeighbours) 
         {0, 1, 1, 1, {ERoadType::TShape, 90}},  {1, 1, 1, 0, {ERoadType::TShape, 180}},
         {1, 0, 1, 1, {ERoadType::TShape, 270}}, {1, 1, 1, 1, {ERoadType::XShape, 0}},
     };
-    int column = -9;
+    int placed = 0;
     for (const Case& c : cases) {
-        const Int3 centre{column, 0, 10};
-        column += 4;
-        if (column > 40)
-            column = -9;
+        // Each on open ground of its own, in two rows north of the closed east.
+        const Int3 centre{-40 + 5 * (placed % 8), 0, 25 + 6 * (placed / 8)};
+        ++placed;
         std::vector<Int3> cells{centre};
         if (c.px)
             cells.push_back(centre + Int3{1, 0, 0});
@@ -322,6 +322,11 @@ TEST_F(RoadBuilder, AnEditSendsItsNetChangeOnceAndNothingWithoutOne) {
     Lay({{5, 0, 5}}, false, true);
     Lay({{8, 0, 5}}, false, true);
     builder.OnAcceptButtonClick();
+    // Neither a second accept nor a cancel after it undoes or repeats what the server holds now.
+    builder.OnAcceptButtonClick();
+    builder.OnCancelButtonClick();
+    EXPECT_TRUE(roadManager.IsRoadOnPosition({7, 0, 5}));
+    EXPECT_FALSE(roadManager.IsRoadOnPosition({5, 0, 5}));
     builder.DisableBuilder();
     builder.DisableBuilderLate();
     EXPECT_FALSE(builder.IsActive());
