@@ -329,7 +329,14 @@ TEST_F(VehicleDetailInTheGame, TheDialogShowsThePriceThatTheRepairAndTheServerTa
     EXPECT_LT(oneHeight, twoHeight);
     dialog->Set(vehicle);
 
-    ASSERT_TRUE(Play("tap Window/Confirm\nwait 3.5\n"));
+    // The bar fills from nothing in 3 s, the number counting up with it.
+    ASSERT_TRUE(Play("tap Window/Confirm\nwait 1\n"));
+    EXPECT_GT(panel.BarFill(), 0.2f);
+    EXPECT_LT(panel.BarFill(), 0.8f);
+    const int counted = std::stoi(panel.ValueText());
+    EXPECT_GT(counted, 20);
+    EXPECT_LT(counted, 80);
+    ASSERT_TRUE(Play("wait 2.5\n"));
     EXPECT_FALSE(dialog->IsActive());
     EXPECT_EQ(panel.ValueText(), "100%");
     EXPECT_FLOAT_EQ(panel.BarFill(), 1);
