@@ -18,9 +18,9 @@
 namespace Brinmoor {
 
 void PrintTo(const SVehicleButtonLook& look, std::ostream* out) {
-    *out << (look.Upgrade ? fmt::format("upgrade look \"{}\", icon {}, background {}", look.Key, look.Icon,
-                                        look.Background)
-                          : std::string("info look"));
+    *out << (look.Upgrade
+                 ? fmt::format("upgrade look \"{}\", icon {}, background {}", look.Key, look.Icon, look.Background)
+                 : std::string("info look"));
 }
 
 namespace Testing {
