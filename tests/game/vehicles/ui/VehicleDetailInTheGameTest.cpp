@@ -145,6 +145,21 @@ TEST_F(VehicleDetailInTheGame, TheTwoCardsTakeTurnsAndTheNewOneEntersOppositeThe
     EXPECT_NE(menu->ActiveTemplateIndex(), before);
 }
 
+// Until the vehicle-upgrade tutorial is done the window's own close button, as the back key, does not close the
+// detail; then it does.
+TEST_F(VehicleDetailInTheGame, TheCloseButtonWaitsForTheVehicleUpgradeTutorialAsTheBackKeyDoes) {
+    Start("level30");
+    Open(FirstVehicle());
+    CPlayerDataProgressManager& progress = Testing::Service<CPlayerDataProgressManager>();
+    progress.SetTutorialStateStateVehicleUpgrade(ETutorialStateVehicleUpgrade::Started);
+    EXPECT_FALSE(menu->CanBeClosedByEscape());
+    ASSERT_TRUE(Play("tap VehicleDetailMenu/Window/Close\nwait 1\n"));
+    EXPECT_EQ(menu->MenuState(), OrvelEngine::EMenuState::Opened);
+    progress.SetTutorialStateStateVehicleUpgrade(ETutorialStateVehicleUpgrade::Done);
+    ASSERT_TRUE(Play("tap VehicleDetailMenu/Window/Close\nwait 1\n"));
+    EXPECT_FALSE(menu->IsActive());
+}
+
 TEST_F(VehicleDetailInTheGame, TheUpgradeButtonRefusesWhatTheShownPriceLacksAndSpendsNothing) {
     struct SCase {
         std::string_view preset;
