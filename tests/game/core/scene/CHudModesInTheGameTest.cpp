@@ -36,7 +36,6 @@ CVariableUIElement* ModeElementOf(Platform::Node& node) {
 /// whole HUD; the story's button also knows when its group has slid out, and then calls nobody back.
 TEST_F(HudModesInTheGame, TheBottomButtonsFollowTheirModesAndTheirGroup) {
     ASSERT_TRUE(StartReadyGame("level30"));
-    ASSERT_TRUE(GoToTheMap());
     CMainMenu* const hud = FindFirst<CMainMenu>();
     CStoryProgressionButton* const story = FindFirst<CStoryProgressionButton>();
     ASSERT_TRUE(hud && story && hud->ContractsButtonRect());
@@ -66,7 +65,6 @@ TEST_F(HudModesInTheGame, TheBottomButtonsFollowTheirModesAndTheirGroup) {
 /// has had its layout; and its letters wave while it is up.
 TEST_F(HudModesInTheGame, TheStoryBubbleFitsItsText) {
     ASSERT_TRUE(StartReadyGame("level30"));
-    ASSERT_TRUE(GoToTheMap());
     CStoryProgressionNotification* const bubble = FindFirst<CStoryProgressionNotification>();
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(RunUntil([bubble] { return bubble->IsActive(); }, 10)) << "a player of level 30 who never looked";
@@ -142,7 +140,6 @@ TEST_F(HudModesInTheGame, AWarehouseCutOffFromTheHighwayStaysShut) {
 /// over by its width in pixels and leaves the currencies where they are; one at the right then moves those back in.
 TEST_F(HudModesInTheGame, TheHudKeepsWithinTheSafeArea) {
     ASSERT_TRUE(StartReadyGame("level30"));
-    ASSERT_TRUE(GoToTheMap());
     CMainMenu* const hud = FindFirst<CMainMenu>();
     ASSERT_TRUE(hud && hud->ContractsButtonRect());
     Platform::Node* const level = hud->Owner().Find("Top/StatusBar/XPBar");

@@ -292,7 +292,6 @@ TEST_F(IndustrialZoneInTheGame, TheToastOfAProductionThatEndsOnTheMapLeadsToItsF
 /// factory counts as placed, with no building and no tag.
 TEST_F(IndustrialZoneInTheGame, AFactoryWithoutItsBuildingTakesItsPlotAllTheSame) {
     ASSERT_TRUE(StartReadyGame("level30"));
-    ASSERT_TRUE(GoToTheMap());
     const std::shared_ptr<CConfigFactory> forge =
         CResources::Instance()->Factories().GetConfig(EFactoryBuildingId::ForgeFactory);
     ASSERT_NE(forge, nullptr);

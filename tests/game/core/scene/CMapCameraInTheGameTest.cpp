@@ -142,8 +142,8 @@ TEST_F(ContinentsFromTheCity, TheSecondContinentWorksTheMapsCamera) {
     const auto reach = [&](EGameMode mode) {
         return RunUntil([&] { return IsGameReady() && modes->ActiveGameMode() == mode; }, 120);
     };
-    ASSERT_TRUE(reach(EGameMode::City)) << "a player past the tutorial starts in the city";
-    ASSERT_TRUE(GoToTheMap());
+    ASSERT_TRUE(reach(EGameMode::World));
+    RunSeconds(3);  // the HUD slides in
     struct SRegionTile {
         const char* name;
         ERegion region;

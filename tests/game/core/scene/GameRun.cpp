@@ -60,7 +60,7 @@ void GameRun::Launch(const std::string& preset) {
 bool GameRun::StartReadyGame(const std::string& preset) {
     StartServer();
     Launch(preset);
-    return RunUntil(IsGameReady);
+    return RunUntil(IsGameReady) && GoToTheMap();
 }
 
 bool GameRun::RunUntil(const std::function<bool()>& condition, double seconds) {
@@ -123,14 +123,22 @@ bool GameRun::TapText(const std::string& text) {
 }
 
 bool GameRun::GoToTheMap() {
-    RunSeconds(3);  // the HUD's groups slide in, and take taps once they are in
-    if (!Tap("Hud/Bottom/World"))
-        return false;
     const auto onTheMap = [] {
         const std::vector<CGameModeManager*> modes =
             Stage::Current().Get<Scenes>().FindAll<CGameModeManager>(Search::IncludeInactive);
         return IsGameReady() && !modes.empty() && modes.front()->ActiveGameMode() == EGameMode::World;
     };
+    if (onTheMap())
+        return true;
+    RunSeconds(3);  // the HUD's groups slide in, and take taps once they are in
+    if (!Tap("Hud/Bottom/World"))
+        return false;
+    // A player of several continents chooses among them: the first region, where the map opened before.
+    constexpr const char* firstRegion = "Green Valley";
+    if (!RunUntil([&] { return onTheMap() || IsTextVisible(firstRegion); }, 120))
+        return false;
+    if (!onTheMap() && !TapText(firstRegion))
+        return false;
     if (!RunUntil(onTheMap, 120))
         return false;
     RunSeconds(3);
@@ -142,7 +150,7 @@ bool GameRun::OpenFromTheHud(const std::string& preset, const std::string& butto
     Launch(preset);
     if (!RunUntil(IsGameReady))
         return false;
-    if (!preset.empty() && !GoToTheMap())
+    if (!GoToTheMap())
         return false;
     RunSeconds(3);  // the HUD's groups slide in, and take taps once they are in
     if (!Tap(button) || !RunUntil([&text] { return IsTextVisible(text); }, 10))
