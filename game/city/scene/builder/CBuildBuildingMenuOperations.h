@@ -5,6 +5,7 @@
 #include "game/city/scene/CCityTypes.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuOpeners.h"
+#include "serverdata/config/ids/City.h"
 
 namespace Brinmoor {
 
@@ -19,6 +20,9 @@ struct SBuildBuildingMenuInitData : SMenuOperation<CMenuManagerCity, bool(const 
 struct SBuildBuildingMenuChangeState : SMenuOperation<CMenuManagerCity, bool(EBuildBuildingState)> {};
 /// Every frame of an edit: whether the held building may be placed where it is.
 struct SBuildBuildingMenuAcceptButton : SMenuOperation<CMenuManagerCity, bool(bool)> {};
+/// A figure of the held building, from its ranges: the reward, its count, the bonus that its place adds.
+struct SBuildBuildingMenuUpdateInfo
+    : SMenuOperation<CMenuManagerCity, bool(ServerData::EBuildingReward, int, int, ServerData::ECityBuildingType)> {};
 /// The placement tutorial's restrictions on the menu's buttons.
 struct SBuildBuildingMenuSetTutorial : SMenuOperation<CMenuManagerCity, bool(EBuildingBuilderTutorialState)> {};
 

@@ -80,6 +80,8 @@ public:
     void OnPointerClick() override;
     /// These buildings never move: a long press does nothing.
     void OnPointerHold() override {}
+    /// Deaf to taps up to level 12, as the city's other structures are.
+    bool IsCityStructure() const override { return true; }
     virtual std::vector<OrvelEngine::SBundleLink> GetBundleLinks() const;
 
     ServerData::ECityBuildingId CityBuildingId() const { return cityBuildingId; }

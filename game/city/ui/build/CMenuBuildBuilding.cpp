@@ -1,6 +1,7 @@
 #include "game/city/ui/build/CMenuBuildBuilding.h"
 
 #include "game/city/scene/builder/CBuildingBuilder.h"
+#include "game/city/scene/builder/CBuildingBuilderTutorial.h"
 #include "game/city/scene/buildings/CCityBuildingBase.h"
 #include "game/city/scene/vehicles/CCityVehicleBuildingManager.h"
 #include "game/core/camera/CCameraController.h"
@@ -76,7 +77,50 @@ Vec3 GroundForward(CCameraController& camera) {
     return length > 0 ? forward / length : Vec3{0, 0, 1};
 }
 
+/// The menu, made on its first use; null where the city has none.
+CMenuBuildBuilding* Menu(CMenuManagerCity& menus) {
+    return menus.GetMenu<CMenuBuildBuilding>(int(ECityMenuId::BuildBuilding));
+}
+
+template <class... Args>
+bool Tell(CMenuManagerCity& menus, void (CMenuBuildBuilding::*method)(Args...), Args... args) {
+    CMenuBuildBuilding* const menu = Menu(menus);
+    if (menu)
+        (menu->*method)(args...);
+    return menu != nullptr;
+}
+
+bool InitDataOf(CMenuManagerCity& menus, const SBuildingBuilderRequest& request) {
+    CMenuBuildBuilding* const menu = Menu(menus);
+    if (menu)
+        menu->InitData(request);
+    return menu != nullptr;
+}
+
+bool ChangeStateOf(CMenuManagerCity& menus, EBuildBuildingState state) {
+    return Tell(menus, &CMenuBuildBuilding::ChangeState, state);
+}
+
+bool AcceptButtonOf(CMenuManagerCity& menus, bool state) {
+    return Tell(menus, &CMenuBuildBuilding::UpdateAcceptButton, state);
+}
+
+bool UpdateInfoOf(CMenuManagerCity& menus, ServerData::EBuildingReward reward, int count, int bonus,
+                  ECityBuildingType type) {
+    return Tell(menus, &CMenuBuildBuilding::UpdateInfo, reward, count, bonus, type);
+}
+
+bool SetTutorialOf(CMenuManagerCity& menus, EBuildingBuilderTutorialState state) {
+    return Tell(menus, &CMenuBuildBuilding::SetTutorial, state);
+}
+
 }  // namespace
+
+REGISTER_MENU_OPENER(SBuildBuildingMenuInitData, InitDataOf)
+REGISTER_MENU_OPENER(SBuildBuildingMenuChangeState, ChangeStateOf)
+REGISTER_MENU_OPENER(SBuildBuildingMenuAcceptButton, AcceptButtonOf)
+REGISTER_MENU_OPENER(SBuildBuildingMenuUpdateInfo, UpdateInfoOf)
+REGISTER_MENU_OPENER(SBuildBuildingMenuSetTutorial, SetTutorialOf)
 
 // --- buttons
 
@@ -428,7 +472,7 @@ void CMenuBuildBuilding::ShowHand(float delay) {
     CCityBuildingBase* const building = HeldBuilding();
     if (!tutorialTooltips || !building)
         return;
-    tutorialTooltips->AddHandTooltip(building->TargetPosition(), SBuildingBuilderTutorialPlaces::CenterPosition, delay);
+    tutorialTooltips->AddHandTooltip(building->TargetPosition(), CBuildingBuilderTutorial::CenterPosition, delay);
 }
 
 void CMenuBuildBuilding::OnPointerKey(EInputKeyState state) {

@@ -4,7 +4,7 @@
 /// tutorial's buttons work and shows the hand. While it is open the HUD's buttons and the other tags are hidden.
 #pragma once
 
-#include "game/city/scene/builder/IMenuBuildBuilding.h"
+#include "game/city/scene/builder/CBuildBuildingMenuOperations.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "platform/base/Math.h"
@@ -259,7 +259,7 @@ private:
     Platform::Vec3 target{};
 };
 
-class CMenuBuildBuilding final : public CMenuQuentaBase, public IMenuBuildBuilding {
+class CMenuBuildBuilding final : public CMenuQuentaBase {
 public:
     void Construct(CBuildingBuilder& buildingBuilder, CMainMenu& mainMenu, CPlayerDataProgressManager& progress,
                    CMenuManagerGlobal& menuManagerGlobal, CInputController& inputController,
@@ -268,13 +268,14 @@ public:
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::BuildBuilding); }
 
-    void InitData(const SBuildingBuilderRequest& request) override;
-    void ChangeState(EBuildBuildingState state) override;
-    void UpdateAcceptButton(bool state) override;
-    void UpdateInfo(ServerData::EBuildingReward reward, int count, int bonus,
-                    ServerData::ECityBuildingType type) override;
-    void SetTutorial(EBuildingBuilderTutorialState state) override;
-    Platform::RectTransform* GetAcceptButtonRectTransform() const override;
+    // What build mode tells the menu, through the operations that the menu registers.
+    void InitData(const SBuildingBuilderRequest& request);
+    void ChangeState(EBuildBuildingState state);
+    void UpdateAcceptButton(bool state);
+    void UpdateInfo(ServerData::EBuildingReward reward, int count, int bonus, ServerData::ECityBuildingType type);
+    void SetTutorial(EBuildingBuilderTutorialState state);
+    /// Where tooltips about placing point.
+    Platform::RectTransform* GetAcceptButtonRectTransform() const;
 
     void AcceptEdit();
     void CancelEdit();

@@ -2,7 +2,7 @@
 
 #include "engine/core/CPoolControllerBase.h"
 #include "game/city/scene/CPoolHolderCity.h"
-#include "game/city/scene/builder/IMenuBuildBuilding.h"
+#include "game/city/scene/builder/CBuildBuildingMenuOperations.h"
 #include "game/city/scene/buildings/CCityBuildingBase.h"
 #include "game/city/scene/buildings/CCityBuildingManager.h"
 #include "game/city/scene/buildings/CCityBuildingVariant.h"
@@ -37,8 +37,9 @@ ECityBuildingType TypeOf(ECityBuildingId building) {
     return config ? config->Type : ECityBuildingType::None;
 }
 
-IMenuBuildBuilding* BuildMenu(CMenuManagerCity* menus) {
-    return menus ? menus->GetMenu<IMenuBuildBuilding>(int(ECityMenuId::BuildBuilding)) : nullptr;
+void UpdateInfo(CMenuManagerCity* menus, EBuildingReward reward, int count, int bonus, ECityBuildingType type) {
+    if (menus)
+        menus->Open<SBuildBuildingMenuUpdateInfo>(reward, count, bonus, type);
 }
 
 }  // namespace
@@ -219,10 +220,8 @@ void CBuildingRangeManager::UpdateMenuSupport() {
         packages = config.GetSupportBuildingBonusPackages(activeBuilding->BuildingId(), activeBuilding->Level(),
                                                           affected, levels);
     }
-    if (IMenuBuildBuilding* const menu = BuildMenu(menuManagerCity)) {
-        menu->UpdateInfo(EBuildingReward::Population, 0, population, ECityBuildingType::Support);
-        menu->UpdateInfo(EBuildingReward::PostalPackage, 0, packages, ECityBuildingType::Support);
-    }
+    UpdateInfo(menuManagerCity, EBuildingReward::Population, 0, population, ECityBuildingType::Support);
+    UpdateInfo(menuManagerCity, EBuildingReward::PostalPackage, 0, packages, ECityBuildingType::Support);
 }
 
 void CBuildingRangeManager::UpdateMenuEconomy() {
@@ -246,10 +245,8 @@ void CBuildingRangeManager::UpdateMenuEconomy() {
         populationBonus = population * populationBoost / 100;
         packagesBonus = postal * packagesBoost / 100;
     }
-    if (IMenuBuildBuilding* const menu = BuildMenu(menuManagerCity)) {
-        menu->UpdateInfo(EBuildingReward::Population, population, populationBonus, ECityBuildingType::Economy);
-        menu->UpdateInfo(EBuildingReward::PostalPackage, postal, packagesBonus, ECityBuildingType::Economy);
-    }
+    UpdateInfo(menuManagerCity, EBuildingReward::Population, population, populationBonus, ECityBuildingType::Economy);
+    UpdateInfo(menuManagerCity, EBuildingReward::PostalPackage, postal, packagesBonus, ECityBuildingType::Economy);
 }
 
 void CBuildingRangeManager::Outline(CCityBuildingBase& building) {
