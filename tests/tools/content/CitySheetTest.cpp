@@ -17,6 +17,8 @@ namespace {
 /// A city view holds at most 60,000 triangles with its ground, roads, factories and tags; a big city places some
 /// dozens of buildings, most of them in the middle stages.
 constexpr int mostTriangles = 1100;
+/// Beyond the far distance, where a view of the whole city sees most of its buildings.
+constexpr int mostFarTriangles = 350;
 /// Between two models on the sheet, in cells.
 constexpr float sheetStep = 6.5f;
 constexpr int kindsInARow = 4;
@@ -49,7 +51,7 @@ protected:
 };
 
 TEST_F(CitySheetTest, EveryBuildingGrowsOnItsCellsThroughItsStages) {
-    std::vector<int> finished;
+    std::vector<int> finished, far;
     for (const CityBuildingKind& kind : CityBuildingKinds()) {
         if (kind.vehicle)
             continue;
@@ -75,9 +77,14 @@ TEST_F(CitySheetTest, EveryBuildingGrowsOnItsCellsThroughItsStages) {
                 triangles = mesh->TriangleCount();
                 if (stage == 6) {
                     finished.push_back(triangles);
+                    if (const std::shared_ptr<Mesh> simpler = MeshOf(name + ".Far"))
+                        far.push_back(simpler->TriangleCount());
                     for (const Vertex& vertex : mesh->Vertices())
                         own.insert(vertex.color);
                 }
+                if (const std::shared_ptr<Mesh> far = MeshOf(name + ".Far"))
+                    EXPECT_LE(far->TriangleCount(), std::max(mostFarTriangles, mesh->TriangleCount() * 6 / 10))
+                        << name << " is simpler from afar";
                 const std::shared_ptr<Mesh> shadow = MeshOf(name + ".Shadow");
                 if (shadow)
                     EXPECT_LE(shadow->TriangleCount(), 10) << "its shadow is one block";
@@ -91,6 +98,9 @@ TEST_F(CitySheetTest, EveryBuildingGrowsOnItsCellsThroughItsStages) {
     ASSERT_FALSE(finished.empty());
     fmt::print("triangles of a finished building: least {}, median {}, most {}\n", finished.front(),
                finished[finished.size() / 2], finished.back());
+    std::ranges::sort(far);
+    fmt::print("triangles of a finished building from afar: least {}, median {}, most {}\n", far.front(),
+               far[far.size() / 2], far.back());
 }
 
 /// The looks that the builder gives the city while it holds a building: the held one in the construction material, with
