@@ -28,7 +28,7 @@ constexpr float pavingHeight = 0.1f;
 constexpr float pavingTop = 0.06f;
 /// The scaffolding stands this far out from what it surrounds, and its planks lie this far apart.
 constexpr float scaffoldMargin = 0.15f;
-constexpr float plankStep = 0.9f;
+constexpr float plankStep = 1.2f;
 
 MeshData MeshOf(const Solid& faces) {
     MeshData data;
@@ -132,7 +132,7 @@ Solid ScaffoldingAround(const Box3& around, float height) {
     Solid faces;
     constexpr float thin = 0.07f;
     const auto poles = [&](float from, float to, bool alongX, float at) {
-        const int count = std::max(2, int(std::ceil((to - from) / 1.6f)) + 1);
+        const int count = std::max(2, int(std::ceil((to - from) / 2.0f)) + 1);
         for (int i = 0; i < count; ++i) {
             const float t = from + (to - from) * float(i) / float(count - 1);
             const Vec3 foot = alongX ? Vec3(t, 0, at) : Vec3(at, 0, t);

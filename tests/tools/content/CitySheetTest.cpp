@@ -194,7 +194,7 @@ TEST_P(CitySheetPageTest, KindsStandAtStagesOneThreeAndSix) {
     camera.background = *Color::Parse("#CFE3F0");
     camera.fieldOfView = 30;
     const float depth = float(rows) * sheetStep;
-    camera.Owner().SetPosition(Vec3(0, depth * 1.25f, depth * 1.5f));
+    camera.Owner().SetPosition(Vec3(0, depth * 1.45f, depth * 1.75f));
     camera.Owner().LookAt(Vec3(0, 1, 0));
     RunFrames(2);
     const Pixels shot = Shot();
@@ -204,6 +204,40 @@ TEST_P(CitySheetPageTest, KindsStandAtStagesOneThreeAndSix) {
         for (int x = 0; x < shot.size.x; ++x)
             covered += glm::distance(shot.At({x, y}).ToVector(), camera.background.ToVector()) > 0.05f;
     EXPECT_GT(float(covered) / float(shot.size.x * shot.size.y), 0.15f);
+}
+
+/// Every design variant of the kinds that have more than one, at stages 1 and 6, a kind to a row: each in colours of
+/// its own.
+TEST_F(CitySheetTest, VariantsStandSideBySide) {
+    Testing::LightAsTheMap();
+    const std::shared_ptr<Material> material = assets.Find<Material>("city");
+    ASSERT_TRUE(material);
+    Node& sheet = Node::Create("Sheet");
+    int row = 0;
+    for (const CityBuildingKind& kind : CityBuildingKinds()) {
+        if (kind.variants < 2)
+            continue;
+        int column = 0;
+        for (int variant = 1; variant <= kind.variants; ++variant)
+            for (const int stage : {1, 6}) {
+                const std::string name =
+                    fmt::format("{}.{}{}", kind.name, EnumName(ServerData::ECityBuildingVariant(variant)), stage);
+                Node& model = Node::Create(name, &sheet);
+                model.SetPosition(Vec3((2.5f - float(column++)) * sheetStep, 0, (float(row) - 4) * sheetStep));
+                MeshRenderer& renderer = model.Add<MeshRenderer>();
+                renderer.mesh = MeshOf(name);
+                renderer.material = material;
+            }
+        fmt::print("row {}: {}\n", row++, kind.name);
+    }
+    EXPECT_EQ(row, 9);
+    Camera& camera = Make<Camera>();
+    camera.background = *Color::Parse("#CFE3F0");
+    camera.fieldOfView = 30;
+    camera.Owner().SetPosition(Vec3(0, 52, 62));
+    camera.Owner().LookAt(Vec3(0, 1, 0));
+    RunFrames(2);
+    Shot();
 }
 
 INSTANTIATE_TEST_SUITE_P(Halves, CitySheetPageTest, ::testing::Values(0, 1),
