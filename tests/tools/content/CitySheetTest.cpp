@@ -1,9 +1,16 @@
+#include "game/city/scene/CPoolHolderCity.h"
+#include "game/city/scene/buildings/CCityBuildingBase.h"
+#include "game/city/scene/buildings/CCityBuildingBatcher.h"
+#include "game/city/scene/buildings/CCityBuildingScaffoldingManager.h"
+#include "game/city/scene/buildings/CCityBuildingVariant.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/BackgroundWork.h"
+#include "platform/scene/Prefab.h"
+#include "serverdata/config/ids/Bundles.h"
 #include "serverdata/config/ids/City.h"
 #include "tests/support/content/ContentTest.h"
 #include "tests/support/render/RenderTest.h"
@@ -101,6 +108,59 @@ TEST_F(CitySheetTest, EveryBuildingGrowsOnItsCellsThroughItsStages) {
     std::ranges::sort(far);
     fmt::print("triangles of a finished building from afar: least {}, median {}, most {}\n", far.front(),
                far[far.size() / 2], far.back());
+}
+
+/// What the game reads of the built templates: the pool's id and the building's kind, a link for every variant and
+/// stage to a model that shows them, with one box that takes taps and one static and one shadow mesh for the batches,
+/// a stand-in for each stage and a scaffolding set with a piece for each stage but the last.
+TEST_F(CitySheetTest, EveryTemplateLinksItsModelsAndTheirParts) {
+    using namespace Brinmoor;
+    const auto prefab = [&](const OrvelEngine::SBundleLink& link) {
+        EXPECT_EQ(link.BundleId, int(ServerData::EBundleId::Scene_City));
+        std::shared_ptr<Prefab> found = assets.Find<Prefab>(link.Object.fileName);
+        EXPECT_TRUE(found) << link.Object.fileName;
+        return found;
+    };
+    for (const CityBuildingKind& kind : CityBuildingKinds()) {
+        if (kind.vehicle)
+            continue;
+        SCOPED_TRACE(kind.name);
+        const std::shared_ptr<Prefab> building = assets.Find<Prefab>(kind.name + ".building");
+        ASSERT_TRUE(building);
+        const Node& root = building->Root();
+        ASSERT_TRUE(root.Get<CPoolIdBuilding>() && root.Get<CCityBuildingBase>() &&
+                    root.Get<CCityBuildingScaffoldingManager>());
+        const CCityBuildingBase& base = *root.Get<CCityBuildingBase>();
+        EXPECT_EQ(EnumName(root.Get<CPoolIdBuilding>()->poolId), kind.name);
+        EXPECT_EQ(EnumName(base.cityBuildingId), kind.name);
+        EXPECT_EQ(base.buildingData.size(), size_t(kind.variants * 6));
+        for (const CCityBuildingData& data : base.buildingData) {
+            const std::shared_ptr<Prefab> model = prefab(data.ModelLink);
+            if (!model)
+                continue;
+            Node& top = model->Root();
+            const CCityBuildingVariant* variant = top.Get<CCityBuildingVariant>();
+            ASSERT_TRUE(variant);
+            EXPECT_EQ(variant->buildingVariant, data.BuildingVariant);
+            EXPECT_EQ(variant->buildingVisual, data.BuildingVisual);
+            EXPECT_TRUE(variant->nameTagPosition);
+            EXPECT_TRUE(top.Get<CCityBuildingBatchBase>());
+            EXPECT_EQ(top.GetAllInChildren<CCityBuildingCollider>(Search::IncludeInactive).size(), 1u);
+            std::map<ECityBuildingComponentType, int> parts;
+            for (const CCityBuildingComponent* part :
+                 top.GetAllInChildren<CCityBuildingComponent>(Search::IncludeInactive))
+                ++parts[part->type];
+            EXPECT_EQ(parts, (std::map<ECityBuildingComponentType, int>{{ECityBuildingComponentType::StaticMesh, 1},
+                                                                        {ECityBuildingComponentType::ShadowMesh, 1}}));
+        }
+        EXPECT_EQ(base.impostorData.size(), 6u);
+        for (const CCityBuildingImpostor& impostor : base.impostorData)
+            prefab(impostor.ModelLink);
+        if (const std::shared_ptr<Prefab> set = prefab(base.scaffoldings)) {
+            EXPECT_TRUE(set->Root().Get<CCityBuildingScaffoldingWrapper>());
+            EXPECT_EQ(set->Root().GetAllInChildren<CCityBuildingScaffolding>(Search::IncludeInactive).size(), 5u);
+        }
+    }
 }
 
 /// The looks that the builder gives the city while it holds a building: the held one in the construction material, with
