@@ -220,6 +220,23 @@ TEST_F(CitySheetTest, TheBuilderGreysTheCityOutAndDrawsTheHeldBuildingUnderConst
     EXPECT_LT(saturation(grey), 0.15f) << "greyed out, it keeps no colour";
     EXPECT_GT(count(plain, held), 300) << "the held building shows its stripes";
     EXPECT_GT(count(held, dragged), 300) << "and leans as it is dragged";
+
+    // The four side by side, for a person to judge: as built, greyed out, held, and held while dragged to the right.
+    model.SetActive(true);
+    renderer.material = city;
+    const std::shared_ptr<Material> looks[] = {greyed, construction, bent};
+    for (size_t i = 0; i < std::size(looks); ++i) {
+        Node& copy = Node::Create("Look", &model);
+        copy.SetPosition(Vec3(-4.5f * float(i + 1), 0, 0));
+        MeshRenderer& shown = copy.Add<MeshRenderer>();
+        shown.mesh = renderer.mesh;
+        shown.material = looks[i];
+    }
+    model.SetPosition(Vec3(6.75f, 0, 0));
+    camera.Owner().SetPosition(Vec3(0, 9, 20));
+    camera.Owner().LookAt(Vec3(0, 1, 0));
+    RunFrames(1);
+    Shot();
 }
 
 /// The contact sheet of every kind at stages 1, 3 and 6 (a vehicle building at its levels 1, 3 and 6), four kinds to
