@@ -282,7 +282,7 @@ private:
                                                {"buildingData", std::move(buildingData)},
                                                {"impostorData", std::move(impostors)},
                                                {"scaffoldings", Link(settings.bundleId, scaffolding)}};
-        // TODO(city): the hammer's controller (CBuildingHammerController), once the builder's hammer is registered.
+        root["CBuildingHammerController"] = Value::Map();
         root["CCityBuildingScaffoldingManager"] = Value::Map();
         import.Add(Prefab::kind, kind.name + ".building", std::move(root), Origin());
     }

@@ -1,9 +1,13 @@
 #include "game/city/scene/CPoolHolderCity.h"
+#include "game/city/scene/builder/CBuildingParticleSystem.h"
+#include "game/city/scene/builder/CBuildingPedestalManager.h"
+#include "game/city/scene/builder/CUiBuildingHammer.h"
 #include "game/city/scene/buildings/CCityBuildingBase.h"
 #include "game/city/scene/buildings/CCityBuildingBatcher.h"
 #include "game/city/scene/buildings/CCityBuildingScaffoldingManager.h"
 #include "game/city/scene/buildings/CCityBuildingVariant.h"
 #include "platform/assets/Assets.h"
+#include "platform/motion/StateMachine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -129,7 +133,7 @@ TEST_F(CitySheetTest, EveryTemplateLinksItsModelsAndTheirParts) {
         ASSERT_TRUE(building);
         const Node& root = building->Root();
         ASSERT_TRUE(root.Get<CPoolIdBuilding>() && root.Get<CCityBuildingBase>() &&
-                    root.Get<CCityBuildingScaffoldingManager>());
+                    root.Get<CCityBuildingScaffoldingManager>() && root.Get<CBuildingHammerController>());
         const CCityBuildingBase& base = *root.Get<CCityBuildingBase>();
         EXPECT_EQ(EnumName(root.Get<CPoolIdBuilding>()->poolId), kind.name);
         EXPECT_EQ(EnumName(base.cityBuildingId), kind.name);
@@ -161,6 +165,49 @@ TEST_F(CitySheetTest, EveryTemplateLinksItsModelsAndTheirParts) {
             EXPECT_EQ(set->Root().GetAllInChildren<CCityBuildingScaffolding>(Search::IncludeInactive).size(), 5u);
         }
     }
+}
+
+/// The builder's marks and effects: the pooled pedestal and outlines, the hammer widget with its two looks, and the
+/// three particle effects by their types.
+TEST_F(CitySheetTest, TheBuildersMarksAndEffectsAreThere) {
+    using namespace Brinmoor;
+    const auto root = [&](std::string_view name) -> Node& {
+        const std::shared_ptr<Prefab> prefab = assets.Find<Prefab>(name);
+        if (!prefab)
+            throw std::runtime_error(fmt::format("there is no prefab {}", name));
+        return prefab->Root();
+    };
+    const struct {
+        std::string_view prefab;
+        EPoolOthers id;
+    } pooled[] = {{"BuildingPedestal", EPoolOthers::BuildingPedestal},
+                  {"BuildingOutline", EPoolOthers::BuildingOutline},
+                  {"HammerOutline", EPoolOthers::HammerOutline}};
+    for (const auto& [prefab, id] : pooled) {
+        ASSERT_TRUE(root(prefab).Get<CPoolIdOthers>()) << prefab;
+        EXPECT_EQ(root(prefab).Get<CPoolIdOthers>()->poolId, id);
+        EXPECT_TRUE(root(prefab).Get<MeshRenderer>()) << prefab;
+    }
+    EXPECT_TRUE(root("BuildingPedestal").Get<CBuildingPedestal>());
+    EXPECT_TRUE(root("BuildingHammer").Get<CUiBuildingHammer>());
+    const std::shared_ptr<StateMachine> looks = assets.Find<StateMachine>("BuildingHammer");
+    ASSERT_TRUE(looks && !looks->layers.empty());
+    for (const EBuildingHammerState state : {EBuildingHammerState::Base, EBuildingHammerState::Error})
+        EXPECT_TRUE(looks->layers[0].states.Contains(EnumName(state))) << "the hammer plays its looks by name";
+    const struct {
+        std::string_view prefab;
+        EBuildingParticleType type;
+    } effects[] = {{"BuildingParticlesDrop", EBuildingParticleType::Drop},
+                   {"BuildingParticlesScaffolding", EBuildingParticleType::Scaffolding},
+                   {"BuildingParticlesUpgrade", EBuildingParticleType::Upgrade}};
+    for (const auto& [prefab, type] : effects) {
+        const CBuildingParticleSystem* system = root(prefab).Get<CBuildingParticleSystem>();
+        ASSERT_TRUE(system) << prefab;
+        EXPECT_EQ(system->Type(), type);
+    }
+    const auto* upgrade = root("BuildingParticlesUpgrade").Get<CBuildingParticleSystemActivation>();
+    ASSERT_TRUE(upgrade);
+    EXPECT_TRUE(upgrade->activation && upgrade->cubes && upgrade->glow);
 }
 
 /// The looks that the builder gives the city while it holds a building: the held one in the construction material, with
