@@ -286,6 +286,57 @@ TEST_F(CitySheetTest, TheBuilderGreysTheCityOutAndDrawsTheHeldBuildingUnderConst
     Shot();
 }
 
+/// Every kind once, in stages from 1 to 6 in turn, on a grid with a street between them, batched as the city batches
+/// them: what the buildings alone add to a view near them and to a view of all of them. They may take half of a view's
+/// triangles; the ground, roads, factories and tags take the rest.
+TEST_F(CitySheetTest, AFullCityOfBuildingsKeepsWithinItsShareOfTheTriangles) {
+    using namespace Brinmoor;
+    Testing::LightAsTheMap();
+    const std::shared_ptr<Material> material = assets.Find<Material>("city");
+    ASSERT_TRUE(material);
+    Node& city = Node::Create("City");
+    int placed = 0;
+    for (const CityBuildingKind& kind : CityBuildingKinds()) {
+        if (kind.vehicle)
+            continue;
+        const std::string name = fmt::format("{}.A{}", kind.name, 1 + placed % 6);
+        const std::shared_ptr<Prefab> model = assets.Find<Prefab>(name + ".model");
+        ASSERT_TRUE(model) << name;
+        Node& building = Node::Create(name, &city);
+        building.SetPosition(Vec3(float(placed % 8 - 4) * 7 + 3.5f, 0, float(placed / 8 - 4) * 7 + 3.5f));
+        for (const char* part : {"Mesh", "Shadow"}) {
+            const MeshRenderer& authored = model->Root().Find(part)->Require<MeshRenderer>();
+            MeshRenderer& renderer = Node::Create(part, &building).Add<MeshRenderer>();
+            renderer.mesh = authored.mesh;
+            renderer.farMesh = authored.farMesh;
+            renderer.farDistance = authored.farDistance;
+            renderer.shadows = authored.shadows;
+            renderer.material = material;
+        }
+        ++placed;
+    }
+    CombineStatic(city);
+    Camera& camera = Make<Camera>();
+    camera.background = *Color::Parse("#CFE3F0");
+    camera.fieldOfView = 35;
+    camera.farClip = 400;
+    RunFrames(2);
+    const auto look = [&](float distance, float pitch) {
+        camera.Owner().SetPosition(
+            Vec3(0, distance * std::sin(glm::radians(pitch)), distance * std::cos(glm::radians(pitch))));
+        camera.Owner().LookAt(Vec3(0));
+        RunFrames(1);
+        return rendering.DrawFrame();
+    };
+    const DrawStats near = look(45, 40), whole = look(150, 50);
+    Shot();
+    fmt::print("{} buildings: near {} draws and {} triangles, all of them {} draws and {} triangles\n", placed,
+               near.drawCalls, near.triangles, whole.drawCalls, whole.triangles);
+    EXPECT_LE(near.triangles, 30000);
+    EXPECT_LE(whole.triangles, 30000);
+    EXPECT_LE(whole.drawCalls, 20) << "the batches draw them in a few calls";
+}
+
 /// The contact sheet of every kind at stages 1, 3 and 6 (a vehicle building at its levels 1, 3 and 6), four kinds to
 /// a row in the order of their names, seen as the city's camera sees them. With BRINMOOR_SHOTS set, each half of the
 /// sheet is saved there, for a person to judge.
