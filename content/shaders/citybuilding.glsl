@@ -21,7 +21,7 @@ varying float rise;
 void main() {
     // A held building leans back from where it goes, its foot staying put, so its top trails the pointer.
     float height = max(aPosition.y, 0.0);
-    vec3 bent = vec3(-_ObjectMovement.x, 0.0, -_ObjectMovement.z) * _ObjectMovementIntensity * height * height * 4.0;
+    vec3 bent = vec3(-_ObjectMovement.x, 0.0, -_ObjectMovement.z) * _ObjectMovementIntensity * height * height;
     vec3 world = (aModel * vec4(aPosition, 1.0)).xyz + bent;
     vec3 normal = WorldNormal();
     vec4 paint = aColor * _Color;

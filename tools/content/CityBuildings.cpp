@@ -28,7 +28,7 @@ constexpr float pavingHeight = 0.1f;
 constexpr float pavingTop = 0.06f;
 /// The scaffolding stands this far out from what it surrounds, and its planks lie this far apart.
 constexpr float scaffoldMargin = 0.15f;
-constexpr float plankStep = 0.9f;
+constexpr float plankStep = 1.2f;
 
 MeshData MeshOf(const Solid& faces) {
     MeshData data;
@@ -95,6 +95,7 @@ struct Settings {
     float cellSize = 4;
     int bundleId = 0;
     int layer = 0;
+    float farDistance = 0;
 };
 
 /// What a model shows, as the building object and the batching take it: its mesh, the block that casts its shadow,
@@ -105,9 +106,12 @@ Value ShownModel(const std::string& mesh, const Model& model, const Settings& se
     const Vec3 size = bounds.high - bounds.low;
     Value root;
     root["CCityBuildingBatchBase"] = Value::Map();
-    root["children"]["Mesh"] =
-        Value::Map{{"MeshRenderer", Value::Map{{"mesh", mesh}, {"material", material}, {"shadows", "Off"}}},
-                   {"CCityBuildingComponent", Value::Map{{"type", "StaticMesh"}}}};
+    root["children"]["Mesh"] = Value::Map{{"MeshRenderer", Value::Map{{"mesh", mesh},
+                                                                      {"material", material},
+                                                                      {"shadows", "Off"},
+                                                                      {"farMesh", mesh + ".Far"},
+                                                                      {"farDistance", settings.farDistance}}},
+                                          {"CCityBuildingComponent", Value::Map{{"type", "StaticMesh"}}}};
     root["children"]["Shadow"] = Value::Map{
         {"MeshRenderer", Value::Map{{"mesh", mesh + ".Shadow"}, {"material", material}, {"shadows", "Only"}}},
         {"CCityBuildingComponent", Value::Map{{"type", "ShadowMesh"}}}};
@@ -128,7 +132,7 @@ Solid ScaffoldingAround(const Box3& around, float height) {
     Solid faces;
     constexpr float thin = 0.07f;
     const auto poles = [&](float from, float to, bool alongX, float at) {
-        const int count = std::max(2, int(std::ceil((to - from) / 1.6f)) + 1);
+        const int count = std::max(2, int(std::ceil((to - from) / 2.0f)) + 1);
         for (int i = 0; i < count; ++i) {
             const float t = from + (to - from) * float(i) / float(count - 1);
             const Vec3 foot = alongX ? Vec3(t, 0, at) : Vec3(at, 0, t);
@@ -174,6 +178,7 @@ public:
         settings.cellSize = FromValue<float>(document.At("cellSize"));
         settings.bundleId = FromValue<int>(document.At("bundleId"));
         settings.layer = FromValue<int>(document.At("layer"));
+        settings.farDistance = FromValue<float>(document.At("farDistance"));
         if (settings.cellSize <= 0)
             document.At("cellSize").Fail("a cell is more than 0 units wide");
         recipesPath = &document.At("recipes");
@@ -210,9 +215,10 @@ public:
 private:
     uint32_t Origin() const { return import.Source().origin; }
 
-    void AddMeshes(const std::string& name, const Model& model) {
+    void AddMeshes(const std::string& name, const Model& model, const Model& far) {
         const Solid faces = model.AllFaces();
         import.Add(Mesh::kind, name, Mesh::Store(MeshOf(faces)), Origin());
+        import.Add(Mesh::kind, name + ".Far", Mesh::Store(MeshOf(far.AllFaces())), Origin());
         import.Add(Mesh::kind, name + ".Shadow", Mesh::Store(MeshOf(ShadowBlockOf(faces))), Origin());
     }
 
@@ -225,10 +231,11 @@ private:
         return height(1) < height(stages) * 0.95f;
     }
 
-    Model Grow(const CityBuildingKind& kind, const Value& recipe, int stage, int variant, int level = 0) {
+    Model Grow(const CityBuildingKind& kind, const Value& recipe, int stage, int variant, int level = 0,
+               bool far = false) {
         if (!growsByItself)
             growsByItself = GrowsByItself(recipe);
-        Model model = GrowCityModel(recipe, library, settings.cellSize, stage, variant, level);
+        Model model = GrowCityModel(recipe, library, settings.cellSize, stage, variant, level, far);
         if (!*growsByItself)
             RaiseByStage(model, stage);
         if (kind.size != Int2(0)) {
@@ -252,7 +259,7 @@ private:
             for (int variant = 1; variant <= kind.variants; ++variant) {
                 const std::string name = fmt::format("{}.{}{}", kind.name, VariantLetter(variant), stage);
                 const Model model = Grow(kind, recipe, stage, variant);
-                AddMeshes(name, model);
+                AddMeshes(name, model, Grow(kind, recipe, stage, variant, 0, true));
                 Value shown = ShownModel(name, model, settings, true);
                 shown["CCityBuildingVariant"] = Value::Map{{"buildingVisual", fmt::format("Visual{}", stage)},
                                                            {"buildingVariant", VariantLetter(variant)},
@@ -275,7 +282,7 @@ private:
                                                {"buildingData", std::move(buildingData)},
                                                {"impostorData", std::move(impostors)},
                                                {"scaffoldings", Link(settings.bundleId, scaffolding)}};
-        // TODO(city): the hammer's controller (CBuildingHammerController), once the builder's hammer is registered.
+        root["CBuildingHammerController"] = Value::Map();
         root["CCityBuildingScaffoldingManager"] = Value::Map();
         import.Add(Prefab::kind, kind.name + ".building", std::move(root), Origin());
     }
@@ -330,7 +337,7 @@ private:
                 stage = kind.visuals[size_t(level - 1)];
             const std::string name = fmt::format("{}.Level{}", kind.name, level);
             const Model model = Grow(kind, recipe, stage, 1, level);
-            AddMeshes(name, model);
+            AddMeshes(name, model, Grow(kind, recipe, stage, 1, level, true));
             Value shown = ShownModel(name, model, settings, false);
             // TODO(city): the vehicle buildings' level model, with its level and the anchor of its tags.
             import.Add(Prefab::kind, name + ".model", std::move(shown), Origin());
@@ -376,16 +383,18 @@ std::vector<CityBuildingKind> CityBuildingKinds() {
     return kinds;
 }
 
-Model GrowCityModel(const Value& recipe, const PartsLibrary& library, float cellSize, int stage, int variant,
-                    int level) {
+Model GrowCityModel(const Value& recipe, const PartsLibrary& library, float cellSize, int stage, int variant, int level,
+                    bool far) {
     AmbientValues ambient;
     ambient.Add("stage", float(stage));
     ambient.Add("variant", float(variant));
     // The parts that have a simpler form for the city's small models take it.
     ambient.Add("city", 1);
+    ambient.Add("far", far ? 1.0f : 0.0f);
     if (level > 0)
         ambient.Add("level", float(level));
-    Model model = BuildModel(recipe, library, ambient);
+    // From afar round shapes keep half their sides.
+    Model model = BuildModel(recipe, library, ambient, far ? 0.5f : 1.0f);
     const Mat4 toCells = glm::scale(Mat4(1), Vec3(1 / cellSize));
     Transform(model.body, toCells);
     for (Model::Piece& piece : model.pieces) {

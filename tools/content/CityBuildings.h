@@ -5,6 +5,7 @@
 ///     cellSize: 4          # units of a cell in the recipes
 ///     bundleId: 4          # the bundle that the links name: the file's own
 ///     layer: 11            # where the buildings take taps
+///     farDistance: 85      # beyond which a model shows its simpler form
 ///
 /// For every kind of building of the static tables it yields, with `Kind` its id's name:
 ///
@@ -18,9 +19,9 @@
 ///
 /// and for a vehicle building, which does not move and changes its whole model at every level, `Kind.LevelN` (mesh,
 /// shadow and `.model`) for each of its levels. The recipes see `stage` and `variant` (and a vehicle building's
-/// `level`), which the families of buildings.parts.yaml grow and colour by, and `city`, 1, for which some parts leave
-/// out what is too small to see. A recipe that stands as high at the first stage as at the last is raised by the
-/// stage instead.
+/// `level`), which the families of buildings.parts.yaml grow and colour by, `city`, 1, for which some parts leave
+/// out what is too small to see, and `far`, 1 in the simpler form, for which they leave out more. A recipe that stands
+/// as high at the first stage as at the last is raised by the stage instead.
 #pragma once
 
 #include "platform/base/Math.h"
@@ -48,9 +49,10 @@ struct CityBuildingKind {
 /// Every kind of the static tables, by its id.
 std::vector<CityBuildingKind> CityBuildingKinds();
 
-/// The model of a recipe made for `stage` and `variant` (and `level`), brought from `cellSize` units a cell to one.
+/// The model of a recipe made for `stage` and `variant` (and `level`), brought from `cellSize` units a cell to one;
+/// with `far`, its simpler form for the distance.
 Model GrowCityModel(const Value& recipe, const PartsLibrary& library, float cellSize, int stage, int variant,
-                    int level = 0);
+                    int level = 0, bool far = false);
 
 /// The faces of the block that casts the shadow of these faces, leaving out the paving at their foot.
 Solid ShadowBlockOf(const Solid& faces);

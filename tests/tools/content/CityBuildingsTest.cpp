@@ -34,6 +34,7 @@ recipes: models/buildings.model.yaml
 cellSize: 4
 bundleId: 4
 layer: 11
+farDistance: 85
 )";
 
 /// A recipe for every kind of the static tables, each filling its cells, unless `recipes` has one of its own.
@@ -126,6 +127,10 @@ TEST_F(CityBuildingsTest, AModelHasOneStaticMeshOneShadowMeshABoxThatTakesTapsAn
                       part->At("type").AsText() == "ShadowMesh" ? "Only" : "Off");
         }
     EXPECT_EQ(parts, (std::map<std::string, int>{{"ShadowMesh", 1}, {"StaticMesh", 1}}));
+    const Value& renderer = model.At("children").At("Mesh").At("MeshRenderer");
+    EXPECT_EQ(renderer.At("farMesh").AsText(), "ClassicTownhouse.B3.Far") << "afar it shows a simpler form";
+    EXPECT_EQ(FromValue<float>(renderer.At("farDistance")), 85);
+    EXPECT_TRUE(MeshOf("ClassicTownhouse.B3.Far"));
 
     // At one unit a cell the block of stage 3 stands 1.56 high on its 3 by 3 cells, its chimney half a unit above.
     const Bounds bounds = MeshOf("ClassicTownhouse.B3")->GetBounds();

@@ -14,7 +14,7 @@ void CheckCityBuildingModel(Node& node, CheckedContent&) {
     if (!node.Get<CCityBuildingVariant>())
         return;
     if (node.GetAllInChildren<CCityBuildingCollider>(Search::IncludeInactive).empty())
-        throw DataError(fmt::format("Building {} does not have {}", node.name, TypeName<CCityBuildingCollider>()));
+        throw DataError(fmt::format("Building {0} does not have {1}", node.name, TypeName<CCityBuildingCollider>()));
     for (const ECityBuildingComponentType type :
          {ECityBuildingComponentType::StaticMesh, ECityBuildingComponentType::ShadowMesh}) {
         int count = 0;
@@ -22,7 +22,7 @@ void CheckCityBuildingModel(Node& node, CheckedContent&) {
              node.GetAllInChildren<CCityBuildingComponent>(Search::IncludeInactive))
             count += part->Type() == type && part->Owner().Get<MeshRenderer>();
         if (count > 1)
-            throw DataError(fmt::format("Building {} has more than one {} in hierarchy", node.name,
+            throw DataError(fmt::format("Building {0} has more than one {1} in hierarchy", node.name,
                                         TypeName<CCityBuildingComponent>()));
     }
 }

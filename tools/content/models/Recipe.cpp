@@ -17,6 +17,8 @@ struct Scope {
     OrderedMap<std::string, Quantity> variables;
     std::optional<Color> color;
     int depth = 0;
+    /// The share of their sides that round shapes keep.
+    float sides = 1;
 };
 
 /// One entry of a recipe in its scope. It remembers which keys were read, so that a misspelt one is noticed.
@@ -79,7 +81,11 @@ public:
         return value ? value->AsText() : fallback;
     }
 
-    int Sides() { return std::clamp(Truncate(Get("sides", 8.0f)), 3, 64); }
+    int Sides() {
+        const int sides = std::clamp(Truncate(Get("sides", 8.0f)), 3, 64);
+        return scope.sides < 1 ? std::clamp(Truncate(float(sides) * scope.sides + 0.5f), std::min(sides, 4), sides)
+                               : sides;
+    }
 
     void RefuseUnreadKeys() const {
         for (const auto& [key, value] : source.AsMap())
@@ -277,7 +283,7 @@ private:
     Scope ScopeOfPart(const Value& part, Shape& caller, const Scope& outer) const {
         if (outer.depth == deepestNesting)
             caller.source.Fail("parts contain each other without end");
-        Scope scope{.color = outer.color, .depth = outer.depth + 1};
+        Scope scope{.color = outer.color, .depth = outer.depth + 1, .sides = outer.sides};
         if (const Value* parameters = part.Find("params")) {
             for (const auto& [name, fallback] : parameters->AsMap()) {
                 const Value* given = caller.Find(name);
@@ -321,10 +327,10 @@ Solid Model::AllFaces() const {
     return all;
 }
 
-Model BuildModel(const Value& recipe, const PartsLibrary& library, const AmbientValues& ambient) {
+Model BuildModel(const Value& recipe, const PartsLibrary& library, const AmbientValues& ambient, float sides) {
     ModelBuilder builder(library, ambient);
     Model model;
-    Scope top;
+    Scope top{.sides = sides};
     for (const auto& [name, value] : ambient)
         top.variables.Add(name, value);
     builder.Add(recipe, top, Mat4(1), model.body);

@@ -42,7 +42,8 @@ struct Model {
 /// such as the stage that a building has grown to.
 using AmbientValues = OrderedMap<std::string, float>;
 
-/// `recipe` is one shape or a list of them. Throws `DataError`.
-Model BuildModel(const Value& recipe, const PartsLibrary& library, const AmbientValues& ambient = {});
+/// `recipe` is one shape or a list of them; its round shapes keep the share `sides` of their sides, and at least four.
+/// Throws `DataError`.
+Model BuildModel(const Value& recipe, const PartsLibrary& library, const AmbientValues& ambient = {}, float sides = 1);
 
 }  // namespace Tools
