@@ -329,9 +329,12 @@ private:
     }
 
     /// A model for each level, in the stage of the level's look, or of the last look before it.
+    /// The template that the city scene places at the building's fixed cell, with its models and scaffolding.
     void AddVehicleBuilding(const CityBuildingKind& kind, const Value& recipe) {
         growsByItself.reset();
         int stage = 1;
+        Value::List levels;
+        std::vector<Box3> levelBounds;
         for (int level = 1; level <= kind.levels; ++level) {
             if (kind.visuals[size_t(level - 1)] > 0)
                 stage = kind.visuals[size_t(level - 1)];
@@ -339,9 +342,18 @@ private:
             const Model model = Grow(kind, recipe, stage, 1, level);
             AddMeshes(name, model, Grow(kind, recipe, stage, 1, level, true));
             Value shown = ShownModel(name, model, settings, false);
-            // TODO(city): the vehicle buildings' level model, with its level and the anchor of its tags.
+            shown["CCityVehicleBuildingVariant"] = Value::Map{{"level", level}, {"nameTagTransform", "NameTag"}};
             import.Add(Prefab::kind, name + ".model", std::move(shown), Origin());
+            levels.push_back(Value::Map{{"Level", level}, {"Component", Link(settings.bundleId, name + ".model")}});
+            levelBounds.push_back(BoundsOf(model.AllFaces(), pavingHeight));
         }
+        Value root;
+        root["CCityVehicleBuildingBase"] =
+            Value::Map{{"cityBuildingId", kind.name},
+                       {"buildingData", std::move(levels)},
+                       {"scaffoldings", Link(settings.bundleId, AddScaffolding(kind.name, levelBounds))}};
+        root["CCityBuildingScaffoldingManager"] = Value::Map();
+        import.Add(Prefab::kind, kind.name + ".vehicle", std::move(root), Origin());
     }
 
     Import& import;
