@@ -2,6 +2,7 @@
 
 #include "engine/base/CDebug.h"
 #include "game/city/scene/CCityServices.h"
+#include "game/city/scene/roads/CRoadBuilder.h"
 #include "game/core/base/CObjectList.h"
 #include "game/core/ui/CModeSteps.h"
 #include "platform/scene/ComponentType.h"
@@ -78,7 +79,10 @@ Routine CPoolHolderCity::LoadCity() {
         for (CPoolWrapper& wrapper : pools)
             wrapper.controller.Init({}, true);
     }
-    // TODO(city): co_await the road builder's BuildRoadsServer, then the builder's BuildBuildingsServer.
+    // Roads first: the buildings ask the highway's set whether they are joined.
+    if (roadBuilder)
+        co_await roadBuilder->BuildRoadsServer();
+    // TODO(city): co_await the builder's BuildBuildingsServer, once the builder stands.
 }
 
 // The pool ids

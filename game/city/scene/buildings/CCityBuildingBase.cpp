@@ -81,6 +81,9 @@ void CCityBuildingBase::ReleaseResources() {
     ++useGeneration;
     state = ECityBuildingState::None;
     previousState = ECityBuildingState::None;
+    // A scaffolding that stood would stand around the next building of this object.
+    if (scaffoldingManager)
+        scaffoldingManager->Reset();
     // The models stay, switched off, so that the next use of this object shows them again without a copy.
     if (activeVariant)
         activeVariant->SetState(false);

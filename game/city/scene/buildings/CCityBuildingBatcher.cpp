@@ -16,7 +16,6 @@ DEFINE_COMPONENT(CCityBuildingBatchBase)
 DEFINE_COMPONENT(CCityBuildingBatchCustom)
 DEFINE_COMPONENT(CCityBuildingBatcher)
 
-
 // One part
 
 void CCityBuildingComponent::Init() {

@@ -126,6 +126,7 @@ public:
     CPlayerDataCityManager* City() const { return cityManager; }
     /// For a building that a test places without the rest of the city.
     void UseBatcher(CCityBuildingBatcher& batcher) { buildingBatcher = &batcher; }
+    void UseRoads(CCityRoadManager& roads) { roadManager = &roads; }
     CPlayerDataEvolutionManager& EvolutionManager() const { return *evolutionManager; }
     CGameModeControllerCity& ControllerCity() const { return *controllerCity; }
 

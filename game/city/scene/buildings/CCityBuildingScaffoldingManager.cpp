@@ -163,6 +163,17 @@ void CCityBuildingScaffoldingManager::Release() {
                 piece->Release();
 }
 
+void CCityBuildingScaffoldingManager::Reset() {
+    Release();
+    activeScaffoldings.clear();
+    if (scaffoldings)
+        for (const Ref<CCityBuildingScaffolding>& piece : *scaffoldings)
+            if (piece) {
+                piece->SetMovement(EScaffoldingMovement::Remove);
+                piece->SetState(false);
+            }
+}
+
 void CCityBuildingScaffoldingManager::Refresh() {
     if (requestLevel != 0)
         Build(requestLevel, false);

@@ -86,6 +86,8 @@ public:
     bool Remove();
     /// Stops the movements; what stands stays.
     void Release();
+    /// Everything hidden at once, for the object's next use from its pool.
+    void Reset();
     void Refresh();
 
     bool IsCreated() const { return scaffoldings.has_value(); }

@@ -39,7 +39,7 @@ protected:
 
 TEST(CityBatchingChunks, CoverTheCityInSixteenSquaresOf25Cells) {
     const std::pair<Int3, int> cases[] = {{{-50, 0, -50}, 0},   {{49, 0, 49}, 3003}, {{-26, 0, 0}, 2000},
-                                          {{-25, 0, -50}, 1},   {{0, 0, -26}, 2}, {{24, 0, 24}, 2002},
+                                          {{-25, 0, -50}, 1},   {{0, 0, -26}, 2},    {{24, 0, 24}, 2002},
                                           {{-50, 0, -25}, 1000}};
     for (const auto& [cell, id] : cases)
         EXPECT_EQ(CCityBuildingBatcher::GetMeshId(cell), id) << cell.x << "," << cell.z;

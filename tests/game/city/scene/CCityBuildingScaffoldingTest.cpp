@@ -109,6 +109,15 @@ TEST_F(CityScaffolding, AReleaseHidesAPieceInMotionAndLeavesAStandingOne) {
     EXPECT_FLOAT_EQ(manager.Piece(3)->Owner().LocalPosition().y, 0);
 }
 
+TEST_F(CityScaffolding, AResetForTheNextUseHidesEvenAStandingPiece) {
+    CCityBuildingScaffoldingManager& manager = MakeManager();
+    manager.Build(3, true);
+    manager.Reset();
+    EXPECT_FALSE(Shown(*manager.Piece(3)));
+    EXPECT_FLOAT_EQ(manager.Piece(3)->Owner().LocalPosition().y, -4);
+    EXPECT_FALSE(manager.Remove());
+}
+
 TEST_F(CityScaffolding, AStageAskedForWhileTheSetLoadsRisesWhenItComes) {
     auto& manager = Make<CCityBuildingScaffoldingManager>();
     manager.CreateScaffoldings(ECityBuildingId::ClassicTownhouse, {}, nullptr);
