@@ -518,9 +518,17 @@ void SetUpVehicles(CTransportUserInfoDto& state, EVehiclePreset preset) {
         throw std::logic_error("the first region has no vehicle to set up");
     CVehicleItemDto& vehicle = *first;
     const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(vehicle.Id);
-    if (preset == EVehiclePreset::BrokenRepairable) {
+    if (preset == EVehiclePreset::BrokenRepairable || preset == EVehiclePreset::BrokenWithItems) {
         vehicle.Reliability = 0;
         const ERegion region = vehicle.OverrideRegion != ERegion::None ? vehicle.OverrideRegion : item.Region;
+        if (preset == EVehiclePreset::BrokenWithItems) {
+            int& repairs = RegionDataOf(state, region).VehicleRepairsCount;
+            while (CConfigStatic::VehicleReliability()
+                       .GetRepairPrice(repairs, vehicle.Id, region, state.Profile->GlobalSeed)
+                       .Materials.empty())
+                if (++repairs > 1000)
+                    throw std::logic_error("no repair of the first region asks for items");
+        }
         const SVehicleRepairPrice price = CConfigStatic::VehicleReliability().GetRepairPrice(
             RegionDataOf(state, region).VehicleRepairsCount, vehicle.Id, region, state.Profile->GlobalSeed);
         AtLeast(state, price.StaticCurrencyPrice);

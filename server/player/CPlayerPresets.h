@@ -24,7 +24,7 @@ enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, La
 /// What a preset changes of the first region's owned vehicle of the lowest id after its level has been played: broken
 /// with its repair paid for;
 /// screws and coins for many upgrades; or the next upgrade's price but one basic screw, or but one coin.
-enum class EVehiclePreset { None, BrokenRepairable, UpgradeScrews, OneScrewShort, OneCoinShort };
+enum class EVehiclePreset { None, BrokenRepairable, BrokenWithItems, UpgradeScrews, OneScrewShort, OneCoinShort };
 
 struct SPlayerPreset {
     std::string_view name;
@@ -108,6 +108,11 @@ public:
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,
          .vehicles = EVehiclePreset::BrokenRepairable},
+        // As many repairs behind it as its region's price takes to ask for repair items too.
+        {.name = "vehicle-broken-items",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::BrokenWithItems},
         {.name = "vehicle-screws",
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,

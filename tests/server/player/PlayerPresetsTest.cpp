@@ -435,6 +435,13 @@ TEST(PlayerPresets, TheVehiclePresetsPayForTheRepairOrTheUpgradesThatTheirNamesS
     ASSERT_EQ(broken.Send(CHitRepairVehicleRequest{.Id = wornOut.Id}).Error, EErrorState::Ok);
     EXPECT_EQ(first(broken).Reliability, 1);
 
+    // Its repair asks for items as well as coins, and the preset holds them.
+    Testing::CStoredPlayer items = StoredPreset("vehicle-broken-items");
+    const CVehicleItemDto needsItems = first(items);
+    EXPECT_EQ(needsItems.Reliability, 0);
+    ASSERT_EQ(items.Send(CHitRepairVehicleRequest{.Id = needsItems.Id}).Error, EErrorState::Ok);
+    EXPECT_EQ(first(items).Reliability, 1);
+
     Testing::CStoredPlayer screws = StoredPreset("vehicle-screws");
     const CVehicleItemDto upgradable = first(screws);
     ASSERT_EQ(screws.Send(upgrade(upgradable.Id, 3)).Error, EErrorState::Ok);
