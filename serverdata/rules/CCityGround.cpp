@@ -83,8 +83,8 @@ std::optional<SInt2> CCityGround::FindPlace(SInt2 size, SInt2 target, bool conne
 
 void CCityGround::FindConnectedRoads() {
     std::deque<SInt2> queue;
-    SearchHighway(CConfigStaticCity::HighwayPosition, [this](SInt2 cell) { return roads.contains(cell); }, connected,
-                  queue);
+    SearchHighway(
+        CConfigStaticCity::HighwayPosition, [this](SInt2 cell) { return roads.contains(cell); }, connected, queue);
 }
 
 }  // namespace ServerData

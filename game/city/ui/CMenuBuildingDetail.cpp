@@ -3,6 +3,7 @@
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/core/resources/CTranslationLibrary.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
@@ -93,12 +94,19 @@ bool CMenuBuildingDetail::IsUpgradeRunning() const {
 }
 
 bool CMenuBuildingDetail::Show(int uid, EBuildingDetailTabId tab) {
-    if (!city || !city->GetBuilding(uid)) {
+    const CPlayerDataBuildingDecorator* building = city ? city->GetBuilding(uid) : nullptr;
+    if (!building) {
         Log::Error("The city has no building with uid {0}", uid);
         return false;
     }
-    if (!FindTab(tab)) {
+    const CMenuBuildingDetailTab* shown = FindTab(tab);
+    if (!shown) {
         Log::Error("The building detail has no tab {0}", EnumName(tab));
+        return false;
+    }
+    if (!shown->CanShow(*building)) {
+        Log::Error("The building detail's tab {0} is not about the building {1}, a {2}", EnumName(tab), uid,
+                   EnumName(building->Building->CityBuildingId));
         return false;
     }
     const bool sameBuilding = uid == buildingUid;
@@ -119,6 +127,24 @@ bool CMenuBuildingDetail::Show(int uid, EBuildingDetailTabId tab) {
         }
     }
     return true;
+}
+
+void CMenuBuildingDetail::SetSelectedItemInWorkshop(ServerData::EMaterialId item) {
+    if (auto* workshop = GetTab<IBuildingDetailWorkshopTab>(EBuildingDetailTabId::Workshop))
+        workshop->SelectItem(item);
+}
+
+void CMenuBuildingDetail::DoHighlightItemsToMergeInWorkshop(std::span<const ServerData::EMaterialId> items,
+                                                            bool selectItem, bool withInterval) {
+    if (activeTab != EBuildingDetailTabId::Workshop || items.empty())
+        return;
+    auto* workshop = GetTab<IBuildingDetailWorkshopTab>(EBuildingDetailTabId::Workshop);
+    if (!workshop)
+        return;
+    if (items.size() == 1)
+        workshop->HighlightItem(items.front(), selectItem, withInterval);
+    else
+        workshop->HighlightItems(items);
 }
 
 void CMenuBuildingDetail::ShowTitle() {

@@ -10,7 +10,9 @@
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "platform/base/Enum.h"
+#include "serverdata/config/ids/Materials.h"
 
+#include <span>
 #include <vector>
 
 namespace Platform {
@@ -21,6 +23,7 @@ class Text;
 
 namespace Brinmoor {
 
+class CHintArrowController;
 class CMainMenu;
 class CMenuBuildingDetail;
 class CPlayerDataBuildingDecorator;
@@ -36,6 +39,8 @@ public:
     virtual void Repaint() {}
     /// Shown or hidden; a tab that is shown repaints first.
     void SetActive(bool state);
+    /// Whether the tab is about a building of this kind; the window shows no building on a tab that is not.
+    virtual bool CanShow(const CPlayerDataBuildingDecorator&) const { return true; }
 
     EBuildingDetailTabId TabId() const { return tabId; }
     bool IsShown() const { return shown; }
@@ -53,18 +58,44 @@ private:
     bool shown = false;
 };
 
+/// What the window asks of the workshop's tab, which the vehicles bring.
+class IBuildingDetailWorkshopTab {
+public:
+    /// The item that the tab selects when it is next shown.
+    virtual void SelectItem(ServerData::EMaterialId item) = 0;
+    /// Selects the item, or pulses it, and points at the button when the merge can go on.
+    virtual void HighlightItem(ServerData::EMaterialId item, bool selectItem, bool doInterval) = 0;
+    /// Points at every item of the panel that is one of these.
+    virtual void HighlightItems(std::span<const ServerData::EMaterialId> items) = 0;
+
+protected:
+    ~IBuildingDetailWorkshopTab() = default;
+};
+
 class CMenuBuildingDetail final : public CMenuQuentaBase {
 public:
-    void Construct(CPlayerDataCityManager& cityManager, CMainMenu& hud) {
+    /// Without the arrows the highlights only select and pulse.
+    void Construct(CPlayerDataCityManager& cityManager, CMainMenu& hud, CHintArrowController* arrows) {
         city = &cityManager;
         mainMenu = &hud;
+        hintArrows = arrows;
     }
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::BuildingDetail); }
 
     /// Before it opens, or while it is open: the building with that uid, on that tab. False, with nothing changed,
-    /// for a building that the city does not have or a tab that the window lacks.
+    /// for a building that the city does not have, a tab that the window lacks or one that is not about that kind of
+    /// building.
     bool Show(int buildingUid, EBuildingDetailTabId tab);
+
+    // The way to the workshop for some items.
+    // TODO(tutorial): the workshop's go-to handler calls these once it opens the window on the workshop.
+    /// The item that the workshop's tab selects when it is next shown.
+    void SetSelectedItemInWorkshop(ServerData::EMaterialId item);
+    /// While the workshop's tab is shown: one item is selected or pulsed, several are pointed at.
+    void DoHighlightItemsToMergeInWorkshop(std::span<const ServerData::EMaterialId> items, bool selectItem,
+                                           bool withInterval);
+    CHintArrowController* HintArrowController() const { return hintArrows; }
 
     EBuildingDetailTabId ActiveTab() const { return activeTab; }
     /// The uid of the placed building shown; 0 before the first `Show`.
@@ -96,6 +127,7 @@ private:
 
     CPlayerDataCityManager* city = nullptr;
     CMainMenu* mainMenu = nullptr;
+    CHintArrowController* hintArrows = nullptr;
     int buildingUid = 0;
     EBuildingDetailTabId activeTab = EBuildingDetailTabId::None;
 };

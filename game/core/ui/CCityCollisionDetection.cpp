@@ -1,6 +1,7 @@
 #include "game/core/ui/CCityCollisionDetection.h"
 
 #include "game/core/base/CObjectList.h"
+#include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "platform/scene/ComponentType.h"
 
@@ -15,10 +16,8 @@ void CCityCollisionDetection::Construct(CMenuManagerCity* menus, CPlayerDataProg
     progressManager = progress;
 }
 
-bool CCityCollisionDetection::CanProcessInput([[maybe_unused]] EInputState state,
-                                              [[maybe_unused]] ICollisionHandler& handler) {
-    // TODO(city): up to level 11 the city's buildings, the vehicle buildings and the land for sale take no taps.
-    return true;
+bool CCityCollisionDetection::CanProcessInput([[maybe_unused]] EInputState state, ICollisionHandler& handler) {
+    return !progressManager || TakesTapsAtLevel(handler, progressManager->Level());
 }
 
 }  // namespace Brinmoor

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/ui/CCollisionDetectionBase.h"
+#include "game/core/ui/ICollisionHandler.h"
 
 namespace Brinmoor {
 
@@ -14,6 +15,13 @@ public:
     /// The base's collaborators come through its own `Construct`. Without the city's menus, as when the city scene is
     /// shown alone, nothing holds taps back.
     void Construct(CMenuManagerCity* menus, CPlayerDataProgressManager* progress);
+
+    /// The last level at which the city's structures take no taps.
+    static constexpr int LastLockedLevel = 11;
+    /// Whether the handler takes a tap at that level.
+    static bool TakesTapsAtLevel(const ICollisionHandler& handler, int level) {
+        return level > LastLockedLevel || !handler.IsCityStructure();
+    }
 
 protected:
     bool CanProcessInput(EInputState state, ICollisionHandler& handler) override;

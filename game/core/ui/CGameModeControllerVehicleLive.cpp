@@ -40,7 +40,7 @@ void CGameModeControllerVehicleLive::OnGameModeEnabled(const std::shared_ptr<CGa
         audioController->StopAll(true);
     activeVehicleLiveSceneController = vehicleLiveSceneControllers.ValueOr(live->SceneId(), nullptr);
     if (activeVehicleLiveSceneController && activeVehicleCfg)
-        activeVehicleLiveSceneController->OnSceneActivated(*activeVehicleCfg);
+        activeVehicleLiveSceneController->OnSceneActivated({.VehicleStaticData = *activeVehicleCfg});
     if (activeVehicleCfg)
         CAnalytics::OpenVehicleLive(activeVehicleCfg->VehicleId, activeVehicleCfg->Type);
 }

@@ -17,9 +17,14 @@ class CMenuManagerQuenta;
 /// A vehicle live scene as the mode drives it.
 class IVehicleLiveSceneController {
 public:
+    /// What the mode hands the scene to show.
+    struct CSceneData {
+        const ServerData::CConfigStaticVehicleItem& VehicleStaticData;
+    };
+
     virtual ESceneId SceneId() const = 0;
     /// Shows the vehicle: its model, the camera and its sound.
-    virtual void OnSceneActivated(const ServerData::CConfigStaticVehicleItem& vehicle) = 0;
+    virtual void OnSceneActivated(const CSceneData& sceneData) = 0;
     virtual void OnSceneDeactivated() = 0;
 
 protected:

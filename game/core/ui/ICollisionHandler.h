@@ -11,6 +11,9 @@ public:
     virtual void OnPointerClick() = 0;
     /// The pointer has stayed down over the object long enough to count as a hold.
     virtual void OnPointerHold() = 0;
+    /// The city's buildings, the vehicle buildings and the land for sale: the city holds their taps back until the
+    /// player's level opens it.
+    virtual bool IsCityStructure() const { return false; }
 };
 
 }  // namespace Brinmoor

@@ -1,7 +1,9 @@
 #include "game/dispatch/ui/CMenuFollowVehicle.h"
 
+#include "engine/base/CDebug.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/camera/CCameraController.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CConfigVehicle.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/NotBuiltYet.h"
@@ -131,8 +133,12 @@ void CMenuFollowVehicle::OnButtonInspectClick(EMenuFollowVehicleType type) {
 bool CMenuFollowVehicle::InspectInLiveView() {
     const CResources* const resources = CResources::Instance();
     const std::shared_ptr<CConfigVehicle> config = resources ? resources->Vehicles().GetConfig(vehicleId) : nullptr;
-    if (!modes || !config || config->GetVehicleLiveScene() == ESceneId::None)
+    if (!modes || !config || config->GetVehicleLiveScene() == ESceneId::None) {
+        // The player is told, and the menu stays over the vehicle.
+        OrvelEngine::CDebug::LogError(fmt::format("The vehicle {} has no live view", EnumName(vehicleId)));
+        CUiSimpleTooltip::ShowMain("VehicleLive.Missing");
         return false;
+    }
     auto data = std::make_shared<CGameModeDataVehicleLive>();
     data->SetVehicleId(vehicleId, config->GetVehicleLiveScene());
     modes->LoadGameMode(EGameMode::VehicleLive, std::move(data));

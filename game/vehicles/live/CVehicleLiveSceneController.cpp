@@ -41,7 +41,8 @@ void CVehicleLiveSceneController::Initialize() {
     vehicleLiveModelManager->Init();
 }
 
-void CVehicleLiveSceneController::OnSceneActivated(const ServerData::CConfigStaticVehicleItem& vehicle) {
+void CVehicleLiveSceneController::OnSceneActivated(const CSceneData& sceneData) {
+    const ServerData::CConfigStaticVehicleItem& vehicle = sceneData.VehicleStaticData;
     Owner().SetActive(true);
     vehicleLiveModelManager->SpawnModel(vehicle.VehicleId);
     Node* const root = EnableVehicleLiveMovement();

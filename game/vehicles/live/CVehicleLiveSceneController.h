@@ -30,12 +30,14 @@ public:
     void Initialize() override;
 
     ESceneId SceneId() const override { return sceneId; }
-    void OnSceneActivated(const ServerData::CConfigStaticVehicleItem& vehicle) override;
+    void OnSceneActivated(const CSceneData& sceneData) override;
     void OnSceneDeactivated() override;
     void DisableCameraMovement();
     /// Only while the live mode is the active one.
     bool ProcessEscape() override;
     void BackToPreviousScene();
+    /// The vehicle's sound while it plays.
+    OrvelEngine::IAudioSourceHandler* PlayingSound() const { return audioSourceWrapper; }
 
     ESceneId sceneId = ESceneId::None;
     Platform::Ref<CVehicleLiveModelManager> vehicleLiveModelManager;

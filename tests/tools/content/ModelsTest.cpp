@@ -50,8 +50,46 @@ protected:
             assets.Put(id.first, id.second, Prefab::Load(id.second, stored, assets));
     }
 
+    /// A presentation row that drives a model as a player's vehicle: its id, traffic type and model file.
+    struct SVehicleRow {
+        std::string_view id;
+        std::string_view trafficType;
+        std::string_view model;
+    };
+
+    /// The presentation rows that make vehicles of models, as the builder reads them: the player's `vehicles` and an
+    /// ambient car drawn by car.traffic; and the lit material that their pictures are drawn with.
+    void Vehicles(std::initializer_list<SVehicleRow> vehicles) {
+        std::string rows;
+        for (const SVehicleRow& row : vehicles)
+            rows += fmt::format("    - {{type: CConfigVehicle, id: {}, trafficType: {}, inGameModel: {}}}\n", row.id,
+                                row.trafficType, Link(row.model));
+        run.File("config/resources/vehicles.data.yaml", Table("Vehicles", rows))
+            .File("config/resources/trafficenviro.data.yaml",
+                  Table("TrafficEnviro",
+                        fmt::format("    - {{type: CConfigTrafficEnviro, id: Car, trafficType: Truck, vehicle: {}}}\n",
+                                    Link("car.traffic"))));
+        assets.Put(Material::kind, "lit", Material::Plain()->Copy());
+    }
+
+    /// The rows of the trailers and wagons that the traffic hitches: each an id and its model file.
+    void Components(std::initializer_list<std::pair<std::string_view, std::string_view>> components) {
+        std::string rows;
+        for (const auto& [id, model] : components)
+            rows += fmt::format("    - {{type: CConfigTrafficComponent, id: {}, component: {}}}\n", id, Link(model));
+        run.File("config/resources/trafficcomponents.data.yaml", Table("TrafficComponents", rows));
+    }
+
     Testing::ImportRun run;
     Testing::InlineAssets& assets = Testing::InlineAssets::Install();
+
+private:
+    static std::string Link(std::string_view model) {
+        return fmt::format("{{BundleId: 2, Object: {{fileName: {}}}}}", model);
+    }
+    static std::string Table(std::string_view name, std::string_view rows) {
+        return fmt::format("Resources/{}:\n  type: CResourceTable\n  rows:\n{}", name, rows);
+    }
 };
 
 TEST_F(ModelsTest, AModelBecomesAFlatShadedMeshAPrefabAndAPicture) {
@@ -100,28 +138,11 @@ stump: {color: paint, part: post, picture: false}
 }
 
 TEST_F(ModelsTest, AModelThatAPresentationRowDrivesBecomesATrafficVehicleOfItsType) {
-    run.File("config/resources/vehicles.data.yaml", R"(
-Resources/Vehicles:
-  type: CResourceTable
-  rows:
-    - {type: CConfigVehicle, id: Lorry, trafficType: Truck, inGameModel: {BundleId: 2, Object: {fileName: lorry.traffic}}}
-    - {type: CConfigVehicle, id: Heli, trafficType: Helicopter, inGameModel: {BundleId: 2, Object: {fileName: heli.traffic}}}
-    - {type: CConfigVehicle, id: Boat, trafficType: Ship, inGameModel: {BundleId: 2, Object: {fileName: boat.traffic}}}
-    - {type: CConfigVehicle, id: Van, trafficType: Truck, inGameModel: {BundleId: 2, Object: {fileName: van.model}}}
-)")
-        .File("config/resources/trafficenviro.data.yaml", R"(
-Resources/TrafficEnviro:
-  type: CResourceTable
-  rows:
-    - {type: CConfigTrafficEnviro, id: Car, trafficType: Truck, vehicle: {BundleId: 2, Object: {fileName: car.traffic}}}
-)")
-        .File("config/resources/trafficcomponents.data.yaml", R"(
-Resources/TrafficComponents:
-  type: CResourceTable
-  rows:
-    - {type: CConfigTrafficComponent, id: Truck_Tray_01, component: {BundleId: 2, Object: {fileName: bed.traffic}}}
-)");
-    assets.Put(Material::kind, "lit", Material::Plain()->Copy());
+    Vehicles({{"Lorry", "Truck", "lorry.traffic"},
+              {"Heli", "Helicopter", "heli.traffic"},
+              {"Boat", "Ship", "boat.traffic"},
+              {"Van", "Truck", "van.model"}});
+    Components({{"Truck_Tray_01", "bed.traffic"}});
     Import(R"(
 lorry:
   color: paint
@@ -182,13 +203,7 @@ stump: {color: paint, part: post, picture: false}
 }
 
 TEST_F(ModelsTest, TheSlotsOfATrailerHoldItsCargo) {
-    run.File("config/resources/trafficcomponents.data.yaml", R"(
-Resources/TrafficComponents:
-  type: CResourceTable
-  rows:
-    - {type: CConfigTrafficComponent, id: Truck_Tray_02, component: {BundleId: 2, Object: {fileName: bed.traffic}}}
-    - {type: CConfigTrafficComponent, id: Truck_Empty, component: {BundleId: 2, Object: {fileName: mixed.traffic}}}
-)");
+    Components({{"Truck_Tray_02", "bed.traffic"}, {"Truck_Empty", "mixed.traffic"}});
     assets.Put(Material::kind, "lit", Material::Plain()->Copy());
     Import(R"(
 bed: {color: paint, group: [{box: [2, 1, 4]}, {piece: Bulk, at: [0, 1, 1], repeat: 2, step: [0, 0, 2]}]}
@@ -237,20 +252,7 @@ depots: {color: paint, part: post, bake: true, picture: false}
 /// the rotator and its effects by their types. The traffic draws the wheels as part of their carrier instead, with
 /// one mesh where there would be one for each wheel.
 TEST_F(ModelsTest, AVehicleShownLargeListsItsWheelsAndEffectsWhileTheTrafficDrawsTheWheelsWithTheirCarrier) {
-    run.File("config/resources/vehicles.data.yaml", R"(
-Resources/Vehicles:
-  type: CResourceTable
-  rows:
-    - {type: CConfigVehicle, id: Lorry, trafficType: Truck, inGameModel: {BundleId: 2, Object: {fileName: lorry.traffic}}}
-    - {type: CConfigVehicle, id: Boat, trafficType: Ship, inGameModel: {BundleId: 2, Object: {fileName: boat.traffic}}}
-)")
-        .File("config/resources/trafficenviro.data.yaml", R"(
-Resources/TrafficEnviro:
-  type: CResourceTable
-  rows:
-    - {type: CConfigTrafficEnviro, id: Car, trafficType: Truck, vehicle: {BundleId: 2, Object: {fileName: car.traffic}}}
-)");
-    assets.Put(Material::kind, "lit", Material::Plain()->Copy());
+    Vehicles({{"Lorry", "Truck", "lorry.traffic"}, {"Boat", "Ship", "boat.traffic"}});
     const std::string wheel = "{piece: Wheel, group: [{cylinder: [0.5, 0.3], axis: x}]}";
     Import(fmt::format(R"(
 lorry:

@@ -10,17 +10,35 @@
 #include "platform/base/Callback.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Container.h"
 #include "platform/scene/Routine.h"
 #include "serverdata/config/ids/City.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace Platform {
+class Material;
+}
+
 namespace Brinmoor {
 
 class CBuildingBuilder;
+class CBuildingBuilderTutorial;
+class CBuildingParticleSystem;
+class CCameraController;
 class CCityBuildingBase;
+class CCityBuildingBatcher;
+class CCityBuildingManager;
+class CCityGrid;
+class CMenuManagerCity;
+class CMovement;
+class CPlayerDataCityManager;
+class CPlayerDataProgressManager;
+class CPoolHolderCity;
 
 /// A part of build mode that the builder drives: the pointer movement, the ranges, the arrows and the pedestals.
 class IBuildingBuilderComponent {
@@ -61,21 +79,40 @@ struct SBuildingBuilderCache {
     Platform::Vec3 GeometryOffset{};
 };
 
-class CBuildingBuilder : public Platform::Component {
+/// A free place for a new building, and whether it fits only turned.
+struct SBuildingEmptyPosition {
+    Platform::Int3 Position{};
+    bool Turned = false;
+    bool IsValid = false;
+};
+
+class CBuildingBuilder : public Platform::Component, public Platform::ITickable {
 public:
-    // Construct(...) takes the services that the builder's Parts name; its owner declares it.
+    static constexpr std::string_view ConstructionKeyword = "_SCROLL";
+    static constexpr std::string_view DesaturateKeyword = "_DESATURATE";
+    static constexpr std::string_view DesaturationAmount = "_DesaturationAmount";
+    static constexpr float DesaturationSeconds = 0.4f;
+    /// Where every new building of the city's tutorial appears, in its second variant, free of charge.
+    static constexpr Platform::Int3 TutorialPosition{3, 0, -5};
+
+    void Construct(CPlayerDataCityManager* cityManager, CPlayerDataProgressManager* progressManager,
+                   CCameraController* cameraController, CCityGrid* cityGrid, CCityBuildingBatcher* buildingBatcher,
+                   CPoolHolderCity* pools, CCityBuildingManager* buildingManager, CMenuManagerCity* menuManagerCity,
+                   CMovement* cameraMovement);
 
     void Init();
     void Dispose();
+    void Tick() override;
 
     /// A new building of that kind, bought or claimed from the daily offer `offerGuid`.
     void Build(ServerData::ECityBuildingId building, const std::string& offerGuid);
     /// The stashed building with that uid, back into the city.
     void Build(int buildingId);
-    /// Picks a placed building up.
+    /// Picks a placed building up; nothing while another is held.
     void Edit(CCityBuildingBase& building);
     void AcceptEdit(Platform::Action onComplete);
     void CancelEdit(Platform::Action onComplete);
+    /// Only a placed building goes into the stash; one that has not been placed yet is cancelled.
     void StashEdit(Platform::Action onComplete);
     void CancelGlobal();
     void ChangeState(EBuildBuildingState state);
@@ -89,16 +126,61 @@ public:
     static ServerData::EBuildingRotation ConvertBuildingRotationServer(int rotation);
     std::vector<OrvelEngine::SBundleLink> GetBundleLinks() const;
 
+    /// The place nearest to where the camera looks: beside a road, else turned, else anywhere free, else the grid's
+    /// fallback (not valid).
+    SBuildingEmptyPosition FindEmptyPosition(ServerData::ECityBuildingId building) const;
+    static SBuildingEmptyPosition FindEmptyPosition(const CCityGrid& grid, Platform::Vec3 aimedAt, Platform::Int2 size);
+    /// Where the search starts for a footprint of `size` when the camera looks at `aimedAt`.
+    static Platform::Int3 SearchTarget(Platform::Vec3 aimedAt, Platform::Int2 size);
+
     bool IsActive() const { return isActive; }
     EBuildBuildingState ActiveState() const { return activeState; }
     const SBuildingBuilderRequest& ActiveRequest() const { return activeRequest; }
+    bool HasCache() const { return cache.has_value(); }
+    CBuildingBuilderTutorial* Tutorial() const { return tutorial.Get(); }
+    CMovement* CameraMovement() const { return cameraMovement; }
+    CMenuManagerCity* MenuManagerCity() const { return menuManagerCity; }
     /// The held building's position, after each change the movement makes.
     OrvelEngine::CEvent<Platform::Int3> OnBuildingPositionChange;
 
-private:
-    COMPONENT(CBuildingBuilder, Platform::Component)
+    std::vector<Platform::Ref<CBuildingParticleSystem>> particleSystems;
+    OrvelEngine::SBundleLink constructionMaterialLink;
+    OrvelEngine::SBundleLink buildingMaterialLink;
 
-    // The rest is the builder's own; its owner fills it in.
+private:
+    void BuildRequest(ServerData::ECityBuildingId kind, EBuilderRequestType type, const std::string& offerGuid,
+                      std::optional<int> uid);
+    void OnNewBuildingLoaded(CCityBuildingBase& building, bool turned);
+    void InitData();
+    void Release();
+    /// The server's part of an accepted edit, by the request's type; a move back to where it started sends nothing.
+    void UpdateServerBuildBuilding(CCityBuildingBase& building);
+    void UpdateServerMoveBuilding(CCityBuildingBase& building);
+    void UpdateServerMoveBuildingFromStash(CCityBuildingBase& building);
+    /// The building's construction material off, back into its chunk, and the request done.
+    void Settle(CCityBuildingBase& building);
+    void ReturnToPool(CCityBuildingBase& building);
+    bool IsTutorialDone() const;
+    void Desaturate(bool state);
+    Platform::Routine DesaturateRoutine(bool state, std::shared_ptr<Platform::Material> material);
+
+    COMPONENT(CBuildingBuilder, Platform::Component, particleSystems, constructionMaterialLink, buildingMaterialLink)
+
+    CPlayerDataCityManager* cityManager = nullptr;
+    CPlayerDataProgressManager* progressManager = nullptr;
+    CCameraController* cameraController = nullptr;
+    CCityGrid* cityGrid = nullptr;
+    CCityBuildingBatcher* buildingBatcher = nullptr;
+    CPoolHolderCity* poolHolder = nullptr;
+    CCityBuildingManager* buildingManager = nullptr;
+    CMenuManagerCity* menuManagerCity = nullptr;
+    CMovement* cameraMovement = nullptr;
+
+    std::vector<IBuildingBuilderComponent*> components;
+    std::map<EBuildingParticleType, Platform::Ref<CBuildingParticleSystem>> particles;
+    Platform::Ref<CBuildingBuilderTutorial> tutorial;
+    std::shared_ptr<Platform::Material> constructionMaterial;
+    Platform::RoutineHandle desaturation;
     SBuildingBuilderRequest activeRequest;
     std::optional<SBuildingBuilderCache> cache;
     EBuildBuildingState activeState = EBuildBuildingState::None;

@@ -76,7 +76,8 @@ void CCityBuildingBase::Release() {
 }
 
 void CCityBuildingBase::ReleaseResources() {
-    // TODO(city): the hammer controller's Release, once the hammer stands.
+    if (hammerController)
+        hammerController->Release();
     manager = nullptr;
     ++useGeneration;
     state = ECityBuildingState::None;
@@ -109,7 +110,8 @@ void CCityBuildingBase::OnDestroy() {
 void CCityBuildingBase::Init(CCityBuildingManager& pManager, Int3 pGridPosition, ECityBuildingVariant buildingVariant,
                              std::optional<int> uid, COnBuildingVariantLoaded onLoaded, Action onComplete, bool async) {
     manager = &pManager;
-    // TODO(city): the hammer controller's Init with the building and the manager's hammer, once the hammer stands.
+    if (hammerController)
+        hammerController->Init(*this);
     if (scaffoldingManager)
         scaffoldingManager->CreateScaffoldings(CCityBuildingLoader::GetBuildingScaffoldingId(cityBuildingId),
                                                scaffoldings, manager->BuildingLoader().BundleManager());
@@ -535,7 +537,9 @@ void CCityBuildingBase::OnPointerClick() {
 }
 
 void CCityBuildingBase::OnPointerHold() {
-    // TODO(city): the hammer controller's StartHammerAnimation, Base when IsMovementAvailable() else Error.
+    if (hammerController)
+        hammerController->StartHammerAnimation(IsMovementAvailable() ? EBuildingHammerState::Base
+                                                                     : EBuildingHammerState::Error);
 }
 
 }  // namespace Brinmoor

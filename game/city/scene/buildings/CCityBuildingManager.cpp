@@ -7,6 +7,7 @@
 #include "game/city/scene/CCityServices.h"
 #include "game/city/scene/builder/CBuildingBuilder.h"
 #include "game/city/scene/buildings/CCityBuildingBase.h"
+#include "game/city/scene/packages/CCityBuildingPackageManager.h"
 #include "game/city/scene/roads/CCityRoadManager.h"
 #include "game/city/scene/roads/CRoadBuilder.h"
 #include "game/core/base/CObjectList.h"
@@ -67,7 +68,8 @@ void CCityBuildingManager::Construct(CBuildingBuilder& pBuildingBuilder, CMenuMa
 }
 
 void CCityBuildingManager::Init() {
-    // TODO(city): the package manager's Init(this), once the packages stand.
+    if (packageManager)
+        packageManager->Init(*this);
     cityManager->OnHighwayConnectionChangeRealtime.AddListener(
         this, &CCityBuildingManager::OnHighwayConnectionChangeRealtime);
     cityManager->OnHighwayConnectionChangeData.AddListener(this, &CCityBuildingManager::OnHighwayConnectionChangeData);
@@ -79,7 +81,8 @@ void CCityBuildingManager::Init() {
 }
 
 void CCityBuildingManager::Dispose() {
-    // TODO(city): the package manager's Dispose, once the packages stand.
+    if (packageManager)
+        packageManager->Dispose();
     if (cityManager) {
         cityManager->OnHighwayConnectionChangeRealtime.RemoveListenersOf(*this);
         cityManager->OnHighwayConnectionChangeData.RemoveListenersOf(*this);

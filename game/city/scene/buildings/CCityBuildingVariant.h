@@ -28,6 +28,7 @@ public:
     float GetBoundsHeight() const;
     void OnPointerClick() override;
     void OnPointerHold() override;
+    bool IsCityStructure() const override { return true; }
     CCityBuildingBase* Building() const { return building; }
 
 private:

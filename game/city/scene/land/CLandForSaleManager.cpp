@@ -128,7 +128,8 @@ Routine CLandForSaleManager::SetOwnedLater(Ref<CLandForSaleField> field) {
 }
 
 CLandForSaleField* CLandForSaleManager::GetField(ELandForSale id) const {
-    const auto found = std::ranges::find_if(fields, [id](const Ref<CLandForSaleField>& f) { return f && f->Id() == id; });
+    const auto found =
+        std::ranges::find_if(fields, [id](const Ref<CLandForSaleField>& f) { return f && f->Id() == id; });
     return found != fields.end() ? found->Get() : nullptr;
 }
 

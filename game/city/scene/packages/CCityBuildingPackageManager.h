@@ -14,7 +14,6 @@
 
 namespace Brinmoor {
 
-class CAudioController;
 class CCityBuildingBase;
 class CCityBuildingManager;
 class CCityGrid;
@@ -44,11 +43,10 @@ public:
         bool IsAvailable = false;
     };
 
-    /// The HUD's pulse, the sound and the tags are there in the game.
+    /// The HUD's pulse and the tags are there in the game.
     void Construct(CPlayerDataCityManager& pCityManager, CPlayerDataMaterialsManager& pMaterialManager,
                    CCityGrid& pCityGrid, CPlayerDataProgressManager& pProgressManager,
-                   CPulseController* pPulseController, CUiNameTagManagerCity* pNameTagManager,
-                   CAudioController* pAudio);
+                   CPulseController* pPulseController, CUiNameTagManagerCity* pNameTagManager);
 
     void Init(CCityBuildingManager& buildingManager);
     void Dispose();
@@ -97,7 +95,6 @@ private:
     CPulseController* pulseController = nullptr;
     CUiNameTagManagerCity* nameTagManager = nullptr;
     CCityGrid* cityGrid = nullptr;
-    CAudioController* audio = nullptr;
     float time = 0;
     /// The running area claim's mail.
     int areaMaterials = 0;

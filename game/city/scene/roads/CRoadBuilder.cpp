@@ -1,6 +1,7 @@
 #include "game/city/scene/roads/CRoadBuilder.h"
 
 #include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/scene/CCityServices.h"
 #include "game/city/scene/CPoolHolderCity.h"
 #include "game/city/scene/grid/CCityGrid.h"
 #include "game/city/scene/roads/CCityRoadManager.h"
@@ -9,9 +10,8 @@
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/resources/CConfigAudioClip.h"
-#include "game/core/ui/CCityCollisionDetection.h"
-#include "game/core/resources/CAudioController.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CCityCollisionDetection.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
@@ -32,11 +32,11 @@ DEFINE_COMPONENT(CRoadBuilder)
 CRoadBuilder::CRoadBuilder() {
     // The piece of every neighbour flag: which kind, turned how far.
     const std::pair<uint8_t, SRoadData> rows[] = {
-        {1, {ERoadType::Single, 0, 1}},    {3, {ERoadType::End, 180, 3}},       {5, {ERoadType::End, 0, 5}},
-        {17, {ERoadType::End, 270, 17}},   {9, {ERoadType::End, 90, 9}},        {7, {ERoadType::Straight, 0, 7}},
-        {25, {ERoadType::Straight, 90, 25}}, {13, {ERoadType::Turn, 0, 13}},    {11, {ERoadType::Turn, 90, 11}},
-        {19, {ERoadType::Turn, 180, 19}},  {21, {ERoadType::Turn, 270, 21}},    {29, {ERoadType::TShape, 0, 29}},
-        {15, {ERoadType::TShape, 90, 15}}, {27, {ERoadType::TShape, 180, 27}},  {23, {ERoadType::TShape, 270, 23}},
+        {1, {ERoadType::Single, 0, 1}},      {3, {ERoadType::End, 180, 3}},      {5, {ERoadType::End, 0, 5}},
+        {17, {ERoadType::End, 270, 17}},     {9, {ERoadType::End, 90, 9}},       {7, {ERoadType::Straight, 0, 7}},
+        {25, {ERoadType::Straight, 90, 25}}, {13, {ERoadType::Turn, 0, 13}},     {11, {ERoadType::Turn, 90, 11}},
+        {19, {ERoadType::Turn, 180, 19}},    {21, {ERoadType::Turn, 270, 21}},   {29, {ERoadType::TShape, 0, 29}},
+        {15, {ERoadType::TShape, 90, 15}},   {27, {ERoadType::TShape, 180, 27}}, {23, {ERoadType::TShape, 270, 23}},
         {31, {ERoadType::XShape, 0, 31}},
     };
     for (const auto& [flag, data] : rows)
@@ -47,9 +47,7 @@ CRoadBuilder::CRoadBuilder() {
 void CRoadBuilder::Construct(CCityRoadManager& pRoadManager, CCityGrid& pCityGrid, CPlayerDataCityManager& pCityManager,
                              CPoolHolderCity* pPools, CInputController* pInputController,
                              CCameraController* pCameraController, CMovement* pMovement,
-                             CCityCollisionDetection* pCollisionDetection, CUiNameTagManagerCity* pNameTagManager,
-                             CAudioController* pAudio) {
-    audio = pAudio;
+                             CCityCollisionDetection* pCollisionDetection, CUiNameTagManagerCity* pNameTagManager) {
     roadManager = &pRoadManager;
     cityGrid = &pCityGrid;
     cityManager = &pCityManager;
@@ -384,8 +382,8 @@ void CRoadBuilder::UpdateBuilder() {
         else
             SetDirtyRoadInternal(cell, false, true, true);
         lastTouchPosition = point;
-        if (!dirtyRoads.empty() && audio)
-            audio->PlayClip(EAudioSound::DestroyRoad);
+        if (!dirtyRoads.empty())
+            PlayCitySound(EAudioSound::DestroyRoad);
     } else if (state == ERoadBuilderState::Building) {
         // TODO(city): the drawing strategy's UpdateFlag(), once road drawing comes.
     }
@@ -423,7 +421,7 @@ void CRoadBuilder::UpdateMovement(Int3 cell) {
 }
 
 void CRoadBuilder::DisableMovement(Int3 cell) {
-    const bool workable = state == ERoadBuilderState::Building    ? !cityGrid->IsRoadBlocked(cell)
+    const bool workable = state == ERoadBuilderState::Building     ? !cityGrid->IsRoadBlocked(cell)
                           : state == ERoadBuilderState::Destroying ? cityGrid->IsRoadOnPosition(cell)
                                                                    : false;
     if (!workable)

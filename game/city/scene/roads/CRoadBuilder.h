@@ -23,7 +23,6 @@ namespace Brinmoor {
 
 ENUM(ERoadBuilderState, None = 0, Building = 1, Destroying = 2);
 
-class CAudioController;
 class CCameraController;
 class CCityCollisionDetection;
 class CCityGrid;
@@ -62,7 +61,7 @@ public:
     void Construct(CCityRoadManager& pRoadManager, CCityGrid& pCityGrid, CPlayerDataCityManager& pCityManager,
                    CPoolHolderCity* pPools, CInputController* pInputController, CCameraController* pCameraController,
                    CMovement* pMovement, CCityCollisionDetection* pCollisionDetection,
-                   CUiNameTagManagerCity* pNameTagManager, CAudioController* pAudio);
+                   CUiNameTagManagerCity* pNameTagManager);
 
     void Init();
     void Dispose();
@@ -146,7 +145,6 @@ private:
     CMovement* movement = nullptr;
     CCityCollisionDetection* cityCollisionDetection = nullptr;
     CUiNameTagManagerCity* cityNameTagManager = nullptr;
-    CAudioController* audio = nullptr;
 
     std::string stringBuilder;
     CInputLock inputLock{"RoadBuilder"};

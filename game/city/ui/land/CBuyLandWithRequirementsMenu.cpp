@@ -26,9 +26,8 @@ DEFINE_COMPONENT(CBuyLandWithRequirementsMenu)
 namespace {
 
 void OpenBuyLandDialog(CMenuManagerCity& menus, ServerData::ELandForSale id) {
-    menus.OpenMenu<CBuyLandWithRequirementsMenu>(
-        int(ECityMenuId::BuyLand),
-        Unowned([id](CBuyLandWithRequirementsMenu* menu) { menu->Set(id); }));
+    menus.OpenMenu<CBuyLandWithRequirementsMenu>(int(ECityMenuId::BuyLand),
+                                                 Unowned([id](CBuyLandWithRequirementsMenu* menu) { menu->Set(id); }));
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ void CVehicleDetailEvolutionStars::SetVehicleDetailStars(int activeStars) {
     for (size_t index = 0; index < stars.size(); ++index) {
         const int at = int(index);
         stars[index]->SetStarImage(!locked && at <= activeStars ? 1 : 0);
-        stars[index]->SetTweener(!locked && CVehicleEvolutionPreview::StarPulses(owned, activeStars, at));
+        // No lock is asked about: a vehicle can be evolved only once its evolution is open.
+        stars[index]->SetTweener(CVehicleEvolutionPreview::StarPulses(owned, activeStars, at));
     }
 }
 

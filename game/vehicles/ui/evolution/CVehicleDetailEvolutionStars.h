@@ -80,6 +80,7 @@ public:
     int FilledStars() const;
     bool EvolveEffectsReady() const { return doEvolveEffects; }
     const std::vector<Platform::Ref<CVehicleDetailEvolutionStar>>& Stars() const { return stars; }
+    const CVehicleDetailEvolutionStarsParticlePlayer* ParticlePlayer() const { return particlePlayer.Get(); }
 
 private:
     std::vector<Platform::Ref<CVehicleDetailEvolutionStar>> stars;

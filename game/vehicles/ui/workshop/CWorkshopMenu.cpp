@@ -1,11 +1,13 @@
 #include "game/vehicles/ui/workshop/CWorkshopMenu.h"
 
 #include "engine/ui/CTranslation.h"
+#include "game/city/model/CPlayerDataCityManager.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiMaterialWrapper.h"
 #include "game/ui/widgets/CUiSmallWidgets.h"
@@ -22,7 +24,6 @@
 namespace Brinmoor {
 
 using namespace Platform;
-using OrvelEngine::EMenuState;
 using ServerData::CConfigStatic;
 using ServerData::CConfigStaticMerging;
 using ServerData::CConfigStaticMergingBase;
@@ -38,6 +39,8 @@ namespace {
 
 constexpr Vec3 pulseStrength{0.1f, 0.1f, 0};
 constexpr float pulseSeconds = 0.4f;
+/// The wait before a highlighted row pulses, when the highlight asks for one.
+constexpr float highlightIntervalSeconds = 0.5f;
 
 std::string Translated(std::string_view key) {
     return OrvelEngine::CTranslation::Instance()->GetText(key).value_or(std::string(key));
@@ -58,7 +61,8 @@ void CWorkshopMenuPanelPoolItem::Show(EMaterialId item, int owned, bool isSelect
     evolutionItem = item;
     selected = isSelected;
     icon->Set(item);
-    icon->SetAlpha(owned < CConfigStaticMerging::ItemsRequiredToMerge ? notEnoughAlpha : 1.f);
+    iconAlpha = owned < CConfigStaticMerging::ItemsRequiredToMerge ? notEnoughAlpha : 1.f;
+    icon->SetAlpha(iconAlpha);
     amount->SetValue(owned);
     icon->Owner().SetLocalScale(isSelected ? selectedScale : Vec3(1));
     outline->SetActive(isSelected);
@@ -169,6 +173,10 @@ void CWorkshopMenu::Init(CMenuBuildingDetail& menu) {
         flight->Owner().SetActive(false);
 }
 
+bool CWorkshopMenu::CanShow(const CPlayerDataBuildingDecorator& building) const {
+    return building.Building->CityBuildingId == ServerData::ECityBuildingId::Workshop;
+}
+
 bool CWorkshopMenu::IsWorkshopTabShown() const {
     return detailMenu && detailMenu->ActiveTab() == EBuildingDetailTabId::Workshop && IsShown();
 }
@@ -225,6 +233,11 @@ void CWorkshopMenu::Unsubscribe() {
     if (const std::shared_ptr<CPlayerDataEvolutionMergeDecorator> merge = subscribedMerge.lock())
         merge->OnChangeState.RemoveListenersOf(*this);
     subscribedMerge.reset();
+}
+
+void CWorkshopMenu::ClearRunningMerge() {
+    Unsubscribe();
+    RunningMerge = nullptr;
 }
 
 void CWorkshopMenu::RepaintInternal(EMaterialId item) {
@@ -300,7 +313,7 @@ void CWorkshopMenu::StartMerge(int guid, EMaterialId item) {
         evolutionManager->RequestStartEvolutionItemMerge(guid, item);
     // In the two seconds of the flight the start may have become impossible, or the window may have closed or moved
     // on to another workshop: only a merge that started, of the workshop still shown, is this tab's to show.
-    const bool stillShown = detailMenu->MenuState() == EMenuState::Opened && WorkshopGuid() == guid && IsShown();
+    const bool stillShown = menuOpen && WorkshopGuid() == guid && IsShown();
     if (!stillShown)
         return;
     if (started) {
@@ -370,7 +383,49 @@ void CWorkshopMenu::OnMaterialChanged() {
         RepaintInternal(SelectedItem());
 }
 
+void CWorkshopMenu::HighlightItem(EMaterialId item, bool selectItem, bool doInterval) {
+    if (selectItem && !IsMergeInProgress()) {
+        RepaintInternal(item);
+    } else if (CWorkshopMenuPanelPoolItem* row = itemsPanel->RowOf(item)) {
+        row->Pulse(doInterval ? highlightIntervalSeconds : 0);
+    }
+    if (CanGoOnWith(item))
+        PointAt(merging->MergeButtonRectTransform().Owner());
+}
+
+void CWorkshopMenu::HighlightItems(std::span<const EMaterialId> items) {
+    if (items.empty())
+        return;
+    if (!IsMergeInProgress())
+        RepaintInternal(items.front());
+    for (const EMaterialId item : items)
+        if (CWorkshopMenuPanelPoolItem* row = itemsPanel->RowOf(item))
+            PointAt(row->Owner());
+}
+
+bool CWorkshopMenu::CanGoOnWith(EMaterialId item) const {
+    if (!RunningMerge)
+        return evolutionManager->HaveMaterialToMerge(SelectedItem()) &&
+               evolutionManager->HaveSoftCurrencyToMerge(SelectedMenuItemStarsCount());
+    if (item != SelectedItem())
+        return false;
+    switch (RunningMerge->CurrentState()) {
+    case EMergeState::Collect: return true;
+    case EMergeState::InProgress: return evolutionManager->HaveCurrencyToSpeedupMerge(RunningMerge->SecondsLeft());
+    default: return false;
+    }
+}
+
+void CWorkshopMenu::PointAt(Node& target) const {
+    CHintArrowController* arrows = detailMenu ? detailMenu->HintArrowController() : nullptr;
+    if (!arrows)
+        return;
+    // Down, standing on the target's top edge.
+    arrows->ShowAt(target, EArrowDirection::Down, RectTransform::Of(target).Size().y / 2);
+}
+
 void CWorkshopMenu::OnMenuOpenEnd() {
+    menuOpen = true;
     if (playerDataListening.IsOn())
         return;
     playerDataListening.Add(currencies->OnChange, this, [this] { OnCurrencyChanged(); });
@@ -379,12 +434,12 @@ void CWorkshopMenu::OnMenuOpenEnd() {
 }
 
 void CWorkshopMenu::OnMenuCloseStart() {
+    menuOpen = false;
     // Items that are on their way to the slots arrive at once: the tap was the player's, and the merge starts.
     if (mergeFlight.IsActive())
         mergeFlight.Complete();
     playerDataListening.Stop();
-    Unsubscribe();
-    RunningMerge = nullptr;
+    ClearRunningMerge();
 }
 
 void CWorkshopMenu::OnDestroy() {

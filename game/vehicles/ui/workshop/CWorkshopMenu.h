@@ -51,6 +51,7 @@ public:
     void Show(ServerData::EMaterialId item, int amount, bool selected);
     ServerData::EMaterialId EvolutionItem() const { return evolutionItem; }
     bool IsSelected() const { return selected; }
+    float IconAlpha() const { return iconAlpha; }
     /// A punch of the icon, where the merge's flights start.
     Platform::Node& IconNode() const;
     std::shared_ptr<Platform::Sprite> Sprite() const;
@@ -69,6 +70,7 @@ private:
     CWorkshopMenu* workshopMenu = nullptr;
     ServerData::EMaterialId evolutionItem = ServerData::EMaterialId::None;
     bool selected = false;
+    float iconAlpha = 1;
 };
 
 /// The panel: rows are tiers, columns the families, from the merging table.
@@ -119,6 +121,7 @@ private:
 };
 
 class CWorkshopMenu final : public CMenuBuildingDetailTab,
+                            public IBuildingDetailWorkshopTab,
                             public OrvelEngine::IMenuPartOpenEnd,
                             public OrvelEngine::IMenuPartCloseStart {
 public:
@@ -136,8 +139,16 @@ public:
     void OnMenuOpenEnd() override;
     void OnMenuCloseStart() override;
 
+    /// Only a workshop.
+    bool CanShow(const CPlayerDataBuildingDecorator& building) const override;
+
     /// The item that the next repaint selects.
-    void SelectItem(ServerData::EMaterialId item) { forceSelectEvolutionItem = item; }
+    void SelectItem(ServerData::EMaterialId item) override { forceSelectEvolutionItem = item; }
+    /// With `selectItem` and no merge running the item is selected, else its row pulses (after half a second with
+    /// `doInterval`); an arrow points at the button when it would merge, collect or speed up for what the player has.
+    void HighlightItem(ServerData::EMaterialId item, bool selectItem, bool doInterval) override;
+    /// The first item is selected while no merge runs, and an arrow points at each item's row.
+    void HighlightItems(std::span<const ServerData::EMaterialId> items) override;
 
     // What the merging view asks and tells.
     void OnButtonClickMergeEvolutionItems();
@@ -163,6 +174,8 @@ public:
 
     std::shared_ptr<CPlayerDataEvolutionMergeDecorator> RunningMerge;
     CWorkshopMenuPanelPoolItem* SelectedMenuItem = nullptr;
+    /// Forgets the merge and stops hearing it.
+    void ClearRunningMerge();
 
     const CWorkshopMenuPanelPool& Panel() const { return *itemsPanel; }
     const CWorkshopMenuPanelLockGraphics& Lock() const { return *itemsPanelLockGraphics; }
@@ -178,6 +191,9 @@ private:
     void OnCurrencyChanged();
     void OnMaterialChanged();
     bool IsWorkshopTabShown() const;
+    /// The button would merge, collect or speed up for what the player has, for `item`.
+    bool CanGoOnWith(ServerData::EMaterialId item) const;
+    void PointAt(Platform::Node& target) const;
     void FlyToSlots();
     /// The flights have landed (or the window closes under them): the merge of `item` starts in workshop `guid`.
     void StartMerge(int guid, ServerData::EMaterialId item);
@@ -200,6 +216,9 @@ private:
     OrvelEngine::CListening playerDataListening;
     ServerData::EMaterialId forceSelectEvolutionItem = ServerData::EMaterialId::None;
     bool mergeStarting = false;
+    /// From the end of the window's opening to the start of its closing. The window's own state is no guide, for a
+    /// window that is killed still reports itself open as it tells its parts that it closes.
+    bool menuOpen = false;
     Platform::Sequence mergeFlight;
     /// The merge whose state this tab hears.
     std::weak_ptr<CPlayerDataEvolutionMergeDecorator> subscribedMerge;

@@ -1,6 +1,7 @@
 #include "game/vehicles/ui/workshop/CWorkshopMenuMerging.h"
 
 #include "engine/base/SOrvelTimeSpan.h"
+#include "engine/ui/CMenuParts.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/resources/CResourceIds.h"
@@ -57,6 +58,11 @@ std::string Translated(std::string_view key) {
 }  // namespace
 
 // --- the result
+
+float CWorkshopMenuMergingItemMain::MergeProgress(int64_t secondsLeft, int64_t totalSeconds) {
+    const double share = totalSeconds > 0 ? std::clamp(double(secondsLeft) / double(totalSeconds), 0.0, 1.0) : 0.0;
+    return float(1 - share);
+}
 
 void CWorkshopMenuMergingItemMain::Init(CWorkshopMenu&) {
     graphics->Init();
@@ -266,6 +272,7 @@ void CWorkshopMenuMergingButton::SetPrice() {
         break;
     default: Log::Error("State: {0} is not implemented!", EnumName(currentState)); return;
     }
+    priceResizeableTextBg->Resize();
     Resize();
 }
 
@@ -365,17 +372,17 @@ void CWorkshopMenuMerging::Repaint(EMaterialId selectedItem) {
 void CWorkshopMenuMerging::OnUpdate() {
     const std::shared_ptr<CPlayerDataEvolutionMergeDecorator>& merge = workshopMenu->RunningMerge;
     if (merge) {
+        // A merge that is sped up but not yet claimed keeps both, as they stand at its seconds left.
         const int64_t secondsLeft = merge->SecondsLeft();
-        if (merge->CurrentState() == EMergeState::InProgress && secondsLeft >= 0) {
+        if (merge->CurrentState() != EMergeState::Collect && secondsLeft >= 0) {
             mergingDuration->SetActive(true);
             mergingDuration->SetSeconds(secondsLeft);
             mergingDuration->RestorePosition();
         } else {
             mergingDuration->SetActive(false);
         }
-        const double total = double(mainItem->totalMergingDuration);
-        const double share = total > 0 ? std::clamp(double(secondsLeft) / total, 0.0, 1.0) : 0.0;
-        mainItem->SetFillAmount(merge->CurrentState() == EMergeState::InProgress ? float(1 - share) : 1.f);
+        mainItem->SetFillAmount(
+            CWorkshopMenuMergingItemMain::MergeProgress(secondsLeft, mainItem->totalMergingDuration));
     } else {
         mainItem->SetFillAmount(0);
     }

@@ -9,6 +9,7 @@
 #include "game/ui/widgets/CUiSimplePool.h"
 #include "platform/base/Enum.h"
 #include "platform/motion/Tween.h"
+#include "platform/render/ShaderValues.h"
 #include "platform/text/TextLayout.h"
 #include "serverdata/config/ids/Materials.h"
 #include "serverdata/config/values/Amounts.h"
@@ -27,8 +28,9 @@ class UiParticles;
 }  // namespace Platform
 
 namespace OrvelEngine {
+class CUiResizableTextBg;
 class IAudioSourceHandler;
-}
+}  // namespace OrvelEngine
 
 namespace Brinmoor {
 
@@ -47,6 +49,8 @@ public:
     void SetFinishedIcon(bool state);
     Platform::RectTransform& EvolutionItemIcon() const;
     float FillAmount() const { return progressBar.FillAmount(); }
+    /// How far a merge has come: none with all its time left, all of it at its end and after.
+    static float MergeProgress(int64_t secondsLeft, int64_t totalSeconds);
 
     int64_t totalMergingDuration = 0;
 
@@ -164,11 +168,14 @@ private:
     OrvelEngine::CUiText buttonText;
     Platform::Ref<CMultiImage> buttonMultiImage;
     Platform::Ref<Platform::Node> priceGraphics;
+    /// The price beside its currency's icon, in the warning colour while the player has less.
     Platform::Ref<CUiPriceDisplay> price;
+    /// The price's width follows its text, and the button's the price's.
+    Platform::Ref<OrvelEngine::CUiResizableTextBg> priceResizeableTextBg;
     float mergeButtonPadding = 48;
     std::vector<STextPositionData> additionalTextSettings;
     COMPONENT(CWorkshopMenuMergingButton, Platform::Component, button, buttonText, buttonMultiImage, priceGraphics,
-              price, mergeButtonPadding, additionalTextSettings)
+              price, priceResizeableTextBg, mergeButtonPadding, additionalTextSettings)
 
     CWorkshopMenu* workshopMenu = nullptr;
     EButtonState currentState = EButtonState::None;
@@ -213,6 +220,9 @@ private:
     std::vector<Platform::Ref<Platform::Image>> tubes;
     COMPONENT(CWorkshopMenuMergingTubesFill, Platform::Component, tubes)
 
+    /// Looked up once: the value is written every frame.
+    Platform::ShaderName shaderFillSliderId;
+    Platform::ShaderName shaderInvertKeywordId;
     float actualSliderValue = 0;
     bool isFillingIn = true;
     bool stopAnimation = false;

@@ -23,6 +23,8 @@ DEFINE_COMPONENT(CWorkshopMenuMergingAnimationController)
 // --- the tubes
 
 void CWorkshopMenuMergingTubesFill::Init() {
+    shaderFillSliderId = ShaderName(shaderFillSlider);
+    shaderInvertKeywordId = ShaderName(shaderInvertKeyword);
     // The UI's own fill, one copy for all the tubes, so that they flow together.
     const std::shared_ptr<Material> fill = UiMaterials::Fill(0, false);
     for (const Ref<Image>& tube : tubes)
@@ -49,16 +51,16 @@ void CWorkshopMenuMergingTubesFill::SetActive(bool state) {
 
 bool CWorkshopMenuMergingTubesFill::IsInverted() const {
     return !tubes.empty() && tubes.front()->GetMaterial() &&
-           tubes.front()->GetMaterial()->HasKeyword(shaderInvertKeyword);
+           tubes.front()->GetMaterial()->HasKeyword(shaderInvertKeywordId);
 }
 
 void CWorkshopMenuMergingTubesFill::Write() {
     if (tubes.empty() || !tubes.front()->GetMaterial())
         return;
     Material& material = *tubes.front()->GetMaterial();
-    material.SetFloat(shaderFillSlider, actualSliderValue);
+    material.SetFloat(shaderFillSliderId, actualSliderValue);
     // Filling, the liquid runs down from the slots; draining, it leaves the tubes from the top into the result.
-    material.SetKeyword(shaderInvertKeyword, !isFillingIn);
+    material.SetKeyword(shaderInvertKeywordId, !isFillingIn);
 }
 
 void CWorkshopMenuMergingTubesFill::SetNextValue(float seconds) {

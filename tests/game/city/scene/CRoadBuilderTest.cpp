@@ -97,7 +97,7 @@ protected:
                          .storyProgression = &peers});
         city->Initialize();
         roadManager.Construct(city.get());
-        builder.Construct(roadManager, grid, *city, &pools, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        builder.Construct(roadManager, grid, *city, &pools, nullptr, nullptr, nullptr, nullptr, nullptr);
         builder.Init();
         builder.Start(builder.BuildRoadsServer());
     }
@@ -166,14 +166,14 @@ TEST_F(RoadBuilder, EveryNeighbourCombinationGetsItsPieceTurnedToTheNeighbours) 
         SPiece piece;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, {ERoadType::Single, 0}},   {0, 0, 1, 0, {ERoadType::End, 180}},
-        {0, 0, 0, 1, {ERoadType::End, 0}},      {1, 0, 0, 0, {ERoadType::End, 270}},
-        {0, 1, 0, 0, {ERoadType::End, 90}},     {0, 0, 1, 1, {ERoadType::Straight, 0}},
+        {0, 0, 0, 0, {ERoadType::Single, 0}},    {0, 0, 1, 0, {ERoadType::End, 180}},
+        {0, 0, 0, 1, {ERoadType::End, 0}},       {1, 0, 0, 0, {ERoadType::End, 270}},
+        {0, 1, 0, 0, {ERoadType::End, 90}},      {0, 0, 1, 1, {ERoadType::Straight, 0}},
         {1, 1, 0, 0, {ERoadType::Straight, 90}}, {0, 1, 0, 1, {ERoadType::Turn, 0}},
-        {0, 1, 1, 0, {ERoadType::Turn, 90}},    {1, 0, 1, 0, {ERoadType::Turn, 180}},
-        {1, 0, 0, 1, {ERoadType::Turn, 270}},   {1, 1, 0, 1, {ERoadType::TShape, 0}},
-        {0, 1, 1, 1, {ERoadType::TShape, 90}},  {1, 1, 1, 0, {ERoadType::TShape, 180}},
-        {1, 0, 1, 1, {ERoadType::TShape, 270}}, {1, 1, 1, 1, {ERoadType::XShape, 0}},
+        {0, 1, 1, 0, {ERoadType::Turn, 90}},     {1, 0, 1, 0, {ERoadType::Turn, 180}},
+        {1, 0, 0, 1, {ERoadType::Turn, 270}},    {1, 1, 0, 1, {ERoadType::TShape, 0}},
+        {0, 1, 1, 1, {ERoadType::TShape, 90}},   {1, 1, 1, 0, {ERoadType::TShape, 180}},
+        {1, 0, 1, 1, {ERoadType::TShape, 270}},  {1, 1, 1, 1, {ERoadType::XShape, 0}},
     };
     int placed = 0;
     for (const Case& c : cases) {
@@ -284,8 +284,8 @@ TEST_F(RoadBuilder, LoadsTheDataAroundAHiddenHighwayPieceAndSkipsWhatTheGridRefu
 
 TEST_F(RoadBuilder, TheHighwaySearchAgreesWithTheServersGround) {
     // A joined street with a spur, a gap, and a street beyond the gap, which only a side contact would join.
-    const std::vector<SInt2> roads{{-1, -13}, {-1, -12}, {0, -12}, {1, -12}, {2, -12}, {2, -11}, {2, -10},
-                                   {4, -10}, {5, -10}, {3, -11}, {-1, -10}, {-2, -11}};
+    const std::vector<SInt2> roads{{-1, -13}, {-1, -12}, {0, -12}, {1, -12}, {2, -12},  {2, -11},
+                                   {2, -10},  {4, -10},  {5, -10}, {3, -11}, {-1, -10}, {-2, -11}};
     int events = 0;
     Load(roads);
     city->OnHighwayConnectionChangeRealtime.AddListener(Platform::Unowned([&events] { ++events; }));

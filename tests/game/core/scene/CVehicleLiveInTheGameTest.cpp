@@ -1,15 +1,23 @@
-/// The vehicle live view in the real game: each transport type's scene shows the vehicle with its wheels turning and
-/// its effects on, on the game camera, and every way out gives the camera back and leaves no model behind.
+/// The vehicle live view in the real game: each transport type's scene, bound in the order of its list, shows the
+/// vehicle with its wheels turning and its effects on, on the game camera, with the vehicle's sound alone; every way
+/// out stops that sound, gives the camera back, brings the mode's music and ambience back and leaves no model behind,
+/// and the back key is the live scene's no more once another mode is on.
+#include "engine/core/audio/CConfigAudioClip.h"
+#include "engine/core/audio/IAudioSourceHandler.h"
 #include "game/core/camera/CCameraController.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CConfigVehicle.h"
 #include "game/core/resources/CResources.h"
+#include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/core/scene/installers/CObjectListInstaller.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/vehicles/live/CVehicleLiveModelManager.h"
 #include "game/vehicles/live/CVehicleLiveSceneController.h"
 #include "game/vehicles/live/CVehicleModelController.h"
 #include "game/vehicles/live/CVehicleParticlesController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/motion/Tweens.h"
@@ -19,11 +27,15 @@
 #include "serverdata/config/ids/Vehicles.h"
 #include "tests/game/core/scene/GameRun.h"
 
+#include <map>
+
 namespace Brinmoor::Testing {
 namespace {
 
 using Platform::EnumName;
 using Platform::Node;
+using Platform::Search;
+using ServerData::ETransportType;
 using ServerData::EVehicleId;
 
 class VehicleLiveInTheGame : public GameRun {
@@ -54,8 +66,54 @@ protected:
         return nullptr;
     }
 
-    bool IsBackOnTheMap() {
-        return RunUntil([&] { return modes->ActiveGameMode() == EGameMode::World && IsGameReady(); }, 60);
+    bool IsBackIn(EGameMode mode) {
+        return RunUntil([&] { return modes->ActiveGameMode() == mode && IsGameReady(); }, 60);
+    }
+
+    /// The shown scene's controller.
+    static CVehicleLiveSceneController* ShownScene() {
+        for (CVehicleLiveSceneController* scene :
+             Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CVehicleLiveSceneController>())
+            return scene;
+        return nullptr;
+    }
+
+    /// Whether one of the sound's clips plays, anywhere.
+    static bool Plays(EAudioSound sound) {
+        const auto clip = CBaseGame::Instance()->AudioController().GetAudioClip(sound);
+        if (!clip)
+            return false;
+        const std::vector<std::shared_ptr<Platform::Sound>> clips = clip->GetClips();
+        for (const Platform::AudioSource* source :
+             Platform::Stage::Current().Get<Platform::Scenes>().FindAll<Platform::AudioSource>(Search::IncludeInactive))
+            if (source->IsPlaying() && std::ranges::find(clips, source->sound) != clips.end())
+                return true;
+        return false;
+    }
+
+    /// The live scenes' installers bind these, in this order: the view's own scene its menus, its camera-space canvas
+    /// and the mode's controller; a transport type's scene its camera rig and its controller, and the sky's the sun's
+    /// flare after them.
+    static void ExpectTheListsBoundInOrder() {
+        const std::map<const SSceneList*, std::vector<std::string_view>> expected = {
+            {&SceneLists::VehicleLive,
+             {"CMenuManagerVehicleLive", "CCameraSpaceCanvas", "CGameModeControllerVehicleLive"}},
+            {&SceneLists::VehicleLiveAir,
+             {"CCameraMovementLive", "CVehicleLiveSceneController", "CPostProcessFlareProviderQuenta"}},
+            {&SceneLists::VehicleLiveSpecific, {"CCameraMovementLive", "CVehicleLiveSceneController"}}};
+        int live = 0;
+        for (const CObjectListInstaller* installer :
+             Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CObjectListInstaller>()) {
+            const auto list = expected.find(&installer->List());
+            if (list == expected.end())
+                continue;
+            ++live;
+            std::vector<std::string_view> placed;
+            for (const Platform::TypeId type : installer->Places())
+                placed.push_back(type->name);
+            EXPECT_THAT(placed, testing::ElementsAreArray(list->second)) << installer->List().installer;
+        }
+        EXPECT_EQ(live, 2) << "the view's own scene and its transport type's";
     }
 
     void PressBack() {
@@ -84,21 +142,27 @@ protected:
 };
 
 TEST_F(VehicleLiveInTheGame, EachTypeShowsItsVehicleMovingOnTheGameCameraAndEveryWayOutGivesTheCameraBack) {
+    enum class EWayOut { BackKey, BackButton, PreviousMode, City };
     const struct {
         EVehicleId vehicle;
         bool wheels;
         EParticleType effect;
-    } cases[] = {{EVehicleId::BulldogRModel1988, true, EParticleType::Smoke},
-                 {EVehicleId::AD606012, true, EParticleType::Smoke},
-                 {EVehicleId::TS31Internos, false, EParticleType::FoamTrail},
-                 {EVehicleId::DakotaDC3, false, EParticleType::None}};
+        EAudioSound sound;
+        EWayOut out;
+    } cases[] = {{EVehicleId::BulldogRModel1988, true, EParticleType::Smoke, EAudioSound::Truck, EWayOut::BackKey},
+                 {EVehicleId::AD606012, true, EParticleType::Smoke, EAudioSound::Train, EWayOut::BackButton},
+                 {EVehicleId::TS31Internos, false, EParticleType::FoamTrail, EAudioSound::Ship, EWayOut::PreviousMode},
+                 {EVehicleId::DakotaDC3, false, EParticleType::None, EAudioSound::Airplane, EWayOut::City}};
     Node& secondary = camera->RootSecondary();
-    bool byTheKey = true;
-    for (const auto& [vehicle, wheels, effect] : cases) {
+    const CAudioController& audio = CBaseGame::Instance()->AudioController();
+    ASSERT_TRUE(audio.IsMusicPlaying(EAudioSound::MainMusic));
+    ASSERT_TRUE(Plays(EAudioSound::WorldLoop));
+    for (const auto& [vehicle, wheels, effect, sound, out] : cases) {
         SCOPED_TRACE(EnumName(vehicle));
         ASSERT_TRUE(Open(vehicle));
         RunSeconds(2);
         Shots(fmt::format("live-{}", EnumName(vehicle)));
+        ExpectTheListsBoundInOrder();
         CVehicleLiveModelManager& manager = *Shown();
         Node& model = *manager.InstantiatedVehicleModel();
         const auto config = CResources::Instance()->Vehicles().GetConfig(vehicle);
@@ -121,15 +185,48 @@ TEST_F(VehicleLiveInTheGame, EachTypeShowsItsVehicleMovingOnTheGameCameraAndEver
                         playing = playing || (system && system->IsPlaying());
             EXPECT_TRUE(playing) << "its " << EnumName(effect) << " plays";
         }
-        // By the back key and by a switch of mode alike, the camera goes back under its rig and the model goes.
-        if (byTheKey)
-            PressBack();
-        else
-            modes->LoadPreviousGameMode(nullptr);
-        byTheKey = !byTheKey;
-        ASSERT_TRUE(IsBackOnTheMap());
+        // The vehicle is heard alone.
+        CVehicleLiveSceneController* const shown = ShownScene();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(shown->PlayingSound(), nullptr);
+        EXPECT_TRUE(Plays(sound));
+        EXPECT_FALSE(audio.IsMusicPlaying(EAudioSound::MainMusic));
+        EXPECT_FALSE(Plays(EAudioSound::WorldLoop));
+        EXPECT_FALSE(Plays(EAudioSound::CityLoop));
+        int stopped = 0;
+        shown->PlayingSound()->OnStoppedPlaying().AddListener(
+            Platform::Unowned([&stopped](OrvelEngine::IAudioSourceHandler*) { ++stopped; }));
+        const Platform::Ref<CVehicleLiveSceneController> scene = shown;
+
+        // Every way out gives the camera back under its rig, drops the model, stops the vehicle's sound and brings
+        // the mode's own sounds back.
+        EGameMode back = EGameMode::World;
+        switch (out) {
+        case EWayOut::BackKey: PressBack(); break;
+        case EWayOut::BackButton: ASSERT_TRUE(Tap("Menus/Back")); break;
+        case EWayOut::PreviousMode: modes->LoadPreviousGameMode(nullptr); break;
+        case EWayOut::City:
+            back = EGameMode::City;
+            modes->LoadGameMode(EGameMode::City, nullptr);
+            break;
+        }
+        ASSERT_TRUE(IsBackIn(back));
         EXPECT_EQ(camera->HolderTransform().Parent(), &secondary);
         EXPECT_EQ(Shown(), nullptr);
+        EXPECT_EQ(stopped, 1);
+        if (scene)
+            EXPECT_EQ(scene->PlayingSound(), nullptr);
+        EXPECT_FALSE(Plays(sound));
+        EXPECT_TRUE(audio.IsMusicPlaying(EAudioSound::MainMusic));
+        EXPECT_TRUE(Plays(back == EGameMode::City ? EAudioSound::CityLoop : EAudioSound::WorldLoop));
+        // The back key belongs to the mode that is on now: on the map and in the city it asks whether to leave.
+        if (scene)
+            EXPECT_FALSE(scene->ProcessEscape());
+        PressBack();
+        EXPECT_TRUE(RunUntil([] { return IsTextVisible("Leave the game?"); }, 5));
+        EXPECT_EQ(modes->ActiveGameMode(), back);
+        PressBack();
+        EXPECT_TRUE(RunUntil([] { return !IsTextVisible("Leave the game?"); }, 5));
     }
 }
 

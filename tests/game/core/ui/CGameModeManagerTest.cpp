@@ -262,8 +262,8 @@ TEST_F(CGameModeManagerTest, DisposingTwiceIsHarmless) {
 struct CTestLiveScene final : IVehicleLiveSceneController {
     explicit CTestLiveScene(ESceneId scene) : sceneId(scene) {}
     ESceneId SceneId() const override { return sceneId; }
-    void OnSceneActivated(const ServerData::CConfigStaticVehicleItem& vehicle) override {
-        log.push_back(fmt::format("Show {}", vehicle.VehicleId));
+    void OnSceneActivated(const CSceneData& sceneData) override {
+        log.push_back(fmt::format("Show {}", sceneData.VehicleStaticData.VehicleId));
     }
     void OnSceneDeactivated() override { log.emplace_back("Hide"); }
 

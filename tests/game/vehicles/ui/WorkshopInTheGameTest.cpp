@@ -3,15 +3,20 @@
 /// outlasts a restart, its speed-up for the price shown and the confirmation that gives way near the end, the item of
 /// the next tier collected, a full warehouse that refuses it, and a merge whose tap the window outlives or does not.
 #include "engine/base/SOrvelTimeSpan.h"
+#include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/ui/CMenuBuildingDetail.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CConfigMaterial.h"
 #include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
+#include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/menus/CCurrencyExchangeMenu.h"
+#include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/widgets/CUiPriceDisplay.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "game/vehicles/ui/workshop/CWorkshopMenu.h"
@@ -19,6 +24,8 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "server/player/Balances.h"
 #include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
@@ -36,6 +43,7 @@ using namespace ServerData;
 using OrvelEngine::EMenuState;
 using EMergeState = CPlayerDataEvolutionMergeDecorator::EMergeState;
 using EButtonState = EWorkshopButtonState;
+using LocalServer::SetBalance;
 
 constexpr int menuId = int(ECityMenuId::BuildingDetail);
 constexpr EMaterialId item = EMaterialId::PlaneEngine1;
@@ -80,11 +88,36 @@ int StoredBalance(const CTransportUserInfoDto& state, ECurrency currency) {
     return 0;
 }
 
+void SetAmount(CTransportUserInfoDto& state, EMaterialId material, int amount) {
+    for (CMaterialItemDto& held : *state.Materials)
+        if (held.Id == material) {
+            held.Amount = amount;
+            return;
+        }
+    state.Materials->push_back({.Id = material, .Amount = amount});
+}
+
+CPlayerDataBuildingDto& PlacedWorkshop(CTransportUserInfoDto& state) {
+    for (CPlayerDataBuildingDto& building : state.City->Buildings)
+        if (building.CityBuildingId == ECityBuildingId::Workshop && !building.IsInStash)
+            return building;
+    throw std::logic_error("the preset places a workshop");
+}
+
+std::string Translated(std::string_view key) {
+    return OrvelEngine::CTranslation::Instance()->GetText(key).value_or(std::string(key));
+}
+
+std::string Tooltip() {
+    const CUiSimpleTooltip* tooltip = CBaseGame::Instance()->SimpleTooltip();
+    return tooltip && tooltip->IsShowing() ? tooltip->ShownText() : std::string();
+}
+
 class WorkshopInTheGame : public ::testing::Test {
 protected:
     void Start(std::string_view preset, Platform::Int2 screen = {1280, 720}) {
         size = screen;
-        driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
+        driver.emplace(Tools::DriveOptions{.dataFolder = folder->Path(), .size = size});
         ASSERT_TRUE(Play(fmt::format("start {}\ntap MaterialMenu/City\nsee Fountain\nwait 1\n", preset)));
     }
     /// Quits, lets the test change what the server keeps, and starts the same player again.
@@ -92,7 +125,7 @@ protected:
         ASSERT_TRUE(Play("quit\n"));
         driver.reset();
         if (edit)
-            Testing::EditStoredPlayer(folder.Path(), edit);
+            Testing::EditStoredPlayer(folder->Path(), edit);
         Start("");
     }
     /// What the server keeps, read while the game is closed.
@@ -100,7 +133,7 @@ protected:
         EXPECT_TRUE(Play("quit\n"));
         driver.reset();
         CTransportUserInfoDto copy;
-        Testing::EditStoredPlayer(folder.Path(), [&copy](CTransportUserInfoDto& state) { copy = state; });
+        Testing::EditStoredPlayer(folder->Path(), [&copy](CTransportUserInfoDto& state) { copy = state; });
         return copy;
     }
     bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), size); }
@@ -137,7 +170,8 @@ protected:
         EXPECT_EQ(price.unitIcon->GetSprite(), expected) << EnumName(currency);
     }
 
-    const ::Testing::TemporaryFolder folder;
+    /// A new one gives a new player.
+    std::optional<::Testing::TemporaryFolder> folder{std::in_place};
     std::optional<Tools::Driver> driver;
     Platform::Int2 size{1280, 720};
     int uid = 0;
@@ -220,7 +254,7 @@ TEST_F(WorkshopInTheGame, ASpeedUpCostsThePriceShownAndItsConfirmationGivesWayNe
     EXPECT_TRUE(stored.EvolutionMerge->RunningMerges.empty());
 
     // Three of the item again, and the next merge left to run until four seconds before its end.
-    Testing::EditStoredPlayer(folder.Path(), [](CTransportUserInfoDto& state) {
+    Testing::EditStoredPlayer(folder->Path(), [](CTransportUserInfoDto& state) {
         for (CMaterialItemDto& held : *state.Materials)
             if (held.Id == item)
                 held.Amount = CConfigStaticMerging::ItemsRequiredToMerge;
@@ -316,22 +350,36 @@ TEST_F(WorkshopInTheGame, OnlyAMergeThatStartedInTheWorkshopStillShownIsTheTabsO
     Open();
     EXPECT_NE(Tab().RunningMerge, nullptr) << "shown again once the window opens on it";
 
-    // Collected at once, and three of the item again.
+    // Collected at once.
     ASSERT_TRUE(Play(fmt::format("tap {}\nwait 1\ntap ConfirmHardCurrencyMenu/Window/Confirm\nwait 1\n", button)));
     ASSERT_EQ(Tab().RunningMerge, nullptr);
-    const auto threeAgain = [](CTransportUserInfoDto& state) {
-        for (CMaterialItemDto& held : *state.Materials)
-            if (held.Id == item)
-                held.Amount = CConfigStaticMerging::ItemsRequiredToMerge;
-    };
-    Restart(threeAgain);
-    Open();
 
-    // The window moves on to another building while the items fly: the merge starts in the workshop, and the tab,
-    // which shows the other, neither takes it nor hears it; back on the workshop, it shows it.
-    const int other =
+    // Three of the item again, and a second workshop, in the stash.
+    int other = 0;
+    Restart([&other](CTransportUserInfoDto& state) {
+        SetAmount(state, item, CConfigStaticMerging::ItemsRequiredToMerge);
+        CPlayerDataBuildingDto second = PlacedWorkshop(state);
+        for (const CPlayerDataBuildingDto& building : state.City->Buildings)
+            other = std::max(other, building.BuildingId + 1);
+        second.BuildingId = other;
+        second.IsInStash = true;
+        second.Position2D = {};
+        state.City->Buildings.push_back(second);
+    });
+
+    // The window moves on to the other workshop while the items fly: the merge starts in the first, and the tab,
+    // which shows the other, neither takes it nor hears it; back on the first, it shows it. The workshop's tab shows
+    // no building of another kind.
+    Open();
+    const int cityHall =
         Testing::Service<CPlayerDataCityManager>().GetBuilding(ECityBuildingId::CityHall)->Building->BuildingId;
-    ASSERT_NE(other, uid);
+    {
+        ASSERT_TRUE(Play("allow \"is not about the building\"\n"));
+        ::Testing::LogCapture log;
+        EXPECT_FALSE(Menu()->Show(cityHall, EBuildingDetailTabId::Workshop));
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("is not about the building")));
+    }
+    EXPECT_EQ(Tab().WorkshopGuid(), uid);
     ASSERT_TRUE(Play(fmt::format("tap {}\nwait 0.5\n", button)));
     ASSERT_TRUE(Tab().IsMergeStarting());
     ASSERT_TRUE(Menu()->Show(other, EBuildingDetailTabId::Workshop));
@@ -365,6 +413,262 @@ TEST_F(WorkshopInTheGame, OnlyAMergeThatStartedInTheWorkshopStillShownIsTheTabsO
     EXPECT_FALSE(Tab().Lock().IsShown());
     EXPECT_EQ(Button().State(), EButtonState::Merge);
     EXPECT_FALSE(Tab().Merging().Animations().IsPlaying());
+}
+
+// The merge starts when the items have landed. A window killed under the flight, as a way elsewhere kills every
+// menu, still reports itself open as it tells the tab that it closes: the merge that the player tapped starts, but
+// the tab neither takes it, shows it nor hears it.
+TEST_F(WorkshopInTheGame, AWindowKilledUnderTheFlightLeavesTheMergeToTheWorkshop) {
+    Start("workshop-ready");
+    Open();
+    ASSERT_TRUE(Play(fmt::format("tap {}\nwait 0.5\n", button)));
+    ASSERT_TRUE(Tab().IsMergeStarting());
+    CityMenus().KillAllMenus();
+    EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
+    const CPlayerDataEvolutionManager& evolution = Testing::Service<CPlayerDataEvolutionManager>();
+    ASSERT_TRUE(evolution.IsMergeRunning(uid)) << "the tap was the player's";
+    EXPECT_FALSE(Tab().IsMergeStarting());
+    EXPECT_EQ(Tab().RunningMerge, nullptr);
+    EXPECT_FALSE(Tab().Lock().IsShown());
+    EXPECT_FALSE(Tab().Merging().Animations().IsPlaying());
+    EXPECT_FALSE(Tab().Merging().Animations().IsSoundPlaying());
+    EXPECT_FALSE(evolution.GetRunningMerge(uid)->OnChangeState.HasListeners());
+    ASSERT_TRUE(Play("wait 1\n"));
+    Open();
+    EXPECT_NE(Tab().RunningMerge, nullptr) << "shown once the window opens on it";
+    EXPECT_TRUE(Tab().Lock().IsShown());
+}
+
+// A refused tap spends nothing and says why: with two of the item the missing slot pulses; a workshop under upgrade
+// merges nothing; too few coins for the merge or too little gold for the speed-up open the exchange for the whole
+// price.
+TEST_F(WorkshopInTheGame, ARefusedTapSpendsNothingAndSaysWhy) {
+    struct SCase {
+        std::string_view name;
+        /// The merge runs, and the tap is the speed-up's.
+        bool merging;
+        std::function<void(CTransportUserInfoDto&)> edit;
+        /// Empty where the exchange opens.
+        std::string_view tooltip;
+        ECurrency exchanged = ECurrency::SoftCurrency;
+    };
+    const int64_t later = Tools::DriveOptions{}.startUnixSeconds + 30 * 24 * 3600;
+    const SCase cases[] = {
+        {"two of the item", false,
+         [](CTransportUserInfoDto& state) {
+             SetAmount(state, item, 2);
+             SetAmount(state, EMaterialId::ShipPropeller1, 3);
+         },
+         "Generic.NotEnoughMaterial"},
+        {"the workshop upgrading", false,
+         [later](CTransportUserInfoDto& state) { PlacedWorkshop(state).UpgradeCompleteTime = later; },
+         "BuildingDetail.Tab.Workshop.Merge.UpgradeInProgress"},
+        {"no coins", false, [](CTransportUserInfoDto& state) { SetBalance(state, ECurrency::SoftCurrency, 0); }, "",
+         ECurrency::SoftCurrency},
+        {"no gold", true, [](CTransportUserInfoDto& state) { SetBalance(state, ECurrency::HardCurrency, 0); }, "",
+         ECurrency::HardCurrency},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        driver.reset();
+        folder.emplace();
+        Start("workshop-ready");
+        if (test.merging) {
+            Open();
+            Merge();
+        }
+        Restart(test.edit);
+        Open();
+        const int coins = Coins(ECurrency::SoftCurrency);
+        const int gold = Coins(ECurrency::HardCurrency);
+        const int owned = Owned(item);
+        const int price = test.merging ? Tab().SpeedupPrice() : CConfigStatic::Merging().GetRequiredSoftCurrency(1);
+        EXPECT_FALSE(Button().IsAvailable());
+        const std::vector<CWorkshopMenuMergingItemRequired*>& slots = Tab().Merging().GetRequiredItems();
+        ASSERT_EQ(slots.size(), 3u);
+        if (test.name == "two of the item") {
+            EXPECT_FLOAT_EQ(Tab().Panel().RowOf(item)->IconAlpha(), 0.7f);
+            EXPECT_FLOAT_EQ(Tab().Panel().RowOf(EMaterialId::ShipPropeller1)->IconAlpha(), 1.f);
+            for (size_t i = 0; i < slots.size(); ++i) {
+                SCOPED_TRACE(i);
+                const bool has = i < 2;
+                EXPECT_EQ(slots[i]->PlayerOwns(), has);
+                EXPECT_EQ(slots[i]->ShowsPlus(), !has);
+                EXPECT_FLOAT_EQ(slots[i]->IconAlpha(), has ? 1.f : 0.75f);
+            }
+        }
+
+        ASSERT_TRUE(Play(fmt::format("tap {}\nwait 0.2\n", button)));
+        const auto* exchange = Testing::Service<CMenuManagerGlobal>().GetExistingMenu<CCurrencyExchangeMenu>(
+            int(EGlobalMenuId::CurrencyExchange));
+        if (test.tooltip.empty()) {
+            ASSERT_NE(exchange, nullptr);
+            ASSERT_TRUE(Play("wait 1\n"));
+            EXPECT_TRUE(exchange->IsActive());
+            EXPECT_EQ(exchange->MissingCurrencyAmount(), price - Coins(test.exchanged)) << "the whole price is asked";
+        } else {
+            EXPECT_EQ(Tooltip(), Translated(test.tooltip));
+            EXPECT_TRUE(exchange == nullptr || !exchange->IsActive());
+        }
+        if (test.name == "two of the item") {
+            EXPECT_FALSE(slots[0]->IsPulsing() || slots[1]->IsPulsing());
+            EXPECT_TRUE(slots[2]->IsPulsing()) << "the missing one";
+            ASSERT_TRUE(Play("wait 0.4\n"));
+            EXPECT_TRUE(slots[2]->IsPulsing()) << "twice";
+            ASSERT_TRUE(Play("wait 0.4\n"));
+            EXPECT_FALSE(slots[2]->IsPulsing());
+        }
+        ASSERT_TRUE(Play("wait 1\n"));
+        EXPECT_FALSE(Tab().IsMergeStarting());
+        EXPECT_EQ(Tab().RunningMerge != nullptr, test.merging);
+        if (test.merging)
+            EXPECT_EQ(Tab().RunningMerge->CurrentState(), EMergeState::InProgress);
+        EXPECT_EQ(Coins(ECurrency::SoftCurrency), coins);
+        EXPECT_EQ(Coins(ECurrency::HardCurrency), gold);
+        EXPECT_EQ(Owned(item), owned);
+    }
+}
+
+// The duration is the table's for the tier, divided by the speed of the workshop's level, and the bar under the
+// result fills as the merge counts down, full at its end.
+TEST_F(WorkshopInTheGame, TheDurationIsTheTiersDividedByTheWorkshopsSpeed) {
+    // The merging table's seconds by the tier merged; the workshop works at 200 % at level 3.
+    const std::pair<EMaterialId, int64_t> tiers[] = {{EMaterialId::PlaneEngine1, 120},
+                                                     {EMaterialId::PlaneEngine2, 3 * 3600},
+                                                     {EMaterialId::PlaneEngine3, 12 * 3600},
+                                                     {EMaterialId::PlaneEngine4, 48 * 3600}};
+    constexpr int level = 3;
+    constexpr double speed = 200 / 100.0;
+    Start("workshop-ready");
+    Restart([](CTransportUserInfoDto& state) { PlacedWorkshop(state).Level = level; });
+    Open();
+    const CWorkshopMenuMerging& merging = Tab().Merging();
+    for (const auto& [tier, seconds] : tiers) {
+        SCOPED_TRACE(EnumName(tier));
+        Tab().OnButtonClickSelectAnotherItem(*Tab().Panel().RowOf(tier));
+        ASSERT_EQ(Tab().SelectedItem(), tier);
+        EXPECT_EQ(merging.Duration().Text(), OrvelEngine::SOrvelTimeSpan(int64_t(double(seconds) / speed)).GetTime());
+    }
+    Tab().OnButtonClickSelectAnotherItem(*Tab().Panel().RowOf(item));
+    Merge();
+    constexpr int64_t total = 60;
+    EXPECT_EQ(merging.MainItem().totalMergingDuration, total);
+    EXPECT_NEAR(double(Tab().RunningMerge->SecondsLeft()), double(total), 1.0);
+    ASSERT_TRUE(Play(fmt::format("wait {}\n", Tab().RunningMerge->SecondsLeft() - total / 2)));
+    EXPECT_NEAR(merging.MainItem().FillAmount(), 0.5f, 0.02f);
+    EXPECT_EQ(merging.Duration().Text(), OrvelEngine::SOrvelTimeSpan(total / 2).GetTime());
+    // Sped up and not yet claimed, the merge shows the same.
+    Tab().RunningMerge->SetCurrentState(EMergeState::Done);
+    ASSERT_TRUE(Play("wait 0.1\n"));
+    EXPECT_TRUE(merging.Duration().IsShown());
+    EXPECT_EQ(merging.Duration().Text(), OrvelEngine::SOrvelTimeSpan(total / 2).GetTime());
+    EXPECT_NEAR(merging.MainItem().FillAmount(), 0.5f, 0.02f);
+    Tab().RunningMerge->SetCurrentState(EMergeState::InProgress);
+    while (Tab().RunningMerge->SecondsLeft() > 0)
+        ASSERT_TRUE(Play("wait 0.1\n"));
+    EXPECT_FLOAT_EQ(merging.MainItem().FillAmount(), 1.f) << "full at 0 s left";
+}
+
+// Hidden while a merge runs, the tab stops its show: the hum fades out at once, the tubes at the end of their drain;
+// shown again, it plays again.
+TEST_F(WorkshopInTheGame, HidingTheTabDuringAMergeStopsTheTubesAtTheEndOfTheirDrain) {
+    Start("workshop-ready");
+    Open();
+    Merge();
+    const CWorkshopMenuMergingAnimationController& animations = Tab().Merging().Animations();
+    ASSERT_TRUE(animations.IsPlaying());
+    ASSERT_TRUE(Play("wait 0.5\n"));
+    ASSERT_TRUE(animations.TubesFill().IsFillingIn());
+    Tab().SetActive(false);
+    EXPECT_FALSE(animations.IsPlaying());
+    EXPECT_FALSE(animations.IsSoundPlaying());
+    EXPECT_TRUE(animations.TubesFill().IsShown()) << "still flowing";
+    ASSERT_TRUE(Play("wait 1.5\n"));
+    EXPECT_TRUE(animations.TubesFill().IsShown());
+    EXPECT_FALSE(animations.TubesFill().IsFillingIn()) << "draining";
+    ASSERT_TRUE(Play("wait 2\n"));
+    EXPECT_FALSE(animations.TubesFill().IsShown());
+    Tab().SetActive(true);
+    EXPECT_TRUE(animations.IsPlaying());
+    EXPECT_TRUE(animations.IsSoundPlaying());
+    EXPECT_TRUE(animations.TubesFill().IsShown());
+}
+
+// The way to the workshop for some items, as the window passes it on: one item is selected, or pulsed where it is
+// not to be selected or a merge runs, and an arrow points at the button while a tap there would go on; several are
+// each pointed at.
+TEST_F(WorkshopInTheGame, HighlightsSelectOrPulseTheItemsAndPointWhereToGoOn) {
+    Start("workshop-ready");
+    Open();
+    const CHintArrowController& arrows = Testing::Service<CHintArrowController>();
+    const auto centre = [](Platform::Node& node) {
+        const Platform::RectTransform& rect = Platform::RectTransform::Of(node);
+        return node.ToWorld(Platform::Vec3((Platform::Vec2(0.5f) - rect.Pivot()) * rect.Size(), 0));
+    };
+    // Lets the arrows show, reads where they stand and waits until they have gone.
+    const auto pointed = [&] {
+        EXPECT_TRUE(Play("wait 0.5\n"));
+        std::vector<Platform::Vec3> at;
+        for (const CHintArrow* arrow : arrows.Pool())
+            if (arrow->IsInUse)
+                at.push_back(arrow->Owner().Position());
+        EXPECT_TRUE(Play("wait 6\n"));
+        return at;
+    };
+    const auto near = [](Platform::Vec3 a, Platform::Vec3 b) { return glm::distance(a, b) < 1.f; };
+    Platform::Node& buttonNode = Tab().Merging().MergeButtonRectTransform().Owner();
+    const auto rowOf = [](EMaterialId material) -> Platform::Node& { return Tab().Panel().RowOf(material)->Owner(); };
+    // Whether the row swells at some frame of that time.
+    const auto pulses = [&](EMaterialId material, float seconds) {
+        bool swelled = false;
+        for (float waited = 0; waited < seconds; waited += 0.05f) {
+            EXPECT_TRUE(Play("wait 0.05\n"));
+            swelled = swelled || rowOf(material).LocalScale().x != 1.f;
+        }
+        return swelled;
+    };
+    const std::vector<EMaterialId> one{item};
+
+    Menu()->SetSelectedItemInWorkshop(EMaterialId::TruckWheel2);
+    ASSERT_TRUE(Menu()->Show(uid, EBuildingDetailTabId::Workshop));
+    EXPECT_EQ(Tab().SelectedItem(), EMaterialId::TruckWheel2) << "at the next repaint";
+
+    Menu()->DoHighlightItemsToMergeInWorkshop(one, true, false);
+    EXPECT_EQ(Tab().SelectedItem(), item);
+    std::vector<Platform::Vec3> at = pointed();
+    ASSERT_EQ(at.size(), 1u) << "three of it and the coins: merge";
+    EXPECT_TRUE(near(at[0], centre(buttonNode)));
+
+    Menu()->DoHighlightItemsToMergeInWorkshop(std::vector{EMaterialId::ShipPropeller1}, false, true);
+    EXPECT_EQ(Tab().SelectedItem(), item) << "not to be selected";
+    EXPECT_FALSE(pulses(EMaterialId::ShipPropeller1, 0.4f)) << "not before the interval";
+    EXPECT_TRUE(pulses(EMaterialId::ShipPropeller1, 0.4f));
+    EXPECT_EQ(pointed().size(), 1u) << "the selected item can still be merged";
+
+    const std::vector<EMaterialId> several{EMaterialId::TruckWheel1, EMaterialId::TrainAxle1};
+    Menu()->DoHighlightItemsToMergeInWorkshop(several, false, false);
+    EXPECT_EQ(Tab().SelectedItem(), EMaterialId::TruckWheel1) << "the first";
+    ASSERT_TRUE(Play("wait 0.6\nshot workshop-highlights\n"));
+    at = pointed();
+    ASSERT_EQ(at.size(), 2u);
+    for (const EMaterialId material : several)
+        EXPECT_TRUE(std::ranges::any_of(at, [&](Platform::Vec3 p) { return near(p, centre(rowOf(material))); }))
+            << EnumName(material);
+
+    // While a merge runs nothing is selected; the arrow points at the speed-up for the merge's own item alone.
+    Tab().OnButtonClickSelectAnotherItem(*Tab().Panel().RowOf(item));
+    Merge();
+    Menu()->DoHighlightItemsToMergeInWorkshop(one, true, false);
+    EXPECT_TRUE(pulses(item, 0.3f)) << "pulsed at once";
+    at = pointed();
+    ASSERT_EQ(at.size(), 1u) << "the gold for the speed-up";
+    EXPECT_TRUE(near(at[0], centre(buttonNode)));
+    Menu()->DoHighlightItemsToMergeInWorkshop(std::vector{EMaterialId::TruckWheel1}, true, false);
+    EXPECT_EQ(Tab().SelectedItem(), item);
+    EXPECT_TRUE(pointed().empty());
+    Menu()->DoHighlightItemsToMergeInWorkshop(several, false, false);
+    EXPECT_EQ(Tab().SelectedItem(), item);
+    EXPECT_EQ(pointed().size(), 2u);
 }
 
 // The tab during a merge at the other sizes of the screen, for the screenshots.
