@@ -16,6 +16,7 @@
 #include "serverdata/config/city/CConfigStaticCity.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
+#include "serverdata/config/city/CConfigStaticLandForSale.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
@@ -29,12 +30,16 @@
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
 #include "serverdata/rules/CFactoryQueue.h"
+#include "serverdata/rules/CLandForSaleRules.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
 #include <map>
+#include <ranges>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -84,7 +89,7 @@ public:
             SetForgeAtWork();
         if (preset.factoriesStocked)
             StockFactories();
-        Build(preset.workshopItems != EMaterialId::None);
+        Build(preset.workshopItems != EMaterialId::None, preset.cityUpgrades);
         if (preset.workshopItems != EMaterialId::None)
             SetUpWorkshop(preset.workshopItems);
         CNewPlayer::SettleCity(*state->City, now);
@@ -307,9 +312,12 @@ private:
             state->Factories->push_back(CNewPlayer::Factory(id));
     }
 
-    /// Each building that the levels allow and the coins pay for.
-    /// With `workshopFirst`, the workshop takes its ground before the rest, which would leave it none by its level.
-    void Build(bool workshopFirst) {
+    /// Each building that the levels allow and the coins pay for, each joined by road to the highway and placed near
+    /// it, on the plots that the city bought as its ground filled up; then the levels that the buildings' upgrades have
+    /// reached. With `workshopFirst`, the workshop takes its ground before the rest, which would leave it none by its
+    /// level.
+    void Build(bool workshopFirst, bool upgrading) {
+        roads = ReadRoads(state->City->RoadsString);
         CCityGround ground = Ground();
         int workshopsBuilt = 0;
         if (workshopFirst) {
@@ -325,25 +333,42 @@ private:
                     }
                     Build(*CConfigStatic::CityBuildings().GetBuilding(id), ground);
                 }
+        state->City->RoadsString = WriteRoads(roads);
+        RaiseLevels();
+        if (upgrading)
+            StartUpgrades();
     }
 
-    /// The city's ground with what stands on it, and the tutorial's cells kept free.
-    CCityGround Ground() const {
+    /// The city's streets: every fifth row from the first roads' own, which leaves blocks four cells deep that every
+    /// building's footprint can face, and every sixteenth column, which joins the rows.
+    static bool IsStreet(SInt2 cell) {
+        const auto on = [](int at, int first, int every) { return ((at - first) % every + every) % every == 0; };
+        return on(cell.y, -7, 5) || on(cell.x, -1, 16);
+    }
+
+    /// The city's ground with its roads and what stands on it, and the tutorial's cells kept free; with `streets`,
+    /// the streets' cells too, where roads are laid as the buildings need them.
+    CCityGround Ground(bool streets = true) const {
         const CPlayerDataCityDto& city = *state->City;
-        CCityGround ground(*state->OwnedLandForSale, ReadRoads(city.RoadsString));
+        CCityGround ground(*state->OwnedLandForSale, roads);
+        if (streets)
+            for (int z = CCityGround::MinCell; z <= CCityGround::MaxCell; ++z)
+                for (int x = CCityGround::MinCell; x <= CCityGround::MaxCell; ++x)
+                    if (IsStreet({x, z}) && ground.IsFree(SInt2{x, z}))
+                        ground.Occupy({x, z}, {1, 1});
         for (const CPlayerDataBuildingDto& building : city.Buildings)
-            ground.Occupy(building.Position2D,
-                          CConfigStatic::CityBuildings().GetBuilding(building.CityBuildingId)->Size);
+            if (!building.IsInStash)
+                ground.Occupy(building.Position2D,
+                              CConfigStatic::CityBuildings().GetBuilding(building.CityBuildingId)->Size);
         ground.Occupy(CNewPlayer::TutorialRoadFrom,
                       CNewPlayer::TutorialRoadTo - CNewPlayer::TutorialRoadFrom + SInt2{1, 1});
         ground.Occupy(CNewPlayer::TutorialPlot, {1, 1});
         return ground;
     }
 
-    /// On the free ground nearest the highway: where a road joins it to the highway while there is such ground, then
-    /// anywhere, and else in the stash.
+    /// Placed where the ground allows, else in the stash.
     void Build(const CConfigStaticCityBuildingItem& kind, CCityGround& ground) {
-        if (kind.Size.x < 1 || kind.Size.y < 1)
+        if (kind.Size.x < 1 || kind.Size.y < 1 || !CanPay(kind.Price))
             return;
         const std::optional<SInt2> place = Place(kind.Size, ground);
         if ((!place && !kind.CanBeInStash) || !Pay(kind.Price))
@@ -359,17 +384,208 @@ private:
             state->City->SeenBuildings.push_back(kind.Id);
     }
 
-    std::optional<SInt2> Place(SInt2 size, const CCityGround& ground) {
+    /// The free footprint nearest the highway beside a road that reaches it; else the one that the shortest new road
+    /// joins to such a road, laying that road; else the same on one more plot. None when the city has no more room.
+    std::optional<SInt2> Place(SInt2 size, CCityGround& ground) {
         // Once the ground has no room for a size, it has none for a larger one either.
         if (std::ranges::any_of(sizesThatFailed,
                                 [&](SInt2 failed) { return size.x >= failed.x && size.y >= failed.y; }))
             return std::nullopt;
-        std::optional<SInt2> place = ground.FindPlace(size, CConfigStaticCity::HighwayPosition, true);
-        if (!place)
-            place = ground.FindPlace(size, CConfigStaticCity::HighwayPosition, false);
-        if (!place)
-            sizesThatFailed.push_back(size);
-        return place;
+        while (true) {
+            if (const std::optional<SInt2> place = ground.FindPlace(size, CConfigStaticCity::HighwayPosition, true))
+                return place;
+            if (const std::optional<SJoinedPlace> joined = JoinedPlace(size, ground, Ground(false))) {
+                roads.insert(roads.end(), joined->road.begin(), joined->road.end());
+                ground = Ground();
+                return joined->position;
+            }
+            if (!BuyPlot())
+                break;
+            ground = Ground();
+        }
+        sizesThatFailed.push_back(size);
+        return std::nullopt;
+    }
+
+    struct SJoinedPlace {
+        SInt2 position;
+        /// From the road that reaches the highway out to the footprint's side.
+        std::vector<SInt2> road;
+    };
+
+    /// Among the free footprints of `ground`, the one that the fewest new road cells along the streets join to a road
+    /// reaching the highway, and of those the nearest to the highway. `bare` is the same ground with the streets'
+    /// cells left free.
+    static std::optional<SJoinedPlace> JoinedPlace(SInt2 size, const CCityGround& ground, const CCityGround& bare) {
+        constexpr int side = CCityGround::MaxCell - CCityGround::MinCell + 1;
+        const auto inside = [](SInt2 cell) {
+            return cell.x >= CCityGround::MinCell && cell.x <= CCityGround::MaxCell && cell.y >= CCityGround::MinCell &&
+                   cell.y <= CCityGround::MaxCell;
+        };
+        const auto index = [](SInt2 cell) {
+            return static_cast<size_t>((cell.y - CCityGround::MinCell) * side + (cell.x - CCityGround::MinCell));
+        };
+        constexpr SInt2 sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        std::vector<char> free(size_t{side * side});
+        std::vector<char> street(size_t{side * side});
+        for (int z = CCityGround::MinCell; z <= CCityGround::MaxCell; ++z)
+            for (int x = CCityGround::MinCell; x <= CCityGround::MaxCell; ++x) {
+                free[index({x, z})] = ground.IsFree(SInt2{x, z});
+                street[index({x, z})] = IsStreet({x, z}) && bare.IsFree(SInt2{x, z});
+            }
+        // The road cells that a road from each free street cell takes to the nearest road reaching the highway,
+        // breadth first along the streets, and the next cell on that way.
+        std::vector<int> steps(size_t{side * side}, 0);
+        std::vector<SInt2> towards(size_t{side * side});
+        std::deque<SInt2> queue;
+        for (int z = CCityGround::MinCell; z <= CCityGround::MaxCell; ++z)
+            for (int x = CCityGround::MinCell; x <= CCityGround::MaxCell; ++x)
+                if (street[index({x, z})])
+                    for (const SInt2 step : sides)
+                        if (ground.ReachesHighway(SInt2{x, z} + step)) {
+                            steps[index({x, z})] = 1;
+                            queue.push_back({x, z});
+                            break;
+                        }
+        while (!queue.empty()) {
+            const SInt2 cell = queue.front();
+            queue.pop_front();
+            for (const SInt2 step : sides) {
+                const SInt2 next = cell + step;
+                if (inside(next) && street[index(next)] && steps[index(next)] == 0) {
+                    steps[index(next)] = steps[index(cell)] + 1;
+                    towards[index(next)] = cell;
+                    queue.push_back(next);
+                }
+            }
+        }
+        const auto fits = [&](SInt2 position) {
+            for (int dz = 0; dz < size.y; ++dz)
+                for (int dx = 0; dx < size.x; ++dx)
+                    if (const SInt2 cell = position + SInt2{dx, dz}; !inside(cell) || !free[index(cell)])
+                        return false;
+            return true;
+        };
+        const auto covers = [&](SInt2 position, SInt2 cell) {
+            return cell.x >= position.x && cell.x < position.x + size.x && cell.y >= position.y &&
+                   cell.y < position.y + size.y;
+        };
+        const SInt2 highway = CConfigStaticCity::HighwayPosition;
+        std::optional<SJoinedPlace> best;
+        int bestSteps = 0;
+        int bestDistance = 0;
+        for (int z = CCityGround::MinCell; z + size.y - 1 <= CCityGround::MaxCell; ++z)
+            for (int x = CCityGround::MinCell; x + size.x - 1 <= CCityGround::MaxCell; ++x) {
+                const SInt2 position{x, z};
+                const int distance = std::abs(x - highway.x) + std::abs(z - highway.y);
+                if (!fits(position))
+                    continue;
+                std::vector<SInt2> around;
+                for (int d = 0; d < size.x; ++d)
+                    around.insert(around.end(), {position + SInt2{d, -1}, position + SInt2{d, size.y}});
+                for (int d = 0; d < size.y; ++d)
+                    around.insert(around.end(), {position + SInt2{-1, d}, position + SInt2{size.x, d}});
+                for (const SInt2 start : around) {
+                    if (!inside(start) || steps[index(start)] == 0)
+                        continue;
+                    const int count = steps[index(start)];
+                    if (best && (count > bestSteps || (count == bestSteps && distance >= bestDistance)))
+                        continue;
+                    std::vector<SInt2> road{start};
+                    while (steps[index(road.back())] > 1)
+                        road.push_back(towards[index(road.back())]);
+                    if (std::ranges::any_of(road, [&](SInt2 cell) { return covers(position, cell); }))
+                        continue;
+                    std::ranges::reverse(road);
+                    best = SJoinedPlace{position, std::move(road)};
+                    bestSteps = count;
+                    bestDistance = distance;
+                }
+            }
+        return best;
+    }
+
+    /// The plot on sale nearest the highway, bought at the next plot's price. The player earned that price in the
+    /// city on the way and spent it there, so the coins and materials that the level left stay as they are.
+    bool BuyPlot() {
+        std::vector<ELandForSale>& owned = *state->OwnedLandForSale;
+        const CConfigStaticLandForSale& lands = CConfigStatic::LandForSale();
+        if (static_cast<int>(owned.size()) >= lands.LandPricesCount())
+            return false;
+        const SInt2 highway = CConfigStaticCity::HighwayPosition;
+        const CConfigStaticLandForSaleItem* nearest = nullptr;
+        float nearestDistance = 0;
+        for (const CConfigStaticLandForSaleItem* plot : lands.GetAll()) {
+            if (Has(owned, plot->Id) || !CLandForSaleRules::IsForSale(plot->Id, owned))
+                continue;
+            const Vec2 middle = plot->position + CConfigStaticLandForSale::LandSize * 0.5f;
+            const float distance =
+                std::hypot(middle.x - static_cast<float>(highway.x), middle.y - static_cast<float>(highway.y));
+            if (!nearest || distance < nearestDistance) {
+                nearest = plot;
+                nearestDistance = distance;
+            }
+        }
+        if (!nearest)
+            return false;
+        owned.push_back(nearest->Id);
+        return true;
+    }
+
+    /// Whether the next level's upgrade asks for no more than the player's level and the levels of the other
+    /// buildings allow.
+    bool CanRaise(const CPlayerDataBuildingDto& building) const {
+        const CConfigStaticCityBuildingItem& kind =
+            *CConfigStatic::CityBuildings().GetBuilding(building.CityBuildingId);
+        const CConfigStaticCityBuildingUpgradeItem* next = kind.GetUpgradeConfigForLevel(building.Level + 1);
+        if (!next)
+            return false;
+        for (const CCityBuildingUpgradeCurrencyProfileLevel* required : next->RequirmentCurrency.levels)
+            if (level < required->RequiredValue)
+                return false;
+        const std::vector<CPlayerDataBuildingDto>& buildings = state->City->Buildings;
+        for (const CCityBuildingUpgradeCurrencyBuilding* required : next->RequirmentCurrency.buildings) {
+            const auto other = std::ranges::find(buildings | std::views::reverse, required->RequiredBuilding,
+                                                 &CPlayerDataBuildingDto::CityBuildingId);
+            if (other == (buildings | std::views::reverse).end() || other->Level < required->RequiredValue)
+                return false;
+        }
+        return true;
+    }
+
+    static bool IsUpgradedByPlay(const CPlayerDataBuildingDto& building) {
+        const ECityBuildingType type = CConfigStatic::CityBuildings().GetBuilding(building.CityBuildingId)->Type;
+        return !building.IsInStash && building.IsConnectedToHighway &&
+               (type == ECityBuildingType::Economy || type == ECityBuildingType::Support);
+    }
+
+    /// Each economy and support building raised to a level of its own, up to what the player's level allows: the
+    /// one in four stays at its first, the others climb up to nine levels.
+    void RaiseLevels() {
+        for (CPlayerDataBuildingDto& building : state->City->Buildings) {
+            if (!IsUpgradedByPlay(building))
+                continue;
+            const uint32_t draw = static_cast<uint32_t>(building.BuildingId) * 2654435761u >> 16;
+            const int wanted = draw % 4 == 0 ? 0 : static_cast<int>(draw % 9) + 1;
+            for (int raised = 0; raised < wanted && CanRaise(building); ++raised)
+                ++building.Level;
+            if (building.Level > CNewPlayer::FirstLevel)
+                building.PlayerLevelWhileBuildingUpgradeBecomesAvailable = level;
+        }
+    }
+
+    /// One upgrade under way for its whole building time, and one finished a minute ago, waiting to be claimed.
+    void StartUpgrades() {
+        int started = 0;
+        for (CPlayerDataBuildingDto& building : state->City->Buildings) {
+            if (started == 2 || !IsUpgradedByPlay(building) || !CanRaise(building))
+                continue;
+            const int seconds = CConfigStatic::CityBuildings()
+                                    .GetBuilding(building.CityBuildingId)
+                                    ->GetUpgradeConfigForLevel(building.Level + 1)
+                                    ->BuildingTime;
+            building.UpgradeCompleteTime = started++ == 0 ? now + std::max(seconds, 60) : now - 60;
+        }
     }
 
     std::vector<CVehicleItemDto>& Fleet() { return state->Vehicles->Vehicles; }
@@ -393,9 +609,13 @@ private:
 
     void AtLeast(EMaterialId id, int amount) { Stock(id) = std::max(Stock(id), amount); }
 
+    bool CanPay(const SPrice& price) const {
+        return Balance(*state, ECurrency::SoftCurrency) >= price.SoftCurrency &&
+               Balance(*state, ECurrency::HardCurrency) >= price.HardCurrency;
+    }
+
     bool Pay(const SPrice& price) {
-        if (Balance(*state, ECurrency::SoftCurrency) < price.SoftCurrency ||
-            Balance(*state, ECurrency::HardCurrency) < price.HardCurrency)
+        if (!CanPay(price))
             return false;
         Add(ECurrency::SoftCurrency, -price.SoftCurrency);
         Add(ECurrency::HardCurrency, -price.HardCurrency);
@@ -406,6 +626,8 @@ private:
     int64_t now;
     std::shared_ptr<CTransportUserInfoDto> state;
     std::unordered_set<EStoryContract> finished;
+    /// The city's road cells, the first roads and those laid for the buildings.
+    std::vector<SInt2> roads;
     /// Footprints for which the ground had no room.
     std::vector<SInt2> sizesThatFailed;
     /// Apart from the seeds of the first buildings.
@@ -518,9 +740,17 @@ void SetUpVehicles(CTransportUserInfoDto& state, EVehiclePreset preset) {
         throw std::logic_error("the first region has no vehicle to set up");
     CVehicleItemDto& vehicle = *first;
     const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(vehicle.Id);
-    if (preset == EVehiclePreset::BrokenRepairable) {
+    if (preset == EVehiclePreset::BrokenRepairable || preset == EVehiclePreset::BrokenWithItems) {
         vehicle.Reliability = 0;
         const ERegion region = vehicle.OverrideRegion != ERegion::None ? vehicle.OverrideRegion : item.Region;
+        if (preset == EVehiclePreset::BrokenWithItems) {
+            int& repairs = RegionDataOf(state, region).VehicleRepairsCount;
+            while (CConfigStatic::VehicleReliability()
+                       .GetRepairPrice(repairs, vehicle.Id, region, state.Profile->GlobalSeed)
+                       .Materials.empty())
+                if (++repairs > 1000)
+                    throw std::logic_error("no repair of the first region asks for items");
+        }
         const SVehicleRepairPrice price = CConfigStatic::VehicleReliability().GetRepairPrice(
             RegionDataOf(state, region).VehicleRepairsCount, vehicle.Id, region, state.Profile->GlobalSeed);
         AtLeast(state, price.StaticCurrencyPrice);

@@ -1,7 +1,8 @@
 /// Prepared players for development, which the server makes for an unknown device that asks for one by name. Each
 /// has played as far as its level: the tutorials done, the story contracts that open below the level finished in the
 /// order that they depend on each other, each level claimed with its reward, the vehicles of the regions reached,
-/// the dispatchers and factories of the level, and the buildings that the level allows on free ground.
+/// the dispatchers and factories of the level, and the city that the level allows: its buildings, each joined by road
+/// to the highway, on the plots that the coins pay for, at levels of their own.
 #pragma once
 
 #include "server/CAccounts.h"
@@ -24,7 +25,7 @@ enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, La
 /// What a preset changes of the first region's owned vehicle of the lowest id after its level has been played: broken
 /// with its repair paid for;
 /// screws and coins for many upgrades; or the next upgrade's price but one basic screw, or but one coin.
-enum class EVehiclePreset { None, BrokenRepairable, UpgradeScrews, OneScrewShort, OneCoinShort };
+enum class EVehiclePreset { None, BrokenRepairable, BrokenWithItems, UpgradeScrews, OneScrewShort, OneCoinShort };
 
 struct SPlayerPreset {
     std::string_view name;
@@ -50,6 +51,8 @@ struct SPlayerPreset {
     /// Every factory has two slots and two finished tickets of its first recipe waiting to be collected, and the
     /// warehouse, upgraded as far as it must be, holds what two more of that recipe take.
     bool factoriesStocked = false;
+    /// One building's upgrade under way and another's finished, waiting to be claimed.
+    bool cityUpgrades = false;
 };
 
 class CPlayerPresets {
@@ -64,7 +67,7 @@ public:
         {"new", 1},
         {"level5", 5},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
-        {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7},
+        {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},
         {.name = "level350", .level = 350, .goal = EStoryProgressionTaskId::Region6_3},
         {.name = "region2-ready", .level = 14, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region1_4},
@@ -108,6 +111,11 @@ public:
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,
          .vehicles = EVehiclePreset::BrokenRepairable},
+        // As many repairs behind it as its region's price takes to ask for repair items too.
+        {.name = "vehicle-broken-items",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .vehicles = EVehiclePreset::BrokenWithItems},
         {.name = "vehicle-screws",
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,

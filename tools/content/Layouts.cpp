@@ -8,10 +8,11 @@
 //     mesh `regionN.Town.NAME`         a town's houses
 //     mesh `regionN.PlacePad`, `regionN.Works`   what stands at a place and at a world building
 //
-// The city's `city.layout.yaml` gives only its size and sea level, for its ground is drawn by hand; the
-// `city.network.yaml` beside it gives its traffic network, `TrafficNetwork.City`, at the city's traffic scale, and
-// the template `city.Signals` with its signals' barriers and lamp posts at that scale (meshes `city.Signals.PART`),
-// which the hand-written city scene uses as its `Traffic/Signals`.
+// The city's `city.layout.yaml` gives its ground: its coast, hills and the level box of its cells, from which come
+// the meshes `city.Ground.I.J` and the template `city.Ground` that shows them, which the hand-written city scene uses
+// as its land. The `city.network.yaml` beside it gives its traffic network, `TrafficNetwork.City`, at the city's
+// traffic scale, and the template `city.Signals` with its signals' barriers and lamp posts at that scale (meshes
+// `city.Signals.PART`), which the scene uses as its `Traffic/Signals`.
 //
 // With its network file, a continent also gets its traffic network, `TrafficNetwork.ContinentN`, which the node
 // `Traffic` of its scene registers with the traffic, the drawn routes in its regions' scenes, the depots of their
@@ -26,6 +27,10 @@
 #include "tools/content/layout/World.h"
 #include "tools/content/layout/network/Network.h"
 #include "tools/content/layout/network/Ribbons.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
 
 namespace Tools {
 namespace {
@@ -66,10 +71,24 @@ void ImportLayouts(Import& import) {
     for (const auto& [name, description] : import.Source().document.AsMap()) {
         const Value* network = NetworkOf(import, name);
         const Layout layout = ReadLayout(name, description, network);
-        // The city's ground is drawn by hand: its layout brings only the network.
+        // The city's ground, and its network over it; what stands on the ground is drawn by hand.
         if (layout.continent == EContinent::None) {
             if (!network)
                 description.Fail("the city's layout has no network file beside it");
+            if (layout.groundCell <= 0 || std::fmod(Ground::chunk, layout.groundCell) != 0) {
+                const Value* cell = description.Find("groundCell");
+                (cell ? *cell : description).Fail(fmt::format("a ground cell divides a chunk's {}", Ground::chunk));
+            }
+            const Ground ground(layout);
+            Value land;
+            for (const Int2 chunk : ground.Chunks()) {
+                const std::string mesh = fmt::format("{}.Ground.{}.{}", name, chunk.x, chunk.y);
+                import.Add(Mesh::kind, mesh, Mesh::Store(ground.ChunkMesh(chunk)), description.origin);
+                Value& renderer = land["children"][fmt::format("Chunk_{}_{}", chunk.x, chunk.y)]["MeshRenderer"];
+                renderer["mesh"] = mesh;
+                renderer["material"] = "lit";
+            }
+            import.Add(Prefab::kind, name + ".Ground", std::move(land), description.origin);
             const GeneratedNetwork traffic = GenerateNetwork(layout, nullptr, description, network);
             import.Add(DataAsset::kind, Brinmoor::STrafficNetworkAsset::AssetName(traffic.asset.world),
                        StoreNetwork(traffic.asset), network->origin);

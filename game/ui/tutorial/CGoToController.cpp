@@ -32,7 +32,17 @@ std::string ClassName(const IGoToData& request) {
     return status == 0 && name ? std::string(name.get()) : std::string(typeid(request).name());
 }
 
+std::vector<std::pair<std::type_index, CGoToController::HandlerMaker>>& HandlerMakers() {
+    static std::vector<std::pair<std::type_index, CGoToController::HandlerMaker>> makers;
+    return makers;
+}
+
 }  // namespace
+
+bool CGoToController::RegisterHandlerMaker(std::type_index request, HandlerMaker maker) {
+    HandlerMakers().emplace_back(request, maker);
+    return true;
+}
 
 void CGoToController::Construct(CGameModeManager& modes, CUiInputBlocker* blocker, CMenuManagerGlobal& menus,
                                 CHintArrowController& arrows, CUiNameTagManagerGlobal* nameTags) {
@@ -54,6 +64,8 @@ void CGoToController::InitInputLock() {
 }
 
 void CGoToController::InitHandlers() {
+    for (const auto& [request, maker] : HandlerMakers())
+        handlers[request] = maker(*this);
     // The contracts', the shop's, the missing material's and the dispatchers' handlers join as their menus are made.
     // TODO(tutorial): the other handlers, from the city hall's to the league's, each with this controller.
 }

@@ -12,11 +12,13 @@
 #include "platform/base/Callback.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Registry.h"
 #include "platform/scene/Routine.h"
 
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <vector>
 
 namespace Brinmoor {
 
@@ -59,6 +61,10 @@ public:
     void AddHandler(std::unique_ptr<IGoToHandler> handler) {
         handlers[typeid(TRequest)] = std::move(handler);
     }
+    /// Makes a feature's handler as the controller initialises: for a feature whose menu is made only when it is
+    /// first needed, so that its requests find their way before that. Registered before `main`.
+    using HandlerMaker = std::unique_ptr<IGoToHandler> (*)(CGoToController& controller);
+    static bool RegisterHandlerMaker(std::type_index request, HandlerMaker maker);
     /// Null, with an error in the log, for a class without a handler.
     IGoToHandler* GetHandler(const IGoToData& request) const;
     bool HasHandler(const IGoToData& request) const override { return handlers.contains(typeid(request)); }
@@ -97,3 +103,8 @@ private:
 };
 
 }  // namespace Brinmoor
+
+/// `REGISTER_GOTO_HANDLER(CGoToVehicle, MakeVehiclesHandler)` in the feature's .cpp file.
+#define REGISTER_GOTO_HANDLER(Request, maker)                                                                          \
+    [[maybe_unused]] static const bool REGISTRY_JOIN(goToHandler, __LINE__) =                                          \
+        ::Brinmoor::CGoToController::RegisterHandlerMaker(typeid(Request), maker);

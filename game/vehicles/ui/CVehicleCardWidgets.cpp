@@ -57,6 +57,8 @@ void Pulse(OrvelEngine::CTweener* tweener, bool state) {
 // --- broken sticker
 
 void CVehicleBrokenSticker::SetActive(bool isBroken) {
+    onRepairCompleteSequence.Kill();
+    onRepairCompleteSequence = {};
     Tweens::Kill(Owner());
     Owner().SetLocalScale(Vec3(1));
     Owner().SetActive(isBroken);
@@ -67,17 +69,20 @@ bool CVehicleBrokenSticker::IsShown() const {
     return Owner().IsActiveSelf();
 }
 
-void CVehicleBrokenSticker::OnRepairComplete() {
+void CVehicleBrokenSticker::AnimateOnRepairComplete() {
     Pulse(pulseTweener.Get(), false);
+    onRepairCompleteSequence.Kill();
     Node& sticker = Owner();
-    Tweens::Scale(sticker, Vec3(1.2f), 0.2f)
-        .OnComplete(
-            {this, [this] { Tweens::Scale(Owner(), Vec3(0), 0.3f).OnComplete({this, [this] { SetActive(false); }}); }});
+    // `SetActive(false)` hides the sticker, puts its scale back to one and forgets the sequence.
+    onRepairCompleteSequence = Sequence(*this)
+                                   .Append(Tweens::Scale(sticker, Vec3(1.2f), 0.2f))
+                                   .Append(Tweens::Scale(sticker, Vec3(0), 0.3f))
+                                   .AppendCallback({this, [this] { SetActive(false); }});
 }
 
 // --- button states
 
-void CVehiclesMenuButtonStateUpgrade::Show(const char* key, int icon, bool affordable) {
+void CVehiclesMenuButtonStateUpgrade::Show(std::string_view key, int icon, bool affordable) {
     SetActive(true);
     SetTranslated(text.Get(), key);
     if (iconMultiImage)
@@ -116,6 +121,11 @@ void CVehiclesMenuButtonStateController::TargetShownState(Component& state) {
     button->SetInteractable(currentVehicleId != ServerData::EVehicleId::None);
 }
 
+void CVehiclesMenuButtonStateController::SetTextsScaleStatic(bool) {
+    // The text renderer here lays a text out again only when its text or size changes, never for a scale, so there
+    // is no per-frame work to switch off.
+}
+
 void CVehiclesMenuButtonStateController::SetActive(bool state) {
     isActive = state;
     Owner().SetActive(state);
@@ -125,23 +135,36 @@ bool CVehiclesMenuButtonStateController::IsUpgradeShown() const {
     return upgradeButton->Owner().IsActiveSelf();
 }
 
+SVehicleButtonLook CVehiclesMenuButtonStateController::LookFor(const CPlayerDataVehiclesManager& vehicles,
+                                                               const CPlayerDataVehicleDecorator* decorator,
+                                                               bool isFullyUpgraded) {
+    using Upgrade = CVehiclesMenuButtonStateUpgrade;
+    if (decorator && decorator->IsBroken())
+        return {.Upgrade = true,
+                .Key = Upgrade::localizationKeyRepair,
+                .Icon = 0,
+                .Background = vehicles.CanBeRepaired(decorator->Id()) ? 1 : 0};
+    if (decorator && !isFullyUpgraded) {
+        const bool canUpgrade = vehicles.CanBeUpgraded(decorator->Id());
+        const bool upgradeText = !decorator->EvolveUnlocked || canUpgrade;
+        return {.Upgrade = true,
+                .Key = upgradeText ? Upgrade::localizationKeyUpgrade : Upgrade::localizationKeyEvolve,
+                .Icon = upgradeText ? 0 : 1,
+                .Background = canUpgrade || vehicles.CanBeEvolved(*decorator) ? 1 : 0};
+    }
+    return {};
+}
+
 void CVehiclesMenuButtonStateController::ShowCorrectButton(const CPlayerDataVehicleDecorator* decorator,
                                                            bool isFullyUpgraded) {
     if (!isActive || !vehicles)
         return;
     currentVehicle = decorator;
     currentVehicleId = decorator ? decorator->Id() : ServerData::EVehicleId::None;
-    using Upgrade = CVehiclesMenuButtonStateUpgrade;
-    if (decorator && decorator->IsBroken()) {
+    const SVehicleButtonLook look = LookFor(*vehicles, decorator, isFullyUpgraded);
+    if (look.Upgrade) {
         infoButton->SetActive(false);
-        upgradeButton->Show(Upgrade::localizationKeyRepair, 0, vehicles->CanBeRepaired(decorator->Id()));
-        TargetShownState(*upgradeButton);
-    } else if (decorator && !isFullyUpgraded) {
-        const bool canUpgrade = vehicles->CanBeUpgraded(decorator->Id());
-        const bool upgradeText = !decorator->EvolveUnlocked || canUpgrade;
-        infoButton->SetActive(false);
-        upgradeButton->Show(upgradeText ? Upgrade::localizationKeyUpgrade : Upgrade::localizationKeyEvolve,
-                            upgradeText ? 0 : 1, canUpgrade || vehicles->CanBeEvolved(*decorator));
+        upgradeButton->Show(look.Key, look.Icon, look.Background == 1);
         TargetShownState(*upgradeButton);
     } else {
         upgradeButton->SetActive(false);
@@ -159,10 +182,15 @@ void CVehicleUpgradeArrow::Init(CPlayerDataVehiclesManager& vehiclesManager,
     Enable(false);
 }
 
+bool CVehicleUpgradeArrow::ShouldShow(const CPlayerDataVehiclesManager& vehicles,
+                                      const CPlayerDataProgressManager& progress, ServerData::EVehicleId id) {
+    const CPlayerDataVehicleDecorator* vehicle = vehicles.GetVehicle(id);
+    return vehicle && progress.TutorialStateStateVehicleUpgrade() == ServerData::ETutorialStateVehicleUpgrade::Done &&
+           vehicles.CanBeUpgraded(id) && !vehicle->IsBroken() && !vehicles.IsVehicleMaxLevel(id);
+}
+
 void CVehicleUpgradeArrow::Set(ServerData::EVehicleId id) {
-    const CPlayerDataVehicleDecorator* vehicle = vehicles ? vehicles->GetVehicle(id) : nullptr;
-    Enable(vehicle && progress->TutorialStateStateVehicleUpgrade() == ServerData::ETutorialStateVehicleUpgrade::Done &&
-           vehicles->CanBeUpgraded(id) && !vehicle->IsBroken() && !vehicles->IsVehicleMaxLevel(id));
+    Enable(vehicles && progress && ShouldShow(*vehicles, *progress, id));
 }
 
 void CVehicleUpgradeArrow::Enable(bool state) {

@@ -6,6 +6,7 @@
 #include "engine/core/CSimplePool.h"
 #include "engine/core/IMenuPart.h"
 #include "game/vehicles/ui/evolution/CVehicleDetailEvolutionStars.h"
+#include "platform/motion/Tween.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
@@ -13,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform {
@@ -39,14 +41,21 @@ class CPlayerDataVehiclesManager;
 class CVehicleBrokenSticker final : public Platform::Component, public OrvelEngine::IMenuPartCloseStart {
 public:
     void Init() {}
+    /// Shown and pulsing for a broken vehicle, hidden otherwise; a repaired pop under way stops.
     void SetActive(bool isBroken);
-    void OnRepairComplete();
+    void OnRepairComplete() { AnimateOnRepairComplete(); }
     void OnMenuCloseStart() override { SetActive(false); }
     bool IsShown() const;
+    bool IsPopping() const { return onRepairCompleteSequence.IsActive(); }
 
 private:
+    /// Grows a little, shrinks away and hides.
+    void AnimateOnRepairComplete();
+
     Platform::OptionalRef<OrvelEngine::CTweener> pulseTweener;
     COMPONENT(CVehicleBrokenSticker, Platform::Component, pulseTweener)
+
+    Platform::Sequence onRepairCompleteSequence;
 };
 
 /// One of the two looks of the button: its label and its node.
@@ -67,7 +76,7 @@ public:
     static constexpr const char* localizationKeyUpgrade = "General.Upgrade";
     static constexpr const char* localizationKeyEvolve = "VehicleDetail.Evolution.Evolve";
 
-    void Show(const char* key, int icon, bool affordable);
+    void Show(std::string_view key, int icon, bool affordable);
     Platform::RectTransform* ArrowTarget() const;
 
 private:
@@ -87,16 +96,32 @@ private:
     COMPONENT(CVehiclesMenuButtonStateInfo, CVehiclesMenuButtonStateBase)
 };
 
+/// What a vehicle's button shows: the upgrade look with its text, icon and background, or the info look.
+struct SVehicleButtonLook {
+    bool Upgrade = false;
+    /// Of the upgrade look: the text's key, the icon (0 upgrade, 1 evolve) and the background (1 when payable now).
+    std::string_view Key;
+    int Icon = 0;
+    int Background = 0;
+    bool operator==(const SVehicleButtonLook& other) const = default;
+};
+
 /// Which of the two looks a vehicle's button shows. Where it has a button of its own (the dispatch menus' tag), a tap
 /// opens the vehicle's detail.
 class CVehiclesMenuButtonStateController final : public Platform::Component {
 public:
+    /// Repair for a broken vehicle; upgrade, or evolve once its evolution is open and no upgrade is payable, below the
+    /// full capacity; info for a vehicle at its best or not owned.
+    static SVehicleButtonLook LookFor(const CPlayerDataVehiclesManager& vehicles,
+                                      const CPlayerDataVehicleDecorator* decorator, bool isFullyUpgraded);
+
     /// The menu manager may be null for a controller without a button of its own.
     void Init(CPlayerDataVehiclesManager& vehiclesManager, CMenuManagerGlobal* menuManagerGlobal);
     void SetActive(bool state);
     /// Ignored while the controller is hidden.
     void ShowCorrectButton(const CPlayerDataVehicleDecorator* decorator, bool isFullyUpgraded);
-    void SetTextsScaleStatic(bool) {}
+    /// The dispatch menus mark the state texts' scale as static.
+    void SetTextsScaleStatic(bool state);
     bool IsUpgradeShown() const;
     Platform::RectTransform* UpgradeButtonRectTransform() const { return upgradeButton->ArrowTarget(); }
 
@@ -122,6 +147,10 @@ private:
 /// The arrow over an owned vehicle whose next upgrade the player can afford now.
 class CVehicleUpgradeArrow final : public Platform::Component, public OrvelEngine::IMenuPartCloseStart {
 public:
+    /// Owned, the vehicle-upgrade tutorial done, the upgrade payable, not broken and its evolution not open.
+    static bool ShouldShow(const CPlayerDataVehiclesManager& vehicles, const CPlayerDataProgressManager& progress,
+                           ServerData::EVehicleId id);
+
     void Init(CPlayerDataVehiclesManager& vehiclesManager, CPlayerDataProgressManager& progressManager);
     void Set(ServerData::EVehicleId id);
     void Enable(bool state);

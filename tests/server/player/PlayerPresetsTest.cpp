@@ -6,6 +6,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
+#include "serverdata/config/city/CConfigStaticLandForSale.h"
 #include "serverdata/config/contracts/CConfigStaticContracts.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
@@ -15,11 +16,13 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/messages/City.h"
 #include "serverdata/protocol/messages/Contracts.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "serverdata/protocol/messages/Vehicles.h"
 #include "serverdata/rules/CCityGround.h"
+#include "serverdata/rules/CLandForSaleRules.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
 #include "tests/server/CStoredPlayer.h"
 
@@ -139,14 +142,39 @@ TEST_P(PlayerPresets, BuiltNoMoreThanTheLevelAllowsOnFreeGroundOffTheRoads) {
             continue;
         EXPECT_TRUE(ground.IsFree(building.Position2D, kind.Size))
             << EnumName(kind.Id) << building.Position2D.ToString();
+        EXPECT_TRUE(building.IsConnectedToHighway) << EnumName(kind.Id) << building.Position2D.ToString();
         EXPECT_EQ(building.IsConnectedToHighway, ground.IsConnectedToHighway(building.Position2D, kind.Size));
+        EXPECT_GE(building.Level, CNewPlayer::FirstLevel) << EnumName(kind.Id);
+        EXPECT_LE(building.Level, kind.MaxLevel()) << EnumName(kind.Id);
         ground.Occupy(building.Position2D, kind.Size);
     }
+    EXPECT_EQ(std::ranges::count(city.Buildings, true, &CPlayerDataBuildingDto::IsInStash), 0)
+        << "every building stands in the city";
     for (const auto& [id, count] : counts)
         EXPECT_LE(count, std::max(1, CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(id, level)))
             << EnumName(id);
     if (level >= CConfigStaticCityBuildings::BuildingsMenuUnlockLevel)
         EXPECT_GT(city.Buildings.size(), std::size(CNewPlayer::StartingBuildings) + 4) << "the level built something";
+}
+
+/// The plots were bought one by one where the city offered them, and every road the city has leads to the highway
+/// over open ground.
+TEST_P(PlayerPresets, BoughtPlotsInTurnAndLaidOnlyRoadsThatReachTheHighway) {
+    const std::vector<ELandForSale>& owned = *state->OwnedLandForSale;
+    EXPECT_LE(static_cast<int>(owned.size()), CConfigStatic::LandForSale().LandPricesCount());
+    for (size_t i = 0; i < owned.size(); ++i) {
+        EXPECT_TRUE(CLandForSaleRules::IsForSale(owned[i], std::span(owned).first(i))) << EnumName(owned[i]);
+        EXPECT_EQ(std::ranges::count(owned, owned[i]), 1) << EnumName(owned[i]);
+    }
+    const std::vector<SInt2> roads = ReadRoads(state->City->RoadsString);
+    const CCityGround ground(owned, roads);
+    for (const SInt2 road : roads) {
+        EXPECT_TRUE(ground.IsOpen(road)) << road.ToString();
+        EXPECT_TRUE(ground.ReachesHighway(road)) << road.ToString();
+        EXPECT_EQ(std::ranges::count(roads, road), 1) << road.ToString();
+    }
+    if (level >= 100)
+        EXPECT_FALSE(owned.empty()) << "a large city needs more than the starting ground";
 }
 
 /// The named preset, stored as the one player of a server.
@@ -331,6 +359,49 @@ TEST(PlayerPresets, WorkshopReadyHasAPlacedWorkshopAndWhatOneMergeTakes) {
     EXPECT_GE(Balance(*state, ECurrency::SoftCurrency), CConfigStatic::Merging().GetRequiredSoftCurrency(1));
 }
 
+/// The big city's economy and support buildings stand at many levels, none above what its player's level allows.
+TEST(PlayerPresets, Level350sBuildingsStandAtLevelsOfTheirOwn) {
+    const std::shared_ptr<CTransportUserInfoDto> state = CPlayerPresets::Make("level350", player, 0, now);
+    ASSERT_NE(state, nullptr);
+    std::set<int> levels;
+    for (const CPlayerDataBuildingDto& building : state->City->Buildings)
+        if (const ECityBuildingType type = CConfigStatic::CityBuildings().GetBuilding(building.CityBuildingId)->Type;
+            type == ECityBuildingType::Economy || type == ECityBuildingType::Support)
+            levels.insert(building.Level);
+    EXPECT_GE(levels.size(), 4u);
+    EXPECT_TRUE(levels.contains(CNewPlayer::FirstLevel));
+}
+
+/// Level 30's city has one upgrade under way and one finished: the server lets the finished one be claimed, and the
+/// other only once its time has come.
+TEST(PlayerPresets, Level30HasOneUpgradeUnderWayAndOneToClaim) {
+    Testing::CStoredPlayer store = StoredPreset("level30");
+    const std::vector<CPlayerDataBuildingDto> buildings = store.State()->City->Buildings;
+    std::vector<CPlayerDataBuildingDto> running;
+    std::vector<CPlayerDataBuildingDto> finished;
+    for (const CPlayerDataBuildingDto& building : buildings)
+        if (building.UpgradeCompleteTime > store.now)
+            running.push_back(building);
+        else if (building.UpgradeCompleteTime >= 0)
+            finished.push_back(building);
+    ASSERT_EQ(running.size(), 1u);
+    ASSERT_EQ(finished.size(), 1u);
+
+    CHitClaimBuildingUpgradeRequest early;
+    early.BuildingGuid = running.front().BuildingId;
+    EXPECT_NE(store.Send(early).Error, EErrorState::Ok) << "not finished yet";
+
+    CHitClaimBuildingUpgradeRequest claim;
+    claim.BuildingGuid = finished.front().BuildingId;
+    ASSERT_EQ(store.Send(claim).Error, EErrorState::Ok);
+    const std::shared_ptr<CTransportUserInfoDto> stored = store.State();
+    const std::vector<CPlayerDataBuildingDto>& after = stored->City->Buildings;
+    const auto claimed = std::ranges::find(after, claim.BuildingGuid, &CPlayerDataBuildingDto::BuildingId);
+    ASSERT_NE(claimed, after.end());
+    EXPECT_EQ(claimed->Level, finished.front().Level + 1);
+    EXPECT_LT(claimed->UpgradeCompleteTime, 0);
+}
+
 TEST(PlayerPresets, EachStandsAtAGoalThatItCanMeet) {
     const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
     for (const SPlayerPreset& preset : CPlayerPresets::Presets) {
@@ -434,6 +505,13 @@ TEST(PlayerPresets, TheVehiclePresetsPayForTheRepairOrTheUpgradesThatTheirNamesS
     EXPECT_EQ(wornOut.Reliability, 0);
     ASSERT_EQ(broken.Send(CHitRepairVehicleRequest{.Id = wornOut.Id}).Error, EErrorState::Ok);
     EXPECT_EQ(first(broken).Reliability, 1);
+
+    // Its repair asks for items as well as coins, and the preset holds them.
+    Testing::CStoredPlayer items = StoredPreset("vehicle-broken-items");
+    const CVehicleItemDto needsItems = first(items);
+    EXPECT_EQ(needsItems.Reliability, 0);
+    ASSERT_EQ(items.Send(CHitRepairVehicleRequest{.Id = needsItems.Id}).Error, EErrorState::Ok);
+    EXPECT_EQ(first(items).Reliability, 1);
 
     Testing::CStoredPlayer screws = StoredPreset("vehicle-screws");
     const CVehicleItemDto upgradable = first(screws);

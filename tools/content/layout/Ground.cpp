@@ -75,7 +75,7 @@ float DistanceToLine(const Outline& points, Vec2 at, bool closed) {
     return nearest;
 }
 
-Ground::Ground(const Layout& layout) : layout(layout) {
+Ground::Ground(const Layout& layout) : layout(layout), cell(layout.groundCell) {
     for (const Outline& coast : layout.coast)
         coasts.push_back(Smooth(coast, 3, true));
     for (const LayoutRiver& river : layout.rivers)
@@ -140,6 +140,12 @@ float Ground::HeightAt(Vec2 at) const {
         level(place.at, buildingRadius);
     for (const auto& [name, town] : layout.towns)
         level(town.at, town.radius);
+    for (const LayoutFlat& flat : layout.flats) {
+        const Vec2 outside = glm::max(glm::max(flat.from - at, at - flat.to), Vec2(0));
+        const float share = 1 - SmoothStep(0, levelBlend, glm::length(outside));
+        if (share > 0 && shore > 0)
+            height = glm::mix(height, 0.f, share);
+    }
 
     const float river = RiverDistance(at);
     if (river < riverBank) {

@@ -10,9 +10,7 @@ namespace Tools {
 
 class Ground {
 public:
-    /// The side of a grid cell and of a chunk; a chunk's corners lie on multiples of its side, as the world's
-    /// quadrants.
-    static constexpr float cell = 10;
+    /// The side of a chunk; a chunk's corners lie on multiples of its side, as the world's quadrants.
     static constexpr float chunk = 200;
     /// How far the sand reaches inland, and the depth of the open sea.
     static constexpr float beach = 16;
@@ -47,6 +45,8 @@ private:
     Color ColorOf(const Vec3 (&corners)[3]) const;
 
     const Layout& layout;
+    /// The side of a grid cell, the layout's `groundCell`, which divides a chunk's side.
+    float cell = 10;
     std::vector<Outline> coasts;
     std::vector<Outline> riverBeds;
     /// The continent's box, widened to whole chunks.

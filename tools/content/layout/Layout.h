@@ -107,6 +107,14 @@ struct LayoutRoute {
     FIELDS(via, lanes, gate, speed, height)
 };
 
+/// Ground that is level at the height of the plain wherever it is land, as a box from its least corner to its
+/// greatest: where the city's cells lie.
+struct LayoutFlat {
+    Vec2 from{};
+    Vec2 to{};
+    FIELDS(from, to)
+};
+
 /// A junction with traffic lights.
 struct LayoutSignal {
     std::string at;
@@ -134,7 +142,7 @@ struct LayoutTraffic {
     FIELDS(vehicleStations, enviro, premium, garages, city, signals)
 };
 
-/// The key of the city's layout, which gives only the city's networks over its drawn ground.
+/// The key of the city's layout, which gives the city's ground and its networks.
 inline constexpr std::string_view cityLayout = "city";
 
 struct Layout {
@@ -147,6 +155,8 @@ struct Layout {
     float seaLevel = -0.7f;
     /// For the woods and anything else drawn at random.
     int seed = 1;
+    /// The side of the ground's triangles' cells; the city's small ground takes finer ones than a continent's.
+    float groundCell = 10;
     /// One outline per land mass, smoothed by the tool.
     std::vector<Outline> coast;
     std::vector<LayoutRiver> rivers;
@@ -157,6 +167,7 @@ struct Layout {
     OrderedMap<EWorldBuildingId, LayoutPlace> buildings;
     OrderedMap<EStoryContract, LayoutSite> sites;
     std::vector<LayoutBlocker> blockers;
+    std::vector<LayoutFlat> flats;
 
     // The networks, from the network file.
     /// Junctions and other free points that routes and traffic keys name.
@@ -171,8 +182,8 @@ struct Layout {
     /// The garages that share their lot, by their type and their `traffic.garages` keys.
     OrderedMap<std::string, OrderedMap<std::string, LayoutGarageLot>> garageLots;
 
-    FIELDS(size, seaLevel, seed, coast, rivers, hills, regions, towns, places, buildings, sites, blockers, points,
-           roads, rails, sea, air, traffic, trafficScale, garageLots)
+    FIELDS(size, seaLevel, seed, groundCell, coast, rivers, hills, regions, towns, places, buildings, sites, blockers,
+           flats, points, roads, rails, sea, air, traffic, trafficScale, garageLots)
 
     /// The position of a named point: a free point, a town, a place or a world building, in that order of search.
     std::optional<Vec2> FindPoint(std::string_view point) const;

@@ -25,6 +25,9 @@ using ServerData::ELandForSale;
 
 DEFINE_COMPONENT(CLandForSaleManager)
 
+SCENE_OBJECT(City, CLandForSaleManager);
+MODE_STEP(City, Initialize, CLandForSaleManager, Init);
+
 void CLandForSaleManager::Init() {
     InitFields();
     SetFields(ELandForSale::None);

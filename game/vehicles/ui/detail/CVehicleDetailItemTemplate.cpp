@@ -4,6 +4,7 @@
 #include "engine/core/bundles/CBundleManagerBase.h"
 #include "engine/core/tweens/CTweener.h"
 #include "engine/render/CUiSheetParticleModule.h"
+#include "engine/ui/CMenuParts.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/base/CTweenExtensions.h"
 #include "game/core/base/CValueFormatter.h"
@@ -39,6 +40,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiMaterials.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
@@ -78,11 +80,22 @@ int Digits(int value) {
 // --- the repair clip
 
 void CVehicleDetailMenuAnimation::Init() {
-    if (bundles && repairingParticlesLink.Object.IsAssigned())
-        bundles->LoadItemAsync<Node>(repairingParticlesLink, {this, [this](Node* particles, std::shared_ptr<void>) {
-                                                                  ParticlesArrived(particles);
-                                                              }});
+    Preload();
     SetActive(false);
+}
+
+void CVehicleDetailMenuAnimation::Preload() {
+    if (!bundles || HasParticles() || particlesRequested)
+        return;
+    for (const OrvelEngine::SBundleLink& link : GetBundleLinks()) {
+        if (!link.Object.IsAssigned())
+            continue;
+        particlesRequested = true;
+        bundles->LoadItemAsync<Node>(link, {this, [this](Node* particles, std::shared_ptr<void>) {
+                                                particlesRequested = false;
+                                                ParticlesArrived(particles);
+                                            }});
+    }
 }
 
 void CVehicleDetailMenuAnimation::ParticlesArrived(Node* particles) {
@@ -99,7 +112,7 @@ void CVehicleDetailMenuAnimation::SetActive(bool state) {
     Owner().SetActive(state);
 }
 
-void CVehicleDetailMenuAnimation::PlayRepairAnim(Action onComplete) {
+void CVehicleDetailMenuAnimation::PlayRepairAnim(Callback<bool> onComplete) {
     onRepairComplete = std::move(onComplete);
     SetActive(true);
     playing = true;
@@ -112,7 +125,7 @@ void CVehicleDetailMenuAnimation::PlayRepairAnim(Action onComplete) {
 void CVehicleDetailMenuAnimation::anim_OnAnimationComplete() {
     if (!playing)
         return;
-    Finish();
+    Finish(false);
 }
 
 void CVehicleDetailMenuAnimation::ForceStopAnimation() {
@@ -121,14 +134,14 @@ void CVehicleDetailMenuAnimation::ForceStopAnimation() {
     repairAnim->Stop();
     if (HasParticles())
         repairingParticles->Stop(StopBehavior::StopEmittingAndClear);
-    Finish();
+    Finish(true);
 }
 
-void CVehicleDetailMenuAnimation::Finish() {
+void CVehicleDetailMenuAnimation::Finish(bool forced) {
     playing = false;
     SetActive(false);
-    if (Action done = std::exchange(onRepairComplete, nullptr))
-        done();
+    if (Callback<bool> done = std::exchange(onRepairComplete, nullptr))
+        done(forced);
 }
 
 // --- the card
@@ -148,6 +161,10 @@ void CVehicleDetailItemTemplate::Init(CVehicleDetailMenu& menu) {
         upgradeVehicleParticles->Owner().SetActive(false);
     brokenSticker->Init();
     repairAnim->Init();
+    if (!boostedMaterial)
+        boostedMaterial = UiMaterials::Shine(0.5f);
+    if (sliderDisabler)
+        menu.AddMenuPart(*sliderDisabler);
     upgradeButton->Clicked.Add(this, [this] { DryUpgrade(); });
     softCurrencyButton->Clicked.Add(this, &CVehicleDetailItemTemplate::ExchangeCurrency);
     vehicleLiveDetailButton->Clicked.Add(this, [this] { vehicleDetailMenu->GoToVehicleLiveScene(); });
@@ -164,6 +181,25 @@ bool CVehicleDetailItemTemplate::IsShown() const {
 
 RectTransform* CVehicleDetailItemTemplate::UpgradeButtonTransform() const {
     return &RectTransform::Of(upgradeButton->Owner());
+}
+
+std::shared_ptr<CConfigVehicle> CVehicleDetailItemTemplate::vehicleLocalCfg() const {
+    const CResources* resources = CResources::Instance();
+    return resources && vehicleStaticData ? resources->Vehicles().GetConfig(vehicleStaticData->VehicleId) : nullptr;
+}
+
+std::shared_ptr<CConfigRarity> CVehicleDetailItemTemplate::rarityLocalCfg() const {
+    const CResources* resources = CResources::Instance();
+    return resources && vehicleStaticData ? resources->Rarity().GetConfig(vehicleStaticData->Rarity) : nullptr;
+}
+
+std::shared_ptr<CConfigTransportType> CVehicleDetailItemTemplate::transportTypeLocalCfg() const {
+    const CResources* resources = CResources::Instance();
+    return resources && vehicleStaticData ? resources->TransportTypes().GetConfig(vehicleStaticData->Type) : nullptr;
+}
+
+const Material* CVehicleDetailItemTemplate::BackgroundMaterial() const {
+    return vehicleBackground->GetMaterial().get();
 }
 
 int CVehicleDetailItemTemplate::NonEvolvedMax() const {
@@ -225,14 +261,10 @@ std::string CVehicleDetailItemTemplate::InformationText() const {
 }
 
 void CVehicleDetailItemTemplate::SetVehicleData(int current, int max, bool vehicleDetailChanged, bool animate) {
-    const CResources* resources = CResources::Instance();
-    const EVehicleId id = vehicleStaticData->VehicleId;
-    if (resources) {
-        if (const auto rarity = resources->Rarity().GetConfig(vehicleStaticData->Rarity))
-            vehicleBackground->SetColor(rarity->RarityColor());
-        if (const auto config = resources->Vehicles().GetConfig(id))
-            vehicleImage->SetSprite(CResourceLinks::LoadSprite(config->VehicleImage()));
-    }
+    if (const auto rarity = rarityLocalCfg())
+        vehicleBackground->SetColor(rarity->RarityColor());
+    if (const auto config = vehicleLocalCfg())
+        vehicleImage->SetSprite(CResourceLinks::LoadSprite(config->VehicleImage()));
     vehicleBackground->SetMaterial(vehicleStaticData->IsBoosted ? boostedMaterial : nullptr);
     brokenSticker->SetActive(playerVehicleData && playerVehicleData->IsBroken());
 
@@ -260,11 +292,11 @@ void CVehicleDetailItemTemplate::SetSideColumn(bool animate) {
                                                  vehicleStaticData->VehicleId, playerVehicleData)
                                            : vehicleStaticData->Region;
     if (resources) {
-        if (const auto type = resources->TransportTypes().GetConfig(vehicleStaticData->Type))
+        if (const auto type = transportTypeLocalCfg())
             tabVehicleIcon->SetSprite(type->VehicleIcon());
-        if (const auto config = resources->Vehicles().GetConfig(vehicleStaticData->VehicleId))
+        if (const auto config = vehicleLocalCfg())
             tabVehicleName->SetText(config->VehicleName());
-        const auto rarity = resources->Rarity().GetConfig(vehicleStaticData->Rarity);
+        const auto rarity = rarityLocalCfg();
         if (rarityIcon)
             rarityIcon->SetRarity(vehicleStaticData->Rarity, CUiRarityIconWithBg::EFlagType::Horizontal,
                                   *vehicleStaticData, rarity.get());
@@ -515,9 +547,10 @@ void CVehicleDetailItemTemplate::OnVehicleRepair() {
         SetVehicleUpgradeData(false);
     vehicleDetailReliability->Set(playerVehicleData, true);
     Ref<CVehicleDetailItemTemplate> self = this;
-    repairAnim->PlayRepairAnim(Unowned([self] {
+    // A card that slides out or closes stops the clip: its sticker then just goes, without the repaired pop.
+    repairAnim->PlayRepairAnim(Unowned([self](bool forced) {
         if (self)
-            self->OnRepairingComplete(false);
+            self->OnRepairingComplete(forced);
     }));
     PlaySound(int(EAudioSound::Veh_Fix));
 }

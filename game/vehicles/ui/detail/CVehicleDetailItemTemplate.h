@@ -35,6 +35,7 @@ class Text;
 namespace OrvelEngine {
 class CBundleManagerBase;
 class CTweener;
+class CUiSubmenuSlider;
 }  // namespace OrvelEngine
 
 namespace ServerData {
@@ -43,6 +44,9 @@ struct CConfigStaticVehicleItem;
 
 namespace Brinmoor {
 
+class CConfigRarity;
+class CConfigTransportType;
+class CConfigVehicle;
 class CMultiImage;
 class CPlayerDataVehicleDecorator;
 class CUiRarityIconWithBg;
@@ -56,10 +60,15 @@ class CVehicleDetailMenuAnimation final : public Platform::Component {
 public:
     /// Without bundles, as in a scene alone, the clip plays without its particles.
     void Construct(OrvelEngine::CBundleManagerBase* bundleManager) { bundles = bundleManager; }
+    /// Asks for the particles and hides itself.
     void Init();
+    /// Asks the bundles for what of `GetBundleLinks` has not arrived and is not on its way; a request that came back
+    /// empty is made again on the next call.
+    void Preload();
     void SetActive(bool state);
-    /// Shows itself, plays the clip and whatever particles have arrived; `onComplete` runs at the clip's end.
-    void PlayRepairAnim(Platform::Action onComplete);
+    /// Shows itself, plays the clip and whatever particles have arrived; `onComplete` runs once, at the clip's end
+    /// with false, or when it is stopped before with true.
+    void PlayRepairAnim(Platform::Callback<bool> onComplete);
     /// While the clip plays: stops it and its particles, runs the completion and hides itself.
     void ForceStopAnimation();
     /// The clip's end event.
@@ -71,7 +80,7 @@ public:
 
 private:
     void ParticlesArrived(Platform::Node* particles);
-    void Finish();
+    void Finish(bool forced);
 
     OrvelEngine::SBundleLink repairingParticlesLink;
     Platform::Ref<Platform::ClipPlayer> repairAnim;
@@ -80,7 +89,8 @@ private:
     OrvelEngine::CBundleManagerBase* bundles = nullptr;
     Platform::ParticleSystem* repairingParticles = nullptr;
     Platform::Ref<Platform::Node> particlesNode;
-    Platform::Action onRepairComplete;
+    bool particlesRequested = false;
+    Platform::Callback<bool> onRepairComplete;
     bool playing = false;
 };
 
@@ -110,6 +120,8 @@ public:
     static constexpr float ButtonPadding = 125;
 
     void Init(CVehicleDetailMenu& menu);
+    /// The repair clip's particles, asked for again where they have not come.
+    void PreloadRepairParticles() { repairAnim->Preload(); }
     void SetData(ServerData::EVehicleId vehicleId, bool vehicleDetailChanged, bool animateOnMovement,
                  bool animateEvolve);
     void ShowTemplate(bool state);
@@ -146,6 +158,7 @@ public:
     std::string InformationText() const;
     bool IsShown() const;
     CVehicleDetailMenuAnimation& RepairAnim() const { return *repairAnim; }
+    const Platform::Material* BackgroundMaterial() const;
 
 private:
     bool SetVehicleState(int current, int max);
@@ -165,11 +178,16 @@ private:
     void PlayFailedClick() const;
     int NonEvolvedMax() const;
     int EvolvedMax() const;
+    /// The presentation records of the vehicle shown, its rarity and its transport type; null without them.
+    std::shared_ptr<CConfigVehicle> vehicleLocalCfg() const;
+    std::shared_ptr<CConfigRarity> rarityLocalCfg() const;
+    std::shared_ptr<CConfigTransportType> transportTypeLocalCfg() const;
 
     // The vehicle.
     Platform::Ref<Platform::Image> vehicleBackground;
     Platform::Ref<Platform::Image> vehicleImage;
     Platform::Ref<CVehicleBrokenSticker> brokenSticker;
+    /// The background of a boosted vehicle; a shine of the UI's own unless the template gives one.
     std::shared_ptr<Platform::Material> boostedMaterial;
     Platform::Ref<CVehicleDetailMenuAnimation> repairAnim;
     Platform::OptionalRef<Platform::ParticleSystem> upgradeVehicleParticles;
@@ -213,6 +231,8 @@ private:
     Platform::Ref<CVehicleDetailReliability> vehicleDetailReliability;
     /// Absent only where a scene has no evolution for its vehicles.
     Platform::OptionalRef<CVehicleDetailEvolution> vehicleDetailEvolution;
+    /// Keeps the capacity slider off while the menu is closed; the card joins the menu after its parts were found.
+    Platform::OptionalRef<OrvelEngine::CUiSubmenuSlider> sliderDisabler;
     COMPONENT(CVehicleDetailItemTemplate, Platform::Component, vehicleBackground, vehicleImage, brokenSticker,
               boostedMaterial, repairAnim, upgradeVehicleParticles, vehicleLiveDetailButton, capacitySlider, fillAreaRT,
               capacityTextHolderRT, currentVehicleCapacity, maxVehicleCapacity, upgradeIndicatorHolderRT,
@@ -222,7 +242,7 @@ private:
               secondaryScrewCg, softCurrencyButton, upgradeButton, upgradeButtonText, upgradeButtonMi,
               upgradeButtonTweener, upgradeAreaCg, informationTableText, informationTableTextCg, tabVehicleIcon,
               tabVehicleName, rarityIcon, rarityText, regionNumberIcon, vehicleDetailReliability,
-              vehicleDetailEvolution)
+              vehicleDetailEvolution, sliderDisabler)
 
     CVehicleDetailMenu* vehicleDetailMenu = nullptr;
     CPlayerDataVehicleDecorator* playerVehicleData = nullptr;

@@ -25,7 +25,6 @@ namespace Brinmoor {
 
 using namespace Platform;
 using ServerData::ECurrency;
-using ServerData::ETransportType;
 using ServerData::EVehicleId;
 
 DEFINE_COMPONENT(CVehicleDetailMenu)
@@ -52,7 +51,7 @@ int CVehicleDetailMenu::GetMenuId() const {
 OrvelEngine::CMenuBase& CVehicleDetailMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     leftArrowButton->Clicked.Add(this, &CVehicleDetailMenu::ShowPreviousVehicle);
     rightArrowButton->Clicked.Add(this, &CVehicleDetailMenu::ShowNextVehicle);
-    closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
+    closeButton->Clicked.Add(this, &CVehicleDetailMenu::OnCloseClicked);
     // The slide runs one menu's width to each side of where the cards stand.
     const RectTransform& own = RectTransform::Of(Owner());
     const float width = own.Size().x;
@@ -156,14 +155,9 @@ RectTransform* CVehicleDetailMenu::GetScrewsTransform(ECurrency currency) const 
     return found != vehicleMenuScrewsPositions.end() ? found->second.Get() : nullptr;
 }
 
-ESceneId CVehicleDetailMenu::LiveSceneOf(ETransportType type) {
-    switch (type) {
-    case ETransportType::Sea: return ESceneId::VehicleLiveSea;
-    case ETransportType::Air: return ESceneId::VehicleLiveAir;
-    case ETransportType::Rail: return ESceneId::VehicleLiveRails;
-    case ETransportType::Road: return ESceneId::VehicleLiveRoad;
-    default: return ESceneId::None;
-    }
+void CVehicleDetailMenu::OnCloseClicked() {
+    if (CanBeClosedByEscape())
+        QueuCloseThisMenu();
 }
 
 void CVehicleDetailMenu::GoToVehicleLiveScene() {
@@ -173,7 +167,7 @@ void CVehicleDetailMenu::GoToVehicleLiveScene() {
     ForceBlendOutEmittingScrews();
     const ServerData::CConfigStaticVehicleItem* vehicle =
         ServerData::CConfigStatic::Vehicles().GetVehicle(inspectedVehicle);
-    const ESceneId scene = vehicle ? LiveSceneOf(vehicle->Type) : ESceneId::None;
+    const ESceneId scene = vehicle ? CConfigVehicle::LiveSceneOf(vehicle->Type) : ESceneId::None;
     auto data = std::make_shared<CGameModeDataVehicleLive>();
     data->SetVehicleId(inspectedVehicle, scene);
     // The global menus would stand over the live view: this menu and the vehicles menu close as it loads.
@@ -227,6 +221,9 @@ void CVehicleDetailMenu::FindScrewCounters() {
 void CVehicleDetailMenu::MenuOpenStart() {
     CMenuQuentaBase::MenuOpenStart();
     FindScrewCounters();
+    for (const CTemplateData& card : itemTemplatesData)
+        if (card.Template)
+            card.Template->PreloadRepairParticles();
     vehiclesManager->SubscribeForVehiclesChange(*this);
 }
 

@@ -108,8 +108,6 @@ public:
     CVehicleDetailItemTemplate* ActiveTemplate() const;
     const std::vector<CTemplateData>& ItemTemplatesData() const { return itemTemplatesData; }
     int ActiveTemplateIndex() const { return activeTemplateIndex; }
-    /// The live scene of a transport type; `None` for a type without one.
-    static ESceneId LiveSceneOf(ServerData::ETransportType type);
 
     void OnVehicleRepaired(ServerData::EVehicleId id) override;
     void OnVehicleEvolved(ServerData::EVehicleId id) override;
@@ -130,6 +128,8 @@ private:
     /// On the first opening: the vehicles menu below and where the screws' counters stand.
     void FindScrewCounters();
     void PlayTabClick();
+    /// As the back key: not before the vehicle-upgrade tutorial is done.
+    void OnCloseClicked();
 
     Platform::Ref<Platform::Node> templateHolder;
     Platform::Ref<CVehicleDetailItemTemplate> vehicleDetailTemplate;

@@ -63,17 +63,17 @@ REGISTER_MENU_OPENER(SShowVehicleDetail, ShowVehicleDetail)
 // --- the arrows' walk
 
 void CVehiclesMenuNavigation::SetOrder(ERegion of, std::list<EVehicleId> order) {
-    orders[of] = std::move(order);
+    linkedVehiclesLists[of] = std::move(order);
 }
 
 const std::list<EVehicleId>* CVehiclesMenuNavigation::Order(ERegion of) const {
-    const auto found = orders.find(of);
-    return found == orders.end() ? nullptr : &found->second;
+    const auto found = linkedVehiclesLists.find(of);
+    return found == linkedVehiclesLists.end() ? nullptr : &found->second;
 }
 
 bool CVehiclesMenuNavigation::Open(ERegion of, EVehicleId id) {
-    region = of;
-    shown = id;
+    regionOfOpenedVehicle = of;
+    recentlyOpenedVehicle = id;
     const std::list<EVehicleId>* order = Order(of);
     if (order && std::ranges::find(*order, id) != order->end())
         return true;
@@ -83,20 +83,21 @@ bool CVehiclesMenuNavigation::Open(ERegion of, EVehicleId id) {
 }
 
 EVehicleId CVehiclesMenuNavigation::Step(bool forward) {
-    const std::list<EVehicleId>* order = Order(region);
-    const auto current = order ? std::ranges::find(*order, shown) : std::list<EVehicleId>::const_iterator();
+    const std::list<EVehicleId>* order = Order(regionOfOpenedVehicle);
+    const auto current =
+        order ? std::ranges::find(*order, recentlyOpenedVehicle) : std::list<EVehicleId>::const_iterator();
     // A vehicle that its region's list lacks has no neighbours: the arrows stay on it.
     if (!order || current == order->end()) {
         OrvelEngine::CDebug::LogError("[Darvel] Current vehicle not found.");
-        return shown;
+        return recentlyOpenedVehicle;
     }
     if (forward) {
         const auto next = std::next(current);
-        shown = next == order->end() ? order->front() : *next;
+        recentlyOpenedVehicle = next == order->end() ? order->front() : *next;
     } else {
-        shown = current == order->begin() ? order->back() : *std::prev(current);
+        recentlyOpenedVehicle = current == order->begin() ? order->back() : *std::prev(current);
     }
-    return shown;
+    return recentlyOpenedVehicle;
 }
 
 // --- the menu

@@ -80,14 +80,17 @@ public:
     bool Open(ServerData::ERegion region, ServerData::EVehicleId id);
     ServerData::EVehicleId Next() { return Step(true); }
     ServerData::EVehicleId Previous() { return Step(false); }
-    ServerData::EVehicleId Shown() const { return shown; }
+    ServerData::EVehicleId Shown() const { return recentlyOpenedVehicle; }
 
 private:
     ServerData::EVehicleId Step(bool forward);
 
-    std::map<ServerData::ERegion, std::list<ServerData::EVehicleId>> orders;
-    ServerData::ERegion region = ServerData::ERegion::None;
-    ServerData::EVehicleId shown = ServerData::EVehicleId::None;
+    /// Each region's ids in card order, replaced whenever its tab is rebuilt.
+    std::map<ServerData::ERegion, std::list<ServerData::EVehicleId>> linkedVehiclesLists;
+    ServerData::ERegion regionOfOpenedVehicle = ServerData::ERegion::None;
+    /// The vehicle that the detail menu shows, looked up in its region's list at each step, so that a rebuilt list
+    /// never leaves a stale position behind.
+    ServerData::EVehicleId recentlyOpenedVehicle = ServerData::EVehicleId::None;
 };
 
 class CVehiclesMenu final : public CTabMenuBase, public IVehicleAddObserver {

@@ -1,6 +1,7 @@
 #include "game/vehicles/ui/menu/CVehiclesMenuItem.h"
 
 #include "engine/core/CExtension.h"
+#include "game/core/resources/CConfigVehicle.h"
 #include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/ui/CMenuIds.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiMaterials.h"
 #include "platform/ui/UiTweens.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -51,10 +53,12 @@ void CVehiclesMenuItem::Init() {
     vehicleDetailButton->Clicked.Add(this, &CVehiclesMenuItem::OnClick);
     vehiclesMenu = menus->GetExistingMenu<CVehiclesMenu>(int(EGlobalMenuId::Vehicles));
     holderRest = RectTransform::Of(*holder).AnchoredPosition();
+    if (!boostedMaterial)
+        boostedMaterial = UiMaterials::Shine(0.5f);
     if (vehicleUpgradeArrow)
-        vehicleUpgradeArrow->Init(*vehicles, *progress);
+        vehicleUpgradeArrow->Init(*playerDataVehiclesManager, *progress);
     if (vehicleButtonStateController)
-        vehicleButtonStateController->Init(*vehicles, nullptr);
+        vehicleButtonStateController->Init(*playerDataVehiclesManager, nullptr);
     if (brokenImage)
         brokenImage->Init();
     if (evolutionStars)
@@ -83,6 +87,8 @@ void CVehiclesMenuItem::OnRecycle() {
     if (itemData && itemData->ActualMenuItem() == this)
         itemData->SetActualMenuItem(nullptr);
     itemData.reset();
+    clientVehicleCfg.reset();
+    serverVehicleCfg = nullptr;
 }
 
 void CVehiclesMenuItem::OnMenuCloseStart() {
@@ -97,7 +103,7 @@ RectTransform& CVehiclesMenuItem::GetTransform() {
 }
 
 CPlayerDataVehicleDecorator* CVehiclesMenuItem::PlayerVehicleDecorator() const {
-    return itemData ? vehicles->GetVehicle(itemData->Id) : nullptr;
+    return itemData ? playerDataVehiclesManager->GetVehicle(itemData->Id) : nullptr;
 }
 
 RectTransform* CVehiclesMenuItem::UpgradeButtonRectTransform() const {
@@ -112,6 +118,10 @@ RectTransform* CVehiclesMenuItem::ButtonRectTransform() const {
     return vehicleDetailButton ? &RectTransform::Of(vehicleDetailButton->Owner()) : nullptr;
 }
 
+const Material* CVehiclesMenuItem::BackgroundMaterial() const {
+    return vehicleBackground ? vehicleBackground->GetMaterial().get() : nullptr;
+}
+
 float CVehiclesMenuItem::LockAlpha() const {
     return lockedCg ? lockedCg->Alpha() : 0;
 }
@@ -119,6 +129,9 @@ float CVehiclesMenuItem::LockAlpha() const {
 void CVehiclesMenuItem::Set(const CVehiclesMenuItemData& data) {
     itemData = std::make_shared<CVehiclesMenuItemData>(data);
     data.SetActualMenuItem(this);
+    const CResources* resources = CResources::Instance();
+    clientVehicleCfg = resources ? resources->Vehicles().GetConfig(data.Id) : nullptr;
+    serverVehicleCfg = ServerData::CConfigStatic::Vehicles().GetVehicle(data.Id);
     SetTop();
     SetBottom();
     if (evolutionStars)
@@ -146,23 +159,20 @@ void CVehiclesMenuItem::UpdateItem() {
 
 void CVehiclesMenuItem::SetTop() {
     const CVehiclesMenuItemData& data = *itemData;
-    const CResources* resources = CResources::Instance();
-    if (resources) {
-        if (const auto config = resources->Vehicles().GetConfig(data.Id)) {
-            if (vehicleName)
-                vehicleName->SetText(config->VehicleName());
-            if (vehicleImage)
-                vehicleImage->SetSprite(CResourceLinks::LoadSprite(config->VehicleImage()));
-        }
+    if (clientVehicleCfg) {
+        if (vehicleName)
+            vehicleName->SetText(clientVehicleCfg->VehicleName());
+        if (vehicleImage)
+            vehicleImage->SetSprite(CResourceLinks::LoadSprite(clientVehicleCfg->VehicleImage()));
+    }
+    if (const CResources* resources = CResources::Instance()) {
         if (const auto type = resources->TransportTypes().GetConfig(data.Type); type && vehicleIcon)
             vehicleIcon->SetSprite(type->VehicleIcon());
         if (const auto rarity = resources->Rarity().GetConfig(data.Rarity); rarity && vehicleBackground)
             vehicleBackground->SetColor(rarity->RarityColor());
     }
-    if (vehicleBackground) {
-        const ServerData::CConfigStaticVehicleItem* config = ServerData::CConfigStatic::Vehicles().GetVehicle(data.Id);
-        vehicleBackground->SetMaterial(config && config->IsBoosted ? boostedMaterial : nullptr);
-    }
+    if (vehicleBackground)
+        vehicleBackground->SetMaterial(serverVehicleCfg && serverVehicleCfg->IsBoosted ? boostedMaterial : nullptr);
     SetBroken();
 }
 
@@ -179,7 +189,9 @@ void CVehiclesMenuItem::SetBottom() {
     const CPlayerDataVehicleDecorator* vehicle = PlayerVehicleDecorator();
     const auto& config = ServerData::CConfigStatic::Vehicles();
     const int current = vehicle ? vehicle->GetCurrentCapacity() : config.GetInitialCapacity(data.Rarity);
-    const int max = vehicle ? vehicle->GetMaxCapacity() : config.GetMaxCapacity(data.Id);
+    const int max = vehicle            ? vehicle->GetMaxCapacity()
+                    : serverVehicleCfg ? config.GetMaxCapacity(*serverVehicleCfg)
+                                       : 0;
     if (capacity)
         capacity->SetText(fmt::format("{0}/{1}", current, max));
     if (vehicleButtonStateController) {

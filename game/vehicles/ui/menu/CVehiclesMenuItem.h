@@ -21,8 +21,13 @@ class Material;
 class Text;
 }  // namespace Platform
 
+namespace ServerData {
+struct CConfigStaticVehicleItem;
+}
+
 namespace Brinmoor {
 
+class CConfigVehicle;
 class CMenuManagerGlobal;
 class CPlayerDataProgressManager;
 class CPlayerDataVehicleDecorator;
@@ -63,7 +68,7 @@ class CVehiclesMenuItem final : public Platform::Component,
 public:
     void Construct(CPlayerDataVehiclesManager& vehiclesManager, CPlayerDataProgressManager& progressManager,
                    CMenuManagerGlobal& menuManagerGlobal) {
-        vehicles = &vehiclesManager;
+        playerDataVehiclesManager = &vehiclesManager;
         progress = &progressManager;
         menus = &menuManagerGlobal;
     }
@@ -89,6 +94,8 @@ public:
     CVehicleUpgradeArrow* UpgradeArrow() const { return vehicleUpgradeArrow.Get(); }
     CVehicleBrokenSticker* BrokenSticker() const { return brokenImage.Get(); }
     float LockAlpha() const;
+    /// The background's material now: the boosted one for a boosted vehicle, none otherwise.
+    const Platform::Material* BackgroundMaterial() const;
 
 private:
     void OnClick();
@@ -109,15 +116,19 @@ private:
     Platform::OptionalRef<CVehicleUpgradeArrow> vehicleUpgradeArrow;
     Platform::OptionalRef<CVehiclesMenuButtonStateController> vehicleButtonStateController;
     Platform::OptionalRef<CVehicleDetailEvolutionStars> evolutionStars;
+    /// The background of a boosted vehicle; a shine of the UI's own unless the card's template gives one.
     std::shared_ptr<Platform::Material> boostedMaterial;
     COMPONENT(CVehiclesMenuItem, Platform::Component, holder, vehicleImage, vehicleIcon, vehicleBackground, brokenImage,
               lockedCg, vehicleName, capacity, vehicleUpgradeArrow, vehicleButtonStateController, evolutionStars,
               boostedMaterial)
 
-    CPlayerDataVehiclesManager* vehicles = nullptr;
+    CPlayerDataVehiclesManager* playerDataVehiclesManager = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
     CMenuManagerGlobal* menus = nullptr;
     CVehiclesMenu* vehiclesMenu = nullptr;
+    /// The records of the vehicle shown, looked up once as it is set.
+    std::shared_ptr<CConfigVehicle> clientVehicleCfg;
+    const ServerData::CConfigStaticVehicleItem* serverVehicleCfg = nullptr;
     Platform::CanvasGroup* canvasGroup = nullptr;
     Platform::LayoutElement* layoutElement = nullptr;
     Platform::Button* vehicleDetailButton = nullptr;

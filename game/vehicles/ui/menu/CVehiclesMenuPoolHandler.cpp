@@ -51,9 +51,8 @@ std::vector<CVehiclesMenuItemData> CVehiclesMenuPoolHandler::ListRegion(const CP
         else if (!vehicle->IsPremium)
             missing.emplace_back(vehicle->VehicleId, false, vehicle->Rarity, vehicle->Type);
     }
-    const CVehicleRarityComparer comparer;
-    std::ranges::stable_sort(owned, comparer);
-    std::ranges::stable_sort(missing, comparer);
+    std::ranges::stable_sort(owned, rarityComparer);
+    std::ranges::stable_sort(missing, rarityComparer);
     owned.insert(owned.end(), missing.begin(), missing.end());
     float delay = 0;
     for (CVehiclesMenuItemData& card : owned) {
@@ -114,7 +113,8 @@ CVehiclesMenuTabContent* CVehiclesMenuPoolHandler::TabContent() const {
 }
 
 int CVehiclesMenuPoolHandler::Rows() const {
-    return GridGroup() ? std::max(GridGroup()->constraintCount, 1) : 1;
+    const GridLayout* grid = contentGrid ? contentGrid : GridGroup();
+    return grid ? std::max(grid->constraintCount, 1) : 1;
 }
 
 void CVehiclesMenuPoolHandler::Init(ERegion region, Container& container, CVehiclesMenu& menu,
@@ -124,8 +124,9 @@ void CVehiclesMenuPoolHandler::Init(ERegion region, Container& container, CVehic
     cardsContainer = &container;
     activeVehicles = ListRegion(menu.PlayerDataVehiclesManager(), region);
     CUiPooledLayout::Init(container, activeVehicles, std::move(sharedPool));
-    if (GridLayout* grid = GridGroup())
-        defaultPadding = float(grid->padding.left + grid->padding.right);
+    contentGrid = GridGroup();
+    // The grid's own padding, as it stood before the layout padded it for the cells outside its window.
+    defaultPadding = float(Padding().left + Padding().right);
     if (region == ERegion::Region1)
         PreloadInstances(InitialPoolSize);
     SetActive(false);
@@ -155,7 +156,7 @@ void CVehiclesMenuPoolHandler::SetScrollingAllowed(bool state) {
 }
 
 void CVehiclesMenuPoolHandler::SetExtraCell(bool state) {
-    GridLayout* grid = GridGroup();
+    GridLayout* grid = contentGrid;
     ScrollView* scroll = ScrollRect();
     if (!grid || !scroll)
         return;

@@ -73,7 +73,12 @@ private:
     ServerData::ERegion menuTabRegion = ServerData::ERegion::Region1;
     COMPONENT(CVehiclesMenuPoolHandler, CUiPooledLayout<CVehiclesMenuItemData>, menuTabRegion)
 
+    /// The order of the cards within each block.
+    static constexpr CVehicleRarityComparer rarityComparer{};
+
     CVehiclesMenu* vehiclesMenu = nullptr;
+    /// The grid of the cards, taken at `Init`; its row count is the tab's number of rows.
+    Platform::GridLayout* contentGrid = nullptr;
     Platform::Container* cardsContainer = nullptr;
     CUiSafeAreaPooledLayoutOffset* safeAreaOffset = nullptr;
     std::vector<CVehiclesMenuItemData> activeVehicles;

@@ -3,6 +3,7 @@
 #include "engine/core/CConfigVersion.h"
 #include "engine/core/COrvelServer.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
@@ -59,7 +60,7 @@ void GameRun::Launch(const std::string& preset) {
 bool GameRun::StartReadyGame(const std::string& preset) {
     StartServer();
     Launch(preset);
-    return RunUntil(IsGameReady);
+    return RunUntil(IsGameReady) && GoToTheMap();
 }
 
 bool GameRun::RunUntil(const std::function<bool()>& condition, double seconds) {
@@ -121,10 +122,35 @@ bool GameRun::TapText(const std::string& text) {
     return TapAt(Tools::Target::Parse(text, true));
 }
 
+bool GameRun::GoToTheMap() {
+    const auto onTheMap = [] {
+        const std::vector<CGameModeManager*> modes =
+            Stage::Current().Get<Scenes>().FindAll<CGameModeManager>(Search::IncludeInactive);
+        return IsGameReady() && !modes.empty() && modes.front()->ActiveGameMode() == EGameMode::World;
+    };
+    if (onTheMap())
+        return true;
+    RunSeconds(3);  // the HUD's groups slide in, and take taps once they are in
+    if (!Tap("Hud/Bottom/World"))
+        return false;
+    // A player of several continents chooses among them: the first region, where the map opened before.
+    constexpr const char* firstRegion = "Green Valley";
+    if (!RunUntil([&] { return onTheMap() || IsTextVisible(firstRegion); }, 120))
+        return false;
+    if (!onTheMap() && !TapText(firstRegion))
+        return false;
+    if (!RunUntil(onTheMap, 120))
+        return false;
+    RunSeconds(3);
+    return true;
+}
+
 bool GameRun::OpenFromTheHud(const std::string& preset, const std::string& button, const std::string& text) {
     StartServer();
     Launch(preset);
     if (!RunUntil(IsGameReady))
+        return false;
+    if (!GoToTheMap())
         return false;
     RunSeconds(3);  // the HUD's groups slide in, and take taps once they are in
     if (!Tap(button) || !RunUntil([&text] { return IsTextVisible(text); }, 10))

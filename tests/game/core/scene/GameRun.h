@@ -32,7 +32,9 @@ protected:
     void StopServer();
     /// Points the game, through discovery, at the server that runs now, or at the last one after it stopped.
     void Launch(const std::string& preset = {});
-    /// Starts the server and the game with `preset`, and runs until the game is ready; false when it is not in time.
+    /// Starts the server and the game with `preset`, runs until the game is ready, and goes from the city, where
+    /// every player past the world tutorial starts, onto the map, where these tests begin; false when it is not in
+    /// time.
     bool StartReadyGame(const std::string& preset = {});
     /// Frames of a sixtieth of a second until the condition holds; false when it does not within `seconds`.
     bool RunUntil(const std::function<bool()>& condition, double seconds = 300);
@@ -47,8 +49,11 @@ protected:
     bool Tap(const std::string& target);
     /// The same for a visible text.
     bool TapText(const std::string& text);
+    /// From the city, taps the HUD's globe (and, for a player of several continents, the first region) and waits
+    /// until the world map is loaded and its HUD has slid in; true at once on the map, false when it does not come.
+    bool GoToTheMap();
     /// Starts the server and a game on it, lets the HUD's groups slide in, taps `button` and waits until `text` shows
-    /// and the menu takes taps; false when something of it fails.
+    /// and the menu takes taps; false when something of it fails. The player is taken onto the map first.
     bool OpenFromTheHud(const std::string& preset, const std::string& button, const std::string& text);
     /// Whether the text is on the screen now.
     static bool IsTextVisible(const std::string& text);

@@ -53,7 +53,7 @@ protected:
             Testing::ReachLevel(folder.Path(), *level, *level);
         }
         driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
-        ASSERT_TRUE(Play(fmt::format("start {}\ntap MaterialMenu/City\nsee Fountain\nwait 1\n", level ? "" : preset)));
+        ASSERT_TRUE(Play(fmt::format("start {}\nsee Fountain\nwait 1\n", level ? "" : preset)));
     }
     bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), size); }
 

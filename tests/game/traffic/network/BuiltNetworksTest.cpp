@@ -179,7 +179,7 @@ TEST_F(BuiltNetworks, TheCityHasEveryGarageOfEachKindAndEveryCityStationOnTheNet
         EXPECT_EQ(city.contains(position), position != ETrafficCityPosition::None) << Platform::EnumName(position);
     ASSERT_EQ(city.size(), 12u);
 
-    // The square's first two truck lots share each other; the highway's stations are trucks', the sky's aircraft's.
+    // The first two truck lots share each other; the highway's stations are trucks', the sky's aircraft's.
     std::map<ETrafficGaragePosition, const STrafficStationRecord*>& lots = garages[ETrafficVehicleType::Truck];
     EXPECT_EQ(lots[ETrafficGaragePosition::Position_01]->sharedGarage, ETrafficGaragePosition::Position_02);
     EXPECT_EQ(lots[ETrafficGaragePosition::Position_02]->sharedGarage, ETrafficGaragePosition::Position_01);

@@ -4,8 +4,8 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/rules/CVehicleRules.h"
-#include "tests/game/vehicles/model/CFakeVehiclePeers.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/game/CFakeVehiclePeers.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 #include <gmock/gmock.h>

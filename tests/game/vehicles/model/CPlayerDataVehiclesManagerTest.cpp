@@ -12,9 +12,8 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "serverdata/protocol/messages/Vehicles.h"
-#include "tests/game/vehicles/model/CFakeVehiclePeers.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/game/CPlayerDataFixture.h"
+#include "tests/support/game/CVehiclesFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -32,7 +31,7 @@ struct CObserver final : IVehicleChangeObserver, IVehicleAddObserver {
     std::string name;
 };
 
-class VehiclesManager : public PlayerDataTest {
+class VehiclesManager : public VehiclesTest {
 protected:
     VehiclesManager() {
         answer = [sent = sent, repairs = repairs](const CAnyHit& request) -> std::shared_ptr<CAnyHit> {
@@ -40,17 +39,6 @@ protected:
             *repairs += request.Id() == EHit::RepairVehicleRequest ? 1 : 0;
             return MakeHit(CHitResponseBase());
         };
-        vehicles.Construct({.hits = hits,
-                            .currencies = currencies,
-                            .progress = progress,
-                            .profile = profile,
-                            .modifiedDataHandler = modifiedData,
-                            .materials = &city,
-                            .city = &city,
-                            .challenges = &peers,
-                            .storyProgression = &peers});
-        vehicles.Initialize();
-        vehicles.InitVehicleStatesAfterDispatchersInitialization();
     }
 
     /// The first models of the table of one transport type, neither premium nor an event's.
@@ -62,9 +50,6 @@ protected:
         return models;
     }
 
-    CFakeVehiclePeers city;
-    CPlayerDataProfileManager profile{playerData.Profile()};
-    CPlayerDataVehiclesManager vehicles{playerData.Vehicles()};
     // Counted on the server's thread, which may outlive the test's own part.
     std::shared_ptr<std::atomic<int>> sent = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<std::atomic<int>> repairs = std::make_shared<std::atomic<int>>(0);

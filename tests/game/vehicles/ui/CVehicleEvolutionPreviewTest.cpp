@@ -11,8 +11,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
-#include "tests/game/vehicles/model/CFakeVehiclePeers.h"
-#include "tests/support/game/CPlayerDataFixture.h"
+#include "tests/support/game/CVehiclesFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -23,23 +22,8 @@ using namespace ServerData;
 using Preview = CVehicleEvolutionPreview;
 using EButtonState = EEvolutionButtonState;
 
-class EvolutionPreview : public PlayerDataTest {
+class EvolutionPreview : public VehiclesTest {
 protected:
-    EvolutionPreview() {
-        answer = [](const CAnyHit&) { return MakeHit(CHitResponseBase()); };
-        vehicles.Construct({.hits = hits,
-                            .currencies = currencies,
-                            .progress = progress,
-                            .profile = profile,
-                            .modifiedDataHandler = modifiedData,
-                            .materials = &city,
-                            .city = &city,
-                            .challenges = &peers,
-                            .storyProgression = &peers});
-        vehicles.Initialize();
-        vehicles.InitVehicleStatesAfterDispatchersInitialization();
-    }
-
     /// The tutorial's first vehicle, at its full capacity from the evolution's level on, with `stars` earned the way
     /// the player earns them.
     CPlayerDataVehicleDecorator& Evolved(int stars) {
@@ -80,9 +64,6 @@ protected:
     }
 
     const EVehicleId id = CConfigStaticGame::FirstCrateReward;
-    CFakeVehiclePeers city;
-    CPlayerDataProfileManager profile{playerData.Profile()};
-    CPlayerDataVehiclesManager vehicles{playerData.Vehicles()};
 };
 
 TEST_F(EvolutionPreview, ThePreviewStartsOnTheNextStarAndTakesOnlyStarsFromNoneToFive) {

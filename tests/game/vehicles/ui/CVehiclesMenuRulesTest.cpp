@@ -10,9 +10,8 @@
 #include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
-#include "tests/game/vehicles/model/CFakeVehiclePeers.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/game/CPlayerDataFixture.h"
+#include "tests/support/game/CVehiclesFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -124,23 +123,8 @@ TEST(VehiclesMenuNavigation, TheArrowsGoRoundTheRegionAndStayOnAVehicleItsListLa
 }
 
 /// A new player's fleet under the real manager.
-class VehiclesMenuRules : public PlayerDataTest {
+class VehiclesMenuRules : public VehiclesTest {
 protected:
-    VehiclesMenuRules() {
-        answer = [](const CAnyHit&) -> std::shared_ptr<CAnyHit> { return MakeHit(CHitResponseBase()); };
-        vehicles.Construct({.hits = hits,
-                            .currencies = currencies,
-                            .progress = progress,
-                            .profile = profile,
-                            .modifiedDataHandler = modifiedData,
-                            .materials = &city,
-                            .city = &city,
-                            .challenges = &peers,
-                            .storyProgression = &peers});
-        vehicles.Initialize();
-        vehicles.InitVehicleStatesAfterDispatchersInitialization();
-    }
-
     /// Enough of everything for the vehicle's next upgrade.
     void AffordNextUpgrade(EVehicleId id) {
         const CConfigStaticVehicleUpgradeItem price = vehicles.GetNextUpgradePrice(id);
@@ -150,9 +134,6 @@ protected:
             currencies.ForceCurrencyAmount(price.SecondaryScrew.Id, price.SecondaryScrew.Value, EPlayerDataType::All);
     }
 
-    CFakeVehiclePeers city;
-    CPlayerDataProfileManager profile{playerData.Profile()};
-    CPlayerDataVehiclesManager vehicles{playerData.Vehicles()};
     const EVehicleId owned = CConfigStaticGame::FirstCrateReward;
 };
 

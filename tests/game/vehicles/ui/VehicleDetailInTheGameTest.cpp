@@ -145,6 +145,21 @@ TEST_F(VehicleDetailInTheGame, TheTwoCardsTakeTurnsAndTheNewOneEntersOppositeThe
     EXPECT_NE(menu->ActiveTemplateIndex(), before);
 }
 
+// Until the vehicle-upgrade tutorial is done the window's own close button, as the back key, does not close the
+// detail; then it does.
+TEST_F(VehicleDetailInTheGame, TheCloseButtonWaitsForTheVehicleUpgradeTutorialAsTheBackKeyDoes) {
+    Start("level30");
+    Open(FirstVehicle());
+    CPlayerDataProgressManager& progress = Testing::Service<CPlayerDataProgressManager>();
+    progress.SetTutorialStateStateVehicleUpgrade(ETutorialStateVehicleUpgrade::Started);
+    EXPECT_FALSE(menu->CanBeClosedByEscape());
+    ASSERT_TRUE(Play("tap VehicleDetailMenu/Window/Close\nwait 1\n"));
+    EXPECT_EQ(menu->MenuState(), OrvelEngine::EMenuState::Opened);
+    progress.SetTutorialStateStateVehicleUpgrade(ETutorialStateVehicleUpgrade::Done);
+    ASSERT_TRUE(Play("tap VehicleDetailMenu/Window/Close\nwait 1\n"));
+    EXPECT_FALSE(menu->IsActive());
+}
+
 TEST_F(VehicleDetailInTheGame, TheUpgradeButtonRefusesWhatTheShownPriceLacksAndSpendsNothing) {
     struct SCase {
         std::string_view preset;
@@ -329,7 +344,14 @@ TEST_F(VehicleDetailInTheGame, TheDialogShowsThePriceThatTheRepairAndTheServerTa
     EXPECT_LT(oneHeight, twoHeight);
     dialog->Set(vehicle);
 
-    ASSERT_TRUE(Play("tap Window/Confirm\nwait 3.5\n"));
+    // The bar fills from nothing in 3 s, the number counting up with it.
+    ASSERT_TRUE(Play("tap Window/Confirm\nwait 1\n"));
+    EXPECT_GT(panel.BarFill(), 0.2f);
+    EXPECT_LT(panel.BarFill(), 0.8f);
+    const int counted = std::stoi(panel.ValueText());
+    EXPECT_GT(counted, 20);
+    EXPECT_LT(counted, 80);
+    ASSERT_TRUE(Play("wait 2.5\n"));
     EXPECT_FALSE(dialog->IsActive());
     EXPECT_EQ(panel.ValueText(), "100%");
     EXPECT_FLOAT_EQ(panel.BarFill(), 1);

@@ -118,7 +118,7 @@ protected:
     void Start(std::string_view preset, Platform::Int2 screen = {1280, 720}) {
         size = screen;
         driver.emplace(Tools::DriveOptions{.dataFolder = folder->Path(), .size = size});
-        ASSERT_TRUE(Play(fmt::format("start {}\ntap MaterialMenu/City\nsee Fountain\nwait 1\n", preset)));
+        ASSERT_TRUE(Play(fmt::format("start {}\nsee Fountain\nwait 1\n", preset)));
     }
     /// Quits, lets the test change what the server keeps, and starts the same player again.
     void Restart(const std::function<void(CTransportUserInfoDto&)>& edit = {}) {

@@ -80,6 +80,25 @@ TEST_F(WorldTest, TheGroundRisesFromTheSeaLevelWhereThingsStandAndSinksUnderRive
     EXPECT_EQ(ground.ChunkMesh({-3, -2}).indices.size(), 6u) << "open sea is one floor";
 }
 
+/// The city's ground: finer cells, and level at the plain's height over its flat box, which reaches a cell beyond
+/// the city's, even on a hill's flank, while the water in the box stays water.
+TEST(CityGroundTest, AFlatIsLevelLandAndACityCellIsFiner) {
+    const Value description = ParseJson(R"j({
+        "size": [400, 400],
+        "groundCell": 5,
+        "coast": [[[-180, -180], [180, -180], [180, 180], [-180, 180], [-180, -10], [-20, -10], [-20, -30],
+                   [-180, -30]]],
+        "hills": [{"at": [40, 120], "radius": 80, "height": 40}],
+        "flats": [{"from": [-55, -55], "to": [55, 55]}]})j");
+    const Layout layout = ReadLayout("city", description);
+    const Ground ground(layout);
+    EXPECT_GT(ground.SurfaceAt({40, 120}), 30) << "the hill beyond the flat";
+    for (const Vec2 at : {Vec2(-50, -50), Vec2(0, 0), Vec2(40, 50), Vec2(50, 10), Vec2(-10, 50)})
+        EXPECT_NEAR(ground.SurfaceAt(at), 0, 0.01f) << at.x << ", " << at.y;
+    EXPECT_TRUE(ground.IsWater({-40, -20})) << "the inlet through the flat";
+    EXPECT_EQ(ground.ChunkMesh({-1, -1}).indices.size(), 3u * 2 * 40 * 40) << "cells of five units";
+}
+
 TEST_F(WorldTest, WoodsKeepOffTheWaterTheRoutesAndThePlaces) {
     const Ground ground(layout);
     const Clearances free(layout, ground);
