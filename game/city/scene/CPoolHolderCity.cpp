@@ -19,6 +19,7 @@ DEFINE_COMPONENT(CPoolIdRoad)
 DEFINE_COMPONENT(CPoolIdBuilding)
 DEFINE_COMPONENT(CPoolIdOthers)
 
+SCENE_OBJECT(City, CPoolHolderCity);
 MODE_STEP(City, Initialize, CPoolHolderCity, InitPoolAsync);
 
 namespace {

@@ -108,6 +108,8 @@ constexpr std::string_view city[] = {
     "CMovementContinentData",
     "CCityGrid",
     "CCityBuildingBatcher",
+    // The city's pools, which the start fills before the roads and the buildings are laid.
+    "CPoolHolderCity",
     "CLandForSaleManager",
     "CBuildingBuilder",
     "CCityCollisionDetection",

@@ -16,6 +16,8 @@ DEFINE_COMPONENT(CCityBuildingBatchBase)
 DEFINE_COMPONENT(CCityBuildingBatchCustom)
 DEFINE_COMPONENT(CCityBuildingBatcher)
 
+SCENE_OBJECT(City, CCityBuildingBatcher);
+
 // One part
 
 void CCityBuildingComponent::Init() {

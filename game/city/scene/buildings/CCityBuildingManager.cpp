@@ -62,7 +62,7 @@ void CCityBuildingManager::Construct(CBuildingBuilder& pBuildingBuilder, CMenuMa
     evolutionManager = &pEvolutionManager;
     buildingHammer = &pBuildingHammer;
     controllerCity = &pControllerCity;
-    // TODO(city): packageManager = the package manager of this node, once the packages stand.
+    packageManager = Owner().Get<CCityBuildingPackageManager>();
     if (!buildingLoader.BundleManager())
         buildingLoader.SetBundleManager(CityBundles());
 }

@@ -20,6 +20,7 @@ using ServerData::CConfigStatic;
 
 DEFINE_COMPONENT(CCityGrid)
 
+SCENE_OBJECT(City, CCityGrid);
 
 namespace {
 

@@ -25,6 +25,9 @@ using ServerData::ELandForSale;
 
 DEFINE_COMPONENT(CLandForSaleManager)
 
+SCENE_OBJECT(City, CLandForSaleManager);
+MODE_STEP(City, Initialize, CLandForSaleManager, Init);
+
 void CLandForSaleManager::Init() {
     InitFields();
     SetFields(ELandForSale::None);
@@ -48,6 +51,8 @@ void CLandForSaleManager::InitFields() {
         if (!original)
             continue;
         Node& copy = Instantiate(*original, &Owner());
+        // Named after its plot, so that a journey finds it.
+        copy.name = EnumName(plot->Id);
         copy.SetActive(true);
         copy.SetPosition({plot->position.x + half.x, 0, plot->position.y + half.y});
         copy.SetEuler({0, 90.0f * static_cast<float>(quarter), 0});

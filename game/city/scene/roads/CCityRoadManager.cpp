@@ -2,6 +2,7 @@
 
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/scene/roads/CCityRoad.h"
+#include "game/core/base/CObjectList.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -13,6 +14,8 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CCityRoadManager)
+
+SCENE_OBJECT(City, CCityRoadManager);
 
 CCityRoadManager::CCityRoadManager() {
     cityRoads.reserve(DataSize);

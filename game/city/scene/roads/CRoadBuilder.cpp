@@ -6,12 +6,14 @@
 #include "game/city/scene/grid/CCityGrid.h"
 #include "game/city/scene/roads/CCityRoadManager.h"
 #include "game/core/base/CLayers.h"
+#include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/resources/CConfigAudioClip.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CCityCollisionDetection.h"
+#include "game/core/ui/CModeSteps.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
@@ -28,6 +30,10 @@ namespace Brinmoor {
 using namespace Platform;
 
 DEFINE_COMPONENT(CRoadBuilder)
+
+SCENE_OBJECT(City, CRoadBuilder);
+MODE_STEP(City, Initialize, CRoadBuilder, Init);
+MODE_STEP(City, Dispose, CRoadBuilder, Dispose);
 
 CRoadBuilder::CRoadBuilder() {
     // The piece of every neighbour flag: which kind, turned how far.
