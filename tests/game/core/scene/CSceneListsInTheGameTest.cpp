@@ -30,7 +30,6 @@ const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
     {&SceneLists::City,
      {"CCityBuildingManager",
       "CWasteDumpNameTagManagerCity",
-      "CBuildingRangeManager",
       "CCityFogController",
       "CTutorialControllerCity",
       "CTutorialSmartArrowCity",

@@ -24,11 +24,13 @@ void CBuildingArrow::Init() {
 }
 
 void CBuildingArrow::SetLocalPosition(float pX, float pZ) {
-    localPosition = {pX, 0, pZ};
+    // Its height above the ground stays the template's.
+    localPosition = {pX, Owner().LocalPosition().y, pZ};
     Owner().SetLocalPosition(localPosition);
     bounce.Kill();
-    const float length = glm::length(localPosition);
-    const Vec3 inwards = length > 0 ? -localPosition / length : Vec3{0, 0, 0};
+    const Vec3 along{pX, 0, pZ};
+    const float length = glm::length(along);
+    const Vec3 inwards = length > 0 ? -along / length : Vec3{0, 0, 0};
     bounce =
         Tweens::MoveLocal(Owner(), localPosition + inwards * BounceDistance, BounceSeconds).SetLoops(-1, Loop::YoYo);
 }
