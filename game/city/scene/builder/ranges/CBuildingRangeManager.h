@@ -69,9 +69,9 @@ public:
     static constexpr int DataSize = 10;
     static constexpr float CollisionTick = 0.1f;
 
-    void Construct(CPoolHolderCity* pPools, CCityBuildingManager& pBuildingManager, CMenuManagerCity* pMenus) {
+    void Construct(CPoolHolderCity* pPools, CCityBuildingManager* pBuildingManager, CMenuManagerCity* pMenus) {
         pools = pPools;
-        buildingManager = &pBuildingManager;
+        buildingManager = pBuildingManager;
         menuManagerCity = pMenus;
     }
     void Init(CBuildingBuilder& builder) override;
