@@ -38,6 +38,7 @@ public:
 
     void OnPointerClick() override;
     void OnPointerHold() override {}
+    bool IsCityStructure() const override { return true; }
 
     ServerData::ELandForSale Id() const { return id; }
     bool IsOwned() const { return owned; }

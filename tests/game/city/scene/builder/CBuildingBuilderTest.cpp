@@ -20,6 +20,8 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingItem.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
+#include "serverdata/config/city/CConfigStaticLandForSale.h"
 #include "tests/support/game/CLocalManagers.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
@@ -101,14 +103,16 @@ protected:
         return *(templates[kind] = &id);
     }
 
-    CCityBuildingBase& Take(ECityBuildingId kind) {
+    /// The kind's pool, made on first use.
+    OrvelEngine::CPoolControllerBase& Pool(ECityBuildingId kind) {
         OrvelEngine::CPoolControllerBase& controller = *pools.CityBuildings();
         if (!controller.Find(int(kind))) {
             OrvelEngine::CPoolIdBase* const prefab = &Template(kind);
             controller.Init(std::span(&prefab, 1), false);
         }
-        return *controller.Get<CCityBuildingBase>(int(kind), true);
+        return controller;
     }
+    CCityBuildingBase& Take(ECityBuildingId kind) { return *Pool(kind).Get<CCityBuildingBase>(int(kind), true); }
 
     void Place(const CPlayerDataBuilding& record) {
         CCityBuildingBase& building = Take(record.CityBuildingId);
@@ -293,6 +297,63 @@ TEST_F(BuilderInTheCity, TheTutorialsNewBuildingStandsAtItsCellFreeWithTheClient
     ASSERT_NE(city.GetBuilding(uid), nullptr);
     EXPECT_EQ(client.managers.currencies.GetCurrencyAmount(ServerData::ECurrency::SoftCurrency, EPlayerDataType::Local),
               coins);
+}
+
+TEST_F(BuilderInTheCity, ANewBuildingIsPaidForAndKeptByTheServerUnderTheClientsUid) {
+    // The grid as the server's ground: its roads, and the plots still for sale.
+    for (const ServerData::SInt2 road : city.Roads())
+        grid.TryBuildAndSet({road.x, 0, road.y});
+    for (const ServerData::CConfigStaticLandForSaleItem* plot : ServerData::CConfigStatic::LandForSale().GetAll())
+        grid.SetLandForSaleMask(plot->Id, client.managers.ownedLandForSale.ContainsLand(plot->Id));
+    // A kind that the player may still build more of, and a free place for it.
+    ECityBuildingId kind = ECityBuildingId::None;
+    for (const ServerData::CConfigStaticCityBuildingItem* item :
+         ServerData::CConfigStatic::CityBuildings().GetAllBuildings())
+        if (item->Type != ECityBuildingType::Vehicle && item->Type != ECityBuildingType::Inventory &&
+            item->Price.HardCurrency == 0 &&
+            int(city.GetBuildingsById(item->Id).size()) <
+                ServerData::CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(
+                    item->Id, client.managers.progress.Level()))
+            kind = item->Id;
+    ASSERT_NE(kind, ECityBuildingId::None);
+    const Int2 size{KindOf(kind).Size.x, KindOf(kind).Size.y};
+    const SBuildingEmptyPosition free = CBuildingBuilder::FindEmptyPosition(grid, {0, 0, 0}, size);
+    ASSERT_TRUE(free.IsValid);
+
+    const auto coins = [&] {
+        return client.managers.currencies.GetCurrencyAmount(ServerData::ECurrency::SoftCurrency,
+                                                            EPlayerDataType::Local);
+    };
+    const int before = coins();
+    Pool(kind);
+    builder.Build(kind, {});
+    ASSERT_EQ(builder.ActiveState(), EBuildBuildingState::Edit);
+    EXPECT_EQ(builder.ActiveRequest().Type, EBuilderRequestType::Build);
+    CCityBuildingBase* const held = builder.ActiveRequest().Building.Get();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->State(), ECityBuildingState::Moving);
+    // Turned by half a circle, as every new building that fits unturned.
+    EXPECT_EQ(held->Rotation(), 180);
+    if (free.Turned)
+        held->RotateBuilding(90);
+    held->UpdateBuildingPosition(free.Position - held->GridPosition());
+    ASSERT_TRUE(builder.IsBuildingPositionValid());
+    // Found beside one of the player's roads, which all reach the highway; this city has no road network to say so.
+    held->SetHighwayConnection(true);
+    builder.AcceptEdit(nullptr);
+
+    const int uid = held->BuildingUid();
+    EXPECT_NE(uid, 0);
+    EXPECT_EQ(manager.GetBuilding(uid), held) << "it joined the manager under the uid that the request carries";
+    EXPECT_EQ(coins(), before - KindOf(kind).Price.SoftCurrency);
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_TRUE(game.Refusals().empty());
+    const auto snapshot = game.Reconnect();
+    const auto stored =
+        std::ranges::find(snapshot->City->Buildings, uid, &ServerData::CPlayerDataBuildingDto::BuildingId);
+    ASSERT_NE(stored, snapshot->City->Buildings.end());
+    EXPECT_EQ(stored->Position2D, (ServerData::SInt2{free.Position.x, free.Position.z}));
+    EXPECT_EQ(stored->CityBuildingId, kind);
 }
 
 }  // namespace
