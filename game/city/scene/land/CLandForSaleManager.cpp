@@ -51,6 +51,8 @@ void CLandForSaleManager::InitFields() {
         if (!original)
             continue;
         Node& copy = Instantiate(*original, &Owner());
+        // Named after its plot, so that a journey finds it.
+        copy.name = EnumName(plot->Id);
         copy.SetActive(true);
         copy.SetPosition({plot->position.x + half.x, 0, plot->position.y + half.y});
         copy.SetEuler({0, 90.0f * static_cast<float>(quarter), 0});

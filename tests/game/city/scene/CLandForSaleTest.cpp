@@ -37,18 +37,20 @@ protected:
         assets.Put(Platform::Mesh::kind, "small", std::make_shared<Platform::Mesh>(small));
         assets.Put(Platform::Mesh::kind, "tree", std::make_shared<Platform::Mesh>(tree));
         // A plot: the sign with its board, the centre piece, the grid, a tree and a rock, each drawn, and a collider.
-        for (const std::string name : {"PlotA", "PlotB"})
-            assets.AddPrefab(name, R"({
-                "BoxCollider": {},
-                "CLandForSaleField": {"saleSign": "Sign", "rotatingBilboard": "Sign/Board", "centerPiece": "Centre",
-                                      "grid": "Grid", "treesParent": "Trees", "enviroParent": "Enviro"},
-                "children": {
-                    "Sign": {"MeshRenderer": {"mesh": "small"},
-                             "children": {"Board": {"MeshRenderer": {"mesh": "small"}}}},
-                    "Centre": {"MeshRenderer": {"mesh": "small"}},
-                    "Grid": {"MeshRenderer": {"mesh": "small"}},
-                    "Trees": {"children": {"Tree": {"MeshRenderer": {"mesh": "tree"}}}},
-                    "Enviro": {"children": {"Rock": {"MeshRenderer": {"mesh": "small"}}}}}})");
+        // The two differ in their rock, which tells them apart.
+        for (const auto& [name, rock] : {std::pair{"PlotA", "small"}, std::pair{"PlotB", "tree"}})
+            assets.AddPrefab(name, fmt::format(R"({{
+                "BoxCollider": {{}},
+                "CLandForSaleField": {{"saleSign": "Sign", "rotatingBilboard": "Sign/Board", "centerPiece": "Centre",
+                                      "grid": "Grid", "treesParent": "Trees", "enviroParent": "Enviro"}},
+                "children": {{
+                    "Sign": {{"MeshRenderer": {{"mesh": "small"}},
+                             "children": {{"Board": {{"MeshRenderer": {{"mesh": "small"}}}}}}}},
+                    "Centre": {{"MeshRenderer": {{"mesh": "small"}}}},
+                    "Grid": {{"MeshRenderer": {{"mesh": "small"}}}},
+                    "Trees": {{"children": {{"Tree": {{"MeshRenderer": {{"mesh": "tree"}}}}}}}},
+                    "Enviro": {{"children": {{"Rock": {{"MeshRenderer": {{"mesh": "{0}"}}}}}}}}}}}})",
+                                               rock));
         assets.AddPrefab("Purchase", "{}");
         land = &assets.AddPrefab("Land", R"({"CLandForSaleManager": {"landTemplates": ["@PlotA", "@PlotB"],
                                                              "buyParticleFx": "@Purchase"}})");
@@ -92,6 +94,7 @@ TEST_F(LandForSale, WithNothingOwnedTheStartingRingIsOfferedAndEveryPlotIsMasked
     CLandForSaleManager& manager = MakeManager();
     const auto plots = CConfigStatic::LandForSale().GetAll();
     ASSERT_EQ(manager.Fields().size(), plots.size());
+    EXPECT_EQ(manager.Fields().front()->Owner().name, Platform::EnumName(manager.Fields().front()->Id()));
     int offered = 0;
     for (const Platform::Ref<CLandForSaleField>& field : manager.Fields()) {
         EXPECT_EQ(field->IsForSale(), InStartingRing(field->Id())) << Platform::EnumName(field->Id());
@@ -163,9 +166,9 @@ TEST_F(LandForSale, EveryPlayerSeesOneArrangementAndOtherDrawsGoOn) {
     Platform::VisualRandom::Seed(7);
     const Platform::VisualRandom::State before = Platform::VisualRandom::Save();
     const auto arrangement = [](const CLandForSaleManager& manager) {
-        std::vector<std::pair<std::string, float>> shown;
+        std::vector<std::pair<int, float>> shown;
         for (const Platform::Ref<CLandForSaleField>& field : manager.Fields())
-            shown.emplace_back(field->Owner().name, field->Owner().Euler().y);
+            shown.emplace_back(field->EnviroVertexCount(), field->Owner().Euler().y);
         return shown;
     };
     const auto first = arrangement(MakeManager());
@@ -175,7 +178,7 @@ TEST_F(LandForSale, EveryPlayerSeesOneArrangementAndOtherDrawsGoOn) {
     Platform::VisualRandom::Restore(before);
     EXPECT_EQ(Platform::VisualRandom::Value(), next);
     // Both templates and more than one turn appear.
-    std::set<std::string> names;
+    std::set<int> names;
     std::set<int> turns;
     for (const auto& [name, yaw] : first) {
         names.insert(name);

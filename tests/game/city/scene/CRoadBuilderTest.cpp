@@ -207,6 +207,13 @@ TEST_F(RoadBuilder, ARowGrowsFromASingleToEndsAndAStraight) {
     Lay({b});
     EXPECT_EQ(At(a), (SPiece{ERoadType::End, 270}));
     EXPECT_EQ(At(b), (SPiece{ERoadType::End, 90}));
+    // An end is open towards -z unturned: turned, each opens towards the other, at the middle of its cell.
+    const auto opening = [this](Int3 cell) {
+        return roadManager.GetRoad(cell)->Owner().Rotation() * Platform::Vec3(0, 0, -1);
+    };
+    EXPECT_NEAR(opening(a).x, 1, 1e-5f);
+    EXPECT_NEAR(opening(b).x, -1, 1e-5f);
+    EXPECT_EQ(roadManager.GetRoad(a)->Owner().Position(), Platform::Vec3(2.5f, 0, 5.5f));
     Lay({c});
     EXPECT_EQ(At(b), Straight(b, 90));
     EXPECT_EQ(At(c), (SPiece{ERoadType::End, 90}));
