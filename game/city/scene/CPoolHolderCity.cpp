@@ -2,6 +2,7 @@
 
 #include "engine/base/CDebug.h"
 #include "game/city/scene/CCityServices.h"
+#include "game/city/scene/builder/CBuildingBuilder.h"
 #include "game/city/scene/roads/CRoadBuilder.h"
 #include "game/core/base/CObjectList.h"
 #include "game/core/ui/CModeSteps.h"
@@ -52,6 +53,11 @@ void CPoolHolderCity::OnDestroy() {
         current.holder = {};
 }
 
+bool CPoolHolderCity::HasTemplates(EPoolWrapperIdCity id) const {
+    const auto wrapper = std::ranges::find(pools, id, &CPoolWrapper::id);
+    return wrapper != pools.end() && (!wrapper->bundleLinks.empty() || !wrapper->controller.prefabs.empty());
+}
+
 OrvelEngine::CBundleManagerBase& CPoolHolderCity::BundleManager() {
     return *bundleManager;
 }
@@ -80,10 +86,17 @@ Routine CPoolHolderCity::LoadCity() {
         for (CPoolWrapper& wrapper : pools)
             wrapper.controller.Init({}, true);
     }
-    // Roads first: the buildings ask the highway's set whether they are joined.
-    if (roadBuilder)
+    // Roads first: the buildings ask the highway's set whether they are joined. A pool that the scene gives no
+    // templates lays nothing, and says so, rather than report every road and building of the player as missing.
+    if (roadBuilder && HasTemplates(EPoolWrapperIdCity::Roads))
         co_await roadBuilder->BuildRoadsServer();
-    // TODO(city): co_await the builder's BuildBuildingsServer, once the builder stands.
+    else if (roadBuilder)
+        OrvelEngine::CDebug::LogWarning("The city's road pool has no templates: no roads are laid");
+    // Then the buildings; the builder batches them in one pass once all are in and tells the city manager last.
+    if (buildingBuilder && HasTemplates(EPoolWrapperIdCity::CityBuildings))
+        co_await buildingBuilder->BuildBuildingsServer();
+    else if (buildingBuilder)
+        OrvelEngine::CDebug::LogWarning("The city's building pool has no templates: no buildings are built");
 }
 
 // The pool ids

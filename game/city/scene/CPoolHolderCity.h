@@ -33,6 +33,8 @@ public:
     /// shown alone) the pools stay empty and the rest still runs.
     void InitPoolAsync();
     bool IsLoading() const { return loading.IsRunning(); }
+    /// Whether the scene names any template for that pool.
+    bool HasTemplates(EPoolWrapperIdCity id) const;
 
     OrvelEngine::CBundleManagerBase& BundleManager() override;
     /// Where the city's bundles are: set by a test, else the game's.

@@ -5,11 +5,13 @@
 #include "game/city/model/CPlayerDataCity.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/scene/CCityServices.h"
+#include "game/city/scene/builder/CBuildingBuilder.h"
 #include "game/city/scene/builder/CUiBuildingHammer.h"
 #include "game/city/scene/buildings/CCityBuildingBatcher.h"
 #include "game/city/scene/buildings/CCityBuildingManager.h"
 #include "game/city/scene/buildings/CCityBuildingScaffoldingManager.h"
 #include "game/city/scene/buildings/CCityBuildingVariant.h"
+#include "game/city/scene/packages/CCityBuildingPackageManager.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/ui/nametags/CNameTagData.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
@@ -389,8 +391,15 @@ bool CCityBuildingBase::IsBuildingMode() const {
 }
 
 bool CCityBuildingBase::IsPackageAvailable() const {
-    // TODO(city): the package manager's IsPackageAvailable(buildingUid), once the packages stand.
-    return false;
+    return manager && manager->PackageManager() && manager->PackageManager()->IsPackageAvailable(buildingUid);
+}
+
+std::shared_ptr<CPlayerDataBuilding> CCityBuildingBase::GetBuildingServerData() const {
+    const CPlayerDataCityManager* const city = manager ? manager->City() : nullptr;
+    return std::make_shared<CPlayerDataBuilding>(
+        ServerData::SInt2{gridPosition.x, gridPosition.z}, CBuildingBuilder::ConvertBuildingRotationServer(rotation),
+        cityBuildingId, activeVariant ? activeVariant->BuildingVariant() : designVariant, buildingUid, Level(),
+        std::nullopt, city ? city->CurrentPlayerLevel() : 1, false, isConnectedToHighway, city ? city->Now() : 0);
 }
 
 std::vector<OrvelEngine::SBundleLink> CCityBuildingBase::GetBundleLinks() const {
@@ -421,7 +430,8 @@ void CCityBuildingBase::BuildScaffolding(bool force) {
     if (!next || next->Visual == EBuildingVisual::None || next->Visual == current)
         return;
     scaffoldingManager->Build(current, force);
-    // TODO(city): without force, the builder's scaffolding particles, once the builder's particles stand.
+    if (!force && manager && manager->Builder())
+        manager->Builder()->PlayParticleSystem(EBuildingParticleType::Scaffolding, *this);
 }
 
 void CCityBuildingBase::UpdateUpgrade(const CPlayerDataBuildingDecorator& record) {
@@ -435,9 +445,8 @@ void CCityBuildingBase::UpdateUpgrade(const CPlayerDataBuildingDecorator& record
 
 void CCityBuildingBase::OnLevelUpClaim() {
     upgradeState = ECityBuildingUpgradeState::None;
-    if (scaffoldingManager && scaffoldingManager->Remove()) {
-        // TODO(city): the builder's scaffolding particles, once the builder's particles stand.
-    }
+    if (scaffoldingManager && scaffoldingManager->Remove() && manager && manager->Builder())
+        manager->Builder()->PlayParticleSystem(EBuildingParticleType::Scaffolding, *this);
     if (!staticConfig)
         return;
     // The design variant chosen at Init, not the shown model's: while the first model still loads none is shown, and
@@ -485,32 +494,36 @@ void CCityBuildingBase::UpdateNameTagInternal() {
 void CCityBuildingBase::ShowStateNameTag(ENameTagBuildingState tagState) {
     CNameTagDataBuildingState data;
     data.SetBuildingUid(buildingUid).SetBuildingState(tagState).SetWorldPosition(NameTagPosition());
-    CUiNameTagManagerCity& tags = manager->NameTagManager();
+    CUiNameTagManagerCity* const tags = manager ? manager->NameTags() : nullptr;
+    if (!tags)
+        return;
     if (stateNameTagId)
-        tags.UpdateNameTag(*stateNameTagId, data);
+        tags->UpdateNameTag(*stateNameTagId, data);
     else
-        stateNameTagId = tags.SpawnNameTag(ENameTagType::BuildingState, data);
+        stateNameTagId = tags->SpawnNameTag(ENameTagType::BuildingState, data);
 }
 
 void CCityBuildingBase::SpawnOrUpdateApprovalNameTag() {
     CNameTagDataBuildingApproval data;
     data.SetBuildingUid(buildingUid).SetWorldPosition(NameTagPosition());
-    CUiNameTagManagerCity& tags = manager->NameTagManager();
+    CUiNameTagManagerCity* const tags = manager ? manager->NameTags() : nullptr;
+    if (!tags)
+        return;
     if (approvalNameTagId)
-        tags.UpdateNameTag(*approvalNameTagId, data);
+        tags->UpdateNameTag(*approvalNameTagId, data);
     else
-        approvalNameTagId = tags.SpawnNameTag(ENameTagType::BuildingApproval, data);
+        approvalNameTagId = tags->SpawnNameTag(ENameTagType::BuildingApproval, data);
 }
 
 void CCityBuildingBase::ReleaseStateNameTag() {
-    if (stateNameTagId && manager)
-        manager->NameTagManager().ReleaseNameTag(*stateNameTagId);
+    if (stateNameTagId && manager && manager->NameTags())
+        manager->NameTags()->ReleaseNameTag(*stateNameTagId);
     stateNameTagId.reset();
 }
 
 void CCityBuildingBase::ReleaseApprovalNameTag() {
-    if (approvalNameTagId && manager)
-        manager->NameTagManager().ReleaseNameTag(*approvalNameTagId);
+    if (approvalNameTagId && manager && manager->NameTags())
+        manager->NameTags()->ReleaseNameTag(*approvalNameTagId);
     approvalNameTagId.reset();
 }
 
@@ -531,8 +544,8 @@ void CCityBuildingBase::OnPointerClick() {
     } else if (!IsPackageAvailable()) {
         if (manager)
             manager->OpenBuildingUpgradeMenu(buildingUid);
-    } else if (stateNameTagId) {
-        // TODO(city): the package manager's TryClaimPackage(buildingUid, the state tag's rectangle).
+    } else if (stateNameTagId && manager) {
+        manager->TryClaimPackage(buildingUid, manager->GetBuildingNametagRectTransform(buildingUid));
     }
 }
 

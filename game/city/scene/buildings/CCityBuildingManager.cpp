@@ -29,6 +29,7 @@ using OrvelEngine::CDebug;
 
 DEFINE_COMPONENT(CCityBuildingManager)
 
+SCENE_OBJECT(City, CCityBuildingManager, ICityBuildings);
 MODE_STEP(City, Initialize, CCityBuildingManager, Init);
 MODE_STEP(City, Enabled, CCityBuildingManager, OnCityGameModeEnabled);
 MODE_STEP(City, Disabled, CCityBuildingManager, OnCityGameModeDisabled);
@@ -39,29 +40,29 @@ CCityBuildingManager::CCityBuildingManager() {
     cityBuildingsId.reserve(BufferSize);
 }
 
-void CCityBuildingManager::Construct(CBuildingBuilder& pBuildingBuilder, CMenuManagerGlobal& pMenuManagerGlobal,
-                                     CInputController& pInputController, CRoadBuilder& pRoadBuilder,
-                                     CCityBuildingBatcher& pBuildingBatcher, CCityRoadManager& pRoadManager,
-                                     CUiNameTagManagerCity& pNameTagManager, CMenuManagerCity& pMenuManagerCity,
-                                     CPlayerDataCityManager& pCityManager, CPlayerDataProgressManager& pProgressManager,
-                                     CCameraController& pCameraController, CPlayerDataProfileManager& pProfileManager,
-                                     CPlayerDataEvolutionManager& pEvolutionManager, CUiBuildingHammer& pBuildingHammer,
-                                     CGameModeControllerCity& pControllerCity) {
-    buildingBuilder = &pBuildingBuilder;
-    menuManagerGlobal = &pMenuManagerGlobal;
-    inputController = &pInputController;
-    roadBuilder = &pRoadBuilder;
-    buildingBatcher = &pBuildingBatcher;
-    roadManager = &pRoadManager;
-    nameTagManager = &pNameTagManager;
-    menuManagerCity = &pMenuManagerCity;
+void CCityBuildingManager::Construct(CPlayerDataCityManager& pCityManager, CPlayerDataProgressManager& pProgressManager,
+                                     CBuildingBuilder* pBuildingBuilder, CMenuManagerGlobal* pMenuManagerGlobal,
+                                     CInputController* pInputController, CRoadBuilder* pRoadBuilder,
+                                     CCityBuildingBatcher* pBuildingBatcher, CCityRoadManager* pRoadManager,
+                                     CUiNameTagManagerCity* pNameTagManager, CMenuManagerCity* pMenuManagerCity,
+                                     CCameraController* pCameraController, CPlayerDataProfileManager* pProfileManager,
+                                     CPlayerDataEvolutionManager* pEvolutionManager, CUiBuildingHammer* pBuildingHammer,
+                                     CGameModeControllerCity* pControllerCity) {
     cityManager = &pCityManager;
     progressManager = &pProgressManager;
-    cameraController = &pCameraController;
-    profileManager = &pProfileManager;
-    evolutionManager = &pEvolutionManager;
-    buildingHammer = &pBuildingHammer;
-    controllerCity = &pControllerCity;
+    buildingBuilder = pBuildingBuilder;
+    menuManagerGlobal = pMenuManagerGlobal;
+    inputController = pInputController;
+    roadBuilder = pRoadBuilder;
+    buildingBatcher = pBuildingBatcher;
+    roadManager = pRoadManager;
+    nameTagManager = pNameTagManager;
+    menuManagerCity = pMenuManagerCity;
+    cameraController = pCameraController;
+    profileManager = pProfileManager;
+    evolutionManager = pEvolutionManager;
+    buildingHammer = pBuildingHammer;
+    controllerCity = pControllerCity;
     packageManager = Owner().Get<CCityBuildingPackageManager>();
     if (!buildingLoader.BundleManager())
         buildingLoader.SetBundleManager(CityBundles());
@@ -75,7 +76,8 @@ void CCityBuildingManager::Init() {
     cityManager->OnHighwayConnectionChangeData.AddListener(this, &CCityBuildingManager::OnHighwayConnectionChangeData);
     cityManager->OnBuildingUpgradeStateChange.AddListener(this, &CCityBuildingManager::UpdateBuildingUpgrade);
     cityManager->OnBuildingLevelUpClaim.AddListener(this, &CCityBuildingManager::OnBuildingLevelUpClaim);
-    menuManagerCity->OnMenuClosedCallback.AddListener(this, &CCityBuildingManager::OnMenuClosed);
+    if (menuManagerCity)
+        menuManagerCity->OnMenuClosedCallback.AddListener(this, &CCityBuildingManager::OnMenuClosed);
     progressManager->OnLevelChanged.AddListener(this, &CCityBuildingManager::OnLevelChanged);
     cityManager->SetBuildingObjects(this);
 }
@@ -229,7 +231,8 @@ void CCityBuildingManager::OnBuildingLevelUpClaim(CPlayerDataBuildingDecorator& 
     if (CCityBuildingBase* const building = GetBuilding(record.Building->BuildingId)) {
         building->OnLevelUpClaim();
         PlayCitySound(EAudioSound::BuildingUpgrade);
-        // TODO(city): the builder's upgrade particles over the building, once the builder's particles stand.
+        if (buildingBuilder)
+            buildingBuilder->PlayParticleSystem(EBuildingParticleType::Upgrade, *building);
     }
     UpdateAllNameTags();
 }
@@ -257,7 +260,8 @@ void CCityBuildingManager::OpenCityHallMenu() {
 
 void CCityBuildingManager::OpenWarehouseMenu() {
     PlayCitySound(EAudioSound::ButtonDefault);
-    menuManagerGlobal->Open<SOpenWarehouseMenu>(false);
+    if (menuManagerGlobal)
+        menuManagerGlobal->Open<SOpenWarehouseMenu>(false);
 }
 
 void CCityBuildingManager::OpenWorkshopMenu([[maybe_unused]] int uid) {
@@ -281,8 +285,9 @@ void CCityBuildingManager::TapBuilding(int uid) {
         building->OnPointerClick();
 }
 
-void CCityBuildingManager::TryClaimPackage([[maybe_unused]] int uid, [[maybe_unused]] std::optional<Rect> sourceRect) {
-    // TODO(city): the package manager's TryClaimPackage(uid, sourceRect), once the packages stand.
+void CCityBuildingManager::TryClaimPackage(int uid, std::optional<Rect> sourceRect) {
+    if (packageManager)
+        packageManager->TryClaimPackage(uid, sourceRect);
 }
 
 std::string CCityBuildingManager::DescribeObject(int uid) const {

@@ -53,13 +53,16 @@ class CCityBuildingManager : public Platform::Component,
 public:
     static constexpr int BufferSize = 100;
 
-    void Construct(CBuildingBuilder& buildingBuilder, CMenuManagerGlobal& menuManagerGlobal,
-                   CInputController& inputController, CRoadBuilder& roadBuilder, CCityBuildingBatcher& buildingBatcher,
-                   CCityRoadManager& roadManager, CUiNameTagManagerCity& nameTagManager,
-                   CMenuManagerCity& menuManagerCity, CPlayerDataCityManager& cityManager,
-                   CPlayerDataProgressManager& progressManager, CCameraController& cameraController,
-                   CPlayerDataProfileManager& profileManager, CPlayerDataEvolutionManager& evolutionManager,
-                   CUiBuildingHammer& buildingHammer, CGameModeControllerCity& controllerCity);
+    /// The city manager and the progress are the model's and always there; of the scene's objects, those that the
+    /// scene lacks are null, and what needs them is skipped.
+    void Construct(CPlayerDataCityManager& cityManager, CPlayerDataProgressManager& progressManager,
+                   CBuildingBuilder* buildingBuilder = nullptr, CMenuManagerGlobal* menuManagerGlobal = nullptr,
+                   CInputController* inputController = nullptr, CRoadBuilder* roadBuilder = nullptr,
+                   CCityBuildingBatcher* buildingBatcher = nullptr, CCityRoadManager* roadManager = nullptr,
+                   CUiNameTagManagerCity* nameTagManager = nullptr, CMenuManagerCity* menuManagerCity = nullptr,
+                   CCameraController* cameraController = nullptr, CPlayerDataProfileManager* profileManager = nullptr,
+                   CPlayerDataEvolutionManager* evolutionManager = nullptr, CUiBuildingHammer* buildingHammer = nullptr,
+                   CGameModeControllerCity* controllerCity = nullptr);
     void Init();
     void Dispose() override;
     void OnCityGameModeEnabled();
@@ -121,9 +124,11 @@ public:
     CRoadBuilder& RoadBuilder() const { return *roadBuilder; }
     CCameraController& CameraController() const { return *cameraController; }
     CCityBuildingBatcher& BuildingBatcher() const { return *buildingBatcher; }
-    /// Null until `Construct`, as the city manager below.
+    /// Null until `Construct`, or while the scene lacks it; the city manager too.
     CCityBuildingBatcher* Batcher() const { return buildingBatcher; }
     CPlayerDataCityManager* City() const { return cityManager; }
+    CBuildingBuilder* Builder() const { return buildingBuilder; }
+    CUiNameTagManagerCity* NameTags() const { return nameTagManager; }
     /// For a building that a test places without the rest of the city.
     void UseBatcher(CCityBuildingBatcher& batcher) { buildingBatcher = &batcher; }
     void UseRoads(CCityRoadManager& roads) { roadManager = &roads; }
