@@ -7,6 +7,7 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/menus/CUiConfirmOverlays.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiMaterialWrapper.h"
@@ -155,13 +156,16 @@ void CWorkshopMenuPanelLockGraphics::Repaint() {
 
 void CWorkshopMenu::Construct(CPlayerDataEvolutionManager& evolution, CPlayerDataMaterialsManager& materialsManager,
                               CPlayerDataCurrencyManager& currencyManager, CMenuManagerGlobal& globalMenus,
-                              Container& diContainer, CAudioController* audioController) {
+                              Container& diContainer, CAudioController* audioController,
+                              CInputController& inputController, CCameraController* cameraController) {
     evolutionManager = &evolution;
     materials = &materialsManager;
     currencies = &currencyManager;
     menuManagerGlobal = &globalMenus;
     container = &diContainer;
     audio = audioController;
+    input = &inputController;
+    camera = cameraController;
 }
 
 void CWorkshopMenu::Init(CMenuBuildingDetail& menu) {
@@ -171,6 +175,7 @@ void CWorkshopMenu::Init(CMenuBuildingDetail& menu) {
     merging->Init(*this, *container);
     for (const Ref<Image>& flight : flights)
         flight->Owner().SetActive(false);
+    hardCurrencyConfirm->Init(*input, camera);
 }
 
 bool CWorkshopMenu::CanShow(const CPlayerDataBuildingDecorator& building) const {
@@ -336,8 +341,8 @@ void CWorkshopMenu::OnButtonClickSpeedUpEvolution() {
         menuManagerGlobal->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price, false);
         return;
     }
-    menuManagerGlobal->TryOpenHardCurrencyConfirmMenu(
-        {this, [this] { SpeedUp(); }}, [this] { return SpeedupPrice(); }, [this] { return IsSpeedupAvailable(); }, "");
+    // The price stands on the button beneath: the confirmation shows none of its own.
+    hardCurrencyConfirm->Set({this, [this] { SpeedUp(); }}, {}, [this] { return IsSpeedupAvailable(); });
 }
 
 void CWorkshopMenu::SpeedUp() {
@@ -439,6 +444,8 @@ void CWorkshopMenu::OnMenuCloseStart() {
     if (mergeFlight.IsActive())
         mergeFlight.Complete();
     playerDataListening.Stop();
+    // A confirmation left open would speed up whatever the window shows next time.
+    hardCurrencyConfirm->SetActive(false);
     ClearRunningMerge();
 }
 

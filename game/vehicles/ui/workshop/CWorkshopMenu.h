@@ -26,9 +26,12 @@ class Sprite;
 namespace Brinmoor {
 
 class CAudioController;
+class CCameraController;
+class CInputController;
 class CMenuManagerGlobal;
 class CPlayerDataCurrencyManager;
 class CPlayerDataMaterialsManager;
+class CUiHardCurrencyConfirmOverlay;
 class CUiMaterialWrapper;
 class CUiTextValueUnderWrapper;
 class CWorkshopMenu;
@@ -133,7 +136,8 @@ public:
 
     void Construct(CPlayerDataEvolutionManager& evolution, CPlayerDataMaterialsManager& materialsManager,
                    CPlayerDataCurrencyManager& currencyManager, CMenuManagerGlobal& globalMenus,
-                   Platform::Container& diContainer, CAudioController* audioController);
+                   Platform::Container& diContainer, CAudioController* audioController,
+                   CInputController& inputController, CCameraController* cameraController);
     void Init(CMenuBuildingDetail& menu) override;
     void Repaint() override;
     void OnMenuOpenEnd() override;
@@ -205,13 +209,18 @@ private:
     Platform::Ref<CWorkshopMenuMerging> merging;
     /// The three pictures that fly from the panel to the slots as a merge starts.
     std::vector<Platform::Ref<Platform::Image>> flights;
-    COMPONENT(CWorkshopMenu, CMenuBuildingDetailTab, itemsPanel, itemsPanelLockGraphics, merging, flights)
+    /// Asks once more before gold speeds a merge up.
+    Platform::Ref<CUiHardCurrencyConfirmOverlay> hardCurrencyConfirm;
+    COMPONENT(CWorkshopMenu, CMenuBuildingDetailTab, itemsPanel, itemsPanelLockGraphics, merging, flights,
+              hardCurrencyConfirm)
 
     CPlayerDataEvolutionManager* evolutionManager = nullptr;
     CPlayerDataMaterialsManager* materials = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
     CAudioController* audio = nullptr;
+    CInputController* input = nullptr;
+    CCameraController* camera = nullptr;
     Platform::Container* container = nullptr;
     OrvelEngine::CListening playerDataListening;
     ServerData::EMaterialId forceSelectEvolutionItem = ServerData::EMaterialId::None;
