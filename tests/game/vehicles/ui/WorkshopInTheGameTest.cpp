@@ -15,6 +15,7 @@
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/menus/CCurrencyExchangeMenu.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/widgets/CUiPriceDisplay.h"
@@ -347,8 +348,15 @@ TEST_F(WorkshopInTheGame, OnlyAMergeThatStartedInTheWorkshopStillShownIsTheTabsO
     const int coins = Coins(ECurrency::SoftCurrency);
     ASSERT_TRUE(Play(fmt::format("tap {}\nwait 0.5\n", button)));
     ASSERT_TRUE(Tab().IsMergeStarting());
+    // One item flies to each slot, with the item's stars; the module goes back to its pool as the window closes.
+    const CUiSheetParticleModulePooled* flight =
+        Tab().Owner().Find("Flights")->GetInChildren<CUiSheetParticleModulePooled>();
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->RunningCount(), CConfigStaticMerging::ItemsRequiredToMerge);
+    EXPECT_EQ(flight->StarCountToShow(), CConfigStatic::Merging().GetStarsCount(item));
     CityMenus().CloseMenu(menuId);
     ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_FALSE(flight->Owner().IsActiveSelf());
     EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
     EXPECT_EQ(Tab().RunningMerge, nullptr);
     EXPECT_FALSE(Tab().IsMergeStarting());
