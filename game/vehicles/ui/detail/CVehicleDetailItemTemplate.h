@@ -243,10 +243,10 @@ private:
               upgradeIndicatorSliderRT, upgradeIndicatorSliderCg, upgradeIndicatorValue, softCurrencyUpgradeValue,
               commonScrewUpgradeValue, secondaryScrewUpgradeValue, softCurrencyAmountWindowRT,
               commonScrewsAmountWindowRT, secondaryScrewsAmountWindowRT, basicTierScrewIcon, upperTierScrewIcon,
-              secondaryScrewCg, secondaryScrewTextCg, softCurrencyButton, upgradeButton, upgradeButtonText, upgradeButtonMi,
-              upgradeButtonTweener, upgradeAreaCg, upgradeAreaTextsCg, informationTableText, informationTableTextCg, tabVehicleIcon,
-              tabVehicleName, rarityIcon, rarityText, regionNumberIcon, vehicleDetailReliability,
-              vehicleDetailEvolution, sliderDisabler)
+              secondaryScrewCg, secondaryScrewTextCg, softCurrencyButton, upgradeButton, upgradeButtonText,
+              upgradeButtonMi, upgradeButtonTweener, upgradeAreaCg, upgradeAreaTextsCg, informationTableText,
+              informationTableTextCg, tabVehicleIcon, tabVehicleName, rarityIcon, rarityText, regionNumberIcon,
+              vehicleDetailReliability, vehicleDetailEvolution, sliderDisabler)
 
     CVehicleDetailMenu* vehicleDetailMenu = nullptr;
     CPlayerDataVehicleDecorator* playerVehicleData = nullptr;
