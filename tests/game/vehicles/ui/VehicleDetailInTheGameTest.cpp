@@ -410,7 +410,14 @@ TEST_F(VehicleDetailInTheGame, ScrewsInFlightVanishWhenThePlayerMovesOnOrCloses)
         Start("vehicle-screws");
         Testing::Service<CPlayerDataProgressManager>().SetTutorialStateStateVehicleUpgrade(
             ETutorialStateVehicleUpgrade::Done);
-        Open(FirstVehicle());
+        // The screws start at the vehicles menu's counters, beneath the detail, which the menu opens.
+        ASSERT_TRUE(Play("tap Bottom/Vehicles\nsee VehiclesMenu/Window\nwait 1\n"));
+        auto* vehicles = GlobalMenus().GetExistingMenu<CVehiclesMenu>(int(EGlobalMenuId::Vehicles));
+        ASSERT_NE(vehicles, nullptr);
+        vehicles->ShowVehicleDetail(FirstVehicle());
+        ASSERT_TRUE(Play("wait 1\n"));
+        menu = GlobalMenus().GetExistingMenu<CVehicleDetailMenu>(detailId);
+        ASSERT_NE(menu, nullptr);
         const ECurrency screw = Card().NextVehicleUpgradeData().BasicScrews.Id;
         ASSERT_EQ(Card().DryUpgrade(), Result::Upgraded);
         ASSERT_TRUE(Play("wait 0.3\n"));
