@@ -305,7 +305,7 @@ void CWorkshopMenu::FlyToSlots() {
     }
     const CResources* resources = CResources::Instance();
     if (const auto config = resources ? resources->Materials().GetConfig(item) : nullptr)
-        module->SetSprite(CImageData::GetImage(config->MaterialImage(), EImageSize::L_or_Xl), true, false);
+        module->SetSprite(CImageData::GetBestImage(config->MaterialImage(), EImageSize::L_or_Xl), true, false);
     module->SetEvolutionStarsToShow(item);
     flightModule = module;
     flightGuid = guid;
