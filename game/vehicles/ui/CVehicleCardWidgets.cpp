@@ -56,6 +56,11 @@ void Pulse(OrvelEngine::CTweener* tweener, bool state) {
 
 // --- broken sticker
 
+void CVehicleBrokenSticker::Init() {
+    if (!pulseTweener)
+        pulseTweener = Owner().Get<OrvelEngine::CTweener>();
+}
+
 void CVehicleBrokenSticker::SetActive(bool isBroken) {
     onRepairCompleteSequence.Kill();
     onRepairCompleteSequence = {};

@@ -40,7 +40,9 @@ class CPlayerDataVehiclesManager;
 /// Marks a broken vehicle with a pulsing sticker, and pops it away once the vehicle is repaired.
 class CVehicleBrokenSticker final : public Platform::Component, public OrvelEngine::IMenuPartCloseStart {
 public:
-    void Init() {}
+    /// Finds its pulse on its own object. Its image is that object's too: showing, hiding and scaling the object
+    /// is what shows, hides and scales the picture.
+    void Init();
     /// Shown and pulsing for a broken vehicle, hidden otherwise; a repaired pop under way stops.
     void SetActive(bool isBroken);
     void OnRepairComplete() { AnimateOnRepairComplete(); }
@@ -52,6 +54,7 @@ private:
     /// Grows a little, shrinks away and hides.
     void AnimateOnRepairComplete();
 
+    /// Its own object's unless the template names another.
     Platform::OptionalRef<OrvelEngine::CTweener> pulseTweener;
     COMPONENT(CVehicleBrokenSticker, Platform::Component, pulseTweener)
 

@@ -233,6 +233,7 @@ bool CVehicleDetailItemTemplate::SetVehicleState(int current, int) {
     const bool owned = playerVehicleData != nullptr;
     const bool upgradable = owned && current < NonEvolvedMax();
     SetEnableCanvas(*upgradeAreaCg, upgradable);
+    SetEnableCanvas(*upgradeAreaTextsCg, upgradable);
     SetEnableCanvas(*informationTableTextCg, !upgradable);
     const auto inform = [this](std::string_view key) {
         informationTableText->SetText(Unicode::ToUpper(Translate(key)));
@@ -389,10 +390,13 @@ void CVehicleDetailItemTemplate::SetVehicleUpgradeData(bool animate) {
             CTweenExtensions::DoSmallPunchScaleXY(secondaryScrewUpgradeValue->Owner(), false);
     }
     if (!belowMax) {
+        // Past the upgrades the area is hidden and nothing blocks: the button keeps its pulse.
         blocked = false;
+        TweenUpgradeButton(true);
         return;
     }
     secondaryScrewCg->SetAlpha(hasSecond ? 1 : 0);
+    secondaryScrewTextCg->SetAlpha(hasSecond ? 1 : 0);
     RectTransform& button = RectTransform::Of(upgradeButton->Owner());
     button.SetSizeDelta(Vec2(upgradeButtonText->PreferredSize().x + ButtonPadding, button.SizeDelta().y));
     blocked = notEnoughCurrency.NotEnoughAny || playerVehicleData->IsBroken();
@@ -425,7 +429,7 @@ void CVehicleDetailItemTemplate::PulseShortScrew(ECurrency currency) {
         CTweenExtensions::DoSmallPunchScaleXY(commonScrewUpgradeValue->Owner(), false);
         CTweenExtensions::DoSmallPunchScaleXY(*commonScrewsAmountWindowRT, false);
     } else {
-        CTweenExtensions::DoSmallPunchScaleXY(secondaryScrewCg->Owner(), false);
+        CTweenExtensions::DoSmallPunchScaleXY(secondaryScrewTextCg->Owner(), false);
         CTweenExtensions::DoSmallPunchScaleXY(*secondaryScrewsAmountWindowRT, false);
     }
 }

@@ -212,6 +212,8 @@ private:
     Platform::Ref<CMultiImage> basicTierScrewIcon;
     Platform::Ref<CMultiImage> upperTierScrewIcon;
     Platform::Ref<Platform::CanvasGroup> secondaryScrewCg;
+    /// The second screw's amount, a group of its own inside the second screw's.
+    Platform::Ref<Platform::CanvasGroup> secondaryScrewTextCg;
     Platform::Ref<Platform::Button> softCurrencyButton;
     // The upgrade.
     Platform::Ref<Platform::Button> upgradeButton;
@@ -219,6 +221,8 @@ private:
     Platform::Ref<CMultiImage> upgradeButtonMi;
     Platform::OptionalRef<OrvelEngine::CTweener> upgradeButtonTweener;
     Platform::Ref<Platform::CanvasGroup> upgradeAreaCg;
+    /// The prices inside the upgrade area, shown and hidden with it.
+    Platform::Ref<Platform::CanvasGroup> upgradeAreaTextsCg;
     Platform::Ref<Platform::Text> informationTableText;
     Platform::Ref<Platform::CanvasGroup> informationTableTextCg;
     // The side column.
@@ -239,10 +243,10 @@ private:
               upgradeIndicatorSliderRT, upgradeIndicatorSliderCg, upgradeIndicatorValue, softCurrencyUpgradeValue,
               commonScrewUpgradeValue, secondaryScrewUpgradeValue, softCurrencyAmountWindowRT,
               commonScrewsAmountWindowRT, secondaryScrewsAmountWindowRT, basicTierScrewIcon, upperTierScrewIcon,
-              secondaryScrewCg, softCurrencyButton, upgradeButton, upgradeButtonText, upgradeButtonMi,
-              upgradeButtonTweener, upgradeAreaCg, informationTableText, informationTableTextCg, tabVehicleIcon,
-              tabVehicleName, rarityIcon, rarityText, regionNumberIcon, vehicleDetailReliability,
-              vehicleDetailEvolution, sliderDisabler)
+              secondaryScrewCg, secondaryScrewTextCg, softCurrencyButton, upgradeButton, upgradeButtonText,
+              upgradeButtonMi, upgradeButtonTweener, upgradeAreaCg, upgradeAreaTextsCg, informationTableText,
+              informationTableTextCg, tabVehicleIcon, tabVehicleName, rarityIcon, rarityText, regionNumberIcon,
+              vehicleDetailReliability, vehicleDetailEvolution, sliderDisabler)
 
     CVehicleDetailMenu* vehicleDetailMenu = nullptr;
     CPlayerDataVehicleDecorator* playerVehicleData = nullptr;

@@ -75,6 +75,13 @@ void CVehicleDetailReliability::Init(CVehicleDetailMenu& menu) {
     SetTitle();
 }
 
+void CVehicleDetailReliability::OnDestroy() {
+    if (repairButton)
+        repairButton->Clicked.RemoveAllOf(*this);
+    if (infoButton)
+        infoButton->RemoveListener();
+}
+
 void CVehicleDetailReliability::SetTitle() {
     if (!titleText)
         return;
@@ -96,6 +103,8 @@ void CVehicleDetailReliability::Set(CPlayerDataVehicleDecorator* vehicle, bool a
 void CVehicleDetailReliability::SetProgressBar(bool animate) {
     const double end = !activeVehicle ? 1 : activeVehicle->IsBroken() ? 0 : activeVehicle->Data.Reliability.LocalValue;
     progressBarSequence.Kill();
+    // A fill under way from an earlier repair gives way to the value shown now.
+    Tweens::Kill(*progressBarGradient);
     if (!animate) {
         reliabilityValueText->SetText(Percentage(end));
         progressBarGradient->SetFillAmount(float(end));
@@ -131,12 +140,10 @@ void CVehicleDetailReliability::SetDamagePerRide() {
 }
 
 void CVehicleDetailReliability::SetButton() {
+    // Below the level at which vehicles wear the button only looks locked: no pulse, no marker.
     if (unlock->IsLocked()) {
         buttonLook = LookLocked;
         repairButtonMI->SetImage(buttonLook);
-        if (repairButtonTweener)
-            repairButtonTweener->Stop();
-        SetButtonMarker();
         return;
     }
     const bool repairable = activeVehicle && activeVehicle->IsBroken() &&

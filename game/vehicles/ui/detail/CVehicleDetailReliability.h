@@ -58,6 +58,8 @@ public:
     void OnOtherMenuClosed();
     void OpenRepairDialog();
     void OpenVehicleRepairDescription();
+    /// Lets go of the repair and info buttons.
+    void OnDestroy() override;
 
     /// "Damage per trip: 3.5%": the loss in hundredths, to three decimals.
     static std::string DamagePerRideText(std::string_view caption, double amount);

@@ -231,8 +231,9 @@ void CVehicleDetailEvolutionButton::OpenEvolveMenu() {
 }
 
 void CVehicleDetailEvolutionButton::DoPulse() {
+    // Each request pulses anew; the pulse under way ends first, so that the new one starts from the button's size.
     if (pulseSequence.IsActive())
-        return;
+        pulseSequence.Complete();
     CTweenUtilities::CPulseData pulse(std::nullopt, Owner(), PulseScale, PulseSeconds);
     pulse.SetRepetitions(PulseCount);
     pulseSequence = CTweenUtilities::DoPulse(pulse);

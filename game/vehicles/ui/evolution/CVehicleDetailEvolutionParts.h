@@ -110,6 +110,7 @@ public:
     void DoPulse();
     void OnDeactivate();
     EButtonState State() const { return currentState; }
+    bool IsPulsing() const { return pulseSequence.IsActive(); }
 
 private:
     void OnDestroy() override { UnregisterButton(); }

@@ -1,12 +1,18 @@
 #include "game/vehicles/ui/workshop/CWorkshopMenu.h"
 
+#include "engine/render/CUiSheetParticleModule.h"
 #include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CAudioController.h"
+#include "game/core/resources/CImageData.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/effects/CParticleAmounts.h"
+#include "game/ui/effects/CParticlesManager.h"
+#include "game/ui/menus/CUiConfirmOverlays.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiMaterialWrapper.h"
@@ -155,13 +161,16 @@ void CWorkshopMenuPanelLockGraphics::Repaint() {
 
 void CWorkshopMenu::Construct(CPlayerDataEvolutionManager& evolution, CPlayerDataMaterialsManager& materialsManager,
                               CPlayerDataCurrencyManager& currencyManager, CMenuManagerGlobal& globalMenus,
-                              Container& diContainer, CAudioController* audioController) {
+                              Container& diContainer, CAudioController* audioController,
+                              CInputController& inputController, CCameraController* cameraController) {
     evolutionManager = &evolution;
     materials = &materialsManager;
     currencies = &currencyManager;
     menuManagerGlobal = &globalMenus;
     container = &diContainer;
     audio = audioController;
+    input = &inputController;
+    camera = cameraController;
 }
 
 void CWorkshopMenu::Init(CMenuBuildingDetail& menu) {
@@ -169,8 +178,8 @@ void CWorkshopMenu::Init(CMenuBuildingDetail& menu) {
     itemsPanel->Init(*this, *container);
     itemsPanelLockGraphics->Init(*this);
     merging->Init(*this, *container);
-    for (const Ref<Image>& flight : flights)
-        flight->Owner().SetActive(false);
+    particlesManager->Init();
+    hardCurrencyConfirm->Init(*input, camera);
 }
 
 bool CWorkshopMenu::CanShow(const CPlayerDataBuildingDecorator& building) const {
@@ -287,24 +296,42 @@ void CWorkshopMenu::OnButtonClickMergeEvolutionItems() {
 void CWorkshopMenu::FlyToSlots() {
     const int guid = WorkshopGuid();
     const EMaterialId item = SelectedItem();
-    const std::shared_ptr<Sprite> sprite = SelectedMenuItem ? SelectedMenuItem->Sprite() : nullptr;
     const Vec3 from = SelectedMenuItem ? SelectedMenuItem->IconNode().Position() : Vec3(0);
-    mergeFlight = Sequence(*this);
     const std::vector<CWorkshopMenuMergingItemRequired*>& slots = merging->GetRequiredItems();
-    for (size_t i = 0; i < slots.size() && i < flights.size(); ++i) {
-        Image& flight = *flights[i];
-        flight.SetSprite(sprite);
-        flight.Owner().SetPosition(from);
-        flight.Owner().SetActive(true);
-        CWorkshopMenuMergingItemRequired* slot = slots[i];
-        mergeFlight.Insert(0, Tweens::Move(flight.Owner(), slot->Owner().Position(), mergeFlightSeconds)
-                                  .SetEase(Ease::InOutQuad)
-                                  .OnComplete({this, [this, i, slot] {
-                                                   flights[i]->Owner().SetActive(false);
-                                                   slot->DoPulse(1, nullptr);
-                                               }}));
+    auto* module = dynamic_cast<CUiSheetParticleModulePooled*>((*particlesManager)[EParticleModule::SpecialItems]);
+    if (!module || slots.empty()) {
+        StartMerge(guid, item);
+        return;
     }
-    mergeFlight.InsertCallback(mergeFlightSeconds, {this, [this, guid, item] { StartMerge(guid, item); }});
+    const CResources* resources = CResources::Instance();
+    if (const auto config = resources ? resources->Materials().GetConfig(item) : nullptr)
+        module->SetSprite(CImageData::GetBestImage(config->MaterialImage(), EImageSize::L_or_Xl), true, false);
+    module->SetEvolutionStarsToShow(item);
+    flightModule = module;
+    flightGuid = guid;
+    flightItem = item;
+    flightsLeft = int(slots.size());
+    const int number = ++flightNumber;
+    for (CWorkshopMenuMergingItemRequired* slot : slots) {
+        Ref<CWorkshopMenuMergingItemRequired> landing = slot;
+        module->Emit(
+            1, 0, from, &slot->Owner(),
+            [this, self = Ref<CWorkshopMenu>(this), landing, number](OrvelEngine::SParticleModuleData) {
+                if (self && landing && number == flightNumber && flightModule)
+                    landing->DoPulse(1, nullptr);
+            },
+            [this, self = Ref<CWorkshopMenu>(this), number](Guid) {
+                if (self && number == flightNumber && flightModule && --flightsLeft == 0)
+                    EndFlight();
+            });
+    }
+}
+
+void CWorkshopMenu::EndFlight() {
+    if (CUiSheetParticleModulePooled* module = std::exchange(flightModule, nullptr).Get())
+        particlesManager->ReturnModule(EParticleModule::SpecialItems, *module);
+    flightsLeft = 0;
+    StartMerge(flightGuid, flightItem);
 }
 
 void CWorkshopMenu::StartMerge(int guid, EMaterialId item) {
@@ -336,8 +363,8 @@ void CWorkshopMenu::OnButtonClickSpeedUpEvolution() {
         menuManagerGlobal->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price, false);
         return;
     }
-    menuManagerGlobal->TryOpenHardCurrencyConfirmMenu(
-        {this, [this] { SpeedUp(); }}, [this] { return SpeedupPrice(); }, [this] { return IsSpeedupAvailable(); }, "");
+    // The price stands on the button beneath: the confirmation shows none of its own.
+    hardCurrencyConfirm->Set({this, [this] { SpeedUp(); }}, {}, [this] { return IsSpeedupAvailable(); });
 }
 
 void CWorkshopMenu::SpeedUp() {
@@ -435,10 +462,15 @@ void CWorkshopMenu::OnMenuOpenEnd() {
 
 void CWorkshopMenu::OnMenuCloseStart() {
     menuOpen = false;
-    // Items that are on their way to the slots arrive at once: the tap was the player's, and the merge starts.
-    if (mergeFlight.IsActive())
-        mergeFlight.Complete();
+    // Items that are on their way to the slots vanish and count as arrived: the tap was the player's, and the merge
+    // starts.
+    if (flightModule) {
+        flightModule->SetForcedBlendOut(0.001f);
+        EndFlight();
+    }
     playerDataListening.Stop();
+    // A confirmation left open would speed up whatever the window shows next time.
+    hardCurrencyConfirm->SetActive(false);
     ClearRunningMerge();
 }
 

@@ -26,9 +26,14 @@ class Sprite;
 namespace Brinmoor {
 
 class CAudioController;
+class CCameraController;
+class CInputController;
 class CMenuManagerGlobal;
+class CParticlesManager;
+class CUiSheetParticleModulePooled;
 class CPlayerDataCurrencyManager;
 class CPlayerDataMaterialsManager;
+class CUiHardCurrencyConfirmOverlay;
 class CUiMaterialWrapper;
 class CUiTextValueUnderWrapper;
 class CWorkshopMenu;
@@ -126,14 +131,13 @@ class CWorkshopMenu final : public CMenuBuildingDetailTab,
                             public OrvelEngine::IMenuPartCloseStart {
 public:
     using EMergeState = CPlayerDataEvolutionMergeDecorator::EMergeState;
-    /// How long the three items fly from the panel to the slots before the merge starts.
-    static constexpr float mergeFlightSeconds = 2.0f;
     /// The speed-up is no longer offered, and its confirmation closes, with this little left.
     static constexpr int64_t speedupTooLateSeconds = 2;
 
     void Construct(CPlayerDataEvolutionManager& evolution, CPlayerDataMaterialsManager& materialsManager,
                    CPlayerDataCurrencyManager& currencyManager, CMenuManagerGlobal& globalMenus,
-                   Platform::Container& diContainer, CAudioController* audioController);
+                   Platform::Container& diContainer, CAudioController* audioController,
+                   CInputController& inputController, CCameraController* cameraController);
     void Init(CMenuBuildingDetail& menu) override;
     void Repaint() override;
     void OnMenuOpenEnd() override;
@@ -195,7 +199,9 @@ private:
     bool CanGoOnWith(ServerData::EMaterialId item) const;
     void PointAt(Platform::Node& target) const;
     void FlyToSlots();
-    /// The flights have landed (or the window closes under them): the merge of `item` starts in workshop `guid`.
+    /// The flights have landed (or the window closes under them): the module goes back to its pool and the merge of
+    /// the flight's item starts in the flight's workshop.
+    void EndFlight();
     void StartMerge(int guid, ServerData::EMaterialId item);
     void SpeedUp();
     void PlayFailedClick() const;
@@ -203,15 +209,20 @@ private:
     Platform::Ref<CWorkshopMenuPanelPool> itemsPanel;
     Platform::Ref<CWorkshopMenuPanelLockGraphics> itemsPanelLockGraphics;
     Platform::Ref<CWorkshopMenuMerging> merging;
-    /// The three pictures that fly from the panel to the slots as a merge starts.
-    std::vector<Platform::Ref<Platform::Image>> flights;
-    COMPONENT(CWorkshopMenu, CMenuBuildingDetailTab, itemsPanel, itemsPanelLockGraphics, merging, flights)
+    /// The tab's own flights: the items that fly from the panel to the slots as a merge starts.
+    Platform::Ref<CParticlesManager> particlesManager;
+    /// Asks once more before gold speeds a merge up.
+    Platform::Ref<CUiHardCurrencyConfirmOverlay> hardCurrencyConfirm;
+    COMPONENT(CWorkshopMenu, CMenuBuildingDetailTab, itemsPanel, itemsPanelLockGraphics, merging, particlesManager,
+              hardCurrencyConfirm)
 
     CPlayerDataEvolutionManager* evolutionManager = nullptr;
     CPlayerDataMaterialsManager* materials = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
     CAudioController* audio = nullptr;
+    CInputController* input = nullptr;
+    CCameraController* camera = nullptr;
     Platform::Container* container = nullptr;
     OrvelEngine::CListening playerDataListening;
     ServerData::EMaterialId forceSelectEvolutionItem = ServerData::EMaterialId::None;
@@ -219,7 +230,14 @@ private:
     /// From the end of the window's opening to the start of its closing. The window's own state is no guide, for a
     /// window that is killed still reports itself open as it tells its parts that it closes.
     bool menuOpen = false;
-    Platform::Sequence mergeFlight;
+    /// The module that flies the items, from the take to the end of the flight; the flight's count of emissions still
+    /// on their way, and its number, which tells a late arrival of an ended flight from one of the flight under way.
+    Platform::Ref<CUiSheetParticleModulePooled> flightModule;
+    int flightsLeft = 0;
+    int flightNumber = 0;
+    /// The workshop and the item of the flight under way.
+    int flightGuid = 0;
+    ServerData::EMaterialId flightItem = ServerData::EMaterialId::None;
     /// The merge whose state this tab hears.
     std::weak_ptr<CPlayerDataEvolutionMergeDecorator> subscribedMerge;
 };

@@ -418,6 +418,9 @@ void CWorkshopMenuMerging::OnTabSetActive(bool state) {
 }
 
 void CWorkshopMenuMerging::OnDestroy() {
+    if (listeningToTab && workshopMenu)
+        workshopMenu->OnTabSetActive.RemoveListenersOf(*this);
+    listeningToTab = false;
     if (infoButton)
         CButtonDebugger::OnClickRemoveListener(*infoButton, {this, &CWorkshopMenuMerging::OpenInfo});
 }

@@ -306,7 +306,8 @@ private:
 
     CUiSimplePool<CWorkshopMenuMergingItemRequired> requiredItemPool;
     std::vector<CWorkshopMenuMergingItemRequired*> activeItems;
-    CWorkshopMenu* workshopMenu = nullptr;
+    /// Held weakly: on the way out the tab may already have gone.
+    Platform::Ref<CWorkshopMenu> workshopMenu;
     bool listeningToTab = false;
 };
 

@@ -1,8 +1,10 @@
 /// The evolution panel of the vehicle detail card in the real game against its own server: the burst over the star
 /// just earned plays once, and only after the dialog has gone; the upgrade that brings a vehicle to its full capacity
 /// opens the panel's lock with its animation; and no star pulses while the panel is locked.
+#include "engine/core/tweens/CTweener.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/effects/CUiLockAnim.h"
+#include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/ui/detail/CVehicleDetailItemTemplate.h"
 #include "game/vehicles/ui/detail/CVehicleDetailMenu.h"
@@ -127,6 +129,30 @@ TEST_F(EvolutionInTheGame, TheBurstPlaysOnceOnTheStarJustEarnedAndOnlyAfterTheDi
                      "tap VehicleEvolutionMenu/Window/Close\ngone VehicleEvolutionMenu/Window\nwait 0.1\n"));
     EXPECT_EQ(burst.ParticleCount(), 0);
     EXPECT_EQ(Vehicles().GetVehicle(vehicle)->StarsCount(), 3);
+}
+
+// Past its upgrades a vehicle counts as free to upgrade: the card's upgrade button, hidden with its area, keeps its
+// pulse. A second call for the evolve button's pulse while one runs pulses it anew.
+TEST_F(EvolutionInTheGame, PastItsUpgradesTheButtonPulsesAndEachEvolvePulseRequestPulsesAnew) {
+    Start("evolution-ready");
+    const EVehicleId vehicle = OwnedWithStars(2);
+    ASSERT_NE(vehicle, EVehicleId::None);
+    Open(vehicle);
+    const CPlayerDataVehicleDecorator& owned = *Vehicles().GetVehicle(vehicle);
+    ASSERT_GE(owned.GetCurrentCapacity(), CConfigStatic::Vehicles().GetMaxCapacity(vehicle));
+    ASSERT_LT(owned.GetCurrentCapacity(), owned.GetMaxCapacity()) << "the card shows the price part";
+    EXPECT_FALSE(menu->ActiveTemplate()->UpgradeAreaShown());
+    EXPECT_TRUE(menu->ActiveTemplate()->Owner().Find("Upgrade/Button")->Require<OrvelEngine::CTweener>().IsTweening());
+
+    const CVehicleDetailEvolutionButton& evolve = panel->EvolveButton();
+    menu->PulseEvolveButton();
+    ASSERT_TRUE(Play("wait 0.5\n"));
+    ASSERT_TRUE(evolve.IsPulsing());
+    menu->PulseEvolveButton();
+    ASSERT_TRUE(Play("wait 0.5\n"));
+    EXPECT_TRUE(evolve.IsPulsing()) << "the second request's two punches run on past the first's";
+    ASSERT_TRUE(Play("wait 0.5\n"));
+    EXPECT_FALSE(evolve.IsPulsing());
 }
 
 TEST_F(EvolutionInTheGame, TheUpgradeToFullCapacityOpensTheLockWithItsAnimationAndNoStarPulsesBefore) {

@@ -2,6 +2,7 @@
 /// the vehicles menu opens it: the carousel's two cards and their directions, the upgrade button's refusals, the
 /// capacity's holder as the number grows a digit, the damage line, and the repair from the card through the dialog,
 /// whose price the repair and the server take alike.
+#include "engine/render/CUiSheetParticleModule.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
@@ -10,7 +11,11 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/effects/CParticleAmounts.h"
+#include "game/ui/effects/CParticlesManager.h"
+#include "game/ui/hud/CMainMenu.h"
 #include "game/ui/menus/CCurrencyExchangeMenu.h"
+#include "game/ui/widgets/CUiMarker.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/ui/detail/CVehicleDetailItemTemplate.h"
 #include "game/vehicles/ui/detail/CVehicleDetailMenu.h"
@@ -18,6 +23,7 @@
 #include "game/vehicles/ui/detail/CVehicleRepairMenu.h"
 #include "game/vehicles/ui/menu/CVehiclesMenu.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "server/player/Balances.h"
@@ -32,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace Brinmoor {
@@ -262,12 +269,17 @@ TEST_F(VehicleDetailInTheGame, TheDamageLineIsTheTripsWearLessTheStarsSaving) {
         EXPECT_EQ(CVehicleDetailReliability::DamagePerRideText("Wear", amount), fmt::format("Wear: {}%", shown));
 }
 
+// Below the wear level the panel only looks locked, even for a vehicle recorded as broken: no pulse, no warning.
 TEST_F(VehicleDetailInTheGame, BelowTheWearLevelThePanelIsLockedWithItsLevel) {
-    Start("level12");
+    Start("level12", [](CTransportUserInfoDto& state) { FirstOf(state).Reliability = 0; });
     Open(FirstVehicle());
+    ASSERT_TRUE(menu->InspectedVehicleDecorator()->IsBroken());
     const CVehicleDetailReliability& panel = Card().Reliability();
     EXPECT_TRUE(panel.IsLocked());
     EXPECT_EQ(panel.ButtonLook(), CVehicleDetailReliability::LookLocked);
+    EXPECT_FALSE(panel.IsPulsing());
+    const CUiMarker* marker = Card().Owner().Find("Reliability/Repair/Marker")->GetInChildren<CUiMarker>();
+    EXPECT_TRUE(marker == nullptr || Platform::CanvasGroup::At(marker->Owner()).alpha == 0) << "no warning marker";
     EXPECT_EQ(Card().Owner().Find("Reliability/Lock/Locked/Text")->Require<Platform::Text>().GetText(),
               fmt::format("Opens at level {}", CConfigStaticVehicleReliability::VehicleReliabilityUnlockLevel()));
 }
@@ -365,6 +377,60 @@ TEST_F(VehicleDetailInTheGame, TheDialogShowsThePriceThatTheRepairAndTheServerTa
     EXPECT_EQ(Testing::Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(ECurrency::SoftCurrency,
                                                                                EPlayerDataType::Remote),
               Owned(ECurrency::SoftCurrency));
+}
+
+// The panel set without animation shows its value at once, also over a fill still under way.
+TEST_F(VehicleDetailInTheGame, ThePanelSetWithoutAnimationStopsAFillUnderWay) {
+    Start("level30");
+    Open(FirstVehicle());
+    CVehicleDetailReliability& panel = Card().Reliability();
+    CPlayerDataVehicleDecorator& vehicle = *menu->InspectedVehicleDecorator();
+    panel.SetProgressBar(true);
+    ASSERT_TRUE(Play("wait 0.5\n"));
+    ASSERT_LT(panel.BarFill(), 0.4f) << "the fill takes three seconds";
+    vehicle.Data.Reliability.LocalValue = 0.4;
+    panel.Set(&vehicle, false);
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_FLOAT_EQ(panel.BarFill(), 0.4f);
+    EXPECT_EQ(panel.ValueText(), "40%");
+}
+
+// Screws still flying from the counters to the picture are gone at once when the player moves on to the next vehicle
+// or closes the detail, not two seconds later.
+TEST_F(VehicleDetailInTheGame, ScrewsInFlightVanishWhenThePlayerMovesOnOrCloses) {
+    struct SCase {
+        std::string_view leave;
+        std::function<void()> act;
+    };
+    for (const SCase& test : {SCase{"next vehicle", [this] { menu->ShowNextVehicle(); }},
+                              SCase{"close", [this] { ASSERT_TRUE(Play("tap VehicleDetailMenu/Window/Close\n")); }}}) {
+        SCOPED_TRACE(test.leave);
+        driver.reset();
+        folder.emplace();
+        Start("vehicle-screws");
+        Testing::Service<CPlayerDataProgressManager>().SetTutorialStateStateVehicleUpgrade(
+            ETutorialStateVehicleUpgrade::Done);
+        // The screws start at the vehicles menu's counters, beneath the detail, which the menu opens.
+        ASSERT_TRUE(Play("tap Bottom/Vehicles\nsee VehiclesMenu/Window\nwait 1\n"));
+        auto* vehicles = GlobalMenus().GetExistingMenu<CVehiclesMenu>(int(EGlobalMenuId::Vehicles));
+        ASSERT_NE(vehicles, nullptr);
+        vehicles->ShowVehicleDetail(FirstVehicle());
+        ASSERT_TRUE(Play("wait 1\n"));
+        menu = GlobalMenus().GetExistingMenu<CVehicleDetailMenu>(detailId);
+        ASSERT_NE(menu, nullptr);
+        const ECurrency screw = Card().NextVehicleUpgradeData().BasicScrews.Id;
+        ASSERT_EQ(Card().DryUpgrade(), Result::Upgraded);
+        ASSERT_TRUE(Play("wait 0.3\n"));
+        ASSERT_NE(menu->MainMenu(), nullptr);
+        const OrvelEngine::CUiSheetParticleModule* module =
+            menu->MainMenu()->ParticlesManager()[CParticleAmounts::CurrencyToParticles(screw)];
+        ASSERT_NE(module, nullptr);
+        ASSERT_GT(module->RunningCount(), 0) << "the screws are on their way";
+        test.act();
+        ASSERT_TRUE(Play("wait 0.5\n"));
+        EXPECT_EQ(module->RunningCount(), 0);
+        EXPECT_TRUE(module->BlendOutForced());
+    }
 }
 
 // Short of the repair's price the button cannot repair; the shop closing with it bought makes it repair, pulsing.

@@ -15,6 +15,7 @@
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/menus/CCurrencyExchangeMenu.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/widgets/CUiPriceDisplay.h"
@@ -23,6 +24,7 @@
 #include "game/vehicles/ui/workshop/CWorkshopMenuMerging.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "server/player/Balances.h"
@@ -49,6 +51,8 @@ constexpr int menuId = int(ECityMenuId::BuildingDetail);
 constexpr EMaterialId item = EMaterialId::PlaneEngine1;
 constexpr EMaterialId made = EMaterialId::PlaneEngine2;
 constexpr std::string_view button = "Workshop/Merging/Button";
+/// The confirmation that stands over the button while a speed-up waits for the player's word.
+constexpr std::string_view confirm = "Workshop/Merging/Button/Confirm";
 /// The flights of the three items, and a little for the answer.
 constexpr std::string_view afterTheFlight = "wait 2.5\n";
 
@@ -64,6 +68,11 @@ CMenuBuildingDetail* Menu() {
 
 CWorkshopMenu& Tab() {
     return *Menu()->GetTab<CWorkshopMenu>(EBuildingDetailTabId::Workshop);
+}
+
+/// Whether the speed-up's confirmation takes taps: from the end of its fade-in until it starts to go.
+bool ConfirmShown() {
+    return Tab().Owner().Find("Merging/Button/Confirm")->Require<Platform::CanvasGroup>().IsInteractable();
 }
 
 int Coins(ECurrency currency) {
@@ -241,7 +250,7 @@ TEST_F(WorkshopInTheGame, ASpeedUpCostsThePriceShownAndItsConfirmationGivesWayNe
     ASSERT_GT(shown, 0);
     const int gold = Coins(ECurrency::HardCurrency);
     const int madeBefore = Owned(made);
-    ASSERT_TRUE(Play(fmt::format("tap {}\nwait 1\ntap ConfirmHardCurrencyMenu/Window/Confirm\nwait 1\n", button)));
+    ASSERT_TRUE(Play(fmt::format("tap {}\nwait 1\ntap {}/Button\nwait 1\n", button, confirm)));
     EXPECT_EQ(Coins(ECurrency::HardCurrency), gold - shown);
     EXPECT_EQ(Owned(made), madeBefore + 1);
     EXPECT_EQ(Tab().RunningMerge, nullptr);
@@ -265,14 +274,14 @@ TEST_F(WorkshopInTheGame, ASpeedUpCostsThePriceShownAndItsConfirmationGivesWayNe
     const int64_t left = Tab().RunningMerge->SecondsLeft();
     ASSERT_GT(left, 6);
     ASSERT_TRUE(Play(fmt::format("wait {}\ntap {}\nwait 0.5\n", left - 4, button)));
-    CMenuManagerGlobal& global = Testing::Service<CMenuManagerGlobal>();
-    const int confirm = int(EGlobalMenuId::ConfirmHardCurrency);
-    ASSERT_TRUE(global.IsMenuActive(confirm));
+    ASSERT_TRUE(ConfirmShown());
+    EXPECT_FALSE(Testing::Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::ConfirmHardCurrency)))
+        << "it asks in place, not in a window of its own";
     ASSERT_TRUE(Play("wait 2.5\n"));
-    EXPECT_FALSE(global.IsMenuActive(confirm)) << "closed by itself at two seconds left";
+    EXPECT_FALSE(ConfirmShown()) << "closed by itself at two seconds left";
     EXPECT_EQ(Coins(ECurrency::HardCurrency), gold - shown) << "nothing paid";
     ASSERT_TRUE(Play(fmt::format("tap {}\nsee \"It is already done.\"\nwait 0.5\n", button)));
-    EXPECT_FALSE(global.IsMenuActive(confirm));
+    EXPECT_FALSE(ConfirmShown());
 }
 
 // Once its time is up the merge waits to be collected: the button pulses, and a tap brings one item of the next tier,
@@ -316,7 +325,7 @@ TEST_F(WorkshopInTheGame, AFullWarehouseRefusesTheMergedItem) {
     const int gold = Coins(ECurrency::HardCurrency);
     const int madeBefore = Owned(made);
     ASSERT_TRUE(Play(fmt::format("tap {}\nsee \"The warehouse is full.\"\nwait 1\n", button)));
-    EXPECT_FALSE(Testing::Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::ConfirmHardCurrency)));
+    EXPECT_FALSE(ConfirmShown());
     EXPECT_EQ(Coins(ECurrency::HardCurrency), gold);
     const int64_t left = Tab().RunningMerge->SecondsLeft();
     ASSERT_TRUE(Play(fmt::format("wait {}\n", left + 1)));
@@ -339,8 +348,15 @@ TEST_F(WorkshopInTheGame, OnlyAMergeThatStartedInTheWorkshopStillShownIsTheTabsO
     const int coins = Coins(ECurrency::SoftCurrency);
     ASSERT_TRUE(Play(fmt::format("tap {}\nwait 0.5\n", button)));
     ASSERT_TRUE(Tab().IsMergeStarting());
+    // One item flies to each slot, with the item's stars; the module goes back to its pool as the window closes.
+    const CUiSheetParticleModulePooled* flight =
+        Tab().Owner().Find("Flights")->GetInChildren<CUiSheetParticleModulePooled>();
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->RunningCount(), CConfigStaticMerging::ItemsRequiredToMerge);
+    EXPECT_EQ(flight->StarCountToShow(), CConfigStatic::Merging().GetStarsCount(item));
     CityMenus().CloseMenu(menuId);
     ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_FALSE(flight->Owner().IsActiveSelf());
     EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
     EXPECT_EQ(Tab().RunningMerge, nullptr);
     EXPECT_FALSE(Tab().IsMergeStarting());
@@ -351,7 +367,7 @@ TEST_F(WorkshopInTheGame, OnlyAMergeThatStartedInTheWorkshopStillShownIsTheTabsO
     EXPECT_NE(Tab().RunningMerge, nullptr) << "shown again once the window opens on it";
 
     // Collected at once.
-    ASSERT_TRUE(Play(fmt::format("tap {}\nwait 1\ntap ConfirmHardCurrencyMenu/Window/Confirm\nwait 1\n", button)));
+    ASSERT_TRUE(Play(fmt::format("tap {}\nwait 1\ntap {}/Button\nwait 1\n", button, confirm)));
     ASSERT_EQ(Tab().RunningMerge, nullptr);
 
     // Three of the item again, and a second workshop, in the stash.
@@ -394,7 +410,7 @@ TEST_F(WorkshopInTheGame, OnlyAMergeThatStartedInTheWorkshopStillShownIsTheTabsO
     EXPECT_TRUE(Tab().Lock().IsShown());
 
     // Collected again, three of the item on this side only, and the coins gone while the items fly.
-    ASSERT_TRUE(Play(fmt::format("tap {}\nwait 1\ntap ConfirmHardCurrencyMenu/Window/Confirm\nwait 1\n", button)));
+    ASSERT_TRUE(Play(fmt::format("tap {}\nwait 1\ntap {}/Button\nwait 1\n", button, confirm)));
     ASSERT_EQ(Tab().RunningMerge, nullptr);
     Testing::Service<CPlayerDataMaterialsManager>().GetMaterial(item).Amount.LocalValue =
         CConfigStaticMerging::ItemsRequiredToMerge;
