@@ -81,6 +81,7 @@ TEST_P(ContractTagsInTheGame, EveryHeldContractHasAPlaceAndATagThatTakesTaps) {
         ASSERT_TRUE(RunUntil([] { return !IsTextVisible("Level up!") && IsGameReady(); }));
         RunSeconds(3);
     }
+    ASSERT_TRUE(GoToTheMap());
     auto* const nameTags = FindFirst<CUiNameTagManagerWorld>();
     ASSERT_TRUE(nameTags && nameTags->ContractsManager());
     CPlayerDataContractsManager& contracts = *nameTags->ContractsManager();
@@ -106,7 +107,7 @@ TEST_P(ContractTagsInTheGame, EveryHeldContractHasAPlaceAndATagThatTakesTaps) {
 TEST_F(ContractTagsInTheGame, EveryContractTagOnTheMapIsOneOfAHeldContractOfTheContinentShown) {
     StartServer();
     Launch("level100");
-    ASSERT_TRUE(RunUntil(IsGameReady));
+    ASSERT_TRUE(RunUntil(IsGameReady) && GoToTheMap());
     auto* const nameTags = FindFirst<CUiNameTagManagerWorld>();
     auto* const tags = FindFirst<CWorldContractNameTagManager>();
     ASSERT_TRUE(nameTags && nameTags->ContractsManager() && tags);

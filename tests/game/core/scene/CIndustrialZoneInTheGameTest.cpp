@@ -50,7 +50,22 @@ protected:
             return false;
         modes = FindFirst<CGameModeManager>();
         modes->LoadGameMode(EGameMode::City, nullptr);
-        if (!RunUntil([&] { return modes->ActiveGameMode() == EGameMode::City && IsGameReady(); }))
+        return ShowsCity();
+    }
+
+    /// The game of the preset as it starts, in the city, with no visit to the map first.
+    bool StartInCity(const std::string& preset) {
+        StartServer();
+        Launch(preset);
+        return ShowsCity();
+    }
+
+    /// Runs until the city is shown and ready, and finds its zone and tags.
+    bool ShowsCity() {
+        if (!RunUntil([&] {
+                modes = FindFirst<CGameModeManager>();
+                return modes && modes->ActiveGameMode() == EGameMode::City && IsGameReady();
+            }))
             return false;
         zone = FindFirst<CIndustrialZoneController>();
         tags = FindFirst<CFactoryNameTagManager>();
@@ -291,10 +306,18 @@ TEST_F(IndustrialZoneInTheGame, TheToastOfAProductionThatEndsOnTheMapLeadsToItsF
 /// A factory whose building is missing from the content is reported, and still takes its plot: its site goes and the
 /// factory counts as placed, with no building and no tag.
 TEST_F(IndustrialZoneInTheGame, AFactoryWithoutItsBuildingTakesItsPlotAllTheSame) {
-    ASSERT_TRUE(StartReadyGame("level30"));
-    const std::shared_ptr<CConfigFactory> forge =
-        CResources::Instance()->Factories().GetConfig(EFactoryBuildingId::ForgeFactory);
-    ASSERT_NE(forge, nullptr);
+    // The game starts in the city: the forge loses its building before the city first places its factories.
+    StartServer();
+    Launch("level30");
+    std::shared_ptr<CConfigFactory> forge;
+    ASSERT_TRUE(RunUntil([&] {
+        forge = CResources::Instance()
+                    ? CResources::Instance()->Factories().GetConfig(EFactoryBuildingId::ForgeFactory, false)
+                    : nullptr;
+        return forge != nullptr;
+    }));
+    const auto* const early = FindFirst<CIndustrialZoneController>();
+    ASSERT_TRUE(!early || early->SpawnedFactories().empty()) << "the city placed its factories before the content";
     const SBundleLink building = std::exchange(forge->inGameBuilding, SBundleLink{});
     const struct SRestore {
         ~SRestore() { config.inGameBuilding = link; }
@@ -302,12 +325,7 @@ TEST_F(IndustrialZoneInTheGame, AFactoryWithoutItsBuildingTakesItsPlotAllTheSame
         SBundleLink link;
     } restore{*forge, building};
     ::Testing::LogCapture log;
-    modes = FindFirst<CGameModeManager>();
-    modes->LoadGameMode(EGameMode::City, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return modes->ActiveGameMode() == EGameMode::City && IsGameReady(); }));
-    zone = FindFirst<CIndustrialZoneController>();
-    tags = FindFirst<CFactoryNameTagManager>();
-    cityTags = FindFirst<CUiNameTagManagerCity>();
+    ASSERT_TRUE(ShowsCity());
     EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Missing data from bundle for Factory")));
     const auto placed = zone->SpawnedFactories().find(EFactoryBuildingId::ForgeFactory);
     ASSERT_NE(placed, zone->SpawnedFactories().end());
@@ -320,7 +338,8 @@ TEST_F(IndustrialZoneInTheGame, AFactoryWithoutItsBuildingTakesItsPlotAllTheSame
 
 /// A level claimed in the city puts the factory that it opens on its plot at once, in place of the site, with its tag.
 TEST_F(IndustrialZoneInTheGame, ALevelUpInTheCityPutsItsFactoryOnItsSite) {
-    ASSERT_TRUE(EnterCity("chemical-ready"));
+    // The claim waits at the start, in the city where the game begins.
+    ASSERT_TRUE(StartInCity("chemical-ready"));
     ASSERT_EQ(zone->LastSeenLevel(), 19);
     EXPECT_TRUE(zone->SpawnedFactories().contains(EFactoryBuildingId::ForgeFactory));
     EXPECT_FALSE(zone->SpawnedFactories().contains(EFactoryBuildingId::ChemicalFactory));

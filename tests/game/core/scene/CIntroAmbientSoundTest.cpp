@@ -24,7 +24,10 @@ Platform::AudioSource* Playing(std::string_view name) {
 
 /// The city's greeting or the map's, whichever the game starts in.
 TEST_F(ArrivalSound, TheFirstSceneIsGreetedOnArrivalAndTheGreetingFadesAwayWhenTheNextLoadStarts) {
-    ASSERT_TRUE(StartReadyGame());
+    // Not through the map: the first scene is the one that the game starts in.
+    StartServer();
+    Launch();
+    ASSERT_TRUE(RunUntil(IsGameReady));
     const char* const greeting =
         CBaseGame::Instance()->SceneManager().CurrentGameMode() == EGameMode::City ? "EnterCity" : "EnterWorld";
     ASSERT_NE(Playing(greeting), nullptr);
