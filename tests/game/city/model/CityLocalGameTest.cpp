@@ -246,10 +246,12 @@ TEST(CityAgainstTheServer, UpgradeTheHeadquartersAndClaimItOnceItIsDone) {
     ASSERT_NE(headquarters, nullptr);
     const int uid = headquarters->Building->BuildingId;
     ASSERT_TRUE(player.city.CanUpgradeBuilding(uid, false));
+    // The player has upgrades of other buildings under way already.
+    const int othersUpgrading = player.city.GetCurrentlyUpgradingBuildingsCount();
 
     ASSERT_TRUE(player.city.RequestUpgradeBuilding(uid, false));
     EXPECT_TRUE(headquarters->IsUpgradeRunning());
-    EXPECT_EQ(player.city.GetCurrentlyUpgradingBuildingsCount(), 1);
+    EXPECT_EQ(player.city.GetCurrentlyUpgradingBuildingsCount(), othersUpgrading + 1);
     player.ExpectConsistent();
 
     // Claimed too early it is not ready, and nothing is sent.
@@ -261,7 +263,7 @@ TEST(CityAgainstTheServer, UpgradeTheHeadquartersAndClaimItOnceItIsDone) {
     ASSERT_TRUE(headquarters->IsReadyForLevelUp());
     player.city.ClaimBuildingUpgrade(uid);
     EXPECT_EQ(headquarters->Building->Level.LocalValue, 2);
-    EXPECT_EQ(player.city.GetCurrentlyUpgradingBuildingsCount(), 0);
+    EXPECT_EQ(player.city.GetCurrentlyUpgradingBuildingsCount(), othersUpgrading);
     player.ExpectConsistent();
     EXPECT_EQ(player.progress.AllBuildingUpgradesCount(), 1);
 

@@ -317,9 +317,13 @@ TEST_F(VehiclesOnTheLocalServer, RequestsThatCheatAreRefusedWithThePlayerUnchang
     const int maxCapacity = CConfigStatic::Vehicles().GetMaxCapacity(truck);
     int stashedWorkshop = 0;
     game.EditState([&](CTransportUserInfoDto& state) {
-        for (const CPlayerDataBuildingDto& building : state.City->Buildings)
-            if (building.CityBuildingId == ECityBuildingId::Workshop && building.IsInStash && stashedWorkshop == 0)
+        // A second workshop, put away in the stash.
+        for (CPlayerDataBuildingDto& building : state.City->Buildings)
+            if (building.CityBuildingId == ECityBuildingId::Workshop && building.BuildingId != workshop &&
+                stashedWorkshop == 0) {
+                building.IsInStash = true;
                 stashedWorkshop = building.BuildingId;
+            }
         state.EvolutionMerge->RunningMerges.push_back(
             {.CompletionTime = CServerData::UnixTimestamp() + 3600, .WorkshopGuid = workshop, .MaterialId = wheel});
         Stock(state, CConfigStaticMergingBase::GetEvolutionItemOneTierHigher(wheel)) = 3;
