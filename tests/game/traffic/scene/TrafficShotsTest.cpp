@@ -244,15 +244,21 @@ TEST_F(TrafficShotsTest, ATruckInTheCityDrivesOnTheDrawnHighwayAtTheCitysScale) 
     ASSERT_TRUE(FramesUntil([&] { return truck.ActiveState() == ETrafficVehicleState::Move; }, 10));
     ASSERT_EQ(truck.VehicleData()->DestinationStation->Type(), ETrafficStationType::Garage);
 
-    // A second on, it is on a drawn way: the highway, the slip road and the avenue, or a lot off it, none of them
-    // wider than a few small trucks.
+    // A second on, it is on a drawn way: the highway from the west and its turn north to its end, the access road
+    // south from the bend to the transfer yard, or a lot off it, none of them wider than a few small trucks.
     CTrafficVehicleComponent& part = *truck.RootComponent();
     Frames(60);
     const Platform::Vec3 at = part.Owner().Position();
-    const bool onHighway = std::abs(at.x + 50) < 1.2f;
-    const bool onAvenue = std::abs(at.z) < 1.2f && at.x > -50 && at.x < 29;
-    const bool onLot = std::abs(at.x - 3) < 2 || std::abs(at.x - 17) < 2;
-    EXPECT_TRUE(onHighway || onAvenue || onLot) << at.x << ", " << at.z;
+    const auto between = [](float value, float from, float to) { return value > from - 1.2f && value < to + 1.2f; };
+    const bool onHighway = (std::abs(at.z + 25) < 1.2f && between(at.x, -182, -0.5f)) ||
+                           (std::abs(at.x + 0.5f) < 1.2f && between(at.z, -25, -14));
+    const bool onAccess = (std::abs(at.x + 0.5f) < 1.2f && between(at.z, -33.5f, -25)) ||
+                          (std::abs(at.z + 33.5f) < 1.2f && between(at.x, -0.5f, 5));
+    const Platform::Vec2 lots[] = {{-2.5f, -28}, {1.5f, -28}, {-2.5f, -30.5f}, {1.5f, -30.5f},
+                                   {-2.5f, -33}, {1.5f, -31.8f}, {3.5f, -35.5f}};
+    const bool onLot = std::ranges::any_of(
+        lots, [&](Platform::Vec2 lot) { return glm::distance(Platform::Vec2(at.x, at.z), lot) < 2.2f; });
+    EXPECT_TRUE(onHighway || onAccess || onLot) << at.x << ", " << at.z;
     // Seen from above and to the south-west, as the city's camera looks at the plain.
     camera.Owner().SetPosition(at + Platform::Vec3(-9, 10, -9));
     camera.Owner().LookAt(at);
