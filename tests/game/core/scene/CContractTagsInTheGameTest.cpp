@@ -46,7 +46,12 @@ protected:
         auto* const places = FindFirst<CContractsPositionsManager>();
         auto* const tags = FindFirst<CWorldContractNameTagManager>();
         auto* const nameTags = FindFirst<CUiNameTagManagerWorld>();
-        auto* const movement = FindFirst<CMovement>();
+        // The map's own movement: the city's scene, where the game starts, has one too.
+        CMovement* movement = nullptr;
+        for (CMovement* each :
+             Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMovement>(Platform::Search::IncludeInactive))
+            if (each->gameMode == EGameMode::World)
+                movement = each;
         if (!places || !tags || !nameTags || !movement)
             return "no world map";
         const CContractPosition* const place = places->FindPosition(contract.ContractPosition);
