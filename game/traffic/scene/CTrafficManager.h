@@ -234,6 +234,13 @@ private:
     /// A random pair of ends from `pick`, drawn again while they are the same, at most three draws.
     template <class Pick>
     static std::pair<CTrafficStationBase*, CTrafficStationBase*> PickRoute(Pick pick);
+    /// As `PickRoute`, drawn again, a few times, while an ambient leg of the type would start where one that left the
+    /// same station has not yet moved off: starts stacked on one another wait for each other.
+    template <class Pick>
+    std::pair<CTrafficStationBase*, CTrafficStationBase*> PickAmbientRoute(ETrafficVehicleType type, Pick pick,
+                                                                           bool interpolation) const;
+    /// Whether a vehicle of the type that started at `origin` still stands within its own length of its start.
+    bool IsStartTaken(ETrafficVehicleType type, const CTrafficStationBase& origin) const;
     void DispatchAmbient(ETrafficVehicleType type, CTrafficStationBase* origin, CTrafficStationBase* destination,
                          bool interpolation);
     void SpeedUpVehicle(CTrafficVehicleBase& vehicle);

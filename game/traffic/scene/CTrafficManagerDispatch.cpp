@@ -357,6 +357,26 @@ std::pair<CTrafficStationBase*, CTrafficStationBase*> CTrafficManager::PickRoute
     return {origin, destination};
 }
 
+template <class Pick>
+std::pair<CTrafficStationBase*, CTrafficStationBase*>
+CTrafficManager::PickAmbientRoute(ETrafficVehicleType type, Pick pick, bool interpolation) const {
+    auto route = PickRoute(pick);
+    // A leg placed somewhere along its path does not start at the station.
+    for (int draws = 1; !interpolation && route.first && IsStartTaken(type, *route.first) && draws < 4; ++draws)
+        route = PickRoute(pick);
+    return route;
+}
+
+bool CTrafficManager::IsStartTaken(ETrafficVehicleType type, const CTrafficStationBase& origin) const {
+    const CTrafficVehicleManager* const vehicles = GetVehicleManager(type);
+    if (!vehicles)
+        return false;
+    return std::ranges::any_of(vehicles->GetActiveVehicles(), [&origin](const CTrafficVehicleBase* vehicle) {
+        return vehicle->VehicleData() && vehicle->VehicleData()->OriginStation == &origin &&
+               vehicle->DistanceFromLegStart() < vehicle->VehicleLength() + 1;
+    });
+}
+
 void CTrafficManager::DispatchAmbient(ETrafficVehicleType type, CTrafficStationBase* origin,
                                       CTrafficStationBase* destination, bool interpolation) {
     if (!origin || !destination)
@@ -379,7 +399,8 @@ void CTrafficManager::DispatchEnviro(ETrafficVehicleType type, bool interpolatio
     CTrafficStationManager* const stations = GetStationManager(type);
     if (!stations)
         return;
-    auto [origin, destination] = PickRoute([stations] { return stations->GetEnviroStation(); });
+    auto [origin, destination] =
+        PickAmbientRoute(type, [stations] { return stations->GetEnviroStation(); }, interpolation);
     if (!origin || !destination)
         return;
     // Until the bridge is built, some traffic runs between the town and the chemical plant.
@@ -397,7 +418,8 @@ void CTrafficManager::DispatchCity(ETrafficVehicleType type, bool interpolation)
     CTrafficStationManager* const stations = GetStationManager(type);
     if (!stations)
         return;
-    auto [origin, destination] = PickRoute([stations] { return stations->GetCityStation(); });
+    auto [origin, destination] =
+        PickAmbientRoute(type, [stations] { return stations->GetCityStation(); }, interpolation);
     if (!origin || !destination)
         return;
     if (VisualRandom::Value() < 0.05f) {
