@@ -9,6 +9,7 @@
 #include "game/city/scene/roads/CCityRoadManager.h"
 #include "game/city/scene/roads/CRoadBuilder.h"
 #include "game/city/scene/roads/CRoadBuilderStrategy.h"
+#include "game/city/scene/roads/CRoadBuilderTutorial.h"
 #include "game/city/ui/roads/CBuildRoadMenu.h"
 #include "game/core/base/CLayers.h"
 #include "game/core/camera/CCameraController.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/Button.h"
 #include "serverdata/protocol/dto/City.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/LogCapture.h"
@@ -285,6 +287,47 @@ TEST_F(BuildRoadMenuInTheGame, ZebrasLieBesideJunctionsAndTheMenuHoldsOnEachScre
         }
         driver.reset();
     }
+}
+
+TEST_F(BuildRoadMenuInTheGame, TheRoadTutorialLetsOnlyItsEightCellsBeLaidAndEndsOnAccept) {
+    Start("level30");
+    Open();
+    int completed = 0;
+    // TODO(tutorial): the city tutorial starts it once the menu has opened; here the test does.
+    builder->StartTutorial(Platform::Unowned([&completed] { ++completed; }));
+    ASSERT_TRUE(Play("wait 1.5\nsee \"Draw the road along the marked cells.\"\nshot buildroads-tutorial\n"));
+    EXPECT_EQ(Menu()->TutorialState(), EBuilRoadTutorialState::Building);
+    const auto interactable = [](std::string_view button) {
+        return Menu()->Owner().Find(button)->Require<Platform::Button>().IsInteractable();
+    };
+    EXPECT_FALSE(interactable("Buttons/Accept"));
+    EXPECT_FALSE(interactable("Buttons/Cancel"));
+    EXPECT_FALSE(interactable("Buttons/Undo"));
+    EXPECT_FALSE(interactable("Tabs/Erase"));
+
+    // Along the row and on past its end: only the eight cells are laid.
+    const auto first = Pixel({12, 0, -7}, {0.85f, 0.5f});
+    const auto past = Pixel({21, 0, -7});
+    ASSERT_TRUE(first && past) << "the tutorial's row is in view";
+    ASSERT_TRUE(Play(fmt::format("drag {} {}\nwait 0.5\n", *first, *past)));
+    std::vector<Int3> row;
+    for (int x = 12; x <= 19; ++x)
+        row.push_back({x, 0, -7});
+    EXPECT_THAT(builder->CreatedRoads(), UnorderedElementsAreArray(row));
+    EXPECT_EQ(Menu()->TutorialState(), EBuilRoadTutorialState::Done);
+    EXPECT_TRUE(interactable("Buttons/Accept"));
+    EXPECT_FALSE(interactable("Buttons/Cancel"));
+    ASSERT_TRUE(Play("see \"That’s the road. Tap the tick to build it.\"\nshot buildroads-tutorial-done\n"));
+    const ::Testing::LogCapture log;
+    ASSERT_TRUE(Play(fmt::format("{}tap Buttons/Accept\nwait 1\n", allowBuildingsMenu)));
+    EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("buildings menu")));
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(Menu()->IsActive());
+    EXPECT_EQ(Menu()->TutorialState(), EBuilRoadTutorialState::None);
+    EXPECT_FALSE(builder->Tutorial()->IsActive());
+    const auto stored = Cells(ReadRoads(Stored().City->RoadsString));
+    for (const Int3 cell : row)
+        EXPECT_TRUE(stored.contains({cell.x, cell.z})) << cell.x;
 }
 
 }  // namespace
