@@ -13,6 +13,7 @@
 #include "game/city/ui/roads/CBuildRoadMenu.h"
 #include "game/core/base/CLayers.h"
 #include "game/core/camera/CCameraController.h"
+#include "game/core/camera/CMovement.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/ui/nametags/CUiNameTagBuildingState.h"
 #include "platform/input/Screen.h"
@@ -165,6 +166,13 @@ TEST_F(BuildRoadMenuInTheGame, AnLFromARoadsEndShowsItsArrowUndoTakesItAndACance
     const auto place = EndWithRoomForAnL();
     ASSERT_TRUE(place) << "level30 has a road's end with room for an L in view";
     const auto [end, along, across] = *place;
+    // Near, so that a cell is a finger wide, as the road tutorial looks.
+    CMovement& movement = Only<CMovement>();
+    movement.MoveToWorldPosition({end.x + 0.5f, 0, end.z + 0.5f});
+    movement.UpdateZoomInBoundingBox(0.4f);
+    ASSERT_TRUE(Play("wait 2\n"));
+    ASSERT_TRUE(Pixel(end, {0.5f, along.z > 0 ? 0.85f : 0.15f}, true) &&
+                Pixel(end + along + 3 * across, {0.5f, 0.5f}, true));
 
     // One cell along from the end, then across: the turn's arrow at the corner.
     ASSERT_TRUE(Play(DragL(end, along, across)));
