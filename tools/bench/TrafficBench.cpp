@@ -24,6 +24,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "tools/bench/Measure.h"
+#include "tools/bench/PlayedGame.h"
 #include "tools/bench/ScratchFolder.h"
 
 #include <mutex>
@@ -34,78 +35,6 @@ namespace {
 
 using namespace Platform;
 using namespace ServerData;
-
-/// The whole game of a player at level 350 against this machine's server, with no window, in frames of virtual time
-/// as the driver plays it, on the world map where it opens. It keeps what the game and its server log as errors, so
-/// that a run in which a request was refused is not taken for a measurement.
-class PlayedGame {
-public:
-    PlayedGame() {
-        data = std::make_unique<DataFolder>(folder.path);
-        stage = std::make_unique<Stage>();
-        stage->Get<BackgroundWork>().awaited = true;
-        gl = std::make_unique<GlContext>();
-        Screen::Current().SetSize({1280, 720});
-        Assets::Install();
-        EventSystem::Current();
-        server = std::make_unique<LocalServer::CServerThread>(folder.path, true);
-        Brinmoor::LaunchGame({.serverIp = "127.0.0.1", .serverPort = server->Port(), .preset = "level350"});
-        for (int frame = 0; !Brinmoor::IsGameReady() && frame < 60 * 120; ++frame)
-            RunFrame();
-    }
-    ~PlayedGame() {
-        if (stage)
-            stage->Quit();
-        stage.reset();
-        server.reset();
-        gl.reset();
-    }
-    PlayedGame(const PlayedGame&) = delete;
-    PlayedGame& operator=(const PlayedGame&) = delete;
-
-    /// One frame of the game, as the driver runs it: the server's answers first, then a sixtieth of a second.
-    void RunFrame() {
-        Brinmoor::AwaitServerExchange();
-        clock.Advance(Duration(16'667));
-        stage->RunFrame();
-    }
-    void RunSeconds(int seconds) {
-        for (int frame = 0; frame < seconds * 60; ++frame)
-            RunFrame();
-    }
-    /// Until the requests made so far have their answers.
-    void Settle() {
-        Brinmoor::CServerHits& hits = Brinmoor::CBaseGame::Instance()->ServerHits();
-        for (int frame = 0; (hits.HitsInQueue() > 0 || hits.ProcessingHits() > 0) && frame < 60 * 30; ++frame)
-            RunFrame();
-    }
-    Brinmoor::CTrafficManager* Traffic() const {
-        const std::vector<Brinmoor::CTrafficManager*> found =
-            stage->Get<Scenes>().FindAll<Brinmoor::CTrafficManager>(Search::IncludeInactive);
-        return found.empty() ? nullptr : found.front();
-    }
-    /// The first error logged so far; empty when there was none.
-    std::string FirstError() const {
-        const std::lock_guard lock(errorLock);
-        return firstError;
-    }
-
-private:
-    ScratchFolder folder;
-    ManualClock clock{UtcTime(std::chrono::seconds(1'748'822'400))};
-    mutable std::mutex errorLock;
-    std::string firstError;
-    // The server logs on its own thread.
-    Log::Listener errors{[this](Log::Severity severity, std::string_view text) {
-        const std::lock_guard lock(errorLock);
-        if (severity == Log::Severity::Error && firstError.empty())
-            firstError = text;
-    }};
-    std::unique_ptr<DataFolder> data;
-    std::unique_ptr<Stage> stage;
-    std::unique_ptr<GlContext> gl;
-    std::unique_ptr<LocalServer::CServerThread> server;
-};
 
 /// Sends every free dispatcher out for a material of the shown continent, each with one of the player's vehicles of
 /// that continent whose transport the material's building takes, through the vehicles as the dispatch menu's cards
@@ -155,8 +84,8 @@ int SendEveryDispatcher(Brinmoor::CTrafficManager& traffic, Brinmoor::CPlayerDat
 /// that a frame runs, as the player's device would. The game runs ten seconds first so that the trips are under way.
 /// The game starts once: the run has a fixed number of frames, ten seconds of play, in which no trip ends.
 void TrafficFrameWithEveryDispatcherOut(benchmark::State& state) {
-    PlayedGame game;
-    Brinmoor::CTrafficManager* traffic = game.Traffic();
+    PlayedGame game("level350");
+    Brinmoor::CTrafficManager* traffic = game.Find<Brinmoor::CTrafficManager>();
     if (!Brinmoor::IsGameReady() || !traffic || !traffic->IsActive) {
         state.SkipWithError("the game did not open on a world with traffic");
         return;

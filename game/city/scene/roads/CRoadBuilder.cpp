@@ -5,13 +5,15 @@
 #include "game/city/scene/CPoolHolderCity.h"
 #include "game/city/scene/grid/CCityGrid.h"
 #include "game/city/scene/roads/CCityRoadManager.h"
+#include "game/city/scene/roads/CRoadBuilderStrategy.h"
+#include "game/city/scene/roads/CRoadBuilderTutorial.h"
+#include "game/city/scene/roads/CRoadBuilderUndo.h"
 #include "game/core/base/CLayers.h"
 #include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/resources/CConfigAudioClip.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CCityCollisionDetection.h"
 #include "game/core/ui/CModeSteps.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
@@ -69,11 +71,22 @@ void CRoadBuilder::Construct(CCityRoadManager& pRoadManager, CCityGrid& pCityGri
 
 void CRoadBuilder::Init() {
     isLoaded = false;
-    // TODO(city): the road tutorial, the drawing strategy and the undo, which the build-road menu brings, take their
-    // Init(this) here.
+    tutorial = Owner().Get<CRoadBuilderTutorial>();
+    strategy = Owner().Get<CRoadBuilderStrategy>();
+    undo = Owner().Get<CRoadBuilderUndo>();
+    if (tutorial)
+        tutorial->Init(*this);
+    if (strategy)
+        strategy->Init(*this);
+    if (undo)
+        undo->Init(*this);
 }
 
 void CRoadBuilder::Dispose() {
+    if (tutorial)
+        tutorial->Dispose();
+    if (strategy)
+        strategy->Dispose();
     OnRoadsChange.RemoveAllListeners();
 }
 
@@ -84,8 +97,8 @@ void CRoadBuilder::OnDestroy() {
 }
 
 void CRoadBuilder::StartTutorial(Action onComplete) {
-    (void)onComplete;
-    NotBuiltYet("road tutorial");
+    if (tutorial)
+        tutorial->StartTutorial(std::move(onComplete));
 }
 
 // --- the pieces
@@ -122,7 +135,7 @@ SRoadData CRoadBuilder::UpdateRoadConfiguration(Int3 cell, SRoadData data) const
     return data;
 }
 
-void CRoadBuilder::SetDirtyRoadInternal(Int3 cell, bool laid, bool cache, bool undo) {
+void CRoadBuilder::SetDirtyRoadInternal(Int3 cell, bool laid, bool cache, bool record) {
     if (laid) {
         if (!cityGrid->TryBuildAndSet(cell))
             return;
@@ -133,8 +146,8 @@ void CRoadBuilder::SetDirtyRoadInternal(Int3 cell, bool laid, bool cache, bool u
     ProcessNeighbourRoads(cell, 0);
     if (cache)
         CacheRoad(cell, laid);
-    // TODO(city): with `undo` the undo's current step records the change, once road drawing comes.
-    (void)undo;
+    if (record && undo)
+        undo->Record(cell, laid);
 }
 
 void CRoadBuilder::ProcessNeighbourRoads(Int3 cell, int depth) {
@@ -270,6 +283,8 @@ Routine CRoadBuilder::BuildRoadsServer() {
 
 void CRoadBuilder::EnableBuilder() {
     state = ERoadBuilderState::Building;
+    if (strategy)
+        strategy->Release();
     if (movement)
         movement->SetState(EMovementState::Building);
     if (cityCollisionDetection)
@@ -279,14 +294,19 @@ void CRoadBuilder::EnableBuilder() {
 
 void CRoadBuilder::SetBuilderState(ERoadBuilderState newState) {
     state = newState;
+    if (strategy)
+        strategy->Release();
 }
 
 void CRoadBuilder::DisableBuilder() {
-    // TODO(city): the drawing strategy's Release(), once road drawing comes.
+    if (strategy)
+        strategy->Release();
 }
 
 void CRoadBuilder::DisableBuilderLate() {
     state = ERoadBuilderState::None;
+    if (strategy)
+        strategy->Release();
     createdRoads.Clear();
     removedRoads.Clear();
     lastTouchPosition.reset();
@@ -296,6 +316,15 @@ void CRoadBuilder::DisableBuilderLate() {
     if (cityCollisionDetection)
         cityCollisionDetection->RemoveInputLock(inputLock);
     ShowNameTags(true);
+    if (tutorial)
+        tutorial->Release();
+    if (undo)
+        undo->Release();
+}
+
+void CRoadBuilder::ClearNetChange() {
+    createdRoads.Clear();
+    removedRoads.Clear();
 }
 
 void CRoadBuilder::ShowNameTags(bool shown) {
@@ -370,7 +399,10 @@ void CRoadBuilder::OnUpdate() {
     if (!IsActive())
         return;
     UpdateBuilder();
-    // TODO(city): the drawing strategy's and the undo's UpdateInput(), once road drawing comes.
+    if (strategy)
+        strategy->UpdateInput();
+    if (undo)
+        undo->UpdateInput();
     UpdateHighwayConnection(false);
 }
 
@@ -390,8 +422,8 @@ void CRoadBuilder::UpdateBuilder() {
         lastTouchPosition = point;
         if (!dirtyRoads.empty())
             PlayCitySound(EAudioSound::DestroyRoad);
-    } else if (state == ERoadBuilderState::Building) {
-        // TODO(city): the drawing strategy's UpdateFlag(), once road drawing comes.
+    } else if (state == ERoadBuilderState::Building && strategy) {
+        strategy->UpdateFlag();
     }
     UpdateDirtyRoadsInternal();
 }

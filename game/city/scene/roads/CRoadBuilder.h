@@ -31,6 +31,9 @@ class CInputController;
 class CMovement;
 class CPlayerDataCityManager;
 class CPoolHolderCity;
+class CRoadBuilderStrategy;
+class CRoadBuilderTutorial;
+class CRoadBuilderUndo;
 class CUiNameTagManagerCity;
 
 class CRoadBuilder : public Platform::Component {
@@ -75,15 +78,16 @@ public:
     void OnAcceptButtonClick();
     /// Puts the roads back as they were when the edit began; sends nothing.
     void OnCancelButtonClick();
+    /// The road tutorial, once the build-road menu has opened.
     void StartTutorial(Platform::Action onComplete);
     void GetUpdatedRoads(std::string& created, std::string& removed);
     /// "x;z;x;z..." of the cells, in the set's order.
     std::string ConvertSetToString(const Platform::OrderedSet<Platform::Int3, SCellHash>& set);
 
     /// Lays (`state`) or clears a road, when the grid allows it, and marks it and the roads near it for the next
-    /// update. With `cache` the edit's net change records it.
-    void SetDirtyRoad(Platform::Int3 cell, bool state, bool cache, bool undo) {
-        SetDirtyRoadInternal(cell, state, cache, undo);
+    /// update. With `cache` the edit's net change records it, with `record` the undo's current step.
+    void SetDirtyRoad(Platform::Int3 cell, bool state, bool cache, bool record) {
+        SetDirtyRoadInternal(cell, state, cache, record);
     }
     /// Picks the pieces of every marked cell again, then the crossings, and says so.
     void UpdateDirtyRoads() { UpdateDirtyRoadsInternal(); }
@@ -102,6 +106,13 @@ public:
     ERoadBuilderState State() const { return state; }
     const Platform::OrderedSet<Platform::Int3, SCellHash>& CreatedRoads() const { return createdRoads; }
     const Platform::OrderedSet<Platform::Int3, SCellHash>& RemovedRoads() const { return removedRoads; }
+    /// Forgets the edit's net change, once nothing of it is left to send.
+    void ClearNetChange();
+    CCityGrid& Grid() const { return *cityGrid; }
+    /// The drawing gesture, the undo and the road tutorial beside the builder; null where the object lacks them.
+    CRoadBuilderStrategy* Strategy() const { return strategy.Get(); }
+    CRoadBuilderUndo* Undo() const { return undo.Get(); }
+    CRoadBuilderTutorial* Tutorial() const { return tutorial.Get(); }
     /// Whether a building's collider lies under the pointer, asked once a frame.
     bool IsBuildingCollision();
     OrvelEngine::CEvent<> OnRoadsChange;
@@ -110,7 +121,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    void SetDirtyRoadInternal(Platform::Int3 cell, bool state, bool cache, bool undo);
+    void SetDirtyRoadInternal(Platform::Int3 cell, bool state, bool cache, bool record);
     void ProcessNeighbourRoads(Platform::Int3 cell, int depth);
     void CacheRoad(Platform::Int3 cell, bool state);
     void UpdateDirtyRoadsInternal();
@@ -145,6 +156,9 @@ private:
     CMovement* movement = nullptr;
     CCityCollisionDetection* cityCollisionDetection = nullptr;
     CUiNameTagManagerCity* cityNameTagManager = nullptr;
+    Platform::Ref<CRoadBuilderStrategy> strategy;
+    Platform::Ref<CRoadBuilderUndo> undo;
+    Platform::Ref<CRoadBuilderTutorial> tutorial;
 
     std::string stringBuilder;
     CInputLock inputLock{"RoadBuilder"};

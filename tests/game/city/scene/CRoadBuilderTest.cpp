@@ -1,5 +1,6 @@
 /// The road network as the road builder lays it on a grid with nothing else on it: the pieces that neighbours ask
-/// for, crossings beside junctions, drains, the highway's search, loading, and an edit's net change, cancel and erase.
+/// for, crossings beside junctions, drains, the highway's search, loading, and an edit's net change, cancel and erase;
+/// then the drawing gesture's runs and markers, the undo history and the road tutorial.
 #include "game/city/scene/roads/CRoadBuilder.h"
 
 #include "game/city/model/CPlayerDataCityManager.h"
@@ -7,8 +8,12 @@
 #include "game/city/scene/grid/CCityGrid.h"
 #include "game/city/scene/roads/CCityRoad.h"
 #include "game/city/scene/roads/CCityRoadManager.h"
+#include "game/city/scene/roads/CRoadBuilderStrategy.h"
+#include "game/city/scene/roads/CRoadBuilderTutorial.h"
+#include "game/city/scene/roads/CRoadBuilderUndo.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/rules/CCityGround.h"
 #include "tests/support/LogCapture.h"
@@ -75,7 +80,7 @@ protected:
             piece.Add<CCityRoad>().roadType = kind;
             CTestRoadPoolId& id = piece.Add<CTestRoadPoolId>();
             id.kind = kind;
-            id.poolSize = 64;  // a pool that had to grow would read the engine's configuration
+            id.poolSize = 160;  // a pool that had to grow would read the engine's configuration
             templates.push_back(&id);
         }
         pools.CityRoads()->Init(templates, true);
@@ -406,6 +411,303 @@ TEST_F(RoadBuilder, EditingSearchesTheHighwayAtMostOnceASecond) {
     builder.OnCancelButtonClick();
     EXPECT_EQ(searches, 3);
     EXPECT_FALSE(roadManager.IsRoadOnPosition({-1, 0, -11}));
+}
+
+/// The road edit with its drawing gesture, undo and tutorial beside the builder, driven as the builder's frame drives
+/// them: a press, the pointer held over cells on the frames that redraw a run, a release.
+class RoadDrawing : public RoadBuilder {
+protected:
+    RoadDrawing() {
+        Platform::Node& node = builder.Owner();
+        strategy = &node.Add<CRoadBuilderStrategy>();
+        undo = &node.Add<CRoadBuilderUndo>();
+        tutorial = &node.Add<CRoadBuilderTutorial>();
+        strategy->Construct(grid, nullptr, nullptr);
+        const auto marker = [&node](const char* name) {
+            Platform::Node& child = Platform::Node::Create(name);
+            child.SetParent(&node);
+            return Platform::Ref<CRoadBuilderFlag>(child.Add<CRoadBuilderFlag>());
+        };
+        strategy->flag = marker("End");
+        strategy->origin = marker("Start");
+        strategy->arrowLeft = marker("TurnLeft");
+        strategy->arrowRight = marker("TurnRight");
+    }
+
+    void Begin(std::vector<SInt2> roads = {}) {
+        Load(std::move(roads));
+        builder.EnableBuilder();
+    }
+
+    static Platform::Vec3 Mid(Int3 cell) { return {cell.x + 0.5f, 0, cell.z + 0.5f}; }
+
+    /// A press that lasts past the press delay.
+    void Press(Int3 cell) {
+        strategy->UpdateInput(true, false, Mid(cell));
+        RunFrames(8);
+    }
+    /// The pointer held over the point on the next frame that redraws a run, then that frame's road update.
+    void HoldAt(Platform::Vec3 point) {
+        if (Platform::Time::Frame() % 2 != 0)
+            RunFrames(1);
+        strategy->UpdateFlag(point);
+        builder.UpdateDirtyRoads();
+        RunFrames(1);
+    }
+    void HoldOver(Int3 cell) { HoldAt(Mid(cell)); }
+    void Release() {
+        strategy->UpdateInput(false, true, {});
+        undo->UpdateInput(true);
+    }
+    void Drag(Int3 from, std::initializer_list<Int3> path) {
+        Press(from);
+        for (const Int3 cell : path)
+            HoldOver(cell);
+        Release();
+    }
+
+    std::vector<Int3> Roads(Int3 from, Int3 to) const {
+        std::vector<Int3> cells;
+        for (int x = from.x; x <= to.x; ++x)
+            for (int z = from.z; z <= to.z; ++z)
+                if (roadManager.IsRoadOnPosition({x, 0, z}))
+                    cells.push_back({x, 0, z});
+        return cells;
+    }
+
+    /// Where the marker's unturned +x points.
+    static Platform::Vec3 Heading(const CRoadBuilderFlag& marker) {
+        return marker.Owner().LocalRotation() * Platform::Vec3(1, 0, 0);
+    }
+
+    CRoadBuilderStrategy* strategy = nullptr;
+    CRoadBuilderUndo* undo = nullptr;
+    CRoadBuilderTutorial* tutorial = nullptr;
+};
+
+TEST_F(RoadDrawing, ARunIsAnLFromTheWayTheDragLeftItsStartWithItsTurnArrow) {
+    Begin();
+    using enum ERoadFlagState;
+    struct Case {
+        Int3 first;  // the first cell that the drag enters, from (0, 0)
+        std::vector<Int3> laid;
+        const CRoadBuilderFlag* arrow;
+        float arrowYaw;
+    };
+    const Int3 o{-40, 0, 30};
+    const auto at = [o](int x, int z) { return o + Int3{x, 0, z}; };
+    const Case cases[] = {
+        // Along x to the target's column, then up z: a left turn, unturned.
+        {at(1, 0),
+         {at(0, 0), at(1, 0), at(2, 0), at(3, 0), at(3, 1), at(3, 2), at(3, 3), at(3, 4)},
+         strategy->ArrowLeft(),
+         0},
+        // Up z to the target's row, then along x: a right turn, turned by 270.
+        {at(0, 1),
+         {at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(0, 4), at(1, 4), at(2, 4), at(3, 4)},
+         strategy->ArrowRight(),
+         270},
+        // A diagonal first step counts as along z.
+        {at(1, 1),
+         {at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(0, 4), at(1, 4), at(2, 4), at(3, 4)},
+         strategy->ArrowRight(),
+         270},
+        // Straight at the target: no turn, no arrow.
+        {at(1, 4), {at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(0, 4)}, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        Press(at(0, 0));
+        ASSERT_EQ(strategy->State(), Down);
+        HoldOver(c.first);
+        HoldOver(c.laid.back());
+        EXPECT_EQ(strategy->State(), Direction);
+        EXPECT_EQ(strategy->CreatedRoads(), c.laid);
+        EXPECT_THAT(Roads(at(-1, -1), at(5, 5)), testing::UnorderedElementsAreArray(c.laid));
+        EXPECT_EQ(strategy->OriginFlag()->Cell(), at(0, 0));
+        EXPECT_EQ(strategy->EndFlag()->Cell(), c.laid.back());
+        for (const CRoadBuilderFlag* arrow : {strategy->ArrowLeft(), strategy->ArrowRight()})
+            EXPECT_EQ(arrow->IsShown(), arrow == c.arrow);
+        if (c.arrow) {
+            EXPECT_EQ(c.arrow->Cell(), c.laid[4] == at(0, 4) ? at(0, 4) : at(3, 0));
+            const Platform::Vec3 expected = Platform::FromEuler({0, c.arrowYaw, 0}) * Platform::Vec3(1, 0, 0);
+            EXPECT_NEAR(Heading(*c.arrow).x, expected.x, 1e-5f);
+            EXPECT_NEAR(Heading(*c.arrow).z, expected.z, 1e-5f);
+        }
+        // Back on the start the run goes, all but the start; the next edit's run starts afresh.
+        HoldOver(at(0, 0));
+        EXPECT_EQ(strategy->CreatedRoads(), std::vector<Int3>{at(0, 0)});
+        EXPECT_THAT(Roads(at(-1, -1), at(5, 5)), ElementsAre(at(0, 0)));
+        builder.OnCancelButtonClick();
+        builder.ClearNetChange();
+        builder.SetBuilderState(ERoadBuilderState::Building);
+        EXPECT_THAT(Roads(at(-1, -1), at(5, 5)), IsEmpty());
+    }
+}
+
+TEST_F(RoadDrawing, ARunStopsBeforeABlockedCellAndPassesOverRoadsThatStood) {
+    // A road across the way at x = 14, and the closed east from x = 20.
+    Begin({{14, 0}, {14, 1}, {14, -1}});
+    Press({12, 0, 0});
+    HoldOver({13, 0, 0});
+    HoldOver({24, 0, 0});
+    EXPECT_EQ(strategy->EndFlag()->Cell(), (Int3{19, 0, 0}));
+    // The road that stood is neither the run's nor taken away when the run is drawn shorter.
+    EXPECT_EQ(strategy->CreatedRoads(),
+              (std::vector<Int3>{{12, 0, 0}, {13, 0, 0}, {15, 0, 0}, {16, 0, 0}, {17, 0, 0}, {18, 0, 0}, {19, 0, 0}}));
+    HoldOver({15, 0, 0});
+    EXPECT_EQ(strategy->CreatedRoads(), (std::vector<Int3>{{12, 0, 0}, {13, 0, 0}, {15, 0, 0}}));
+    EXPECT_TRUE(roadManager.IsRoadOnPosition({14, 0, 0}));
+    EXPECT_FALSE(roadManager.IsRoadOnPosition({16, 0, 0}));
+    EXPECT_EQ(At({14, 0, 0}), (SPiece{ERoadType::XShape, 0}));
+    // A press on a blocked cell starts nothing.
+    builder.SetBuilderState(ERoadBuilderState::Building);
+    Press({22, 0, 0});
+    EXPECT_EQ(strategy->State(), ERoadFlagState::None);
+}
+
+TEST_F(RoadDrawing, ATapLaysOneCellAndAQuickTapShowsItToo) {
+    Begin();
+    const Int3 cell{-30, 0, 30};
+    Drag(cell, {});
+    EXPECT_EQ(strategy->State(), ERoadFlagState::WaitingPosition);
+    EXPECT_EQ(At(cell), (SPiece{ERoadType::Single, 0}));
+    EXPECT_TRUE(strategy->EndFlag()->IsShown());
+    EXPECT_EQ(strategy->EndFlag()->Cell(), cell);
+
+    // Lifted before the press delay, the press still lays its cell, which shows at once, and cancel takes it away.
+    builder.SetBuilderState(ERoadBuilderState::Building);
+    const Int3 quick{-30, 0, 34};
+    strategy->UpdateInput(true, false, Mid(quick));
+    RunFrames(2);
+    Release();
+    EXPECT_FALSE(grid.IsRoadOnPosition(quick));
+    RunFrames(6);
+    EXPECT_FALSE(strategy->IsPressPending());
+    EXPECT_EQ(At(quick), (SPiece{ERoadType::Single, 0}));
+    builder.OnCancelButtonClick();
+    EXPECT_EQ(At(quick), std::nullopt);
+    EXPECT_EQ(At(cell), std::nullopt);
+    EXPECT_FALSE(grid.IsRoadOnPosition(quick));
+}
+
+TEST_F(RoadDrawing, APressAtTheRunsEndCarriesItOnAndADragBackShortensIt) {
+    Begin();
+    const Int3 o{-40, 0, 40};
+    const auto at = [o](int x, int z) { return o + Int3{x, 0, z}; };
+    Drag(at(0, 0), {at(1, 0), at(3, 0)});
+    ASSERT_EQ(strategy->State(), ERoadFlagState::WaitingPosition);
+    // On in the same way: a new run from the end, the old one kept.
+    Press(at(3, 0));
+    HoldAt(Mid(at(3, 0)) + Platform::Vec3(0.6f, 0, 0));
+    HoldOver(at(5, 0));
+    EXPECT_EQ(strategy->OriginFlag()->Cell(), at(3, 0));
+    EXPECT_EQ(strategy->CreatedRoads(), (std::vector<Int3>{at(4, 0), at(5, 0)}));
+    Release();
+    EXPECT_THAT(Roads(at(0, 0), at(6, 0)), testing::SizeIs(6));
+    // Back along the last leg: the last run resumes from its own start and is drawn shorter.
+    Press(at(5, 0));
+    HoldAt(Mid(at(5, 0)) - Platform::Vec3(0.6f, 0, 0));
+    HoldOver(at(4, 0));
+    EXPECT_EQ(strategy->OriginFlag()->Cell(), at(3, 0));
+    EXPECT_EQ(strategy->CreatedRoads(), std::vector<Int3>{at(4, 0)});
+    EXPECT_FALSE(roadManager.IsRoadOnPosition(at(5, 0)));
+    // A press two cells or more from the end starts a road of its own there.
+    Release();
+    Press(at(4, 3));
+    HoldOver(at(4, 3));
+    RunFrames(8);
+    HoldOver(at(4, 5));
+    EXPECT_EQ(strategy->OriginFlag()->Cell(), at(4, 3));
+    EXPECT_EQ(strategy->CreatedRoads(), (std::vector<Int3>{at(4, 3), at(4, 4), at(4, 5)}));
+}
+
+TEST_F(RoadDrawing, TheUndoKeepsNinetyNineStepsAndItsLastIsTheWholeCancel) {
+    Begin({{-40, 20}});
+    // A release that changed nothing is no step.
+    undo->UpdateInput(true);
+    EXPECT_EQ(undo->StepCount(), 0);
+    // 101 gestures that each lay a road in a row, and an erase stroke of the road that stood.
+    for (int i = 1; i <= 101; ++i) {
+        builder.SetDirtyRoad({-40 + i % 50, 0, 20 + i / 50}, true, true, true);
+        builder.UpdateDirtyRoads();
+        undo->UpdateInput(true);
+    }
+    EXPECT_EQ(undo->StepCount(), CRoadBuilderUndo::StackSize - 1);
+    builder.SetDirtyRoad({-40, 0, 20}, false, true, true);
+    builder.UpdateDirtyRoads();
+    undo->UpdateInput(true);
+    EXPECT_EQ(undo->StepCount(), 99);
+
+    // The newest first: the erased road comes back, then the last laid goes.
+    undo->Apply();
+    EXPECT_TRUE(roadManager.IsRoadOnPosition({-40, 0, 20}));
+    EXPECT_TRUE(roadManager.IsRoadOnPosition({-39, 0, 22}));
+    EXPECT_TRUE(builder.RemovedRoads().empty());
+    undo->Apply();
+    EXPECT_FALSE(roadManager.IsRoadOnPosition({-39, 0, 22}));
+    EXPECT_EQ(undo->StepCount(), 97);
+    // A step that no longer changes anything is passed over for the one before it.
+    builder.SetDirtyRoad({-40, 0, 22}, false, true, false);
+    builder.UpdateDirtyRoads();
+    undo->Apply();
+    EXPECT_FALSE(roadManager.IsRoadOnPosition({-41 + 50, 0, 21}));
+    EXPECT_EQ(undo->StepCount(), 95);
+    while (undo->StepCount() > 1)
+        undo->Apply();
+    // The oldest steps fell out of the history; the last undo cancels the whole edit, and nothing is left to send.
+    EXPECT_TRUE(roadManager.IsRoadOnPosition({-39, 0, 20}));
+    undo->Apply();
+    EXPECT_EQ(undo->StepCount(), 0);
+    EXPECT_EQ(Roads({-41, 0, 19}, {12, 0, 23}), std::vector<Int3>{Int3(-40, 0, 20)});
+    EXPECT_TRUE(builder.CreatedRoads().empty());
+    EXPECT_TRUE(builder.RemovedRoads().empty());
+    builder.OnAcceptButtonClick();
+    EXPECT_THAT(SentRoads(), IsEmpty());
+    undo->Apply();
+    EXPECT_EQ(Roads({-41, 0, 19}, {12, 0, 23}), std::vector<Int3>{Int3(-40, 0, 20)});
+}
+
+TEST_F(RoadDrawing, TheTutorialTakesTheEightCellsAndNothingElse) {
+    Begin();
+    int completed = 0;
+    builder.StartTutorial(Platform::Unowned([&completed] { ++completed; }));
+    ASSERT_TRUE(tutorial->IsActive());
+    EXPECT_EQ(tutorial->State(), EBuilRoadTutorialState::Building);
+    EXPECT_THAT(tutorial->RequiredPositions(),
+                ElementsAre(Int3(12, 0, -7), Int3(13, 0, -7), Int3(14, 0, -7), Int3(15, 0, -7), Int3(16, 0, -7),
+                            Int3(17, 0, -7), Int3(18, 0, -7), Int3(19, 0, -7)));
+    // Off the row nothing starts, and a run that leaves it stops before the first other cell.
+    Press({12, 0, -6});
+    EXPECT_EQ(strategy->State(), ERoadFlagState::None);
+    Release();
+    Drag({12, 0, -7}, {{13, 0, -7}, {15, 0, -5}});
+    EXPECT_THAT(Roads({10, 0, -9}, {21, 0, -4}),
+                ElementsAre(Int3(12, 0, -7), Int3(13, 0, -7), Int3(14, 0, -7), Int3(15, 0, -7)));
+    // A release in the tutorial confirms the run and waits for no continuation.
+    EXPECT_EQ(strategy->State(), ERoadFlagState::None);
+    EXPECT_FALSE(strategy->EndFlag()->IsShown());
+    Drag({16, 0, -7}, {{17, 0, -7}, {18, 0, -7}});
+    EXPECT_EQ(tutorial->State(), EBuilRoadTutorialState::Building);
+    Drag({19, 0, -7}, {});
+    EXPECT_EQ(builder.CreatedRoads().size(), 8u);
+    EXPECT_EQ(tutorial->State(), EBuilRoadTutorialState::Done);
+    // One of them taken away again: not done.
+    builder.SetDirtyRoad({15, 0, -7}, false, true, true);
+    builder.UpdateDirtyRoads();
+    EXPECT_EQ(tutorial->State(), EBuilRoadTutorialState::Building);
+    Drag({15, 0, -7}, {});
+    EXPECT_EQ(tutorial->State(), EBuilRoadTutorialState::Done);
+
+    builder.OnAcceptButtonClick();
+    builder.DisableBuilder();
+    builder.DisableBuilderLate();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(tutorial->IsActive());
+    EXPECT_EQ(tutorial->State(), EBuilRoadTutorialState::None);
+    ASSERT_EQ(SentRoads().size(), 1u);
+    EXPECT_EQ(SentRoads()[0].second, "");
+    // Over, it blocks nothing any more.
+    EXPECT_FALSE(strategy->IsRoadBlocked({12, 0, -6}));
 }
 
 }  // namespace
