@@ -1,0 +1,50 @@
+#include "game/city/scene/special/CCityBuildingHeadquarters.h"
+
+#include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/scene/buildings/CCityBuildingManager.h"
+#include "game/city/scene/special/CCityBuildingCityHall.h"
+#include "game/core/model/CPlayerDataProfile.h"
+#include "game/ui/nametags/CNameTagData.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
+#include "platform/scene/ComponentType.h"
+
+namespace Brinmoor {
+
+DEFINE_COMPONENT(CCityBuildingHeadquarters)
+
+bool CCityBuildingHeadquarters::UseCustomUpgradeNametag() const {
+    return manager && manager->City() && manager->City()->CurrentPlayerLevel() > OrdinaryTagsLevel;
+}
+
+void CCityBuildingHeadquarters::DisableNameTag() {
+    ReleaseHeadquartersTag();
+    CCityBuildingBase::DisableNameTag();
+}
+
+void CCityBuildingHeadquarters::UpdateNameTagInternal() {
+    if (!manager || !manager->City() || !manager->City()->IsCityAvailable())
+        return;
+    CCityBuildingBase::UpdateNameTagInternal();
+    CUiNameTagManagerCity* const tags = manager->NameTags();
+    if (!tags || IsBuildingMode() || !UseCustomUpgradeNametag() || GetNameTagId()) {
+        ReleaseHeadquartersTag();
+        return;
+    }
+    CNameTagDataHeadquarters data;
+    data.SetName(manager->HasProfileManager() ? manager->ProfileManager().CompanyName().value_or("") : "")
+        .SetBuildingUid(BuildingUid())
+        .SetBuildingState(SpecialBuildingState(*this))
+        .SetWorldPosition(NameTagPosition());
+    if (headquartersNameTagId)
+        tags->UpdateNameTag(*headquartersNameTagId, data);
+    else
+        headquartersNameTagId = tags->SpawnNameTag(ENameTagType::Headquarters, data);
+}
+
+void CCityBuildingHeadquarters::ReleaseHeadquartersTag() {
+    if (headquartersNameTagId && manager && manager->NameTags())
+        manager->NameTags()->ReleaseNameTag(*headquartersNameTagId);
+    headquartersNameTagId.reset();
+}
+
+}  // namespace Brinmoor
