@@ -228,6 +228,8 @@ public:
     }
     int GetCityHallMaxReward() const;
     int GetCityHallRewardApproximation() const;
+    /// What the city hall's income depends on besides the city: the level, the fleet, the pass and the league.
+    ServerData::SCityHallIncomeInputs IncomeInputs() const;
     void UpdateCityHallCoinState(bool state);
     /// Sets the coin state by the claim rule and, while no claim is offered, looks again when the wait ends, so that
     /// the city hall's coin shows whether or not its tab is open.
@@ -285,7 +287,6 @@ private:
     /// A support building's areas first, then the building itself.
     void ProcessBuildingBonusesInternal(CPlayerDataBuilding& building, int64_t now);
     ServerData::SCityStatistics Statistics() const { return {data->Population, pollution}; }
-    ServerData::SCityHallIncomeInputs IncomeInputs() const;
     void PostalClaim(CPlayerDataBuilding& building, int64_t now);
     /// Whether the answer's delta was applied; nothing that follows it runs otherwise.
     [[nodiscard]] bool OnModifiedData(const std::shared_ptr<ServerData::CModifiedDataDto>& delta) const;
