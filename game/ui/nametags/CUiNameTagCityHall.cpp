@@ -9,6 +9,8 @@
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
 #include "platform/ui/RectTransform.h"
 
 namespace Brinmoor {

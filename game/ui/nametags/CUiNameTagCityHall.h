@@ -5,10 +5,13 @@
 
 #include "game/ui/nametags/CUiNameTagBase.h"
 
+namespace OrvelEngine {
+class CTweener;
+}
+
 namespace Brinmoor {
 
 class CMenuManagerCity;
-class CTweener;
 class CUiNameTagUpgradeState;
 
 /// The coin, with its looping animation while it is shown.
@@ -21,7 +24,7 @@ public:
     bool State() const { return state; }
 
     Platform::OptionalRef<Platform::Image> coinIcon;
-    Platform::OptionalRef<CTweener> coinTween;
+    Platform::OptionalRef<OrvelEngine::CTweener> coinTween;
 
 private:
     COMPONENT(CUiNameTagCityHallCoin, Platform::Component, coinIcon, coinTween)

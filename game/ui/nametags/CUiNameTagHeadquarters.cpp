@@ -10,6 +10,8 @@
 #include "game/ui/nametags/CUiNameTagBuildingState.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

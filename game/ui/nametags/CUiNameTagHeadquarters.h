@@ -4,13 +4,16 @@
 
 #include "game/ui/nametags/CUiNameTagBase.h"
 
+namespace OrvelEngine {
+class CTweener;
+}
+
 namespace Brinmoor {
 
 class CMenuManagerCity;
 class CPlayerDataCityManager;
 class CPlayerDataProfileManager;
 class CPlayerDataProgressManager;
-class CTweener;
 class CUiNameTagUpgradeState;
 
 class CUiNameTagHeadquarters final : public CUiNameTagBaseText {
@@ -40,7 +43,7 @@ public:
     Platform::Ref<Platform::RectTransform> markerTextTransform;
     Platform::OptionalRef<CUiNameTagUpgradeState> upgradeState;
     Platform::Ref<Platform::Image> markerImage;
-    Platform::OptionalRef<CTweener> markerTween;
+    Platform::OptionalRef<OrvelEngine::CTweener> markerTween;
 
 private:
     void UpdateHeadquartersData(const CNameTagDataHeadquarters& record);

@@ -32,10 +32,10 @@ void CCityBuildingCityHall::Init(CCityBuildingManager& pManager, Platform::Int3 
 }
 
 void CCityBuildingCityHall::Listen() {
-    if (listening.IsOn() || !manager || !manager->City())
+    if (listening.IsOn() || !Manager() || !Manager()->City())
         return;
-    listening.Add(manager->City()->OnPopulationChange, this, &CCityBuildingCityHall::OnCityPopulationChange);
-    listening.Add(manager->City()->OnCityHallCoinStateChange, this, &CCityBuildingCityHall::OnCoinStateChange);
+    listening.Add(Manager()->City()->OnPopulationChange, this, &CCityBuildingCityHall::OnCityPopulationChange);
+    listening.Add(Manager()->City()->OnCityHallCoinStateChange, this, &CCityBuildingCityHall::OnCoinStateChange);
 }
 
 void CCityBuildingCityHall::Release() {
@@ -63,7 +63,7 @@ void CCityBuildingCityHall::OnCoinStateChange([[maybe_unused]] bool state) {
 }
 
 void CCityBuildingCityHall::UpdateNameTagInternal() {
-    if (!manager || !manager->City() || !manager->City()->IsCityAvailable())
+    if (!Manager() || !Manager()->City() || !Manager()->City()->IsCityAvailable())
         return;
     Listen();
     CCityBuildingBase::UpdateNameTagInternal();
@@ -83,10 +83,10 @@ void CCityBuildingCityHall::UpdateNameTagInternal() {
 }
 
 void CCityBuildingCityHall::SpawnOrUpdateCityHallTag() {
-    CUiNameTagManagerCity* const tags = manager ? manager->NameTags() : nullptr;
-    if (!tags || !manager->City())
+    CUiNameTagManagerCity* const tags = Manager() ? Manager()->NameTags() : nullptr;
+    if (!tags || !Manager()->City())
         return;
-    const CPlayerDataCityManager& city = *manager->City();
+    const CPlayerDataCityManager& city = *Manager()->City();
     CNameTagDataCityHall data;
     data.SetBuildingUid(BuildingUid())
         .SetPopulation(city.Population())
@@ -100,11 +100,11 @@ void CCityBuildingCityHall::SpawnOrUpdateCityHallTag() {
 }
 
 void CCityBuildingCityHall::SpawnOrUpdateCoinTag() {
-    CUiNameTagManagerCity* const tags = manager ? manager->NameTags() : nullptr;
-    if (!tags || !manager->City())
+    CUiNameTagManagerCity* const tags = Manager() ? Manager()->NameTags() : nullptr;
+    if (!tags || !Manager()->City())
         return;
     CNameTagDataCoin data;
-    data.SetCoinState(manager->City()->CityHallCoinState()).SetWorldPosition(NameTagPosition());
+    data.SetCoinState(Manager()->City()->CityHallCoinState()).SetWorldPosition(NameTagPosition());
     if (cityHallCoinNameTagId)
         tags->UpdateNameTag(*cityHallCoinNameTagId, data);
     else
@@ -112,14 +112,14 @@ void CCityBuildingCityHall::SpawnOrUpdateCoinTag() {
 }
 
 void CCityBuildingCityHall::ReleaseCityHallTag() {
-    if (cityHallNameTagId && manager && manager->NameTags())
-        manager->NameTags()->ReleaseNameTag(*cityHallNameTagId);
+    if (cityHallNameTagId && Manager() && Manager()->NameTags())
+        Manager()->NameTags()->ReleaseNameTag(*cityHallNameTagId);
     cityHallNameTagId.reset();
 }
 
 void CCityBuildingCityHall::ReleaseCoinTag() {
-    if (cityHallCoinNameTagId && manager && manager->NameTags())
-        manager->NameTags()->ReleaseNameTag(*cityHallCoinNameTagId);
+    if (cityHallCoinNameTagId && Manager() && Manager()->NameTags())
+        Manager()->NameTags()->ReleaseNameTag(*cityHallCoinNameTagId);
     cityHallCoinNameTagId.reset();
 }
 
@@ -128,12 +128,12 @@ void CCityBuildingCityHall::OnPointerClick() {
         PlayCitySound(EAudioSound::Block);
         CUiSimpleTooltip::ShowMain("BuildingStateNameTag.Error");
     } else if (UpgradeState() == ECityBuildingUpgradeState::Approval) {
-        if (manager && manager->City())
-            manager->City()->ClaimBuildingUpgrade(BuildingUid());
-    } else if (manager && manager->City() && manager->City()->CityHallCoinState()) {
-        manager->OpenCityHallMenu();
-    } else if (manager) {
-        manager->OpenBuildingUpgradeMenu(BuildingUid());
+        if (Manager() && Manager()->City())
+            Manager()->City()->ClaimBuildingUpgrade(BuildingUid());
+    } else if (Manager() && Manager()->City() && Manager()->City()->CityHallCoinState()) {
+        Manager()->OpenCityHallMenu();
+    } else if (Manager()) {
+        Manager()->OpenBuildingUpgradeMenu(BuildingUid());
     }
 }
 

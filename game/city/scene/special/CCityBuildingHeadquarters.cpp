@@ -13,7 +13,7 @@ namespace Brinmoor {
 DEFINE_COMPONENT(CCityBuildingHeadquarters)
 
 bool CCityBuildingHeadquarters::UseCustomUpgradeNametag() const {
-    return manager && manager->City() && manager->City()->CurrentPlayerLevel() > OrdinaryTagsLevel;
+    return Manager() && Manager()->City() && Manager()->City()->CurrentPlayerLevel() > OrdinaryTagsLevel;
 }
 
 void CCityBuildingHeadquarters::DisableNameTag() {
@@ -22,16 +22,16 @@ void CCityBuildingHeadquarters::DisableNameTag() {
 }
 
 void CCityBuildingHeadquarters::UpdateNameTagInternal() {
-    if (!manager || !manager->City() || !manager->City()->IsCityAvailable())
+    if (!Manager() || !Manager()->City() || !Manager()->City()->IsCityAvailable())
         return;
     CCityBuildingBase::UpdateNameTagInternal();
-    CUiNameTagManagerCity* const tags = manager->NameTags();
+    CUiNameTagManagerCity* const tags = Manager()->NameTags();
     if (!tags || IsBuildingMode() || !UseCustomUpgradeNametag() || GetNameTagId()) {
         ReleaseHeadquartersTag();
         return;
     }
     CNameTagDataHeadquarters data;
-    data.SetName(manager->HasProfileManager() ? manager->ProfileManager().CompanyName().value_or("") : "")
+    data.SetName(Manager()->HasProfileManager() ? Manager()->ProfileManager().CompanyName().value_or("") : "")
         .SetBuildingUid(BuildingUid())
         .SetBuildingState(SpecialBuildingState(*this))
         .SetWorldPosition(NameTagPosition());
@@ -42,8 +42,8 @@ void CCityBuildingHeadquarters::UpdateNameTagInternal() {
 }
 
 void CCityBuildingHeadquarters::ReleaseHeadquartersTag() {
-    if (headquartersNameTagId && manager && manager->NameTags())
-        manager->NameTags()->ReleaseNameTag(*headquartersNameTagId);
+    if (headquartersNameTagId && Manager() && Manager()->NameTags())
+        Manager()->NameTags()->ReleaseNameTag(*headquartersNameTagId);
     headquartersNameTagId.reset();
 }
 

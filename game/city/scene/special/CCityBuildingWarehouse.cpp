@@ -13,8 +13,8 @@ void CCityBuildingWarehouse::OnPointerClick() {
     if (!IsConnectedToHighway()) {
         PlayCitySound(EAudioSound::Block);
         CUiSimpleTooltip::ShowMain("BuildingStateNameTag.Error");
-    } else if (manager) {
-        manager->OpenWarehouseMenu();
+    } else if (Manager()) {
+        Manager()->OpenWarehouseMenu();
     }
 }
 

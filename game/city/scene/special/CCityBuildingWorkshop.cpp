@@ -17,7 +17,7 @@ namespace Brinmoor {
 DEFINE_COMPONENT(CCityBuildingWorkshop)
 
 bool CCityBuildingWorkshop::IsMergeRunning() const {
-    return manager && manager->HasEvolutionManager() && manager->EvolutionManager().IsMergeRunning(BuildingUid());
+    return Manager() && Manager()->HasEvolutionManager() && Manager()->EvolutionManager().IsMergeRunning(BuildingUid());
 }
 
 bool CCityBuildingWorkshop::IsMovementAvailable() const {
@@ -30,10 +30,10 @@ void CCityBuildingWorkshop::DisableNameTag() {
 }
 
 void CCityBuildingWorkshop::UpdateNameTagInternal() {
-    if (!manager || !manager->City() || !manager->City()->IsCityAvailable())
+    if (!Manager() || !Manager()->City() || !Manager()->City()->IsCityAvailable())
         return;
     CCityBuildingBase::UpdateNameTagInternal();
-    CUiNameTagManagerCity* const tags = manager->NameTags();
+    CUiNameTagManagerCity* const tags = Manager()->NameTags();
     if (!tags || IsBuildingMode() || GetNameTagId()) {
         ReleaseWorkshopTag();
         return;
@@ -41,13 +41,13 @@ void CCityBuildingWorkshop::UpdateNameTagInternal() {
     CNameTagDataWorkshop data;
     data.SetBuildingId(BuildingUid()).SetWorldPosition(NameTagPosition());
     const std::shared_ptr<CPlayerDataEvolutionMergeDecorator> merge =
-        manager->HasEvolutionManager() ? manager->EvolutionManager().GetRunningMerge(BuildingUid()) : nullptr;
+        Manager()->HasEvolutionManager() ? Manager()->EvolutionManager().GetRunningMerge(BuildingUid()) : nullptr;
     if (merge) {
         const ServerData::EMaterialId item = merge->ItemToEvolve();
         const int stars = ServerData::CConfigStatic::Merging().GetStarsCount(item);
         data.SetMaterial(item)
             .SetCompletionTime(merge->CompletionTime())
-            .SetStartTime(merge->CompletionTime() - manager->EvolutionManager().GetMergingDuration(BuildingUid(), stars))
+            .SetStartTime(merge->CompletionTime() - Manager()->EvolutionManager().GetMergingDuration(BuildingUid(), stars))
             .SetBuildingState(ENameTagBuildingState::None);
     } else {
         data.SetBuildingState(SpecialBuildingState(*this));
@@ -59,8 +59,8 @@ void CCityBuildingWorkshop::UpdateNameTagInternal() {
 }
 
 void CCityBuildingWorkshop::ReleaseWorkshopTag() {
-    if (workshopNameTagId && manager && manager->NameTags())
-        manager->NameTags()->ReleaseNameTag(*workshopNameTagId);
+    if (workshopNameTagId && Manager() && Manager()->NameTags())
+        Manager()->NameTags()->ReleaseNameTag(*workshopNameTagId);
     workshopNameTagId.reset();
 }
 
@@ -69,12 +69,12 @@ void CCityBuildingWorkshop::OnPointerClick() {
         PlayCitySound(EAudioSound::Block);
         CUiSimpleTooltip::ShowMain("BuildingStateNameTag.Error");
     } else if (UpgradeState() == ECityBuildingUpgradeState::Approval) {
-        if (manager && manager->City())
-            manager->City()->ClaimBuildingUpgrade(BuildingUid());
+        if (Manager() && Manager()->City())
+            Manager()->City()->ClaimBuildingUpgrade(BuildingUid());
     } else if (IsMergeRunning()) {
-        manager->OpenWorkshopMenu(BuildingUid());
-    } else if (manager) {
-        manager->OpenBuildingUpgradeMenu(BuildingUid());
+        Manager()->OpenWorkshopMenu(BuildingUid());
+    } else if (Manager()) {
+        Manager()->OpenBuildingUpgradeMenu(BuildingUid());
     }
 }
 

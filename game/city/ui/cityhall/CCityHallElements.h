@@ -3,7 +3,7 @@
 /// (the transport pass without its premium) shows its share under a veil and adds nothing to the sums.
 #pragma once
 
-#include "platform/base/Color.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Node.h"
 
 namespace Platform {

@@ -155,7 +155,7 @@ void CCityHallMenuButtons::OnAdButtonClick(ECityHallVariant type, Button& target
 }
 
 void CCityHallMenuButtons::SetClaimTweenState(bool on) {
-    for (const Ref<CTweener>& tween : claimTweens) {
+    for (const Ref<OrvelEngine::CTweener>& tween : claimTweens) {
         if (!tween)
             continue;
         if (on)

@@ -17,11 +17,14 @@ class CanvasGroup;
 class Text;
 }  // namespace Platform
 
+namespace OrvelEngine {
+class CTweener;
+}
+
 namespace Brinmoor {
 
 class CAdsManagerFacade;
 class CCityHallMenu;
-class CTweener;
 
 /// One variant's buttons.
 struct SCityHallButtonVariant {
@@ -52,7 +55,7 @@ public:
     bool IsProcessing() const { return isProcessing; }
 
     std::vector<SCityHallButtonVariant> buttonData;
-    std::vector<Platform::Ref<CTweener>> claimTweens;
+    std::vector<Platform::Ref<OrvelEngine::CTweener>> claimTweens;
     Platform::OptionalRef<Platform::CanvasGroup> seriesCanvasClaim;
     Platform::OptionalRef<Platform::CanvasGroup> seriesCanvasAd;
     Platform::OptionalRef<Platform::CanvasGroup> seriesGraphicsCanvasClaim;
