@@ -64,7 +64,7 @@ void CCityHallElementBase::UpdateData() {
     bonusText->SetColor(positive ? colorBonus : colorRed);
     coinsText->SetColor(positive ? colorCoins : colorRed);
     if (invalidBonusCanvasGroup) {
-        invalidBonusCanvasGroup->SetAlpha(IsBonusValid() ? 0.f : 1.f);
+        invalidBonusCanvasGroup->SetAlpha(isBonusValid() ? 0.f : 1.f);
         invalidBonusCanvasGroup->SetBlocksRaycasts(false);
     }
 }
@@ -117,7 +117,7 @@ void CCityHallElementTaxRate::OnInfoButtonClick() {
     CUiSimpleTooltip::ShowMain("CityHallMenu.Info.TaxRate", std::array{FormatArgument(Percent(5))});
 }
 
-bool CCityHallElementTransportPass::IsBonusValid() const {
+bool CCityHallElementTransportPass::isBonusValid() const {
     return CityHallMenu() && CityHallMenu()->CityManager().IncomeInputs().PremiumTransportPass;
 }
 

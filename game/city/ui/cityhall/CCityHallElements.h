@@ -25,9 +25,9 @@ public:
     virtual void Init(CCityHallMenu& menu);
     /// The share, then the coins at the city's population, both painted.
     void UpdateData();
-    virtual bool IsBonusValid() const { return true; }
-    double GetBonusValue() const { return IsBonusValid() ? elementBonus : 0; }
-    int GetCoinsValue() const { return IsBonusValid() ? elementCoins : 0; }
+    virtual bool isBonusValid() const { return true; }
+    double GetBonusValue() const { return isBonusValid() ? elementBonus : 0; }
+    int GetCoinsValue() const { return isBonusValid() ? elementCoins : 0; }
     double ElementBonus() const { return elementBonus; }
 
     Platform::Ref<Platform::Button> infoButton;
@@ -111,7 +111,7 @@ private:
 class CCityHallElementTransportPass final : public CCityHallElementBase {
 public:
     void Construct(CMainMenu& hud) { mainMenu = &hud; }
-    bool IsBonusValid() const override;
+    bool isBonusValid() const override;
 
 protected:
     void OnInfoButtonClick() override;

@@ -35,6 +35,7 @@ void ShowFace(CanvasGroup& face, bool shown) {
 
 void CCityHallMenu::Init(CMenuBuildingDetail& menu) {
     CMenuBuildingDetailTab::Init(menu);
+    nextClaimDuration = GetNextClaimDuration();
     cityHallButtons = Owner().Get<CCityHallMenuButtons>();
     if (cityHallButtons)
         cityHallButtons->Init(*this);
@@ -60,7 +61,7 @@ int CCityHallMenu::GetCurrentCityPopulation() const {
     return city ? city->Population() : 0;
 }
 
-int64_t CCityHallMenu::LastClaimTime() const {
+int64_t CCityHallMenu::lastClaimTime() const {
     return city ? city->CityHall().LastClaimTime.LocalValue : 0;
 }
 
@@ -100,7 +101,7 @@ void CCityHallMenu::UpdateCityHallData() {
 }
 
 void CCityHallMenu::UpdateRemainingTime() {
-    remainingTime = city ? LastClaimTime() + GetNextClaimDuration() - city->Now() : 0;
+    remainingTime = city ? lastClaimTime() + nextClaimDuration - city->Now() : 0;
     remainingTimeText->SetText(OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(0, remainingTime)).GetTime());
 }
 

@@ -67,7 +67,8 @@ protected:
     void OnUpdate() override;
 
 private:
-    int64_t LastClaimTime() const;
+    /// The local copy's last claim.
+    int64_t lastClaimTime() const;
     void UpdateRemainingTime();
     /// Once the window is open: at once, or when its opening ends.
     void WhenOpen(Platform::Action action);
@@ -86,6 +87,7 @@ private:
     int bonusCoinsSum = 0;
     bool claimState = false;
     int64_t remainingTime = 0;
+    int64_t nextClaimDuration = 0;
 };
 
 }  // namespace Brinmoor

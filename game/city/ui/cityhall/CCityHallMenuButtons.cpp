@@ -67,6 +67,8 @@ void CCityHallMenuButtons::WriteExtraTexts() {
     };
     if (seriesGraphicsExtraText)
         seriesGraphicsExtraText->SetText(extra(SeriesGraphicsExtraPercent));
+    if (seriesTimeExtraText)
+        seriesTimeExtraText->SetText(extra(SeriesExtraPercent));
     if (seriesExtraText)
         seriesExtraText->SetText(extra(SeriesExtraPercent));
 }

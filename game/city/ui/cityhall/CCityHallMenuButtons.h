@@ -60,9 +60,14 @@ public:
     Platform::OptionalRef<Platform::CanvasGroup> seriesCanvasAd;
     Platform::OptionalRef<Platform::CanvasGroup> seriesGraphicsCanvasClaim;
     Platform::OptionalRef<Platform::CanvasGroup> seriesGraphicsCanvasAd;
+    Platform::OptionalRef<Platform::CanvasGroup> seriesTimeCanvasClaim;
+    Platform::OptionalRef<Platform::CanvasGroup> seriesTimeCanvasAd;
     Platform::OptionalRef<Platform::Text> seriesGraphicsClaimText;
     Platform::OptionalRef<Platform::Text> seriesGraphicsAdText;
     Platform::OptionalRef<Platform::Text> seriesGraphicsExtraText;
+    Platform::OptionalRef<Platform::Text> seriesTimeClaimText;
+    Platform::OptionalRef<Platform::Text> seriesTimeAdText;
+    Platform::OptionalRef<Platform::Text> seriesTimeExtraText;
     Platform::OptionalRef<Platform::Text> seriesTimeClaimSecText;
     Platform::OptionalRef<Platform::Text> seriesClaimText;
     Platform::OptionalRef<Platform::Text> seriesAdText;
@@ -79,8 +84,9 @@ private:
     const SCityHallButtonVariant* Variant(ServerData::ECityHallVariant type) const;
 
     COMPONENT(CCityHallMenuButtons, Platform::Component, buttonData, claimTweens, seriesCanvasClaim, seriesCanvasAd,
-              seriesGraphicsCanvasClaim, seriesGraphicsCanvasAd, seriesGraphicsClaimText, seriesGraphicsAdText,
-              seriesGraphicsExtraText, seriesTimeClaimSecText, seriesClaimText, seriesAdText, seriesExtraText)
+              seriesGraphicsCanvasClaim, seriesGraphicsCanvasAd, seriesTimeCanvasClaim, seriesTimeCanvasAd,
+              seriesGraphicsClaimText, seriesGraphicsAdText, seriesGraphicsExtraText, seriesTimeClaimText,
+              seriesTimeAdText, seriesTimeExtraText, seriesTimeClaimSecText, seriesClaimText, seriesAdText, seriesExtraText)
 
     std::map<ServerData::ECityHallVariant, SCityHallButtonVariant> variants;
     CCityHallMenu* menu = nullptr;

@@ -204,7 +204,7 @@ void CMenuSelectCompanyItemTemplate::OnLockClick() {
 
 namespace {
 
-void OpenCompanyVisuals(CMenuManagerCity& menus, ECompanyVisualKind kind, bool closeCurrent) {
+void OpenCompanyVisualsMenu(CMenuManagerCity& menus, ECompanyVisualKind kind, bool closeCurrent) {
     constexpr int id = int(ECityMenuId::CompanyVisuals);
     if (closeCurrent)
         menus.CloseCurrentMenu();
@@ -216,7 +216,7 @@ void OpenCompanyVisuals(CMenuManagerCity& menus, ECompanyVisualKind kind, bool c
 
 }  // namespace
 
-REGISTER_MENU_OPENER(SOpenCompanyVisualsMenu, OpenCompanyVisuals)
+REGISTER_MENU_OPENER(SOpenCompanyVisualsMenu, OpenCompanyVisualsMenu)
 
 OrvelEngine::CMenuBase& CMenuSelectCompany::Init(OrvelEngine::CMenuManagerBase& owner) {
     CButtonDebugger::OnClickAddListener(*confirmButton, {this, &CMenuSelectCompany::OnConfirmButtonClicked});

@@ -60,7 +60,7 @@ void CHeadquartersMenu::OnMenuOpenStart() {
 void CHeadquartersMenu::OnMenuOpenEnd() {
     RefreshMarker();
     if (menus && !listensToPicker) {
-        menus->OnMenuClosedCallback.AddListener(this, &CHeadquartersMenu::OnPickerClosed);
+        menus->OnMenuClosedCallback.AddListener(this, &CHeadquartersMenu::RefreshMarkers);
         listensToPicker = true;
     }
     if (IsHeadquartersShown()) {
@@ -79,7 +79,7 @@ void CHeadquartersMenu::OnMenuCloseStart() {
     }
 }
 
-void CHeadquartersMenu::OnPickerClosed(OrvelEngine::CMenuBase& menu) {
+void CHeadquartersMenu::RefreshMarkers(OrvelEngine::CMenuBase& menu) {
     if (menu.GetMenuId() != int(ECityMenuId::CompanyVisuals))
         return;
     RepaintCompanyLogoVisuals();

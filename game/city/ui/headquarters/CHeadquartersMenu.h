@@ -38,6 +38,8 @@ public:
 
     void RepaintCompanyLogoVisuals();
     void RefreshMarker();
+    /// When the picker has closed: what it changed, and what is still new.
+    void RefreshMarkers(OrvelEngine::CMenuBase& menu);
     int UpdateMarkerValue() const;
     /// The logo the company shows now, for the picker of frames.
     ServerData::ECompanyIcon ActiveIcon() const;
@@ -55,7 +57,6 @@ protected:
 private:
     bool IsHeadquartersShown() const;
     void TryTweenObtainedValues();
-    void OnPickerClosed(OrvelEngine::CMenuBase& menu);
 
     COMPONENT(CHeadquartersMenu, CMenuBuildingDetailTab, companyName, companyLogo, statistics)
 

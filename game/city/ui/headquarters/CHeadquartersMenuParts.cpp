@@ -1,6 +1,8 @@
 #include "game/city/ui/headquarters/CHeadquartersMenuParts.h"
 
 #include "engine/base/CPlayerPrefsX.h"
+#include "engine/core/bundles/CBundleManagerBase.h"
+#include "game/core/resources/CFontAssetMappings.h"
 #include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
@@ -89,12 +91,28 @@ void CHeadquartersMenuCompanyLogoEditingTemplate::ClearMarker() {
 
 void CHeadquartersMenuCompanyName::Init(CMenuBuildingDetail& menu) {
     buildingDetail = &menu;
+    InitUniversalFont();
     companyTitleNameRow->Init({this, [this] { companyNameInputField->Focus(); }});
     companyNameInputField->filter = [this](std::u32string_view text, size_t index, char32_t character) {
         return OnInputValidation(text, index, character);
     };
     companyNameInputField->Ended.Add({this, [this](const std::string& text) { OnNameSubmit(text); }});
     SetCompanyName();
+}
+
+void CHeadquartersMenuCompanyName::InitUniversalFont() {
+    CResources* const resources = CResources::Instance();
+    if (!bundles || !bundles->IsBundleLoaded(int(ServerData::EBundleId::ExtendedFonts)) || !resources ||
+        !resources->FontAssetMappings() || !companyNameInputField->textView)
+        return;
+    Text& shown = *companyNameInputField->textView;
+    CFontAssetMappings& fonts = *resources->FontAssetMappings();
+    const CFontAssetMappings::CFontForLanguage& mapping = fonts.GetMapping(ELanguage::Ko, true);
+    if (mapping.FontAsset && shown.style.font != mapping.FontAsset)
+        shown.style.font = mapping.FontAsset;
+    if (std::shared_ptr<Material> material = fonts.GetFontMaterialForLanguage(ELanguage::Ko, shown.GetMaterial());
+        material != shown.GetMaterial())
+        shown.SetMaterial(std::move(material));
 }
 
 void CHeadquartersMenuCompanyName::SetCompanyName() {
@@ -146,7 +164,9 @@ void CHeadquartersMenuCompanyLogoVisuals::SetFrame(std::shared_ptr<Sprite> frame
 }
 
 void CHeadquartersMenuCompanyLogoVisuals::SetNumber(bool state, int number) {
-    regionNumber->Owner().SetActive(state);
+    // The number stands on a badge of its own, which goes with it.
+    Node* const badge = regionNumber->Owner().Parent();
+    (badge && badge != &Owner() ? *badge : regionNumber->Owner()).SetActive(state);
     if (state)
         regionNumber->SetText(fmt::format("{0}", number));
 }
@@ -284,9 +304,25 @@ std::string CHeadquartersMenuCompanyStatistics::Label(EStatisticsRow row) const 
         OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
         return translation ? translation->GetText("Generic.PerHoursGenerated", mail).value_or(mail) : mail;
     }
-    const std::string name =
-        row == EStatisticsRow::ContractsFinished ? std::string("ContractsCompleted") : std::string(EnumName(row));
-    return Translate(fmt::format("BuildingDetail.Tab.Headquarters.Statistic.{0}", name));
+    switch (row) {
+    case EStatisticsRow::VehiclesOwned: return Translate("BuildingDetail.Tab.Headquarters.Statistic.VehiclesOwned");
+    case EStatisticsRow::Population: return Translate("BuildingDetail.Tab.Headquarters.Statistic.Population");
+    case EStatisticsRow::ContractsFinished:
+        return Translate("BuildingDetail.Tab.Headquarters.Statistic.ContractsCompleted");
+    case EStatisticsRow::TransportPassesFinished:
+        return Translate("BuildingDetail.Tab.Headquarters.Statistic.TransportPassesFinished");
+    case EStatisticsRow::TransportPassesPremiumFinished:
+        return Translate("BuildingDetail.Tab.Headquarters.Statistic.TransportPassesPremiumFinished");
+    case EStatisticsRow::LeaguesWon: return Translate("BuildingDetail.Tab.Headquarters.Statistic.LeaguesWon");
+    case EStatisticsRow::HyperloopsFinished:
+        return Translate("BuildingDetail.Tab.Headquarters.Statistic.HyperloopsFinished");
+    case EStatisticsRow::ContainersClaimed:
+        return Translate("BuildingDetail.Tab.Headquarters.Statistic.ContainersClaimed");
+    case EStatisticsRow::WasteDumpsClaimed:
+        return Translate("BuildingDetail.Tab.Headquarters.Statistic.WasteDumpsClaimed");
+    case EStatisticsRow::MailGenerated: break;
+    }
+    return {};
 }
 
 void CHeadquartersMenuCompanyStatistics::RepaintRows(bool initValuesOnly) {

@@ -25,6 +25,10 @@ class Text;
 class TextInput;
 }  // namespace Platform
 
+namespace OrvelEngine {
+class CBundleManagerBase;
+}
+
 namespace Brinmoor {
 
 class CMenuBuildingDetail;
@@ -65,11 +69,16 @@ private:
 /// The company's name: typed into the field, kept until the window starts to close, then sent once.
 class CHeadquartersMenuCompanyName final : public Platform::Component {
 public:
-    void Construct(CPlayerDataProfileManager& profile, CTextValidationQuenta* validation) {
+    void Construct(CPlayerDataProfileManager& profile, CTextValidationQuenta* validation,
+                   OrvelEngine::CBundleManagerBase* bundleManager) {
         profileManager = &profile;
         textValidation = validation;
+        bundles = bundleManager;
     }
     void Init(CMenuBuildingDetail& menu);
+    /// Once the fonts beyond the Latin script are loaded, the field takes the font that covers every script, as the
+    /// tags over the city do, for a name may be written in any.
+    void InitUniversalFont();
     void SetCompanyName();
     /// Whether the character may go in at `index`; 0 refuses it.
     char32_t OnInputValidation(std::u32string_view text, size_t index, char32_t character) const;
@@ -85,6 +94,7 @@ private:
 
     CPlayerDataProfileManager* profileManager = nullptr;
     CTextValidationQuenta* textValidation = nullptr;
+    OrvelEngine::CBundleManagerBase* bundles = nullptr;
     CMenuBuildingDetail* buildingDetail = nullptr;
     std::optional<std::string> newName;
 };
