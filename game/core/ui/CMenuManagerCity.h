@@ -3,7 +3,6 @@
 /// registers.
 #pragma once
 
-#include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/CMenuOpeners.h"
@@ -17,6 +16,8 @@ namespace Brinmoor {
 
 class CMenuBuildingDetail;
 
+/// The buildings menu's tabs: tab i shows the buildings of `ECityBuildingType` i + 1, the last the stash.
+ENUM(EBuildingsMenuTab, Basic = 0, Economy = 1, Support = 2, Inventory = 3, None = 999);
 /// What the company picker offers: logos (`ECompanyIcon`) or their frames (`ECompanyIconFrame`).
 ENUM(ECompanyVisualKind, Icon = 0, Frame = 1);
 
