@@ -282,10 +282,11 @@ private:
         Value root;
         root["CPoolIdBuilding"] = Value::Map{{"poolId", kind.name}};
         const auto own = componentClasses.find(kind.name);
-        root[own == componentClasses.end() ? "CCityBuildingBase" : own->second] = Value::Map{{"cityBuildingId", kind.name},
-                                               {"buildingData", std::move(buildingData)},
-                                               {"impostorData", std::move(impostors)},
-                                               {"scaffoldings", Link(settings.bundleId, scaffolding)}};
+        root[own == componentClasses.end() ? "CCityBuildingBase" : own->second] =
+            Value::Map{{"cityBuildingId", kind.name},
+                       {"buildingData", std::move(buildingData)},
+                       {"impostorData", std::move(impostors)},
+                       {"scaffoldings", Link(settings.bundleId, scaffolding)}};
         root["CBuildingHammerController"] = Value::Map();
         root["CCityBuildingScaffoldingManager"] = Value::Map();
         import.Add(Prefab::kind, kind.name + ".building", std::move(root), Origin());

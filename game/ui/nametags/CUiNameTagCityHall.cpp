@@ -1,7 +1,7 @@
 #include "game/ui/nametags/CUiNameTagCityHall.h"
 
-#include "engine/core/tweens/CTweener.h"
 #include "engine/core/CExtension.h"
+#include "engine/core/tweens/CTweener.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
@@ -10,7 +10,6 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-
 #include "platform/ui/RectTransform.h"
 
 namespace Brinmoor {

@@ -12,7 +12,6 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Brinmoor {

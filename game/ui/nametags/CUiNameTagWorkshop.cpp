@@ -72,9 +72,10 @@ void CUiNameTagWorkshop::UpdateTime() {
         return;
     cachedTime = seconds;
     materialItem->SetFillAmount(Fill(nameTagData->StartTime, nameTagData->CompletionTime, now));
-    SetNameTagText(seconds != 0
-                       ? OrvelEngine::SOrvelTimeSpan(seconds, OrvelEngine::SOrvelTimeSpan::DefaultFormatTwoParts).GetTime()
-                       : "");
+    SetNameTagText(
+        seconds != 0
+            ? OrvelEngine::SOrvelTimeSpan(seconds, OrvelEngine::SOrvelTimeSpan::DefaultFormatTwoParts).GetTime()
+            : "");
 }
 
 void CUiNameTagWorkshop::OnButtonClick() {

@@ -78,9 +78,9 @@ TEST(CityHallClaim, APlainClaimWaitsFourHoursAfterTheLast) {
         int64_t after;
         bool paid;
     };
-    for (const Case& c : {Case{false, false, 14400, false}, Case{false, false, 14401, true},
-                          Case{false, false, 10, false}, Case{false, true, 14401, false},
-                          Case{true, true, 10, true}, Case{true, false, 10, false}}) {
+    for (const Case& c :
+         {Case{false, false, 14400, false}, Case{false, false, 14401, true}, Case{false, false, 10, false},
+          Case{false, true, 14401, false}, Case{true, true, 10, true}, Case{true, false, 10, false}}) {
         const int64_t last = now - 86400;
         Testing::CStoredPlayer store{last + c.after, [&](CTransportUserInfoDto& state) {
                                          *state.City->CityHall = {.LastClaimTime = last,
@@ -100,16 +100,13 @@ TEST(CityHallClaim, APlainClaimWaitsFourHoursAfterTheLast) {
 
 /// The advert's extra claim takes an advert that the allowance still has.
 TEST(CityHallClaim, TheExtraClaimWaitsForTheAdvertsCooldown) {
-    Testing::CStoredPlayer store{now, [](CTransportUserInfoDto& state) {
-                                     *state.City->CityHall = {.LastClaimTime = now - 60,
-                                                              .LastChangeTime = now - 60,
-                                                              .LastReward = 40,
-                                                              .SeriesAd = true};
-                                     std::vector<CRemainingAdDto>& ads = state.RemainingAds.emplace();
-                                     ads.push_back({.AdType = EAdType::CityHallClaim,
-                                                    .RemainingUsesCount = 5,
-                                                    .NextUseTime = now + 100});
-                                 }};
+    Testing::CStoredPlayer store{
+        now, [](CTransportUserInfoDto& state) {
+            *state.City->CityHall = {
+                .LastClaimTime = now - 60, .LastChangeTime = now - 60, .LastReward = 40, .SeriesAd = true};
+            std::vector<CRemainingAdDto>& ads = state.RemainingAds.emplace();
+            ads.push_back({.AdType = EAdType::CityHallClaim, .RemainingUsesCount = 5, .NextUseTime = now + 100});
+        }};
     CHitCityHallClaimRequest request = Claim(0, now);
     request.AdSeen = true;
     const std::string waiting = store.Stored();

@@ -26,8 +26,8 @@ ENameTagBuildingState SpecialBuildingState(const CCityBuildingBase& building) {
 void CCityBuildingCityHall::Init(CCityBuildingManager& pManager, Platform::Int3 pGridPosition,
                                  ServerData::ECityBuildingVariant buildingVariant, std::optional<int> uid,
                                  COnBuildingVariantLoaded onLoaded, Platform::Action onComplete, bool async) {
-    CCityBuildingBase::Init(pManager, pGridPosition, buildingVariant, uid, std::move(onLoaded),
-                            std::move(onComplete), async);
+    CCityBuildingBase::Init(pManager, pGridPosition, buildingVariant, uid, std::move(onLoaded), std::move(onComplete),
+                            async);
     Listen();
 }
 

@@ -4,6 +4,7 @@
 #include "game/city/scene/buildings/CCityBuildingManager.h"
 #include "game/city/scene/special/CCityBuildingCityHall.h"
 #include "game/core/model/CPlayerDataProfile.h"
+#include "game/core/resources/CTranslationLibrary.h"
 #include "game/ui/nametags/CNameTagData.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
@@ -30,8 +31,13 @@ void CCityBuildingHeadquarters::UpdateNameTagInternal() {
         ReleaseHeadquartersTag();
         return;
     }
+    // A company not named yet goes by the building's own name, so that the plate is never blank.
+    std::string name = Manager()->HasProfileManager() ? Manager()->ProfileManager().CompanyName().value_or("") : "";
+    if (name.empty())
+        name = CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::CityBuildingName, BuildingId())
+                   .value_or(std::string());
     CNameTagDataHeadquarters data;
-    data.SetName(Manager()->HasProfileManager() ? Manager()->ProfileManager().CompanyName().value_or("") : "")
+    data.SetName(std::move(name))
         .SetBuildingUid(BuildingUid())
         .SetBuildingState(SpecialBuildingState(*this))
         .SetWorldPosition(NameTagPosition());

@@ -47,7 +47,8 @@ void CCityBuildingWorkshop::UpdateNameTagInternal() {
         const int stars = ServerData::CConfigStatic::Merging().GetStarsCount(item);
         data.SetMaterial(item)
             .SetCompletionTime(merge->CompletionTime())
-            .SetStartTime(merge->CompletionTime() - Manager()->EvolutionManager().GetMergingDuration(BuildingUid(), stars))
+            .SetStartTime(merge->CompletionTime() -
+                          Manager()->EvolutionManager().GetMergingDuration(BuildingUid(), stars))
             .SetBuildingState(ENameTagBuildingState::None);
     } else {
         data.SetBuildingState(SpecialBuildingState(*this));

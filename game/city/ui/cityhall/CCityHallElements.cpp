@@ -38,7 +38,8 @@ namespace {
 
 /// A share as the elements write it: "2.4" or "-3", and "%" after it.
 std::string Percent(double value) {
-    return fmt::format("{0}%", value);
+    // Plus nought turns a negative zero into zero, which has no sign.
+    return fmt::format("{0}%", value + 0.0);
 }
 
 }  // namespace
@@ -99,8 +100,8 @@ void CCityHallElementPollution::OnInfoButtonClick() {
 }
 
 double CCityHallElementRegion::UpdateBonus() const {
-    const int regions =
-        ServerData::CConfigStatic::Regions().GetAvailableRegionCount(CityHallMenu()->CityManager().CurrentPlayerLevel());
+    const int regions = ServerData::CConfigStatic::Regions().GetAvailableRegionCount(
+        CityHallMenu()->CityManager().CurrentPlayerLevel());
     return Round(regions * CConfigStaticCityHall::BonusPerRegion, 1);
 }
 
@@ -137,8 +138,7 @@ void CCityHallElementTransportPass::OnInfoButtonClick() {
 }
 
 double CCityHallElementVehicle::UpdateBonus() const {
-    return Round(CityHallMenu()->CityManager().IncomeInputs().VehicleCount * CConfigStaticCityHall::BonusPerVehicle,
-                 1);
+    return Round(CityHallMenu()->CityManager().IncomeInputs().VehicleCount * CConfigStaticCityHall::BonusPerVehicle, 1);
 }
 
 void CCityHallElementVehicle::OnInfoButtonClick() {

@@ -1,5 +1,6 @@
 #include "game/city/ui/cityhall/CCityHallMenu.h"
 
+#include "engine/base/CMath.h"
 #include "engine/base/SOrvelTimeSpan.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/ui/cityhall/CCityHallElements.h"
@@ -92,7 +93,7 @@ void CCityHallMenu::UpdateCityHallData() {
     bonusPercentSum = std::max(0.0, bonus);
     bonusCoinsSum = std::max(0, coins);
     populationText->SetText(fmt::format("{0}", GetCurrentCityPopulation()));
-    bonusSumText->SetText(fmt::format("{0}%", bonusPercentSum));
+    bonusSumText->SetText(fmt::format("{0}%", OrvelEngine::CMath::Round(bonusPercentSum, 1)));
     coinsSumText->SetText(fmt::format("{0}", bonusCoinsSum));
     UpdateRemainingTime();
     SetCityHallState(IsClaimAvailable());

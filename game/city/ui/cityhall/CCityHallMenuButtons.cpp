@@ -143,17 +143,16 @@ void CCityHallMenuButtons::OnAdButtonClick(ECityHallVariant type, Button& target
     }
     isProcessing = true;
     Ref<Button> from(target);
-    ads->TryPlayAd(
-        EAdUnit::Rewarded,
-        {this,
-         [this, type, from] {
-             isProcessing = false;
-             if (!menu || !from)
-                 return;
-             menu->ClaimCityHall(type, true, from->Owner());
-             UpdateVariant(type);
-         }},
-        {this, [this] { isProcessing = false; }}, ERewardedVideoSource::CityHallClaim);
+    ads->TryPlayAd(EAdUnit::Rewarded,
+                   {this,
+                    [this, type, from] {
+                        isProcessing = false;
+                        if (!menu || !from)
+                            return;
+                        menu->ClaimCityHall(type, true, from->Owner());
+                        UpdateVariant(type);
+                    }},
+                   {this, [this] { isProcessing = false; }}, ERewardedVideoSource::CityHallClaim);
 }
 
 void CCityHallMenuButtons::SetClaimTweenState(bool on) {

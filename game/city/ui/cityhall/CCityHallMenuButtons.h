@@ -86,7 +86,8 @@ private:
     COMPONENT(CCityHallMenuButtons, Platform::Component, buttonData, claimTweens, seriesCanvasClaim, seriesCanvasAd,
               seriesGraphicsCanvasClaim, seriesGraphicsCanvasAd, seriesTimeCanvasClaim, seriesTimeCanvasAd,
               seriesGraphicsClaimText, seriesGraphicsAdText, seriesGraphicsExtraText, seriesTimeClaimText,
-              seriesTimeAdText, seriesTimeExtraText, seriesTimeClaimSecText, seriesClaimText, seriesAdText, seriesExtraText)
+              seriesTimeAdText, seriesTimeExtraText, seriesTimeClaimSecText, seriesClaimText, seriesAdText,
+              seriesExtraText)
 
     std::map<ServerData::ECityHallVariant, SCityHallButtonVariant> variants;
     CCityHallMenu* menu = nullptr;

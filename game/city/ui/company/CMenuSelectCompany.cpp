@@ -13,8 +13,8 @@
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiMarker.h"
 #include "platform/scene/ComponentType.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -195,7 +195,8 @@ void CMenuSelectCompanyItemTemplate::OnClick() {
 void CMenuSelectCompanyItemTemplate::OnLockClick() {
     const SLockTooltip tooltip = LockedItemTooltip(item);
     if (!tooltip.Key.empty())
-        CUiSimpleTooltip::ShowMain(tooltip.Key, std::array{FormatArgument(tooltip.First), FormatArgument(tooltip.Second)});
+        CUiSimpleTooltip::ShowMain(tooltip.Key,
+                                   std::array{FormatArgument(tooltip.First), FormatArgument(tooltip.Second)});
     else if (CUiSimpleTooltip* main = CUiSimpleTooltip::Main())
         main->Show("");
 }
@@ -251,7 +252,7 @@ void CMenuSelectCompany::MenuOpenStart() {
 void CMenuSelectCompany::SetTemplates() {
     activeItems = CompanyVisualItems(*profileManager, IsSelectingIcon());
     while (templates.size() < activeItems.size()) {
-        CMenuSelectCompanyItemTemplate& made = Instantiate(*itemTemplate, content.Get());
+        CMenuSelectCompanyItemTemplate& made = Instantiate(*itemTemplate, content.Get(), container);
         made.Init(*this);
         templates.push_back(made);
     }

@@ -5,6 +5,7 @@
 
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "platform/scene/Container.h"
 #include "serverdata/config/game/CConfigStaticHeadquarters.h"
 
 #include <set>
@@ -84,8 +85,8 @@ private:
     void OnClick();
     void OnLockClick();
 
-    COMPONENT(CMenuSelectCompanyItemTemplate, Platform::Component, visuals, lockGraphics, lockButton,
-              selectedGraphics, clickButton, markerHolder)
+    COMPONENT(CMenuSelectCompanyItemTemplate, Platform::Component, visuals, lockGraphics, lockButton, selectedGraphics,
+              clickButton, markerHolder)
 
     CMenuSelectCompany* menu = nullptr;
     CMainMenu* mainMenu = nullptr;
@@ -97,9 +98,10 @@ private:
 
 class CMenuSelectCompany final : public CMenuQuentaBase {
 public:
-    void Construct(CPlayerDataProfileManager& profile, CMenuManagerCity& cityMenus) {
+    void Construct(CPlayerDataProfileManager& profile, CMenuManagerCity& cityMenus, Platform::Container& diContainer) {
         profileManager = &profile;
         menus = &cityMenus;
+        container = &diContainer;
     }
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::CompanyVisuals); }
@@ -144,6 +146,8 @@ private:
 
     CPlayerDataProfileManager* profileManager = nullptr;
     CMenuManagerCity* menus = nullptr;
+    /// Injects the cells as they are made.
+    Platform::Container* container = nullptr;
     CHeadquartersMenu* headquartersMenu = nullptr;
     ECompanyVisualKind activeKind = ECompanyVisualKind::Icon;
     std::vector<CCompanyVisualItem> activeItems;

@@ -2,19 +2,19 @@
 
 #include "engine/base/CPlayerPrefsX.h"
 #include "engine/core/bundles/CBundleManagerBase.h"
-#include "game/core/resources/CFontAssetMappings.h"
 #include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CConfigPeople.h"
+#include "game/core/resources/CFontAssetMappings.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/resources/CTextQuenta.h"
 #include "game/core/resources/CTranslationLibrary.h"
 #include "game/core/ui/CMenuManagerCity.h"
-#include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiMarker.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
 #include "platform/motion/Tweens.h"
@@ -77,7 +77,7 @@ void CHeadquartersMenuCompanyLogoEditingTemplate::SetMarker(int value) {
     if (!mainMenu)
         return;
     mainMenu->MarkerManager().SetMarker([value] { return value; }, marker, *markerHolder, EUiMarkerType::Critical,
-                             EUiMarkerTextType::Number);
+                                        EUiMarkerTextType::Number);
 }
 
 void CHeadquartersMenuCompanyLogoEditingTemplate::ClearMarker() {
@@ -177,7 +177,9 @@ void PaintCompanyLogo(CHeadquartersMenuCompanyLogoVisuals& visuals, ECompanyIcon
     if (resources)
         if (const std::shared_ptr<CConfigPlayerIcon> config = resources->PlayerIcons().GetConfig(icon))
             visuals.SetLogo(config->Icon());
-    if (frame && resources)
+    if (!frame)
+        visuals.logoMask->Owner().SetActive(false);
+    else if (resources)
         if (const std::shared_ptr<CConfigPlayerFrame> config = resources->PlayerFrames().GetConfig(*frame))
             visuals.SetFrame(config->Frame(), config->FrameMask());
     const ServerData::CConfigStaticIcon* const rule = ServerData::CConfigStatic::Headquarters().GetConfig(icon);
@@ -226,7 +228,7 @@ void CHeadquartersMenuCompanyStatisticsRow::SetValue(SData rowData) {
     bg->Owner().SetActive(data.ShowBg);
     value->SetText(fmt::format("{0}", data.PreviousValue));
     obtainedValue->SetColor(obtainedValue->GetColor().WithAlpha(0));
-    Owner().SetSiblingIndex(-1);
+    Owner().SetAsLastSibling();
 }
 
 void CHeadquartersMenuCompanyStatisticsRow::TryTweenValues() {
@@ -337,10 +339,8 @@ void CHeadquartersMenuCompanyStatistics::RepaintRows(bool initValuesOnly) {
             continue;
         }
         const int current = CurrentValue(row);
-        rows[i]->SetValue({.LocalizedName = Label(row),
-                           .Value = current,
-                           .PreviousValue = valuesDb[row],
-                           .ShowBg = i % 2 == 0});
+        rows[i]->SetValue(
+            {.LocalizedName = Label(row), .Value = current, .PreviousValue = valuesDb[row], .ShowBg = i % 2 == 0});
         valuesDb[row] = current;
     }
 }

@@ -183,12 +183,16 @@ private:
 
 class CHeadquartersMenuCompanyStatistics final : public Platform::Component {
 public:
-    static constexpr std::array<EStatisticsRow, 10> Rows{
-        EStatisticsRow::VehiclesOwned,     EStatisticsRow::MailGenerated,
-        EStatisticsRow::Population,        EStatisticsRow::ContractsFinished,
-        EStatisticsRow::TransportPassesFinished, EStatisticsRow::TransportPassesPremiumFinished,
-        EStatisticsRow::LeaguesWon,        EStatisticsRow::HyperloopsFinished,
-        EStatisticsRow::ContainersClaimed, EStatisticsRow::WasteDumpsClaimed};
+    static constexpr std::array<EStatisticsRow, 10> Rows{EStatisticsRow::VehiclesOwned,
+                                                         EStatisticsRow::MailGenerated,
+                                                         EStatisticsRow::Population,
+                                                         EStatisticsRow::ContractsFinished,
+                                                         EStatisticsRow::TransportPassesFinished,
+                                                         EStatisticsRow::TransportPassesPremiumFinished,
+                                                         EStatisticsRow::LeaguesWon,
+                                                         EStatisticsRow::HyperloopsFinished,
+                                                         EStatisticsRow::ContainersClaimed,
+                                                         EStatisticsRow::WasteDumpsClaimed};
 
     void Construct(CPlayerDataCityManager& cityManager, CPlayerDataProgressManager& progress,
                    CPlayerDataContractsManager* contractsManager, CPlayerDataHyperloopManager* hyperloopManager) {
