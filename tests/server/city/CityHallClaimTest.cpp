@@ -89,7 +89,8 @@ TEST(CityHallClaim, APlainClaimWaitsFourHoursAfterTheLast) {
                                                                   .SeriesAd = c.seriesAd};
                                      }};
         const CCityHallDto before = *store.State()->City->CityHall;
-        EXPECT_EQ(ServerData::CCityHallIncome::IsClaimOffered(before, last + c.after), c.paid || c.seriesAd)
+        EXPECT_EQ(ServerData::CCityHallIncome::IsClaimOffered(before, last + c.after),
+                  c.seriesAd || c.after > ServerData::CCityHallIncome::ClaimCooldownSeconds)
             << c.after << " s after, series " << c.seriesAd;
         CHitCityHallClaimRequest request = Claim(0, last + c.after);
         request.AdSeen = c.adSeen;

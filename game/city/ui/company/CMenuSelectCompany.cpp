@@ -131,13 +131,17 @@ SLockTooltip LockedItemTooltip(const CCompanyVisualItem& item) {
 void CMenuSelectCompanyItemTemplate::Init(CMenuSelectCompany& owner) {
     menu = &owner;
     CButtonDebugger::OnClickAddListener(*clickButton, {this, &CMenuSelectCompanyItemTemplate::OnClick});
-    CButtonDebugger::OnClickAddListener(*lockButton, {this, &CMenuSelectCompanyItemTemplate::OnLockClick});
+    if (lockButton)
+        CButtonDebugger::OnClickAddListener(*lockButton, {this, &CMenuSelectCompanyItemTemplate::OnLockClick});
 }
 
 void CMenuSelectCompanyItemTemplate::Set(const CCompanyVisualItem& shown) {
     item = shown;
     visualUid = shown.Id;
     Owner().SetActive(true);
+    // A cell made while the picker opens copies its template's button as the opening left it, taking no taps; the
+    // picker's own list of buttons, which the opening gives back their taps, does not know the cells.
+    clickButton->SetInteractable(true);
     const CPlayerDataProfileManager& profile = menu->ProfileManager();
     if (shown.IsIcon)
         PaintCompanyLogo(*visuals, ECompanyIcon(shown.Id), std::nullopt);
@@ -185,7 +189,10 @@ void CMenuSelectCompanyItemTemplate::SetSelected(bool state) {
 
 void CMenuSelectCompanyItemTemplate::OnClick() {
     if (item.IsLocked) {
-        CUiSimpleTooltip::ShowMain("ShopMenu.ItemLockedTooltip", std::array{FormatArgument(item.MilestoneValue)});
+        if (lockButton)
+            CUiSimpleTooltip::ShowMain("ShopMenu.ItemLockedTooltip", std::array{FormatArgument(item.MilestoneValue)});
+        else
+            OnLockClick();
         return;
     }
     SetSelected(true);

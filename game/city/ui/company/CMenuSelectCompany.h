@@ -76,7 +76,8 @@ public:
 
     Platform::Ref<CHeadquartersMenuCompanyLogoVisuals> visuals;
     Platform::Ref<Platform::Node> lockGraphics;
-    Platform::Ref<Platform::Button> lockButton;
+    /// A button of its own on the padlock, when the padlock leaves the cell's own button free.
+    Platform::OptionalRef<Platform::Button> lockButton;
     Platform::Ref<Platform::Node> selectedGraphics;
     Platform::Ref<Platform::Button> clickButton;
     Platform::Ref<Platform::Node> markerHolder;
