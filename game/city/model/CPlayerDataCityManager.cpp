@@ -958,6 +958,10 @@ void CPlayerDataCityManager::RefreshCityHallCoinState() {
 }
 
 bool CPlayerDataCityManager::ClaimCityHall(ECityHallVariant variant, bool adSeen, CParticleSource source) {
+    if (!CCityHallIncome::MayClaim(data->CityHall.Local(), Now(), adSeen)) {
+        Platform::Log::Error("The city hall's claim, before one is offered");
+        return false;
+    }
     if (adSeen && ads && !ads->AnyAdRemains(EAdType::CityHallClaim)) {
         Platform::Log::Error("The city hall's advert claim, with no advert left to it");
         return false;
