@@ -417,7 +417,7 @@ CHitCityHallClaimResponse ClaimCityHall(CRequestContext& context, const CHitCity
     if (std::llabs(request.ClaimTime - session.Now()) > ClientTimeToleranceSeconds || replayed ||
         request.CoinReward < 0 ||
         (request.Variant != ECityHallVariant::SeriesGraphics && request.Variant != ECityHallVariant::Series) ||
-        (request.AdSeen && !hall.SeriesAd))
+        !CCityHallIncome::MayClaim(hall, request.ClaimTime, request.AdSeen))
         return session.Refuse(EErrorState::InternalHitError);
     const int due = CCityHallIncome::GetReward(hall, request.Variant, request.ClaimTime,
                                                city.DailyIncome(request.ClaimTime), request.AdSeen);

@@ -114,6 +114,18 @@ struct SCityHallIncomeInputs {
 /// Coins that the city hall collects from taxes: at most a day's income, earned by the hour.
 class CCityHallIncome {
 public:
+    /// How long a claim waits after the one before, unless it is the advert's extra claim.
+    static constexpr int64_t ClaimCooldownSeconds = 14400;
+
+    /// Whether a claim may be made at `now`: the advert's extra claim while it is offered, a plain one once the
+    /// cooldown has passed (a claim at its very end still waits).
+    static bool MayClaim(const CCityHallDto& hall, int64_t now, bool adSeen) {
+        return adSeen ? hall.SeriesAd : hall.LastClaimTime + ClaimCooldownSeconds < now;
+    }
+    /// Whether the city hall offers a claim of either kind at `now`.
+    static bool IsClaimOffered(const CCityHallDto& hall, int64_t now) {
+        return MayClaim(hall, now, true) || MayClaim(hall, now, false);
+    }
     /// A day's income, which a polluted city can bring below 0.
     static int DailyIncome(int taxRate, SCityStatistics city, const SCityHallIncomeInputs& inputs);
 

@@ -181,6 +181,9 @@ public:
         settings.farDistance = FromValue<float>(document.At("farDistance"));
         if (settings.cellSize <= 0)
             document.At("cellSize").Fail("a cell is more than 0 units wide");
+        if (const Value* classes = document.Find("classes"))
+            for (const auto& [kind, component] : classes->AsMap())
+                componentClasses[kind] = component.AsText();
         recipesPath = &document.At("recipes");
         recipes = ParseYaml(import.ReadFile(*recipesPath));
         // The recipes' lines are those of their own file, which this import cannot point at: a fault of a recipe
@@ -278,10 +281,12 @@ private:
 
         Value root;
         root["CPoolIdBuilding"] = Value::Map{{"poolId", kind.name}};
-        root["CCityBuildingBase"] = Value::Map{{"cityBuildingId", kind.name},
-                                               {"buildingData", std::move(buildingData)},
-                                               {"impostorData", std::move(impostors)},
-                                               {"scaffoldings", Link(settings.bundleId, scaffolding)}};
+        const auto own = componentClasses.find(kind.name);
+        root[own == componentClasses.end() ? "CCityBuildingBase" : own->second] =
+            Value::Map{{"cityBuildingId", kind.name},
+                       {"buildingData", std::move(buildingData)},
+                       {"impostorData", std::move(impostors)},
+                       {"scaffoldings", Link(settings.bundleId, scaffolding)}};
         root["CBuildingHammerController"] = Value::Map();
         root["CCityBuildingScaffoldingManager"] = Value::Map();
         import.Add(Prefab::kind, kind.name + ".building", std::move(root), Origin());
@@ -361,6 +366,8 @@ private:
     const Value* recipesPath = nullptr;
     Value recipes;
     std::map<std::string, uint32_t> recipeLines;
+    /// The scene object class of a kind that behaves unlike an ordinary building, by the kind's name.
+    std::map<std::string, std::string> componentClasses;
     /// Of the kind being made.
     std::optional<bool> growsByItself;
     PartsLibrary library;

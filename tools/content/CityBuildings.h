@@ -6,6 +6,7 @@
 ///     bundleId: 4          # the bundle that the links name: the file's own
 ///     layer: 11            # where the buildings take taps
 ///     farDistance: 85      # beyond which a model shows its simpler form
+///     classes: {CityHall: CCityBuildingCityHall}   # the object's class for a kind that is no ordinary building
 ///
 /// For every kind of building of the static tables it yields, with `Kind` its id's name:
 ///

@@ -141,6 +141,7 @@ void CPlayerDataCityManager::Construct(SCollaborators collaborators) {
     storyProgression = collaborators.storyProgression;
     storyTasks = collaborators.storyTasks;
     ads = collaborators.ads;
+    sounds = collaborators.sounds;
     if (collaborators.remoteConfig) {
         const std::optional<CRemoteConfigValue> value =
             collaborators.remoteConfig->GetValue(ERemoteConfigKey::CityHallAB);
@@ -153,6 +154,7 @@ void CPlayerDataCityManager::Initialize() {
     for (const auto& building : std::views::reverse(data->Buildings.Collection))
         AddBuildingInternal(std::make_unique<CPlayerDataBuildingDecorator>(building, *timer, *this));
     RefreshCityData(-1, true);
+    RefreshCityHallCoinState();
 }
 
 void CPlayerDataCityManager::Dispose() {
@@ -937,7 +939,29 @@ void CPlayerDataCityManager::UpdateCityHallCoinState(bool state) {
     OnCityHallCoinStateChange.Invoke(state);
 }
 
+void CPlayerDataCityManager::RefreshCityHallCoinState() {
+    const int64_t now = Now();
+    const CCityHallDto hall = data->CityHall.Local();
+    const bool offered = CCityHallIncome::IsClaimOffered(hall, now);
+    if (offered != cityHallCoinState)
+        UpdateCityHallCoinState(offered);
+    if (offered || !timer)
+        return;
+    const int generation = ++cityHallCoinTimer;
+    const int64_t wait = hall.LastClaimTime + CCityHallIncome::ClaimCooldownSeconds + 1 - now;
+    timer->AddTimer({this,
+                     [this, generation] {
+                         if (generation == cityHallCoinTimer)
+                             RefreshCityHallCoinState();
+                     }},
+                    static_cast<float>(std::max<int64_t>(wait, 1)), false);
+}
+
 bool CPlayerDataCityManager::ClaimCityHall(ECityHallVariant variant, bool adSeen, CParticleSource source) {
+    if (!CCityHallIncome::MayClaim(data->CityHall.Local(), Now(), adSeen)) {
+        Platform::Log::Error("The city hall's claim, before one is offered");
+        return false;
+    }
     if (adSeen && ads && !ads->AnyAdRemains(EAdType::CityHallClaim)) {
         Platform::Log::Error("The city hall's advert claim, with no advert left to it");
         return false;
@@ -946,11 +970,13 @@ bool CPlayerDataCityManager::ClaimCityHall(ECityHallVariant variant, bool adSeen
         ads->MarkUsed(EAdType::CityHallClaim);
     const int64_t now = Now();
     const int reward = data->CityHall.GetReward(variant, now, GetCityHallMaxReward(), adSeen);
-    // TODO(audio): the coins sound.
+    if (sounds)
+        sounds->PlayCityHallCoins();
     currencies->AddCurrencyAmount(ECurrency::SoftCurrency, reward, source);
     CAnalytics::ClaimCityHallReward(adSeen);
     data->CityHall.Claim(now, reward);
     data->CityHall.UpdateSeries(!adSeen);
+    RefreshCityHallCoinState();
     AddChallenge(EChallengeId::ClaimCityHallCoinsReward, 1);
     CHitCityHallClaimRequest request;
     request.Population = data->Population;
@@ -964,6 +990,7 @@ bool CPlayerDataCityManager::ClaimCityHall(ECityHallVariant variant, bool adSeen
                           [this](const CHitCityHallClaimResponse& response) {
                               if (response.CityHallDto)
                                   data->CityHall.UpdateData(*response.CityHallDto, EPlayerDataType::Remote);
+                              RefreshCityHallCoinState();
                           }})
         .Go();
     return true;
@@ -1055,8 +1082,10 @@ void CPlayerDataCityManager::Sync(const CModifiedDataDto& dto, EPlayerDataType t
     }
     if (!dto.Buildings.empty())
         data->Buildings.ServerItemsCount = dto.Buildings.front().TotalCollectionLenght;
-    if (dto.CityHall)
+    if (dto.CityHall) {
         data->CityHall.UpdateData(*dto.CityHall, type);
+        RefreshCityHallCoinState();
+    }
 }
 
 bool CPlayerDataCityManager::OnModifiedData(const std::shared_ptr<CModifiedDataDto>& delta) const {

@@ -99,6 +99,8 @@ public:
         CPlayerDataAdsManager* ads = nullptr;
         /// Picks the city hall's claim buttons; without it they are `SeriesGraphics`.
         const CRemoteConfigQuenta* remoteConfig = nullptr;
+        /// The city hall's coins as they are collected.
+        ICitySounds* sounds = nullptr;
     };
 
     explicit CPlayerDataCityManager(CPlayerDataCity& data) : CPlayerDataManagerBase(data) {}
@@ -226,7 +228,12 @@ public:
     }
     int GetCityHallMaxReward() const;
     int GetCityHallRewardApproximation() const;
+    /// What the city hall's income depends on besides the city: the level, the fleet, the pass and the league.
+    ServerData::SCityHallIncomeInputs IncomeInputs() const;
     void UpdateCityHallCoinState(bool state);
+    /// Sets the coin state by the claim rule and, while no claim is offered, looks again when the wait ends, so that
+    /// the city hall's coin shows whether or not its tab is open.
+    void RefreshCityHallCoinState();
     void ClaimPackage(int uid, int materialCount, CParticleSource source = {});
     void ClaimPackages(std::span<const int> uids, std::span<const int> materialCounts, CParticleSource source = {});
     int GetTotalMailGeneratedPerDay() const;
@@ -280,7 +287,6 @@ private:
     /// A support building's areas first, then the building itself.
     void ProcessBuildingBonusesInternal(CPlayerDataBuilding& building, int64_t now);
     ServerData::SCityStatistics Statistics() const { return {data->Population, pollution}; }
-    ServerData::SCityHallIncomeInputs IncomeInputs() const;
     void PostalClaim(CPlayerDataBuilding& building, int64_t now);
     /// Whether the answer's delta was applied; nothing that follows it runs otherwise.
     [[nodiscard]] bool OnModifiedData(const std::shared_ptr<ServerData::CModifiedDataDto>& delta) const;
@@ -298,6 +304,9 @@ private:
     IStoryProgress* storyProgression = nullptr;
     IStorySpecialTasks* storyTasks = nullptr;
     const ICityBuildingObjects* buildingObjects = nullptr;
+    ICitySounds* sounds = nullptr;
+    /// Counts the coin state's timers, so that only the last one set looks again.
+    int cityHallCoinTimer = 0;
     CPlayerDataAdsManager* ads = nullptr;
 
     double pollution = 0;

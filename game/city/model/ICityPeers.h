@@ -30,6 +30,8 @@ public:
     virtual ~ICitySounds() = default;
     /// A plot of land has become the player's.
     virtual void PlayNewLand() = 0;
+    /// The city hall's coins are collected.
+    virtual void PlayCityHallCoins() = 0;
 };
 
 /// What the city hall's income depends on besides the city: the fleet, the pass and the league.

@@ -182,7 +182,8 @@ void CPlayerDataManagers::Bind(CPlayerDataCityManager& manager) {
                        .storyProgression = &storyProgression,
                        .storyTasks = &storyCity,
                        .ads = &ads,
-                       .remoteConfig = &screens.remoteConfig});
+                       .remoteConfig = &screens.remoteConfig,
+                       .sounds = screens.city});
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataVehiclesManager& manager) {

@@ -92,6 +92,9 @@ public:
 
     std::vector<Platform::Ref<Platform::Image>> highlights;
 
+protected:
+    CUiNameTagBase* Tag() const { return nameTag; }
+
 private:
     struct SHighlightInfo {
         Platform::Color ColorIdle;

@@ -9,14 +9,10 @@
 
 namespace ServerData {
 
-namespace {
-
-float GetLeaguePercent(ELeague league) {
+float CConfigStaticCityHallBase::LeaguePercent(ELeague league) {
     const CLeagueData* data = league == ELeague::None ? nullptr : CConfigStatic::Leagues().GetLeague(league);
     return data ? CMath::Round(data->Reward.TaxRateBonus * 100, 1) : 0;
 }
-
-}  // namespace
 
 int CConfigStaticCityHallBase::ComputeCityHallReward(int taxRate, int population, int level, int vehicleCount,
                                                      bool transportPass, double pollution, ELeague playerLeague) const {
@@ -28,7 +24,7 @@ int CConfigStaticCityHallBase::ComputeCityHallReward(int taxRate, int population
     const int pass = roundedShare(transportPass ? Hall::BonusPerActiveTransportPass : 0);
     const int regions = roundedShare(CConfigStatic::Regions().GetAvailableRegionCount(level) * Hall::BonusPerRegion);
     const int vehicles = roundedShare(vehicleCount * Hall::BonusPerVehicle);
-    const int league = share(GetLeaguePercent(playerLeague));
+    const int league = share(LeaguePercent(playerLeague));
     const int penalty = roundedShare(std::max(0.0, pollution));
     return tax + pass + regions + vehicles + league - penalty;
 }

@@ -10,6 +10,8 @@ public:
     /// The soft currency of a full day. The tax rate and every bonus are percentages of the population.
     int ComputeCityHallReward(int taxRate, int population, int level, int vehicleCount, bool transportPass,
                               double pollution, ELeague playerLeague) const;
+    /// The league's share of the taxes, in percent to one decimal; 0 without a league.
+    static float LeaguePercent(ELeague league);
 };
 
 class CConfigStaticCityHall : public CConfigStaticCityHallBase {

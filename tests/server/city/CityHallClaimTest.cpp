@@ -1,6 +1,7 @@
 /// The city hall's claim on the server: it pays what was due when the client claimed, also when the server's last
-/// booking is stamped a moment after that, and never twice.
+/// booking is stamped a moment after that, never twice, and not before its four hours are up.
 #include "serverdata/protocol/messages/City.h"
+#include "serverdata/rules/CCityEconomy.h"
 #include "tests/server/CStoredPlayer.h"
 
 #include <gtest/gtest.h>
@@ -64,12 +65,57 @@ TEST(CityHallClaim, TheAdvertsBonusSpendsAnAdvertOfTheAllowance) {
         return *std::ranges::find(*state->RemainingAds, EAdType::CityHallClaim, &CRemainingAdDto::AdType);
     };
     EXPECT_EQ(record().NextUseTime, now + 14400);
-    ASSERT_EQ(claimAt(0, now + 10, false), EErrorState::Ok) << "a plain claim offers it again";
+    ASSERT_EQ(claimAt(0, now + 14401, false), EErrorState::Ok) << "a plain claim offers it again";
     EXPECT_TRUE(store.State()->City->CityHall->SeriesAd);
+}
+
+/// A plain claim waits four hours after the last one; only the advert's extra claim, while it is offered, comes
+/// sooner. The rule is the one that the client's city hall shows.
+TEST(CityHallClaim, APlainClaimWaitsFourHoursAfterTheLast) {
+    struct Case {
+        bool seriesAd;
+        bool adSeen;
+        int64_t after;
+        bool paid;
+    };
+    for (const Case& c :
+         {Case{false, false, 14400, false}, Case{false, false, 14401, true}, Case{false, false, 10, false},
+          Case{false, true, 14401, false}, Case{true, true, 10, true}, Case{true, false, 10, false}}) {
+        const int64_t last = now - 86400;
+        Testing::CStoredPlayer store{last + c.after, [&](CTransportUserInfoDto& state) {
+                                         *state.City->CityHall = {.LastClaimTime = last,
+                                                                  .LastChangeTime = last,
+                                                                  .LastReward = 40,
+                                                                  .SeriesAd = c.seriesAd};
+                                     }};
+        const CCityHallDto before = *store.State()->City->CityHall;
+        EXPECT_EQ(ServerData::CCityHallIncome::IsClaimOffered(before, last + c.after),
+                  c.seriesAd || c.after > ServerData::CCityHallIncome::ClaimCooldownSeconds)
+            << c.after << " s after, series " << c.seriesAd;
+        CHitCityHallClaimRequest request = Claim(0, last + c.after);
+        request.AdSeen = c.adSeen;
+        EXPECT_EQ(store.ErrorAt(request, last + c.after) == EErrorState::Ok, c.paid)
+            << c.after << " s after, series " << c.seriesAd << ", advert " << c.adSeen;
+    }
+}
+
+/// The advert's extra claim takes an advert that the allowance still has.
+TEST(CityHallClaim, TheExtraClaimWaitsForTheAdvertsCooldown) {
+    Testing::CStoredPlayer store{
+        now, [](CTransportUserInfoDto& state) {
+            *state.City->CityHall = {
+                .LastClaimTime = now - 60, .LastChangeTime = now - 60, .LastReward = 40, .SeriesAd = true};
+            std::vector<CRemainingAdDto>& ads = state.RemainingAds.emplace();
+            ads.push_back({.AdType = EAdType::CityHallClaim, .RemainingUsesCount = 5, .NextUseTime = now + 100});
+        }};
+    CHitCityHallClaimRequest request = Claim(0, now);
+    request.AdSeen = true;
     const std::string waiting = store.Stored();
-    EXPECT_NE(claimAt(0, now + 20, true), EErrorState::Ok) << "within the cooldown";
+    EXPECT_NE(store.ErrorAt(request, now), EErrorState::Ok) << "within the cooldown";
     EXPECT_EQ(store.Stored(), waiting);
-    EXPECT_EQ(claimAt(0, now + 14400, true), EErrorState::Ok);
+    store.now = now + 100;
+    request.ClaimTime = now + 100;
+    EXPECT_EQ(store.ErrorAt(request, now + 100), EErrorState::Ok);
 }
 
 }  // namespace

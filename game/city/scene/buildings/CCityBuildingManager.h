@@ -117,6 +117,7 @@ public:
     CPlayerDataCityManager& CityManager() const { return *cityManager; }
     CPlayerDataProgressManager& ProgressManager() const { return *progressManager; }
     CPlayerDataProfileManager& ProfileManager() const { return *profileManager; }
+    bool HasProfileManager() const { return profileManager != nullptr; }
     CInputController& InputController() const { return *inputController; }
     CBuildingBuilder& BuildingBuilder() const { return *buildingBuilder; }
     CUiBuildingHammer& BuildingHammer() const { return *buildingHammer; }
@@ -133,6 +134,7 @@ public:
     void UseBatcher(CCityBuildingBatcher& batcher) { buildingBatcher = &batcher; }
     void UseRoads(CCityRoadManager& roads) { roadManager = &roads; }
     CPlayerDataEvolutionManager& EvolutionManager() const { return *evolutionManager; }
+    bool HasEvolutionManager() const { return evolutionManager != nullptr; }
     CGameModeControllerCity& ControllerCity() const { return *controllerCity; }
 
 private:

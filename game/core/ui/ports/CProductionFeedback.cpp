@@ -14,4 +14,9 @@ void CProductionFeedback::PlayNewLand() {
         audio->PlayClip(EAudioSound::NewLand);
 }
 
+void CProductionFeedback::PlayCityHallCoins() {
+    if (audio)
+        audio->PlayClip(EAudioSound::Coins);
+}
+
 }  // namespace Brinmoor

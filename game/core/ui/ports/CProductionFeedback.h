@@ -15,6 +15,7 @@ public:
 
     void PlayBucks() override;
     void PlayNewLand() override;
+    void PlayCityHallCoins() override;
 
 private:
     CAudioController* audio = nullptr;

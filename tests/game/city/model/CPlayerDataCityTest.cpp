@@ -273,6 +273,7 @@ protected:
 
     struct CSounds final : ICitySounds {
         void PlayNewLand() override { ++newLand; }
+        void PlayCityHallCoins() override {}
         int newLand = 0;
     };
 

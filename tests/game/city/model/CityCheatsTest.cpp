@@ -6,6 +6,7 @@
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/City.h"
+#include "serverdata/rules/CCityEconomy.h"
 #include "tests/support/game/CLocalGame.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,8 @@ TEST(CityCheats, EveryCheatIsRefusedAndChangesNothing) {
         {"a city hall claim from the future",
          [&] { return MakeHit(claimHall(0, false, now + 3600, ECityHallVariant::Series)); }},
         {"a city hall claim of no variant", [&] { return MakeHit(claimHall(0, false, now, ECityHallVariant::None)); }},
+        {"a city hall claim within four hours of the last",
+         [&] { return MakeHit(claimHall(0, false, now, ECityHallVariant::Series)); }},
         {"mail from a building that is not there",
          [&] { return MakeHit(mail({{.PackageCount = 1, .BuildingUid = 7, .ClientTime = now}})); }},
         {"mail from a building that posts none",
@@ -196,7 +199,9 @@ TEST(CityCheats, EveryCheatIsRefusedAndChangesNothing) {
     EXPECT_EQ(StoredCity(*after), StoredCity(*start));
 
     // The same requests, made honestly, pass: the refusals were the cheats'.
-    const std::shared_ptr<CAnyHit> honest = game.Answer(*MakeHit(claimHall(0, false, now, ECityHallVariant::Series)));
+    game.PassTime(CCityHallIncome::ClaimCooldownSeconds + 1);
+    const std::shared_ptr<CAnyHit> honest = game.Answer(
+        *MakeHit(claimHall(0, false, now + CCityHallIncome::ClaimCooldownSeconds + 1, ECityHallVariant::Series)));
     ASSERT_NE(honest, nullptr);
     EXPECT_EQ(honest->As<CHitResponseBase>()->Error, EErrorState::Ok);
 }

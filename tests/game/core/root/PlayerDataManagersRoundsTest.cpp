@@ -284,14 +284,14 @@ TEST(PlayerDataManagersRounds, AdvertPaidClaimsSpendTheirAdvertAndCountItOnceOnB
     EXPECT_EQ(managers.challenges.GetChallenge("watch")->Data->ProgressPoints.ServerValue, 3);
     EXPECT_FALSE(managers.ads.AnyAdRemains(EAdType::CityHallClaim)) << "its cooldown runs";
 
-    // After a plain claim the advert is offered again, and waits for its cooldown, on the client and on the server.
-    ASSERT_TRUE(managers.city.ClaimCityHall(false));
-    ASSERT_TRUE(client.IsConsistent());
+    // The advert's claim ends the series: a plain claim waits its four hours, on the client and on the server.
     {
         ::Testing::LogCapture logs;
+        EXPECT_FALSE(managers.city.ClaimCityHall(false));
         EXPECT_FALSE(managers.city.ClaimCityHall(true));
-        EXPECT_THAT(logs.Errors(), ElementsAre(HasSubstr("no advert left")));
+        EXPECT_THAT(logs.Errors(), ElementsAre(HasSubstr("before one is offered"), HasSubstr("before one is offered")));
     }
+    ASSERT_TRUE(client.IsConsistent());
     CHitCityHallClaimRequest again;
     again.ClaimTime = game.Hits().ServerTime().EpochTime;
     again.AdSeen = true;
@@ -459,7 +459,8 @@ TEST(PlayerDataManagersRounds, TheCityHallIsClaimedJustAfterTheServerBookedAGran
     CLocalGame game("level30");
     ASSERT_TRUE(game.IsConnected());
     GiveTheFirstFreeTierTheLandmark(game);
-    game.PassTime(4 * 3600);
+    // Past the four hours that a claim waits after the last, also by a clock that reads late.
+    game.PassTime(4 * 3600 + 60);
     ASSERT_NE(game.Reconnect(), nullptr);
     CLocalManagers client(game);
     CPlayerDataManagers& managers = client.managers;
