@@ -15,8 +15,8 @@ public:
     virtual ~ICityBuildings() = default;
     /// As if the placed building with that uid were tapped; nothing when none stands.
     virtual void TapBuilding(int uid) = 0;
-    /// Claims the packages of the building's area, flying them out of `source` (the tapped tag; null for none).
-    virtual void TryClaimPackage(int uid, Platform::Ref<Platform::RectTransform> source) = 0;
+    /// Claims the packages of the building's area, flying them out of `sourceRect` (the tapped tag; null for none).
+    virtual void TryClaimPackage(int uid, Platform::Ref<Platform::RectTransform> sourceRect) = 0;
 };
 
 }  // namespace Brinmoor

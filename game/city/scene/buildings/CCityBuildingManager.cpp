@@ -285,9 +285,9 @@ void CCityBuildingManager::TapBuilding(int uid) {
         building->OnPointerClick();
 }
 
-void CCityBuildingManager::TryClaimPackage(int uid, Ref<RectTransform> source) {
+void CCityBuildingManager::TryClaimPackage(int uid, Ref<RectTransform> sourceRect) {
     if (packageManager)
-        packageManager->TryClaimPackage(uid, std::move(source));
+        packageManager->TryClaimPackage(uid, std::move(sourceRect));
 }
 
 std::string CCityBuildingManager::DescribeObject(int uid) const {

@@ -109,7 +109,7 @@ public:
 
     // For the city's tags.
     void TapBuilding(int uid) override;
-    void TryClaimPackage(int uid, Platform::Ref<Platform::RectTransform> source) override;
+    void TryClaimPackage(int uid, Platform::Ref<Platform::RectTransform> sourceRect) override;
     /// For the city manager's population lines.
     std::string DescribeObject(int uid) const override;
 

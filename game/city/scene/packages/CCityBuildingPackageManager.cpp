@@ -117,7 +117,7 @@ void CCityBuildingPackageManager::TakePackage(CBuildingPackageData& data, int64_
     data.PackageTime = now + WaitingTime;
 }
 
-void CCityBuildingPackageManager::TryClaimPackage(int uid, Ref<RectTransform> source) {
+void CCityBuildingPackageManager::TryClaimPackage(int uid, Ref<RectTransform> sourceRect) {
     CBuildingPackageData* const data = buildingPackages.Find(uid);
     if (!data || !data->IsAvailable)
         return;
@@ -135,7 +135,7 @@ void CCityBuildingPackageManager::TryClaimPackage(int uid, Ref<RectTransform> so
     TakePackage(*data, cityManager->Now());
     PlayCitySound(EAudioSound::Box);
     UpdateNameTag(uid);
-    cityManager->ClaimPackage(uid, materials, CParticleSource(source.Get()));
+    cityManager->ClaimPackage(uid, materials, CParticleSource(sourceRect.Get()));
 }
 
 bool CCityBuildingPackageManager::TryClaimPackageArea(int economyCount, Int3 start) {

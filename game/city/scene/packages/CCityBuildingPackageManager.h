@@ -59,9 +59,9 @@ public:
     int GetBuildingWithAvailablePackage() const;
     /// What the building's package holds now: its mail, at most its level's capacity.
     int GetMaterialCount(int uid) const;
-    /// Claims the building's package, flying it out of `source`, or with enough economy buildings the area's
+    /// Claims the building's package, flying it out of `sourceRect`, or with enough economy buildings the area's
     /// packages around it, flying out of the first claimed building's tag.
-    void TryClaimPackage(int uid, Platform::Ref<Platform::RectTransform> source);
+    void TryClaimPackage(int uid, Platform::Ref<Platform::RectTransform> sourceRect);
     /// False below `AreaClaimBuildings`; otherwise claims what the spiral from `start` reaches.
     bool TryClaimPackageArea(int economyCount, Platform::Int3 start);
     /// Marks each building's package ready or not, and refreshes the tags of those that are.
