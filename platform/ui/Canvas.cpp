@@ -88,6 +88,8 @@ void Canvas::OnDisable() {
     Rendering::Current().Remove(*this);
     built = false;
     graphics.clear();
+    // A canvas above it gathers again, without what this one holds.
+    Owner().MarkChanged();
 }
 
 void Canvas::PlaceRoot() {
@@ -167,8 +169,8 @@ void Canvas::Rebuild() {
 
 void Canvas::Visit(Node& node, Walk& walk) {
     if (&node != &Owner())
-        if (Canvas* const inner = EnabledExactOn<Canvas>(node); inner && inner->overrideSorting)
-            return;  // it gathers its own
+        if (const Canvas* const inner = ExactOn<Canvas>(node); inner && (!inner->IsEnabled() || inner->overrideSorting))
+            return;  // switched off, it shows nothing and takes no touch; sorting itself, it gathers its own
 
     const Walk outer = walk;
     if (const CanvasGroup* const group = EnabledExactOn<CanvasGroup>(node))

@@ -30,13 +30,6 @@ namespace {
 constexpr float BounceHeight = 6;
 constexpr float BounceSeconds = 0.6f;
 
-/// The screen rectangle of a tag, where a reward flies from: the tags' canvas lies over the screen, so that its world
-/// is the screen's.
-Rect ScreenRect(const CUiNameTagBase& tag) {
-    const std::array<Vec3, 4> corners = tag.RectTransform().WorldCorners();
-    return Rect::FromCorners(Vec2{corners[0]}, Vec2{corners[2]});
-}
-
 void ShowLook(const CConfigNameTagBuildingState* look, Image* icon, Image* outline) {
     if (!look)
         return;
@@ -156,7 +149,7 @@ void CUiNameTagBuildingState::OnButtonClick() {
 
 void CUiNameTagBuildingState::OnPackageAvailableClick() {
     if (buildingManager)
-        buildingManager->TryClaimPackage(buildingUid, ScreenRect(*this));
+        buildingManager->TryClaimPackage(buildingUid, &RectTransform());
 }
 
 void CUiNameTagBuildingState::OnUpgradeProcessClick() {

@@ -2,9 +2,11 @@
 /// building manager answers, bound under this by the city scene's installer.
 #pragma once
 
-#include "platform/base/Math.h"
+#include "platform/base/Lifetime.h"
 
-#include <optional>
+namespace Platform {
+class RectTransform;
+}
 
 namespace Brinmoor {
 
@@ -13,8 +15,8 @@ public:
     virtual ~ICityBuildings() = default;
     /// As if the placed building with that uid were tapped; nothing when none stands.
     virtual void TapBuilding(int uid) = 0;
-    /// Claims the packages of the building's area, flying them out of `sourceRect`.
-    virtual void TryClaimPackage(int uid, std::optional<Platform::Rect> sourceRect) = 0;
+    /// Claims the packages of the building's area, flying them out of `sourceRect` (the tapped tag; null for none).
+    virtual void TryClaimPackage(int uid, Platform::Ref<Platform::RectTransform> sourceRect) = 0;
 };
 
 }  // namespace Brinmoor

@@ -223,6 +223,36 @@ TEST_F(EventTest, ANestedCanvasThatSortsItselfTakesTapsInItsOwnOrder) {
     EXPECT_THAT(onTop.heard, testing::Contains("click"));
 }
 
+/// A menu closes by switching its own canvas and raycaster off: the canvas around it then neither draws what it held
+/// nor lets it take the touches that belong to what lies below.
+TEST_F(EventTest, ANestedCanvasSwitchedOffTakesNoTapsAndIsNotDrawn) {
+    int clicks = 0;
+    MakeButton({100, 100}, &clicks);
+    for (const bool sortsItself : {true, false}) {
+        SCOPED_TRACE(sortsItself ? "sorting itself" : "drawn by the canvas around it");
+        Image& popup = Solid("Popup", blue, Anchor::BottomLeft, {0, 0}, {400, 400});
+        Canvas& own = popup.Owner().Add<Canvas>();
+        own.overrideSorting = sortsItself;
+        own.sortingOrder = 1;
+        GraphicRaycaster& rays = popup.Owner().Add<GraphicRaycaster>();
+        RunFrames();
+        clicks = 0;
+        Tap({150, 150});
+        EXPECT_EQ(clicks, 0) << "the popup covers the button";
+
+        own.SetEnabled(false);
+        rays.SetEnabled(false);
+        RunFrames();
+        Tap({150, 150});
+        EXPECT_EQ(clicks, 1);
+        EXPECT_TRUE(std::ranges::none_of(canvas.Graphics(), [&](const Ref<Graphic>& drawn) {
+            return drawn.Get() == &popup;
+        })) << "nor drawn";
+        popup.Owner().Destroy();
+        RunFrames();
+    }
+}
+
 /// What covers a canvas: only a graphic that takes touches on a canvas drawn above it, not one on the canvas itself
 /// nor on one below.
 TEST_F(EventTest, UiAboveACanvasIsFoundOnTheCanvasesDrawnOverIt) {

@@ -16,11 +16,13 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/protocol/messages/Contracts.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "serverdata/protocol/messages/Vehicles.h"
+#include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
 #include "serverdata/rules/CLandForSaleRules.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
@@ -400,6 +402,44 @@ TEST(PlayerPresets, Level30HasOneUpgradeUnderWayAndOneToClaim) {
     ASSERT_NE(claimed, after.end());
     EXPECT_EQ(claimed->Level, finished.front().Level + 1);
     EXPECT_LT(claimed->UpgradeCompleteTime, 0);
+}
+
+/// The postal packages that a tap of the game collects: at level 30, with a full warehouse too, the economy buildings
+/// are enough for a claim of the area and hold nothing yet; six hours on several hold mail, which the server takes.
+TEST(PlayerPresets, Level30sEconomyBuildingsHoldPostalPackagesSixHoursOn) {
+    for (const std::string_view name : {"level30", "warehouse-full"}) {
+        SCOPED_TRACE(name);
+        Testing::CStoredPlayer store = StoredPreset(name);
+        std::vector<CPlayerDataBuildingDto> economy;
+        const std::shared_ptr<CTransportUserInfoDto> stored = store.State();
+        for (const CPlayerDataBuildingDto& building : stored->City->Buildings)
+            if (!building.IsInStash && CCityBuildingRules::Type(building) == ECityBuildingType::Economy)
+                economy.push_back(building);
+        ASSERT_GE(economy.size(), 10u) << "enough for a claim of the area";
+        for (const CPlayerDataBuildingDto& building : economy)
+            EXPECT_EQ(CCityBuildingRules::CollectablePackages(building, store.now), 0);
+
+        store.now += CConfigStaticCityBuildings::PackageWaitingDuration;
+        CHitClaimPostalPackagesRequest claim;
+        int mail = 0;
+        for (const CPlayerDataBuildingDto& building : economy)
+            if (const int held = CCityBuildingRules::CollectablePackages(building, store.now); held > 0) {
+                claim.Records.push_back(
+                    {.PackageCount = held, .BuildingUid = building.BuildingId, .ClientTime = store.now});
+                mail += held;
+            }
+        ASSERT_GE(claim.Records.size(), 2u);
+        if (name != "level30")
+            continue;  // the game itself refuses a claim into the full warehouse
+        const auto stock = [&store] {
+            const std::shared_ptr<CTransportUserInfoDto> now = store.State();
+            const auto found = std::ranges::find(*now->Materials, EMaterialId::Mail, &CMaterialItemDto::Id);
+            return found == now->Materials->end() ? 0 : found->Amount;
+        };
+        const int before = stock();
+        ASSERT_EQ(store.Send(claim).Error, EErrorState::Ok);
+        EXPECT_EQ(stock(), before + mail);
+    }
 }
 
 TEST(PlayerPresets, EachStandsAtAGoalThatItCanMeet) {

@@ -7,6 +7,10 @@
 #include "game/core/ui/CMenuOpeners.h"
 #include "serverdata/config/ids/City.h"
 
+namespace Platform {
+class RectTransform;
+}
+
 namespace Brinmoor {
 
 struct SBuildingBuilderRequest;
@@ -23,6 +27,9 @@ struct SBuildBuildingMenuAcceptButton : SMenuOperation<CMenuManagerCity, bool(bo
 /// A figure of the held building, from its ranges: the reward, its count, the bonus that its place adds.
 struct SBuildBuildingMenuUpdateInfo
     : SMenuOperation<CMenuManagerCity, bool(ServerData::EBuildingReward, int, int, ServerData::ECityBuildingType)> {};
+/// The floating tab's accept button, where the coins of a new building fly from when they are spent; null while the
+/// menu is not there.
+struct SBuildBuildingMenuAcceptButtonRect : SMenuOperation<CMenuManagerCity, Platform::RectTransform*()> {};
 /// The placement tutorial's restrictions on the menu's buttons.
 struct SBuildBuildingMenuSetTutorial : SMenuOperation<CMenuManagerCity, bool(EBuildingBuilderTutorialState)> {};
 

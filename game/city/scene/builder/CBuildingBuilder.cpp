@@ -26,6 +26,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingItem.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -331,9 +332,12 @@ void CBuildingBuilder::UpdateServerBuildBuilding(CCityBuildingBase& building) {
     const ECityBuildingVariant variant = model ? model->BuildingVariant() : ECityBuildingVariant::A;
     // The uid is the client's: it is set before the building joins the manager, so that two new buildings never meet
     // under the same one.
-    const int uid = cityManager->BuildBuilding(building.BuildingId(), variant, Position2D(building),
-                                               ConvertBuildingRotationServer(building.Rotation()),
-                                               building.IsConnectedToHighway(), activeRequest.OfferGuid);
+    // The coins fly from the accept button that spent them.
+    RectTransform* const accept =
+        menuManagerCity ? menuManagerCity->Open<SBuildBuildingMenuAcceptButtonRect>() : nullptr;
+    const int uid = cityManager->BuildBuilding(
+        building.BuildingId(), variant, Position2D(building), ConvertBuildingRotationServer(building.Rotation()),
+        building.IsConnectedToHighway(), activeRequest.OfferGuid, CParticleSource(accept));
     building.SetBuildingUid(uid);
 }
 

@@ -1,7 +1,10 @@
 #include "game/city/scene/builder/CUiBuildingHammer.h"
 
+#include "engine/core/CPoolControllerBase.h"
 #include "engine/core/audio/CAudioSourcePool.h"
+#include "game/city/scene/CPoolHolderCity.h"
 #include "game/city/scene/builder/CBuildingBuilder.h"
+#include "game/city/scene/builder/ranges/CBuildingRangeManager.h"
 #include "game/city/scene/buildings/CCityBuildingBase.h"
 #include "game/city/scene/buildings/CCityBuildingManager.h"
 #include "game/core/base/CObjectList.h"
@@ -58,7 +61,7 @@ void CBuildingHammerController::StopHammerAnimation() {
 void CBuildingHammerController::Release() {
     if (CUiBuildingHammer* const hammer = isHammerAnimation ? Hammer() : nullptr)
         hammer->DisableBuildingHammer();
-    // TODO(city): give the hammer's outline back to the city's others pool (`HammerOutline`) once outlines exist.
+    ReturnOutline();
     isHammerAnimation = false;
     hammerTimer = 0;
     building = nullptr;
@@ -87,14 +90,35 @@ void CBuildingHammerController::OnUpdate() {
 }
 
 void CBuildingHammerController::SetHammerState(EBuildingHammerState state, Vec3 worldPosition) {
-    // TODO(city): an outline of the building from the others pool (`HammerOutline`) while the hammer is up.
+    ReturnOutline();
     CUiBuildingHammer* const hammer = Hammer();
     if (!hammer)
         return;
-    if (state == EBuildingHammerState::None)
+    if (state == EBuildingHammerState::None) {
         hammer->DisableBuildingHammer();
-    else
-        hammer->EnableBuildingHammer(state, worldPosition);
+        return;
+    }
+    if (OrvelEngine::CPoolControllerBase* const others = Others())
+        if (CBuildingOutline* const outline = others->Get<CBuildingOutline>(int(EPoolOthers::HammerOutline), true)) {
+            outline->SetBuilding(*building);
+            buildingOutline = outline;
+        }
+    hammer->EnableBuildingHammer(state, worldPosition);
+}
+
+void CBuildingHammerController::ReturnOutline() {
+    CBuildingOutline* const outline = std::exchange(buildingOutline, nullptr).Get();
+    if (!outline)
+        return;
+    outline->Release();
+    // Once the building or the city has gone, the outline went with it.
+    if (OrvelEngine::CPoolControllerBase* const others = building && building->Manager() ? Others() : nullptr)
+        others->Return(outline->Owner(), true);
+}
+
+OrvelEngine::CPoolControllerBase* CBuildingHammerController::Others() {
+    CPoolHolderCity* const pools = CPoolHolderCity::Current();
+    return pools ? pools->Others() : nullptr;
 }
 
 CUiBuildingHammer* CBuildingHammerController::Hammer() const {

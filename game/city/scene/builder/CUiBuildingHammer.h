@@ -15,7 +15,8 @@
 
 namespace OrvelEngine {
 class CAudioSourceWrapper;
-}
+class CPoolControllerBase;
+}  // namespace OrvelEngine
 
 namespace Platform {
 class Animator;
@@ -24,6 +25,7 @@ class Canvas;
 
 namespace Brinmoor {
 
+class CBuildingOutline;
 class CCameraController;
 class CCityBuildingBase;
 class CUiBuildingHammer;
@@ -46,10 +48,17 @@ public:
 
 protected:
     void OnUpdate() override;
-    void OnDestroy() override { Release(); }
+    /// An outline under the building goes with it.
+    void OnDestroy() override {
+        buildingOutline = nullptr;
+        Release();
+    }
 
 private:
     void SetHammerState(EBuildingHammerState state, Platform::Vec3 worldPosition);
+    /// The outline back to the city's others pool, while the city still holds the building.
+    void ReturnOutline();
+    static OrvelEngine::CPoolControllerBase* Others();
     /// The city's one widget, through the building's manager.
     CUiBuildingHammer* Hammer() const;
     Platform::Vec2 PointerFraction() const;
@@ -57,6 +66,7 @@ private:
     COMPONENT(CBuildingHammerController, Platform::Component)
 
     CCityBuildingBase* building = nullptr;
+    Platform::Ref<CBuildingOutline> buildingOutline;
     EBuildingHammerState hammerState = EBuildingHammerState::None;
     bool isHammerAnimation = false;
     float hammerTimer = 0;

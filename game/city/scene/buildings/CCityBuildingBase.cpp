@@ -18,6 +18,7 @@
 #include "platform/base/VisualRandom.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 

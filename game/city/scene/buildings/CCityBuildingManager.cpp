@@ -269,15 +269,15 @@ void CCityBuildingManager::OpenWorkshopMenu([[maybe_unused]] int uid) {
     NotBuiltYet("workshop menu");
 }
 
-std::optional<Rect> CCityBuildingManager::GetBuildingNametagRectTransform(int uid) const {
+RectTransform* CCityBuildingManager::GetBuildingNametagRectTransform(int uid) const {
     const CCityBuildingBase* const building = GetBuilding(uid);
     if (!building || !nameTagManager)
-        return std::nullopt;
+        return nullptr;
     for (const std::optional<int> id : {building->StateNameTagId(), building->approvalNameTagId})
         if (id)
             if (const CUiNameTagBase* const tag = nameTagManager->GetNameTag(*id))
-                return tag->RectTransform().GetRect();
-    return std::nullopt;
+                return &tag->RectTransform();
+    return nullptr;
 }
 
 void CCityBuildingManager::TapBuilding(int uid) {
@@ -285,9 +285,9 @@ void CCityBuildingManager::TapBuilding(int uid) {
         building->OnPointerClick();
 }
 
-void CCityBuildingManager::TryClaimPackage(int uid, std::optional<Rect> sourceRect) {
+void CCityBuildingManager::TryClaimPackage(int uid, Ref<RectTransform> sourceRect) {
     if (packageManager)
-        packageManager->TryClaimPackage(uid, sourceRect);
+        packageManager->TryClaimPackage(uid, std::move(sourceRect));
 }
 
 std::string CCityBuildingManager::DescribeObject(int uid) const {

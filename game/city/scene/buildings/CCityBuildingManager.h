@@ -101,14 +101,15 @@ public:
     void OpenWarehouseMenu();
     void OpenWorkshopMenu(int uid);
     /// For the go-to: the state tag's rectangle, else the approval tag's; none without either.
-    std::optional<Platform::Rect> GetBuildingNametagRectTransform(int uid) const;
+    /// The building's state tag, else its approval tag, where its rewards fly from; null when it shows none.
+    Platform::RectTransform* GetBuildingNametagRectTransform(int uid) const;
 
     /// While the builder or the road builder is active.
     bool IsBuildingMode() const;
 
     // For the city's tags.
     void TapBuilding(int uid) override;
-    void TryClaimPackage(int uid, std::optional<Platform::Rect> sourceRect) override;
+    void TryClaimPackage(int uid, Platform::Ref<Platform::RectTransform> sourceRect) override;
     /// For the city manager's population lines.
     std::string DescribeObject(int uid) const override;
 

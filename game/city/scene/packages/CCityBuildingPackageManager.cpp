@@ -10,6 +10,7 @@
 #include "game/ui/effects/CPulseController.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "serverdata/rules/CCityEconomy.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ void CCityBuildingPackageManager::TakePackage(CBuildingPackageData& data, int64_
     data.PackageTime = now + WaitingTime;
 }
 
-void CCityBuildingPackageManager::TryClaimPackage(int uid, std::optional<Rect> sourceRect) {
+void CCityBuildingPackageManager::TryClaimPackage(int uid, Ref<RectTransform> sourceRect) {
     CBuildingPackageData* const data = buildingPackages.Find(uid);
     if (!data || !data->IsAvailable)
         return;
@@ -134,9 +135,7 @@ void CCityBuildingPackageManager::TryClaimPackage(int uid, std::optional<Rect> s
     TakePackage(*data, cityManager->Now());
     PlayCitySound(EAudioSound::Box);
     UpdateNameTag(uid);
-    // TODO(city): the materials fly from the tapped rectangle, once the city's claims show their flight.
-    (void)sourceRect;
-    cityManager->ClaimPackage(uid, materials);
+    cityManager->ClaimPackage(uid, materials, CParticleSource(sourceRect.Get()));
 }
 
 bool CCityBuildingPackageManager::TryClaimPackageArea(int economyCount, Int3 start) {
@@ -152,6 +151,7 @@ bool CCityBuildingPackageManager::TryClaimPackageArea(int economyCount, Int3 sta
     }
     areaSet.clear();
     areaMaterials = 0;
+    areaSource = nullptr;
     int claimed = 0;
     WalkSpiral(start, AreaSide(economyCount), [&](Int3 cell) {
         if (const CCityBuildingBase* const building = cityGrid->GetCityBuilding(cell))
@@ -166,7 +166,7 @@ bool CCityBuildingPackageManager::TryClaimPackageArea(int economyCount, Int3 sta
         for (const int uid : buildingsWithMaterials)
             ClaimInArea(uid);
     PlayCitySound(EAudioSound::Box);
-    cityManager->ClaimPackages(packageBuildingIds, packageBuildingMaterials);
+    cityManager->ClaimPackages(packageBuildingIds, packageBuildingMaterials, CParticleSource(areaSource.Get()));
     for (const int uid : packageBuildingIds)
         UpdateNameTag(uid);
     buildingsWithMaterials.clear();
@@ -187,6 +187,8 @@ bool CCityBuildingPackageManager::ClaimInArea(int uid) {
     TakePackage(*data, cityManager->Now());
     packageBuildingIds.push_back(uid);
     packageBuildingMaterials.push_back(materials);
+    if (!areaSource && buildingManager)
+        areaSource = buildingManager->GetBuildingNametagRectTransform(uid);
     return true;
 }
 

@@ -12,6 +12,10 @@
 #include <unordered_set>
 #include <vector>
 
+namespace Platform {
+class RectTransform;
+}
+
 namespace Brinmoor {
 
 class CCityBuildingBase;
@@ -55,9 +59,9 @@ public:
     int GetBuildingWithAvailablePackage() const;
     /// What the building's package holds now: its mail, at most its level's capacity.
     int GetMaterialCount(int uid) const;
-    /// Claims the building's package, or with enough economy buildings the area's packages around it, flying them
-    /// out of `sourceRect`.
-    void TryClaimPackage(int uid, std::optional<Platform::Rect> sourceRect);
+    /// Claims the building's package, flying it out of `sourceRect`, or with enough economy buildings the area's
+    /// packages around it, flying out of the first claimed building's tag.
+    void TryClaimPackage(int uid, Platform::Ref<Platform::RectTransform> sourceRect);
     /// False below `AreaClaimBuildings`; otherwise claims what the spiral from `start` reaches.
     bool TryClaimPackageArea(int economyCount, Platform::Int3 start);
     /// Marks each building's package ready or not, and refreshes the tags of those that are.
@@ -98,6 +102,8 @@ private:
     float time = 0;
     /// The running area claim's mail.
     int areaMaterials = 0;
+    /// The tag that the area claim's materials fly from: that of the first building that it takes.
+    Platform::Ref<Platform::RectTransform> areaSource;
 };
 
 template <class Visit>

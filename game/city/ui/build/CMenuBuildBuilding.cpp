@@ -110,6 +110,11 @@ bool UpdateInfoOf(CMenuManagerCity& menus, ServerData::EBuildingReward reward, i
     return Tell(menus, &CMenuBuildBuilding::UpdateInfo, reward, count, bonus, type);
 }
 
+RectTransform* AcceptButtonRectOf(CMenuManagerCity& menus) {
+    const CMenuBuildBuilding* const menu = Menu(menus);
+    return menu ? menu->GetAcceptButtonRectTransform() : nullptr;
+}
+
 bool SetTutorialOf(CMenuManagerCity& menus, EBuildingBuilderTutorialState state) {
     return Tell(menus, &CMenuBuildBuilding::SetTutorial, state);
 }
@@ -121,6 +126,7 @@ REGISTER_MENU_OPENER(SBuildBuildingMenuChangeState, ChangeStateOf)
 REGISTER_MENU_OPENER(SBuildBuildingMenuAcceptButton, AcceptButtonOf)
 REGISTER_MENU_OPENER(SBuildBuildingMenuUpdateInfo, UpdateInfoOf)
 REGISTER_MENU_OPENER(SBuildBuildingMenuSetTutorial, SetTutorialOf)
+REGISTER_MENU_OPENER(SBuildBuildingMenuAcceptButtonRect, AcceptButtonRectOf)
 
 // --- buttons
 

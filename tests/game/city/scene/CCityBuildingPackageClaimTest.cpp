@@ -87,7 +87,7 @@ TEST_F(PackageClaims, ATapTakesTheAreasPackagesInOneRequestAndEachWaitsSixHoursA
     const int first = packages.GetBuildingWithAvailablePackage();
     ASSERT_NE(first, 0);
     const int mailBefore = Mail();
-    packages.TryClaimPackage(first, std::nullopt);
+    packages.TryClaimPackage(first, nullptr);
     // The tapped building and its neighbours at once; their tags go, and they wait six hours again.
     EXPECT_FALSE(packages.IsPackageAvailable(first));
     EXPECT_LT(Available(), ready - 1);
@@ -105,7 +105,7 @@ TEST_F(PackageClaims, AFullWarehouseRefusesAndThePackageStays) {
     Materials().AddMaterial(ServerData::EMaterialId::Wood,
                             Materials().WarehouseMaxCapacity() - Materials().GetTotalMaterialsAmount());
     const int mailBefore = Mail();
-    packages.TryClaimPackage(first, std::nullopt);
+    packages.TryClaimPackage(first, nullptr);
     EXPECT_TRUE(packages.IsPackageAvailable(first));
     EXPECT_EQ(Mail(), mailBefore);
 }
@@ -114,7 +114,7 @@ TEST_F(PackageClaims, AClaimedPackageComesBackNoEarlierThanSixHoursLater) {
     packages.Init(buildings);
     const int first = packages.GetBuildingWithAvailablePackage();
     ASSERT_NE(first, 0);
-    packages.TryClaimPackage(first, std::nullopt);
+    packages.TryClaimPackage(first, nullptr);
     ASSERT_TRUE(game.Settle());
     packages.UpdateBuildingPackages();
     EXPECT_FALSE(packages.IsPackageAvailable(first));
