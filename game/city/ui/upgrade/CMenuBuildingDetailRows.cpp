@@ -241,7 +241,7 @@ void CMenuBuildingDetailReqirmentsRow::RepaintStatic() {
     if (const auto* currency = dynamic_cast<const CCityBuildingUpgradeCurrency*>(entry.get())) {
         const std::shared_ptr<CConfigCurrency> config =
             resources ? resources->Currencies().GetConfig(currency->Id) : nullptr;
-        icon->SetSprite(config ? CImageData::GetImage(config->UnitImages(), EImageSize::S_or_M) : nullptr);
+        icon->SetSprite(config ? CImageData::GetImageFromBundleLink(config->UnitImages(), EImageSize::S_or_M) : nullptr);
         const int owned = services.currencies.GetCurrencyAmount(currency->Id, EPlayerDataType::Local);
         label->SetText(fmt::format("{} / {}", CValueFormatter::FormatInt(owned),
                                    CValueFormatter::FormatInt(currency->RequiredValue)));
@@ -251,7 +251,8 @@ void CMenuBuildingDetailReqirmentsRow::RepaintStatic() {
         const int required = RequiredAmount();
         const std::shared_ptr<CConfigMaterial> config =
             resources && material != EMaterialId::None ? resources->Materials().GetConfig(material) : nullptr;
-        icon->SetSprite(config ? CImageData::GetImage(config->MaterialImage(), EImageSize::L_or_Xl) : nullptr);
+        // The materials' pictures come in one size, which the row scales.
+        icon->SetSprite(config ? CImageData::GetImage(config->MaterialImage(), EImageSize::S_or_M) : nullptr);
         const int owned = services.materials.GetAmount(material);
         label->SetText(
             fmt::format("{} / {}", CValueFormatter::FormatInt(owned), CValueFormatter::FormatInt(required)));
