@@ -56,7 +56,6 @@ constexpr auto HiddenButtons =
     EMainMenuButtons(int(EMainMenuButtons::BottomButtons) | int(EMainMenuButtons::LeftButtons) |
                      int(EMainMenuButtons::RightButtons) | int(EMainMenuButtons::TrayIcons));
 
-
 }  // namespace
 
 // --- a tab
@@ -227,8 +226,8 @@ void CMenuBuildingDetailCommonGraphic::Repaint(EBuildingDetailTabId tabId) {
 }
 
 void CMenuBuildingDetailCommonGraphic::Resize(EBuildingDetailTabId tabId) {
-    const auto found =
-        std::ranges::find_if(shouldResizeForTheseTabs, [tabId](const SResizeData& data) { return data.TabId == tabId; });
+    const auto found = std::ranges::find_if(shouldResizeForTheseTabs,
+                                            [tabId](const SResizeData& data) { return data.TabId == tabId; });
     if (found == shouldResizeForTheseTabs.end())
         return;
     RectTransform& rect = Owner().Require<RectTransform>();
@@ -561,13 +560,14 @@ void OpenBuildingUpgradeMenu(CMenuManagerCity& menus, int uid, bool activatePrev
         Log::Error("The building detail menu cannot be opened for building:{0}.", uid);
         return;
     }
-    OpenDetail(menus, [uid, activatePreviouslySelectedTab, onSuccess = std::move(onSuccess)](CMenuBuildingDetail& menu) {
-        menu.Init(uid, activatePreviouslySelectedTab);
-        if (!activatePreviouslySelectedTab)
-            menu.ActivateTab(EBuildingDetailTabId::Upgrade);
-        if (onSuccess)
-            onSuccess(menu);
-    });
+    OpenDetail(menus,
+               [uid, activatePreviouslySelectedTab, onSuccess = std::move(onSuccess)](CMenuBuildingDetail& menu) {
+                   menu.Init(uid, activatePreviouslySelectedTab);
+                   if (!activatePreviouslySelectedTab)
+                       menu.ActivateTab(EBuildingDetailTabId::Upgrade);
+                   if (onSuccess)
+                       onSuccess(menu);
+               });
 }
 
 /// The window on the player's one building of that kind, on its own tab; nothing without one.

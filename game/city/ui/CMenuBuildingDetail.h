@@ -270,11 +270,10 @@ public:
     void Construct(CPlayerDataCityManager& cityManager, CPlayerDataCurrencyManager& currencyManager,
                    CPlayerDataMaterialsManager& materialsManager, CPlayerDataProgressManager& progressManager,
                    CMainMenu& mainMenu, CPlayerDataEvolutionManager* evolution, CMenuManagerGlobal* globalMenus,
-                   CGoToController* goTo, CHintArrowController* arrows, CPulseController* pulse,
-                   CMovement* movement, CAudioController* audio, CPlayerDataAdsManager* adsData,
-                   CAdsManagerFacade* ads) {
-        services.emplace(SServices{cityManager, currencyManager, materialsManager, progressManager, mainMenu,
-                                   evolution, globalMenus, goTo, arrows, pulse, movement, audio, adsData, ads});
+                   CGoToController* goTo, CHintArrowController* arrows, CPulseController* pulse, CMovement* movement,
+                   CAudioController* audio, CPlayerDataAdsManager* adsData, CAdsManagerFacade* ads) {
+        services.emplace(SServices{cityManager, currencyManager, materialsManager, progressManager, mainMenu, evolution,
+                                   globalMenus, goTo, arrows, pulse, movement, audio, adsData, ads});
     }
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::BuildingDetail); }

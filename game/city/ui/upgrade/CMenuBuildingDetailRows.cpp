@@ -171,7 +171,8 @@ void CMenuBuildingDetailReqirmentsRow::Init(CMenuBuildingDetail& menu) {
         adButton->Init(*services.adsData, EAdType::BuySpecialItemBuildingsUpgrade,
                        ERewardedVideoSource::BuySpecialItemBuildingsUpgrade, *services.ads, EAdUnit::Rewarded,
                        {this, &CMenuBuildingDetailReqirmentsRow::OnAdSeen}, nullptr, true);
-    services.materials.OnMaterialChanged.AddListener(this, [this](const CPlayerDataMaterialsManager::CMaterialChangeData&) { OnStockChanged(); });
+    services.materials.OnMaterialChanged.AddListener(
+        this, [this](const CPlayerDataMaterialsManager::CMaterialChangeData&) { OnStockChanged(); });
     services.currencies.OnChange.AddListener(this, [this] { OnStockChanged(); });
 }
 
@@ -241,7 +242,8 @@ void CMenuBuildingDetailReqirmentsRow::RepaintStatic() {
     if (const auto* currency = dynamic_cast<const CCityBuildingUpgradeCurrency*>(entry.get())) {
         const std::shared_ptr<CConfigCurrency> config =
             resources ? resources->Currencies().GetConfig(currency->Id) : nullptr;
-        icon->SetSprite(config ? CImageData::GetImageFromBundleLink(config->UnitImages(), EImageSize::S_or_M) : nullptr);
+        icon->SetSprite(config ? CImageData::GetImageFromBundleLink(config->UnitImages(), EImageSize::S_or_M)
+                               : nullptr);
         const int owned = services.currencies.GetCurrencyAmount(currency->Id, EPlayerDataType::Local);
         label->SetText(fmt::format("{} / {}", CValueFormatter::FormatInt(owned),
                                    CValueFormatter::FormatInt(currency->RequiredValue)));
@@ -254,8 +256,7 @@ void CMenuBuildingDetailReqirmentsRow::RepaintStatic() {
         // The materials' pictures come in one size, which the row scales.
         icon->SetSprite(config ? CImageData::GetImage(config->MaterialImage(), EImageSize::S_or_M) : nullptr);
         const int owned = services.materials.GetAmount(material);
-        label->SetText(
-            fmt::format("{} / {}", CValueFormatter::FormatInt(owned), CValueFormatter::FormatInt(required)));
+        label->SetText(fmt::format("{} / {}", CValueFormatter::FormatInt(owned), CValueFormatter::FormatInt(required)));
         goToButtonScript->SetGoTo(material, std::max(0, required - owned));
         if (IsSpecialItem(material) && hexaBgImageSpecialItem) {
             hexaBgImage->SetEnabled(false);
@@ -306,7 +307,7 @@ void CMenuBuildingDetailReqirmentsRow::OnAdSeen() {
     if (!detailMenu)
         return;
     detailMenu->Services().materials.TryBuySpecialItemForAd(CurrentMaterial(), EAdType::BuySpecialItemBuildingsUpgrade,
-                                                             CParticleSource(icon.Get()));
+                                                            CParticleSource(icon.Get()));
 }
 
 void CMenuBuildingDetailReqirmentsRow::TryPulseIfIsNotCompletable() {
@@ -390,7 +391,8 @@ void CMenuBuildingDetailReqirmentsRows::StartOpeningAnimation() {
 }
 
 bool CMenuBuildingDetailReqirmentsRows::AllRequirementsAreCompletable() const {
-    return std::ranges::all_of(used, [](const CMenuBuildingDetailReqirmentsRow* row) { return row->IsTaskCompletable(); });
+    return std::ranges::all_of(used,
+                               [](const CMenuBuildingDetailReqirmentsRow* row) { return row->IsTaskCompletable(); });
 }
 
 void CMenuBuildingDetailReqirmentsRows::PulseWithNonCompletableRows() {

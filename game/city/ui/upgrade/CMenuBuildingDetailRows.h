@@ -63,7 +63,8 @@ public:
     /// The first time the row is handed out.
     void Init(CMenuBuildingDetail& menu);
     /// Shows the requirement; `materialsAbove` are those of the rows above it.
-    void Repaint(CUpgradeRequirement requirement, const OrvelEngine::OrderedSet<ServerData::EMaterialId>& materialsAbove);
+    void Repaint(CUpgradeRequirement requirement,
+                 const OrvelEngine::OrderedSet<ServerData::EMaterialId>& materialsAbove);
     /// `None` for a requirement of another kind or one that finds no material.
     ServerData::EMaterialId CurrentMaterial() const;
     int RequiredAmount() const;

@@ -108,7 +108,8 @@ void CMenuBuildingDetailVisualsFillBar::Repaint() {
     place(*buildingIconBase, baseDefaultResizeData, baseResizeData);
     place(*buildingIconFinal, defaultResizeData, resizeData);
     const int last = std::max(1, kind->MaxLevel());
-    fillLine->SetValueWithoutNotify(static_cast<float>(building->Building->Level.LocalValue) / static_cast<float>(last));
+    fillLine->SetValueWithoutNotify(static_cast<float>(building->Building->Level.LocalValue) /
+                                    static_cast<float>(last));
     const std::array<FormatArgument, 1> arguments{FormatArgument(kind->MaxLevel())};
     maxLevel->SetText(Translate("BuildingDetail.Tab.Upgrade.LevelMax", arguments));
     PopIn(buildingIconBase->Owner(), 0.07f, baseTween);
@@ -140,7 +141,8 @@ void CMenuBuildingDetailUpgradeButton::Init(CMenuBuildingDetail& menu, CMenuBuil
                                             CPlayerDataWeekendMiniEventManager* weekend) {
     detailMenu = &menu;
     buildingDetailTabUpgrade = &tab;
-    CButtonDebugger::OnClickAddListener(Owner().Require<Button>(), {this, &CMenuBuildingDetailUpgradeButton::button_Upgrade});
+    CButtonDebugger::OnClickAddListener(Owner().Require<Button>(),
+                                        {this, &CMenuBuildingDetailUpgradeButton::button_Upgrade});
     if (weekend && weekend->IsEventWithBoostActive(weekendMiniEventTextColor))
         upgradeDuration->SetColor(WeekendOrange);
 }
@@ -156,7 +158,7 @@ void CMenuBuildingDetailUpgradeButton::Repaint() {
     if (hidden)
         return;
     const int seconds = detailMenu->Services().city.GetUpgradeTime(building->Building->CityBuildingId,
-                                                                  building->Building->Level.LocalValue + 1);
+                                                                   building->Building->Level.LocalValue + 1);
     upgradeDuration->SetText(
         OrvelEngine::SOrvelTimeSpan(seconds, OrvelEngine::SOrvelTimeSpan::FormatWithNoTrailingZeros).GetTime());
 }
@@ -191,7 +193,7 @@ void CMenuBuildingDetailUpgradeButton::OnUpdate() {
     countdown->SetText(
         OrvelEngine::SOrvelTimeSpan(secondsLeft, OrvelEngine::SOrvelTimeSpan::DefaultFormatTwoParts).GetTime());
     const int total = detailMenu->Services().city.GetUpgradeTime(building->Building->CityBuildingId,
-                                                                building->Building->Level.LocalValue + 1);
+                                                                 building->Building->Level.LocalValue + 1);
     fillBar->SetValueWithoutNotify(total > 0 ? 1.f - static_cast<float>(secondsLeft) / static_cast<float>(total) : 1.f);
 }
 
@@ -225,7 +227,8 @@ void CMenuBuildingDetailSpeedupButton::Init(CMenuBuildingDetail& menu, CMenuBuil
     detailMenu = &menu;
     upgradeTab = &tab;
     hardCurrencyConfirm->Init(input, camera);
-    CButtonDebugger::OnClickAddListener(Owner().Require<Button>(), {this, &CMenuBuildingDetailSpeedupButton::button_Upgrade});
+    CButtonDebugger::OnClickAddListener(Owner().Require<Button>(),
+                                        {this, &CMenuBuildingDetailSpeedupButton::button_Upgrade});
 }
 
 int CMenuBuildingDetailSpeedupButton::GetUpgradeDuration() const {
@@ -317,8 +320,9 @@ void CMenuBuildingDetailSpeedupButton::button_Upgrade() {
     const bool running = building->IsUpgradeRunning();
     const CParticleSource source(&textBg->Require<RectTransform>());
     if (enough && running) {
-        hardCurrencyConfirm->Set({this, [this, source] { detailMenu->SpeedupUpgradeBuilding(source); }},
-                                 [this] { return Price(); }, [this] { return SpeedupAvailable(); });
+        hardCurrencyConfirm->Set(
+            {this, [this, source] { detailMenu->SpeedupUpgradeBuilding(source); }}, [this] { return Price(); },
+            [this] { return SpeedupAvailable(); });
         return;
     }
     const bool completable = upgradeTab->AllRequirementsAreCompletable();
@@ -390,7 +394,8 @@ void CMenuBuildingDetailTabUpgrade::Init(CMenuBuildingDetail& menu) {
     speedupButton->Init(menu, *this, *inputController, cameraController);
     visualsFillBar->Init(menu);
     maxBuilderLimitGraphics->Init(menu);
-    CButtonDebugger::OnClickAddListener(*claimUpgradeButton, {this, &CMenuBuildingDetailTabUpgrade::button_ClaimUpgrade});
+    CButtonDebugger::OnClickAddListener(*claimUpgradeButton,
+                                        {this, &CMenuBuildingDetailTabUpgrade::button_ClaimUpgrade});
     RefreshDebugButtonsVisibility();
 }
 
@@ -412,10 +417,9 @@ void CMenuBuildingDetailTabUpgrade::Repaint() {
                         next ? &next->Rewards : nullptr);
     maxBuilderLimitGraphics->Repaint();
     if (buildingsPermitBonus)
-        buildingsPermitBonus->SetActive(building->Building->CityBuildingId == ECityBuildingId::BuildingOffice &&
-                                        weekendMiniEventManager &&
-                                        weekendMiniEventManager->IsEventWithBoostActive(
-                                            EWeekendEventBonus::BuildingPermitExemption));
+        buildingsPermitBonus->SetActive(
+            building->Building->CityBuildingId == ECityBuildingId::BuildingOffice && weekendMiniEventManager &&
+            weekendMiniEventManager->IsEventWithBoostActive(EWeekendEventBonus::BuildingPermitExemption));
     claimUpgradeButton->Owner().SetActive(building->IsReadyForLevelUp());
     visualsFillBar->Repaint();
     upgradeButton->Repaint();

@@ -102,13 +102,20 @@ const CPlayerDataBuildingDecorator* IdleHouse() {
     for (const CPlayerDataBuildingDecorator* building : City().GetBuildingsById(ECityBuildingId::ClassicTownhouse)) {
         const std::optional<std::vector<CUpgradeRequirement>> list = UpgradeRequirements(*building);
         if (!building->IsInStash() && building->IsConnectedToHighway() && !building->IsUpgradeRunning() &&
-            !building->IsReadyForLevelUp() && list &&
-            std::ranges::any_of(*list, [](const CUpgradeRequirement& entry) {
+            !building->IsReadyForLevelUp() && list && std::ranges::any_of(*list, [](const CUpgradeRequirement& entry) {
                 return dynamic_cast<const CCityBuildingUpgradeCurrencyMaterialBase*>(entry.get()) != nullptr;
             }))
             return building;
     }
     return nullptr;
+}
+
+// The city's operations of the window, which the city's buildings, tags, go-tos and tutorials open it through.
+TEST(BuildingDetailOpeners, EveryOperationOfTheWindowHasItsOpener) {
+    EXPECT_TRUE(CMenuOpener<SOpenBuildingUpgradeMenu>::Registered());
+    EXPECT_TRUE(CMenuOpener<SOpenCityHallMenu>::Registered());
+    EXPECT_TRUE(CMenuOpener<SOpenHeadquartersMenu>::Registered());
+    EXPECT_TRUE(CMenuOpener<SOpenWorkshopMenu>::Registered());
 }
 
 class BuildingDetailInTheGame : public ::testing::Test {
@@ -156,14 +163,15 @@ TEST_F(BuildingDetailInTheGame, TheRowsAskWhatTheUpgradeTakesThenTheCountdownThe
     ASSERT_NE(house, nullptr) << "the preset has an idle house";
     const int uid = house->Building->BuildingId;
     const int level = house->Building->Level.LocalValue;
-    const CConfigStaticCityBuildingUpgradeItem* next =
-        CConfigStatic::CityBuildings().GetBuilding(ECityBuildingId::ClassicTownhouse)->GetUpgradeConfigForLevel(level + 1);
+    const CConfigStaticCityBuildingUpgradeItem* next = CConfigStatic::CityBuildings()
+                                                           .GetBuilding(ECityBuildingId::ClassicTownhouse)
+                                                           ->GetUpgradeConfigForLevel(level + 1);
     ASSERT_NE(next, nullptr);
-    const std::vector<SMaterial> charged =
-        next->RequirmentCurrency.ResolveMaterials({.buildingGuid = uid,
-                                                   .playerLevelWhileBuildingUpgradeBecomesAvailable =
-                                                       house->Building->PlayerLevelWhileBuildingUpgradeBecomesAvailable.LocalValue,
-                                                   .buildingLevel = level + 1});
+    const std::vector<SMaterial> charged = next->RequirmentCurrency.ResolveMaterials(
+        {.buildingGuid = uid,
+         .playerLevelWhileBuildingUpgradeBecomesAvailable =
+             house->Building->PlayerLevelWhileBuildingUpgradeBecomesAvailable.LocalValue,
+         .buildingLevel = level + 1});
     ASSERT_FALSE(charged.empty());
 
     Restart([&](CTransportUserInfoDto& state) {
@@ -214,7 +222,8 @@ TEST_F(BuildingDetailInTheGame, TheRowsAskWhatTheUpgradeTakesThenTheCountdownThe
     EXPECT_TRUE(Tab().UpgradeButton().IsCountdownShown());
     const int gold = Coins(ECurrency::HardCurrency);
     const int price = Tab().SpeedupButton().Price();
-    EXPECT_EQ(price, CConfigStaticCityBuildingsBase::SpeedupPrice(static_cast<int>(house->BuildingUpgradeSecondsLeft())));
+    EXPECT_EQ(price,
+              CConfigStaticCityBuildingsBase::SpeedupPrice(static_cast<int>(house->BuildingUpgradeSecondsLeft())));
     ASSERT_TRUE(Play("shot detail-countdown\ntap Actions/Speedup\nwait 0.5\n"));
     EXPECT_EQ(Coins(ECurrency::HardCurrency), gold) << "the confirmation asks first";
     ASSERT_TRUE(Play("shot detail-confirm\ntap Speedup/Confirm/Button\nwait 1\n"));
@@ -280,7 +289,8 @@ TEST_F(BuildingDetailInTheGame, ALockedTabIsShownByItsOpenerButRefusedToATapAndT
     const CMenuBuildingDetailTabButton* locked = Menu()->GetButton(EBuildingDetailTabId::Headquarters);
     ASSERT_NE(locked, nullptr);
     EXPECT_EQ(locked->LockInfo().LockReason, EButtonLockReason::LockedByLevel);
-    const std::string level28 = *OrvelEngine::CTranslation::Instance()->GetText("BuildingDetail.Tab.Upgrade.LevelMax", 28);
+    const std::string level28 =
+        *OrvelEngine::CTranslation::Instance()->GetText("BuildingDetail.Tab.Upgrade.LevelMax", 28);
     EXPECT_EQ(locked->LockInfo().AdditionalInfo, level28);
     EXPECT_EQ(Menu()->GetButton(EBuildingDetailTabId::Upgrade)->LockInfo().LockReason, EButtonLockReason::None);
 
@@ -289,8 +299,8 @@ TEST_F(BuildingDetailInTheGame, ALockedTabIsShownByItsOpenerButRefusedToATapAndT
     EXPECT_TRUE(Tab().IsShown());
     ASSERT_TRUE(Play("shot detail-locked\ntap TabButtons/Headquarters\nwait 0.3\n"));
     EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Upgrade) << "the tap is refused";
-    EXPECT_EQ(Tooltip(), *OrvelEngine::CTranslation::Instance()->GetText("BuildingDetail.TabTooltip.LockedByLevel",
-                                                                        level28));
+    EXPECT_EQ(Tooltip(),
+              *OrvelEngine::CTranslation::Instance()->GetText("BuildingDetail.TabTooltip.LockedByLevel", level28));
 
     ASSERT_TRUE(Play("back\nwait 1\n"));
     ASSERT_FALSE(IsOpen());

@@ -2,7 +2,6 @@
 /// material that the upgrade takes, in its amount, whatever the building and the level at which its upgrade came; the
 /// last level asks nothing; and each level's rewards pair with the next level's by their places.
 #include "game/city/ui/upgrade/CMenuBuildingDetailRows.h"
-
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 
