@@ -679,7 +679,7 @@ bool CPlayerDataCityManager::RequestSpeedupUpgradeBuilding(int uid, CParticleSou
     // With a second or less left, the upgrade is as good as done.
     if (!building || building->BuildingUpgradeSecondsLeft() <= 1 || !SpeedupUpgradeBuilding(uid, spendMoneyPosition))
         return false;
-    // TODO(audio): the shop's exchange sound.
+    // The building window, which calls this, plays the shop's exchange sound.
     CSpeedupUpgradeBuildingRequest request;
     request.BuildingGuid = uid;
     request.ClintTime = Now();

@@ -4,7 +4,7 @@
 #include "game/core/resources/CConfigBuildings.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
-#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CMenuManagerCity.h"
 #include "game/ui/nametags/CNameTagData.h"
 #include "game/ui/nametags/CUiNameTagBuildingState.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
@@ -61,8 +61,7 @@ void CUiNameTagVehicleBuilding::OnButtonClick() {
         CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::ButtonDefault);
     if (!menuManagerCity)
         return;
-    // TODO(city): CMenuManagerCity.OpenBuildingUpgradeMenu(buildingUid, true) on its last tab.
-    NotBuiltYet("building upgrade menu");
+    menuManagerCity->Open<SOpenBuildingUpgradeMenu>(buildingUid, true, nullptr);
 }
 
 }  // namespace Brinmoor

@@ -12,7 +12,6 @@
 #include "game/city/scene/roads/CRoadBuilder.h"
 #include "game/core/base/CObjectList.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CModeSteps.h"
@@ -248,14 +247,16 @@ void CCityBuildingManager::OnLevelChanged(int level) {
 
 // Menus
 
-void CCityBuildingManager::OpenBuildingUpgradeMenu([[maybe_unused]] int uid) {
+void CCityBuildingManager::OpenBuildingUpgradeMenu(int uid) {
     PlayCitySound(EAudioSound::ButtonDefault);
-    NotBuiltYet("building upgrade menu");
+    if (menuManagerCity)
+        menuManagerCity->Open<SOpenBuildingUpgradeMenu>(uid, true, nullptr);
 }
 
 void CCityBuildingManager::OpenCityHallMenu() {
     PlayCitySound(EAudioSound::ButtonDefault);
-    NotBuiltYet("city hall menu");
+    if (menuManagerCity)
+        menuManagerCity->Open<SOpenCityHallMenu>();
 }
 
 void CCityBuildingManager::OpenWarehouseMenu() {
@@ -264,9 +265,10 @@ void CCityBuildingManager::OpenWarehouseMenu() {
         menuManagerGlobal->Open<SOpenWarehouseMenu>(false);
 }
 
-void CCityBuildingManager::OpenWorkshopMenu([[maybe_unused]] int uid) {
+void CCityBuildingManager::OpenWorkshopMenu(int uid) {
     PlayCitySound(EAudioSound::ButtonDefault);
-    NotBuiltYet("workshop menu");
+    if (menuManagerCity)
+        menuManagerCity->Open<SOpenWorkshopMenu>(uid, true);
 }
 
 RectTransform* CCityBuildingManager::GetBuildingNametagRectTransform(int uid) const {

@@ -7,7 +7,7 @@
 #include "game/city/scene/buildings/CCityBuildingBatcher.h"
 #include "game/city/scene/buildings/CCityBuildingScaffoldingManager.h"
 #include "game/city/scene/vehicles/CCityVehicleBuildingManager.h"
-#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CMenuManagerCity.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
@@ -223,8 +223,8 @@ void CCityVehicleBuildingBase::OnPointerClick() {
         return;
     }
     PlayCitySound(EAudioSound::ButtonDefault);
-    // TODO(city): CMenuManagerCity.OpenBuildingUpgradeMenu(buildingUid, true) on its last tab.
-    NotBuiltYet("building upgrade menu");
+    if (CMenuManagerCity* menus = manager->MenuManagerCity())
+        menus->Open<SOpenBuildingUpgradeMenu>(buildingUid, true, nullptr);
 }
 
 std::vector<OrvelEngine::SBundleLink> CCityVehicleBuildingBase::GetBundleLinks() const {

@@ -1,5 +1,5 @@
 /// The workshop's tab in the real game against its own server, opened through the city's menu manager on the placed
-/// workshop of the preset, as the workshop building will open it: a merge at the table's price and duration that
+/// workshop of the preset, as a tap on the workshop opens it: a merge at the table's price and duration that
 /// outlasts a restart, its speed-up for the price shown and the confirmation that gives way near the end, the item of
 /// the next tier collected, a full warehouse that refuses it, and a merge whose tap the window outlives or does not.
 #include "engine/base/SOrvelTimeSpan.h"
@@ -153,11 +153,17 @@ protected:
                                                                                 false);
         ASSERT_NE(workshop, nullptr) << "the preset places a workshop";
         uid = workshop->Building->BuildingId;
-        CityMenus().Open<SOpenBuildingDetailMenu>(uid, EBuildingDetailTabId::Workshop);
+        CityMenus().Open<SOpenWorkshopMenu>(uid, true);
         ASSERT_TRUE(Play("wait 1\n"));
         ASSERT_NE(Menu(), nullptr);
         ASSERT_EQ(Menu()->MenuState(), EMenuState::Opened);
         ASSERT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Workshop);
+    }
+    /// While the window is open, as its arrows step on: the building with that uid, on the workshop's tab.
+    static bool ShowOn(int building) {
+        Menu()->Init(building, false);
+        Menu()->ActivateTab(EBuildingDetailTabId::Workshop);
+        return Menu()->ActiveTab() == EBuildingDetailTabId::Workshop;
     }
     /// Merges the first item, the one selected on opening.
     void Merge() {
@@ -392,19 +398,21 @@ TEST_F(WorkshopInTheGame, OnlyAMergeThatStartedInTheWorkshopStillShownIsTheTabsO
     {
         ASSERT_TRUE(Play("allow \"is not about the building\"\n"));
         ::Testing::LogCapture log;
-        EXPECT_FALSE(Menu()->Show(cityHall, EBuildingDetailTabId::Workshop));
+        EXPECT_FALSE(ShowOn(cityHall));
         EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("is not about the building")));
+        EXPECT_FALSE(Tab().IsShown());
     }
+    ASSERT_TRUE(ShowOn(uid));
     EXPECT_EQ(Tab().WorkshopGuid(), uid);
     ASSERT_TRUE(Play(fmt::format("tap {}\nwait 0.5\n", button)));
     ASSERT_TRUE(Tab().IsMergeStarting());
-    ASSERT_TRUE(Menu()->Show(other, EBuildingDetailTabId::Workshop));
+    ASSERT_TRUE(ShowOn(other));
     ASSERT_TRUE(Play(std::string(afterTheFlight)));
     EXPECT_TRUE(Testing::Service<CPlayerDataEvolutionManager>().IsMergeRunning(uid));
     EXPECT_EQ(Tab().WorkshopGuid(), other);
     EXPECT_EQ(Tab().RunningMerge, nullptr);
     EXPECT_FALSE(Tab().Lock().IsShown());
-    ASSERT_TRUE(Menu()->Show(uid, EBuildingDetailTabId::Workshop));
+    ASSERT_TRUE(ShowOn(uid));
     ASSERT_TRUE(Play("wait 0.5\n"));
     ASSERT_NE(Tab().RunningMerge, nullptr);
     EXPECT_TRUE(Tab().Lock().IsShown());
@@ -646,7 +654,7 @@ TEST_F(WorkshopInTheGame, HighlightsSelectOrPulseTheItemsAndPointWhereToGoOn) {
     const std::vector<EMaterialId> one{item};
 
     Menu()->SetSelectedItemInWorkshop(EMaterialId::TruckWheel2);
-    ASSERT_TRUE(Menu()->Show(uid, EBuildingDetailTabId::Workshop));
+    ASSERT_TRUE(ShowOn(uid));
     EXPECT_EQ(Tab().SelectedItem(), EMaterialId::TruckWheel2) << "at the next repaint";
 
     Menu()->DoHighlightItemsToMergeInWorkshop(one, true, false);

@@ -1,0 +1,347 @@
+/// The building window in the real game against its own server, opened as the city's buildings open it: the upgrade
+/// tab's rows ask for what the upgrade then takes, a short row leads on and refuses the upgrade, the countdown, the
+/// speed-up through its confirmation and the claim; the builders' panel while every builder is busy; a tab whose
+/// button waits for a level, shown by the opener but refused to a tap; the tab remembered for each building; and the
+/// rewards' pictures.
+#include "engine/ui/CTranslation.h"
+#include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/ui/CMenuBuildingDetail.h"
+#include "game/city/ui/upgrade/CMenuBuildingDetailTabUpgrade.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/ui/CMenuManagerCity.h"
+#include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/CanvasGroup.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "tests/game/ui/menus/PlayInTheGame.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace Brinmoor {
+namespace {
+
+using namespace ServerData;
+using OrvelEngine::EMenuState;
+
+constexpr int menuId = int(ECityMenuId::BuildingDetail);
+
+CMenuManagerCity& CityMenus() {
+    const auto managers = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerCity>();
+    EXPECT_EQ(managers.size(), 1u);
+    return *managers.front();
+}
+
+CMenuBuildingDetail* Menu() {
+    return CityMenus().GetExistingMenu<CMenuBuildingDetail>(menuId);
+}
+
+CMenuBuildingDetailTabUpgrade& Tab() {
+    return *Menu()->GetTab<CMenuBuildingDetailTabUpgrade>(EBuildingDetailTabId::Upgrade);
+}
+
+CPlayerDataCityManager& City() {
+    return Testing::Service<CPlayerDataCityManager>();
+}
+
+int Coins(ECurrency currency) {
+    return Testing::Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(currency, EPlayerDataType::Local);
+}
+
+int Owned(EMaterialId material) {
+    return Testing::Service<CPlayerDataMaterialsManager>().GetAmount(material);
+}
+
+std::string Tooltip() {
+    const CUiSimpleTooltip* tooltip = CBaseGame::Instance()->SimpleTooltip();
+    return tooltip && tooltip->IsShowing() ? tooltip->ShownText() : std::string();
+}
+
+std::string Translated(std::string_view key) {
+    return OrvelEngine::CTranslation::Instance()->GetText(key).value_or(std::string(key));
+}
+
+void SetAmount(CTransportUserInfoDto& state, EMaterialId material, int amount) {
+    for (CMaterialItemDto& held : *state.Materials)
+        if (held.Id == material) {
+            held.Amount = amount;
+            return;
+        }
+    state.Materials->push_back({.Id = material, .Amount = amount});
+}
+
+void SetBalance(CTransportUserInfoDto& state, ECurrency currency, int value) {
+    for (SCurrency& held : *state.Currencies)
+        if (held.Id == currency) {
+            held.Value = value;
+            return;
+        }
+    state.Currencies->push_back({currency, value});
+}
+
+int StoredAmount(const CTransportUserInfoDto& state, EMaterialId material) {
+    for (const CMaterialItemDto& held : *state.Materials)
+        if (held.Id == material)
+            return held.Amount;
+    return 0;
+}
+
+CPlayerDataBuildingDto& StoredBuilding(CTransportUserInfoDto& state, int uid) {
+    for (CPlayerDataBuildingDto& building : state.City->Buildings)
+        if (building.BuildingId == uid)
+            return building;
+    throw std::logic_error("the stored city has the building");
+}
+
+/// A placed house that is idle, below its last level, and whose next upgrade asks for materials.
+const CPlayerDataBuildingDecorator* IdleHouse() {
+    for (const CPlayerDataBuildingDecorator* building : City().GetBuildingsById(ECityBuildingId::ClassicTownhouse)) {
+        const std::optional<std::vector<CUpgradeRequirement>> list = UpgradeRequirements(*building);
+        if (!building->IsInStash() && building->IsConnectedToHighway() && !building->IsUpgradeRunning() &&
+            !building->IsReadyForLevelUp() && list && std::ranges::any_of(*list, [](const CUpgradeRequirement& entry) {
+                return dynamic_cast<const CCityBuildingUpgradeCurrencyMaterialBase*>(entry.get()) != nullptr;
+            }))
+            return building;
+    }
+    return nullptr;
+}
+
+// The city's operations of the window, which the city's buildings, tags, go-tos and tutorials open it through.
+TEST(BuildingDetailOpeners, EveryOperationOfTheWindowHasItsOpener) {
+    EXPECT_TRUE(CMenuOpener<SOpenBuildingUpgradeMenu>::Registered());
+    EXPECT_TRUE(CMenuOpener<SOpenCityHallMenu>::Registered());
+    EXPECT_TRUE(CMenuOpener<SOpenHeadquartersMenu>::Registered());
+    EXPECT_TRUE(CMenuOpener<SOpenWorkshopMenu>::Registered());
+}
+
+class BuildingDetailInTheGame : public ::testing::Test {
+protected:
+    void Start(std::string_view preset) {
+        driver.emplace(Tools::DriveOptions{.dataFolder = folder->Path(), .size = size});
+        ASSERT_TRUE(Play(fmt::format("start {}\nsee Fountain\nwait 1\n", preset)));
+    }
+    void Restart(const std::function<void(CTransportUserInfoDto&)>& edit) {
+        ASSERT_TRUE(Play("quit\n"));
+        driver.reset();
+        Testing::EditStoredPlayer(folder->Path(), edit);
+        Start("");
+    }
+    CTransportUserInfoDto Stored() {
+        EXPECT_TRUE(Play("quit\n"));
+        driver.reset();
+        CTransportUserInfoDto copy;
+        Testing::EditStoredPlayer(folder->Path(), [&copy](CTransportUserInfoDto& state) { copy = state; });
+        return copy;
+    }
+    bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), size); }
+
+    /// As a tap on the building opens it: on the tab that it showed last, else its kind's first.
+    void Open(int uid) {
+        CityMenus().Open<SOpenBuildingUpgradeMenu>(uid, true, nullptr);
+        ASSERT_TRUE(Play("wait 1\n"));
+        ASSERT_NE(Menu(), nullptr);
+        ASSERT_EQ(Menu()->MenuState(), EMenuState::Opened);
+        ASSERT_EQ(Menu()->BuildingUid(), uid);
+    }
+    bool IsOpen() { return Menu() && CityMenus().IsMenuActive(menuId); }
+
+    std::optional<::Testing::TemporaryFolder> folder{std::in_place};
+    std::optional<Tools::Driver> driver;
+    Platform::Int2 size{1280, 720};
+};
+
+// The rows show the materials that the upgrade takes: short, they lead on and the upgrade is refused with nothing
+// spent; met, the tap takes exactly those amounts, here and on the server, and the countdown runs in the button's
+// place. The speed-up asks once more, costs the price of the time left, and the claim raises the level.
+TEST_F(BuildingDetailInTheGame, TheRowsAskWhatTheUpgradeTakesThenTheCountdownTheSpeedUpAndTheClaim) {
+    Start("level30");
+    const CPlayerDataBuildingDecorator* house = IdleHouse();
+    ASSERT_NE(house, nullptr) << "the preset has an idle house";
+    const int uid = house->Building->BuildingId;
+    const int level = house->Building->Level.LocalValue;
+    const CConfigStaticCityBuildingUpgradeItem* next = CConfigStatic::CityBuildings()
+                                                           .GetBuilding(ECityBuildingId::ClassicTownhouse)
+                                                           ->GetUpgradeConfigForLevel(level + 1);
+    ASSERT_NE(next, nullptr);
+    const std::vector<SMaterial> charged = next->RequirmentCurrency.ResolveMaterials(
+        {.buildingGuid = uid,
+         .playerLevelWhileBuildingUpgradeBecomesAvailable =
+             house->Building->PlayerLevelWhileBuildingUpgradeBecomesAvailable.LocalValue,
+         .buildingLevel = level + 1});
+    ASSERT_FALSE(charged.empty());
+
+    Restart([&](CTransportUserInfoDto& state) {
+        for (const SMaterial needed : charged)
+            SetAmount(state, needed.Id, 0);
+    });
+    house = City().GetBuilding(uid);
+    Open(uid);
+    EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Upgrade) << "a house's only tab";
+    std::vector<SMaterial> shown;
+    for (const CMenuBuildingDetailReqirmentsRow* row : Tab().RequirementRows().Rows())
+        if (row->CurrentMaterial() != EMaterialId::None) {
+            shown.push_back({row->CurrentMaterial(), row->RequiredAmount()});
+            EXPECT_FALSE(row->IsTaskCompletable());
+            EXPECT_TRUE(row->IsGoToShown()) << "a short row leads on";
+            EXPECT_EQ(row->LabelText(), fmt::format("0 / {}", row->RequiredAmount()));
+        }
+    ASSERT_EQ(shown.size(), charged.size());
+    for (size_t i = 0; i < charged.size(); ++i) {
+        EXPECT_EQ(shown[i].Id, charged[i].Id) << i;
+        EXPECT_EQ(shown[i].Value, charged[i].Value) << i;
+    }
+    const int coins = Coins(ECurrency::SoftCurrency);
+    ASSERT_TRUE(Play("tap Actions/Upgrade\nwait 0.5\n"));
+    EXPECT_EQ(Tooltip(), Translated("BuildingDetail.Requirements.NotCompleted"));
+    EXPECT_TRUE(IsOpen()) << "a refused upgrade leaves the window open";
+    EXPECT_FALSE(house->IsUpgradeRunning());
+    EXPECT_EQ(Coins(ECurrency::SoftCurrency), coins);
+
+    Restart([&](CTransportUserInfoDto& state) {
+        for (const SMaterial needed : charged)
+            SetAmount(state, needed.Id, needed.Value + 5);
+        SetBalance(state, ECurrency::SoftCurrency, 10'000'000);
+        SetBalance(state, ECurrency::HardCurrency, 100'000);
+    });
+    house = City().GetBuilding(uid);
+    Open(uid);
+    EXPECT_TRUE(Tab().RequirementRows().AllRequirementsAreCompletable());
+    for (const CMenuBuildingDetailReqirmentsRow* row : Tab().RequirementRows().Rows())
+        EXPECT_FALSE(row->IsGoToShown());
+    ASSERT_TRUE(Play("shot detail-upgrade\ntap Actions/Upgrade\nwait 1\n"));
+    EXPECT_FALSE(IsOpen()) << "the window closes on the upgrade";
+    ASSERT_TRUE(house->IsUpgradeRunning());
+    for (const SMaterial needed : charged)
+        EXPECT_EQ(Owned(needed.Id), 5) << EnumName(needed.Id);
+
+    Open(uid);
+    EXPECT_TRUE(Tab().UpgradeButton().IsCountdownShown());
+    const int gold = Coins(ECurrency::HardCurrency);
+    const int price = Tab().SpeedupButton().Price();
+    EXPECT_EQ(price,
+              CConfigStaticCityBuildingsBase::SpeedupPrice(static_cast<int>(house->BuildingUpgradeSecondsLeft())));
+    ASSERT_TRUE(Play("shot detail-countdown\ntap Actions/Speedup\nwait 0.5\n"));
+    EXPECT_EQ(Coins(ECurrency::HardCurrency), gold) << "the confirmation asks first";
+    ASSERT_TRUE(Play("shot detail-confirm\ntap Speedup/Confirm/Button\nwait 1\n"));
+    EXPECT_EQ(Coins(ECurrency::HardCurrency), gold - price);
+    EXPECT_TRUE(house->IsReadyForLevelUp());
+    EXPECT_FALSE(IsOpen());
+
+    Open(uid);
+    EXPECT_TRUE(Tab().IsClaimShown());
+    ASSERT_TRUE(Play("tap Actions/Claim\nwait 1\n"));
+    EXPECT_EQ(City().GetBuilding(uid)->Building->Level.LocalValue, level + 1);
+
+    CTransportUserInfoDto stored = Stored();
+    EXPECT_EQ(StoredBuilding(stored, uid).Level, level + 1);
+    for (const SMaterial needed : charged)
+        EXPECT_EQ(StoredAmount(stored, needed.Id), 5) << "the server took the amounts shown";
+}
+
+// With every builder busy, an idle building shows the panel that leads to the building office in place of the
+// upgrade and speed-up buttons; one of the busy ones keeps its countdown.
+TEST_F(BuildingDetailInTheGame, WithEveryBuilderBusyAnIdleBuildingShowsTheBuildersPanel) {
+    Start("level30");
+    const int builders = City().GetMaxActiveBuilders();
+    const int64_t now = City().Now();
+    std::vector<int> idle;
+    for (const CPlayerDataBuildingDecorator* building : City().GetBuildingsById(ECityBuildingId::ClassicTownhouse))
+        if (!building->IsInStash() && !building->IsUpgradeRunning() && !building->IsReadyForLevelUp())
+            idle.push_back(building->Building->BuildingId);
+    const int busy = City().GetCurrentlyUpgradingBuildingsCount();
+    ASSERT_GT(static_cast<int>(idle.size()), builders - busy) << "enough idle houses to busy every builder";
+    const std::vector<int> toBusy(idle.begin(), idle.begin() + (builders - busy));
+    Restart([&](CTransportUserInfoDto& state) {
+        for (const int uid : toBusy)
+            StoredBuilding(state, uid).UpgradeCompleteTime = now + 100'000;
+    });
+    ASSERT_TRUE(City().IsMaxBuilderLimitReached());
+
+    Open(idle.back());
+    EXPECT_TRUE(Tab().MaxBuilderLimit().IsShown());
+    EXPECT_FALSE(Tab().UpgradeButton().Owner().IsActiveSelf());
+    EXPECT_FALSE(Tab().SpeedupButton().Owner().IsActiveSelf());
+    ASSERT_TRUE(Play("see \"Go to\"\nshot detail-builders\nback\nwait 1\n"));
+
+    if (!toBusy.empty()) {
+        Open(toBusy.front());
+        EXPECT_FALSE(Tab().MaxBuilderLimit().IsShown()) << "a busy building is one of the builders'";
+        EXPECT_TRUE(Tab().UpgradeButton().IsCountdownShown());
+    }
+}
+
+// The headquarters' tab waits for level 28: its opener shows it all the same, but a tap on its button is refused
+// with the level display pulsed and a tooltip, while the upgrade tab's button switches. A tap on the tab shown does
+// nothing, and the window remembers the tab last shown for each building.
+TEST_F(BuildingDetailInTheGame, ALockedTabIsShownByItsOpenerButRefusedToATapAndTheLastTabIsRemembered) {
+    Start("level12");
+    const CPlayerDataBuildingDecorator* headquarters = City().GetBuilding(ECityBuildingId::Headquarters);
+    ASSERT_NE(headquarters, nullptr);
+    const int uid = headquarters->Building->BuildingId;
+    CityMenus().Open<SOpenHeadquartersMenu>();
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Headquarters);
+    const CMenuBuildingDetailTabButton* locked = Menu()->GetButton(EBuildingDetailTabId::Headquarters);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->LockInfo().LockReason, EButtonLockReason::LockedByLevel);
+    const std::string level28 =
+        *OrvelEngine::CTranslation::Instance()->GetText("BuildingDetail.Tab.Upgrade.LevelMax", 28);
+    EXPECT_EQ(locked->LockInfo().AdditionalInfo, level28);
+    EXPECT_EQ(Menu()->GetButton(EBuildingDetailTabId::Upgrade)->LockInfo().LockReason, EButtonLockReason::None);
+
+    ASSERT_TRUE(Play("tap TabButtons/Upgrade\nwait 0.5\n"));
+    EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Upgrade);
+    EXPECT_TRUE(Tab().IsShown());
+    ASSERT_TRUE(Play("shot detail-locked\ntap TabButtons/Headquarters\nwait 0.3\n"));
+    EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Upgrade) << "the tap is refused";
+    EXPECT_EQ(Tooltip(),
+              *OrvelEngine::CTranslation::Instance()->GetText("BuildingDetail.TabTooltip.LockedByLevel", level28));
+
+    ASSERT_TRUE(Play("back\nwait 1\n"));
+    ASSERT_FALSE(IsOpen());
+    Open(uid);
+    EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Upgrade) << "the tab last shown for the building";
+    ASSERT_TRUE(Play("back\nwait 1\n"));
+    CityMenus().Open<SOpenHeadquartersMenu>();
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Headquarters) << "the opener's tab, locked or not";
+}
+
+// A house has one tab and so no tab buttons; the workshop's window opens on the workshop's tab, and a plain open on
+// the upgrade tab; every kind of reward that a building gives has its picture.
+TEST_F(BuildingDetailInTheGame, TheWorkshopOpensOnItsTabAHouseShowsNoTabButtonsAndEveryRewardHasItsPicture) {
+    Start("workshop-ready");
+    const CPlayerDataBuildingDecorator* workshop =
+        City().TryGetBuildingNotInStash(ECityBuildingId::Workshop, false, false);
+    ASSERT_NE(workshop, nullptr);
+    const int uid = workshop->Building->BuildingId;
+    Open(uid);
+    EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Workshop) << "the workshop's default";
+    EXPECT_TRUE(Menu()->GetButton(EBuildingDetailTabId::Workshop)->Owner().IsActiveSelf());
+    EXPECT_TRUE(Menu()->GetButton(EBuildingDetailTabId::Upgrade)->Owner().IsActiveSelf());
+    EXPECT_FALSE(Menu()->GetButton(EBuildingDetailTabId::CityHall)->Owner().IsActiveSelf());
+    ASSERT_TRUE(Play("back\nwait 1\n"));
+    CityMenus().Open<SOpenBuildingUpgradeMenu>(uid, false, nullptr);
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Upgrade);
+
+    for (const CConfigStaticCityBuildingItem* kind : CConfigStatic::CityBuildings().GetAllBuildings())
+        for (const CConfigStaticCityBuildingUpgradeItem& level : kind->BuildingUpgradeItems)
+            for (const SBuildingUpgradeReward& reward : level.Rewards) {
+                const auto& icons = Tab().RewardRows().RewardIcons();
+                const auto found =
+                    std::ranges::find_if(icons, [&](const CVisualRewardData& look) { return look.id == reward.id; });
+                ASSERT_NE(found, icons.end()) << EnumName(reward.id);
+                EXPECT_NE(found->sprite, nullptr) << EnumName(reward.id);
+            }
+    for (const CMenuBuildingDetailTabUpgradeRewardRow* row : Tab().RewardRows().Rows())
+        EXPECT_TRUE(row->Owner().IsActive());
+}
+
+}  // namespace
+}  // namespace Brinmoor
