@@ -342,8 +342,8 @@ private:
             StartUpgrades();
     }
 
-    /// The last home that the coins paid for goes back to the shop with its coins, and the day's offers are drawn at
-    /// the preset's level, with the gold that the dearest of them asks for.
+    /// The last home that the coins paid for goes back to the shop with its coins, a park into the stash, and the day's
+    /// offers are drawn at the preset's level, the first revealed, with the gold that the dearest of them asks for.
     void LeaveBuildingsToBuy() {
         std::vector<CPlayerDataBuildingDto>& buildings = state->City->Buildings;
         const auto home = std::ranges::find_if(buildings | std::views::reverse, [](const CPlayerDataBuildingDto& built) {
@@ -355,8 +355,15 @@ private:
             Add(ECurrency::SoftCurrency, CConfigStatic::CityBuildings().GetBuilding(home->CityBuildingId)->Price.SoftCurrency);
             buildings.erase(std::next(home).base());
         }
+        // A park waits in the stash, to be placed again.
+        const auto park = std::ranges::find(buildings, ECityBuildingId::SmallPark, &CPlayerDataBuildingDto::CityBuildingId);
+        if (park != buildings.end())
+            park->IsInStash = true;
         state->DailyBuildings = std::make_shared<CDailyBuildingsDto>(
             MakeDailyBuildings(*state, static_cast<int32_t>(state->Profile->GlobalSeed), now));
+        // The first offer is revealed already, the others wait for the player.
+        if (!state->DailyBuildings->DailyBuildings.empty())
+            state->DailyBuildings->DailyBuildings.front().DealRevealed = true;
         int gold = 0;
         for (const CDailyBuildingDto& offer : state->DailyBuildings->DailyBuildings)
             gold = std::max(gold, CConfigStatic::CityBuildings().GetBuilding(offer.BuildingId)->Price.HardCurrency);

@@ -53,8 +53,8 @@ struct SPlayerPreset {
     bool factoriesStocked = false;
     /// One building's upgrade under way and another's finished, waiting to be claimed.
     bool cityUpgrades = false;
-    /// A home that the coins pay for left to buy, the offers of the day drawn at the level rather than the first,
-    /// and the gold for the dearest of them.
+    /// A home that the coins pay for left to buy, a park in the stash, the offers of the day drawn at the level
+    /// rather than the first, the first of them revealed, and the gold for the dearest of them.
     bool buildingsToBuy = false;
 };
 

@@ -17,8 +17,8 @@ namespace Brinmoor {
 
 class CMenuBuildingDetail;
 
-// The buildings menu's tabs (`EBuildingsMenuTab`) are the go-to's too: tab i shows the buildings of
-// `ECityBuildingType` i + 1, the last the stash.
+// The buildings menu's tabs (`EBuildingsMenuTab`, tab i shows the buildings of `ECityBuildingType` i + 1, the last
+// the stash) are the go-to's, which leads to them.
 /// What the company picker offers: logos (`ECompanyIcon`) or their frames (`ECompanyIconFrame`).
 ENUM(ECompanyVisualKind, Icon = 0, Frame = 1);
 

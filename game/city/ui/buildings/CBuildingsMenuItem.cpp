@@ -168,6 +168,9 @@ void CBuildingsMenuItem::SetStatRow(EBuildingItemStatRow id, const std::string& 
 
 void CBuildingsMenuItem::Set(const CBuildingItemData& entry) {
     data = entry;
+    // A card is named after the kind that it shows, so that the tree reads as the row does.
+    if (!dynamic_cast<IDailyBuildingItem*>(this))
+        Owner().name = std::string(EnumName(entry.Id));
     ResetRows();
     if (const CResources* resources = CResources::Instance())
         if (const std::shared_ptr<CConfigCityBuilding> config = resources->CityBuildings().GetConfig(entry.Id))
@@ -557,8 +560,13 @@ struct CBuildingOfferLogic {
         card.button->SetInteractable(true);
     }
 
+    /// Without its overlay, the offer's own record says whether the player has revealed it.
     static bool IsRevealed(const TCard& card) {
-        return !card.offer.overlay || !card.offer.overlay->IsAvailable();
+        if (card.offer.overlay)
+            return !card.offer.overlay->IsAvailable();
+        const CDailyBuilding* deal = card.cityManager->GetDailyBuilding(card.offer.dealGuid);
+        const CConfigStaticDailyBuilding* config = CConfigStatic::DailyBuildings().GetBuilding(card.data.Id);
+        return !deal || deal->Revealed || (config && config->LiveEvent != ELiveEvent::None);
     }
 
     static void OnEyeButton(TCard& card) {
@@ -570,7 +578,8 @@ struct CBuildingOfferLogic {
 
     static void OnButtonBuy(TCard& card) {
         CBuildingsMenu* menu = card.ParentMenu();
-        if (!menu || menu->MenuState() != EMenuState::Opened || card.offer.soldOut)
+        // A hidden offer is under its overlay: the server sells only what was revealed.
+        if (!menu || menu->MenuState() != EMenuState::Opened || card.offer.soldOut || !IsRevealed(card))
             return;
         if (!TutorialDone(*card.progress) || card.HasEnoughMoney())
             menu->RequestBuild(card.data.Id, card.offer.dealGuid);
