@@ -8,20 +8,22 @@
 
 #include <algorithm>
 
-namespace Brinmoor::BuildingsMenuRules {
+namespace Brinmoor {
 
 using namespace ServerData;
 
-int UnlockLevel(ECityBuildingId id) {
-    return CConfigStatic::CityBuildingsLevel().GetBuildingUnlockLevel(id);
-}
-
-bool CardBefore(const SBuildingsMenuCard& x, const SBuildingsMenuCard& y) {
-    const int ux = UnlockLevel(x.Id);
-    const int uy = UnlockLevel(y.Id);
+bool CBuildingDataComparer::operator()(const SBuildingsMenuCard& x, const SBuildingsMenuCard& y) const {
+    const int ux = BuildingsMenuRules::UnlockLevel(x.Id);
+    const int uy = BuildingsMenuRules::UnlockLevel(y.Id);
     if (ux == uy && x.InventoryData && y.InventoryData)
         return y.InventoryData->CurrentLevel < x.InventoryData->CurrentLevel;
     return ux < uy;
+}
+
+namespace BuildingsMenuRules {
+
+int UnlockLevel(ECityBuildingId id) {
+    return CConfigStatic::CityBuildingsLevel().GetBuildingUnlockLevel(id);
 }
 
 std::vector<SBuildingsMenuCard> ShopRow(ECityBuildingType type) {
@@ -29,7 +31,7 @@ std::vector<SBuildingsMenuCard> ShopRow(ECityBuildingType type) {
     for (const CConfigStaticCityBuildingItem* building : CConfigStatic::CityBuildings().GetAllBuildings())
         if (building->Type == type && !building->IsPremium)
             row.push_back({.Id = building->Id});
-    std::ranges::stable_sort(row, CardBefore);
+    std::ranges::stable_sort(row, CBuildingDataComparer{});
     return row;
 }
 
@@ -49,7 +51,7 @@ std::vector<SBuildingsMenuCard> StashRow(std::span<const SStashedBuilding> stash
                        .TemplateTypeIndex = support ? 1 : 0,
                        .InventoryData = CInventoryItemData{building.Uid, building.Level, 1}});
     }
-    std::ranges::stable_sort(row, CardBefore);
+    std::ranges::stable_sort(row, CBuildingDataComparer{});
     return row;
 }
 
@@ -128,4 +130,5 @@ int FindFirstAvailable(std::span<const SBuildingsMenuCard> cards, int level,
     return -1;
 }
 
-}  // namespace Brinmoor::BuildingsMenuRules
+}  // namespace BuildingsMenuRules
+}  // namespace Brinmoor

@@ -42,12 +42,15 @@ struct SStashedBuilding {
     int Level = 0;
 };
 
+/// The cards' order: lower unlock level first; within one level, stash groups of the higher level first.
+struct CBuildingDataComparer {
+    bool operator()(const SBuildingsMenuCard& x, const SBuildingsMenuCard& y) const;
+};
+
 namespace BuildingsMenuRules {
 
 /// A daily building's first level, else the level table's, else the largest level.
 int UnlockLevel(ServerData::ECityBuildingId id);
-/// The cards' order: lower unlock level first; within one level, stash groups of the higher level first.
-bool CardBefore(const SBuildingsMenuCard& x, const SBuildingsMenuCard& y);
 /// The kinds for sale of one type (Basic, Economy or Support), premium ones left out, in card order; within one
 /// unlock level they keep the configuration's order.
 std::vector<SBuildingsMenuCard> ShopRow(ServerData::ECityBuildingType type);

@@ -540,7 +540,7 @@ void CBuildingsMenu::RegisterCallbacks() {
     callbacks.Add(progress->OnSeenLevelChanged, this, [this](int) { Refresh(); });
     callbacks.Add(playerDataCurrencyManager->OnChange, this, [this] { Refresh(); });
     callbacks.Add(cityManager->OnBuildingAdded, this, [this](CPlayerDataBuildingDecorator&) { Refresh(); });
-    callbacks.Add(refreshManager->OnNewDataLoaded, this, [this] { Refresh(); });
+    callbacks.Add(refreshManager->OnNewDataLoaded, this, [this] { OnDayRefreshDone(); });
     callbacks.Add(cityManager->OnUnseenStashChanged, this, [this] { markersController->Set(); });
 }
 

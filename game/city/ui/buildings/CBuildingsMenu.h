@@ -242,6 +242,8 @@ private:
     void RegisterCallbacks();
     void UnregisterCallbacks();
     void OnGameModeChanged(EGameMode mode);
+    /// The day's new offers.
+    void OnDayRefreshDone() { Refresh(); }
     void OnSafeAreaChanged();
 
     Platform::Ref<Platform::Button> closeButton;

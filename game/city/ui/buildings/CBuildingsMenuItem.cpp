@@ -293,6 +293,11 @@ const std::string& CBuildingsMenuItem::PriceText() const {
     return shownPrice;
 }
 
+ELiveEvent CBuildingsMenuItem::GetLiveEvent() const {
+    const CConfigStaticDailyBuilding* config = CConfigStatic::DailyBuildings().GetBuilding(data.Id);
+    return config ? config->LiveEvent : ELiveEvent::None;
+}
+
 bool CBuildingsMenuItem::HasEnoughMoney() const {
     return playerDataCurrencyManager->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) >=
                price.HardCurrency &&
@@ -525,10 +530,13 @@ struct CBuildingOfferLogic {
         }
         if (offer.outline)
             Show(*offer.outline, IsRevealed(card));
-        const CConfigStaticDailyBuilding* config = CConfigStatic::DailyBuildings().GetBuilding(card.data.Id);
-        const bool event = config && config->LiveEvent != ELiveEvent::None;
-        offer.offerTitle->SetText(Unicode::ToUpper(Tr(event ? "BuildingsMenu.DailyBuildingOffer.EventTitle"
-                                                   : "BuildingsMenu.DailyBuildingOffer.Title")));
+        SetOfferTitle(card);
+    }
+
+    static void SetOfferTitle(TCard& card) {
+        const bool event = card.GetLiveEvent() != ELiveEvent::None;
+        card.offer.offerTitle->SetText(Unicode::ToUpper(
+            Tr(event ? "BuildingsMenu.DailyBuildingOffer.EventTitle" : "BuildingsMenu.DailyBuildingOffer.Title")));
     }
 
     static void SetSoldOut(TCard& card, bool state) {
@@ -565,8 +573,7 @@ struct CBuildingOfferLogic {
         if (card.offer.overlay)
             return !card.offer.overlay->IsAvailable();
         const CDailyBuilding* deal = card.cityManager->GetDailyBuilding(card.offer.dealGuid);
-        const CConfigStaticDailyBuilding* config = CConfigStatic::DailyBuildings().GetBuilding(card.data.Id);
-        return !deal || deal->Revealed || (config && config->LiveEvent != ELiveEvent::None);
+        return !deal || deal->Revealed || card.GetLiveEvent() != ELiveEvent::None;
     }
 
     static void OnEyeButton(TCard& card) {

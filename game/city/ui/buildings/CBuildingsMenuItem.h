@@ -10,6 +10,7 @@
 #include "platform/motion/Tween.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
+#include "serverdata/config/ids/LiveEvents.h"
 #include "serverdata/config/values/Amounts.h"
 
 #include <optional>
@@ -96,6 +97,8 @@ public:
     ServerData::ECityBuildingId BuildingId() const { return data.Id; }
     const CBuildingItemData& Data() const { return data; }
     bool HasEnoughMoney() const;
+    /// The live event whose deal the kind is; `None` for every other.
+    ServerData::ELiveEvent GetLiveEvent() const;
     void Refresh() { Set(data); }
     /// The price as shown: the amount and whether it is hard currency; "free" while the tutorial runs.
     const std::string& PriceText() const;
