@@ -357,8 +357,11 @@ private:
         }
         // A park waits in the stash, to be placed again.
         const auto park = std::ranges::find(buildings, ECityBuildingId::SmallPark, &CPlayerDataBuildingDto::CityBuildingId);
-        if (park != buildings.end())
+        if (park != buildings.end()) {
             park->IsInStash = true;
+            park->Position2D = {};
+            park->IsConnectedToHighway = false;
+        }
         state->DailyBuildings = std::make_shared<CDailyBuildingsDto>(
             MakeDailyBuildings(*state, static_cast<int32_t>(state->Profile->GlobalSeed), now));
         // The first offer is revealed already, the others wait for the player.
