@@ -346,17 +346,21 @@ private:
     /// offers are drawn at the preset's level, the first revealed, with the gold that the dearest of them asks for.
     void LeaveBuildingsToBuy() {
         std::vector<CPlayerDataBuildingDto>& buildings = state->City->Buildings;
-        const auto home = std::ranges::find_if(buildings | std::views::reverse, [](const CPlayerDataBuildingDto& built) {
-            const CConfigStaticCityBuildingItem& kind = *CConfigStatic::CityBuildings().GetBuilding(built.CityBuildingId);
-            return kind.Type == ECityBuildingType::Economy && !kind.IsPremium &&
-                   kind.Price.SoftCurrency > kind.Price.HardCurrency;
-        });
+        const auto home =
+            std::ranges::find_if(buildings | std::views::reverse, [](const CPlayerDataBuildingDto& built) {
+                const CConfigStaticCityBuildingItem& kind =
+                    *CConfigStatic::CityBuildings().GetBuilding(built.CityBuildingId);
+                return kind.Type == ECityBuildingType::Economy && !kind.IsPremium &&
+                       kind.Price.SoftCurrency > kind.Price.HardCurrency;
+            });
         if (home != buildings.rend()) {
-            Add(ECurrency::SoftCurrency, CConfigStatic::CityBuildings().GetBuilding(home->CityBuildingId)->Price.SoftCurrency);
+            Add(ECurrency::SoftCurrency,
+                CConfigStatic::CityBuildings().GetBuilding(home->CityBuildingId)->Price.SoftCurrency);
             buildings.erase(std::next(home).base());
         }
         // A park waits in the stash, to be placed again.
-        const auto park = std::ranges::find(buildings, ECityBuildingId::SmallPark, &CPlayerDataBuildingDto::CityBuildingId);
+        const auto park =
+            std::ranges::find(buildings, ECityBuildingId::SmallPark, &CPlayerDataBuildingDto::CityBuildingId);
         if (park != buildings.end()) {
             park->IsInStash = true;
             park->Position2D = {};

@@ -72,8 +72,7 @@ int BuildingCount(ECityBuildingId id, int level, int claimedLevel, int built) {
     return levels.GetBuildingCountOnLevel(id, claimedLevel) - built;
 }
 
-int TabCount(ECityBuildingType type, int level, int claimedLevel,
-             const std::function<int(ECityBuildingId)>& built) {
+int TabCount(ECityBuildingType type, int level, int claimedLevel, const std::function<int(ECityBuildingId)>& built) {
     int sum = 0;
     for (const CConfigStaticCityBuildingItem* building : CConfigStatic::CityBuildings().GetAllBuildings())
         if (building->Type == type && !building->IsPremium)

@@ -413,7 +413,8 @@ std::pair<int, bool> HomesToBuy(const CTransportUserInfoDto& state) {
             continue;
         const int built = static_cast<int>(
             std::ranges::count(state.City->Buildings, kind->Id, &CPlayerDataBuildingDto::CityBuildingId));
-        const int free = CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(kind->Id, state.Progress->Level) - built;
+        const int free =
+            CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(kind->Id, state.Progress->Level) - built;
         left += std::max(free, 0);
         affordable = affordable || (free > 0 && Balance(state, ECurrency::SoftCurrency) >= kind->Price.SoftCurrency);
     }
@@ -434,8 +435,8 @@ TEST(PlayerPresets, BuildingsShopHasAHomeToBuyAParkInTheStashAndTheDaysOffersWit
     EXPECT_EQ(std::ranges::count_if(state->City->Buildings,
                                     [](const CPlayerDataBuildingDto& building) { return building.IsInStash; }),
               1);
-    const auto park = std::ranges::find(state->City->Buildings, ECityBuildingId::SmallPark,
-                                        &CPlayerDataBuildingDto::CityBuildingId);
+    const auto park =
+        std::ranges::find(state->City->Buildings, ECityBuildingId::SmallPark, &CPlayerDataBuildingDto::CityBuildingId);
     ASSERT_NE(park, state->City->Buildings.end());
     EXPECT_TRUE(park->IsInStash);
     ASSERT_TRUE(state->DailyBuildings);

@@ -3,6 +3,7 @@
 #include "engine/core/CExtension.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/scene/builder/CBuildingBuilder.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -12,7 +13,6 @@
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiMarker.h"
 #include "game/ui/widgets/CUiSafeArea.h"
-#include "game/core/model/CPlayerDataCurrencies.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -204,8 +204,9 @@ void CBuildingsMenuItemsLayout::SetPadding(ECityBuildingType type, int activeOff
     if (!pool || !pool->GridGroup())
         return;
     const int safe = static_cast<int>(std::floor(SafeAreaX()));
-    const int left = activeOffers < 1 ? safe + 30
-                                      : safe + activeOffers * static_cast<int>(CBuildingsMenuSpecialItemsLayout::OfferSpacing) + 60;
+    const int left = activeOffers < 1
+                         ? safe + 30
+                         : safe + activeOffers * static_cast<int>(CBuildingsMenuSpecialItemsLayout::OfferSpacing) + 60;
     const bool wasActive = pool->IsActive();
     if (wasActive)
         pool->SetActive(false);
@@ -285,8 +286,9 @@ void CBuildingsMenuItemsLayout::DOPulseAtIndex(ECityBuildingType type, std::vect
 
 void CBuildingsMenuItemsLayout::DoPulseBuildings(std::span<const ECityBuildingType> types) {
     const std::vector<CBuildingItemData>& stash = Records(ECityBuildingType::Inventory);
-    const auto first = std::ranges::find_if(
-        stash, [types](const CBuildingItemData& record) { return std::ranges::find(types, TypeOf(record.Id)) != types.end(); });
+    const auto first = std::ranges::find_if(stash, [types](const CBuildingItemData& record) {
+        return std::ranges::find(types, TypeOf(record.Id)) != types.end();
+    });
     CBuildingsMenuPooledRect* pool = Pool(ECityBuildingType::Inventory);
     if (first == stash.end() || !pool)
         return;
@@ -387,8 +389,7 @@ int CBuildingsMenuSpecialItemsLayout::ActiveOffers(ECityBuildingType type) const
 void CBuildingsMenuSpecialItemsLayout::HighlightHiddenOffer(int tabIndex) {
     if (!hintArrowController)
         return;
-    for (IDailyBuildingItem* offer :
-         Offers(tabIndex == 1 ? ECityBuildingType::Economy : ECityBuildingType::Support))
+    for (IDailyBuildingItem* offer : Offers(tabIndex == 1 ? ECityBuildingType::Economy : ECityBuildingType::Support))
         if (offer->IsActive() && !offer->IsRevealed())
             hintArrowController->ShowAt(offer->OfferNode(), EArrowDirection::Down);
 }
@@ -435,8 +436,8 @@ void CBuildingsMenuMarkersController::SetTabMarker(ECityBuildingType type) {
     CTabMarker* tab = GetMarker(type);
     if (!tab)
         return;
-    tab->text->SetText(std::to_string(BuildingsMenuRules::TabCount(type, progress->Level(), progress->LastSeenLevel(),
-                                                                   BuiltCount(*cityManager))));
+    tab->text->SetText(std::to_string(
+        BuildingsMenuRules::TabCount(type, progress->Level(), progress->LastSeenLevel(), BuiltCount(*cityManager))));
     CExtension::SetEnableCanvas(*tab->canvasGroup, SpecialOfferMarkerValue(type) == 0);
     if (mainMenu)
         mainMenu->MarkerManager().SetMarker([this, type] { return SpecialOfferMarkerValue(type); }, tab->marker,

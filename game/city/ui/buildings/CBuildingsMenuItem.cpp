@@ -95,7 +95,8 @@ bool TutorialDone(const CPlayerDataProgressManager& progress) {
 }
 
 bool RoadBuilt(const CPlayerDataProgressManager& progress) {
-    return static_cast<int>(progress.TutorialStateCityBuilding()) >= static_cast<int>(ETutorialStateCityBuilding::RoadBuilded);
+    return static_cast<int>(progress.TutorialStateCityBuilding()) >=
+           static_cast<int>(ETutorialStateCityBuilding::RoadBuilded);
 }
 
 void Show(CanvasGroup& group, bool state) {
@@ -376,13 +377,17 @@ void CBuildingsMenuItem::DoHighlight() {
         return;
     if (hintArrowController)
         hintArrowController->ShowAt(buttonCG->Owner(), EArrowDirection::Down);
-    pulseTween = Tweens::Wait(*this, 0.5f).OnComplete({this, [this] {
-        pulseTween = Tweens::PunchScale(Owner(), Vec3(0.03f, 0.03f, 0), 0.4f, {.vibrato = 0, .elasticity = 0})
-                         .OnComplete({this, [this] {
-                             pulseTween = Tweens::PunchScale(Owner(), Vec3(0.03f, 0.03f, 0), 0.4f,
-                                                             {.vibrato = 0, .elasticity = 0});
-                         }});
-    }});
+    pulseTween =
+        Tweens::Wait(*this, 0.5f).OnComplete({this, [this] {
+                                                  pulseTween =
+                                                      Tweens::PunchScale(Owner(), Vec3(0.03f, 0.03f, 0), 0.4f,
+                                                                         {.vibrato = 0, .elasticity = 0})
+                                                          .OnComplete({this, [this] {
+                                                                           pulseTween = Tweens::PunchScale(
+                                                                               Owner(), Vec3(0.03f, 0.03f, 0), 0.4f,
+                                                                               {.vibrato = 0, .elasticity = 0});
+                                                                       }});
+                                              }});
 }
 
 void CBuildingsMenuItem::CleanupAnimations() {
@@ -479,12 +484,15 @@ template <class TCard>
 struct CBuildingOfferLogic {
     static void Init(TCard& card) {
         CBuildingOfferParts& offer = card.offer;
-        offer.countdown->Init([](int64_t left) { return Tr("BuildingsMenu.DailyBuildingOffer.EndsIn",
-                                                           OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(left, 0)).GetTime()); },
-                              {}, {&card, [&card] {
-                                       if (CBuildingsMenu* menu = card.ParentMenu())
-                                           menu->Refresh();
-                                   }});
+        offer.countdown->Init(
+            [](int64_t left) {
+                return Tr("BuildingsMenu.DailyBuildingOffer.EndsIn",
+                          OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(left, 0)).GetTime());
+            },
+            {}, {&card, [&card] {
+                     if (CBuildingsMenu* menu = card.ParentMenu())
+                         menu->Refresh();
+                 }});
         CButtonDebugger::OnClickAddListener(*offer.eyeButton, {&card, [&card] { card.OnEyeButton(); }});
     }
 

@@ -69,8 +69,8 @@ class CBuildingsMenuItem : public Platform::Component, public IUiPooledLayoutObj
 public:
     /// Without the pulses or the hint arrows nothing pulses or points.
     void Construct(CMenuManagerGlobal& globalMenus, CPlayerDataCurrencyManager& currencies,
-                   CPlayerDataProgressManager& progressManager, CPlayerDataCityManager& city,
-                   CPulseController* pulses, CHintArrowController* arrows) {
+                   CPlayerDataProgressManager& progressManager, CPlayerDataCityManager& city, CPulseController* pulses,
+                   CHintArrowController* arrows) {
         menuManagerGlobal = &globalMenus;
         playerDataCurrencyManager = &currencies;
         progress = &progressManager;
@@ -112,8 +112,7 @@ protected:
     virtual bool HasLockAndPrice() const { return true; }
     virtual void SetLocked();
     void SetPrice(ServerData::SPrice value);
-    void SetStatRow(EBuildingItemStatRow row, const std::string& primary, const std::string& secondary,
-                    bool isLast);
+    void SetStatRow(EBuildingItemStatRow row, const std::string& primary, const std::string& secondary, bool isLast);
     void ResetRows();
     void Buy();
     void OnNotEnoughCurrency();
@@ -141,7 +140,6 @@ protected:
               buttonCG, priceText, priceUnit, quantityLeft, newAtLevelCG, newAtLevelText, statRows, button)
 
 protected:
-
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
     CPlayerDataCurrencyManager* playerDataCurrencyManager = nullptr;
     CPlayerDataProgressManager* progress = nullptr;

@@ -1,4 +1,5 @@
 #include "game/city/model/CBuildingsMenuRules.h"
+
 #include "game/city/model/CPlayerDataCity.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -27,8 +28,8 @@ TEST(BuildingsMenuCards, EachShopRowHoldsItsTypeByUnlockLevelAndWithinALevelTheC
     const auto position = [&configured](ECityBuildingId id) {
         return std::ranges::find(configured, id, &CConfigStaticCityBuildingItem::Id) - configured.begin();
     };
-    for (const ECityBuildingType type : {ECityBuildingType::Basic, ECityBuildingType::Economy,
-                                         ECityBuildingType::Support}) {
+    for (const ECityBuildingType type :
+         {ECityBuildingType::Basic, ECityBuildingType::Economy, ECityBuildingType::Support}) {
         const std::vector<SBuildingsMenuCard> row = ShopRow(type);
         size_t expected = 0;
         for (const CConfigStaticCityBuildingItem* building : configured)
@@ -67,7 +68,8 @@ TEST(BuildingsMenuCards, TheStashGroupsByKindAndLevelWithTheHigherLevelFirst) {
          {{7, ECityBuildingId::ClassicTownhouse, 2}, {9, ECityBuildingId::ClassicTownhouse, 2}},
          {group(ECityBuildingId::ClassicTownhouse, 7, 2, 2, 0)}},
         {"two levels are two cards, the higher first",
-         {{7, ECityBuildingId::ClassicTownhouse, 1}, {9, ECityBuildingId::ClassicTownhouse, 4},
+         {{7, ECityBuildingId::ClassicTownhouse, 1},
+          {9, ECityBuildingId::ClassicTownhouse, 4},
           {11, ECityBuildingId::ClassicTownhouse, 1}},
          {group(ECityBuildingId::ClassicTownhouse, 9, 4, 1, 0), group(ECityBuildingId::ClassicTownhouse, 7, 1, 2, 0)}},
         {"a support building takes the second template, and the earlier unlock comes first",
@@ -162,8 +164,9 @@ TEST(BuildingsMenuScrolling, TheFirstAvailableCardIsTheFirstWhoseKindMayStillBeB
     EXPECT_EQ(FindFirstAvailable(row, 12, Built({})), 1);
     EXPECT_EQ(FindFirstAvailable(row, 17, Built({})), 0);
     EXPECT_EQ(FindFirstAvailable(row, 12, Built({{ECityBuildingId::ClassicTownhouse, 2}})), -1);
-    EXPECT_EQ(FindFirstAvailable(row, 20, Built({{ECityBuildingId::ClassicTownhouse, 6}, {ECityBuildingId::SmallPark, 1}})),
-              2);
+    EXPECT_EQ(
+        FindFirstAvailable(row, 20, Built({{ECityBuildingId::ClassicTownhouse, 6}, {ECityBuildingId::SmallPark, 1}})),
+        2);
 }
 
 }  // namespace
