@@ -16,6 +16,7 @@
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/widgets/CButtonDebugger.h"
@@ -560,8 +561,9 @@ struct CBuildingOfferLogic {
             offer.countdown->SetEnabled(false);
             return;
         }
-        // TODO(events): a live event's offer counts down to the event's end, once live events have their ends.
-        offer.countdown->SetTargetTime(card.hits->ServerTime().DayRefreshTime);
+        const bool event = card.GetLiveEvent() != ELiveEvent::None && card.liveEventsManager;
+        offer.countdown->SetTargetTime(event ? card.liveEventsManager->EventEndTime()
+                                             : card.hits->ServerTime().DayRefreshTime);
         offer.countdown->SetEnabled(true);
     }
 

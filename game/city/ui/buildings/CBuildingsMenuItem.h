@@ -39,6 +39,7 @@ class CPlayerDataProgressManager;
 class CPulseController;
 class CGameModeManager;
 class CUiCountdown;
+class CPlayerDataLiveEventsManager;
 class CServerHits;
 
 /// An entry of a row: a kind to buy, or a group of the stash.
@@ -231,9 +232,11 @@ struct CBuildingOfferParts {
 
 class CBuildingOfferEconomicItem final : public CBuildingsMenuItem, public IDailyBuildingItem {
 public:
-    void Construct(CGameModeManager& modes, CServerHits& serverHits) {
+    /// Without the live events, an event's offer counts down to the day's end like the others.
+    void Construct(CGameModeManager& modes, CServerHits& serverHits, CPlayerDataLiveEventsManager* liveEvents) {
         gameModeManager = &modes;
         hits = &serverHits;
+        liveEventsManager = liveEvents;
     }
     void InitOffer(CBuildingsMenu& menu) override;
     void SetActive(bool state) override;
@@ -257,15 +260,18 @@ private:
 
     CGameModeManager* gameModeManager = nullptr;
     CServerHits* hits = nullptr;
+    CPlayerDataLiveEventsManager* liveEventsManager = nullptr;
     template <class TCard>
     friend struct CBuildingOfferLogic;
 };
 
 class CBuildingOfferSupportItem final : public CBuildingsMenuItemSupport, public IDailyBuildingItem {
 public:
-    void Construct(CGameModeManager& modes, CServerHits& serverHits) {
+    /// Without the live events, an event's offer counts down to the day's end like the others.
+    void Construct(CGameModeManager& modes, CServerHits& serverHits, CPlayerDataLiveEventsManager* liveEvents) {
         gameModeManager = &modes;
         hits = &serverHits;
+        liveEventsManager = liveEvents;
     }
     void InitOffer(CBuildingsMenu& menu) override;
     void SetActive(bool state) override;
@@ -289,6 +295,7 @@ private:
 
     CGameModeManager* gameModeManager = nullptr;
     CServerHits* hits = nullptr;
+    CPlayerDataLiveEventsManager* liveEventsManager = nullptr;
     template <class TCard>
     friend struct CBuildingOfferLogic;
 };
