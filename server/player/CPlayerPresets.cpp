@@ -1,5 +1,6 @@
 #include "server/player/CPlayerPresets.h"
 
+#include "server/city/DailyBuildingsDay.h"
 #include "server/contracts/CSideContracts.h"
 #include "server/events/CServerChallenges.h"
 #include "server/events/CServerLeague.h"
@@ -92,6 +93,8 @@ public:
         Build(preset.workshopItems != EMaterialId::None, preset.cityUpgrades);
         if (preset.workshopItems != EMaterialId::None)
             SetUpWorkshop(preset.workshopItems);
+        if (preset.buildingsToBuy)
+            LeaveBuildingsToBuy();
         CNewPlayer::SettleCity(*state->City, now);
         CHyperloop::EnsureTasks(*state);
         CWaste::NewDay(*state);
@@ -337,6 +340,41 @@ private:
         RaiseLevels();
         if (upgrading)
             StartUpgrades();
+    }
+
+    /// The last home that the coins paid for goes back to the shop with its coins, a park into the stash, and the day's
+    /// offers are drawn at the preset's level, the first revealed, with the gold that the dearest of them asks for.
+    void LeaveBuildingsToBuy() {
+        std::vector<CPlayerDataBuildingDto>& buildings = state->City->Buildings;
+        const auto home =
+            std::ranges::find_if(buildings | std::views::reverse, [](const CPlayerDataBuildingDto& built) {
+                const CConfigStaticCityBuildingItem& kind =
+                    *CConfigStatic::CityBuildings().GetBuilding(built.CityBuildingId);
+                return kind.Type == ECityBuildingType::Economy && !kind.IsPremium &&
+                       kind.Price.SoftCurrency > kind.Price.HardCurrency;
+            });
+        if (home != buildings.rend()) {
+            Add(ECurrency::SoftCurrency,
+                CConfigStatic::CityBuildings().GetBuilding(home->CityBuildingId)->Price.SoftCurrency);
+            buildings.erase(std::next(home).base());
+        }
+        // A park waits in the stash, to be placed again.
+        const auto park =
+            std::ranges::find(buildings, ECityBuildingId::SmallPark, &CPlayerDataBuildingDto::CityBuildingId);
+        if (park != buildings.end()) {
+            park->IsInStash = true;
+            park->Position2D = {};
+            park->IsConnectedToHighway = false;
+        }
+        state->DailyBuildings = std::make_shared<CDailyBuildingsDto>(
+            MakeDailyBuildings(*state, static_cast<int32_t>(state->Profile->GlobalSeed), now));
+        // The first offer is revealed already, the others wait for the player.
+        if (!state->DailyBuildings->DailyBuildings.empty())
+            state->DailyBuildings->DailyBuildings.front().DealRevealed = true;
+        int gold = 0;
+        for (const CDailyBuildingDto& offer : state->DailyBuildings->DailyBuildings)
+            gold = std::max(gold, CConfigStatic::CityBuildings().GetBuilding(offer.BuildingId)->Price.HardCurrency);
+        SetBalance(*state, ECurrency::HardCurrency, std::max(Balance(*state, ECurrency::HardCurrency), gold));
     }
 
     /// The city's streets: every fifth row from the first roads' own, which leaves blocks four cells deep that every

@@ -53,6 +53,9 @@ struct SPlayerPreset {
     bool factoriesStocked = false;
     /// One building's upgrade under way and another's finished, waiting to be claimed.
     bool cityUpgrades = false;
+    /// A home that the coins pay for left to buy, a park in the stash, the offers of the day drawn at the level
+    /// rather than the first, the first of them revealed, and the gold for the dearest of them.
+    bool buildingsToBuy = false;
 };
 
 class CPlayerPresets {
@@ -133,6 +136,7 @@ public:
          .level = 68,
          .goal = EStoryProgressionTaskId::Region3_4,
          .workshopItems = EMaterialId::PlaneEngine1},
+        {.name = "buildings-shop", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .buildingsToBuy = true},
         {.name = "factories-stocked",
          .level = 350,
          .goal = EStoryProgressionTaskId::Region6_3,

@@ -55,7 +55,7 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None && !GetParam().goalReached &&
         GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork && !GetParam().factoriesStocked &&
         GetParam().vehicles == EVehiclePreset::None && GetParam().evolution == EEvolutionPreset::None &&
-        GetParam().workshopItems == EMaterialId::None)
+        GetParam().workshopItems == EMaterialId::None && !GetParam().buildingsToBuy)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -150,8 +150,9 @@ TEST_P(PlayerPresets, BuiltNoMoreThanTheLevelAllowsOnFreeGroundOffTheRoads) {
         EXPECT_LE(building.Level, kind.MaxLevel()) << EnumName(kind.Id);
         ground.Occupy(building.Position2D, kind.Size);
     }
-    EXPECT_EQ(std::ranges::count(city.Buildings, true, &CPlayerDataBuildingDto::IsInStash), 0)
-        << "every building stands in the city";
+    EXPECT_EQ(std::ranges::count(city.Buildings, true, &CPlayerDataBuildingDto::IsInStash),
+              GetParam().buildingsToBuy ? 1 : 0)
+        << "every building stands in the city, but the park that a preset puts in the stash";
     for (const auto& [id, count] : counts)
         EXPECT_LE(count, std::max(1, CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(id, level)))
             << EnumName(id);
@@ -439,6 +440,54 @@ TEST(PlayerPresets, Level30sEconomyBuildingsHoldPostalPackagesSixHoursOn) {
         const int before = stock();
         ASSERT_EQ(store.Send(claim).Error, EErrorState::Ok);
         EXPECT_EQ(stock(), before + mail);
+    }
+}
+
+/// The homes paid in coins that the level allows beyond those built, and whether the coins pay for one of them.
+std::pair<int, bool> HomesToBuy(const CTransportUserInfoDto& state) {
+    int left = 0;
+    bool affordable = false;
+    for (const CConfigStaticCityBuildingItem* kind : CConfigStatic::CityBuildings().GetAllBuildings()) {
+        if (kind->Type != ECityBuildingType::Economy || kind->IsPremium ||
+            kind->Price.SoftCurrency <= kind->Price.HardCurrency)
+            continue;
+        const int built = static_cast<int>(
+            std::ranges::count(state.City->Buildings, kind->Id, &CPlayerDataBuildingDto::CityBuildingId));
+        const int free =
+            CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(kind->Id, state.Progress->Level) - built;
+        left += std::max(free, 0);
+        affordable = affordable || (free > 0 && Balance(state, ECurrency::SoftCurrency) >= kind->Price.SoftCurrency);
+    }
+    return {left, affordable};
+}
+
+TEST(PlayerPresets, Level30HasNoHomeLeftThatItsCoinsBuyAndNoOfferBeforeItsFirstDay) {
+    const std::shared_ptr<CTransportUserInfoDto> state = CPlayerPresets::Make("level30", player, 0, now);
+    EXPECT_FALSE(HomesToBuy(*state).second);
+    ASSERT_TRUE(state->DailyBuildings);
+    EXPECT_TRUE(state->DailyBuildings->DailyBuildings.empty()) << "drawn at the first level, where none is offered";
+}
+
+TEST(PlayerPresets, BuildingsShopHasAHomeToBuyAParkInTheStashAndTheDaysOffersWithTheGoldForThem) {
+    Testing::CStoredPlayer store = StoredPreset("buildings-shop");
+    const std::shared_ptr<CTransportUserInfoDto> state = store.State();
+    EXPECT_EQ(HomesToBuy(*state), std::make_pair(1, true));
+    EXPECT_EQ(std::ranges::count_if(state->City->Buildings,
+                                    [](const CPlayerDataBuildingDto& building) { return building.IsInStash; }),
+              1);
+    const auto park =
+        std::ranges::find(state->City->Buildings, ECityBuildingId::SmallPark, &CPlayerDataBuildingDto::CityBuildingId);
+    ASSERT_NE(park, state->City->Buildings.end());
+    EXPECT_TRUE(park->IsInStash);
+    ASSERT_TRUE(state->DailyBuildings);
+    const std::vector<CDailyBuildingDto>& offers = state->DailyBuildings->DailyBuildings;
+    ASSERT_GE(offers.size(), 2u);
+    EXPECT_TRUE(offers.front().DealRevealed);
+    EXPECT_FALSE(offers.back().DealRevealed);
+    for (const CDailyBuildingDto& offer : offers) {
+        EXPECT_GT(offer.RemainingCount, 0);
+        EXPECT_GE(Balance(*state, ECurrency::HardCurrency),
+                  CConfigStatic::CityBuildings().GetBuilding(offer.BuildingId)->Price.HardCurrency);
     }
 }
 

@@ -1,0 +1,675 @@
+#include "game/city/ui/buildings/CBuildingsMenuItem.h"
+
+#include "engine/base/SOrvelTimeSpan.h"
+#include "engine/core/CExtension.h"
+#include "engine/ui/CTranslation.h"
+#include "engine/ui/CUiWrappers.h"
+#include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/ui/buildings/CBuildingsMenu.h"
+#include "game/core/base/CValueFormatter.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CServerHits.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
+#include "game/core/resources/CResources.h"
+#include "game/core/resources/CTranslationLibrary.h"
+#include "game/core/ui/CGameModeData.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
+#include "game/ui/effects/CPulseController.h"
+#include "game/ui/tutorial/CHintArrowController.h"
+#include "game/ui/widgets/CButtonDebugger.h"
+#include "game/ui/widgets/CUiCountdown.h"
+#include "platform/base/Unicode.h"
+#include "platform/motion/Tweens.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
+#include "serverdata/config/city/CConfigStaticDailyBuildings.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+namespace Brinmoor {
+
+using namespace Platform;
+using namespace ServerData;
+namespace CExtension = OrvelEngine::CExtension;
+using OrvelEngine::EMenuState;
+
+DEFINE_COMPONENT(CBuildingsMenuItem)
+DEFINE_COMPONENT(CBuildingsMenuItemSupport)
+DEFINE_COMPONENT(CBuildingsMenuItemStash)
+DEFINE_COMPONENT(CBuildingsMenuItemSupportStash)
+DEFINE_COMPONENT(CBuildingOfferEconomicItem)
+DEFINE_COMPONENT(CBuildingOfferSupportItem)
+
+namespace {
+
+template <class... Args>
+std::string Tr(std::string_view key, const Args&... args) {
+    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
+    if (!translation)
+        return std::string(key);
+    return translation->GetText(key, args...).value_or(std::string());
+}
+
+const CConfigStaticCityBuildingUpgradeItem* TopLevel(ECityBuildingId id) {
+    const CConfigStaticCityBuildingItem* config = CConfigStatic::CityBuildings().GetBuilding(id);
+    return config ? config->GetUpgradeConfigForLevel(config->MaxLevel()) : nullptr;
+}
+
+const SBuildingUpgradeReward* FirstReward(const CConfigStaticCityBuildingUpgradeItem* level, EBuildingReward id) {
+    if (!level)
+        return nullptr;
+    for (const SBuildingUpgradeReward& reward : level->Rewards)
+        if (reward.id == id)
+            return &reward;
+    return nullptr;
+}
+
+EBuildingItemStatRow RewardToRow(EBuildingReward reward) {
+    switch (reward) {
+    case EBuildingReward::Population: return EBuildingItemStatRow::Population;
+    case EBuildingReward::PostalPackage: return EBuildingItemStatRow::Mail;
+    case EBuildingReward::BoostAreaRange: return EBuildingItemStatRow::Area;
+    case EBuildingReward::BoostPopulation: return EBuildingItemStatRow::PopulationBoost;
+    case EBuildingReward::BoostPostalPackages: return EBuildingItemStatRow::MailBoost;
+    case EBuildingReward::MaxBuildingsInConstruction: return EBuildingItemStatRow::BuildingsInConstruction;
+    case EBuildingReward::PollutionDecrease: return EBuildingItemStatRow::PollutionDecrease;
+    case EBuildingReward::EvolutionProductionSpeed: return EBuildingItemStatRow::EvolutionProductionSpeed;
+    default: return EBuildingItemStatRow::None;
+    }
+}
+
+bool TutorialDone(const CPlayerDataProgressManager& progress) {
+    return progress.TutorialStateCityBuilding() == ETutorialStateCityBuilding::Done;
+}
+
+bool RoadBuilt(const CPlayerDataProgressManager& progress) {
+    return static_cast<int>(progress.TutorialStateCityBuilding()) >=
+           static_cast<int>(ETutorialStateCityBuilding::RoadBuilded);
+}
+
+void Show(CanvasGroup& group, bool state) {
+    CExtension::SetEnableCanvas(group, state);
+}
+
+/// Red, a fifth of the way to black: the price that the player cannot pay.
+constexpr Color tooDear{0.8f, 0, 0, 1};
+
+}  // namespace
+
+// --- an ordinary card
+
+void CBuildingsMenuItem::Init() {
+    parentMenu = Owner().GetInParents<CBuildingsMenu>();
+    const std::optional<Vec3> first =
+        statRows.empty() ? std::nullopt : std::optional<Vec3>(statRows.front()->Owner().LocalPosition());
+    for (const Ref<CBuildingItemStatRow>& row : statRows)
+        row->Init(first);
+    if (newAtLevelCG)
+        Show(*newAtLevelCG, false);
+    mainCG = Owner().Get<CanvasGroup>();
+    if (mainCG)
+        Show(*mainCG, false);
+    priceTextOriginalOffset = priceText->Owner().LocalPosition().x;
+    if (priceUnit)
+        priceUnit->Init();
+    CButtonDebugger::OnClickAddListener(*button, {this, [this] { OnButtonBuy(); }});
+}
+
+void CBuildingsMenuItem::OnCollect() {
+    listening.Stop();
+    listening.Add(playerDataCurrencyManager->OnChange, this, [this] { Refresh(); });
+    listening.Add(progress->OnTutorialStateCityBuildingUpgradeChanged, this,
+                  [this](ETutorialStateCityBuilding) { OnTutorialChanged(); });
+    if (mainCG)
+        Show(*mainCG, true);
+}
+
+void CBuildingsMenuItem::OnRecycle() {
+    listening.Stop();
+    if (mainCG)
+        Show(*mainCG, false);
+    showHintButton = false;
+    CleanupAnimations();
+}
+
+void CBuildingsMenuItem::OnDestroy() {
+    listening.Stop();
+}
+
+RectTransform& CBuildingsMenuItem::GetTransform() {
+    return RectTransform::Of(Owner());
+}
+
+void CBuildingsMenuItem::ResetRows() {
+    statRowsNumber = 0;
+    for (const Ref<CBuildingItemStatRow>& row : statRows)
+        row->Unset();
+}
+
+void CBuildingsMenuItem::SetStatRow(EBuildingItemStatRow id, const std::string& primary, const std::string& secondary,
+                                    bool isLast) {
+    for (const Ref<CBuildingItemStatRow>& row : statRows)
+        if (row->Id() == id) {
+            row->Set(statRowsNumber++, isLast, primary, secondary);
+            return;
+        }
+}
+
+void CBuildingsMenuItem::Set(const CBuildingItemData& entry) {
+    data = entry;
+    // A card is named after the kind that it shows, so that the tree reads as the row does.
+    if (!dynamic_cast<IDailyBuildingItem*>(this))
+        Owner().name = std::string(EnumName(entry.Id));
+    ResetRows();
+    if (const CResources* resources = CResources::Instance())
+        if (const std::shared_ptr<CConfigCityBuilding> config = resources->CityBuildings().GetConfig(entry.Id))
+            image->SetSprite(CImageData::GetBestImage(config->BuildingImages(), EImageSize::L_or_Xl));
+    title->SetText(
+        CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::CityBuildingName, entry.Id).value_or(""));
+    const CConfigStaticCityBuildingItem* config = CConfigStatic::CityBuildings().GetBuilding(entry.Id);
+    const SInt2 size = config ? config->Size : SInt2{};
+    dimensions->SetText(fmt::format("{0}x{1}", size.x, size.y));
+    SetRows();
+    SetQuantity();
+    if (HasLockAndPrice()) {
+        SetLocked();
+        SetPrice(config ? config->Price : SPrice{});
+    }
+}
+
+void CBuildingsMenuItem::SetRows() {
+    const CConfigStaticCityBuildingUpgradeItem* top = TopLevel(data.Id);
+    if (!top)
+        return;
+    SetStatRow(EBuildingItemStatRow::UpgradeLevels, std::to_string(top->Level), {}, false);
+    if (const SBuildingUpgradeReward* population = FirstReward(top, EBuildingReward::Population))
+        SetStatRow(EBuildingItemStatRow::Population, std::to_string(population->TotalValueOnLevel), {}, false);
+    for (const SBuildingUpgradeReward& reward : top->Rewards) {
+        const EBuildingItemStatRow row = RewardToRow(reward.id);
+        if (reward.id == EBuildingReward::Population || row == EBuildingItemStatRow::None)
+            continue;
+        const bool percent =
+            reward.id == EBuildingReward::PollutionDecrease || reward.id == EBuildingReward::EvolutionProductionSpeed;
+        const std::string secondary =
+            reward.id == EBuildingReward::PostalPackage ? Tr("BuildingDetail.Tab.IncomePerDay") : std::string();
+        SetStatRow(row, fmt::format("{0}{1}", reward.TotalValueOnLevel, percent ? "%" : ""), secondary, true);
+        break;
+    }
+}
+
+void CBuildingsMenuItem::SetQuantity() {
+    const int built = cityManager->GetBuildingBuiltCount(data.Id);
+    const int allowed = CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(data.Id, progress->Level());
+    quantityLeft->SetText(fmt::format("{0}/{1}", built, allowed));
+}
+
+void CBuildingsMenuItem::SetLocked() {
+    const CConfigStaticCityBuildingsLevel& levels = CConfigStatic::CityBuildingsLevel();
+    const int allowed = levels.GetBuildingCountOnLevel(data.Id, progress->Level());
+    const int built = cityManager->GetBuildingBuiltCount(data.Id);
+    locked = allowed == 0;
+    maxedOut = built >= allowed;
+    std::string unlockValue;
+    if (locked) {
+        const int next = levels.GetNextLevelForBuilding(data.Id, progress->Level());
+        unlockValue = next == std::numeric_limits<int>::max() ? std::string("N/A") : std::to_string(next);
+        Show(*lockCG, true);
+    } else {
+        unlockValue = std::to_string(BuildingsMenuRules::UnlockLevel(data.Id));
+        if (!RoadBuilt(*progress)) {
+            Show(*lockCG, true);
+        } else if (cityManager->IsBuildingSeen(data.Id)) {
+            Show(*lockCG, false);
+        } else {
+            // The first sight of a kind that opened: the padlock springs and fades.
+            cityManager->SetBuildingSeen(data.Id);
+            unlockTween.Kill();
+            lockCG->SetAlpha(1);
+            unlockTween = Tweens::Of(*lockCG, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.f, 0.5f)
+                              .SetDelay(0.5f)
+                              .OnComplete({this, [this] { Show(*lockCG, false); }});
+        }
+    }
+    unlockLevel->SetText(Tr("Generic.UnlockAt", unlockValue));
+    SetMaxedOutSticker();
+    const bool buyable = RoadBuilt(*progress) && !locked && !maxedOut;
+    button->SetInteractable(buyable);
+    Show(*buttonCG, buyable || (!locked && !maxedOut));
+}
+
+void CBuildingsMenuItem::SetMaxedOutSticker() {
+    const bool shown = maxedOut && !locked;
+    Show(*maxedOutCG, shown);
+    if (!newAtLevelCG)
+        return;
+    const int next = CConfigStatic::CityBuildingsLevel().GetNextLevelForBuilding(data.Id, progress->Level());
+    const bool grows = shown && next != std::numeric_limits<int>::max();
+    Show(*newAtLevelCG, grows);
+    if (grows && newAtLevelText)
+        newAtLevelText->SetText(Tr("BuildingsMenu.Item.MaxedOut.NextLevel", next));
+}
+
+bool CBuildingsMenuItem::ShowsMaxedOutSticker() const {
+    return maxedOutCG->Alpha() > 0;
+}
+
+void CBuildingsMenuItem::SetPrice(SPrice value) {
+    priceText->SetText("");
+    if (!TutorialDone(*progress)) {
+        priceText->Owner().SetLocalPosition(Vec3(0, 0, 0));
+        if (priceUnit)
+            priceUnit->SetVisible(false);
+        priceText->SetColor(Color::white);
+        shownPrice = Tr("Generic.Free");
+        priceText->SetText(shownPrice);
+        price = value;
+        return;
+    }
+    const Vec3 at = priceText->Owner().LocalPosition();
+    priceText->Owner().SetLocalPosition(Vec3(priceTextOriginalOffset, at.y, at.z));
+    price = value;
+    const bool hard = value.SoftCurrency < value.HardCurrency;
+    shownPrice = CValueFormatter::FormatInt(hard ? value.HardCurrency : value.SoftCurrency);
+    priceText->SetText(shownPrice);
+    if (priceUnit) {
+        priceUnit->SetVisible(true);
+        priceUnit->SetImage(hard ? 1 : 0);
+    }
+    priceText->SetColor(HasEnoughMoney() ? Color::white : tooDear);
+}
+
+const std::string& CBuildingsMenuItem::PriceText() const {
+    return shownPrice;
+}
+
+ELiveEvent CBuildingsMenuItem::GetLiveEvent() const {
+    const CConfigStaticDailyBuilding* config = CConfigStatic::DailyBuildings().GetBuilding(data.Id);
+    return config ? config->LiveEvent : ELiveEvent::None;
+}
+
+bool CBuildingsMenuItem::HasEnoughMoney() const {
+    return playerDataCurrencyManager->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) >=
+               price.HardCurrency &&
+           playerDataCurrencyManager->GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local) >=
+               price.SoftCurrency;
+}
+
+void CBuildingsMenuItem::OnButtonBuy() {
+    if (!parentMenu || parentMenu->MenuState() != EMenuState::Opened)
+        return;
+    if (locked) {
+        const int next = CConfigStatic::CityBuildingsLevel().GetNextLevelForBuilding(data.Id, progress->Level());
+        CUiSimpleTooltip::ShowMain("ShopMenu.ItemLockedTooltip", std::array{FormatArgument(next)});
+        if (pulseController)
+            pulseController->Pulse(EPulseTarget::Level);
+        return;
+    }
+    if (maxedOut)
+        return;
+    if (!TutorialDone(*progress) || HasEnoughMoney())
+        Buy();
+    else
+        OnNotEnoughCurrency();
+}
+
+void CBuildingsMenuItem::Buy() {
+    parentMenu->RequestBuild(data.Id, {});
+}
+
+void CBuildingsMenuItem::OnNotEnoughCurrency() {
+    if (price.SoftCurrency >= 1)
+        menuManagerGlobal->OpenCurrencyExchangeMenu(ECurrency::SoftCurrency, price.SoftCurrency, false);
+    else
+        menuManagerGlobal->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price.HardCurrency, false);
+}
+
+void CBuildingsMenuItem::AnimateFadeIn(int index) {
+    if (!mainCG)
+        return;
+    fadeInTween.Complete();
+    RectTransform& rect = GetTransform();
+    const Vec2 anchored = rect.AnchoredPosition();
+    rect.SetAnchoredPosition(anchored + Vec2(0, 100));
+    mainCG->SetAlpha(0);
+    const float delay = static_cast<float>(index) * 0.025f;
+    fadeInTween = Tweens::Run(*this, 0.2f,
+                              [this, anchored](float progressed) {
+                                  GetTransform().SetAnchoredPosition(anchored + Vec2(0, 100 * (1 - progressed)));
+                                  mainCG->SetAlpha(progressed);
+                              })
+                      .SetDelay(delay)
+                      .OnComplete({this, [this, anchored] {
+                                       GetTransform().SetAnchoredPosition(anchored);
+                                       Show(*mainCG, true);
+                                       fadeInTween = {};
+                                   }});
+}
+
+void CBuildingsMenuItem::PunchCard(float strength) {
+    pulseTween.Complete();
+    Owner().SetLocalScale(Vec3(1));
+    pulseTween = Tweens::PunchScale(Owner(), Vec3(strength, strength, 0), 0.4f, {.vibrato = 0, .elasticity = 0});
+}
+
+void CBuildingsMenuItem::HighlightBuyButton() {
+    if (unlockTween.IsActive()) {
+        showHintButton = true;
+        return;
+    }
+    if (hintArrowController)
+        hintArrowController->ShowAt(buttonCG->Owner(), EArrowDirection::Down);
+}
+
+void CBuildingsMenuItem::DoHighlight() {
+    if (pulseTween.IsActive())
+        return;
+    if (hintArrowController)
+        hintArrowController->ShowAt(buttonCG->Owner(), EArrowDirection::Down);
+    pulseTween =
+        Tweens::Wait(*this, 0.5f).OnComplete({this, [this] {
+                                                  pulseTween =
+                                                      Tweens::PunchScale(Owner(), Vec3(0.03f, 0.03f, 0), 0.4f,
+                                                                         {.vibrato = 0, .elasticity = 0})
+                                                          .OnComplete({this, [this] {
+                                                                           pulseTween = Tweens::PunchScale(
+                                                                               Owner(), Vec3(0.03f, 0.03f, 0), 0.4f,
+                                                                               {.vibrato = 0, .elasticity = 0});
+                                                                       }});
+                                              }});
+}
+
+void CBuildingsMenuItem::CleanupAnimations() {
+    fadeInTween.Complete();
+    if (unlockTween.IsActive()) {
+        unlockTween.Complete();
+        if (showHintButton && hintArrowController) {
+            showHintButton = false;
+            hintArrowController->ShowAt(buttonCG->Owner(), EArrowDirection::Down);
+        }
+    }
+    buttonCG->Owner().SetLocalScale(Vec3(1));
+}
+
+// --- a support building's card
+
+void CBuildingsMenuItemSupport::SetRows() {
+    const CConfigStaticCityBuildingUpgradeItem* top = TopLevel(data.Id);
+    if (!top)
+        return;
+    SetStatRow(EBuildingItemStatRow::UpgradeLevels, std::to_string(top->Level), {}, false);
+    if (const SBuildingUpgradeReward* boost = FirstReward(top, EBuildingReward::BoostPopulation))
+        SetStatRow(EBuildingItemStatRow::PopulationBoost, fmt::format("{0}%", boost->TotalValueOnLevel), {}, false);
+    if (const SBuildingUpgradeReward* boost = FirstReward(top, EBuildingReward::BoostPostalPackages))
+        SetStatRow(EBuildingItemStatRow::MailBoost, fmt::format("{0}%", boost->TotalValueOnLevel), {}, false);
+    if (const SBuildingUpgradeReward* area = FirstReward(top, EBuildingReward::BoostAreaRange))
+        SetStatRow(EBuildingItemStatRow::Area, fmt::format("{0}x{1}", area->TotalValueOnLevel, area->TotalValueOnLevel),
+                   {}, true);
+}
+
+// --- the stash's cards
+
+namespace {
+
+void PlaceFromStash(CBuildingsMenu* menu, const CBuildingItemData& data) {
+    if (menu && menu->MenuState() == EMenuState::Opened && data.InventoryData)
+        menu->RequestPlaceFromStash(data.InventoryData->Id);
+}
+
+std::string OwnedText(const CBuildingItemData& data) {
+    return fmt::format("{0}x", data.InventoryData ? data.InventoryData->OwnedQuantity : 0);
+}
+
+std::string LevelText(const CBuildingItemData& data) {
+    return std::to_string(data.InventoryData ? data.InventoryData->CurrentLevel : 0);
+}
+
+}  // namespace
+
+void CBuildingsMenuItemStash::OnButtonBuy() {
+    PlaceFromStash(ParentMenu(), data);
+}
+
+void CBuildingsMenuItemStash::SetRows() {
+    SetStatRow(EBuildingItemStatRow::CurrentLevel, LevelText(data), {}, false);
+    CBuildingsMenuItem::SetRows();
+}
+
+void CBuildingsMenuItemStash::SetQuantity() {
+    quantityLeft->SetText(OwnedText(data));
+    Show(*lockCG, false);
+    Show(*maxedOutCG, false);
+    if (newAtLevelCG)
+        Show(*newAtLevelCG, false);
+    Show(*buttonCG, true);
+    button->SetInteractable(true);
+    locked = maxedOut = false;
+}
+
+void CBuildingsMenuItemSupportStash::OnButtonBuy() {
+    PlaceFromStash(ParentMenu(), data);
+}
+
+void CBuildingsMenuItemSupportStash::SetRows() {
+    SetStatRow(EBuildingItemStatRow::CurrentLevel, LevelText(data), {}, false);
+    CBuildingsMenuItemSupport::SetRows();
+}
+
+void CBuildingsMenuItemSupportStash::SetQuantity() {
+    quantityLeft->SetText(OwnedText(data));
+    Show(*lockCG, false);
+    Show(*maxedOutCG, false);
+    if (newAtLevelCG)
+        Show(*newAtLevelCG, false);
+    Show(*buttonCG, true);
+    button->SetInteractable(true);
+    locked = maxedOut = false;
+}
+
+// --- the offer cards
+
+/// What both offer cards do, on the card that they extend.
+template <class TCard>
+struct CBuildingOfferLogic {
+    static void Init(TCard& card) {
+        CBuildingOfferParts& offer = card.offer;
+        offer.countdown->Init(
+            [](int64_t left) {
+                return Tr("BuildingsMenu.DailyBuildingOffer.EndsIn",
+                          OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(left, 0)).GetTime());
+            },
+            {}, {&card, [&card] {
+                     if (CBuildingsMenu* menu = card.ParentMenu())
+                         menu->Refresh();
+                 }});
+        CButtonDebugger::OnClickAddListener(*offer.eyeButton, {&card, [&card] { card.OnEyeButton(); }});
+    }
+
+    static void SetActive(TCard& card, bool state) {
+        CBuildingOfferParts& offer = card.offer;
+        if (state && !offer.IsActive) {
+            card.OnCollect();
+        } else if (!state && offer.IsActive) {
+            card.OnRecycle();
+            offer.countdown->SetEnabled(false);
+            if (offer.overlay)
+                offer.overlay->OnFadeOut().RemoveListenersOf(card);
+        }
+        if (offer.overlay)
+            offer.overlay->SetActive(state);
+        offer.IsActive = state;
+        card.Owner().SetActive(state);
+    }
+
+    static void SetOffer(TCard& card, const CBuildingItemData& entry, const std::string& guid) {
+        card.offer.dealGuid = guid;
+        if (card.offer.IsActive)
+            card.Set(entry);
+    }
+
+    /// After the card that it extends has been set.
+    static void Set(TCard& card) {
+        CBuildingOfferParts& offer = card.offer;
+        const CDailyBuilding* deal = card.cityManager->GetDailyBuilding(offer.dealGuid);
+        // A card refreshed after its offer was replaced shows sold out until the next layout brings the new one.
+        const int remaining = deal ? deal->RemainingCount : 0;
+        const int built = card.cityManager->GetBuildingBuiltCount(card.data.Id);
+        card.quantityLeft->SetText(fmt::format("{0}/{1}", built, built + remaining));
+        SetSoldOut(card, remaining < 1);
+        SetCountdown(card, remaining > 0);
+        if (offer.overlay) {
+            offer.overlay->Init(offer.dealGuid);
+            offer.overlay->OnFadeOut().RemoveListenersOf(card);
+            offer.overlay->OnFadeOut().AddListener(&card, [&card] {
+                if (card.offer.outline)
+                    Tweens::Of(*card.offer.outline, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1.f, 0.2f);
+            });
+        }
+        if (offer.outline)
+            Show(*offer.outline, IsRevealed(card));
+        SetOfferTitle(card);
+    }
+
+    static void SetOfferTitle(TCard& card) {
+        const bool event = card.GetLiveEvent() != ELiveEvent::None;
+        card.offer.offerTitle->SetText(Unicode::ToUpper(
+            Tr(event ? "BuildingsMenu.DailyBuildingOffer.EventTitle" : "BuildingsMenu.DailyBuildingOffer.Title")));
+    }
+
+    static void SetSoldOut(TCard& card, bool state) {
+        Show(*card.offer.soldOutCG, state);
+        Show(*card.buttonCG, !state);
+        card.offer.soldOut = state;
+    }
+
+    static void SetCountdown(TCard& card, bool state) {
+        CBuildingOfferParts& offer = card.offer;
+        Show(*offer.countdownCG, state);
+        if (!state) {
+            offer.countdown->SetEnabled(false);
+            return;
+        }
+        const bool event = card.GetLiveEvent() != ELiveEvent::None && card.liveEventsManager;
+        offer.countdown->SetTargetTime(event ? card.liveEventsManager->EventEndTime()
+                                             : card.hits->ServerTime().DayRefreshTime);
+        offer.countdown->SetEnabled(true);
+    }
+
+    /// An offer card is never locked: only the lock overlay goes.
+    static void SetLocked(TCard& card) {
+        card.locked = false;
+        card.maxedOut = false;
+        Show(*card.lockCG, false);
+        Show(*card.maxedOutCG, false);
+        if (card.newAtLevelCG)
+            Show(*card.newAtLevelCG, false);
+        card.button->SetInteractable(true);
+    }
+
+    /// Without its overlay, the offer's own record says whether the player has revealed it.
+    static bool IsRevealed(const TCard& card) {
+        if (card.offer.overlay)
+            return !card.offer.overlay->IsAvailable();
+        const CDailyBuilding* deal = card.cityManager->GetDailyBuilding(card.offer.dealGuid);
+        return !deal || deal->Revealed || card.GetLiveEvent() != ELiveEvent::None;
+    }
+
+    static void OnEyeButton(TCard& card) {
+        if (card.offer.soldOut)
+            return;
+        card.gameModeManager->LoadGameMode(EGameMode::BuildingLive,
+                                           std::make_shared<CGameModeDataBuildingLive>(card.data.Id));
+    }
+
+    static void OnButtonBuy(TCard& card) {
+        CBuildingsMenu* menu = card.ParentMenu();
+        // A hidden offer is under its overlay: the server sells only what was revealed.
+        if (!menu || menu->MenuState() != EMenuState::Opened || card.offer.soldOut || !IsRevealed(card))
+            return;
+        if (!TutorialDone(*card.progress) || card.HasEnoughMoney())
+            menu->RequestBuild(card.data.Id, card.offer.dealGuid);
+        else
+            card.OnNotEnoughCurrency();
+    }
+
+    static void Destroy(TCard& card) {
+        if (card.offer.overlay)
+            card.offer.overlay->OnFadeOut().RemoveListenersOf(card);
+    }
+};
+
+void CBuildingOfferEconomicItem::InitOffer(CBuildingsMenu&) {
+    CBuildingsMenuItem::Init();
+    CBuildingOfferLogic<CBuildingOfferEconomicItem>::Init(*this);
+}
+void CBuildingOfferEconomicItem::SetActive(bool state) {
+    CBuildingOfferLogic<CBuildingOfferEconomicItem>::SetActive(*this, state);
+}
+void CBuildingOfferEconomicItem::SetOffer(const CBuildingItemData& entry, const std::string& guid) {
+    CBuildingOfferLogic<CBuildingOfferEconomicItem>::SetOffer(*this, entry, guid);
+}
+void CBuildingOfferEconomicItem::Set(const CBuildingItemData& entry) {
+    CBuildingsMenuItem::Set(entry);
+    CBuildingOfferLogic<CBuildingOfferEconomicItem>::Set(*this);
+}
+void CBuildingOfferEconomicItem::SetLocked() {
+    CBuildingOfferLogic<CBuildingOfferEconomicItem>::SetLocked(*this);
+}
+void CBuildingOfferEconomicItem::OnButtonBuy() {
+    CBuildingOfferLogic<CBuildingOfferEconomicItem>::OnButtonBuy(*this);
+}
+bool CBuildingOfferEconomicItem::IsRevealed() const {
+    return CBuildingOfferLogic<CBuildingOfferEconomicItem>::IsRevealed(*this);
+}
+void CBuildingOfferEconomicItem::OnEyeButton() {
+    CBuildingOfferLogic<CBuildingOfferEconomicItem>::OnEyeButton(*this);
+}
+void CBuildingOfferEconomicItem::OnDestroy() {
+    CBuildingOfferLogic<CBuildingOfferEconomicItem>::Destroy(*this);
+    CBuildingsMenuItem::OnDestroy();
+}
+
+void CBuildingOfferSupportItem::InitOffer(CBuildingsMenu&) {
+    CBuildingsMenuItem::Init();
+    CBuildingOfferLogic<CBuildingOfferSupportItem>::Init(*this);
+}
+void CBuildingOfferSupportItem::SetActive(bool state) {
+    CBuildingOfferLogic<CBuildingOfferSupportItem>::SetActive(*this, state);
+}
+void CBuildingOfferSupportItem::SetOffer(const CBuildingItemData& entry, const std::string& guid) {
+    CBuildingOfferLogic<CBuildingOfferSupportItem>::SetOffer(*this, entry, guid);
+}
+void CBuildingOfferSupportItem::Set(const CBuildingItemData& entry) {
+    CBuildingsMenuItem::Set(entry);
+    CBuildingOfferLogic<CBuildingOfferSupportItem>::Set(*this);
+}
+void CBuildingOfferSupportItem::SetLocked() {
+    CBuildingOfferLogic<CBuildingOfferSupportItem>::SetLocked(*this);
+}
+void CBuildingOfferSupportItem::OnButtonBuy() {
+    CBuildingOfferLogic<CBuildingOfferSupportItem>::OnButtonBuy(*this);
+}
+bool CBuildingOfferSupportItem::IsRevealed() const {
+    return CBuildingOfferLogic<CBuildingOfferSupportItem>::IsRevealed(*this);
+}
+void CBuildingOfferSupportItem::OnEyeButton() {
+    CBuildingOfferLogic<CBuildingOfferSupportItem>::OnEyeButton(*this);
+}
+void CBuildingOfferSupportItem::OnDestroy() {
+    CBuildingOfferLogic<CBuildingOfferSupportItem>::Destroy(*this);
+    CBuildingsMenuItem::OnDestroy();
+}
+
+}  // namespace Brinmoor

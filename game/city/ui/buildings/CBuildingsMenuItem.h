@@ -1,0 +1,303 @@
+/// The cards of the buildings menu: a kind to buy, with its figures, price and lock; the support buildings' card; the
+/// stash's two cards, which place a stashed building; and the two cards of the day's offers, which sit in front of
+/// the Economy and Support rows and buy with the offer's guid.
+#pragma once
+
+#include "engine/base/CListening.h"
+#include "game/city/model/CBuildingsMenuRules.h"
+#include "game/city/ui/CBuildingItemStatRow.h"
+#include "game/ui/widgets/CUiPooledLayout.h"
+#include "platform/motion/Tween.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
+#include "serverdata/config/ids/LiveEvents.h"
+#include "serverdata/config/values/Amounts.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace Platform
+
+namespace OrvelEngine {
+class CMultiImageBase;
+}
+
+namespace Brinmoor {
+
+class CBuildingsMenu;
+class CHintArrowController;
+class CMenuManagerGlobal;
+class CPlayerDataCityManager;
+class CPlayerDataCurrencyManager;
+class CPlayerDataProgressManager;
+class CPulseController;
+class CGameModeManager;
+class CUiCountdown;
+class CPlayerDataLiveEventsManager;
+class CServerHits;
+
+/// An entry of a row: a kind to buy, or a group of the stash.
+struct CBuildingItemData final : CUiPoolData {
+    CBuildingItemData() = default;
+    explicit CBuildingItemData(const SBuildingsMenuCard& card) : Id(card.Id), InventoryData(card.InventoryData) {
+        TemplateTypeIndex = card.TemplateTypeIndex;
+    }
+
+    ServerData::ECityBuildingId Id{};
+    std::optional<CInventoryItemData> InventoryData;
+};
+
+/// What covers a day's offer until the player reveals it; the city's special buildings bring it.
+class IDailyBuildingOverlay {
+public:
+    virtual ~IDailyBuildingOverlay() = default;
+    /// For the offer of that guid.
+    virtual void Init(const std::string& guid) = 0;
+    virtual void SetActive(bool state) = 0;
+    /// Still covering: the offer exists, is no live event's and is not revealed.
+    virtual bool IsAvailable() const = 0;
+    /// Raised as the overlay starts to fade out.
+    virtual OrvelEngine::CEvent<>& OnFadeOut() = 0;
+};
+
+class CBuildingsMenuItem : public Platform::Component, public IUiPooledLayoutObject<CBuildingItemData> {
+public:
+    /// Without the pulses or the hint arrows nothing pulses or points.
+    void Construct(CMenuManagerGlobal& globalMenus, CPlayerDataCurrencyManager& currencies,
+                   CPlayerDataProgressManager& progressManager, CPlayerDataCityManager& city, CPulseController* pulses,
+                   CHintArrowController* arrows) {
+        menuManagerGlobal = &globalMenus;
+        playerDataCurrencyManager = &currencies;
+        progress = &progressManager;
+        cityManager = &city;
+        pulseController = pulses;
+        hintArrowController = arrows;
+    }
+
+    void Init() override;
+    void OnCollect() override;
+    void OnRecycle() override;
+    void Set(const CBuildingItemData& entry) override;
+    Platform::RectTransform& GetTransform() override;
+
+    virtual void OnButtonBuy();
+    void AnimateFadeIn(int index);
+    void HighlightBuyButton();
+    void DoHighlight();
+    /// The scale punch of a pulse.
+    void PunchCard(float strength);
+
+    bool Locked() const { return locked; }
+    bool MaxedOut() const { return maxedOut; }
+    ServerData::ECityBuildingId BuildingId() const { return data.Id; }
+    const CBuildingItemData& Data() const { return data; }
+    bool HasEnoughMoney() const;
+    /// The live event whose deal the kind is; `None` for every other.
+    ServerData::ELiveEvent GetLiveEvent() const;
+    void Refresh() { Set(data); }
+    /// The price as shown: the amount and whether it is hard currency; "free" while the tutorial runs.
+    const std::string& PriceText() const;
+    bool ShowsMaxedOutSticker() const;
+
+protected:
+    /// The figures of this kind of card, after the rows were reset.
+    virtual void SetRows();
+    virtual void SetQuantity();
+    /// The stash's cards have neither lock nor price.
+    virtual bool HasLockAndPrice() const { return true; }
+    virtual void SetLocked();
+    void SetPrice(ServerData::SPrice value);
+    void SetStatRow(EBuildingItemStatRow row, const std::string& primary, const std::string& secondary, bool isLast);
+    void ResetRows();
+    void Buy();
+    void OnNotEnoughCurrency();
+    void OnTutorialChanged() { Set(data); }
+    void SetMaxedOutSticker();
+    void CleanupAnimations();
+    void OnDestroy() override;
+    CBuildingsMenu* ParentMenu() const { return parentMenu; }
+
+    Platform::Ref<Platform::Text> title;
+    Platform::Ref<Platform::Image> image;
+    Platform::Ref<Platform::Text> dimensions;
+    Platform::Ref<Platform::Text> unlockLevel;
+    Platform::Ref<Platform::CanvasGroup> lockCG;
+    Platform::Ref<Platform::CanvasGroup> maxedOutCG;
+    Platform::Ref<Platform::CanvasGroup> buttonCG;
+    Platform::Ref<Platform::Text> priceText;
+    Platform::OptionalRef<OrvelEngine::CMultiImageBase> priceUnit;
+    Platform::Ref<Platform::Text> quantityLeft;
+    Platform::OptionalRef<Platform::CanvasGroup> newAtLevelCG;
+    Platform::OptionalRef<Platform::Text> newAtLevelText;
+    std::vector<Platform::Ref<CBuildingItemStatRow>> statRows;
+    Platform::Ref<Platform::Button> button;
+    COMPONENT(CBuildingsMenuItem, Platform::Component, title, image, dimensions, unlockLevel, lockCG, maxedOutCG,
+              buttonCG, priceText, priceUnit, quantityLeft, newAtLevelCG, newAtLevelText, statRows, button)
+
+protected:
+    CMenuManagerGlobal* menuManagerGlobal = nullptr;
+    CPlayerDataCurrencyManager* playerDataCurrencyManager = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
+    CPlayerDataCityManager* cityManager = nullptr;
+    CPulseController* pulseController = nullptr;
+    CHintArrowController* hintArrowController = nullptr;
+    CBuildingsMenu* parentMenu = nullptr;
+    Platform::CanvasGroup* mainCG = nullptr;
+    CBuildingItemData data;
+    ServerData::SPrice price;
+    bool locked = false;
+    bool maxedOut = false;
+    int statRowsNumber = 0;
+    bool showHintButton = false;
+    float priceTextOriginalOffset = 0;
+    std::string shownPrice;
+    Platform::Tween pulseTween;
+    Platform::Tween fadeInTween;
+    Platform::Tween unlockTween;
+    OrvelEngine::CListening listening;
+};
+
+/// A support building's card: its boosts and the area they reach.
+class CBuildingsMenuItemSupport : public CBuildingsMenuItem {
+protected:
+    void SetRows() override;
+
+private:
+    COMPONENT(CBuildingsMenuItemSupport, CBuildingsMenuItem)
+};
+
+/// A group of the stash: its level and how many; a tap places the first of them.
+class CBuildingsMenuItemStash final : public CBuildingsMenuItem {
+public:
+    void OnButtonBuy() override;
+
+protected:
+    void SetRows() override;
+    void SetQuantity() override;
+    bool HasLockAndPrice() const override { return false; }
+
+private:
+    COMPONENT(CBuildingsMenuItemStash, CBuildingsMenuItem)
+};
+
+/// A group of stashed support buildings.
+class CBuildingsMenuItemSupportStash final : public CBuildingsMenuItemSupport {
+public:
+    void OnButtonBuy() override;
+
+protected:
+    void SetRows() override;
+    void SetQuantity() override;
+    bool HasLockAndPrice() const override { return false; }
+
+private:
+    COMPONENT(CBuildingsMenuItemSupportStash, CBuildingsMenuItemSupport)
+};
+
+/// What both offer cards add to the card they extend.
+class IDailyBuildingItem {
+public:
+    virtual ~IDailyBuildingItem() = default;
+    virtual void InitOffer(CBuildingsMenu& menu) = 0;
+    virtual void SetActive(bool state) = 0;
+    virtual void SetOffer(const CBuildingItemData& entry, const std::string& guid) = 0;
+    virtual bool IsActive() const = 0;
+    virtual bool IsRevealed() const = 0;
+    virtual bool IsSoldOut() const = 0;
+    virtual const std::string& DealGuid() const = 0;
+    virtual Platform::Node& OfferNode() = 0;
+};
+
+/// The parts of an offer card, and what they do, whichever card it extends.
+struct CBuildingOfferParts {
+    Platform::Ref<CUiCountdown> countdown;
+    Platform::OptionalRef<IDailyBuildingOverlay> overlay;
+    Platform::Ref<Platform::CanvasGroup> soldOutCG;
+    Platform::Ref<Platform::CanvasGroup> countdownCG;
+    Platform::OptionalRef<Platform::CanvasGroup> outline;
+    Platform::Ref<Platform::Button> eyeButton;
+    Platform::Ref<Platform::Text> offerTitle;
+    FIELDS(countdown, overlay, soldOutCG, countdownCG, outline, eyeButton, offerTitle)
+
+    bool IsActive = false;
+    bool soldOut = false;
+    std::string dealGuid;
+};
+
+class CBuildingOfferEconomicItem final : public CBuildingsMenuItem, public IDailyBuildingItem {
+public:
+    /// Without the live events, an event's offer counts down to the day's end like the others.
+    void Construct(CGameModeManager& modes, CServerHits& serverHits, CPlayerDataLiveEventsManager* liveEvents) {
+        gameModeManager = &modes;
+        hits = &serverHits;
+        liveEventsManager = liveEvents;
+    }
+    void InitOffer(CBuildingsMenu& menu) override;
+    void SetActive(bool state) override;
+    void SetOffer(const CBuildingItemData& entry, const std::string& guid) override;
+    void Set(const CBuildingItemData& entry) override;
+    void OnButtonBuy() override;
+    bool IsActive() const override { return offer.IsActive; }
+    bool IsRevealed() const override;
+    bool IsSoldOut() const override { return offer.soldOut; }
+    const std::string& DealGuid() const override { return offer.dealGuid; }
+    Platform::Node& OfferNode() override { return Owner(); }
+    void OnEyeButton();
+
+protected:
+    void SetLocked() override;
+    void OnDestroy() override;
+
+private:
+    CBuildingOfferParts offer;
+    COMPONENT(CBuildingOfferEconomicItem, CBuildingsMenuItem, offer)
+
+    CGameModeManager* gameModeManager = nullptr;
+    CServerHits* hits = nullptr;
+    CPlayerDataLiveEventsManager* liveEventsManager = nullptr;
+    template <class TCard>
+    friend struct CBuildingOfferLogic;
+};
+
+class CBuildingOfferSupportItem final : public CBuildingsMenuItemSupport, public IDailyBuildingItem {
+public:
+    /// Without the live events, an event's offer counts down to the day's end like the others.
+    void Construct(CGameModeManager& modes, CServerHits& serverHits, CPlayerDataLiveEventsManager* liveEvents) {
+        gameModeManager = &modes;
+        hits = &serverHits;
+        liveEventsManager = liveEvents;
+    }
+    void InitOffer(CBuildingsMenu& menu) override;
+    void SetActive(bool state) override;
+    void SetOffer(const CBuildingItemData& entry, const std::string& guid) override;
+    void Set(const CBuildingItemData& entry) override;
+    void OnButtonBuy() override;
+    bool IsActive() const override { return offer.IsActive; }
+    bool IsRevealed() const override;
+    bool IsSoldOut() const override { return offer.soldOut; }
+    const std::string& DealGuid() const override { return offer.dealGuid; }
+    Platform::Node& OfferNode() override { return Owner(); }
+    void OnEyeButton();
+
+protected:
+    void SetLocked() override;
+    void OnDestroy() override;
+
+private:
+    CBuildingOfferParts offer;
+    COMPONENT(CBuildingOfferSupportItem, CBuildingsMenuItemSupport, offer)
+
+    CGameModeManager* gameModeManager = nullptr;
+    CServerHits* hits = nullptr;
+    CPlayerDataLiveEventsManager* liveEventsManager = nullptr;
+    template <class TCard>
+    friend struct CBuildingOfferLogic;
+};
+
+}  // namespace Brinmoor
