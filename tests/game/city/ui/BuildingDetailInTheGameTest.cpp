@@ -6,15 +6,19 @@
 #include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/ui/CMenuBuildingDetail.h"
+#include "game/city/ui/headquarters/CHeadquartersMenu.h"
 #include "game/city/ui/upgrade/CMenuBuildingDetailTabUpgrade.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/widgets/CUiMarker.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -310,6 +314,55 @@ TEST_F(BuildingDetailInTheGame, ALockedTabIsShownByItsOpenerButRefusedToATapAndT
     CityMenus().Open<SOpenHeadquartersMenu>();
     ASSERT_TRUE(Play("wait 1\n"));
     EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Headquarters) << "the opener's tab, locked or not";
+}
+
+// From level 28 the headquarters' tab button carries the number of logos and frames not yet seen, in its own place,
+// and gives the badge back when the window closes; at level 27, or with everything seen, it has none.
+TEST_F(BuildingDetailInTheGame, TheHeadquartersTabButtonCountsTheLogosAndFramesNotSeenFromLevel28) {
+    Start("level30");
+    const auto seen = [](bool isSeen, int lastSeenLevel) {
+        return [=](CTransportUserInfoDto& state) {
+            // No level-up waits to be claimed, so that nothing opens over the city.
+            state.Progress->Level = state.Progress->LastSeenLevel = lastSeenLevel;
+            state.Progress->Xp = 0;
+            if (!state.Headquarters)
+                return;
+            for (SCompanyIconDto& icon : state.Headquarters->Icons)
+                icon.IsSeen = isSeen;
+            for (SCompanyFrameDto& frame : state.Headquarters->Frames)
+                frame.IsSeen = isSeen;
+        };
+    };
+    const auto openHeadquarters = [this] {
+        CityMenus().Open<SOpenHeadquartersMenu>();
+        EXPECT_TRUE(Play("wait 1\n"));
+        EXPECT_TRUE(IsOpen());
+        return Menu()->GetTab<CHeadquartersMenu>(EBuildingDetailTabId::Headquarters);
+    };
+
+    Restart(seen(false, 28));
+    const CPlayerDataProfileManager& profile = Testing::Service<CPlayerDataProfileManager>();
+    const int notSeen = profile.GetIconsNotSeenCount() + profile.GetFramesNotSeenCount();
+    ASSERT_GT(profile.GetIconsNotSeenCount(), 0);
+    ASSERT_GT(profile.GetFramesNotSeenCount(), 0);
+    const CHeadquartersMenu* tab = openHeadquarters();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->Marker(), nullptr);
+    const CMenuBuildingDetailTabButton* button = Menu()->GetButton(EBuildingDetailTabId::Headquarters);
+    EXPECT_EQ(tab->Marker()->Owner().Parent(), button->MarkerPosition());
+    EXPECT_EQ(tab->Marker()->textValue->GetText(), std::to_string(notSeen));
+    EXPECT_EQ(tab->Marker()->Owner().Get<Platform::CanvasGroup>()->Alpha(), 1.0f);
+    ASSERT_TRUE(Play("shot detail-headquarters-badge\nback\nwait 1\n"));
+    EXPECT_EQ(tab->Marker(), nullptr) << "given back on closing";
+
+    for (const auto& [isSeen, level] : {std::pair{false, 27}, std::pair{true, 30}}) {
+        SCOPED_TRACE(fmt::format("seen {}, last seen level {}", isSeen, level));
+        Restart(seen(isSeen, level));
+        const CHeadquartersMenu* shown = openHeadquarters();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Marker(), nullptr);
+        ASSERT_TRUE(Play("back\nwait 1\n"));
+    }
 }
 
 // A house has one tab and so no tab buttons; the workshop's window opens on the workshop's tab, and a plain open on
