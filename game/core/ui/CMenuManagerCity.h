@@ -3,6 +3,7 @@
 /// registers.
 #pragma once
 
+#include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/CMenuOpeners.h"
@@ -16,8 +17,8 @@ namespace Brinmoor {
 
 class CMenuBuildingDetail;
 
-/// The buildings menu's tabs: tab i shows the buildings of `ECityBuildingType` i + 1, the last the stash.
-ENUM(EBuildingsMenuTab, Basic = 0, Economy = 1, Support = 2, Inventory = 3, None = 999);
+// The buildings menu's tabs (`EBuildingsMenuTab`, tab i shows the buildings of `ECityBuildingType` i + 1, the last
+// the stash) are the go-to's, which leads to them.
 /// What the company picker offers: logos (`ECompanyIcon`) or their frames (`ECompanyIconFrame`).
 ENUM(ECompanyVisualKind, Icon = 0, Frame = 1);
 
