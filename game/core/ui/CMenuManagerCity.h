@@ -3,6 +3,7 @@
 /// registers.
 #pragma once
 
+#include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/CMenuOpeners.h"
@@ -10,7 +11,16 @@
 #include "serverdata/config/ids/City.h"
 #include "serverdata/config/ids/Materials.h"
 
+#include <functional>
+
 namespace Brinmoor {
+
+class CMenuBuildingDetail;
+
+// The buildings menu's tabs (`EBuildingsMenuTab`, tab i shows the buildings of `ECityBuildingType` i + 1, the last
+// the stash) are the go-to's, which leads to them.
+/// What the company picker offers: logos (`ECompanyIcon`) or their frames (`ECompanyIconFrame`).
+ENUM(ECompanyVisualKind, Icon = 0, Frame = 1);
 
 class CMenuManagerCity final : public CMenuManagerQuenta, public IEscapeHandler, public ICityMenus {
 public:
@@ -60,6 +70,43 @@ struct SOpenFactoryMenuHighlighting
 /// The factory that makes the material, with the material highlighted.
 struct SOpenFactoryMenuByMaterial : SMenuOperation<CMenuManagerCity, void(ServerData::EMaterialId)> {
     static constexpr std::string_view missing = "factory menu";
+};
+
+// The window about one placed building (menu 7), which the building detail feature registers.
+/// The window again on the building with that uid: on its upgrade tab, or on the tab it showed last when asked; then
+/// `onSuccess` with the window, when given.
+struct SOpenBuildingUpgradeMenu
+    : SMenuOperation<CMenuManagerCity, void(int, bool, std::function<void(CMenuBuildingDetail&)>)> {
+    static constexpr std::string_view missing = "building upgrade menu";
+};
+/// The window on the player's city hall, on its own tab; nothing without one.
+struct SOpenCityHallMenu : SMenuOperation<CMenuManagerCity, void()> {
+    static constexpr std::string_view missing = "building upgrade menu";
+};
+/// The window on the player's headquarters, on its own tab; nothing without one.
+struct SOpenHeadquartersMenu : SMenuOperation<CMenuManagerCity, void()> {
+    static constexpr std::string_view missing = "building upgrade menu";
+};
+/// The window on the workshop with that uid, on the tab it showed last, or on the workshop's tab when forced.
+struct SOpenWorkshopMenu : SMenuOperation<CMenuManagerCity, void(int, bool)> {
+    static constexpr std::string_view missing = "building upgrade menu";
+};
+
+/// Road drawing (menu 2), which the road feature registers.
+struct SOpenBuildRoadsMenu : SMenuOperation<CMenuManagerCity, void()> {
+    static constexpr std::string_view missing = "build-road menu";
+};
+
+/// The buildings that can be bought or taken from the stash (menu 4), on that tab; `EBuildingsMenuTab::None` lets
+/// the menu choose.
+struct SOpenBuildingsMenu : SMenuOperation<CMenuManagerCity, void(EBuildingsMenuTab)> {
+    static constexpr std::string_view missing = "buildings menu";
+};
+
+/// The picker of the company's logo or of its frame (menu 11), which the headquarters' tab opens over itself unless
+/// asked to close it.
+struct SOpenCompanyVisualsMenu : SMenuOperation<CMenuManagerCity, void(ECompanyVisualKind, bool)> {
+    static constexpr std::string_view missing = "company picker";
 };
 
 /// The purchase of a plot of land, which the city's plots open when tapped.
