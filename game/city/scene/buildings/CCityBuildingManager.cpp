@@ -255,7 +255,8 @@ void CCityBuildingManager::OpenBuildingUpgradeMenu([[maybe_unused]] int uid) {
 
 void CCityBuildingManager::OpenCityHallMenu() {
     PlayCitySound(EAudioSound::ButtonDefault);
-    NotBuiltYet("city hall menu");
+    if (menuManagerCity)
+        menuManagerCity->Open<SOpenCityHallMenu>();
 }
 
 void CCityBuildingManager::OpenWarehouseMenu() {
@@ -264,9 +265,10 @@ void CCityBuildingManager::OpenWarehouseMenu() {
         menuManagerGlobal->Open<SOpenWarehouseMenu>(false);
 }
 
-void CCityBuildingManager::OpenWorkshopMenu([[maybe_unused]] int uid) {
+void CCityBuildingManager::OpenWorkshopMenu(int uid) {
     PlayCitySound(EAudioSound::ButtonDefault);
-    NotBuiltYet("workshop menu");
+    if (menuManagerCity)
+        menuManagerCity->Open<SOpenWorkshopMenu>(uid, true);  // on the workshop's own tab
 }
 
 std::optional<Rect> CCityBuildingManager::GetBuildingNametagRectTransform(int uid) const {
