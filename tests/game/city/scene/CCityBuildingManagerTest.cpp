@@ -7,7 +7,12 @@
 #include "game/city/scene/buildings/CCityBuildingVariant.h"
 #include "game/city/scene/roads/CCityRoad.h"
 #include "game/city/scene/roads/CCityRoadManager.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/ui/nametags/CUiNameTagBase.h"
+#include "game/ui/nametags/CUiNameTagItems.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/render/Collider.h"
+#include "platform/scene/ComponentType.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "tests/support/LogCapture.h"
@@ -225,6 +230,36 @@ TEST_F(CityBuildingEvents, TheRecordAndTheBonusesFollowTheRoadsOnlyWhenTheRoadsA
     City().OnHighwayConnectionChangeData.Invoke();
     EXPECT_FALSE(placedRecord->Building->IsConnectedToHighway.LocalValue);
     EXPECT_TRUE(otherRecord->Building->IsConnectedToHighway.LocalValue) << "a building with no object keeps its flag";
+}
+
+/// The city's tags as the buildings spawn them, by kind, in order; no tag is drawn.
+class CSpawnedBuildingTags final : public CUiNameTagManagerCity {
+public:
+    int SpawnNameTag(ENameTagType type, const CNameTagDataBase&) override {
+        spawned.push_back(type);
+        return static_cast<int>(spawned.size());
+    }
+    std::vector<ENameTagType> spawned;
+    COMPONENT(CSpawnedBuildingTags, CUiNameTagManagerCity)
+};
+DEFINE_COMPONENT(CSpawnedBuildingTags)
+
+TEST_F(CityBuildingEvents, OfTheLevelsOnlyTheTwelfthRefreshesTheTags) {
+    // The tags come now; the building, with no road here, would show its road error at the next refresh.
+    auto& tags = Make<CSpawnedBuildingTags>();
+    manager.Construct(City(), client.managers.progress, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &tags);
+    CPlayerDataProgressManager& progress = client.managers.progress;
+    progress.AddXp(1000000);  // one level a gain
+    ASSERT_EQ(progress.Level(), 31);
+    EXPECT_THAT(tags.spawned, testing::IsEmpty());
+
+    ServerData::CPlayerDataProgressDto eleven;
+    eleven.Level = 11;
+    eleven.LastSeenLevel = 11;
+    progress.UpdatePlayerProgress(eleven, EPlayerDataType::Local);
+    progress.AddXp(1000000);
+    ASSERT_EQ(progress.Level(), 12);
+    EXPECT_THAT(tags.spawned, testing::ElementsAre(ENameTagType::BuildingState));
 }
 
 }  // namespace
