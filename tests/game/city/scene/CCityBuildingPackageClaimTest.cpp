@@ -160,7 +160,7 @@ TEST_F(PackageClaims, AnAreaClaimPassesOverABuildingCutOffFromTheHighway) {
     }
     ASSERT_NE(cutOff, nullptr);
     cutOff->SetHighwayConnection(false);
-    packages.TryClaimPackage(first, std::nullopt);
+    packages.TryClaimPackage(first, nullptr);
     EXPECT_FALSE(packages.IsPackageAvailable(first));
     EXPECT_TRUE(packages.IsPackageAvailable(cutOff->BuildingUid()));
     ASSERT_TRUE(game.Settle());
