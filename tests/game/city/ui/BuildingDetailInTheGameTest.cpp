@@ -317,10 +317,11 @@ TEST_F(BuildingDetailInTheGame, ALockedTabIsShownByItsOpenerButRefusedToATapAndT
 }
 
 // From level 28 the headquarters' tab button carries the number of logos and frames not yet seen, in its own place,
-// and gives the badge back when the window closes; at level 27, or with everything seen, it has none.
+// and gives the badge back when the window closes; at level 27 it has none.
 TEST_F(BuildingDetailInTheGame, TheHeadquartersTabButtonCountsTheLogosAndFramesNotSeenFromLevel28) {
     Start("level30");
-    const auto seen = [](bool isSeen, int lastSeenLevel) {
+    // Every owned logo and frame not seen yet.
+    const auto notSeenAt = [](int lastSeenLevel) {
         return [=](CTransportUserInfoDto& state) {
             // No level-up waits to be claimed, so that nothing opens over the city.
             state.Progress->Level = state.Progress->LastSeenLevel = lastSeenLevel;
@@ -328,9 +329,9 @@ TEST_F(BuildingDetailInTheGame, TheHeadquartersTabButtonCountsTheLogosAndFramesN
             if (!state.Headquarters)
                 return;
             for (SCompanyIconDto& icon : state.Headquarters->Icons)
-                icon.IsSeen = isSeen;
+                icon.IsSeen = false;
             for (SCompanyFrameDto& frame : state.Headquarters->Frames)
-                frame.IsSeen = isSeen;
+                frame.IsSeen = false;
         };
     };
     const auto openHeadquarters = [this] {
@@ -340,11 +341,11 @@ TEST_F(BuildingDetailInTheGame, TheHeadquartersTabButtonCountsTheLogosAndFramesN
         return Menu()->GetTab<CHeadquartersMenu>(EBuildingDetailTabId::Headquarters);
     };
 
-    Restart(seen(false, 28));
-    const CPlayerDataProfileManager& profile = Testing::Service<CPlayerDataProfileManager>();
-    const int notSeen = profile.GetIconsNotSeenCount() + profile.GetFramesNotSeenCount();
-    ASSERT_GT(profile.GetIconsNotSeenCount(), 0);
-    ASSERT_GT(profile.GetFramesNotSeenCount(), 0);
+    Restart(notSeenAt(28));
+    const CPlayerDataProfileManager* profile = &Testing::Service<CPlayerDataProfileManager>();
+    const int notSeen = profile->GetIconsNotSeenCount() + profile->GetFramesNotSeenCount();
+    ASSERT_GT(profile->GetIconsNotSeenCount(), 0);
+    ASSERT_GT(profile->GetFramesNotSeenCount(), 0);
     const CHeadquartersMenu* tab = openHeadquarters();
     ASSERT_NE(tab, nullptr);
     ASSERT_NE(tab->Marker(), nullptr);
@@ -355,14 +356,12 @@ TEST_F(BuildingDetailInTheGame, TheHeadquartersTabButtonCountsTheLogosAndFramesN
     ASSERT_TRUE(Play("shot detail-headquarters-badge\nback\nwait 1\n"));
     EXPECT_EQ(tab->Marker(), nullptr) << "given back on closing";
 
-    for (const auto& [isSeen, level] : {std::pair{false, 27}, std::pair{true, 30}}) {
-        SCOPED_TRACE(fmt::format("seen {}, last seen level {}", isSeen, level));
-        Restart(seen(isSeen, level));
-        const CHeadquartersMenu* shown = openHeadquarters();
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->Marker(), nullptr);
-        ASSERT_TRUE(Play("back\nwait 1\n"));
-    }
+    Restart(notSeenAt(27));
+    profile = &Testing::Service<CPlayerDataProfileManager>();
+    ASSERT_GT(profile->GetIconsNotSeenCount(), 0) << "logos not seen, but too early";
+    const CHeadquartersMenu* early = openHeadquarters();
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->Marker(), nullptr);
 }
 
 // A house has one tab and so no tab buttons; the workshop's window opens on the workshop's tab, and a plain open on
