@@ -63,7 +63,8 @@ void OpenBuildingsMenu(CMenuManagerCity& menus, EBuildingsMenuTab tab) {
     menus.OpenMenu<CBuildingsMenu>(id, Unowned([tab](CBuildingsMenu* menu) {
                                        if (menu && tab != EBuildingsMenuTab::None)
                                            menu->OverrideTabIndexOnMenuOpen(int(tab));
-                                   }));
+                                   }),
+                                   nullptr, true);
 }
 
 }  // namespace

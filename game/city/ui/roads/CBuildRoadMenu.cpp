@@ -38,7 +38,8 @@ void OpenBuildRoads(CMenuManagerCity& menus) {
         Log::Error("The city has no build-road menu");
         return;
     }
-    menus.OpenMenu<CBuildRoadMenu>(int(ECityMenuId::BuildRoads));
+    // The edit takes the place of the menu that opened it, the buildings menu.
+    menus.OpenMenu<CBuildRoadMenu>(int(ECityMenuId::BuildRoads), nullptr, nullptr, true);
 }
 
 bool SetTutorialOf(CMenuManagerCity& menus, EBuilRoadTutorialState state) {
