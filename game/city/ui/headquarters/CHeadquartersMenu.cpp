@@ -7,6 +7,8 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/ui/hud/CMainMenu.h"
+#include "game/ui/widgets/CUiMarker.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -70,6 +72,7 @@ void CHeadquartersMenu::OnMenuOpenEnd() {
 }
 
 void CHeadquartersMenu::OnMenuCloseStart() {
+    ClearMarker();
     companyLogo->OnMenuCloseStart();
     statistics->ReturnAllItemsToPool();
     companyName->RequestNameChange();
@@ -105,10 +108,22 @@ int CHeadquartersMenu::UpdateMarkerValue() const {
 }
 
 void CHeadquartersMenu::RefreshMarker() {
-    if (progressManager->LastSeenLevel() <= MarkerLevel)
+    if (progressManager->LastSeenLevel() <= MarkerLevel || !detailMenu || !mainMenu)
         return;
-    // TODO(city): the badge of unseen logos and frames at the headquarters' tab button, once the window has its tab
-    // buttons; the tab's rows show the same counts meanwhile.
+    const CMenuBuildingDetailTabButton* button = detailMenu->GetButton(EBuildingDetailTabId::Headquarters);
+    Node* const holder = button ? button->MarkerPosition() : nullptr;
+    if (!holder)
+        return;
+    // The count is taken now: the picker's close and the next opening refresh it.
+    const int value = UpdateMarkerValue();
+    mainMenu->MarkerManager().SetMarker([value] { return value; }, marker, *holder, EUiMarkerType::Critical,
+                                        EUiMarkerTextType::Number);
+}
+
+void CHeadquartersMenu::ClearMarker() {
+    if (marker)
+        marker->Recycle();
+    marker = nullptr;
 }
 
 }  // namespace Brinmoor

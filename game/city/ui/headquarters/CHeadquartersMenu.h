@@ -13,6 +13,7 @@ class CHeadquartersMenuCompanyName;
 class CHeadquartersMenuCompanyStatistics;
 class CPlayerDataProfileManager;
 class CPlayerDataProgressManager;
+class CUiMarker;
 
 class CHeadquartersMenu final : public CMenuBuildingDetailTab,
                                 public OrvelEngine::IMenuPartOpenStart,
@@ -41,6 +42,8 @@ public:
     /// When the picker has closed: what it changed, and what is still new.
     void RefreshMarkers(OrvelEngine::CMenuBase& menu);
     int UpdateMarkerValue() const;
+    /// The badge on the headquarters' tab button; null while there is none.
+    const CUiMarker* Marker() const { return marker; }
     /// The logo the company shows now, for the picker of frames.
     ServerData::ECompanyIcon ActiveIcon() const;
 
@@ -57,6 +60,7 @@ protected:
 private:
     bool IsHeadquartersShown() const;
     void TryTweenObtainedValues();
+    void ClearMarker();
 
     COMPONENT(CHeadquartersMenu, CMenuBuildingDetailTab, companyName, companyLogo, statistics)
 
@@ -64,6 +68,7 @@ private:
     CPlayerDataProgressManager* progressManager = nullptr;
     CMenuManagerCity* menus = nullptr;
     CMainMenu* mainMenu = nullptr;
+    CUiMarker* marker = nullptr;
     bool listensToPicker = false;
 };
 

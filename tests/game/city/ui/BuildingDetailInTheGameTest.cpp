@@ -1,20 +1,24 @@
 /// The building window in the real game against its own server, opened as the city's buildings open it: the upgrade
 /// tab's rows ask for what the upgrade then takes, a short row leads on and refuses the upgrade, the countdown, the
 /// speed-up through its confirmation and the claim; the builders' panel while every builder is busy; a tab whose
-/// button waits for a level, shown by the opener but refused to a tap; the tab remembered for each building; and the
-/// rewards' pictures.
+/// button waits for a level, shown by the opener but refused to a tap; the tab remembered for each building; the
+/// headquarters' badge of logos and frames not seen; and the rewards' pictures.
 #include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/ui/CMenuBuildingDetail.h"
+#include "game/city/ui/headquarters/CHeadquartersMenu.h"
 #include "game/city/ui/upgrade/CMenuBuildingDetailTabUpgrade.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/widgets/CUiMarker.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -310,6 +314,54 @@ TEST_F(BuildingDetailInTheGame, ALockedTabIsShownByItsOpenerButRefusedToATapAndT
     CityMenus().Open<SOpenHeadquartersMenu>();
     ASSERT_TRUE(Play("wait 1\n"));
     EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Headquarters) << "the opener's tab, locked or not";
+}
+
+// From level 28 the headquarters' tab button carries the number of logos and frames not yet seen, in its own place,
+// and gives the badge back when the window closes; at level 27 it has none.
+TEST_F(BuildingDetailInTheGame, TheHeadquartersTabButtonCountsTheLogosAndFramesNotSeenFromLevel28) {
+    Start("level30");
+    // Every owned logo and frame not seen yet.
+    const auto notSeenAt = [](int lastSeenLevel) {
+        return [=](CTransportUserInfoDto& state) {
+            // No level-up waits to be claimed, so that nothing opens over the city.
+            state.Progress->Level = state.Progress->LastSeenLevel = lastSeenLevel;
+            state.Progress->Xp = 0;
+            if (!state.Headquarters)
+                return;
+            for (SCompanyIconDto& icon : state.Headquarters->Icons)
+                icon.IsSeen = false;
+            for (SCompanyFrameDto& frame : state.Headquarters->Frames)
+                frame.IsSeen = false;
+        };
+    };
+    const auto openHeadquarters = [this] {
+        CityMenus().Open<SOpenHeadquartersMenu>();
+        EXPECT_TRUE(Play("wait 1\n"));
+        EXPECT_TRUE(IsOpen());
+        return Menu()->GetTab<CHeadquartersMenu>(EBuildingDetailTabId::Headquarters);
+    };
+
+    Restart(notSeenAt(28));
+    const CPlayerDataProfileManager* profile = &Testing::Service<CPlayerDataProfileManager>();
+    const int notSeen = profile->GetIconsNotSeenCount() + profile->GetFramesNotSeenCount();
+    ASSERT_GT(profile->GetIconsNotSeenCount(), 0);
+    ASSERT_GT(profile->GetFramesNotSeenCount(), 0);
+    const CHeadquartersMenu* tab = openHeadquarters();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->Marker(), nullptr);
+    const CMenuBuildingDetailTabButton* button = Menu()->GetButton(EBuildingDetailTabId::Headquarters);
+    EXPECT_EQ(tab->Marker()->Owner().Parent(), button->MarkerPosition());
+    EXPECT_EQ(tab->Marker()->textValue->GetText(), std::to_string(notSeen));
+    EXPECT_EQ(tab->Marker()->Owner().Get<Platform::CanvasGroup>()->Alpha(), 1.0f);
+    ASSERT_TRUE(Play("shot detail-headquarters-badge\nback\nwait 1\n"));
+    EXPECT_EQ(tab->Marker(), nullptr) << "given back on closing";
+
+    Restart(notSeenAt(27));
+    profile = &Testing::Service<CPlayerDataProfileManager>();
+    ASSERT_GT(profile->GetIconsNotSeenCount(), 0) << "logos not seen, but too early";
+    const CHeadquartersMenu* early = openHeadquarters();
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->Marker(), nullptr);
 }
 
 // A house has one tab and so no tab buttons; the workshop's window opens on the workshop's tab, and a plain open on

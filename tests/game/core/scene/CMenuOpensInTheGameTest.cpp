@@ -5,6 +5,8 @@
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerBuildingLive.h"
+#include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/core/ui/CMenuUnderlay.h"
@@ -33,13 +35,16 @@ std::vector<std::string_view> WithoutOpener() {
 }
 
 TEST(MenuOpeners, EveryOperationOfTheManagersHasItsMenusOpenerInTheGame) {
-    EXPECT_THAT(
-        (WithoutOpener<SOpenDispatchersMenu, SOpenCurrencyExchangeMenu, SOpenDescriptionMenu,
-                       STryOpenHardCurrencyConfirmMenu, SOpenNeedMoreResources, SOpenContractsMenu,
-                       SOpenContractDiscardMenu, SOpenStoryProgression, SOpenShop, SOpenDispatchForMaterialMenu,
-                       SOpenDispatchForContractMenu, SIsDispatchForContractMenuActive, SOpenWarehouseMenu,
-                       SOpenWarehouseUpgradeMenu, SCloseWarehouseMenu, SOpenVehiclesMenu, SShowVehicleDetail>()),
-        testing::IsEmpty());
+    EXPECT_THAT((WithoutOpener<SOpenDispatchersMenu, SOpenCurrencyExchangeMenu, SOpenDescriptionMenu,
+                               STryOpenHardCurrencyConfirmMenu, SOpenNeedMoreResources, SOpenContractsMenu,
+                               SOpenContractDiscardMenu, SOpenStoryProgression, SOpenShop, SOpenDispatchForMaterialMenu,
+                               SOpenDispatchForContractMenu, SIsDispatchForContractMenuActive, SOpenWarehouseMenu,
+                               SOpenWarehouseUpgradeMenu, SCloseWarehouseMenu, SOpenVehiclesMenu, SShowVehicleDetail,
+                               SOpenFactoryMenu, SOpenFactoryMenuHighlighting, SOpenFactoryMenuByMaterial,
+                               SOpenBuildingUpgradeMenu, SOpenCityHallMenu, SOpenHeadquartersMenu, SOpenWorkshopMenu,
+                               SOpenBuildRoadsMenu, SOpenBuildingsMenu, SOpenCompanyVisualsMenu, SOpenBuyLandDialog,
+                               SOpenBuildingLiveMenu>()),
+                testing::IsEmpty());
 }
 
 /// A new player's game, ready, with its global menus.
