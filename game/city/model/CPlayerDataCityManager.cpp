@@ -15,6 +15,7 @@
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/City.h"
@@ -797,6 +798,31 @@ void CPlayerDataCityManager::RevealDailyBuildingOffer(const std::string& guid) {
         offer.Revealed = true;
         AddChallenge(EChallengeId::ClearHiddenOffer, 1);
     }
+}
+
+bool CPlayerDataCityManager::RequestRevealDailyBuildingOffer(const std::string& guid, CParticleSource particleSource) {
+    const CDailyBuilding* offer = GetDailyBuilding(guid);
+    if (!offer || offer->Revealed)
+        return false;
+    const int cleared = progress->AllClearedSpecialOffers();
+    currencies->AddCurrencyAmount(
+        CConfigStatic::StoreSortiment().GetSpecialOfferViewReward(cleared, progress->LastSeenLevel()), particleSource);
+    RevealDailyBuildingOffer(guid);
+    progress->SetAllClearedSpecialOffers(cleared + 1);
+    CHitRevealDailyBuildingRequest request;
+    request.DealGuid = guid;
+    // A refusal leaves the reveal and its reward as they were predicted.
+    hits->Hit(std::move(request), false)
+        .SuccessCallback({this,
+                          [this](const CHitRevealDailyBuildingResponse& response) {
+                              if (!OnModifiedData(response.ModifiedDataDto))
+                                  return;
+                              if (response.ModifiedBuilding)
+                                  ReplaceDailyBuildingOffer(*response.ModifiedBuilding);
+                              progress->SyncAllClearedSpecialOffers(response.AllClearedSpecialOffers);
+                          }})
+        .Go();
+    return true;
 }
 
 void CPlayerDataCityManager::ReplaceDailyBuildingOffer(const CDailyBuildingDto& offer) {

@@ -201,6 +201,9 @@ public:
     const CDailyBuilding* GetDailyBuilding(const std::string& guid) const;
     void ClaimDailyBuilding(const std::string& guid);
     void RevealDailyBuildingOffer(const std::string& guid);
+    /// The player uncovers a hidden offer: its view reward flies from `particleSource` at once, as the store's table
+    /// draws it for the offers cleared so far, and the server is told. False when there is no such hidden offer.
+    bool RequestRevealDailyBuildingOffer(const std::string& guid, CParticleSource particleSource = {});
     void ReplaceDailyBuildingOffer(const ServerData::CDailyBuildingDto& offer);
     void ReplaceDailyBuildingOffers(const ServerData::CDailyBuildingsDto* offers);
     /// The kind of the first offer not revealed yet; `None` when all are.
