@@ -272,6 +272,8 @@ Routine CBuildingsMenuItem::AnimateUnlock() {
     co_await WaitSeconds(0.5f);
     Owner().SetAsLastSibling();
     const Punch bounce{.vibrato = 0, .elasticity = 1};
+    // The price on the growing button needs no switch out of a static scale: a text is laid out again only when its
+    // text or size changes.
     unlockTween = Sequence(*this)
                       .AppendCallback({this,
                                        [this] {
