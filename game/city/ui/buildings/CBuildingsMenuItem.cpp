@@ -175,6 +175,9 @@ void CBuildingsMenuItem::SetStatRow(EBuildingItemStatRow id, const std::string& 
 }
 
 void CBuildingsMenuItem::Set(const CBuildingItemData& entry) {
+    // The unlock of the kind shown before would fade the overlay of the one shown now.
+    if (entry.Id != data.Id && Unlocking())
+        CleanupAnimations();
     data = entry;
     // A card is named after the kind that it shows, so that the tree reads as the row does.
     if (!dynamic_cast<IDailyBuildingItem*>(this))
@@ -228,6 +231,9 @@ void CBuildingsMenuItem::SetLocked() {
     const int built = cityManager->GetBuildingBuiltCount(data.Id);
     locked = allowed == 0;
     maxedOut = built >= allowed;
+    // An unlock cut short, by the menu closing during its first wait, leaves the button shrunk.
+    if (!Unlocking())
+        buttonCG->Owner().SetLocalScale(Vec3(1));
     std::string unlockValue;
     if (locked) {
         const int next = levels.GetNextLevelForBuilding(data.Id, progress->Level());
@@ -241,11 +247,14 @@ void CBuildingsMenuItem::SetLocked() {
             // A refresh during the unlock leaves the overlay to the animation.
         } else if (cityManager->IsBuildingSeen(data.Id)) {
             Show(*lockCG, false);
-        } else {
+        } else if (Owner().IsActive()) {
             // Marked seen at once, so that the animation plays once for the kind whatever refreshes follow.
             cityManager->SetBuildingSeen(data.Id);
-            Show(*lockCG, true);
+            ShowClosedLock();
             unlockRoutine = Start(AnimateUnlock());
+        } else {
+            // Out of sight the kind stays unseen: its unlock plays when its card shows.
+            ShowClosedLock();
         }
     }
     unlockLevel->SetText(Tr("Generic.UnlockAt", unlockValue));
