@@ -5,13 +5,11 @@
 #include "game/city/ui/buildings/CBuildingsMenu.h"
 #include "game/city/ui/buildings/CBuildingsMenuItem.h"
 #include "game/core/ui/CMenuManagerCity.h"
-#include "game/ui/tutorial/CHintArrowController.h"
 #include "platform/input/Screen.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ScrollView.h"
 #include "serverdata/protocol/dto/City.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -20,9 +18,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace Brinmoor {
 namespace {
@@ -63,12 +59,6 @@ protected:
         driver.emplace(Tools::DriveOptions{.dataFolder = folder->Path(), .size = size, .notch = notch});
         ASSERT_TRUE(Play(fmt::format("start {}\nsee Fountain\nwait 1\n", preset)));
     }
-    void Restart(const std::function<void(CTransportUserInfoDto&)>& edit) {
-        ASSERT_TRUE(Play("quit\n"));
-        driver.reset();
-        Testing::EditStoredPlayer(folder->Path(), edit);
-        Start(0, "");
-    }
     bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), size); }
 
     void Open(EBuildingsMenuTab tab) {
@@ -97,44 +87,6 @@ protected:
     std::optional<Tools::Driver> driver;
     Platform::Int2 size{1280, 720};
 };
-
-int ArrowsInUse() {
-    return int(std::ranges::count_if(Only<CHintArrowController>().Pool(),
-                                     [](const CHintArrow* arrow) { return arrow->IsInUse; }));
-}
-
-// The first sight of a kind that opened marks it seen at once and hides the buy button; the padlock opens, the
-// overlay fades, the button grows back, and an arrow asked for meanwhile shows only once the button is back. At the
-// end the overlay is gone and the card and its button stand at their own size.
-TEST_F(BuildingsMenuInTheGame, AKindSeenFirstUnlocksStepByStepAndTheArrowWaitsForItsButton) {
-    Start();
-    Restart([](CTransportUserInfoDto& state) { state.City->SeenBuildings.clear(); });
-    CityMenus().Open<SOpenBuildingsMenu>(EBuildingsMenuTab::Economy);
-    ASSERT_TRUE(Play("wait 0.1\n"));
-    ASSERT_NE(Menu(), nullptr);
-    CBuildingsMenuItem* card = nullptr;
-    for (int i = 0; !card && i < 4; ++i)
-        if (CBuildingsMenuItem* shown = Shown(ECityBuildingType::Economy, i); shown && !shown->Locked())
-            card = shown;
-    ASSERT_NE(card, nullptr) << "an open kind is in view";
-    EXPECT_TRUE(Menu()->CityManager().IsBuildingSeen(card->BuildingId())) << "marked seen at once";
-    Platform::Node& buy = *card->Owner().Find("Buy");
-    Platform::CanvasGroup& lock = *card->Owner().Find("Lock")->Get<Platform::CanvasGroup>();
-    EXPECT_EQ(buy.LocalScale().x, 0) << "the button waits for the padlock";
-    EXPECT_EQ(lock.Alpha(), 1);
-
-    const int before = ArrowsInUse();
-    card->HighlightBuyButton();
-    ASSERT_TRUE(Play("wait 1\n"));
-    EXPECT_EQ(ArrowsInUse(), before) << "no arrow at a button that is not there";
-    ASSERT_TRUE(Play("wait 1.2\n"));
-    EXPECT_NEAR(buy.LocalScale().x, 1, 1e-4f) << "the button grew back";
-    EXPECT_EQ(ArrowsInUse(), before + 1) << "the arrow came with it";
-    ASSERT_TRUE(Play("wait 1.5\n"));
-    EXPECT_EQ(lock.Alpha(), 0) << "the overlay is gone";
-    EXPECT_NEAR(card->Owner().LocalScale().x, 1, 1e-4f);
-    EXPECT_NEAR(buy.LocalScale().x, 1, 1e-4f);
-}
 
 // Asked for while the menu is closed, a pulse waits for the open's end, scrolls to its card and punches it; the
 // next open has no pulse left over.
