@@ -74,8 +74,15 @@ REGISTER_MENU_OPENER(SOpenBuildingsMenu, OpenBuildingsMenu)
 // --- a row's pool
 
 void CBuildingsMenuPooledRect::AnimateFadeIn() {
-    int order = 0;
-    ForEachShown([&order](CBuildingsMenuItem& card, int) { card.AnimateFadeIn(order++); });
+    // Each shown card waits by its place in the pool's list, so that the cards come in the order the pool keeps.
+    const std::shared_ptr<Pool>& items = GetPoolList();
+    if (!items)
+        return;
+    for (size_t position = 0; position < items->size(); ++position) {
+        const CPoolItem& item = *(*items)[position];
+        if (!item.Available && item.ActualIndex != -1)
+            static_cast<CBuildingsMenuItem*>(item.PooledObject)->AnimateFadeIn(int(position));
+    }
 }
 
 // --- the rows
@@ -391,6 +398,7 @@ void CBuildingsMenuSpecialItemsLayout::HighlightHiddenOffer(int tabIndex) {
     if (!hintArrowController)
         return;
     for (IDailyBuildingItem* offer : Offers(tabIndex == 1 ? ECityBuildingType::Economy : ECityBuildingType::Support))
+        // A day with fewer offers than cards leaves the rest inactive and out of sight: no arrow points at them.
         if (offer->IsActive() && !offer->IsRevealed())
             hintArrowController->ShowAt(offer->OfferNode(), EArrowDirection::Down);
 }

@@ -62,7 +62,6 @@ class CBuildingsMenuSpecialItemsLayout;
 class CBuildingsMenuItemsLayout final : public Platform::Component {
 public:
     static constexpr float ScrollSeconds = 0.2f;
-    static constexpr float PulseRetrySeconds = 0.2f;
 
     void Construct(CPlayerDataProgressManager& progressManager, CPlayerDataCityManager& city,
                    Platform::Container& container) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/SOrvelTimeSpan.h"
 #include "engine/core/CExtension.h"
+#include "engine/ui/CMenuParts.h"
 #include "engine/ui/CTranslation.h"
 #include "engine/ui/CUiWrappers.h"
 #include "game/city/model/CPlayerDataCityManager.h"
@@ -18,6 +19,7 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/ui/effects/CPulseController.h"
+#include "game/ui/effects/CUiLockAnim.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiCountdown.h"
@@ -119,12 +121,16 @@ void CBuildingsMenuItem::Init() {
         row->Init(first);
     if (newAtLevelCG)
         Show(*newAtLevelCG, false);
+    if (newAtLevelResizer)
+        newAtLevelResizer->Init();
     mainCG = Owner().Get<CanvasGroup>();
     if (mainCG)
         Show(*mainCG, false);
     priceTextOriginalOffset = priceText->Owner().LocalPosition().x;
     if (priceUnit)
         priceUnit->Init();
+    if (lockAnim)
+        lockAnim->Init();
     CButtonDebugger::OnClickAddListener(*button, {this, [this] { OnButtonBuy(); }});
 }
 
@@ -169,6 +175,9 @@ void CBuildingsMenuItem::SetStatRow(EBuildingItemStatRow id, const std::string& 
 }
 
 void CBuildingsMenuItem::Set(const CBuildingItemData& entry) {
+    // The unlock of the kind shown before would fade the overlay of the one shown now.
+    if (entry.Id != data.Id && Unlocking())
+        CleanupAnimations();
     data = entry;
     // A card is named after the kind that it shows, so that the tree reads as the row does.
     if (!dynamic_cast<IDailyBuildingItem*>(this))
@@ -222,32 +231,85 @@ void CBuildingsMenuItem::SetLocked() {
     const int built = cityManager->GetBuildingBuiltCount(data.Id);
     locked = allowed == 0;
     maxedOut = built >= allowed;
+    // An unlock cut short, by the menu closing during its first wait, leaves the button shrunk.
+    if (!Unlocking())
+        buttonCG->Owner().SetLocalScale(Vec3(1));
     std::string unlockValue;
     if (locked) {
         const int next = levels.GetNextLevelForBuilding(data.Id, progress->Level());
         unlockValue = next == std::numeric_limits<int>::max() ? std::string("N/A") : std::to_string(next);
-        Show(*lockCG, true);
+        ShowClosedLock();
     } else {
         unlockValue = std::to_string(BuildingsMenuRules::UnlockLevel(data.Id));
         if (!RoadBuilt(*progress)) {
-            Show(*lockCG, true);
+            ShowClosedLock();
+        } else if (Unlocking()) {
+            // A refresh during the unlock leaves the overlay to the animation.
         } else if (cityManager->IsBuildingSeen(data.Id)) {
             Show(*lockCG, false);
-        } else {
-            // The first sight of a kind that opened: the padlock springs and fades.
+        } else if (Owner().IsActive()) {
+            // Marked seen at once, so that the animation plays once for the kind whatever refreshes follow.
             cityManager->SetBuildingSeen(data.Id);
-            unlockTween.Kill();
-            lockCG->SetAlpha(1);
-            unlockTween = Tweens::Of(*lockCG, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.f, 0.5f)
-                              .SetDelay(0.5f)
-                              .OnComplete({this, [this] { Show(*lockCG, false); }});
+            ShowClosedLock();
+            unlockRoutine = Start(AnimateUnlock());
+        } else {
+            // Out of sight the kind stays unseen: its unlock plays when its card shows.
+            ShowClosedLock();
         }
     }
     unlockLevel->SetText(Tr("Generic.UnlockAt", unlockValue));
     SetMaxedOutSticker();
+    // Until the road is built every card stays under its padlock, without a buy button.
     const bool buyable = RoadBuilt(*progress) && !locked && !maxedOut;
     button->SetInteractable(buyable);
-    Show(*buttonCG, buyable || (!locked && !maxedOut));
+    Show(*buttonCG, buyable);
+}
+
+void CBuildingsMenuItem::ShowClosedLock() {
+    if (lockAnim && !Unlocking())
+        lockAnim->Rewind();
+    Show(*lockCG, true);
+}
+
+bool CBuildingsMenuItem::Unlocking() const {
+    return unlockRoutine.IsRunning() || unlockTween.IsActive();
+}
+
+Routine CBuildingsMenuItem::AnimateUnlock() {
+    Node& buy = buttonCG->Owner();
+    buy.SetLocalScale(Vec3(0, 0, 1));
+    co_await WaitSeconds(0.5f);
+    Owner().SetAsLastSibling();
+    const Punch bounce{.vibrato = 0, .elasticity = 1};
+    // The price on the growing button needs no switch out of a static scale: a text is laid out again only when its
+    // text or size changes.
+    unlockTween = Sequence(*this)
+                      .AppendCallback({this,
+                                       [this] {
+                                           if (lockAnim)
+                                               lockAnim->PlayUnlockAnim({});
+                                       }})
+                      .AppendInterval(0.7f)
+                      .Append(Tweens::Of(*lockCG, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.f, 0.5f))
+                      .Append(Tweens::Scale(buy, Vec3(1), 0.3f))
+                      .AppendCallback({this,
+                                       [this] {
+                                           if (showHintButton) {
+                                               showHintButton = false;
+                                               ShowHintArrow();
+                                           }
+                                       }})
+                      .Append(Tweens::PunchScale(Owner(), Vec3(0.05f), 0.5f, bounce))
+                      .Append(Tweens::PunchScale(Owner(), Vec3(0.05f), 0.5f, bounce));
+    // The end does what `CleanupAnimations` would, without completing the sequence that is ending.
+    unlockTween.OnComplete({this, [this] {
+                                Show(*lockCG, false);
+                                pulseTween = Tweens::Scale(Owner(), Vec3(1), 0.1f);
+                                buttonCG->Owner().SetLocalScale(Vec3(1));
+                                if (lockAnim)
+                                    lockAnim->SetEnabled(false, false);
+                            }});
+    unlockRoutine = {};
 }
 
 void CBuildingsMenuItem::SetMaxedOutSticker() {
@@ -260,6 +322,8 @@ void CBuildingsMenuItem::SetMaxedOutSticker() {
     Show(*newAtLevelCG, grows);
     if (grows && newAtLevelText)
         newAtLevelText->SetText(Tr("BuildingsMenu.Item.MaxedOut.NextLevel", next));
+    if (grows && newAtLevelResizer)
+        newAtLevelResizer->Resize();
 }
 
 bool CBuildingsMenuItem::ShowsMaxedOutSticker() const {
@@ -365,10 +429,15 @@ void CBuildingsMenuItem::PunchCard(float strength) {
 }
 
 void CBuildingsMenuItem::HighlightBuyButton() {
-    if (unlockTween.IsActive()) {
+    // While the button is still growing back, the arrow waits for it.
+    if (Unlocking()) {
         showHintButton = true;
         return;
     }
+    ShowHintArrow();
+}
+
+void CBuildingsMenuItem::ShowHintArrow() {
     if (hintArrowController)
         hintArrowController->ShowAt(buttonCG->Owner(), EArrowDirection::Down);
 }
@@ -393,14 +462,12 @@ void CBuildingsMenuItem::DoHighlight() {
 
 void CBuildingsMenuItem::CleanupAnimations() {
     fadeInTween.Complete();
-    if (unlockTween.IsActive()) {
-        unlockTween.Complete();
-        if (showHintButton && hintArrowController) {
-            showHintButton = false;
-            hintArrowController->ShowAt(buttonCG->Owner(), EArrowDirection::Down);
-        }
-    }
+    unlockRoutine.Stop();
     buttonCG->Owner().SetLocalScale(Vec3(1));
+    if (unlockTween.IsActive())
+        unlockTween.Complete();
+    if (lockAnim)
+        lockAnim->SetEnabled(false, false);
 }
 
 // --- a support building's card
@@ -485,6 +552,8 @@ template <class TCard>
 struct CBuildingOfferLogic {
     static void Init(TCard& card) {
         CBuildingOfferParts& offer = card.offer;
+        if (offer.countdownResizer)
+            offer.countdownResizer->Init();
         offer.countdown->Init(
             [](int64_t left) {
                 return Tr("BuildingsMenu.DailyBuildingOffer.EndsIn",
@@ -565,6 +634,8 @@ struct CBuildingOfferLogic {
         offer.countdown->SetTargetTime(event ? card.liveEventsManager->EventEndTime()
                                              : card.hits->ServerTime().DayRefreshTime);
         offer.countdown->SetEnabled(true);
+        if (offer.countdownResizer)
+            offer.countdownResizer->Resize();
     }
 
     /// An offer card is never locked: only the lock overlay goes.

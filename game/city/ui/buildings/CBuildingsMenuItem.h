@@ -26,7 +26,8 @@ class Text;
 
 namespace OrvelEngine {
 class CMultiImageBase;
-}
+class CUiResizableTextBg;
+}  // namespace OrvelEngine
 
 namespace Brinmoor {
 
@@ -39,6 +40,7 @@ class CPlayerDataProgressManager;
 class CPulseController;
 class CGameModeManager;
 class CUiCountdown;
+class CUiLockAnim;
 class CPlayerDataLiveEventsManager;
 class CServerHits;
 
@@ -119,6 +121,12 @@ protected:
     void OnNotEnoughCurrency();
     void OnTutorialChanged() { Set(data); }
     void SetMaxedOutSticker();
+    /// The first sight of a kind that opened: the buy button grows back, the padlock springs and the card bounces.
+    Platform::Routine AnimateUnlock();
+    bool Unlocking() const;
+    /// The padlock closed over the card.
+    void ShowClosedLock();
+    void ShowHintArrow();
     void CleanupAnimations();
     void OnDestroy() override;
     CBuildingsMenu* ParentMenu() const { return parentMenu; }
@@ -135,10 +143,14 @@ protected:
     Platform::Ref<Platform::Text> quantityLeft;
     Platform::OptionalRef<Platform::CanvasGroup> newAtLevelCG;
     Platform::OptionalRef<Platform::Text> newAtLevelText;
+    /// The sticker's background, as wide as its text.
+    Platform::OptionalRef<OrvelEngine::CUiResizableTextBg> newAtLevelResizer;
     std::vector<Platform::Ref<CBuildingItemStatRow>> statRows;
     Platform::Ref<Platform::Button> button;
+    Platform::OptionalRef<CUiLockAnim> lockAnim;
     COMPONENT(CBuildingsMenuItem, Platform::Component, title, image, dimensions, unlockLevel, lockCG, maxedOutCG,
-              buttonCG, priceText, priceUnit, quantityLeft, newAtLevelCG, newAtLevelText, statRows, button)
+              buttonCG, priceText, priceUnit, quantityLeft, newAtLevelCG, newAtLevelText, newAtLevelResizer, statRows,
+              button, lockAnim)
 
 protected:
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
@@ -159,7 +171,8 @@ protected:
     std::string shownPrice;
     Platform::Tween pulseTween;
     Platform::Tween fadeInTween;
-    Platform::Tween unlockTween;
+    Platform::Sequence unlockTween;
+    Platform::RoutineHandle unlockRoutine;
     OrvelEngine::CListening listening;
 };
 
@@ -220,10 +233,12 @@ struct CBuildingOfferParts {
     Platform::OptionalRef<IDailyBuildingOverlay> overlay;
     Platform::Ref<Platform::CanvasGroup> soldOutCG;
     Platform::Ref<Platform::CanvasGroup> countdownCG;
+    /// The countdown's background, as wide as the time left.
+    Platform::OptionalRef<OrvelEngine::CUiResizableTextBg> countdownResizer;
     Platform::OptionalRef<Platform::CanvasGroup> outline;
     Platform::Ref<Platform::Button> eyeButton;
     Platform::Ref<Platform::Text> offerTitle;
-    FIELDS(countdown, overlay, soldOutCG, countdownCG, outline, eyeButton, offerTitle)
+    FIELDS(countdown, overlay, soldOutCG, countdownCG, countdownResizer, outline, eyeButton, offerTitle)
 
     bool IsActive = false;
     bool soldOut = false;
