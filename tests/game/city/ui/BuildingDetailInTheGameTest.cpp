@@ -2,11 +2,18 @@
 /// tab's rows ask for what the upgrade then takes, a short row leads on and refuses the upgrade, the countdown, the
 /// speed-up through its confirmation and the claim; the builders' panel while every builder is busy; a tab whose
 /// button waits for a level, shown by the opener but refused to a tap; the tab remembered for each building; and the
-/// rewards' pictures.
+/// rewards' pictures. The city hall's tab: its shares, sums and veil, and its countdown whichever tab shows. The
+/// headquarters' name field's edge cases, and the company picker's grid, seen items and choice on closing.
+#include "engine/base/CMath.h"
 #include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/scene/special/CCityBuildingCityHall.h"
 #include "game/city/ui/CMenuBuildingDetail.h"
+#include "game/city/ui/cityhall/CCityHallElements.h"
+#include "game/city/ui/cityhall/CCityHallMenu.h"
+#include "game/city/ui/company/CMenuSelectCompany.h"
 #include "game/city/ui/headquarters/CHeadquartersMenu.h"
+#include "game/city/ui/headquarters/CHeadquartersMenuParts.h"
 #include "game/city/ui/upgrade/CMenuBuildingDetailTabUpgrade.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProfile.h"
@@ -18,13 +25,19 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <set>
 
 namespace Brinmoor {
 namespace {
@@ -363,6 +376,160 @@ TEST_F(BuildingDetailInTheGame, TheHeadquartersTabButtonCountsTheLogosAndFramesN
         EXPECT_EQ(shown->Marker(), nullptr);
         ASSERT_TRUE(Play("back\nwait 1\n"));
     }
+}
+
+// Within the four hours: every share reads with at most one decimal and yields its coins at the population; the pass
+// without its premium counts for nothing under its veil; a share below 0 is red; the sums add the valid shares, never
+// below 0; and the countdown goes on while the upgrade tab shows.
+TEST_F(BuildingDetailInTheGame, TheCityHallTabShowsItsSharesAndCountsDownWhicheverTabShows) {
+    Start("level30");
+    const int64_t now = City().Now();
+    Restart([now](CTransportUserInfoDto& state) {
+        state.Progress->Xp = 0;
+        *state.City->CityHall = {.LastClaimTime = now - 3600, .LastChangeTime = now - 3600};
+    });
+    CityMenus().Open<SOpenCityHallMenu>();
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_TRUE(IsOpen());
+    ASSERT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::CityHall);
+    const CCityHallMenu* hall = Menu()->GetTab<CCityHallMenu>(EBuildingDetailTabId::CityHall);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_FALSE(hall->ClaimState());
+
+    const std::regex share(R"(-?\d+(\.\d)?%)");
+    const double population = City().Population();
+    double bonus = 0;
+    int coins = 0;
+    bool sawPass = false;
+    for (const Platform::Ref<CCityHallElementBase>& element : hall->elements) {
+        SCOPED_TRACE(element->Owner().name);
+        EXPECT_TRUE(std::regex_match(element->bonusText->GetText(), share)) << element->bonusText->GetText();
+        const int yield = int(std::floor(element->ElementBonus() * (population / 100)));
+        EXPECT_EQ(element->coinsText->GetText(), std::to_string(yield));
+        EXPECT_EQ(element->bonusText->GetColor() == CCityHallElementBase::colorRed, element->ElementBonus() < 0);
+        if (dynamic_cast<const CCityHallElementTransportPass*>(element.Get())) {
+            sawPass = true;
+            EXPECT_FALSE(element->isBonusValid()) << "the preset has no premium pass";
+            EXPECT_EQ(element->invalidBonusCanvasGroup->Alpha(), 1.f);
+            EXPECT_EQ(element->GetBonusValue(), 0);
+        } else if (element->invalidBonusCanvasGroup) {
+            EXPECT_EQ(element->invalidBonusCanvasGroup->Alpha(), 0.f);
+        }
+        bonus += element->GetBonusValue();
+        coins += element->GetCoinsValue();
+    }
+    EXPECT_TRUE(sawPass);
+    EXPECT_DOUBLE_EQ(hall->BonusPercentSum(), std::max(0.0, bonus));
+    EXPECT_EQ(hall->BonusCoinsSum(), std::max(0, coins));
+
+    const int64_t before = hall->RemainingTime();
+    EXPECT_GT(before, 3000);
+    ASSERT_TRUE(Play("tap TabButtons/Upgrade\nwait 2.5\n"));
+    ASSERT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Upgrade);
+    EXPECT_LE(hall->RemainingTime(), before - 2) << "the countdown runs behind the upgrade tab";
+    ASSERT_TRUE(Play("back\nwait 1\n"));
+}
+
+// A tap on the city hall with its coin waiting opens its own tab, not the upgrade tab it showed last.
+TEST_F(BuildingDetailInTheGame, ATapOnTheCityHallWithItsCoinWaitingOpensItsTab) {
+    Start("level30");
+    const int64_t now = City().Now();
+    Restart([now](CTransportUserInfoDto& state) {
+        state.Progress->Xp = 0;
+        *state.City->CityHall = {.LastClaimTime = now - 5 * 3600, .LastChangeTime = now - 5 * 3600};
+    });
+    const CPlayerDataBuildingDecorator* hall = City().GetBuilding(ECityBuildingId::CityHall);
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(City().CityHallCoinState());
+    Open(hall->Building->BuildingId);
+    ASSERT_TRUE(Play("tap TabButtons/Upgrade\nwait 0.5\nback\nwait 1\n"));
+    CCityBuildingCityHall* building = nullptr;
+    for (CCityBuildingCityHall* found :
+         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CCityBuildingCityHall>())
+        building = found;
+    ASSERT_NE(building, nullptr);
+    building->OnPointerClick();
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::CityHall);
+}
+
+// The name field takes 35 characters and refuses a 36th; an accepted name waits until the window closes, and a name
+// refused after it puts the field back without dropping it; the name is sent once, on closing.
+TEST_F(BuildingDetailInTheGame, TheCompanyNameTakes35CharactersAndARefusedNameKeepsTheAcceptedOneWaiting) {
+    Start("level30");
+    CityMenus().Open<SOpenHeadquartersMenu>();
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_TRUE(IsOpen());
+    CHeadquartersMenuCompanyName& name =
+        Menu()->GetTab<CHeadquartersMenu>(EBuildingDetailTabId::Headquarters)->CompanyName();
+    const std::string current = Testing::Service<CPlayerDataProfileManager>().CompanyName().value_or("");
+    const std::string longest(35, 'N');
+    ASSERT_NE(current, longest);
+    EXPECT_EQ(name.OnInputValidation(std::u32string(34, U'N'), 34, U'N'), U'N') << "a 35th character";
+    EXPECT_EQ(name.OnInputValidation(std::u32string(35, U'N'), 35, U'N'), 0u) << "a 36th";
+    name.OnNameSubmit(longest);
+    EXPECT_EQ(name.NewName(), longest);
+    for (const std::string& refused : {std::string("Rail & Road"), std::string(), std::string(36, 'N')}) {
+        SCOPED_TRACE(refused);
+        name.OnNameSubmit(refused);
+        EXPECT_EQ(name.companyNameInputField->Text(), current) << "the field shows the current name again";
+        EXPECT_EQ(name.NewName(), longest) << "the accepted name still waits";
+    }
+    EXPECT_EQ(Testing::Service<CPlayerDataProfileManager>().CompanyName().value_or(""), current) << "nothing sent yet";
+    ASSERT_TRUE(Play("back\nwait 1\n"));
+    EXPECT_EQ(name.NewName(), std::nullopt);
+    EXPECT_EQ(Stored().Profile->Name, longest);
+}
+
+// The picker: a logo stands on the cell's own shape; the grid stays filled while the picker fades out and is given
+// back when it has closed; what was shown new is reported seen; a choice without the confirmation is not sent.
+TEST_F(BuildingDetailInTheGame, ThePickerKeepsItsGridThroughTheFadeReportsWhatWasSeenAndSendsOnlyAConfirmedChoice) {
+    Start("level30");
+    Restart([](CTransportUserInfoDto& state) {
+        state.Progress->Xp = 0;
+        for (SCompanyIconDto& icon : state.Headquarters->Icons)
+            icon.IsSeen = false;
+    });
+    const CPlayerDataProfileManager& profile = Testing::Service<CPlayerDataProfileManager>();
+    ASSERT_GT(profile.GetIconsNotSeenCount(), 0);
+    const ECompanyIcon chosen = profile.CompanyIcon();
+    CityMenus().Open<SOpenHeadquartersMenu>();
+    ASSERT_TRUE(Play("wait 1\n"));
+    CityMenus().Open<SOpenCompanyVisualsMenu>(ECompanyVisualKind::Icon, false);
+    ASSERT_TRUE(Play("wait 1\n"));
+    CMenuSelectCompany* picker = CityMenus().GetExistingMenu<CMenuSelectCompany>(int(ECityMenuId::CompanyVisuals));
+    ASSERT_NE(picker, nullptr);
+    const auto filled = [picker] {
+        return std::ranges::count_if(picker->Templates(), [](const auto& cell) { return cell->VisualUid() >= 0; });
+    };
+    ASSERT_EQ(size_t(filled()), picker->ActiveItems().size());
+    int other = -1;
+    for (const Platform::Ref<CMenuSelectCompanyItemTemplate>& cell : picker->Templates()) {
+        if (cell->VisualUid() < 0)
+            continue;
+        EXPECT_TRUE(cell->visuals->logoMask->Owner().IsActiveSelf()) << cell->VisualUid();
+        EXPECT_NE(cell->visuals->logoMask->GetSprite(), nullptr) << cell->VisualUid();
+        if (!cell->Item().IsLocked && cell->VisualUid() != int(chosen))
+            other = cell->VisualUid();
+    }
+    ASSERT_GE(other, 0) << "another earned logo to choose";
+    picker->SetSelectedItem(other);
+
+    ASSERT_TRUE(Play("back\nwait 0.05\n"));
+    EXPECT_EQ(size_t(filled()), picker->ActiveItems().size()) << "filled while it fades";
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_EQ(filled(), 0) << "given back once closed";
+    EXPECT_EQ(profile.GetIconsNotSeenCount(), 0);
+
+    std::set<ECompanyIcon> earned;
+    for (const CCompanyVisualItem& item : picker->ActiveItems())
+        if (!item.IsLocked)
+            earned.insert(ECompanyIcon(item.Id));
+    const CTransportUserInfoDto stored = Stored();
+    EXPECT_EQ(stored.Profile->CompanyIcon, chosen) << "not confirmed, not sent";
+    for (const SCompanyIconDto& icon : stored.Headquarters->Icons)
+        EXPECT_TRUE(icon.IsSeen || !earned.contains(icon.Id)) << EnumName(icon.Id);
 }
 
 // A house has one tab and so no tab buttons; the workshop's window opens on the workshop's tab, and a plain open on
