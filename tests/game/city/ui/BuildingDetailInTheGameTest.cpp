@@ -7,7 +7,9 @@
 #include "engine/base/CMath.h"
 #include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/scene/buildings/CCityBuildingManager.h"
 #include "game/city/scene/special/CCityBuildingCityHall.h"
+#include "game/city/scene/special/CCityBuildingHeadquarters.h"
 #include "game/city/ui/CMenuBuildingDetail.h"
 #include "game/city/ui/cityhall/CCityHallElements.h"
 #include "game/city/ui/cityhall/CCityHallMenu.h"
@@ -21,6 +23,8 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/nametags/CUiNameTagCityHall.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/widgets/CUiMarker.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
@@ -125,6 +129,14 @@ const CPlayerDataBuildingDecorator* IdleHouse() {
             return building;
     }
     return nullptr;
+}
+
+/// The scene's object of the only building of that class.
+template <class T>
+T* Placed() {
+    const auto found = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<T>();
+    EXPECT_EQ(found.size(), 1u);
+    return found.empty() ? nullptr : found.front();
 }
 
 // The city's operations of the window, which the city's buildings, tags, go-tos and tutorials open it through.
@@ -427,7 +439,13 @@ TEST_F(BuildingDetailInTheGame, TheCityHallTabShowsItsSharesAndCountsDownWhichev
     ASSERT_TRUE(Play("tap TabButtons/Upgrade\nwait 2.5\n"));
     ASSERT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Upgrade);
     EXPECT_LE(hall->RemainingTime(), before - 2) << "the countdown runs behind the upgrade tab";
+    CCityHallMenu* hidden = Menu()->GetTab<CCityHallMenu>(EBuildingDetailTabId::CityHall);
+    std::vector<bool> told;
+    hidden->OnTabSetActive.AddListener(Platform::Unowned([&told](bool state) { told.push_back(state); }));
     ASSERT_TRUE(Play("back\nwait 1\n"));
+    EXPECT_EQ(told, std::vector<bool>{false}) << "every tab is set hidden on closing, shown or not";
+    EXPECT_FALSE(hidden->IsEnabled()) << "its updates stop with the window";
+    hidden->OnTabSetActive.RemoveAllListeners();
 }
 
 // A tap on the city hall with its coin waiting opens its own tab, not the upgrade tab it showed last.
@@ -443,15 +461,98 @@ TEST_F(BuildingDetailInTheGame, ATapOnTheCityHallWithItsCoinWaitingOpensItsTab) 
     ASSERT_TRUE(City().CityHallCoinState());
     Open(hall->Building->BuildingId);
     ASSERT_TRUE(Play("tap TabButtons/Upgrade\nwait 0.5\nback\nwait 1\n"));
-    CCityBuildingCityHall* building = nullptr;
-    for (CCityBuildingCityHall* found :
-         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CCityBuildingCityHall>())
-        building = found;
+    CCityBuildingCityHall* building = Placed<CCityBuildingCityHall>();
     ASSERT_NE(building, nullptr);
     building->OnPointerClick();
     ASSERT_TRUE(Play("wait 1\n"));
     ASSERT_TRUE(IsOpen());
     EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::CityHall);
+}
+
+// A row punches its tick when it turns met in front of the player, and a met row painted again stays still.
+TEST_F(BuildingDetailInTheGame, ARowPunchesWhenItTurnsMetAndNotWhenAMetRowRepaints) {
+    Start("level30");
+    const CPlayerDataBuildingDecorator* house = IdleHouse();
+    ASSERT_NE(house, nullptr);
+    const int uid = house->Building->BuildingId;
+    Open(uid);
+    SMaterial first{EMaterialId::None, 0};
+    for (const CMenuBuildingDetailReqirmentsRow* row : Tab().RequirementRows().Rows())
+        if (row->CurrentMaterial() != EMaterialId::None) {
+            first = {row->CurrentMaterial(), row->RequiredAmount()};
+            break;
+        }
+    ASSERT_NE(first.Id, EMaterialId::None);
+    ASSERT_TRUE(Play("back\nwait 1\n"));
+    Restart([&](CTransportUserInfoDto& state) { SetAmount(state, first.Id, first.Value - 1); });
+    Open(uid);
+    const CMenuBuildingDetailReqirmentsRow* row = nullptr;
+    for (const CMenuBuildingDetailReqirmentsRow* shown : Tab().RequirementRows().Rows())
+        if (shown->CurrentMaterial() == first.Id)
+            row = shown;
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->IsTaskCompletable());
+    const Platform::Node& tick = *row->Owner().Find("Tick");
+    ASSERT_TRUE(Play("wait 1\n"));
+
+    Testing::Service<CPlayerDataMaterialsManager>().AddMaterial(first.Id, 1);
+    ASSERT_TRUE(Play("wait 0.1\n"));
+    ASSERT_TRUE(row->IsTaskCompletable());
+    EXPECT_TRUE(tick.IsActiveSelf());
+    EXPECT_NE(tick.LocalScale(), Platform::Vec3(1)) << "turned met: it punches";
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_EQ(tick.LocalScale(), Platform::Vec3(1));
+
+    Menu()->ActivateTab(EBuildingDetailTabId::Upgrade);
+    ASSERT_TRUE(Play("wait 0.1\n"));
+    EXPECT_EQ(tick.LocalScale(), Platform::Vec3(1)) << "painted again while met: still";
+}
+
+// With its coin waiting and an upgrade running, the city hall's own tag gives way to the upgrade's state tag and the
+// coin tag goes with that; hiding the building's tags lets the coin tag go too, and both come back together.
+TEST_F(BuildingDetailInTheGame, TheCityHallsCoinTagGoesWithItsStateTagAndLeavesWithTheTags) {
+    Start("level30");
+    const int64_t now = City().Now();
+    const int uid = City().GetBuilding(ECityBuildingId::CityHall)->Building->BuildingId;
+    Restart([now, uid](CTransportUserInfoDto& state) {
+        state.Progress->Xp = 0;
+        *state.City->CityHall = {.LastClaimTime = now - 5 * 3600, .LastChangeTime = now - 5 * 3600};
+        StoredBuilding(state, uid).UpgradeCompleteTime = now + 100'000;
+    });
+    ASSERT_TRUE(City().CityHallCoinState());
+    CCityBuildingCityHall* hall = Placed<CCityBuildingCityHall>();
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(hall->StateNameTagId().has_value()) << "the upgrade's countdown";
+    EXPECT_FALSE(hall->CityHallNameTagId().has_value());
+    ASSERT_TRUE(hall->CoinNameTagId().has_value());
+    const auto* coin =
+        dynamic_cast<const CUiNameTagCoin*>(hall->Manager()->NameTags()->GetNameTag(*hall->CoinNameTagId()));
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(coin->Coin()->State());
+
+    hall->DisableNameTag();
+    EXPECT_FALSE(hall->StateNameTagId().has_value());
+    EXPECT_FALSE(hall->CoinNameTagId().has_value()) << "released with the others";
+    hall->UpdateNameTag();
+    EXPECT_TRUE(hall->StateNameTagId().has_value());
+    EXPECT_TRUE(hall->CoinNameTagId().has_value());
+    EXPECT_FALSE(hall->CityHallNameTagId().has_value());
+}
+
+// Up to level 27 the headquarters shows the ordinary tags; from 28 its company's tag.
+TEST_F(BuildingDetailInTheGame, TheHeadquartersTagShowsFromLevel28) {
+    Start("level30");
+    for (const int level : {27, 28}) {
+        SCOPED_TRACE(level);
+        Restart([level](CTransportUserInfoDto& state) {
+            state.Progress->Level = state.Progress->LastSeenLevel = level;
+            state.Progress->Xp = 0;
+        });
+        CCityBuildingHeadquarters* headquarters = Placed<CCityBuildingHeadquarters>();
+        ASSERT_NE(headquarters, nullptr);
+        EXPECT_EQ(headquarters->UseCustomUpgradeNametag(), level == 28);
+        EXPECT_EQ(headquarters->HeadquartersNameTagId().has_value(), level == 28);
+    }
 }
 
 // The name field takes 35 characters and refuses a 36th; an accepted name waits until the window closes, and a name
