@@ -555,6 +555,46 @@ TEST_F(BuildingDetailInTheGame, TheHeadquartersTagShowsFromLevel28) {
     }
 }
 
+// On a first look every statistic counts up from 0 to its value; one that fell shows its fall in the negative colour
+// without a "+", counts down to its value and punches the number at the end.
+TEST_F(BuildingDetailInTheGame, TheStatisticsCountFrom0OnAFirstLookAndAFallShowsInTheNegativeColour) {
+    Start("level30");
+    CityMenus().Open<SOpenHeadquartersMenu>();
+    ASSERT_TRUE(Play("wait 0.5\n"));
+    ASSERT_TRUE(IsOpen());
+    CHeadquartersMenuCompanyStatistics& statistics =
+        Menu()->GetTab<CHeadquartersMenu>(EBuildingDetailTabId::Headquarters)->Statistics();
+    ASSERT_EQ(statistics.ShownRows().size(), CHeadquartersMenuCompanyStatistics::Rows.size());
+    bool anyGain = false;
+    for (size_t i = 0; i < statistics.ShownRows().size(); ++i) {
+        const CHeadquartersMenuCompanyStatisticsRow& row = *statistics.ShownRows()[i];
+        SCOPED_TRACE(row.Data().LocalizedName);
+        EXPECT_EQ(row.Data().PreviousValue, 0);
+        EXPECT_EQ(row.Data().Value, statistics.CurrentValue(CHeadquartersMenuCompanyStatistics::Rows[i]));
+        if (row.Data().Value > 0) {
+            anyGain = true;
+            EXPECT_EQ(row.obtainedValue->GetText(), fmt::format("+{}", row.Data().Value));
+            EXPECT_EQ(row.obtainedValue->GetColor().WithAlpha(1), row.positiveBonusColor.WithAlpha(1));
+        }
+    }
+    EXPECT_TRUE(anyGain) << "the preset has something to count";
+    ASSERT_TRUE(Play("wait 3\n"));
+    for (const Platform::Ref<CHeadquartersMenuCompanyStatisticsRow>& row : statistics.ShownRows())
+        EXPECT_EQ(row->value->GetText(), std::to_string(row->Data().Value)) << row->Data().LocalizedName;
+
+    CHeadquartersMenuCompanyStatisticsRow& fallen = *statistics.ShownRows().front();
+    fallen.SetValue({.LocalizedName = "fallen", .Value = 2, .PreviousValue = 5});
+    fallen.TryTweenValues();
+    EXPECT_EQ(fallen.obtainedValue->GetText(), "-3");
+    EXPECT_EQ(fallen.obtainedValue->GetColor().WithAlpha(1), fallen.negativeBonusColor.WithAlpha(1));
+    EXPECT_EQ(fallen.value->GetText(), "5");
+    ASSERT_TRUE(Play("wait 2.1\n"));
+    EXPECT_EQ(fallen.value->GetText(), "2");
+    EXPECT_NE(fallen.value->Owner().LocalScale(), Platform::Vec3(1)) << "the number punches at the end";
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_EQ(fallen.value->Owner().LocalScale(), Platform::Vec3(1));
+}
+
 // The name field takes 35 characters and refuses a 36th; an accepted name waits until the window closes, and a name
 // refused after it puts the field back without dropping it; the name is sent once, on closing.
 TEST_F(BuildingDetailInTheGame, TheCompanyNameTakes35CharactersAndARefusedNameKeepsTheAcceptedOneWaiting) {
