@@ -4,6 +4,7 @@
 
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/CMenuOpeners.h"
+#include "serverdata/config/ids/City.h"
 
 namespace Brinmoor {
 
@@ -15,6 +16,8 @@ public:
     typename TOperation::Result Open(Args&&... args) {
         return CallMenuOpener<TOperation>(*this, std::forward<Args>(args)...);
     }
+    /// The building's menu for that kind of building: repainted when it is open or on its way, else opened.
+    void OpenBuildingLiveMenu(ServerData::ECityBuildingId building);
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }
@@ -27,5 +30,14 @@ protected:
 private:
     COMPONENT(CMenuManagerBuildingLive, CMenuManagerQuenta)
 };
+
+/// The building's menu (1), which the city's live view registers beside the menu.
+struct SOpenBuildingLiveMenu : SMenuOperation<CMenuManagerBuildingLive, void(ServerData::ECityBuildingId)> {
+    static constexpr std::string_view missing = "building live menu";
+};
+
+inline void CMenuManagerBuildingLive::OpenBuildingLiveMenu(ServerData::ECityBuildingId building) {
+    Open<SOpenBuildingLiveMenu>(building);
+}
 
 }  // namespace Brinmoor

@@ -28,11 +28,13 @@ constexpr std::string_view cityInitialize[] = {
     "CLandForSaleManager.Init",
     "CFactoryNameTagManager.Init",
     "CIndustrialZoneController.Init",
+    // TODO(waste): the city's waste-dump places register this step, and the spawner its two below.
     "CWasteDumpPositionsManagerCity.Init",
     "CCityVehicleBuildingManager.Init",
     "CCityBuildingManager.Init",
     "CBuildingBuilder.Init",
     "CRoadBuilder.Init",
+    // TODO(fog): the city's fog registers this step and its Dispose.
     "CCityFogController.Init",
     "CWasteSpawnerControllerSceneBase.Init",
     "CWasteSpawnerControllerSceneBase.AddPositions",
@@ -73,6 +75,7 @@ constexpr std::string_view cityDispose[] = {
     "CCityBuildingManager.Dispose",
     "CFactoryNameTagManager.Dispose",
     "CCityVehicleBuildingManager.Dispose",
+    // TODO(fog): registered with the fog's Init.
     "CCityFogController.Dispose",
 };
 

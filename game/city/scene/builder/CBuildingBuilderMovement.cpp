@@ -86,6 +86,10 @@ void CBuildingBuilderMovement::UpdateMovement() {
     if (const CCityBuildingBase* held = HeldBuilding();
         isBuildingMovement && held && held->State() == ECityBuildingState::Moving)
         UpdateBuildingPosition();
+    // A tap on the floating tab's cancel ends the edit before its release reaches the view, which would otherwise
+    // take the release as a tap on whatever building lies under the button.
+    if (inputController->GetInputKey(EInputKey::LeftMouseButton).IsUp())
+        pressInView = false;
 }
 
 void CBuildingBuilderMovement::ResetInput() {
@@ -106,14 +110,15 @@ void CBuildingBuilderMovement::ProcessView() {
     CInputKey& key = inputController->GetInputKey(EInputKey::LeftMouseButton);
     if (key.IsDown()) {
         ResetInput();
-    } else if (key.IsPressed()) {
+        pressInView = true;
+    } else if (key.IsPressed() && pressInView) {
         AccumulateInput();
         if (!cameraController->IsPointerOverNameTag() && inputTimer > InputTimeThreshold &&
             inputMovement < InputMovementThreshold && !HeldBuilding())
             ProcessBuildingSelection();
     }
-    if (key.IsUp() && !cameraController->IsPointerOverNameTag() && inputMovement < InputMovementThreshold &&
-        inputTimer < InputTimeThreshold && !HeldBuilding())
+    if (key.IsUp() && pressInView && !cameraController->IsPointerOverNameTag() &&
+        inputMovement < InputMovementThreshold && inputTimer < InputTimeThreshold && !HeldBuilding())
         ProcessBuildingSelection();
 }
 

@@ -70,6 +70,9 @@ private:
     float inputTimer = 0;
     float inputMovement = 0;
     Platform::Vec3 lastPointerPosition{};
+    /// The press went down over the city while viewing, not over the UI or while a building was held: only such a
+    /// press picks a building when it is held or let go.
+    bool pressInView = false;
 };
 
 }  // namespace Brinmoor

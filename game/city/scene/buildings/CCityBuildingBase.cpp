@@ -93,9 +93,7 @@ void CCityBuildingBase::ReleaseResources() {
         activeVariant->SetState(false);
     activeVariant = {};
     loadingQueue.clear();
-    if (impostor)
-        impostor->Destroy();
-    impostor = {};
+    RemoveImpostor();
     upgradeState = ECityBuildingUpgradeState::None;
     isConnectedToHighway = false;
     buildingUid = 0;
@@ -185,37 +183,45 @@ void CCityBuildingBase::LoadBuildingVariant(ECityBuildingVariant variant, EBuild
     if (const auto ofVariant = modelLinks.find(variant); ofVariant != modelLinks.end())
         if (const auto ofVisual = ofVariant->second.find(visual); ofVisual != ofVariant->second.end())
             link = &ofVisual->second;
-    if (!link || !link->Object.IsAssigned() || !manager) {
-        // Without a model the building keeps its impostor; it must not hold the city's loading up.
-        CDebug::LogError(
-            fmt::format("Building {0} has no model for variant {1} and visual {2}", cityBuildingId, variant, visual));
-        OnModelArrived(nullptr, std::move(onLoaded));
+    // Without a model the building keeps its impostor; it must not hold the city's loading up.
+    if (!manager) {
+        CDebug::LogError(fmt::format("Building {0} has no manager to load variant {1} and visual {2} through; its "
+                                     "impostor stays",
+                                     cityBuildingId, variant, visual));
+        FinishLoad(nullptr, std::move(onLoaded));
+        return;
+    }
+    if (!link || !link->Object.IsAssigned()) {
+        CDebug::LogError(fmt::format("Building {0} has no model for variant {1} and visual {2}; its impostor stays",
+                                     cityBuildingId, variant, visual));
+        FinishLoad(nullptr, std::move(onLoaded));
         return;
     }
     const int64_t id = CCityBuildingLoader::GetBuildingVariantId(cityBuildingId, variant, visual);
     // A load that arrives after the object went back to its pool is dropped: the template stays in the cache.
-    CCityBuildingLoader::COnTemplate arrived{this,
-                                             [this, onLoaded, generation = useGeneration](CCityBuildingVariant* model) {
-                                                 if (generation == useGeneration)
-                                                     OnModelArrived(model, onLoaded);
-                                             }};
+    CCityBuildingLoader::COnTemplate arrived{
+        this, [this, onLoaded, generation = useGeneration, variant, visual](CCityBuildingVariant* model) {
+            if (generation != useGeneration)
+                return;
+            if (!model)
+                CDebug::LogError(fmt::format("Building {0} found nothing behind its model for variant "
+                                             "{1} and visual {2}; its impostor stays",
+                                             cityBuildingId, variant, visual));
+            FinishLoad(model, onLoaded);
+        }};
     if (async)
         manager->BuildingLoader().LoadBuildingVariantAsync(id, *link, std::move(arrived));
     else
         manager->BuildingLoader().LoadBuildingVariant(id, *link, std::move(arrived));
 }
 
-void CCityBuildingBase::OnModelArrived(CCityBuildingVariant* model, COnBuildingVariantLoaded onLoaded) {
+void CCityBuildingBase::FinishLoad(CCityBuildingVariant* model, COnBuildingVariantLoaded onLoaded) {
     CCityBuildingVariant* copy = nullptr;
     if (model) {
         copy = &Instantiate(*model, &Owner());
         copy->Init(*this);
         buildingVariants[copy->BuildingVariant()][copy->BuildingVisual()] = *copy;
-        if (impostor)
-            impostor->Destroy();
-        impostor = {};
-    } else if (state == ECityBuildingState::Loading) {
-        CDebug::LogError(fmt::format("Building {0} could not load its model; its impostor stays", cityBuildingId));
+        RemoveImpostor();
     }
     std::swap(state, previousState);
     RefreshBuildingPosition();
@@ -233,10 +239,12 @@ void CCityBuildingBase::ProcessQueue() {
 
 void CCityBuildingBase::ChangeBuildingVariant(CCityBuildingVariant& variant, bool bake) {
     CCityBuildingBatcher* const batcher = manager ? manager->Batcher() : nullptr;
-    if (activeVariant && activeVariant.Get() != &variant) {
+    if (activeVariant) {
+        // Also when the model stays the same (a stage that keeps the look): it goes into its chunk once.
         if (bake && batcher && activeVariant->BatchBase())
             batcher->RemoveBuilding(*activeVariant->BatchBase());
-        activeVariant->SetState(false);
+        if (activeVariant.Get() != &variant)
+            activeVariant->SetState(false);
     }
     activeVariant = variant;
     variant.SetState(true);
@@ -252,12 +260,20 @@ void CCityBuildingBase::SetImpostor(int level) {
     if (!bundles || !staticConfig)
         return;
     const EBuildingVisual visual = staticConfig->GetBuildingVisualForLevel(level);
+    RemoveImpostor();  // one placeholder at a time, also when the builder asks again
     for (const CCityBuildingImpostor& entry : impostorData)
         if (entry.BuildingVisual == visual)
             if (Node* const copy = bundles->Instantiate<Node>(entry.ModelLink, &Owner())) {
                 copy->SetLocalRotation(Quat{1, 0, 0, 0});
+                RemoveImpostor();  // of several matches the last stays
                 impostor = *copy;
             }
+}
+
+void CCityBuildingBase::RemoveImpostor() {
+    if (impostor)
+        impostor->Destroy();
+    impostor = {};
 }
 
 // Position and rotation

@@ -171,7 +171,9 @@ private:
     void RefreshBuildingPosition();
     void InterpolatePosition();
     void UpdateShaderUniforms();
-    void OnModelArrived(CCityBuildingVariant* model, COnBuildingVariantLoaded onLoaded);
+    /// A model that is null (logged by the caller) keeps the impostor and still ends the load.
+    void FinishLoad(CCityBuildingVariant* model, COnBuildingVariantLoaded onLoaded);
+    void RemoveImpostor();
     /// The next queued load, one per finished load.
     void ProcessQueue();
     void ShowStateNameTag(ENameTagBuildingState tagState);

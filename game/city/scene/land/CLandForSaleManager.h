@@ -47,6 +47,7 @@ public:
     void SetFields(ServerData::ELandForSale bought);
     /// In the starting ring or beside an owned plot; an owned plot passes too.
     bool IsForSale(ServerData::ELandForSale id) const;
+    // TODO(tutorial): the go-to's handler for buying land moves the camera to this plot and taps it.
     /// The first plot, in the order they were made, that is offered and not owned; null when none is.
     CLandForSaleField* GetFirstFieldForSale() const;
     const std::vector<Platform::Ref<CLandForSaleField>>& Fields() const { return fields; }

@@ -1,5 +1,6 @@
 #include "game/city/scene/vehicles/CCityVehicleBuildingBase.h"
 
+#include "engine/base/CDebug.h"
 #include "engine/core/bundles/CBundleManagerBase.h"
 #include "game/city/model/CPlayerDataCity.h"
 #include "game/city/model/CPlayerDataCityManager.h"
@@ -77,16 +78,25 @@ void CCityVehicleBuildingBase::InitComponent(int level, Action onComplete) {
     for (const CBuildingData& data : buildingData) {
         if (data.Level != level)
             continue;
-        auto arrived = [this, onComplete](CCityVehicleBuildingVariant* original, const std::shared_ptr<void>&) {
-            if (!original)
+        auto arrived = [this, onComplete, level](CCityVehicleBuildingVariant* original, const std::shared_ptr<void>&) {
+            if (!original) {
+                // The building goes on showing what it showed, without the model of that level.
+                OrvelEngine::CDebug::LogError(
+                    fmt::format("Vehicle building {0} could not load its model of level {1}", cityBuildingId, level));
                 return;
+            }
             CCityVehicleBuildingVariant& copy = Instantiate(*original, &Owner());
             copy.Init();
             buildingComponents[copy.Level()] = &copy;
             onComplete();
         };
-        if (bundles)
+        if (ICityVehicleBuildingModels* const models = manager->Models())
+            models->LoadAsync(data.Component,
+                              {this, [arrived](CCityVehicleBuildingVariant* original) { arrived(original, nullptr); }});
+        else if (bundles)
             bundles->LoadItemAsync<CCityVehicleBuildingVariant>(data.Component, {this, arrived});
+        else
+            arrived(nullptr, nullptr);
     }
 }
 

@@ -131,11 +131,11 @@ void CCityVehicleBuildingManager::UpdateBuildingUpgrade(CPlayerDataBuildingDecor
 }
 
 void CCityVehicleBuildingManager::OnBuildingLevelUpClaim(CPlayerDataBuildingDecorator& record) {
-    CCityVehicleBuildingBase* const building = GetVehicleBuilding(record.Building->CityBuildingId);
-    if (!building)
-        return;
-    building->OnLevelUpClaim();
-    PlayCitySound(EAudioSound::BuildingUpgrade);
+    if (CCityVehicleBuildingBase* const building = GetVehicleBuilding(record.Building->CityBuildingId)) {
+        building->OnLevelUpClaim();
+        PlayCitySound(EAudioSound::BuildingUpgrade);
+    }
+    // Any claim, also an ordinary building's, may change what the others' tags say (builders, resources).
     EnableNameTags();
 }
 

@@ -2,6 +2,8 @@
 /// city's upgrade, claim, level and menu events; their tags come and go with the city mode and the builders.
 #pragma once
 
+#include "engine/core/bundles/CAssetBundleBase.h"
+#include "platform/base/Callback.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/ids/City.h"
 
@@ -18,12 +20,22 @@ namespace Brinmoor {
 class CBuildingBuilder;
 class CCityBuildingBatcher;
 class CCityVehicleBuildingBase;
+class CCityVehicleBuildingVariant;
 class CMenuManagerCity;
 class CPlayerDataBuildingDecorator;
 class CPlayerDataCityManager;
 class CPlayerDataProgressManager;
 class CRoadBuilder;
 class CUiNameTagManagerCity;
+
+/// Where the level models' templates come from: the bundles in the game, the test's own templates in a test.
+class ICityVehicleBuildingModels {
+public:
+    virtual ~ICityVehicleBuildingModels() = default;
+    /// Calls back, a later frame or at once, with null when there is none.
+    virtual void LoadAsync(const OrvelEngine::SBundleLink& link,
+                           Platform::Callback<CCityVehicleBuildingVariant*> done) = 0;
+};
 
 class CCityVehicleBuildingManager : public Platform::Component {
 public:
@@ -52,6 +64,9 @@ public:
     CCityBuildingBatcher* BuildingBatcher() const { return buildingBatcher; }
     /// Null where no bundles are loaded, as in a test that builds the models by hand.
     OrvelEngine::CBundleManagerBase* Bundles() const { return bundles; }
+    /// Where the level models come from instead of the bundles, as in a test; null for the bundles.
+    ICityVehicleBuildingModels* Models() const { return models; }
+    void SetModels(ICityVehicleBuildingModels* pModels) { models = pModels; }
 
     std::vector<Platform::Ref<CCityVehicleBuildingBase>> vehicleBuildingData;
 
@@ -73,6 +88,7 @@ private:
     CPlayerDataProgressManager* progressManager = nullptr;
     CCityBuildingBatcher* buildingBatcher = nullptr;
     OrvelEngine::CBundleManagerBase* bundles = nullptr;
+    ICityVehicleBuildingModels* models = nullptr;
 };
 
 }  // namespace Brinmoor

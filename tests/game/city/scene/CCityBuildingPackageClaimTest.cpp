@@ -127,5 +127,45 @@ TEST_F(PackageClaims, AClaimedPackageComesBackNoEarlierThanSixHoursLater) {
     EXPECT_TRUE(packages.IsPackageAvailable(first));
 }
 
+TEST_F(PackageClaims, AnAreaClaimNeedsTenEconomyBuildings) {
+    packages.Init(buildings);
+    const int first = packages.GetBuildingWithAvailablePackage();
+    ASSERT_NE(first, 0);
+    const Int3 start = buildings.GetBuilding(first)->GridPosition();
+    const int ready = Available();
+    // With nine the tap is the tapped building's alone, and the area takes nothing.
+    EXPECT_FALSE(packages.TryClaimPackageArea(CCityBuildingPackageManager::AreaClaimBuildings - 1, start));
+    EXPECT_EQ(Available(), ready);
+    EXPECT_TRUE(packages.TryClaimPackageArea(CCityBuildingPackageManager::AreaClaimBuildings, start));
+    EXPECT_FALSE(packages.IsPackageAvailable(first));
+    EXPECT_LT(Available(), ready - 1);
+}
+
+TEST_F(PackageClaims, AnAreaClaimPassesOverABuildingCutOffFromTheHighway) {
+    packages.Init(buildings);
+    const int first = packages.GetBuildingWithAvailablePackage();
+    ASSERT_NE(first, 0);
+    // The ready neighbour nearest to the tapped building, which the spiral reaches first, loses its road.
+    const Int3 start = buildings.GetBuilding(first)->GridPosition();
+    CCityBuildingBase* cutOff = nullptr;
+    int nearest = std::numeric_limits<int>::max();
+    for (CCityBuildingBase* const object : placed) {
+        const Int3 d = object->GridPosition() - start;
+        const int distance = std::max(std::abs(d.x), std::abs(d.z));
+        if (object->BuildingUid() != first && packages.IsPackageAvailable(object->BuildingUid()) &&
+            distance < nearest) {
+            nearest = distance;
+            cutOff = object;
+        }
+    }
+    ASSERT_NE(cutOff, nullptr);
+    cutOff->SetHighwayConnection(false);
+    packages.TryClaimPackage(first, std::nullopt);
+    EXPECT_FALSE(packages.IsPackageAvailable(first));
+    EXPECT_TRUE(packages.IsPackageAvailable(cutOff->BuildingUid()));
+    ASSERT_TRUE(game.Settle());
+    EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Brinmoor

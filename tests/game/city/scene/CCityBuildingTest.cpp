@@ -186,31 +186,38 @@ TEST_F(CityBuilding, TwoBuildingsOfOneModelShareOneLoadAndGetItInTheirOrder) {
     EXPECT_NE(first.ActiveVariant(), second.ActiveVariant());
 }
 
-TEST_F(CityBuilding, AModelThatIsMissingCountsAsLoadedAndLeavesTheLoadingState) {
-    Testing::LogCapture log;
-    for (const bool async : {false, true}) {
+TEST_F(CityBuilding, AModelThatIsMissingIsLoggedOnceCountsAsLoadedAndLeavesTheLoadingState) {
+    const struct {
+        const char* name;
+        ECityBuildingVariant variant;
+        bool async;
+        bool managed;
+        const char* error;
+    } cases[] = {
+        {"nothing behind the link, now", ECityBuildingVariant::A, false, true, "found nothing behind its model"},
+        {"nothing behind the link, later", ECityBuildingVariant::A, true, true, "found nothing behind its model"},
+        {"no link for the variant", ECityBuildingVariant::F, true, true, "has no model for variant F"},
+        {"no manager to load through", ECityBuildingVariant::A, true, false, "has no manager"},
+    };
+    for (const auto& c : cases) {
+        Testing::LogCapture log;
         CCityBuildingBase& building = MakeBuilding();  // no template behind its links
         bool called = false;
-        building.Init(manager, {0, 0, 0}, ECityBuildingVariant::A, std::nullopt,
-                      Unowned([&](CCityBuildingVariant* model) {
-                          EXPECT_EQ(model, nullptr);
-                          called = true;
-                      }),
-                      {}, async);
+        const auto loaded = Unowned([&](CCityBuildingVariant* model) {
+            EXPECT_EQ(model, nullptr);
+            called = true;
+        });
+        if (c.managed)
+            building.Init(manager, {0, 0, 0}, c.variant, std::nullopt, loaded, {}, c.async);
+        else
+            building.LoadBuildingVariant(c.variant, EBuildingVisual::Visual1, loaded, c.async);
         models.Deliver();
-        EXPECT_TRUE(called) << async;
-        EXPECT_EQ(building.State(), ECityBuildingState::None) << async;
-        EXPECT_EQ(building.ActiveVariant(), nullptr);
-        EXPECT_EQ(building.NameTagPosition(), CCityBuildingBase::NoNameTagPosition);
+        EXPECT_TRUE(called) << c.name;
+        EXPECT_EQ(building.State(), ECityBuildingState::None) << c.name;
+        EXPECT_EQ(building.ActiveVariant(), nullptr) << c.name;
+        EXPECT_EQ(building.NameTagPosition(), CCityBuildingBase::NoNameTagPosition) << c.name;
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(c.error))) << c.name;
     }
-    // A (variant, visual) that the template has no link for at all is logged as well, and also counts.
-    CCityBuildingBase& building = MakeBuilding();
-    bool called = false;
-    building.Init(manager, {0, 0, 0}, ECityBuildingVariant::F, std::nullopt,
-                  Unowned([&](CCityBuildingVariant*) { called = true; }), {}, true);
-    EXPECT_TRUE(called);
-    EXPECT_EQ(building.State(), ECityBuildingState::None);
-    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("has no model for variant F")));
 }
 
 TEST_F(CityBuilding, APooledObjectKeepsItsModelsAndShowsThemAgainWithoutACopy) {

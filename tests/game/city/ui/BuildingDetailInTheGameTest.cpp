@@ -1,9 +1,10 @@
 /// The building window in the real game against its own server, opened as the city's buildings open it: the upgrade
 /// tab's rows ask for what the upgrade then takes, a short row leads on and refuses the upgrade, the countdown, the
 /// speed-up through its confirmation and the claim; the builders' panel while every builder is busy; a tab whose
-/// button waits for a level, shown by the opener but refused to a tap; the tab remembered for each building; and the
-/// rewards' pictures. The city hall's tab: its shares, sums and veil, and its countdown whichever tab shows. The
-/// headquarters' name field's edge cases, and the company picker's grid, seen items and choice on closing.
+/// button waits for a level, shown by the opener but refused to a tap; the tab remembered for each building; the
+/// headquarters' badge of logos and frames not seen; and the rewards' pictures. The city hall's tab: its shares, sums
+/// and veil, and its countdown whichever tab shows; the special buildings' tags. The headquarters' name field's edge
+/// cases and statistics, and the company picker's grid, seen items and choice on closing.
 #include "engine/base/CMath.h"
 #include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"

@@ -44,8 +44,6 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
 constexpr int menuId = int(ECityMenuId::BuildRoads);
-/// Leaving the edit opens the buildings menu, which another feature brings.
-constexpr std::string_view allowBuildingsMenu = "allow \"buildings menu\"\n";
 
 template <class T>
 T& Only() {
@@ -56,6 +54,10 @@ T& Only() {
 
 CBuildRoadMenu* Menu() {
     return Only<CMenuManagerCity>().GetExistingMenu<CBuildRoadMenu>(menuId);
+}
+
+bool BuildingsMenuOpen() {
+    return Only<CMenuManagerCity>().IsMenuActive(int(ECityMenuId::Buildings));
 }
 
 template <class Roads>
@@ -200,8 +202,9 @@ TEST_F(BuildRoadMenuInTheGame, AnLFromARoadsEndShowsItsArrowUndoTakesItAndACance
     ASSERT_TRUE(Play(DragL(end, along, across)));
     EXPECT_EQ(builder->CreatedRoads().size(), laid.size());
     const ::Testing::LogCapture log;
-    ASSERT_TRUE(Play(fmt::format("{}tap Buttons/Cancel\nwait 1\n", allowBuildingsMenu)));
-    EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("buildings menu")));
+    ASSERT_TRUE(Play("tap Buttons/Cancel\nwait 1\n"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_TRUE(BuildingsMenuOpen()) << "the buildings menu takes its place";
     EXPECT_FALSE(Menu()->IsActive());
     EXPECT_EQ(builder->State(), ERoadBuilderState::None);
     for (const Int3 cell : laid)
@@ -253,8 +256,9 @@ TEST_F(BuildRoadMenuInTheGame, ABuildingsOnlyRoadErasedShowsItsRoadErrorAndReach
     ASSERT_TRUE(Play(fmt::format("expect {} true\nshot buildroads-erase\n", connected)));
 
     const ::Testing::LogCapture log;
-    ASSERT_TRUE(Play(fmt::format("{}tap Buttons/Accept\nwait 1\n", allowBuildingsMenu)));
-    EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("buildings menu")));
+    ASSERT_TRUE(Play("tap Buttons/Accept\nwait 1\n"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_TRUE(BuildingsMenuOpen()) << "the buildings menu takes its place";
     const auto tags = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CUiNameTagBuildingState>();
     EXPECT_TRUE(std::ranges::any_of(tags, [uid](const CUiNameTagBuildingState* tag) {
         return tag->BuildingUid() == uid && tag->BuildingState() == ENameTagBuildingState::RoadError;
@@ -327,8 +331,9 @@ TEST_F(BuildRoadMenuInTheGame, TheRoadTutorialLetsOnlyItsEightCellsBeLaidAndEnds
     EXPECT_FALSE(interactable("Buttons/Cancel"));
     ASSERT_TRUE(Play("see \"That’s the road. Tap the tick to build it.\"\nshot buildroads-tutorial-done\n"));
     const ::Testing::LogCapture log;
-    ASSERT_TRUE(Play(fmt::format("{}tap Buttons/Accept\nwait 1\n", allowBuildingsMenu)));
-    EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("buildings menu")));
+    ASSERT_TRUE(Play("tap Buttons/Accept\nwait 1\n"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_TRUE(BuildingsMenuOpen()) << "the buildings menu takes its place";
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(Menu()->IsActive());
     EXPECT_EQ(Menu()->TutorialState(), EBuilRoadTutorialState::None);

@@ -3,7 +3,10 @@
 #include "game/city/ui/land/CBuyLandWithRequirementsMenu.h"
 
 #include "game/city/model/CPlayerDataOwnedLandForSale.h"
+#include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerBasic.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/Prefab.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -23,6 +26,15 @@ using ServerData::CConfigStatic;
 using ServerData::ECurrency;
 using ServerData::ELandForSale;
 
+/// A menu of another manager, known only by its id, whose closing the dialog hears of.
+class CStandInMenu final : public OrvelEngine::CMenuBase {
+public:
+    int GetMenuId() const override { return menuId; }
+    int menuId = 0;
+    COMPONENT(CStandInMenu, OrvelEngine::CMenuBase, menuId)
+};
+DEFINE_COMPONENT(CStandInMenu)
+
 class BuyLandDialog : public ::Testing::StageTest {
 protected:
     BuyLandDialog() {
@@ -38,7 +50,8 @@ protected:
         services.Bind<CPlayerDataCityManager>(client.managers.city);
         services.Bind<CPlayerDataOwnedLandForSaleManager>(client.managers.ownedLandForSale);
         dialog = &Instantiate(original, nullptr, &services).Require<CBuyLandWithRequirementsMenu>();
-        dialog->Init(Make<CMenuManagerBasic>());
+        menus = &Make<CMenuManagerBasic>();
+        dialog->Init(*menus);
     }
 
     void Open(ELandForSale id) {
@@ -73,6 +86,7 @@ protected:
     Brinmoor::Testing::CLocalGame game;
     Brinmoor::Testing::CLocalManagers client{game};
     Container services;
+    CMenuManagerBasic* menus = nullptr;
     CBuyLandWithRequirementsMenu* dialog = nullptr;
 };
 
@@ -110,12 +124,29 @@ TEST_F(BuyLandDialog, ConfirmingPaysThePriceOfThePlotsOwnedBeforeAndAddsThePlot)
     EXPECT_FALSE(Owned().ContainsLand(offered[1]));
 }
 
-TEST_F(BuyLandDialog, CurrencyChangesWhileOpenWaitWithoutRedrawingTheRows) {
+TEST_F(BuyLandDialog, CurrencyChangesWhileOpenWaitForTheShopToCloseBeforeTheRowsRedraw) {
     Open(ELandForSale::LandForSale1);
+    RunFrames();
     const std::string before = RowText(0);
     client.managers.currencies.AddCurrencyAmount(ECurrency::SoftCurrency, 1000);
     EXPECT_TRUE(dialog->IsDataDirty());
     EXPECT_EQ(RowText(0), before);
+
+    // Another global menu closing leaves them; the shop's closing shows the coins that came meanwhile.
+    auto& global = Make<CMenuManagerGlobal>();
+    CStandInMenu& settings = Make<CStandInMenu>();
+    settings.menuId = int(EGlobalMenuId::Settings);
+    settings.Init(global);
+    CStandInMenu& shop = Make<CStandInMenu>();
+    shop.menuId = int(EGlobalMenuId::Shop);
+    shop.Init(global);
+    ASSERT_TRUE(menus->IsOpenedMenu(dialog->GetMenuId()));
+    menus->SendCallbackToOpenedMenusThatOtherMenuClosed(settings);
+    EXPECT_EQ(RowText(0), before);
+    EXPECT_TRUE(dialog->IsDataDirty());
+    menus->SendCallbackToOpenedMenusThatOtherMenuClosed(shop);
+    EXPECT_NE(RowText(0), before);
+    EXPECT_FALSE(dialog->IsDataDirty());
 }
 
 }  // namespace

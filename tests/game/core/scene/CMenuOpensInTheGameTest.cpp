@@ -5,6 +5,7 @@
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerBuildingLive.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
@@ -41,7 +42,8 @@ TEST(MenuOpeners, EveryOperationOfTheManagersHasItsMenusOpenerInTheGame) {
                                SOpenWarehouseUpgradeMenu, SCloseWarehouseMenu, SOpenVehiclesMenu, SShowVehicleDetail,
                                SOpenFactoryMenu, SOpenFactoryMenuHighlighting, SOpenFactoryMenuByMaterial,
                                SOpenBuildingUpgradeMenu, SOpenCityHallMenu, SOpenHeadquartersMenu, SOpenWorkshopMenu,
-                               SOpenBuildRoadsMenu, SOpenBuildingsMenu, SOpenCompanyVisualsMenu, SOpenBuyLandDialog>()),
+                               SOpenBuildRoadsMenu, SOpenBuildingsMenu, SOpenCompanyVisualsMenu, SOpenBuyLandDialog,
+                               SOpenBuildingLiveMenu>()),
                 testing::IsEmpty());
 }
 

@@ -19,6 +19,7 @@
 #include "game/core/scene/CUiLoadingScreen.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
+#include "platform/assets/Assets.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sound.h"
@@ -36,8 +37,10 @@
 #include "tests/game/core/scene/GameRun.h"
 #include "tests/game/services/model/RecordingAnalytics.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/CLocalGame.h"
 
+#include <filesystem>
 #include <fstream>
 
 #if __has_feature(address_sanitizer)
@@ -83,12 +86,18 @@ TEST_F(SoftRestart, DuringTheLoadingScreensFadeTheNextLoadStillShowsIt) {
 }
 
 TEST_F(SoftRestart, AFailedSceneLoadStopsThereShowsTheErrorAndItsButtonBringsTheGameBack) {
+    // The live views' bundle is missing; the building's view loads behind the loading screen, as a mode does.
+    const ::Testing::TemporaryFolder bundles;
+    const std::filesystem::path packaged = Platform::Assets::PackagedFolder();
+    for (const auto& file : std::filesystem::directory_iterator(packaged))
+        if (file.path().filename() != "vehiclelive")
+            std::filesystem::create_symlink(file.path(), bundles.Path() / file.path().filename());
+    UseBundlesFrom(bundles.Path());
     const ::Testing::LogCapture log;
     ASSERT_TRUE(StartReadyGame());
     CBaseGame& game = *CBaseGame::Instance();
     int done = 0;
     game.SceneManager().OnLoadingDone.AddListener(Platform::Unowned([&done] { ++done; }));
-    // The building's live view has no scene in this build; it loads behind the loading screen, as a mode does.
     std::shared_ptr<CLoadingProgressData> progress;
     game.LoadingScreen().ShowLoadingScreen(Platform::Unowned([&game, &progress] {
         progress = game.SceneManager().LoadBuildingLive();
@@ -98,7 +107,7 @@ TEST_F(SoftRestart, AFailedSceneLoadStopsThereShowsTheErrorAndItsButtonBringsThe
     EXPECT_TRUE(progress->LoadProcessFailed);
     EXPECT_FALSE(progress->OnLoadingDoneFired);
     EXPECT_EQ(done, 0);
-    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("building_live")));
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("vehiclelive")));
 
     RunSeconds(1);  // the dialog has opened
     ASSERT_TRUE(TapText("Restart"));

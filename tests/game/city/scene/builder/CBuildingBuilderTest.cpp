@@ -4,6 +4,7 @@
 
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/scene/CPoolHolderCity.h"
+#include "game/city/scene/builder/CBuildingParticleSystem.h"
 #include "game/city/scene/builder/CUiBuildingHammer.h"
 #include "game/city/scene/buildings/CCityBuildingBase.h"
 #include "game/city/scene/buildings/CCityBuildingBatcher.h"
@@ -16,12 +17,14 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerClient.h"
 #include "game/core/model/CServerHits.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Collider.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingItem.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/city/CConfigStaticLandForSale.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalManagers.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
@@ -354,6 +357,47 @@ TEST_F(BuilderInTheCity, ANewBuildingIsPaidForAndKeptByTheServerUnderTheClientsU
     ASSERT_NE(stored, snapshot->City->Buildings.end());
     EXPECT_EQ(stored->Position2D, (ServerData::SInt2{free.Position.x, free.Position.z}));
     EXPECT_EQ(stored->CityBuildingId, kind);
+}
+
+/// The builder's level-up effect, which the building manager plays over a claimed building of the city.
+class LevelUpInTheCity : public BuilderInTheCity {
+protected:
+    void SetUp() override {
+        Node& node = Node::Create("Upgrade", &builder.Owner());
+        auto& effect = node.Add<CBuildingParticleSystem>();
+        effect.type = EBuildingParticleType::Upgrade;
+        upgrade = &node.Add<ParticleSystem>();
+        builder.particleSystems.push_back(effect);
+        BuilderInTheCity::SetUp();
+        manager.Construct(city, client.managers.progress, &builder);
+        manager.Init();
+        upgrade->Stop();  // it plays as it wakes
+    }
+    void TearDown() override { manager.Dispose(); }
+
+    ParticleSystem* upgrade = nullptr;
+};
+
+TEST_F(LevelUpInTheCity, AClaimPlaysTheLevelUpEffectOnlyOverABuildingThatStandsInTheCity) {
+    // A claim of a record with no object here, a vehicle building's, plays nothing.
+    CPlayerDataBuildingDecorator* const airport = city.GetBuilding(ECityBuildingId::AirPort);
+    ASSERT_NE(airport, nullptr);
+    ASSERT_EQ(manager.GetBuilding(airport->Building->BuildingId), nullptr);
+    airport->DoLevelUp();
+    city.OnBuildingLevelUpClaim.Invoke(*airport);
+    EXPECT_FALSE(upgrade->IsPlaying());
+
+    CCityBuildingBase* const placed = PlacedSquare();
+    ASSERT_NE(placed, nullptr);
+    CPlayerDataBuildingDecorator& record = *city.GetBuilding(placed->BuildingUid());
+    {
+        // The test's models are of the first stage only, so the next stage is logged as missing.
+        const ::Testing::LogCapture log;
+        record.DoLevelUp();
+        city.OnBuildingLevelUpClaim.Invoke(record);
+    }
+    EXPECT_TRUE(upgrade->IsPlaying());
+    EXPECT_EQ(upgrade->Owner().Position(), placed->Owner().Position());
 }
 
 }  // namespace

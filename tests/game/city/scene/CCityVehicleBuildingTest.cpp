@@ -1,0 +1,170 @@
+/// The city's vehicle buildings on the real city manager and server: their tag, which waits for level 12, an upgrade's
+/// states and its claim by a tap, the model of each level, and a long press that does nothing.
+#include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/scene/vehicles/CCityVehicleBuildingBase.h"
+#include "game/city/scene/vehicles/CCityVehicleBuildingManager.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/ui/nametags/CUiNameTagBase.h"
+#include "game/ui/nametags/CUiNameTagItems.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/ComponentType.h"
+#include "serverdata/protocol/dto/UserInfo.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/game/CLocalManagers.h"
+#include "tests/support/scene/StageTest.h"
+
+#include <map>
+
+namespace Brinmoor {
+namespace {
+
+using namespace Platform;
+using ServerData::ECityBuildingId;
+
+/// The city's tags as the vehicle buildings spawn them, by kind, in order; no tag is drawn.
+class CSpawnedTags final : public CUiNameTagManagerCity {
+public:
+    int SpawnNameTag(ENameTagType type, const CNameTagDataBase&) override {
+        spawned.push_back(type);
+        return static_cast<int>(spawned.size());
+    }
+    std::vector<ENameTagType> spawned;
+    COMPONENT(CSpawnedTags, CUiNameTagManagerCity)
+};
+DEFINE_COMPONENT(CSpawnedTags)
+
+constexpr int ModelLevels = 40;
+
+/// A model of every level, "Airport1" and on, handed over at once; null for any other name.
+class CLevelModels final : public ICityVehicleBuildingModels {
+public:
+    CLevelModels() {
+        for (int level = 1; level <= ModelLevels; ++level) {
+            Node& root = Node::Create(fmt::format("Airport{0}", level));
+            root.SetActive(false);
+            auto& model = root.Add<CCityVehicleBuildingVariant>();
+            model.level = level;
+            Node::Create("Mesh", &root).Add<MeshRenderer>();
+            templates[root.name] = &model;
+        }
+    }
+    void LoadAsync(const OrvelEngine::SBundleLink& link, Callback<CCityVehicleBuildingVariant*> done) override {
+        const auto found = templates.find(link.Object.FileName());
+        done(found == templates.end() ? nullptr : found->second);
+    }
+
+private:
+    std::map<std::string, CCityVehicleBuildingVariant*> templates;
+};
+
+class VehicleBuildings : public ::Testing::StageTest {
+protected:
+    /// The player at that level, the airport's upgrade finished and waiting for its claim when asked.
+    void Connect(int level, bool awaitingClaim) {
+        game.EditState([&](ServerData::CTransportUserInfoDto& state) {
+            state.Progress->Level = level;
+            state.Progress->Xp = 0;
+            for (ServerData::CPlayerDataBuildingDto& building : state.City->Buildings)
+                if (building.CityBuildingId == ECityBuildingId::AirPort && awaitingClaim)
+                    building.UpgradeCompleteTime = 1;
+        });
+        ASSERT_NE(game.Reconnect(), nullptr);
+        client = std::make_unique<Brinmoor::Testing::CLocalManagers>(game);
+        Node& node = Node::Create("Airport");
+        airport = &node.Add<CCityVehicleBuildingBase>();
+        airport->cityBuildingId = ECityBuildingId::AirPort;
+        for (int level = 1; level <= ModelLevels; ++level)
+            airport->buildingData.push_back(
+                {level, {1, OrvelEngine::SBundleObject::CrateFromAssetName(fmt::format("Airport{0}", level))}});
+        manager.Construct(tags, City(), nullptr, nullptr, nullptr, client->managers.progress, nullptr);
+        manager.SetModels(&models);
+        manager.vehicleBuildingData.push_back(*airport);
+    }
+    void TearDown() override {
+        if (client)
+            manager.Dispose();
+    }
+
+    /// The airport's model has come; the mode is entered.
+    void Start() {
+        manager.Init();
+        RunFrames(2);
+        ASSERT_NE(airport->ActiveVariant(), nullptr);
+        manager.OnCityGameModeEnabled();
+    }
+    CPlayerDataCityManager& City() { return client->managers.city; }
+    CPlayerDataBuildingDecorator& Record() { return *City().GetBuilding(ECityBuildingId::AirPort); }
+    int Level() { return Record().Building->Level.LocalValue; }
+    static bool Shown(const CCityVehicleBuildingVariant& model) {
+        return model.Owner().GetInChildren<MeshRenderer>()->IsEnabled();
+    }
+
+    Brinmoor::Testing::CLocalGame game{"level30"};
+    std::unique_ptr<Brinmoor::Testing::CLocalManagers> client;
+    CLevelModels models;
+    CSpawnedTags& tags = Make<CSpawnedTags>();
+    CCityVehicleBuildingManager& manager = Make<CCityVehicleBuildingManager>();
+    CCityVehicleBuildingBase* airport = nullptr;
+};
+
+TEST_F(VehicleBuildings, TheTagWaitsForLevelTwelveThenComesByItselfAndFollowsTheUpgrade) {
+    Connect(11, false);
+    Start();
+    EXPECT_EQ(airport->BuildingUid(), Record().Building->BuildingId);
+    EXPECT_EQ(airport->ActiveVariant()->Level(), Level());
+    EXPECT_TRUE(Shown(*airport->ActiveVariant()));
+    manager.EnableNameTags();
+    EXPECT_THAT(tags.spawned, testing::IsEmpty());
+
+    client->managers.progress.AddXp(1000000);  // one level a gain
+    ASSERT_EQ(client->managers.progress.Level(), 12);
+    EXPECT_THAT(tags.spawned, testing::ElementsAre(ENameTagType::VehicleBuilding));
+
+    Record().StartUpgrade(3600);
+    EXPECT_EQ(airport->UpgradeState(), ECityBuildingUpgradeState::Upgrading);
+    EXPECT_THAT(tags.spawned, testing::ElementsAre(ENameTagType::VehicleBuilding, ENameTagType::BuildingState));
+}
+
+TEST_F(VehicleBuildings, ATapClaimsTheFinishedUpgradeAndTheNextLevelsModelTakesOverAtOnce) {
+    Connect(12, true);
+    Start();
+    const int level = Level();
+    ASSERT_LT(level + 1, ModelLevels);
+    EXPECT_EQ(airport->UpgradeState(), ECityBuildingUpgradeState::Approval);
+    EXPECT_THAT(tags.spawned, testing::ElementsAre(ENameTagType::BuildingApproval));
+    // The next level's model, loaded before the claim, waits switched off.
+    EXPECT_EQ(airport->ActiveVariant()->Level(), level);
+    EXPECT_EQ(airport->Owner().ChildCount(), 2);
+
+    // A long press starts nothing: no request, no tag.
+    const int requests = game.Hits().HitsInQueue() + game.Hits().ProcessingHits();
+    airport->OnPointerHold();
+    EXPECT_EQ(game.Hits().HitsInQueue() + game.Hits().ProcessingHits(), requests);
+    EXPECT_EQ(tags.spawned.size(), 1u);
+
+    airport->OnPointerClick();
+    EXPECT_EQ(Level(), level + 1);
+    EXPECT_EQ(airport->UpgradeState(), ECityBuildingUpgradeState::None);
+    ASSERT_NE(airport->ActiveVariant(), nullptr);
+    EXPECT_EQ(airport->ActiveVariant()->Level(), level + 1);
+    EXPECT_TRUE(Shown(*airport->ActiveVariant()));
+    EXPECT_EQ(airport->Owner().ChildCount(), 1) << "the former level's model is gone";
+    EXPECT_EQ(tags.spawned.back(), ENameTagType::VehicleBuilding);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+}
+
+TEST_F(VehicleBuildings, ALevelWhoseModelDoesNotComeIsLogged) {
+    Connect(12, false);
+    airport->buildingData.clear();
+    airport->buildingData.push_back({Level(), {1, OrvelEngine::SBundleObject::CrateFromAssetName("Nowhere")}});
+    const ::Testing::LogCapture log;
+    manager.Init();
+    RunFrames(2);
+    EXPECT_EQ(airport->ActiveVariant(), nullptr);
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("could not load its model of level")));
+}
+
+}  // namespace
+}  // namespace Brinmoor
