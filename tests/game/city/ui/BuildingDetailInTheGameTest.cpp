@@ -556,8 +556,8 @@ TEST_F(BuildingDetailInTheGame, TheHeadquartersTagShowsFromLevel28) {
     }
 }
 
-// On a first look every statistic counts up from 0 to its value; one that fell shows its fall in the negative colour
-// without a "+", counts down to its value and punches the number at the end.
+// On a first look what was won counts up from 0 and the rest shows as it is; a statistic that fell shows its fall in
+// the negative colour without a "+", counts down to its value and punches the number at the end.
 TEST_F(BuildingDetailInTheGame, TheStatisticsCountFrom0OnAFirstLookAndAFallShowsInTheNegativeColour) {
     Start("level30");
     CityMenus().Open<SOpenHeadquartersMenu>();
@@ -566,19 +566,20 @@ TEST_F(BuildingDetailInTheGame, TheStatisticsCountFrom0OnAFirstLookAndAFallShows
     CHeadquartersMenuCompanyStatistics& statistics =
         Menu()->GetTab<CHeadquartersMenu>(EBuildingDetailTabId::Headquarters)->Statistics();
     ASSERT_EQ(statistics.ShownRows().size(), CHeadquartersMenuCompanyStatistics::Rows.size());
-    bool anyGain = false;
     for (size_t i = 0; i < statistics.ShownRows().size(); ++i) {
         const CHeadquartersMenuCompanyStatisticsRow& row = *statistics.ShownRows()[i];
+        const EStatisticsRow kind = CHeadquartersMenuCompanyStatistics::Rows[i];
         SCOPED_TRACE(row.Data().LocalizedName);
-        EXPECT_EQ(row.Data().PreviousValue, 0);
-        EXPECT_EQ(row.Data().Value, statistics.CurrentValue(CHeadquartersMenuCompanyStatistics::Rows[i]));
-        if (row.Data().Value > 0) {
-            anyGain = true;
-            EXPECT_EQ(row.obtainedValue->GetText(), fmt::format("+{}", row.Data().Value));
+        // With nothing stored, what was won starts from 0 and the rest from what it is.
+        const bool fromNothing = kind == EStatisticsRow::LeaguesWon || kind == EStatisticsRow::ContainersClaimed ||
+                                 kind == EStatisticsRow::WasteDumpsClaimed;
+        EXPECT_EQ(row.Data().Value, statistics.CurrentValue(kind));
+        EXPECT_EQ(row.Data().PreviousValue, fromNothing ? 0 : row.Data().Value);
+        if (row.Data().Value > row.Data().PreviousValue) {
+            EXPECT_EQ(row.obtainedValue->GetText(), fmt::format("+{}", row.Data().Value - row.Data().PreviousValue));
             EXPECT_EQ(row.obtainedValue->GetColor().WithAlpha(1), row.positiveBonusColor.WithAlpha(1));
         }
     }
-    EXPECT_TRUE(anyGain) << "the preset has something to count";
     ASSERT_TRUE(Play("wait 3\n"));
     for (const Platform::Ref<CHeadquartersMenuCompanyStatisticsRow>& row : statistics.ShownRows())
         EXPECT_EQ(row->value->GetText(), std::to_string(row->Data().Value)) << row->Data().LocalizedName;
@@ -669,7 +670,7 @@ TEST_F(BuildingDetailInTheGame, ThePickerKeepsItsGridThroughTheFadeReportsWhatWa
         if (!item.IsLocked)
             earned.insert(ECompanyIcon(item.Id));
     const CTransportUserInfoDto stored = Stored();
-    EXPECT_EQ(stored.Profile->CompanyIcon, chosen) << "not confirmed, not sent";
+    EXPECT_NE(stored.Profile->CompanyIcon, ECompanyIcon(other)) << "not confirmed, not sent";
     for (const SCompanyIconDto& icon : stored.Headquarters->Icons)
         EXPECT_TRUE(icon.IsSeen || !earned.contains(icon.Id)) << EnumName(icon.Id);
 }

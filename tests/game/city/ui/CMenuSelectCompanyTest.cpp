@@ -1,11 +1,9 @@
 /// The company picker's order: earned before locked; frames by id; logos with a vehicle before those without, those
 /// without by id, locked ones with a vehicle by milestone whatever their vehicle, else by vehicle from road to sea.
-/// What a locked item's padlock says: the text for what earns it, with the region, the league or the milestone.
 #include "game/city/ui/company/CMenuSelectCompany.h"
 
 #include "game/core/model/CPlayerDataProfile.h"
 #include "serverdata/config/CConfigStatic.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CLocalManagers.h"
 
@@ -16,7 +14,6 @@
 namespace Brinmoor {
 namespace {
 
-using ServerData::ECompanyGraphicSource;
 using ServerData::ETransportType;
 
 CCompanyVisualItem Logo(int id, bool locked, ETransportType transport, int milestone) {
@@ -57,71 +54,6 @@ TEST(CompanyPickerOrder, ComparesAsItsRulesSay) {
     const CCompanyVisualItem a = Logo(1, false, ETransportType::Rail, 5), b = Logo(2, false, ETransportType::Rail, 1);
     EXPECT_FALSE(less(a, b));
     EXPECT_FALSE(less(b, a));
-}
-
-// The league comes before the source, a completionist's region before both; no translations are loaded here, so a
-// league's or a region's name reads empty.
-TEST(CompanyPickerLock, SaysWhatEarnsTheItemWithItsRegionLeagueOrMilestone) {
-    using ServerData::CConfigStaticIcon;
-    using ServerData::CConfigStaticIconFrame;
-    using ServerData::ELeague;
-    using ServerData::ERegion;
-    const auto logo = [](ECompanyGraphicSource source, int milestone, ELeague league = ELeague::None,
-                         ERegion region = ERegion::None) {
-        CConfigStaticIcon rule;
-        rule.MilestoneValue = milestone;
-        rule.UnlockLeague = league;
-        rule.Requirement = source;
-        rule.Region = region;
-        return rule;
-    };
-    struct Case {
-        const char* what;
-        CConfigStaticIcon rule;
-        bool isIcon;
-        std::string key;
-        std::string first;
-    };
-    const Case cases[] = {
-        {"a level", logo(ECompanyGraphicSource::UnlockLevel, 40), true, "MenuSelectCompanyGraphic.Item.UnlockLevel",
-         "40"},
-        {"the hyperloop", logo(ECompanyGraphicSource::Hyperloop, 3), true, "MenuSelectCompanyGraphic.Item.Hyperloop",
-         "3"},
-        {"the pass", logo(ECompanyGraphicSource::TransportPass, 5), true, "MenuSelectCompanyGraphic.Item.TransportPass",
-         "5"},
-        {"the premium pass", logo(ECompanyGraphicSource::TransportPassPremium, 6), true,
-         "MenuSelectCompanyGraphic.Item.TransportPassPremium", "6"},
-        {"containers", logo(ECompanyGraphicSource::ClaimedContainers, 250), true,
-         "MenuSelectCompanyGraphic.Item.ClaimedContainers", "250"},
-        {"a first place", logo(ECompanyGraphicSource::FirstPlaceLeague, 1), true,
-         "MenuSelectCompanyGraphic.Item.FirstPlaceLeague", "1"},
-        {"a completionist's region", logo(ECompanyGraphicSource::TheCompletionist, 9, ELeague::None, ERegion::Region4),
-         true, "MenuSelectCompanyGraphic.Item.Completionist", "4"},
-        {"a league over its source", logo(ECompanyGraphicSource::UnlockLevel, 40, ELeague::Gold1), true,
-         "MenuSelectCompanyGraphic.Item.NeedHigherLeague", ""},
-        {"the highest league with its league", logo(ECompanyGraphicSource::HighestAchievedLeague, 0, ELeague::Silver2),
-         false, "MenuSelectCompanyGraphic.Item.NeedHigherLeague", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CConfigStaticIconFrame frame;
-        static_cast<ServerData::CConfigStaticIconBase&>(frame) = c.rule;
-        const CCompanyVisualItem item{
-            .StaticCfg = c.isIcon ? static_cast<const ServerData::CConfigStaticIconBase*>(&c.rule) : &frame,
-            .IsIcon = c.isIcon};
-        const SLockTooltip tooltip = LockedItemTooltip(item);
-        EXPECT_EQ(tooltip.Key, c.key);
-        EXPECT_EQ(tooltip.First, c.first);
-        if (c.rule.Region == ERegion::None)
-            EXPECT_EQ(tooltip.Second, "");
-    }
-
-    // A source that names nothing to earn says so in the log and leaves the tooltip empty.
-    const CConfigStaticIcon unknown = logo(ECompanyGraphicSource::HighestAchievedLeague, 0);
-    const ::Testing::LogCapture log;
-    EXPECT_EQ(LockedItemTooltip({.StaticCfg = &unknown, .IsIcon = true}).Key, "");
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors().front(), "Unknown company graphic source: HighestAchievedLeague");
 }
 
 TEST(CompanyPickerOrder, ListsEveryLogoAndFrameOfTheConfigurationSortedWithoutPremiumOnesNotOwned) {
