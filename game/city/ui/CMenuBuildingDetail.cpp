@@ -74,7 +74,7 @@ void CMenuBuildingDetailTab::SetActive(bool state) {
     canvasGroup->SetAlpha(state ? 1.f : 0.f);
     canvasGroup->SetBlocksRaycasts(state);
     canvasGroup->SetInteractable(state);
-    SetEnabled(state);
+    SetEnabled(state || UpdatesWhileHidden());
     if (state)
         Repaint();
     OnTabSetActive.Invoke(state);
@@ -345,11 +345,7 @@ void CMenuBuildingDetail::button_SelectTab(CMenuBuildingDetailTabButton& tabButt
         return;
     const SButtonLockInfo& lock = tabButton.LockInfo();
     switch (lock.LockReason) {
-    case EButtonLockReason::None:
-        if (services->audio)
-            services->audio->PlayClipOnTabClick();
-        ActivateTab(tabButton.TabId());
-        return;
+    case EButtonLockReason::None: ActivateTab(tabButton.TabId()); return;
     case EButtonLockReason::LockedByLevel: {
         if (services->pulse)
             services->pulse->Pulse(EPulseTarget::Level);
@@ -440,8 +436,6 @@ void CMenuBuildingDetail::SelectNeighbour(bool next) {
         next ? services->city.GetNextBuilding(buildingUid) : services->city.GetPreviousBuilding(buildingUid);
     if (!found || found->Building->BuildingId == buildingUid)
         return;
-    if (services->audio)
-        services->audio->PlayClipOnButtonClick();
     const Vec3 place = found->CenteredPos();
     Init(found->Building->BuildingId, true);
     if (services->movement)
@@ -520,8 +514,7 @@ void CMenuBuildingDetail::MenuCloseStart() {
 
 void CMenuBuildingDetail::MenuCloseEnd() {
     for (const Ref<CMenuBuildingDetailTab>& tab : tabs)
-        if (tab->IsShown())
-            tab->SetActive(false);
+        tab->SetActive(false);
     CMenuQuentaBase::MenuCloseEnd();
     tabButtons->OnMenuClosed();
 }

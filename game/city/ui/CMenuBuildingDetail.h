@@ -82,6 +82,8 @@ public:
 
 protected:
     void OnDestroy() override { OnTabSetActive.RemoveAllListeners(); }
+    /// Whether the tab's updates run while another tab shows; a tab's updates otherwise follow whether it shows.
+    virtual bool UpdatesWhileHidden() const { return false; }
 
     CMenuBuildingDetail* detailMenu = nullptr;
 

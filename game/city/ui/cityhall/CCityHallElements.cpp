@@ -36,10 +36,11 @@ DEFINE_COMPONENT(CCityHallElementVehicle)
 
 namespace {
 
-/// A share as the elements write it: "2.4" or "-3", and "%" after it.
+/// A share as the elements write it: "2.4" or "-3", and "%" after it. Each share has at most one decimal; rounding
+/// here also drops the float noise of a share that was kept as a float ("2.4", not "2.4000000953674316").
 std::string Percent(double value) {
     // Plus nought turns a negative zero into zero, which has no sign.
-    return fmt::format("{0}%", value + 0.0);
+    return fmt::format("{0}%", Round(value, 1) + 0.0);
 }
 
 }  // namespace
@@ -77,7 +78,10 @@ void CCityHallElementCorporation::OnInfoButtonClick() {
 }
 
 double CCityHallElementLeagueTaxRate::UpdateBonus() const {
-    return ServerData::CConfigStaticCityHallBase::LeaguePercent(CityHallMenu()->CityManager().IncomeInputs().League);
+    // The share is kept as a float: rounded again as a double, it adds and reads as the one decimal it has.
+    return Round(double(ServerData::CConfigStaticCityHallBase::LeaguePercent(
+                     CityHallMenu()->CityManager().IncomeInputs().League)),
+                 1);
 }
 
 void CCityHallElementLeagueTaxRate::OnInfoButtonClick() {

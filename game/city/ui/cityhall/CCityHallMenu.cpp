@@ -103,7 +103,12 @@ void CCityHallMenu::UpdateCityHallData() {
 
 void CCityHallMenu::UpdateRemainingTime() {
     remainingTime = city ? lastClaimTime() + nextClaimDuration - city->Now() : 0;
-    remainingTimeText->SetText(OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(0, remainingTime)).GetTime());
+    // Written when the shown second changes, not every frame.
+    const int64_t shown = std::max<int64_t>(0, remainingTime);
+    if (shownRemainingTime == shown)
+        return;
+    shownRemainingTime = shown;
+    remainingTimeText->SetText(OrvelEngine::SOrvelTimeSpan(shown).GetTime());
 }
 
 void CCityHallMenu::OnUpdate() {
@@ -122,6 +127,8 @@ void CCityHallMenu::ClaimCityHall(ServerData::ECityHallVariant variant, bool adS
 
 void CCityHallMenu::OnMenuOpenStart() {
     UpdateCityHallData();
+    updating = true;
+    SetEnabled(true);
     if (cityHallButtons)
         cityHallButtons->SetClaimTweenState(true);
     // The coin state may change with the window open: the wait ends, or a claim comes back from the server.
@@ -134,6 +141,8 @@ void CCityHallMenu::OnMenuOpenStart() {
 
 void CCityHallMenu::OnMenuCloseEnd() {
     listening.Stop();
+    updating = false;
+    SetEnabled(IsShown());
     if (cityHallButtons)
         cityHallButtons->SetClaimTweenState(false);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/IMenuPart.h"
 #include "game/city/ui/CMenuBuildingDetail.h"
 
+#include <optional>
 #include <vector>
 
 namespace Platform {
@@ -65,6 +66,7 @@ public:
 
 protected:
     void OnUpdate() override;
+    bool UpdatesWhileHidden() const override { return updating; }
 
 private:
     /// The local copy's last claim.
@@ -86,7 +88,10 @@ private:
     double bonusPercentSum = 0;
     int bonusCoinsSum = 0;
     bool claimState = false;
+    /// From the window's opening to its close: the countdown runs whichever tab shows.
+    bool updating = false;
     int64_t remainingTime = 0;
+    std::optional<int64_t> shownRemainingTime;
     int64_t nextClaimDuration = 0;
 };
 

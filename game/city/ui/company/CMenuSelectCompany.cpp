@@ -143,10 +143,14 @@ void CMenuSelectCompanyItemTemplate::Set(const CCompanyVisualItem& shown) {
     // picker's own list of buttons, which the opening gives back their taps, does not know the cells.
     clickButton->SetInteractable(true);
     const CPlayerDataProfileManager& profile = menu->ProfileManager();
-    if (shown.IsIcon)
+    if (shown.IsIcon) {
         PaintCompanyLogo(*visuals, ECompanyIcon(shown.Id), std::nullopt);
-    else
+        // A logo alone stands on the cell's own shape in place of a frame's.
+        visuals->logoMask->SetSprite(logoOnlyMask);
+        visuals->logoMask->Owner().SetActive(logoOnlyMask != nullptr);
+    } else {
         PaintCompanyLogo(*visuals, menu->ActiveIcon(), ECompanyIconFrame(shown.Id));
+    }
     // A logo stands alone, without a frame.
     visuals->frameImage->Owner().SetActive(!shown.IsIcon);
     lockGraphics->SetActive(shown.IsLocked);
@@ -297,8 +301,6 @@ void CMenuSelectCompany::OnOtherMenuClosed(OrvelEngine::CMenuBase& closedMenu) {
 
 void CMenuSelectCompany::MenuCloseStart() {
     CMenuQuentaBase::MenuCloseStart();
-    for (const Ref<CMenuSelectCompanyItemTemplate>& cell : templates)
-        cell->Recycle();
     if (!seenIcons.empty() || !seenFrames.empty()) {
         const std::vector<ECompanyIcon> icons(seenIcons.begin(), seenIcons.end());
         const std::vector<ECompanyIconFrame> frames(seenFrames.begin(), seenFrames.end());
@@ -306,6 +308,13 @@ void CMenuSelectCompany::MenuCloseStart() {
         ResetSeenFramesAndIcons();
     }
     profileManager->TryRequestChangeCompanyVisuals();
+}
+
+void CMenuSelectCompany::MenuCloseEnd() {
+    CMenuQuentaBase::MenuCloseEnd();
+    // The grid stays filled while the picker fades out.
+    for (const Ref<CMenuSelectCompanyItemTemplate>& cell : templates)
+        cell->Recycle();
 }
 
 }  // namespace Brinmoor

@@ -14,6 +14,7 @@
 namespace Platform {
 class Button;
 class Image;
+class Sprite;
 class Text;
 }  // namespace Platform
 
@@ -81,13 +82,15 @@ public:
     Platform::Ref<Platform::Node> selectedGraphics;
     Platform::Ref<Platform::Button> clickButton;
     Platform::Ref<Platform::Node> markerHolder;
+    /// The shape behind a logo shown without a frame.
+    std::shared_ptr<Platform::Sprite> logoOnlyMask;
 
 private:
     void OnClick();
     void OnLockClick();
 
     COMPONENT(CMenuSelectCompanyItemTemplate, Platform::Component, visuals, lockGraphics, lockButton, selectedGraphics,
-              clickButton, markerHolder)
+              clickButton, markerHolder, logoOnlyMask)
 
     CMenuSelectCompany* menu = nullptr;
     CMainMenu* mainMenu = nullptr;
@@ -136,6 +139,7 @@ public:
 protected:
     void MenuOpenStart() override;
     void MenuCloseStart() override;
+    void MenuCloseEnd() override;
     void OnOtherMenuClosed(OrvelEngine::CMenuBase& closedMenu) override;
 
 private:

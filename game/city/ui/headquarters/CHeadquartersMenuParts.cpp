@@ -5,6 +5,7 @@
 #include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/base/CTweenExtensions.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CConfigPeople.h"
@@ -137,8 +138,8 @@ char32_t CHeadquartersMenuCompanyName::OnInputValidation(std::u32string_view tex
 
 void CHeadquartersMenuCompanyName::OnNameSubmit(const std::string& text) {
     if (!ServerData::CConfigStatic::Headquarters().IsCompanyNameValid(text)) {
+        // Only the field is put back: a name accepted before still waits to be sent.
         companyNameInputField->SetTextWithoutNotify(profileManager->CompanyName().value_or(""));
-        newName.reset();
         return;
     }
     newName = text;
@@ -248,7 +249,7 @@ void CHeadquartersMenuCompanyStatisticsRow::TryTweenValues() {
                                            const int left = gain - int(std::lround(gain * progress));
                                            shownGain->SetText(GainText(left));
                                        }))
-                   .Append(Tweens::PunchScale(value->Owner(), Vec3(0.1f, 0.1f, 0), 0.3f))
+                   .Append(CTweenExtensions::DoSmallPunchScaleXY(value->Owner(), false))
                    .Join(Tweens::FadeTo(*obtainedValue, 0, 1))
                    .AppendCallback({this, [this] {
                                         obtainedValue->SetText("0");

@@ -284,7 +284,8 @@ void CMenuBuildingDetailReqirmentsRow::RepaintDynamic() {
     const bool completable = IsTaskCompletable();
     if (shownCompletable == completable)
         return;
-    const bool wasShownPositive = shownCompletable.value_or(false);
+    // Only a row that turns met in front of the player punches: a repaint of a met row keeps its icon shown.
+    const bool wasShownPositive = statusIconPositive->IsActiveSelf();
     shownCompletable = completable;
     // A met amount keeps the row's own colour, which reads on its card.
     label->SetColor(completable ? metColor : Insufficient());

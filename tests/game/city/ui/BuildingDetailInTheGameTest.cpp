@@ -2,11 +2,21 @@
 /// tab's rows ask for what the upgrade then takes, a short row leads on and refuses the upgrade, the countdown, the
 /// speed-up through its confirmation and the claim; the builders' panel while every builder is busy; a tab whose
 /// button waits for a level, shown by the opener but refused to a tap; the tab remembered for each building; the
-/// headquarters' badge of logos and frames not seen; and the rewards' pictures.
+/// headquarters' badge of logos and frames not seen; and the rewards' pictures. The city hall's tab: its shares, sums
+/// and veil, and its countdown whichever tab shows; the special buildings' tags. The headquarters' name field's edge
+/// cases and statistics, and the company picker's grid, seen items and choice on closing.
+#include "engine/base/CMath.h"
 #include "engine/ui/CTranslation.h"
 #include "game/city/model/CPlayerDataCityManager.h"
+#include "game/city/scene/buildings/CCityBuildingManager.h"
+#include "game/city/scene/special/CCityBuildingCityHall.h"
+#include "game/city/scene/special/CCityBuildingHeadquarters.h"
 #include "game/city/ui/CMenuBuildingDetail.h"
+#include "game/city/ui/cityhall/CCityHallElements.h"
+#include "game/city/ui/cityhall/CCityHallMenu.h"
+#include "game/city/ui/company/CMenuSelectCompany.h"
 #include "game/city/ui/headquarters/CHeadquartersMenu.h"
+#include "game/city/ui/headquarters/CHeadquartersMenuParts.h"
 #include "game/city/ui/upgrade/CMenuBuildingDetailTabUpgrade.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProfile.h"
@@ -14,17 +24,25 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/ui/nametags/CUiNameTagCityHall.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/widgets/CUiMarker.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <set>
 
 namespace Brinmoor {
 namespace {
@@ -112,6 +130,14 @@ const CPlayerDataBuildingDecorator* IdleHouse() {
             return building;
     }
     return nullptr;
+}
+
+/// The scene's object of the only building of that class.
+template <class T>
+T* Placed() {
+    const auto found = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<T>();
+    EXPECT_EQ(found.size(), 1u);
+    return found.empty() ? nullptr : found.front();
 }
 
 // The city's operations of the window, which the city's buildings, tags, go-tos and tutorials open it through.
@@ -362,6 +388,290 @@ TEST_F(BuildingDetailInTheGame, TheHeadquartersTabButtonCountsTheLogosAndFramesN
     const CHeadquartersMenu* early = openHeadquarters();
     ASSERT_NE(early, nullptr);
     EXPECT_EQ(early->Marker(), nullptr);
+}
+
+// Within the four hours: every share reads with at most one decimal and yields its coins at the population; the pass
+// without its premium counts for nothing under its veil; a share below 0 is red; the sums add the valid shares, never
+// below 0; and the countdown goes on while the upgrade tab shows.
+TEST_F(BuildingDetailInTheGame, TheCityHallTabShowsItsSharesAndCountsDownWhicheverTabShows) {
+    Start("level30");
+    const int64_t now = City().Now();
+    Restart([now](CTransportUserInfoDto& state) {
+        state.Progress->Xp = 0;
+        *state.City->CityHall = {.LastClaimTime = now - 3600, .LastChangeTime = now - 3600};
+    });
+    CityMenus().Open<SOpenCityHallMenu>();
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_TRUE(IsOpen());
+    ASSERT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::CityHall);
+    const CCityHallMenu* hall = Menu()->GetTab<CCityHallMenu>(EBuildingDetailTabId::CityHall);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_FALSE(hall->ClaimState());
+
+    const std::regex share(R"(-?\d+(\.\d)?%)");
+    const double population = City().Population();
+    double bonus = 0;
+    int coins = 0;
+    bool sawPass = false;
+    for (const Platform::Ref<CCityHallElementBase>& element : hall->elements) {
+        SCOPED_TRACE(element->Owner().name);
+        EXPECT_TRUE(std::regex_match(element->bonusText->GetText(), share)) << element->bonusText->GetText();
+        const int yield = int(std::floor(element->ElementBonus() * (population / 100)));
+        EXPECT_EQ(element->coinsText->GetText(), std::to_string(yield));
+        EXPECT_EQ(element->bonusText->GetColor() == CCityHallElementBase::colorRed, element->ElementBonus() < 0);
+        if (dynamic_cast<const CCityHallElementTransportPass*>(element.Get())) {
+            sawPass = true;
+            EXPECT_FALSE(element->isBonusValid()) << "the preset has no premium pass";
+            EXPECT_EQ(element->invalidBonusCanvasGroup->Alpha(), 1.f);
+            EXPECT_EQ(element->GetBonusValue(), 0);
+        } else if (element->invalidBonusCanvasGroup) {
+            EXPECT_EQ(element->invalidBonusCanvasGroup->Alpha(), 0.f);
+        }
+        bonus += element->GetBonusValue();
+        coins += element->GetCoinsValue();
+    }
+    EXPECT_TRUE(sawPass);
+    EXPECT_DOUBLE_EQ(hall->BonusPercentSum(), std::max(0.0, bonus));
+    EXPECT_EQ(hall->BonusCoinsSum(), std::max(0, coins));
+
+    const int64_t before = hall->RemainingTime();
+    EXPECT_GT(before, 3000);
+    ASSERT_TRUE(Play("tap TabButtons/Upgrade\nwait 2.5\n"));
+    ASSERT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Upgrade);
+    EXPECT_LE(hall->RemainingTime(), before - 2) << "the countdown runs behind the upgrade tab";
+    CCityHallMenu* hidden = Menu()->GetTab<CCityHallMenu>(EBuildingDetailTabId::CityHall);
+    std::vector<bool> told;
+    hidden->OnTabSetActive.AddListener(Platform::Unowned([&told](bool state) { told.push_back(state); }));
+    ASSERT_TRUE(Play("back\nwait 1\n"));
+    EXPECT_EQ(told, std::vector<bool>{false}) << "every tab is set hidden on closing, shown or not";
+    EXPECT_FALSE(hidden->IsEnabled()) << "its updates stop with the window";
+    hidden->OnTabSetActive.RemoveAllListeners();
+}
+
+// A tap on the city hall with its coin waiting opens its own tab, not the upgrade tab it showed last.
+TEST_F(BuildingDetailInTheGame, ATapOnTheCityHallWithItsCoinWaitingOpensItsTab) {
+    Start("level30");
+    const int64_t now = City().Now();
+    Restart([now](CTransportUserInfoDto& state) {
+        state.Progress->Xp = 0;
+        *state.City->CityHall = {.LastClaimTime = now - 5 * 3600, .LastChangeTime = now - 5 * 3600};
+    });
+    const CPlayerDataBuildingDecorator* hall = City().GetBuilding(ECityBuildingId::CityHall);
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(City().CityHallCoinState());
+    Open(hall->Building->BuildingId);
+    ASSERT_TRUE(Play("tap TabButtons/Upgrade\nwait 0.5\nback\nwait 1\n"));
+    CCityBuildingCityHall* building = Placed<CCityBuildingCityHall>();
+    ASSERT_NE(building, nullptr);
+    building->OnPointerClick();
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::CityHall);
+}
+
+// A row punches its tick when it turns met in front of the player, and a met row painted again stays still.
+TEST_F(BuildingDetailInTheGame, ARowPunchesWhenItTurnsMetAndNotWhenAMetRowRepaints) {
+    Start("level30");
+    const CPlayerDataBuildingDecorator* house = IdleHouse();
+    ASSERT_NE(house, nullptr);
+    const int uid = house->Building->BuildingId;
+    Open(uid);
+    SMaterial first{EMaterialId::None, 0};
+    for (const CMenuBuildingDetailReqirmentsRow* row : Tab().RequirementRows().Rows())
+        if (row->CurrentMaterial() != EMaterialId::None) {
+            first = {row->CurrentMaterial(), row->RequiredAmount()};
+            break;
+        }
+    ASSERT_NE(first.Id, EMaterialId::None);
+    ASSERT_TRUE(Play("back\nwait 1\n"));
+    Restart([&](CTransportUserInfoDto& state) { SetAmount(state, first.Id, first.Value - 1); });
+    Open(uid);
+    const CMenuBuildingDetailReqirmentsRow* row = nullptr;
+    for (const CMenuBuildingDetailReqirmentsRow* shown : Tab().RequirementRows().Rows())
+        if (shown->CurrentMaterial() == first.Id)
+            row = shown;
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->IsTaskCompletable());
+    const Platform::Node& tick = *row->Owner().Find("Tick");
+    ASSERT_TRUE(Play("wait 1\n"));
+
+    Testing::Service<CPlayerDataMaterialsManager>().AddMaterial(first.Id, 1);
+    ASSERT_TRUE(Play("wait 0.1\n"));
+    ASSERT_TRUE(row->IsTaskCompletable());
+    EXPECT_TRUE(tick.IsActiveSelf());
+    EXPECT_NE(tick.LocalScale(), Platform::Vec3(1)) << "turned met: it punches";
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_EQ(tick.LocalScale(), Platform::Vec3(1));
+
+    Menu()->ActivateTab(EBuildingDetailTabId::Upgrade);
+    ASSERT_TRUE(Play("wait 0.1\n"));
+    EXPECT_EQ(tick.LocalScale(), Platform::Vec3(1)) << "painted again while met: still";
+}
+
+// With its coin waiting and an upgrade running, the city hall's own tag gives way to the upgrade's state tag and the
+// coin tag goes with that; hiding the building's tags lets the coin tag go too, and both come back together.
+TEST_F(BuildingDetailInTheGame, TheCityHallsCoinTagGoesWithItsStateTagAndLeavesWithTheTags) {
+    Start("level30");
+    const int64_t now = City().Now();
+    const int uid = City().GetBuilding(ECityBuildingId::CityHall)->Building->BuildingId;
+    Restart([now, uid](CTransportUserInfoDto& state) {
+        state.Progress->Xp = 0;
+        *state.City->CityHall = {.LastClaimTime = now - 5 * 3600, .LastChangeTime = now - 5 * 3600};
+        StoredBuilding(state, uid).UpgradeCompleteTime = now + 100'000;
+    });
+    ASSERT_TRUE(City().CityHallCoinState());
+    CCityBuildingCityHall* hall = Placed<CCityBuildingCityHall>();
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(hall->StateNameTagId().has_value()) << "the upgrade's countdown";
+    EXPECT_FALSE(hall->CityHallNameTagId().has_value());
+    ASSERT_TRUE(hall->CoinNameTagId().has_value());
+    const auto* coin =
+        dynamic_cast<const CUiNameTagCoin*>(hall->Manager()->NameTags()->GetNameTag(*hall->CoinNameTagId()));
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(coin->Coin()->State());
+
+    hall->DisableNameTag();
+    EXPECT_FALSE(hall->StateNameTagId().has_value());
+    EXPECT_FALSE(hall->CoinNameTagId().has_value()) << "released with the others";
+    hall->UpdateNameTag();
+    EXPECT_TRUE(hall->StateNameTagId().has_value());
+    EXPECT_TRUE(hall->CoinNameTagId().has_value());
+    EXPECT_FALSE(hall->CityHallNameTagId().has_value());
+}
+
+// Up to level 27 the headquarters shows the ordinary tags; from 28 its company's tag.
+TEST_F(BuildingDetailInTheGame, TheHeadquartersTagShowsFromLevel28) {
+    Start("level30");
+    for (const int level : {27, 28}) {
+        SCOPED_TRACE(level);
+        Restart([level](CTransportUserInfoDto& state) {
+            state.Progress->Level = state.Progress->LastSeenLevel = level;
+            state.Progress->Xp = 0;
+        });
+        CCityBuildingHeadquarters* headquarters = Placed<CCityBuildingHeadquarters>();
+        ASSERT_NE(headquarters, nullptr);
+        EXPECT_EQ(headquarters->UseCustomUpgradeNametag(), level == 28);
+        EXPECT_EQ(headquarters->HeadquartersNameTagId().has_value(), level == 28);
+    }
+}
+
+// On a first look what was won counts up from 0 and the rest shows as it is; a statistic that fell shows its fall in
+// the negative colour without a "+", counts down to its value and punches the number at the end.
+TEST_F(BuildingDetailInTheGame, TheStatisticsCountFrom0OnAFirstLookAndAFallShowsInTheNegativeColour) {
+    Start("level30");
+    CityMenus().Open<SOpenHeadquartersMenu>();
+    ASSERT_TRUE(Play("wait 0.5\n"));
+    ASSERT_TRUE(IsOpen());
+    CHeadquartersMenuCompanyStatistics& statistics =
+        Menu()->GetTab<CHeadquartersMenu>(EBuildingDetailTabId::Headquarters)->Statistics();
+    ASSERT_EQ(statistics.ShownRows().size(), CHeadquartersMenuCompanyStatistics::Rows.size());
+    for (size_t i = 0; i < statistics.ShownRows().size(); ++i) {
+        const CHeadquartersMenuCompanyStatisticsRow& row = *statistics.ShownRows()[i];
+        const EStatisticsRow kind = CHeadquartersMenuCompanyStatistics::Rows[i];
+        SCOPED_TRACE(row.Data().LocalizedName);
+        // With nothing stored, what was won starts from 0 and the rest from what it is.
+        const bool fromNothing = kind == EStatisticsRow::LeaguesWon || kind == EStatisticsRow::ContainersClaimed ||
+                                 kind == EStatisticsRow::WasteDumpsClaimed;
+        EXPECT_EQ(row.Data().Value, statistics.CurrentValue(kind));
+        EXPECT_EQ(row.Data().PreviousValue, fromNothing ? 0 : row.Data().Value);
+        if (row.Data().Value > row.Data().PreviousValue) {
+            EXPECT_EQ(row.obtainedValue->GetText(), fmt::format("+{}", row.Data().Value - row.Data().PreviousValue));
+            EXPECT_EQ(row.obtainedValue->GetColor().WithAlpha(1), row.positiveBonusColor.WithAlpha(1));
+        }
+    }
+    ASSERT_TRUE(Play("wait 3\n"));
+    for (const Platform::Ref<CHeadquartersMenuCompanyStatisticsRow>& row : statistics.ShownRows())
+        EXPECT_EQ(row->value->GetText(), std::to_string(row->Data().Value)) << row->Data().LocalizedName;
+
+    CHeadquartersMenuCompanyStatisticsRow& fallen = *statistics.ShownRows().front();
+    fallen.SetValue({.LocalizedName = "fallen", .Value = 2, .PreviousValue = 5});
+    fallen.TryTweenValues();
+    EXPECT_EQ(fallen.obtainedValue->GetText(), "-3");
+    EXPECT_EQ(fallen.obtainedValue->GetColor().WithAlpha(1), fallen.negativeBonusColor.WithAlpha(1));
+    EXPECT_EQ(fallen.value->GetText(), "5");
+    ASSERT_TRUE(Play("wait 2.1\n"));
+    EXPECT_EQ(fallen.value->GetText(), "2");
+    EXPECT_NE(fallen.value->Owner().LocalScale(), Platform::Vec3(1)) << "the number punches at the end";
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_EQ(fallen.value->Owner().LocalScale(), Platform::Vec3(1));
+}
+
+// The name field takes 35 characters and refuses a 36th; an accepted name waits until the window closes, and a name
+// refused after it puts the field back without dropping it; the name is sent once, on closing.
+TEST_F(BuildingDetailInTheGame, TheCompanyNameTakes35CharactersAndARefusedNameKeepsTheAcceptedOneWaiting) {
+    Start("level30");
+    CityMenus().Open<SOpenHeadquartersMenu>();
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_TRUE(IsOpen());
+    CHeadquartersMenuCompanyName& name =
+        Menu()->GetTab<CHeadquartersMenu>(EBuildingDetailTabId::Headquarters)->CompanyName();
+    const std::string current = Testing::Service<CPlayerDataProfileManager>().CompanyName().value_or("");
+    const std::string longest(35, 'N');
+    ASSERT_NE(current, longest);
+    EXPECT_EQ(name.OnInputValidation(std::u32string(34, U'N'), 34, U'N'), U'N') << "a 35th character";
+    EXPECT_EQ(name.OnInputValidation(std::u32string(35, U'N'), 35, U'N'), 0u) << "a 36th";
+    name.OnNameSubmit(longest);
+    EXPECT_EQ(name.NewName(), longest);
+    for (const std::string& refused : {std::string("Rail & Road"), std::string(), std::string(36, 'N')}) {
+        SCOPED_TRACE(refused);
+        name.OnNameSubmit(refused);
+        EXPECT_EQ(name.companyNameInputField->Text(), current) << "the field shows the current name again";
+        EXPECT_EQ(name.NewName(), longest) << "the accepted name still waits";
+    }
+    EXPECT_EQ(Testing::Service<CPlayerDataProfileManager>().CompanyName().value_or(""), current) << "nothing sent yet";
+    ASSERT_TRUE(Play("back\nwait 1\n"));
+    EXPECT_EQ(name.NewName(), std::nullopt);
+    EXPECT_EQ(Stored().Profile->Name, longest);
+}
+
+// The picker: a logo stands on the cell's own shape; the grid stays filled while the picker fades out and is given
+// back when it has closed; what was shown new is reported seen; a choice without the confirmation is not sent.
+TEST_F(BuildingDetailInTheGame, ThePickerKeepsItsGridThroughTheFadeReportsWhatWasSeenAndSendsOnlyAConfirmedChoice) {
+    Start("level30");
+    Restart([](CTransportUserInfoDto& state) {
+        state.Progress->Xp = 0;
+        for (SCompanyIconDto& icon : state.Headquarters->Icons)
+            icon.IsSeen = false;
+    });
+    const CPlayerDataProfileManager& profile = Testing::Service<CPlayerDataProfileManager>();
+    ASSERT_GT(profile.GetIconsNotSeenCount(), 0);
+    const ECompanyIcon chosen = profile.CompanyIcon();
+    CityMenus().Open<SOpenHeadquartersMenu>();
+    ASSERT_TRUE(Play("wait 1\n"));
+    CityMenus().Open<SOpenCompanyVisualsMenu>(ECompanyVisualKind::Icon, false);
+    ASSERT_TRUE(Play("wait 1\n"));
+    CMenuSelectCompany* picker = CityMenus().GetExistingMenu<CMenuSelectCompany>(int(ECityMenuId::CompanyVisuals));
+    ASSERT_NE(picker, nullptr);
+    const auto filled = [picker] {
+        return std::ranges::count_if(picker->Templates(), [](const auto& cell) { return cell->VisualUid() >= 0; });
+    };
+    ASSERT_EQ(size_t(filled()), picker->ActiveItems().size());
+    int other = -1;
+    for (const Platform::Ref<CMenuSelectCompanyItemTemplate>& cell : picker->Templates()) {
+        if (cell->VisualUid() < 0)
+            continue;
+        EXPECT_TRUE(cell->visuals->logoMask->Owner().IsActiveSelf()) << cell->VisualUid();
+        EXPECT_NE(cell->visuals->logoMask->GetSprite(), nullptr) << cell->VisualUid();
+        if (!cell->Item().IsLocked && cell->VisualUid() != int(chosen))
+            other = cell->VisualUid();
+    }
+    ASSERT_GE(other, 0) << "another earned logo to choose";
+    picker->SetSelectedItem(other);
+
+    ASSERT_TRUE(Play("back\nwait 0.05\n"));
+    EXPECT_EQ(size_t(filled()), picker->ActiveItems().size()) << "filled while it fades";
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_EQ(filled(), 0) << "given back once closed";
+    EXPECT_EQ(profile.GetIconsNotSeenCount(), 0);
+
+    std::set<ECompanyIcon> earned;
+    for (const CCompanyVisualItem& item : picker->ActiveItems())
+        if (!item.IsLocked)
+            earned.insert(ECompanyIcon(item.Id));
+    const CTransportUserInfoDto stored = Stored();
+    EXPECT_NE(stored.Profile->CompanyIcon, ECompanyIcon(other)) << "not confirmed, not sent";
+    for (const SCompanyIconDto& icon : stored.Headquarters->Icons)
+        EXPECT_TRUE(icon.IsSeen || !earned.contains(icon.Id)) << EnumName(icon.Id);
 }
 
 // A house has one tab and so no tab buttons; the workshop's window opens on the workshop's tab, and a plain open on
