@@ -156,7 +156,7 @@ void CUiNameTagBuildingState::OnButtonClick() {
 
 void CUiNameTagBuildingState::OnPackageAvailableClick() {
     if (buildingManager)
-        buildingManager->TryClaimPackage(buildingUid, ScreenRect(*this));
+        buildingManager->TryClaimPackage(buildingUid, WorldPosition(), ScreenRect(*this));
 }
 
 void CUiNameTagBuildingState::OnUpgradeProcessClick() {

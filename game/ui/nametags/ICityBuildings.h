@@ -13,8 +13,8 @@ public:
     virtual ~ICityBuildings() = default;
     /// As if the placed building with that uid were tapped; nothing when none stands.
     virtual void TapBuilding(int uid) = 0;
-    /// Claims the packages of the building's area, flying them out of `sourceRect`.
-    virtual void TryClaimPackage(int uid, std::optional<Platform::Rect> sourceRect) = 0;
+    /// Claims the packages of the building's area for a tap at `worldPoint`, flying them out of `sourceRect`.
+    virtual void TryClaimPackage(int uid, Platform::Vec3 worldPoint, std::optional<Platform::Rect> sourceRect) = 0;
 };
 
 }  // namespace Brinmoor

@@ -290,6 +290,10 @@ void CCityBuildingManager::TryClaimPackage(int uid, std::optional<Rect> sourceRe
         packageManager->TryClaimPackage(uid, sourceRect);
 }
 
+void CCityBuildingManager::TryClaimPackage(int uid, [[maybe_unused]] Vec3 worldPoint, std::optional<Rect> sourceRect) {
+    TryClaimPackage(uid, sourceRect);
+}
+
 std::string CCityBuildingManager::DescribeObject(int uid) const {
     const CCityBuildingBase* const building = GetBuilding(uid);
     return building ? building->Owner().Path() : std::string();

@@ -108,7 +108,9 @@ public:
 
     // For the city's tags.
     void TapBuilding(int uid) override;
-    void TryClaimPackage(int uid, std::optional<Platform::Rect> sourceRect) override;
+    void TryClaimPackage(int uid, std::optional<Platform::Rect> sourceRect);
+    /// The tag's tap: the claim takes the rectangle alone, whatever point of the tag was tapped.
+    void TryClaimPackage(int uid, Platform::Vec3 worldPoint, std::optional<Platform::Rect> sourceRect) override;
     /// For the city manager's population lines.
     std::string DescribeObject(int uid) const override;
 
