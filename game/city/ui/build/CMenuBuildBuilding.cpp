@@ -234,6 +234,7 @@ void CMenuBuildBuildingFloatingTab::Init(CMenuBuildBuilding& pMenu) {
     stashButton->Init(*this);
     canvasGroup->SetAlpha(0);
     canvasGroup->SetBlocksRaycasts(false);
+    Owner().SetActive(false);
     isActive = false;
 }
 
@@ -261,10 +262,9 @@ void CMenuBuildBuildingFloatingTab::SetVisible(bool state) {
     if (state)
         Owner().SetActive(true);
     canvasGroup->SetBlocksRaycasts(state);
-    fade = Tweens::FadeTo(*canvasGroup, state ? 1.f : 0.f, FadeSeconds).OnComplete({this, [this, state] {
-                                                                                        if (!state)
-                                                                                            canvasGroup->SetAlpha(0);
-                                                                                    }});
+    // A hidden tab leaves the canvas altogether once it has faded out.
+    fade = Tweens::FadeTo(*canvasGroup, state ? 1.f : 0.f, FadeSeconds)
+               .OnComplete({this, [this, state] { Owner().SetActive(state); }});
 }
 
 void CMenuBuildBuildingFloatingTab::UpdateComponent() {
