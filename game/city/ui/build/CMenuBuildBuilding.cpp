@@ -263,8 +263,9 @@ void CMenuBuildBuildingFloatingTab::SetVisible(bool state) {
         Owner().SetActive(true);
     canvasGroup->SetBlocksRaycasts(state);
     // A hidden tab leaves the canvas altogether once it has faded out.
-    fade = Tweens::FadeTo(*canvasGroup, state ? 1.f : 0.f, FadeSeconds)
-               .OnComplete({this, [this, state] { Owner().SetActive(state); }});
+    fade = Tweens::FadeTo(*canvasGroup, state ? 1.f : 0.f, FadeSeconds).OnComplete({this, [this, state] {
+                                                                                        Owner().SetActive(state);
+                                                                                    }});
 }
 
 void CMenuBuildBuildingFloatingTab::UpdateComponent() {
