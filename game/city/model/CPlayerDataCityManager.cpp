@@ -394,7 +394,9 @@ int CPlayerDataCityManager::BuildBuilding(ECityBuildingId kind, ECityBuildingVar
             currencies->SpendCurrency(ECurrency::SoftCurrency, config->Price.SoftCurrency, spendPosition);
     }
     const int64_t now = Now();
-    const int uid = CServerData::GetNewGuidInt();
+    // A placed building's uid hashes the first eight hexadecimal digits of a fresh guid; the seeded uids of the
+    // server's grants keep their own, longer form.
+    const int uid = CServerData::GetDeterministicHashCode(CServerData::GetNewGuid());
     AddBuilding(std::make_shared<CPlayerDataBuilding>(position, rotation, kind, variant, uid, 1, std::nullopt,
                                                       CurrentPlayerLevel(), false, isConnectedToHighway, now),
                 now);

@@ -1,3 +1,4 @@
+#include "engine/ui/CTranslation.h"
 #include "game/city/scene/CPoolHolderCity.h"
 #include "game/city/scene/builder/CBuildingParticleSystem.h"
 #include "game/city/scene/builder/CBuildingPedestalManager.h"
@@ -208,6 +209,41 @@ TEST_F(CitySheetTest, TheBuildersMarksAndEffectsAreThere) {
     const auto* upgrade = root("BuildingParticlesUpgrade").Get<CBuildingParticleSystemActivation>();
     ASSERT_TRUE(upgrade);
     EXPECT_TRUE(upgrade->activation && upgrade->cubes && upgrade->glow);
+}
+
+/// The city's own hammer widget is the template, with the two looks that a press plays.
+TEST_F(CitySheetTest, TheCitysHammerWearsItsTemplate) {
+    const std::shared_ptr<SceneAsset> city = assets.Find<SceneAsset>("city");
+    ASSERT_TRUE(city);
+    std::vector<const Value*> hammers;
+    const auto visit = [&](const auto& self, const Value& value) -> void {
+        if (value.IsMap()) {
+            if (value.Find("CUiBuildingHammer"))
+                hammers.push_back(&value);
+            for (const Value::Member& member : value.AsMap())
+                self(self, member.value);
+        } else if (value.IsList()) {
+            for (const Value& item : value.AsList())
+                self(self, item);
+        }
+    };
+    visit(visit, city->description);
+    ASSERT_EQ(hammers.size(), 1u);
+    const Value* animator = hammers[0]->Find("Animator");
+    ASSERT_TRUE(animator) << "a bare widget never shows its looks";
+    EXPECT_EQ(animator->At("machine").AsText(), "BuildingHammer");
+    const Value* children = hammers[0]->Find("children");
+    ASSERT_TRUE(children);
+    EXPECT_TRUE(children->Find("Hammer") && children->Find("Error"));
+}
+
+/// What the city's buildings, tags and build menu say by tooltip has its English text.
+TEST_F(CitySheetTest, TheCitysTooltipsHaveTheirTexts) {
+    const OrvelEngine::CTranslation& texts = *OrvelEngine::CTranslation::Instance();
+    for (const std::string_view key :
+         {"BuildingStateNameTag.Error", "BuildBuildingMenu.Error", "BuildBuildingMenu.StashError",
+          "BuildBuildingMenu.Edit", "BuildBuildingMenu.View", "Generic.WarehouseFull"})
+        EXPECT_TRUE(texts.KeyExists(key)) << key;
 }
 
 /// The looks that the builder gives the city while it holds a building: the held one in the construction material, with

@@ -185,7 +185,7 @@ void CBuildingBuilder::BuildRequest(ECityBuildingId kind, EBuilderRequestType ty
         return;
     }
     activeRequest = {type, building, offerGuid};
-    const bool turned = found.Turned && IsTutorialDone();
+    const bool turned = found.Turned;
     building->Init(*buildingManager, position, variant, uid,
                    {this,
                     [this, turned, held = Ref<CCityBuildingBase>(building)](CCityBuildingVariant* model) {
@@ -418,6 +418,9 @@ void CBuildingBuilder::StashEdit(Action onComplete) {
 }
 
 void CBuildingBuilder::ReturnToPool(CCityBuildingBase& building) {
+    // A held building wears the construction material; it goes back with its own, as the next user expects it.
+    if (CCityBuildingBatchBase* const batch = BatchOf(building))
+        batch->SetStaticMaterial(nullptr);
     if (OrvelEngine::CPoolControllerBase* const pool = poolHolder ? poolHolder->CityBuildings() : nullptr)
         pool->Return(building.Owner(), true);
     else

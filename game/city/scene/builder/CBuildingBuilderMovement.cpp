@@ -184,8 +184,7 @@ void CBuildingBuilderMovement::UpdateBuildingPosition() {
     CCityBuildingBase& building = *HeldBuilding();
     const Int3 pointer = GetPointerGridPosition();
     const Int3 delta = pointer - startMovementPosition;
-    if (delta == Int3(0))
-        return;
+    // Every frame of a drag where the building fits reports its place, a still pointer's frames too.
     if (!builder->IsBuildingMovementValid(building.GridPosition() + delta, building.Size()))
         return;
     building.UpdateBuildingPosition(delta);

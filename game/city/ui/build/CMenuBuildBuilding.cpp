@@ -240,6 +240,7 @@ void CMenuBuildBuildingFloatingTab::Init(CMenuBuildBuilding& pMenu) {
     stashButton->Init(*this);
     canvasGroup->SetAlpha(0);
     canvasGroup->SetBlocksRaycasts(false);
+    Owner().SetActive(false);
     isActive = false;
 }
 
@@ -267,9 +268,9 @@ void CMenuBuildBuildingFloatingTab::SetVisible(bool state) {
     if (state)
         Owner().SetActive(true);
     canvasGroup->SetBlocksRaycasts(state);
+    // A hidden tab leaves the canvas altogether once it has faded out.
     fade = Tweens::FadeTo(*canvasGroup, state ? 1.f : 0.f, FadeSeconds).OnComplete({this, [this, state] {
-                                                                                        if (!state)
-                                                                                            canvasGroup->SetAlpha(0);
+                                                                                        Owner().SetActive(state);
                                                                                     }});
 }
 

@@ -189,12 +189,16 @@ void CBuildingRangeManager::ProcessEconomyBuilding() {
     if (!activeBuilding || !buildingManager)
         return;
     for (const auto& [position, support] : buildingManager->GetBuildings()) {
-        if (TypeOf(support->BuildingId()) != ECityBuildingType::Support || !support->IsConnectedToHighway())
+        if (TypeOf(support->BuildingId()) != ECityBuildingType::Support)
             continue;
-        const int range = GetRewardValue(support->BuildingId(), support->Level(), EBuildingReward::BoostAreaRange);
-        const Int3 areaOrigin = support->GridPosition() - Int3{range, 0, range};
-        const Int2 areaSize = support->Size() + Int2{2 * range, 2 * range};
-        const bool covered = IsCollision(areaOrigin, areaSize, activeBuilding->GridPosition(), activeBuilding->Size());
+        // A support building that lost its road boosts nothing: an outline it had from before goes.
+        bool covered = false;
+        if (support->IsConnectedToHighway()) {
+            const int range = GetRewardValue(support->BuildingId(), support->Level(), EBuildingReward::BoostAreaRange);
+            const Int3 areaOrigin = support->GridPosition() - Int3{range, 0, range};
+            const Int2 areaSize = support->Size() + Int2{2 * range, 2 * range};
+            covered = IsCollision(areaOrigin, areaSize, activeBuilding->GridPosition(), activeBuilding->Size());
+        }
         if (covered && !collisions.contains(position))
             Outline(*support);
         else if (!covered && collisions.contains(position))

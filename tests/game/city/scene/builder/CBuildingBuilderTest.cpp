@@ -1,6 +1,15 @@
 /// Build mode on a city of its own, over the real city manager of a local game and its server: what an accepted,
 /// cancelled or stashed edit leaves in the grid, the building manager and the player data, and what it sends.
-#include "game/city/scene/builder/CBuildingBuilder.h"
+#include "game/city/scene/builder/CBuildingPedestalManager.h"
+#include "game/city/scene/builder/ranges/CBuildingRangeManager.h"
+#include "game/core/camera/CCameraController.h"
+#include "game/core/camera/CInputController.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/game/city/scene/builder/BuilderInTheCity.h"
 
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/scene/CPoolHolderCity.h"
@@ -29,146 +38,18 @@
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace Brinmoor {
 namespace {
 
 using namespace Platform;
 using ServerData::EBuildingRotation;
-using ServerData::EBuildingVisual;
 using ServerData::ECityBuildingId;
 using ServerData::ECityBuildingType;
 using ServerData::ECityBuildingVariant;
-
-/// A one-box model for every variant of every kind, made on first use.
-class CBoxModels final : public ICityBuildingModels {
-public:
-    CCityBuildingVariant* Load(const OrvelEngine::SBundleLink& link) override {
-        const std::string name = link.Object.FileName();
-        if (const auto found = templates.find(name); found != templates.end())
-            return found->second;
-        Node& root = Node::Create(name);
-        root.SetActive(false);
-        auto& model = root.Add<CCityBuildingVariant>();
-        model.buildingVariant = static_cast<ECityBuildingVariant>(name.back() - '0');
-        model.buildingVisual = EBuildingVisual::Visual1;
-        Node& body = Node::Create("Body", &root);
-        body.Add<CCityBuildingCollider>();
-        body.Add<BoxCollider>().size = {1, 2, 1};
-        return templates[name] = &model;
-    }
-    void LoadAsync(const OrvelEngine::SBundleLink& link, Callback<CCityBuildingVariant*> done) override {
-        done(Load(link));
-    }
-
-private:
-    std::map<std::string, CCityBuildingVariant*> templates;
-};
-
-const ServerData::CConfigStaticCityBuildingItem& KindOf(ECityBuildingId kind) {
-    return *ServerData::CConfigStatic::CityBuildings().GetBuilding(kind);
-}
-
-class BuilderInTheCity : public ::Testing::StageTest {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.IsConnected());
-        grid.InitGrid();
-        manager.BuildingLoader().SetModels(&models);
-        manager.UseBatcher(batcher);
-        builder.Construct(&city, &client.managers.progress, nullptr, &grid, &batcher, &pools, &manager, nullptr,
-                          nullptr);
-        builder.Init();
-        // Placed as the city's start places them, without the models' batching.
-        for (const auto& record : city.BuildingsList())
-            if (!record->IsInStash() && KindOf(record->Building->CityBuildingId).Type != ECityBuildingType::Vehicle)
-                Place(*record->Building);
-        ASSERT_TRUE(game.Settle());
-    }
-
-    /// The kind's pooled template, as the content makes it: the object, its companions and a model per variant.
-    CPoolIdBuilding& Template(ECityBuildingId kind) {
-        if (const auto found = templates.find(kind); found != templates.end())
-            return *found->second;
-        Node& node = Node::Create(fmt::format("{0}", kind), &templateRoot);
-        auto& building = node.Add<CCityBuildingBase>();
-        node.Add<CCityBuildingScaffoldingManager>();
-        node.Add<CBuildingHammerController>();
-        building.cityBuildingId = kind;
-        for (int variant = 1; variant <= int(KindOf(kind).MaxVariant); ++variant)
-            building.buildingData.push_back(
-                {ECityBuildingVariant(variant),
-                 EBuildingVisual::Visual1,
-                 {1, OrvelEngine::SBundleObject::CrateFromAssetName(fmt::format("{0}{1}", kind, variant))}});
-        auto& id = node.Add<CPoolIdBuilding>();
-        id.poolId = kind;
-        return *(templates[kind] = &id);
-    }
-
-    /// The kind's pool, made on first use.
-    OrvelEngine::CPoolControllerBase& Pool(ECityBuildingId kind) {
-        OrvelEngine::CPoolControllerBase& controller = *pools.CityBuildings();
-        if (!controller.Find(int(kind))) {
-            OrvelEngine::CPoolIdBase* const prefab = &Template(kind);
-            controller.Init(std::span(&prefab, 1), false);
-        }
-        return controller;
-    }
-    CCityBuildingBase& Take(ECityBuildingId kind) { return *Pool(kind).Get<CCityBuildingBase>(int(kind), true); }
-
-    void Place(const CPlayerDataBuilding& record) {
-        CCityBuildingBase& building = Take(record.CityBuildingId);
-        const ServerData::SInt2 at = record.Position2D.LocalValue;
-        building.Init(manager, {at.x, 0, at.y}, record.CityBuildingVariantId, record.BuildingId, {}, {}, false);
-        building.RotateBuilding(int(record.RotationY.LocalValue));
-        building.RefreshBuildingData();
-        if (grid.TrySetOccupiedFields(building.GridPosition(), building.Size(), building))
-            manager.AddBuilding(building);
-        // This city has no roads: each building keeps the connection that the server knows.
-        building.SetHighwayConnection(record.IsConnectedToHighway.LocalValue);
-    }
-
-    /// A plain building that turns on its own footprint and may go into the stash.
-    CCityBuildingBase* PlacedSquare() const {
-        for (const auto& [corner, building] : manager.GetBuildings()) {
-            const auto& kind = KindOf(building->BuildingId());
-            if (building->SizeStatic().x == building->SizeStatic().y && kind.CanBeInStash &&
-                (kind.Type == ECityBuildingType::Basic || kind.Type == ECityBuildingType::Economy))
-                return building;
-        }
-        return nullptr;
-    }
-    /// The requests under way, a batch that waits for its delay among them.
-    int Sent() {
-        if (CServerClient* const client = game.Hits().ServerClient())
-            client->ExecuteMultiHit();
-        return game.Hits().HitsInQueue() + game.Hits().ProcessingHits();
-    }
-    /// The placement's easing down, after which the held building settles.
-    void Settle() { RunSeconds(1.2f); }
-
-    ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
-    Testing::CLocalGame game{"level30"};
-    Testing::CLocalManagers client{game};
-    CPlayerDataCityManager& city = client.managers.city;
-    CBoxModels models;
-    Node& templateRoot = []() -> Node& {
-        Node& root = Node::Create("Templates");
-        root.SetActive(false);
-        return root;
-    }();
-    std::map<ECityBuildingId, CPoolIdBuilding*> templates;
-    CCityGrid& grid = Make<CCityGrid>();
-    CCityBuildingManager& manager = Make<CCityBuildingManager>();
-    CCityBuildingBatcher& batcher = Make<CCityBuildingBatcher>();
-    CPoolHolderCity& pools = [this]() -> CPoolHolderCity& {
-        auto& holder = Make<CPoolHolderCity>();
-        holder.pools.push_back({EPoolWrapperIdCity::CityBuildings, {}, {}});
-        return holder;
-    }();
-    CBuildingBuilder& builder = Make<CBuildingBuilder>();
-};
 
 TEST_F(BuilderInTheCity, AMoveBackToItsPlaceSendsNothingAndATurnIsSentAndKept) {
     CCityBuildingBase* const held = PlacedSquare();
@@ -398,6 +279,293 @@ TEST_F(LevelUpInTheCity, AClaimPlaysTheLevelUpEffectOnlyOverABuildingThatStandsI
     }
     EXPECT_TRUE(upgrade->IsPlaying());
     EXPECT_EQ(upgrade->Owner().Position(), placed->Owner().Position());
+
+/// The city's first appearance from the player data, with nothing placed before it.
+class CityFromThePlayerData : public BuilderInTheCity {
+protected:
+    void SetUp() override {
+        Wire();
+        for (const auto& record : city.BuildingsList())
+            Pool(record->Building->CityBuildingId);
+    }
+
+    /// The records that the city shows: neither stashed nor a vehicle building.
+    std::vector<CPlayerDataBuilding*> Shown() const {
+        std::vector<CPlayerDataBuilding*> shown;
+        for (const auto& record : city.BuildingsList())
+            if (!record->IsInStash() && KindOf(record->Building->CityBuildingId).Type != ECityBuildingType::Vehicle)
+                shown.push_back(record->Building.get());
+        return shown;
+    }
+};
+
+TEST_F(CityFromThePlayerData, ACityOfStashedAndVehicleBuildingsAloneLoadsAtOnce) {
+    for (CPlayerDataBuilding* record : Shown())
+        record->IsInStash.LocalValue = true;
+    ASSERT_TRUE(Shown().empty());
+    ASSERT_FALSE(city.IsCityLoaded());
+    const Platform::RoutineHandle loading = builder.Start(builder.BuildBuildingsServer());
+    EXPECT_TRUE(loading.IsDone()) << "nothing to wait for";
+    EXPECT_TRUE(city.IsCityLoaded());
+    EXPECT_TRUE(manager.GetBuildings().empty());
+}
+
+TEST_F(CityFromThePlayerData, LoadsFinishingLastFirstPlaceEveryBuildingAndOnlyThenLoadTheCity) {
+    const std::vector<CPlayerDataBuilding*> shown = Shown();
+    ASSERT_GE(shown.size(), 3u);
+    models.holdLoads = true;
+    builder.Start(builder.BuildBuildingsServer());
+    ASSERT_GE(models.Waiting(), 2u);
+    while (models.Waiting() > 0) {
+        RunSeconds(0.15f);
+        EXPECT_FALSE(city.IsCityLoaded()) << models.Waiting() << " loads still to come";
+        models.FinishLast();
+    }
+    RunSeconds(0.15f);
+    EXPECT_TRUE(city.IsCityLoaded());
+    for (const CPlayerDataBuilding* record : shown) {
+        const CCityBuildingBase* const building = manager.GetBuilding(record->BuildingId);
+        ASSERT_NE(building, nullptr) << record->BuildingId;
+        const ServerData::SInt2 at = record->Position2D.LocalValue;
+        EXPECT_EQ(building->GridPosition(), (Int3{at.x, 0, at.y}));
+        EXPECT_EQ(grid.GetCityBuilding(building->GridPosition()), building);
+    }
+}
+
+TEST_F(CityFromThePlayerData, AFootprintOffTheGridIsSkippedAndStillCounted) {
+    const std::vector<CPlayerDataBuilding*> shown = Shown();
+    ASSERT_GE(shown.size(), 2u);
+    CPlayerDataBuilding& outside = *shown.front();
+    outside.Position2D.LocalValue = {400, 400};
+    const ::Testing::LogCapture log;
+    builder.Start(builder.BuildBuildingsServer());
+    RunSeconds(0.3f);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], testing::HasSubstr("outside the grid"));
+    EXPECT_TRUE(city.IsCityLoaded());
+    EXPECT_EQ(manager.GetBuilding(outside.BuildingId), nullptr);
+    for (const CPlayerDataBuilding* record : shown)
+        if (record != &outside)
+            EXPECT_NE(manager.GetBuilding(record->BuildingId), nullptr) << record->BuildingId;
+}
+
+/// Build mode with its columns under the held building, from the city's pool of small markers.
+class PedestalsInTheCity : public BuilderInTheCity {
+protected:
+    void SetUp() override {
+        pedestals.Construct(&grid, &pools);
+        Node& column = Node::Create("Pedestal", &templateRoot);
+        column.Add<MeshRenderer>();
+        column.Add<CBuildingPedestal>();
+        auto& id = column.Add<CPoolIdOthers>();
+        id.poolId = EPoolOthers::BuildingPedestal;
+        OrvelEngine::CPoolIdBase* const prefab = &id;
+        pools.Others()->Init(std::span(&prefab, 1), false);
+        BuilderInTheCity::SetUp();
+    }
+
+    /// Frames of build mode, over which the held building glides to its place.
+    void Frames() {
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            builder.Tick();
+        }
+    }
+
+    int Count(EBuildingPedestalState state) const {
+        return int(std::ranges::count(pedestals.Pedestals(), state, &CBuildingPedestal::State));
+    }
+
+    CBuildingPedestalManager& pedestals = Make<CBuildingPedestalManager>(&builder.Owner());
+};
+
+TEST_F(PedestalsInTheCity, OneCellOverARoadRaisesTheColumnsOneRedAndTheRestGreen) {
+    ECityBuildingId kind = ECityBuildingId::None;
+    for (const ServerData::CConfigStaticCityBuildingItem* item :
+         ServerData::CConfigStatic::CityBuildings().GetAllBuildings())
+        if (item->Type != ECityBuildingType::Vehicle && item->Size.x != item->Size.y &&
+            (kind == ECityBuildingId::None || (item->Size.x == 2 && item->Size.y == 3)))
+            kind = item->Id;
+    ASSERT_NE(kind, ECityBuildingId::None) << "a kind of 2 by 3, or another oblong";
+    Pool(kind);
+    builder.Build(kind, {});
+    CCityBuildingBase* const held = builder.ActiveRequest().Building.Get();
+    ASSERT_NE(held, nullptr);
+    const Int2 size = held->Size();
+    // A free place with a free column of cells beside it, where the road goes.
+    std::optional<Int3> free;
+    for (int x = -10; x < 20 && !free; ++x)
+        for (int z = -20; z < 0 && !free; ++z)
+            if (grid.IsBuildingPositionValid({x, 0, z}, {size.x + 1, size.y}))
+                free = Int3{x, 0, z};
+    ASSERT_TRUE(free);
+    held->UpdateBuildingPosition(*free - held->GridPosition());
+    Frames();
+    const int cells = size.x * size.y;
+    ASSERT_EQ(int(pedestals.Pedestals().size()), cells);
+    EXPECT_EQ(Count(EBuildingPedestalState::Green), cells);
+    EXPECT_FALSE(pedestals.IsVisible());
+
+    ASSERT_TRUE(grid.TryBuildAndSet(*free + Int3{size.x, 0, 0}));
+    held->UpdateBuildingPosition({1, 0, 0});
+    Frames();
+    EXPECT_TRUE(pedestals.IsVisible());
+    EXPECT_EQ(Count(EBuildingPedestalState::Red), 1);
+    EXPECT_EQ(Count(EBuildingPedestalState::Green), cells - 1);
+    const Int3 road = *free + Int3{size.x, 0, 0};
+    for (const CBuildingPedestal* column : pedestals.Pedestals())
+        EXPECT_EQ(column->State() == EBuildingPedestalState::Red, column->WorldPosition() == road);
+
+    held->UpdateBuildingPosition({-1, 0, 0});
+    Frames();
+    EXPECT_FALSE(pedestals.IsVisible());
+    EXPECT_EQ(Count(EBuildingPedestalState::Green), cells);
+
+    builder.CancelEdit(nullptr);
+    builder.ChangeState(EBuildBuildingState::View);
+    EXPECT_TRUE(pedestals.Pedestals().empty()) << "back in the pool";
+    EXPECT_FALSE(pedestals.IsVisible());
+}
+
+/// Build mode with its range aids: the outlines come from the city's pool of small markers.
+class RangesInTheCity : public BuilderInTheCity {
+protected:
+    void SetUp() override {
+        ranges.Construct(&pools, &manager, nullptr);
+        Node& box = Node::Create("Outline", &templateRoot);
+        box.Add<CBuildingOutline>();
+        auto& id = box.Add<CPoolIdOthers>();
+        id.poolId = EPoolOthers::BuildingOutline;
+        OrvelEngine::CPoolIdBase* const prefab = &id;
+        pools.Others()->Init(std::span(&prefab, 1), false);
+        BuilderInTheCity::SetUp();
+    }
+
+    /// Past the aids' refresh time.
+    void Refresh() {
+        for (int frame = 0; frame < 8; ++frame) {
+            RunFrames(1);
+            builder.Tick();
+        }
+    }
+
+    CBuildingRangeManager& ranges = Make<CBuildingRangeManager>(&builder.Owner());
+};
+
+TEST_F(RangesInTheCity, ASupportBuildingThatLosesItsRoadLosesItsOutline) {
+    CCityBuildingBase* support = nullptr;
+    CCityBuildingBase* earner = nullptr;
+    for (const auto& [corner, building] : manager.GetBuildings()) {
+        const ECityBuildingType type = KindOf(building->BuildingId()).Type;
+        if (type == ECityBuildingType::Support &&
+            CBuildingRangeManager::GetRewardValue(building->BuildingId(), building->Level(),
+                                                  ServerData::EBuildingReward::BoostAreaRange) > 0)
+            support = building;
+        else if (type == ECityBuildingType::Economy &&
+                 CBuildingRangeManager::GetRewardValue(building->BuildingId(), building->Level(),
+                                                       ServerData::EBuildingReward::Population) > 0)
+            earner = building;
+    }
+    ASSERT_NE(support, nullptr);
+    ASSERT_NE(earner, nullptr);
+    support->SetHighwayConnection(true);
+    builder.Edit(*earner);
+    // Held right beside the support building, within its area.
+    earner->UpdateBuildingPosition(support->GridPosition() + Int3{support->Size().x, 0, 0} - earner->GridPosition());
+    Refresh();
+    EXPECT_TRUE(ranges.Collisions().contains(support->GridPosition()));
+
+    support->SetHighwayConnection(false);
+    Refresh();
+    EXPECT_FALSE(ranges.Collisions().contains(support->GridPosition())) << "it boosts nothing now";
+}
+
+/// A press on a placed building, under a camera over the city, with the city's hammer widget.
+class HammerInTheCity : public BuilderInTheCity {
+protected:
+    void SetUp() override {
+        BuilderInTheCity::SetUp();
+        Screen::Current().SetSize({1280, 720});
+        holder.SetPosition({0, 40, -40});
+        holder.LookAt({0, 0, -10});
+        cameraController.gameCamera = camera;
+        cameraController.rootTransform = rig;
+        cameraController.rootSecondary = rig;
+        cameraController.holderTransform = holder;
+        cameraController.Construct(input, nullptr, nullptr, nullptr, nullptr);
+        hammer.Construct(&cameraController);
+        hammer.Initialize();
+        manager.Construct(city, client.managers.progress, &builder, nullptr, &input, nullptr, &batcher, nullptr,
+                          nullptr, nullptr, &cameraController, nullptr, nullptr, &hammer);
+        // The pointer reaches the input with the next frame.
+        Input::Current().FeedPointer({640, 360});
+        RunFrames(2);
+        held = PlacedSquare();
+        ASSERT_NE(held, nullptr);
+        press = held->Owner().Get<CBuildingHammerController>();
+        ASSERT_NE(press, nullptr);
+    }
+
+    bool Lifted() const {
+        return builder.ActiveState() == EBuildBuildingState::Edit && builder.ActiveRequest().Building == held;
+    }
+
+    Node& rig = Node::Create("Rig");
+    Node& holder = Node::Create("Holder", &rig);
+    Camera& camera = Node::Create("Camera", &holder).Add<Camera>();
+    CCameraController& cameraController = rig.Add<CCameraController>();
+    CInputController& input = Make<CInputController>();
+    CUiBuildingHammer& hammer = Make<CUiBuildingHammer>();
+    CCityBuildingBase* held = nullptr;
+    CBuildingHammerController* press = nullptr;
+};
+
+TEST_F(HammerInTheCity, AStillPressLiftsTheBuildingAfterItsTime) {
+    press->StartHammerAnimation(EBuildingHammerState::Base);
+    EXPECT_TRUE(hammer.IsShown());
+    EXPECT_EQ(hammer.ShownState(), EBuildingHammerState::Base);
+    RunSeconds(0.7f);
+    EXPECT_FALSE(Lifted());
+    EXPECT_TRUE(press->IsHammerAnimation());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Lifted());
+    EXPECT_FALSE(press->IsHammerAnimation());
+    EXPECT_FALSE(hammer.IsShown());
+}
+
+TEST_F(HammerInTheCity, APointerThatTravelsBeyondAFiftiethOfTheScreenSquaredEndsThePress) {
+    // Travel as fractions of the screen: the hold ends past 5 percent along an axis.
+    const struct {
+        Vec2 travel;
+        bool ends;
+    } cases[] = {{{0.04f, 0}, false}, {{0, 0.045f}, false}, {{0.06f, 0}, true}, {{0.04f, 0.04f}, true}};
+    for (const auto& c : cases) {
+        Input::Current().FeedPointer({640, 360});
+        RunFrames(1);
+        press->StartHammerAnimation(EBuildingHammerState::Base);
+        RunSeconds(0.3f);
+        Input::Current().FeedPointer(Vec2{640, 360} + c.travel * Vec2{1280, 720});
+        RunFrames(2);
+        EXPECT_EQ(press->IsHammerAnimation(), !c.ends) << c.travel.x << "," << c.travel.y;
+        EXPECT_EQ(hammer.IsShown(), !c.ends);
+        RunSeconds(0.6f);
+        EXPECT_EQ(Lifted(), !c.ends) << "an ended press never lifts";
+        if (Lifted()) {
+            builder.CancelEdit(nullptr);
+            builder.ChangeState(EBuildBuildingState::View);
+            Settle();
+        }
+    }
+}
+
+TEST_F(HammerInTheCity, ABuildingThatMayNotMoveShowsTheErrorLookForAsLongAsThePressLasts) {
+    press->StartHammerAnimation(EBuildingHammerState::Error);
+    EXPECT_EQ(hammer.ShownState(), EBuildingHammerState::Error);
+    RunSeconds(3);
+    EXPECT_TRUE(press->IsHammerAnimation());
+    EXPECT_TRUE(hammer.IsShown());
+    EXPECT_EQ(hammer.ShownState(), EBuildingHammerState::Error);
+    EXPECT_FALSE(Lifted());
 }
 
 }  // namespace
