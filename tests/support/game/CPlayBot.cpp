@@ -486,7 +486,9 @@ void CPlayBot::AddRounds(std::vector<SAction>& actions) {
                                    return true;
                                }});
     }
-    if (city.GetCityHallRewardApproximation() > 0)
+    // A player taps the coin only once the city hall offers a claim.
+    if (city.GetCityHallRewardApproximation() > 0 &&
+        CCityHallIncome::MayClaim(city.CityHall().Local(), city.Now(), false))
         actions.push_back({"claim the city hall", 0.5, [this] {
                                client->managers.city.ClaimCityHall(false);
                                return true;
