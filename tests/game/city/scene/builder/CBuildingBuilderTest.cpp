@@ -279,6 +279,7 @@ TEST_F(LevelUpInTheCity, AClaimPlaysTheLevelUpEffectOnlyOverABuildingThatStandsI
     }
     EXPECT_TRUE(upgrade->IsPlaying());
     EXPECT_EQ(upgrade->Owner().Position(), placed->Owner().Position());
+}
 
 /// The city's first appearance from the player data, with nothing placed before it.
 class CityFromThePlayerData : public BuilderInTheCity {
