@@ -485,6 +485,12 @@ TEST_F(RangesInTheCity, ASupportBuildingThatLosesItsRoadLosesItsOutline) {
 class HammerInTheCity : public BuilderInTheCity {
 protected:
     void SetUp() override {
+        Node& box = Node::Create("HammerOutline", &templateRoot);
+        box.Add<CBuildingOutline>();
+        auto& id = box.Add<CPoolIdOthers>();
+        id.poolId = EPoolOthers::HammerOutline;
+        OrvelEngine::CPoolIdBase* const prefab = &id;
+        pools.Others()->Init(std::span(&prefab, 1), false);
         BuilderInTheCity::SetUp();
         Screen::Current().SetSize({1280, 720});
         holder.SetPosition({0, 40, -40});
