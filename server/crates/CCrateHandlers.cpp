@@ -48,8 +48,7 @@ CHitClaimDynamicRewardResponse ClaimDynamicReward(CRequestContext& context,
     queue.Queue().QueuedReward = reward;
     queue.Queue().RewardsInQueue.insert(queue.Queue().RewardsInQueue.begin(), reward->Guid);
     CHitClaimDynamicRewardResponse response;
-    response.PityGachaInfo =
-        std::make_shared<CPityGachaDto>(CPityGachaDto{{CRewardQueue::PityRecord(state, crate->rewardId)}});
+    response.PityGachaInfo = CRewardQueue::Pity(state);
     response.QueuedRewards = queue.Copy();
     response.ModifiedData = session.Finish();
     return response;

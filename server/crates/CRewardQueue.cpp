@@ -10,14 +10,12 @@
 #include "server/events/CServerChallenges.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
-#include "serverdata/config/shop/CConfigStaticScrew.h"
-#include "serverdata/config/shop/CConfigStaticSpecialItem.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/rules/CCrateRules.h"
+#include "serverdata/rules/CCrateWheel.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace LocalServer {
 namespace {
@@ -77,21 +75,47 @@ const Item& DrawOne(const std::vector<Item>& items) {
     return items[size_t(OrvelEngine::CThreadSafeRandom::Next(int(items.size())))];
 }
 
-/// The rarity of the crate's draw: the one drawn, or the nearest below that the region has.
-ERarity RarityInRegion(const CRewardGeneratedVehicle& crate, ERarity rarity, ERegion region) {
-    for (int bit = int(rarity); bit > 0; bit >>= 1)
-        if (!CConfigStatic::Vehicles()
-                 .GetVehicles(ERarity(bit), region, ETransportType::All, false, crate.EventId)
-                 .empty())
-            return ERarity(bit);
-    return ERarity::None;
-}
+/// What a crate can give in a region: the vehicles that its wheel holds, or for a crate that opens without a wheel,
+/// the region's vehicles of the crate's event, or of none.
+class CCrateContent {
+public:
+    CCrateContent(const CRewardGeneratedVehicle& crate, ERegion region)
+        : crate(crate),
+          region(region),
+          wheel(CCrateWheel::Build(crate.rewardId, region)),
+          hasWheel(wheel.Kind != ECrateWheelKind::None) {}
+
+    /// Of the rarity, in the order that the draw takes them from.
+    std::vector<EVehicleId> Vehicles(ERarity rarity, ETransportType type = ETransportType::All) const {
+        std::vector<EVehicleId> ids = CConfigStatic::Vehicles().GetVehicles(rarity, region, type, false, crate.EventId);
+        if (hasWheel)
+            std::erase_if(ids, [this](EVehicleId id) { return !wheel.Holds(int32_t(id)); });
+        return ids;
+    }
+
+    /// The rarity drawn, or the nearest below that the crate has here, else the nearest above.
+    ERarity Nearest(ERarity drawn) const {
+        for (int bit = int(drawn); bit > 0; bit >>= 1)
+            if (!Vehicles(ERarity(bit)).empty())
+                return ERarity(bit);
+        for (int bit = int(drawn) << 1; bit <= int(ERarity::Legendary); bit <<= 1)
+            if (!Vehicles(ERarity(bit)).empty())
+                return ERarity(bit);
+        return ERarity::None;
+    }
+
+private:
+    const CRewardGeneratedVehicle& crate;
+    ERegion region;
+    SCrateWheel wheel;
+    bool hasWheel;
+};
 
 /// The first crates of a region bring the kinds of transport that its places ask for, in the table's order, so that
 /// its story can be served. A crate counts as one of the first while the player holds fewer of the region's vehicles
 /// than the table has rows. The rarity stays as drawn; a row that has nothing of it leaves the crate unsteered.
 std::vector<EVehicleId> SteeredVehicles(const CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate,
-                                        ERarity rarity, ERegion region) {
+                                        const CCrateContent& content, ERarity rarity, ERegion region) {
     const CPredefinedTypesToDropFromFirstCratesInRegion* table =
         CConfigStatic::Rewards().PredefinedTypesToDropFromFirstCratesInRegion.Find(region);
     if (crate.EventId != ELiveEvent::None || !table)
@@ -103,50 +127,60 @@ std::vector<EVehicleId> SteeredVehicles(const CTransportUserInfoDto& state, cons
     if (held >= table->TransportTypes.size())
         return {};
     const auto& row = table->TransportTypes[held];
-    std::vector<EVehicleId> candidates =
-        CConfigStatic::Vehicles().GetVehicles(rarity, region, row.TransportType, false, crate.EventId);
+    std::vector<EVehicleId> candidates = content.Vehicles(rarity, row.TransportType);
     std::erase_if(candidates, [&](EVehicleId id) {
         return std::ranges::count(table->BannedVehicles, id) > 0 || (row.OnlyUniqueVehicles && Owns(state, id));
     });
     return candidates;
 }
 
+/// One of the vehicles that the crate holds in the region, and that its wheel shows.
 EVehicleId DrawVehicle(const CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERarity drawn,
                        ERegion region) {
-    const ERarity rarity = RarityInRegion(crate, drawn, region);
+    const CCrateContent content(crate, region);
+    const ERarity rarity = content.Nearest(drawn);
     if (rarity == ERarity::None)
         return EVehicleId::None;
-    if (const std::vector<EVehicleId> steered = SteeredVehicles(state, crate, rarity, region); !steered.empty())
+    if (const std::vector<EVehicleId> steered = SteeredVehicles(state, crate, content, rarity, region);
+        !steered.empty())
         return DrawOne(steered);
-    return DrawOne(CConfigStatic::Vehicles().GetVehicles(rarity, region, ETransportType::All, false, crate.EventId));
+    return DrawOne(content.Vehicles(rarity));
 }
 
-/// Screws of one rarity, in a size of the box's wheel at that rarity; a box without a wheel pays the plain size.
-bool DrawScrews(const CRewardGeneratedScrew& crate, CPlayerQueuedRewardDto& reward) {
+/// The wheel's items of the rarity drawn: none when the wheel has none of it.
+std::vector<SCrateWheelItem> WheelItemsOf(const CRewardGenerated& crate, ERegion region) {
     const ERarity rarity = DrawRarity(crate);
-    if (rarity == ERarity::None)
+    std::vector<SCrateWheelItem> items = CCrateWheel::Build(crate.rewardId, region).Items;
+    std::erase_if(items, [rarity](const SCrateWheelItem& item) { return item.Rarity != rarity; });
+    // A wheel repeats a short list: each distinct item is drawn as often as the others.
+    std::vector<SCrateWheelItem> distinct;
+    for (const SCrateWheelItem& item : items)
+        if (std::ranges::count(distinct, item.Id, &SCrateWheelItem::Id) == 0)
+            distinct.push_back(item);
+    return distinct;
+}
+
+/// Screws of one rarity, in a size that the box's wheel shows at that rarity, as many as the wheel says it pays.
+bool DrawScrews(const CRewardGeneratedScrew& crate, CPlayerQueuedRewardDto& reward) {
+    const std::vector<SCrateWheelItem> items = WheelItemsOf(crate, reward.Region);
+    if (items.empty())
         return false;
-    const CConfigStaticScrew& screws = CConfigStatic::Screw();
-    const bool advanced = crate.rewardId == ERewardId::AdvancedScrewBox;
-    std::vector<EScrewSize> sizes;
-    for (const CScrewPattern& pattern : advanced ? screws.GetAdvancedScrewBoxItems() : screws.GetScrewBoxItems())
-        if (pattern.Rarity == rarity)
-            sizes.push_back(pattern.Size);
-    reward.ScrewSize = sizes.empty() ? EScrewSize::L : DrawOne(sizes);
-    const int base = screws.GetBaseNumberOfScrewsForRewards(
-        rarity, reward.Region, advanced ? EScrewMultiplier::ShopBigScrewsBox : EScrewMultiplier::ShopScrewsBox);
-    const int count =
-        std::max(1, static_cast<int>(std::lround(base * screws.GetScrewSizeToMultiplier(reward.ScrewSize))));
-    reward.CurrencyRewards = {{CConfigStaticRewards::GetScrewByRarity(rarity), count}};
+    const SCrateWheelItem& screw = DrawOne(items);
+    const std::optional<int> count =
+        CCrateRules::ScrewReward(crate.rewardId, screw.Rarity, screw.ScrewSize, reward.Region);
+    if (!count || *count <= 0)
+        return false;
+    reward.ScrewSize = screw.ScrewSize;
+    reward.CurrencyRewards = {{CConfigStaticRewards::GetScrewByRarity(screw.Rarity), *count}};
     return true;
 }
 
-/// One special item of a drawn size, among the crate's items of that size.
+/// One special item of a drawn size, among the items of that size that the crate's wheel shows.
 bool DrawSpecialItem(const CRewardGeneratedSpecialItem& crate, CPlayerQueuedRewardDto& reward) {
-    const std::vector<const CSpecialItem*> items = CConfigStatic::SpecialItem().GetSpecialItem(DrawRarity(crate));
-    if (items.empty())
+    const std::vector<SCrateWheelItem> items = WheelItemsOf(crate, reward.Region);
+    if (items.empty() || !items.front().SpecialItem)
         return false;
-    const CSpecialItem& item = *DrawOne(items);
+    const CSpecialItem& item = *DrawOne(items).SpecialItem;
     CPlayerSpecialItemRewardDto& won = reward.SpecialItems.emplace_back(CPlayerSpecialItemRewardDto{.Size = item.Size});
     for (const CSpecialItemMaterial& material : item.Materials)
         won.Materials.push_back({.MaterialId = material.MaterialId, .Count = material.Count});
@@ -261,14 +295,18 @@ CPityGachaRecordDto& CRewardQueue::PityRecord(CTransportUserInfoDto& state, ERew
 
 std::shared_ptr<CPlayerQueuedRewardDto>
 CRewardQueue::OpenVehicleCrate(CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERegion region) {
-    CPityGachaRecordDto& pity = PityRecord(state, crate.rewardId);
-    const ERarity rarity = pity.RemainingSpinsToGuaranteedLegendary <= 1 ? ERarity::Legendary : DrawRarity(crate);
+    // A crate that holds no legendary keeps no count, so that its wheel is never made to stop on one.
+    CPityGachaRecordDto* pity = CCrateRules::CountsPity(crate.rewardId) ? &PityRecord(state, crate.rewardId) : nullptr;
+    const ERarity rarity = pity && CCrateRules::PityForcesLegendary(pity->RemainingSpinsToGuaranteedLegendary)
+                               ? ERarity::Legendary
+                               : DrawRarity(crate);
     const EVehicleId vehicle = DrawVehicle(state, crate, rarity, region);
     if (vehicle == EVehicleId::None)
         return nullptr;
-    const bool legendary = CConfigStatic::Vehicles().GetVehicle(vehicle)->Rarity == ERarity::Legendary;
-    pity.RemainingSpinsToGuaranteedLegendary =
-        legendary ? CCrateRules::SpinsToGuaranteedLegendary : pity.RemainingSpinsToGuaranteedLegendary - 1;
+    if (pity)
+        pity->RemainingSpinsToGuaranteedLegendary =
+            CCrateRules::PityAfterOpening(pity->RemainingSpinsToGuaranteedLegendary,
+                                          CConfigStatic::Vehicles().GetVehicle(vehicle)->Rarity == ERarity::Legendary);
     auto reward = std::make_shared<CPlayerQueuedRewardDto>();
     reward->Vehicle = vehicle;
     reward->Region = region;

@@ -46,8 +46,8 @@ public:
     CPlayerQueuedRewardsDto& Queue() { return queue; }
     std::shared_ptr<CPlayerQueuedRewardsDto> Copy() const { return std::make_shared<CPlayerQueuedRewardsDto>(queue); }
 
-    /// The content of one opening of a vehicle crate for the region; its pity count moves on. Null when the region
-    /// has no vehicle that the crate holds.
+    /// The content of one opening of a vehicle crate for the region, one of the vehicles that its wheel holds there;
+    /// the pity count of a crate that can pay a legendary moves on. Null when the region has no vehicle for it.
     static std::shared_ptr<CPlayerQueuedRewardDto>
     OpenVehicleCrate(CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERegion region);
     static CPityGachaRecordDto& PityRecord(CTransportUserInfoDto& state, ERewardId crate);

@@ -16,6 +16,7 @@
 #include "server/services/AdAllowance.h"
 #include "server/shop/CReceiptBook.h"
 #include "server/shop/DynamicOffersDay.h"
+#include "server/shop/ScrewBox.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
@@ -104,7 +105,8 @@ ERegion RegionOf(const CTransportUserInfoDto& state, const CValidatePurchaseRequ
 }
 
 /// A product of the shop that is paid with the player's own currencies or an advert, which the client has paid for
-/// already: the server takes the same price and grants the same rewards.
+/// already: the server takes the same price and grants the same rewards. The free screw box's products are paid by
+/// the box's state.
 CValidatePurchaseResponse BuyForInternalCurrency(CPlayerSession& session, const CValidatePurchaseRequest& request) {
     const CAppSpecificPurchaseDataDto& app = *request.AppPurchaseData;
     const auto* product = Platform::IsDefined(app.ProductId)
@@ -116,9 +118,13 @@ CValidatePurchaseResponse BuyForInternalCurrency(CPlayerSession& session, const 
         if (!CDispatcherPurchases::BuyForInternalCurrency(session, product->id))
             return session.Refuse(EErrorState::InvalidPurchaseValidation);
     } else {
-        const bool paid = product->adPrice != EAdType::None
-                              ? UseAdvert(session, product->adPrice)
-                              : product->price.Value > 0 && session.Spend(product->price, ESpendCurrencySource::None);
+        bool paid = false;
+        if (ScrewBox::IsScrewBoxProduct(product->id))
+            paid = ScrewBox::Pay(session, product->id);
+        else if (product->adPrice != EAdType::None)
+            paid = UseAdvert(session, product->adPrice);
+        else
+            paid = product->price.Value > 0 && session.Spend(product->price, ESpendCurrencySource::None);
         if (!paid || !GrantProduct(session, *product, RegionOf(session.State(), request, *product)))
             return session.Refuse(EErrorState::InvalidPurchaseValidation);
     }
