@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
              "beside one in production), factories-stocked (every factory's first recipe can start twice); for the "
              "warehouse: warehouse-full, warehouse-upgrade-ready (one more level that the city allows), warehouse-53 "
              "and warehouse-54; for the fleet: vehicle-broken, vehicle-screws, vehicle-screw-short, "
-             "vehicle-coin-short, evolution-ready, evolution-short and workshop-ready");
+             "vehicle-coin-short, evolution-ready, evolution-short and workshop-ready; for the crates: crate-keys, "
+             "crate-few-keys, holiday-box-0, holiday-box-2, holiday-box-3 and zizud-ready");
     line.Add("--server", options.server, "Plays against this game server instead of running our own");
     line.Add("--notification", options.notification,
              "Starts as a phone does when the player taps the local notification with this id");

@@ -22,6 +22,8 @@
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
@@ -817,6 +819,42 @@ void SetUpVehicles(CTransportUserInfoDto& state, EVehiclePreset preset) {
         SetBalance(state, price.SecondaryScrew.Id, price.SecondaryScrew.Value);
 }
 
+/// Keys, gold and shards for the crates, and a holiday's box left to open.
+void SetUpCrates(CTransportUserInfoDto& state, ECratePreset preset) {
+    const auto price = [](EProductId product) {
+        return CConfigStatic::StoreSortiment().GetProduct<CProductInternalStore>(product)->price;
+    };
+    switch (preset) {
+    case ECratePreset::None: return;
+    case ECratePreset::Keys:
+        SetBalance(state, ECurrency::SoftKey, price(EProductId::VehicleBoxKeys).Value);
+        SetBalance(state, ECurrency::HardKey, price(EProductId::SpecialItemBoxKeys).Value);
+        return;
+    case ECratePreset::FewKeys:
+        SetBalance(state, ECurrency::SoftKey, price(EProductId::VehicleBoxKeys).Value / 2);
+        SetBalance(state, ECurrency::HardCurrency, price(EProductId::VehicleBoxHard).Value / 2);
+        return;
+    case ECratePreset::HolidayBox0:
+    case ECratePreset::HolidayBox2:
+    case ECratePreset::HolidayBox3: break;
+    }
+    const int shards = preset == ECratePreset::HolidayBox0 ? 0 : preset == ECratePreset::HolidayBox2 ? 2 : 3;
+    auto& held = state.Vehicles->VehicleShards;
+    for (const EVehicleId vehicle : CConfigStatic::Rewards().GetLiveEventVehicles(ELiveEvent::Halloween)) {
+        std::erase_if(state.Vehicles->Vehicles,
+                      [vehicle](const CVehicleItemDto& owned) { return owned.Id == vehicle; });
+        std::erase_if(held, [vehicle](const CVehicleShardDataDto& shard) { return shard.VehicleId == vehicle; });
+        if (shards > 0)
+            held.push_back({vehicle, shards});
+    }
+    // As the pack leaves it: one box whose region the player chooses when it is opened.
+    if (!state.QueuedReward)
+        state.QueuedReward = std::make_shared<CPlayerQueuedRewardsDto>();
+    state.QueuedReward->DynamicRewardsInQueue.push_back({.SourceReward = ERewardId::HalloweenBox,
+                                                         .SourceProduct = EProductId::SpecialOffer_HalloweenPack,
+                                                         .Guid = "holiday-box"});
+}
+
 }  // namespace
 
 bool CPlayerPresets::Has(std::string_view name) {
@@ -852,6 +890,7 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
     SetUpWarehouse(*state, preset.warehouse, now);
     SetUpEvolution(*state, preset.evolution);
     SetUpVehicles(*state, preset.vehicles);
+    SetUpCrates(*state, preset.crates);
     // The season and the challenges that the level gives, as a player who reached it today would have them.
     state->TransportPass =
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));

@@ -27,6 +27,11 @@ enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, La
 /// screws and coins for many upgrades; or the next upgrade's price but one basic screw, or but one coin.
 enum class EVehiclePreset { None, BrokenRepairable, BrokenWithItems, UpgradeScrews, OneScrewShort, OneCoinShort };
 
+/// What a preset changes for the crates after its level has been played: the keys for one vehicle box and the golden
+/// keys for one special-item box; keys too few for a vehicle box and gold too little for its price in gold; or an
+/// event's box from its pack waiting to be opened, with that many shards of each of the event's vehicles.
+enum class ECratePreset { None, Keys, FewKeys, HolidayBox0, HolidayBox2, HolidayBox3 };
+
 struct SPlayerPreset {
     std::string_view name;
     /// The last level claimed.
@@ -56,6 +61,7 @@ struct SPlayerPreset {
     /// A home that the coins pay for left to buy, a park in the stash, the offers of the day drawn at the level
     /// rather than the first, the first of them revealed, and the gold for the dearest of them.
     bool buildingsToBuy = false;
+    ECratePreset crates = ECratePreset::None;
 };
 
 class CPlayerPresets {
@@ -141,6 +147,25 @@ public:
          .level = 350,
          .goal = EStoryProgressionTaskId::Region6_3,
          .factoriesStocked = true},
+        {.name = "crate-keys", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .crates = ECratePreset::Keys},
+        {.name = "crate-few-keys",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .crates = ECratePreset::FewKeys},
+        {.name = "holiday-box-0",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .crates = ECratePreset::HolidayBox0},
+        {.name = "holiday-box-2",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .crates = ECratePreset::HolidayBox2},
+        {.name = "holiday-box-3",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .crates = ECratePreset::HolidayBox3},
+        // The story contract whose last reward is a vehicle, all delivered.
+        {.name = "zizud-ready", .level = 5, .delivered = EStoryContract::Region1_GiftFromZizud},
     };
 
     /// Whether a preset has that name.

@@ -12,6 +12,8 @@
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
@@ -21,6 +23,7 @@
 #include "serverdata/protocol/messages/Contracts.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Profile.h"
+#include "serverdata/protocol/messages/Rewards.h"
 #include "serverdata/protocol/messages/Vehicles.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
@@ -55,7 +58,8 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None && !GetParam().goalReached &&
         GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork && !GetParam().factoriesStocked &&
         GetParam().vehicles == EVehiclePreset::None && GetParam().evolution == EEvolutionPreset::None &&
-        GetParam().workshopItems == EMaterialId::None && !GetParam().buildingsToBuy)
+        GetParam().workshopItems == EMaterialId::None && !GetParam().buildingsToBuy &&
+        GetParam().crates == ECratePreset::None)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -237,6 +241,70 @@ TEST(PlayerPresets, NewHorizonsReadyClaimsTheGoalThatOpensTheSecondRegionAndTheN
     ASSERT_NE(claimed.QueuedRewards, nullptr);
     EXPECT_NE(claimed.QueuedRewards->QueuedReward, nullptr) << "its crate";
     EXPECT_NE(claim().Error, EErrorState::Ok) << "claimed once only";
+}
+
+TEST(PlayerPresets, ZizudReadyCollectsTheContractWhoseRewardIsAVehicleThroughTheQueue) {
+    Testing::CStoredPlayer store = StoredPreset("zizud-ready");
+    const EStoryContract story = EStoryContract::Region1_GiftFromZizud;
+    const auto stored = store.State();
+    const auto& held = stored->Contracts->Contracts;
+    const auto contract = std::ranges::find_if(held, [&](const CContractItemDto& contract) {
+        return contract.Type == EContractType::Story && contract.ContractStoryContext.Story == story;
+    });
+    ASSERT_NE(contract, held.end());
+    EXPECT_EQ(contract->RemainingMaterialAmount, 0);
+    const EVehicleId vehicle = Story(story).FinalReward->VehicleId;
+    ASSERT_NE(vehicle, EVehicleId::None);
+    EXPECT_THAT(store.State()->Vehicles->Vehicles,
+                testing::Not(testing::Contains(testing::Field(&CVehicleItemDto::Id, vehicle))));
+
+    const CHitCollectContractResponse collected = store.Send(CHitCollectContractRequest{.ContractId = contract->Id});
+    ASSERT_EQ(collected.Error, EErrorState::Ok);
+    ASSERT_TRUE(collected.QueuedRewards && collected.QueuedRewards->QueuedReward);
+    EXPECT_EQ(collected.QueuedRewards->QueuedReward->Vehicle, vehicle) << "shown before it is owned";
+}
+
+TEST(PlayerPresets, TheCratePresetsHoldTheKeysAndTheBoxesThatTheirNamesSay) {
+    const auto price = [](EProductId product) {
+        return CConfigStatic::StoreSortiment().GetProduct<CProductInternalStore>(product)->price;
+    };
+    const auto keys = CPlayerPresets::Make("crate-keys", player, 0, now);
+    EXPECT_EQ(Balance(*keys, ECurrency::SoftKey), price(EProductId::VehicleBoxKeys).Value);
+    EXPECT_EQ(Balance(*keys, ECurrency::HardKey), price(EProductId::SpecialItemBoxKeys).Value);
+    EXPECT_EQ(keys->StoreSortiment->ScrewBox->State, EScrewBoxState::Free) << "the free screw box too";
+
+    const auto few = CPlayerPresets::Make("crate-few-keys", player, 0, now);
+    EXPECT_LT(Balance(*few, ECurrency::SoftKey), price(EProductId::VehicleBoxKeys).Value);
+    EXPECT_GT(Balance(*few, ECurrency::SoftKey), 0);
+    EXPECT_LT(Balance(*few, ECurrency::HardCurrency), price(EProductId::VehicleBoxHard).Value);
+
+    const auto event = CConfigStatic::Rewards().GetLiveEventVehicles(ELiveEvent::Halloween);
+    for (const auto& [name, shards] : {std::pair{"holiday-box-0", 0}, {"holiday-box-2", 2}, {"holiday-box-3", 3}}) {
+        Testing::CStoredPlayer store = StoredPreset(name);
+        const auto state = store.State();
+        for (const EVehicleId vehicle : event) {
+            EXPECT_THAT(state->Vehicles->Vehicles,
+                        testing::Not(testing::Contains(testing::Field(&CVehicleItemDto::Id, vehicle))))
+                << name;
+            const auto& held = state->Vehicles->VehicleShards;
+            const auto shard = std::ranges::find(held, vehicle, &CVehicleShardDataDto::VehicleId);
+            EXPECT_EQ(shard == held.end() ? 0 : shard->ShardsCount, shards) << name;
+        }
+        ASSERT_EQ(state->QueuedReward->DynamicRewardsInQueue.size(), 1u) << name;
+        const CPlayerQueuedRewardDynamicDto box = state->QueuedReward->DynamicRewardsInQueue[0];
+        EXPECT_EQ(box.SourceReward, ERewardId::HalloweenBox);
+
+        // Opened for the region chosen, it gives a shard of one of the event's vehicles, the last one with three.
+        const CHitClaimDynamicRewardResponse opened =
+            store.Send(CHitClaimDynamicRewardRequest{.RewardGuid = box.Guid, .Region = ERegion::Region2});
+        ASSERT_EQ(opened.Error, EErrorState::Ok) << name;
+        const CPlayerQueuedRewardDto reward = *opened.QueuedRewards->QueuedReward;
+        EXPECT_THAT(event, testing::Contains(reward.Vehicle)) << name;
+        ASSERT_EQ(store.Send(CRewardSeenRequest{.RewardGuid = reward.Guid}).Error, EErrorState::Ok) << name;
+        const auto after = store.State();
+        const bool owned = std::ranges::count(after->Vehicles->Vehicles, reward.Vehicle, &CVehicleItemDto::Id) > 0;
+        EXPECT_EQ(owned, shards == 3) << name;
+    }
 }
 
 /// The forge of this player holds two finished tickets beside one in production, as the client shows them: both
