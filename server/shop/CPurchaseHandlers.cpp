@@ -120,7 +120,8 @@ CValidatePurchaseResponse BuyForInternalCurrency(CPlayerSession& session, const 
     } else {
         bool paid = false;
         if (ScrewBox::IsScrewBoxProduct(product->id))
-            paid = ScrewBox::Pay(session, product->id);
+            paid = ScrewBox::Pay(session, product->id,
+                                 session.IsPlausibleClientTime(request) ? request.ClientTime : session.Now());
         else if (product->adPrice != EAdType::None)
             paid = UseAdvert(session, product->adPrice);
         else

@@ -49,12 +49,12 @@ bool IsScrewBoxProduct(EProductId product) {
     return product == EProductId::ScrewBox || product == EProductId::ScrewBox2;
 }
 
-bool Pay(CPlayerSession& session, EProductId product) {
+bool Pay(CPlayerSession& session, EProductId product, int64_t at) {
     CStoreScrewBoxDto& box = BoxOf(session.State());
-    const std::optional<CScrewBoxRules::EClaim> claim = CScrewBoxRules::ClaimFor(box, product, session.Now());
-    if (!claim || (*claim == CScrewBoxRules::EClaim::Advert && !UseAdvert(session, EAdType::CrateOpening)))
+    const std::optional<CScrewBoxRules::EClaim> claim = CScrewBoxRules::ClaimFor(box, product, at);
+    if (!claim || (*claim == CScrewBoxRules::EClaim::Advert && !UseAdvert(session, EAdType::CrateOpening, at)))
         return false;
-    box = CScrewBoxRules::AfterClaim(box, *claim, session.Now());
+    box = CScrewBoxRules::AfterClaim(box, *claim, at);
     return true;
 }
 

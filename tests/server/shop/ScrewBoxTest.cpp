@@ -14,8 +14,10 @@ namespace {
 /// A new player, whose screw box is free.
 class ScrewBox : public testing::Test {
 protected:
-    CValidatePurchaseResponse Buy(EProductId product) {
+    /// At the server's clock, or at the time that the client counts when that is given.
+    CValidatePurchaseResponse Buy(EProductId product, int64_t clientTime = 0) {
         CValidatePurchaseRequest request;
+        request.ClientTime = clientTime;
         request.RewardGenerationSeed = -1;
         request.OverrideRegion = ERegion::Region1;
         request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(
@@ -111,6 +113,23 @@ TEST_F(ScrewBox, TheAdvertPaysEitherBoxAndNeedsAnAdvertLeft) {
     ASSERT_TRUE(big.QueuedRewards && big.QueuedRewards->QueuedReward);
     EXPECT_EQ(big.QueuedRewards->QueuedReward->SourceReward, ERewardId::AdvancedScrewBox);
     EXPECT_EQ(Stored().State, EScrewBoxState::OnCooldown);
+}
+
+TEST_F(ScrewBox, TheCooldownRunsFromTheTimeThatTheClientCountedWhenThatIsPlausible) {
+    player.Edit([](CTransportUserInfoDto& state) { state.StoreSortiment->ScrewBox->State = EScrewBoxState::ForAd; });
+    const int64_t asked = CServerData::UnixTimestamp() + 7;
+    ASSERT_EQ(Buy(EProductId::ScrewBox, asked).Error, EErrorState::Ok);
+    EXPECT_EQ(Stored().NextAvailableTime, asked + CScrewBoxRules::CooldownSeconds) << "as the client predicts it";
+
+    // A time far off is the server's own.
+    player.Edit([](CTransportUserInfoDto& state) {
+        state.StoreSortiment->ScrewBox->State = EScrewBoxState::ForAd;
+        state.RemainingAds->front().NextUseTime = 0;
+    });
+    const int64_t before = CServerData::UnixTimestamp();
+    ASSERT_EQ(Buy(EProductId::ScrewBox, before + 3600).Error, EErrorState::Ok);
+    EXPECT_GE(Stored().NextAvailableTime, before + CScrewBoxRules::CooldownSeconds);
+    EXPECT_LE(Stored().NextAvailableTime, CServerData::UnixTimestamp() + CScrewBoxRules::CooldownSeconds);
 }
 
 }  // namespace
