@@ -829,6 +829,7 @@ void SetUpCrates(CTransportUserInfoDto& state, ECratePreset preset) {
     case ECratePreset::Keys:
         SetBalance(state, ECurrency::SoftKey, price(EProductId::VehicleBoxKeys).Value);
         SetBalance(state, ECurrency::HardKey, price(EProductId::SpecialItemBoxKeys).Value);
+        SetBalance(state, ECurrency::HardCurrency, price(EProductId::AdvancedScrewBox).Value);
         return;
     case ECratePreset::FewKeys:
         SetBalance(state, ECurrency::SoftKey, price(EProductId::VehicleBoxKeys).Value / 2);

@@ -27,9 +27,10 @@ enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, La
 /// screws and coins for many upgrades; or the next upgrade's price but one basic screw, or but one coin.
 enum class EVehiclePreset { None, BrokenRepairable, BrokenWithItems, UpgradeScrews, OneScrewShort, OneCoinShort };
 
-/// What a preset changes for the crates after its level has been played: the keys for one vehicle box and the golden
-/// keys for one special-item box; keys too few for a vehicle box and gold too little for its price in gold; or an
-/// event's box from its pack waiting to be opened, with that many shards of each of the event's vehicles.
+/// What a preset changes for the crates after its level has been played: the keys for one vehicle box, the golden keys
+/// for one special-item box and the gold for one big screw box; keys too few for a vehicle box and gold too little
+/// for its price in gold; or an event's box from its pack waiting to be opened, with that many shards of each of the
+/// event's vehicles.
 enum class ECratePreset { None, Keys, FewKeys, HolidayBox0, HolidayBox2, HolidayBox3 };
 
 struct SPlayerPreset {

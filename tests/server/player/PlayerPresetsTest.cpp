@@ -271,6 +271,7 @@ TEST(PlayerPresets, TheCratePresetsHoldTheKeysAndTheBoxesThatTheirNamesSay) {
     const auto keys = CPlayerPresets::Make("crate-keys", player, 0, now);
     EXPECT_EQ(Balance(*keys, ECurrency::SoftKey), price(EProductId::VehicleBoxKeys).Value);
     EXPECT_EQ(Balance(*keys, ECurrency::HardKey), price(EProductId::SpecialItemBoxKeys).Value);
+    EXPECT_EQ(Balance(*keys, ECurrency::HardCurrency), price(EProductId::AdvancedScrewBox).Value);
     EXPECT_EQ(keys->StoreSortiment->ScrewBox->State, EScrewBoxState::Free) << "the free screw box too";
 
     const auto few = CPlayerPresets::Make("crate-few-keys", player, 0, now);
