@@ -22,6 +22,19 @@ int32_t CCrateRules::SpecialItemId(ESpecialItemSize size, std::span<const EMater
     return id;
 }
 
+int32_t CCrateRules::RewardItemId(EVehicleId vehicle, ECurrency screws, EScrewSize screwSize, ESpecialItemSize itemSize,
+                                  std::span<const EMaterialId> itemMaterials) {
+    if (vehicle != EVehicleId::None)
+        return int32_t(vehicle);
+    if (screwSize != EScrewSize::None) {
+        const ERarity rarity = CConfigStaticScrew::GetScrewRarity(screws);
+        return rarity == ERarity::None ? 0 : ScrewId(rarity, screwSize);
+    }
+    if (itemSize != ESpecialItemSize::None)
+        return SpecialItemId(itemSize, itemMaterials);
+    return 0;
+}
+
 std::optional<int> CCrateRules::ScrewReward(ERewardId box, ERarity rarity, EScrewSize size, ERegion region) {
     EScrewMultiplier purpose = EScrewMultiplier::None;
     if (box == ERewardId::ScrewBox)

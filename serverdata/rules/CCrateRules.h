@@ -2,6 +2,7 @@
 /// what a screw item pays, the pity count, the screw box's cycle and the turn that brings the reward to the front.
 #pragma once
 
+#include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/Materials.h"
 #include "serverdata/config/ids/Products.h"
 #include "serverdata/config/ids/Regions.h"
@@ -40,6 +41,11 @@ struct CCrateRules {
     /// A special item's id: its size, plus ten times each material's place (from 1) times its number above the
     /// first special material. The order of the materials counts.
     static int32_t SpecialItemId(ESpecialItemSize size, std::span<const EMaterialId> materials);
+
+    /// The id of the item that a revealed reward stops the wheel on: its vehicle's; else, for screws of a size, the
+    /// screw's id by the rarity of their currency; else the id of its first special item; else 0, which no item has.
+    static int32_t RewardItemId(EVehicleId vehicle, ECurrency screws, EScrewSize screwSize, ESpecialItemSize itemSize,
+                                std::span<const EMaterialId> itemMaterials);
 
     /// What a screw item of a box pays: the base for the box, rarity and region, times the size's factor in single
     /// precision, rounded down, as the wheel shows it. None for a crate that is no screw box.

@@ -103,7 +103,7 @@ TEST_F(WheelDrawsOfBoxes, AScrewBoxPaysAScrewOfItsWheelAndTheCountThatTheWheelSh
         const CPlayerQueuedRewardDto screws = Open(EProductId::AdvancedScrewBox);
         ASSERT_EQ(screws.CurrencyRewards.size(), 1u);
         const ERarity rarity = CConfigStaticRewards::GetRarityFromScrew(screws.CurrencyRewards[0].Id);
-        ASSERT_TRUE(wheel.Holds(CCrateRules::ScrewId(rarity, screws.ScrewSize)))
+        ASSERT_TRUE(wheel.Holds(CCrateRules::RewardItemId({}, screws.CurrencyRewards[0].Id, screws.ScrewSize, {}, {})))
             << Platform::EnumName(rarity) << " " << Platform::EnumName(screws.ScrewSize);
         EXPECT_EQ(screws.CurrencyRewards[0].Value,
                   CCrateRules::ScrewReward(ERewardId::AdvancedScrewBox, rarity, screws.ScrewSize, screws.Region))
@@ -120,7 +120,8 @@ TEST_F(WheelDrawsOfBoxes, ASpecialItemBoxPaysAnItemOfItsWheel) {
         std::vector<EMaterialId> materials;
         for (const CPlayerSpecialItemMaterialDto& material : item.SpecialItems[0].Materials)
             materials.push_back(material.MaterialId);
-        EXPECT_TRUE(wheel.Holds(CCrateRules::SpecialItemId(item.SpecialItems[0].Size, materials)));
+        EXPECT_TRUE(wheel.Holds(
+            CCrateRules::RewardItemId({}, ECurrency::None, EScrewSize::None, item.SpecialItems[0].Size, materials)));
     }
 }
 

@@ -22,6 +22,16 @@ TEST(CrateRules, ItemIdsTieARewardToItsItem) {
     EXPECT_EQ(CCrateRules::SpecialItemId(ESpecialItemSize::Small, lockWrench), 71) << "the order counts";
     EXPECT_EQ(CCrateRules::SpecialItemId(ESpecialItemSize::Large, {}), 3);
 
+    // A revealed reward names the item to stop on by the same ids.
+    EXPECT_EQ(
+        CCrateRules::RewardItemId(EVehicleId::DakotaDC3, ECurrency::None, EScrewSize::None, ESpecialItemSize::None, {}),
+        int32_t(EVehicleId::DakotaDC3));
+    EXPECT_EQ(CCrateRules::RewardItemId({}, ECurrency::RareScrew, EScrewSize::L, ESpecialItemSize::None, {}), 43);
+    EXPECT_EQ(CCrateRules::RewardItemId({}, ECurrency::SoftCurrency, EScrewSize::L, ESpecialItemSize::None, {}), 0);
+    EXPECT_EQ(CCrateRules::RewardItemId({}, ECurrency::None, EScrewSize::None, ESpecialItemSize::Small, wrenchLock),
+              141);
+    EXPECT_EQ(CCrateRules::RewardItemId({}, ECurrency::None, EScrewSize::None, ESpecialItemSize::None, {}), 0);
+
     // A wheel finds the reward's item by its id, so no two items of a box may share one.
     std::set<int32_t> screws;
     for (const CScrewPattern& pattern : CConfigStatic::Screw().GetScrewBoxItems())
