@@ -78,7 +78,7 @@ public:
     /// neighbours both have other ids. A pair that a swap makes is not looked at again, nor is the pair of the last
     /// and the first item.
     static void BreakUpNeighbours(std::vector<SCrateWheelItem>& items);
-    /// Turns the list so that the first not owned legendary, else the first not owned item of the best rarity met, else
+    /// Turns the list so that the first vehicle not owned of the best rarity above common (a legendary at best), else
     /// the first item, lands on the sixth place; the items around it keep their order.
     static void BringToFront(std::vector<SCrateWheelItem>& items, const Owned& owned);
 };
