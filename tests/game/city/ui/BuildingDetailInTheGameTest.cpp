@@ -21,8 +21,11 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
+#include "game/core/resources/CConfigPeople.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/nametags/CUiNameTagCityHall.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
@@ -36,6 +39,7 @@
 #include "platform/ui/TextInput.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/CBuildingDetailInTheGame.h"
 
 #include <gtest/gtest.h>
@@ -642,6 +646,118 @@ TEST_F(BuildingDetailInTheGame, ThePickerKeepsItsGridThroughTheFadeReportsWhatWa
     EXPECT_NE(stored.Profile->CompanyIcon, ECompanyIcon(otherId)) << "not confirmed, not sent";
     for (const SCompanyIconDto& icon : stored.Headquarters->Icons)
         EXPECT_TRUE(icon.IsSeen || !painted.contains(icon.Id)) << EnumName(icon.Id);
+}
+
+// The frame picker: every frame stands around the company's logo, with its own mask or none; a choice not
+// confirmed gives way to the stored one when the shop, which may unlock more, closes over the picker.
+TEST_F(BuildingDetailInTheGame, TheFramesStandAroundTheCompanysLogoAndTheShopsCloseBringsBackTheStoredFrame) {
+    Start("level30");
+    const CPlayerDataProfileManager& profile = Testing::Service<CPlayerDataProfileManager>();
+    const ECompanyIconFrame stored = profile.CompanyIconFrame();
+    const std::shared_ptr<CConfigPlayerIcon> logo =
+        CResources::Instance()->PlayerIcons().GetConfig(profile.CompanyIcon());
+    ASSERT_NE(logo, nullptr);
+    CityMenus().Open<SOpenHeadquartersMenu>();
+    ASSERT_TRUE(Play("wait 1\n"));
+    CityMenus().Open<SOpenCompanyVisualsMenu>(ECompanyVisualKind::Frame, false);
+    ASSERT_TRUE(Play("wait 1\n"));
+    CMenuSelectCompany* picker = CityMenus().GetExistingMenu<CMenuSelectCompany>(int(ECityMenuId::CompanyVisuals));
+    ASSERT_NE(picker, nullptr);
+    CMenuSelectCompanyItemsPanel& panel = picker->ItemsPanel();
+    EXPECT_EQ(panel.SelectedItemVisualUid, int(stored));
+    CMenuSelectCompanyItemTemplate* other = nullptr;
+    for (const CMenuSelectCompanyItemData& item : panel.ActiveItems()) {
+        if (!item.ActualTemplate)
+            continue;
+        const CMenuSelectCompanyItemTemplate& cell = *item.ActualTemplate;
+        EXPECT_FALSE(item.IsIcon);
+        EXPECT_EQ(cell.centerGraphic->GetSprite(), logo->Icon()) << item.Id;
+        EXPECT_TRUE(cell.frameGraphic->Owner().IsActiveSelf()) << item.Id;
+        const std::shared_ptr<CConfigPlayerFrame> frame =
+            CResources::Instance()->PlayerFrames().GetConfig(ECompanyIconFrame(item.Id));
+        ASSERT_NE(frame, nullptr) << item.Id;
+        EXPECT_EQ(cell.frameGraphic->GetSprite(), frame->Frame()) << item.Id;
+        EXPECT_EQ(cell.frameMaskGraphic->Owner().IsActiveSelf(), frame->FrameMask() != nullptr) << item.Id;
+        if (!item.IsLocked && item.Id != int(stored))
+            other = item.ActualTemplate.Get();
+    }
+    ASSERT_NE(other, nullptr) << "another earned frame to choose";
+    ASSERT_TRUE(Play(fmt::format("tap Items/Template[{}]\nwait 0.2\n", other->Owner().SiblingIndex())));
+    ASSERT_NE(panel.SelectedItemVisualUid, int(stored));
+
+    const auto global = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerGlobal>();
+    ASSERT_EQ(global.size(), 1u);
+    global.front()->Open<SOpenShop>(EShopMenuTab::None);
+    ASSERT_TRUE(Play("wait 1\n"));
+    global.front()->CloseMenu(int(EGlobalMenuId::Shop));
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_TRUE(CityMenus().IsMenuActive(int(ECityMenuId::CompanyVisuals)));
+    EXPECT_EQ(panel.SelectedItemVisualUid, int(stored)) << "the unconfirmed choice dropped";
+    for (const CMenuSelectCompanyItemTemplate* cell : panel.Templates())
+        EXPECT_EQ(cell->IsSelected(), cell->VisualUid() == int(stored)) << cell->VisualUid();
+}
+
+// The padlock's word: the league first, then what the rule counts, with the region's number for a completionist's
+// logo and its name; a rule that names nothing is logged and says nothing.
+TEST_F(BuildingDetailInTheGame, ThePadlockSaysWhatEarnsTheItemByItsRule) {
+    Start("level30");
+    using ServerData::ECompanyGraphicSource;
+    using ServerData::ELeague;
+    struct Case {
+        ECompanyGraphicSource source;
+        ELeague league;
+        ServerData::ERegion region;
+        const char* key;
+        const char* first;
+    };
+    const Case cases[] = {
+        {ECompanyGraphicSource::UnlockLevel, ELeague::None, {}, "MenuSelectCompanyGraphic.Item.UnlockLevel", "40"},
+        {ECompanyGraphicSource::Hyperloop, ELeague::None, {}, "MenuSelectCompanyGraphic.Item.Hyperloop", "40"},
+        {ECompanyGraphicSource::TransportPass, ELeague::None, {}, "MenuSelectCompanyGraphic.Item.TransportPass", "40"},
+        {ECompanyGraphicSource::TransportPassPremium,
+         ELeague::None,
+         {},
+         "MenuSelectCompanyGraphic.Item.TransportPassPremium",
+         "40"},
+        {ECompanyGraphicSource::ClaimedContainers,
+         ELeague::None,
+         {},
+         "MenuSelectCompanyGraphic.Item.ClaimedContainers",
+         "40"},
+        {ECompanyGraphicSource::FirstPlaceLeague,
+         ELeague::None,
+         {},
+         "MenuSelectCompanyGraphic.Item.FirstPlaceLeague",
+         "40"},
+        {ECompanyGraphicSource::TheCompletionist, ELeague::None, ServerData::ERegion::Region3,
+         "MenuSelectCompanyGraphic.Item.Completionist", "3"},
+        // A league outranks the rule.
+        {ECompanyGraphicSource::UnlockLevel,
+         ELeague::Wood2,
+         {},
+         "MenuSelectCompanyGraphic.Item.NeedHigherLeague",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        ServerData::CConfigStaticIcon rule;
+        rule.MilestoneValue = 40;
+        rule.Requirement = c.source;
+        rule.UnlockLeague = c.league;
+        rule.Region = c.region;
+        const SLockTooltip tooltip = LockedItemTooltip({.StaticCfg = &rule, .IsIcon = true});
+        EXPECT_EQ(tooltip.Key, c.key) << EnumName(c.source);
+        if (c.first)
+            EXPECT_EQ(tooltip.First, c.first) << EnumName(c.source);
+        else
+            EXPECT_FALSE(tooltip.First.empty()) << "the league's name";
+        EXPECT_EQ(tooltip.Second.empty(), c.region == ServerData::ERegion::None) << "the region's name";
+    }
+    ServerData::CConfigStaticIconFrame unnamed;
+    unnamed.Requirement = ECompanyGraphicSource::HighestAchievedLeague;
+    const ::Testing::LogCapture log;
+    EXPECT_EQ(LockedItemTooltip({.StaticCfg = &unnamed, .IsIcon = false}).Key, "");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors().front().find("Unknown company graphic source: HighestAchievedLeague"), std::string::npos);
 }
 
 // A house has one tab and so no tab buttons; the workshop's window opens on the workshop's tab, and a plain open on
